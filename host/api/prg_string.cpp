@@ -1,0 +1,66 @@
+// Host string helpers: copies from the general allocator, interned constants, orders and the
+// splitter used for separator-delimited texts.
+#include "prg.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+
+extern "C" {
+
+char *prg_string_copy(const char *text) {
+    if (!text) return nullptr;
+    size_t n = std::strlen(text);
+    auto *c = static_cast<char *>(prg_mem_alloc(n + 1));
+    std::memcpy(c, text, n);
+    return c;
+}
+
+const char *prg_string_const(const char *text) {
+    static auto *pool = new std::unordered_set<std::string>; // lives as long as the process
+    return pool->insert(text ? text : "").first->c_str();
+}
+
+int32_t prg_string_order(const char *a, const char *b) {
+    if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
+    int r = std::strcmp(a, b);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+int32_t prg_string_order_case_insensitive(const char *a, const char *b) {
+    if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
+    for (;; ++a, ++b) {
+        int ca = std::tolower(static_cast<unsigned char>(*a));
+        int cb = std::tolower(static_cast<unsigned char>(*b));
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (!ca) return 0;
+    }
+}
+
+PrgT_List *prg_str_decomp(const char *text, const char *separators) {
+    if (!text) return nullptr;
+    if (!separators) separators = "";
+    PrgT_List *l = prg_list_create();
+    const char *start = text;
+    for (const char *p = text;; ++p) {
+        if (*p == '\0' || std::strchr(separators, *p)) {
+            std::string part(start, static_cast<size_t>(p - start));
+            prg_list_insert(l, prg_string_copy(part.c_str()), PRGC_LISTPOS_TAIL);
+            if (*p == '\0') break;
+            start = p + 1;
+        }
+    }
+    return l;
+}
+
+char *prg_string_copy_to_buffer(char *dst, size_t size, const char *src) {
+    if (!dst || size == 0) return dst;
+    size_t n = src ? std::strlen(src) : 0;
+    if (n >= size) n = size - 1;
+    if (n) std::memcpy(dst, src, n);
+    dst[n] = '\0';
+    return dst;
+}
+
+} // extern "C"
