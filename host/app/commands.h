@@ -1,0 +1,7 @@
+// Sub-commands of the pellarin command; each lives in its own source file of host/app.
+#pragma once
+
+// `pellarin show PROJECT [--node NAME] [--links]` (show.cpp)
+int pellarin_cmd_show(int argc, char **argv);
+// `pellarin import ...` (import.cpp)
+int pellarin_cmd_import(int argc, char **argv);
