@@ -1,6 +1,98 @@
-// The pellarin command: the host application stand-in.
+// The pellarin command: the host application stand-in. It loads the module from the host's
+// module folder and runs its sub-commands. Listings go to stdout; errors and messages to stderr.
 #include <cstdio>
-int main() {
-    std::puts("pellarin");
-    return 0;
+#include <cstring>
+
+#include "commands.h"
+#include "ets_swiz.h"
+#include "import/rtr_plugin.h"
+#include "module_start.h"
+#include "prg_dl.h"
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failure = 1;
+constexpr int exit_usage = 2;
+
+void usage(FILE *out) {
+    std::fputs("usage: pellarin [--module-dir DIR] COMMAND [ARGS...]\n"
+               "\n"
+               "Commands:\n"
+               "  options   start the module and list the registered import options and the\n"
+               "            plugins it loaded\n"
+               "  import    run \"Import from Device Configurations\" (pellarin import --help)\n"
+               "  show      print a saved model (pellarin show --help)\n"
+               "\n"
+               "Options:\n"
+               "  --module-dir DIR  the host's module folder (default: $PELLARIN_MODULE_DIR, else\n"
+               "                    the build's module folder)\n"
+               "  --help            this text\n",
+               out);
+}
+
+const char *vendor_text(int32_t vendor_index) {
+    switch (vendor_index) {
+    case RTRC_PLUGIN_VENDOR_CISCO: return "Cisco";
+    case RTRC_PLUGIN_VENDOR_JUNIPER: return "Juniper";
+    default: return "unknown";
+    }
+}
+
+int cmd_options(int argc, char **) {
+    if (argc > 1) {
+        std::fputs("pellarin options: takes no arguments\n", stderr);
+        return exit_usage;
+    }
+    if (pellarin_module_start() != 0) return exit_failure;
+    std::puts("Import options:");
+    for (int32_t i = 0; i < Ets_Swiz_Import_Options_Count(); ++i)
+        std::printf("  %s\n", Ets_Swiz_Import_Option_Name_Get(i));
+    auto *plugins = static_cast<PrgT_List *>(pellarin_module_symbol("rtr_plugin_list"));
+    std::puts("Plugins loaded:");
+    if (plugins == nullptr || prg_list_size(plugins) == 0) std::puts("  (none)");
+    for (int32_t i = 0; plugins != nullptr && i < prg_list_size(plugins); ++i) {
+        auto *p = static_cast<const RtrT_Router_Plugin *>(prg_list_access(plugins, i));
+        std::printf("  %s: vendor index %d (%s)%s%s\n", p->name != nullptr ? p->name : "", p->vendor_index,
+                    vendor_text(p->vendor_index), p->vendor_name != nullptr ? ", vendor name " : "",
+                    p->vendor_name != nullptr ? p->vendor_name : "");
+    }
+    return exit_ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int i = 1;
+    while (i < argc && argv[i][0] == '-') {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            usage(stdout);
+            return exit_ok;
+        }
+        if (std::strcmp(argv[i], "--module-dir") == 0) {
+            if (i + 1 >= argc) {
+                std::fputs("pellarin: --module-dir needs a folder\n", stderr);
+                return exit_usage;
+            }
+            prg_dl_module_dir_set(argv[i + 1]);
+            i += 2;
+            continue;
+        }
+        std::fprintf(stderr, "pellarin: unknown option %s\n", argv[i]);
+        usage(stderr);
+        return exit_usage;
+    }
+    if (i >= argc) {
+        usage(stderr);
+        return exit_usage;
+    }
+    const char *command = argv[i];
+    int sub_argc = argc - i;
+    char **sub_argv = argv + i;
+    if (std::strcmp(command, "options") == 0) return cmd_options(sub_argc, sub_argv);
+    if (std::strcmp(command, "import") == 0) return pellarin_cmd_import(sub_argc, sub_argv);
+    if (std::strcmp(command, "show") == 0) return pellarin_cmd_show(sub_argc, sub_argv);
+    std::fprintf(stderr, "pellarin: unknown command %s\n", command);
+    usage(stderr);
+    return exit_usage;
 }

@@ -1,9 +1,116 @@
-// `pellarin show`: prints a saved model for a person.
+// `pellarin show PROJECT [--node NAME] [--links]`: prints a saved model for a person: the
+// subnets and nodes, one node's attributes, or the links with their ends.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "commands.h"
+#include "ets_topo.h"
 
-int pellarin_cmd_show(int, char **) {
-    std::fprintf(stderr, "pellarin show: not available yet\n");
-    return 2;
+namespace {
+
+void show_usage(FILE *f) {
+    std::fputs("usage: pellarin show PROJECT [--node NAME] [--links]\n"
+               "  prints the model saved in PROJECT: its subnets and nodes, the attributes\n"
+               "  of node NAME, or its links with their two ends\n",
+               f);
+}
+
+std::string text_of(EtsT_Obj_Handle h, const char *path) {
+    char buf[1024] = "";
+    return Ets_Obj_Attr_Get_Text(h, path, buf, sizeof buf) == 1 ? buf : "";
+}
+
+void show_summary(EtsT_Obj_Handle model, FILE *f) {
+    char name[256] = "";
+    Ets_Model_Name_Get(model, name, sizeof name);
+    int32_t subnets = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_SUBNET);
+    int32_t nodes = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
+    int32_t links = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK);
+    std::fprintf(f, "Model: %s\n%d subnet%s, %d node%s, %d link%s\n", name, subnets, subnets == 1 ? "" : "s", nodes,
+                 nodes == 1 ? "" : "s", links, links == 1 ? "" : "s");
+    if (subnets) std::fputs("\nSubnets:\n", f);
+    for (int32_t i = 0; i < subnets; ++i) {
+        EtsT_Obj_Handle s = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_SUBNET, i);
+        std::fprintf(f, "  %s (%d node%s)\n", text_of(s, "name").c_str(), Ets_Topo_Child_Count_Get(s, ETSC_OBJTYPE_NODE),
+                     Ets_Topo_Child_Count_Get(s, ETSC_OBJTYPE_NODE) == 1 ? "" : "s");
+    }
+    if (nodes) std::fputs("\nNodes:\n", f);
+    for (int32_t i = 0; i < nodes; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_NODE, i);
+        char model_name[256] = "";
+        Ets_Obj_Attr_Symbol_Get(n, "model", model_name, sizeof model_name);
+        std::fprintf(f, "  %-32s %s\n", text_of(n, "name").c_str(), model_name);
+    }
+}
+
+int show_node(EtsT_Obj_Handle model, const char *name, FILE *f) {
+    EtsT_Obj_Handle n = Ets_Topo_Node_Find(nullptr, model, name);
+    if (Ets_Obj_Invalid(n)) {
+        std::fprintf(stderr, "pellarin show: no node named \"%s\"\n", name);
+        return 1;
+    }
+    char model_name[256] = "";
+    Ets_Obj_Attr_Symbol_Get(n, "model", model_name, sizeof model_name);
+    std::fprintf(f, "Node %s (model %s)\n", name, model_name);
+    Ets_Obj_Print(n, f, 2);
+    return 0;
+}
+
+void show_links(EtsT_Obj_Handle model, FILE *f) {
+    int32_t links = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK);
+    std::fprintf(f, "%d link%s\n", links, links == 1 ? "" : "s");
+    for (int32_t i = 0; i < links; ++i) {
+        EtsT_Obj_Handle l = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_LINK, i);
+        std::string ends[2];
+        for (int e = 0; e < 2; ++e) {
+            EtsT_Obj_Handle node;
+            char port[256] = "";
+            Ets_Topo_Link_End_Get(l, e, &node, port, sizeof port);
+            ends[e] = text_of(node, "name");
+            if (*port) ends[e] += std::string(" [") + port + "]";
+        }
+        bool duplex = Ets_Topo_Assoc_Count_Get(l, 3, ETSC_OBJTYPE_NODE) == 2;
+        std::fprintf(f, "  %s: %s %s %s\n", text_of(l, "name").c_str(), ends[0].c_str(), duplex ? "<->" : "->",
+                     ends[1].c_str());
+        Ets_Obj_Print(l, f, 4);
+    }
+}
+
+} // namespace
+
+int pellarin_cmd_show(int argc, char **argv) {
+    const char *project = nullptr, *node = nullptr;
+    bool links = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            show_usage(stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--links") == 0) {
+            links = true;
+        } else if (std::strcmp(argv[i], "--node") == 0 && i + 1 < argc) {
+            node = argv[++i];
+        } else if (argv[i][0] == '-' || project) {
+            std::fprintf(stderr, "pellarin show: unexpected argument %s\n", argv[i]);
+            show_usage(stderr);
+            return 2;
+        } else {
+            project = argv[i];
+        }
+    }
+    if (!project) {
+        show_usage(stderr);
+        return 2;
+    }
+    char err[1024] = "";
+    EtsT_Obj_Handle model;
+    if (Ets_Project_Load(project, &model, err, sizeof err) != 1) {
+        std::fprintf(stderr, "pellarin show: %s\n", err);
+        return 1;
+    }
+    if (node) return show_node(model, node, stdout);
+    if (links) show_links(model, stdout);
+    else show_summary(model, stdout);
+    return 0;
 }

@@ -1,0 +1,248 @@
+// Stand-ins of the host's shared device-import services (see dci_import.h).
+#include "dci_import.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "vos_file.h"
+
+namespace fs = std::filesystem;
+
+DciT_Mcr_Source_Info DciG_Mcr_Source_Info = {0, 0};
+
+struct DciT_Log_Handle {
+    int32_t id;
+};
+
+namespace {
+
+std::string dci_tfile_root;
+std::vector<DciT_Mcr_Record_Cfg_File> dci_mcr_records;
+int32_t dci_log_open = 0;
+int32_t dci_op_calls[4] = {};
+int32_t dci_link_options[3] = {};
+
+const char *dci_tfile_folder_name(int32_t kind) noexcept {
+    switch (kind) {
+    case DCIC_TFILE_KIND_OT_FILES: return "dci_ot_files";
+    case DCIC_TFILE_KIND_CFG_BACKUP: return "dci_backup_configs";
+    default: return nullptr;
+    }
+}
+
+fs::path dci_tfile_folder(int32_t kind) {
+    const char *name = dci_tfile_folder_name(kind);
+    fs::path root = dci_tfile_root.empty() ? fs::path(".") : fs::path(dci_tfile_root);
+    return name ? root / name : fs::path();
+}
+
+// A file name that stays inside its folder: separators become '_' and "", "." and ".." are
+// replaced.
+std::string dci_safe_name(const char *text, const char *fallback) {
+    std::string name = text ? text : "";
+    for (char &c : name)
+        if (c == '/' || c == '\\' || c == ':') c = '_';
+    if (name.empty() || name == "." || name == "..") name = fallback;
+    return name;
+}
+
+bool dci_listing_has(const PrgT_List *listing, const std::string &name) noexcept {
+    for (int32_t i = 0; i < prg_list_size(listing); ++i) {
+        const char *entry = static_cast<const char *>(prg_list_access(listing, i));
+        if (entry && name == entry) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Dci_Utility_Tfile_Root_Set(const char *root) noexcept {
+    try {
+        dci_tfile_root = root ? root : "";
+    } catch (...) {
+    }
+}
+
+const char *Dci_Utility_Tfile_Root_Get(void) noexcept { return dci_tfile_root.c_str(); }
+
+int32_t Dci_Utility_Cfg_File_Full_Path_Name_Get(const char *name, char *path, int32_t kind) noexcept {
+    try {
+        fs::path folder = dci_tfile_folder(kind);
+        if (folder.empty()) return 0;
+        std::error_code ec;
+        fs::path target = name ? folder / dci_safe_name(name, "file") : folder;
+        if (name ? !fs::is_regular_file(target, ec) : !fs::is_directory(target, ec)) return 0;
+        if (path) prg_string_copy_to_buffer(path, 1024, target.string().c_str());
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+char *Dci_Utility_Create_Tfile_Dir(int32_t kind, int32_t *created) noexcept {
+    try {
+        fs::path folder = dci_tfile_folder(kind);
+        if (folder.empty()) return nullptr;
+        std::error_code ec;
+        bool made = fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec)) return nullptr;
+        if (created) *created = made ? 1 : 0;
+        return prg_string_copy(folder.string().c_str());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void Dci_Utility_Tfile_Dir_Contents_Delete(const char *path) noexcept {
+    if (!path) return;
+    try {
+        std::error_code ec;
+        for (const auto &entry : fs::directory_iterator(path, ec))
+            if (entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+    } catch (...) {
+    }
+}
+
+void prg_tfile_remove(const char *name, int32_t kind) noexcept {
+    if (!name) return;
+    try {
+        fs::path folder = dci_tfile_folder(kind);
+        if (folder.empty() || folder.filename() != dci_safe_name(name, "")) return;
+        std::error_code ec;
+        if (fs::is_directory(folder, ec) && fs::is_empty(folder, ec)) fs::remove(folder, ec);
+    } catch (...) {
+    }
+}
+
+char *Dci_Utility_Modify_Cfg_Name_If_Duplicate(const char *name, const PrgT_List *listing,
+                                               const char *hostname) noexcept {
+    try {
+        char base[1024];
+        Vos_File_Base_Name_Get(name ? name : "", base, sizeof base);
+        std::string file = dci_safe_name(base, "config");
+        if (!dci_listing_has(listing, file)) return prg_string_copy(file.c_str());
+        std::string stem = file, ext;
+        if (size_t dot = file.rfind('.'); dot != std::string::npos && dot > 0) {
+            stem = file.substr(0, dot);
+            ext = file.substr(dot);
+        }
+        std::string candidate = stem + "_" + dci_safe_name(hostname, "device") + ext;
+        for (int32_t n = 2; dci_listing_has(listing, candidate); ++n)
+            candidate = stem + "_" + dci_safe_name(hostname, "device") + "_" + std::to_string(n) + ext;
+        return prg_string_copy(candidate.c_str());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+char *Dci_Utility_Base_Name_Get(const char *path) noexcept {
+    if (!path) return nullptr;
+    char base[1024];
+    Vos_File_Base_Name_Get(path, base, sizeof base);
+    return prg_string_copy(base);
+}
+
+void Dci_Utility_Set_Incremental_Import_Option(int32_t) noexcept {}
+
+int32_t Dci_Utility_Import_Type_Current_Get(int32_t *a, int32_t *b, int32_t *c) noexcept {
+    for (int32_t *out : {a, b, c})
+        if (out) *out = 0;
+    return 0;
+}
+
+// ---- model assessment ----------------------------------------------------------------------
+
+void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *hostname, const char *file_name,
+                                  double date, int32_t status, int32_t severity, int32_t code) noexcept {
+    if (!record) return;
+    std::memset(record, 0, sizeof *record);
+    record->source = DciG_Mcr_Source_Info;
+    prg_string_copy_to_buffer(record->hostname, sizeof record->hostname, hostname ? hostname : "");
+    prg_string_copy_to_buffer(record->file_name, sizeof record->file_name, file_name ? file_name : "");
+    record->date = date;
+    record->status = status;
+    record->severity = severity;
+    record->code = code;
+}
+
+void dci_create_model_assessment_database(int32_t, int32_t) noexcept { dci_mcr_records.clear(); }
+
+void dci_destroy_model_assessment_database(void) noexcept {}
+
+void dci_model_assessment_add_record(const DciT_Mcr_Record_Cfg_File *record) noexcept {
+    if (!record) return;
+    try {
+        dci_mcr_records.push_back(*record);
+    } catch (...) {
+    }
+}
+
+int32_t Dci_Model_Assessment_Records_Count(void) noexcept { return static_cast<int32_t>(dci_mcr_records.size()); }
+
+const DciT_Mcr_Record_Cfg_File *Dci_Model_Assessment_Records_Get(int32_t i) noexcept {
+    if (i < 0 || i >= static_cast<int32_t>(dci_mcr_records.size())) return nullptr;
+    return &dci_mcr_records[static_cast<size_t>(i)];
+}
+
+void Dci_Model_Assessment_Records_Clear(void) noexcept {
+    dci_mcr_records.clear();
+    dci_mcr_records.shrink_to_fit();
+}
+
+void Dci_Model_Assessment_Attr_Set(EtsT_Obj_Handle, const char *) noexcept {}
+
+// ---- import log -------------------------------------------------------------------------------
+
+DciT_Log_Handle *Dci_Log_File_Open(int32_t, int32_t) noexcept {
+    auto *handle = static_cast<DciT_Log_Handle *>(prg_mem_alloc(sizeof(DciT_Log_Handle)));
+    if (handle) handle->id = ++dci_log_open;
+    return handle;
+}
+
+void Dci_Utility_Log_File_Init(void) noexcept {}
+
+void Dci_Log_Store_Handle_Set(DciT_Log_Handle *) noexcept {}
+
+void Dci_Log_Store_Close(DciT_Log_Handle *handle) noexcept {
+    if (!handle) return;
+    --dci_log_open;
+    prg_mem_free(handle);
+}
+
+void Dci_Utility_Log_File_Close(void) noexcept {}
+
+int32_t Dci_Log_Open_Count(void) noexcept { return dci_log_open; }
+
+// ---- operations ---------------------------------------------------------------------------
+
+void Dci_Pre_Op_Custom_Run_Dci(void) noexcept { ++dci_op_calls[0]; }
+void Dci_Post_Op_Custom_Run_Dci(void) noexcept { ++dci_op_calls[1]; }
+void Dci_Post_Op_Configuration_Load(PrgT_List *, VosT_Boolean *) noexcept { ++dci_op_calls[2]; }
+void Dci_Post_Op_Configuration_Invoke(PrgT_List *) noexcept { ++dci_op_calls[3]; }
+
+int32_t Dci_Op_Calls_Count(int32_t which) noexcept { return which >= 0 && which < 4 ? dci_op_calls[which] : 0; }
+
+void dci_ma_cache_create(const PrgT_List *) noexcept {}
+void dci_ma_cache_destroy(void) noexcept {}
+
+// ---- link options ---------------------------------------------------------------------------
+
+void Dci_Link_Push_Convert_To_Serial_Pref(int32_t pref) noexcept { dci_link_options[0] = pref; }
+void Dci_Link_Infer_Set_Tunnel_Cloud_Create(int32_t create) noexcept { dci_link_options[1] = create; }
+void Dci_Vrf_Int_For_Link_Inference_Set(int32_t use) noexcept { dci_link_options[2] = use; }
+void Dci_Init_Create_Sw_To_Conn_Aggr_Intf_Pref_Store(void) noexcept {}
+
+int32_t Dci_Link_Option_Get(int32_t which) noexcept { return which >= 0 && which < 3 ? dci_link_options[which] : 0; }
+
+// ---- web requests -----------------------------------------------------------------------------
+
+int32_t Dci_Brix_Is_Brix_Mode(void) noexcept { return 0; }
+void Dci_Brix_Configlet_Val_File_Output_Set(const char *, const char *, const char *) noexcept {}
+PrgT_List *Dci_Brix_Configlet_Summary_List_Create(void) noexcept { return nullptr; }
+int32_t Sa_Brix_Context_Get(void) noexcept { return 0; }
+void Sa_Brix_Current_Request_Log_Add(DciT_Log_Handle *, const char *) noexcept {}

@@ -1,0 +1,158 @@
+// Inner structures of the host object model, shared by its source files (never by callers).
+//
+// Values are immutable once shared: rows and row vectors are held by shared_ptr and copied on
+// write (a holder changes one only when it is the sole owner), so a fetched table, the model's
+// table and any snapshot set back share everything they have not changed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ets_obj.h"
+
+namespace ets {
+
+struct CompoundDef;
+struct Row;
+using RowP = std::shared_ptr<Row>;
+using Rows = std::vector<RowP>;
+using RowsP = std::shared_ptr<Rows>;
+
+// A compound value: its table definition, its rows (NULL = none) and, when it holds a symbol
+// such as "None" instead of rows, that symbol.
+struct Table {
+    std::shared_ptr<const CompoundDef> def;
+    RowsP rows;
+    std::string symbol;
+    size_t size() const { return rows ? rows->size() : 0; }
+};
+
+// monostate marks a cell never set (it reads as its column's default).
+using Value = std::variant<std::monostate, int32_t, double, std::string, Table>;
+
+enum class Type : uint8_t { Integer, Double, Text, Compound };
+
+struct AttrDef {
+    std::string name;
+    Type type = Type::Text;
+    Value default_value;                               // always concrete (never monostate)
+    std::vector<std::pair<std::string, int32_t>> symbols; // symbol text -> code, declared order
+    std::shared_ptr<const CompoundDef> compound;       // the table definition of a compound
+
+    const int32_t *symbol_code(std::string_view text) const;
+    const std::string *symbol_text(int32_t code) const;
+};
+
+struct CompoundDef {
+    std::string name;
+    std::vector<AttrDef> columns;
+    std::unordered_map<std::string, int32_t> index;
+    bool open = false;      // accepts any column besides the declared ones
+    RowP default_row;       // the row every new row starts as (all cells unset)
+
+    const AttrDef *find(std::string_view col, int32_t *pos) const;
+};
+
+// A row: cells by column position (shorter than the columns when trailing cells are unset)
+// and, in an open table, the undeclared columns in the order they were first set.
+struct Row {
+    std::vector<Value> cells;
+    std::vector<std::pair<std::string, Value>> extra;
+};
+
+// A node model: its name, machine type and attribute definitions (a one-row definition).
+struct NodeModel {
+    std::string name;
+    std::string machine_type;
+    std::shared_ptr<const CompoundDef> root;
+};
+
+enum class ObjKind : uint8_t { Top, Subnet, Node, Link };
+
+struct Object {
+    uint64_t id = 0;
+    ObjKind kind = ObjKind::Node;
+    std::string name;
+    std::shared_ptr<const NodeModel> model;
+    RowP attrs;
+    uint64_t parent = 0;
+    std::vector<uint64_t> children; // subnets and nodes below a top object or subnet
+    uint64_t end[2] = {0, 0};       // link ends
+    std::string port[2];
+    bool duplex = true;
+    std::vector<uint64_t> links;    // links attached to a node
+};
+
+struct Model {
+    uint64_t id = 0;
+    std::string name;
+    uint64_t top = 0;
+    std::unordered_map<uint64_t, std::unique_ptr<Object>> objects;
+    std::vector<uint64_t> subnets, nodes, links; // creation order
+    std::unordered_map<std::string, std::vector<uint64_t>> node_by_name;
+
+    Object *get(uint64_t oid) const {
+        auto it = objects.find(oid);
+        return it == objects.end() ? nullptr : it->second.get();
+    }
+};
+
+// ---- handles ----------------------------------------------------------------------------------
+enum class HKind : uint32_t { None = 0, Model = 1, Object = 2, Table = 3, Row = 4 };
+struct HandleRep {
+    uint32_t tag;  // kHandleTag for every valid handle
+    HKind kind;
+    uint64_t model;
+    uint64_t id;   // object id or table-copy id
+    int64_t row;   // row index of a row handle
+    uint64_t reserved[4];
+};
+static_assert(sizeof(HandleRep) == sizeof(EtsT_Obj_Handle));
+constexpr uint32_t kHandleTag = 0x45545348u;
+
+HandleRep rep_of(const EtsT_Obj_Handle &h);
+EtsT_Obj_Handle handle_of(HKind kind, uint64_t model, uint64_t id, int64_t row = -1);
+EtsT_Obj_Handle invalid_handle();
+
+// ---- global state (one host, one thread) -----------------------------------------------------
+uint64_t next_id();
+Model *current_model();
+Model *model_of(const HandleRep &r); // the live model a model/object handle names, else NULL
+Object *object_of(const HandleRep &r);
+Table *copy_of(const HandleRep &r);  // the live table copy of a table or row handle
+void install_model(std::unique_ptr<Model> m); // makes m current, dropping the old one
+std::unique_ptr<Model> make_model(const std::string &name);
+Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent,
+                   std::shared_ptr<const NodeModel> model);
+void link_connect(Model &m, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb,
+                  bool duplex);
+
+// 1 when an object of kind k answers a query for object kind `kind` (11/2 nodes, 7/3/4/15 links,
+// 8 subnets, 1 any).
+bool object_kind_matches(int32_t kind, ObjKind k);
+
+// Open definition used by subnets, links, the top object and undeclared tables.
+const std::shared_ptr<const CompoundDef> &open_def();
+// The object definitions of top objects, subnets and links.
+const std::shared_ptr<const NodeModel> &open_model();
+
+// ---- node models -------------------------------------------------------------------------------
+// The node model of that name, loading its file on first use; NULL with the reason in *err.
+std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err);
+// The default value of a cell of `def` at column pos (pos -1: undeclared -> NULL).
+const Value *column_default(const CompoundDef &def, int32_t pos);
+
+// ---- values ---------------------------------------------------------------------------------
+// The value of a cell: the stored one, or the column's default when unset.
+const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos);
+// Converts a JSON-like text form to an error message holder; used by loaders.
+std::string format_double(double d);
+void json_escape(std::string &out, std::string_view text);
+
+} // namespace ets

@@ -1,0 +1,434 @@
+// Node models: attribute definitions read from JSON data files (host/models/<model>.json, plus
+// the shared definitions of common.json), or registered from text by tests. A model may extend
+// another; a compound may "use" a shared definition and add columns to it.
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "ets_json_internal.h"
+#include "ets_topo.h"
+#include "vos.h"
+
+#ifndef PELLARIN_DEFAULT_MODEL_DIR
+#define PELLARIN_DEFAULT_MODEL_DIR "host/models"
+#endif
+
+namespace ets {
+
+// ---- definitions -------------------------------------------------------------------------------
+
+const int32_t *AttrDef::symbol_code(std::string_view text) const {
+    for (const auto &s : symbols)
+        if (s.first == text) return &s.second;
+    return nullptr;
+}
+
+const std::string *AttrDef::symbol_text(int32_t code) const {
+    for (const auto &s : symbols)
+        if (s.second == code) return &s.first;
+    return nullptr;
+}
+
+const AttrDef *CompoundDef::find(std::string_view col, int32_t *pos) const {
+    auto it = index.find(std::string(col));
+    if (it == index.end()) {
+        *pos = -1;
+        return nullptr;
+    }
+    *pos = it->second;
+    return &columns[static_cast<size_t>(it->second)];
+}
+
+const Value *column_default(const CompoundDef &def, int32_t pos) {
+    if (pos < 0 || static_cast<size_t>(pos) >= def.columns.size()) return nullptr;
+    return &def.columns[static_cast<size_t>(pos)].default_value;
+}
+
+const std::shared_ptr<const CompoundDef> &open_def() {
+    static const std::shared_ptr<const CompoundDef> def = [] {
+        auto d = std::make_shared<CompoundDef>();
+        d->name = "(open)";
+        d->open = true;
+        d->default_row = std::make_shared<Row>();
+        return std::shared_ptr<const CompoundDef>(d);
+    }();
+    return def;
+}
+
+const std::shared_ptr<const NodeModel> &open_model() {
+    static const std::shared_ptr<const NodeModel> m = [] {
+        auto nm = std::make_shared<NodeModel>();
+        nm->name = "";
+        nm->root = open_def();
+        return std::shared_ptr<const NodeModel>(nm);
+    }();
+    return m;
+}
+
+// ---- JSON values -------------------------------------------------------------------------------
+
+static int32_t int32_from_json(const json &j, const std::string &where) {
+    if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
+            throw json_error(where + ": integer out of range");
+        if (v < INT32_MIN || v > INT32_MAX) throw json_error(where + ": integer out of range");
+        return static_cast<int32_t>(v);
+    }
+    throw json_error(where + ": an integer is expected");
+}
+
+static Table table_from_json(const std::shared_ptr<const CompoundDef> &def, const AttrDef *ad, const json &j,
+                             const std::string &where) {
+    Table t;
+    t.def = def;
+    if (j.is_string()) {
+        std::string sym = j.get<std::string>();
+        if (sym != "None" && !(ad && ad->symbol_code(sym)))
+            throw json_error(where + ": unknown symbol \"" + sym + "\"");
+        t.symbol = sym;
+        return t;
+    }
+    if (!j.is_array()) throw json_error(where + ": a list of rows is expected");
+    t.rows = std::make_shared<Rows>();
+    t.rows->reserve(j.size());
+    size_t i = 0;
+    for (const auto &r : j) {
+        t.rows->push_back(row_from_json(def, r, where + " [" + std::to_string(i) + "]"));
+        ++i;
+    }
+    return t;
+}
+
+Value value_from_json(const AttrDef *ad, const json &j, const std::string &where) {
+    if (j.is_null()) return std::monostate{};
+    if (!ad) { // undeclared column of an open table: the JSON type decides
+        if (j.is_boolean() || j.is_number_integer()) return int32_from_json(j, where);
+        if (j.is_number_float()) return j.get<double>();
+        if (j.is_string()) return j.get<std::string>();
+        if (j.is_array()) return table_from_json(open_def(), nullptr, j, where);
+        throw json_error(where + ": unexpected value");
+    }
+    switch (ad->type) {
+    case Type::Integer:
+        if (j.is_string()) {
+            const int32_t *code = ad->symbol_code(j.get<std::string>());
+            if (!code) throw json_error(where + ": unknown symbol \"" + j.get<std::string>() + "\"");
+            return *code;
+        }
+        return int32_from_json(j, where);
+    case Type::Double:
+        if (j.is_string()) {
+            const int32_t *code = ad->symbol_code(j.get<std::string>());
+            if (!code) throw json_error(where + ": unknown symbol \"" + j.get<std::string>() + "\"");
+            return static_cast<double>(*code);
+        }
+        if (!j.is_number()) throw json_error(where + ": a number is expected");
+        return j.get<double>();
+    case Type::Text:
+        if (!j.is_string()) throw json_error(where + ": a text is expected");
+        return j.get<std::string>();
+    case Type::Compound:
+        return table_from_json(ad->compound, ad, j, where);
+    }
+    throw json_error(where + ": unexpected value"); // NEVER: every type is handled above
+}
+
+RowP row_from_json(const std::shared_ptr<const CompoundDef> &def, const json &j, const std::string &where) {
+    if (!j.is_object()) throw json_error(where + ": a row object is expected");
+    if (j.empty()) return def->default_row;
+    auto row = std::make_shared<Row>();
+    for (const auto &[key, val] : j.items()) {
+        int32_t pos = -1;
+        const AttrDef *ad = def->find(key, &pos);
+        std::string here = where + "." + key;
+        if (ad) {
+            if (row->cells.size() <= static_cast<size_t>(pos)) row->cells.resize(static_cast<size_t>(pos) + 1);
+            row->cells[static_cast<size_t>(pos)] = value_from_json(ad, val, here);
+        } else if (def->open) {
+            Value v = value_from_json(nullptr, val, here);
+            if (!std::holds_alternative<std::monostate>(v)) row->extra.emplace_back(key, std::move(v));
+        } else {
+            throw json_error(where + ": no attribute \"" + key + "\" in " + def->name);
+        }
+    }
+    return row;
+}
+
+// ---- model files -------------------------------------------------------------------------------
+
+namespace {
+
+struct Registry {
+    std::map<std::string, std::shared_ptr<const NodeModel>> loaded;
+    std::map<std::string, std::string> registered; // name -> JSON text given by a test
+    std::string dir;
+    bool dir_set = false;
+};
+
+Registry &registry() {
+    static Registry r;
+    return r;
+}
+
+std::string model_dir() {
+    Registry &r = registry();
+    if (r.dir_set) return r.dir;
+    const char *env = std::getenv("PELLARIN_MODEL_DIR");
+    if (env && *env) return env;
+    return PELLARIN_DEFAULT_MODEL_DIR;
+}
+
+// Model names become file names: keep them inside the model folder.
+bool model_name_safe(const std::string &name) {
+    if (name.empty() || name.size() > 200 || name[0] == '.') return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return name.find("..") == std::string::npos;
+}
+
+json read_json_file(const std::string &path, bool *found) {
+    std::ifstream in(path, std::ios::binary);
+    *found = static_cast<bool>(in);
+    if (!in) return json();
+    try {
+        return json::parse(in);
+    } catch (const nlohmann::json::exception &e) {
+        throw json_error(path + ": " + e.what());
+    }
+}
+
+json model_source(const std::string &name) {
+    Registry &r = registry();
+    auto it = r.registered.find(name);
+    if (it != r.registered.end()) {
+        try {
+            return json::parse(it->second);
+        } catch (const nlohmann::json::exception &e) {
+            throw json_error("node model \"" + name + "\": " + e.what());
+        }
+    }
+    if (!model_name_safe(name)) throw json_error("node model \"" + name + "\": not a valid model name");
+    bool found = false;
+    json j = read_json_file(model_dir() + "/" + name + ".json", &found);
+    if (!found) throw json_error("node model \"" + name + "\": no file " + model_dir() + "/" + name + ".json");
+    if (!j.is_object()) throw json_error("node model \"" + name + "\": the file holds no model object");
+    return j;
+}
+
+// Builds definitions while the shared and inherited definitions are in scope.
+class Builder {
+public:
+    json definitions = json::object();
+
+    void add_definitions(const json &defs, const std::string &where) {
+        if (defs.is_null()) return;
+        if (!defs.is_object()) throw json_error(where + ": \"definitions\" must be an object");
+        for (const auto &[k, v] : defs.items()) definitions[k] = v;
+    }
+
+    // Resolves "use" chains into one spec: the used definition's keys, overlaid by this spec's;
+    // columns merge (the used ones first).
+    json expand(const json &spec, const std::string &where, int depth = 0) {
+        if (depth > 32) throw json_error(where + ": \"use\" nests too deeply");
+        if (spec.is_string()) {
+            std::string s = spec.get<std::string>();
+            if (is_type_name(s)) return json{{"type", s}};
+            if (!definitions.contains(s)) throw json_error(where + ": unknown type or definition \"" + s + "\"");
+            return expand(definitions[s], where, depth + 1);
+        }
+        if (!spec.is_object()) throw json_error(where + ": an attribute is a type name or an object");
+        if (!spec.contains("use")) return spec;
+        const json &use = spec["use"];
+        if (!use.is_string() || !definitions.contains(use.get<std::string>()))
+            throw json_error(where + ": unknown definition in \"use\"");
+        json base = expand(definitions[use.get<std::string>()], where, depth + 1);
+        for (const auto &[k, v] : spec.items()) {
+            if (k == "use") continue;
+            if (k == "columns" && base.contains("columns") && base["columns"].is_object() && v.is_object()) {
+                for (const auto &[ck, cv] : v.items()) base["columns"][ck] = cv;
+            } else {
+                base[k] = v;
+            }
+        }
+        return base;
+    }
+
+    static bool is_type_name(const std::string &s) {
+        return s == "integer" || s == "double" || s == "text" || s == "compound" || s == "symbol";
+    }
+
+    AttrDef attr(const std::string &name, const json &raw, const std::string &where) {
+        json spec = expand(raw, where);
+        AttrDef ad;
+        ad.name = name;
+        std::string type = spec.value("type", spec.contains("columns") ? "compound" : "text");
+        if (spec.contains("symbols")) {
+            const json &syms = spec["symbols"];
+            if (!syms.is_object()) throw json_error(where + ": \"symbols\" must map symbol texts to codes");
+            for (const auto &[s, c] : syms.items()) ad.symbols.emplace_back(s, int32_from_json(c, where + " symbol " + s));
+        }
+        if (type == "integer" || type == "symbol") {
+            ad.type = Type::Integer;
+            ad.default_value = int32_t{0};
+        } else if (type == "double") {
+            ad.type = Type::Double;
+            ad.default_value = 0.0;
+        } else if (type == "text") {
+            ad.type = Type::Text;
+            ad.default_value = std::string();
+        } else if (type == "compound") {
+            ad.type = Type::Compound;
+            ad.compound = compound(name, spec, where);
+        } else {
+            throw json_error(where + ": unknown type \"" + type + "\"");
+        }
+        if (ad.type == Type::Compound) {
+            Table t;
+            t.def = ad.compound;
+            if (spec.contains("initial")) {
+                t = std::get<Table>(value_from_json(&ad, spec["initial"], where + " initial"));
+            } else {
+                int32_t n = spec.contains("rows") ? int32_from_json(spec["rows"], where + " rows") : 1;
+                if (n < 0 || n > 100000) throw json_error(where + ": \"rows\" out of range");
+                if (n > 0) t.rows = std::make_shared<Rows>(static_cast<size_t>(n), ad.compound->default_row);
+            }
+            if (spec.contains("default")) {
+                const json &d = spec["default"];
+                if (!d.is_string()) throw json_error(where + ": a compound's default is a symbol");
+                t = std::get<Table>(value_from_json(&ad, d, where + " default"));
+            }
+            ad.default_value = std::move(t);
+        } else if (spec.contains("default")) {
+            ad.default_value = value_from_json(&ad, spec["default"], where + " default");
+        }
+        return ad;
+    }
+
+    std::shared_ptr<const CompoundDef> compound(const std::string &name, const json &spec, const std::string &where) {
+        auto def = std::make_shared<CompoundDef>();
+        def->name = name;
+        def->open = spec.value("open", false);
+        def->default_row = std::make_shared<Row>();
+        if (spec.contains("columns")) {
+            const json &cols = spec["columns"];
+            if (!cols.is_object()) throw json_error(where + ": \"columns\" must be an object");
+            for (const auto &[cname, cspec] : cols.items()) {
+                def->index[cname] = static_cast<int32_t>(def->columns.size());
+                def->columns.push_back(attr(cname, cspec, where + "." + cname));
+            }
+        }
+        return def;
+    }
+};
+
+// The model's JSON with its ancestors' attributes and definitions folded in.
+void collect(const std::string &name, json &attrs, Builder &b, std::string &machine_type, int depth) {
+    if (depth > 16) throw json_error("node model \"" + name + "\": \"extends\" nests too deeply");
+    json src = model_source(name);
+    if (src.contains("extends")) {
+        if (!src["extends"].is_string()) throw json_error("node model \"" + name + "\": bad \"extends\"");
+        collect(src["extends"].get<std::string>(), attrs, b, machine_type, depth + 1);
+    }
+    if (src.contains("machine_type") && src["machine_type"].is_string())
+        machine_type = src["machine_type"].get<std::string>();
+    b.add_definitions(src.value("definitions", json()), "node model \"" + name + "\"");
+    if (src.contains("attributes")) {
+        if (!src["attributes"].is_object())
+            throw json_error("node model \"" + name + "\": \"attributes\" must be an object");
+        for (const auto &[k, v] : src["attributes"].items()) attrs[k] = v;
+    }
+}
+
+std::shared_ptr<const NodeModel> build_model(const std::string &name) {
+    Builder b;
+    bool found = false;
+    json common = read_json_file(model_dir() + "/common.json", &found);
+    if (found && common.is_object()) b.add_definitions(common.value("definitions", json()), "common.json");
+    json attrs = json::object();
+    std::string machine_type;
+    collect(name, attrs, b, machine_type, 0);
+    auto nm = std::make_shared<NodeModel>();
+    nm->name = name;
+    nm->machine_type = machine_type;
+    json root_spec = {{"type", "compound"}, {"columns", attrs}};
+    nm->root = b.compound(name, root_spec, "node model \"" + name + "\"");
+    return nm;
+}
+
+} // namespace
+
+std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err) {
+    Registry &r = registry();
+    auto it = r.loaded.find(name);
+    if (it != r.loaded.end()) return it->second;
+    try {
+        auto nm = build_model(name);
+        r.loaded[name] = nm;
+        return nm;
+    } catch (const std::exception &e) {
+        if (err) *err = e.what();
+        return nullptr;
+    }
+}
+
+} // namespace ets
+
+using namespace ets;
+
+extern "C" {
+
+void Ets_Node_Model_Dir_Set(const char *dir) noexcept {
+    FIN("Ets_Node_Model_Dir_Set (dir)");
+    try {
+        Registry &r = registry();
+        r.dir_set = dir != nullptr;
+        r.dir = dir ? dir : "";
+        r.loaded.clear();
+    } catch (...) {
+    }
+}
+
+int32_t Ets_Node_Model_Register(const char *name, const char *json_text, char *err, size_t err_size) noexcept {
+    FIN("Ets_Node_Model_Register (name, json_text, err, err_size)");
+    try {
+        if (!name || !*name || !json_text) throw json_error("a node model needs a name and a definition");
+        Registry &r = registry();
+        std::string saved;
+        bool had = r.registered.count(name) != 0;
+        if (had) saved = r.registered[name];
+        r.registered[name] = json_text;
+        r.loaded.erase(name);
+        std::string why;
+        if (!node_model_get(name, &why)) {
+            if (had) r.registered[name] = saved;
+            else r.registered.erase(name);
+            throw json_error(why);
+        }
+        // Models extending this one must be rebuilt on their next use.
+        for (auto it = r.loaded.begin(); it != r.loaded.end();)
+            it = it->first == name ? std::next(it) : r.loaded.erase(it);
+        return 1;
+    } catch (const std::exception &e) {
+        if (err && err_size) prg_string_copy_to_buffer(err, err_size, e.what());
+        return 0;
+    }
+}
+
+int32_t Ets_Node_Model_Exists(const char *name) noexcept {
+    FIN("Ets_Node_Model_Exists (name)");
+    if (!name) return 0;
+    try {
+        return node_model_get(name, nullptr) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,155 @@
+// The logged message window: a list of entries that tests read and the app prints, and the
+// scripted answers of confirmations.
+#include "ets_msg.h"
+
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "ets_dbox.h"
+
+namespace {
+
+// One kept entry: the owned texts and the public view that points into them. Entries live in a
+// deque so that views handed out stay valid while later entries are added.
+struct Entry {
+    std::string title, dbox_name;
+    std::string lines[3];
+    EtsT_Msg_Entry view{};
+};
+
+struct Window {
+    std::deque<Entry> entries;
+    std::deque<int32_t> answers;
+    int32_t default_answer = 1;
+    bool echo = false;
+};
+
+Window &window() {
+    static auto *w = new Window; // never destroyed: messages may be posted during exit
+    return *w;
+}
+
+const char *kind_text(int32_t kind) {
+    switch (kind) {
+    case ETSC_MSG_KIND_INFO: return "Info";
+    case ETSC_MSG_KIND_WARNING: return "Warning";
+    case ETSC_MSG_KIND_ERROR: return "Error";
+    case ETSC_MSG_KIND_CONFIRM: return "Confirm";
+    default: return "Message";
+    }
+}
+
+void print_entry(FILE *out, const EtsT_Msg_Entry &e) {
+    int32_t last = e.line_count;
+    while (last > 0 && e.lines[last - 1][0] == '\0') --last;
+    std::fprintf(out, "[%s]", kind_text(e.kind));
+    if (e.title[0]) std::fprintf(out, " %s:", e.title);
+    if (last == 0) std::fputc('\n', out);
+    for (int32_t i = 0; i < last; ++i) std::fprintf(out, i == 0 ? " %s\n" : "    %s\n", e.lines[i]);
+}
+
+const EtsT_Msg_Entry *post(int32_t kind, int32_t level, EtsT_Dbox *dbox, const char *title, const char *l1,
+                           const char *l2, const char *l3, int32_t answer) noexcept {
+    try {
+        Window &w = window();
+        Entry &e = w.entries.emplace_back();
+        const char *given[3] = {l1, l2, l3};
+        int32_t count = 0;
+        for (int32_t i = 0; i < 3; ++i)
+            if (given[i]) count = i + 1;
+        for (int32_t i = 0; i < count; ++i) e.lines[i] = given[i] ? given[i] : "";
+        e.title = title ? title : "";
+        const char *dname = dbox ? Ets_Dbox_Name_Get(dbox) : nullptr;
+        e.dbox_name = dname ? dname : "";
+        e.view.kind = kind;
+        e.view.level = level;
+        e.view.line_count = count;
+        e.view.answer = answer;
+        e.view.title = e.title.c_str();
+        e.view.dbox_name = e.dbox_name.c_str();
+        for (int32_t i = 0; i < 3; ++i) e.view.lines[i] = i < count ? e.lines[i].c_str() : nullptr;
+        if (w.echo) print_entry(stderr, e.view);
+        return &e.view;
+    } catch (...) {
+        return nullptr; // out of memory: the message is lost, the caller goes on
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void Ets_Msg_Info_Logged(int32_t level, const char *line1, const char *line2, const char *line3) noexcept {
+    post(ETSC_MSG_KIND_INFO, level, nullptr, nullptr, line1, line2, line3, 0);
+}
+
+void Ets_Msg_Warning(EtsT_Dbox *dbox, const char *line1, const char *line2, const char *line3) noexcept {
+    post(ETSC_MSG_KIND_WARNING, 0, dbox, nullptr, line1, line2, line3, 0);
+}
+
+void Ets_Msg_Error(EtsT_Dbox *dbox, const char *line1, const char *line2, const char *line3) noexcept {
+    post(ETSC_MSG_KIND_ERROR, 0, dbox, nullptr, line1, line2, line3, 0);
+}
+
+int32_t Ets_Msg_Confirm(EtsT_Dbox *dbox, const char *title, const char *line1, const char *line2,
+                        const char *line3) noexcept {
+    Window &w = window();
+    int32_t answer = w.default_answer;
+    if (!w.answers.empty()) {
+        answer = w.answers.front();
+        w.answers.pop_front();
+    }
+    post(ETSC_MSG_KIND_CONFIRM, 0, dbox, title, line1, line2, line3, answer);
+    return answer;
+}
+
+void Ets_Msg_Confirm_Answer_Push(int32_t answer) noexcept {
+    try {
+        window().answers.push_back(answer);
+    } catch (...) {
+    }
+}
+
+void Ets_Msg_Confirm_Default_Set(int32_t answer) noexcept { window().default_answer = answer; }
+
+int32_t Ets_Msg_Confirm_Answers_Pending(void) noexcept { return static_cast<int32_t>(window().answers.size()); }
+
+int32_t Ets_Msg_Entries_Count(void) noexcept { return static_cast<int32_t>(window().entries.size()); }
+
+const EtsT_Msg_Entry *Ets_Msg_Entries_Get(int32_t i) noexcept {
+    auto &v = window().entries;
+    return i < 0 || i >= static_cast<int32_t>(v.size()) ? nullptr : &v[static_cast<size_t>(i)].view;
+}
+
+int32_t Ets_Msg_Entries_Count_Containing(const char *text) noexcept {
+    if (!text) return 0;
+    int32_t n = 0;
+    for (const Entry &e : window().entries) {
+        bool hit = e.title.find(text) != std::string::npos;
+        for (int32_t i = 0; i < e.view.line_count && !hit; ++i) hit = e.lines[i].find(text) != std::string::npos;
+        n += hit;
+    }
+    return n;
+}
+
+void Ets_Msg_Entries_Clear(void) noexcept {
+    Window &w = window();
+    w.entries.clear();
+    w.answers.clear();
+    w.default_answer = 1;
+}
+
+int32_t Ets_Msg_Window_Print(FILE *out) noexcept {
+    if (!out) return 0;
+    int32_t n = 0;
+    for (const Entry &e : window().entries) {
+        print_entry(out, e.view);
+        ++n;
+    }
+    return n;
+}
+
+void Ets_Msg_Echo_Set(int32_t echo) noexcept { window().echo = echo != 0; }
+
+} // extern "C"

@@ -1,0 +1,942 @@
+// Host object model: handles, the table copies held by callers, attribute paths and the
+// attribute reads and writes. A write first resolves its path read-only and converts its value,
+// so a refused write changes nothing; it then walks the path again copying shared rows on the
+// way (copy on write) and stores the value.
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ets_internal.h"
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace ets {
+
+// ---- global state --------------------------------------------------------------------------------
+
+namespace {
+struct Host {
+    uint64_t counter = 0;
+    std::unique_ptr<Model> model;
+    std::unordered_map<uint64_t, Table> copies; // fetched tables not yet released
+};
+Host &host() {
+    static Host h;
+    return h;
+}
+} // namespace
+
+uint64_t next_id() { return ++host().counter; }
+
+Model *current_model() { return host().model.get(); }
+
+void install_model(std::unique_ptr<Model> m) { host().model = std::move(m); }
+
+HandleRep rep_of(const EtsT_Obj_Handle &h) {
+    HandleRep r;
+    std::memcpy(&r, &h, sizeof r);
+    return r;
+}
+
+EtsT_Obj_Handle handle_of(HKind kind, uint64_t model, uint64_t id, int64_t row) {
+    HandleRep r{};
+    r.tag = kHandleTag;
+    r.kind = kind;
+    r.model = model;
+    r.id = id;
+    r.row = row;
+    EtsT_Obj_Handle h;
+    std::memcpy(&h, &r, sizeof h);
+    return h;
+}
+
+EtsT_Obj_Handle invalid_handle() {
+    EtsT_Obj_Handle h;
+    std::memset(&h, 0, sizeof h);
+    return h;
+}
+
+Model *model_of(const HandleRep &r) {
+    Model *m = current_model();
+    if (r.tag != kHandleTag || !m || m->id != r.model) return nullptr;
+    if (r.kind != HKind::Model && r.kind != HKind::Object) return nullptr;
+    return m;
+}
+
+Object *object_of(const HandleRep &r) {
+    if (r.kind != HKind::Object) return nullptr;
+    Model *m = model_of(r);
+    return m ? m->get(r.id) : nullptr;
+}
+
+Table *copy_of(const HandleRep &r) {
+    if (r.tag != kHandleTag || (r.kind != HKind::Table && r.kind != HKind::Row)) return nullptr;
+    auto it = host().copies.find(r.id);
+    if (it == host().copies.end()) return nullptr;
+    if (r.kind == HKind::Row && (r.row < 0 || static_cast<size_t>(r.row) >= it->second.size())) return nullptr;
+    return &it->second;
+}
+
+std::unique_ptr<Model> make_model(const std::string &name) {
+    auto m = std::make_unique<Model>();
+    m->id = next_id();
+    m->name = name;
+    Object *top = add_object(*m, ObjKind::Top, "top", 0, open_model());
+    m->top = top->id;
+    return m;
+}
+
+Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t parent,
+                   std::shared_ptr<const NodeModel> model) {
+    auto o = std::make_unique<Object>();
+    o->id = next_id();
+    o->kind = kind;
+    o->name = name;
+    o->model = std::move(model);
+    o->attrs = o->model->root->default_row;
+    o->parent = parent;
+    Object *raw = o.get();
+    m.objects.emplace(raw->id, std::move(o));
+    if (Object *p = parent ? m.get(parent) : nullptr) p->children.push_back(raw->id);
+    switch (kind) {
+    case ObjKind::Subnet: m.subnets.push_back(raw->id); break;
+    case ObjKind::Node:
+        m.nodes.push_back(raw->id);
+        m.node_by_name[name].push_back(raw->id);
+        break;
+    case ObjKind::Link: m.links.push_back(raw->id); break;
+    case ObjKind::Top: break;
+    }
+    return raw;
+}
+
+void link_connect(Model &, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb,
+                  bool duplex) {
+    link.end[0] = a.id;
+    link.end[1] = b.id;
+    link.port[0] = pa;
+    link.port[1] = pb;
+    link.duplex = duplex;
+    a.links.push_back(link.id);
+    if (b.id != a.id) b.links.push_back(link.id);
+}
+
+const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos) {
+    if (static_cast<size_t>(pos) < row.cells.size() &&
+        !std::holds_alternative<std::monostate>(row.cells[static_cast<size_t>(pos)]))
+        return row.cells[static_cast<size_t>(pos)];
+    return def.columns[static_cast<size_t>(pos)].default_value;
+}
+
+std::string format_double(double d) {
+    if (!std::isfinite(d)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", d);
+    // Prefer the shortest text that reads back as the same value.
+    for (int prec = 1; prec <= 17; ++prec) {
+        char shorter[64];
+        std::snprintf(shorter, sizeof shorter, "%.*g", prec, d);
+        if (std::strtod(shorter, nullptr) == d) {
+            std::memcpy(buf, shorter, sizeof shorter);
+            break;
+        }
+    }
+    std::string s = buf;
+    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    return s;
+}
+
+// ---- paths -----------------------------------------------------------------------------------------
+
+namespace {
+
+struct Seg {
+    std::string raw;  // the text between dots
+    std::string name; // without its row index
+    int32_t index = -1;
+};
+
+bool parse_index(const std::string &piece, std::string *name, int32_t *index) {
+    if (piece.empty() || piece.back() != ']') return false;
+    size_t lb = piece.rfind('[');
+    if (lb == std::string::npos) return false;
+    std::string digits = piece.substr(lb + 1, piece.size() - lb - 2);
+    if (digits.empty() || digits.size() > 9) return false;
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    size_t end = lb;
+    while (end > 0 && piece[end - 1] == ' ') --end;
+    if (end == 0) return false;
+    *name = piece.substr(0, end);
+    *index = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+    return true;
+}
+
+bool parse_path(const char *path, std::vector<Seg> &segs) {
+    if (!path || !*path) return false;
+    std::string piece;
+    int depth = 0;
+    auto flush = [&]() {
+        if (piece.empty()) return false;
+        Seg s;
+        s.raw = piece;
+        if (!parse_index(piece, &s.name, &s.index)) s.name = piece;
+        segs.push_back(std::move(s));
+        piece.clear();
+        return true;
+    };
+    for (const char *p = path; *p; ++p) {
+        if (*p == '[') ++depth;
+        if (*p == ']' && depth > 0) --depth;
+        if (*p == '.' && depth == 0) {
+            if (!flush()) return false;
+        } else {
+            piece += *p;
+        }
+    }
+    return flush();
+}
+
+// A column of a row found from segment k on: segments k..j joined by dots form its name (names
+// may contain dots); `index` is segment j's row index.
+struct ColumnHit {
+    size_t j = 0;
+    int32_t pos = -1;            // declared column, or -1
+    const AttrDef *ad = nullptr; // NULL for an undeclared column of an open table
+    int32_t extra = -1;          // position in Row::extra
+    std::string name;
+    int32_t index = -1;
+};
+
+bool find_column(const Row &row, const CompoundDef &def, const std::vector<Seg> &segs, size_t k, ColumnHit *hit) {
+    std::string prefix; // segments k..j-1 as written, each followed by a dot
+    for (size_t j = k; j < segs.size(); ++j) {
+        if (j > k && segs[j - 1].index >= 0) return false; // a row index ends a name
+        std::string candidate = prefix + segs[j].name;
+        int32_t pos = -1;
+        if (const AttrDef *ad = def.find(candidate, &pos)) {
+            *hit = ColumnHit{j, pos, ad, -1, candidate, segs[j].index};
+            return true;
+        }
+        if (def.open) {
+            for (size_t e = 0; e < row.extra.size(); ++e)
+                if (row.extra[e].first == candidate) {
+                    *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), candidate, segs[j].index};
+                    return true;
+                }
+        }
+        prefix += segs[j].raw + ".";
+    }
+    return false;
+}
+
+enum class Found { No, Yes, OpenMissing };
+
+enum class Special { None, Name, Model };
+
+struct Resolved {
+    Found found = Found::No;
+    bool is_count = false;
+    int32_t count = 0;
+    const Value *value = nullptr;
+    const AttrDef *ad = nullptr;
+    std::string column; // final column name (for creating an open column)
+    Special special = Special::None;
+    Object *object = nullptr;
+};
+
+// The place a handle starts a path from.
+struct Start {
+    Object *object = nullptr;
+    Table *table = nullptr;
+    int64_t row = -1;
+};
+
+bool start_of(const EtsT_Obj_Handle &h, Start *s) {
+    HandleRep r = rep_of(h);
+    if (r.tag != kHandleTag) return false;
+    switch (r.kind) {
+    case HKind::Object: s->object = object_of(r); return s->object != nullptr;
+    case HKind::Table: s->table = copy_of(r); return s->table != nullptr;
+    case HKind::Row:
+        s->table = copy_of(r);
+        s->row = r.row;
+        return s->table != nullptr;
+    default: return false;
+    }
+}
+
+Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
+    Resolved res;
+    if (st.object && segs.size() == 1 && segs[0].index < 0) {
+        if (segs[0].name == "name") res.special = Special::Name;
+        if (segs[0].name == "model" && st.object->kind == ObjKind::Node) res.special = Special::Model;
+        if (res.special != Special::None) {
+            res.found = Found::Yes;
+            res.object = st.object;
+            return res;
+        }
+    }
+    const Table *tab = st.table;
+    const Row *row = nullptr;
+    const CompoundDef *def = nullptr;
+    if (st.object) {
+        row = st.object->attrs.get();
+        def = st.object->model->root.get();
+    } else if (st.row >= 0) {
+        row = (*tab->rows)[static_cast<size_t>(st.row)].get();
+        def = tab->def.get();
+    }
+    size_t k = 0;
+    while (k < segs.size()) {
+        if (!row) {
+            if (segs[k].name == "count" && segs[k].index < 0 && k + 1 == segs.size()) {
+                res.found = Found::Yes;
+                res.is_count = true;
+                res.count = static_cast<int32_t>(tab->size());
+                return res;
+            }
+            if (tab->size() == 0) return res;
+            row = (*tab->rows)[0].get();
+            def = tab->def.get();
+        }
+        ColumnHit hit;
+        if (!find_column(*row, *def, segs, k, &hit)) {
+            if (def->open && k + 1 == segs.size() && segs[k].index < 0) {
+                res.found = Found::OpenMissing;
+                res.column = segs[k].name;
+            }
+            return res;
+        }
+        const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].second;
+        if (hit.j + 1 == segs.size()) {
+            if (hit.index >= 0) return res;
+            res.found = Found::Yes;
+            res.value = v;
+            res.ad = hit.ad;
+            res.column = hit.name;
+            return res;
+        }
+        const Table *t = std::get_if<Table>(v);
+        if (!t) return res;
+        tab = t;
+        row = nullptr;
+        if (hit.index >= 0) {
+            if (static_cast<size_t>(hit.index) >= t->size()) return res;
+            row = (*t->rows)[static_cast<size_t>(hit.index)].get();
+            def = t->def.get();
+        }
+        k = hit.j + 1;
+    }
+    return res;
+}
+
+Row &own(RowP &p) {
+    if (!p) p = std::make_shared<Row>();
+    else if (p.use_count() > 1) p = std::make_shared<Row>(*p);
+    return *p;
+}
+
+Rows &own_rows(Table &t) {
+    if (!t.rows) t.rows = std::make_shared<Rows>();
+    else if (t.rows.use_count() > 1) t.rows = std::make_shared<Rows>(*t.rows);
+    return *t.rows;
+}
+
+void set_count(Table &t, int32_t n) {
+    t.symbol.clear();
+    if (static_cast<size_t>(n) == t.size()) return;
+    Rows &rows = own_rows(t);
+    rows.resize(static_cast<size_t>(n), t.def->default_row);
+}
+
+// What a write does at the end of its path: a new cell value or a row count.
+struct Write {
+    bool is_count = false;
+    int32_t count = 0;
+    Value value;
+};
+
+// Walks the path again, making every row and row vector on the way the writer's own, and
+// applies the write. The path was resolved before, so every step succeeds.
+bool apply(Start st, const std::vector<Seg> &segs, const Write &w) {
+    Table *tab = st.table;
+    RowP *slot = nullptr;
+    const CompoundDef *def = nullptr;
+    if (st.object) {
+        slot = &st.object->attrs;
+        def = st.object->model->root.get();
+    } else if (st.row >= 0) {
+        slot = &own_rows(*tab)[static_cast<size_t>(st.row)];
+        def = tab->def.get();
+    }
+    size_t k = 0;
+    while (k < segs.size()) {
+        if (!slot) {
+            if (w.is_count && k + 1 == segs.size()) {
+                set_count(*tab, w.count);
+                return true;
+            }
+            if (tab->size() == 0) return false; // NEVER: resolved before
+            slot = &own_rows(*tab)[0];
+            def = tab->def.get();
+        }
+        ColumnHit hit;
+        bool found = find_column(**slot, *def, segs, k, &hit);
+        Row &row = own(*slot);
+        Value *cell = nullptr;
+        if (found && hit.ad) {
+            if (row.cells.size() <= static_cast<size_t>(hit.pos)) row.cells.resize(static_cast<size_t>(hit.pos) + 1);
+            cell = &row.cells[static_cast<size_t>(hit.pos)];
+        } else if (found) {
+            cell = &row.extra[static_cast<size_t>(hit.extra)].second;
+        } else if (def->open && k + 1 == segs.size()) {
+            row.extra.emplace_back(segs[k].name, std::monostate{});
+            cell = &row.extra.back().second;
+            hit.j = k;
+        } else {
+            return false; // NEVER: resolved before
+        }
+        if (hit.j + 1 == segs.size()) {
+            *cell = w.value;
+            return true;
+        }
+        if (std::holds_alternative<std::monostate>(*cell)) *cell = hit.ad->default_value;
+        Table *t = std::get_if<Table>(cell);
+        if (!t) return false; // NEVER: resolved before
+        tab = t;
+        slot = nullptr;
+        if (hit.index >= 0) {
+            slot = &own_rows(*t)[static_cast<size_t>(hit.index)];
+            def = t->def.get();
+        }
+        k = hit.j + 1;
+    }
+    return false;
+}
+
+bool same_columns(const CompoundDef &a, const CompoundDef &b) {
+    if (&a == &b) return true;
+    if (a.columns.size() != b.columns.size() || a.open != b.open) return false;
+    for (size_t i = 0; i < a.columns.size(); ++i)
+        if (a.columns[i].name != b.columns[i].name || a.columns[i].type != b.columns[i].type) return false;
+    return true;
+}
+
+bool parse_int32(const char *text, int32_t *out) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char *end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (errno || *end || v < INT32_MIN || v > INT32_MAX) return false;
+    *out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool parse_double(const char *text, double *out) {
+    if (!text || !*text) return false;
+    errno = 0;
+    char *end = nullptr;
+    double v = std::strtod(text, &end);
+    if (errno || *end) return false;
+    *out = v;
+    return true;
+}
+
+// The kinds of value a caller hands in.
+enum class In { Int, Double, Text, Table, Symbol, FromString };
+
+struct Input {
+    In kind;
+    int32_t i = 0;
+    double d = 0;
+    const char *s = nullptr;
+    const Table *t = nullptr;
+};
+
+// The stored value for an input written into a cell of `ad` (NULL: undeclared open column).
+bool convert(const Input &in, const AttrDef *ad, Value *out) {
+    if (!ad) {
+        switch (in.kind) {
+        case In::Int: *out = in.i; return true;
+        case In::Double: *out = in.d; return true;
+        case In::Text:
+        case In::Symbol:
+        case In::FromString: *out = std::string(in.s); return true;
+        case In::Table: *out = *in.t; return true;
+        }
+        return false;
+    }
+    switch (ad->type) {
+    case Type::Integer:
+        switch (in.kind) {
+        case In::Int: *out = in.i; return true;
+        case In::Double:
+            if (in.d != std::trunc(in.d) || in.d < INT32_MIN || in.d > INT32_MAX) return false;
+            *out = static_cast<int32_t>(in.d);
+            return true;
+        case In::Symbol:
+        case In::FromString:
+            if (const int32_t *c = ad->symbol_code(in.s)) {
+                *out = *c;
+                return true;
+            }
+            if (in.kind == In::FromString) {
+                int32_t v = 0;
+                if (!parse_int32(in.s, &v)) return false;
+                *out = v;
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    case Type::Double:
+        switch (in.kind) {
+        case In::Int: *out = static_cast<double>(in.i); return true;
+        case In::Double: *out = in.d; return true;
+        case In::Symbol:
+        case In::FromString:
+            if (const int32_t *c = ad->symbol_code(in.s)) {
+                *out = static_cast<double>(*c);
+                return true;
+            }
+            if (in.kind == In::FromString) {
+                double v = 0;
+                if (!parse_double(in.s, &v)) return false;
+                *out = v;
+                return true;
+            }
+            return false;
+        default: return false;
+        }
+    case Type::Text:
+        switch (in.kind) {
+        case In::Text:
+        case In::FromString: *out = std::string(in.s); return true;
+        case In::Symbol:
+            // A text attribute with symbols takes only those; one without takes any symbol text.
+            if (!ad->symbols.empty() && !ad->symbol_code(in.s)) return false;
+            *out = std::string(in.s);
+            return true;
+        default: return false;
+        }
+    case Type::Compound:
+        switch (in.kind) {
+        case In::Table:
+            if (!same_columns(*in.t->def, *ad->compound)) return false;
+            *out = *in.t;
+            return true;
+        case In::Symbol:
+        case In::FromString: {
+            if (std::strcmp(in.s, "None") != 0 && !ad->symbol_code(in.s)) return false;
+            Table t;
+            t.def = ad->compound;
+            t.symbol = in.s;
+            *out = std::move(t);
+            return true;
+        }
+        default: return false;
+        }
+    }
+    return false; // NEVER: every type is handled above
+}
+
+// Resolves and performs one write; 1 on success.
+int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
+    Start st;
+    if (!start_of(h, &st)) return 0;
+    std::vector<Seg> segs;
+    if (!parse_path(path, segs)) return 0;
+    Resolved res = resolve(st, segs);
+    if (res.found == Found::No) return 0;
+    Write w;
+    if (res.special == Special::Name) {
+        if (in.kind != In::Text && in.kind != In::FromString) return 0;
+        Object *o = res.object;
+        if (o->kind == ObjKind::Top) return 0;
+        Model *m = current_model();
+        if (o->kind == ObjKind::Node) {
+            auto &ids = m->node_by_name[o->name];
+            ids.erase(std::remove(ids.begin(), ids.end(), o->id), ids.end());
+            if (ids.empty()) m->node_by_name.erase(o->name);
+            o->name = in.s;
+            auto &nids = m->node_by_name[o->name];
+            nids.insert(std::upper_bound(nids.begin(), nids.end(), o->id), o->id); // first created first
+        } else {
+            o->name = in.s;
+        }
+        return 1;
+    }
+    if (res.special == Special::Model) return 0;
+    if (res.is_count) {
+        int32_t n = 0;
+        if (in.kind == In::Int) n = in.i;
+        else if (in.kind == In::FromString && parse_int32(in.s, &n)) {
+        } else return 0;
+        if (n < 0) return 0;
+        w.is_count = true;
+        w.count = n;
+    } else if (!convert(in, res.ad, &w.value)) {
+        return 0;
+    }
+    return apply(st, segs, w) ? 1 : 0;
+}
+
+bool read(const EtsT_Obj_Handle &h, const char *path, Resolved *res) {
+    Start st;
+    if (!start_of(h, &st)) return false;
+    std::vector<Seg> segs;
+    if (!parse_path(path, segs)) return false;
+    *res = resolve(st, segs);
+    return res->found == Found::Yes;
+}
+
+void copy_text(char *buf, size_t size, const std::string &text) {
+    size_t n = std::min({text.size(), size - 1, static_cast<size_t>(ETSC_ATTR_TEXT_MAX)});
+    std::memcpy(buf, text.data(), n);
+    buf[n] = '\0';
+}
+
+// The symbol text of a value, when it holds one.
+const std::string *symbol_of(const Value &v, const AttrDef *ad) {
+    if (const Table *t = std::get_if<Table>(&v)) return t->symbol.empty() ? nullptr : &t->symbol;
+    if (!ad) return std::get_if<std::string>(&v);
+    if (const int32_t *i = std::get_if<int32_t>(&v)) return ad->symbol_text(*i);
+    if (const double *d = std::get_if<double>(&v)) {
+        if (*d == std::trunc(*d) && *d >= INT32_MIN && *d <= INT32_MAX) return ad->symbol_text(static_cast<int32_t>(*d));
+        return nullptr;
+    }
+    return std::get_if<std::string>(&v);
+}
+
+EtsT_Obj_Handle store(EtsT_Obj_Handle *out, const EtsT_Obj_Handle &h) {
+    if (out) *out = h;
+    return h;
+}
+
+} // namespace
+
+// ---- exported operations, as typed helpers ------------------------------------------------------
+
+static int32_t get_int(EtsT_Obj_Handle h, const char *path, int32_t *out) {
+    Resolved res;
+    if (!out || !read(h, path, &res) || res.special != Special::None) return 0;
+    if (res.is_count) {
+        *out = res.count;
+        return 1;
+    }
+    const Value &v = *res.value;
+    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+        *out = *i;
+        return 1;
+    }
+    if (const double *d = std::get_if<double>(&v)) {
+        if (*d != std::trunc(*d) || *d < INT32_MIN || *d > INT32_MAX) return 0;
+        *out = static_cast<int32_t>(*d);
+        return 1;
+    }
+    const std::string *sym = nullptr;
+    if (const std::string *s = std::get_if<std::string>(&v)) sym = s;
+    if (const Table *t = std::get_if<Table>(&v)) sym = t->symbol.empty() ? nullptr : &t->symbol;
+    if (!sym) return 0;
+    if (res.ad) {
+        if (const int32_t *c = res.ad->symbol_code(*sym)) {
+            *out = *c;
+            return 1;
+        }
+    }
+    if (std::holds_alternative<Table>(v) && *sym == "None") {
+        *out = 0;
+        return 1;
+    }
+    return 0;
+}
+
+static int32_t get_double(EtsT_Obj_Handle h, const char *path, double *out) {
+    Resolved res;
+    if (!out || !read(h, path, &res) || res.special != Special::None) return 0;
+    if (res.is_count) {
+        *out = res.count;
+        return 1;
+    }
+    if (const double *d = std::get_if<double>(res.value)) {
+        *out = *d;
+        return 1;
+    }
+    int32_t i = 0;
+    if (!get_int(h, path, &i)) return 0;
+    *out = i;
+    return 1;
+}
+
+static int32_t get_text(EtsT_Obj_Handle h, const char *path, char *buf, size_t size, bool symbol_only) {
+    Resolved res;
+    if (!buf || size == 0 || !read(h, path, &res)) return 0;
+    if (res.special == Special::Name) {
+        copy_text(buf, size, res.object->name);
+        return 1;
+    }
+    if (res.special == Special::Model) {
+        copy_text(buf, size, res.object->model->name);
+        return 1;
+    }
+    if (res.is_count) {
+        if (symbol_only) return 0;
+        copy_text(buf, size, std::to_string(res.count));
+        return 1;
+    }
+    const Value &v = *res.value;
+    if (const std::string *sym = symbol_of(v, res.ad)) {
+        if (symbol_only && res.ad && res.ad->type == Type::Text && !res.ad->symbols.empty() && !res.ad->symbol_code(*sym))
+            return 0;
+        copy_text(buf, size, *sym);
+        return 1;
+    }
+    if (symbol_only) return 0;
+    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+        copy_text(buf, size, std::to_string(*i));
+        return 1;
+    }
+    if (const double *d = std::get_if<double>(&v)) {
+        copy_text(buf, size, format_double(*d));
+        return 1;
+    }
+    return 0;
+}
+
+static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle *out) {
+    Resolved res;
+    if (!out || !read(h, path, &res) || res.special != Special::None || res.is_count) return 0;
+    const Table *t = std::get_if<Table>(res.value);
+    if (!t) return 0;
+    uint64_t id = next_id();
+    host().copies.emplace(id, *t);
+    *out = handle_of(HKind::Table, 0, id);
+    return 1;
+}
+
+static int32_t exists(EtsT_Obj_Handle h, const char *path) {
+    Start st;
+    if (!start_of(h, &st)) return 0;
+    std::vector<Seg> segs;
+    if (!parse_path(path, segs)) return 0;
+    return resolve(st, segs).found != Found::No ? 1 : 0;
+}
+
+static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
+    HandleRep r = rep_of(table);
+    if (r.kind != HKind::Table) return 0;
+    Table *t = copy_of(r);
+    if (!t) return 0;
+    Table snapshot = *t; // taken before the write walks the path, so a table never holds itself
+    Input in{In::Table};
+    in.t = &snapshot;
+    return write(h, path, in);
+}
+
+static void destroy(EtsT_Obj_Handle h) {
+    HandleRep r = rep_of(h);
+    if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
+}
+
+static VosT_Boolean invalid(EtsT_Obj_Handle h) {
+    HandleRep r = rep_of(h);
+    if (r.tag != kHandleTag) return 1;
+    switch (r.kind) {
+    case HKind::Model: return model_of(r) ? 0 : 1;
+    case HKind::Object: return object_of(r) ? 0 : 1;
+    case HKind::Table:
+    case HKind::Row: return copy_of(r) ? 0 : 1;
+    default: return 1;
+    }
+}
+
+static bool kind_matches(int32_t kind, ObjKind k) {
+    switch (kind) {
+    case 1: return k != ObjKind::Top;
+    case 2:
+    case 11: return k == ObjKind::Node;
+    case 3:
+    case 4:
+    case 7:
+    case 15: return k == ObjKind::Link;
+    case 8: return k == ObjKind::Subnet;
+    default: return false;
+    }
+}
+
+static EtsT_Obj_Handle child_get(EtsT_Obj_Handle parent, int32_t kind, int32_t index) {
+    HandleRep r = rep_of(parent);
+    if (index < 0) return invalid_handle();
+    if (r.kind == HKind::Table) {
+        Table *t = copy_of(r);
+        if (!t || (kind != 0 && kind != 31) || static_cast<size_t>(index) >= t->size()) return invalid_handle();
+        return handle_of(HKind::Row, 0, r.id, index);
+    }
+    Object *o = object_of(r);
+    if (!o) return invalid_handle();
+    Model *m = current_model();
+    int32_t seen = 0;
+    for (uint64_t cid : o->children) {
+        Object *c = m->get(cid);
+        if (c && kind_matches(kind, c->kind) && seen++ == index) return handle_of(HKind::Object, m->id, cid);
+    }
+    return invalid_handle();
+}
+
+static int32_t child_count(EtsT_Obj_Handle parent, int32_t kind) {
+    HandleRep r = rep_of(parent);
+    if (r.kind == HKind::Table) {
+        Table *t = copy_of(r);
+        return t && (kind == 0 || kind == 31) ? static_cast<int32_t>(t->size()) : 0;
+    }
+    Object *o = object_of(r);
+    if (!o) return 0;
+    Model *m = current_model();
+    int32_t n = 0;
+    for (uint64_t cid : o->children)
+        if (Object *c = m->get(cid); c && kind_matches(kind, c->kind)) ++n;
+    return n;
+}
+
+bool object_kind_matches(int32_t kind, ObjKind k) { return kind_matches(kind, k); }
+
+// ---- printing ------------------------------------------------------------------------------------
+
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent);
+
+static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
+    for (size_t i = 0; i < row.cells.size() && i < def.columns.size(); ++i) {
+        if (std::holds_alternative<std::monostate>(row.cells[i])) continue;
+        std::fprintf(f, "%*s%s", indent, "", def.columns[i].name.c_str());
+        print_value(f, row.cells[i], &def.columns[i], indent);
+    }
+    for (const auto &[name, v] : row.extra) {
+        std::fprintf(f, "%*s%s", indent, "", name.c_str());
+        print_value(f, v, nullptr, indent);
+    }
+}
+
+static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent) {
+    if (const Table *t = std::get_if<Table>(&v)) {
+        if (!t->symbol.empty()) {
+            std::fprintf(f, " = %s\n", t->symbol.c_str());
+            return;
+        }
+        std::fprintf(f, " (%zu row%s)\n", t->size(), t->size() == 1 ? "" : "s");
+        for (size_t i = 0; i < t->size(); ++i) {
+            std::fprintf(f, "%*s[%zu]\n", indent + 2, "", i);
+            print_row(f, *(*t->rows)[i], *t->def, indent + 4);
+        }
+        return;
+    }
+    if (const std::string *sym = ad ? symbol_of(v, ad) : nullptr) {
+        std::fprintf(f, " = %s\n", sym->c_str());
+        return;
+    }
+    if (const int32_t *i = std::get_if<int32_t>(&v)) std::fprintf(f, " = %" PRId32 "\n", *i);
+    else if (const double *d = std::get_if<double>(&v)) std::fprintf(f, " = %s\n", format_double(*d).c_str());
+    else if (const std::string *s = std::get_if<std::string>(&v)) std::fprintf(f, " = \"%s\"\n", s->c_str());
+    else std::fprintf(f, "\n");
+}
+
+static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
+    Start st;
+    if (!f || !start_of(h, &st)) return;
+    if (st.object) {
+        print_row(f, *st.object->attrs, *st.object->model->root, indent);
+    } else if (st.row >= 0) {
+        print_row(f, *(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, indent);
+    } else {
+        std::fprintf(f, "%*s(table)", indent, "");
+        print_value(f, *st.table, nullptr, indent);
+    }
+}
+
+} // namespace ets
+
+using namespace ets;
+
+extern "C" {
+
+EtsT_Obj_Handle Ets_Obj_Invalid_Get(EtsT_Obj_Handle *out) noexcept { return store(out, invalid_handle()); }
+
+VosT_Boolean Ets_Obj_Invalid(EtsT_Obj_Handle handle) noexcept { return invalid(handle); }
+
+VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) noexcept {
+    return !invalid(a) && std::memcmp(&a, &b, sizeof a) == 0 ? 1 : 0;
+}
+
+void Ets_Obj_Destroy(EtsT_Obj_Handle handle) noexcept { destroy(handle); }
+
+int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return static_cast<int64_t>(host().copies.size()); }
+
+int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
+    try { return get_int(handle, path, out); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Get_Double(EtsT_Obj_Handle handle, const char *path, double *out) noexcept {
+    try { return get_double(handle, path, out); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Get_Text(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
+    try { return get_text(handle, path, buf, size, false); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Get_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle *out) noexcept {
+    try { return get_compound(handle, path, out); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Symbol_Get(EtsT_Obj_Handle handle, const char *path, char *buf, size_t size) noexcept {
+    try { return get_text(handle, path, buf, size, true); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Exists(EtsT_Obj_Handle handle, const char *path) noexcept {
+    try { return exists(handle, path); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Set_Int(EtsT_Obj_Handle handle, const char *path, int32_t value) noexcept {
+    try { return write(handle, path, Input{In::Int, value}); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Set_Double(EtsT_Obj_Handle handle, const char *path, double value) noexcept {
+    try { return write(handle, path, Input{In::Double, 0, value}); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Set_Text(EtsT_Obj_Handle handle, const char *path, const char *value) noexcept {
+    if (!value) return 0;
+    try { return write(handle, path, Input{In::Text, 0, 0, value}); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Set_Compound(EtsT_Obj_Handle handle, const char *path, EtsT_Obj_Handle table) noexcept {
+    try { return set_compound(handle, path, table); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Symbol_Set(EtsT_Obj_Handle handle, const char *path, const char *symbol) noexcept {
+    if (!symbol) return 0;
+    try { return write(handle, path, Input{In::Symbol, 0, 0, symbol}); } catch (...) { return 0; }
+}
+
+int32_t Ets_Obj_Attr_Set_From_String(EtsT_Obj_Handle handle, const char *path, const char *text) noexcept {
+    if (!text) return 0;
+    try { return write(handle, path, Input{In::FromString, 0, 0, text}); } catch (...) { return 0; }
+}
+
+EtsT_Obj_Handle Ets_Topo_Child_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle parent, int32_t kind, int32_t index) noexcept {
+    try { return store(out, child_get(parent, kind, index)); } catch (...) { return store(out, invalid_handle()); }
+}
+
+int32_t Ets_Topo_Child_Count_Get(EtsT_Obj_Handle parent, int32_t kind) noexcept {
+    try { return child_count(parent, kind); } catch (...) { return 0; }
+}
+
+void Ets_Obj_Print(EtsT_Obj_Handle handle, void *out_file, int32_t indent) noexcept {
+    try { print_handle(handle, static_cast<FILE *>(out_file), indent < 0 ? 0 : indent); } catch (...) {}
+}
+
+} // extern "C"

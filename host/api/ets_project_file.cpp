@@ -1,0 +1,560 @@
+// The project file: the whole network model as JSON, for people, tests and later runs.
+//
+//   {"format": "pellarin project", "version": 1, "name": ..., "top": {"attributes": {...}},
+//    "subnets": [{"name", "parent" (-1 = top, else an earlier subnet's index), "attributes"}],
+//    "nodes":   [{"name", "model", "subnet" (-1 = top), "attributes"}],
+//    "links":   [{"name", "duplex", "ends": [{"node" (index), "name", "port"} x 2], "attributes"}]}
+//
+// Attributes hold only the values that were set (compounds as lists of row objects, symbols by
+// name), keys in model order, so two saves of one model are identical. The file is written by
+// hand in one pass and read with a SAX parser one object at a time, so large models neither
+// build a document tree nor hold it twice. Loading builds a new model and installs it only when
+// the whole file was read, so a damaged file changes nothing.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "ets_json_internal.h"
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace ets {
+
+void json_escape(std::string &out, std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '\r': out += "\\r"; break;
+            default:
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else {
+            // Everything beyond ASCII is written as \u escapes, so files are plain ASCII and a
+            // stray byte (a Latin-1 text) reads back as that character in every later save.
+            size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+            bool ok = len > 0 && i + len <= text.size();
+            uint32_t cp = len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+            for (size_t k = 1; ok && k < len; ++k) {
+                unsigned char cc = static_cast<unsigned char>(text[i + k]);
+                ok = (cc & 0xC0) == 0x80;
+                cp = (cp << 6) | (cc & 0x3Fu);
+            }
+            static const uint32_t min_cp[5] = {0, 0, 0x80, 0x800, 0x10000};
+            ok = ok && cp >= min_cp[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+            if (!ok) {
+                cp = c;
+                len = 1;
+            }
+            auto unit = [&](uint32_t u) {
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
+            };
+            if (cp >= 0x10000) {
+                unit(0xD800 + ((cp - 0x10000) >> 10));
+                unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            } else {
+                unit(cp);
+            }
+            i += len;
+        }
+    }
+    out += '"';
+}
+
+namespace {
+
+// ---- saving ----------------------------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(FILE *f) : f_(f) { buf_.reserve(1 << 20); }
+    std::string &buf() { return buf_; }
+    void indent(int n) { buf_.append(static_cast<size_t>(n) * 2, ' '); }
+    void maybe_flush() {
+        if (buf_.size() >= (1 << 20)) flush();
+    }
+    bool flush() {
+        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
+        buf_.clear();
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+
+    // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
+    // their JSON type alone (so symbols stay numbers there).
+    void value(const Value &v, const AttrDef *ad, bool typed, int level) {
+        if (const Table *t = std::get_if<Table>(&v)) {
+            if (!t->symbol.empty()) {
+                json_escape(buf_, t->symbol);
+                return;
+            }
+            if (t->size() == 0) {
+                buf_ += "[]";
+                return;
+            }
+            buf_ += "[\n";
+            for (size_t i = 0; i < t->size(); ++i) {
+                indent(level + 1);
+                row(*(*t->rows)[i], *t->def, typed && ad, level + 1);
+                buf_ += i + 1 < t->size() ? ",\n" : "\n";
+            }
+            indent(level);
+            buf_ += ']';
+            return;
+        }
+        if (typed && ad) {
+            const std::string *sym = nullptr;
+            if (const int32_t *i = std::get_if<int32_t>(&v)) sym = ad->symbol_text(*i);
+            if (sym && ad->type != Type::Text) {
+                json_escape(buf_, *sym);
+                return;
+            }
+        }
+        if (const int32_t *i = std::get_if<int32_t>(&v)) buf_ += std::to_string(*i);
+        else if (const double *d = std::get_if<double>(&v)) buf_ += format_double(*d);
+        else if (const std::string *s = std::get_if<std::string>(&v)) json_escape(buf_, *s);
+        else buf_ += "null";
+    }
+
+    void row(const Row &r, const CompoundDef &def, bool typed, int level) {
+        bool any = false;
+        auto key = [&](const std::string &name) {
+            buf_ += any ? ",\n" : "{\n";
+            any = true;
+            indent(level + 1);
+            json_escape(buf_, name);
+            buf_ += ": ";
+        };
+        for (size_t i = 0; i < r.cells.size() && i < def.columns.size(); ++i) {
+            if (std::holds_alternative<std::monostate>(r.cells[i])) continue;
+            key(def.columns[i].name);
+            value(r.cells[i], &def.columns[i], typed, level + 1);
+        }
+        for (const auto &[name, v] : r.extra) {
+            if (std::holds_alternative<std::monostate>(v)) continue;
+            key(name);
+            value(v, nullptr, false, level + 1);
+        }
+        if (!any) {
+            buf_ += "{}";
+            return;
+        }
+        buf_ += '\n';
+        indent(level);
+        buf_ += '}';
+    }
+
+private:
+    FILE *f_;
+    std::string buf_;
+    bool ok_ = true;
+};
+
+void write_model(Writer &w, const Model &m) {
+    std::unordered_map<uint64_t, int64_t> subnet_index, node_index;
+    for (size_t i = 0; i < m.subnets.size(); ++i) subnet_index[m.subnets[i]] = static_cast<int64_t>(i);
+    for (size_t i = 0; i < m.nodes.size(); ++i) node_index[m.nodes[i]] = static_cast<int64_t>(i);
+    auto parent_of = [&](const Object &o) -> int64_t {
+        auto it = subnet_index.find(o.parent);
+        return it == subnet_index.end() ? -1 : it->second;
+    };
+    std::string &b = w.buf();
+    const Object *top = m.get(m.top);
+    b += "{\n  \"format\": \"pellarin project\",\n  \"version\": 1,\n  \"name\": ";
+    json_escape(b, m.name);
+    b += ",\n  \"top\": {\"attributes\": ";
+    w.row(*top->attrs, *top->model->root, true, 1);
+    b += "},\n  \"subnets\": [";
+    for (size_t i = 0; i < m.subnets.size(); ++i) {
+        const Object &s = *m.get(m.subnets[i]);
+        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        json_escape(b, s.name);
+        b += ", \"parent\": " + std::to_string(parent_of(s)) + ", \"attributes\": ";
+        w.row(*s.attrs, *s.model->root, true, 2);
+        b += '}';
+        w.maybe_flush();
+    }
+    b += m.subnets.empty() ? "],\n  \"nodes\": [" : "\n  ],\n  \"nodes\": [";
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+        const Object &n = *m.get(m.nodes[i]);
+        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        json_escape(b, n.name);
+        b += ", \"model\": ";
+        json_escape(b, n.model->name);
+        b += ", \"subnet\": " + std::to_string(parent_of(n)) + ", \"attributes\": ";
+        w.row(*n.attrs, *n.model->root, true, 2);
+        b += '}';
+        w.maybe_flush();
+    }
+    b += m.nodes.empty() ? "],\n  \"links\": [" : "\n  ],\n  \"links\": [";
+    for (size_t i = 0; i < m.links.size(); ++i) {
+        const Object &l = *m.get(m.links[i]);
+        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        json_escape(b, l.name);
+        b += l.duplex ? ", \"duplex\": true, \"ends\": [" : ", \"duplex\": false, \"ends\": [";
+        for (int e = 0; e < 2; ++e) {
+            const Object *end = m.get(l.end[e]);
+            b += e ? ", {\"node\": " : "{\"node\": ";
+            b += std::to_string(node_index.at(l.end[e])) + ", \"name\": ";
+            json_escape(b, end ? end->name : "");
+            b += ", \"port\": ";
+            json_escape(b, l.port[e]);
+            b += '}';
+        }
+        b += "], \"attributes\": ";
+        w.row(*l.attrs, *l.model->root, true, 2);
+        b += '}';
+        w.maybe_flush();
+    }
+    b += m.links.empty() ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+bool save(const Model &m, const std::string &path, std::string *err) {
+    std::string tmp = path + ".tmp." + std::to_string(static_cast<long>(getpid()));
+    FILE *f = std::fopen(tmp.c_str(), "wb");
+    if (!f) {
+        *err = "cannot write " + tmp + ": " + std::strerror(errno);
+        return false;
+    }
+    Writer w(f);
+    write_model(w, m);
+    bool ok = w.flush() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+    int saved_errno = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        saved_errno = errno;
+        ok = false;
+    }
+    if (!ok) {
+        std::remove(tmp.c_str());
+        *err = "cannot write " + path + ": " + std::strerror(saved_errno);
+    }
+    return ok;
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+class Loader : public nlohmann::json_sax<json> {
+public:
+    explicit Loader(std::string path) : path_(std::move(path)), model_(make_model("Untitled")) {}
+
+    std::unique_ptr<Model> take() { return std::move(model_); }
+    const std::string &error() const { return error_; }
+    bool complete() const { return state_ == State::Done && format_seen_; }
+
+    bool null() override { return value(json(nullptr)); }
+    bool boolean(bool v) override { return value(json(v)); }
+    bool number_integer(number_integer_t v) override { return value(json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return value(json(v)); }
+    bool number_float(number_float_t v, const string_t &) override { return value(json(v)); }
+    bool string(string_t &v) override { return value(json(v)); }
+    bool binary(binary_t &) override { return fail("unexpected binary value"); }
+    bool start_object(std::size_t) override {
+        if (state_ == State::Start && stack_.empty() && !building_) {
+            state_ = State::Root;
+            return true;
+        }
+        return value(json::object());
+    }
+    bool key(string_t &k) override {
+        if (building_) {
+            key_ = k;
+            return true;
+        }
+        if (state_ != State::Root) return fail("unexpected key \"" + k + "\"");
+        if (!format_seen_ && k != "format") return fail("not a pellarin project file (it does not begin with \"format\")");
+        root_key_ = k;
+        return true;
+    }
+    bool end_object() override {
+        if (building_) return close();
+        if (state_ == State::Root) {
+            state_ = State::Done;
+            return true;
+        }
+        return fail("unexpected end of object");
+    }
+    bool start_array(std::size_t) override {
+        if (!building_ && state_ == State::Root) {
+            if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links") {
+                state_ = State::Section;
+                section_ = root_key_;
+                return true;
+            }
+        }
+        return value(json::array());
+    }
+    bool end_array() override {
+        if (building_) return close();
+        if (state_ == State::Section) {
+            state_ = State::Root;
+            return true;
+        }
+        return fail("unexpected end of list");
+    }
+    bool parse_error(std::size_t pos, const std::string &, const nlohmann::detail::exception &ex) override {
+        if (error_.empty()) error_ = "not valid JSON near byte " + std::to_string(pos) + " (" + ex.what() + ")";
+        return false;
+    }
+
+private:
+    enum class State { Start, Root, Section, Done };
+
+    bool fail(const std::string &why) {
+        if (error_.empty()) error_ = why;
+        return false;
+    }
+
+    // A value: part of the element being built, or the start of one.
+    bool value(json v) {
+        if (state_ == State::Start || state_ == State::Done) return fail("not a pellarin project file");
+        bool container = v.is_object() || v.is_array();
+        json *slot = nullptr;
+        if (!building_) {
+            building_ = true;
+            element_ = std::move(v);
+            slot = &element_;
+        } else {
+            json *parent = stack_.back();
+            if (parent->is_array()) {
+                parent->push_back(std::move(v));
+                slot = &parent->back();
+            } else {
+                (*parent)[key_] = std::move(v);
+                slot = &(*parent)[key_];
+            }
+        }
+        if (container) {
+            stack_.push_back(slot);
+            return true;
+        }
+        return stack_.empty() ? finish() : true;
+    }
+
+    bool close() {
+        stack_.pop_back();
+        return stack_.empty() ? finish() : true;
+    }
+
+    // One complete element: a top-level value or one entry of a section.
+    bool finish() {
+        building_ = false;
+        try {
+            if (state_ == State::Section) element(section_, element_);
+            else top_value(root_key_, element_);
+        } catch (const std::exception &e) {
+            return fail(e.what());
+        }
+        element_ = json();
+        return true;
+    }
+
+    static std::string text_of(const json &j, const char *key, const std::string &where) {
+        if (!j.contains(key) || !j[key].is_string()) throw json_error(where + ": \"" + key + "\" must be a text");
+        return j[key].get<std::string>();
+    }
+
+    static int64_t index_of(const json &j, const char *key, const std::string &where) {
+        if (!j.contains(key) || !j[key].is_number_integer())
+            throw json_error(where + ": \"" + key + "\" must be an index");
+        return j[key].get<int64_t>();
+    }
+
+    static RowP attributes_of(const json &j, const std::shared_ptr<const CompoundDef> &def, const std::string &where) {
+        if (!j.contains("attributes")) return def->default_row;
+        return row_from_json(def, j["attributes"], where);
+    }
+
+    void top_value(const std::string &key, const json &v) {
+        if (key == "format") {
+            if (!v.is_string() || v.get<std::string>() != "pellarin project")
+                throw json_error("not a pellarin project file (format is not \"pellarin project\")");
+            format_seen_ = true;
+        } else if (key == "version") {
+            if (!v.is_number_integer() || v.get<int64_t>() != 1)
+                throw json_error("unsupported project file version " + v.dump());
+        } else if (key == "name") {
+            if (!v.is_string()) throw json_error("\"name\" must be a text");
+            model_->name = v.get<std::string>();
+        } else if (key == "top") {
+            if (!v.is_object()) throw json_error("\"top\" must be an object");
+            Object *top = model_->get(model_->top);
+            top->attrs = attributes_of(v, top->model->root, "top");
+        } else {
+            throw json_error("unknown entry \"" + key + "\"");
+        }
+    }
+
+    Object *container(int64_t index, const std::string &where) {
+        if (index == -1) return model_->get(model_->top);
+        if (index < 0 || static_cast<size_t>(index) >= model_->subnets.size())
+            throw json_error(where + ": no subnet " + std::to_string(index) + " before it");
+        return model_->get(model_->subnets[static_cast<size_t>(index)]);
+    }
+
+    void element(const std::string &section, const json &e) {
+        if (!e.is_object()) throw json_error(section + ": every entry must be an object");
+        if (section == "subnets") {
+            std::string where = "subnet " + std::to_string(model_->subnets.size());
+            std::string name = text_of(e, "name", where);
+            where += " \"" + name + "\"";
+            Object *p = container(index_of(e, "parent", where), where);
+            Object *s = add_object(*model_, ObjKind::Subnet, name, p->id, open_model());
+            s->attrs = attributes_of(e, s->model->root, where);
+        } else if (section == "nodes") {
+            std::string where = "node " + std::to_string(model_->nodes.size());
+            std::string name = text_of(e, "name", where);
+            where += " \"" + name + "\"";
+            std::string model_name = text_of(e, "model", where);
+            Object *p = container(index_of(e, "subnet", where), where);
+            std::string why;
+            auto nm = node_model_get(model_name, &why);
+            if (!nm) throw json_error(where + ": " + why);
+            RowP attrs = attributes_of(e, nm->root, where);
+            Object *n = add_object(*model_, ObjKind::Node, name, p->id, nm);
+            n->attrs = std::move(attrs);
+        } else {
+            std::string where = "link " + std::to_string(model_->links.size());
+            std::string name = text_of(e, "name", where);
+            where += " \"" + name + "\"";
+            if (!e.contains("ends") || !e["ends"].is_array() || e["ends"].size() != 2)
+                throw json_error(where + ": \"ends\" must list two ends");
+            Object *ends[2];
+            std::string ports[2];
+            for (int k = 0; k < 2; ++k) {
+                const json &end = e["ends"][static_cast<size_t>(k)];
+                std::string ew = where + " end " + std::to_string(k);
+                if (!end.is_object()) throw json_error(ew + ": must be an object");
+                int64_t idx = index_of(end, "node", ew);
+                if (idx < 0 || static_cast<size_t>(idx) >= model_->nodes.size())
+                    throw json_error(ew + ": no node " + std::to_string(idx));
+                ends[k] = model_->get(model_->nodes[static_cast<size_t>(idx)]);
+                if (end.contains("name") && (!end["name"].is_string() || end["name"].get<std::string>() != ends[k]->name))
+                    throw json_error(ew + ": node " + std::to_string(idx) + " is not named as the end says");
+                if (end.contains("port")) {
+                    if (!end["port"].is_string()) throw json_error(ew + ": \"port\" must be a text");
+                    ports[k] = end["port"].get<std::string>();
+                }
+            }
+            bool duplex = true;
+            if (e.contains("duplex")) {
+                if (!e["duplex"].is_boolean()) throw json_error(where + ": \"duplex\" must be true or false");
+                duplex = e["duplex"].get<bool>();
+            }
+            RowP attrs = attributes_of(e, open_def(), where);
+            Object *l = add_object(*model_, ObjKind::Link, name, 0, open_model());
+            l->parent = ends[0]->parent == ends[1]->parent ? ends[0]->parent : model_->top;
+            l->attrs = std::move(attrs);
+            link_connect(*model_, *l, *ends[0], ports[0], *ends[1], ports[1], duplex);
+        }
+    }
+
+    std::string path_;
+    std::unique_ptr<Model> model_;
+    State state_ = State::Start;
+    std::string root_key_, section_, key_;
+    bool format_seen_ = false;
+    bool building_ = false;
+    json element_;
+    std::vector<json *> stack_;
+    std::string error_;
+};
+
+bool load(const std::string &path, std::string *err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *err = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    Loader loader(path);
+    bool parsed = false;
+    try {
+        parsed = json::sax_parse(in, &loader);
+    } catch (const std::exception &e) {
+        if (loader.error().empty()) *err = path + ": " + e.what();
+    }
+    if (!parsed || !loader.complete()) {
+        if (err->empty())
+            *err = path + ": " + (loader.error().empty() ? "not a pellarin project file" : loader.error());
+        return false;
+    }
+    auto m = loader.take();
+    Model *old = current_model();
+    if (old) m->id = next_id();
+    install_model(std::move(m));
+    return true;
+}
+
+void error_out(char *err, size_t size, const std::string &text) {
+    if (err && size) prg_string_copy_to_buffer(err, size, text.c_str());
+}
+
+} // namespace
+} // namespace ets
+
+using namespace ets;
+
+extern "C" {
+
+int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, size_t err_size) noexcept {
+    FIN("Ets_Project_Save (model, path, err, err_size)");
+    try {
+        HandleRep r = rep_of(model);
+        Model *m = r.kind == HKind::Model ? model_of(r) : nullptr;
+        if (!m || !path || !*path) {
+            error_out(err, err_size, m ? "no project file name" : "no model to save");
+            return 0;
+        }
+        std::string why;
+        if (!save(*m, path, &why)) {
+            error_out(err, err_size, why);
+            return 0;
+        }
+        return 1;
+    } catch (const std::exception &e) {
+        error_out(err, err_size, e.what());
+        return 0;
+    }
+}
+
+int32_t Ets_Project_Load(const char *path, EtsT_Obj_Handle *out, char *err, size_t err_size) noexcept {
+    FIN("Ets_Project_Load (path, out, err, err_size)");
+    try {
+        if (!path || !*path) {
+            error_out(err, err_size, "no project file name");
+            return 0;
+        }
+        std::string why;
+        if (!load(path, &why)) {
+            error_out(err, err_size, why);
+            return 0;
+        }
+        Ets_Model_Current_Get(out, 0);
+        return 1;
+    } catch (const std::exception &e) {
+        error_out(err, err_size, e.what());
+        return 0;
+    }
+}
+
+} // extern "C"

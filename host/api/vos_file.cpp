@@ -1,0 +1,196 @@
+// Host files, folders and dates over the C++ file-system library and the C time functions.
+#include "vos_file.h"
+
+#include "vos_clock.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Paths built with the host's other separator work as well.
+std::string host_path(const char *path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+char *copy_out(const std::string &text, char *buf, size_t size) {
+    if (buf != nullptr && size > 0) prg_string_copy_to_buffer(buf, size, text.c_str());
+    return buf;
+}
+
+const char *const day_names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char *const month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool local_time(VosT_Date date, std::tm *out) {
+    std::time_t t = static_cast<std::time_t>(date);
+    return localtime_r(&t, out) != nullptr;
+}
+
+// Day and month names are the host's own English texts, whatever the process locale.
+std::string date_text(VosT_Date date, bool with_day) {
+    std::tm tm{};
+    if (!local_time(date, &tm)) return std::string();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%s%s %02d %02d:%02d:%02d %d", with_day ? day_names[tm.tm_wday % 7] : "",
+                  with_day ? " " : "", month_names[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  tm.tm_year + 1900);
+    return buf;
+}
+
+int month_index(const char *name) {
+    for (int i = 0; i < 12; ++i)
+        if (std::strcmp(name, month_names[i]) == 0) return i;
+    return -1;
+}
+
+bool is_day_name(const char *name) {
+    for (const char *d : day_names)
+        if (std::strcmp(name, d) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+VosT_Boolean Vos_File_Verify(const char *path) {
+    if (path == nullptr || path[0] == '\0') return VOSC_FALSE;
+    struct stat st;
+    return stat(host_path(path).c_str(), &st) == 0 ? VOSC_TRUE : VOSC_FALSE;
+}
+
+VosT_Boolean Vos_File_Copy_Quiet(const char *source, const char *target) {
+    if (source == nullptr || target == nullptr) return VOSC_FALSE;
+    std::error_code ec;
+    bool ok = fs::copy_file(host_path(source), host_path(target), fs::copy_options::overwrite_existing, ec);
+    return ok && !ec ? VOSC_TRUE : VOSC_FALSE;
+}
+
+VosT_Boolean Vos_File_Remove(const char *path) {
+    if (path == nullptr) return VOSC_FALSE;
+    return std::remove(host_path(path).c_str()) == 0 ? VOSC_TRUE : VOSC_FALSE;
+}
+
+VosT_Boolean Vos_File_Move(const char *source, const char *target) {
+    if (source == nullptr || target == nullptr) return VOSC_FALSE;
+    std::string from = host_path(source), to = host_path(target);
+    if (std::rename(from.c_str(), to.c_str()) == 0) return VOSC_TRUE;
+    if (errno != EXDEV) return VOSC_FALSE;
+    // Another file system: copy, then remove the source only once the copy is complete.
+    if (!Vos_File_Copy_Quiet(source, target)) return VOSC_FALSE;
+    return std::remove(from.c_str()) == 0 ? VOSC_TRUE : VOSC_FALSE;
+}
+
+char *Vos_File_Base_Name_Get(const char *path, char *name, size_t size) {
+    if (path == nullptr) return copy_out("", name, size);
+    const char *base = path;
+    for (const char *c = path; *c != '\0'; ++c)
+        if (is_separator(*c)) base = c + 1;
+    return copy_out(base, name, size);
+}
+
+VosT_Boolean Vos_File_Dir_Path_Get(const char *path, int32_t level, char *dir, size_t size) {
+    copy_out("", dir, size);
+    if (path == nullptr || level < 1) return VOSC_FALSE;
+    std::string p = path;
+    size_t end = p.size(); // the folder part is p[0, end)
+    for (int32_t i = 0; i < level; ++i) {
+        if (end == 0) return VOSC_FALSE;
+        // Step over the separator that ends the previous level, then find the one before.
+        size_t search = i == 0 ? end : end - 1;
+        size_t sep = std::string::npos;
+        for (size_t j = search; j > 0; --j)
+            if (is_separator(p[j - 1])) {
+                sep = j - 1;
+                break;
+            }
+        if (sep == std::string::npos) return VOSC_FALSE;
+        end = sep + 1;
+    }
+    copy_out(p.substr(0, end), dir, size);
+    return VOSC_TRUE;
+}
+
+PrgT_List *prg_dir_contents(const char *path) {
+    PrgT_List *list = prg_list_create();
+    if (path == nullptr) return list;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(host_path(path), ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string &n : names) prg_list_insert(list, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
+    return list;
+}
+
+void Vos_Date_Current_Get(VosT_Date *date) {
+    if (date != nullptr) *date = static_cast<VosT_Date>(Vos_Clock_Now_Get());
+}
+
+VosT_Boolean Vos_File_Mod_Date_Get(const char *path, VosT_Date *date) {
+    struct stat st;
+    bool ok = path != nullptr && stat(host_path(path).c_str(), &st) == 0;
+    if (date != nullptr) *date = ok ? static_cast<VosT_Date>(st.st_mtime) : -1;
+    return ok ? VOSC_TRUE : VOSC_FALSE;
+}
+
+int32_t Vos_Date_Order(VosT_Date first, VosT_Date second) { return first < second ? 1 : first > second ? -1 : 0; }
+
+char *Vos_Date_To_Str_Local(VosT_Date date, char *buf, size_t size) { return copy_out(date_text(date, true), buf, size); }
+
+char *Vos_Date_To_Str_Local_No_Day(VosT_Date date, char *buf, size_t size) {
+    return copy_out(date_text(date, false), buf, size);
+}
+
+char *Vos_Date_To_File_Suffix(VosT_Date date, char *buf, size_t size) {
+    std::tm tm{};
+    char text[32] = "";
+    if (local_time(date, &tm))
+        std::snprintf(text, sizeof text, "%04d%02d%02d_%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                      tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return copy_out(text, buf, size);
+}
+
+VosT_Boolean Vos_Date_From_Single_String_Core(const char *text, VosT_Date *date, int32_t /*mode*/) {
+    if (text == nullptr || date == nullptr) return VOSC_FALSE;
+    char first[8] = "", month[8] = "";
+    int day = 0, hour = 0, min = 0, sec = 0, year = 0, used = 0;
+    const char *rest = text;
+    if (std::sscanf(rest, " %7s%n", first, &used) != 1) return VOSC_FALSE;
+    if (is_day_name(first)) rest += used;
+    used = 0;
+    if (std::sscanf(rest, " %7s %d %d:%d:%d %d %n", month, &day, &hour, &min, &sec, &year, &used) != 6 || used == 0)
+        return VOSC_FALSE;
+    if (rest[used] != '\0') return VOSC_FALSE;
+    int mon = month_index(month);
+    if (mon < 0 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 60 ||
+        year < 1970 || year > 2100)
+        return VOSC_FALSE;
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = mon;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = min;
+    tm.tm_sec = sec;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1) || t < 0 || t > INT32_MAX) return VOSC_FALSE;
+    *date = static_cast<VosT_Date>(t);
+    return VOSC_TRUE;
+}

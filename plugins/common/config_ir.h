@@ -1,0 +1,227 @@
+/* The intermediate representation of one device configuration, as the stand-in vendor plugins'
+ * parsers produce it from IOS-style and JunOS-style text, and the entry points of those parsers.
+ * The plugins read this representation and fill the module's records through the exported Rtr_*
+ * functions; nothing here depends on the module or the host. Parsing never throws out of these
+ * functions and accepts any bytes: unknown statements are skipped, malformed ones are skipped and
+ * listed in `DeviceConfig::issues`, text that is no configuration gives syntax `none`. */
+#ifndef PELLARIN_PLUGINS_COMMON_CONFIG_IR_H
+#define PELLARIN_PLUGINS_COMMON_CONFIG_IR_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtrcfg {
+
+/* Which configuration language a text is written in. */
+enum class Syntax : uint8_t {
+    none,         /* not a configuration (binary, empty, prose, another vendor...) */
+    ios,          /* IOS-style: indentation blocks, "!" separators */
+    junos_braces, /* JunOS hierarchical form with { } and ; */
+    junos_set,    /* JunOS "set" form, one statement per line */
+};
+
+enum class Vendor : uint8_t { unknown, cisco, juniper };
+
+/* What kind of device the configuration suggests; the plugin maps it to a device type. */
+enum class DeviceKind : uint8_t { router, switch_l2, router_switch, firewall };
+
+/* Interface kinds, in the order of the module's interface kind codes (0 loopback ... 7 virtual
+ * template); `vlan` is a routed VLAN interface (IOS "Vlan10", JunOS "irb"/"vlan" units). */
+enum class IntfKind : uint8_t {
+    loopback = 0,
+    physical = 1,
+    subinterface = 2,
+    tunnel = 3,
+    aggregate = 4,
+    bvi = 5,
+    management = 6,
+    virtual_template = 7,
+    vlan = 9,
+};
+
+/* Media types, with the module's media codes; `none` = not known from the name. */
+enum class Media : uint8_t {
+    none = 0,
+    frame_relay = 1,
+    fddi = 2,
+    serial = 3,
+    ethernet = 4,
+    atm = 5,
+    token_ring = 6,
+    loopback = 7,
+    vlan = 8,
+    hssi = 10,
+    async = 11,
+    channel = 12,
+    multilink = 13,
+    etherchannel = 14,
+    tunnel = 15,
+    management = 16,
+};
+
+/* An IPv4 address and mask in host byte order. */
+struct Address {
+    uint32_t value = 0;
+    uint32_t mask = 0;
+};
+
+/* A statement kept in generic form for the writers that later learn it: `key` is the statement
+ * keyword as matched ("ip ospf", "standby", "redistribute"...), `args` the rest of the line. */
+struct Setting {
+    std::string key;
+    std::string args;
+};
+
+struct Interface {
+    std::string name;        /* as the configuration names it; JunOS units are "ge-0/0/0.10" */
+    std::string parent;      /* subinterfaces and units: the parent interface's name */
+    std::string description;
+    std::string encapsulation; /* "dot1Q", "ppp", "frame-relay"...; empty = not configured */
+    std::string vrf;           /* VRF / routing instance; empty = global */
+    std::string unnumbered;    /* interface whose address an unnumbered interface borrows */
+    std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
+    std::vector<Address> secondary;
+    std::vector<Setting> settings; /* protocol and filter statements in generic form */
+    Address primary;             /* value 0 = no address */
+    double speed_bps = 0.0;      /* configured speed; 0 = not set */
+    double name_speed_bps = 0.0; /* nominal speed from the name; 0 = unknown */
+    double bandwidth_bps = -1.0; /* configured bandwidth; -1 = not set */
+    int32_t mtu = -1;            /* -1 = not set */
+    int32_t ip_mtu = -1;         /* -1 = not set */
+    int32_t vlan_id = -1;        /* dot1Q / vlan-id; -1 = none */
+    int32_t unit = -1;           /* JunOS unit number; -1 for physical interfaces */
+    int32_t line = 0;            /* line where the interface was first named */
+    IntfKind kind = IntfKind::physical;
+    Media media = Media::none;
+    bool shutdown = false;
+    bool has_address = false;    /* a primary address was configured */
+    bool dhcp_address = false;   /* address by DHCP / negotiation */
+    bool switchport = false;     /* a layer-2 port (switchport, ethernet-switching) */
+};
+
+struct StaticRoute {
+    std::string vrf;
+    std::string interface; /* outgoing interface; empty = none */
+    std::string name;      /* route name / tag text, when given */
+    Address destination;
+    uint32_t next_hop = 0; /* 0 = none */
+    int32_t distance = -1; /* administrative distance / preference; -1 = not set */
+    bool discard = false;  /* Null0 / discard / reject */
+};
+
+/* A "network" statement of a routing process. */
+struct Network {
+    std::string area;   /* OSPF area as written; empty for others */
+    std::string vrf;    /* address family VRF, when inside one */
+    Address prefix;     /* mask derived from a wildcard when the statement gives one */
+    bool mask_given = false;
+};
+
+/* A neighbor (or peer group) of a routing process. */
+struct Neighbor {
+    std::string peer;          /* address or peer-group name */
+    std::string peer_group;    /* the group it belongs to */
+    std::string remote_as;     /* as written; empty = not set */
+    std::string update_source;
+    std::string description;
+    std::string vrf;
+    std::vector<Setting> settings;
+    bool is_group = false;     /* a peer-group definition */
+    bool is_address = false;   /* `peer` is an IPv4 address */
+};
+
+/* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
+struct ProcessInterface {
+    std::string name;
+    std::string area;
+    std::vector<Setting> settings;
+    bool passive = false;
+};
+
+struct RoutingProcess {
+    std::string protocol; /* "ospf", "eigrp", "rip", "bgp", "isis" */
+    std::string id;       /* process id, AS number or tag; empty when the statement has none */
+    std::string vrf;
+    std::string router_id;
+    std::vector<Network> networks;
+    std::vector<Neighbor> neighbors;
+    std::vector<ProcessInterface> interfaces;
+    std::vector<std::string> passive_interfaces;
+    std::vector<Setting> settings; /* every other statement of the process */
+    int32_t line = 0;
+    bool passive_default = false;
+};
+
+struct Vlan {
+    std::string name;
+    int32_t id = -1;
+};
+
+/* A malformed statement, reported once per file: repeats of the same statement and reason only
+ * raise `count`. */
+struct Issue {
+    std::string statement; /* leading keywords of the statement */
+    std::string reason;
+    int32_t line = 0;      /* first line where it happened */
+    int32_t count = 0;
+};
+
+struct DeviceConfig {
+    Syntax syntax = Syntax::none;
+    Vendor vendor = Vendor::unknown;
+    DeviceKind kind = DeviceKind::router;
+    std::string hostname;     /* as the configuration spells it; empty = not found */
+    std::string domain_name;
+    std::string os_version;
+    std::string router_id;
+    std::string as_number;    /* JunOS routing-options autonomous-system */
+    std::vector<Interface> interfaces;
+    std::vector<StaticRoute> static_routes;
+    std::vector<RoutingProcess> processes;
+    std::vector<Vlan> vlans;
+    std::vector<Issue> issues;
+    int32_t issues_dropped = 0; /* malformed statements beyond kMaxIssues distinct ones */
+    int32_t lines = 0;        /* lines read */
+    int32_t statements = 0;   /* statements recognised */
+    bool truncated = false;   /* the text ended inside an open block */
+
+    const Interface *interface_by_name(std::string_view name) const;
+};
+
+/* At most this many distinct issues are kept per file; the rest only count in `issues_dropped`. */
+inline constexpr std::size_t kMaxIssues = 32;
+
+/* Which language `text` is written in; `none` for anything that is not a configuration. Looks at
+ * a bounded head of the text, so it is cheap on huge files. */
+Syntax detect_syntax(std::string_view text) noexcept;
+
+/* Parses IOS-style text. A text that is no IOS configuration gives syntax `none` and no content. */
+DeviceConfig parse_ios(std::string_view text) noexcept;
+/* Parses JunOS text in either form. A text that is no JunOS configuration gives syntax `none`. */
+DeviceConfig parse_junos(std::string_view text) noexcept;
+/* Detects the language and parses; syntax `none` when the text is no configuration. */
+DeviceConfig parse_any(std::string_view text) noexcept;
+
+/* Reads a whole file into `out`. Returns false, with a reason in `error`, when the file cannot be
+ * read or is larger than `max_bytes`. */
+bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept;
+inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
+
+/* Helpers the plugins share with the parsers. */
+IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept;
+Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept;
+double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept;
+/* Dotted text of an address value ("10.1.2.3"); `buf` holds at least 16 bytes. */
+void format_ipv4(uint32_t value, char *buf) noexcept;
+/* Parses a dotted IPv4 address; false on anything else. */
+bool parse_ipv4(std::string_view text, uint32_t &value) noexcept;
+/* A mask of `len` leading one bits; `len` 0..32. */
+uint32_t prefix_mask(int len) noexcept;
+const char *syntax_name(Syntax syntax) noexcept;
+
+} // namespace rtrcfg
+
+#endif

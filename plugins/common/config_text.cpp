@@ -1,0 +1,452 @@
+/* Text helpers shared by the configuration parsers (see config_text.h), the interface-name
+ * classification, the address helpers of config_ir.h and the bounded file reader. */
+#include "config_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace rtrcfg::text {
+
+bool LineReader::next(Line &line)
+{
+    if (pos_ >= text_.size())
+        return false;
+    std::size_t end = pos_;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r')
+        ++end;
+    line.text = text_.substr(pos_, end - pos_);
+    if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n')
+        pos_ = end + 2;
+    else
+        pos_ = end + 1;
+    line.number = ++number_;
+    std::size_t i = 0;
+    while (i < line.text.size() && is_blank(line.text[i]))
+        ++i;
+    line.indent = static_cast<int32_t>(std::min<std::size_t>(i, 1u << 20));
+    line.body = trim(line.text);
+    return true;
+}
+
+bool iequals(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ascii_lower(a[i]) != ascii_lower(b[i]))
+            return false;
+    return true;
+}
+
+bool istarts_with(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view trim(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && is_blank(s[b]))
+        ++b;
+    while (e > b && is_blank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+std::string_view unquote(std::string_view s)
+{
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+void split_words(std::string_view s, std::vector<std::string_view> &words)
+{
+    words.clear();
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && is_blank(s[i]))
+            ++i;
+        std::size_t b = i;
+        while (i < s.size() && !is_blank(s[i]))
+            ++i;
+        if (i > b)
+            words.push_back(s.substr(b, i - b));
+    }
+}
+
+std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k)
+{
+    if (k >= words.size())
+        return {};
+    std::size_t off = static_cast<std::size_t>(words[k].data() - line.data());
+    return trim(line.substr(off));
+}
+
+std::string join(std::span<const std::string_view> words, std::size_t from)
+{
+    std::string out;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (!out.empty())
+            out.push_back(' ');
+        out.append(words[i]);
+    }
+    return out;
+}
+
+bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out)
+{
+    if (s.empty() || s.size() > 18)
+        return false;
+    bool neg = false;
+    std::size_t i = 0;
+    if (s[0] == '-') {
+        neg = true;
+        i = 1;
+        if (s.size() == 1)
+            return false;
+    }
+    int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (neg)
+        v = -v;
+    if (v < min || v > max)
+        return false;
+    out = v;
+    return true;
+}
+
+bool parse_prefix(std::string_view s, Address &out)
+{
+    std::size_t slash = s.find('/');
+    if (slash == std::string_view::npos)
+        return false;
+    uint32_t value = 0;
+    int64_t len = 0;
+    if (!parse_ipv4(s.substr(0, slash), value) || !parse_int(s.substr(slash + 1), 0, 32, len))
+        return false;
+    out.value = value;
+    out.mask = prefix_mask(static_cast<int>(len));
+    return true;
+}
+
+bool parse_mask(std::string_view s, uint32_t &out) { return parse_ipv4(s, out); }
+
+bool mask_is_contiguous(uint32_t mask)
+{
+    uint32_t inv = ~mask;
+    return (inv & (inv + 1)) == 0;
+}
+
+bool parse_rate(std::string_view s, double unit, double &bps)
+{
+    if (s.empty())
+        return false;
+    double mult = unit;
+    char last = ascii_lower(s.back());
+    if (last == 'k' || last == 'm' || last == 'g' || last == 't') {
+        mult = last == 'k' ? 1e3 : last == 'm' ? 1e6 : last == 'g' ? 1e9 : 1e12;
+        s.remove_suffix(1);
+    }
+    int64_t v = 0;
+    if (!parse_int(s, 0, 1000000000000LL, v))
+        return false;
+    bps = static_cast<double>(v) * mult;
+    return true;
+}
+
+bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched)
+{
+    std::size_t n = 0, i = 0;
+    while (i < pattern.size()) {
+        while (i < pattern.size() && pattern[i] == ' ')
+            ++i;
+        std::size_t b = i;
+        while (i < pattern.size() && pattern[i] != ' ')
+            ++i;
+        if (i == b)
+            break;
+        std::string_view pw = pattern.substr(b, i - b);
+        if (n >= words.size())
+            return false;
+        if (pw != "*" && !iequals(pw, words[n]))
+            return false;
+        ++n;
+    }
+    matched = n;
+    return n > 0;
+}
+
+void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line)
+{
+    /* Keep the leading keywords only: the statement's own values are what is wrong, and a
+     * report per distinct value would let a bad file flood the message window. */
+    if (statement.size() > 48)
+        statement = statement.substr(0, 48);
+    for (Issue &issue : cfg.issues) {
+        if (issue.statement == statement && issue.reason == reason) {
+            ++issue.count;
+            return;
+        }
+    }
+    if (cfg.issues.size() >= kMaxIssues) {
+        ++cfg.issues_dropped;
+        return;
+    }
+    Issue issue;
+    issue.statement.assign(statement);
+    for (char &c : issue.statement)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+            c = '?';
+    issue.reason.assign(reason);
+    issue.line = line;
+    issue.count = 1;
+    cfg.issues.push_back(std::move(issue));
+}
+
+bool looks_binary(std::string_view text)
+{
+    std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
+    std::size_t control = 0;
+    for (char ch : head) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == 0)
+            return true;
+        /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. */
+        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != 0x03)
+            ++control;
+    }
+    return control * 50 > head.size();
+}
+
+} // namespace rtrcfg::text
+
+namespace rtrcfg {
+
+using text::istarts_with;
+
+const Interface *DeviceConfig::interface_by_name(std::string_view name) const
+{
+    for (const Interface &intf : interfaces)
+        if (intf.name == name)
+            return &intf;
+    return nullptr;
+}
+
+uint32_t prefix_mask(int len) noexcept
+{
+    if (len <= 0)
+        return 0;
+    if (len >= 32)
+        return 0xffffffffu;
+    return ~((1u << (32 - len)) - 1u);
+}
+
+bool parse_ipv4(std::string_view s, uint32_t &value) noexcept
+{
+    uint32_t v = 0;
+    int parts = 0;
+    std::size_t i = 0;
+    while (parts < 4) {
+        std::size_t b = i;
+        uint32_t octet = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - b < 3) {
+            octet = octet * 10 + static_cast<uint32_t>(s[i] - '0');
+            ++i;
+        }
+        if (i == b || octet > 255)
+            return false;
+        v = (v << 8) | octet;
+        ++parts;
+        if (parts < 4) {
+            if (i >= s.size() || s[i] != '.')
+                return false;
+            ++i;
+        }
+    }
+    if (i != s.size())
+        return false;
+    value = v;
+    return true;
+}
+
+void format_ipv4(uint32_t value, char *buf) noexcept
+{
+    std::snprintf(buf, 16, "%u.%u.%u.%u", (value >> 24) & 255u, (value >> 16) & 255u, (value >> 8) & 255u,
+                  value & 255u);
+}
+
+const char *syntax_name(Syntax syntax) noexcept
+{
+    switch (syntax) {
+    case Syntax::none: return "none";
+    case Syntax::ios: return "IOS";
+    case Syntax::junos_braces: return "JunOS";
+    case Syntax::junos_set: return "JunOS set";
+    }
+    return "none";
+}
+
+namespace {
+
+/* Interface name prefixes, first match wins; longer prefixes of a family come first. */
+struct NameRow {
+    std::string_view prefix;
+    IntfKind kind;
+    Media media;
+    double speed_bps;
+};
+
+constexpr NameRow kIosNames[] = {
+    {"loopback", IntfKind::loopback, Media::loopback, 0.0},
+    {"hundredgige", IntfKind::physical, Media::ethernet, 100e9},
+    {"fortygigabitethernet", IntfKind::physical, Media::ethernet, 40e9},
+    {"twentyfivegige", IntfKind::physical, Media::ethernet, 25e9},
+    {"tengigabitethernet", IntfKind::physical, Media::ethernet, 10e9},
+    {"tengige", IntfKind::physical, Media::ethernet, 10e9},
+    {"gigabitethernet", IntfKind::physical, Media::ethernet, 1e9},
+    {"fastethernet", IntfKind::physical, Media::ethernet, 100e6},
+    {"ethernet", IntfKind::physical, Media::ethernet, 10e6},
+    {"port-channel", IntfKind::aggregate, Media::etherchannel, 0.0},
+    {"serial", IntfKind::physical, Media::serial, 1.544e6},
+    {"pos", IntfKind::physical, Media::serial, 155.52e6},
+    {"atm", IntfKind::physical, Media::atm, 155.52e6},
+    {"hssi", IntfKind::physical, Media::hssi, 45e6},
+    {"async", IntfKind::physical, Media::async, 0.0},
+    {"multilink", IntfKind::physical, Media::multilink, 0.0},
+    {"channel", IntfKind::physical, Media::channel, 0.0},
+    {"fddi", IntfKind::physical, Media::fddi, 100e6},
+    {"tokenring", IntfKind::physical, Media::token_ring, 16e6},
+    {"tunnel", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"bvi", IntfKind::bvi, Media::none, 0.0},
+    {"vlan", IntfKind::vlan, Media::vlan, 0.0},
+    {"virtual-template", IntfKind::virtual_template, Media::none, 0.0},
+    {"mgmt", IntfKind::management, Media::management, 0.0},
+    {"management", IntfKind::management, Media::management, 0.0},
+};
+
+constexpr NameRow kJunosNames[] = {
+    {"lo", IntfKind::loopback, Media::loopback, 0.0},
+    {"ge-", IntfKind::physical, Media::ethernet, 1e9},
+    {"xe-", IntfKind::physical, Media::ethernet, 10e9},
+    {"et-", IntfKind::physical, Media::ethernet, 100e9},
+    {"fe-", IntfKind::physical, Media::ethernet, 100e6},
+    {"ae", IntfKind::aggregate, Media::etherchannel, 0.0},
+    {"reth", IntfKind::aggregate, Media::etherchannel, 0.0},
+    {"so-", IntfKind::physical, Media::serial, 155.52e6},
+    {"t1-", IntfKind::physical, Media::serial, 1.544e6},
+    {"e1-", IntfKind::physical, Media::serial, 2.048e6},
+    {"se-", IntfKind::physical, Media::serial, 1.544e6},
+    {"at-", IntfKind::physical, Media::atm, 155.52e6},
+    {"gr-", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"ip-", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"st0", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"irb", IntfKind::vlan, Media::vlan, 0.0},
+    {"vlan", IntfKind::vlan, Media::vlan, 0.0},
+    {"fxp", IntfKind::management, Media::management, 0.0},
+    {"em", IntfKind::management, Media::management, 0.0},
+    {"me", IntfKind::management, Media::management, 0.0},
+    {"vme", IntfKind::management, Media::management, 0.0},
+};
+
+const NameRow *name_row(std::string_view name, Vendor vendor)
+{
+    std::span<const NameRow> rows = vendor == Vendor::juniper ? std::span<const NameRow>(kJunosNames)
+                                                              : std::span<const NameRow>(kIosNames);
+    for (const NameRow &row : rows) {
+        if (!istarts_with(name, row.prefix))
+            continue;
+        /* "lo0" but not "lt-0/0/0"; "em0" but not "ems"; a prefix without its own separator
+         * must be followed by a digit (or nothing, for IOS-style "Loopback 0"). */
+        if (row.prefix.back() != '-' && name.size() > row.prefix.size()) {
+            char next = name[row.prefix.size()];
+            if (vendor == Vendor::juniper && !(next >= '0' && next <= '9'))
+                continue;
+        }
+        return &row;
+    }
+    return nullptr;
+}
+
+bool is_subinterface_name(std::string_view name, Vendor vendor)
+{
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 >= name.size())
+        return false;
+    if (vendor == Vendor::juniper)
+        return true;
+    /* IOS subinterfaces are "Parent.N" (and "Serial0/0:1.5"); dotted names elsewhere do not occur. */
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept
+{
+    const NameRow *row = name_row(name, vendor);
+    if (is_subinterface_name(name, vendor) && (row == nullptr || row->kind != IntfKind::loopback))
+        return IntfKind::subinterface;
+    return row ? row->kind : IntfKind::physical;
+}
+
+Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept
+{
+    const NameRow *row = name_row(name, vendor);
+    return row ? row->media : Media::none;
+}
+
+double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept
+{
+    const NameRow *row = name_row(name, vendor);
+    return row ? row->speed_bps : 0.0;
+}
+
+bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept
+{
+    out.clear();
+    error.clear();
+    if (path == nullptr || *path == '\0') {
+        error = "no file name";
+        return false;
+    }
+    try {
+        std::FILE *f = std::fopen(path, "rb");
+        if (f == nullptr) {
+            error = "cannot open the file";
+            return false;
+        }
+        char buf[64 * 1024];
+        std::size_t n = 0;
+        bool ok = true;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+            if (out.size() + n > max_bytes) {
+                error = "the file is larger than the import reads";
+                ok = false;
+                break;
+            }
+            out.append(buf, n);
+        }
+        if (ok && std::ferror(f)) {
+            error = "cannot read the file";
+            ok = false;
+        }
+        std::fclose(f);
+        if (!ok)
+            out.clear();
+        return ok;
+    } catch (...) {
+        out.clear();
+        error = "out of memory";
+        return false;
+    }
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,102 @@
+/* Text helpers shared by the configuration parsers: a line reader that never reads past the
+ * text, word splitting, ASCII case folding, number and address parsing, the keyword-pattern
+ * matcher behind every statement table, and the per-file issue log. Internal to plugin_parsers. */
+#ifndef PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
+#define PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
+
+#include "config_ir.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtrcfg::text {
+
+/* One line of the text, without its end-of-line characters. */
+struct Line {
+    std::string_view text;   /* the whole line */
+    std::string_view body;   /* the line without leading and trailing blanks */
+    int32_t number = 0;      /* 1-based */
+    int32_t indent = 0;      /* leading blanks (a tab counts as one) */
+};
+
+/* Splits the text into lines on "\n", "\r\n" or "\r". */
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    bool next(Line &line);
+    std::size_t position() const { return pos_; }
+    /* Moves back to a position returned by position(), with the line count at that point. */
+    void rewind(std::size_t pos, int32_t number) { pos_ = pos; number_ = number; }
+    int32_t number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int32_t number_ = 0;
+};
+
+inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+inline char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool iequals(std::string_view a, std::string_view b);
+bool istarts_with(std::string_view text, std::string_view prefix);
+std::string_view trim(std::string_view s);
+/* Strips one pair of surrounding double quotes. */
+std::string_view unquote(std::string_view s);
+
+/* Splits on blanks into `words` (views into `s`). */
+void split_words(std::string_view s, std::vector<std::string_view> &words);
+/* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
+std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k);
+std::string join(std::span<const std::string_view> words, std::size_t from);
+
+/* Decimal integer in [min, max]; false on anything else. */
+bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
+/* "10.0.0.0/24" into value and mask; false on anything else. */
+bool parse_prefix(std::string_view s, Address &out);
+/* A dotted mask; true also for non-contiguous masks (IOS accepts them in some places). */
+bool parse_mask(std::string_view s, uint32_t &out);
+/* A mask made of contiguous leading ones. */
+bool mask_is_contiguous(uint32_t mask);
+/* A rate such as "100m", "1g", "10000" (with `unit` as multiplier for a plain number). */
+bool parse_rate(std::string_view s, double unit, double &bps);
+
+/* True when `words` start with the pattern's words: pattern words are compared ignoring ASCII
+ * case, and "*" matches any one word. `matched` receives the number of pattern words. */
+bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched);
+
+/* Picks, among `rows` (each with a `pattern` member), the one whose pattern matches the most
+ * leading words; nullptr when none matches. */
+template <typename Row>
+const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched)
+{
+    const Row *best = nullptr;
+    matched = 0;
+    if (words.empty())
+        return nullptr;
+    char first = ascii_lower(words[0].empty() ? '\0' : words[0][0]);
+    for (const Row &row : rows) {
+        std::size_t n = 0;
+        /* Cheap first-letter test before the word-by-word match. */
+        if (row.pattern[0] != '*' && ascii_lower(row.pattern[0]) != first)
+            continue;
+        if (pattern_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
+            best = &row;
+            matched = n;
+        }
+    }
+    return best;
+}
+
+/* Records a malformed statement once per (statement, reason). */
+void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
+
+/* True when the head of the text looks binary (NUL bytes or many control characters). */
+bool looks_binary(std::string_view text);
+
+} // namespace rtrcfg::text
+
+#endif

@@ -1,0 +1,921 @@
+/* The IOS-style configuration parser. The text is read line by line; indentation nests a
+ * statement under the block statement above it ("interface X", "router ospf 1",
+ * "address-family ..."), and each kind of block has its own statement table of (keyword
+ * pattern, handler) rows, the longest matching pattern winning. Teaching the parser a statement
+ * is adding a row and a handler. Statements no row knows are skipped together with the lines
+ * indented under them; banners and macros, whose text is free, are skipped up to their end. */
+#include "config_text.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using text::add_issue;
+using text::Line;
+
+enum class Ctx : uint8_t { top, interface, router, vlan, ignored };
+
+struct Frame {
+    Ctx ctx = Ctx::top;
+    int32_t indent = -1;
+    std::size_t index = 0;  /* interface or process index, or the VLAN index */
+    std::string_view vrf;   /* address-family VRF inside a routing process */
+    bool address_family = false;
+};
+
+/* A statement as the handlers see it: the line, its words, and where the arguments start. */
+struct Stmt {
+    const Line &line;
+    const std::vector<std::string_view> &words;
+    std::size_t first_arg;
+
+    std::size_t nargs() const { return words.size() - first_arg; }
+    std::string_view arg(std::size_t i) const
+    {
+        return first_arg + i < words.size() ? words[first_arg + i] : std::string_view{};
+    }
+    std::string_view rest(std::size_t i) const { return text::rest_from(line.body, words, first_arg + i); }
+};
+
+class IosParser;
+/* A handler returns nullptr when the statement was taken, or the reason it is malformed. */
+using Handler = const char *(*)(IosParser &, const Stmt &);
+
+struct Row {
+    std::string_view pattern;
+    Handler handler;
+};
+
+class IosParser {
+public:
+    explicit IosParser(std::string_view text, DeviceConfig &cfg) : reader_(text), cfg_(cfg) {}
+    void run();
+
+    DeviceConfig &cfg() { return cfg_; }
+    Frame &frame() { return stack_.back(); }
+    void push(Ctx ctx, int32_t indent, std::size_t index = 0, std::string_view vrf = {}, bool af = false)
+    {
+        stack_.push_back(Frame{ctx, indent, index, vrf, af});
+    }
+    Interface &intf() { return cfg_.interfaces[frame().index]; }
+    RoutingProcess &process() { return cfg_.processes[frame().index]; }
+
+    std::size_t interface_index(std::string_view name, int32_t line);
+    std::size_t process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line);
+    Neighbor &neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf);
+
+    /* Skips lines up to the one holding `delim` (a line equal to it when `whole_line`). When
+     * the end is not found within a bounded look-ahead, nothing is skipped and false is returned. */
+    bool skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first);
+
+    bool ip_routing = false;
+    bool no_ip_routing = false;
+    bool firewall = false;
+
+private:
+    void dispatch(const Line &line, std::vector<std::string_view> &words);
+    std::span<const Row> table(Ctx ctx) const;
+    void guess_kind();
+
+    text::LineReader reader_;
+    DeviceConfig &cfg_;
+    std::vector<Frame> stack_;
+    std::unordered_map<std::string, std::size_t> intf_by_name_;
+    std::unordered_map<std::string, std::size_t> proc_by_key_;
+    std::unordered_map<std::string, std::size_t> neighbor_by_key_;
+    /* Per delimiter, the position up to which a look-ahead found no end, so repeated
+     * unterminated banners cost a bounded scan in total. */
+    std::unordered_map<std::string, std::size_t> clean_until_;
+    bool bang_since_block_ = true;
+};
+
+/* ---- helpers --------------------------------------------------------------------------------- */
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        c = text::ascii_lower(c);
+    return out;
+}
+
+/* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
+const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used)
+{
+    std::string_view a = st.arg(i);
+    if (a.find('/') != std::string_view::npos) {
+        if (!text::parse_prefix(a, out))
+            return "bad address";
+        used = 1;
+        return nullptr;
+    }
+    uint32_t value = 0, mask = 0;
+    if (!parse_ipv4(a, value))
+        return "bad address";
+    if (st.arg(i + 1).empty())
+        return "missing mask";
+    if (!text::parse_mask(st.arg(i + 1), mask) || !text::mask_is_contiguous(mask))
+        return "bad mask";
+    out.value = value;
+    out.mask = mask;
+    used = 2;
+    return nullptr;
+}
+
+Setting make_setting(const Stmt &st, std::size_t key_words)
+{
+    Setting s;
+    std::size_t n = std::min(key_words, st.words.size());
+    s.key = text::join(std::span<const std::string_view>(st.words.data(), n), 0);
+    s.args.assign(text::rest_from(st.line.body, st.words, n));
+    return s;
+}
+
+/* ---- top-level statements ------------------------------------------------------------------ */
+
+const char *top_hostname(IosParser &p, const Stmt &st)
+{
+    std::string_view name = text::unquote(st.arg(0));
+    if (name.empty())
+        return "missing name";
+    p.cfg().hostname.assign(name);
+    return nullptr;
+}
+
+const char *top_interface(IosParser &p, const Stmt &st)
+{
+    if (st.nargs() == 0)
+        return "missing name";
+    /* "interface GigabitEthernet 0/1" spells the name in two words. */
+    std::string name(st.arg(0));
+    std::size_t next = 1;
+    if (st.nargs() >= 2 && !st.arg(1).empty() && st.arg(1)[0] >= '0' && st.arg(1)[0] <= '9' &&
+        !(name.back() >= '0' && name.back() <= '9')) {
+        name.append(st.arg(1));
+        next = 2;
+    }
+    std::size_t idx = p.interface_index(name, st.line.number);
+    if (st.nargs() > next) /* point-to-point, multipoint */
+        p.cfg().interfaces[idx].settings.push_back(Setting{"interface type", std::string(st.rest(next))});
+    p.push(Ctx::interface, st.line.indent, idx);
+    return nullptr;
+}
+
+const char *top_router(IosParser &p, const Stmt &st)
+{
+    static constexpr std::string_view kProtocols[] = {"ospf", "eigrp", "rip", "bgp", "isis", "igrp"};
+    std::string proto = lower(st.arg(0));
+    if (std::find(std::begin(kProtocols), std::end(kProtocols), proto) == std::end(kProtocols)) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    std::string_view id = st.arg(1);
+    std::string_view vrf;
+    if (iequals(st.arg(2), "vrf"))
+        vrf = st.arg(3);
+    if ((proto == "bgp" || proto == "eigrp") && !id.empty()) {
+        int64_t as = 0;
+        if (proto == "bgp" && !text::parse_int(id, 1, 4294967295LL, as) && id.find('.') == std::string_view::npos)
+            return "bad AS number";
+    }
+    std::size_t idx = p.process_index(proto, id, vrf, st.line.number);
+    p.push(Ctx::router, st.line.indent, idx, {});
+    return nullptr;
+}
+
+const char *top_ip_route(IosParser &p, const Stmt &st)
+{
+    StaticRoute route;
+    std::size_t i = 0;
+    if (iequals(st.arg(0), "vrf")) {
+        if (st.nargs() < 2)
+            return "missing VRF name";
+        route.vrf.assign(st.arg(1));
+        i = 2;
+    }
+    std::size_t used = 0;
+    if (const char *err = parse_addr_mask(st, i, route.destination, used))
+        return err;
+    i += used;
+    if (st.arg(i).empty())
+        return "missing next hop";
+    uint32_t hop = 0;
+    if (parse_ipv4(st.arg(i), hop)) {
+        route.next_hop = hop;
+        ++i;
+    } else {
+        route.interface.assign(st.arg(i));
+        route.discard = text::istarts_with(route.interface, "null");
+        ++i;
+        if (parse_ipv4(st.arg(i), hop)) {
+            route.next_hop = hop;
+            ++i;
+        }
+    }
+    for (; i < st.nargs(); ++i) {
+        int64_t dist = 0;
+        std::string_view w = st.arg(i);
+        if (text::parse_int(w, 1, 255, dist) && route.distance < 0) {
+            route.distance = static_cast<int32_t>(dist);
+        } else if ((iequals(w, "name") || iequals(w, "tag") || iequals(w, "track")) && !st.arg(i + 1).empty()) {
+            if (iequals(w, "name"))
+                route.name.assign(st.arg(i + 1));
+            ++i;
+        }
+    }
+    p.cfg().static_routes.push_back(std::move(route));
+    return nullptr;
+}
+
+const char *top_domain(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    p.cfg().domain_name.assign(text::unquote(st.arg(0)));
+    return nullptr;
+}
+
+const char *top_version(IosParser &p, const Stmt &st)
+{
+    if (!st.arg(0).empty())
+        p.cfg().os_version.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *top_firewall_version(IosParser &p, const Stmt &st)
+{
+    p.firewall = true;
+    p.cfg().os_version.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *top_ip_routing(IosParser &p, const Stmt &)
+{
+    p.ip_routing = true;
+    return nullptr;
+}
+
+const char *top_no_ip_routing(IosParser &p, const Stmt &)
+{
+    p.no_ip_routing = true;
+    return nullptr;
+}
+
+/* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
+const char *top_vlan(IosParser &p, const Stmt &st)
+{
+    std::string_view list = st.arg(0);
+    if (list.empty())
+        return "missing VLAN";
+    std::size_t first_new = p.cfg().vlans.size();
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        std::size_t dash = item.find('-');
+        int64_t lo = 0, hi = 0;
+        if (!text::parse_int(item.substr(0, dash), 1, 4094, lo))
+            return "bad VLAN";
+        hi = lo;
+        if (dash != std::string_view::npos && !text::parse_int(item.substr(dash + 1), lo, 4094, hi))
+            return "bad VLAN";
+        for (int64_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
+            p.cfg().vlans.push_back(Vlan{std::string(), static_cast<int32_t>(v)});
+    }
+    if (p.cfg().vlans.size() == first_new + 1)
+        p.push(Ctx::vlan, st.line.indent, first_new);
+    else
+        p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
+/* "banner motd ^C ... ^C": the text between two delimiters, which may span lines. */
+const char *top_banner(IosParser &p, const Stmt &st)
+{
+    std::string_view d = st.arg(1);
+    if (d.empty())
+        return nullptr;
+    std::string_view delim = d.starts_with("^C") ? d.substr(0, 2) : d.substr(0, 1);
+    char c = delim[0];
+    /* A letter or digit is banner text, not a delimiter (one-line banners of firewalls). */
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return nullptr;
+    std::string_view after = st.rest(1).substr(delim.size());
+    if (after.find(delim) != std::string_view::npos)
+        return nullptr;
+    if (!p.skip_until(delim, false, after))
+        return "banner without end";
+    return nullptr;
+}
+
+/* "macro name X": lines up to a line "@". */
+const char *top_macro(IosParser &p, const Stmt &)
+{
+    if (!p.skip_until("@", true, {}))
+        return "macro without end";
+    return nullptr;
+}
+
+/* ---- interface statements ------------------------------------------------------------------ */
+
+const char *intf_description(IosParser &p, const Stmt &st)
+{
+    p.intf().description.assign(st.rest(0));
+    return nullptr;
+}
+
+const char *intf_ip_address(IosParser &p, const Stmt &st)
+{
+    Interface &intf = p.intf();
+    if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
+        intf.dhcp_address = true;
+        return nullptr;
+    }
+    Address a;
+    std::size_t used = 0;
+    if (const char *err = parse_addr_mask(st, 0, a, used))
+        return err;
+    bool secondary = iequals(st.arg(used), "secondary");
+    if (secondary && intf.has_address) {
+        intf.secondary.push_back(a);
+    } else {
+        intf.primary = a;
+        intf.has_address = true;
+    }
+    return nullptr;
+}
+
+const char *intf_no_ip_address(IosParser &p, const Stmt &)
+{
+    Interface &intf = p.intf();
+    intf.primary = Address{};
+    intf.has_address = false;
+    intf.secondary.clear();
+    return nullptr;
+}
+
+const char *intf_unnumbered(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing interface";
+    p.intf().unnumbered.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *intf_shutdown(IosParser &p, const Stmt &)
+{
+    p.intf().shutdown = true;
+    return nullptr;
+}
+
+const char *intf_no_shutdown(IosParser &p, const Stmt &)
+{
+    p.intf().shutdown = false;
+    return nullptr;
+}
+
+const char *intf_bandwidth(IosParser &p, const Stmt &st)
+{
+    /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. */
+    int64_t kbps = 0;
+    if (st.arg(0).empty())
+        return "missing bandwidth";
+    if (!text::parse_int(st.arg(0), 1, 100000000000LL, kbps)) {
+        if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9')
+            return "bad bandwidth";
+        return nullptr;
+    }
+    p.intf().bandwidth_bps = static_cast<double>(kbps) * 1000.0;
+    return nullptr;
+}
+
+const char *intf_mtu(IosParser &p, const Stmt &st)
+{
+    int64_t mtu = 0;
+    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+        return "bad MTU";
+    p.intf().mtu = static_cast<int32_t>(mtu);
+    return nullptr;
+}
+
+const char *intf_ip_mtu(IosParser &p, const Stmt &st)
+{
+    int64_t mtu = 0;
+    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+        return "bad MTU";
+    p.intf().ip_mtu = static_cast<int32_t>(mtu);
+    return nullptr;
+}
+
+const char *intf_encapsulation(IosParser &p, const Stmt &st)
+{
+    Interface &intf = p.intf();
+    std::string_view enc = st.arg(0);
+    if (enc.empty())
+        return "missing encapsulation";
+    if (iequals(enc, "dot1q") || iequals(enc, "isl")) {
+        int64_t vlan = 0;
+        if (!text::parse_int(st.arg(1), 1, 4094, vlan))
+            return "bad VLAN";
+        intf.vlan_id = static_cast<int32_t>(vlan);
+        intf.encapsulation = iequals(enc, "dot1q") ? "dot1Q" : "isl";
+        return nullptr;
+    }
+    intf.encapsulation.assign(enc);
+    return nullptr;
+}
+
+const char *intf_speed(IosParser &p, const Stmt &st)
+{
+    /* "speed 100" in Mbit/s; "speed auto" and "speed nonegotiate" name no rate. */
+    double bps = 0.0;
+    if (st.arg(0).empty())
+        return "missing speed";
+    if (text::parse_rate(st.arg(0), 1e6, bps)) {
+        p.intf().speed_bps = bps;
+        return nullptr;
+    }
+    return (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') ? "bad speed" : nullptr;
+}
+
+const char *intf_vrf(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing VRF name";
+    p.intf().vrf.assign(st.arg(0));
+    return nullptr;
+}
+
+/* Protocol, filter and service statements, kept whole for the writers that learn them. */
+template <std::size_t KeyWords>
+const char *intf_generic(IosParser &p, const Stmt &st)
+{
+    p.intf().settings.push_back(make_setting(st, KeyWords));
+    return nullptr;
+}
+
+const char *intf_switchport(IosParser &p, const Stmt &st)
+{
+    p.intf().switchport = true;
+    p.intf().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
+const char *intf_no_switchport(IosParser &p, const Stmt &)
+{
+    p.intf().switchport = false;
+    return nullptr;
+}
+
+const char *intf_channel_group(IosParser &p, const Stmt &st)
+{
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 0, 65535, n))
+        return "bad channel group";
+    p.intf().aggregate = "Port-channel" + std::to_string(n);
+    p.intf().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
+/* ---- routing-process statements -------------------------------------------------------------- */
+
+const char *router_network(IosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process();
+    Network net;
+    net.vrf.assign(p.frame().vrf);
+    std::string_view a = st.arg(0);
+    if (a.find('/') != std::string_view::npos) {
+        if (!text::parse_prefix(a, net.prefix))
+            return "bad address";
+        net.mask_given = true;
+    } else if (!parse_ipv4(a, net.prefix.value)) {
+        return "bad address";
+    }
+    std::size_t i = 1;
+    uint32_t m = 0;
+    if (iequals(st.arg(i), "mask")) {
+        if (!text::parse_mask(st.arg(i + 1), m))
+            return "bad mask";
+        net.prefix.mask = m;
+        net.mask_given = true;
+        i += 2;
+    } else if (parse_ipv4(st.arg(i), m)) {
+        /* OSPF and EIGRP write a wildcard; a value with the high bit set is a mask. */
+        net.prefix.mask = (m & 0x80000000u) ? m : ~m;
+        net.mask_given = true;
+        ++i;
+    }
+    if (iequals(st.arg(i), "area")) {
+        if (st.arg(i + 1).empty())
+            return "missing area";
+        net.area.assign(st.arg(i + 1));
+    } else if (proc.protocol == "ospf") {
+        return "missing area";
+    }
+    proc.networks.push_back(std::move(net));
+    return nullptr;
+}
+
+const char *router_neighbor(IosParser &p, const Stmt &st)
+{
+    std::size_t proc_index = p.frame().index;
+    RoutingProcess &proc = p.process();
+    std::string_view peer = st.arg(0);
+    if (peer.empty())
+        return "missing neighbor";
+    Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
+    std::string_view what = st.arg(1);
+    if (what.empty())
+        return nullptr;
+    if (iequals(what, "remote-as")) {
+        if (st.arg(2).empty())
+            return "missing AS number";
+        n.remote_as.assign(st.arg(2));
+    } else if (iequals(what, "peer-group")) {
+        if (st.arg(2).empty())
+            n.is_group = true;
+        else
+            n.peer_group.assign(st.arg(2));
+    } else if (iequals(what, "update-source")) {
+        n.update_source.assign(st.arg(2));
+    } else if (iequals(what, "description")) {
+        n.description.assign(st.rest(2));
+    } else {
+        n.settings.push_back(Setting{std::string(what), std::string(st.rest(2))});
+    }
+    return nullptr;
+}
+
+const char *router_router_id(IosParser &p, const Stmt &st)
+{
+    uint32_t v = 0;
+    if (!parse_ipv4(st.arg(0), v))
+        return "bad router ID";
+    p.process().router_id.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *router_passive_default(IosParser &p, const Stmt &)
+{
+    p.process().passive_default = true;
+    return nullptr;
+}
+
+const char *router_passive(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing interface";
+    p.process().passive_interfaces.emplace_back(st.rest(0));
+    return nullptr;
+}
+
+const char *router_no_passive(IosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process();
+    proc.settings.push_back(make_setting(st, 2));
+    return nullptr;
+}
+
+const char *router_address_family(IosParser &p, const Stmt &st)
+{
+    std::string_view vrf;
+    for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
+        if (iequals(st.arg(i), "vrf"))
+            vrf = st.arg(i + 1);
+    std::size_t idx = p.frame().index;
+    p.process().settings.push_back(make_setting(st, 1));
+    p.push(Ctx::router, st.line.indent, idx, vrf, true);
+    return nullptr;
+}
+
+const char *router_generic(IosParser &p, const Stmt &st)
+{
+    p.process().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
+const char *vlan_name(IosParser &p, const Stmt &st)
+{
+    p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
+    return nullptr;
+}
+
+/* ---- tables ------------------------------------------------------------------------------------ */
+
+constexpr Row kTopRows[] = {
+    {"hostname", top_hostname},
+    {"switchname", top_hostname},
+    {"interface", top_interface},
+    {"router", top_router},
+    {"ip route", top_ip_route},
+    {"ip domain name", top_domain},
+    {"ip domain-name", top_domain},
+    {"version", top_version},
+    {"ASA Version", top_firewall_version},
+    {"PIX Version", top_firewall_version},
+    {"FWSM Version", top_firewall_version},
+    {"ip routing", top_ip_routing},
+    {"no ip routing", top_no_ip_routing},
+    {"vlan", top_vlan},
+    {"banner", top_banner},
+    {"macro name", top_macro},
+};
+
+constexpr Row kInterfaceRows[] = {
+    {"description", intf_description},
+    {"ip address", intf_ip_address},
+    {"ipv4 address", intf_ip_address},
+    {"no ip address", intf_no_ip_address},
+    {"ip unnumbered", intf_unnumbered},
+    {"shutdown", intf_shutdown},
+    {"no shutdown", intf_no_shutdown},
+    {"bandwidth", intf_bandwidth},
+    {"mtu", intf_mtu},
+    {"ip mtu", intf_ip_mtu},
+    {"encapsulation", intf_encapsulation},
+    {"speed", intf_speed},
+    {"ip vrf forwarding", intf_vrf},
+    {"vrf forwarding", intf_vrf},
+    {"vrf member", intf_vrf},
+    {"switchport", intf_switchport},
+    {"no switchport", intf_no_switchport},
+    {"channel-group", intf_channel_group},
+    {"ip ospf", intf_generic<2>},
+    {"ip rip", intf_generic<2>},
+    {"ip hello-interval", intf_generic<2>},
+    {"ip hold-time", intf_generic<2>},
+    {"ip bandwidth-percent", intf_generic<2>},
+    {"ip summary-address", intf_generic<2>},
+    {"ip authentication", intf_generic<2>},
+    {"ip split-horizon", intf_generic<2>},
+    {"no ip split-horizon", intf_generic<3>},
+    {"ip router isis", intf_generic<3>},
+    {"isis", intf_generic<1>},
+    {"standby", intf_generic<1>},
+    {"vrrp", intf_generic<1>},
+    {"glbp", intf_generic<1>},
+    {"ip access-group", intf_generic<2>},
+    {"ip policy", intf_generic<2>},
+    {"ip nat", intf_generic<2>},
+    {"ip pim", intf_generic<2>},
+    {"ip igmp", intf_generic<2>},
+    {"ip helper-address", intf_generic<2>},
+    {"ip directed-broadcast", intf_generic<2>},
+    {"no ip directed-broadcast", intf_generic<3>},
+    {"ip redirects", intf_generic<2>},
+    {"no ip redirects", intf_generic<3>},
+    {"ip unreachables", intf_generic<2>},
+    {"no ip unreachables", intf_generic<3>},
+    {"ip proxy-arp", intf_generic<2>},
+    {"no ip proxy-arp", intf_generic<3>},
+    {"mpls", intf_generic<1>},
+    {"crypto map", intf_generic<2>},
+    {"service-policy", intf_generic<1>},
+    {"frame-relay", intf_generic<1>},
+    {"tunnel", intf_generic<2>},
+    {"nameif", intf_generic<1>},
+    {"security-level", intf_generic<1>},
+    {"delay", intf_generic<1>},
+    {"duplex", intf_generic<1>},
+};
+
+/* The catch-all row comes last: on equal pattern length the first row wins. */
+constexpr Row kRouterRows[] = {
+    {"network", router_network},
+    {"neighbor", router_neighbor},
+    {"router-id", router_router_id},
+    {"bgp router-id", router_router_id},
+    {"eigrp router-id", router_router_id},
+    {"passive-interface default", router_passive_default},
+    {"passive-interface", router_passive},
+    {"no passive-interface", router_no_passive},
+    {"address-family", router_address_family},
+    {"*", router_generic},
+};
+
+constexpr Row kVlanRows[] = {
+    {"name", vlan_name},
+};
+
+/* ---- the parser --------------------------------------------------------------------------------- */
+
+std::span<const Row> IosParser::table(Ctx ctx) const
+{
+    switch (ctx) {
+    case Ctx::top: return kTopRows;
+    case Ctx::interface: return kInterfaceRows;
+    case Ctx::router: return kRouterRows;
+    case Ctx::vlan: return kVlanRows;
+    case Ctx::ignored: return {};
+    }
+    return {};
+}
+
+std::size_t IosParser::interface_index(std::string_view name, int32_t line)
+{
+    auto [it, added] = intf_by_name_.try_emplace(std::string(name), cfg_.interfaces.size());
+    if (added) {
+        Interface intf;
+        intf.name.assign(name);
+        intf.kind = intf_kind_from_name(name, Vendor::cisco);
+        std::size_t dot = name.rfind('.');
+        if (intf.kind == IntfKind::subinterface) {
+            intf.parent.assign(name.substr(0, dot));
+            intf.media = intf_media_from_name(intf.parent, Vendor::cisco);
+            intf.name_speed_bps = intf_speed_from_name(intf.parent, Vendor::cisco);
+        } else {
+            intf.media = intf_media_from_name(name, Vendor::cisco);
+            intf.name_speed_bps = intf_speed_from_name(name, Vendor::cisco);
+        }
+        intf.line = line;
+        cfg_.interfaces.push_back(std::move(intf));
+    }
+    return it->second;
+}
+
+std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line)
+{
+    std::string key;
+    key.append(protocol).push_back(' ');
+    key.append(id).push_back(' ');
+    key.append(vrf);
+    auto [it, added] = proc_by_key_.try_emplace(key, cfg_.processes.size());
+    if (added) {
+        RoutingProcess proc;
+        proc.protocol.assign(protocol);
+        proc.id.assign(id);
+        proc.vrf.assign(vrf);
+        proc.line = line;
+        cfg_.processes.push_back(std::move(proc));
+    }
+    return it->second;
+}
+
+Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf)
+{
+    std::string key = std::to_string(proc_index);
+    key.push_back(' ');
+    key.append(vrf).push_back(' ');
+    key.append(peer);
+    auto [it, added] = neighbor_by_key_.try_emplace(key, proc.neighbors.size());
+    if (added) {
+        Neighbor n;
+        n.peer.assign(peer);
+        n.vrf.assign(vrf);
+        uint32_t v = 0;
+        n.is_address = parse_ipv4(peer, v);
+        proc.neighbors.push_back(std::move(n));
+    }
+    return proc.neighbors[it->second];
+}
+
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first)
+{
+    (void)rest_of_first;
+    constexpr int32_t kLookAhead = 5000;
+    std::size_t start = reader_.position();
+    int32_t start_number = reader_.number();
+    std::string key(delim);
+    key.push_back(whole_line ? 'L' : 'S');
+    auto clean = clean_until_.find(key);
+    Line line;
+    int32_t seen = 0;
+    /* Resume a look-ahead that already found no end past this point. */
+    if (clean != clean_until_.end() && clean->second > start)
+        return false;
+    while (seen < kLookAhead && reader_.next(line)) {
+        ++seen;
+        bool end = whole_line ? line.body == delim : line.text.find(delim) != std::string_view::npos;
+        if (end) {
+            cfg_.lines += seen;
+            return true;
+        }
+    }
+    clean_until_[key] = reader_.position();
+    reader_.rewind(start, start_number);
+    return false;
+}
+
+void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
+{
+    std::size_t matched = 0;
+    const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
+    if (row == nullptr) {
+        /* Unknown: skip it and whatever is indented under it. */
+        push(Ctx::ignored, line.indent);
+        return;
+    }
+    Stmt st{line, words, matched};
+    std::size_t depth = stack_.size();
+    if (const char *reason = row->handler(*this, st)) {
+        std::string statement =
+            text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);
+        add_issue(cfg_, statement, reason, line.number);
+        if (stack_.size() == depth)
+            push(Ctx::ignored, line.indent);
+    } else {
+        ++cfg_.statements;
+    }
+}
+
+void IosParser::run()
+{
+    stack_.push_back(Frame{});
+    Line line;
+    std::vector<std::string_view> words;
+    while (reader_.next(line)) {
+        ++cfg_.lines;
+        if (line.body.empty())
+            continue;
+        if (line.body[0] == '!' || line.body[0] == '#') {
+            if (line.indent == 0)
+                bang_since_block_ = true;
+            continue;
+        }
+        Frame closed;
+        bool have_closed = false;
+        while (stack_.size() > 1 && line.indent <= stack_.back().indent) {
+            closed = stack_.back();
+            have_closed = true;
+            stack_.pop_back();
+        }
+        text::split_words(line.body, words);
+        if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end"))
+            break;
+        if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
+            if (stack_.size() > 1 && stack_.back().address_family)
+                stack_.pop_back();
+            continue;
+        }
+        /* Some saved configurations lose the indentation of block contents: a line at the
+         * block's own level that only the block knows still belongs to it, until a "!". */
+        if (have_closed && stack_.size() == 1 && !bang_since_block_ &&
+            (closed.ctx == Ctx::interface || closed.ctx == Ctx::router)) {
+            std::size_t m1 = 0, m2 = 0;
+            const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
+            const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
+            if (top_row == nullptr && blk_row != nullptr && blk_row->pattern != "*") {
+                closed.indent = line.indent - 1;
+                stack_.push_back(closed);
+            }
+        }
+        if (stack_.size() == 1)
+            bang_since_block_ = false;
+        dispatch(line, words);
+    }
+    if (cfg_.hostname.empty() && cfg_.interfaces.empty() && cfg_.statements == 0) {
+        DeviceConfig empty;
+        empty.lines = cfg_.lines;
+        cfg_ = std::move(empty);
+        return;
+    }
+    cfg_.syntax = Syntax::ios;
+    cfg_.vendor = Vendor::cisco;
+    guess_kind();
+}
+
+void IosParser::guess_kind()
+{
+    if (firewall) {
+        cfg_.kind = DeviceKind::firewall;
+        return;
+    }
+    std::size_t switchports = 0, routed_vlans = 0;
+    for (const Interface &intf : cfg_.interfaces) {
+        if (intf.switchport)
+            ++switchports;
+        if (intf.kind == IntfKind::vlan && intf.has_address)
+            ++routed_vlans;
+    }
+    bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_vlans > 0);
+    if (switchports == 0)
+        cfg_.kind = DeviceKind::router;
+    else
+        cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
+}
+
+} // namespace
+
+DeviceConfig parse_ios(std::string_view text) noexcept
+{
+    DeviceConfig cfg;
+    try {
+        if (detect_syntax(text) != Syntax::ios)
+            return cfg;
+        IosParser parser(text, cfg);
+        parser.run();
+    } catch (...) {
+        /* Out of memory on a pathological file: hand back nothing rather than half a device. */
+        cfg = DeviceConfig{};
+    }
+    return cfg;
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,1038 @@
+/* The JunOS configuration parser, for the hierarchical form ("interfaces { ge-0/0/0 { ... } }")
+ * and the "set" form ("set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24"). Both
+ * are reduced to the same stream of statement paths (the words from the top of the hierarchy
+ * to the statement), so one set of tables serves both: each top-level section has a table of
+ * (path pattern, handler) rows, "*" matching any one word and the longest pattern winning.
+ * Statements inside "routing-instances X" are handled by the same tables with the instance as
+ * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
+#include "config_text.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using text::add_issue;
+using Path = std::span<const std::string_view>;
+
+class JunosParser;
+
+/* A statement as the handlers see it: its full path and where the arguments start. */
+struct Stmt {
+    Path path;
+    std::size_t first_arg;
+    int32_t line;
+    std::string_view vrf;
+
+    std::size_t nargs() const { return path.size() - first_arg; }
+    std::string_view arg(std::size_t i) const
+    {
+        return first_arg + i < path.size() ? path[first_arg + i] : std::string_view{};
+    }
+    /* Path word i (wildcard values of the pattern are at fixed positions). */
+    std::string_view at(std::size_t i) const { return i < path.size() ? path[i] : std::string_view{}; }
+};
+
+using Handler = const char *(*)(JunosParser &, const Stmt &);
+
+struct Row {
+    std::string_view pattern;
+    Handler handler;
+};
+
+struct Section {
+    std::string_view name;
+    std::span<const Row> rows;
+};
+
+class JunosParser {
+public:
+    explicit JunosParser(DeviceConfig &cfg) : cfg_(cfg) {}
+    void parse_braces(std::string_view text);
+    void parse_set(std::string_view text);
+    void finish();
+
+    DeviceConfig &cfg() { return cfg_; }
+    Interface &interface(std::string_view name, int32_t line);
+    Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
+    RoutingProcess &process(std::string_view protocol, std::string_view vrf, int32_t line);
+    Neighbor &neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group);
+    ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view area);
+    std::size_t static_route(std::string_view vrf, const Address &dest);
+
+    std::string group_hostname;
+    std::vector<std::pair<std::string, std::string>> instance_interfaces; /* (interface, vrf) */
+    bool security = false;
+    bool inet_seen = false;
+
+private:
+    void statement(Path path, int32_t line);
+    void dispatch(Path path, int32_t line, std::string_view vrf);
+
+    DeviceConfig &cfg_;
+    std::unordered_map<std::string, std::size_t> intf_by_name_;
+    std::unordered_map<std::string, std::size_t> proc_by_key_;
+    std::unordered_map<std::string, std::size_t> sub_by_key_;
+    std::unordered_map<std::string, std::size_t> route_by_key_;
+    std::unordered_set<std::string> deactivated_;
+    std::size_t deactivated_max_words_ = 0;
+};
+
+/* ---- tokens ------------------------------------------------------------------------------------ */
+
+/* Splits JunOS text into words, quoted strings (without their quotes), and the single-character
+ * tokens { } ; [ ]. Comments (# to the end of the line, slash-star to star-slash) are dropped. */
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view text) : text_(text) {}
+    /* False at the end. `quoted` tells a quoted string from a word that looks like punctuation. */
+    bool next(std::string_view &tok, bool &quoted)
+    {
+        quoted = false;
+        for (;;) {
+            while (pos_ < text_.size() && is_space(text_[pos_])) {
+                if (text_[pos_] == '\n')
+                    ++line_;
+                ++pos_;
+            }
+            if (pos_ >= text_.size())
+                return false;
+            char c = text_[pos_];
+            if (c == '#') {
+                while (pos_ < text_.size() && text_[pos_] != '\n')
+                    ++pos_;
+                continue;
+            }
+            if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '*') {
+                std::size_t end = text_.find("*/", pos_ + 2);
+                std::size_t stop = end == std::string_view::npos ? text_.size() : end + 2;
+                line_ += static_cast<int32_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                                         text_.begin() + static_cast<std::ptrdiff_t>(stop), '\n'));
+                pos_ = stop;
+                continue;
+            }
+            break;
+        }
+        char c = text_[pos_];
+        if (c == '{' || c == '}' || c == ';' || c == '[' || c == ']') {
+            tok = text_.substr(pos_++, 1);
+            return true;
+        }
+        if (c == '"') {
+            std::size_t b = ++pos_;
+            while (pos_ < text_.size() && text_[pos_] != '"') {
+                if (text_[pos_] == '\\' && pos_ + 1 < text_.size())
+                    ++pos_;
+                if (text_[pos_] == '\n')
+                    ++line_;
+                ++pos_;
+            }
+            tok = text_.substr(b, pos_ - b);
+            if (pos_ < text_.size())
+                ++pos_;
+            else
+                unterminated = true;
+            quoted = true;
+            return true;
+        }
+        std::size_t b = pos_;
+        while (pos_ < text_.size() && !is_space(text_[pos_]) && text_[pos_] != '{' && text_[pos_] != '}' &&
+               text_[pos_] != ';' && text_[pos_] != '"' && text_[pos_] != '[' && text_[pos_] != ']')
+            ++pos_;
+        tok = text_.substr(b, pos_ - b);
+        return true;
+    }
+    int32_t line() const { return line_; }
+    bool unterminated = false;
+
+private:
+    static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int32_t line_ = 1;
+};
+
+/* ---- handlers: system, version, vlans, security ---------------------------------------------- */
+
+const char *sys_host_name(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    p.cfg().hostname.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *sys_domain_name(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    p.cfg().domain_name.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *group_host_name(JunosParser &p, const Stmt &st)
+{
+    if (!st.arg(0).empty() && p.group_hostname.empty())
+        p.group_hostname.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *top_version(JunosParser &p, const Stmt &st)
+{
+    if (!st.arg(0).empty())
+        p.cfg().os_version.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *vlan_id(JunosParser &p, const Stmt &st)
+{
+    int64_t id = 0;
+    if (!text::parse_int(st.arg(0), 1, 4094, id))
+        return "bad VLAN";
+    for (Vlan &v : p.cfg().vlans)
+        if (v.name == st.at(1)) {
+            v.id = static_cast<int32_t>(id);
+            return nullptr;
+        }
+    p.cfg().vlans.push_back(Vlan{std::string(st.at(1)), static_cast<int32_t>(id)});
+    return nullptr;
+}
+
+const char *security_any(JunosParser &p, const Stmt &st)
+{
+    if (iequals(st.at(1), "zones") || iequals(st.at(1), "policies"))
+        p.security = true;
+    return nullptr;
+}
+
+/* ---- handlers: interfaces ------------------------------------------------------------------- */
+
+bool is_range_name(std::string_view name)
+{
+    return name.empty() || name == "interface-range" || name == "traceoptions" || name.find('<') != std::string_view::npos ||
+           name.find('*') != std::string_view::npos;
+}
+
+const char *intf_create(JunosParser &p, const Stmt &st)
+{
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line);
+    return nullptr;
+}
+
+const char *intf_description(JunosParser &p, const Stmt &st)
+{
+    if (is_range_name(st.at(1)))
+        return nullptr;
+    p.interface(st.at(1), st.line).description.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *intf_disable(JunosParser &p, const Stmt &st)
+{
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).shutdown = true;
+    return nullptr;
+}
+
+const char *intf_mtu(JunosParser &p, const Stmt &st)
+{
+    int64_t mtu = 0;
+    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+        return "bad MTU";
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).mtu = static_cast<int32_t>(mtu);
+    return nullptr;
+}
+
+const char *intf_speed(JunosParser &p, const Stmt &st)
+{
+    double bps = 0.0;
+    if (!text::parse_rate(st.arg(0), 1.0, bps))
+        return "bad speed";
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).speed_bps = bps;
+    return nullptr;
+}
+
+const char *intf_encapsulation(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing encapsulation";
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).encapsulation.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *intf_generic(JunosParser &p, const Stmt &st)
+{
+    if (is_range_name(st.at(1)))
+        return nullptr;
+    Interface &intf = p.interface(st.at(1), st.line);
+    Setting s;
+    s.key.assign(st.at(2));
+    s.args = text::join(st.path, 3);
+    intf.settings.push_back(std::move(s));
+    return nullptr;
+}
+
+const char *intf_aggregate_member(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing aggregate";
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).aggregate.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "interfaces X unit N ...": the unit, or nullptr with `err` set. */
+Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err)
+{
+    err = nullptr;
+    if (is_range_name(st.at(1)))
+        return nullptr;
+    Interface &u = p.unit(st.at(1), st.at(3), st.line, err);
+    return err ? nullptr : &u;
+}
+
+const char *unit_create(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    unit_of(p, st, err);
+    return err;
+}
+
+const char *unit_description(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err))
+        u->description.assign(st.arg(0));
+    return err;
+}
+
+const char *unit_disable(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err))
+        u->shutdown = true;
+    return err;
+}
+
+const char *unit_vlan_id(JunosParser &p, const Stmt &st)
+{
+    int64_t id = 0;
+    if (!text::parse_int(st.arg(0), 0, 4094, id))
+        return "bad VLAN";
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err)) {
+        u->vlan_id = static_cast<int32_t>(id);
+        u->encapsulation = "dot1Q";
+    }
+    return err;
+}
+
+const char *unit_inet_address(JunosParser &p, const Stmt &st)
+{
+    Address a;
+    if (!text::parse_prefix(st.arg(0), a))
+        return "bad address";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr)
+        return err;
+    p.inet_seen = true;
+    /* A block "address X { primary; }" arrives as "address X" and "address X primary". */
+    bool primary_flag = iequals(st.arg(1), "primary");
+    if (u->has_address && u->primary.value == a.value && u->primary.mask == a.mask)
+        return nullptr;
+    for (std::size_t i = 0; i < u->secondary.size(); ++i) {
+        if (u->secondary[i].value == a.value && u->secondary[i].mask == a.mask) {
+            if (primary_flag) {
+                std::swap(u->secondary[i], u->primary);
+            }
+            return nullptr;
+        }
+    }
+    if (!u->has_address) {
+        u->primary = a;
+        u->has_address = true;
+    } else if (primary_flag) {
+        u->secondary.insert(u->secondary.begin(), u->primary);
+        u->primary = a;
+    } else {
+        u->secondary.push_back(a);
+    }
+    return nullptr;
+}
+
+const char *unit_inet_mtu(JunosParser &p, const Stmt &st)
+{
+    int64_t mtu = 0;
+    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+        return "bad MTU";
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err))
+        u->ip_mtu = static_cast<int32_t>(mtu);
+    return err;
+}
+
+const char *unit_inet_dhcp(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err))
+        u->dhcp_address = true;
+    return err;
+}
+
+const char *unit_switching(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err)) {
+        u->switchport = true;
+        if (st.nargs() > 0)
+            u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg)});
+    }
+    return err;
+}
+
+/* "family inet filter input F", "family inet" blocks and the other families, kept whole. */
+const char *unit_generic(JunosParser &p, const Stmt &st)
+{
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr || st.path.size() <= 4)
+        return err;
+    Setting s;
+    s.key.assign(st.at(4));
+    s.args = text::join(st.path, 5);
+    if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
+        return nullptr; /* the bare family block itself */
+    u->settings.push_back(std::move(s));
+    return nullptr;
+}
+
+/* ---- handlers: routing-options ------------------------------------------------------------------- */
+
+const char *ro_router_id(JunosParser &p, const Stmt &st)
+{
+    uint32_t v = 0;
+    if (!parse_ipv4(st.arg(0), v))
+        return "bad router ID";
+    if (st.vrf.empty())
+        p.cfg().router_id.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *ro_as(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing AS number";
+    if (st.vrf.empty())
+        p.cfg().as_number.assign(st.arg(0));
+    return nullptr;
+}
+
+const char *ro_static_route(JunosParser &p, const Stmt &st)
+{
+    Address dest;
+    if (!text::parse_prefix(st.at(3), dest))
+        return "bad destination";
+    std::size_t idx = p.static_route(st.vrf, dest);
+    std::string_view what = st.arg(0);
+    if (what.empty())
+        return nullptr;
+    if (what == "discard" || what == "reject") {
+        p.cfg().static_routes[idx].discard = true;
+        return nullptr;
+    }
+    if (what == "preference") {
+        int64_t pref = 0;
+        if (!text::parse_int(st.arg(1), 0, 4294967295LL, pref))
+            return "bad preference";
+        p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
+        return nullptr;
+    }
+    if (what != "next-hop" && what != "qualified-next-hop")
+        return nullptr;
+    /* "next-hop 10.0.0.1", "next-hop [ 10.0.0.1 10.0.0.2 ]", "next-hop ge-0/0/0.0": a route
+     * per next hop, sharing the destination. */
+    bool any = false;
+    for (std::size_t i = 1; i < st.nargs(); ++i) {
+        std::string_view w = st.arg(i);
+        if (w == "[" || w == "]")
+            continue;
+        if (what == "qualified-next-hop" && i > 1)
+            break; /* its options (preference, metric) follow the address */
+        uint32_t hop = 0;
+        bool is_addr = parse_ipv4(w, hop);
+        StaticRoute *route = &p.cfg().static_routes[idx];
+        bool taken = route->next_hop != 0 || !route->interface.empty();
+        if (taken) {
+            if ((is_addr && route->next_hop == hop) || (!is_addr && route->interface == w))
+                continue;
+            StaticRoute copy = *route;
+            copy.next_hop = 0;
+            copy.interface.clear();
+            p.cfg().static_routes.push_back(std::move(copy));
+            route = &p.cfg().static_routes.back();
+        }
+        if (is_addr)
+            route->next_hop = hop;
+        else
+            route->interface.assign(w);
+        any = true;
+    }
+    return any ? nullptr : "missing next hop";
+}
+
+/* ---- handlers: protocols --------------------------------------------------------------------------- */
+
+Setting setting_from(const Stmt &st, std::size_t from)
+{
+    Setting s;
+    s.key.assign(st.at(from));
+    s.args = text::join(st.path, from + 1);
+    return s;
+}
+
+const char *proto_generic(JunosParser &p, const Stmt &st)
+{
+    if (st.path.size() < 3)
+        return nullptr;
+    RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    proc.settings.push_back(setting_from(st, 2));
+    return nullptr;
+}
+
+const char *ospf_area_interface(JunosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
+    if (st.nargs() == 0)
+        return nullptr;
+    if (st.arg(0) == "passive")
+        pi.passive = true;
+    else
+        pi.settings.push_back(setting_from(st, st.first_arg));
+    return nullptr;
+}
+
+const char *ospf_area(JunosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
+    if (st.nargs() > 0)
+        proc.settings.push_back(setting_from(st, 2));
+    return nullptr;
+}
+
+const char *bgp_local_as(JunosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing AS number";
+    p.process("bgp", st.vrf, st.line).id.assign(st.arg(0));
+    return nullptr;
+}
+
+void neighbor_attr(Neighbor &n, const Stmt &st, std::size_t from)
+{
+    std::string_view what = st.at(from);
+    if (what.empty())
+        return;
+    if (what == "peer-as")
+        n.remote_as.assign(st.at(from + 1));
+    else if (what == "description")
+        n.description.assign(st.at(from + 1));
+    else if (what == "local-address")
+        n.update_source.assign(st.at(from + 1));
+    else
+        n.settings.push_back(setting_from(st, from));
+}
+
+const char *bgp_group(JunosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
+    Neighbor &g = p.neighbor(proc, st.at(3), {});
+    g.is_group = true;
+    neighbor_attr(g, st, 4);
+    return nullptr;
+}
+
+const char *bgp_group_neighbor(JunosParser &p, const Stmt &st)
+{
+    uint32_t v = 0;
+    if (!parse_ipv4(st.at(5), v))
+        return "bad neighbor address";
+    RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
+    p.neighbor(proc, st.at(3), {}).is_group = true;
+    Neighbor &n = p.neighbor(proc, st.at(5), st.at(3));
+    neighbor_attr(n, st, 6);
+    return nullptr;
+}
+
+const char *bgp_neighbor(JunosParser &p, const Stmt &st)
+{
+    uint32_t v = 0;
+    if (!parse_ipv4(st.at(3), v))
+        return "bad neighbor address";
+    RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
+    neighbor_attr(p.neighbor(proc, st.at(3), {}), st, 4);
+    return nullptr;
+}
+
+const char *isis_interface(JunosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process("isis", st.vrf, st.line);
+    ProcessInterface &pi = p.process_interface(proc, st.at(3), {});
+    if (st.arg(0) == "passive")
+        pi.passive = true;
+    else if (st.nargs() > 0)
+        pi.settings.push_back(setting_from(st, st.first_arg));
+    return nullptr;
+}
+
+const char *rip_group_neighbor(JunosParser &p, const Stmt &st)
+{
+    RoutingProcess &proc = p.process("rip", st.vrf, st.line);
+    ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
+    if (st.nargs() > 0)
+        pi.settings.push_back(setting_from(st, st.first_arg));
+    return nullptr;
+}
+
+/* ---- tables ------------------------------------------------------------------------------------- */
+
+constexpr Row kSystemRows[] = {
+    {"system host-name", sys_host_name},
+    {"system domain-name", sys_domain_name},
+};
+
+constexpr Row kGroupRows[] = {
+    {"groups * system host-name", group_host_name},
+};
+
+constexpr Row kVersionRows[] = {
+    {"version", top_version},
+};
+
+constexpr Row kVlanRows[] = {
+    {"vlans * vlan-id", vlan_id},
+};
+
+constexpr Row kSecurityRows[] = {
+    {"security *", security_any},
+};
+
+constexpr Row kInterfaceRows[] = {
+    {"interfaces *", intf_create},
+    {"interfaces * description", intf_description},
+    {"interfaces * disable", intf_disable},
+    {"interfaces * mtu", intf_mtu},
+    {"interfaces * speed", intf_speed},
+    {"interfaces * encapsulation", intf_encapsulation},
+    {"interfaces * vlan-tagging", intf_generic},
+    {"interfaces * flexible-vlan-tagging", intf_generic},
+    {"interfaces * ether-options 802.3ad", intf_aggregate_member},
+    {"interfaces * gigether-options 802.3ad", intf_aggregate_member},
+    {"interfaces * aggregated-ether-options", intf_generic},
+    {"interfaces * unit *", unit_create},
+    {"interfaces * unit * description", unit_description},
+    {"interfaces * unit * disable", unit_disable},
+    {"interfaces * unit * vlan-id", unit_vlan_id},
+    {"interfaces * unit * family", unit_generic},
+    {"interfaces * unit * family inet address", unit_inet_address},
+    {"interfaces * unit * family inet mtu", unit_inet_mtu},
+    {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
+    {"interfaces * unit * family ethernet-switching", unit_switching},
+};
+
+constexpr Row kRoutingOptionRows[] = {
+    {"routing-options router-id", ro_router_id},
+    {"routing-options autonomous-system", ro_as},
+    {"routing-options static route *", ro_static_route},
+};
+
+constexpr Row kProtocolRows[] = {
+    {"protocols ospf", proto_generic},
+    {"protocols ospf area *", ospf_area},
+    {"protocols ospf area * interface *", ospf_area_interface},
+    {"protocols bgp", proto_generic},
+    {"protocols bgp local-as", bgp_local_as},
+    {"protocols bgp group *", bgp_group},
+    {"protocols bgp group * neighbor *", bgp_group_neighbor},
+    {"protocols bgp neighbor *", bgp_neighbor},
+    {"protocols isis", proto_generic},
+    {"protocols isis interface *", isis_interface},
+    {"protocols rip", proto_generic},
+    {"protocols rip group * neighbor *", rip_group_neighbor},
+};
+
+constexpr Section kSections[] = {
+    {"system", kSystemRows},
+    {"groups", kGroupRows},
+    {"version", kVersionRows},
+    {"vlans", kVlanRows},
+    {"security", kSecurityRows},
+    {"interfaces", kInterfaceRows},
+    {"routing-options", kRoutingOptionRows},
+    {"protocols", kProtocolRows},
+};
+
+/* ---- the parser ---------------------------------------------------------------------------------- */
+
+Interface &JunosParser::interface(std::string_view name, int32_t line)
+{
+    auto [it, added] = intf_by_name_.try_emplace(std::string(name), cfg_.interfaces.size());
+    if (added) {
+        Interface intf;
+        intf.name.assign(name);
+        intf.kind = intf_kind_from_name(name, Vendor::juniper);
+        if (intf.kind == IntfKind::subinterface) /* a dotted name given as a whole */
+            intf.kind = IntfKind::physical;
+        intf.media = intf_media_from_name(name, Vendor::juniper);
+        intf.name_speed_bps = intf_speed_from_name(name, Vendor::juniper);
+        intf.line = line;
+        cfg_.interfaces.push_back(std::move(intf));
+    }
+    return cfg_.interfaces[it->second];
+}
+
+Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text, int32_t line, const char *&err)
+{
+    int64_t n = 0;
+    if (!text::parse_int(unit_text, 0, 1000000000LL, n)) {
+        err = "bad unit number";
+        return interface(parent, line);
+    }
+    Interface &phys = interface(parent, line);
+    IntfKind parent_kind = phys.kind;
+    Media parent_media = phys.media;
+    double parent_speed = phys.name_speed_bps;
+    std::string name(parent);
+    name.push_back('.');
+    name.append(std::to_string(n));
+    auto [it, added] = intf_by_name_.try_emplace(name, cfg_.interfaces.size());
+    if (added) {
+        Interface u;
+        u.name = std::move(name);
+        u.parent.assign(parent);
+        u.unit = static_cast<int32_t>(n);
+        u.kind = parent_kind == IntfKind::loopback ? IntfKind::loopback
+               : parent_kind == IntfKind::vlan     ? IntfKind::vlan
+                                                   : IntfKind::subinterface;
+        u.media = parent_media;
+        u.name_speed_bps = parent_speed;
+        u.line = line;
+        cfg_.interfaces.push_back(std::move(u));
+    }
+    return cfg_.interfaces[it->second];
+}
+
+RoutingProcess &JunosParser::process(std::string_view protocol, std::string_view vrf, int32_t line)
+{
+    std::string key(protocol);
+    key.push_back(' ');
+    key.append(vrf);
+    auto [it, added] = proc_by_key_.try_emplace(key, cfg_.processes.size());
+    if (added) {
+        RoutingProcess proc;
+        proc.protocol.assign(protocol);
+        proc.vrf.assign(vrf);
+        proc.line = line;
+        cfg_.processes.push_back(std::move(proc));
+    }
+    return cfg_.processes[it->second];
+}
+
+Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group)
+{
+    std::string key = proc.protocol + ' ' + proc.vrf + ' ';
+    key.append(group).push_back(' ');
+    key.append(peer);
+    auto [it, added] = sub_by_key_.try_emplace(key, proc.neighbors.size());
+    if (added) {
+        Neighbor n;
+        n.peer.assign(peer);
+        n.peer_group.assign(group);
+        n.vrf = proc.vrf;
+        uint32_t v = 0;
+        n.is_address = parse_ipv4(peer, v);
+        proc.neighbors.push_back(std::move(n));
+    }
+    return proc.neighbors[it->second];
+}
+
+ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view area)
+{
+    std::string key = "if " + proc.protocol + ' ' + proc.vrf + ' ';
+    key.append(area).push_back(' ');
+    key.append(name);
+    auto [it, added] = sub_by_key_.try_emplace(key, proc.interfaces.size());
+    if (added) {
+        ProcessInterface pi;
+        pi.name.assign(name);
+        pi.area.assign(area);
+        proc.interfaces.push_back(std::move(pi));
+    }
+    return proc.interfaces[it->second];
+}
+
+std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest)
+{
+    std::string key(vrf);
+    key.push_back(' ');
+    key.append(std::to_string(dest.value)).push_back('/');
+    key.append(std::to_string(dest.mask));
+    auto [it, added] = route_by_key_.try_emplace(key, cfg_.static_routes.size());
+    if (added) {
+        StaticRoute r;
+        r.vrf.assign(vrf);
+        r.destination = dest;
+        cfg_.static_routes.push_back(std::move(r));
+    }
+    return it->second;
+}
+
+void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf)
+{
+    if (path.empty())
+        return;
+    const Section *section = nullptr;
+    for (const Section &s : kSections)
+        if (s.name == path[0])
+            section = &s;
+    if (section == nullptr)
+        return;
+    std::size_t matched = 0;
+    const Row *row = text::find_row(section->rows, path, matched);
+    if (row == nullptr)
+        return;
+    Stmt st{path, matched, line, vrf};
+    if (const char *reason = row->handler(*this, st))
+        add_issue(cfg_, text::join(path.first(std::min<std::size_t>(path.size(), 2)), 0), reason, line);
+    else
+        ++cfg_.statements;
+}
+
+void JunosParser::statement(Path path, int32_t line)
+{
+    if (path.empty())
+        return;
+    if (!deactivated_.empty()) {
+        std::string prefix;
+        for (std::size_t i = 0; i < path.size() && i < deactivated_max_words_; ++i) {
+            if (i)
+                prefix.push_back(' ');
+            prefix.append(path[i]);
+            if (deactivated_.count(prefix))
+                return;
+        }
+    }
+    /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
+     * same statements as at the top, with R as VRF. */
+    if (path[0] == "routing-instances" && path.size() >= 3) {
+        if (path[2] == "interface" && path.size() >= 4) {
+            instance_interfaces.emplace_back(std::string(path[3]), std::string(path[1]));
+            ++cfg_.statements;
+        } else if (path[2] == "routing-options" || path[2] == "protocols") {
+            dispatch(path.subspan(2), line, path[1]);
+        }
+        return;
+    }
+    dispatch(path, line, {});
+}
+
+void JunosParser::parse_braces(std::string_view text)
+{
+    constexpr std::size_t kMaxDepth = 64;
+    Tokenizer tok(text);
+    std::vector<std::string_view> path;   /* words of the open blocks */
+    std::vector<std::size_t> frames;      /* path size before each open block */
+    std::vector<bool> inactive;           /* per open block: left out */
+    std::vector<std::string_view> cur;    /* words of the statement being read */
+    std::size_t skip_depth = 0;           /* blocks opened beyond the depth limit */
+    int32_t cur_line = 0;
+    std::string_view t;
+    bool quoted = false;
+    auto drop_annotations = [&]() -> bool {
+        /* "inactive: X ..." is left out; "protect:" and "replace:" only annotate. */
+        bool is_inactive = false;
+        while (!cur.empty() && (cur[0] == "inactive:" || cur[0] == "protect:" || cur[0] == "replace:")) {
+            is_inactive = is_inactive || cur[0] == "inactive:";
+            cur.erase(cur.begin());
+        }
+        return is_inactive || (!inactive.empty() && inactive.back());
+    };
+    auto emit = [&](bool skip) {
+        if (!skip && !cur.empty()) {
+            std::size_t base = path.size();
+            path.insert(path.end(), cur.begin(), cur.end());
+            statement(Path(path), cur_line);
+            path.resize(base);
+        }
+        cur.clear();
+    };
+    while (tok.next(t, quoted)) {
+        if (cur.empty())
+            cur_line = tok.line();
+        if (!quoted && t == ";") {
+            if (skip_depth == 0)
+                emit(drop_annotations());
+            cur.clear();
+        } else if (!quoted && t == "{") {
+            if (skip_depth > 0 || frames.size() >= kMaxDepth) {
+                if (skip_depth == 0)
+                    add_issue(cfg_, "{", "blocks nested too deep", tok.line());
+                ++skip_depth;
+                cur.clear();
+                continue;
+            }
+            bool skip = drop_annotations();
+            if (cur.empty())
+                add_issue(cfg_, "{", "block without name", tok.line());
+            if (!skip && !cur.empty()) {
+                path.insert(path.end(), cur.begin(), cur.end());
+                statement(Path(path), cur_line);
+                path.resize(path.size() - cur.size());
+            }
+            frames.push_back(path.size());
+            path.insert(path.end(), cur.begin(), cur.end());
+            inactive.push_back(skip);
+            cur.clear();
+        } else if (!quoted && t == "}") {
+            if (skip_depth > 0) {
+                --skip_depth;
+                cur.clear();
+                continue;
+            }
+            if (!cur.empty()) {
+                add_issue(cfg_, cur[0], "statement without ';'", tok.line());
+                cur.clear();
+            }
+            if (frames.empty()) {
+                add_issue(cfg_, "}", "unbalanced '}'", tok.line());
+                continue;
+            }
+            path.resize(frames.back());
+            frames.pop_back();
+            inactive.pop_back();
+        } else {
+            if (skip_depth == 0 && cur.size() < 4096)
+                cur.push_back(t);
+        }
+    }
+    if (!cur.empty() || !frames.empty() || skip_depth > 0 || tok.unterminated) {
+        cfg_.truncated = true;
+        add_issue(cfg_, path.empty() ? std::string_view("configuration") : path[0],
+                  "configuration ends inside a statement", tok.line());
+        if (!cur.empty() && skip_depth == 0)
+            emit(drop_annotations());
+    }
+}
+
+void JunosParser::parse_set(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    auto split = [&](std::string_view line) {
+        words.clear();
+        Tokenizer tok(line);
+        std::string_view t;
+        bool quoted = false;
+        while (tok.next(t, quoted) && words.size() < 4096)
+            words.push_back(t);
+    };
+    /* Deactivations may follow the statements they name, so they are gathered first. */
+    text::LineReader pre(text);
+    text::Line line;
+    while (pre.next(line)) {
+        if (!line.body.starts_with("deactivate "))
+            continue;
+        split(line.body);
+        if (words.size() < 2)
+            continue;
+        deactivated_.insert(text::join(words, 1));
+        deactivated_max_words_ = std::max(deactivated_max_words_, words.size() - 1);
+    }
+    text::LineReader reader(text);
+    while (reader.next(line)) {
+        ++cfg_.lines;
+        if (line.body.empty() || line.body[0] == '#')
+            continue;
+        split(line.body);
+        if (words.empty())
+            continue;
+        if (words[0] == "set") {
+            if (words.size() < 2) {
+                add_issue(cfg_, "set", "statement without path", line.number);
+                continue;
+            }
+            statement(Path(words).subspan(1), line.number);
+        }
+    }
+}
+
+void JunosParser::finish()
+{
+    if (cfg_.hostname.empty())
+        cfg_.hostname = group_hostname;
+    for (const auto &[name, vrf] : instance_interfaces) {
+        auto it = intf_by_name_.find(name);
+        if (it != intf_by_name_.end())
+            cfg_.interfaces[it->second].vrf = vrf;
+    }
+    for (RoutingProcess &proc : cfg_.processes)
+        if (proc.protocol == "bgp" && proc.id.empty() && proc.vrf.empty())
+            proc.id = cfg_.as_number;
+    std::size_t switching = 0, routed = 0;
+    for (const Interface &intf : cfg_.interfaces) {
+        if (intf.switchport)
+            ++switching;
+        if (intf.has_address && intf.kind != IntfKind::management && intf.kind != IntfKind::loopback &&
+            !(intf.parent.size() && intf_kind_from_name(intf.parent, Vendor::juniper) == IntfKind::management))
+            ++routed;
+    }
+    if (security)
+        cfg_.kind = DeviceKind::firewall;
+    else if (switching > 0)
+        cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    else
+        cfg_.kind = DeviceKind::router;
+}
+
+} // namespace
+
+DeviceConfig parse_junos(std::string_view text) noexcept
+{
+    DeviceConfig cfg;
+    try {
+        Syntax syntax = detect_syntax(text);
+        if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set)
+            return cfg;
+        JunosParser parser(cfg);
+        if (syntax == Syntax::junos_set) {
+            parser.parse_set(text);
+        } else {
+            parser.parse_braces(text);
+            cfg.lines = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n') +
+                                             (text.empty() || text.back() == '\n' ? 0 : 1));
+        }
+        parser.finish();
+        if (cfg.hostname.empty() && cfg.interfaces.empty() && cfg.statements == 0) {
+            int32_t lines = cfg.lines;
+            cfg = DeviceConfig{};
+            cfg.lines = lines;
+            return cfg;
+        }
+        cfg.syntax = syntax;
+        cfg.vendor = Vendor::juniper;
+    } catch (...) {
+        cfg = DeviceConfig{};
+    }
+    return cfg;
+}
+
+} // namespace rtrcfg

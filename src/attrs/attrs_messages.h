@@ -1,0 +1,111 @@
+/* Every text that the attribute engine and the interface writers put into the host's message
+ * window, in one place so that the wording cannot drift between writers. Formats take their
+ * arguments in the order their comment gives. */
+#ifndef PELLARIN_ATTRS_MESSAGES_H
+#define PELLARIN_ATTRS_MESSAGES_H
+
+/* ---- headlines ----------------------------------------------------------------------------- */
+
+/* router name */
+#define RTR_MSG_ROUTER_HEADLINE "Error while processing the router (%s)."
+/* interface name, router name */
+#define RTR_MSG_INTF_HEADLINE "Error while processing interface (%s) on router (%s)."
+#define RTR_MSG_INTF_HEADLINE_GENERIC "Error while processing router interface."
+
+/* ---- generic row failures (the row helper) ------------------------------------------------ */
+
+/* table, attribute */
+#define RTR_MSG_TABLE_LACKS_ATTR "%s doesn't have attribute '%s'"
+/* attribute */
+#define RTR_MSG_CANNOT_ACCESS_ATTR "Cannot access attribute '%s'."
+/* attribute (interface form, first line) */
+#define RTR_MSG_INTF_ATTR_NOT_CONFIGURED "Attribute \"%s\" is not configured correctly."
+#define RTR_MSG_INTF_MODEL_ADVICE "Make sure you are using the latest model library."
+
+/* ---- node handle cache set-up ------------------------------------------------------------- */
+
+#define RTR_MSG_NO_IP_ROUTING "Cannot access the 'IP Routing Parameters' attributes."
+#define RTR_MSG_NO_IP_INTF_INFO "Cannot access the attribute for IP Routing Parameters and IP interface configurations."
+#define RTR_MSG_NO_IP_LOOPBACK "Cannot access the attribute for definition of loopback interface."
+#define RTR_MSG_NO_IP_TUNNEL "Cannot access the attribute for definition of tunnel interface."
+#define RTR_MSG_NO_IP_AGGREGATE "Cannot access the attribute for definition of aggregate interfaces."
+#define RTR_MSG_NO_IP_VLAN "Cannot access the attribute for definition of VLAN interface."
+#define RTR_MSG_NO_IP_BVI "Cannot access the attribute for definition of BVI interface."
+#define RTR_MSG_NO_STATIC_ROUTES "Cannot access the attribute for the Static Routing Table."
+
+#define RTR_MSG_NO_IPSEC "Cannot access the 'IP Sec Parameters' attributes."
+
+#define RTR_MSG_NO_OSPF "Cannot access the attribute for OSPF parameters."
+#define RTR_MSG_OSPF_NO_PROCESSES "OSPF Parameters doesn't have attribute `Processes.'"
+#define RTR_MSG_OSPF_NO_INTF_INFO "OSPF Parameters doesn't have attribute `Interface Information.'"
+#define RTR_MSG_OSPF_NO_LOOPBACK "OSPF Parameters doesn't have attribute `Loopback Interfaces.'"
+#define RTR_MSG_OSPF_NO_TUNNEL "OSPF Parameters doesn't have attribute `Tunnel Interfaces.'"
+#define RTR_MSG_OSPF_NO_VLAN "OSPF Parameters doesn't have attribute `VLAN Interfaces.'"
+#define RTR_MSG_OSPF_NO_BVI "OSPF Parameters doesn't have attribute `BVI Interfaces.'"
+#define RTR_MSG_OSPF_NO_AGGREGATE "OSPF Parameters doesn't have attribute `Aggregate Interfaces.'"
+
+#define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
+#define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"
+#define RTR_MSG_RIP_NO_INTF_INFO "RIP Parameters doesn't have attribute 'Interface Information'"
+#define RTR_MSG_RIP_NO_TUNNEL "Cannot access the attribute for RIP 'Tunnel Interfaces'."
+#define RTR_MSG_RIP_NO_VLAN "Cannot access the attribute for RIP 'VLAN Interfaces'."
+#define RTR_MSG_RIP_NO_BVI "Cannot access the attribute for RIP 'BVI Interfaces'."
+#define RTR_MSG_RIP_NO_AGGREGATE "Cannot access the attribute for RIP 'Aggregate Interfaces'."
+
+#define RTR_MSG_NAT_NO_INTF_INFO "Cannot access NAT interface information table"
+#define RTR_MSG_NO_HSRP "Cannot access HSRP attribute table."
+#define RTR_MSG_NO_VRRP "Cannot access VRRP attribute table."
+#define RTR_MSG_VRRP_NO_INTF_INFO "Cannot access VRRP Parameters.Interface information table"
+#define RTR_MSG_FIREWALL_NO_INTF_INFO "Cannot access PIX interface information table"
+#define RTR_MSG_NSCR_NO_GLOBAL "Cannot access Netscreen Parameters.Global Configurations."
+#define RTR_MSG_NSCR_NO_INTF_INFO "Cannot access Netscreen Parameters.Global Configurations. interface information table"
+#define RTR_MSG_NSCR_NO_TUNNEL "Cannot access Netscreen Parameters.Global Configurations.Tunnel Interfaces table"
+
+#define RTR_MSG_NO_BGP "Cannot access the attribute for BGP parameters."
+
+#define RTR_MSG_NO_IGRP "Cannot access the attribute for IGRP parameters."
+#define RTR_MSG_IGRP_NO_PROCESSES "Cannot access the attribute for IGRP Processes."
+#define RTR_MSG_NO_EIGRP "Cannot access the attribute for EIGRP parameters."
+
+#define RTR_MSG_NO_ISIS "Cannot access the attribute for IS-IS Parameters."
+#define RTR_MSG_ISIS_NO_PROCESSES "Cannot access the attribute for IS-IS Processes."
+#define RTR_MSG_ISIS_NO_INTF_INFO "Cannot access the attribute for IS-IS Interface Information."
+/* table name */
+#define RTR_MSG_ISIS_NO_TABLE "Cannot access the attribute for IS-IS '%s'."
+
+#define RTR_MSG_NO_MPLS "Cannot access MPLS attribute table."
+#define RTR_MSG_NO_RSVP "Cannot access RSVP attribute table."
+#define RTR_MSG_NO_LDP "Cannot access LDP attribute table."
+#define RTR_MSG_NO_RSRB "Cannot access RSRB attribute table."
+#define RTR_MSG_NO_DLSW "Cannot access DLSW attribute table."
+#define RTR_MSG_NO_IPX "Cannot access IPX attribute table."
+#define RTR_MSG_NO_VRF "Cannot access VRF Configuration attribute table."
+#define RTR_MSG_NO_BGP_BASED "Cannot access 'L2VPN/VPLS Instances.BGP Based' attribute table."
+#define RTR_MSG_BGP_BASED_NO_INSTANCES "Cannot access Instance Information table."
+#define RTR_MSG_BGP_BASED_NO_INTF_INFO "Cannot access Interface Information table."
+#define RTR_MSG_NO_NHRP "Cannot access the 'NHRP Parameters' attributes."
+#define RTR_MSG_NHRP_NO_TUNNEL "Cannot access the 'NHRP Parameters->Tunnel Interfaces' attributes."
+
+/* ---- management and security set-up ------------------------------------------------------- */
+
+#define RTR_MSG_NO_RADIUS "Cannot access Radius Attribute"
+#define RTR_MSG_NO_TACACS "Cannot access tacacs Attribute"
+#define RTR_MSG_NO_KERBEROS "Cannot access Kerberos Attribute"
+#define RTR_MSG_NO_AAA "Cannot access AAA Attribute"
+#define RTR_MSG_AAA_NO_LINE_INFO "Cannot access aaa. Line information Attribute"
+#define RTR_MSG_NO_SNMP "Cannot access Snmp attribute table."
+#define RTR_MSG_NO_STD_ACLS "Cannot access System Management Standard ACLs attribute table."
+#define RTR_MSG_NO_LOGGING "Cannot access Logging attribute table."
+#define RTR_MSG_NO_TIMESTAMPS "Cannot access Timestamps attribute table."
+#define RTR_MSG_NO_LINE_INFO "Cannot access Line Information Attribute"
+#define RTR_MSG_STD_ACL_NO_ROW "Cannot access rows in the Standard ACL Configuration Table \n"
+
+/* ---- router entry and interface writers --------------------------------------------------- */
+
+#define RTR_MSG_NO_H323_GATEWAY "Cannot access Gateway Attribute under VoIP H323 Group"
+/* RIP interface row count, interface row count */
+#define RTR_MSG_RIP_ROW_COUNT "Count of (%d) for 'Interface Information' of 'RIP Parameters' is less than the number of interfaces (%d)"
+/* interface name */
+#define RTR_MSG_INTF_NO_VALID_ADDRESS "Interface (%s) does not have a valid IP address"
+
+#endif

@@ -1,0 +1,71 @@
+/* The row helper: cell setters that skip unset values and keep the first failure, and the one
+ * place where a failed cell becomes a message. */
+#include "attrs/attrs_row.h"
+
+#include <cstdio>
+
+#include "attrs/attrs_messages.h"
+#include "attrs/attrs_warn.h"
+
+rtr_row::rtr_row(EtsT_Obj_Handle row_h, const char *table_label) noexcept
+    : row_h_(row_h), table_label_(table_label), valid_(Ets_Obj_Invalid(row_h) == 0) {}
+
+rtr_row::rtr_row(EtsT_Obj_Handle table_h, int32_t index, const char *table_label) noexcept
+    : table_label_(table_label) {
+    Ets_Topo_Child_Get(&row_h_, table_h, ETSC_OBJTYPE_ROW, index);
+    valid_ = Ets_Obj_Invalid(row_h_) == 0;
+}
+
+rtr_row &rtr_row::note(const char *column, int32_t result) noexcept {
+    if (result != 1 && failed_column_ == nullptr) failed_column_ = column;
+    return *this;
+}
+
+rtr_row &rtr_row::text(const char *column, const char *value) noexcept {
+    return value ? note(column, Ets_Obj_Attr_Set(row_h_, column, value)) : *this;
+}
+
+rtr_row &rtr_row::integer(const char *column, int32_t value) noexcept {
+    return value != -1 ? note(column, Ets_Obj_Attr_Set(row_h_, column, value)) : *this;
+}
+
+rtr_row &rtr_row::integer_always(const char *column, int32_t value) noexcept {
+    return note(column, Ets_Obj_Attr_Set(row_h_, column, value));
+}
+
+rtr_row &rtr_row::real(const char *column, double value) noexcept {
+    return value != -1.0 ? note(column, Ets_Obj_Attr_Set(row_h_, column, value)) : *this;
+}
+
+rtr_row &rtr_row::symbol(const char *column, const char *symbol) noexcept {
+    return symbol ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : *this;
+}
+
+rtr_row &rtr_row::table(const char *column, EtsT_Obj_Handle table_h) noexcept {
+    return note(column, Ets_Obj_Attr_Set(row_h_, column, table_h));
+}
+
+rtr_row &rtr_row::optional_symbol(const char *column, const char *symbol) noexcept {
+    return Ets_Obj_Attr_Exists(row_h_, column) == 1 ? this->symbol(column, symbol) : *this;
+}
+
+rtr_row &rtr_row::optional_integer(const char *column, int32_t value) noexcept {
+    return Ets_Obj_Attr_Exists(row_h_, column) == 1 ? integer(column, value) : *this;
+}
+
+void rtr_row::report_router(const RtrT_Router_Desc *rtr_desc_ptr) const noexcept {
+    if (!failed_column_) return;
+    char line[512];
+    if (table_label_)
+        std::snprintf(line, sizeof line, RTR_MSG_TABLE_LACKS_ATTR, table_label_, failed_column_);
+    else
+        std::snprintf(line, sizeof line, RTR_MSG_CANNOT_ACCESS_ATTR, failed_column_);
+    rtr_attrs_warn_1line(rtr_desc_ptr, line);
+}
+
+void rtr_row::report_interface(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Interface *intf_ptr) const noexcept {
+    if (!failed_column_) return;
+    char line[512];
+    std::snprintf(line, sizeof line, RTR_MSG_INTF_ATTR_NOT_CONFIGURED, failed_column_);
+    rtr_attrs_intf_warn(rtr_desc_ptr, intf_ptr, line, RTR_MSG_INTF_MODEL_ADVICE);
+}

@@ -1,0 +1,168 @@
+/* The physical interface row of "IP Routing Parameters" -> "Interface Information" and the
+ * column writers for status, MTU, description and addresses that every interface row writer
+ * shares. */
+#include <cstdio>
+#include <cstring>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
+#include "attrs/attrs_warn.h"
+#include "core/rtr_address.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_list.h"
+#include "vos.h"
+
+namespace {
+
+/* Dotted text of an address value; false for an address of 127.0.0.0/8, which is never written. */
+bool rtr_attrs_address_text(RtrT_Address_Value value, char (&dotted)[16]) noexcept {
+    Rtr_Address_Value_To_String(value, dotted);
+    return std::strncmp(dotted, "127", 3) != 0;
+}
+
+/* "Secondary Address Information" from entries 1.. of an address list. */
+void rtr_attrs_config_sec_addresses(EtsT_Obj_Handle intf_obj_h, const PrgT_List *address_lptr) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(intf_obj_h, "Secondary Address Information", table.out()) != 1) return;
+    const int32_t n = prg_list_size(address_lptr);
+    int32_t k = 0;
+    for (int32_t j = 1; j < n; ++j) {
+        const RtrT_Address *address = static_cast<const RtrT_Address *>(prg_list_access(address_lptr, j));
+        if (!address) continue;
+        char dotted[16];
+        if (!rtr_attrs_address_text(address->value, dotted)) continue;
+        Ets_Obj_Attr_Set(table.get(), "count", k + 1);
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, k);
+        Ets_Obj_Attr_Set(row, "Address", dotted);
+        if (address->mask != 0) {
+            char mask[16];
+            Rtr_Address_Value_To_String(address->mask, mask);
+            Ets_Obj_Attr_Set(row, "Subnet Mask", mask);
+        }
+        ++k;
+    }
+    if (k > 0) Ets_Obj_Attr_Set(intf_obj_h, "Secondary Address Information", table.get());
+}
+
+} // namespace
+
+void rtr_attrs_config_physical_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                         EtsT_Obj_Handle intf_obj_h) noexcept {
+    FIN("rtr_attrs_config_physical_interface (cache, rtr_desc, intf_ptr, intf_obj_h)");
+    if (!intf_ptr || Ets_Obj_Attr_Exists(intf_obj_h, "Address") != 1) return;
+    rtr_attrs_config_interface_name(intf_obj_h, Rtr_Interface_Name_Get(intf_ptr));
+    rtr_attrs_config_interface_status(intf_obj_h, intf_ptr);
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
+    rtr_attrs_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_description(intf_obj_h, Rtr_Interface_Description_Get(intf_ptr));
+    rtr_attrs_config_interface_address_and_mask(intf_obj_h, rtr_desc, intf_ptr,
+                                                Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_metric_information(intf_obj_h, rtr_desc, intf_ptr);
+    rtr_attrs_config_physical_interface_routing_protocols(cache, intf_obj_h, rtr_desc, intf_ptr);
+    rtr_attrs_config_physical_interface_security(cache, intf_ptr);
+    rtr_attrs_config_interface_layer2_mappings(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_packet_filter(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_policy_routing(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_vrf_sitemap(intf_obj_h, Rtr_Interface_Vrf_Sitemap_Get(intf_ptr));
+    rtr_attrs_config_interface_vrf_name(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_aggr_parms(intf_ptr, intf_obj_h);
+    rtr_attrs_config_interface_encapsulation(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_speed(intf_obj_h, intf_ptr);
+}
+
+void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_status (intf_obj_h, intf_ptr)");
+    if (!intf_ptr) return;
+    if (Rtr_Interface_Is_Shutdown(intf_ptr) == 1) {
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Shutdown");
+    } else if (Rtr_Interface_Type_Get(intf_ptr) == RTRC_INTF_LOGICAL_SUBINTERFACE) {
+        /* A subinterface of a shut-down parent keeps the status its row already holds; one
+         * without a parent follows no parent either. */
+        const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(intf_ptr);
+        if (parent && Rtr_Interface_Is_Shutdown(parent) != 1) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Same as Parent");
+    } else {
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Active");
+    }
+    switch (Rtr_Interface_Operational_Status_Get(intf_ptr)) {
+    case 1: Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Down"); break;
+    case 2: Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Up"); break;
+    default: break;
+    }
+}
+
+void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept {
+    FIN("rtr_attrs_config_interfaces_mtu (intf_obj_h, mtu)");
+    if (mtu == -3)
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
+    else
+        Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
+}
+
+void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_protocol_mtu (intf_obj_h, intf_ptr)");
+    if (!intf_ptr || !intf_ptr->protocol_mtu_lptr) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(intf_obj_h, "Protocol MTUs", table.out()) != 1) return;
+    Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(intf_ptr->protocol_mtu_lptr));
+    int32_t i = 0;
+    for (const RtrT_Interface_Protocol_MTU *entry :
+         rtr_list_of<const RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr)) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, i++);
+        if (entry->protocol_str) Ets_Obj_Attr_Set(row, "Protocol", entry->protocol_str);
+        Ets_Obj_Attr_Set(row, "MTU", entry->mtu);
+    }
+    Ets_Obj_Attr_Set(intf_obj_h, "Protocol MTUs", table.get());
+}
+
+void rtr_attrs_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept {
+    FIN("rtr_attrs_config_interface_description (intf_obj_h, description_str)");
+    if (description_str) Ets_Obj_Attr_Set(intf_obj_h, "Description", description_str);
+}
+
+void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc,
+                                                 RtrT_Interface *intf_ptr, RtrT_Address *address_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_address_and_mask (intf_obj_h, rtr_desc, intf_ptr, address_ptr)");
+    if (!intf_ptr) return;
+    const int status = Rtr_Interface_Status_Get(intf_ptr);
+    if (status == 0) {
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Address", "No IP Address");
+        return;
+    }
+    if (status == 2) {
+        /* An unnumbered interface without a named source still says it is unnumbered. */
+        const char *source = intf_ptr->unnumbered_intf_name;
+        Ets_Obj_Attr_Set(intf_obj_h, "Address", rtr_attr_path("Unnumbered %s", source ? source : ""));
+        return;
+    }
+    const RtrT_Address_Value value = address_ptr ? address_ptr->value : 0;
+    if (value == 0) {
+        char line[512];
+        std::snprintf(line, sizeof line, RTR_MSG_INTF_NO_VALID_ADDRESS,
+                      Rtr_Interface_Name_Get(intf_ptr) ? Rtr_Interface_Name_Get(intf_ptr) : "");
+        rtr_attrs_warn_1line(rtr_desc, line);
+        return;
+    }
+    char dotted[16];
+    if (!rtr_attrs_address_text(value, dotted)) return;
+    Ets_Obj_Attr_Set(intf_obj_h, "Address", dotted);
+    if (address_ptr->mask != 0) {
+        char mask[16];
+        Rtr_Address_Value_To_String(address_ptr->mask, mask);
+        Ets_Obj_Attr_Set(intf_obj_h, "Subnet Mask", mask);
+    }
+}
+
+void rtr_attrs_config_interface_sec_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_sec_address_and_mask (intf_obj_h, intf_ptr)");
+    if (intf_ptr) rtr_attrs_config_sec_addresses(intf_obj_h, intf_ptr->address_lptr);
+}
+
+void rtr_attrs_config_dmsfc_interface_sec_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_dmsfc_interface_sec_address_and_mask (intf_obj_h, intf_ptr)");
+    if (intf_ptr) rtr_attrs_config_sec_addresses(intf_obj_h, intf_ptr->alt_address_lptr);
+}

@@ -1,0 +1,216 @@
+/* The interface walker: places every interface of a router description in its node table
+ * (existing named rows for physical interfaces, appended rows for the other kinds), the row
+ * locator every interface writer uses, the pre-built subinterface rows and the row-count check. */
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
+#include "attrs/attrs_warn.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_list.h"
+#include "import/rtr_options.h"
+#include "vos.h"
+
+namespace {
+
+using H = RtrT_Attrs_IP_H;
+
+/* The row index of one table by name ignoring case, first row of a name winning: the answers of
+ * rtr_attrs_intf_name_match_row_num_get, read once per walk so that placing n interfaces costs
+ * O(n) rather than a scan of the table per interface. Valid while the table's names stay. */
+class rtr_attrs_row_index {
+public:
+    explicit rtr_attrs_row_index(EtsT_Obj_Handle table_h) {
+        int32_t count = 0;
+        if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return;
+        char row_name[ETSC_ATTR_TEXT_MAX + 1];
+        index_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        for (int32_t i = 0; i < count; ++i) {
+            EtsT_Obj_Handle row;
+            Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, i);
+            if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
+                continue;
+            index_.emplace(folded(row_name), i);
+        }
+    }
+    /* The row of `name`, -1 when none (or NULL). */
+    int32_t find(const char *name) const {
+        if (!name) return -1;
+        auto it = index_.find(folded(name));
+        return it == index_.end() ? -1 : it->second;
+    }
+
+private:
+    static std::string folded(const char *text) {
+        std::string s(text);
+        for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    }
+    std::unordered_map<std::string, int32_t> index_;
+};
+
+using rtr_attrs_append_writer = void (*)(H *, RtrT_Router_Desc *, RtrT_Interface *, EtsT_Obj_Handle) noexcept;
+
+/* Appends a row to `table_h` and hands it to the kind's writer; an interface whose table the
+ * node lacks is passed over. */
+void rtr_attrs_append_step(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf, EtsT_Obj_Handle table_h,
+                           rtr_attrs_append_writer writer) noexcept {
+    if (Ets_Obj_Invalid(table_h)) return;
+    int32_t count = 0;
+    Ets_Obj_Attr_Get(table_h, "count", &count);
+    if (count < 0) count = 0;
+    Ets_Obj_Attr_Set(table_h, "count", count + 1);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, count);
+    writer(h, d, intf, row);
+}
+
+void rtr_attrs_config_physical_interface_across_all(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf,
+                                                    const rtr_attrs_row_index &rows) noexcept {
+    const int32_t a = rows.find(Rtr_Interface_Name_Get(intf));
+    if (a == -1) return; /* the node has no port of that name */
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, h->ip_intf_info_h, ETSC_OBJTYPE_ROW, a);
+    Ets_Obj_Attr_Set_From_String(row, "Status", "Active");
+    rtr_attrs_config_physical_interface(h, d, intf, row);
+}
+
+void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf, int32_t device_type,
+                                              const rtr_attrs_row_index &rows) noexcept {
+    RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(intf);
+    if (!parent) return;
+    /* The subinterfaces of an aggregate are written by the aggregate's row writer. */
+    if (Rtr_Interface_Type_Get(parent) == RTRC_INTF_AGGREGATE) return;
+    const int32_t a = rows.find(Rtr_Interface_Name_Get(parent));
+    if (a != -1) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, h->ip_intf_info_h, ETSC_OBJTYPE_ROW, a);
+        rtr_attrs_table_guard subs;
+        if (Ets_Obj_Attr_Get(row, "Subinterface Information", subs.out()) != 1) return;
+        const int32_t b = rtr_attrs_intf_name_match_row_num_get(subs.get(), Rtr_Interface_Name_Get(intf));
+        if (b != -1) {
+            EtsT_Obj_Handle sub_row;
+            Ets_Topo_Child_Get(&sub_row, subs.get(), ETSC_OBJTYPE_ROW, b);
+            rtr_attrs_config_subinterface(h, d, intf, sub_row);
+        }
+        Ets_Obj_Attr_Set(row, "Subinterface Information", subs.get());
+    } else if (device_type == 4 && Rtr_Interface_Media_Type_Get(parent) == RTRC_MEDIA_VLAN) {
+        rtr_attrs_append_step(h, d, intf, h->ip_vlan_h, rtr_attrs_config_vlan_interface);
+    }
+}
+
+} // namespace
+
+int32_t rtr_attrs_intf_name_match_row_num_get(EtsT_Obj_Handle table_h, const char *name) noexcept {
+    FIN("rtr_attrs_intf_name_match_row_num_get (table_h, name)");
+    if (!name) return -1;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return -1;
+    char row_name[ETSC_ATTR_TEXT_MAX + 1];
+    for (int32_t i = 0; i < count; ++i) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, i);
+        if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
+            continue;
+        if (prg_string_order_case_insensitive(row_name, name) == 0) return i;
+    }
+    return -1;
+}
+
+void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr,
+                                                           int32_t row_index) noexcept {
+    FIN("rtr_attrs_interface_subinterfaces_per_protocol_create (table_obj_h, intf_ptr, row_index)");
+    if (Ets_Obj_Invalid(table_obj_h) || !intf_ptr) return;
+    const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(intf_ptr);
+    const int32_t n = prg_list_size(subs);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, table_obj_h, ETSC_OBJTYPE_ROW, row_index);
+    if (Ets_Obj_Invalid(row)) return;
+    if (n == 0) {
+        Ets_Obj_Attr_Symbol_Set(row, "Subinterface Information", "None");
+        return;
+    }
+    char row_name[ETSC_ATTR_TEXT_MAX + 1];
+    const char *intf_name = Rtr_Interface_Name_Get(intf_ptr);
+    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 || !intf_name || std::strcmp(row_name, intf_name) != 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information", table.out()) != 1) return;
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    int32_t j = 0;
+    for (const RtrT_Interface *sub : rtr_list_of<const RtrT_Interface>(subs)) {
+        EtsT_Obj_Handle sub_row;
+        Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, j++);
+        const char *sub_name = Rtr_Interface_Name_Get(sub);
+        if (sub_name) Ets_Obj_Attr_Set(sub_row, "Name", sub_name);
+    }
+    Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
+}
+
+void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
+    FIN("rtr_attrs_interfaces_subinterfaces_create (cache, rtr_desc)");
+    if (RtrE_Subinterfaces_Create == 0) return;
+    const EtsT_Obj_Handle tables[] = {
+        cache->ip_intf_info_h,   cache->ospf_intf_info_h, cache->rip_intf_info_h,
+        cache->igrp_intf_info_h, cache->eigrp_intf_info_h, cache->isis_intf_info_h,
+        cache->mpls_intf_info_h, cache->ldp_intf_info_h,  cache->rsvp_intf_info_h,
+    };
+    const rtr_attrs_row_index rows(cache->ip_intf_info_h);
+    char row_name[ETSC_ATTR_TEXT_MAX + 1];
+    for (int32_t i = 0; i < cache->intf_row_count; ++i) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, cache->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
+        if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1) continue;
+        RtrT_Interface *intf = Rtr_Description_Physical_Interface_By_Name_Access(rtr_desc, row_name);
+        if (!intf) continue;
+        /* An earlier row of the same name (ignoring case) is the interface's row everywhere;
+         * the per-protocol tables hold their rows in the same order. */
+        const int32_t a = rows.find(row_name);
+        for (const EtsT_Obj_Handle &table : tables) rtr_attrs_interface_subinterfaces_per_protocol_create(table, intf, a);
+    }
+}
+
+void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
+    FIN("rtr_attrs_config_interface_selfdesc_check (cache, rtr_desc)");
+    if (cache->rip_intf_row_count >= cache->intf_row_count) return;
+    char line[512];
+    std::snprintf(line, sizeof line, RTR_MSG_RIP_ROW_COUNT, cache->rip_intf_row_count, cache->intf_row_count);
+    rtr_attrs_warn_1line(rtr_desc, line);
+}
+
+void rtr_attrs_config_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
+    FIN("rtr_attrs_config_interfaces (rtr_desc, cache, device_type)");
+    if (!rtr_desc || !cache) return;
+    rtr_attrs_config_interface_selfdesc_check(cache, rtr_desc);
+    const rtr_attrs_row_index rows(cache->ip_intf_info_h);
+    const int32_t n = Rtr_Description_Num_Interfaces_Get(rtr_desc);
+    for (int32_t i = 0; i < n; ++i) {
+        RtrT_Interface *intf = Rtr_Description_Interface_Access(rtr_desc, i);
+        if (!intf) continue;
+        const int kind = Rtr_Interface_Type_Get(intf);
+        if (kind == RTRC_INTF_LOOPBACK) {
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_loopback_h, rtr_attrs_config_loopback_interface);
+        } else if (kind == RTRC_INTF_TUNNEL) {
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_tunnel_h, rtr_attrs_config_tunnel_interface);
+        } else if (kind == RTRC_INTF_BVI) {
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_bvi_h, rtr_attrs_config_bvi_interface);
+        } else if (kind == RTRC_INTF_SERVICE) {
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_service_h, rtr_attrs_config_service_interface);
+        } else if (device_type == 4 && Rtr_Interface_Media_Type_Get(intf) == RTRC_MEDIA_VLAN) {
+            const char *name = Rtr_Interface_Name_Get(intf);
+            if (name && std::strcmp(name, "Unassigned (VLAN)") == 0) continue;
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_vlan_h, rtr_attrs_config_vlan_interface);
+        } else if (RtrE_Subinterfaces_Create == 1 && kind == RTRC_INTF_LOGICAL_SUBINTERFACE) {
+            rtr_attrs_config_subinterface_across_all(cache, rtr_desc, intf, device_type, rows);
+        } else if (kind == RTRC_INTF_MANAGEMENT) {
+            continue;
+        } else if (kind == RTRC_INTF_AGGREGATE) {
+            rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf);
+        } else {
+            rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+/* Text fields of records: the "replace unless equal" rule and plain replacement, with the
+ * copy made by the host's string copy or by a record type's string category. */
+#ifndef PELLARIN_RTR_TEXT_H
+#define PELLARIN_RTR_TEXT_H
+
+#include <cstring>
+
+#include "core/rtr_pool.h"
+#include "prg.h"
+
+/* Keeps the stored text when it equals `text` exactly; otherwise releases it and stores a
+ * copy made by `copy_fn`. A NULL text releases the field (callers that must ignore NULL test
+ * it first). Returns 1 when the field changed. */
+template <typename CopyFn>
+int rtr_text_replace_unless_equal_with(char **field, const char *text, CopyFn copy_fn) noexcept {
+    if (*field && text && std::strcmp(*field, text) == 0) return 0;
+    prg_mem_free(*field);
+    *field = text ? copy_fn(text) : nullptr;
+    return 1;
+}
+
+inline int rtr_text_replace_unless_equal(char **field, const char *text) noexcept {
+    return rtr_text_replace_unless_equal_with(field, text, prg_string_copy);
+}
+
+/* Releases the stored text and stores a copy of `text` (NULL clears), equal or not. */
+inline void rtr_text_set(char **field, const char *text) noexcept {
+    char *copy = prg_string_copy(text);
+    prg_mem_free(*field);
+    *field = copy;
+}
+
+/* Releases the stored text and clears the field. */
+inline void rtr_text_free(char **field) noexcept {
+    prg_mem_free(*field);
+    *field = nullptr;
+}
+
+#endif

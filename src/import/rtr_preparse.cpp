@@ -1,0 +1,206 @@
+// Pre-parse state records: creation, destruction, the interface and VLAN sub-records, the
+// text setters, the frame-relay map class list and the shallow copy. The loads from a parsed
+// device are in rtr_preparse_load.cpp.
+#include "import/rtr_preparse.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "core/rtr_cfg_file.h"
+#include "core/rtr_layer2.h"
+#include "vos.h"
+
+namespace {
+
+template <typename T>
+T *rtr_preparse_alloc() noexcept {
+    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
+}
+
+// Replaces the text unless it equals the stored one in the case-insensitive comparison of
+// non-empty texts; a NULL state or text changes nothing.
+void rtr_preparse_text_set_ci(char **field, const char *text) noexcept {
+    if (!text) return;
+    if (*field && *field[0] && text[0] && prg_string_order_case_insensitive(*field, text) == 0) return;
+    char *copy = prg_string_copy(text);
+    prg_mem_free(*field);
+    *field = copy;
+}
+
+}  // namespace
+
+RtrT_Preparser_State *Rtr_Preparser_State_Create(void) noexcept {
+    FIN("Rtr_Preparser_State_Create (void)");
+    auto *state = rtr_preparse_alloc<RtrT_Preparser_State>();
+    if (!state) return nullptr;
+    state->plugin_value2 = 3;
+    state->plugin_value3 = 2;
+    return state;
+}
+
+void Rtr_Preparser_State_Destroy(RtrT_Preparser_State *state_ptr) noexcept {
+    FIN("Rtr_Preparser_State_Destroy (state_ptr)");
+    if (!state_ptr) return;
+    for (char *text : {state_ptr->file_name, state_ptr->device_key, state_ptr->sup_type, state_ptr->designated_msfc,
+                       state_ptr->non_designated_msfc})
+        prg_mem_free(text);
+    // The table is the state's whether or not the plugin set the guard: the import loop creates
+    // one itself when it loads the device's interfaces.
+    prg_string_hash_table_free_proc(state_ptr->intf_hptr, Rtr_Preparser_State_Intf_Destroy_Void);
+    if (PrgT_List *vlans = state_ptr->vlan_lptr) {
+        while (vlans->size > 0)
+            Rtr_Preparser_Vlan_State_Destroy(
+                static_cast<RtrT_Preparser_Vlan_State *>(prg_list_remove(vlans, PRGC_LISTPOS_TAIL)));
+        prg_list_destroy(vlans, 0);
+    }
+    prg_mem_free(state_ptr->secondary_msfc_file);
+    Rtr_Preparser_FR_Map_Classes_Destroy(state_ptr->fr_map_class_lptr);
+    prg_mem_free(state_ptr->domain_name);
+    prg_mem_free(state_ptr);
+}
+
+void Rtr_Preparser_State_Destroy_Void(void *state_ptr) noexcept {
+    Rtr_Preparser_State_Destroy(static_cast<RtrT_Preparser_State *>(state_ptr));
+}
+
+RtrT_Preparser_State_Intf *Rtr_Preparser_State_Intf_Create(void) noexcept {
+    auto *intf = rtr_preparse_alloc<RtrT_Preparser_State_Intf>();
+    if (intf) intf->type = RTRC_PREPARSER_INTF_PLUGIN;
+    return intf;
+}
+
+void Rtr_Preparser_State_Intf_Destroy(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    if (!intf_ptr) return;
+    prg_mem_free(intf_ptr->name);
+    prg_list_destroy(intf_ptr->sec_address_lptr, 1);
+    Rtr_Interface_Layer2_Mappings_Destroy(intf_ptr->layer2_ptr);
+    prg_mem_free(intf_ptr);
+}
+
+void Rtr_Preparser_State_Intf_Destroy_Void(void *intf_ptr) noexcept {
+    Rtr_Preparser_State_Intf_Destroy(static_cast<RtrT_Preparser_State_Intf *>(intf_ptr));
+}
+
+void Rtr_Preparser_State_Intf_Name_Set(RtrT_Preparser_State_Intf *intf_ptr, const char *name) noexcept {
+    if (!intf_ptr || !name) return;
+    char *copy = prg_string_copy(name);
+    prg_mem_free(intf_ptr->name);
+    intf_ptr->name = copy;
+}
+
+char *Rtr_Preparser_State_Intf_Name_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    return intf_ptr ? intf_ptr->name : nullptr;
+}
+
+void Rtr_Preparser_State_Intf_Type_Set(RtrT_Preparser_State_Intf *intf_ptr, RtrT_Preparser_Intf_Type type) noexcept {
+    if (intf_ptr) intf_ptr->type = type;
+}
+
+RtrT_Preparser_Intf_Type Rtr_Preparser_State_Intf_Type_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    return intf_ptr ? intf_ptr->type : -1;
+}
+
+void Rtr_Preparser_State_Intf_Addr_Set(RtrT_Preparser_State_Intf *intf_ptr, PrgT_Ip_Address addr) noexcept {
+    if (intf_ptr) intf_ptr->primary_address = addr;
+}
+
+PrgT_Ip_Address Rtr_Preparser_State_Intf_Addr_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    return intf_ptr ? intf_ptr->primary_address : PrgT_Ip_Address{0, 0};
+}
+
+void Rtr_Preparser_State_Intf_Sec_Addr_Set(RtrT_Preparser_State_Intf *intf_ptr, PrgT_List *list) noexcept {
+    if (intf_ptr) intf_ptr->sec_address_lptr = list;
+}
+
+PrgT_List *Rtr_Preparser_State_Intf_Sec_Addr_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    return intf_ptr ? intf_ptr->sec_address_lptr : nullptr;
+}
+
+void Rtr_Preparser_State_Intf_Speed_Set(RtrT_Preparser_State_Intf *intf_ptr, double speed) noexcept {
+    if (intf_ptr) intf_ptr->speed = speed;
+}
+
+double Rtr_Preparser_State_Intf_Speed_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept {
+    return intf_ptr ? intf_ptr->speed : -1.0;
+}
+
+RtrT_Preparser_State_Intf *Rtr_Preparser_State_Intf_By_Name_Access(RtrT_Preparser_State *state_ptr,
+                                                                   const char *name) noexcept {
+    if (!state_ptr || !name || !state_ptr->intf_hptr) return nullptr;
+    return static_cast<RtrT_Preparser_State_Intf *>(prg_string_hash_table_item_get(state_ptr->intf_hptr, name));
+}
+
+void Rtr_Preparser_Secondary_MSFC_File_Name_Set(RtrT_Preparser_State *state_ptr, const char *name) noexcept {
+    if (state_ptr) rtr_preparse_text_set_ci(&state_ptr->secondary_msfc_file, name);
+}
+
+void Rtr_Preparser_State_Domain_Name_Set(RtrT_Preparser_State *state_ptr, const char *name) noexcept {
+    if (state_ptr) rtr_preparse_text_set_ci(&state_ptr->domain_name, name);
+}
+
+char *Rtr_Preparser_State_Domain_Name_Get(RtrT_Preparser_State *state_ptr) noexcept {
+    return state_ptr ? state_ptr->domain_name : nullptr;
+}
+
+void Rtr_Preparser_FR_Map_Classes_Set(RtrT_Preparser_State *state_ptr, PrgT_List *list) noexcept {
+    if (state_ptr) state_ptr->fr_map_class_lptr = list;
+}
+
+RtrT_Frame_Relay_Map_Class *Rtr_Preparse_State_FR_Map_Class_By_Name_Get(RtrT_Preparser_State *state_ptr,
+                                                                       const char *name) noexcept {
+    if (!state_ptr || !name || !state_ptr->fr_map_class_lptr) return nullptr;
+    PrgT_List *list = state_ptr->fr_map_class_lptr;
+    for (int32_t i = 0; i < list->size; ++i) {
+        auto *map_class = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_list_access(list, i));
+        if (map_class && map_class->name && std::strcmp(map_class->name, name) == 0) return map_class;
+    }
+    return nullptr;
+}
+
+void Rtr_Preparser_FR_Map_Classes_Destroy(PrgT_List *list) noexcept {
+    if (!list) return;
+    while (list->size > 0) {
+        auto *map_class = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_list_remove(list, PRGC_LISTPOS_HEAD));
+        if (!map_class) continue;
+        prg_mem_free(map_class->name);
+        prg_mem_free(map_class);
+    }
+    prg_list_destroy(list, 0);
+}
+
+RtrT_Preparser_Vlan_State *Rtr_Preparser_Vlan_State_Create(void) noexcept {
+    auto *vlan = rtr_preparse_alloc<RtrT_Preparser_Vlan_State>();
+    if (!vlan) return nullptr;
+    vlan->value1 = vlan->value2 = vlan->value3 = -1;
+    return vlan;
+}
+
+void Rtr_Preparser_Vlan_State_Destroy(RtrT_Preparser_Vlan_State *vlan_ptr) noexcept {
+    if (!vlan_ptr) return;
+    prg_mem_free(vlan_ptr->text);
+    prg_mem_free(vlan_ptr);
+}
+
+RtrT_Preparser_State *Rtr_Preparse_State_Shallow_Copy(RtrT_Preparser_State state) noexcept {
+    auto *copy = rtr_preparse_alloc<RtrT_Preparser_State>();
+    if (!copy) return nullptr;
+    copy->file_name = state.file_name;
+    copy->device_key = state.device_key;
+    copy->sup_type = state.sup_type;
+    copy->designated_msfc = state.designated_msfc;
+    copy->non_designated_msfc = state.non_designated_msfc;
+    copy->msfc_paired = state.msfc_paired;
+    copy->plugin_value1 = state.plugin_value1;
+    copy->link_count = state.link_count;
+    copy->device_type = state.device_type;
+    copy->plugin_value2 = state.plugin_value2;
+    copy->plugin_value3 = state.plugin_value3;
+    copy->intf_table_guard = state.intf_table_guard;
+    copy->plugin_value4 = state.plugin_value4;
+    copy->msfc_mode_selector = state.msfc_mode_selector;
+    copy->msfc_mode = state.msfc_mode;
+    copy->vlan_lptr = state.vlan_lptr;
+    return copy;
+}
+
+void Rtr_Preparse_State_Shallow_Destroy(RtrT_Preparser_State *copy_ptr) noexcept { prg_mem_free(copy_ptr); }

@@ -1,0 +1,72 @@
+/* The user-visible texts of an import run: timing messages, refusals, mode-check reports, the
+ * summary file's failure messages, dialog warnings and progress-bar titles. They are written
+ * here once so that their wording cannot drift. (The preference messages sit in the preference
+ * table of rtr_options.cpp, one row per preference.) */
+#ifndef PELLARIN_IMPORT_RTR_RUN_MESSAGES_H
+#define PELLARIN_IMPORT_RTR_RUN_MESSAGES_H
+
+inline constexpr const char rtr_msg_run_title[] = "Import from Device Configurations";
+
+/* Timing, posted on every run. */
+inline constexpr const char rtr_msg_starting_import[] = "DCI: Starting Import on %s";
+inline constexpr const char rtr_msg_parse_time_min[] = "DCI: Parsing for %s took %dm %ds";
+inline constexpr const char rtr_msg_parse_time_sec[] = "DCI: Parsing for %s took %ds";
+inline constexpr const char rtr_msg_parse_time_none[] = "DCI: Parsing for %s took less than 1s";
+inline constexpr const char rtr_msg_completed_min[] = "DCI: Completed Import in %dm %ds";
+inline constexpr const char rtr_msg_completed_sec[] = "DCI: Completed Import in %ds";
+
+/* The import loop. */
+inline constexpr const char rtr_msg_progress_title[] = "Importing Configuration Files";
+inline constexpr const char rtr_msg_progress_file[] = "Importing the file: %s as type: %s";
+inline constexpr const char rtr_msg_tovisi_refused_1[] =
+    "Unable to incrementally add new devices into network that was originally created using Import from Tovi Server";
+inline constexpr const char rtr_msg_tovisi_refused_2[] =
+    "Please check Import Summary for information on devices that were not imported";
+
+/* Device filters. */
+inline constexpr const char rtr_msg_partial_1[] =
+    "Device Configuration Import : Skipping layer 3 configuration file (%s)";
+inline constexpr const char rtr_msg_partial_2[] = "of multi-layer switch (%s), because layer 2 configuration file";
+inline constexpr const char rtr_msg_partial_3[] = "for the device is not available.";
+inline constexpr const char rtr_msg_l3_only_1[] = "Device Configuration Import : Skipping configuration file (%s)";
+inline constexpr const char rtr_msg_l3_only_2[] = "of switch (%s), because the Layer-3 Only Import";
+inline constexpr const char rtr_msg_l3_only_3[] = "preference is set.";
+inline constexpr const char rtr_msg_backup_failed_1[] =
+    "Device Configuration Import : Could not back up the configuration file (%s)";
+inline constexpr const char rtr_msg_backup_failed_2[] = "to the folder (%s); the original file name is kept.";
+
+/* Mode checks of the run driver. */
+inline constexpr const char rtr_msg_heading_merge[] = "Import Merge Configuration";
+inline constexpr const char rtr_msg_heading_reimport[] = "Reimport Configuration";
+inline constexpr const char rtr_msg_no_model[] =
+    "The merge with the existing model failed because\nthere is currently no model to merge.\n\nA network model "
+    "must be defined to\nperform the import option you have chosen.";
+inline constexpr const char rtr_msg_none_selected[] =
+    "The reimport of selected devices failed because\nthere are no devices selected in the network.\n\nThere must "
+    "be at least one device selected to\nperform the import option you have chosen.";
+inline constexpr const char rtr_msg_tovisi_no_configs_1[] =
+    "Unable to incrementally import into the network due to lack of original configuration files";
+inline constexpr const char rtr_msg_tovisi_no_configs_2[] =
+    "Import from Tovi Server must be performed with option to Include collected configuration files for this "
+    "operation to proceed";
+inline constexpr const char rtr_msg_tovisi_minimal_1[] =
+    "Unable to incrementally import into the network due to the fact that the original import was performed with "
+    "Minimal Attributes";
+inline constexpr const char rtr_msg_tovisi_minimal_2[] =
+    "Import from Tovi Server must be performed with option to Import Detailed Attributes for this operation to "
+    "proceed";
+inline constexpr const char rtr_msg_mcr_launch_failed[] = "Could not launch the Model Completeness Report.";
+
+/* Summary file. */
+inline constexpr const char rtr_msg_summary_no_project[] =
+    "Error creating Device Configuration Import Summary.  Verify that project file exists";
+inline constexpr const char rtr_msg_summary_open_failed[] = "Unable to open file: %s in write mode.";
+inline constexpr const char rtr_msg_summary_not_written[] = "Import summary will not be written";
+inline constexpr const char rtr_msg_summary_write_failed[] = "Unable to write file: %s.";
+inline constexpr const char rtr_msg_summary_title[] = "Device Configuration Import Summary";
+
+/* Start dialog. */
+inline constexpr const char rtr_msg_no_vendor[] = "You must include at least one vendor.";
+inline constexpr const char rtr_msg_pick_dir_title[] = "Select %s Config File Directory";
+
+#endif

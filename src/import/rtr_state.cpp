@@ -1,0 +1,120 @@
+// The run state of one import: creation, destruction, plugin registration, the assist-file
+// list, the possible-devices table and the imported-device table with its lookups. The import
+// loop itself is in rtr_state_import.cpp.
+#include "import/rtr_state.h"
+
+#include "core/rtr_pool.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_State, 4);
+
+namespace {
+
+// A device without an estimate entry counts this many devices.
+constexpr int32_t rtr_state_default_estimate = 50;
+
+RtrT_Preparser_State *rtr_state_device_get(RtrT_State *state, const char *key) noexcept {
+    if (!state || !key || !state->imported_devices_hptr) return nullptr;
+    return static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(state->imported_devices_hptr, key));
+}
+
+}  // namespace
+
+void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept { prg_list_destroy(lsp_lptr, 1); }
+
+RtrT_State *Rtr_State_Create(void) noexcept {
+    FIN("Rtr_State_Create (void)");
+    RtrT_State *state = rtr_pool_alloc<RtrT_State>();
+    if (!state) return nullptr;
+    state->plugin_lptr = prg_list_create();
+    state->assist_file_lptr = prg_list_create();
+    if (!state->plugin_lptr || !state->assist_file_lptr) {
+        Rtr_State_Destroy(state);
+        return nullptr;
+    }
+    return state;
+}
+
+void Rtr_State_Destroy(RtrT_State *state_ptr) noexcept {
+    FIN("Rtr_State_Destroy (state_ptr)");
+    if (!state_ptr) return;
+    prg_list_destroy(state_ptr->plugin_lptr, 0);
+    prg_list_destroy(state_ptr->assist_file_lptr, 0);
+    prg_string_hash_table_free_proc(state_ptr->imported_devices_hptr, Rtr_Preparser_State_Destroy_Void);
+    rtr_state_lsp_list_destroy(state_ptr->lsp_lptr);
+    prg_string_hash_table_free(state_ptr->possible_devices_hptr);
+    prg_mem_free(state_ptr);
+}
+
+void Rtr_State_Plugins_Register(RtrT_State *state_ptr, const PrgT_List *plugin_lptr) noexcept {
+    if (!state_ptr || !state_ptr->plugin_lptr) return;
+    for (int32_t i = 0; i < prg_list_size(plugin_lptr); ++i)
+        prg_list_insert(state_ptr->plugin_lptr, prg_list_access(plugin_lptr, i), PRGC_LISTPOS_TAIL);
+}
+
+RtrT_Router_Plugin *Rtr_State_Plugin_Access(RtrT_State *state_ptr, int32_t position) noexcept {
+    return state_ptr ? static_cast<RtrT_Router_Plugin *>(prg_list_access(state_ptr->plugin_lptr, position)) : nullptr;
+}
+
+int32_t Rtr_State_Num_Plugins_Registered(RtrT_State *state_ptr) noexcept {
+    return state_ptr ? prg_list_size(state_ptr->plugin_lptr) : 0;
+}
+
+void Rtr_State_Model_Assistant_Cache_Init(RtrT_State *state_ptr, PrgT_List *file_lptr) noexcept {
+    if (!state_ptr || !file_lptr) return;
+    while (file_lptr->size > 0)
+        prg_list_insert(state_ptr->assist_file_lptr, prg_list_remove(file_lptr, PRGC_LISTPOS_HEAD),
+                        PRGC_LISTPOS_TAIL);
+}
+
+void Rtr_State_Registration_Init(RtrT_State *state_ptr) noexcept {
+    FIN("Rtr_State_Registration_Init (state_ptr)");
+    if (!state_ptr) return;
+    int32_t sum = 0;
+    for (int32_t i = 0; i < Rtr_State_Num_Plugins_Registered(state_ptr); ++i) {
+        RtrT_Router_Plugin *plugin = Rtr_State_Plugin_Access(state_ptr, i);
+        if (!plugin) continue;
+        sum += plugin->estimate_proc ? plugin->estimate_proc() : rtr_state_default_estimate;
+    }
+    Rtr_State_Possible_Devices_Set(state_ptr, sum);
+}
+
+void Rtr_State_Possible_Devices_Set(RtrT_State *state_ptr, int32_t size) noexcept {
+    if (!state_ptr) return;
+    prg_string_hash_table_free(state_ptr->possible_devices_hptr);
+    state_ptr->possible_devices_hptr = prg_string_hash_table_create(size, 80);
+}
+
+void Rtr_State_Add_Imported_Device(RtrT_State *state_ptr, RtrT_Preparser_State *preparser_ptr) noexcept {
+    FIN("Rtr_State_Add_Imported_Device (state_ptr, preparser_ptr)");
+    if (!state_ptr || !preparser_ptr) return;
+    if (!state_ptr->imported_devices_hptr)
+        state_ptr->imported_devices_hptr = prg_string_hash_table_create(100, 50);
+    // A second device under the same key replaces the first in the table; the replaced state is
+    // no longer reachable from the run, so it is released here rather than lost.
+    void *old_state = nullptr;
+    prg_string_hash_table_item_insert(state_ptr->imported_devices_hptr,
+                                      preparser_ptr->device_key ? preparser_ptr->device_key : "", preparser_ptr,
+                                      &old_state);
+    if (old_state && old_state != preparser_ptr)
+        Rtr_Preparser_State_Destroy(static_cast<RtrT_Preparser_State *>(old_state));
+    state_ptr->imported_count += 1;
+}
+
+int32_t Rtr_State_Num_Devices_Imported(RtrT_State *state_ptr) noexcept {
+    return state_ptr ? state_ptr->imported_count : 0;
+}
+
+RtrT_Preparser_State *Rtr_State_Device_By_Key_Access(RtrT_State *state_ptr, const char *key) noexcept {
+    return rtr_state_device_get(state_ptr, key);
+}
+
+int32_t Rtr_State_Device_Is_Switch(RtrT_State *state_ptr, const char *key) noexcept {
+    RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
+    return device && (device->device_type == 2 || device->device_type == 4) ? 1 : 0;
+}
+
+int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *key) noexcept {
+    RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
+    return device && device->device_type == 1 ? 1 : 0;
+}

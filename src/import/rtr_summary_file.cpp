@@ -1,0 +1,95 @@
+// The import summary file: its name (project-scenario, "-dci_summary", the import date, the
+// incremental or configlet marker, ".gdf") in the project file's folder, its writing, and its
+// showing after the run (quick summary dialog, or the edit pad for a server import).
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dci_import.h"
+#include "ets_dbox.h"
+#include "ets_msg.h"
+#include "ets_project.h"
+#include "import/rtr_options.h"
+#include "import/rtr_run_messages.h"
+#include "import/rtr_summary.h"
+#include "import/rtr_summary_print.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+// A text that becomes part of a file name must not leave the folder: separators become '_'.
+void rtr_summary_name_part_make_safe(std::string &text) {
+    for (char &c : text)
+        if (c == '/' || c == '\\' || c == ' ' || c == ':') c = '_';
+}
+
+// Writes the summary to `path`; true when the file was opened, written and closed without error.
+bool rtr_summary_file_write(RtrT_Summary *summary, const char *path) noexcept {
+    FILE *f = std::fopen(path, "w");
+    if (!f) {
+        char line[1200];
+        std::snprintf(line, sizeof line, rtr_msg_summary_open_failed, path);
+        Ets_Msg_Info_Logged(0, line, rtr_msg_summary_not_written, "");
+        return false;
+    }
+    rtr_summary_print_to_file(summary, f);
+    const bool write_failed = std::ferror(f) != 0;
+    const bool close_failed = std::fclose(f) != 0;
+    if (write_failed || close_failed) {
+        char line[1200];
+        std::snprintf(line, sizeof line, rtr_msg_summary_write_failed, path);
+        Ets_Msg_Info_Logged(0, line, rtr_msg_summary_not_written, "");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_str) noexcept {
+    FIN("Rtr_Summary_File_Generate (summary_ptr, proj_scen_str)");
+    if (!summary_ptr) return;
+    try {
+        // The name: project-scenario, the kind of summary, the import date, the run's marker.
+        std::string proj_scen = proj_scen_str ? proj_scen_str : "";
+        char date_text[256] = {};
+        Vos_Date_To_Str_Local(summary_ptr->start_time, date_text, sizeof date_text);
+        std::string date = date_text;
+        std::string name = proj_scen;
+        rtr_summary_name_part_make_safe(name);
+        rtr_summary_name_part_make_safe(date);
+        name += summary_ptr->server_import ? "-tovisi_summary" : "-dci_summary";
+        name += "-" + date;
+        if (summary_ptr->import_mode != 0) name += summary_ptr->configlet_lines ? "-cglt" : "-inc";
+
+        // The folder: that of the project file, found by the project name.
+        std::string project = proj_scen.substr(0, proj_scen.find('-'));
+        char project_path[512] = {};
+        if (prg_tfile_path_get(project.c_str(), ETSC_TFILE_KIND_PROJECT, project_path, sizeof project_path) != 1) {
+            Ets_Msg_Info_Logged(0, rtr_msg_summary_no_project, nullptr, nullptr);
+            return;
+        }
+        std::string folder = project_path;
+        size_t cut = folder.find_last_of("/\\");
+        folder = cut == std::string::npos ? std::string(".") : folder.substr(0, cut);
+        std::string full_path = folder + "/" + name + ".gdf";
+        prg_mem_free(summary_ptr->file_path);
+        summary_ptr->file_path = prg_string_copy(full_path.c_str());
+        Vos_Tfile_Update_Assoc(25, name.c_str(), ETSC_TFILE_KIND_PROJECT, project.c_str());
+
+        // A file that was not written is neither reported nor shown.
+        if (!rtr_summary_file_write(summary_ptr, full_path.c_str())) return;
+        if (Dci_Brix_Is_Brix_Mode() == 1)
+            Dci_Brix_Configlet_Val_File_Output_Set("outputSummary", "outputSummary", full_path.c_str());
+        if (Ets_Gui_Is_Scripting_Mode() || Mmi_Gui_Is_Raw_Scripting_Play_Mode()) return;
+        if (RtrE_Import_Summary_Show != 1 && summary_ptr->show_summary != 1) return;
+        if (summary_ptr->server_import)
+            Ets_Edit_Pad_File_Open(full_path.c_str(), rtr_msg_summary_title, 1);
+        else
+            Ets_Dbox_Load(nullptr, "router_quick_help", summary_ptr);
+    } catch (...) {
+        // Out of memory while building the name: no file; the run goes on.
+    }
+}

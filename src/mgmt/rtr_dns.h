@@ -1,0 +1,32 @@
+/* The DNS record of a router description: its default domain name, its domain-name list and
+ * its name-server list, with the read accessors the device XML export uses. */
+#ifndef PELLARIN_RTR_DNS_H
+#define PELLARIN_RTR_DNS_H
+
+#include "core/rtr_export.h"
+#include "mgmt/rtr_mgmt_min.h"
+#include "prg.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Plugin contract: field order and widths are fixed; append new members at the end only. */
+struct RtrT_DNS {
+    char *default_domain_str;    /* owned: "ip domain-name" */
+    PrgT_List *domain_lptr;      /* texts, owned with its texts: "ip domain-list" */
+    PrgT_List *name_server_lptr; /* texts, owned with its texts */
+};
+
+/* Number of domain names; 0 for a NULL record. */
+RTR_API int Rtr_DNS_Domain_List_Size(RtrT_DNS *dns) noexcept;
+/* The i-th (0-based) domain name, not a copy; NULL for a NULL record or outside the list. */
+RTR_API char *Rtr_DNS_Domain_List_Entry_Get(RtrT_DNS *dns, int i) noexcept;
+/* The default domain name, not a copy, or NULL; NULL for a NULL record. */
+RTR_API char *Rtr_DNS_Default_Domain_Name_Get(RtrT_DNS *dns) noexcept;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,26 @@
+// RSVP authentication parameters, made with the vendor-OS defaults of their profile.
+#include "mpls/rtr_rsvp_auth.h"
+
+#include "core/rtr_default_values.h"
+#include "prg.h"
+#include "vos.h"
+
+extern "C" {
+
+RtrT_RSVP_Auth_Params *Rtr_RSVP_Auth_Params_Create(int32_t vendor_os) noexcept {
+    FIN("Rtr_RSVP_Auth_Params_Create (vendor_os)");
+    auto *auth = static_cast<RtrT_RSVP_Auth_Params *>(prg_mem_alloc(sizeof(RtrT_RSVP_Auth_Params)));
+    auth->status = rdv_int_value_get(vendor_os, 161);
+    auth->lifetime = rdv_int_value_get(vendor_os, 162);
+    auth->window_size = rdv_int_value_get(vendor_os, 163);
+    return auth;
+}
+
+void Rtr_RSVP_Auth_Params_Destroy(RtrT_RSVP_Auth_Params *auth_ptr) noexcept {
+    FIN("Rtr_RSVP_Auth_Params_Destroy (auth_ptr)");
+    if (!auth_ptr) return;
+    prg_mem_free(auth_ptr->key_chain_str);
+    prg_mem_free(auth_ptr);
+}
+
+} // extern "C"

@@ -1,0 +1,45 @@
+/* The routing and policy attribute writers that the router attribute entry runs in its fixed order. */
+#ifndef PELLARIN_ROUTING_WRITERS_H
+#define PELLARIN_ROUTING_WRITERS_H
+
+#include <stdint.h>
+
+#include "attrs/attrs_cache.h"
+#include "core/rtr_description.h"
+#include "core/rtr_export.h"
+#include "ets_obj.h"
+
+/* Each writer reports a missing attribute itself and returns; one with nothing to write returns
+ * quietly. The cache ("cache") is the device write's node handle cache. */
+void rtr_attrs_config_rip(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_igrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_isis(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_static_routing(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+/* "AS Path Lists", "Community Lists", "Extended Community Lists" of the routing row. */
+void rtr_attrs_config_as_path_lists(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc) noexcept;
+void rtr_attrs_config_community_lists(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc) noexcept;
+void rtr_attrs_config_ext_community_lists(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc) noexcept;
+void rtr_attrs_config_default_networks(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+void rtr_attrs_config_default_gateway(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+/* Writers on the "IP Routing Parameters" compound itself. */
+void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
+void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
+void rtr_attrs_config_damping(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
+void rtr_attrs_config_route_policies(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
+/* The largest maximum-paths value (signed compare, -1 = unset skipped) of the BGP address
+ * families with global properties, the EIGRP instances and the IGRP, IS-IS, OSPF and RIP
+ * instances of the description; 0 when none is set. */
+int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *rtr_desc) noexcept;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* "HSRP Operational Data" of the node, one row per interface. */
+RTR_API void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *hsrp_oper_data_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
+#ifdef __cplusplus
+}
+#endif
+#endif

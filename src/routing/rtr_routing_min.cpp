@@ -1,0 +1,41 @@
+// The least of the routing records the device model core needs: destroys of records that
+// carry nothing yet (released whole), and the interface VRRP settings.
+#include "routing/rtr_routing_min.h"
+
+#include "core/rtr_pool.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_Interface_VRRP, 16);
+
+void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept { prg_mem_free(instance); }
+void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept { prg_mem_free(instance); }
+void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { prg_mem_free(instance); }
+void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept { prg_mem_free(process); }
+void Rtr_Static_Route_Destroy(RtrT_Static_Route *route) noexcept { prg_mem_free(route); }
+void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept { prg_mem_free(bgp); }
+void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept { prg_mem_free(template_ptr); }
+void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept { prg_mem_free(entry); }
+void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept { prg_mem_free(data); }
+void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept { prg_mem_free(hsrp_ptr); }
+void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *nhrp_ptr) noexcept { prg_mem_free(nhrp_ptr); }
+
+RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_Interface_VRRP_Create (intf_name, vendor_os)");
+    RtrT_Interface_VRRP *vrrp = rtr_pool_alloc<RtrT_Interface_VRRP>();
+    if (!vrrp) return nullptr;
+    vrrp->intf_name = prg_string_copy(intf_name);
+    vrrp->enabled = rdv_boolean_value_get(vendor_os, 44);
+    vrrp->group_lptr = prg_list_create();
+    vrrp->reserved_1 = -1.0;
+    vrrp->reserved_2 = -1.0;
+    return vrrp;
+}
+
+void Rtr_Interface_VRRP_Destroy(RtrT_Interface_VRRP *vrrp_ptr) noexcept {
+    FIN("Rtr_Interface_VRRP_Destroy (vrrp_ptr)");
+    if (!vrrp_ptr) return;
+    prg_mem_free(vrrp_ptr->intf_name);
+    /* VRRP groups carry nothing of their own yet: each is released whole. */
+    prg_list_destroy(vrrp_ptr->group_lptr, 1);
+    prg_mem_free(vrrp_ptr);
+}

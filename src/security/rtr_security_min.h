@@ -1,0 +1,52 @@
+/* The least of the firewall, NAT, PIX, NetScreen and IPsec records that the device model core
+ * needs now: the types a router description or an interface holds and their destroys (NULL is
+ * ignored), and the PIX interface settings' security level. The security subsystem completes
+ * these families in place. */
+#ifndef PELLARIN_RTR_SECURITY_MIN_H
+#define PELLARIN_RTR_SECURITY_MIN_H
+
+#include <stdint.h>
+
+#include "core/rtr_export.h"
+#include "prg.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct RtrT_Firewall_Filter RtrT_Firewall_Filter;
+typedef struct RtrT_IPSec_Security RtrT_IPSec_Security;
+typedef struct RtrT_NAT_Instance RtrT_NAT_Instance;
+typedef struct RtrT_PIX_Instance RtrT_PIX_Instance;
+typedef struct RtrT_PIX_FWSM_Instance RtrT_PIX_FWSM_Instance;
+typedef struct RtrT_Netscreen_Parameters RtrT_Netscreen_Parameters;
+typedef struct RtrT_Nscr_Virtual_Router RtrT_Nscr_Virtual_Router;
+typedef struct RtrT_NAT_Interface RtrT_NAT_Interface;
+typedef struct RtrT_Interface_Nscr RtrT_Interface_Nscr;
+
+/* PIX settings of an interface. Plugin contract: append new members at the end only. */
+typedef struct RtrT_PIX_Interface {
+    int32_t security_level; /* -1 = unset */
+    int32_t reserved;
+    char *text;             /* owned */
+    PrgT_List *lptr;        /* owned with its elements */
+} RtrT_PIX_Interface;
+
+/* Families completed in their own files by the records' owner (declared identically there). */
+RTR_API void Rtr_Firewall_Filter_Destroy(RtrT_Firewall_Filter *filter) noexcept;
+RTR_API void Rtr_PIX_FWSM_Instance_Destroy(RtrT_PIX_FWSM_Instance *fwsm) noexcept;
+
+RTR_API void Rtr_IPSec_Security_Destroy(RtrT_IPSec_Security *ipsec) noexcept;
+RTR_API void Rtr_NAT_Instance_Destroy(RtrT_NAT_Instance *nat) noexcept;
+RTR_API void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept;
+RTR_API void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept;
+RTR_API void Rtr_Nscr_Virtual_Router_Destroy(RtrT_Nscr_Virtual_Router *vr) noexcept;
+RTR_API void Rtr_NAT_Interface_Destroy(RtrT_NAT_Interface *nat_intf) noexcept;
+RTR_API void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf) noexcept;
+RTR_API void Rtr_Interface_Nscr_Destroy(RtrT_Interface_Nscr *nscr_intf) noexcept;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,13 @@
+/* The firewall, access-list, NAT and IPsec attribute writers, not written yet: each does
+ * nothing, so the router attribute entry can run them in order. Their issue fills them in. */
+#include "security/security_writers.h"
+
+void rtr_attrs_config_ipsec(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+void rtr_attrs_config_nat(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+void rtr_attrs_config_pix(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+void rtr_attrs_config_checkpoint(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+void rtr_attrs_config_pix_acls(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
+void rtr_attrs_config_extended_acls(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
+void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+void Rtr_Attrs_Config_Netscreen(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
+void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}

@@ -1,0 +1,197 @@
+/* Set-up, write-back and release of the node handle cache on fixture nodes. */
+#include "attrs/attrs_cache.h"
+#include "attrs/attrs_warn.h"
+#include "attrs_fixture.h"
+
+namespace attrs_test {
+
+class AttrsCacheTest : public AttrsTest {
+protected:
+    /* Runs the set-up; on success writes back nothing and releases, so no copy stays. */
+    int32_t setup(RtrT_Router_Desc *d, int32_t device_type = 1) {
+        const int32_t r = rtr_attrs_IP_H_init(d, &h_, device_type);
+        return r;
+    }
+    void release() { rtr_attrs_IP_H_destroy(&h_); }
+    RtrT_Attrs_IP_H h_;
+};
+
+TEST_F(AttrsCacheTest, FullRouterFetchesEveryTableAndSetsEveryFlag) {
+    EtsT_Obj_Handle n = node();
+    ports(n, {"a", "b", "c"});
+    Ets_Obj_Attr_Set(n, "IP Routing Parameters.VLAN Interfaces.count", 2);
+    Ets_Obj_Attr_Set(n, "IP Routing Parameters.Tunnel Interfaces.count", 2);
+    Ets_Obj_Attr_Set(n, "RIP Parameters.Interface Information.count", 3);
+    Ets_Obj_Attr_Set(n, "LDP Parameters.VLAN Interfaces.count", 2);
+    Ets_Obj_Attr_Set(n, "MPLS Parameters.VLAN Interfaces.count", 2);
+    ASSERT_EQ(setup(desc(n)), 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(h_.intf_row_count, 3);
+    EXPECT_EQ(h_.rip_intf_row_count, 3);
+    const int32_t flags[] = {h_.ospf_flag, h_.bgp_flag, h_.rip_flag, h_.igrp_flag, h_.eigrp_flag, h_.isis_flag,
+                             h_.mpls_flag, h_.rsvp_flag, h_.ldp_flag, h_.hsrp_flag, h_.vrrp_flag, h_.ipsec_flag,
+                             h_.legacy_flag, h_.ipx_flag, h_.rsrb_flag, h_.dlsw_flag, h_.tb_flag, h_.nat_flag,
+                             h_.firewall_flag, h_.pix_flag, h_.vrf_flag, h_.bgp_based_flag, h_.nhrp_flag, h_.nscr_flag};
+    for (int32_t f : flags) EXPECT_EQ(f, 1);
+    EXPECT_EQ(count(h_.ip_vlan_h, ""), 0) << "VLAN interfaces are emptied";
+    EXPECT_EQ(count(h_.ip_tunnel_h, ""), 2) << "tunnel interfaces keep their rows";
+    EXPECT_EQ(count(h_.ldp_vlan_h, ""), 2) << "LDP keeps its VLAN rows";
+    EXPECT_EQ(count(h_.mpls_vlan_h, ""), 0) << "MPLS empties its VLAN rows";
+    release();
+}
+
+TEST_F(AttrsCacheTest, FatalGapsReturnZeroWithTheirMessageAndLeaveNoCopy) {
+    const struct {
+        const char *drop;
+        const char *message;
+    } cases[] = {
+        {"IP Routing Parameters", "Cannot access the 'IP Routing Parameters' attributes."},
+        {"IP Routing Parameters/Interface Information",
+         "Cannot access the attribute for IP Routing Parameters and IP interface configurations."},
+        {"IP Routing Parameters/Loopback Interfaces", "Cannot access the attribute for definition of loopback interface."},
+        {"IP Routing Parameters/Static Routing Table", "Cannot access the attribute for the Static Routing Table."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drop);
+        Ets_Msg_Entries_Clear();
+        EtsT_Obj_Handle n = node({c.drop});
+        EXPECT_EQ(setup(desc(n)), 0);
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string("Error while processing the router (R1).|") +
+                                                       c.message + "|"});
+        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_);
+        EXPECT_NE(Ets_Obj_Invalid(h_.ip_comp_h), 0);
+    }
+}
+
+TEST_F(AttrsCacheTest, MissingTablesAreReportedAndLeaveTheirFlagClear) {
+    const struct {
+        const char *drop;
+        const char *message; /* NULL: no message */
+        int32_t RtrT_Attrs_IP_H::*flag;
+    } cases[] = {
+        {"IP Routing Parameters/Tunnel Interfaces", "Cannot access the attribute for definition of tunnel interface.",
+         nullptr},
+        {"IPSec Parameters", "Cannot access the 'IP Sec Parameters' attributes.", &RtrT_Attrs_IP_H::ipsec_flag},
+        {"OSPF Parameters/Interface Information", "OSPF Parameters doesn't have attribute `Interface Information.'",
+         &RtrT_Attrs_IP_H::ospf_flag},
+        {"IGRP Parameters/Tunnel Interfaces", "IGRP Parameters doesn't have attribute 'Tunnel Interfaces'",
+         &RtrT_Attrs_IP_H::igrp_flag},
+        {"EIGRP Parameters/Process Parameters", "EIGRP Parameters doesn't have attribute 'Process Parameters'",
+         &RtrT_Attrs_IP_H::eigrp_flag},
+        {"MPLS Parameters", "Cannot access MPLS attribute table.", &RtrT_Attrs_IP_H::mpls_flag},
+        {"NHRP Parameters/Tunnel Interfaces", "Cannot access the 'NHRP Parameters->Tunnel Interfaces' attributes.",
+         &RtrT_Attrs_IP_H::nhrp_flag},
+        {"NAT Parameters", nullptr, &RtrT_Attrs_IP_H::nat_flag},
+        {"Firewall Parameters", nullptr, &RtrT_Attrs_IP_H::firewall_flag},
+        {"VRF Instances", "Cannot access VRF Configuration attribute table.", &RtrT_Attrs_IP_H::vrf_flag},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.drop);
+        Ets_Msg_Entries_Clear();
+        EtsT_Obj_Handle n = node({c.drop});
+        ASSERT_EQ(setup(desc(n)), 1);
+        if (c.message)
+            EXPECT_EQ(messages(), std::vector<std::string>{std::string("Error while processing the router (R1).|") +
+                                                           c.message + "|"});
+        else
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+        if (c.flag) EXPECT_EQ(h_.*c.flag, 0);
+        release();
+    }
+}
+
+TEST_F(AttrsCacheTest, GroupThatEndsEarlyFetchesNoLaterTable) {
+    /* EIGRP without "Process Parameters": its tunnel, VLAN, BVI and aggregate tables stay unfetched. */
+    EtsT_Obj_Handle n = node({"EIGRP Parameters/Process Parameters"});
+    ASSERT_EQ(setup(desc(n)), 1);
+    EXPECT_NE(Ets_Obj_Invalid(h_.eigrp_tunnel_h), 0);
+    EXPECT_NE(Ets_Obj_Invalid(h_.eigrp_aggregate_h), 0);
+    release();
+    /* IGRP without "Tunnel Interfaces": flag 0, later tables still fetched. */
+    EtsT_Obj_Handle m = node({"IGRP Parameters/Tunnel Interfaces"});
+    ASSERT_EQ(setup(desc(m)), 1);
+    EXPECT_EQ(h_.igrp_flag, 0);
+    EXPECT_EQ(Ets_Obj_Invalid(h_.igrp_aggregate_h), 0);
+    release();
+}
+
+TEST_F(AttrsCacheTest, FirewallAndServerNodesStopAfterThePixTables) {
+    const struct {
+        const char *name;
+        const char *machine_type;
+        int32_t device_type;
+    } cases[] = {{"firewall machine type", "firewall", 1}, {"server", "router", 10}, {"workstation", "router", 11}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsT_Obj_Handle n = node({}, c.machine_type);
+        ASSERT_EQ(setup(desc(n), c.device_type), 1);
+        EXPECT_EQ(h_.ospf_flag + h_.rip_flag + h_.nat_flag + h_.firewall_flag + h_.pix_flag + h_.nscr_flag, 6);
+        EXPECT_EQ(h_.bgp_flag + h_.igrp_flag + h_.eigrp_flag + h_.isis_flag + h_.mpls_flag + h_.rsvp_flag +
+                      h_.ldp_flag + h_.legacy_flag + h_.tb_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag,
+                  0);
+        EXPECT_NE(Ets_Obj_Invalid(h_.bgp_comp_h), 0);
+        release();
+    }
+    /* "Firewall" in capitals is no firewall. */
+    EtsT_Obj_Handle n = node({}, "Firewall");
+    ASSERT_EQ(setup(desc(n)), 1);
+    EXPECT_EQ(h_.bgp_flag, 1);
+    release();
+}
+
+TEST_F(AttrsCacheTest, ServerKindsAreQuietAboutTheFirstProtocolTables) {
+    const std::set<std::string> drop = {"IPSec Parameters", "OSPF Parameters", "RIP Parameters", "HSRP Parameters",
+                                        "VRRP Parameters"};
+    ASSERT_EQ(setup(desc(node(drop)), 10), 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    release();
+    ASSERT_EQ(setup(desc(node(drop)), 1), 1);
+    EXPECT_EQ(messages().size(), 5u);
+    release();
+}
+
+TEST_F(AttrsCacheTest, WriteBackSetsTablesOnTheirParentsAndLeavesNoCopy) {
+    EtsT_Obj_Handle n = node();
+    ports(n, {"a"});
+    Ets_Obj_Attr_Set(n, "IP Routing Parameters.VLAN Interfaces.count", 2);
+    RtrT_Router_Desc *d = desc(n);
+    Rtr_Description_OS_Version_Set(d, "15.2");
+    ASSERT_EQ(setup(d), 1);
+    /* A writer's work: a tunnel row, an OSPF loopback row, a row in the emptied BVI table. */
+    Ets_Obj_Attr_Set(h_.ip_tunnel_h, "count", 1);
+    Ets_Obj_Attr_Set(h_.ip_tunnel_h, "Name", "Tunnel0");
+    Ets_Obj_Attr_Set(h_.ospf_loopback_h, "count", 1);
+    Ets_Obj_Attr_Set(h_.ospf_aggregate_h, "count", 1);
+    Ets_Obj_Attr_Set(h_.igrp_loopback_h, "count", 0);
+    Ets_Obj_Attr_Set(h_.ip_intf_info_h, "Description", "written");
+    rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_ROUTER);
+    release();
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_);
+    EXPECT_EQ(text(n, "IP Routing Parameters.Tunnel Interfaces.Name"), "Tunnel0");
+    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information.Description"), "written");
+    EXPECT_EQ(text(n, "IP Routing Parameters.OS Version"), "15.2");
+    EXPECT_EQ(count(n, "OSPF Parameters.Loopback Interfaces"), 1);
+    EXPECT_EQ(count(n, "OSPF Parameters.Aggregate Interfaces"), 1);
+    /* The emptied VLAN table got no row: not set back, the node keeps its rows. */
+    EXPECT_EQ(count(n, "IP Routing Parameters.VLAN Interfaces"), 2);
+}
+
+TEST_F(AttrsCacheTest, SecurityContextModePutsOspfAndRipOnTheContextTarget) {
+    EtsT_Obj_Handle n = node();
+    RtrT_Router_Desc *d = desc(n);
+    Rtr_Description_OS_Version_Set(d, "9.1");
+    ASSERT_EQ(setup(d), 1);
+    rtr_attrs_table_guard target;
+    ASSERT_EQ(Ets_Obj_Attr_Get(n, "PIX Parameters", target.out()), 1);
+    EtsT_Obj_Handle saved_pix_row = h_.pix_row_h;
+    Ets_Topo_Child_Get(&h_.pix_row_h, target.get(), ETSC_OBJTYPE_ROW, 0);
+    Ets_Obj_Attr_Set(h_.ospf_intf_info_h, "count", 4);
+    rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_SECURITY_CONTEXT);
+    h_.pix_row_h = saved_pix_row;
+    release();
+    EXPECT_EQ(text(n, "IP Routing Parameters.OS Version"), "");
+    EXPECT_EQ(count(target.get(), "OSPF Parameters.Interface Information"), 4);
+    EXPECT_EQ(count(n, "OSPF Parameters.Interface Information"), 0);
+}
+
+} // namespace attrs_test

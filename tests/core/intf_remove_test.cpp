@@ -1,0 +1,99 @@
+// Removing an interface from a description by name, and the first loopback address.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device_intf_remove.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "pool_balance.h"
+
+namespace {
+
+class IntfRemoveTest : public PoolBalanceTest {
+protected:
+    void SetUp() override {
+        PoolBalanceTest::SetUp();
+        desc_ = Rtr_Description_Create();
+    }
+    void TearDown() override {
+        Rtr_Description_Destroy(desc_);
+        PoolBalanceTest::TearDown();
+    }
+    RtrT_Interface *add(RtrT_Interface *intf, const char *name) {
+        Rtr_Interface_Name_Set(intf, name);
+        Rtr_Description_Interface_Append(desc_, intf);
+        return intf;
+    }
+    RtrT_Router_Desc *desc_ = nullptr;
+};
+
+bool holds(const PrgT_List *list, const void *elem) {
+    for (int32_t i = 0; i < prg_list_size(list); ++i)
+        if (prg_list_access(list, i) == elem) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(IntfRemoveTest, OnlyTheFirstExactNameGoes) {
+    RtrT_Interface *a1 = add(Rtr_Interface_Physical_Create(), "Gi0/1");
+    RtrT_Interface *a2 = add(Rtr_Interface_Physical_Create(), "Gi0/1");
+    add(Rtr_Interface_Physical_Create(), "Gi0/2");
+    rtr_interface_remove(desc_, "gi0/1"); // case differs: no match
+    rtr_interface_remove(desc_, "Gi0/9");
+    EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc_), 3);
+    rtr_interface_remove(desc_, "Gi0/1");
+    EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc_), 2);
+    EXPECT_FALSE(holds(desc_->interfaces_lptr, a1));
+    EXPECT_TRUE(holds(desc_->interfaces_lptr, a2));
+    EXPECT_STREQ(Rtr_Interface_Name_Get(a1), "Gi0/1"); // still a whole interface, now the caller's
+    Rtr_Interface_Destroy(a1);
+}
+
+// Regression: the removed interface must not stay in the views or its parent's subinterface
+// list, where it would dangle once the caller frees it.
+TEST_F(IntfRemoveTest, RemovedInterfaceLeavesViewsAndParent) {
+    RtrT_Interface *parent = add(Rtr_Interface_Physical_Create(), "Se0/0");
+    Rtr_Description_Physical_Interface_Append(desc_, parent);
+    RtrT_Interface *sub1 = add(Rtr_Interface_Logical_Subinterface_Create(parent), "Se0/0.1");
+    RtrT_Interface *sub2 = add(Rtr_Interface_Logical_Subinterface_Create(parent), "Se0/0.2");
+    Rtr_Description_Physical_Interface_Append(desc_, sub1);
+    RtrT_Interface *lo = add(Rtr_Interface_Loopback_Create(), "Loopback0");
+    Rtr_Description_Loopback_Interface_Append(desc_, lo);
+    RtrT_Interface *tun = add(Rtr_Interface_Tunnel_Create(), "Tunnel0");
+    Rtr_Description_Tunnel_Interface_Append(desc_, tun);
+
+    rtr_interface_remove(desc_, "Se0/0.1");
+    rtr_interface_remove(desc_, "Loopback0");
+    rtr_interface_remove(desc_, "Tunnel0");
+    EXPECT_FALSE(holds(desc_->physical_intf_lptr, sub1));
+    EXPECT_FALSE(holds(desc_->loopback_intf_lptr, lo));
+    EXPECT_FALSE(holds(desc_->tunnel_intf_lptr, tun));
+    auto *subs = static_cast<PrgT_List *>(parent->parent_or_subintfs);
+    EXPECT_FALSE(holds(subs, sub1));
+    EXPECT_TRUE(holds(subs, sub2));
+    Rtr_Interface_Destroy(sub1);
+    Rtr_Interface_Destroy(lo);
+    Rtr_Interface_Destroy(tun);
+}
+
+TEST_F(IntfRemoveTest, LoopbackAddressOfTheFirstLoopbackByMedia) {
+    char buf[32];
+    std::strcpy(buf, "untouched");
+    rtr_loopback_address_get(desc_, buf);
+    EXPECT_STREQ(buf, "untouched");
+
+    add(Rtr_Interface_Physical_Create(), "Gi0/0");
+    RtrT_Interface *lo0 = add(Rtr_Interface_Loopback_Create(), "Loopback0");
+    RtrT_Interface *lo1 = add(Rtr_Interface_Loopback_Create(), "Loopback1");
+    Rtr_Interface_Primary_IP_Address_From_Strings_Set(lo1, "2.2.2.2", "255.255.255.255");
+    rtr_loopback_address_get(desc_, buf);
+    EXPECT_STREQ(buf, "Auto Assigned");
+    Rtr_Interface_Primary_IP_Address_From_Strings_Set(lo0, "1.1.1.1", "255.255.255.255");
+    rtr_loopback_address_get(desc_, buf);
+    EXPECT_STREQ(buf, "1.1.1.1");
+}

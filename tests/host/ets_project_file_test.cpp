@@ -1,0 +1,214 @@
+// The project file: round trip, stable saves, damaged and foreign files, large models.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *kModel = R"({
+  "machine_type": "router",
+  "attributes": {
+    "creation source": "text",
+    "Speed": "double",
+    "IP Routing Parameters": {
+      "type": "compound", "rows": 1, "open": true,
+      "columns": {
+        "Interface Information": {
+          "type": "compound", "rows": 0,
+          "columns": {
+            "Name": "text",
+            "Status": {"type": "symbol", "default": "Active", "symbols": {"Shutdown": 0, "Active": 1}},
+            "Secondary Address Information": {"type": "compound", "rows": 0, "default": "None",
+                                              "columns": {"Address": "text"}}
+          }
+        }
+      }
+    }
+  }
+})";
+
+std::string slurp(const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class EtsProjectFileTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    EtsT_Obj_Handle model{}, top{};
+
+    void SetUp() override {
+        char err[256] = "";
+        ASSERT_EQ(Ets_Node_Model_Register("pf_router", kModel, err, sizeof err), 1) << err;
+        dir = fs::temp_directory_path() / ("ets_project_file_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        Ets_Model_New(&model, "campus");
+        Ets_Topo_Top_Get(&top, model);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
+    }
+
+    // Two nodes in a subnet, nested rows, symbols, a double, a Latin-1 text, a link and a PVC.
+    void build() {
+        EtsT_Obj_Handle net, r1, r2;
+        Ets_Topo_Subnet_Create(&net, top, "Imported Network");
+        Ets_Obj_Attr_Set(net, "owner", "ops");
+        Ets_Obj_Attr_Set(top, "note", 3);
+        Ets_Topo_Node_Create(&r1, net, "R1", "pf_router");
+        Ets_Topo_Node_Create(&r2, top, "R2 \"core\"", "pf_router");
+        Ets_Obj_Attr_Set(r1, "creation source", "DCI Import");
+        Ets_Obj_Attr_Set(r1, "Speed", 0.1);
+        Ets_Obj_Attr_Set(r2, "creation source", "caf\xe9\n");
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.OS Version", "15.2(4)M");
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.Interface Information.count", 2);
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.Interface Information [0].Name", "Gi0/0");
+        Ets_Obj_Attr_Symbol_Set(r1, "IP Routing Parameters.Interface Information [1].Status", "Shutdown");
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.Interface Information [1].Secondary Address Information.count", 1);
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.Interface Information [1].Secondary Address Information [0].Address",
+                         "10.1.1.1");
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters.Extra Table.count", 0); // not a table: refused
+        EtsT_Obj_Handle link = Ets_Topo_Link_Create(nullptr, r1, "Gi0/0", r2, "Gi0/1", nullptr, 1);
+        Ets_Obj_Attr_Set(link, "data rate", 1e9);
+        Ets_Topo_Link_Create(nullptr, r2, "S0/0", r1, "", "pvc 1", 0);
+    }
+
+    int32_t save(const fs::path &p) {
+        char err[512] = "";
+        int32_t ok = Ets_Project_Save(model, p.c_str(), err, sizeof err);
+        EXPECT_EQ(ok, 1) << err;
+        return ok;
+    }
+    std::string load_error(const std::string &content) {
+        fs::path p = dir / "bad.json";
+        std::ofstream(p, std::ios::binary) << content;
+        char err[512] = "";
+        EtsT_Obj_Handle out = Ets_Obj_Invalid_Get(nullptr);
+        EXPECT_EQ(Ets_Project_Load(p.c_str(), &out, err, sizeof err), 0);
+        EXPECT_EQ(Ets_Obj_Invalid(out), 1);
+        return err;
+    }
+};
+
+TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
+    build();
+    ASSERT_EQ(save(dir / "a.json"), 1);
+    ASSERT_EQ(save(dir / "b.json"), 1);
+    EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
+    for (const auto &e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().string().find(".tmp."), std::string::npos) << "temporary file left behind";
+
+    char err[512] = "";
+    EtsT_Obj_Handle loaded;
+    ASSERT_EQ(Ets_Project_Load((dir / "a.json").c_str(), &loaded, err, sizeof err), 1) << err;
+    EXPECT_EQ(Ets_Model_Invalid(model), 1) << "the loaded model replaced the old one";
+    model = loaded;
+    ASSERT_EQ(save(dir / "c.json"), 1);
+    EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "c.json"));
+
+    char name[64], text[64];
+    ASSERT_EQ(Ets_Model_Name_Get(model, name, sizeof name), 1);
+    EXPECT_STREQ(name, "campus");
+    EtsT_Obj_Handle r1 = Ets_Topo_Node_Find(nullptr, model, "R1");
+    ASSERT_EQ(Ets_Obj_Invalid(r1), 0);
+    EXPECT_EQ(Ets_Obj_Equal(Ets_Obj_From_Hname_Get(nullptr, model, "top.Imported Network.R1"), r1), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Get(r1, "IP Routing Parameters.Interface Information [1].Status", text), 1);
+    EXPECT_STREQ(text, "Shutdown");
+    ASSERT_EQ(Ets_Obj_Attr_Get(r1, "IP Routing Parameters.Interface Information [1].Secondary Address Information [0].Address", text), 1);
+    EXPECT_STREQ(text, "10.1.1.1");
+    ASSERT_EQ(Ets_Obj_Attr_Symbol_Get(r1, "IP Routing Parameters.Interface Information [0].Secondary Address Information", text), 1);
+    EXPECT_STREQ(text, "None");
+    double speed = 0;
+    ASSERT_EQ(Ets_Obj_Attr_Get(r1, "Speed", &speed), 1);
+    EXPECT_EQ(speed, 0.1);
+    EtsT_Obj_Handle r2 = Ets_Topo_Node_Find(nullptr, model, "R2 \"core\"");
+    ASSERT_EQ(Ets_Obj_Attr_Get(r2, "creation source", text), 1);
+    EXPECT_STREQ(text, "caf\xc3\xa9\n") << "a stray Latin-1 byte is kept as its character";
+
+    ASSERT_EQ(Ets_Topo_Object_Count_Get(model, 7), 2);
+    EtsT_Obj_Handle pvc = Ets_Topo_Object_Get(nullptr, model, 7, 1), end;
+    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(pvc, 3, 11), 1);
+    ASSERT_EQ(Ets_Topo_Link_End_Get(pvc, 0, &end, text, sizeof text), 1);
+    EXPECT_EQ(Ets_Obj_Equal(end, r2), 1);
+    EXPECT_STREQ(text, "S0/0");
+    int32_t note = 0;
+    EXPECT_EQ(Ets_Obj_Attr_Get(Ets_Topo_Top_Get(nullptr, model), "note", &note), 1);
+    EXPECT_EQ(note, 3);
+}
+
+TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
+    build();
+    ASSERT_EQ(save(dir / "good.json"), 1);
+    std::string good = slurp(dir / "good.json");
+    struct Case {
+        const char *name;
+        std::string content;
+        const char *reason;
+    };
+    std::string unknown_attr = good;
+    unknown_attr.replace(unknown_attr.find("\"creation source\""), 17, "\"colour\"");
+    std::string bad_end = good;
+    bad_end.replace(bad_end.find("{\"node\": 1"), 10, "{\"node\": 9");
+    std::string bad_model = good;
+    bad_model.replace(bad_model.find("\"pf_router\""), 11, "\"no_model\"");
+    const Case cases[] = {
+        {"empty", "", "not valid JSON"},
+        {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
+        {"foreign JSON", R"({"name": "pkg", "version": "1.0"})", "not a pellarin project file"},
+        {"a list", "[1, 2]", "not a pellarin project file"},
+        {"wrong format", R"({"format": "other"})", "format is not"},
+        {"future version", R"({"format": "pellarin project", "version": 2})", "unsupported project file version"},
+        {"unknown attribute", unknown_attr, "no attribute \"colour\""},
+        {"bad link end", bad_end, "no node 9"},
+        {"unknown node model", bad_model, "no_model"},
+        {"trailing garbage", good + "x", "not valid JSON"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err = load_error(c.content);
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(Ets_Model_Invalid(model), 0) << "the current model must stay";
+        EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Find(nullptr, model, "R1")), 0);
+    }
+    char err[256] = "";
+    EXPECT_EQ(Ets_Project_Load((dir / "missing.json").c_str(), nullptr, err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("cannot open"), std::string::npos) << err;
+    EXPECT_EQ(Ets_Project_Save(model, (dir / "no" / "such" / "dir.json").c_str(), err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("cannot write"), std::string::npos) << err;
+}
+
+TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {
+    EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network"), prev{};
+    for (int i = 0; i < 10000; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, net, ("R" + std::to_string(i)).c_str(), "pf_router");
+        Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", 4);
+        for (int k = 0; k < 4; ++k)
+            Ets_Obj_Attr_Set(n, ("IP Routing Parameters.Interface Information [" + std::to_string(k) + "].Name").c_str(),
+                             ("Gi0/" + std::to_string(k)).c_str());
+        if (i) Ets_Topo_Link_Create(nullptr, prev, "Gi0/1", n, "Gi0/0", nullptr, 1);
+        prev = n;
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(save(dir / "big.json"), 1);
+    char err[256] = "";
+    ASSERT_EQ(Ets_Project_Load((dir / "big.json").c_str(), &model, err, sizeof err), 1) << err;
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 11), 10000);
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 7), 9999);
+    EXPECT_LT(secs, 30.0) << "save and load of 10,000 devices (sanitizer build)";
+}
+
+} // namespace

@@ -1,0 +1,364 @@
+// The import summary record: skipped-item adders, device counting, the current/old pointers
+// and the text of the summary file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ets_msg.h"
+#include "ets_project.h"
+#include "import/rtr_dir_table.h"
+#include "import/rtr_options.h"
+#include "import/rtr_summary.h"
+#include "import/rtr_summary_print.h"
+#include "prg.h"
+
+namespace {
+
+class RtrSummaryTest : public ::testing::Test {
+protected:
+    RtrT_Summary *s = nullptr;
+    void SetUp() override {
+        rtr_import_options_reset();
+        s = Rtr_Summary_Create();
+        ASSERT_NE(s, nullptr);
+    }
+    void TearDown() override {
+        Rtr_Summary_Destroy(s);
+        Rtr_Summary_Set(nullptr);
+        Rtr_Summary_Store_Old_Ptr();
+        rtr_import_options_reset();
+        // -1: the pool was never defined in this process.
+        EXPECT_LE(prg_mem_pool_live_count("(RTR) RtrT_Summary_pmh"), 0);
+        EXPECT_LE(prg_mem_pool_live_count("(RTR) RtrT_Summary_Skipped_File_pmh"), 0);
+    }
+    const RtrT_Summary_Skipped_File *skipped(int32_t i) const {
+        return static_cast<const RtrT_Summary_Skipped_File *>(prg_list_access(s->skipped_files, i));
+    }
+    std::string print() const {
+        FILE *f = std::tmpfile();
+        rtr_summary_print_to_file(s, f);
+        std::fflush(f);
+        std::rewind(f);
+        std::string text;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+        return text;
+    }
+};
+
+TEST_F(RtrSummaryTest, CreationValues) {
+    EXPECT_EQ(s->ma_being_used, 1);
+    EXPECT_EQ(s->server_port, 900);
+    EXPECT_EQ(prg_list_size(s->node_groups), 0);
+    EXPECT_NE(s->node_groups, nullptr);
+    EXPECT_EQ(s->skipped_files, nullptr);
+    EXPECT_EQ(Rtr_Summary_Access(), nullptr);
+}
+
+TEST_F(RtrSummaryTest, JuniperSkipJoinsTheCiscoEntryOnlyForEqualDirectories) {
+    struct Case {
+        const char *name;
+        const char *cisco_dir;
+        const char *juniper_dir;
+        int32_t entries;
+    };
+    const Case cases[] = {{"equal", "/cfg", "/cfg", 1}, {"different", "/a", "/b", 2}, {"unset", nullptr, "/cfg", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Summary *t = Rtr_Summary_Create();
+        t->cisco_dir = prg_string_copy(c.cisco_dir);
+        t->juniper_dir = prg_string_copy(c.juniper_dir);
+        Rtr_Summary_Skipped_File_Add(t, "r1.cfg", 4, 0);
+        Rtr_Summary_Skipped_File_Add(t, "r1.cfg", 6, 1);
+        ASSERT_EQ(prg_list_size(t->skipped_files), c.entries);
+        auto *last = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(t->skipped_files, -1));
+        EXPECT_EQ(last->juniper_skipped, 1);
+        EXPECT_EQ(last->juniper_reason, 6);
+        Rtr_Summary_Destroy(t);
+    }
+}
+
+TEST_F(RtrSummaryTest, CiscoSkipAlwaysAppendsAndFlagAddersReuseTheEntry) {
+    Rtr_Summary_Skipped_File_Add(s, "a.cfg", 4, 0);
+    Rtr_Summary_Skipped_File_Add(s, "a.cfg", 5, 0);
+    EXPECT_EQ(prg_list_size(s->skipped_files), 2);
+    Rtr_Summary_Skipped_File_Duplicate_Add(s, "a.cfg", "R1");
+    Rtr_Summary_Skipped_File_No_Layer2_Config_Add(s, "b.cfg", "SW1");
+    Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(s, nullptr);
+    ASSERT_EQ(prg_list_size(s->skipped_files), 3);
+    EXPECT_EQ(skipped(0)->duplicate, 1);
+    EXPECT_STREQ(skipped(0)->other_name, "R1");
+    EXPECT_EQ(skipped(0)->cisco_reason, 4);
+    EXPECT_EQ(skipped(2)->no_layer2_config, 1);
+}
+
+TEST_F(RtrSummaryTest, ConfigletRunRecordsNoFilesButStillObjects) {
+    RtrE_Configlet_Import = 1;
+    Rtr_Summary_Skipped_File_Add(s, "a.cfg", 4, 0);
+    Rtr_Summary_Skipped_File_Duplicate_Add(s, "a.cfg", "R1");
+    Rtr_Summary_Skipped_Link_Add(s, "L1", 2, "R1", "e0", "R2", "e1", 23);
+    Rtr_Summary_Skipped_Pvc_Add(s, "P1", nullptr, nullptr, nullptr, nullptr, 26);
+    Rtr_Summary_Skipped_Flow_Add(s, "F1", "R9", nullptr);
+    Rtr_Summary_Skipped_Lsp_Add(s, "LSP1", "R1", "e0", "R2", "e1");
+    EXPECT_EQ(s->skipped_files, nullptr);
+    EXPECT_EQ(prg_list_size(s->skipped_objects), 4);
+    EXPECT_EQ(s->skipped_links, 2);
+    EXPECT_EQ(s->skipped_pvcs, 1);
+    EXPECT_EQ(s->skipped_flows, 1);
+    EXPECT_EQ(s->skipped_lsps, 1);
+}
+
+TEST_F(RtrSummaryTest, DeviceCountsByTypeVendorAndOs) {
+    struct Case {
+        const char *name;
+        int32_t type, os, vendor;
+        VosT_Boolean dual;
+        int32_t RtrT_Summary::*counter; // NULL: look at device_counts
+        int32_t cls, col;
+    };
+    const Case cases[] = {
+        {"router switch vendor 7 dual", 4, 0, 7, 1, &RtrT_Summary::dual_msfc_count, 0, 0},
+        {"router switch vendor 8 dual", 4, 0, 8, 1, nullptr, 1, 8},
+        {"router", 1, 0, 16, 0, nullptr, 0, 16},
+        {"switch", 2, 0, 7, 0, nullptr, 2, 7},
+        {"pix by os", 5, 6, 7, 0, nullptr, 3, 6},
+        {"nokia", 5, 10, 23, 0, nullptr, 3, 23},
+        {"checkpoint unix", 5, 10, 14, 0, &RtrT_Summary::checkpoint_unix_count, 0, 0},
+        {"checkpoint windows", 5, 11, 14, 0, &RtrT_Summary::checkpoint_windows_count, 0, 0},
+        {"server", 10, 0, 7, 0, &RtrT_Summary::host_count, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Summary *t = Rtr_Summary_Create();
+        rtr_summary_device_codes_count(t, c.type, c.os, c.vendor, c.dual);
+        if (c.counter)
+            EXPECT_EQ(t->*c.counter, 1);
+        else
+            EXPECT_EQ(t->device_counts[c.cls][c.col], 1);
+        Rtr_Summary_Destroy(t);
+    }
+    // A NetScreen firewall and an out-of-range vendor change nothing.
+    rtr_summary_device_codes_count(s, 5, 13, 24, 0);
+    rtr_summary_device_codes_count(s, 1, 0, 31, 0);
+    int32_t total = 0;
+    for (const auto &row : s->device_counts)
+        for (int32_t n : row) total += n;
+    EXPECT_EQ(total + s->checkpoint_unix_count + s->checkpoint_windows_count, 0);
+}
+
+TEST_F(RtrSummaryTest, InitSnapshotsOptionsAndKeepsMaFilesWhenTheNewListIsEmpty) {
+    RtrE_EBGP_Node_Create = 1;
+    PrgT_List *ma = prg_list_create();
+    prg_list_strings_append(ma, "a.ma", nullptr);
+    Rtr_Summary_Init(s, 100, 1, ma);
+    EXPECT_EQ(Rtr_Summary_Access(), s);
+    EXPECT_EQ(s->ebgp_node_create, 1);
+    EXPECT_EQ(s->tunnel_connection_create, 1);
+    PrgT_List *empty = prg_list_create();
+    Rtr_Summary_Init(s, 200, 0, empty);
+    EXPECT_EQ(prg_list_size(s->ma_files), 1);
+    prg_list_destroy(empty, 0);
+    Rtr_Summary_Destroy(s); // before the texts it lists
+    s = nullptr;
+    prg_list_destroy(ma, 1);
+    EXPECT_EQ(Rtr_Summary_Access(), nullptr) << "a destroyed summary is not left current";
+}
+
+TEST_F(RtrSummaryTest, HoldAndRetrieveRestoreTheCurrentSummary) {
+    RtrT_Summary *old = Rtr_Summary_Create();
+    Rtr_Summary_Set(old);
+    Rtr_Summary_Store_Old_Ptr();
+    Rtr_Summary_Set(s);
+    Rtr_Summary_Temp_Hold_Set();
+    EXPECT_EQ(Rtr_Summary_Access(), old);
+    Rtr_Summary_From_Hold_Retrive();
+    EXPECT_EQ(Rtr_Summary_Access(), s);
+    Rtr_Summary_Destroy(old);
+}
+
+TEST_F(RtrSummaryTest, MissingInformationListsAndCounts) {
+    Rtr_Summary_Add_No_CDP("SW1");
+    EXPECT_EQ(Rtr_Summary_Number_of_L2_Devices_No_CDP(s), 0) << "no current summary";
+    Rtr_Summary_Set(s);
+    Rtr_Summary_Add_No_CDP("SW1");
+    Rtr_Summary_Add_No_CDP("SW1");
+    Rtr_Summary_Add_No_Version(nullptr);
+    Rtr_Summary_Add_No_VLAN_Info("v.cfg");
+    EXPECT_EQ(Rtr_Summary_Number_of_L2_Devices_No_CDP(s), 2);
+    EXPECT_EQ(Rtr_Summary_Number_of_Devices_No_Version(s), 0);
+    EXPECT_EQ(Rtr_Summary_Number_of_No_VLAN_Devices(s), 1);
+    EXPECT_EQ(Rtr_Summary_Number_of_Imported_Devices(nullptr), 0);
+}
+
+// ---- the text -------------------------------------------------------------------------------
+
+TEST_F(RtrSummaryTest, TimeBlock) {
+    struct Case {
+        int32_t seconds;
+        const char *line;
+    };
+    for (const Case &c : {Case{0, "Total time taken for import:\t< 0 seconds\n"},
+                          Case{59, "Total time taken for import:\t59 seconds\n"},
+                          Case{60, "Total time taken for import:\t1 minutes 0 seconds\n"}}) {
+        SCOPED_TRACE(c.seconds);
+        s->start_time = 1000;
+        s->end_time = 1000 + c.seconds;
+        EXPECT_NE(print().find(c.line), std::string::npos);
+    }
+}
+
+TEST_F(RtrSummaryTest, CiscoDeviceSection) {
+    Rtr_Summary_Init(s, 0, 0, nullptr);
+    s->cisco_dir = prg_string_copy("/cfg");
+    s->device_counts[0][7] = 2;
+    s->device_counts[1][7] = 3;
+    s->dual_msfc_count = 1;
+    std::string text = print();
+    EXPECT_NE(text.find("\nTotal files imported:\t\t\t6\n\nDevices created:\n"), std::string::npos);
+    EXPECT_NE(text.find("\tRouters:\t\t\t\t\t     2\n"), std::string::npos);
+    EXPECT_NE(text.find("\tMultilayer switches:\t\t     3\n"), std::string::npos);
+    EXPECT_NE(text.find("\tMultilayer switches\n\t with dual MSFC/RSFC/RSMs:\t     1\n"), std::string::npos);
+    // The options heading and the tunnel line are always there for a configuration import.
+    EXPECT_NE(text.find("\nImport options\n--------------\n\n\tCreate tunnel based connection\n"), std::string::npos);
+
+    RtrT_Summary *one = Rtr_Summary_Create();
+    one->cisco_dir = prg_string_copy("/cfg");
+    one->dual_msfc_count = 1;
+    std::swap(s, one);
+    EXPECT_NE(print().find("\nDevice created:\n"), std::string::npos);
+    std::swap(s, one);
+    Rtr_Summary_Destroy(one);
+}
+
+TEST_F(RtrSummaryTest, SkippedFilesFromEqualDirectoriesAreListedOnceWithBothReasons) {
+    s->cisco_dir = prg_string_copy("/cfg");
+    s->juniper_dir = prg_string_copy("/cfg");
+    Rtr_Summary_Skipped_File_Add(s, "both.cfg", 4, 0);
+    Rtr_Summary_Skipped_File_Add(s, "both.cfg", 4, 1);
+    Rtr_Summary_Skipped_File_Add(s, "cisco_only.cfg", 4, 0);
+    std::string text = print();
+    EXPECT_EQ(s->skipped_count, 1);
+    EXPECT_NE(text.find("\nTotal files skipped:\t\t1 (details below)\n"), std::string::npos);
+    EXPECT_NE(text.find("\nSkipped Files Details\n---------------------\n\nFile name:\tboth.cfg\n"
+                        "\tFile skipped by Cisco parser because it does not have a version statement.\n"
+                        "\tFile skipped by Juniper parser because it does not have a version statement.\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("cisco_only.cfg"), std::string::npos);
+}
+
+TEST_F(RtrSummaryTest, PvcAndLspDetails) {
+    Rtr_Summary_Skipped_Pvc_Add(s, "P22", "R1", "s0", "R2", "s1", 22);
+    Rtr_Summary_Skipped_Pvc_Add(s, "P26", "R1", "s0", "R2", "s1", 26);
+    Rtr_Summary_Skipped_Lsp_Add(s, "L1", "R1", "", "R2", "");
+    std::string text = print();
+    EXPECT_NE(text.find("\nPVC name:\tP22\n\tPVC skipped because the two link endpoints R1 (s0) and\n"
+                        "\tR2 (s1) are different technologies and link was skipped.\n"
+                        "\tPVC skipped because it already exists in the network.\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nPVC name:\tP26\n\tPVC skipped because it already exists in the network.\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nPVC name:\tP26\n\tPVC skipped because it already exists in the network.\n\nLSP name:\tL1\n"),
+              std::string::npos)
+        << "no separator before an LSP";
+}
+
+TEST_F(RtrSummaryTest, ConfigletSummaryEndsAfterTheTimeBlock) {
+    s->import_mode = 3;
+    s->configlet_lines = prg_list_create();
+    prg_list_strings_append(s->configlet_lines, "Configlet x applied", nullptr);
+    s->cisco_dir = prg_string_copy("/cfg");
+    s->device_counts[0][7] = 1;
+    std::string text = print();
+    EXPECT_NE(text.find("\nImport mode:\tConfiglet import for specified devices\nConfiglet x applied\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Cisco Devices"), std::string::npos);
+    EXPECT_EQ(text.find("Import options"), std::string::npos);
+    const std::string tail = "----------------------------------------------------\n";
+    EXPECT_EQ(text.compare(text.size() - tail.size(), tail.size(), tail), 0);
+}
+
+TEST_F(RtrSummaryTest, DirectoryTableRows) {
+    PrgT_List *rows = prg_list_create();
+    rtr_config_dir_table_add_entry(rows, 0, 16, "/junos", 1);
+    s->dir_table = prg_list_create();
+    prg_list_insert(s->dir_table, prg_list_access(rows, 0), -1);
+    std::string text = print();
+    char expected[256];
+    std::snprintf(expected, sizeof expected, "%-17s %-100.100s %-20s\n", "Juniper", "/junos", "Yes");
+    EXPECT_NE(text.find(expected), std::string::npos);
+    prg_list_destroy(rows, 1);
+}
+
+// ---- the file ---------------------------------------------------------------------------------
+
+class RtrSummaryFileTest : public RtrSummaryTest {
+protected:
+    std::filesystem::path dir;
+    void SetUp() override {
+        RtrSummaryTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("rtr_summary_file_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        Ets_Msg_Entries_Clear();
+    }
+    void TearDown() override {
+        Ets_Project_File_Set(nullptr, nullptr);
+        std::filesystem::remove_all(dir);
+        Ets_Msg_Entries_Clear();
+        RtrSummaryTest::TearDown();
+    }
+};
+
+TEST_F(RtrSummaryFileTest, NameCarriesTheModeMarkerAndGoesToTheProjectFolder) {
+    Ets_Project_File_Set((dir / "net.json").string().c_str(), "base");
+    struct Case {
+        int32_t mode;
+        bool configlet;
+        const char *suffix;
+    };
+    for (const Case &c : {Case{0, false, ".gdf"}, Case{1, false, "-inc.gdf"}, Case{3, true, "-cglt.gdf"}}) {
+        SCOPED_TRACE(c.suffix);
+        s->import_mode = c.mode;
+        if (c.configlet && !s->configlet_lines) s->configlet_lines = prg_list_create();
+        Rtr_Summary_File_Generate(s, "net-base");
+        ASSERT_NE(s->file_path, nullptr);
+        std::string path = s->file_path;
+        EXPECT_EQ(path.rfind((dir / "net-base-dci_summary-").string(), 0), 0u) << path;
+        EXPECT_EQ(path.substr(path.size() - std::strlen(c.suffix)), c.suffix);
+        EXPECT_EQ(path.find(' '), std::string::npos);
+        EXPECT_EQ(path.find(':', dir.string().size()), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+}
+
+TEST_F(RtrSummaryFileTest, NoProjectMeansNoFileAndAMessage) {
+    Rtr_Summary_File_Generate(s, "net-base");
+    EXPECT_EQ(s->file_path, nullptr);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing(
+                  "Error creating Device Configuration Import Summary.  Verify that project file exists"),
+              1);
+}
+
+TEST_F(RtrSummaryFileTest, ASlashInTheProjectScenarioNameStaysInTheFolder) {
+    // Regression: the scenario part of the name must not reach another folder.
+    Ets_Project_File_Set((dir / "net.json").string().c_str(), "base");
+    Rtr_Summary_File_Generate(s, "net-../../x");
+    ASSERT_NE(s->file_path, nullptr);
+    EXPECT_EQ(std::filesystem::path(s->file_path).parent_path(), dir);
+}
+
+TEST_F(RtrSummaryFileTest, UnwritableFolderIsReportedAndNothingIsShown) {
+    Ets_Project_File_Set((dir / "missing" / "net.json").string().c_str(), "base");
+    RtrE_Import_Summary_Show = 1;
+    Rtr_Summary_File_Generate(s, "net-base");
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Import summary will not be written"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Unable to open file: "), 1);
+}
+
+}  // namespace

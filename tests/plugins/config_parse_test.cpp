@@ -1,0 +1,650 @@
+// Parsing small IOS-style and JunOS configurations into the intermediate representation.
+#include "common/config_ir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace rtrcfg;
+
+namespace {
+
+uint32_t ip(const char *text)
+{
+    uint32_t v = 0;
+    EXPECT_TRUE(parse_ipv4(text, v)) << text;
+    return v;
+}
+
+const Interface &intf(const DeviceConfig &cfg, const char *name)
+{
+    const Interface *i = cfg.interface_by_name(name);
+    if (i == nullptr) {
+        ADD_FAILURE() << "no interface " << name;
+        static Interface none;
+        return none;
+    }
+    return *i;
+}
+
+const char *kIos = R"(!
+version 15.2
+hostname edge-1
+!
+ip domain name lab.local
+banner motd ^C
+interface Fake0
+ ip address 9.9.9.9 255.255.255.0
+^C
+!
+interface Loopback0
+ ip address 10.255.0.1 255.255.255.255
+!
+interface GigabitEthernet0/0
+ description uplink to core
+ ip address 10.0.0.1 255.255.255.252
+ ip address 10.0.1.1 255.255.255.0 secondary
+ ip ospf cost 10
+ ip ospf hello-interval 5
+ standby 1 ip 10.0.1.254
+ ip access-group blocktelnet in
+ bandwidth 100000
+ mtu 1500
+ speed 1000
+!
+interface GigabitEthernet0/1
+ no ip address
+ shutdown
+!
+interface GigabitEthernet0/1.20
+ encapsulation dot1Q 20
+ ip vrf forwarding cust
+ ip address 192.168.20.1 255.255.255.0
+!
+interface Serial0/0/0
+ bandwidth 1544
+ encapsulation ppp
+ ip unnumbered Loopback0
+!
+interface Tunnel5
+ ip address 172.16.0.1 255.255.255.252
+!
+interface Port-channel1
+ ip address 10.9.0.1 255.255.255.0
+!
+router ospf 1
+ router-id 10.255.0.1
+ passive-interface default
+ no passive-interface GigabitEthernet0/0
+ network 10.0.0.0 0.0.0.3 area 0
+ network 10.255.0.1 0.0.0.0 area 0
+!
+router bgp 65001
+ bgp router-id 10.255.0.1
+ neighbor core peer-group
+ neighbor core remote-as 65001
+ neighbor 10.255.0.2 peer-group core
+ neighbor 10.255.0.2 update-source Loopback0
+ neighbor 192.0.2.1 remote-as 65100
+ neighbor 192.0.2.1 description upstream
+ !
+ address-family ipv4 vrf cust
+  network 192.168.20.0 mask 255.255.255.0
+  neighbor 192.168.20.2 remote-as 65200
+ exit-address-family
+!
+router eigrp 100
+ network 10.0.0.0
+!
+router rip
+ version 2
+ network 10.0.0.0
+!
+ip route 0.0.0.0 0.0.0.0 10.0.0.2
+ip route 10.50.0.0 255.255.0.0 Null0 250 name blackhole
+ip route vrf cust 172.20.0.0 255.255.0.0 GigabitEthernet0/1.20 192.168.20.2
+!
+crypto pki certificate chain TP-self-signed-1
+ certificate self-signed 01
+  3082022B 30820194 A0030201
+  interface Bogus1
+  	quit
+!
+line vty 0 4
+ login
+!
+end
+interface AfterEnd0
+)";
+
+TEST(IosParse, DeviceAndInterfaces)
+{
+    DeviceConfig cfg = parse_ios(kIos);
+    ASSERT_EQ(cfg.syntax, Syntax::ios);
+    EXPECT_EQ(cfg.vendor, Vendor::cisco);
+    EXPECT_EQ(cfg.kind, DeviceKind::router);
+    EXPECT_EQ(cfg.hostname, "edge-1");
+    EXPECT_EQ(cfg.domain_name, "lab.local");
+    EXPECT_EQ(cfg.os_version, "15.2");
+    EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+    // The banner, the certificate and what follows "end" name no interface.
+    ASSERT_EQ(cfg.interfaces.size(), 7u);
+    EXPECT_EQ(cfg.interface_by_name("Fake0"), nullptr);
+    EXPECT_EQ(cfg.interface_by_name("Bogus1"), nullptr);
+    EXPECT_EQ(cfg.interface_by_name("AfterEnd0"), nullptr);
+
+    const Interface &lo = intf(cfg, "Loopback0");
+    EXPECT_EQ(lo.kind, IntfKind::loopback);
+    EXPECT_EQ(lo.primary.value, ip("10.255.0.1"));
+    EXPECT_EQ(lo.primary.mask, 0xffffffffu);
+
+    const Interface &g0 = intf(cfg, "GigabitEthernet0/0");
+    EXPECT_EQ(g0.kind, IntfKind::physical);
+    EXPECT_EQ(g0.media, Media::ethernet);
+    EXPECT_EQ(g0.description, "uplink to core");
+    EXPECT_EQ(g0.primary.value, ip("10.0.0.1"));
+    EXPECT_EQ(g0.primary.mask, ip("255.255.255.252"));
+    ASSERT_EQ(g0.secondary.size(), 1u);
+    EXPECT_EQ(g0.secondary[0].value, ip("10.0.1.1"));
+    EXPECT_DOUBLE_EQ(g0.bandwidth_bps, 100e6);
+    EXPECT_DOUBLE_EQ(g0.speed_bps, 1e9);
+    EXPECT_DOUBLE_EQ(g0.name_speed_bps, 1e9);
+    EXPECT_EQ(g0.mtu, 1500);
+    EXPECT_FALSE(g0.shutdown);
+    ASSERT_EQ(g0.settings.size(), 4u);
+    EXPECT_EQ(g0.settings[0].key, "ip ospf");
+    EXPECT_EQ(g0.settings[0].args, "cost 10");
+    EXPECT_EQ(g0.settings[2].key, "standby");
+    EXPECT_EQ(g0.settings[2].args, "1 ip 10.0.1.254");
+    EXPECT_EQ(g0.settings[3].key, "ip access-group");
+    EXPECT_EQ(g0.settings[3].args, "blocktelnet in");
+
+    const Interface &g1 = intf(cfg, "GigabitEthernet0/1");
+    EXPECT_TRUE(g1.shutdown);
+    EXPECT_FALSE(g1.has_address);
+
+    const Interface &sub = intf(cfg, "GigabitEthernet0/1.20");
+    EXPECT_EQ(sub.kind, IntfKind::subinterface);
+    EXPECT_EQ(sub.parent, "GigabitEthernet0/1");
+    EXPECT_EQ(sub.encapsulation, "dot1Q");
+    EXPECT_EQ(sub.vlan_id, 20);
+    EXPECT_EQ(sub.vrf, "cust");
+
+    const Interface &se = intf(cfg, "Serial0/0/0");
+    EXPECT_EQ(se.media, Media::serial);
+    EXPECT_EQ(se.encapsulation, "ppp");
+    EXPECT_EQ(se.unnumbered, "Loopback0");
+    EXPECT_DOUBLE_EQ(se.bandwidth_bps, 1544000.0);
+
+    EXPECT_EQ(intf(cfg, "Tunnel5").kind, IntfKind::tunnel);
+    EXPECT_EQ(intf(cfg, "Port-channel1").kind, IntfKind::aggregate);
+}
+
+TEST(IosParse, RoutingAndStaticRoutes)
+{
+    DeviceConfig cfg = parse_ios(kIos);
+    ASSERT_EQ(cfg.processes.size(), 4u);
+    const RoutingProcess &ospf = cfg.processes[0];
+    EXPECT_EQ(ospf.protocol, "ospf");
+    EXPECT_EQ(ospf.id, "1");
+    EXPECT_EQ(ospf.router_id, "10.255.0.1");
+    EXPECT_TRUE(ospf.passive_default);
+    ASSERT_EQ(ospf.networks.size(), 2u);
+    EXPECT_EQ(ospf.networks[0].prefix.value, ip("10.0.0.0"));
+    EXPECT_EQ(ospf.networks[0].prefix.mask, ip("255.255.255.252"));
+    EXPECT_EQ(ospf.networks[0].area, "0");
+
+    const RoutingProcess &bgp = cfg.processes[1];
+    EXPECT_EQ(bgp.protocol, "bgp");
+    EXPECT_EQ(bgp.id, "65001");
+    EXPECT_EQ(bgp.router_id, "10.255.0.1");
+    ASSERT_EQ(bgp.neighbors.size(), 4u);
+    EXPECT_TRUE(bgp.neighbors[0].is_group);
+    EXPECT_EQ(bgp.neighbors[0].remote_as, "65001");
+    EXPECT_EQ(bgp.neighbors[1].peer, "10.255.0.2");
+    EXPECT_EQ(bgp.neighbors[1].peer_group, "core");
+    EXPECT_EQ(bgp.neighbors[1].update_source, "Loopback0");
+    EXPECT_EQ(bgp.neighbors[2].description, "upstream");
+    EXPECT_EQ(bgp.neighbors[3].vrf, "cust");
+    ASSERT_EQ(bgp.networks.size(), 1u);
+    EXPECT_EQ(bgp.networks[0].vrf, "cust");
+    EXPECT_EQ(bgp.networks[0].prefix.mask, ip("255.255.255.0"));
+
+    EXPECT_EQ(cfg.processes[2].protocol, "eigrp");
+    EXPECT_EQ(cfg.processes[2].id, "100");
+    EXPECT_EQ(cfg.processes[3].protocol, "rip");
+    EXPECT_EQ(cfg.processes[3].id, "");
+    ASSERT_EQ(cfg.processes[3].settings.size(), 1u);
+    EXPECT_EQ(cfg.processes[3].settings[0].key, "version");
+
+    ASSERT_EQ(cfg.static_routes.size(), 3u);
+    EXPECT_EQ(cfg.static_routes[0].next_hop, ip("10.0.0.2"));
+    EXPECT_EQ(cfg.static_routes[0].destination.mask, 0u);
+    EXPECT_TRUE(cfg.static_routes[1].discard);
+    EXPECT_EQ(cfg.static_routes[1].distance, 250);
+    EXPECT_EQ(cfg.static_routes[1].name, "blackhole");
+    EXPECT_EQ(cfg.static_routes[2].vrf, "cust");
+    EXPECT_EQ(cfg.static_routes[2].interface, "GigabitEthernet0/1.20");
+    EXPECT_EQ(cfg.static_routes[2].next_hop, ip("192.168.20.2"));
+}
+
+// Malformed statements are skipped and reported once per statement and reason, with a count.
+TEST(IosParse, MalformedStatementsReportedOnce)
+{
+    DeviceConfig cfg = parse_ios("hostname r9\n"
+                                 "interface Ethernet0\n"
+                                 " ip address 10.1.1.300 255.255.255.0\n"
+                                 " ip address 10.1.1.1\n"
+                                 " mtu 12\n"
+                                 "interface Ethernet1\n"
+                                 " ip address 10.1.2.256 255.255.255.0\n"
+                                 " ip address 10.1.2.1 255.0.255.0\n"
+                                 "ip route 10.0.0.0 255.0.0.0\n"
+                                 "router ospf 1\n"
+                                 " network 10.0.0.0 0.255.255.255\n"
+                                 "hostname\n");
+    ASSERT_EQ(cfg.syntax, Syntax::ios);
+    EXPECT_EQ(cfg.hostname, "r9");
+    EXPECT_EQ(cfg.interfaces.size(), 2u);
+    EXPECT_FALSE(cfg.interfaces[0].has_address);
+    EXPECT_FALSE(cfg.interfaces[1].has_address);
+    EXPECT_TRUE(cfg.static_routes.empty());
+    struct Want {
+        const char *statement, *reason;
+        int line, count;
+    } want[] = {
+        {"ip address", "bad address", 3, 2}, {"ip address", "missing mask", 4, 1}, {"mtu", "bad MTU", 5, 1},
+        {"ip address", "bad mask", 8, 1},    {"ip route", "missing next hop", 9, 1},
+        {"network", "missing area", 11, 1},  {"hostname", "missing name", 12, 1},
+    };
+    ASSERT_EQ(cfg.issues.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(want[i].statement + std::string(" / ") + want[i].reason);
+        EXPECT_EQ(cfg.issues[i].statement, want[i].statement);
+        EXPECT_EQ(cfg.issues[i].reason, want[i].reason);
+        EXPECT_EQ(cfg.issues[i].line, want[i].line);
+        EXPECT_EQ(cfg.issues[i].count, want[i].count);
+    }
+}
+
+TEST(IosParse, LayoutVariants)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *hostname;
+        std::size_t interfaces;
+        const char *address_of_first; // nullptr: none
+        DeviceKind kind;
+    } cases[] = {
+        {"crlf line ends", "hostname r1\r\ninterface Ethernet0\r\n ip address 10.0.0.1 255.0.0.0\r\n!\r\nend\r\n", "r1", 1,
+         "10.0.0.1", DeviceKind::router},
+        {"contents not indented", "hostname r2\n!\ninterface Ethernet0\nip address 10.0.0.2 255.0.0.0\nshutdown\n!\n",
+         "r2", 1, "10.0.0.2", DeviceKind::router},
+        {"everything indented", "  hostname r3\n  interface Ethernet0\n    ip address 10.0.0.3 255.0.0.0\n", "r3", 1,
+         "10.0.0.3", DeviceKind::router},
+        {"interface name in two words", "hostname r4\ninterface GigabitEthernet 0/1\n ip address 10.0.0.4/24\n", "r4",
+         1, "10.0.0.4", DeviceKind::router},
+        {"unterminated banner is one line", "hostname r5\nbanner motd ^C\ninterface Ethernet0\n ip address 10.0.0.5 255.0.0.0\n",
+         "r5", 1, "10.0.0.5", DeviceKind::router},
+        {"one-line firewall banner",
+         "ASA Version 9.8(2)\nhostname fw1\nbanner motd Welcome\ninterface GigabitEthernet0/0\n nameif outside\n ip address 10.0.0.6 255.0.0.0\n",
+         "fw1", 1, "10.0.0.6", DeviceKind::firewall},
+        {"layer-2 switch",
+         "hostname sw1\nvlan 10\n name users\ninterface FastEthernet0/1\n switchport access vlan 10\ninterface Vlan1\n no ip address\n",
+         "sw1", 2, nullptr, DeviceKind::switch_l2},
+        {"router switch",
+         "hostname rs1\nip routing\ninterface FastEthernet0/1\n switchport mode trunk\ninterface Vlan10\n ip address 10.0.0.7 255.255.255.0\n",
+         "rs1", 2, nullptr, DeviceKind::router_switch},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_ios(c.text);
+        ASSERT_EQ(cfg.syntax, Syntax::ios);
+        EXPECT_EQ(cfg.hostname, c.hostname);
+        EXPECT_EQ(cfg.interfaces.size(), c.interfaces);
+        EXPECT_EQ(cfg.kind, c.kind);
+        if (c.address_of_first && !cfg.interfaces.empty()) {
+            EXPECT_EQ(cfg.interfaces[0].primary.value, ip(c.address_of_first));
+        }
+    }
+}
+
+const char *kJunosBraces = R"(## Last commit: 2020-01-01 by admin
+version 12.1R1;
+system {
+    host-name j1;
+    domain-name lab.local;
+}
+interfaces {
+    ge-0/0/0 {
+        description "To r2 core";
+        vlan-tagging;
+        mtu 9000;
+        unit 10 {
+            vlan-id 10;
+            family inet {
+                address 10.0.0.1/24;
+                address 10.0.5.1/24 {
+                    primary;
+                }
+            }
+        }
+        inactive: unit 11 {
+            vlan-id 11;
+            family inet {
+                address 11.0.0.1/24;
+            }
+        }
+    }
+    ge-0/0/1 {
+        disable;
+        speed 1g;
+        unit 0 {
+            family inet {
+                filter {
+                    input protect-re;
+                }
+                address 10.1.0.1/30;
+            }
+        }
+    }
+    /* management */
+    fxp0 {
+        unit 0 {
+            family inet {
+                address 192.168.1.1/24;
+            }
+        }
+    }
+    lo0 {
+        unit 0 {
+            family inet {
+                address 10.255.0.1/32;
+            }
+        }
+    }
+}
+routing-options {
+    router-id 10.255.0.1;
+    autonomous-system 65001;
+    static {
+        route 0.0.0.0/0 next-hop [ 10.1.0.2 10.0.0.2 ];
+        route 10.99.0.0/16 discard;
+        route 10.98.0.0/16 {
+            next-hop 10.0.0.3;
+            preference 200;
+        }
+    }
+}
+protocols {
+    ospf {
+        area 0.0.0.0 {
+            interface ge-0/0/1.0 {
+                metric 10;
+            }
+            interface lo0.0 {
+                passive;
+            }
+        }
+    }
+    bgp {
+        group ext {
+            type external;
+            peer-as 65100;
+            neighbor 10.1.0.2 {
+                description "upstream";
+            }
+        }
+    }
+}
+routing-instances {
+    cust {
+        instance-type vrf;
+        interface ge-0/0/0.10;
+        routing-options {
+            static {
+                route 172.16.0.0/12 next-hop 10.0.0.9;
+            }
+        }
+    }
+}
+)";
+
+const char *kJunosSet = R"(#
+set version 12.1R1
+set system host-name j1
+set system domain-name lab.local
+set interfaces ge-0/0/0 description "To r2 core"
+set interfaces ge-0/0/0 vlan-tagging
+set interfaces ge-0/0/0 mtu 9000
+set interfaces ge-0/0/0 unit 10 vlan-id 10
+set interfaces ge-0/0/0 unit 10 family inet address 10.0.0.1/24
+set interfaces ge-0/0/0 unit 10 family inet address 10.0.5.1/24 primary
+set interfaces ge-0/0/0 unit 11 vlan-id 11
+set interfaces ge-0/0/0 unit 11 family inet address 11.0.0.1/24
+deactivate interfaces ge-0/0/0 unit 11
+set interfaces ge-0/0/1 disable
+set interfaces ge-0/0/1 speed 1g
+set interfaces ge-0/0/1 unit 0 family inet filter input protect-re
+set interfaces ge-0/0/1 unit 0 family inet address 10.1.0.1/30
+set interfaces fxp0 unit 0 family inet address 192.168.1.1/24
+set interfaces lo0 unit 0 family inet address 10.255.0.1/32
+set routing-options router-id 10.255.0.1
+set routing-options autonomous-system 65001
+set routing-options static route 0.0.0.0/0 next-hop 10.1.0.2
+set routing-options static route 0.0.0.0/0 next-hop 10.0.0.2
+set routing-options static route 10.99.0.0/16 discard
+set routing-options static route 10.98.0.0/16 next-hop 10.0.0.3
+set routing-options static route 10.98.0.0/16 preference 200
+set protocols ospf area 0.0.0.0 interface ge-0/0/1.0 metric 10
+set protocols ospf area 0.0.0.0 interface lo0.0 passive
+set protocols bgp group ext type external
+set protocols bgp group ext peer-as 65100
+set protocols bgp group ext neighbor 10.1.0.2 description upstream
+set routing-instances cust instance-type vrf
+set routing-instances cust interface ge-0/0/0.10
+set routing-instances cust routing-options static route 172.16.0.0/12 next-hop 10.0.0.9
+)";
+
+// The two JunOS forms of the same configuration give the same representation.
+TEST(JunosParse, BothForms)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        Syntax syntax;
+    } cases[] = {{"braces", kJunosBraces, Syntax::junos_braces}, {"set", kJunosSet, Syntax::junos_set}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_junos(c.text);
+        ASSERT_EQ(cfg.syntax, c.syntax);
+        EXPECT_EQ(cfg.vendor, Vendor::juniper);
+        EXPECT_EQ(cfg.kind, DeviceKind::router);
+        EXPECT_EQ(cfg.hostname, "j1");
+        EXPECT_EQ(cfg.domain_name, "lab.local");
+        EXPECT_EQ(cfg.os_version, "12.1R1");
+        EXPECT_EQ(cfg.router_id, "10.255.0.1");
+        EXPECT_EQ(cfg.as_number, "65001");
+        EXPECT_TRUE(cfg.issues.empty()) << cfg.issues.front().statement << ": " << cfg.issues.front().reason;
+        EXPECT_FALSE(cfg.truncated);
+
+        // ge-0/0/0, its unit 10 (unit 11 is inactive), ge-0/0/1 and unit 0, fxp0 and lo0 with units.
+        std::vector<std::string> names;
+        for (const Interface &i : cfg.interfaces)
+            names.push_back(i.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"ge-0/0/0", "ge-0/0/0.10", "ge-0/0/1", "ge-0/0/1.0", "fxp0",
+                                                   "fxp0.0", "lo0", "lo0.0"}));
+        const Interface &ge0 = intf(cfg, "ge-0/0/0");
+        EXPECT_EQ(ge0.description, "To r2 core");
+        EXPECT_EQ(ge0.mtu, 9000);
+        EXPECT_EQ(ge0.media, Media::ethernet);
+        const Interface &u10 = intf(cfg, "ge-0/0/0.10");
+        EXPECT_EQ(u10.kind, IntfKind::subinterface);
+        EXPECT_EQ(u10.parent, "ge-0/0/0");
+        EXPECT_EQ(u10.unit, 10);
+        EXPECT_EQ(u10.vlan_id, 10);
+        EXPECT_EQ(u10.vrf, "cust");
+        EXPECT_EQ(u10.primary.value, ip("10.0.5.1"));
+        ASSERT_EQ(u10.secondary.size(), 1u);
+        EXPECT_EQ(u10.secondary[0].value, ip("10.0.0.1"));
+        EXPECT_EQ(u10.secondary[0].mask, ip("255.255.255.0"));
+        const Interface &ge1 = intf(cfg, "ge-0/0/1");
+        EXPECT_TRUE(ge1.shutdown);
+        EXPECT_DOUBLE_EQ(ge1.speed_bps, 1e9);
+        const Interface &ge1u0 = intf(cfg, "ge-0/0/1.0");
+        EXPECT_EQ(ge1u0.primary.value, ip("10.1.0.1"));
+        EXPECT_EQ(ge1u0.primary.mask, ip("255.255.255.252"));
+        ASSERT_FALSE(ge1u0.settings.empty());
+        EXPECT_EQ(ge1u0.settings.back().key, "family");
+        EXPECT_EQ(ge1u0.settings.back().args, "inet filter input protect-re");
+        EXPECT_EQ(intf(cfg, "fxp0").kind, IntfKind::management);
+        EXPECT_EQ(intf(cfg, "lo0.0").kind, IntfKind::loopback);
+
+        // A route per next hop; the order of the set lines decides the order of the routes.
+        ASSERT_EQ(cfg.static_routes.size(), 5u);
+        auto route = [&](const char *dest, const char *hop) -> const StaticRoute * {
+            uint32_t h = hop ? ip(hop) : 0;
+            for (const StaticRoute &r : cfg.static_routes) {
+                if (r.destination.value == ip(dest) && r.next_hop == h)
+                    return &r;
+            }
+            ADD_FAILURE() << "no route " << dest << " via " << (hop ? hop : "-");
+            static StaticRoute none;
+            return &none;
+        };
+        EXPECT_EQ(route("0.0.0.0", "10.1.0.2")->destination.mask, 0u);
+        EXPECT_EQ(route("0.0.0.0", "10.0.0.2")->distance, -1);
+        EXPECT_TRUE(route("10.99.0.0", nullptr)->discard);
+        EXPECT_EQ(route("10.99.0.0", nullptr)->destination.mask, ip("255.255.0.0"));
+        EXPECT_EQ(route("10.98.0.0", "10.0.0.3")->distance, 200);
+        EXPECT_EQ(route("172.16.0.0", "10.0.0.9")->vrf, "cust");
+        ASSERT_EQ(cfg.processes.size(), 2u);
+        const RoutingProcess &ospf = cfg.processes[0];
+        EXPECT_EQ(ospf.protocol, "ospf");
+        ASSERT_EQ(ospf.interfaces.size(), 2u);
+        EXPECT_EQ(ospf.interfaces[0].name, "ge-0/0/1.0");
+        EXPECT_EQ(ospf.interfaces[0].area, "0.0.0.0");
+        ASSERT_EQ(ospf.interfaces[0].settings.size(), 1u);
+        EXPECT_EQ(ospf.interfaces[0].settings[0].key, "metric");
+        EXPECT_EQ(ospf.interfaces[0].settings[0].args, "10");
+        EXPECT_TRUE(ospf.interfaces[1].passive);
+        const RoutingProcess &bgp = cfg.processes[1];
+        EXPECT_EQ(bgp.id, "65001");
+        ASSERT_EQ(bgp.neighbors.size(), 2u);
+        EXPECT_TRUE(bgp.neighbors[0].is_group);
+        EXPECT_EQ(bgp.neighbors[0].remote_as, "65100");
+        EXPECT_EQ(bgp.neighbors[1].peer, "10.1.0.2");
+        EXPECT_EQ(bgp.neighbors[1].peer_group, "ext");
+        EXPECT_EQ(bgp.neighbors[1].description, "upstream");
+    }
+}
+
+TEST(JunosParse, MalformedAndTruncated)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        const char *hostname;
+        const char *issue_reason; // first issue
+        bool truncated;
+    } cases[] = {
+        {"bad address", "system { host-name a; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.300/24; } } } }\n",
+         "a", "bad address", false},
+        {"bad unit", "set system host-name b\nset interfaces ge-0/0/0 unit x family inet address 10.0.0.1/24\n", "b",
+         "bad unit number", false},
+        {"truncated block", "system {\n    host-name c;\n}\ninterfaces {\n    ge-0/0/0 {\n        unit 0 {\n", "c",
+         "configuration ends inside a statement", true},
+        {"unbalanced brace", "system { host-name d; }\n}\ninterfaces { ge-0/0/0 { disable; } }\n", "d",
+         "unbalanced '}'", false},
+        {"unterminated quote", "system {\n    host-name e;\n}\ninterfaces {\n    ge-0/0/0 {\n        description \"open\n", "e",
+         "configuration ends inside a statement", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_junos(c.text);
+        ASSERT_NE(cfg.syntax, Syntax::none);
+        EXPECT_EQ(cfg.hostname, c.hostname);
+        ASSERT_FALSE(cfg.issues.empty());
+        EXPECT_EQ(cfg.issues[0].reason, c.issue_reason);
+        EXPECT_EQ(cfg.truncated, c.truncated);
+    }
+}
+
+TEST(JunosParse, SwitchAndFirewallKinds)
+{
+    DeviceConfig sw = parse_junos("system { host-name sw; }\n"
+                                  "interfaces { xe-0/0/0 { unit 0 { family ethernet-switching { interface-mode trunk; } } } }\n");
+    EXPECT_EQ(sw.kind, DeviceKind::switch_l2);
+    EXPECT_TRUE(intf(sw, "xe-0/0/0.0").switchport);
+    DeviceConfig fw = parse_junos("set system host-name fw\nset security zones security-zone trust interfaces ge-0/0/0.0\n"
+                                  "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n");
+    EXPECT_EQ(fw.kind, DeviceKind::firewall);
+    DeviceConfig grp = parse_junos("set groups re0 system host-name from-group\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n");
+    EXPECT_EQ(grp.hostname, "from-group");
+}
+
+TEST(ConfigParse, NotAConfiguration)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"blank lines", "\n\n   \n"},
+        {"prose", "This router is in the lab.\nThe interface was shut down yesterday.\nCall me.\n"},
+        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0hostname x\ninterface y\n", 30)},
+        {"json", "{\"hostname\": \"r1\", \"interfaces\": []}\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(detect_syntax(c.text), Syntax::none);
+        EXPECT_EQ(parse_ios(c.text).syntax, Syntax::none);
+        EXPECT_EQ(parse_junos(c.text).syntax, Syntax::none);
+        DeviceConfig any = parse_any(c.text);
+        EXPECT_EQ(any.syntax, Syntax::none);
+        EXPECT_TRUE(any.interfaces.empty());
+    }
+    // Each parser passes over the other vendor's configurations.
+    EXPECT_EQ(parse_ios(kJunosBraces).syntax, Syntax::none);
+    EXPECT_EQ(parse_ios(kJunosSet).syntax, Syntax::none);
+    EXPECT_EQ(parse_junos(kIos).syntax, Syntax::none);
+    EXPECT_EQ(parse_any(kIos).syntax, Syntax::ios);
+    EXPECT_EQ(parse_any(kJunosSet).syntax, Syntax::junos_set);
+    EXPECT_EQ(parse_any(kJunosBraces).syntax, Syntax::junos_braces);
+}
+
+TEST(ConfigParse, InterfaceNames)
+{
+    struct Case {
+        const char *name;
+        Vendor vendor;
+        IntfKind kind;
+        Media media;
+        double speed;
+    } cases[] = {
+        {"Loopback0", Vendor::cisco, IntfKind::loopback, Media::loopback, 0},
+        {"FastEthernet0/1", Vendor::cisco, IntfKind::physical, Media::ethernet, 100e6},
+        {"TenGigabitEthernet1/1", Vendor::cisco, IntfKind::physical, Media::ethernet, 10e9},
+        {"Serial0/0:1.5", Vendor::cisco, IntfKind::subinterface, Media::serial, 1.544e6},
+        {"ATM0/0", Vendor::cisco, IntfKind::physical, Media::atm, 155.52e6},
+        {"Vlan10", Vendor::cisco, IntfKind::vlan, Media::vlan, 0},
+        {"BVI1", Vendor::cisco, IntfKind::bvi, Media::none, 0},
+        {"Virtual-Template1", Vendor::cisco, IntfKind::virtual_template, Media::none, 0},
+        {"Port-channel1.100", Vendor::cisco, IntfKind::subinterface, Media::etherchannel, 0},
+        {"xe-0/0/0", Vendor::juniper, IntfKind::physical, Media::ethernet, 10e9},
+        {"ae1", Vendor::juniper, IntfKind::aggregate, Media::etherchannel, 0},
+        {"lo0", Vendor::juniper, IntfKind::loopback, Media::loopback, 0},
+        {"lt-0/0/0", Vendor::juniper, IntfKind::physical, Media::none, 0},
+        {"em0", Vendor::juniper, IntfKind::management, Media::management, 0},
+        {"irb", Vendor::juniper, IntfKind::vlan, Media::vlan, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(intf_kind_from_name(c.name, c.vendor), c.kind);
+        EXPECT_EQ(intf_media_from_name(c.name, c.vendor), c.media);
+        EXPECT_DOUBLE_EQ(intf_speed_from_name(c.name, c.vendor), c.speed);
+    }
+}
+
+} // namespace
