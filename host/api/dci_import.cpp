@@ -246,3 +246,11 @@ void Dci_Brix_Configlet_Val_File_Output_Set(const char *, const char *, const ch
 PrgT_List *Dci_Brix_Configlet_Summary_List_Create(void) noexcept { return nullptr; }
 int32_t Sa_Brix_Context_Get(void) noexcept { return 0; }
 void Sa_Brix_Current_Request_Log_Add(DciT_Log_Handle *, const char *) noexcept {}
+
+const char *Dci_Ma_Rtr_Switch_Router_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) noexcept {
+    return spec ? spec->router_hostname : nullptr;
+}
+
+const char *Dci_Ma_Rtr_Switch_Switch_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) noexcept {
+    return spec ? spec->switch_hostname : nullptr;
+}

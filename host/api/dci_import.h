@@ -113,6 +113,15 @@ PRG_API void Dci_Post_Op_Configuration_Load(PrgT_List *all_procs, VosT_Boolean *
 PRG_API void Dci_Post_Op_Configuration_Invoke(PrgT_List *all_procs) DCI_NOEXCEPT;
 /* Counters of the four calls above (tests). */
 PRG_API int32_t Dci_Op_Calls_Count(int32_t which) DCI_NOEXCEPT; /* 0 pre, 1 post, 2 load, 3 invoke */
+/* One router-switch specification of a model-assistant file: the router module's and the
+ * switch's host names (texts owned by the file state). */
+typedef struct DciT_Ma_Rtr_Switch {
+    char *router_hostname;
+    char *switch_hostname;
+} DciT_Ma_Rtr_Switch;
+/* The two host names of a specification; NULL for a NULL record. */
+PRG_API const char *Dci_Ma_Rtr_Switch_Router_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) DCI_NOEXCEPT;
+PRG_API const char *Dci_Ma_Rtr_Switch_Switch_Hostname_Get(const DciT_Ma_Rtr_Switch *spec) DCI_NOEXCEPT;
 PRG_API void dci_ma_cache_create(const PrgT_List *files) DCI_NOEXCEPT;
 PRG_API void dci_ma_cache_destroy(void) DCI_NOEXCEPT;
 

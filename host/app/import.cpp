@@ -1,9 +1,247 @@
-// `pellarin import`: runs "Import from Device Configurations".
+// `pellarin import`: runs "Import from Device Configurations" as the host does, with the start
+// dialog played by a script built from the command line. The directories, the mode, the run
+// options and the model-assistant files become the preferences the dialog's set-up reads; the
+// script presses OK in recorded-play mode, so the OK handler reads the mode buttons and no
+// summary dialog is opened. The project file is loaded when it exists and saved at the end.
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "commands.h"
+#include "dci_import.h"
+#include "ets_dbox.h"
+#include "ets_msg.h"
+#include "ets_progress.h"
+#include "ets_project.h"
+#include "ets_swiz.h"
+#include "ets_topo.h"
+#include "module_start.h"
+#include "prg.h"
+#include "prg_pref.h"
 
-int pellarin_cmd_import(int, char **) {
-    std::fprintf(stderr, "pellarin import: not available yet\n");
-    return 2;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failure = 1;
+constexpr int exit_usage = 2;
+
+constexpr const char import_option[] = "Import from Device Configurations";
+constexpr const char start_dialog[] = "router_core_import_start";
+constexpr const char pref_group[] = "DCI";
+constexpr const char default_project[] = "pellarin-project.json";
+
+// Run options by name: the option's own name and the start dialog's check box name, with the
+// preference behind it.
+struct OptionName {
+    const char *name;
+    const char *box;
+    const char *pref;
+};
+constexpr OptionName option_names[] = {
+    {"create_ebgp_node", "ext_as_cbox", "device_import.create_ebgp_node"},
+    {"create_edge_lans", "edge_lan_cbox", "device_import.create_edge_lans"},
+    {"create_pvc", "pvc_mesh_cbox", "device_import.create_pvc"},
+    {"logging", "log_cbox", "device_import.logging"},
+    {"create_mcr", "mcr_cbox", "device_import.create_mcr"},
+    {"use_model_assistant", "use_ma_cbox", "device_import.use_model_assistant"},
+    {"show_import_summary", nullptr, "device_import.show_import_summary"},
+    {"skip_partial_devices", nullptr, "device_import.skip_partial_devices"},
+    {"layer3_only_import", nullptr, "device_import.layer3_only_import"},
+    {"tunnel_cloud_import", nullptr, "device_import.tunnel_cloud_import"},
+    {"backup_imported_files", nullptr, "device_import.backup_imported_files"},
+    {"create_logical_subnets", nullptr, "device_import.create_logical_subnets"},
+};
+
+struct DirRow {
+    const char *vendor; // "Cisco", "Juniper", "Cisco and Juniper"
+    std::string dir;
+};
+
+void usage(FILE *out) {
+    std::fputs("usage: pellarin import [--cisco DIR]... [--juniper DIR]... [--both DIR]... [--subfolders]\n"
+               "                       [--mode full|merge|selected|modified] [--option NAME=on|off]...\n"
+               "                       [--assist FILE]... [--project FILE]\n"
+               "\n"
+               "Imports the configuration files of the directories into the project's model.\n"
+               "  --cisco, --juniper, --both DIR  a directory of configuration files per vendor\n"
+               "  --subfolders                     include the subfolders of every directory\n"
+               "  --mode MODE                      full (default), merge, selected or modified\n"
+               "  --option NAME=on|off             a run option, by name or check box name:\n",
+               out);
+    for (const OptionName &o : option_names)
+        std::fprintf(out, "                                     %s%s%s\n", o.name, o.box ? " / " : "", o.box ? o.box : "");
+    std::fputs("  --assist FILE                    a model-assistant file\n"
+               "  --project FILE                   the project file (default pellarin-project.json);\n"
+               "                                   loaded when it exists, saved at the end; the import\n"
+               "                                   summary is written to its folder\n",
+               out);
+}
+
+const OptionName *option_find(const std::string &name) {
+    for (const OptionName &o : option_names)
+        if (name == o.name || (o.box && name == o.box)) return &o;
+    return nullptr;
+}
+
+int mode_of(const char *text) {
+    const char *const modes[] = {"full", "merge", "selected", "modified"};
+    for (int i = 0; i < 4; ++i)
+        if (std::strcmp(text, modes[i]) == 0) return i;
+    return -1;
+}
+
+} // namespace
+
+int pellarin_cmd_import(int argc, char **argv) {
+    std::vector<DirRow> rows;
+    std::vector<std::string> assist;
+    std::vector<std::pair<const OptionName *, VosT_Boolean>> options;
+    bool subfolders = false;
+    int mode = 0;
+    std::string project = default_project;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char *what) -> const char * {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pellarin import: %s needs %s\n", arg.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            usage(stdout);
+            return exit_ok;
+        } else if (arg == "--cisco" || arg == "--juniper" || arg == "--both") {
+            const char *dir = value("a directory");
+            if (!dir) return exit_usage;
+            rows.push_back({arg == "--cisco" ? "Cisco" : arg == "--juniper" ? "Juniper" : "Cisco and Juniper", dir});
+        } else if (arg == "--subfolders") {
+            subfolders = true;
+        } else if (arg == "--mode") {
+            const char *m = value("a mode");
+            if (!m) return exit_usage;
+            mode = mode_of(m);
+            if (mode < 0) {
+                std::fprintf(stderr, "pellarin import: unknown mode %s (full, merge, selected, modified)\n", m);
+                return exit_usage;
+            }
+        } else if (arg == "--option") {
+            const char *o = value("NAME=on|off");
+            if (!o) return exit_usage;
+            const std::string text = o;
+            const size_t eq = text.find('=');
+            const OptionName *opt = eq == std::string::npos ? nullptr : option_find(text.substr(0, eq));
+            const std::string state = eq == std::string::npos ? "" : text.substr(eq + 1);
+            if (!opt || (state != "on" && state != "off")) {
+                std::fprintf(stderr, "pellarin import: bad option %s (NAME=on|off; see pellarin import --help)\n", o);
+                return exit_usage;
+            }
+            options.push_back({opt, state == "on" ? 1 : 0});
+        } else if (arg == "--assist") {
+            const char *f = value("a file");
+            if (!f) return exit_usage;
+            if (std::strchr(f, ',')) {
+                std::fprintf(stderr, "pellarin import: a model-assistant file name cannot contain ',': %s\n", f);
+                return exit_usage;
+            }
+            assist.push_back(f);
+        } else if (arg == "--project") {
+            const char *p = value("a file");
+            if (!p) return exit_usage;
+            project = p;
+        } else {
+            std::fprintf(stderr, "pellarin import: unknown argument %s\n", arg.c_str());
+            usage(stderr);
+            return exit_usage;
+        }
+    }
+
+    // A directory that cannot be read is reported and left out; the run goes on with the rest.
+    std::vector<DirRow> usable;
+    for (const DirRow &row : rows) {
+        std::error_code ec;
+        if (!fs::exists(row.dir, ec)) {
+            std::fprintf(stderr, "pellarin import: %s: no such directory or file; left out\n", row.dir.c_str());
+            continue;
+        }
+        usable.push_back(row);
+    }
+    if (usable.empty() && (mode == 0 || mode == 1)) {
+        std::fputs("pellarin import: no directory to import (give --cisco, --juniper or --both)\n", stderr);
+        return rows.empty() ? exit_usage : exit_failure;
+    }
+
+    // The project: loaded when it exists, else a new model named after the file.
+    std::error_code ec;
+    const fs::path project_path = fs::absolute(project, ec);
+    char err[512] = "";
+    if (fs::exists(project_path, ec)) {
+        if (!Ets_Project_Load(project_path.c_str(), nullptr, err, sizeof err)) {
+            std::fprintf(stderr, "pellarin import: cannot load the project %s: %s\n", project_path.c_str(), err);
+            return exit_failure;
+        }
+    } else {
+        std::string name = project_path.stem().string();
+        for (char &c : name)
+            if (c == '-') c = '_';
+        Ets_Model_New(nullptr, name.c_str());
+    }
+    Ets_Project_File_Set(project_path.c_str(), nullptr);
+    Dci_Utility_Tfile_Root_Set(project_path.parent_path().c_str());
+
+    if (pellarin_module_start() != 0) return exit_failure;
+
+    // The dialog's set-up reads these preferences; OK writes the table and the assist files back.
+    PrgT_List *dirs = prg_list_create();
+    for (const DirRow &row : usable) {
+        const std::string text = std::string(row.vendor) + ";" + row.dir + ";" + (subfolders ? "Yes" : "No");
+        prg_list_insert(dirs, prg_string_copy(text.c_str()), PRGC_LISTPOS_TAIL);
+    }
+    prg_preference_value_set(1, pref_group, "device_import.configs_dir", "directory of configuration files to import", 0,
+                             dirs);
+    prg_list_destroy(dirs, 1);
+    std::string joined;
+    for (const std::string &a : assist) joined += (joined.empty() ? "" : ",") + a;
+    std::vector<char> assist_text(joined.begin(), joined.end());
+    assist_text.push_back('\0');
+    prg_preference_value_set(0, pref_group, "device_import.default_assist_files", "Assist files to include by default", 0,
+                             assist_text.data());
+    int32_t import_type = mode;
+    prg_preference_value_set(2, pref_group, "device_import.import_type", "Specifies DCI Import Type", 0, &import_type);
+    for (auto &[opt, on] : options) {
+        VosT_Boolean v = on;
+        prg_preference_value_set(4, pref_group, opt->pref, opt->name, 0, &v);
+    }
+
+    // Played as a recorded script: the mode buttons preset from the import type are read at OK,
+    // and the summary is written without opening the summary dialog.
+    Mmi_Gui_Raw_Scripting_Play_Mode_Set(1);
+    Ets_Msg_Echo_Set(1);
+    Ets_Dbox_Script_Queue(start_dialog, "ok\n");
+    const VosT_Boolean invoked = Ets_Swiz_Import_Option_Invoke(import_option);
+    Mmi_Gui_Raw_Scripting_Play_Mode_Set(0);
+    if (!invoked) {
+        std::fprintf(stderr, "pellarin import: the module registered no option \"%s\"\n", import_option);
+        return exit_failure;
+    }
+    if (Ets_Dbox_Last_Close_Get(start_dialog) != ETSC_DBOX_CLOSED_OK) {
+        std::fputs("pellarin import: the import did not start (see the messages above)\n", stderr);
+        return exit_failure;
+    }
+
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    if (!Ets_Project_Save(model, project_path.c_str(), err, sizeof err)) {
+        std::fprintf(stderr, "pellarin import: cannot save the project %s: %s\n", project_path.c_str(), err);
+        return exit_failure;
+    }
+    std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
+    using SummaryAccess = void *(*)();
+    if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))
+        if (auto *summary = static_cast<char **>(access()); summary && summary[0])
+            std::printf("Import summary: %s\n", summary[0]);
+    return exit_ok;
 }

@@ -1,5 +1,7 @@
 // The Juniper plugin: its initialisation function fills the plugin record with the entry points.
-// The entry points read no configuration yet: pre-parse finds no device and parse imports none.
+// Directory table, pre-parse and parse run the bodies the stand-in plugins share
+// (common/records/plugin_records.h).
+#include "common/records/plugin_records.h"
 #include "import/rtr_plugin.h"
 #include "prg.h"
 
@@ -9,13 +11,15 @@ namespace {
 
 int32_t juniper_browse(RtrT_Router_Plugin *, char *) { return 0; }
 
-void juniper_dir_table(RtrT_Router_Plugin *, PrgT_List *) {}
-
-PrgT_String_Hash_Table *juniper_preparse(RtrT_Router_Plugin *, int32_t *) {
-    return prg_string_hash_table_create(16, 16);
+void juniper_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) {
+    rtrrec::plugin_dir_table(plugin, dir_table);
 }
 
-RtrT_Device *juniper_parse(RtrT_Preparser_State *, void *) { return nullptr; }
+PrgT_String_Hash_Table *juniper_preparse(RtrT_Router_Plugin *plugin, int32_t *cancel) {
+    return rtrrec::plugin_preparse(plugin, rtrrec::PluginVendor::juniper, cancel);
+}
+
+RtrT_Device *juniper_parse(RtrT_Preparser_State *state, void *) { return rtrrec::plugin_parse(state); }
 
 } // namespace
 

@@ -277,6 +277,13 @@ int32_t rtr_attrs_edm_common_IP_H_init(struct RtrT_Device *device_ptr, RtrT_Attr
                                        EtsT_Obj_Handle node_obj_h, int32_t device_type) noexcept;
 /* Releases the management and security handles. */
 void rtr_attrs_edm_common_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
+/* Writes the description's standard access lists (prefix filters whose auxiliary id is exactly
+ * "access-list") as rows of a switch's "Standard ACL Configuration" table and sets it back on
+ * the management parent, or gives it the symbol "None" when there is none. Nothing for a NULL
+ * description or prefix-filter list. */
+void rtr_attrs_config_switch_sys_mgt_standard_acls(struct RtrT_Router_Desc *router_desc,
+                                                   EtsT_Obj_Handle sys_mgt_acls_params_comp_h,
+                                                   EtsT_Obj_Handle sys_mgt_obj_handle) noexcept;
 
 /* Marks every handle slot invalid and every flag and count 0. */
 void rtr_attrs_IP_H_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;

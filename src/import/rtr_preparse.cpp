@@ -7,7 +7,13 @@
 #include <initializer_list>
 
 #include "core/rtr_cfg_file.h"
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
+#include "import/rtr_msfc_min.h"
 #include "vos.h"
 
 namespace {
@@ -204,3 +210,59 @@ RtrT_Preparser_State *Rtr_Preparse_State_Shallow_Copy(RtrT_Preparser_State state
 }
 
 void Rtr_Preparse_State_Shallow_Destroy(RtrT_Preparser_State *copy_ptr) noexcept { prg_mem_free(copy_ptr); }
+
+// ---- loading from a parsed device ---------------------------------------------------------------
+
+void Rtr_Preparser_State_Device_Intf_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Preparser_State_Device_Intf_Load (state_ptr, device_ptr)");
+    if (!state_ptr || !device_ptr) return;
+    if (!state_ptr->intf_hptr) state_ptr->intf_hptr = prg_string_hash_table_create(20, 25);
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (!desc) return;
+    for (int32_t i = 0; i < prg_list_size(desc->interfaces_lptr); ++i) {
+        auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
+        if (!intf) continue;
+        RtrT_Preparser_State_Intf *entry = Rtr_Preparser_State_Intf_Create();
+        if (!entry) return;
+        entry->name = prg_string_copy(intf->name ? intf->name : "");
+        entry->type = RTRC_PREPARSER_INTF_ROUTER;
+        if (RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(intf)) {
+            char addr_text[20] = "", mask_text[20] = "";
+            Rtr_Address_Format(*primary, addr_text, mask_text);
+            entry->primary_address.value = prg_ip_address_string_to_value(addr_text);
+            entry->primary_address.mask = prg_ip_address_string_to_value(mask_text);
+        }
+        entry->speed = Rtr_Interface_Data_Rate_For_Link_Get(intf);
+        // The state takes the layer-2 mappings over; the interface's destroy leaves them alone.
+        entry->layer2_ptr = intf->layer2_ptr;
+        intf->layer2_ptr = nullptr;
+        void *old = nullptr;
+        prg_string_hash_table_item_insert(state_ptr->intf_hptr, entry->name, entry, &old);
+        // Two interfaces of one name: the later one is kept, the earlier released, not lost.
+        if (old && old != entry) Rtr_Preparser_State_Intf_Destroy(static_cast<RtrT_Preparser_State_Intf *>(old));
+    }
+}
+
+void Rtr_Preparser_State_Device_DMSFC_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Preparser_State_Device_DMSFC_Load (state_ptr, device_ptr)");
+    if (!state_ptr || !device_ptr) return;
+    RtrT_Preparser_State *source = state_ptr;
+    if (state_ptr->msfc_paired != 1) {
+        source = state_ptr->paired_msfc_ptr;
+        if (!source || source->msfc_paired != 1) return;
+    }
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (!desc) return;
+    desc->dual_msfc = 1;
+    RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(desc);
+    if (!info) return;
+    auto replace = [](char **field, const char *text) {
+        char *copy = prg_string_copy(text);
+        prg_mem_free(*field);
+        *field = copy;
+    };
+    if (state_ptr->sup_type) replace(&info->supervisor_type, state_ptr->sup_type);
+    if (source != state_ptr) info->msfc_mode = source->msfc_mode;
+    if (source->designated_msfc) replace(&info->designated_msfc_name, source->designated_msfc);
+    if (source->non_designated_msfc) replace(&info->non_designated_msfc_name, source->non_designated_msfc);
+}

@@ -42,6 +42,7 @@ void Rtr_State_Destroy(RtrT_State *state_ptr) noexcept {
     prg_list_destroy(state_ptr->assist_file_lptr, 0);
     prg_string_hash_table_free_proc(state_ptr->imported_devices_hptr, Rtr_Preparser_State_Destroy_Void);
     rtr_state_lsp_list_destroy(state_ptr->lsp_lptr);
+    prg_list_destroy(state_ptr->existing_obj_lptr, 1);
     prg_string_hash_table_free(state_ptr->possible_devices_hptr);
     prg_mem_free(state_ptr);
 }

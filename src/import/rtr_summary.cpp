@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_device.h"
 #include "import/rtr_options.h"
 #include "vos.h"
 
@@ -18,6 +19,7 @@ namespace {
 RtrT_Summary *rtr_summary_current = nullptr;
 RtrT_Summary *rtr_summary_old = nullptr;
 RtrT_Summary *rtr_summary_hold = nullptr;
+RtrT_Summary *rtr_summary_shown = nullptr;
 
 void rtr_summary_text_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
@@ -109,7 +111,7 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     prg_mem_free(summary_ptr->file_path);
     prg_mem_free(summary_ptr->cisco_dir);
     prg_mem_free(summary_ptr->juniper_dir);
-    prg_list_destroy(summary_ptr->ma_files, 0);
+    rtr_summary_text_list_destroy(summary_ptr->ma_files);
     rtr_summary_text_list_destroy(summary_ptr->ia_ma_files);
     rtr_summary_entries_destroy(summary_ptr->skipped_files);
     rtr_summary_entries_destroy(summary_ptr->skipped_objects);
@@ -130,12 +132,14 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     rtr_summary_text_list_destroy(summary_ptr->no_vlan_devices);
     rtr_summary_text_list_destroy(summary_ptr->incomplete_lsp_devices);
     prg_mem_free(summary_ptr->cdp_ma_file);
-    prg_list_destroy(summary_ptr->dir_table, 0);
+    prg_list_destroy(summary_ptr->dir_table, 1);
+    rtr_summary_text_list_destroy(summary_ptr->backup_failures);
     if (!summary_ptr->configlet_lines_external) rtr_summary_text_list_destroy(summary_ptr->configlet_lines);
     // A destroyed summary must not stay reachable through the module pointers.
     if (rtr_summary_current == summary_ptr) rtr_summary_current = nullptr;
     if (rtr_summary_old == summary_ptr) rtr_summary_old = nullptr;
     if (rtr_summary_hold == summary_ptr) rtr_summary_hold = nullptr;
+    if (rtr_summary_shown == summary_ptr) rtr_summary_shown = nullptr;
     prg_mem_free(summary_ptr);
 }
 
@@ -143,7 +147,36 @@ void Rtr_Summary_Set(RtrT_Summary *summary_ptr) noexcept { rtr_summary_current =
 
 RtrT_Summary *Rtr_Summary_Access(void) noexcept { return rtr_summary_current; }
 
-void Rtr_Summary_Store_Old_Ptr(void) noexcept { rtr_summary_old = rtr_summary_current; }
+void Rtr_Summary_Store_Old_Ptr(void) noexcept {
+    // The summary that was old until now is replaced; unless it is still in use (current, held or
+    // shown), nothing refers to it any more, so it is released here instead of leaking.
+    RtrT_Summary *replaced = rtr_summary_old;
+    rtr_summary_old = rtr_summary_current;
+    if (replaced && replaced != rtr_summary_old && replaced != rtr_summary_current && replaced != rtr_summary_hold &&
+        replaced != rtr_summary_shown)
+        Rtr_Summary_Destroy(replaced);
+}
+
+void rtr_summary_shown_set(RtrT_Summary *summary_ptr) noexcept { rtr_summary_shown = summary_ptr; }
+
+void Rtr_Summary_Backup_Failure_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept {
+    if (!summary_ptr || !file_name_str) return;
+    rtr_summary_text_append(&summary_ptr->backup_failures, file_name_str);
+}
+
+void rtr_summary_dir_table_copy(RtrT_Summary *summary_ptr, const PrgT_List *dir_table) noexcept {
+    if (!summary_ptr) return;
+    prg_list_destroy(summary_ptr->dir_table, 1);
+    summary_ptr->dir_table = prg_list_create();
+    prg_list_elems_copy(dir_table, summary_ptr->dir_table);
+}
+
+void rtr_summary_device_count_update(RtrT_Summary *summary_ptr, const RtrT_Device *device_ptr) noexcept {
+    if (!summary_ptr || !device_ptr) return;
+    const VosT_Boolean dual_msfc = device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->dual_msfc : 0;
+    rtr_summary_device_codes_count(summary_ptr, device_ptr->device_type, device_ptr->device_os, device_ptr->vendor,
+                                   dual_msfc);
+}
 
 void Rtr_Summary_Temp_Hold_Set(void) noexcept {
     rtr_summary_hold = rtr_summary_current;
@@ -160,11 +193,13 @@ void Rtr_Summary_Init(RtrT_Summary *summary_ptr, int32_t start_time, int32_t imp
     summary_ptr->start_time = start_time;
     summary_ptr->import_mode = import_mode;
     if (prg_list_size(ma_files_applied_lptr) > 0) {
-        // The texts stay the caller's: the summary lists the same entries.
-        prg_list_destroy(summary_ptr->ma_files, 0);
+        // The summary outlives the run's file list, so it keeps copies of the names.
+        rtr_summary_text_list_destroy(summary_ptr->ma_files);
         summary_ptr->ma_files = prg_list_create();
         for (int32_t i = 0; i < ma_files_applied_lptr->size; ++i)
-            prg_list_insert(summary_ptr->ma_files, prg_list_access(ma_files_applied_lptr, i), PRGC_LISTPOS_TAIL);
+            prg_list_insert(summary_ptr->ma_files,
+                            prg_string_copy(static_cast<const char *>(prg_list_access(ma_files_applied_lptr, i))),
+                            PRGC_LISTPOS_TAIL);
     }
     summary_ptr->ebgp_node_create = RtrE_EBGP_Node_Create;
     summary_ptr->edge_lan_create = RtrE_Edge_LAN_Create;

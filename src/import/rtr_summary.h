@@ -30,7 +30,7 @@ typedef struct RtrT_Summary {
     int32_t import_mode;               /* 0 replace, 1 merge, 2 reimport selected, 3 modified */
     char *cisco_dir;                   /* outside callers only */
     char *juniper_dir;                 /* outside callers only */
-    PrgT_List *dir_table;              /* RtrT_Config_Dir_Table_Entry rows, rows not owned */
+    PrgT_List *dir_table;              /* RtrT_Config_Dir_Table_Entry rows, owned copies */
     VosT_Boolean ebgp_node_create;
     VosT_Boolean edge_lan_create;
     VosT_Boolean pvc_create;
@@ -46,7 +46,7 @@ typedef struct RtrT_Summary {
     VosT_Boolean debug_info;
     VosT_Boolean server_config_files;
     VosT_Boolean ma_being_used;        /* 1 at creation */
-    PrgT_List *ma_files;               /* texts not owned */
+    PrgT_List *ma_files;               /* owned copies of the texts */
     char *cdp_ma_file;
     PrgT_List *no_cdp_devices;         /* owned texts */
     PrgT_List *no_vlan_devices;        /* owned texts */
@@ -103,6 +103,7 @@ typedef struct RtrT_Summary {
     VosT_Boolean logical_subnets_created;
     PrgT_List *filter_warnings;        /* owned texts */
     VosT_Boolean configlet_lines_external; /* 1: the list belongs to the web-request service */
+    PrgT_List *backup_failures;        /* owned texts: files whose backup copy failed */
 } RtrT_Summary;
 
 /* One skipped file, device, flow, link, PVC or LSP. Texts owned. */
@@ -137,7 +138,7 @@ typedef struct RtrT_Summary_Inferred_Device {
 /* ---- lifetime and the current summary ---- */
 /* A new record with the initial values; it does not become current. */
 RTR_API RtrT_Summary *Rtr_Summary_Create(void) noexcept;
-/* Frees the record and everything it owns (not ma_files' texts nor dir_table's rows). NULL-safe. */
+/* Frees the record and everything it owns. NULL-safe. */
 RTR_API void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept;
 RTR_API void Rtr_Summary_Set(RtrT_Summary *summary_ptr) noexcept;
 /* The current summary or NULL; not owned by the caller. */
@@ -205,6 +206,13 @@ RTR_API const char *rtr_summary_vendor_to_string_convert(int32_t vendor) noexcep
 }
 #endif
 
+/* Internal: records a file whose backup copy failed (a copy of its name). */
+void Rtr_Summary_Backup_Failure_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept;
+/* Internal: the summary shown by the quick summary dialog (NULL when none); Store_Old_Ptr never
+ * destroys it. The dialog sets it when it opens and clears it when it closes. */
+void rtr_summary_shown_set(RtrT_Summary *summary_ptr) noexcept;
+/* Internal: gives the summary copies of the directory table's rows (replacing its table). */
+void rtr_summary_dir_table_copy(RtrT_Summary *summary_ptr, const PrgT_List *dir_table) noexcept;
 /* Internal: counts one device written to the model; nothing for a NULL argument. */
 void rtr_summary_device_count_update(RtrT_Summary *summary_ptr, const struct RtrT_Device *device_ptr) noexcept;
 /* Internal: the counts update from plain codes (the device accessor feeds it). */

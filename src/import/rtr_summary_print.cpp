@@ -250,6 +250,10 @@ void rtr_summary_print_to_file_filter_info(const RtrT_Summary *s, FILE *f) noexc
     if (rtr_summary_has_entries(s->filter_warnings))
         std::fprintf(f, "\nFilter configuration warning(s): %d (Check detailed import log for more information)\n",
                      s->filter_warnings->size);
+    if (rtr_summary_has_entries(s->backup_failures)) {
+        rtr_summary_put(f, "\nConfiguration files not backed up (the original file names are kept):\n");
+        rtr_summary_texts(f, s->backup_failures, "\t%s\n");
+    }
 }
 
 void rtr_summary_print_to_file_ia_info(const RtrT_Summary *s, FILE *f) noexcept {

@@ -5,21 +5,16 @@
 #define PELLARIN_RTR_LEGACY_MIN_H
 
 #include "core/rtr_export.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_legacy_bridging.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_IPX RtrT_IPX;
-typedef struct RtrT_Legacy_SB_Instance RtrT_Legacy_SB_Instance;
-typedef struct RtrT_Legacy_TB_Instance RtrT_Legacy_TB_Instance;
 typedef struct RtrT_DLSW_Group RtrT_DLSW_Group;
 typedef struct RtrT_RSRB_Group RtrT_RSRB_Group;
 
-/* Families completed in their own files by the records' owner (declared identically there). */
-RTR_API void Rtr_IPX_Destroy(RtrT_IPX *ipx) noexcept;
-RTR_API void Rtr_Legacy_SB_Instance_Destroy(RtrT_Legacy_SB_Instance *instance) noexcept;
-RTR_API void Rtr_Legacy_TB_Instance_Destroy(RtrT_Legacy_TB_Instance *instance) noexcept;
 
 RTR_API void Rtr_DLSW_Group_Destroy(RtrT_DLSW_Group *group) noexcept;
 RTR_API void Rtr_RSRB_Group_Destroy(RtrT_RSRB_Group *group) noexcept;

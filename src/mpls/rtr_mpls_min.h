@@ -8,13 +8,13 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "mpls/rtr_mpls_instance.h"
 #include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_MPLS_Instance RtrT_MPLS_Instance;
 typedef struct RtrT_LDP_VPN RtrT_LDP_VPN;
 typedef struct RtrT_BGP_VPN_Instance RtrT_BGP_VPN_Instance;
 typedef struct RtrT_RSVP_Instance RtrT_RSVP_Instance;
@@ -54,8 +54,6 @@ typedef struct RtrT_Server_Load_Balancing {
     PrgT_List *virtual_server_lptr; /* RtrT_SLB_Virtual_Server */
 } RtrT_Server_Load_Balancing;
 
-/* Families completed in their own files by the records' owner (declared identically there). */
-RTR_API void Rtr_MPLS_Instance_Destroy(RtrT_MPLS_Instance *mpls) noexcept;
 
 RTR_API void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *ldp_vpn) noexcept;
 RTR_API void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept;

@@ -7,21 +7,19 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "multicast/rtr_mc.h"
 #include "dci_vendor.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_MC RtrT_MC;
 
 /* An interface's multicast settings (pooled). Plugin contract: append new members at the end only. */
 typedef struct RtrT_Interface_MC {
     DciT_Vendor vendor; /* the vendor whose defaults it holds */
 } RtrT_Interface_MC;
 
-/* Completed in its own file by the record's owner (declared identically there). */
-RTR_API void Rtr_MC_Destroy(RtrT_MC *mc) noexcept;
 
 /* New settings with the vendor's defaults; never NULL. */
 RTR_API RtrT_Interface_MC *Rtr_Interface_MC_Create(DciT_Vendor vendor) noexcept;

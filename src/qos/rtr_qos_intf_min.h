@@ -5,13 +5,13 @@
 #define PELLARIN_RTR_QOS_INTF_MIN_H
 
 #include "core/rtr_export.h"
+#include "qos/rtr_qos.h"
 #include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_QoS RtrT_QoS;
 
 /* An interface's QoS settings (pooled). Plugin contract: append new members at the end only. */
 typedef struct RtrT_Interface_QoS {
@@ -20,8 +20,6 @@ typedef struct RtrT_Interface_QoS {
     PrgT_List *lptr_3; /* owned, elements not */
 } RtrT_Interface_QoS;
 
-/* Completed in its own file by the record's owner (declared identically there). */
-RTR_API void Rtr_QoS_Destroy(RtrT_QoS *qos) noexcept;
 
 /* New settings with their lists made; never NULL. */
 RTR_API RtrT_Interface_QoS *Rtr_QoS_Interface_Create(void) noexcept;

@@ -1,6 +1,7 @@
 /* The routing and policy attribute writers, not written yet: each does nothing, so the router
  * attribute entry can run them in their fixed order. The routing writers' issue fills them in. */
 #include "routing/routing_writers.h"
+#include "routing/rtr_prefix_filter.h"
 
 void rtr_attrs_config_rip(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_igrp(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
@@ -20,3 +21,8 @@ void rtr_attrs_config_damping(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *, EtsT_Obj_Handle) noexcept {}
 int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *) noexcept { return 0; }
+
+/* Until the standard-ACL writer is built, a row carries the list's name only. */
+void rtr_attrs_config_std_acl(EtsT_Obj_Handle std_acl_row_h, RtrT_Prefix_Filter *filter_ptr) noexcept {
+    if (const char *label = Rtr_Prefix_Filter_Label_Get(filter_ptr)) Ets_Obj_Attr_Set(std_acl_row_h, "List Name", label);
+}

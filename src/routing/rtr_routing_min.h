@@ -9,26 +9,25 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_export.h"
+#include "routing/rtr_as_path_list.h"
+#include "routing/rtr_community_list.h"
+#include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_packet_filter.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_prefix_filter.h"
 #include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_OSPF_Instance RtrT_OSPF_Instance;
 typedef struct RtrT_IGRP_Instance RtrT_IGRP_Instance;
 typedef struct RtrT_ISIS_Instance RtrT_ISIS_Instance;
 typedef struct RtrT_RIP_Instance RtrT_RIP_Instance;
 typedef struct RtrT_EIGRP_Process RtrT_EIGRP_Process;
 typedef struct RtrT_Static_Route RtrT_Static_Route;
 typedef struct RtrT_BGP RtrT_BGP;
-typedef struct RtrT_Policy RtrT_Policy;
 typedef struct RtrT_Policy_Damping_Template RtrT_Policy_Damping_Template;
-typedef struct RtrT_Community_List RtrT_Community_List;
-typedef struct RtrT_Ext_Community_List RtrT_Ext_Community_List;
-typedef struct RtrT_AS_Path_List RtrT_AS_Path_List;
-typedef struct RtrT_Packet_Filter RtrT_Packet_Filter;
-typedef struct RtrT_Prefix_Filter RtrT_Prefix_Filter;
 typedef struct RtrT_VRRP_Tracked_Interface RtrT_VRRP_Tracked_Interface;
 typedef struct RtrT_Interface_HSRP_Operational_Data RtrT_Interface_HSRP_Operational_Data;
 typedef struct RtrT_Interface_HSRP RtrT_Interface_HSRP;
@@ -43,14 +42,6 @@ typedef struct RtrT_Interface_VRRP {
     double reserved_2;     /* -1.0 = unset */
 } RtrT_Interface_VRRP;
 
-/* Families completed in their own files by the records' owner (declared identically there). */
-RTR_API void Rtr_OSPF_Instance_Destroy(RtrT_OSPF_Instance *instance) noexcept;
-RTR_API void Rtr_Policy_Destroy(RtrT_Policy *policy) noexcept;
-RTR_API void Rtr_Community_List_Destroy(RtrT_Community_List *list) noexcept;
-RTR_API void Rtr_Ext_Community_List_Destroy(RtrT_Ext_Community_List *list) noexcept;
-RTR_API void Rtr_AS_Path_List_Destroy(RtrT_AS_Path_List *list) noexcept;
-RTR_API void Rtr_Packet_Filter_Destroy(RtrT_Packet_Filter *filter) noexcept;
-RTR_API void Rtr_Prefix_Filter_Destroy(RtrT_Prefix_Filter *filter) noexcept;
 
 RTR_API void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept;
 RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;

@@ -8,17 +8,17 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "security/rtr_firewall_filter.h"
+#include "security/rtr_pix_fwsm.h"
 #include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-typedef struct RtrT_Firewall_Filter RtrT_Firewall_Filter;
 typedef struct RtrT_IPSec_Security RtrT_IPSec_Security;
 typedef struct RtrT_NAT_Instance RtrT_NAT_Instance;
 typedef struct RtrT_PIX_Instance RtrT_PIX_Instance;
-typedef struct RtrT_PIX_FWSM_Instance RtrT_PIX_FWSM_Instance;
 typedef struct RtrT_Netscreen_Parameters RtrT_Netscreen_Parameters;
 typedef struct RtrT_Nscr_Virtual_Router RtrT_Nscr_Virtual_Router;
 typedef struct RtrT_NAT_Interface RtrT_NAT_Interface;
@@ -32,9 +32,6 @@ typedef struct RtrT_PIX_Interface {
     PrgT_List *lptr;        /* owned with its elements */
 } RtrT_PIX_Interface;
 
-/* Families completed in their own files by the records' owner (declared identically there). */
-RTR_API void Rtr_Firewall_Filter_Destroy(RtrT_Firewall_Filter *filter) noexcept;
-RTR_API void Rtr_PIX_FWSM_Instance_Destroy(RtrT_PIX_FWSM_Instance *fwsm) noexcept;
 
 RTR_API void Rtr_IPSec_Security_Destroy(RtrT_IPSec_Security *ipsec) noexcept;
 RTR_API void Rtr_NAT_Instance_Destroy(RtrT_NAT_Instance *nat) noexcept;

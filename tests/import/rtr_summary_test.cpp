@@ -165,9 +165,10 @@ TEST_F(RtrSummaryTest, InitSnapshotsOptionsAndKeepsMaFilesWhenTheNewListIsEmpty)
     Rtr_Summary_Init(s, 200, 0, empty);
     EXPECT_EQ(prg_list_size(s->ma_files), 1);
     prg_list_destroy(empty, 0);
-    Rtr_Summary_Destroy(s); // before the texts it lists
+    prg_list_destroy(ma, 1); // the summary keeps its own copies
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(s->ma_files, 0)), "a.ma");
+    Rtr_Summary_Destroy(s);
     s = nullptr;
-    prg_list_destroy(ma, 1);
     EXPECT_EQ(Rtr_Summary_Access(), nullptr) << "a destroyed summary is not left current";
 }
 
@@ -287,13 +288,12 @@ TEST_F(RtrSummaryTest, ConfigletSummaryEndsAfterTheTimeBlock) {
 TEST_F(RtrSummaryTest, DirectoryTableRows) {
     PrgT_List *rows = prg_list_create();
     rtr_config_dir_table_add_entry(rows, 0, 16, "/junos", 1);
-    s->dir_table = prg_list_create();
-    prg_list_insert(s->dir_table, prg_list_access(rows, 0), -1);
+    rtr_summary_dir_table_copy(s, rows);
+    prg_list_destroy(rows, 1); // the summary keeps copies of the rows
     std::string text = print();
     char expected[256];
     std::snprintf(expected, sizeof expected, "%-17s %-100.100s %-20s\n", "Juniper", "/junos", "Yes");
     EXPECT_NE(text.find(expected), std::string::npos);
-    prg_list_destroy(rows, 1);
 }
 
 // ---- the file ---------------------------------------------------------------------------------

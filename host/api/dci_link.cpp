@@ -1,0 +1,501 @@
+// Link and PVC inference over the model's interface tables, grouped by IP subnet in a hash
+// table, and the small build services around them.
+#include "dci_link.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "dci_import.h"
+#include "ets_topo.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+// The PVC mapping table's records as the import module lays them out (plugin contract).
+struct PvcMapAddress {
+    uint32_t *address_ptr;
+    int32_t broadcast;
+    int32_t reserved;
+};
+struct PvcMapEntry {
+    char *key_str;
+    int32_t pvc_count;
+    int32_t reserved;
+    PrgT_List *address_lptr;
+};
+
+// One interface that takes part in inference.
+struct End {
+    EtsT_Obj_Handle node;
+    std::string node_name;
+    std::string intf;
+    uint32_t address = 0;
+    uint32_t mask = 0;
+    int32_t row = 0;          // row of the interface (or of its parent) in its table
+    const PvcMapEntry *pvc = nullptr;
+};
+
+struct Group {
+    uint32_t network = 0, mask = 0;
+    std::vector<End> ends;
+};
+
+struct Inference {
+    std::vector<Group> groups;
+    std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
+};
+
+struct Services {
+    std::unique_ptr<Inference> inference;
+    std::map<std::string, int32_t> calls;
+    std::vector<std::pair<std::string, std::string>> ma_calls;
+    int32_t logical_subnet_option = 0;
+    PrgT_String_Hash_Table *aggr_ima = nullptr;
+    DciT_Ma_Cache *cache = nullptr;
+};
+
+Services &services() {
+    static Services s;
+    return s;
+}
+
+void count(const char *name) {
+    try {
+        ++services().calls[name];
+    } catch (...) {
+    }
+}
+
+bool parse_dotted(const char *text, uint32_t *out) {
+    unsigned a, b, c, d;
+    char extra;
+    if (!text || std::sscanf(text, "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4) return false;
+    if (a > 255 || b > 255 || c > 255 || d > 255) return false;
+    *out = (a << 24) | (b << 16) | (c << 8) | d;
+    return true;
+}
+
+bool mask_is_contiguous(uint32_t m) { return m != 0 && ((~m) & ((~m) + 1)) == 0; }
+
+int prefix_length(uint32_t m) {
+    int n = 0;
+    while (n < 32 && (m & (0x80000000u >> n))) ++n;
+    return n;
+}
+
+std::string octets(uint32_t v, char sep) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%u%c%u%c%u%c%u", v >> 24, sep, (v >> 16) & 255, sep, (v >> 8) & 255, sep, v & 255);
+    return buf;
+}
+
+std::string dots_to_underscores(std::string s) {
+    for (char &c : s)
+        if (c == '.') c = '_';
+    return s;
+}
+
+bool is_atm_name(const std::string &intf) {
+    return intf.size() >= 3 && std::tolower(static_cast<unsigned char>(intf[0])) == 'a' &&
+           std::tolower(static_cast<unsigned char>(intf[1])) == 't' &&
+           (std::tolower(static_cast<unsigned char>(intf[2])) == 'm' || intf[2] == '-');
+}
+
+// The link model of a point-to-point link from an interface name.
+const char *link_model_for(const std::string &intf) {
+    std::string n;
+    for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n.rfind("tengig", 0) == 0 || n.rfind("xe-", 0) == 0) return "10Gbps_Ethernet";
+    if (n.rfind("gig", 0) == 0 || n.rfind("ge-", 0) == 0) return "1000BaseX";
+    if (n.rfind("fastether", 0) == 0 || n.rfind("fe-", 0) == 0) return "100BaseT";
+    if (n.find("ether") != std::string::npos || n.rfind("eth", 0) == 0 || n.rfind("vlan", 0) == 0) return "10BaseT";
+    if (is_atm_name(intf)) return "ATM_adv";
+    return "ppp_adv";
+}
+
+std::string side_name(const End &e) {
+    if (e.address) return e.node_name + " / " + e.intf + " (" + octets(e.address, '_') + ")";
+    return e.node_name + " / " + e.intf;
+}
+
+std::string port_text(const End &e) { return "pt_" + std::to_string(e.row) + "_0"; }
+
+std::string text_attr(EtsT_Obj_Handle h, const char *path) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
+}
+
+void mark_inferred(EtsT_Obj_Handle obj) {
+    Ets_Obj_Attr_Set(obj, "creation source", "DCI Import");
+    Ets_Obj_Attr_Set(obj, "creation data", "DCI.Inferred");
+}
+
+EtsT_Obj_Handle make_link(const End &a, const std::string &port_a, EtsT_Obj_Handle b_node, const std::string &b_name,
+                          const std::string &port_b, const std::string &name, const char *model, bool duplex) {
+    EtsT_Obj_Handle link;
+    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b_node, port_b.c_str(), name.c_str(), duplex ? 1 : 0);
+    if (Ets_Obj_Invalid(link)) return link;
+    mark_inferred(link);
+    Ets_Obj_Attr_Set(link, "model", model);
+    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_a).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + port_b).c_str());
+    return link;
+}
+
+std::string pair_key(const End &a, const End &b) { return a.node_name + '\t' + a.intf + '\n' + b.node_name + '\t' + b.intf; }
+
+EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
+    inf.pvc_pairs.insert(pair_key(a, b));
+    inf.pvc_pairs.insert(pair_key(b, a));
+    const bool atm_a = is_atm_name(a.intf), atm_b = is_atm_name(b.intf);
+    const char *model = atm_a && atm_b ? "atm_spvx" : (atm_a || atm_b ? "atm_fr_pvc" : "fr_pvc");
+    std::string name = a.node_name + " : " + a.intf + " <-> " + b.node_name + " : " + b.intf;
+    EtsT_Obj_Handle link;
+    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b.node, b.intf.c_str(), name.c_str(), 0);
+    if (Ets_Obj_Invalid(link)) return link;
+    mark_inferred(link);
+    Ets_Obj_Attr_Set(link, "model", model);
+    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_text(a)).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter b", (b.node_name + "." + port_text(b)).c_str());
+    Ets_Obj_Attr_Set(link, "Source Node Interface Aliases", ("IP:" + octets(a.address, '.') + ";IFName:" + a.intf).c_str());
+    Ets_Obj_Attr_Set(link, "Destination Node Interface Aliases",
+                     ("IP:" + octets(b.address, '.') + ";IFName:" + b.intf).c_str());
+    // The contract attributes a PVC link model carries.
+    if (!atm_a || !atm_b) Ets_Obj_Attr_Open_Compound_Add(link, "Contract Parameters");
+    if (atm_a || atm_b)
+        for (const char *rate : {"PCR", "MCR", "SCR", "MBS"})
+            Ets_Obj_Attr_Open_Compound_Add(link, (std::string("Traffic Contract.Requested Traffic Contract.") + rate).c_str());
+    return link;
+}
+
+// Adds one interface row (and its subinterface rows) of a node to the groups.
+void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
+                 std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+                 PrgT_String_Hash_Table *pvc_hptr) {
+    char status[64] = "";
+    if (Ets_Obj_Attr_Symbol_Get(row, "Status", status) == 1 && std::strcmp(status, "Shutdown") == 0) return;
+    End e = proto;
+    e.intf = text_attr(row, "Name");
+    e.row = index;
+    if (!e.intf.empty() && parse_dotted(text_attr(row, "Address").c_str(), &e.address) &&
+        parse_dotted(text_attr(row, "Subnet Mask").c_str(), &e.mask) && mask_is_contiguous(e.mask) &&
+        e.mask != 0xffffffffu && e.address != 0) {
+        if (pvc_hptr) {
+            std::string key = e.node_name + '\t' + e.intf;
+            e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
+        }
+        const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
+        auto it = by_subnet.find(k);
+        if (it == by_subnet.end()) {
+            it = by_subnet.emplace(k, inf.groups.size()).first;
+            inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
+        }
+        inf.groups[it->second].ends.push_back(std::move(e));
+    }
+    if (sub) return;
+    EtsT_Obj_Handle subs = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs) != 1) return;
+    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(subs, ETSC_OBJTYPE_ROW); i < n; ++i)
+        collect_row(Ets_Topo_Child_Get(nullptr, subs, ETSC_OBJTYPE_ROW, i), index, proto, true, by_subnet, inf,
+                    pvc_hptr);
+    Ets_Obj_Destroy(subs);
+}
+
+void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+                  PrgT_String_Hash_Table *pvc_hptr) {
+    static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
+                                          "BVI Interfaces"};
+    EtsT_Obj_Handle ip = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip) != 1) return;
+    End proto;
+    proto.node = node;
+    proto.node_name = text_attr(node, "name");
+    EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
+    for (const char *table_name : kTables) {
+        EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+        if (Ets_Obj_Attr_Get(row0, table_name, &table) != 1) continue;
+        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
+            collect_row(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), i, proto, false, by_subnet, inf,
+                        pvc_hptr);
+        Ets_Obj_Destroy(table);
+    }
+    Ets_Obj_Destroy(ip);
+}
+
+// The PVCs a group's mapping entries ask for; returns how many were made.
+int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc) {
+    int32_t made = 0;
+    std::unordered_map<uint32_t, size_t> by_address;
+    for (size_t i = 0; i < g.ends.size(); ++i) by_address.emplace(g.ends[i].address, i);
+    for (size_t i = 0; i < g.ends.size(); ++i) {
+        const End &a = g.ends[i];
+        if (!a.pvc) continue;
+        in_pvc[i] = true;
+        for (int32_t k = 0, n = prg_list_size(a.pvc->address_lptr); k < n; ++k) {
+            auto *addr = static_cast<const PvcMapAddress *>(prg_list_access(a.pvc->address_lptr, k));
+            if (!addr || !addr->address_ptr) continue;
+            auto hit = by_address.find(*addr->address_ptr);
+            if (hit == by_address.end()) continue;
+            const End &b = g.ends[hit->second];
+            if (b.node_name == a.node_name || inf.pvc_pairs.count(pair_key(a, b))) continue;
+            in_pvc[hit->second] = true;
+            if (!Ets_Obj_Invalid(make_pvc(inf, a, b))) ++made;
+        }
+    }
+    return made;
+}
+
+int32_t group_links(const Group &g, const std::vector<bool> &in_pvc) {
+    std::vector<const End *> ends;
+    for (size_t i = 0; i < g.ends.size(); ++i)
+        if (!in_pvc[i]) ends.push_back(&g.ends[i]);
+    if (ends.size() < 2) return 0;
+    if (ends.size() == 2) {
+        const End &a = *ends[0], &b = *ends[1];
+        if (a.node_name == b.node_name) return 0;
+        std::string name = dots_to_underscores(side_name(a) + " <-> " + side_name(b));
+        return Ets_Obj_Invalid(make_link(a, port_text(a), b.node, b.node_name, port_text(b), name,
+                                         link_model_for(a.intf), true))
+                   ? 0
+                   : 1;
+    }
+    // A LAN: an inferred switch in the first member's subnet, one link per interface.
+    std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+    EtsT_Obj_Handle parent, sw;
+    Ets_Obj_Parent_Get(&parent, ends[0]->node);
+    Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
+    if (Ets_Obj_Invalid(sw)) return 0;
+    mark_inferred(sw);
+    int32_t made = 0;
+    for (size_t k = 0; k < ends.size(); ++k) {
+        const End &a = *ends[k];
+        std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
+        if (!Ets_Obj_Invalid(make_link(a, port_text(a), sw, lan, "pt_" + std::to_string(k), name,
+                                       link_model_for(a.intf), true)))
+            ++made;
+    }
+    return made;
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) noexcept {
+    FIN("Dci_Link_Infer (full_mesh_pvc, pvc_mapping_hptr)");
+    count("Dci_Link_Infer");
+    try {
+        auto inf = std::make_unique<Inference>();
+        EtsT_Obj_Handle model;
+        Ets_Model_Current_Get(&model, 0);
+        EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+        Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
+        std::unordered_map<uint64_t, size_t> by_subnet;
+        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
+            collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
+        Ets_Obj_List_Destroy(nodes);
+        int32_t made = 0;
+        for (Group &g : inf->groups) {
+            std::vector<bool> in_pvc(g.ends.size(), false);
+            made += group_pvcs(*inf, g, in_pvc);
+            made += group_links(g, in_pvc);
+        }
+        services().inference = std::move(inf);
+        return made;
+    } catch (...) {
+        return 0;
+    }
+}
+
+EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_Hash_Table *) noexcept {
+    FIN("Dci_PVC_Infer (imported_hptr, pvc_mapping_hptr)");
+    count("Dci_PVC_Infer");
+    Inference *inf = services().inference.get();
+    if (!inf) return nullptr;
+    EtsT_Obj_List *made = Ets_Obj_List_Create();
+    try {
+        for (Group &g : inf->groups) {
+            std::vector<const End *> ends;
+            for (const End &e : g.ends)
+                if (e.pvc && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name.c_str())))
+                    ends.push_back(&e);
+            // A full mesh is quadratic in the PVC interfaces of one subnet only, as asked.
+            for (size_t i = 0; i < ends.size(); ++i)
+                for (size_t j = i + 1; j < ends.size(); ++j) {
+                    if (ends[i]->node_name == ends[j]->node_name || inf->pvc_pairs.count(pair_key(*ends[i], *ends[j])))
+                        continue;
+                    EtsT_Obj_Handle pvc = make_pvc(*inf, *ends[i], *ends[j]);
+                    if (!Ets_Obj_Invalid(pvc)) Ets_Obj_List_Insert(made, pvc, -1);
+                }
+        }
+    } catch (...) {
+    }
+    return made;
+}
+
+PrgT_String_Hash_Table *Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Get(void) noexcept { return services().aggr_ima; }
+void Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Set(PrgT_String_Hash_Table *table) noexcept { services().aggr_ima = table; }
+void Dci_Link_Infer_Node_Intf_Destroy_Void(void *entry) noexcept { prg_mem_free(entry); }
+
+void Dci_Link_Infer_Mem_Cleanup(void) noexcept {
+    count("Dci_Link_Infer_Mem_Cleanup");
+    services().inference.reset();
+}
+
+void *Dci_Link_Infer_Current_Graph_Get(void) noexcept { return services().inference.get(); }
+int32_t Dci_Link_Infer_Current_Graph_ID_Get(void) noexcept { return services().inference ? 1 : 0; }
+
+int32_t dci_ma_node_port_type_from_name_get(EtsT_Obj_Handle, const char *intf_name) noexcept {
+    return intf_name && is_atm_name(intf_name) ? 0 : 1;
+}
+
+void Dci_Object_Creation_Attributes_Set(EtsT_Obj_Handle top, const char *source, const char *data) noexcept {
+    FIN("Dci_Object_Creation_Attributes_Set (top, source, data)");
+    count("Dci_Object_Creation_Attributes_Set");
+    if (!source || !data || Ets_Obj_Invalid(top)) return;
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    EtsT_Obj_List *all = Ets_Obj_List_Create();
+    Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_ANY, all);
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(all); i < n; ++i) {
+        EtsT_Obj_Handle o = Ets_Obj_List_Object_Get(nullptr, all, i);
+        char have[ETSC_ATTR_TEXT_MAX + 1] = "";
+        if (Ets_Obj_Attr_Get(o, "creation source", have) == 1 && have[0]) continue;
+        Ets_Obj_Attr_Set(o, "creation source", source);
+        Ets_Obj_Attr_Set(o, "creation data", data);
+    }
+    Ets_Obj_List_Destroy(all);
+}
+
+void Dci_Post_Op_Tunnel_Clouds_Create(void *, int32_t) noexcept { count("Dci_Post_Op_Tunnel_Clouds_Create"); }
+void Dci_Tunnel_Cloud_Attrs_Set(void) noexcept { count("Dci_Tunnel_Cloud_Attrs_Set"); }
+void Dci_Ext_As_Creation(void) noexcept { count("Dci_Ext_As_Creation"); }
+void Dci_Ext_As_Core_Topo_Creation(int32_t full_mesh) noexcept {
+    count(full_mesh ? "Dci_Ext_As_Core_Topo_Creation(1)" : "Dci_Ext_As_Core_Topo_Creation(0)");
+}
+void Dci_Edge_Lan_Creation_All(void) noexcept { count("Dci_Edge_Lan_Creation_All"); }
+
+EtsT_Obj_Handle Dci_Get_Nonempty_Subnet_To_Focus(EtsT_Obj_Handle top) noexcept {
+    EtsT_Obj_List *subnets = Ets_Obj_List_Create();
+    Ets_Topo_Child_List_Get(top, ETSC_OBJTYPE_SUBNET, subnets);
+    EtsT_Obj_Handle hit = Ets_Obj_Invalid_Get(nullptr);
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(subnets); i < n && Ets_Obj_Invalid(hit); ++i) {
+        EtsT_Obj_Handle s = Ets_Obj_List_Object_Get(nullptr, subnets, i);
+        hit = Ets_Topo_Child_Count_Get(s, ETSC_OBJTYPE_NODE) > 0 ? s : Dci_Get_Nonempty_Subnet_To_Focus(s);
+    }
+    Ets_Obj_List_Destroy(subnets);
+    return hit;
+}
+
+void Dci_Utilitity_set_view_coords(EtsT_Obj_Handle) noexcept { count("Dci_Utilitity_set_view_coords"); }
+void dci_link_infer_ia_dbox_launch(void) noexcept { count("dci_link_infer_ia_dbox_launch"); }
+int32_t Dci_Utility_Get_Logical_Subnet_Import_Option(void) noexcept { return services().logical_subnet_option; }
+void Dci_Utility_Set_Logical_Subnet_Import_Option(int32_t option) noexcept {
+    services().logical_subnet_option = option ? 1 : 0;
+}
+
+int32_t Ets_Command_Builtin_Exec(const char *command) noexcept {
+    count("Ets_Command_Builtin_Exec");
+    if (command) count(command);
+    return 1;
+}
+
+int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc, int32_t) noexcept {
+    count("Ets_Ma_Files_Apply");
+    try {
+        const char *first = static_cast<const char *>(prg_list_access(files, 0));
+        services().ma_calls.emplace_back(block ? block : "", first ? first : "");
+    } catch (...) {
+    }
+    return 1;
+}
+
+void Dci_Ma_Link_Apply_Layer2_Only(void) noexcept {}
+
+PrgT_List *Ets_Ma_File_Block_Name_List_Get(const char *path) noexcept {
+    if (!path) return nullptr;
+    try {
+        std::ifstream in(path);
+        if (!in) return nullptr;
+        PrgT_List *names = prg_list_create();
+        std::string line;
+        while (std::getline(in, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            if (line.empty() || !std::isalpha(static_cast<unsigned char>(line[0]))) continue;
+            bool name_only = true;
+            for (char c : line)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') name_only = false;
+            if (name_only) prg_list_insert(names, prg_string_copy(line.c_str()), -1);
+        }
+        return names;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+DciT_Ma_Cache *dci_ma_cache_get(void) noexcept { return services().cache; }
+void Dci_Ma_Cache_Set(DciT_Ma_Cache *cache) noexcept { services().cache = cache; }
+
+void Dci_String_Convert_Dot_To_Dash(char *text) noexcept {
+    for (; text && *text; ++text)
+        if (*text == '.') *text = '-';
+}
+
+void Dci_String_Convert_Dash_To_Dot(char *text) noexcept {
+    for (; text && *text; ++text)
+        if (*text == '-') *text = '.';
+}
+
+int32_t dci_utility_check_cfg_file_in_tfile_dir(const char *base_name, const PrgT_List *listing) noexcept {
+    if (!base_name) return 0;
+    for (int32_t i = 0, n = prg_list_size(listing); i < n; ++i) {
+        const char *entry = static_cast<const char *>(prg_list_access(listing, i));
+        if (entry && std::strcmp(entry, base_name) == 0) return 1;
+    }
+    return 0;
+}
+
+int32_t Dci_Utility_Delete_Cfg_File_From_Tfile_Dir(const char *file) noexcept {
+    FIN("Dci_Utility_Delete_Cfg_File_From_Tfile_Dir (file)");
+    if (!file) return 0;
+    char base[1024] = "";
+    Vos_File_Base_Name_Get(file, base, sizeof base);
+    if (!base[0] || std::strcmp(base, ".") == 0 || std::strcmp(base, "..") == 0) return 0;
+    // Only the copy inside the backup folder: the path is rebuilt from the folder and the base
+    // name, never taken from the recorded file (which may be the user's original).
+    char path[1024] = "";
+    if (Dci_Utility_Cfg_File_Full_Path_Name_Get(base, path, DCIC_TFILE_KIND_CFG_BACKUP) != 1) return 0;
+    return Vos_File_Remove(path) ? 1 : 0;
+}
+
+int32_t Dci_Link_Service_Calls_Get(const char *name) noexcept {
+    if (!name) return 0;
+    auto it = services().calls.find(name);
+    return it == services().calls.end() ? 0 : it->second;
+}
+
+const char *Dci_Ma_Apply_Call_Block_Get(int32_t i) noexcept {
+    auto &c = services().ma_calls;
+    return i < 0 || static_cast<size_t>(i) >= c.size() ? nullptr : c[static_cast<size_t>(i)].first.c_str();
+}
+
+const char *Dci_Ma_Apply_Call_File_Get(int32_t i) noexcept {
+    auto &c = services().ma_calls;
+    return i < 0 || static_cast<size_t>(i) >= c.size() ? nullptr : c[static_cast<size_t>(i)].second.c_str();
+}
+
+void Dci_Link_Service_Calls_Reset(void) noexcept {
+    services().calls.clear();
+    services().ma_calls.clear();
+}
+
+} // extern "C"

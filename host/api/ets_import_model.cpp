@@ -1,0 +1,326 @@
+// The host import model: import objects kept in a deque (stable addresses for the handles the
+// callers hold), a name index for lookups, and a conversion cursor so that each object is
+// converted once.
+#include "ets_import_model.h"
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ets_topo.h"
+#include "vos.h"
+
+struct EtsT_Nt_Import_Port {
+    std::string name, type, ifclass;
+    bool has_ifclass = false;
+    std::vector<std::pair<std::string, std::string>> chars;
+};
+
+namespace {
+struct Characteristic {
+    std::string name, value, comparison;
+    double score = -1.0;
+    int32_t pass = -1;
+    bool scored = false;
+};
+} // namespace
+
+struct EtsT_Nt_Import_Object {
+    std::string hname;
+    std::vector<Characteristic> chars;
+    double cutoff = 0.0;
+    std::deque<EtsT_Nt_Import_Port> ports;
+    bool converted = false;
+    bool replaced = false;
+};
+
+struct EtsT_Nt_Import_Model {
+    std::deque<EtsT_Nt_Import_Object> objects;
+    std::unordered_map<std::string, size_t> by_hname;
+    size_t converted = 0; // objects before this index are converted (or replaced)
+};
+
+namespace {
+
+constexpr const char kImportedPrefix[] = "Imported Network.";
+constexpr const char kImportedSubnet[] = "Imported Network";
+
+// The "Imported Network" subnet of the top object, created (first among the top's child
+// subnets) when missing.
+EtsT_Obj_Handle imported_network_get(EtsT_Obj_Handle top) {
+    EtsT_Obj_List *subnets = Ets_Obj_List_Create();
+    Ets_Topo_Child_List_Get(top, ETSC_OBJTYPE_SUBNET, subnets);
+    EtsT_Obj_Handle hit = Ets_Obj_Invalid_Get(nullptr);
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(subnets); i < n; ++i) {
+        EtsT_Obj_Handle s;
+        Ets_Obj_List_Object_Get(&s, subnets, i);
+        char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+        if (Ets_Obj_Attr_Get(s, "name", name) == 1 && std::strcmp(name, kImportedSubnet) == 0) {
+            hit = s;
+            break;
+        }
+    }
+    Ets_Obj_List_Destroy(subnets);
+    if (Ets_Obj_Invalid(hit)) {
+        Ets_Topo_Subnet_Create(&hit, top, kImportedSubnet);
+        Ets_Topo_Subnet_Move_First(hit);
+    }
+    return hit;
+}
+
+// The node an import object becomes: its existing node, or a new node below its subnet.
+EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle model, EtsT_Obj_Handle top,
+                            EtsT_Obj_Handle *imported) {
+    const char *machine = Ets_Nt_Import_Object_Characteristic_Get(&o, "machine type");
+    const char *node_model = Ets_Nt_Import_Node_Model_For_Machine_Type(machine);
+    EtsT_Obj_Handle parent = top;
+    std::string name = o.hname;
+    if (o.hname.compare(0, sizeof kImportedPrefix - 1, kImportedPrefix) == 0) {
+        // The common case: found through the model's name index, not by walking the subnet.
+        if (Ets_Obj_Invalid(*imported)) *imported = imported_network_get(top);
+        parent = *imported;
+        name = o.hname.substr(sizeof kImportedPrefix - 1);
+        EtsT_Obj_Handle existing, existing_parent;
+        Ets_Topo_Node_Find(&existing, model, name.c_str());
+        if (!Ets_Obj_Invalid(existing) && Ets_Obj_Equal(Ets_Obj_Parent_Get(&existing_parent, existing), parent))
+            return existing;
+    } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(
+                   Ets_Obj_From_Hname_Get(&existing, model, ("top." + o.hname).c_str()))) {
+        return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? existing : Ets_Obj_Invalid_Get(nullptr);
+    } else if (size_t dot = o.hname.rfind('.'); dot != std::string::npos) {
+        std::string parent_name = "top." + o.hname.substr(0, dot);
+        EtsT_Obj_Handle p;
+        Ets_Obj_From_Hname_Get(&p, model, parent_name.c_str());
+        if (!Ets_Obj_Invalid(p) && Ets_Obj_Type_Get(p) == ETSC_OBJ_TYPE_SUBNET) {
+            parent = p;
+            name = o.hname.substr(dot + 1);
+        }
+    }
+    EtsT_Obj_Handle node;
+    Ets_Topo_Node_Create(&node, parent, name.c_str(), node_model);
+    return node;
+}
+
+} // namespace
+
+extern "C" {
+
+EtsT_Nt_Import_Model *Ets_Nt_Import_Model_Create(void) noexcept {
+    try {
+        return new EtsT_Nt_Import_Model;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void Ets_Nt_Import_Model_Destroy(EtsT_Nt_Import_Model *model) noexcept { delete model; }
+
+EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname, int32_t,
+                                                               EtsT_Nt_Import_Model *model) noexcept {
+    if (!model || !hname || !*hname) return nullptr;
+    try {
+        auto it = model->by_hname.find(hname);
+        if (it != model->by_hname.end() && !model->objects[it->second].converted)
+            model->objects[it->second].replaced = true;
+        model->objects.emplace_back();
+        model->objects.back().hname = hname;
+        model->by_hname[hname] = model->objects.size() - 1;
+        return &model->objects.back();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, const char *name,
+                                                const char *value) noexcept {
+    if (!object || !name || !value) return 0;
+    try {
+        Characteristic c;
+        c.name = name;
+        c.value = value;
+        object->chars.push_back(std::move(c));
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *object, const char *name,
+                                                      const char *value, double score, const char *comparison,
+                                                      int32_t pass) noexcept {
+    if (!object || !name || !value || !comparison) return 0;
+    try {
+        Characteristic c;
+        c.name = name;
+        c.value = value;
+        c.comparison = comparison;
+        c.score = score;
+        c.pass = pass;
+        c.scored = true;
+        object->chars.push_back(std::move(c));
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Nt_Import_Object_Cutoff_Score_Set(EtsT_Nt_Import_Object *object, double score) noexcept {
+    if (!object) return 0;
+    object->cutoff = score;
+    return 1;
+}
+
+EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object, const char *name,
+                                                   const char *type, const char *ifclass) noexcept {
+    if (!object || !name) return nullptr;
+    try {
+        object->ports.emplace_back();
+        EtsT_Nt_Import_Port &p = object->ports.back();
+        p.name = name;
+        p.type = type ? type : "";
+        p.has_ifclass = ifclass != nullptr;
+        p.ifclass = ifclass ? ifclass : "";
+        return &p;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const char *name,
+                                              const char *value) noexcept {
+    if (!port || !name || !value) return 0;
+    try {
+        port->chars.emplace_back(name, value);
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj_Handle current_model,
+                                           int32_t) noexcept {
+    FIN("Ets_Nt_Import_Model_Convert (model, current_model, flag)");
+    if (!model || Ets_Model_Invalid(current_model)) return nullptr;
+    EtsT_Obj_List *out = Ets_Obj_List_Create();
+    if (!out) return nullptr;
+    try {
+        EtsT_Obj_Handle top;
+        Ets_Topo_Top_Get(&top, current_model);
+        EtsT_Obj_Handle imported = Ets_Obj_Invalid_Get(nullptr);
+        for (; model->converted < model->objects.size(); ++model->converted) {
+            EtsT_Nt_Import_Object &o = model->objects[model->converted];
+            if (o.replaced || o.converted) continue;
+            o.converted = true;
+            EtsT_Obj_Handle node = convert_one(o, current_model, top, &imported);
+            if (!Ets_Obj_Invalid(node)) Ets_Obj_List_Insert(out, node, -1);
+        }
+    } catch (...) {
+    }
+    return out;
+}
+
+int32_t Ets_Nt_Import_Model_Object_Count_Get(const EtsT_Nt_Import_Model *model) noexcept {
+    return model ? static_cast<int32_t>(model->objects.size()) : 0;
+}
+
+EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Get(const EtsT_Nt_Import_Model *model, int32_t i) noexcept {
+    if (!model || i < 0 || static_cast<size_t>(i) >= model->objects.size()) return nullptr;
+    return const_cast<EtsT_Nt_Import_Object *>(&model->objects[static_cast<size_t>(i)]);
+}
+
+EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Find(const EtsT_Nt_Import_Model *model, const char *hname) noexcept {
+    if (!model || !hname) return nullptr;
+    auto it = model->by_hname.find(hname);
+    return it == model->by_hname.end() ? nullptr
+                                       : const_cast<EtsT_Nt_Import_Object *>(&model->objects[it->second]);
+}
+
+const char *Ets_Nt_Import_Object_Hname_Get(const EtsT_Nt_Import_Object *object) noexcept {
+    return object ? object->hname.c_str() : nullptr;
+}
+
+double Ets_Nt_Import_Object_Cutoff_Score_Get(const EtsT_Nt_Import_Object *object) noexcept {
+    return object ? object->cutoff : 0.0;
+}
+
+int32_t Ets_Nt_Import_Object_Characteristic_Count_Get(const EtsT_Nt_Import_Object *object) noexcept {
+    return object ? static_cast<int32_t>(object->chars.size()) : 0;
+}
+
+const char *Ets_Nt_Import_Object_Characteristic_Nth_Get(const EtsT_Nt_Import_Object *object, int32_t i,
+                                                        const char **value, double *score, const char **comparison,
+                                                        int32_t *pass) noexcept {
+    if (!object || i < 0 || static_cast<size_t>(i) >= object->chars.size()) return nullptr;
+    const Characteristic &c = object->chars[static_cast<size_t>(i)];
+    if (value) *value = c.value.c_str();
+    if (score) *score = c.score;
+    if (comparison) *comparison = c.scored ? c.comparison.c_str() : nullptr;
+    if (pass) *pass = c.pass;
+    return c.name.c_str();
+}
+
+const char *Ets_Nt_Import_Object_Characteristic_Get(const EtsT_Nt_Import_Object *object, const char *name) noexcept {
+    if (!object || !name) return nullptr;
+    for (const Characteristic &c : object->chars)
+        if (c.name == name) return c.value.c_str();
+    return nullptr;
+}
+
+int32_t Ets_Nt_Import_Object_Port_Count_Get(const EtsT_Nt_Import_Object *object) noexcept {
+    return object ? static_cast<int32_t>(object->ports.size()) : 0;
+}
+
+EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Get(const EtsT_Nt_Import_Object *object, int32_t i) noexcept {
+    if (!object || i < 0 || static_cast<size_t>(i) >= object->ports.size()) return nullptr;
+    return const_cast<EtsT_Nt_Import_Port *>(&object->ports[static_cast<size_t>(i)]);
+}
+
+const char *Ets_Nt_Import_Port_Name_Get(const EtsT_Nt_Import_Port *port) noexcept {
+    return port ? port->name.c_str() : nullptr;
+}
+
+const char *Ets_Nt_Import_Port_Type_Get(const EtsT_Nt_Import_Port *port) noexcept {
+    return port ? port->type.c_str() : nullptr;
+}
+
+const char *Ets_Nt_Import_Port_Ifclass_Get(const EtsT_Nt_Import_Port *port) noexcept {
+    return port && port->has_ifclass ? port->ifclass.c_str() : nullptr;
+}
+
+int32_t Ets_Nt_Import_Port_Characteristic_Count_Get(const EtsT_Nt_Import_Port *port) noexcept {
+    return port ? static_cast<int32_t>(port->chars.size()) : 0;
+}
+
+const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port *port, int32_t i,
+                                                      const char **value) noexcept {
+    if (!port || i < 0 || static_cast<size_t>(i) >= port->chars.size()) return nullptr;
+    if (value) *value = port->chars[static_cast<size_t>(i)].second.c_str();
+    return port->chars[static_cast<size_t>(i)].first.c_str();
+}
+
+const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) noexcept {
+    static const struct {
+        const char *machine_type;
+        const char *node_model;
+    } kTable[] = {
+        {"router", "router"},
+        {"multi-service switch", "router"},
+        {"switch", "switch"},
+        {"fr atm switch", "switch"},
+        {"router switch", "router_switch"},
+        {"multi-module switch", "router_switch"},
+        {"firewall", "firewall"},
+        {"firewall switch", "firewall"},
+        {"server", "node"},
+        {"workstation", "node"},
+    };
+    if (machine_type)
+        for (const auto &row : kTable)
+            if (std::strcmp(row.machine_type, machine_type) == 0) return row.node_model;
+    return "router";
+}
+
+} // extern "C"

@@ -1,0 +1,270 @@
+/* Builds a device record and its router description from a parsed configuration, only through
+ * the module's exported Rtr_* functions and the plain members the plugin contract lets a plugin
+ * write (device type, operating system, vendor, router id, encapsulation, unnumbered name). */
+#include "plugin_records.h"
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "dci_vendor.h"
+#include "intf_plan.h"
+#include "prg.h"
+#include "vos_file.h"
+
+namespace rtrrec {
+
+using rtrcfg::DeviceConfig;
+using rtrcfg::IntfKind;
+using rtrcfg::Syntax;
+
+namespace {
+
+/* Operating-system codes of the device record. */
+constexpr RtrT_Device_OS kOsRouterIos = 0;
+constexpr RtrT_Device_OS kOsPix = 6;
+constexpr RtrT_Device_OS kOsJunos = 7;
+
+bool is_junos(const DeviceConfig &config)
+{
+    return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set;
+}
+
+/* Replaces a text member the plugin contract lets a plugin write directly. */
+void text_member_set(char **member, const std::string &text)
+{
+    if (text.empty() || (*member != nullptr && text == *member))
+        return;
+    prg_mem_free(*member);
+    *member = prg_string_copy(text.c_str());
+}
+
+/* The settings of one parsed interface (or of the JunOS unit folded into it) on its record. */
+void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, bool folded_unit)
+{
+    if (!folded_unit) {
+        Rtr_Interface_Name_Set(rec, intf.name.c_str());
+        int media = static_cast<int>(intf.media);
+        if (media == 0 && intf.kind == IntfKind::vlan)
+            media = RTRC_MEDIA_VLAN;
+        if (media != 0)
+            Rtr_Interface_Media_Type_Set(rec, media);
+        const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
+        if (speed > 0.0) {
+            Rtr_Interface_Speed_Set(rec, speed);
+            Rtr_Interface_Data_Rate_Set(rec, speed);
+        }
+    }
+    if (!intf.description.empty() && Rtr_Interface_Description_Get(rec) == nullptr)
+        Rtr_Interface_Description_Set(rec, intf.description.c_str());
+    if (intf.shutdown)
+        Rtr_Interface_Shutdown(rec);
+    if (intf.bandwidth_bps >= 0.0)
+        Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
+    if (intf.mtu >= 0)
+        Rtr_Interface_MTU_Set(rec, intf.mtu);
+    if (!intf.vrf.empty())
+        Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
+    text_member_set(&rec->encapsulation, intf.encapsulation);
+    if (!intf.unnumbered.empty()) {
+        text_member_set(&rec->unnumbered_intf_name, intf.unnumbered);
+        Rtr_Interface_Status_Set(rec, 2);
+    }
+    if (intf.has_address && intf.primary.value != 0) {
+        Rtr_Interface_Primary_IP_Address_Set(rec, RtrT_Address{intf.primary.value, intf.primary.mask});
+        Rtr_Interface_Status_Set(rec, 1);
+        for (const rtrcfg::Address &sec : intf.secondary)
+            if (sec.value != 0)
+                Rtr_Interface_Secondary_IP_Address_Add(rec, RtrT_Address{sec.value, sec.mask});
+    }
+}
+
+/* Creates the records of a description's interfaces in configuration order, each parent before
+ * its subinterfaces. */
+class InterfaceBuilder {
+public:
+    InterfaceBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config)
+        : desc_(desc), intfs_(config.interfaces), plan_(plan_interfaces(config)), made_(intfs_.size(), nullptr),
+          busy_(intfs_.size(), 0)
+    {
+    }
+
+    void build()
+    {
+        for (std::size_t i = 0; i < intfs_.size(); ++i)
+            make(static_cast<int32_t>(i));
+    }
+
+private:
+    RtrT_Interface *make(int32_t i)
+    {
+        if (made_[i] != nullptr || plan_.skip[i] || busy_[i])
+            return made_[i];
+        busy_[i] = 1;
+        const rtrcfg::Interface &intf = intfs_[i];
+        RtrT_Interface *rec = nullptr;
+        switch (intf.kind) {
+        case IntfKind::loopback:
+            rec = Rtr_Interface_Loopback_Create();
+            Rtr_Description_Interface_Append(desc_, rec);
+            Rtr_Description_Loopback_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::tunnel:
+            rec = Rtr_Interface_Tunnel_Create();
+            Rtr_Description_Interface_Append(desc_, rec);
+            Rtr_Description_Tunnel_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::aggregate:
+            rec = Rtr_Interface_Aggregate_Create();
+            Rtr_Description_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::bvi:
+            rec = Rtr_Interface_BVI_Create();
+            Rtr_Description_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::management:
+            rec = Rtr_Interface_Management_Create();
+            Rtr_Description_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::virtual_template:
+            rec = Rtr_Interface_Virtual_Template_Create();
+            Rtr_Description_Virtual_Template_Interface_Append(desc_, rec);
+            break;
+        case IntfKind::subinterface:
+            rec = subinterface_create(i);
+            break;
+        case IntfKind::physical:
+        case IntfKind::vlan:
+        default:
+            rec = physical_append(Rtr_Interface_Physical_Create());
+            break;
+        }
+        made_[i] = rec;
+        interface_settings_apply(rec, intf, false);
+        if (plan_.folded_unit[i] >= 0)
+            interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true);
+        busy_[i] = 0;
+        return rec;
+    }
+
+    RtrT_Interface *physical_append(RtrT_Interface *rec)
+    {
+        Rtr_Description_Interface_Append(desc_, rec);
+        Rtr_Description_Physical_Interface_Append(desc_, rec);
+        return rec;
+    }
+
+    /* A subinterface under its parent's record; a parent the configuration only names (IOS
+     * "Gi0/0.10" without "interface Gi0/0"; JunOS units always come with their interface) gets a
+     * plain physical record first. Without a usable
+     * parent the subinterface stands as a physical record of its own. */
+    RtrT_Interface *subinterface_create(int32_t i)
+    {
+        const rtrcfg::Interface &intf = intfs_[i];
+        RtrT_Interface *parent = nullptr;
+        if (plan_.parent[i] >= 0) {
+            parent = make(plan_.parent[i]);
+        } else if (!intf.parent.empty()) {
+            parent = Rtr_Description_Interface_By_Name_Access(desc_, intf.parent.c_str());
+            if (parent == nullptr) {
+                parent = physical_append(Rtr_Interface_Physical_Create());
+                Rtr_Interface_Name_Set(parent, intf.parent.c_str());
+                const int media = static_cast<int>(rtrcfg::intf_media_from_name(intf.parent, rtrcfg::Vendor::cisco));
+                if (media != 0)
+                    Rtr_Interface_Media_Type_Set(parent, media);
+            }
+        }
+        RtrT_Interface *rec = parent != nullptr ? Rtr_Interface_Logical_Subinterface_Create(parent) : nullptr;
+        if (rec == nullptr)
+            return physical_append(Rtr_Interface_Physical_Create());
+        Rtr_Description_Interface_Append(desc_, rec);
+        return rec;
+    }
+
+    RtrT_Router_Desc *desc_;
+    const std::vector<rtrcfg::Interface> &intfs_;
+    IntfPlan plan_;
+    std::vector<RtrT_Interface *> made_;
+    std::vector<uint8_t> busy_;
+};
+
+RtrT_Device_Type device_type_of(const DeviceConfig &config)
+{
+    /* Switch data lives in the host's device-model object, which these plugins do not build:
+     * switches and router-switches come in as routers with their routed interfaces. */
+    return config.kind == rtrcfg::DeviceKind::firewall ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
+}
+
+void device_release(RtrT_Device *device)
+{
+    if (device == nullptr)
+        return;
+    Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
+    Rtr_Device_Destroy(device, 1);
+}
+
+} // namespace
+
+std::string device_hostname(const DeviceConfig &config, const char *file_name)
+{
+    if (!config.hostname.empty())
+        return config.hostname;
+    std::string_view base = file_name != nullptr ? std::string_view(file_name) : std::string_view();
+    if (auto slash = base.find_last_of("/\\"); slash != std::string_view::npos)
+        base.remove_prefix(slash + 1);
+    if (auto dot = base.find_last_of('.'); dot != std::string_view::npos && dot > 0)
+        base = base.substr(0, dot);
+    return base.empty() ? std::string("unnamed") : std::string(base);
+}
+
+RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept
+{
+    if (config.syntax == Syntax::none)
+        return nullptr;
+    RtrT_Device *device = nullptr;
+    try {
+        device = Rtr_Device_Create();
+        Rtr_Device_Router_Set(device, Rtr_Description_Create());
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        const bool junos = is_junos(config);
+        device->device_type = device_type_of(config);
+        device->device_os = junos ? kOsJunos : (device->device_type == RTRC_DEVICE_FIREWALL ? kOsPix : kOsRouterIos);
+        device->vendor = junos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
+        Rtr_Device_Vendor_Name_Set(device, junos ? kJuniperVendorName : kCiscoVendorName);
+
+        const std::string hostname = device_hostname(config, file_name);
+        Rtr_Device_Orig_Hostname_Set(device, hostname.c_str());
+        Rtr_Device_Hostname_Set(device, hostname.c_str());
+        if (file_name != nullptr) {
+            Rtr_Device_Source_File_Set(device, file_name);
+            VosT_Date date = 0;
+            if (Vos_File_Mod_Date_Get(file_name, &date))
+                Rtr_Description_File_Date_Set(desc, date);
+        }
+        if (!config.os_version.empty())
+            Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
+        uint32_t router_id = 0;
+        if (rtrcfg::parse_ipv4(config.router_id, router_id))
+            desc->router_id = router_id;
+        int32_t as_number = 0;
+        const std::string &as = config.as_number;
+        if (!as.empty()) {
+            auto [end, ec] = std::from_chars(as.data(), as.data() + as.size(), as_number);
+            if (ec == std::errc() && end == as.data() + as.size() && as_number > 0)
+                Rtr_Description_AS_Number_Set(desc, as_number);
+        }
+        InterfaceBuilder(desc, config).build();
+        return device;
+    } catch (...) {
+        device_release(device);
+        return nullptr;
+    }
+}
+
+} // namespace rtrrec

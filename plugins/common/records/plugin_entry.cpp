@@ -1,0 +1,252 @@
+/* The entry-point bodies both stand-in plugins share: keeping the run's directory table,
+ * pre-parsing the plugin's files into pre-parse states keyed by host name, and parsing one file
+ * into a device record. Files are read whole (up to rtrcfg::kMaxConfigBytes) and parsed by the
+ * table-driven parsers of plugins/common; anything that is no configuration is passed over and
+ * counted as skipped in the run's summary. */
+#include "plugin_records.h"
+
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "common/config_text.h"
+#include "core/rtr_device.h"
+#include "ets_msg.h"
+#include "import/rtr_dir_table.h"
+#include "import/rtr_plugin.h"
+#include "import/rtr_preparse.h"
+#include "import/rtr_summary.h"
+
+namespace rtrrec {
+
+using rtrcfg::DeviceConfig;
+using rtrcfg::Syntax;
+
+namespace {
+
+/* Skipped-file reasons of the run summary. */
+constexpr int32_t kSkipUnreadable = 1;   /* missing or not readable */
+constexpr int32_t kSkipNotText = 2;      /* binary data */
+constexpr int32_t kSkipNotConfig = 4;    /* text that is no configuration of the plugin's vendor */
+
+/* The copy of the run's directory table a plugin keeps in its record's first spare member: the
+ * run owns and frees its own table, and a reimport run does not hand one over. */
+PrgT_List *&kept_dir_table(RtrT_Router_Plugin *plugin)
+{
+    return reinterpret_cast<PrgT_List *&>(plugin->reserved1);
+}
+
+void dir_table_release(RtrT_Router_Plugin *plugin)
+{
+    prg_list_destroy(kept_dir_table(plugin), 1);
+    kept_dir_table(plugin) = nullptr;
+}
+
+int32_t vendor_code(PluginVendor vendor)
+{
+    return vendor == PluginVendor::cisco ? RTRC_DIR_VENDOR_CISCO : RTRC_DIR_VENDOR_JUNIPER;
+}
+
+int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco ? 0 : 1; }
+
+bool own_language(PluginVendor vendor, Syntax syntax)
+{
+    if (vendor == PluginVendor::cisco)
+        return syntax == Syntax::ios;
+    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set;
+}
+
+/* A file to pre-parse and whether it may be in the other vendor's language. */
+struct FileToRead {
+    std::string path;
+    bool any_language;
+};
+
+/* The files named in the file selection record; consumes them. */
+void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files)
+{
+    while (prg_list_size(selection->files) > 0) {
+        char *path = static_cast<char *>(prg_list_remove(selection->files, PRGC_LISTPOS_HEAD));
+        if (path != nullptr && *path != '\0')
+            files.push_back({path, true});
+        prg_mem_free(path);
+    }
+    selection->explicit_files = 0;
+}
+
+/* The files of the kept table's rows of the plugin's vendor or of both vendors. A folder shared
+ * by both plugins is read by each; each takes the files in its own language only. */
+void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vector<FileToRead> &files)
+{
+    PrgT_List *table = kept_dir_table(plugin);
+    for (int32_t i = 0; i < prg_list_size(table); ++i) {
+        auto *row = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, i));
+        if (row == nullptr || (row->vendor != vendor_code(vendor) && row->vendor != RTRC_DIR_VENDOR_BOTH))
+            continue;
+        row->directory[sizeof row->directory - 1] = '\0';
+        if (row->directory[0] == '\0' || std::string_view(row->directory) == RTRC_DIR_PLACEHOLDER)
+            continue;
+        PrgT_List names;
+        prg_list_init(&names);
+        prg_list_insert(&names, row->directory, PRGC_LISTPOS_TAIL);
+        PrgT_List *found = Rtr_Gui_Find_All_Files(nullptr, &names, row->include_subfolders ? 1 : 0);
+        prg_list_clear(&names, nullptr);
+        for (int32_t k = 0; k < prg_list_size(found); ++k)
+            if (const char *path = static_cast<const char *>(prg_list_access(found, k)))
+                files.push_back({path, row->vendor != RTRC_DIR_VENDOR_BOTH});
+        prg_list_destroy(found, 1);
+    }
+    dir_table_release(plugin);
+}
+
+void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason)
+{
+    Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path.c_str(), reason, parser_index(vendor));
+}
+
+/* Pre-parses one file into `table`. */
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text)
+{
+    std::string error;
+    text.clear();
+    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
+        file_skipped(vendor, file.path, kSkipUnreadable);
+        return;
+    }
+    const Syntax syntax = rtrcfg::detect_syntax(text);
+    if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
+        file_skipped(vendor, file.path, rtrcfg::text::looks_binary(text) ? kSkipNotText : kSkipNotConfig);
+        return;
+    }
+    const DeviceConfig config = rtrcfg::parse_any(text);
+    RtrT_Preparser_State *state = build_preparse_state(config, file.path.c_str());
+    if (state == nullptr) {
+        file_skipped(vendor, file.path, kSkipNotConfig);
+        return;
+    }
+    if (prg_string_hash_table_item_get(table, state->device_key) != nullptr) {
+        /* Two files of one host name: the first one is imported. */
+        Rtr_Summary_Skipped_File_Duplicate_Add(Rtr_Summary_Access(), file.path.c_str(), state->device_key);
+        Rtr_Preparser_State_Destroy(state);
+        return;
+    }
+    prg_string_hash_table_item_insert(table, state->device_key, state, nullptr);
+}
+
+std::string text_cut(const std::string &text, std::size_t max)
+{
+    return text.size() <= max ? text : text.substr(0, max) + "...";
+}
+
+void message_post(const std::string &l1, const std::string &l2, const std::string &l3)
+{
+    Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
+}
+
+} // namespace
+
+int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept
+{
+    try {
+        const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
+        int32_t posted = 0;
+        for (const rtrcfg::Issue &issue : config.issues) {
+            message_post("Device Configuration Import : Skipped a malformed statement in file (" + file + ")",
+                         "line " + std::to_string(issue.line) + ": " + text_cut(issue.statement, 200) + ": " +
+                             text_cut(issue.reason, 200),
+                         issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
+            ++posted;
+        }
+        if (config.issues_dropped > 0) {
+            message_post("Device Configuration Import : Skipped " + std::to_string(config.issues_dropped) +
+                             " more malformed statements in file (" + file + ")",
+                         "", "");
+            ++posted;
+        }
+        if (config.truncated) {
+            message_post("Device Configuration Import : The file (" + file + ")",
+                         "ends inside an open block; its last statements may be incomplete.", "");
+            ++posted;
+        }
+        return posted;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
+{
+    if (plugin == nullptr)
+        return;
+    dir_table_release(plugin);
+    if (dir_table == nullptr)
+        return;
+    PrgT_List *copy = prg_list_create();
+    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
+        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+        if (row == nullptr)
+            continue;
+        auto *kept = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_mem_alloc(sizeof(RtrT_Config_Dir_Table_Entry)));
+        if (kept == nullptr)
+            continue;
+        *kept = *row;
+        prg_list_insert(copy, kept, PRGC_LISTPOS_TAIL);
+    }
+    kept_dir_table(plugin) = copy;
+}
+
+PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept
+{
+    (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
+    PrgT_String_Hash_Table *table = prg_string_hash_table_create(64, 64);
+    if (plugin == nullptr || table == nullptr)
+        return table;
+    try {
+        std::vector<FileToRead> files;
+        RtrT_Plugin_File_Selection *selection = plugin->selection_ptr;
+        if (selection != nullptr && selection->explicit_files == 1) {
+            selected_files_take(selection, files);
+            dir_table_release(plugin);
+        } else {
+            table_files_take(plugin, vendor, files);
+        }
+        std::unordered_set<std::string> seen;
+        std::string text;
+        for (const FileToRead &file : files)
+            if (seen.insert(file.path).second)
+                file_preparse(table, vendor, file, text);
+    } catch (...) {
+        /* Out of memory: the states made so far. */
+    }
+    return table;
+}
+
+RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept
+{
+    if (state == nullptr || state->file_name == nullptr)
+        return nullptr;
+    try {
+        std::string text, error;
+        if (!rtrcfg::read_config_file(state->file_name, rtrcfg::kMaxConfigBytes, text, error))
+            return nullptr;
+        const DeviceConfig config = rtrcfg::parse_any(text);
+        text.clear();
+        text.shrink_to_fit();
+        if (config.syntax == Syntax::none)
+            return nullptr;
+        post_parse_issues(config, state->file_name);
+        return build_device(config, state->file_name);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void plugin_release(RtrT_Router_Plugin *plugin) noexcept
+{
+    if (plugin != nullptr)
+        dir_table_release(plugin);
+}
+
+} // namespace rtrrec

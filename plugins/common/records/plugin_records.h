@@ -1,0 +1,62 @@
+/* What the stand-in vendor plugins share beyond the parsers: building the module's records from a
+ * parsed configuration (config_ir.h) through the module's exported Rtr_* functions, and the common
+ * body of the plugin entry points (directory table, pre-parse, parse). The Rtr_* functions are
+ * resolved when the plugin module is loaded next to the module; nothing here links the module. */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_PLUGIN_RECORDS_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_PLUGIN_RECORDS_H
+
+#include <cstdint>
+#include <string>
+
+#include "common/config_ir.h"
+#include "prg.h"
+
+struct RtrT_Device;
+struct RtrT_Preparser_State;
+struct RtrT_Router_Plugin;
+
+namespace rtrrec {
+
+/* The vendor texts the records carry. */
+inline constexpr const char kCiscoVendorName[] = "Cisco Systems";
+inline constexpr const char kJuniperVendorName[] = "Juniper Networks";
+
+/* The host name a device gets: the configured one, else the file's name without folder and
+ * extension, else "unnamed". */
+std::string device_hostname(const rtrcfg::DeviceConfig &config, const char *file_name);
+
+/* A new device record with its router description, built from `config`: device type, operating
+ * system, vendor, host names, source file and date, OS version, router id, AS number and every
+ * interface with its addresses and settings. `file_name` may be NULL. NULL when `config` is no
+ * configuration. The caller owns the device and its description (Rtr_Description_Destroy, then
+ * Rtr_Device_Destroy(device, 1)). */
+RtrT_Device *build_device(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
+
+/* A new pre-parse state for `config` read from `file_name`: file name, device key (the host
+ * name as the description spells it), domain name, VLANs and an interface record per interface
+ * with its addresses and speed. NULL when `config` is no configuration. */
+RtrT_Preparser_State *build_preparse_state(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
+
+/* Posts the parser's issues of one file to the message window: one entry per distinct
+ * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
+int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
+
+/* Which plugin runs the shared entry bodies. */
+enum class PluginVendor : uint8_t { cisco, juniper };
+
+/* The entry bodies the two plugins share. `dir_table` keeps a copy of the run's table in the
+ * plugin record (the run owns and frees its own); `preparse` reads the explicit files of the
+ * file selection record when it lists any, else the files of the kept table's rows of the
+ * plugin's vendor (and of rows for both vendors, where only files in the plugin's own language
+ * are taken), and consumes both; `parse` reads one file and builds its device, posting the
+ * file's issues. Files that are no configuration are passed over and counted as skipped in the
+ * run's summary. */
+void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept;
+PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept;
+RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept;
+/* Releases what the plugin record keeps (the copied directory table); for tests and unloading. */
+void plugin_release(RtrT_Router_Plugin *plugin) noexcept;
+
+} // namespace rtrrec
+
+#endif

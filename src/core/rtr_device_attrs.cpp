@@ -1,0 +1,172 @@
+// The device attribute entry and the icon mapping.
+#include "core/rtr_device_attrs.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_description.h"
+#include "dci_import.h"
+#include "import/rtr_msfc_min.h"
+#include "network/rtr_import_info.h"
+#include "network/rtr_network_import.h"
+#include "network/rtr_network_ports.h"
+#include "network/rtr_network_run_services.h"
+#include "prg_gdf.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+constexpr const char rtr_icon_mapping_file[] = "vendor_node_icon_mapping";
+
+RtrDeviceIconDB *rtr_icon_db = nullptr;
+
+// "vendor;file;date" for an "Import Information" row.
+void rtr_device_import_text(char *buf, size_t size, const char *vendor, const char *file, int32_t date) noexcept {
+    char date_text[256] = "";
+    Vos_Date_To_Str_Local_No_Day(date, date_text, sizeof date_text);
+    std::snprintf(buf, size, "%s;%s;%s", vendor ? vendor : "", file ? file : "", date_text);
+}
+
+// The router path's "Import Information" rows (forwarding table, configuration, secondary).
+void rtr_device_router_rows_add(RtrT_Router_Desc *desc, int32_t layer3) noexcept {
+    if (!desc->import_source_file) return;
+    char text[2600];
+    if (desc->ot_file_date != -1) {
+        rtr_device_import_text(text, sizeof text, desc->vendor_name, desc->ot_source_file, desc->ot_file_date);
+        rtr_network_build_ot_file_information_field_add(desc->obj_handle, text);
+    }
+    rtr_device_import_text(text, sizeof text, desc->vendor_name, desc->import_source_file, desc->file_date);
+    rtr_network_build_import_information_field_add(desc->obj_handle, text, layer3);
+    if (desc->second_source_file) {
+        rtr_device_import_text(text, sizeof text, desc->vendor_name, desc->second_source_file, desc->second_file_date);
+        rtr_network_build_layer3_sec_import_information_field_add(desc->obj_handle, text);
+    }
+}
+
+}  // namespace
+
+// ---- icon mapping ---------------------------------------------------------------------------
+
+RtrDeviceIconDB::~RtrDeviceIconDB() { prg_string_hash_table_free_proc(icon_table_, prg_mem_free); }
+
+void RtrDeviceIconDB::Initialize() noexcept {
+    if (!icon_table_) icon_table_ = prg_string_hash_table_create(30, 256);
+    AddIconMappingFromGDF(rtr_icon_mapping_file);
+}
+
+void RtrDeviceIconDB::AddIconMappingFromGDF(const char *file_name) noexcept {
+    PrgT_List *entries = prg_gdf_read(file_name);
+    if (!entries) return;
+    if (!icon_table_) icon_table_ = prg_string_hash_table_create(30, 256);
+    for (int32_t i = 0; i < entries->size; ++i) {
+        PrgT_List *parts = prg_str_decomp(static_cast<const char *>(prg_list_access(entries, i)), ":");
+        if (prg_list_size(parts) == 2) {
+            void *old = nullptr;
+            prg_string_hash_table_item_insert(icon_table_, static_cast<const char *>(prg_list_access(parts, 0)),
+                                              prg_string_copy(static_cast<const char *>(prg_list_access(parts, 1))),
+                                              &old);
+            prg_mem_free(old);
+        }
+        prg_list_destroy(parts, 1);
+    }
+    prg_list_destroy(entries, 1);
+}
+
+const char *RtrDeviceIconDB::Lookup(const char *first, const char *machine_type) const noexcept {
+    char key[1024];
+    std::snprintf(key, sizeof key, "%s/%s", first, machine_type);
+    return static_cast<const char *>(prg_string_hash_table_item_get(icon_table_, key));
+}
+
+const char *RtrDeviceIconDB::GetIcon(const char *machine_type, const char *vendor_name,
+                                     const char *chassis) const noexcept {
+    if (!machine_type) return nullptr;
+    if (chassis)
+        if (const char *icon = Lookup(chassis, machine_type)) return icon;
+    if (vendor_name)
+        if (const char *icon = Lookup(vendor_name, machine_type)) return icon;
+    return static_cast<const char *>(prg_string_hash_table_item_get(icon_table_, machine_type));
+}
+
+const char *rtr_icon_support_get_icon(const char *machine_type, const char *vendor_name, const char *chassis) noexcept {
+    if (!rtr_icon_db) {
+        rtr_icon_db = new (std::nothrow) RtrDeviceIconDB();
+        if (!rtr_icon_db) return nullptr;
+        rtr_icon_db->Initialize();
+    }
+    return rtr_icon_db->GetIcon(machine_type, vendor_name, chassis);
+}
+
+void rtr_icon_support_destroy_global_state(void) noexcept {
+    delete rtr_icon_db;
+    rtr_icon_db = nullptr;
+}
+
+// ---- the entry ------------------------------------------------------------------------------
+
+void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    const char *configured = Rtr_Device_Orig_Hostname_Get(device_ptr);
+    if (!configured) return;
+    if (!Ets_Obj_Invalid(node)) Ets_Obj_Attr_Set(node, "hostname", configured);
+    // The host keeps no alias list of its own yet: the configured name is recorded for the
+    // model-assessment data, which is where lookups by configured name are answered.
+    Dci_Model_Assessment_Attr_Set(node, configured);
+}
+
+int32_t Rtr_Device_Is_Native_IOS_Device(RtrT_Device * /*device_ptr*/) noexcept {
+    // Native only with a device-model object holding a file name; the host offers no readable
+    // device-model object, so no device counts as native.
+    return 0;
+}
+
+void Rtr_Device_Icon_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    const char *machine_type = Rtr_Device_Machine_Type_Get(device_ptr);
+    const char *vendor = Rtr_Device_Vendor_Name_Get(device_ptr);
+    const char *chassis = Rtr_Device_Chassis_Get(device_ptr);
+    const char *icon = rtr_icon_support_get_icon(machine_type, vendor, chassis);
+    if (icon && !Ets_Obj_Invalid(node)) Ets_Obj_Attr_Set(node, "icon name", icon);
+}
+
+int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    FIN("Rtr_Device_Attrs_Set (device_ptr, node)");
+    if (!device_ptr) return 0;
+    const bool valid = !Ets_Obj_Invalid(node);
+    Rtr_Device_Orig_Hostname_Attr_Set(device_ptr, node);
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (desc) desc->obj_handle = node;
+    if (valid) {
+        Ets_Obj_Attr_Set(node, "creation source", "DCI Import");
+        Ets_Obj_Attr_Set(node, "creation data", "DCI.Configuration");
+    }
+    switch (device_ptr->device_type) {
+    case RTRC_DEVICE_ROUTER:
+    case RTRC_DEVICE_FIREWALL:
+    case RTRC_DEVICE_SERVER:
+    case RTRC_DEVICE_WORKSTATION:
+        if (!desc) break;
+        // No router is written as a dual-MSFC device.
+        Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
+        desc->redundancy_ptr = nullptr;
+        desc->dual_msfc = 0;
+        Rtr_Attrs_From_Description_Set(desc, nullptr, device_ptr->device_type);
+        Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, device_ptr->device_type);
+        Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
+        rtr_device_router_rows_add(desc, 0);
+        break;
+    case RTRC_DEVICE_ROUTER_SWITCH:
+        // The switch part needs the host's device-model object; the routing part is written in any case.
+        if (!desc) break;
+        desc->obj_handle = node;
+        if (!Rtr_Device_Is_Native_IOS_Device(device_ptr)) rtr_device_router_rows_add(desc, 1);
+        Rtr_Attrs_From_Description_Set(desc, nullptr, RTRC_DEVICE_ROUTER_SWITCH);
+        break;
+    default:
+        // Switches are written by their device-model object; other types get only the markers.
+        break;
+    }
+    Rtr_Device_Icon_Set(device_ptr, node);
+    return 1;
+}

@@ -1,0 +1,61 @@
+/* The run driver's internals: the start state of one run, the core of a run (mode checks,
+ * options, summary, the loop, options written back), the run through the import loop and the
+ * network build, and the module data the start dialog and the driver share. */
+#ifndef PELLARIN_RTR_IMPORT_START_INTERNAL_H
+#define PELLARIN_RTR_IMPORT_START_INTERNAL_H
+
+#include <stdint.h>
+
+#include "core/rtr_export.h"
+#include "prg.h"
+
+struct RtrT_State;
+
+/* The start state of one run. */
+typedef struct RtrT_Start_Dbox_State {
+    int32_t mode;             /* 0 full, 1 merge, 2 reimport selected, 3 reimport modified */
+    VosT_Boolean ok_pressed;  /* the run goes ahead only when 1 */
+    PrgT_List *assist_files;  /* model-assistant file names (owned texts) */
+    PrgT_List *plugins;       /* RtrT_Router_Plugin, not owned */
+    PrgT_List *dir_table;     /* RtrT_Config_Dir_Table_Entry, owned */
+} RtrT_Start_Dbox_State;
+
+extern "C" {
+/* Network numbers of the existing model's shut-down serial interfaces, for one run. */
+RTR_API extern PrgT_String_Hash_Table *hash_convert_to_serial_ptr;
+/* The host's post-operation tables. */
+RTR_API extern PrgT_List *RtrI_All_Post_Procs_List;
+RTR_API extern VosT_Boolean RtrI_Select_Post_Procs_Array[28];
+RTR_API extern PrgT_List *RtrI_Select_Post_Procs_List;
+/* Opens the model completeness report. */
+RTR_API void rtr_import_create_mcr_report_proc(void) noexcept;
+}
+
+/* Set when the model's options name a Tovi Server project other than "None". */
+extern int32_t rtr_import_model_from_server;
+/* The chosen model-assistant file names (owned texts); the dialog's popup choices; the flag
+ * that asks the assist-file table to rebuild its choices. */
+extern PrgT_List *rtr_import_assist_files;
+extern PrgT_List *rtr_import_assist_choices;
+extern int32_t rtr_import_assist_choices_stale;
+
+/* A start state with `mode` 0 and `ok_pressed` 0 and three empty lists; NULL out of memory. */
+RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept;
+/* Releases the assist-file texts and the directory rows, not the plugins, and the record. */
+void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept;
+/* One run from a start state (automated: automation task; configlet: configlet run). */
+void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept;
+void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept;
+void rtr_network_state_init(struct RtrT_State *run_state, RtrT_Start_Dbox_State *state) noexcept;
+/* The last step of the network build: summary file, run state and caches released, post-ops. */
+void rtr_network_import_complete_callback(struct RtrT_State *run_state) noexcept;
+void rtr_gui_reset_incremental_import_flags() noexcept;
+void rtr_gui_rtr_import_start_core_mem_cleanup() noexcept;
+/* Loads the options saved with the model ("top.import_information") into the run options and
+ * rtr_import_assist_files; configlet runs leave the assist files alone. */
+void rtr_import_load_options(int32_t configlet) noexcept;
+/* Test hook: the clock used for the run's timing messages is the host clock (Vos_Clock_*). */
+/* Appends copies of the texts of `from` to `to`. */
+void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept;
+
+#endif

@@ -1,0 +1,200 @@
+// The import filters (partial router-switches, layer-3-only imports), the router-switch
+// combination for plugins, and the backup copies of a device's configuration files.
+#include "import/rtr_state_filters.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "dci_import.h"
+#include "ets_msg.h"
+#include "import/rtr_options.h"
+#include "import/rtr_run_messages.h"
+#include "import/rtr_summary.h"
+#include "vos.h"
+
+PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr = nullptr;
+
+namespace {
+
+// The physical interface that marks a description as the router module of a multilayer switch.
+constexpr const char rtr_unassigned_vlan_intf[] = "Unassigned (VLAN)";
+// Model-assessment codes and the date of a file that was not imported.
+constexpr double rtr_mcr_no_date = -2e+100;
+constexpr int32_t rtr_mcr_code_no_layer2 = 113;
+constexpr int32_t rtr_mcr_code_l3_only_switch = 109;
+// Skipped-file reason of a switch in a layer-3-only import.
+constexpr int32_t rtr_skip_reason_l3_only = 9;
+
+bool rtr_state_is_partial_router_switch(RtrT_Device *device) noexcept {
+    return device->device_type == RTRC_DEVICE_ROUTER && device->rtr_desc_ptr &&
+           Rtr_Description_Physical_Interface_By_Name_Access(device->rtr_desc_ptr, rtr_unassigned_vlan_intf);
+}
+
+// Posts three lines, each formatted with one text into 2048 characters.
+void rtr_state_post3(const char *fmt1, const char *arg1, const char *fmt2, const char *arg2,
+                     const char *line3) noexcept {
+    char l1[2048], l2[2048];
+    std::snprintf(l1, sizeof l1, fmt1, arg1 ? arg1 : "");
+    std::snprintf(l2, sizeof l2, fmt2, arg2 ? arg2 : "");
+    Ets_Msg_Info_Logged(0, l1, l2, line3);
+}
+
+// Copies one file and reports a failure; returns the copy's name or NULL (original kept).
+char *rtr_state_backup_one(const char *source, const char *folder, const char *hostname, PrgT_List *listing,
+                           VosT_Date *date) noexcept {
+    char *copy = rtr_state_copy_cfg_file_to_cfd_dir_core(source, folder, hostname, listing, date);
+    if (!copy) {
+        char l1[2048], l2[2048];
+        std::snprintf(l1, sizeof l1, rtr_msg_backup_failed_1, source);
+        std::snprintf(l2, sizeof l2, rtr_msg_backup_failed_2, folder);
+        Ets_Msg_Info_Logged(0, l1, l2, nullptr);
+        if (RtrT_Summary *summary = Rtr_Summary_Access()) Rtr_Summary_Backup_Failure_Add(summary, source);
+    }
+    return copy;
+}
+
+void rtr_state_backup_done(const char *copy, const char *hostname, int32_t record) noexcept {
+    if (record) rtr_state_file_and_hostname_in_hash_store(copy, hostname);
+}
+
+}  // namespace
+
+void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
+    if (!device_ptr) return;
+    Rtr_Description_Destroy(device_ptr->rtr_desc_ptr);
+    device_ptr->rtr_desc_ptr = nullptr;
+    // The host's switch model is released by its owner in the host; the record only refers to it.
+    Rtr_Device_Destroy(device_ptr, 1);
+}
+
+void rtr_state_mcr_record_add(RtrT_Device *device_ptr, double date, int32_t status, int32_t severity,
+                              int32_t code) noexcept {
+    DciT_Mcr_Record_Cfg_File record;
+    Dci_Mcr_Record_Cfg_File_Init(&record, Rtr_Device_Hostname_Get(device_ptr), Rtr_Device_Source_File_Get(device_ptr),
+                                 date, status, severity, code);
+    record.source = DciG_Mcr_Source_Info;
+    dci_model_assessment_add_record(&record);
+}
+
+int32_t Rtr_State_Invalid_Router_Switch_Remove(RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_State_Invalid_Router_Switch_Remove (device_ptr)");
+    if (!device_ptr || !rtr_state_is_partial_router_switch(device_ptr)) return 0;
+    const char *file = Rtr_Device_Source_File_Get(device_ptr);
+    const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
+    if (RtrT_Summary *summary = Rtr_Summary_Access())
+        Rtr_Summary_Skipped_File_No_Layer2_Config_Add(summary, file, hostname);
+    else
+        rtr_state_post3(rtr_msg_partial_1, file, rtr_msg_partial_2, hostname, rtr_msg_partial_3);
+    rtr_state_mcr_record_add(device_ptr, rtr_mcr_no_date, 1, 0, rtr_mcr_code_no_layer2);
+    rtr_state_device_release(device_ptr);
+    return 1;
+}
+
+int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_State_Layer3_Only_Router_Switch_Modify (device_ptr)");
+    if (!device_ptr) return 0;
+    // A router module without its switch and a router switch keep their layer-3 part as they are:
+    // the host offers no switch model to add a trunk port to, so there is nothing to reshape.
+    if (device_ptr->device_type != RTRC_DEVICE_SWITCH) return 0;
+    const char *file = Rtr_Device_Source_File_Get(device_ptr);
+    const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
+    rtr_state_mcr_record_add(device_ptr, rtr_mcr_no_date, 1, 0, rtr_mcr_code_l3_only_switch);
+    if (RtrT_Summary *summary = Rtr_Summary_Access())
+        Rtr_Summary_Skipped_File_Add(summary, file, rtr_skip_reason_l3_only, 0);
+    else
+        rtr_state_post3(rtr_msg_l3_only_1, file, rtr_msg_l3_only_2, hostname, rtr_msg_l3_only_3);
+    rtr_state_device_release(device_ptr);
+    return 1;
+}
+
+int32_t Rtr_State_Devices_Combine(RtrT_Device *switch_device_ptr, RtrT_Device *router_device_ptr) noexcept {
+    FIN("Rtr_State_Devices_Combine (switch_device_ptr, router_device_ptr)");
+    if (!switch_device_ptr || !router_device_ptr) return 1;
+    // The router module's system information joins the switch's.
+    if (PrgT_List *from = router_device_ptr->sys_info_list; from && from->size > 0) {
+        if (!switch_device_ptr->sys_info_list) switch_device_ptr->sys_info_list = prg_list_create();
+        prg_list_insert(switch_device_ptr->sys_info_list, prg_list_remove(from, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
+    }
+    switch_device_ptr->device_type = RTRC_DEVICE_ROUTER_SWITCH;
+    switch_device_ptr->rtr_desc_ptr = router_device_ptr->rtr_desc_ptr;
+    router_device_ptr->rtr_desc_ptr = nullptr;
+    if (router_device_ptr->edm_common_ptr && !switch_device_ptr->edm_common_ptr) {
+        switch_device_ptr->edm_common_ptr = router_device_ptr->edm_common_ptr;
+        router_device_ptr->edm_common_ptr = nullptr;
+    }
+    switch_device_ptr->device_os = 5;
+    if (RtrT_Router_Desc *desc = switch_device_ptr->rtr_desc_ptr) {
+        const char *hostname = Rtr_Device_Hostname_Get(switch_device_ptr);
+        if (hostname) {
+            char *copy = prg_string_copy(hostname);
+            prg_mem_free(desc->node_name);
+            desc->node_name = copy;
+        }
+    }
+    Rtr_Device_Destroy(router_device_ptr, 0);
+    return 1;
+}
+
+char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *folder, const char *hostname,
+                                              PrgT_List *listing, VosT_Date *date) noexcept {
+    if (!source || !folder) return nullptr;
+    char base[1024];
+    Vos_File_Base_Name_Get(source, base, sizeof base);
+    // The host's rule gives a plain file name (no separator, no ".."), so the copy stays in the folder.
+    char *unique = Dci_Utility_Modify_Cfg_Name_If_Duplicate(base, listing, hostname);
+    if (!unique) return nullptr;
+    char target[1024];
+    int n = std::snprintf(target, sizeof target, "%s/%s", folder, unique);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof target || !Vos_File_Copy_Quiet(source, target)) {
+        prg_mem_free(unique);
+        return nullptr;
+    }
+    if (date) Vos_File_Mod_Date_Get(target, date);
+    return unique;
+}
+
+void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
+                                        int32_t record) noexcept {
+    FIN("Rtr_State_Copy_Cfg_File_To_Cfd_Dir (device_ptr, folder, listing, record)");
+    if (!device_ptr) return;
+    const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (!desc) return;
+    if (desc->import_source_file && *desc->import_source_file) {
+        VosT_Date date = 0;
+        if (char *copy = rtr_state_backup_one(desc->import_source_file, folder, hostname, listing, &date)) {
+            Rtr_Description_Import_Source_Filename_Set(desc, copy);
+            Rtr_Description_File_Date_Set(desc, date);
+            rtr_state_backup_done(copy, hostname, record);
+            prg_mem_free(copy);
+        }
+    }
+    if (desc->second_source_file) {
+        VosT_Date date = 0;
+        if (char *copy = rtr_state_backup_one(desc->second_source_file, folder, hostname, listing, &date)) {
+            Rtr_Description_Import_Second_Source_Filename_Set(desc, copy);
+            Rtr_Description_Second_File_Date_Set(desc, date);
+            rtr_state_backup_done(copy, hostname, record);
+            prg_mem_free(copy);
+        }
+    }
+}
+
+void rtr_state_file_and_hostname_in_hash_store(const char *file_name, const char *hostname) noexcept {
+    if (!file_name) return;
+    PrgT_String_Hash_Table *table = rtr_state_file_and_hostname_hptr_get();
+    if (!table) table = prg_string_hash_table_create(100, 500);
+    void *old = nullptr;
+    prg_string_hash_table_item_insert(table, file_name, prg_string_copy(hostname), &old);
+    prg_mem_free(old);
+    rtr_state_file_and_hostname_hptr_set(table);
+}
+
+PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr_get() noexcept { return rtr_state_file_and_hostname_hptr; }
+
+void rtr_state_file_and_hostname_hptr_set(PrgT_String_Hash_Table *table) noexcept {
+    rtr_state_file_and_hostname_hptr = table;
+}

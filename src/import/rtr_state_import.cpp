@@ -1,0 +1,309 @@
+// The per-plugin, per-file import loop of a run: pre-parse, parse, filters, model-assessment
+// record, backup copy, node creation, attribute writing, counting and release of every device.
+#include <cstdio>
+#include <cstring>
+
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "core/rtr_device_attrs.h"
+#include "core/rtr_string.h"
+#include "dci_import.h"
+#include "ets_dbox.h"
+#include "ets_msg.h"
+#include "ets_progress.h"
+#include "ets_topo.h"
+#include "import/rtr_msfc_min.h"
+#include "import/rtr_options.h"
+#include "import/rtr_run_messages.h"
+#include "import/rtr_state.h"
+#include "import/rtr_state_filters.h"
+#include "import/rtr_state_internal.h"
+#include "import/rtr_state_pending.h"
+#include "import/rtr_summary.h"
+#include "network/rtr_import_info.h"
+#include "network/rtr_network_import.h"
+#include "network/rtr_network_ports.h"
+#include "network/rtr_network_run_services.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+constexpr double rtr_mcr_no_date = -2e+100;
+constexpr int32_t rtr_mcr_code_imported = 101;
+constexpr int32_t rtr_mcr_code_new_over_tovisi = 114;
+
+VosT_Date rtr_state_now() noexcept {
+    VosT_Date now = 0;
+    Vos_Date_Current_Get(&now);
+    return now;
+}
+
+// Posts "DCI: Parsing for <plugin> took ..." for a parse time in whole seconds.
+void rtr_state_parse_time_post(const char *plugin_name, int32_t seconds) noexcept {
+    char line[1024];
+    if (seconds >= 60)
+        std::snprintf(line, sizeof line, rtr_msg_parse_time_min, plugin_name, seconds / 60, seconds % 60);
+    else if (seconds <= 0)
+        std::snprintf(line, sizeof line, rtr_msg_parse_time_none, plugin_name);
+    else
+        std::snprintf(line, sizeof line, rtr_msg_parse_time_sec, plugin_name, seconds);
+    Ets_Msg_Info_Logged(0, line, nullptr, nullptr);
+}
+
+// Appends allocated copies of the model's objects of `kind` to `list`.
+void rtr_state_objects_append(PrgT_List *list, EtsT_Obj_Handle model, int32_t kind) noexcept {
+    const int32_t count = Ets_Topo_Object_Count_Get(model, kind);
+    for (int32_t i = 0; i < count; ++i) {
+        auto *copy = static_cast<EtsT_Obj_Handle *>(prg_mem_alloc(sizeof(EtsT_Obj_Handle)));
+        if (!copy) return;
+        Ets_Topo_Object_Get(copy, model, kind, i);
+        prg_list_insert(list, copy, PRGC_LISTPOS_TAIL);
+    }
+}
+
+// What one call of the loop keeps between files.
+struct RtrT_Import_Run {
+    RtrT_State *state = nullptr;
+    RtrT_Summary *summary = nullptr;
+    EtsT_Nt_Import_Model *import_model = nullptr;
+    PrgT_String_Hash_Table *existing_hptr = nullptr;
+    char *backup_folder = nullptr;      // created by the loop (prg_mem_free)
+    char backup_path[1024] = "";
+    PrgT_List *backup_listing = nullptr;
+    PrgT_List *kept_link_lptr = nullptr;
+    bool refused_over_tovisi = false;
+};
+
+// Refuses a new device in an incremental run over a model imported from Tovi Server.
+void rtr_state_refuse_new_over_tovisi(RtrT_Import_Run &run, RtrT_Device *device) noexcept {
+    run.refused_over_tovisi = true;
+    Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(run.summary, Rtr_Device_Source_File_Get(device));
+    rtr_state_mcr_record_add(device, rtr_mcr_no_date, 1, 0, rtr_mcr_code_new_over_tovisi);
+    rtr_state_device_release(device);
+}
+
+// The backup folder of the run, created on first use; NULL when it cannot be had.
+const char *rtr_state_backup_folder(RtrT_Import_Run &run) noexcept {
+    if (run.backup_path[0]) return run.backup_path;
+    if (Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, run.backup_path, DCIC_TFILE_KIND_CFG_BACKUP) == 1)
+        return run.backup_path;
+    int32_t created = 0;
+    run.backup_folder = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_CFG_BACKUP, &created);
+    if (!run.backup_folder) return nullptr;
+    prg_string_copy_to_buffer(run.backup_path, sizeof run.backup_path, run.backup_folder);
+    return run.backup_path;
+}
+
+// Forgets the table entry of a state whose device a filter refused.
+void rtr_state_forget_key(RtrT_State *state, RtrT_Preparser_State *pre) noexcept {
+    if (state->imported_devices_hptr && pre->device_key &&
+        prg_string_hash_table_item_get(state->imported_devices_hptr, pre->device_key) == pre)
+        prg_string_hash_table_item_remove(state->imported_devices_hptr, pre->device_key);
+}
+
+// File steps 1 to 12 for one pre-parse state.
+void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, RtrT_Preparser_State *pre,
+                           EtsT_Progress_Bar *bar) noexcept {
+    RtrT_State *state = run.state;
+    EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
+    if (RtrE_Incremental_Import) {
+        existing_node = rtr_state_obj_for_device_state_get(pre, state->existing_obj_lptr);
+        prg_list_destroy(run.kept_link_lptr, 1);
+        run.kept_link_lptr = prg_list_create();
+        rtr_inc_node_link_to_ecw_create(run.kept_link_lptr, existing_node);
+        if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
+    }
+    char title[2200];
+    std::snprintf(title, sizeof title, rtr_msg_progress_file, pre->file_name ? pre->file_name : "",
+                  plugin->name ? plugin->name : "");
+    Ets_Progress_Bar_Handle_Title_Set(bar, title);
+
+    alignas(16) unsigned char scratch[RTRC_PLUGIN_PARSE_SCRATCH_SIZE];
+    RtrT_Device *device = plugin->parse_proc ? plugin->parse_proc(pre, scratch) : nullptr;
+    if (!device) return;
+
+    const char *hostname = Rtr_Device_Hostname_Get(device);
+    if (run.existing_hptr && RtrE_Incremental_DCI_over_TOVISI) {
+        auto *node = static_cast<EtsT_Obj_Handle *>(
+            hostname ? prg_string_hash_table_item_get(run.existing_hptr, hostname) : nullptr);
+        if (!node) {
+            rtr_state_refuse_new_over_tovisi(run, device);
+            return;
+        }
+        rtr_state_dci_over_tovisi_link_info_store(*node);
+    }
+    if (!pre->device_key && hostname) pre->device_key = prg_string_copy(hostname);
+    pre->device_type = device->device_type;
+
+    if (RtrE_Partial_Devices_Skip && Rtr_State_Invalid_Router_Switch_Remove(device) == 1) {
+        rtr_state_forget_key(state, pre);
+        return;
+    }
+    if (RtrE_L3_Only_Import && Rtr_State_Layer3_Only_Router_Switch_Modify(device) == 1) {
+        rtr_state_forget_key(state, pre);
+        return;
+    }
+
+    const char *source = Rtr_Device_Source_File_Get(device);
+    VosT_Date mod_date = 0;
+    if (source) Vos_File_Mod_Date_Get(source, &mod_date);
+    rtr_state_mcr_record_add(device, static_cast<double>(mod_date), 0, 2, rtr_mcr_code_imported);
+
+    if (!RtrE_Incremental_Import && RtrE_Backup_Files == 1) {
+        if (const char *folder = rtr_state_backup_folder(run)) {
+            prg_list_destroy(run.backup_listing, 1);
+            run.backup_listing = prg_dir_contents(folder);
+            Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, folder, run.backup_listing, 0);
+        }
+    }
+
+    if (device->rtr_desc_ptr) Rtr_Router_Ports_Set(device->rtr_desc_ptr);
+    EtsT_Obj_Handle node = Rtr_Network_Import_Device(run.import_model, device, run.existing_hptr);
+    if (RtrE_Incremental_Import) {
+        rtr_inc_node_link_to_ecw_reinstall(run.kept_link_lptr, node);
+        rtr_inc_node_link_to_ecw_destroy(run.kept_link_lptr);
+        run.kept_link_lptr = nullptr;
+    }
+
+    Rtr_Device_Attrs_Set(device, node);
+    Rtr_Preparser_State_Device_Intf_Load(pre, device);
+    if (RtrE_Incremental_Import || RtrE_Incremental_Merge) Rtr_State_Existing_Model_LSP_Remove(node);
+    Rtr_State_LSP_Load(state, device, node);
+    rtr_summary_device_count_update(run.summary, device);
+    rtr_state_device_release(device);
+    Rtr_State_Add_Imported_Device(state, pre);
+}
+
+// The file loop of one plugin; true when the user cancelled.
+bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin,
+                                   PrgT_String_Hash_Table *table) noexcept {
+    PrgT_List *states = prg_string_hash_table_items_get(table);
+    const int32_t m = prg_list_size(states);
+    bool cancelled = false;
+    if (m >= 1) {
+        EtsT_Progress_Bar *bar = Ets_Progress_Bar_Handle_Start(rtr_msg_progress_title, m - 1, 1);
+        for (int32_t i = 0; i < m && !cancelled; ++i) {
+            rtr_state_file_import(run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
+            if (Ets_Progress_Bar_Handle_Advance(bar, 1) == 1) cancelled = true;
+        }
+        Ets_Progress_Bar_Handle_End(bar, cancelled ? 0 : m);
+    }
+    prg_list_destroy(states, 0);
+    return cancelled;
+}
+
+}  // namespace
+
+EtsT_Obj_Handle rtr_state_obj_for_device_state_get(RtrT_Preparser_State *pre, PrgT_List *obj_lptr) noexcept {
+    EtsT_Obj_Handle none = Ets_Obj_Invalid_Get(nullptr);
+    if (!pre || !obj_lptr) return none;
+    for (int32_t i = 0; i < obj_lptr->size; ++i) {
+        auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(obj_lptr, i));
+        if (!obj || Ets_Obj_Invalid(*obj)) continue;
+        char name[1024] = "";
+        if (!Ets_Obj_Attr_Get(*obj, "name", name)) continue;
+        if (rtr_string_match_nonempty(name, pre->device_key)) return *obj;
+    }
+    return none;
+}
+
+void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept {
+    void *cache = rtr_ma_cache_get();
+    if (!table || !cache) return;
+    const int32_t count = Rtr_Ma_File_State_Rtr_Switch_Count_Get(cache);
+    for (int32_t i = 0; i < count; ++i) {
+        DciT_Ma_Rtr_Switch *spec = Rtr_Ma_File_State_Rtr_Switch_Nth_Get(cache, i);
+        if (!spec) continue;
+        const char *router_name = Dci_Ma_Rtr_Switch_Router_Hostname_Get(spec);
+        const char *switch_name = Dci_Ma_Rtr_Switch_Switch_Hostname_Get(spec);
+        if (!router_name || !switch_name) continue;
+        auto *router = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, router_name));
+        auto *sw = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, switch_name));
+        if (!router || !sw || sw->paired_msfc_ptr) continue;
+        if (router->device_key && sw->device_key && std::strcmp(router->device_key, sw->device_key) == 0) continue;
+        prg_string_hash_table_item_remove(table, router_name);
+        sw->paired_msfc_ptr = router;
+    }
+}
+
+int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
+    FIN("Rtr_State_Import (state_ptr)");
+    if (!state_ptr) return 0;
+    RtrT_Import_Run run;
+    run.state = state_ptr;
+    run.summary = Rtr_Summary_Access();
+    const int32_t n = Rtr_State_Num_Plugins_Registered(state_ptr);
+
+    Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(nullptr);
+    Rtr_MSFC_Switch_Info_List_Set(nullptr);
+    // The previous run's backup-name table is no longer reachable once replaced: release it.
+    prg_string_hash_table_free_proc(rtr_state_file_and_hostname_hptr_get(), prg_mem_free);
+    rtr_state_file_and_hostname_hptr_set(nullptr);
+
+    char path[1024] = "";
+    if (!RtrE_Incremental_Import && RtrE_Backup_Files == 1 &&
+        Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1)
+        Dci_Utility_Tfile_Dir_Contents_Delete(path);
+    char *ot_folder = nullptr;
+    if (RtrE_Parse_IP_Route) {
+        int32_t created = 0;
+        ot_folder = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_OT_FILES, &created);
+        if (!RtrE_Incremental_Import && ot_folder) Dci_Utility_Tfile_Dir_Contents_Delete(ot_folder);
+    }
+
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    if (n >= 1) {
+        run.existing_hptr = rtr_network_incremental_create_hash();
+        run.import_model = Ets_Nt_Import_Model_Create();
+        // The devices are converted into the current model, so there must be one.
+        if (Ets_Model_Invalid(model)) model = Ets_Model_New(nullptr, nullptr);
+    }
+    if (RtrE_Incremental_Import == 1 && Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE) >= 1) {
+        prg_list_destroy(state_ptr->existing_obj_lptr, 1);
+        state_ptr->existing_obj_lptr = prg_list_create();
+        rtr_state_objects_append(state_ptr->existing_obj_lptr, model, ETSC_OBJTYPE_NODE);
+        rtr_state_objects_append(state_ptr->existing_obj_lptr, model, ETSC_OBJTYPE_LINK);
+        rtr_state_remove_inferred_objects_from_list(state_ptr->existing_obj_lptr);
+        if (RtrE_EBGP_Node_Create) rtr_state_remove_inferred_objects();
+    }
+    if (PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access()) {
+        Rtr_CDP_Neighbors_Hash_Table_Destroy(cdp);
+        Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
+    }
+
+    int32_t preparse_cancel = 0;
+    bool cancelled = false;
+    for (int32_t i = 0; i < n && !cancelled; ++i) {
+        RtrT_Router_Plugin *plugin = Rtr_State_Plugin_Access(state_ptr, i);
+        if (!plugin) continue;
+        const VosT_Date start = rtr_state_now();
+        if (plugin->skip_proc && plugin->skip_proc() == 1 && RtrE_Subinterfaces_Create == 0) continue;
+        PrgT_String_Hash_Table *table = plugin->preparse_proc ? plugin->preparse_proc(plugin, &preparse_cancel) : nullptr;
+        if (preparse_cancel == 1) break;
+        rtr_preparser_ma_rsm_spec_apply(table);
+        cancelled = rtr_state_plugin_files_import(run, plugin, table);
+        rtr_state_parse_time_post(plugin->name ? plugin->name : "", rtr_state_now() - start);
+    }
+
+    if (run.summary) run.summary->imported_count = Rtr_State_Num_Devices_Imported(state_ptr);
+    Rtr_State_LSP_Import(state_ptr, Ets_Model_Current_Get(nullptr, 0));
+    prg_mem_free(run.backup_folder);
+    prg_list_destroy(run.backup_listing, 1);
+    prg_list_destroy(run.kept_link_lptr, 1);
+    if (RtrE_Parse_IP_Route && ot_folder) {
+        PrgT_List *listing = prg_dir_contents(ot_folder);
+        if (prg_list_size(listing) == 0) {
+            char *cut = std::strrchr(ot_folder, '/');
+            if (char *back = std::strrchr(ot_folder, '\\'); back && (!cut || back > cut)) cut = back;
+            prg_tfile_remove(cut ? cut + 1 : ot_folder, DCIC_TFILE_KIND_OT_FILES);
+        }
+        prg_list_destroy(listing, 1);
+    }
+    prg_mem_free(ot_folder);
+    prg_string_hash_table_free_proc(run.existing_hptr, prg_mem_free);
+    Ets_Nt_Import_Model_Destroy(run.import_model);
+    if (run.refused_over_tovisi && !Ets_Gui_Is_Scripting_Mode() && !Mmi_Gui_Is_Raw_Scripting_Play_Mode())
+        Ets_Msg_Confirm(nullptr, rtr_msg_run_title, rtr_msg_tovisi_refused_1, rtr_msg_tovisi_refused_2, nullptr);
+    return cancelled ? 1 : 0;
+}

@@ -1,0 +1,45 @@
+/* The management and access-security section writers: each fills the first row (or table) of
+ * one node attribute from a device's security or system-management record; none reports
+ * through its result. The management entry of the attribute engine decides which record goes
+ * to which row and sets the tables back. */
+#ifndef PELLARIN_MGMT_WRITERS_H
+#define PELLARIN_MGMT_WRITERS_H
+
+#include <stdint.h>
+
+#include "core/rtr_export.h"
+#include "ets_obj.h"
+#include "mgmt/rtr_mgmt_min.h"
+
+/* Into the first row of "RADIUS Parameters", "TACACS+ Parameters", "Kerberos Parameters",
+ * "AAA Parameters", "User Access Control". */
+void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle radius_row_h) noexcept;
+void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept;
+void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle kerberos_row_h) noexcept;
+void rtr_attrs_config_aaa(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_row_h) noexcept;
+void rtr_attrs_config_uac(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle uac_row_h) noexcept;
+/* The line table: AAA lines into the AAA row's "Line Information", every line into the
+ * management "Line Information"; an invalid table handle is left alone. */
+void rtr_attrs_config_aaa_line_info(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_line_info_h,
+                                    EtsT_Obj_Handle mgmt_line_info_h) noexcept;
+/* Into the first row of "SNMP Parameters", "Logging.Timestamp Options", "Logging.Logging
+ * Options", "Management IP Parameters". */
+void rtr_attrs_config_snmp(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle snmp_row_h) noexcept;
+void rtr_attrs_config_timestamps(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle timestamp_row_h) noexcept;
+void rtr_attrs_config_logging(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle logging_row_h) noexcept;
+void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt_ptr,
+                                               EtsT_Obj_Handle mgmt_ip_row_h) noexcept;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* Sets the "System Information" table's "count" to the list's size and writes one row per
+ * entry in list order ("OS Type" "Native IOS" shown as "Router IOS" when catos_flag is not 0);
+ * then destroys every entry, leaving the list empty. Nothing for a NULL or empty list. */
+RTR_API void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys_info_table_h,
+                                           int32_t catos_flag) noexcept;
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,159 @@
+// A device's system-information entries: creation and release, the device-level setters of the
+// first entry that the attribute pass needs, the OS name of a device and the writer of the
+// node's "System Information" table, which consumes the entries.
+#include <cstdio>
+#include <cstring>
+
+#include "core/rtr_device.h"
+#include "core/rtr_pool.h"
+#include "ets_obj.h"
+#include "mgmt/mgmt_writers.h"
+#include "mgmt/rtr_mgmt_min.h"
+
+RTR_POOL(RtrT_Edm_System_Info, 16);
+
+namespace {
+
+/* The device's first entry; a device without list gets a list with one new entry; an existing
+ * but empty list gives NULL. */
+RtrT_Edm_System_Info *rtr_sys_info_list_get(RtrT_Device *device_ptr) noexcept {
+    if (!device_ptr) return nullptr;
+    if (!device_ptr->sys_info_list) {
+        device_ptr->sys_info_list = prg_list_create();
+        prg_list_insert(device_ptr->sys_info_list, Rtr_System_Info_Create(), PRGC_LISTPOS_HEAD);
+    }
+    if (prg_list_size(device_ptr->sys_info_list) == 0) return nullptr;
+    return static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, PRGC_LISTPOS_HEAD));
+}
+
+/* Replaces an owned text with a copy of `text` (not for NULL). */
+void rtr_sys_info_text_replace(char *&field, const char *text) noexcept {
+    if (!text) return;
+    char *copy = prg_string_copy(text);
+    prg_mem_free(field);
+    field = copy;
+}
+
+struct rtr_os_name {
+    int32_t os;
+    const char *name;
+};
+
+} // namespace
+
+RtrT_Edm_System_Info *Rtr_System_Info_Create(void) noexcept {
+    RtrT_Edm_System_Info *info = rtr_pool_alloc<RtrT_Edm_System_Info>();
+    if (!info) return nullptr;
+    info->dram_processor_size = info->dram_iomem_size = info->flash_size = info->nvram_size = -1;
+    return info;
+}
+
+void Rtr_System_Info_Destroy(RtrT_Edm_System_Info *info) noexcept {
+    if (!info) return;
+    prg_mem_free(info->serial_number);
+    prg_mem_free(info->os_type);
+    prg_mem_free(info->os_version);
+    prg_mem_free(info->module_name);
+    prg_mem_free(info);
+}
+
+void Rtr_Edm_System_Info_Module_Name_Set(RtrT_Device *device_ptr, const char *module_str) noexcept {
+    if (!device_ptr || !module_str) return;
+    if (RtrT_Edm_System_Info *info = rtr_sys_info_list_get(device_ptr)) rtr_sys_info_text_replace(info->module_name, module_str);
+}
+
+void Rtr_Edm_System_Info_OS_Version_Set(RtrT_Device *device_ptr, const char *os_version_str) noexcept {
+    if (!device_ptr || !os_version_str) return;
+    if (RtrT_Edm_System_Info *info = rtr_sys_info_list_get(device_ptr)) rtr_sys_info_text_replace(info->os_version, os_version_str);
+}
+
+void RtrT_System_Info_OS_Info_Set(RtrT_Device *device_ptr, int32_t position) noexcept {
+    if (!device_ptr || !device_ptr->sys_info_list || position < 0 ||
+        position >= prg_list_size(device_ptr->sys_info_list))
+        return;
+    auto *info = static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, position));
+    if (!info) return;
+    rtr_sys_info_text_replace(info->module_name, device_ptr->orig_hostname);
+    rtr_sys_info_text_replace(info->os_type, Rtr_Get_OS_Type(device_ptr));
+}
+
+const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {
+    static char os_type_buf[64];
+    if (!device_ptr) return os_type_buf;
+    const char *name = "Unknown";
+    const int32_t os = device_ptr->device_os;
+    const int32_t type = device_ptr->device_type;
+    switch (device_ptr->vendor) {
+    case 1: {
+        static const rtr_os_name names[] = {
+            {21, "Alcatel OS"}, {22, "Alcatel OS-OmniStack"}, {23, "Alcatel OS-W"}, {24, "Alcatel-Lucent SR OS"}};
+        for (const auto &n : names)
+            if (n.os == os) name = n.name;
+        break;
+    }
+    case 6:
+    case 7:
+    case 8:
+        switch (os) {
+        case 0: name = type == 2 ? "Switch IOS" : "Router IOS"; break;
+        case 1: name = "IOS XR"; break;
+        case 2:
+        case 5: name = "CatOS"; break;
+        case 3: name = "Native IOS"; break;
+        case 6: name = "PIX"; break;
+        default: break;
+        }
+        break;
+    case 11:
+        if (os == 17) name = "ExtremeWare";
+        break;
+    case 12:
+        if (os == 16) name = "Foundry IronWare";
+        break;
+    case 16:
+        if (os == 7) name = "JUNOS";
+        if (os == 8) name = type == 5 ? "ERX" : "JunOSe";
+        if (os == 13) name = "ScreenOS";
+        break;
+    case 22:
+        if (os == 14) name = "Nortel Passport";
+        if (os == 15) name = "Nortel Contivity";
+        break;
+    default: break;
+    }
+    if (std::strcmp(name, "Unknown") == 0) {
+        static const rtr_os_name any_vendor[] = {{9, "Checkpoint"},          {10, "Checkpoint Unix"},
+                                                 {11, "Checkpoint Windows"}, {12, "Checkpoint Nokia IPSO"},
+                                                 {18, "Windows"},            {19, "Linux"},
+                                                 {20, "Unix"}};
+        for (const auto &n : any_vendor)
+            if (n.os == os) name = n.name;
+    }
+    std::snprintf(os_type_buf, sizeof os_type_buf, "%s", name);
+    return os_type_buf;
+}
+
+void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys_info_table_h,
+                                   int32_t catos_flag) noexcept {
+    const int32_t n = prg_list_size(sys_info_lptr);
+    if (n <= 0) return;
+    Ets_Obj_Attr_Set(sys_info_table_h, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *info = static_cast<const RtrT_Edm_System_Info *>(prg_list_access(sys_info_lptr, i));
+        if (!info) continue;
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, sys_info_table_h, ETSC_OBJTYPE_ROW, i);
+        if (info->dram_processor_size > 0) Ets_Obj_Attr_Set(row, "DRAM", info->dram_processor_size);
+        if (info->flash_size > 0) Ets_Obj_Attr_Set(row, "Flash RAM", info->flash_size);
+        if (info->nvram_size > 0) Ets_Obj_Attr_Set(row, "NVRAM", info->nvram_size);
+        if (info->module_name) Ets_Obj_Attr_Set(row, "Module Name", info->module_name);
+        if (info->serial_number) Ets_Obj_Attr_Set(row, "Serial Number", info->serial_number);
+        if (info->os_type) {
+            const bool shown_as_router = catos_flag != 0 && std::strcmp(info->os_type, "Native IOS") == 0;
+            Ets_Obj_Attr_Set(row, "OS Type", shown_as_router ? "Router IOS" : info->os_type);
+        }
+        if (info->os_version) Ets_Obj_Attr_Set(row, "OS Version", info->os_version);
+    }
+    for (int32_t i = 0; i < n; ++i)
+        Rtr_System_Info_Destroy(static_cast<RtrT_Edm_System_Info *>(prg_list_remove(sys_info_lptr, PRGC_LISTPOS_HEAD)));
+}

@@ -1,0 +1,141 @@
+/* Writer of the node table "Import Information" (row 0: "Type", "Vendor", "Files" rows with
+ * "Type", "File", "Description", "Timestamp"). */
+#include "network/rtr_import_info.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "configlet/rgc_import_info.h"
+#include "dci_import.h"
+#include "ets_extattr.h"
+#include "vos.h"
+
+namespace {
+
+struct InfoTypeRow {
+    const char *symbol;
+    const char *description;
+    bool configlet_bookkeeping;
+};
+
+/* By RtrT_Import_Info_Type. */
+constexpr InfoTypeRow kInfoTypes[] = {
+    {"Configuration", "Configuration file import", true},
+    {"Configuration (Layer 3)", "Configuration file import", true},
+    {"Forwarding Table", "Forwarding Table Information File", false},
+    {"Configuration (Layer 3) Secondary", "Configuration file import for dual MSFC device", true},
+    {"Configuration (FWSM)", "Configuration file import", true},
+    {"ARP Table", "ARP Table Information File", false},
+};
+
+const InfoTypeRow *rnb_info_type_row(RtrT_Import_Info_Type info_type) noexcept {
+    return info_type >= 0 && info_type <= RTRC_IMPORT_INFO_ARP_TABLE ? &kInfoTypes[info_type] : nullptr;
+}
+
+const char *rnb_vendor_symbol(const char *vendor_field) noexcept {
+    if (std::strstr(vendor_field, "Cisco")) return "Cisco Systems";
+    if (std::strstr(vendor_field, "Juniper")) return "Juniper Networks";
+    return "Generic";
+}
+
+/* "Import Information [0].Files [r].<column>" */
+void rnb_file_path(char (&path)[128], int row, const char *column) noexcept {
+    std::snprintf(path, sizeof path, "%s [0].Files [%d].%s", RTRC_IMPORT_INFO_ATTR, row, column);
+}
+
+} // namespace
+
+int rnb_import_info_present(EtsT_Obj_Handle obj_handle) noexcept {
+    int32_t count = 0;
+    return Ets_Obj_Attr_Exists(obj_handle, RTRC_IMPORT_INFO_ATTR) == 1 &&
+           Ets_Obj_Attr_Get(obj_handle, RTRC_IMPORT_INFO_ATTR ".count", &count) == 1 && count > 0;
+}
+
+int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept {
+    FIN("rnb_row_index_for_info_type_get (obj_handle, info_type)");
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Files.count", &count) != 1) count = 0;
+    for (int i = 0; i < count; ++i) {
+        char path[128];
+        rnb_file_path(path, i, "Type");
+        int32_t type = 0;
+        if (Ets_Obj_Attr_Get(obj_handle, path, &type) != 1) type = 0;
+        if (type == info_type) return i;
+    }
+    Ets_Obj_Attr_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Files.count", count + 1);
+    return count;
+}
+
+void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str) noexcept {
+    FIN("rnb_import_info_attr_set (obj_handle, info_type, attr_str)");
+    PrgT_List *fields = prg_str_decomp(attr_str, ";");
+    if (!fields) return;
+    if (prg_list_size(fields) < 3) {
+        prg_list_destroy(fields, 1);
+        return;
+    }
+    const char *vendor = static_cast<const char *>(prg_list_access(fields, 0));
+    const char *file = static_cast<const char *>(prg_list_access(fields, 1));
+    const char *date = static_cast<const char *>(prg_list_access(fields, 2));
+    if (!rnb_import_info_present(obj_handle)) {
+        EtsT_Obj_Extended_Attr_Desc desc;
+        Ets_Obj_Extended_Attr_Desc_Public_Load("II_Attr", &desc);
+        Ets_Obj_Extended_Attr_Add(obj_handle, RTRC_IMPORT_INFO_ATTR, &desc);
+        Ets_Obj_Attr_Set(obj_handle, RTRC_IMPORT_INFO_ATTR ".count", 1);
+        Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Type", "Full");
+        Ets_Obj_Attr_Symbol_Set(obj_handle, RTRC_IMPORT_INFO_ATTR " [0].Vendor", rnb_vendor_symbol(vendor));
+    }
+    const int row = rnb_row_index_for_info_type_get(obj_handle, info_type);
+    const InfoTypeRow *type_row = rnb_info_type_row(info_type);
+    char path[128];
+    if (type_row) {
+        rnb_file_path(path, row, "Type");
+        Ets_Obj_Attr_Symbol_Set(obj_handle, path, type_row->symbol);
+    }
+    rnb_file_path(path, row, "File");
+    Ets_Obj_Attr_Set(obj_handle, path, file);
+    rnb_file_path(path, row, "Description");
+    Ets_Obj_Attr_Set(obj_handle, path, type_row ? type_row->description : "Configuration file import");
+    rnb_file_path(path, row, "Timestamp");
+    Ets_Obj_Attr_Set(obj_handle, path, date);
+    if (!type_row || type_row->configlet_bookkeeping) {
+        /* The full path of a stored file; the lookup fills the buffer only when it finds the
+         * file, so it starts as the file field (cut to the buffer). */
+        char full_path[1024];
+        prg_string_copy_to_buffer(full_path, sizeof full_path, file);
+        Dci_Utility_Cfg_File_Full_Path_Name_Get(file, full_path, DCIC_TFILE_KIND_CFG_BACKUP);
+        rgc_cgt_configlet_info_to_attr_write(obj_handle, RTRC_IMPORT_INFO_ATTR, full_path);
+    }
+    prg_list_destroy(fields, 1);
+}
+
+extern "C" {
+
+void rtr_network_build_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str,
+                                                    EtsT_Boolean rsm_layer3_info) noexcept {
+    rnb_import_info_attr_set(obj_h, rsm_layer3_info ? RTRC_IMPORT_INFO_CONFIGURATION_L3 : RTRC_IMPORT_INFO_CONFIGURATION,
+                             import_src_str);
+}
+
+void rtr_network_build_layer2_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str) noexcept {
+    rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_CONFIGURATION, import_src_str);
+}
+
+void rtr_network_build_layer3_sec_import_information_field_add(EtsT_Obj_Handle obj_h,
+                                                               const char *import_src_str) noexcept {
+    rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, import_src_str);
+}
+
+void rtr_network_build_fwsm_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str) noexcept {
+    rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_CONFIGURATION_FWSM, import_src_str);
+}
+
+void rtr_network_build_ot_file_information_field_add(EtsT_Obj_Handle obj_h, const char *ot_src_str) noexcept {
+    rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_FORWARDING_TABLE, ot_src_str);
+}
+
+void rtr_network_build_arp_file_information_field_add(EtsT_Obj_Handle obj_h, const char *ot_src_str) noexcept {
+    rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_ARP_TABLE, ot_src_str);
+}
+
+} // extern "C"

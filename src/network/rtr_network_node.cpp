@@ -1,0 +1,187 @@
+/* Ports, aliases and scored characteristics of a device's import object. */
+#include "network/rtr_network_node.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_list.h"
+#include "import/rtr_options.h"
+#include "mgmt/rtr_dns.h"
+#include "vos.h"
+
+namespace {
+
+/* Adds "alias <n>" = value and advances the counter. Texts from the configuration are cut to
+ * the host's limits (63 characters of name, 511 of value) instead of overrunning. */
+void rtr_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char *value) noexcept {
+    char name[64];
+    char text[512];
+    std::snprintf(name, sizeof name, "alias %d", *counter);
+    prg_string_copy_to_buffer(text, sizeof text, value);
+    Ets_Nt_Import_Object_Characteristic_Add(imp_obj_ptr, name, text);
+    ++*counter;
+}
+
+/* "<hostname>.<domain>" when it fits the 512-byte alias buffer. */
+void rtr_domain_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char *hostname,
+                          const char *domain) noexcept {
+    if (!hostname || !domain) return;
+    if (std::strlen(domain) + std::strlen(hostname) + 1 >= 512) return;
+    char text[512];
+    std::snprintf(text, sizeof text, "%s.%s", hostname, domain);
+    rtr_alias_add(imp_obj_ptr, counter, text);
+}
+
+} // namespace
+
+void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Interface *intf_ptr,
+                                          int set_ifclass) noexcept {
+    FIN("rtr_network_incremental_rtr_port_add (imp_obj_ptr, intf_ptr, set_ifclass)");
+    if (!imp_obj_ptr || !intf_ptr) return;
+    const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
+    if (media == RTRC_MEDIA_LOOPBACK || media == -1 || media == 0) return;
+    const char *port_type = Rtr_Interface_Creation_Port_Type_Get(intf_ptr);
+    if (port_type && Vos_String_Case_Insens_Equal(port_type, "circuit_switched")) return;
+    if (media == RTRC_MEDIA_VLAN && set_ifclass == 1) return;
+    char address[16] = "Auto Assigned";
+    char mask[16] = "Auto Assigned";
+    switch (Rtr_Interface_Status_Get(intf_ptr)) {
+    case 0: prg_string_copy_to_buffer(address, sizeof address, "No IP Address"); break;
+    case 2: prg_string_copy_to_buffer(address, sizeof address, "Unnumbered"); break;
+    default:
+        if (Rtr_Interface_Primary_IP_Address_Value_Get(intf_ptr) != 0) {
+            Rtr_Interface_Primary_IP_Address_Value_As_String_Get(intf_ptr, address);
+            Rtr_Interface_Primary_IP_Address_Mask_As_String_Get(intf_ptr, mask);
+        }
+        break;
+    }
+    if (!port_type) return;
+    const char *name = Rtr_Interface_Name_Get(intf_ptr);
+    EtsT_Nt_Import_Port *port =
+        Ets_Nt_Import_Object_Port_Add(imp_obj_ptr, name ? name : "", port_type, set_ifclass == 1 ? "ip" : nullptr);
+    Ets_Nt_Import_Port_Characteristic_Add(port, "IP Address", address);
+    Ets_Nt_Import_Port_Characteristic_Add(port, "IP Subnet Mask", mask);
+    Ets_Nt_Import_Port_Characteristic_Add(port, "Interface Name", name ? name : "");
+}
+
+void rtr_network_incremental_rtr_ports_physical_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Router_Desc *rtr_desc_ptr,
+                                                    int set_ifclass) noexcept {
+    for (int i = 0, n = Rtr_Description_Num_Physical_Interfaces_Get(rtr_desc_ptr); i < n; ++i)
+        rtr_network_incremental_rtr_port_add(imp_obj_ptr, Rtr_Description_Physical_Interface_Access(rtr_desc_ptr, i),
+                                             set_ifclass);
+}
+
+void rtr_network_incremental_rtr_ports_logical_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Router_Desc *rtr_desc_ptr,
+                                                   int set_ifclass) noexcept {
+    for (int i = 0, n = Rtr_Description_Num_Interfaces_Get(rtr_desc_ptr); i < n; ++i)
+        rtr_network_incremental_rtr_port_add(imp_obj_ptr, Rtr_Description_Interface_Access(rtr_desc_ptr, i), set_ifclass);
+}
+
+void rtr_network_incremental_device_ports_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Router_Desc *rtr_desc_ptr,
+                                              int set_ifclass) noexcept {
+    FIN("rtr_network_incremental_device_ports_add (imp_obj_ptr, rtr_desc_ptr, set_ifclass)");
+    if (!rtr_desc_ptr) return;
+    if (RtrE_Subinterfaces_Create) rtr_network_incremental_rtr_ports_physical_add(imp_obj_ptr, rtr_desc_ptr, set_ifclass);
+    else rtr_network_incremental_rtr_ports_logical_add(imp_obj_ptr, rtr_desc_ptr, set_ifclass);
+}
+
+void rtr_network_incremental_device_ports_export(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {
+    FIN("rtr_network_incremental_device_ports_export (imp_obj_ptr, device_ptr)");
+    if (!device_ptr) return;
+    /* The switch model's own port export belongs to the host's device-model classes; switches
+     * get their ports from it when those classes carry them. */
+    switch (device_ptr->device_type) {
+    case 1:
+    case 5:
+    case 10:
+    case 11: rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 0); break;
+    case 4:
+    case 6: rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 1); break;
+    default: break;
+    }
+}
+
+void rtr_network_incremental_interface_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Interface *intf_ptr,
+                                                   int *alias_counter) noexcept {
+    if (!intf_ptr || !alias_counter || Rtr_Interface_Is_Shutdown(intf_ptr)) return;
+    if (Rtr_Interface_Status_Get(intf_ptr) != 1) return;
+    const bool loopback = Rtr_Interface_Media_Type_Get(intf_ptr) == RTRC_MEDIA_LOOPBACK;
+    for (RtrT_Address *address : rtr_list_of<RtrT_Address>(intf_ptr->address_lptr)) {
+        if (!address || Rtr_Address_Value_Get(*address) == 0) continue;
+        char dotted[16];
+        Rtr_Address_Value_To_String(Rtr_Address_Value_Get(*address), dotted);
+        char text[32];
+        if (loopback) std::snprintf(text, sizeof text, "%s", dotted);
+        else std::snprintf(text, sizeof text, "%s/%d", dotted,
+                           Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_Mask_Get(*address)));
+        rtr_alias_add(imp_obj_ptr, alias_counter, text);
+    }
+}
+
+void rtr_network_incremental_rtr_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    FIN("rtr_network_incremental_rtr_aliases_add (imp_obj_ptr, rtr_desc_ptr)");
+    if (!imp_obj_ptr || !rtr_desc_ptr) return;
+    int counter = 0;
+    const char *first = rtr_desc_ptr->node_name;
+    const char *current = Rtr_Description_Hostname_Get(rtr_desc_ptr);
+    if (first) rtr_alias_add(imp_obj_ptr, &counter, first);
+    if (current && (!first || std::strcmp(first, current) != 0)) rtr_alias_add(imp_obj_ptr, &counter, current);
+    RtrT_DNS *dns = rtr_desc_ptr->dns_ptr;
+    for (int i = 0, n = Rtr_DNS_Domain_List_Size(dns); i < n; ++i)
+        rtr_domain_alias_add(imp_obj_ptr, &counter, first, Rtr_DNS_Domain_List_Entry_Get(dns, i));
+    rtr_domain_alias_add(imp_obj_ptr, &counter, first, Rtr_DNS_Default_Domain_Name_Get(dns));
+    if (rtr_desc_ptr->as_number != -1) {
+        char text[32];
+        std::snprintf(text, sizeof text, "AS_%d", rtr_desc_ptr->as_number);
+        rtr_alias_add(imp_obj_ptr, &counter, text);
+    }
+    for (RtrT_Interface *intf_ptr : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr))
+        if (intf_ptr && !intf_ptr->reserved_word_2)
+            rtr_network_incremental_interface_aliases_add(imp_obj_ptr, intf_ptr, &counter);
+}
+
+void rtr_network_incremental_switch_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {
+    FIN("rtr_network_incremental_switch_aliases_add (imp_obj_ptr, device_ptr)");
+    if (!imp_obj_ptr || !device_ptr) return;
+    int counter = 0;
+    const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
+    rtr_alias_add(imp_obj_ptr, &counter, hostname ? hostname : "");
+    /* The switch management addresses come from the management record's IP-management interface
+     * list, which the management subsystem fills. */
+}
+
+void rtr_network_incremental_device_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {
+    if (!device_ptr) return;
+    switch (device_ptr->device_type) {
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 11: rtr_network_incremental_rtr_aliases_add(imp_obj_ptr, device_ptr->rtr_desc_ptr); break;
+    case 2: rtr_network_incremental_switch_aliases_add(imp_obj_ptr, device_ptr); break;
+    default: break;
+    }
+}
+
+void rtr_network_incremental_device_characteristics_add(EtsT_Nt_Import_Object *imp_obj_ptr,
+                                                        RtrT_Device *device_ptr) noexcept {
+    FIN("rtr_network_incremental_device_characteristics_add (imp_obj_ptr, device_ptr)");
+    if (!imp_obj_ptr || !device_ptr) return;
+    Ets_Nt_Import_Object_Characteristic_Score_Add(imp_obj_ptr, "Model Attributes", RTRC_MODEL_ATTRIBUTES_RELEASE, 10000.0,
+                                                  "Contains", 0);
+    const char *vendor = Rtr_Device_Vendor_Name_Get(device_ptr);
+    const char *chassis = Rtr_Device_Chassis_Get(device_ptr);
+    char system_object_id[1024];
+    if (chassis && *chassis) prg_string_copy_to_buffer(system_object_id, sizeof system_object_id, chassis);
+    else std::snprintf(system_object_id, sizeof system_object_id, "%s %s", vendor ? vendor : "", "Generic");
+    Ets_Nt_Import_Object_Characteristic_Score_Add(imp_obj_ptr, "System Object ID", system_object_id, 10000.0, "Contains", 1);
+    if (vendor) Ets_Nt_Import_Object_Characteristic_Score_Add(imp_obj_ptr, "Vendor", vendor, 100.0, "Equals", 1);
+    if (device_ptr->all_attrs_available)
+        Ets_Nt_Import_Object_Characteristic_Score_Add(imp_obj_ptr, "Available Attributes", "all", 100.0, "Contains", 1);
+}

@@ -1,0 +1,238 @@
+/* Contract parameters of a PVC link, from the pre-parse records of its end interfaces: Frame
+ * Relay CIR, Bc and Be per direction ("Contract Parameters.Outgoing CIR", ...) from the map class
+ * that applies or the defaults; ATM category and PCR, MCR, SCR, MBS per direction ("Traffic
+ * Contract.Category", "Traffic Contract.Requested Traffic Contract.PCR.Outgoing", ...); the DLCI
+ * interface alias; the "DCI.Configuration" marker of configured PVCs. Also the removal of the
+ * PVCs of a reimported node. */
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/rtr_cfg_file.h"
+#include "core/rtr_layer2.h"
+#include "ets_topo.h"
+#include "import/rtr_preparse.h"
+#include "import/rtr_state.h"
+#include "network/rtr_pvc.h"
+#include "prg_ip.h"
+#include "vos.h"
+
+namespace {
+
+constexpr double kDefaultCir = 56000.0;
+constexpr double kDefaultBc = 7000.0;
+constexpr double kDefaultBe = 7000.0;
+
+/* The words and fields of one direction. */
+struct Direction {
+    const char *alias_attr;
+    const char *cir_path, *bc_path, *be_path;
+    int cir_index, bc_index, be_index; /* into RtrT_Frame_Relay_Map_Class::rates */
+    const char *pcr_path, *mcr_path, *scr_path, *mbs_path;
+};
+
+constexpr Direction kOutgoing = {"Source Node Interface Aliases",
+                                 "Contract Parameters.Outgoing CIR",
+                                 "Contract Parameters.Outgoing Bc",
+                                 "Contract Parameters.Outgoing Be",
+                                 1,
+                                 3,
+                                 5,
+                                 "Traffic Contract.Requested Traffic Contract.PCR.Outgoing",
+                                 "Traffic Contract.Requested Traffic Contract.MCR.Outgoing",
+                                 "Traffic Contract.Requested Traffic Contract.SCR.Outgoing",
+                                 "Traffic Contract.Requested Traffic Contract.MBS.Outgoing"};
+constexpr Direction kIncoming = {"Destination Node Interface Aliases",
+                                 "Contract Parameters.Incoming CIR",
+                                 "Contract Parameters.Incoming Bc",
+                                 "Contract Parameters.Incoming Be",
+                                 0,
+                                 2,
+                                 4,
+                                 "Traffic Contract.Requested Traffic Contract.PCR.Incoming",
+                                 "Traffic Contract.Requested Traffic Contract.MCR.Incoming",
+                                 "Traffic Contract.Requested Traffic Contract.SCR.Incoming",
+                                 "Traffic Contract.Requested Traffic Contract.MBS.Incoming"};
+
+/* ATM service categories by code: "Traffic Contract.Category", "Traffic Contract.Requested QoS". */
+struct AtmCategory {
+    const char *category, *requested_qos;
+};
+constexpr AtmCategory kAtmCategories[] = {{"CBR", "CBR"},   {"ABR", "ABR"},        {"UBR", "UBR"},
+                                          {"UBR", "UBR"},   {"RT_VBR", "RT-VBR"},  {"NRT_VBR", "NRT-VBR"}};
+
+void rtr_fr_defaults_set(EtsT_Obj_Handle pvc_h, const Direction &d) {
+    Ets_Obj_Attr_Set(pvc_h, d.cir_path, kDefaultCir);
+    Ets_Obj_Attr_Set(pvc_h, d.bc_path, kDefaultBc);
+    Ets_Obj_Attr_Set(pvc_h, d.be_path, kDefaultBe);
+}
+
+/* The alias attribute as a list of texts (entries separated by ";"). */
+PrgT_List *rtr_alias_list_get(EtsT_Obj_Handle pvc_h, const char *attr) {
+    char text[ETSC_ATTR_TEXT_MAX + 1] = "";
+    PrgT_List *list = nullptr;
+    if (Ets_Obj_Attr_Get(pvc_h, attr, text) == 1 && text[0]) list = prg_str_decomp(text, ";");
+    return list ? list : prg_list_create();
+}
+
+void rtr_alias_list_set(EtsT_Obj_Handle pvc_h, const char *attr, const PrgT_List *list) {
+    std::string text;
+    for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
+        if (i) text += ';';
+        if (const char *s = static_cast<const char *>(prg_list_access(list, i))) text += s;
+    }
+    Ets_Obj_Attr_Set(pvc_h, attr, text.c_str());
+}
+
+void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser_State *state,
+                       RtrT_Preparser_State_Intf *intf, RtrT_Preparser_State_Intf *far_intf) {
+    if (!intf) return;
+    RtrT_Interface_Layer2_Mappings *l2 = intf->layer2_ptr;
+    if (!l2) {
+        if (Ets_Obj_Attr_Exists(pvc_h, "Contract Parameters") == 1) rtr_fr_defaults_set(pvc_h, d);
+        return;
+    }
+    const bool far_missing = far_intf == intf || !far_intf;
+    PrgT_Ip_Address far_address = Rtr_Preparser_State_Intf_Addr_Get(far_missing ? intf : far_intf);
+    const uint32_t far = prg_ip_address_value_get(&far_address);
+    const int encapsulation = Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2);
+    if (encapsulation == 1) {
+        const RtrT_Frame_Relay_Map_Class *map_class = nullptr;
+        PrgT_List *aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
+        for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
+            auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, i));
+            if (!pvc) continue;
+            if (pvc->dlci != -1) {
+                prg_list_destroy(aliases, 1);
+                aliases = rtr_alias_list_get(pvc_h, d.alias_attr);
+                const char *last = static_cast<const char *>(prg_list_access(aliases, -1));
+                if (prg_list_size(aliases) > 0 && !(last && std::strstr(last, "DLCI"))) {
+                    char alias[32];
+                    std::snprintf(alias, sizeof alias, "DLCI:%d", pvc->dlci);
+                    prg_list_insert(aliases, prg_string_copy(alias), -1);
+                }
+                rtr_alias_list_set(pvc_h, d.alias_attr, aliases);
+            }
+            if (pvc->address == far && pvc->map_class_str) {
+                map_class = Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, pvc->map_class_str);
+                break;
+            }
+        }
+        prg_list_destroy(aliases, 1);
+        /* A Frame Relay record may carry no PVC at all: there is then no first record to fall
+         * back on, and the defaults apply. */
+        auto *first = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 0));
+        if (!map_class && first && (first->dlci == -1 || far_missing) && first->map_class_str)
+            map_class = Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, first->map_class_str);
+        if (!map_class) {
+            rtr_fr_defaults_set(pvc_h, d);
+            return;
+        }
+        const double cir = map_class->rates[d.cir_index], bc = map_class->rates[d.bc_index],
+                     be = map_class->rates[d.be_index];
+        Ets_Obj_Attr_Set(pvc_h, d.cir_path, cir == -1.0 ? kDefaultCir : cir);
+        Ets_Obj_Attr_Set(pvc_h, d.bc_path, bc == -1.0 ? kDefaultBc : bc);
+        Ets_Obj_Attr_Set(pvc_h, d.be_path, be == -1.0 ? kDefaultBe : be);
+    } else if (encapsulation == 2) {
+        if (!l2->list_lptr) return;
+        const RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *contract = nullptr;
+        for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
+            auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, i));
+            if (pvc && pvc->address == far) {
+                contract = pvc->contract_ptr;
+                break;
+            }
+        }
+        auto *first = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, 0));
+        if (!contract && first && (first->address == 0 || far_missing)) contract = first->contract_ptr;
+        if (!contract) return;
+        if (contract->category >= 0 && contract->category <= 5) {
+            Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Category", kAtmCategories[contract->category].category);
+            Ets_Obj_Attr_Symbol_Set(pvc_h, "Traffic Contract.Requested QoS", kAtmCategories[contract->category].requested_qos);
+        }
+        if (contract->pcr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.pcr_path, contract->pcr);
+        if (contract->mcr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.mcr_path, contract->mcr);
+        if (contract->scr != -1.0) Ets_Obj_Attr_Set(pvc_h, d.scr_path, contract->scr);
+        if (contract->mbs != -1.0) Ets_Obj_Attr_Set(pvc_h, d.mbs_path, contract->mbs);
+    }
+}
+
+bool rtr_entry_has_addresses(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry) {
+    return entry && prg_list_size(entry->address_lptr) > 0;
+}
+
+} // namespace
+
+void rtr_attrs_config_fr_pvc_default_outgoing_contract_parameters_set(EtsT_Obj_Handle pvc_h) noexcept {
+    rtr_fr_defaults_set(pvc_h, kOutgoing);
+}
+
+void rtr_attrs_config_fr_pvc_default_incoming_contract_parameters_set(EtsT_Obj_Handle pvc_h) noexcept {
+    rtr_fr_defaults_set(pvc_h, kIncoming);
+}
+
+void rtr_attrs_config_pvc_outgoing_contract_parameters_set(EtsT_Obj_Handle pvc_h, RtrT_Preparser_State *state,
+                                                           RtrT_Preparser_State_Intf *intf,
+                                                           RtrT_Preparser_State_Intf *far_intf) noexcept {
+    rtr_direction_set(pvc_h, kOutgoing, state, intf, far_intf);
+}
+
+void rtr_attrs_config_pvc_incoming_contract_parameters_set(EtsT_Obj_Handle pvc_h, RtrT_Preparser_State *state,
+                                                           RtrT_Preparser_State_Intf *intf,
+                                                           RtrT_Preparser_State_Intf *far_intf) noexcept {
+    rtr_direction_set(pvc_h, kIncoming, state, intf, far_intf);
+}
+
+void rtr_attrs_config_pvc_contract_parameters(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, const char *node_a,
+                                              const char *intf_a, const char *node_b, const char *intf_b) noexcept {
+    FIN("rtr_attrs_config_pvc_contract_parameters (state_ptr, pvc_h, node_a, intf_a, node_b, intf_b)");
+    PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
+    RtrT_Preparser_State *state_a = state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, node_a) : nullptr;
+    RtrT_Preparser_State *state_b = state_ptr ? Rtr_State_Device_By_Key_Access(state_ptr, node_b) : nullptr;
+    RtrT_Preparser_State_Intf *pre_a = state_a ? Rtr_Preparser_State_Intf_By_Name_Access(state_a, intf_a) : nullptr;
+    RtrT_Preparser_State_Intf *pre_b = state_b ? Rtr_Preparser_State_Intf_By_Name_Access(state_b, intf_b) : nullptr;
+    if (!pre_a) return;
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_a =
+        table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, node_a, intf_a) : nullptr;
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_b =
+        table && pre_b ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, node_b, intf_b) : nullptr;
+    if (rtr_entry_has_addresses(entry_a) || rtr_entry_has_addresses(entry_b))
+        Ets_Obj_Attr_Set(pvc_h, "creation data", "DCI.Configuration");
+    if (pre_b) {
+        rtr_attrs_config_pvc_outgoing_contract_parameters_set(pvc_h, state_a, pre_a, pre_b);
+        rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_b, pre_b, pre_a);
+    } else {
+        rtr_attrs_config_pvc_outgoing_contract_parameters_set(pvc_h, state_a, pre_a, pre_a);
+        rtr_attrs_config_pvc_incoming_contract_parameters_set(pvc_h, state_a, pre_a, pre_a);
+    }
+}
+
+void rtr_network_incremental_pvcs_uninstall(RtrT_State *state_ptr, PrgT_List *demand_lptr, const char *hname) noexcept {
+    FIN("rtr_network_incremental_pvcs_uninstall (state_ptr, demand_lptr, hname)");
+    for (int32_t i = 0, n = prg_list_size(demand_lptr); i < n; ++i) {
+        auto *link = static_cast<EtsT_Obj_Handle *>(prg_list_access(demand_lptr, i));
+        if (!link) continue;
+        char model[ETSC_ATTR_TEXT_MAX + 1] = "";
+        if (Ets_Obj_Attr_Symbol_Get(*link, "model", model) != 1 || !rtr_pvc_model_is_pvc(model)) continue;
+        char source[ETSC_ATTR_TEXT_MAX + 1] = "", data[ETSC_ATTR_TEXT_MAX + 1] = "";
+        Ets_Obj_Attr_Get(*link, "creation source", source);
+        Ets_Obj_Attr_Get(*link, "creation data", data);
+        if (std::strcmp(source, "DCI Import") == 0) {
+            if (std::strcmp(data, "DCI.Inferred") == 0) rtr_attrs_config_pvc(state_ptr, *link, 1, 0, 1, hname);
+            else if (std::strcmp(data, "DCI.Configuration") == 0) rtr_attrs_config_pvc(state_ptr, *link, 1, 0, 0, hname);
+        }
+        Ets_Obj_Uninstall(*link);
+    }
+}
+
+void rtr_network_incremental_device_connected_pvcs_uninstall(RtrT_State *state_ptr, EtsT_Obj_Handle obj_h) noexcept {
+    FIN("rtr_network_incremental_device_connected_pvcs_uninstall (state_ptr, obj_h)");
+    char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    Ets_Obj_Attr_Get(obj_h, "name", name);
+    for (int32_t assoc : {3, 4}) {
+        PrgT_List *links = prg_list_create();
+        Ets_Topo_Assoc_List_Get(obj_h, assoc, ETSC_OBJTYPE_LINK, links);
+        rtr_network_incremental_pvcs_uninstall(state_ptr, links, name);
+        prg_list_destroy(links, 1);
+    }
+}

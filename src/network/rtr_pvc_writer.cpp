@@ -1,0 +1,350 @@
+/* The PVC attribute writer: for each PVC link one row in the PVC mapping table of each end
+ * interface ("IP Routing Parameters [0]" -> "Interface Information" or "Aggregate Interfaces",
+ * possibly a "Subinterface Information" row -> "Layer 2 Mappings.Frame Relay PVC Mapping" or
+ * "Layer 2 Mappings.ATM PVC Mapping"), the removal of those rows, and the pass over a list of
+ * PVCs or over the whole model. */
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_address.h"
+#include "core/rtr_layer2.h"
+#include "dci_link.h"
+#include "ets_topo.h"
+#include "import/rtr_state.h"
+#include "network/rtr_pvc.h"
+#include "vos.h"
+
+namespace {
+
+constexpr const char kFrPath[] = "Layer 2 Mappings.Frame Relay PVC Mapping";
+constexpr const char kAtmPath[] = "Layer 2 Mappings.ATM PVC Mapping";
+
+/* Longest interface name taken from a PVC name. */
+constexpr size_t kIntfNameMax = 255;
+
+std::string rtr_text_attr(EtsT_Obj_Handle h, const char *path) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
+}
+
+std::string rtr_model_of(EtsT_Obj_Handle pvc_h) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Symbol_Get(pvc_h, "model", buf) == 1 ? std::string(buf) : std::string();
+}
+
+/* An end of a PVC uses the ATM table when the link is "atm_spvx", or "atm_fr_pvc" with the two
+ * role flags equal. */
+bool rtr_pvc_end_is_atm(const std::string &model, int is_src, int is_atm_src) {
+    return model == "atm_spvx" || (model == "atm_fr_pvc" && is_src == is_atm_src);
+}
+
+/* The first node of the PVC's association `assoc` (3 source, 4 destination). */
+EtsT_Obj_Handle rtr_pvc_end_node(EtsT_Obj_Handle pvc_h, int32_t assoc) {
+    EtsT_Obj_Handle node = Ets_Obj_Invalid_Get(nullptr);
+    PrgT_List *list = prg_list_create();
+    Ets_Topo_Assoc_List_Get(pvc_h, assoc, ETSC_OBJTYPE_NODE, list);
+    if (auto *head = static_cast<EtsT_Obj_Handle *>(prg_list_remove(list, -2))) {
+        node = *head;
+        prg_mem_free(head);
+    }
+    prg_list_destroy(list, 1);
+    return node;
+}
+
+/* One end of a PVC: the tables fetched on the way to its interface row, released in reverse. */
+struct PvcEnd {
+    EtsT_Obj_Handle node = Ets_Obj_Invalid_Get(nullptr);
+    std::string node_name;
+    std::string intf;        /* the interface name cut from the PVC name */
+    std::string port_name;   /* the name the port-type lookup uses */
+    const char *table_name = "Interface Information";
+    EtsT_Obj_Handle ip_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle row0_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle table_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle parent_row_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle subs_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle row_h = Ets_Obj_Invalid_Get(nullptr);
+    EtsT_Obj_Handle map_h = Ets_Obj_Invalid_Get(nullptr);
+    std::string address;
+
+    PvcEnd() = default;
+    PvcEnd(const PvcEnd &) = delete;
+    PvcEnd &operator=(const PvcEnd &) = delete;
+    ~PvcEnd() {
+        rtr_attrs_safe_Ets_Obj_Destroy(map_h);
+        rtr_attrs_safe_Ets_Obj_Destroy(subs_h);
+        rtr_attrs_safe_Ets_Obj_Destroy(table_h);
+        rtr_attrs_safe_Ets_Obj_Destroy(ip_h);
+    }
+
+    /* Finds the interface row (a subinterface row below its parent first); false when none. */
+    bool find_row() {
+        if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip_h) != 1 || Ets_Obj_Invalid(ip_h)) return false;
+        Ets_Topo_Child_Get(&row0_h, ip_h, ETSC_OBJTYPE_ROW, 0);
+        table_name = rtr_attrs_intf_is_ima(intf.c_str()) ? "Aggregate Interfaces" : "Interface Information";
+        if (Ets_Obj_Attr_Get(row0_h, table_name, &table_h) != 1) return false;
+        if (!rtr_attrs_intf_is_physical(intf.c_str())) {
+            char parent[kIntfNameMax + 1];
+            rtr_attrs_parent_intf_name_get(intf.c_str(), parent, sizeof parent);
+            Ets_Topo_Child_Get(&parent_row_h, table_h, ETSC_OBJTYPE_ROW,
+                               rtr_attrs_intf_name_match_row_num_get(table_h, parent));
+            if (!Ets_Obj_Invalid(parent_row_h) &&
+                Ets_Obj_Attr_Get(parent_row_h, "Subinterface Information", &subs_h) == 1) {
+                Ets_Topo_Child_Get(&row_h, subs_h, ETSC_OBJTYPE_ROW,
+                                   rtr_attrs_intf_name_match_row_num_get(subs_h, intf.c_str()));
+                if (!Ets_Obj_Invalid(row_h)) {
+                    port_name = parent;
+                } else {
+                    rtr_attrs_safe_Ets_Obj_Destroy(subs_h);
+                    subs_h = Ets_Obj_Invalid_Get(nullptr);
+                }
+            }
+        }
+        if (Ets_Obj_Invalid(row_h)) {
+            Ets_Topo_Child_Get(&row_h, table_h, ETSC_OBJTYPE_ROW, rtr_attrs_intf_name_match_row_num_get(table_h, intf.c_str()));
+            port_name = intf;
+        }
+        if (Ets_Obj_Invalid(row_h)) return false;
+        address = rtr_text_attr(row_h, "Address");
+        return true;
+    }
+
+    /* Writes the fetched tables back, innermost first. */
+    void write_back() {
+        if (!Ets_Obj_Invalid(subs_h)) Ets_Obj_Attr_Set(parent_row_h, "Subinterface Information", subs_h);
+        Ets_Obj_Attr_Set(row0_h, table_name, table_h);
+        Ets_Obj_Attr_Set(node, "IP Routing Parameters", ip_h);
+    }
+};
+
+/* The interface name of one side of a PVC name: the side less its first `skip` characters, at
+ * most kIntfNameMax characters; empty when the side is shorter than what it skips. */
+std::string rtr_pvc_side_intf(const std::string &side, size_t skip) {
+    if (skip >= side.size()) return std::string();
+    return side.substr(skip, kIntfNameMax);
+}
+
+/* An address text names a usable far address. */
+bool rtr_pvc_address_usable(const std::string &text) {
+    if (text == "No IP Address" || text.find("Unnumbered") != std::string::npos) return false;
+    RtrT_Address address;
+    return Rtr_Address_Parse(text.c_str(), nullptr, &address) != 0;
+}
+
+/* The PVC mapping entry of an end: key "<node name>\t<interface row Name>". */
+const RtrT_Interface_Layer2_PVC_Mapping_Entry *rtr_pvc_entry_of(EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle router_h) {
+    PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
+    if (!table) return nullptr;
+    std::string key = rtr_text_attr(router_h, "name") + '\t' + rtr_text_attr(intf_row_h, "Name");
+    return static_cast<const RtrT_Interface_Layer2_PVC_Mapping_Entry *>(prg_string_hash_table_item_get(table, key.c_str()));
+}
+
+/* The mapped address record of the entry whose value equals the far address text, or NULL. */
+const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *
+rtr_pvc_entry_address_find(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry, const char *far_text) {
+    const uint32_t far = Rtr_Address_String_To_Value(far_text);
+    for (int32_t i = 0, n = prg_list_size(entry->address_lptr); i < n; ++i) {
+        auto *a = static_cast<const RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *>(prg_list_access(entry->address_lptr, i));
+        if (a && a->address_ptr && *a->address_ptr == far) return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int rtr_pvc_model_is_pvc(const char *model) noexcept {
+    return model && (std::strcmp(model, "fr_pvc") == 0 || std::strcmp(model, "atm_spvx") == 0 ||
+                     std::strcmp(model, "atm_fr_pvc") == 0);
+}
+
+int rtr_attrs_intf_is_physical(const char *intf_name) noexcept { return intf_name && std::strchr(intf_name, '.') ? 0 : 1; }
+
+void rtr_attrs_parent_intf_name_get(const char *intf_name, char *parent_intf_name, size_t size) noexcept {
+    if (!parent_intf_name || size == 0) return;
+    parent_intf_name[0] = '\0';
+    if (!intf_name) return;
+    const char *dot = std::strrchr(intf_name, '.');
+    size_t len = dot ? static_cast<size_t>(dot - intf_name) : std::strlen(intf_name);
+    if (len >= size) len = size - 1;
+    std::memcpy(parent_intf_name, intf_name, len);
+    parent_intf_name[len] = '\0';
+}
+
+int rtr_attrs_intf_is_ima(const char *intf_name) noexcept {
+    return intf_name && (std::strstr(intf_name, "ima") || std::strstr(intf_name, "IMA")) ? 1 : 0;
+}
+
+EtsT_Obj_Handle rtr_attrs_pvc_compound_handle_get(EtsT_Obj_Handle pvc_h, EtsT_Obj_Handle intf_row_h, const char *,
+                                                  int is_atm_src) noexcept {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    const std::string model = rtr_model_of(pvc_h);
+    const bool atm = model == "atm_spvx" || (model == "atm_fr_pvc" && is_atm_src == 1);
+    Ets_Obj_Attr_Get(intf_row_h, atm ? kAtmPath : kFrPath, &table);
+    return table;
+}
+
+void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
+                                       EtsT_Obj_Handle pvc_h, const char *dest_ip_address_str, int is_src,
+                                       int is_atm_src, int32_t broadcast) noexcept {
+    FIN("rtr_attrs_config_pvc_on_interface (pvc_mapping_comp_h, intf_row_h, pvc_h, dest, is_src, is_atm_src, bcast)");
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(pvc_mapping_comp_h, "count", &n);
+    Ets_Obj_Attr_Set(pvc_mapping_comp_h, "count", n + 1);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, pvc_mapping_comp_h, ETSC_OBJTYPE_ROW, n);
+    const std::string model = rtr_model_of(pvc_h);
+    const std::string name = rtr_text_attr(pvc_h, "name");
+    const char *address = dest_ip_address_str ? dest_ip_address_str : "Any";
+    if (rtr_pvc_end_is_atm(model, is_src, is_atm_src)) {
+        Ets_Obj_Attr_Set(row, "ATM PVC Name", name.c_str());
+        Ets_Obj_Attr_Set(row, "IP Address", address);
+        Ets_Obj_Attr_Set(intf_row_h, kAtmPath, pvc_mapping_comp_h);
+    } else {
+        Ets_Obj_Attr_Set(row, "Frame Relay PVC Name", name.c_str());
+        Ets_Obj_Attr_Set(row, "IP Address", address);
+        if (broadcast) Ets_Obj_Attr_Symbol_Set(row, "Broadcast", "Enabled");
+        Ets_Obj_Attr_Set(intf_row_h, kFrPath, pvc_mapping_comp_h);
+    }
+}
+
+void rtr_attrs_config_pvc_on_interface_if_valid(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
+                                                EtsT_Obj_Handle router_h, EtsT_Obj_Handle pvc_h,
+                                                const char *dest_ip_address_str, int is_src, int is_atm_src) noexcept {
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry = rtr_pvc_entry_of(intf_row_h, router_h);
+    if (!entry) return;
+    if (prg_list_size(entry->address_lptr) > 0) {
+        if (const auto *a = rtr_pvc_entry_address_find(entry, dest_ip_address_str))
+            rtr_attrs_config_pvc_on_interface(pvc_mapping_comp_h, intf_row_h, pvc_h, dest_ip_address_str, is_src,
+                                              is_atm_src, a->broadcast);
+        return;
+    }
+    if (entry->pvc_count == 1)
+        rtr_attrs_config_pvc_on_interface(pvc_mapping_comp_h, intf_row_h, pvc_h, "Any", is_src, is_atm_src, 0);
+    else if (entry->pvc_count > 1)
+        rtr_attrs_config_pvc_on_interface(pvc_mapping_comp_h, intf_row_h, pvc_h, dest_ip_address_str, is_src, is_atm_src, 0);
+}
+
+int32_t rtr_attrs_config_pvc_broadcast_flag_get(EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle router_h,
+                                                const char *dest_ip_address_str) noexcept {
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry = rtr_pvc_entry_of(intf_row_h, router_h);
+    if (!entry) return 0;
+    const auto *a = rtr_pvc_entry_address_find(entry, dest_ip_address_str);
+    return a ? a->broadcast : 0;
+}
+
+void rtr_attrs_check_pvc_mapping_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, int32_t pvc_mapping_count,
+                                              const char *pvc_name_buf, const char *model, int is_atm_src,
+                                              int is_src) noexcept {
+    const char *field = rtr_pvc_end_is_atm(model ? model : "", is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name";
+    for (int32_t i = 0; i < pvc_mapping_count; ++i) {
+        EtsT_Obj_Handle row;
+        if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, pvc_mapping_comp_h, ETSC_OBJTYPE_ROW, i))) continue;
+        if (rtr_text_attr(row, field) == (pvc_name_buf ? pvc_name_buf : "")) {
+            Ets_Topo_Child_Delete(pvc_mapping_comp_h, i);
+            return;
+        }
+    }
+}
+
+void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int uninstall, int whole_network, int check,
+                          const char *hname) noexcept {
+    FIN("rtr_attrs_config_pvc (state_ptr, pvc_h, uninstall, whole_network, check, hname)");
+    if (Ets_Obj_Invalid(pvc_h)) return;
+    const std::string source = rtr_text_attr(pvc_h, "creation source");
+    const std::string data = rtr_text_attr(pvc_h, "creation data");
+    if (check && !(source == "DCI Import" && (data == "DCI.Inferred" || data == "DCI.Post Inferred"))) return;
+    const std::string pvc_name = rtr_text_attr(pvc_h, "name");
+
+    PvcEnd a, b;
+    a.node = rtr_pvc_end_node(pvc_h, 3);
+    b.node = rtr_pvc_end_node(pvc_h, 4);
+    a.node_name = rtr_text_attr(a.node, "name");
+    b.node_name = rtr_text_attr(b.node, "name");
+
+    std::string work = pvc_name;
+    for (char &c : work)
+        if (c == '_') c = '.';
+    const size_t sep = work.find(" <-> ");
+    if (sep == std::string::npos) return;
+    /* Each side skips its node name and three separator characters; an interface name is cut by
+     * its own side's length, never read past it. */
+    a.intf = rtr_pvc_side_intf(work.substr(0, sep), a.node_name.size() + 3);
+    b.intf = rtr_pvc_side_intf(work.substr(sep + 5), b.node_name.size() + 3);
+
+    if (!a.find_row()) return;
+    const int is_atm_src = dci_ma_node_port_type_from_name_get(a.node, a.port_name.c_str()) == 0 ? 1 : 0;
+    a.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, a.row_h, a.intf.c_str(), is_atm_src);
+    if (!b.find_row()) return;
+    b.map_h = rtr_attrs_pvc_compound_handle_get(pvc_h, b.row_h, b.intf.c_str(), is_atm_src ? 0 : 1);
+
+    const std::string model = rtr_model_of(pvc_h);
+    if (uninstall) {
+        struct {
+            PvcEnd *end;
+            int is_src;
+        } ends[] = {{&a, 1}, {&b, 0}};
+        for (auto &[end, is_src] : ends) {
+            if (hname && end->node_name == hname) {
+                Ets_Obj_Attr_Set(end->map_h, "count", 0);
+            } else {
+                int32_t n = 0;
+                Ets_Obj_Attr_Get(end->map_h, "count", &n);
+                rtr_attrs_check_pvc_mapping_on_interface(end->map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, is_src);
+            }
+            Ets_Obj_Attr_Set(end->row_h, rtr_pvc_end_is_atm(model, is_src, is_atm_src) ? kAtmPath : kFrPath, end->map_h);
+        }
+    } else if (!whole_network) {
+        PrgT_String_Hash_Table *imported = state_ptr ? state_ptr->imported_devices_hptr : nullptr;
+        if (imported) {
+            if (!Rtr_State_Device_By_Key_Access(state_ptr, a.node_name.c_str())) {
+                int32_t n = 0;
+                Ets_Obj_Attr_Get(a.map_h, "count", &n);
+                rtr_attrs_check_pvc_mapping_on_interface(a.map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, 1);
+            }
+            if (!Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str())) {
+                int32_t n = 0;
+                Ets_Obj_Attr_Get(b.map_h, "count", &n);
+                rtr_attrs_check_pvc_mapping_on_interface(b.map_h, n, pvc_name.c_str(), model.c_str(), is_atm_src, 0);
+            }
+        }
+        const char *far_b = rtr_pvc_address_usable(b.address) ? b.address.c_str() : "Any";
+        rtr_attrs_config_pvc_on_interface(a.map_h, a.row_h, pvc_h, far_b, 1, is_atm_src,
+                                          rtr_attrs_config_pvc_broadcast_flag_get(a.row_h, a.node, b.address.c_str()));
+        const char *far_a = rtr_pvc_address_usable(a.address) ? a.address.c_str() : "Any";
+        rtr_attrs_config_pvc_on_interface(b.map_h, b.row_h, pvc_h, far_a, 0, is_atm_src,
+                                          rtr_attrs_config_pvc_broadcast_flag_get(b.row_h, b.node, a.address.c_str()));
+    } else if (Rtr_State_Device_By_Key_Access(state_ptr, b.node_name.c_str())) {
+        rtr_attrs_config_pvc_on_interface_if_valid(a.map_h, a.row_h, a.node, pvc_h, b.address.c_str(), 1, is_atm_src);
+        rtr_attrs_config_pvc_on_interface_if_valid(b.map_h, b.row_h, b.node, pvc_h, a.address.c_str(), 0, is_atm_src);
+    }
+    a.write_back();
+    b.write_back();
+    rtr_attrs_config_pvc_contract_parameters(state_ptr, pvc_h, a.node_name.c_str(), a.intf.c_str(), b.node_name.c_str(),
+                                             b.intf.c_str());
+}
+
+extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_hlptr) noexcept {
+    FIN("rtr_attrs_config_pvcs (state_ptr, pvc_hlptr)");
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    EtsT_Obj_List *own = nullptr;
+    EtsT_Obj_List *links = pvc_hlptr;
+    if (!links) {
+        own = Ets_Obj_List_Create();
+        Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, own);
+        links = own;
+    }
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
+        EtsT_Obj_Handle link = Ets_Obj_List_Object_Get(nullptr, links, i);
+        if (rtr_pvc_model_is_pvc(rtr_model_of(link).c_str()))
+            rtr_attrs_config_pvc(state_ptr, link, 0, pvc_hlptr ? 0 : 1, 1, nullptr);
+    }
+    if (PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access()) {
+        Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(table);
+        Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
+    }
+    Ets_Obj_List_Destroy(own);
+}

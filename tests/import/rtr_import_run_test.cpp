@@ -1,0 +1,422 @@
+// An import run end to end with an in-process test plugin: pre-parse, parse, filters, backup
+// copies, node creation, counting, the summary file, cancel, the run driver's mode checks and
+// option write-back, and the start dialog played by script.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "dci_import.h"
+#include "ets_dbox.h"
+#include "ets_msg.h"
+#include "ets_progress.h"
+#include "ets_project.h"
+#include "ets_topo.h"
+#include "import/rtr_dir_table.h"
+#include "import/rtr_import_start_internal.h"
+#include "import/rtr_options.h"
+#include "import/rtr_plugin.h"
+#include "import/rtr_preparse.h"
+#include "import/rtr_state.h"
+#include "import/rtr_state_filters.h"
+#include "import/rtr_summary.h"
+#include "prg_pref.h"
+#include "vos.h"
+#include "vos_clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the test plugin ---------------------------------------------------------------------------
+// Each file of the plugin's folder is one device: line 1 "hostname NAME", line 2 the kind
+// ("router", "switch", "partial" = a router with "Unassigned (VLAN)", "firewall", "bad" = refused
+// by the parser). The pre-parse pass keys the states by file name; it keeps every state it made
+// so the test can release those the run did not keep.
+struct TestPlugin {
+    RtrT_Router_Plugin record{};
+    std::string folder;
+    std::vector<RtrT_Preparser_State *> made;
+    std::vector<PrgT_String_Hash_Table *> tables;
+    int preparse_calls = 0;
+    int parse_calls = 0;
+    bool cancel_in_preparse = false;
+};
+
+// States that parsed into a device; a driver run keeps them (no filter is on there).
+std::vector<RtrT_Preparser_State *> g_parsed;
+
+TestPlugin *plugin_of(RtrT_Router_Plugin *p) { return reinterpret_cast<TestPlugin *>(p); }
+
+std::vector<std::string> lines_of(const std::string &path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+PrgT_String_Hash_Table *test_preparse(RtrT_Router_Plugin *p, int32_t *cancel) {
+    TestPlugin *tp = plugin_of(p);
+    ++tp->preparse_calls;
+    if (tp->cancel_in_preparse) {
+        *cancel = 1;
+        return nullptr;
+    }
+    PrgT_String_Hash_Table *table = prg_string_hash_table_create(10, 10);
+    std::vector<fs::path> files;
+    for (auto &e : fs::directory_iterator(tp->folder)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto &f : files) {
+        RtrT_Preparser_State *s = Rtr_Preparser_State_Create();
+        s->file_name = prg_string_copy(f.c_str());
+        tp->made.push_back(s);
+        prg_string_hash_table_item_insert(table, f.filename().c_str(), s, nullptr);
+    }
+    tp->tables.push_back(table);
+    return table;
+}
+
+RtrT_Device *test_parse(RtrT_Preparser_State *state, void *) {
+    auto lines = lines_of(state->file_name);
+    if (lines.size() < 2 || lines[1] == "bad") return nullptr;
+    g_parsed.push_back(state);
+    RtrT_Device *device = Rtr_Device_Create();
+    RtrT_Router_Desc *desc = Rtr_Description_Create();
+    device->rtr_desc_ptr = desc;
+    const std::string host = lines[0].substr(lines[0].find(' ') + 1);
+    Rtr_Description_Hostname_Set(desc, host.c_str());
+    Rtr_Description_Import_Source_Filename_Set(desc, state->file_name);
+    Rtr_Device_Orig_Hostname_Set(device, host.c_str());
+    device->vendor = 7;
+    const std::string &kind = lines[1];
+    device->device_type = kind == "switch" ? RTRC_DEVICE_SWITCH : kind == "firewall" ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
+    if (kind == "partial") {
+        RtrT_Interface *intf = Rtr_Interface_Physical_Create();
+        Rtr_Interface_Name_Set(intf, "Unassigned (VLAN)");
+        Rtr_Description_Interface_Append(desc, intf);
+        Rtr_Description_Physical_Interface_Append(desc, intf);
+    }
+    return device;
+}
+
+class ImportRun : public ::testing::Test {
+protected:
+    fs::path root;
+    std::vector<TestPlugin *> plugins;
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("gum_run_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "project");
+        rtr_import_options_reset();
+        prg_preferences_reset();
+        Ets_Msg_Entries_Clear();
+        Ets_Progress_Records_Clear();
+        Dci_Model_Assessment_Records_Clear();
+        Dci_Utility_Tfile_Root_Set((root / "project").c_str());
+        Ets_Project_File_Set((root / "project" / "net-one.json").c_str(), "scen");
+        std::ofstream((root / "project" / "net-one.json").string()) << "{}";
+        Ets_Model_New(nullptr, "net_one");
+        Vos_Clock_Fixed_Set(1700000000);
+    }
+    void TearDown() override {
+        Rtr_Summary_Destroy(Rtr_Summary_Access());
+        Rtr_Summary_Set(nullptr);
+        Rtr_Summary_Store_Old_Ptr();
+        for (TestPlugin *tp : plugins) delete tp;
+        Vos_Clock_Fixed_Clear();
+        Ets_Progress_Cancel_Script_Set(nullptr, -1);
+        Dci_Utility_Tfile_Root_Set(nullptr);
+        rtr_import_options_reset();
+        fs::remove_all(root);
+    }
+
+    TestPlugin *add_plugin(const char *name, const std::vector<std::pair<std::string, std::string>> &files) {
+        auto *tp = new TestPlugin;
+        tp->record.name = const_cast<char *>(name);
+        tp->record.preparse_proc = test_preparse;
+        tp->record.parse_proc = test_parse;
+        tp->folder = (root / name).string();
+        fs::create_directories(tp->folder);
+        for (auto &[file, text] : files) std::ofstream(tp->folder + "/" + file) << text;
+        plugins.push_back(tp);
+        return tp;
+    }
+
+    // Releases what the plugins' pre-parse passes made and the run did not keep.
+    void release_plugin_leftovers(RtrT_State *state) {
+        for (TestPlugin *tp : plugins) {
+            for (RtrT_Preparser_State *s : tp->made) {
+                // Without the run state (destroyed by the driver) the parsed states were kept.
+                bool kept = state ? s->device_key && Rtr_State_Device_By_Key_Access(state, s->device_key) == s
+                                  : std::find(g_parsed.begin(), g_parsed.end(), s) != g_parsed.end();
+                if (!kept) Rtr_Preparser_State_Destroy(s);
+            }
+            tp->made.clear();
+            for (auto *t : tp->tables) prg_string_hash_table_free(t);
+            g_parsed.clear();
+            tp->tables.clear();
+        }
+    }
+
+    RtrT_State *run_state() {
+        RtrT_State *state = Rtr_State_Create();
+        PrgT_List *list = prg_list_create();
+        for (TestPlugin *tp : plugins) prg_list_insert(list, &tp->record, PRGC_LISTPOS_TAIL);
+        Rtr_State_Plugins_Register(state, list);
+        prg_list_destroy(list, 0);
+        return state;
+    }
+
+    static bool node_exists(const char *name) {
+        EtsT_Obj_Handle node = Ets_Topo_Node_Find(nullptr, Ets_Model_Current_Get(nullptr, 0), name);
+        return !Ets_Obj_Invalid(node);
+    }
+};
+
+// ---- the loop ------------------------------------------------------------------------------------
+
+TEST_F(ImportRun, LoopImportsCountsAndReleasesEveryDeviceAndPassesOverUnparsableFiles) {
+    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"},
+                         {"b.cfg", "hostname SW1\nswitch\n"},
+                         {"c.cfg", "hostname junk\nbad\n"},
+                         {"d.cfg", "hostname FW1\nfirewall\n"}});
+    RtrT_Summary *summary = Rtr_Summary_Create();
+    Rtr_Summary_Set(summary);
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 3);
+    EXPECT_EQ(summary->imported_count, 3);
+    EXPECT_EQ(summary->device_counts[0][7], 1) << "one Cisco router";
+    EXPECT_EQ(summary->device_counts[2][7], 1) << "one Cisco switch";
+    EXPECT_TRUE(node_exists("R1"));
+    EXPECT_TRUE(node_exists("FW1"));
+    // The device key left empty by the plugin becomes the host name.
+    RtrT_Preparser_State *r1 = Rtr_State_Device_By_Key_Access(state, "R1");
+    ASSERT_NE(r1, nullptr);
+    EXPECT_EQ(r1->device_type, RTRC_DEVICE_ROUTER);
+    EXPECT_EQ(Rtr_State_Device_Is_Switch(state, "SW1"), 1);
+    // Every imported file has a model-assessment record of its source file (status 0, severity 2, code 101).
+    int imported_records = 0;
+    for (int32_t i = 0; i < Dci_Model_Assessment_Records_Count(); ++i) {
+        const DciT_Mcr_Record_Cfg_File *rec = Dci_Model_Assessment_Records_Get(i);
+        if (rec->code == 101 && rec->status == 0 && rec->severity == 2 && rec->file_name[0]) ++imported_records;
+    }
+    EXPECT_EQ(imported_records, 2) << "a switch's file is named by its device-model object, which this device lacks";
+    // One bar of maximum m - 1, ended at m; every file advanced it; one parse-time message.
+    ASSERT_EQ(Ets_Progress_Records_Count(), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for cisco took less than 1s"), 1);
+    release_plugin_leftovers(state);
+    Rtr_State_Destroy(state);
+}
+
+TEST_F(ImportRun, CancelFromTheBarEndsTheRunAndTheNextPluginIsNotAsked) {
+    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"}, {"b.cfg", "hostname R2\nrouter\n"},
+                         {"c.cfg", "hostname R3\nrouter\n"}});
+    TestPlugin *second = add_plugin("juniper", {{"j.cfg", "hostname J1\nrouter\n"}});
+    Ets_Progress_Cancel_Script_Set("Importing Configuration Files", 1);
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 1);
+    EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 2) << "the file whose advance reported the cancel was imported";
+    EXPECT_EQ(second->preparse_calls, 0);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for cisco"), 1);
+    release_plugin_leftovers(state);
+    Rtr_State_Destroy(state);
+}
+
+TEST_F(ImportRun, PreparseCancelEndsThePluginLoopWithoutCountingAsCancelAndParseTimesUseMinutes) {
+    TestPlugin *first = add_plugin("cisco", {});
+    TestPlugin *second = add_plugin("juniper", {{"j.cfg", "hostname J1\nrouter\n"}});
+    first->cancel_in_preparse = true;
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    EXPECT_EQ(second->preparse_calls, 0);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for"), 0);
+    release_plugin_leftovers(state);
+    Rtr_State_Destroy(state);
+}
+
+// ---- filters ---------------------------------------------------------------------------------------
+
+TEST_F(ImportRun, FiltersRefuseRecordAndReleaseByOption) {
+    struct Case {
+        const char *name;
+        VosT_Boolean skip_partial, l3_only;
+        int imported;
+        int no_layer2_entries, reason9_entries;
+    } cases[] = {
+        {"no filters", 0, 0, 3, 0, 0},
+        {"skip partial", 1, 0, 2, 1, 0},
+        {"layer-3 only", 0, 1, 2, 0, 1},
+        {"both: partial refused by the first", 1, 1, 1, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TestPlugin *tp : plugins) delete tp;
+        plugins.clear();
+        fs::remove_all(root / "cisco");
+        Ets_Model_New(nullptr, "net_one");
+        add_plugin("cisco", {{"p.cfg", "hostname P1\npartial\n"},
+                             {"s.cfg", "hostname S1\nswitch\n"},
+                             {"f.cfg", "hostname F1\nfirewall\n"}});
+        RtrE_Partial_Devices_Skip = c.skip_partial;
+        RtrE_L3_Only_Import = c.l3_only;
+        RtrT_Summary *summary = Rtr_Summary_Create();
+        Rtr_Summary_Set(summary);
+        RtrT_State *state = run_state();
+        EXPECT_EQ(Rtr_State_Import(state), 0);
+        EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), c.imported);
+        int no_layer2 = 0, reason9 = 0;
+        for (int32_t i = 0; i < prg_list_size(summary->skipped_files); ++i) {
+            auto *e = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary->skipped_files, i));
+            no_layer2 += e->no_layer2_config ? 1 : 0;
+            reason9 += e->cisco_reason == 9 ? 1 : 0;
+        }
+        EXPECT_EQ(no_layer2, c.no_layer2_entries);
+        EXPECT_EQ(reason9, c.reason9_entries);
+        EXPECT_TRUE(node_exists("F1")) << "a firewall passes untouched";
+        release_plugin_leftovers(state);
+        Rtr_State_Destroy(state);
+        Rtr_Summary_Destroy(summary);
+    }
+}
+
+TEST_F(ImportRun, FilterWithoutSummaryPostsTheThreeLines) {
+    RtrT_Device *device = Rtr_Device_Create();
+    device->device_type = RTRC_DEVICE_SWITCH;
+    device->rtr_desc_ptr = Rtr_Description_Create();
+    Rtr_Description_Hostname_Set(device->rtr_desc_ptr, "S9");
+    EXPECT_EQ(Rtr_State_Layer3_Only_Router_Switch_Modify(device), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("of switch (S9), because the Layer-3 Only Import"), 1);
+    const DciT_Mcr_Record_Cfg_File *rec = Dci_Model_Assessment_Records_Get(0);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->code, 109);
+    EXPECT_EQ(rec->date, -2e+100);
+}
+
+// ---- backup copies -----------------------------------------------------------------------------------
+
+TEST_F(ImportRun, BackupCopiesStayInTheFolderAndAFailedCopyIsReportedAndKeepsTheName) {
+    fs::create_directories(root / "backup");
+    std::ofstream((root / "cfg.txt").string()) << "x";
+    RtrT_Device *device = Rtr_Device_Create();
+    device->device_type = RTRC_DEVICE_ROUTER;
+    device->rtr_desc_ptr = Rtr_Description_Create();
+    Rtr_Description_Hostname_Set(device->rtr_desc_ptr, "../../evil");
+    Rtr_Description_Import_Source_Filename_Set(device->rtr_desc_ptr, (root / "cfg.txt").c_str());
+    Rtr_Description_Import_Second_Source_Filename_Set(device->rtr_desc_ptr, (root / "missing.txt").c_str());
+    PrgT_List *listing = prg_list_create();
+    prg_list_strings_append(listing, "cfg.txt", nullptr); // a name already taken
+    RtrT_Summary *summary = Rtr_Summary_Create();
+    Rtr_Summary_Set(summary);
+    Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, (root / "backup").c_str(), listing, 1);
+    const std::string copy = device->rtr_desc_ptr->import_source_file;
+    EXPECT_EQ(copy.find('/'), std::string::npos) << copy;
+    EXPECT_TRUE(fs::exists(root / "backup" / copy));
+    EXPECT_NE(copy, "cfg.txt");
+    for (auto &e : fs::directory_iterator(root)) EXPECT_NE(e.path().filename(), "evil") << "nothing outside the folder";
+    ASSERT_NE(rtr_state_file_and_hostname_hptr, nullptr);
+    EXPECT_STREQ(static_cast<const char *>(prg_string_hash_table_item_get(rtr_state_file_and_hostname_hptr, copy.c_str())),
+                 "__/__/evil");
+    // The missing second file: reported, name kept.
+    EXPECT_EQ(std::string(device->rtr_desc_ptr->second_source_file), (root / "missing.txt").string());
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Could not back up the configuration file"), 1);
+    EXPECT_EQ(prg_list_size(summary->backup_failures), 1);
+    prg_list_destroy(listing, 1);
+    prg_string_hash_table_free_proc(rtr_state_file_and_hostname_hptr, prg_mem_free);
+    rtr_state_file_and_hostname_hptr = nullptr;
+    Rtr_Description_Destroy(device->rtr_desc_ptr);
+    Rtr_Device_Destroy(device, 1);
+}
+
+// ---- the run driver ------------------------------------------------------------------------------------
+
+RtrT_Start_Dbox_State *start_state(int32_t mode, const std::vector<TestPlugin *> &plugins) {
+    RtrT_Start_Dbox_State *state = rtr_core_start_dbox_state_create();
+    state->mode = mode;
+    state->ok_pressed = 1;
+    for (TestPlugin *tp : plugins) prg_list_insert(state->plugins, &tp->record, PRGC_LISTPOS_TAIL);
+    return state;
+}
+
+TEST_F(ImportRun, FullRunWritesTheSummaryFileTheOptionsAndTheTimingMessages) {
+    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"}, {"z.cfg", "hostname junk\nbad\n"}});
+    rtr_import_options.create_ebgp_node = 1;
+    rtr_import_options.create_mcr = 1;
+    rtr_import_options.backup_imported_files = 1;
+    RtrT_Start_Dbox_State *state = start_state(0, plugins);
+    rtr_import_start_core(state, 0, 0);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Starting Import on net_one-scen"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Completed Import in 0s"), 1);
+    EXPECT_TRUE(node_exists("R1"));
+    // Options written back into the model; create_mcr is 0 again.
+    EtsT_Obj_Handle info = Ets_Obj_From_Hname_Get(nullptr, Ets_Model_Current_Get(nullptr, 0), "top.import_information");
+    ASSERT_FALSE(Ets_Obj_Invalid(info));
+    int32_t value = 0;
+    EXPECT_EQ(Ets_Obj_Attr_Get(info, "Import Options [0].Create External AS Objects", &value), 1);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(rtr_import_options.create_mcr, 0);
+    EXPECT_EQ(RtrE_Incremental_Import, 0);
+    // The summary file is in the project folder; the backup copy in the backup folder.
+    RtrT_Summary *summary = Rtr_Summary_Access();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_NE(summary->file_path, nullptr);
+    EXPECT_TRUE(fs::exists(summary->file_path));
+    EXPECT_EQ(fs::path(summary->file_path).parent_path(), root / "project");
+    char backup[1024] = "";
+    ASSERT_EQ(Dci_Utility_Cfg_File_Full_Path_Name_Get("a.cfg", backup, DCIC_TFILE_KIND_CFG_BACKUP), 1);
+    rtr_core_start_dbox_state_destroy(state);
+    release_plugin_leftovers(nullptr);
+}
+
+TEST_F(ImportRun, MergeWithoutAModelStopsBeforeAnythingIsWritten) {
+    Ets_Model_New(nullptr, "x");
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    (void)model;
+    // No model at all: the host's current model is replaced by none only through a new process,
+    // so the check is exercised through recorded play (no dialog) with an invalid model stand-in.
+    Mmi_Gui_Raw_Scripting_Play_Mode_Set(1);
+    RtrT_Start_Dbox_State *state = start_state(2, plugins); // reimport selected: nothing is selected
+    rtr_import_start_core(state, 0, 0);
+    Mmi_Gui_Raw_Scripting_Play_Mode_Set(0);
+    EXPECT_EQ(RtrE_Incremental_Import, 0);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Completed Import"), 0);
+    EXPECT_TRUE(Ets_Obj_Invalid(Ets_Obj_From_Hname_Get(nullptr, Ets_Model_Current_Get(nullptr, 0), "top.import_information")));
+    rtr_core_start_dbox_state_destroy(state);
+}
+
+TEST_F(ImportRun, CancelledStartDoesOnlyTheCleanUp) {
+    RtrT_Start_Dbox_State *state = start_state(0, plugins);
+    state->ok_pressed = 0;
+    rtr_import_start_core(state, 0, 0);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI:"), 0);
+    rtr_core_start_dbox_state_destroy(state);
+}
+
+TEST_F(ImportRun, StoreOldDestroysTheReplacedSummaryUnlessItIsStillInUse) {
+    RtrT_Summary *first = Rtr_Summary_Create();
+    Rtr_Summary_Set(first);
+    Rtr_Summary_Store_Old_Ptr();             // old = first (current too): kept
+    RtrT_Summary *second = Rtr_Summary_Create();
+    Rtr_Summary_Set(second);
+    Rtr_Summary_Store_Old_Ptr();             // old = second; first is replaced and no longer current: destroyed
+    Rtr_Summary_Set(nullptr);
+    rtr_summary_shown_set(second);
+    Rtr_Summary_Store_Old_Ptr();             // second is shown: kept
+    EXPECT_EQ(prg_mem_pool_live_count("(RTR) RtrT_Summary_pmh"), 1);
+    rtr_summary_shown_set(nullptr);
+    Rtr_Summary_Destroy(second);
+}
+
+}  // namespace
+

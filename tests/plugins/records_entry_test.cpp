@@ -1,0 +1,214 @@
+// The entry-point bodies the stand-in plugins share: directory table kept by copy, pre-parse of a
+// folder (own language in folders shared by both plugins, any configuration in the plugin's own
+// folders, explicit file lists), files passed over into the summary, duplicates, parse with the
+// file's malformed statements posted once each.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "ets_msg.h"
+#include "import/rtr_dir_table.h"
+#include "import/rtr_plugin.h"
+#include "import/rtr_preparse.h"
+#include "import/rtr_summary.h"
+#include "prg.h"
+
+namespace fs = std::filesystem;
+using rtrrec::PluginVendor;
+
+namespace {
+
+const char kIosR1[] = "hostname r1\ninterface Ethernet0\n ip address 10.1.1.1 255.255.255.0\n!\nend\n";
+const char kIosR3[] = "hostname r3\ninterface Ethernet0\n ip address 10.1.3.1 255.255.255.0\n!\nend\n";
+const char kIosBad[] = "hostname r9\n"
+                       "interface Ethernet0\n"
+                       " ip address 10.1.1.300 255.255.255.0\n"
+                       " ip address 10.1.1.400 255.255.255.0\n"
+                       " mtu 12\n"
+                       "!\nend\n";
+const char kJunos[] = "set system host-name j1\nset interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n";
+
+class PluginEntry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::path(::testing::TempDir()) / ("plugin_entry_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sub");
+        write("r1.cfg", kIosR1);
+        write("r1-copy.cfg", kIosR1);
+        write("sub/r3.cfg", kIosR3);
+        write("bad.cfg", kIosBad);
+        write("j1.conf", kJunos);
+        write("notes.txt", "Remember to back up the routers on Friday.\nThanks.\n");
+        write("empty.cfg", "");
+        write("image.bin", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00", 12) + std::string(200, '\0'));
+        plugin_ = Rtr_Plugin_Create();
+        selection_.files = prg_list_create();
+        plugin_->selection_ptr = &selection_;
+        summary_ = Rtr_Summary_Create();
+        Rtr_Summary_Set(summary_);
+        Ets_Msg_Entries_Clear();
+        before_pools_ = prg_mem_pools_live_total();
+    }
+
+    void TearDown() override
+    {
+        rtrrec::plugin_release(plugin_);
+        prg_list_destroy(selection_.files, 1);
+        Rtr_Plugin_Destroy(plugin_);
+        Rtr_Summary_Set(nullptr);
+        Rtr_Summary_Destroy(summary_);
+        Ets_Msg_Entries_Clear();
+        fs::remove_all(dir_);
+    }
+
+    void write(const char *name, const std::string &text)
+    {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    std::string path(const char *name) const { return (dir_ / name).string(); }
+
+    /* Hands over a table of one row and frees the run's table at once, as the run does later. */
+    void hand_over_row(int32_t vendor, bool subfolders)
+    {
+        PrgT_List *table = prg_list_create();
+        rtr_config_dir_table_add_entry(table, 0, vendor, dir_.c_str(), subfolders ? 1 : 0);
+        rtrrec::plugin_dir_table(plugin_, table);
+        prg_list_destroy(table, 1);
+    }
+
+    /* Pre-parses, returns the keys and files of the states and releases the table. */
+    std::map<std::string, std::string> preparse(PluginVendor vendor)
+    {
+        int32_t cancel = 0;
+        PrgT_String_Hash_Table *table = rtrrec::plugin_preparse(plugin_, vendor, &cancel);
+        EXPECT_EQ(cancel, 0);
+        std::map<std::string, std::string> out;
+        PrgT_List *states = prg_string_hash_table_items_get(table);
+        for (int32_t i = 0; i < prg_list_size(states); ++i) {
+            auto *state = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+            out[state->device_key] = state->file_name;
+        }
+        prg_list_destroy(states, 0);
+        prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
+        return out;
+    }
+
+    /* Skipped files of the summary by base name: the parser's reason, or -1 for a duplicate. */
+    std::map<std::string, int32_t> skipped(PluginVendor vendor) const
+    {
+        std::map<std::string, int32_t> out;
+        for (int32_t i = 0; i < prg_list_size(summary_->skipped_files); ++i) {
+            auto *f = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, i));
+            const std::string name = fs::path(f->name).filename().string();
+            if (f->duplicate)
+                out[name] = -1;
+            else
+                out[name] = vendor == PluginVendor::cisco ? f->cisco_reason : f->juniper_reason;
+        }
+        return out;
+    }
+
+    fs::path dir_;
+    RtrT_Router_Plugin *plugin_ = nullptr;
+    RtrT_Plugin_File_Selection selection_{};
+    RtrT_Summary *summary_ = nullptr;
+    int64_t before_pools_ = 0;
+};
+
+} // namespace
+
+// A folder both plugins read: each takes the configurations in its own language; the other files
+// go to the summary with the parser's reason; of two files with one host name the second is a
+// duplicate; subfolders only when the row asks for them.
+TEST_F(PluginEntry, SharedFolderOwnLanguageOnly)
+{
+    hand_over_row(RTRC_DIR_VENDOR_BOTH, true);
+    std::map<std::string, std::string> cisco = preparse(PluginVendor::cisco);
+    ASSERT_EQ(cisco.size(), 3u);
+    EXPECT_EQ(cisco.count("r1"), 1u);
+    EXPECT_EQ(cisco["r3"], path("sub/r3.cfg"));
+    EXPECT_EQ(cisco["r9"], path("bad.cfg"));
+    std::map<std::string, int32_t> skips = skipped(PluginVendor::cisco);
+    const std::string dup = cisco["r1"] == path("r1.cfg") ? "r1-copy.cfg" : "r1.cfg";
+    EXPECT_EQ(skips, (std::map<std::string, int32_t>{
+                         {dup, -1}, {"j1.conf", 4}, {"notes.txt", 4}, {"empty.cfg", 4}, {"image.bin", 2}}));
+
+    /* The table was consumed: without a new one the next pre-parse finds nothing. */
+    EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
+
+    hand_over_row(RTRC_DIR_VENDOR_BOTH, false);
+    std::map<std::string, std::string> juniper = preparse(PluginVendor::juniper);
+    EXPECT_EQ(juniper, (std::map<std::string, std::string>{{"j1", path("j1.conf")}}));
+}
+
+// A folder of the plugin's own vendor: every configuration is taken, whatever its language; a row
+// of the other vendor is not read.
+TEST_F(PluginEntry, OwnFolderTakesAnyConfiguration)
+{
+    hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
+    EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
+    hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
+    std::map<std::string, std::string> juniper = preparse(PluginVendor::juniper);
+    std::set<std::string> keys;
+    for (const auto &[key, file] : juniper)
+        keys.insert(key);
+    EXPECT_EQ(keys, (std::set<std::string>{"j1", "r1", "r9"}));
+}
+
+// Explicit files replace the directory table and are consumed with it.
+TEST_F(PluginEntry, ExplicitFilesConsumed)
+{
+    hand_over_row(RTRC_DIR_VENDOR_CISCO, true);
+    selection_.explicit_files = 1;
+    prg_list_insert(selection_.files, prg_string_copy(path("j1.conf").c_str()), PRGC_LISTPOS_HEAD);
+    prg_list_insert(selection_.files, prg_string_copy(path("missing.cfg").c_str()), PRGC_LISTPOS_HEAD);
+    std::map<std::string, std::string> states = preparse(PluginVendor::cisco);
+    EXPECT_EQ(states, (std::map<std::string, std::string>{{"j1", path("j1.conf")}}));
+    EXPECT_EQ(skipped(PluginVendor::cisco), (std::map<std::string, int32_t>{{"missing.cfg", 1}}));
+    EXPECT_EQ(selection_.explicit_files, 0);
+    EXPECT_EQ(prg_list_size(selection_.files), 0);
+    EXPECT_TRUE(preparse(PluginVendor::cisco).empty());
+}
+
+// Parse builds the device of the state's file and posts each malformed statement of the file once;
+// a state whose file is gone or is no configuration gives no device.
+TEST_F(PluginEntry, ParsePostsIssuesOnce)
+{
+    const int64_t general_before = prg_mem_general_live_count();
+    RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
+    state->file_name = prg_string_copy(path("bad.cfg").c_str());
+    RtrT_Device *device = rtrrec::plugin_parse(state);
+    ASSERT_NE(device, nullptr);
+    EXPECT_STREQ(Rtr_Device_Hostname_Get(device), "r9");
+    EXPECT_STREQ(Rtr_Device_Source_File_Get(device), path("bad.cfg").c_str());
+    const std::string heading = "Skipped a malformed statement in file (" + path("bad.cfg") + ")";
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing(heading.c_str()), 2); /* bad address (twice), bad MTU */
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The statement occurs 2 times."), 1);
+    Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
+    Rtr_Device_Destroy(device, 1);
+
+    for (const char *name : {"notes.txt", "image.bin", "missing.cfg"}) {
+        SCOPED_TRACE(name);
+        prg_mem_free(state->file_name);
+        state->file_name = prg_string_copy(path(name).c_str());
+        EXPECT_EQ(rtrrec::plugin_parse(state), nullptr);
+    }
+    EXPECT_EQ(rtrrec::plugin_parse(nullptr), nullptr);
+    Rtr_Preparser_State_Destroy(state);
+    EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
+    EXPECT_EQ(prg_mem_general_live_count(), general_before);
+}
