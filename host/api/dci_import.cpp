@@ -149,11 +149,17 @@ char *Dci_Utility_Base_Name_Get(const char *path) noexcept {
 
 void Dci_Utility_Set_Incremental_Import_Option(int32_t) noexcept {}
 
+namespace {
+int32_t dci_import_kind = 0;
+}
+
 int32_t Dci_Utility_Import_Type_Current_Get(int32_t *a, int32_t *b, int32_t *c) noexcept {
     for (int32_t *out : {a, b, c})
         if (out) *out = 0;
-    return 0;
+    return dci_import_kind;
 }
+
+void Dci_Utility_Import_Type_Current_Set(int32_t kind) noexcept { dci_import_kind = kind; }
 
 // ---- model assessment ----------------------------------------------------------------------
 

@@ -52,6 +52,9 @@ PRG_API char *Dci_Utility_Base_Name_Get(const char *path) DCI_NOEXCEPT;
 PRG_API void Dci_Utility_Set_Incremental_Import_Option(int32_t full) DCI_NOEXCEPT;
 /* The current import kind: 0 configuration files (the out-values are set to 0). */
 PRG_API int32_t Dci_Utility_Import_Type_Current_Get(int32_t *a, int32_t *b, int32_t *c) DCI_NOEXCEPT;
+/* Sets the kind Dci_Utility_Import_Type_Current_Get returns (0 at load: configuration files;
+ * 0, 1 and 4 are the configuration-file kinds, others the inventory server's). */
+PRG_API void Dci_Utility_Import_Type_Current_Set(int32_t kind) DCI_NOEXCEPT;
 
 /* ---- model-assessment (model completeness report) records ------------------------------ */
 

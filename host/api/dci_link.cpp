@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dci_import.h"
+#include "ets_import_model.h"
 #include "ets_topo.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -52,7 +53,10 @@ struct Group {
 struct Inference {
     std::vector<Group> groups;
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
+    std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
 };
+
+std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
 
 struct Services {
     std::unique_ptr<Inference> inference;
@@ -110,14 +114,19 @@ bool is_atm_name(const std::string &intf) {
            (std::tolower(static_cast<unsigned char>(intf[2])) == 'm' || intf[2] == '-');
 }
 
-// The link model of a point-to-point link from an interface name.
+// The link model of a link from the interface name (the rate its name implies).
 const char *link_model_for(const std::string &intf) {
     std::string n;
     for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (n.rfind("tengig", 0) == 0 || n.rfind("xe-", 0) == 0) return "10Gbps_Ethernet";
-    if (n.rfind("gig", 0) == 0 || n.rfind("ge-", 0) == 0) return "1000BaseX";
-    if (n.rfind("fastether", 0) == 0 || n.rfind("fe-", 0) == 0) return "100BaseT";
-    if (n.find("ether") != std::string::npos || n.rfind("eth", 0) == 0 || n.rfind("vlan", 0) == 0) return "10BaseT";
+    auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
+    auto abbrev = [&](const char *p) { // "gi0/1", "fa0/0": the prefix then a digit
+        size_t k = std::strlen(p);
+        return starts(p) && n.size() > k && std::isdigit(static_cast<unsigned char>(n[k]));
+    };
+    if (starts("tengig") || starts("xe-") || abbrev("te")) return "10Gbps_Ethernet";
+    if (starts("gig") || starts("ge-") || abbrev("gi")) return "1000BaseX";
+    if (starts("fastether") || starts("fe-") || abbrev("fa")) return "100BaseT";
+    if (n.find("ether") != std::string::npos || starts("eth") || abbrev("e") || starts("vlan")) return "10BaseT";
     if (is_atm_name(intf)) return "ATM_adv";
     return "ppp_adv";
 }
@@ -139,19 +148,23 @@ void mark_inferred(EtsT_Obj_Handle obj) {
     Ets_Obj_Attr_Set(obj, "creation data", "DCI.Inferred");
 }
 
-EtsT_Obj_Handle make_link(const End &a, const std::string &port_a, EtsT_Obj_Handle b_node, const std::string &b_name,
-                          const std::string &port_b, const std::string &name, const char *model, bool duplex) {
+// A duplex link from interface `a` to port `b_port` of node `b_node`; `b_tx` is the port text of
+// b's transmitter.
+EtsT_Obj_Handle make_link(const End &a, EtsT_Obj_Handle b_node, const std::string &b_name, const std::string &b_port,
+                          const std::string &b_tx, const std::string &name, const char *model) {
     EtsT_Obj_Handle link;
-    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b_node, port_b.c_str(), name.c_str(), duplex ? 1 : 0);
+    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), 1);
     if (Ets_Obj_Invalid(link)) return link;
     mark_inferred(link);
     Ets_Obj_Attr_Set(link, "model", model);
-    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_a).c_str());
-    Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + port_b).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_text(a)).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + b_tx).c_str());
     return link;
 }
 
-std::string pair_key(const End &a, const End &b) { return a.node_name + '\t' + a.intf + '\n' + b.node_name + '\t' + b.intf; }
+std::string pair_key(const End &a, const End &b) {
+    return a.node_name + '\t' + a.intf + '\n' + b.node_name + '\t' + b.intf;
+}
 
 EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     inf.pvc_pairs.insert(pair_key(a, b));
@@ -177,6 +190,9 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     return link;
 }
 
+void group_add(End e, const char *address, const char *mask, std::unordered_map<uint64_t, size_t> &by_subnet,
+               Inference &inf, PrgT_String_Hash_Table *pvc_hptr);
+
 // Adds one interface row (and its subinterface rows) of a node to the groups.
 void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
                  std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
@@ -186,21 +202,8 @@ void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
     End e = proto;
     e.intf = text_attr(row, "Name");
     e.row = index;
-    if (!e.intf.empty() && parse_dotted(text_attr(row, "Address").c_str(), &e.address) &&
-        parse_dotted(text_attr(row, "Subnet Mask").c_str(), &e.mask) && mask_is_contiguous(e.mask) &&
-        e.mask != 0xffffffffu && e.address != 0) {
-        if (pvc_hptr) {
-            std::string key = e.node_name + '\t' + e.intf;
-            e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
-        }
-        const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
-        auto it = by_subnet.find(k);
-        if (it == by_subnet.end()) {
-            it = by_subnet.emplace(k, inf.groups.size()).first;
-            inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
-        }
-        inf.groups[it->second].ends.push_back(std::move(e));
-    }
+    group_add(std::move(e), text_attr(row, "Address").c_str(), text_attr(row, "Subnet Mask").c_str(), by_subnet, inf,
+              pvc_hptr);
     if (sub) return;
     EtsT_Obj_Handle subs = Ets_Obj_Invalid_Get(nullptr);
     if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs) != 1) return;
@@ -210,25 +213,61 @@ void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
     Ets_Obj_Destroy(subs);
 }
 
+// Adds an interface to the group of its subnet when it has a usable address and mask.
+void group_add(End e, const char *address, const char *mask, std::unordered_map<uint64_t, size_t> &by_subnet,
+               Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
+    if (e.intf.empty() || !parse_dotted(address, &e.address) || !parse_dotted(mask, &e.mask) ||
+        !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
+        return;
+    if (pvc_hptr) {
+        std::string key = e.node_name + '\t' + e.intf;
+        e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
+    }
+    const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
+    auto it = by_subnet.find(k);
+    if (it == by_subnet.end()) {
+        it = by_subnet.emplace(k, inf.groups.size()).first;
+        inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
+    }
+    inf.groups[it->second].ends.push_back(std::move(e));
+}
+
+// A node whose interface tables hold no interface: the ports it took from its import object.
+void collect_ports(const End &proto, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+                   PrgT_String_Hash_Table *pvc_hptr) {
+    for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node); i < n; ++i) {
+        End e = proto;
+        e.intf = Ets_Nt_Node_Port_Name_Get(proto.node, i);
+        e.row = i;
+        group_add(std::move(e), Ets_Nt_Node_Port_Characteristic_Get(proto.node, i, "IP Address"),
+                  Ets_Nt_Node_Port_Characteristic_Get(proto.node, i, "IP Subnet Mask"), by_subnet, inf, pvc_hptr);
+    }
+}
+
 void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
                   PrgT_String_Hash_Table *pvc_hptr) {
     static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
                                           "BVI Interfaces"};
-    EtsT_Obj_Handle ip = Ets_Obj_Invalid_Get(nullptr);
-    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip) != 1) return;
     End proto;
     proto.node = node;
     proto.node_name = text_attr(node, "name");
+    EtsT_Obj_Handle ip = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip) != 1) {
+        collect_ports(proto, by_subnet, inf, pvc_hptr);
+        return;
+    }
+    int32_t rows = 0;
     EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
     for (const char *table_name : kTables) {
         EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
         if (Ets_Obj_Attr_Get(row0, table_name, &table) != 1) continue;
-        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
+        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i, ++rows)
             collect_row(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), i, proto, false, by_subnet, inf,
                         pvc_hptr);
         Ets_Obj_Destroy(table);
     }
     Ets_Obj_Destroy(ip);
+    if (rows == 0) collect_ports(proto, by_subnet, inf, pvc_hptr);
 }
 
 // The PVCs a group's mapping entries ask for; returns how many were made.
@@ -254,36 +293,74 @@ int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc) {
     return made;
 }
 
-int32_t group_links(const Group &g, const std::vector<bool> &in_pvc) {
+// The links of a group's interfaces that are not PVC ends. Interfaces a link already ends on
+// (an earlier import into the same model) get no second one; a LAN reuses its switch.
+int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_pvc) {
     std::vector<const End *> ends;
     for (size_t i = 0; i < g.ends.size(); ++i)
         if (!in_pvc[i]) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
+    auto linked = [&](const End &e) { return inf.linked.count(end_key(e.node_name, e.intf)) > 0; };
     if (ends.size() == 2) {
         const End &a = *ends[0], &b = *ends[1];
-        if (a.node_name == b.node_name) return 0;
+        if (a.node_name == b.node_name || linked(a) || linked(b)) return 0;
         std::string name = dots_to_underscores(side_name(a) + " <-> " + side_name(b));
-        return Ets_Obj_Invalid(make_link(a, port_text(a), b.node, b.node_name, port_text(b), name,
-                                         link_model_for(a.intf), true))
-                   ? 0
-                   : 1;
+        if (Ets_Obj_Invalid(make_link(a, b.node, b.node_name, b.intf, port_text(b), name, link_model_for(a.intf))))
+            return 0;
+        inf.linked.insert(end_key(a.node_name, a.intf));
+        inf.linked.insert(end_key(b.node_name, b.intf));
+        return 1;
     }
     // A LAN: an inferred switch in the first member's subnet, one link per interface.
     std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
-    EtsT_Obj_Handle parent, sw;
-    Ets_Obj_Parent_Get(&parent, ends[0]->node);
-    Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
-    if (Ets_Obj_Invalid(sw)) return 0;
-    mark_inferred(sw);
+    EtsT_Obj_Handle model, sw;
+    Ets_Model_Current_Get(&model, 0);
+    Ets_Topo_Node_Find(&sw, model, lan.c_str());
+    if (Ets_Obj_Invalid(sw)) {
+        EtsT_Obj_Handle parent;
+        Ets_Obj_Parent_Get(&parent, ends[0]->node);
+        Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
+        if (Ets_Obj_Invalid(sw)) return 0;
+        mark_inferred(sw);
+    }
+    int32_t next_port = Ets_Topo_Assoc_Count_Get(sw, 0, ETSC_OBJTYPE_LINK);
     int32_t made = 0;
-    for (size_t k = 0; k < ends.size(); ++k) {
-        const End &a = *ends[k];
+    for (const End *e : ends) {
+        const End &a = *e;
+        if (linked(a)) continue;
         std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
-        if (!Ets_Obj_Invalid(make_link(a, port_text(a), sw, lan, "pt_" + std::to_string(k), name,
-                                       link_model_for(a.intf), true)))
-            ++made;
+        const std::string port = "pt_" + std::to_string(next_port);
+        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, link_model_for(a.intf)))) continue;
+        inf.linked.insert(end_key(a.node_name, a.intf));
+        ++next_port;
+        ++made;
     }
     return made;
+}
+
+// The ports links already end on, and the PVCs already made, in the model before inference.
+void existing_links(EtsT_Obj_Handle model, Inference &inf) {
+    EtsT_Obj_List *links = Ets_Obj_List_Create();
+    Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, links);
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
+        EtsT_Obj_Handle l = Ets_Obj_List_Object_Get(nullptr, links, i);
+        std::string ends[2];
+        for (int32_t e = 0; e < 2; ++e) {
+            EtsT_Obj_Handle node;
+            char port[ETSC_ATTR_TEXT_MAX + 1] = "";
+            Ets_Topo_Link_End_Get(l, e, &node, port, sizeof port);
+            ends[e] = end_key(text_attr(node, "name"), port);
+        }
+        const std::string model_name = text_attr(l, "model");
+        if (model_name == "fr_pvc" || model_name == "atm_spvx" || model_name == "atm_fr_pvc") {
+            inf.pvc_pairs.insert(ends[0] + '\n' + ends[1]);
+            inf.pvc_pairs.insert(ends[1] + '\n' + ends[0]);
+        } else {
+            inf.linked.insert(ends[0]);
+            inf.linked.insert(ends[1]);
+        }
+    }
+    Ets_Obj_List_Destroy(links);
 }
 
 } // namespace
@@ -297,6 +374,7 @@ int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) n
         auto inf = std::make_unique<Inference>();
         EtsT_Obj_Handle model;
         Ets_Model_Current_Get(&model, 0);
+        existing_links(model, *inf);
         EtsT_Obj_List *nodes = Ets_Obj_List_Create();
         Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
         std::unordered_map<uint64_t, size_t> by_subnet;
@@ -307,7 +385,7 @@ int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) n
         for (Group &g : inf->groups) {
             std::vector<bool> in_pvc(g.ends.size(), false);
             made += group_pvcs(*inf, g, in_pvc);
-            made += group_links(g, in_pvc);
+            made += group_links(*inf, g, in_pvc);
         }
         services().inference = std::move(inf);
         return made;

@@ -45,6 +45,34 @@ struct EtsT_Nt_Import_Model {
 
 namespace {
 
+// The ports of converted nodes, for the current model only: node handle bytes -> ports.
+struct NodePorts {
+    EtsT_Obj_Handle model{};
+    std::unordered_map<std::string, std::vector<EtsT_Nt_Import_Port>> by_node;
+};
+
+NodePorts &node_ports() {
+    static NodePorts p;
+    return p;
+}
+
+std::string handle_key(const EtsT_Obj_Handle &h) { return std::string(reinterpret_cast<const char *>(&h), sizeof h); }
+
+const std::vector<EtsT_Nt_Import_Port> *node_port_list(EtsT_Obj_Handle node) {
+    NodePorts &np = node_ports();
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    if (!Ets_Obj_Equal(model, np.model)) return nullptr;
+    auto it = np.by_node.find(handle_key(node));
+    return it == np.by_node.end() ? nullptr : &it->second;
+}
+
+const EtsT_Nt_Import_Port *node_port(EtsT_Obj_Handle node, int32_t i) {
+    const std::vector<EtsT_Nt_Import_Port> *ports = node_port_list(node);
+    if (!ports || i < 0 || static_cast<size_t>(i) >= ports->size()) return nullptr;
+    return &(*ports)[static_cast<size_t>(i)];
+}
+
 constexpr const char kImportedPrefix[] = "Imported Network.";
 constexpr const char kImportedSubnet[] = "Imported Network";
 
@@ -215,7 +243,14 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
             if (o.replaced || o.converted) continue;
             o.converted = true;
             EtsT_Obj_Handle node = convert_one(o, current_model, top, &imported);
-            if (!Ets_Obj_Invalid(node)) Ets_Obj_List_Insert(out, node, -1);
+            if (Ets_Obj_Invalid(node)) continue;
+            Ets_Obj_List_Insert(out, node, -1);
+            NodePorts &np = node_ports();
+            if (!Ets_Obj_Equal(np.model, current_model)) {
+                np.by_node.clear();
+                np.model = current_model;
+            }
+            np.by_node[handle_key(node)].assign(o.ports.begin(), o.ports.end());
         }
     } catch (...) {
     }
@@ -299,6 +334,24 @@ const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port 
     if (!port || i < 0 || static_cast<size_t>(i) >= port->chars.size()) return nullptr;
     if (value) *value = port->chars[static_cast<size_t>(i)].second.c_str();
     return port->chars[static_cast<size_t>(i)].first.c_str();
+}
+
+int32_t Ets_Nt_Node_Port_Count_Get(EtsT_Obj_Handle node) noexcept {
+    const std::vector<EtsT_Nt_Import_Port> *ports = node_port_list(node);
+    return ports ? static_cast<int32_t>(ports->size()) : 0;
+}
+
+const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) noexcept {
+    const EtsT_Nt_Import_Port *p = node_port(node, i);
+    return p ? p->name.c_str() : nullptr;
+}
+
+const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i, const char *name) noexcept {
+    const EtsT_Nt_Import_Port *p = node_port(node, i);
+    if (!p || !name) return nullptr;
+    for (const auto &[n, v] : p->chars)
+        if (n == name) return v.c_str();
+    return nullptr;
 }
 
 const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) noexcept {

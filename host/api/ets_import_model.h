@@ -7,7 +7,8 @@
  * any other becomes a new node named by the last component of the name, below the subnet the
  * rest names ("Imported Network." puts it in the subnet "Imported Network" of the top object,
  * created when missing and kept first among the top's child subnets). The node model follows
- * the "machine type" characteristic. Each object is converted once, so converting after every
+ * the "machine type" characteristic, and the node keeps the object's ports (see
+ * Ets_Nt_Node_Port_Count_Get). Each object is converted once, so converting after every
  * added object costs the same per object whatever the model holds.
  *
  * Texts given are copied. Readers return texts owned by the import model (valid until it is
@@ -90,6 +91,14 @@ PRG_API int32_t Ets_Nt_Import_Port_Characteristic_Count_Get(const EtsT_Nt_Import
 /* The i-th port characteristic's name (value into *value), NULL out of range. */
 PRG_API const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port *port, int32_t i,
                                                               const char **value) ETS_NOEXCEPT;
+/* The ports a node took from its import object at conversion (none for nodes made otherwise):
+ * their number, the i-th port's name (NULL out of range) and the value of its characteristic
+ * `name` ("IP Address", "IP Subnet Mask", "Interface Name"; NULL when absent). Ports are kept for
+ * the nodes of the current model only. */
+PRG_API int32_t Ets_Nt_Node_Port_Count_Get(EtsT_Obj_Handle node) ETS_NOEXCEPT;
+PRG_API const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) ETS_NOEXCEPT;
+PRG_API const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i,
+                                                        const char *name) ETS_NOEXCEPT;
 /* The node model a machine type converts to ("router", "switch", "router_switch", "firewall",
  * "node"). */
 PRG_API const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) ETS_NOEXCEPT;

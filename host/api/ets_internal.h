@@ -66,14 +66,30 @@ struct Row {
     std::vector<std::pair<std::string, Value>> extra;
 };
 
-// A node model: its name, machine type and attribute definitions (a one-row definition).
+// An extended attribute an object carries beyond its node model: its name and the description
+// it was added with (a public description's name, or the value type of a description made by
+// Ets_Model_Create).
+struct ExtendedAttr {
+    std::string name;
+    std::string public_desc; // "" when made from a value type
+    int32_t value_type = 2;
+};
+
+// A node model: its name, machine type and attribute definitions (a one-row definition). A
+// utility model ("utility": true in its file) makes objects that hold data for the model as a
+// whole, such as "top.import_information": they are no nodes of the network. A model derived
+// for extended attributes keeps its base's name and lists what it added, in order.
 struct NodeModel {
     std::string name;
     std::string machine_type;
     std::shared_ptr<const CompoundDef> root;
+    bool utility = false;
+    std::shared_ptr<const NodeModel> base;  // NULL for a model of a file
+    std::vector<ExtendedAttr> extended;     // added on top of base, in order
 };
 
-enum class ObjKind : uint8_t { Top, Subnet, Node, Link };
+// Utility objects are created as nodes of a utility model and never answer node queries.
+enum class ObjKind : uint8_t { Top, Subnet, Node, Link, Utility };
 
 struct Object {
     uint64_t id = 0;
@@ -87,6 +103,7 @@ struct Object {
     std::string port[2];
     bool duplex = true;
     std::vector<uint64_t> links;    // links attached to a node
+    std::vector<std::string> aliases; // other names of a node (the host name as configured)
 };
 
 struct Model {
@@ -95,6 +112,7 @@ struct Model {
     uint64_t top = 0;
     std::unordered_map<uint64_t, std::unique_ptr<Object>> objects;
     std::vector<uint64_t> subnets, nodes, links; // creation order
+    std::vector<uint64_t> utilities;             // utility objects, creation order
     std::unordered_map<std::string, std::vector<uint64_t>> node_by_name;
 
     Object *get(uint64_t oid) const {
@@ -104,7 +122,7 @@ struct Model {
 };
 
 // ---- handles ----------------------------------------------------------------------------------
-enum class HKind : uint32_t { None = 0, Model = 1, Object = 2, Table = 3, Row = 4 };
+enum class HKind : uint32_t { None = 0, Model = 1, Object = 2, Table = 3, Row = 4, Desc = 5 };
 struct HandleRep {
     uint32_t tag;  // kHandleTag for every valid handle
     HKind kind;
@@ -147,6 +165,17 @@ const std::shared_ptr<const NodeModel> &open_model();
 std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err);
 // The default value of a cell of `def` at column pos (pos -1: undeclared -> NULL).
 const Value *column_default(const CompoundDef &def, int32_t pos);
+
+// The model `base` with the extended attribute `ext` appended to its attributes (a model shared
+// by every object that added the same attributes in the same order); NULL with the reason in
+// *err when the description is unknown or the name is taken.
+std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const NodeModel> &base,
+                                                   const ExtendedAttr &ext, std::string *err);
+// Descriptions of extended attributes (ets_extattr.cpp): alive, and released by Ets_Obj_Destroy.
+bool ext_desc_alive(uint64_t id);
+void ext_desc_release(uint64_t id);
+// 1 when the public extended-attribute description `desc` is defined.
+bool public_ext_desc_exists(const std::string &desc);
 
 // ---- values ---------------------------------------------------------------------------------
 // The value of a cell: the stored one, or the column's default when unset.

@@ -329,12 +329,16 @@ public:
 };
 
 // The model's JSON with its ancestors' attributes and definitions folded in.
-void collect(const std::string &name, json &attrs, Builder &b, std::string &machine_type, int depth) {
+void collect(const std::string &name, json &attrs, Builder &b, std::string &machine_type, bool &utility, int depth) {
     if (depth > 16) throw json_error("node model \"" + name + "\": \"extends\" nests too deeply");
     json src = model_source(name);
     if (src.contains("extends")) {
         if (!src["extends"].is_string()) throw json_error("node model \"" + name + "\": bad \"extends\"");
-        collect(src["extends"].get<std::string>(), attrs, b, machine_type, depth + 1);
+        collect(src["extends"].get<std::string>(), attrs, b, machine_type, utility, depth + 1);
+    }
+    if (src.contains("utility")) {
+        if (!src["utility"].is_boolean()) throw json_error("node model \"" + name + "\": \"utility\" must be true or false");
+        utility = src["utility"].get<bool>();
     }
     if (src.contains("machine_type") && src["machine_type"].is_string())
         machine_type = src["machine_type"].get<std::string>();
@@ -353,16 +357,111 @@ std::shared_ptr<const NodeModel> build_model(const std::string &name) {
     if (found && common.is_object()) b.add_definitions(common.value("definitions", json()), "common.json");
     json attrs = json::object();
     std::string machine_type;
-    collect(name, attrs, b, machine_type, 0);
+    bool utility = false;
+    collect(name, attrs, b, machine_type, utility, 0);
     auto nm = std::make_shared<NodeModel>();
     nm->name = name;
     nm->machine_type = machine_type;
+    nm->utility = utility;
     json root_spec = {{"type", "compound"}, {"columns", attrs}};
     nm->root = b.compound(name, root_spec, "node model \"" + name + "\"");
     return nm;
 }
 
+// The definition of an extended attribute `name` made from public description `desc`: the
+// descriptions are the "descriptions" of the model file "extended_attributes".
+AttrDef public_ext_attr(const std::string &name, const std::string &desc) {
+    json src = model_source("extended_attributes");
+    const json *descs = src.contains("descriptions") ? &src["descriptions"] : nullptr;
+    if (!descs || !descs->is_object() || !descs->contains(desc))
+        throw json_error("no extended attribute description \"" + desc + "\"");
+    Builder b;
+    bool found = false;
+    json common = read_json_file(model_dir() + "/common.json", &found);
+    if (found && common.is_object()) b.add_definitions(common.value("definitions", json()), "common.json");
+    b.add_definitions(src.value("definitions", json()), "extended_attributes");
+    return b.attr(name, (*descs)[desc], "extended attribute description \"" + desc + "\"");
+}
+
+AttrDef typed_ext_attr(const std::string &name, int32_t value_type) {
+    AttrDef ad;
+    ad.name = name;
+    switch (value_type) {
+    case 0:
+        ad.type = Type::Integer;
+        ad.default_value = int32_t{0};
+        break;
+    case 1:
+        ad.type = Type::Double;
+        ad.default_value = 0.0;
+        break;
+    case 2:
+        ad.type = Type::Text;
+        ad.default_value = std::string();
+        break;
+    default: throw json_error("unknown extended attribute value type " + std::to_string(value_type));
+    }
+    return ad;
+}
+
+// Derived models by base, attribute and description, shared while objects use them.
+std::map<std::string, std::weak_ptr<const NodeModel>> &derived_models() {
+    static std::map<std::string, std::weak_ptr<const NodeModel>> m;
+    return m;
+}
+
 } // namespace
+
+bool public_ext_desc_exists(const std::string &desc) {
+    try {
+        json src = model_source("extended_attributes");
+        return src.contains("descriptions") && src["descriptions"].is_object() && src["descriptions"].contains(desc);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const NodeModel> &base, const ExtendedAttr &ext,
+                                                   std::string *err) {
+    try {
+        if (!base || ext.name.empty()) throw json_error("no object or no attribute name");
+        int32_t pos = -1;
+        if (base->root->find(ext.name, &pos)) throw json_error("the object already has attribute \"" + ext.name + "\"");
+        // The key names the file model (kept alive by every model derived from it) and the whole
+        // list of attributes added to it, so equal keys always mean equal definitions.
+        const NodeModel *origin = base->base ? base->base.get() : base.get();
+        std::string key = std::to_string(reinterpret_cast<uintptr_t>(origin));
+        auto key_add = [&key](const ExtendedAttr &e) {
+            key += '\x1f' + e.name + '\x1e' + (e.public_desc.empty() ? "#" + std::to_string(e.value_type) : e.public_desc);
+        };
+        for (const ExtendedAttr &e : base->extended) key_add(e);
+        key_add(ext);
+        auto &cache = derived_models();
+        if (auto hit = cache[key].lock()) return hit;
+        AttrDef ad = ext.public_desc.empty() ? typed_ext_attr(ext.name, ext.value_type)
+                                             : public_ext_attr(ext.name, ext.public_desc);
+        auto root = std::make_shared<CompoundDef>(*base->root);
+        root->index[ad.name] = static_cast<int32_t>(root->columns.size());
+        root->columns.push_back(std::move(ad));
+        auto nm = std::make_shared<NodeModel>();
+        nm->name = base->name;
+        nm->machine_type = base->machine_type;
+        nm->utility = base->utility;
+        nm->root = std::move(root);
+        nm->base = base->base ? base->base : base;
+        nm->extended = base->extended;
+        nm->extended.push_back(ext);
+        std::shared_ptr<const NodeModel> out = nm;
+        cache[key] = out;
+        // Forget the entries no object uses any more, so the cache stays as small as the models in use.
+        if (cache.size() > 64 && cache.size() % 64 == 0)
+            for (auto it = cache.begin(); it != cache.end();) it = it->second.expired() ? cache.erase(it) : std::next(it);
+        return out;
+    } catch (const std::exception &e) {
+        if (err) *err = e.what();
+        return nullptr;
+    }
+}
 
 std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err) {
     Registry &r = registry();

@@ -95,6 +95,7 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
                    std::shared_ptr<const NodeModel> model) {
     auto o = std::make_unique<Object>();
     o->id = next_id();
+    if (kind == ObjKind::Node && model && model->utility) kind = ObjKind::Utility;
     o->kind = kind;
     o->name = name;
     o->model = std::move(model);
@@ -110,6 +111,7 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
         m.node_by_name[name].push_back(raw->id);
         break;
     case ObjKind::Link: m.links.push_back(raw->id); break;
+    case ObjKind::Utility: m.utilities.push_back(raw->id); break;
     case ObjKind::Top: break;
     }
     return raw;
@@ -275,7 +277,8 @@ Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
     Resolved res;
     if (st.object && segs.size() == 1 && segs[0].index < 0) {
         if (segs[0].name == "name") res.special = Special::Name;
-        if (segs[0].name == "model" && st.object->kind == ObjKind::Node) res.special = Special::Model;
+        if (segs[0].name == "model" &&
+            (st.object->kind == ObjKind::Node || st.object->kind == ObjKind::Utility)) res.special = Special::Model;
         if (res.special != Special::None) {
             res.found = Found::Yes;
             res.object = st.object;
@@ -742,6 +745,7 @@ static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
     if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
+    if (r.tag == kHandleTag && r.kind == HKind::Desc) ext_desc_release(r.id);
 }
 
 static VosT_Boolean invalid(EtsT_Obj_Handle h) {
@@ -752,13 +756,14 @@ static VosT_Boolean invalid(EtsT_Obj_Handle h) {
     case HKind::Object: return object_of(r) ? 0 : 1;
     case HKind::Table:
     case HKind::Row: return copy_of(r) ? 0 : 1;
+    case HKind::Desc: return ext_desc_alive(r.id) ? 0 : 1;
     default: return 1;
     }
 }
 
 static bool kind_matches(int32_t kind, ObjKind k) {
     switch (kind) {
-    case 1: return k != ObjKind::Top;
+    case 1: return k != ObjKind::Top && k != ObjKind::Utility;
     case 2:
     case 11: return k == ObjKind::Node;
     case 3:
@@ -766,6 +771,7 @@ static bool kind_matches(int32_t kind, ObjKind k) {
     case 7:
     case 15: return k == ObjKind::Link;
     case 8: return k == ObjKind::Subnet;
+    case ETSC_OBJTYPE_UTILITY: return k == ObjKind::Utility;
     default: return false;
     }
 }

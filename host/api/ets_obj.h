@@ -47,6 +47,8 @@ typedef struct EtsT_Obj_Handle {
 #define ETSC_OBJTYPE_NODE 11     /* nodes (2 is accepted too) */
 #define ETSC_OBJTYPE_LINK 7      /* links (3, 4 and 15 are accepted too) */
 #define ETSC_OBJTYPE_SUBNET 8    /* subnets */
+#define ETSC_OBJTYPE_UTILITY 32  /* objects holding data for the model ("top.import_information");
+                                    no other kind, not even 1, answers them */
 
 /* ---- handles ----------------------------------------------------------------------------- */
 

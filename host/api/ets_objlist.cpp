@@ -33,6 +33,7 @@ int32_t type_code(ObjKind k) {
     case ObjKind::Node: return ETSC_OBJ_TYPE_NODE;
     case ObjKind::Link: return ETSC_OBJ_TYPE_LINK;
     case ObjKind::Subnet: return ETSC_OBJ_TYPE_SUBNET;
+    case ObjKind::Utility: return ETSC_OBJ_TYPE_UTILITY;
     }
     return -1; // NEVER
 }
@@ -105,6 +106,8 @@ int32_t Ets_Topo_Object_List_Get(EtsT_Obj_Handle model, int32_t kind, EtsT_Obj_L
             add_all(m->links);
         } else if (object_kind_matches(kind, ObjKind::Subnet)) {
             add_all(m->subnets);
+        } else if (kind == ETSC_OBJTYPE_UTILITY) {
+            add_all(m->utilities);
         }
         return 1;
     } catch (...) {
@@ -191,6 +194,7 @@ int32_t Ets_Obj_Uninstall(EtsT_Obj_Handle handle) noexcept {
         case ObjKind::Subnet:
             if (!o->children.empty()) return 0;
             break;
+        case ObjKind::Utility: erase_id(m->utilities, o->id); break;
         case ObjKind::Node: {
             std::vector<uint64_t> links = o->links;
             for (uint64_t lid : links)

@@ -21,6 +21,9 @@ typedef struct EtsT_Obj_List EtsT_Obj_List;
 #define ETSC_OBJ_TYPE_NODE 2
 #define ETSC_OBJ_TYPE_LINK 7
 #define ETSC_OBJ_TYPE_SUBNET 8
+/* An object that holds data for the model as a whole ("top.import_information"); it answers no
+ * node, link or subnet query. */
+#define ETSC_OBJ_TYPE_UTILITY 32
 
 /* A new empty list (never NULL unless out of memory). */
 PRG_API EtsT_Obj_List *Ets_Obj_List_Create(void) ETS_NOEXCEPT;

@@ -70,10 +70,23 @@ int32_t prg_tfile_path_get(const char *name, int32_t kind, char *buffer, size_t 
     if (!name || !buffer || size == 0) return 0;
     try {
         const ProjectState &p = project();
-        if (kind != ETSC_TFILE_KIND_PROJECT || !p.set || project_name(p.path) != name) return 0;
-        size_t n = std::min(p.path.size(), size - 1);
-        std::memcpy(buffer, p.path.data(), n);
-        buffer[n] = '\0';
+        if (!p.set) return 0;
+        std::string path;
+        if (kind == ETSC_TFILE_KIND_PROJECT) {
+            if (project_name(p.path) != name) return 0;
+            path = p.path;
+        } else if (kind == ETSC_TFILE_KIND_MODEL_ASSISTANT) {
+            // The name comes from users and files: it must stay a plain name in the folder.
+            const std::string n = name;
+            if (n.empty() || n == "." || n == ".." || n.find_first_of("/\\") != std::string::npos) return 0;
+            const size_t slash = p.path.find_last_of("/\\");
+            path = (slash == std::string::npos ? std::string(".") : p.path.substr(0, slash)) + "/" + n + ".ma";
+        } else {
+            return 0;
+        }
+        if (path.size() >= size) return 0;
+        std::memcpy(buffer, path.data(), path.size());
+        buffer[path.size()] = '\0';
         return 1;
     } catch (...) {
         return 0;

@@ -18,6 +18,7 @@ extern "C" {
 #endif
 
 #define ETSC_TFILE_KIND_PROJECT 5
+#define ETSC_TFILE_KIND_MODEL_ASSISTANT 137 /* "<name>.ma" in the project's folder */
 
 /* Sets the current project file (NULL forgets it) and the scenario name (NULL: "scenario"). */
 PRG_API void Ets_Project_File_Set(const char *path, const char *scenario) ETS_PROJECT_NOEXCEPT;
@@ -26,7 +27,9 @@ PRG_API const char *Ets_Project_File_Get(void) ETS_PROJECT_NOEXCEPT;
 /* "<project>-<scenario>" into `text` (at least 1024 bytes); 1, or 0 and "" without a project. */
 PRG_API int32_t Ets_Project_And_Scenario_Name_Get(char *text) ETS_PROJECT_NOEXCEPT;
 /* The path of host file `name` of `kind` into `buffer` (at most size - 1 characters): kind 5
- * and the current project's name give the project file's path. 1 when found, else 0. */
+ * and the current project's name give the project file's path; kind 137 gives "<name>.ma" in the
+ * project's folder (whether or not it exists) for a plain name (no folder separator, not "." or
+ * ".."). 1 when given, else 0 (also when the path does not fit). */
 PRG_API int32_t prg_tfile_path_get(const char *name, int32_t kind, char *buffer, size_t size) ETS_PROJECT_NOEXCEPT;
 /* Registers a file the host should associate with the project (recorded only). */
 PRG_API void Vos_Tfile_Update_Assoc(int32_t kind, const char *name, int32_t project_kind,

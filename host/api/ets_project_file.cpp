@@ -2,8 +2,14 @@
 //
 //   {"format": "pellarin project", "version": 1, "name": ..., "top": {"attributes": {...}},
 //    "subnets": [{"name", "parent" (-1 = top, else an earlier subnet's index), "attributes"}],
-//    "nodes":   [{"name", "model", "subnet" (-1 = top), "attributes"}],
-//    "links":   [{"name", "duplex", "ends": [{"node" (index), "name", "port"} x 2], "attributes"}]}
+//    "nodes":   [{"name", "model", "subnet" (-1 = top), ["aliases"], ["extended"], "attributes"}],
+//    "links":   [{"name", "duplex", "ends": [{"node" (index), "name", "port"} x 2], "attributes"}],
+//    "objects": [{"name", "model", "subnet", ["extended"], "attributes"}]}
+//
+// "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
+// "extended" lists the extended attributes an object added, in order, each {"name",
+// "description"} (a public description) or {"name", "type"} (a value type); the attributes
+// that follow may then set them.
 //
 // Attributes hold only the values that were set (compounds as lists of row objects, symbols by
 // name), keys in model order, so two saves of one model are identical. The file is written by
@@ -170,6 +176,25 @@ private:
     bool ok_ = true;
 };
 
+// The "extended" entry of an object whose model has extended attributes, with its separator.
+void write_extended(std::string &b, const NodeModel &nm) {
+    if (nm.extended.empty()) return;
+    b += ", \"extended\": [";
+    for (size_t i = 0; i < nm.extended.size(); ++i) {
+        const ExtendedAttr &e = nm.extended[i];
+        b += i ? ", {\"name\": " : "{\"name\": ";
+        json_escape(b, e.name);
+        if (e.public_desc.empty()) {
+            b += ", \"type\": " + std::to_string(e.value_type) + "}";
+        } else {
+            b += ", \"description\": ";
+            json_escape(b, e.public_desc);
+            b += '}';
+        }
+    }
+    b += ']';
+}
+
 void write_model(Writer &w, const Model &m) {
     std::unordered_map<uint64_t, int64_t> subnet_index, node_index;
     for (size_t i = 0; i < m.subnets.size(); ++i) subnet_index[m.subnets[i]] = static_cast<int64_t>(i);
@@ -189,7 +214,9 @@ void write_model(Writer &w, const Model &m) {
         const Object &s = *m.get(m.subnets[i]);
         b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
         json_escape(b, s.name);
-        b += ", \"parent\": " + std::to_string(parent_of(s)) + ", \"attributes\": ";
+        b += ", \"parent\": " + std::to_string(parent_of(s));
+        write_extended(b, *s.model);
+        b += ", \"attributes\": ";
         w.row(*s.attrs, *s.model->root, true, 2);
         b += '}';
         w.maybe_flush();
@@ -201,7 +228,17 @@ void write_model(Writer &w, const Model &m) {
         json_escape(b, n.name);
         b += ", \"model\": ";
         json_escape(b, n.model->name);
-        b += ", \"subnet\": " + std::to_string(parent_of(n)) + ", \"attributes\": ";
+        b += ", \"subnet\": " + std::to_string(parent_of(n));
+        if (!n.aliases.empty()) {
+            b += ", \"aliases\": [";
+            for (size_t k = 0; k < n.aliases.size(); ++k) {
+                if (k) b += ", ";
+                json_escape(b, n.aliases[k]);
+            }
+            b += ']';
+        }
+        write_extended(b, *n.model);
+        b += ", \"attributes\": ";
         w.row(*n.attrs, *n.model->root, true, 2);
         b += '}';
         w.maybe_flush();
@@ -221,12 +258,28 @@ void write_model(Writer &w, const Model &m) {
             json_escape(b, l.port[e]);
             b += '}';
         }
-        b += "], \"attributes\": ";
+        b += ']';
+        write_extended(b, *l.model);
+        b += ", \"attributes\": ";
         w.row(*l.attrs, *l.model->root, true, 2);
         b += '}';
         w.maybe_flush();
     }
-    b += m.links.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    b += m.links.empty() ? "],\n  \"objects\": [" : "\n  ],\n  \"objects\": [";
+    for (size_t i = 0; i < m.utilities.size(); ++i) {
+        const Object &u = *m.get(m.utilities[i]);
+        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        json_escape(b, u.name);
+        b += ", \"model\": ";
+        json_escape(b, u.model->name);
+        b += ", \"subnet\": " + std::to_string(parent_of(u));
+        write_extended(b, *u.model);
+        b += ", \"attributes\": ";
+        w.row(*u.attrs, *u.model->root, true, 2);
+        b += '}';
+        w.maybe_flush();
+    }
+    b += m.utilities.empty() ? "]\n}\n" : "\n  ]\n}\n";
 }
 
 bool save(const Model &m, const std::string &path, std::string *err) {
@@ -296,7 +349,7 @@ public:
     }
     bool start_array(std::size_t) override {
         if (!building_ && state_ == State::Root) {
-            if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links") {
+            if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links" || root_key_ == "objects") {
                 state_ = State::Section;
                 section_ = root_key_;
                 return true;
@@ -380,6 +433,41 @@ private:
         return j[key].get<int64_t>();
     }
 
+    // The model with the extended attributes the entry lists added, in order.
+    static std::shared_ptr<const NodeModel> extended_of(const json &j, std::shared_ptr<const NodeModel> nm,
+                                                        const std::string &where) {
+        if (!j.contains("extended")) {
+            // Saves made while node models declared "Import Information" carry its rows
+            // without listing it: it is the public "II_Attr" attribute.
+            int32_t pos = -1;
+            if (j.contains("attributes") && j["attributes"].is_object() && j["attributes"].contains("Import Information") &&
+                !nm->root->find("Import Information", &pos) && !nm->root->open) {
+                std::string why;
+                auto ext = node_model_extend(nm, ExtendedAttr{"Import Information", "II_Attr", 2}, &why);
+                if (!ext) throw json_error(where + ": " + why);
+                return ext;
+            }
+            return nm;
+        }
+        if (!j["extended"].is_array()) throw json_error(where + ": \"extended\" must be a list");
+        for (const json &e : j["extended"]) {
+            if (!e.is_object()) throw json_error(where + ": every extended attribute must be an object");
+            ExtendedAttr ext;
+            ext.name = text_of(e, "name", where + " extended attribute");
+            if (e.contains("description")) {
+                ext.public_desc = text_of(e, "description", where + " extended attribute \"" + ext.name + "\"");
+            } else {
+                if (!e.contains("type") || !e["type"].is_number_integer())
+                    throw json_error(where + " extended attribute \"" + ext.name + "\": needs a \"description\" or a \"type\"");
+                ext.value_type = static_cast<int32_t>(e["type"].get<int64_t>());
+            }
+            std::string why;
+            nm = node_model_extend(nm, ext, &why);
+            if (!nm) throw json_error(where + ": " + why);
+        }
+        return nm;
+    }
+
     static RowP attributes_of(const json &j, const std::shared_ptr<const CompoundDef> &def, const std::string &where) {
         if (!j.contains("attributes")) return def->default_row;
         return row_from_json(def, j["attributes"], where);
@@ -419,10 +507,12 @@ private:
             std::string name = text_of(e, "name", where);
             where += " \"" + name + "\"";
             Object *p = container(index_of(e, "parent", where), where);
-            Object *s = add_object(*model_, ObjKind::Subnet, name, p->id, open_model());
+            Object *s = add_object(*model_, ObjKind::Subnet, name, p->id, extended_of(e, open_model(), where));
             s->attrs = attributes_of(e, s->model->root, where);
-        } else if (section == "nodes") {
-            std::string where = "node " + std::to_string(model_->nodes.size());
+        } else if (section == "nodes" || section == "objects") {
+            bool is_node = section == "nodes";
+            std::string where = (is_node ? "node " + std::to_string(file_nodes_.size())
+                                         : "object " + std::to_string(model_->utilities.size()));
             std::string name = text_of(e, "name", where);
             where += " \"" + name + "\"";
             std::string model_name = text_of(e, "model", where);
@@ -430,9 +520,21 @@ private:
             std::string why;
             auto nm = node_model_get(model_name, &why);
             if (!nm) throw json_error(where + ": " + why);
+            if (!is_node && !nm->utility) throw json_error(where + ": model \"" + model_name + "\" is no utility model");
+            nm = extended_of(e, nm, where);
             RowP attrs = attributes_of(e, nm->root, where);
+            // A file whose nodes hold a utility object (older saves) still loads: it becomes
+            // one, and link ends keep counting the file's node entries.
             Object *n = add_object(*model_, ObjKind::Node, name, p->id, nm);
             n->attrs = std::move(attrs);
+            if (is_node) file_nodes_.push_back(n->kind == ObjKind::Node ? n->id : 0);
+            if (e.contains("aliases")) {
+                if (!e["aliases"].is_array()) throw json_error(where + ": \"aliases\" must be a list of texts");
+                for (const json &a : e["aliases"]) {
+                    if (!a.is_string()) throw json_error(where + ": \"aliases\" must be a list of texts");
+                    n->aliases.push_back(a.get<std::string>());
+                }
+            }
         } else {
             std::string where = "link " + std::to_string(model_->links.size());
             std::string name = text_of(e, "name", where);
@@ -446,9 +548,9 @@ private:
                 std::string ew = where + " end " + std::to_string(k);
                 if (!end.is_object()) throw json_error(ew + ": must be an object");
                 int64_t idx = index_of(end, "node", ew);
-                if (idx < 0 || static_cast<size_t>(idx) >= model_->nodes.size())
+                if (idx < 0 || static_cast<size_t>(idx) >= file_nodes_.size() || !file_nodes_[static_cast<size_t>(idx)])
                     throw json_error(ew + ": no node " + std::to_string(idx));
-                ends[k] = model_->get(model_->nodes[static_cast<size_t>(idx)]);
+                ends[k] = model_->get(file_nodes_[static_cast<size_t>(idx)]);
                 if (end.contains("name") && (!end["name"].is_string() || end["name"].get<std::string>() != ends[k]->name))
                     throw json_error(ew + ": node " + std::to_string(idx) + " is not named as the end says");
                 if (end.contains("port")) {
@@ -461,8 +563,9 @@ private:
                 if (!e["duplex"].is_boolean()) throw json_error(where + ": \"duplex\" must be true or false");
                 duplex = e["duplex"].get<bool>();
             }
-            RowP attrs = attributes_of(e, open_def(), where);
-            Object *l = add_object(*model_, ObjKind::Link, name, 0, open_model());
+            auto lm = extended_of(e, open_model(), where);
+            RowP attrs = attributes_of(e, lm->root, where);
+            Object *l = add_object(*model_, ObjKind::Link, name, 0, lm);
             l->parent = ends[0]->parent == ends[1]->parent ? ends[0]->parent : model_->top;
             l->attrs = std::move(attrs);
             link_connect(*model_, *l, *ends[0], ports[0], *ends[1], ports[1], duplex);
@@ -478,6 +581,7 @@ private:
     json element_;
     std::vector<json *> stack_;
     std::string error_;
+    std::vector<uint64_t> file_nodes_; // object id of each "nodes" entry (0: not a node)
 };
 
 bool load(const std::string &path, std::string *err) {

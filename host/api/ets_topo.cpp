@@ -70,6 +70,7 @@ const std::vector<uint64_t> *objects_of_kind(const Model &m, int32_t kind) {
     if (object_kind_matches(kind, ObjKind::Node) && !object_kind_matches(kind, ObjKind::Link)) return &m.nodes;
     if (object_kind_matches(kind, ObjKind::Link) && !object_kind_matches(kind, ObjKind::Node)) return &m.links;
     if (object_kind_matches(kind, ObjKind::Subnet) && !object_kind_matches(kind, ObjKind::Node)) return &m.subnets;
+    if (kind == ETSC_OBJTYPE_UTILITY) return &m.utilities;
     return nullptr;
 }
 

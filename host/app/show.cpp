@@ -40,7 +40,18 @@ void show_summary(EtsT_Obj_Handle model, FILE *f) {
         EtsT_Obj_Handle n = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_NODE, i);
         char model_name[256] = "";
         Ets_Obj_Attr_Symbol_Get(n, "model", model_name, sizeof model_name);
-        std::fprintf(f, "  %-32s %s\n", text_of(n, "name").c_str(), model_name);
+        int32_t node_links = Ets_Topo_Assoc_Count_Get(n, 0, ETSC_OBJTYPE_LINK);
+        std::fprintf(f, "  %-32s %-16s %d link%s\n", text_of(n, "name").c_str(), model_name, node_links,
+                     node_links == 1 ? "" : "s");
+    }
+    // Objects that hold data for the model as a whole (the saved import options) are no nodes.
+    int32_t others = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_UTILITY);
+    if (others) std::fputs("\nModel data:\n", f);
+    for (int32_t i = 0; i < others; ++i) {
+        EtsT_Obj_Handle o = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_UTILITY, i);
+        char model_name[256] = "";
+        Ets_Obj_Attr_Symbol_Get(o, "model", model_name, sizeof model_name);
+        std::fprintf(f, "  %-32s %s\n", text_of(o, "name").c_str(), model_name);
     }
 }
 

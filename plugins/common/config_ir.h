@@ -75,6 +75,28 @@ struct Setting {
     std::string args;
 };
 
+/* An IPv4 address mapped over a PVC ("frame-relay map ip A DLCI [broadcast]", ATM "protocol ip A
+ * [broadcast]"). */
+struct PvcMap {
+    uint32_t address = 0;
+    bool broadcast = false;
+};
+
+/* A frame-relay (DLCI) or ATM (VPI/VCI) permanent virtual circuit of an interface. */
+struct Pvc {
+    std::string map_class;     /* "class NAME" under the PVC; empty = none */
+    std::vector<PvcMap> maps;
+    int32_t dlci = -1;         /* frame relay: 16..1007; -1 for ATM */
+    int32_t vpi = -1;          /* ATM only */
+    int32_t vci = -1;          /* ATM only */
+    int32_t category = -1;     /* ATM service category: 0 CBR, 1 ABR, 2 UBR, 3 UBR+, 4 rt-VBR, 5 nrt-VBR */
+    double pcr = -1.0;         /* ATM traffic contract, as configured (kbit/s, cells); -1 = not set */
+    double mcr = -1.0;
+    double scr = -1.0;
+    double mbs = -1.0;
+    bool atm = false;
+};
+
 struct Interface {
     std::string name;        /* as the configuration names it; JunOS units are "ge-0/0/0.10" */
     std::string parent;      /* subinterfaces and units: the parent interface's name */
@@ -85,6 +107,8 @@ struct Interface {
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
     std::vector<Setting> settings; /* protocol and filter statements in generic form */
+    std::vector<Pvc> pvcs;       /* frame-relay and ATM PVCs, in configuration order */
+    std::string channel_mode;    /* aggregate members: "active", "passive", "on", "auto", "desirable" */
     Address primary;             /* value 0 = no address */
     double speed_bps = 0.0;      /* configured speed; 0 = not set */
     double name_speed_bps = 0.0; /* nominal speed from the name; 0 = unknown */
@@ -93,6 +117,7 @@ struct Interface {
     int32_t ip_mtu = -1;         /* -1 = not set */
     int32_t vlan_id = -1;        /* dot1Q / vlan-id; -1 = none */
     int32_t unit = -1;           /* JunOS unit number; -1 for physical interfaces */
+    int32_t minimum_links = -1;  /* aggregates: minimum links up; -1 = not set */
     int32_t line = 0;            /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
@@ -100,6 +125,7 @@ struct Interface {
     bool has_address = false;    /* a primary address was configured */
     bool dhcp_address = false;   /* address by DHCP / negotiation */
     bool switchport = false;     /* a layer-2 port (switchport, ethernet-switching) */
+    bool native_vlan = false;    /* "encapsulation dot1Q N native": the VLAN travels untagged */
 };
 
 struct StaticRoute {

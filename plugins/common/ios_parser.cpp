@@ -19,7 +19,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, ignored };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -27,6 +27,7 @@ struct Frame {
     std::size_t index = 0;  /* interface or process index, or the VLAN index */
     std::string_view vrf;   /* address-family VRF inside a routing process */
     bool address_family = false;
+    std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -425,6 +426,7 @@ const char *intf_encapsulation(IosParser &p, const Stmt &st)
             return "bad VLAN";
         intf.vlan_id = static_cast<int32_t>(vlan);
         intf.encapsulation = iequals(enc, "dot1q") ? "dot1Q" : "isl";
+        intf.native_vlan = iequals(st.arg(2), "native");
         return nullptr;
     }
     intf.encapsulation.assign(enc);
@@ -475,11 +477,153 @@ const char *intf_no_switchport(IosParser &p, const Stmt &)
 
 const char *intf_channel_group(IosParser &p, const Stmt &st)
 {
+    static constexpr std::string_view kModes[] = {"active", "passive", "on", "auto", "desirable"};
     int64_t n = 0;
     if (!text::parse_int(st.arg(0), 0, 65535, n))
         return "bad channel group";
+    std::string mode;
+    if (iequals(st.arg(1), "mode")) {
+        mode = lower(st.arg(2));
+        if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
+            return "bad channel mode";
+    }
     p.intf().aggregate = "Port-channel" + std::to_string(n);
+    p.intf().channel_mode = std::move(mode);
     p.intf().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
+/* ---- frame-relay and ATM PVCs ------------------------------------------------------------------ */
+
+/* The interface's frame-relay PVC of `dlci`, added when missing. */
+std::size_t fr_pvc_index(Interface &intf, int32_t dlci)
+{
+    for (std::size_t i = 0; i < intf.pvcs.size(); ++i)
+        if (!intf.pvcs[i].atm && intf.pvcs[i].dlci == dlci)
+            return i;
+    Pvc pvc;
+    pvc.dlci = dlci;
+    intf.pvcs.push_back(std::move(pvc));
+    return intf.pvcs.size() - 1;
+}
+
+constexpr int64_t kMaxDlci = 1023;
+
+/* "frame-relay interface-dlci N": a PVC of the (sub)interface; "class NAME" may follow in a block. */
+const char *intf_fr_interface_dlci(IosParser &p, const Stmt &st)
+{
+    int64_t dlci = 0;
+    if (!text::parse_int(st.arg(0), 0, kMaxDlci, dlci))
+        return "bad DLCI";
+    Interface &intf = p.intf();
+    intf.settings.push_back(make_setting(st, 1));
+    std::size_t pvc = fr_pvc_index(intf, static_cast<int32_t>(dlci));
+    std::size_t idx = p.frame().index;
+    p.push(Ctx::pvc, st.line.indent, idx);
+    p.frame().pvc = pvc;
+    return nullptr;
+}
+
+/* "frame-relay map ip A DLCI [broadcast]"; maps of other protocols stay generic settings. */
+const char *intf_fr_map(IosParser &p, const Stmt &st)
+{
+    Interface &intf = p.intf();
+    intf.settings.push_back(make_setting(st, 1));
+    if (!iequals(st.arg(0), "ip"))
+        return nullptr;
+    uint32_t address = 0;
+    if (!parse_ipv4(st.arg(1), address))
+        return "bad address";
+    int64_t dlci = 0;
+    if (!text::parse_int(st.arg(2), 0, kMaxDlci, dlci))
+        return "bad DLCI";
+    bool broadcast = false;
+    for (std::size_t i = 3; i < st.nargs(); ++i)
+        broadcast = broadcast || iequals(st.arg(i), "broadcast");
+    Pvc &pvc = intf.pvcs[fr_pvc_index(intf, static_cast<int32_t>(dlci))];
+    pvc.maps.push_back(PvcMap{address, broadcast});
+    return nullptr;
+}
+
+/* "VPI/VCI", or a bare VCI (VPI 0). */
+bool parse_vpi_vci(std::string_view text, int32_t &vpi, int32_t &vci)
+{
+    int64_t a = 0, b = 0;
+    std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        if (!text::parse_int(text, 0, 65535, b))
+            return false;
+    } else if (!text::parse_int(text.substr(0, slash), 0, 4095, a) ||
+               !text::parse_int(text.substr(slash + 1), 0, 65535, b)) {
+        return false;
+    }
+    vpi = static_cast<int32_t>(a);
+    vci = static_cast<int32_t>(b);
+    return true;
+}
+
+/* "pvc [NAME] VPI/VCI": an ATM PVC; its settings follow in a block. */
+const char *intf_atm_pvc(IosParser &p, const Stmt &st)
+{
+    Pvc pvc;
+    pvc.atm = true;
+    std::string_view id = st.arg(0);
+    if (id.find('/') == std::string_view::npos && st.arg(1).find('/') != std::string_view::npos)
+        id = st.arg(1);
+    if (!parse_vpi_vci(id, pvc.vpi, pvc.vci))
+        return "bad VPI/VCI";
+    Interface &intf = p.intf();
+    intf.pvcs.push_back(std::move(pvc));
+    std::size_t idx = p.frame().index;
+    p.push(Ctx::pvc, st.line.indent, idx);
+    p.frame().pvc = intf.pvcs.size() - 1;
+    return nullptr;
+}
+
+Pvc &current_pvc(IosParser &p) { return p.intf().pvcs[p.frame().pvc]; }
+
+const char *pvc_class(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing class name";
+    current_pvc(p).map_class.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "protocol ip A [broadcast]" under an ATM PVC. */
+const char *pvc_protocol_ip(IosParser &p, const Stmt &st)
+{
+    uint32_t address = 0;
+    if (iequals(st.arg(0), "inarp"))
+        return nullptr;
+    if (!parse_ipv4(st.arg(0), address))
+        return "bad address";
+    bool broadcast = false;
+    for (std::size_t i = 1; i < st.nargs(); ++i)
+        broadcast = broadcast || iequals(st.arg(i), "broadcast");
+    current_pvc(p).maps.push_back(PvcMap{address, broadcast});
+    return nullptr;
+}
+
+/* ATM service categories with their rate arguments, in the contract's codes. */
+template <int Category>
+const char *pvc_service(IosParser &p, const Stmt &st)
+{
+    int64_t rates[3] = {-1, -1, -1};
+    for (std::size_t i = 0; i < 3 && i < st.nargs(); ++i)
+        if (!text::parse_int(st.arg(i), 0, 1LL << 40, rates[i]))
+            return "bad cell rate";
+    if (rates[0] < 0 && Category != 2)
+        return "missing peak cell rate";
+    Pvc &pvc = current_pvc(p);
+    pvc.category = Category;
+    pvc.pcr = static_cast<double>(rates[0]);
+    if (Category == 1 || Category == 3) /* abr / ubr+: PCR MCR */
+        pvc.mcr = static_cast<double>(rates[1]);
+    if (Category == 4 || Category == 5) { /* vbr: PCR SCR [MBS] */
+        pvc.scr = static_cast<double>(rates[1]);
+        pvc.mbs = static_cast<double>(rates[2]);
+    }
     return nullptr;
 }
 
@@ -679,6 +823,9 @@ constexpr Row kInterfaceRows[] = {
     {"crypto map", intf_generic<2>},
     {"service-policy", intf_generic<1>},
     {"frame-relay", intf_generic<1>},
+    {"frame-relay interface-dlci", intf_fr_interface_dlci},
+    {"frame-relay map", intf_fr_map},
+    {"pvc", intf_atm_pvc},
     {"tunnel", intf_generic<2>},
     {"nameif", intf_generic<1>},
     {"security-level", intf_generic<1>},
@@ -700,6 +847,18 @@ constexpr Row kRouterRows[] = {
     {"*", router_generic},
 };
 
+constexpr Row kPvcRows[] = {
+    {"class", pvc_class},
+    {"class-vc", pvc_class},
+    {"protocol ip", pvc_protocol_ip},
+    {"cbr", pvc_service<0>},
+    {"abr", pvc_service<1>},
+    {"ubr", pvc_service<2>},
+    {"ubr+", pvc_service<3>},
+    {"vbr-rt", pvc_service<4>},
+    {"vbr-nrt", pvc_service<5>},
+};
+
 constexpr Row kVlanRows[] = {
     {"name", vlan_name},
 };
@@ -713,6 +872,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::interface: return kInterfaceRows;
     case Ctx::router: return kRouterRows;
     case Ctx::vlan: return kVlanRows;
+    case Ctx::pvc: return kPvcRows;
     case Ctx::ignored: return {};
     }
     return {};

@@ -290,6 +290,31 @@ const char *intf_aggregate_member(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "aggregated-ether-options minimum-links N" of an aggregate. */
+const char *intf_minimum_links(JunosParser &p, const Stmt &st)
+{
+    int64_t n = 0;
+    if (!text::parse_int(st.arg(0), 1, 64, n))
+        return "bad minimum links";
+    if (!is_range_name(st.at(1)))
+        p.interface(st.at(1), st.line).minimum_links = static_cast<int32_t>(n);
+    return nullptr;
+}
+
+/* "aggregated-ether-options lacp active|passive|periodic ...": the aggregate's LACP mode. */
+const char *intf_lacp(JunosParser &p, const Stmt &st)
+{
+    if (is_range_name(st.at(1)))
+        return nullptr;
+    Interface &intf = p.interface(st.at(1), st.line);
+    std::string_view mode = st.arg(0);
+    if (text::iequals(mode, "active") || text::iequals(mode, "passive"))
+        intf.channel_mode.assign(mode);
+    else if (intf.channel_mode.empty())
+        intf.channel_mode = "lacp"; /* LACP configured, mode left at the default */
+    return nullptr;
+}
+
 /* "interfaces X unit N ...": the unit, or nullptr with `err` set. */
 Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err)
 {
@@ -639,6 +664,8 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * ether-options 802.3ad", intf_aggregate_member},
     {"interfaces * gigether-options 802.3ad", intf_aggregate_member},
     {"interfaces * aggregated-ether-options", intf_generic},
+    {"interfaces * aggregated-ether-options minimum-links", intf_minimum_links},
+    {"interfaces * aggregated-ether-options lacp", intf_lacp},
     {"interfaces * unit *", unit_create},
     {"interfaces * unit * description", unit_description},
     {"interfaces * unit * disable", unit_disable},

@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_description_intf.h"
 #include "core/rtr_extended_attr.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "dci_perf.h"
+#include "edm_device.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_mgmt_min.h"
 #include "vos.h"
@@ -37,6 +41,28 @@ rtr_side rtr_device_side(const rtr_side (&table)[12], RtrT_Device_Type type, rtr
 bool rtr_device_hostname_from_model(RtrT_Device_Type type) {
     return type == RTRC_DEVICE_SWITCH || type == RTRC_DEVICE_ROUTER_SWITCH || type == RTRC_DEVICE_FIREWALL_SWITCH ||
            type == RTRC_DEVICE_FR_ATM_SWITCH;
+}
+
+/* The text of a device-model string: NULL without the object, "" when it holds no text. */
+char *rtr_device_model_text(const MtsString *text) noexcept {
+    static char empty[1] = "";
+    if (!text) return nullptr;
+    return text->get_str() ? const_cast<char *>(text->get_str()) : empty;
+}
+
+/* Types whose ports are looked up in the description, and in the switch model. */
+bool rtr_device_ports_in_desc(RtrT_Device_Type type) {
+    return type == RTRC_DEVICE_ROUTER || type == RTRC_DEVICE_ROUTER_LIKE || type == RTRC_DEVICE_ROUTER_SWITCH ||
+           type == RTRC_DEVICE_FIREWALL || type == RTRC_DEVICE_FIREWALL_SWITCH || type == RTRC_DEVICE_SERVER ||
+           type == RTRC_DEVICE_WORKSTATION;
+}
+bool rtr_device_ports_in_model(RtrT_Device_Type type) {
+    return type == RTRC_DEVICE_SWITCH || type == RTRC_DEVICE_ROUTER_SWITCH || type == RTRC_DEVICE_FIREWALL_SWITCH;
+}
+
+/* The switch model when it is a Cisco device, else NULL. */
+EdmCiscoDevice *rtr_device_cisco_model(const RtrT_Device *device_ptr) noexcept {
+    return device_ptr ? dynamic_cast<EdmCiscoDevice *>(device_ptr->edm_device_ptr) : nullptr;
 }
 
 constexpr const char *kSecondaryConfigPrefixes[8] = {"Configuration", "CiscoWorks", "CDP",     "IP Route",
@@ -114,35 +140,52 @@ RtrT_Intf_Type Rtr_Device_Intf_Default_Type_Get(const RtrT_Device *device_ptr) n
     return device_ptr ? device_ptr->intf_default_type : 0;
 }
 
-/* The device-model side (switch data in the host's EdmDevice) is not reachable from here yet:
- * its operations change nothing and read NULL. */
 void Rtr_Device_Hostname_Set(RtrT_Device *device_ptr, const char *hostname_str) noexcept {
     FIN("Rtr_Device_Hostname_Set (device_ptr, hostname_str)");
     if (!device_ptr) return;
-    if (rtr_device_side(kHostnameSet, device_ptr->device_type, rtr_side::none) == rtr_side::desc)
-        Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str);
+    switch (rtr_device_side(kHostnameSet, device_ptr->device_type, rtr_side::none)) {
+    case rtr_side::desc: Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str); break;
+    case rtr_side::model:
+        /* The switch model keeps the name as given, dots and all. */
+        if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_name(MtsString(hostname_str));
+        break;
+    case rtr_side::none: break;
+    }
 }
 
 char *Rtr_Device_Hostname_Get(const RtrT_Device *device_ptr) noexcept {
     FIN("Rtr_Device_Hostname_Get (device_ptr)");
     if (!device_ptr) return nullptr;
-    /* Without a name object on the device-model side the description's name answers. */
-    (void)rtr_device_hostname_from_model(device_ptr->device_type);
+    if (rtr_device_hostname_from_model(device_ptr->device_type) && device_ptr->edm_device_ptr) {
+        /* Without a name object on the device-model side the description's name answers. */
+        if (const MtsString *name = device_ptr->edm_device_ptr->get_name()) return rtr_device_model_text(name);
+    }
     return Rtr_Description_Hostname_Get(device_ptr->rtr_desc_ptr);
 }
 
 void Rtr_Device_Chassis_Set(RtrT_Device *device_ptr, const char *chassis_str) noexcept {
     FIN("Rtr_Device_Chassis_Set (device_ptr, chassis_str)");
     if (!device_ptr) return;
-    if (rtr_device_side(kChassis, device_ptr->device_type, rtr_side::none) == rtr_side::desc && device_ptr->rtr_desc_ptr)
-        Rtr_Description_Chassis_Type_Set(device_ptr->rtr_desc_ptr, chassis_str);
+    switch (rtr_device_side(kChassis, device_ptr->device_type, rtr_side::none)) {
+    case rtr_side::desc:
+        if (device_ptr->rtr_desc_ptr) Rtr_Description_Chassis_Type_Set(device_ptr->rtr_desc_ptr, chassis_str);
+        break;
+    case rtr_side::model:
+        if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_chassis_str(chassis_str);
+        break;
+    case rtr_side::none: break;
+    }
 }
 
 char *Rtr_Device_Chassis_Get(const RtrT_Device *device_ptr) noexcept {
     FIN("Rtr_Device_Chassis_Get (device_ptr)");
     if (!device_ptr) return nullptr;
-    if (rtr_device_side(kChassis, device_ptr->device_type, rtr_side::none) == rtr_side::desc && device_ptr->rtr_desc_ptr)
-        return device_ptr->rtr_desc_ptr->chassis_type;
+    switch (rtr_device_side(kChassis, device_ptr->device_type, rtr_side::none)) {
+    case rtr_side::desc: return device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->chassis_type : nullptr;
+    case rtr_side::model:
+        return device_ptr->edm_device_ptr ? const_cast<char *>(device_ptr->edm_device_ptr->get_chassis_str()) : nullptr;
+    case rtr_side::none: break;
+    }
     return nullptr;
 }
 
@@ -166,12 +209,20 @@ const char *Rtr_Device_Vendor_To_String_Name_Get(DciT_Vendor vendor) noexcept {
 }
 
 char *Rtr_Device_Source_File_Get(const RtrT_Device *device_ptr) noexcept {
-    if (!device_ptr || device_ptr->device_type == RTRC_DEVICE_SWITCH || !device_ptr->rtr_desc_ptr) return nullptr;
-    return device_ptr->rtr_desc_ptr->import_source_file;
+    if (!device_ptr) return nullptr;
+    if (device_ptr->device_type == RTRC_DEVICE_SWITCH) {
+        const EdmDevice *model = device_ptr->edm_device_ptr;
+        return model ? rtr_device_model_text(model->get_file_name()) : nullptr;
+    }
+    return device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->import_source_file : nullptr;
 }
 
 void Rtr_Device_Source_File_Set(RtrT_Device *device_ptr, const char *file_name) noexcept {
-    if (!device_ptr || device_ptr->device_type == RTRC_DEVICE_SWITCH) return;
+    if (!device_ptr) return;
+    if (device_ptr->device_type == RTRC_DEVICE_SWITCH) {
+        if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_file_name(MtsString(file_name));
+        return;
+    }
     Rtr_Description_Import_Source_Filename_Set(device_ptr->rtr_desc_ptr, file_name);
 }
 
@@ -207,6 +258,104 @@ const char *Rtr_Device_Machine_Type_Get(RtrT_Device *device_ptr) noexcept {
 }
 
 const char *Rtr_Device_Score_Get(const RtrT_Device *) noexcept { return "20001.0"; }
+
+void Rtr_Device_Port_By_Name_Access(RtrT_Device *device_ptr, const char *port_name, RtrT_Interface **intf_pptr,
+                                    EdmPort **port_pptr) noexcept {
+    FIN("Rtr_Device_Port_By_Name_Access (device_ptr, port_name, intf_pptr, port_pptr)");
+    if (!device_ptr) return;
+    const RtrT_Device_Type type = device_ptr->device_type;
+    if (rtr_device_ports_in_model(type) && port_pptr) {
+        *port_pptr = device_ptr->edm_device_ptr ? device_ptr->edm_device_ptr->get_port_by_id(port_name) : nullptr;
+        if (*port_pptr) return;
+    }
+    if (!rtr_device_ports_in_desc(type) || !intf_pptr) return;
+    const RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(desc, port_name);
+    *intf_pptr = intf ? intf : Rtr_Description_Physical_Interface_By_Name_Access(desc, port_name);
+}
+
+EtsT_Obj_Handle Rtr_Device_Obj_Handle_Get(const RtrT_Device *device_ptr) noexcept {
+    EtsT_Obj_Handle handle = Ets_Obj_Invalid_Get(nullptr);
+    if (!device_ptr) return handle;
+    switch (device_ptr->device_type) {
+    case RTRC_DEVICE_SWITCH:
+        if (device_ptr->edm_device_ptr) handle = device_ptr->edm_device_ptr->get_obj_handle();
+        break;
+    case RTRC_DEVICE_ROUTER:
+    case RTRC_DEVICE_ROUTER_LIKE:
+    case RTRC_DEVICE_ROUTER_SWITCH:
+    case RTRC_DEVICE_FIREWALL:
+    case RTRC_DEVICE_FIREWALL_SWITCH:
+    case RTRC_DEVICE_SERVER:
+    case RTRC_DEVICE_WORKSTATION:
+        if (device_ptr->rtr_desc_ptr) handle = device_ptr->rtr_desc_ptr->obj_handle;
+        break;
+    default: break;
+    }
+    return handle;
+}
+
+void Rtr_Device_Supported_Vlans_Set(RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Device_Supported_Vlans_Set (device_ptr)");
+    EdmCiscoDevice *model = rtr_device_cisco_model(device_ptr);
+    if (!model || !device_ptr->rtr_desc_ptr || !device_ptr->rtr_desc_ptr->interfaces_lptr) return;
+    EdmLayer2Config *config = new EdmCiscoLayer2Config();
+    if (!config) return;
+    /* Attached first, so the device gets a new (possibly empty) configuration. */
+    model->add_layer2_configuration(config);
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(device_ptr->rtr_desc_ptr->interfaces_lptr)) {
+        RtrT_Interface_Layer2_Mappings *layer2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf);
+        if (!layer2 || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(layer2) != RTRC_LAYER2_ENCAP_VLAN) continue;
+        const int vlan_id = Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(layer2);
+        if (vlan_id == -1) continue;
+        EdmVlan *vlan = new EdmCiscoVlan();
+        if (!vlan) continue;
+        vlan->set_number(vlan_id);
+        config->add_vlan(vlan);
+    }
+}
+
+void Rtr_Device_Layer2_Trunk_Port_Add(RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Device_Layer2_Trunk_Port_Add (device_ptr)");
+    EdmCiscoDevice *model = rtr_device_cisco_model(device_ptr);
+    EdmLayer2Config *config = model ? model->get_layer2_configuration() : nullptr;
+    if (!config) return;
+    EdmPort *port = new EdmCiscoPort();
+    EdmPortTrunk *trunk = new EdmCiscoPortTrunk();
+    EdmVlanRange *range = new EdmCiscoVlanRange();
+    if (!port || !trunk || !range) {
+        delete port;
+        delete trunk;
+        delete range;
+        return;
+    }
+    port->set_port_id(MtsString("Dummy"));
+    port->set_port_type(1);
+    port->set_port_speed(10000000.0);
+    port->set_duplex_mode(2);
+    trunk->set_trunk_status(0);
+    trunk->set_tag_type(3);
+    range->define_range(nullptr);
+    trunk->set_vlan_range(range);
+    for (int32_t i = 0, n = config->get_num_of_vlans(); i < n; ++i) {
+        EdmVlan *vlan = config->get_nth_vlan(i);
+        if (range->within_range(vlan) != 1) continue;
+        EdmPortVlans *vlans = port->get_vlans();
+        if (!vlans) {
+            vlans = new EdmCiscoPortVlans();
+            if (!vlans) break;
+            port->set_vlans(vlans);
+        }
+        if (vlans->get_port_vlan(vlan)) continue;
+        EdmPortVlan *port_vlan = new EdmCiscoPortVlan();
+        if (!port_vlan) break;
+        port_vlan->set_vlan(vlan, nullptr);
+        vlans->set_supported_vlan(port_vlan);
+    }
+    port->set_trunk(trunk);
+    port->set_port_mode(1);
+    model->add_port(port, 0, UINT32_MAX);
+}
 
 void Rtr_Device_Secondary_Config_Info_Add(RtrT_Device *device_ptr, int info_type, const char *info_str) noexcept {
     FIN("Rtr_Device_Secondary_Config_Info_Add (device_ptr, info_type, info_str)");

@@ -17,15 +17,18 @@
 
 #ifdef __cplusplus
 class EdmDevice;
+class EdmPort;
 extern "C" {
 #else
 typedef struct EdmDevice EdmDevice;
+typedef struct EdmPort EdmPort;
 #endif
 
 typedef int32_t RtrT_Device_Type; /* 1 router .. 11 workstation */
 typedef int32_t RtrT_Device_OS;
 typedef int32_t RtrT_Intf_Type;
 typedef struct RtrT_Edm_Common RtrT_Edm_Common;
+typedef struct RtrT_Interface RtrT_Interface;
 typedef struct RtrT_Device RtrT_Device;
 
 #define RTRC_DEVICE_ROUTER 1
@@ -97,6 +100,23 @@ RTR_API void Rtr_Device_Second_Source_File_Set(RtrT_Device *device_ptr, const ch
 RTR_API const char *Rtr_Device_Machine_Type_Get(RtrT_Device *device_ptr) noexcept;
 /* "20001.0" for every device. */
 RTR_API const char *Rtr_Device_Score_Get(const RtrT_Device *device_ptr) noexcept;
+/* Looks a port up by name: the switch's port into *port_pptr (types 2, 4, 6) and, for routing
+ * devices, the description's interface into *intf_pptr (any interface first, then a physical
+ * one). Types 4 and 6 try the switch first and the description only when it has no such port.
+ * An out-parameter the device's type does not look up keeps its value: set both to NULL. */
+RTR_API void Rtr_Device_Port_By_Name_Access(RtrT_Device *device_ptr, const char *port_name, RtrT_Interface **intf_pptr,
+                                            EdmPort **port_pptr) noexcept;
+/* The handle of the device's model node: the switch model's for a switch, the description's for
+ * the other types; the invalid handle when the device has neither or its type defines none
+ * (7, 8, 9, codes outside 1..11). */
+RTR_API EtsT_Obj_Handle Rtr_Device_Obj_Handle_Get(const RtrT_Device *device_ptr) noexcept;
+/* Gives the Cisco switch model a new layer-2 configuration holding one VLAN per VLAN-encapsulated
+ * interface of the description. Nothing without a description, its interface list or a Cisco
+ * switch model. */
+RTR_API void Rtr_Device_Supported_Vlans_Set(RtrT_Device *device_ptr) noexcept;
+/* Adds the trunk port "Dummy" carrying every VLAN of the layer-2 configuration to the Cisco
+ * switch model. Nothing without a Cisco switch model or its layer-2 configuration. */
+RTR_API void Rtr_Device_Layer2_Trunk_Port_Add(RtrT_Device *device_ptr) noexcept;
 /* Secondary configuration information: "prefix;text" at the head, types 0..7. */
 RTR_API void Rtr_Device_Secondary_Config_Info_Add(RtrT_Device *device_ptr, int info_type, const char *info_str) noexcept;
 /* A new copy (caller frees) of the text of the newest entry of the type; NULL when none. */

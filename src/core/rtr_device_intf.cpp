@@ -2,7 +2,13 @@
 // layer-2 mapping record of a device interface.
 #include "core/rtr_device_intf.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "core/rtr_list.h"
+#include "ets_install.h"
+#include "ets_objlist.h"
+#include "ets_topo.h"
 #include "vos.h"
 
 namespace {
@@ -18,6 +24,121 @@ PrgT_List **rtr_device_intf_struct_slot(RtrT_Device_Intf_Struct *s, int list_typ
     default: return nullptr;
     }
 }
+
+
+constexpr const char *kL3TablePath = "IP Routing Parameters.Interface Information";
+constexpr const char *kSwitchPortPath = "Switch Port Configuration";
+constexpr const char *kAtmPortPath = "ATM Parameters.Per-Port Configuration";
+constexpr int32_t kRowKind = 31; // rows of a compound attribute
+
+/* The protocol interface tables whose rows are renamed with the layer-3 rows, in order. */
+constexpr const char *kProtocolTablePaths[] = {
+    "EIGRP Parameters.Interface Information",   "IGRP Parameters.Interface Information",
+    "OSPF Parameters.Interface Information",    "RIP Parameters.Interface Information",
+    "IS-IS Parameters.Interface Information",   "RSVP Protocol Parameters.Interface Information",
+    "LDP Parameters.Interface Information",     "MPLS Parameters.Interface Information",
+    "Firewall Parameters.Interface Configuration",
+};
+
+/* A fetched table handle released when the holder leaves scope. */
+class FetchedTable {
+public:
+    FetchedTable() noexcept { Ets_Obj_Invalid_Get(&handle_); }
+    ~FetchedTable() { Ets_Obj_Destroy(handle_); }
+    FetchedTable(const FetchedTable &) = delete;
+    FetchedTable &operator=(const FetchedTable &) = delete;
+    /* 1 when the node has the table at `path` (it is then held). */
+    bool fetch(EtsT_Obj_Handle node, const char *path) noexcept {
+        return Ets_Obj_Attr_Get_Compound(node, path, &handle_) == 1;
+    }
+    EtsT_Obj_Handle get() const noexcept { return handle_; }
+private:
+    EtsT_Obj_Handle handle_;
+};
+
+EtsT_Obj_Handle rtr_device_intf_row(EtsT_Obj_Handle table, int32_t index) noexcept {
+    EtsT_Obj_Handle row;
+    return Ets_Topo_Child_Get(&row, table, kRowKind, index);
+}
+
+/* The row's "Name" into buf ("" when the row has none). */
+void rtr_device_intf_row_name(EtsT_Obj_Handle row, char (&buf)[ETSC_ATTR_TEXT_MAX + 1]) noexcept {
+    buf[0] = '\0';
+    if (!Ets_Obj_Attr_Get(row, "Name", buf)) buf[0] = '\0';
+}
+
+VosT_Boolean rtr_device_intf_row_status(EtsT_Obj_Handle row) noexcept {
+    int32_t status = 0;
+    if (!Ets_Obj_Attr_Get(row, "Status", &status)) status = 0;
+    return status != 0 ? 1 : 0;
+}
+
+/* The address value of the row's "Address" and "Subnet Mask" texts; NULL when either is no
+ * dotted address (a symbol such as "Auto Assigned" or "No IP Address"), so that an export does
+ * not overwrite such a row with 0.0.0.0. */
+PrgT_Ip_Address *rtr_device_intf_row_address(EtsT_Obj_Handle row) noexcept {
+    char addr_text[ETSC_ATTR_TEXT_MAX + 1] = "";
+    char mask_text[ETSC_ATTR_TEXT_MAX + 1] = "";
+    PrgT_Ip_Address addr{}, mask{};
+    if (!Ets_Obj_Attr_Get(row, "Address", addr_text) || !Ets_Obj_Attr_Get(row, "Subnet Mask", mask_text)) return nullptr;
+    if (!prg_ip_address_parse(addr_text, &addr) || !prg_ip_address_parse(mask_text, &mask)) return nullptr;
+    auto *value = static_cast<PrgT_Ip_Address *>(prg_mem_alloc(sizeof(PrgT_Ip_Address)));
+    value->value = addr.value;
+    value->mask = mask.value;
+    return value;
+}
+
+/* Switch and ATM port rows named 'P' and a digit ("P1") are passed over. */
+bool rtr_device_intf_port_passed_over(const char *name) noexcept {
+    return name[0] == 'P' && name[1] >= '0' && name[1] <= '9';
+}
+
+/* Appends the name and status of every row of the port table at `path` to the list. */
+void rtr_device_intf_struct_load_ports(RtrT_Device_Intf_Struct *s, EtsT_Obj_Handle node, const char *path,
+                                       int list_type) noexcept {
+    FetchedTable table;
+    if (!table.fetch(node, path)) return;
+    const int32_t count = Ets_Topo_Child_Count_Get(table.get(), kRowKind);
+    PrgT_List *list = count > 0 ? Rtr_Device_Intf_Struct_List_Get(s, list_type) : nullptr;
+    char name[ETSC_ATTR_TEXT_MAX + 1];
+    for (int32_t i = 0; i < count; ++i) {
+        EtsT_Obj_Handle row = rtr_device_intf_row(table.get(), i);
+        rtr_device_intf_row_name(row, name);
+        if (rtr_device_intf_port_passed_over(name)) continue;
+        RtrT_Device_Intf *intf = Rtr_Device_Intf_Create(i);
+        Rtr_Device_Intf_Set_Name(intf, name);
+        intf->status = rtr_device_intf_row_status(row);
+        prg_list_insert(list, intf, PRGC_LISTPOS_TAIL);
+    }
+}
+
+/* Writes the names of the list's elements into the rows at their indexes, calling `also` for
+ * each named element after its row is written; then sets the table back on the node. */
+template <typename AlsoFn>
+void rtr_device_intf_struct_export_rows(EtsT_Obj_Handle node, const char *path, PrgT_List *list, bool with_address,
+                                        AlsoFn also) noexcept {
+    FetchedTable table;
+    if (!list || !table.fetch(node, path)) return;
+    char addr_text[16], mask_text[16];
+    for (RtrT_Device_Intf *intf : rtr_list_of<RtrT_Device_Intf>(list)) {
+        if (!intf) continue;
+        EtsT_Obj_Handle row = rtr_device_intf_row(table.get(), intf->index);
+        if (intf->intf_name) Ets_Obj_Attr_Set(row, "Name", static_cast<const char *>(intf->intf_name));
+        if (with_address && intf->intf_addr_ptr) {
+            Ets_Obj_Attr_Set(row, "Address", static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->value, addr_text)));
+            Ets_Obj_Attr_Set(row, "Subnet Mask", static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->mask, mask_text)));
+        }
+        also(intf);
+    }
+    Ets_Obj_Attr_Set(node, path, table.get());
+}
+
+/* A link of the node and its two end objects, kept while the node is reset. */
+struct RtrT_Node_Reset_Link {
+    EtsT_Obj_Handle link;
+    EtsT_Obj_Handle end_a;
+    EtsT_Obj_Handle end_b;
+};
 
 } // namespace
 
@@ -110,6 +231,99 @@ PrgT_List *Rtr_Device_Intf_Struct_List_Get(RtrT_Device_Intf_Struct *intf_struct,
     if (!slot) return nullptr;
     if (!*slot) *slot = prg_list_create();
     return *slot;
+}
+
+void Rtr_Device_Intf_Struct_Load(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle node_obj_h) noexcept {
+    FIN("Rtr_Device_Intf_Struct_Load (intf_struct, node_obj_h)");
+    if (!intf_struct || Ets_Obj_Invalid(node_obj_h)) return;
+    {
+        FetchedTable table;
+        if (table.fetch(node_obj_h, kL3TablePath)) {
+            const int32_t count = Ets_Topo_Child_Count_Get(table.get(), kRowKind);
+            if (count > 0) rtr_device_intf_struct_load_l3(intf_struct, table.get(), count);
+        }
+    }
+    rtr_device_intf_struct_load_ports(intf_struct, node_obj_h, kSwitchPortPath, RTRC_DEVICE_INTF_LIST_SWITCH_PORT);
+    rtr_device_intf_struct_load_ports(intf_struct, node_obj_h, kAtmPortPath, RTRC_DEVICE_INTF_LIST_ATM_PORT);
+}
+
+void rtr_device_intf_struct_load_l3(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle table_obj_h,
+                                    int row_count) noexcept {
+    FIN("rtr_device_intf_struct_load_l3 (intf_struct, table_obj_h, row_count)");
+    if (!intf_struct || row_count <= 0) return;
+    PrgT_List *list = Rtr_Device_Intf_Struct_List_Get(intf_struct, RTRC_DEVICE_INTF_LIST_L3);
+    char name[ETSC_ATTR_TEXT_MAX + 1];
+    for (int32_t i = 0; i < row_count; ++i) {
+        EtsT_Obj_Handle row = rtr_device_intf_row(table_obj_h, i);
+        if (Ets_Obj_Invalid(row)) break; // fewer rows than the caller counted
+        rtr_device_intf_row_name(row, name);
+        if (std::strncmp(name, "IF", 2) == 0) continue;
+        RtrT_Device_Intf *intf = Rtr_Device_Intf_Create(i);
+        Rtr_Device_Intf_Set_Name(intf, name);
+        intf->intf_addr_ptr = rtr_device_intf_row_address(row);
+        intf->status = rtr_device_intf_row_status(row);
+        prg_list_insert(list, intf, PRGC_LISTPOS_TAIL);
+    }
+}
+
+void Rtr_Device_Intf_Struct_Export(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle node_obj_h) noexcept {
+    FIN("Rtr_Device_Intf_Struct_Export (intf_struct, node_obj_h)");
+    if (!intf_struct) return;
+    if (intf_struct->l3_intf_list && Ets_Obj_Attr_Exists(node_obj_h, kL3TablePath)) {
+        PrgT_List *paths = rtr_device_intf_struct_export_desc_list();
+        rtr_device_intf_struct_export_rows(node_obj_h, kL3TablePath, intf_struct->l3_intf_list, true,
+                                           [&](RtrT_Device_Intf *intf) {
+                                               rtr_device_intf_struct_set_l3_assign(node_obj_h, paths, intf);
+                                           });
+        prg_list_destroy(paths, 1);
+    }
+    rtr_device_intf_struct_export_rows(node_obj_h, kSwitchPortPath, intf_struct->switch_port_list, false,
+                                       [](RtrT_Device_Intf *) {});
+}
+
+void rtr_device_intf_struct_set_l3_assign(EtsT_Obj_Handle node_obj_h, PrgT_List *table_path_lptr,
+                                          RtrT_Device_Intf *intf_ptr) noexcept {
+    FIN("rtr_device_intf_struct_set_l3_assign (node_obj_h, table_path_lptr, intf_ptr)");
+    if (!intf_ptr || !intf_ptr->intf_name) return;
+    char attr[ETSC_ATTR_TEXT_MAX + 64];
+    for (const char *path : rtr_list_of<const char>(table_path_lptr)) {
+        if (!path || !Ets_Obj_Attr_Exists(node_obj_h, path)) continue;
+        const int n = std::snprintf(attr, sizeof attr, "%s[%d].Name", path, intf_ptr->index);
+        if (n < 0 || static_cast<size_t>(n) >= sizeof attr) continue; // a path too long to address
+        Ets_Obj_Attr_Set(node_obj_h, attr, static_cast<const char *>(intf_ptr->intf_name));
+    }
+}
+
+PrgT_List *rtr_device_intf_struct_export_desc_list(void) noexcept {
+    FIN("rtr_device_intf_struct_export_desc_list ()");
+    PrgT_List *list = prg_list_create();
+    for (const char *path : kProtocolTablePaths) prg_list_insert(list, prg_string_copy(path), PRGC_LISTPOS_TAIL);
+    return list;
+}
+
+void Rtr_Device_Dci_Tovisi_Node_Reset(EtsT_Obj_Handle node_obj_h) noexcept {
+    FIN("Rtr_Device_Dci_Tovisi_Node_Reset (node_obj_h)");
+    char model[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (!Ets_Obj_Attr_Symbol_Get(node_obj_h, "model", model) || model[0] == '\0') return;
+    constexpr int32_t kAssocOut = 3, kKindLink = 4, kKindNode = 2;
+    PrgT_List *links = prg_list_create();
+    Ets_Topo_Assoc_List_Get(node_obj_h, kAssocOut, kKindLink, links);
+    PrgT_List *records = prg_list_create();
+    for (EtsT_Obj_Handle *link : rtr_list_of<EtsT_Obj_Handle>(links)) {
+        auto *rec = static_cast<RtrT_Node_Reset_Link *>(prg_mem_alloc(sizeof(RtrT_Node_Reset_Link)));
+        rec->link = *link;
+        Ets_Topo_Assoc_Get(&rec->end_a, *link, kAssocOut, kKindNode, 0);
+        Ets_Topo_Assoc_Get(&rec->end_b, *link, kAssocOut, kKindNode, 1);
+        prg_list_insert(records, rec, PRGC_LISTPOS_TAIL);
+    }
+    for (RtrT_Node_Reset_Link *rec : rtr_list_of<RtrT_Node_Reset_Link>(records)) Ets_Obj_Uninstall(rec->link);
+    Ets_Obj_Attr_Set(node_obj_h, "model", "NONE");
+    Ets_Obj_Attr_Set(node_obj_h, "model", static_cast<const char *>(model));
+    // Each link goes back between its ends in the order the link query gave them.
+    for (RtrT_Node_Reset_Link *rec : rtr_list_of<RtrT_Node_Reset_Link>(records))
+        Ets_Obj_Install_Connect_No_Trx(rec->link, rec->end_a, rec->end_b);
+    prg_list_destroy(records, 1);
+    prg_list_destroy(links, 1);
 }
 
 RtrT_Device_Intf_L2_Map *Rtr_Device_Intf_L2_Map_Create(void) noexcept {

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "ets_obj.h"
 #include "prg.h"
 #include "prg_ip.h"
 
@@ -78,6 +79,30 @@ RTR_API void Rtr_Device_Intf_Struct_List_Destroy(PrgT_List *intf_lptr) noexcept;
 RTR_API PrgT_List *Rtr_Device_Intf_Struct_List_Access(RtrT_Device_Intf_Struct *intf_struct, int list_type) noexcept;
 /* The list of a type, made empty when missing; NULL for a NULL snapshot or a type outside 0..3. */
 RTR_API PrgT_List *Rtr_Device_Intf_Struct_List_Get(RtrT_Device_Intf_Struct *intf_struct, int list_type) noexcept;
+
+/* Fills the snapshot from the node's "IP Routing Parameters.Interface Information" (list 0;
+ * rows named "IF..." are passed over), "Switch Port Configuration" (list 1) and "ATM
+ * Parameters.Per-Port Configuration" (list 3; in both, names of 'P' and a digit are passed
+ * over). Rows are appended; an index is the row's position in its table. A NULL snapshot or an
+ * invalid node changes nothing. */
+RTR_API void Rtr_Device_Intf_Struct_Load(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle node_obj_h) noexcept;
+/* The layer-3 part of the load: rows 0..row_count-1 of a fetched interface table into list 0. */
+RTR_API void rtr_device_intf_struct_load_l3(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle table_obj_h,
+                                            int row_count) noexcept;
+/* Writes the names (and addresses) of list 0 back into the rows of the node's layer-3 interface
+ * table at the elements' indexes, renaming the same rows of the protocol interface tables, and
+ * the names of list 1 into "Switch Port Configuration". NULL snapshot: nothing. */
+RTR_API void Rtr_Device_Intf_Struct_Export(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle node_obj_h) noexcept;
+/* Sets "<path>[<index>].Name" to the element's name for every path of the list the node has. */
+RTR_API void rtr_device_intf_struct_set_l3_assign(EtsT_Obj_Handle node_obj_h, PrgT_List *table_path_lptr,
+                                                  RtrT_Device_Intf *intf_ptr) noexcept;
+/* A new list of copies of the nine protocol interface table paths renamed on export; release
+ * with prg_list_destroy(list, 1). */
+RTR_API PrgT_List *rtr_device_intf_struct_export_desc_list(void) noexcept;
+
+/* Resets the node's attributes to its model's defaults (the model is set to "NONE" and back),
+ * keeping its links: they are uninstalled first and installed again afterwards. */
+RTR_API void Rtr_Device_Dci_Tovisi_Node_Reset(EtsT_Obj_Handle node_obj_h) noexcept;
 
 /* A new mapping: two NULL blocks, value 2. Never NULL. */
 RTR_API RtrT_Device_Intf_L2_Map *Rtr_Device_Intf_L2_Map_Create(void) noexcept;

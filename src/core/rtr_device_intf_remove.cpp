@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/rtr_aggregation.h"
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
@@ -17,6 +18,33 @@ void rtr_intf_remove_from_list(PrgT_List *list, const RtrT_Interface *intf) noex
     if (!list) return;
     for (int32_t pos = list->size - 1; pos >= 0; --pos)
         if (prg_list_access(list, pos) == intf) prg_list_remove(list, pos);
+}
+
+/* Cuts every link between a removed interface and the interfaces that stay in the description,
+ * both ways, so that neither side points at freed memory whichever is released first: its
+ * subinterfaces lose their parent (readers take a NULL parent as "none") and its subinterface
+ * list is emptied; a removed channel member leaves the channel's member list, and members of a
+ * removed channel forget it. */
+void rtr_intf_remove_detach(RtrT_Router_Desc *desc, RtrT_Interface *intf) noexcept {
+    if (intf->kind == RTRC_INTF_LOGICAL_SUBINTERFACE) {
+        if (auto *parent = static_cast<RtrT_Interface *>(intf->parent_or_subintfs))
+            rtr_intf_remove_from_list(static_cast<PrgT_List *>(parent->parent_or_subintfs), intf);
+    } else if (auto *subs = static_cast<PrgT_List *>(intf->parent_or_subintfs)) {
+        for (RtrT_Interface *sub : rtr_list_of<RtrT_Interface>(subs))
+            if (sub && sub->parent_or_subintfs == intf) sub->parent_or_subintfs = nullptr;
+        prg_list_clear(subs, nullptr);
+    }
+    if (RtrT_Interface_EtherChannel *own = intf->ethch_ptr) {
+        if (own->channel_intf_ptr && own->channel_intf_ptr->ethch_ptr)
+            rtr_intf_remove_from_list(own->channel_intf_ptr->ethch_ptr->member_lptr, intf);
+        own->channel_intf_ptr = nullptr;
+        for (RtrT_Interface *member : rtr_list_of<RtrT_Interface>(own->member_lptr))
+            if (member && member->ethch_ptr && member->ethch_ptr->channel_intf_ptr == intf)
+                member->ethch_ptr->channel_intf_ptr = nullptr;
+        prg_list_clear(own->member_lptr, nullptr);
+    }
+    for (RtrT_Interface *other : rtr_list_of<RtrT_Interface>(desc->interfaces_lptr))
+        if (other && other->ethch_ptr && other->ethch_ptr->parent_intf_ptr == intf) other->ethch_ptr->parent_intf_ptr = nullptr;
 }
 
 } // namespace
@@ -36,10 +64,7 @@ void rtr_interface_remove(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name_
         rtr_intf_remove_from_list(rtr_desc_ptr->physical_intf_lptr, intf);
         rtr_intf_remove_from_list(rtr_desc_ptr->loopback_intf_lptr, intf);
         rtr_intf_remove_from_list(rtr_desc_ptr->tunnel_intf_lptr, intf);
-        if (intf->kind == RTRC_INTF_LOGICAL_SUBINTERFACE && intf->parent_or_subintfs) {
-            auto *parent = static_cast<RtrT_Interface *>(intf->parent_or_subintfs);
-            rtr_intf_remove_from_list(static_cast<PrgT_List *>(parent->parent_or_subintfs), intf);
-        }
+        rtr_intf_remove_detach(rtr_desc_ptr, intf);
         return;
     }
 }

@@ -15,6 +15,7 @@
 #include "ets_dbox.h"
 #include "ets_msg.h"
 #include "ets_project.h"
+#include "ets_nt_node.h"
 #include "ets_topo.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_import_start_internal.h"
@@ -76,8 +77,11 @@ void rtr_mode_check_report(const char *heading, const char *text, const char *di
     }
 }
 
-// The number of selected devices of the model: the host has no selection of its own.
-int32_t rtr_model_selected_count(EtsT_Obj_Handle /*model*/) noexcept { return 0; }
+// The number of selected objects of the model (0 for an invalid one).
+int32_t rtr_model_selected_count(EtsT_Obj_Handle model) noexcept {
+    const int32_t count = Ets_Model_Selected_Count_Get(model);
+    return count > 0 ? count : 0;
+}
 
 // Checks an incremental run over a model from Tovi Server; false (reported) stops the run.
 bool rtr_tovisi_model_check(EtsT_Obj_Handle model) noexcept {

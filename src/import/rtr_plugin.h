@@ -52,7 +52,9 @@ typedef int32_t (*RtrT_Plugin_Estimate_Proc)(void);
 /* 1 asks to be passed over in this run (optional). */
 typedef int32_t (*RtrT_Plugin_Skip_Proc)(void);
 /* Pre-parses the plugin's files: a table of RtrT_Preparser_State by device key. Setting
- * *cancel to 1 ends the run's plugin loop. */
+ * *cancel to 1 ends the run's plugin loop. The run takes the table and its states over: it keeps
+ * the states of the devices it imports and releases the table and every other state (except one
+ * that another state carries as its paired MSFC state); the plugin releases none of them. */
 typedef PrgT_String_Hash_Table *(*RtrT_Plugin_Preparse_Proc)(RtrT_Router_Plugin *plugin, int32_t *cancel);
 /* Parses one pre-parsed file into a new device record (the module takes it over), or NULL for
  * a file it cannot import. `scratch` is RTRC_PLUGIN_PARSE_SCRATCH_SIZE bytes, uninitialised. */

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,51 @@ void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table)
     prg_list_destroy(rows, 1);
 }
 
+const char *rtr_config_dir_table_last_directory_find_by_vendor(const PrgT_List *dir_table, int32_t vendor) noexcept {
+    for (int32_t i = prg_list_size(dir_table) - 1; i >= 0; --i) {
+        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+        if (row && row->vendor == vendor && std::strcmp(row->directory, RTRC_DIR_PLACEHOLDER) != 0) return row->directory;
+    }
+    return nullptr;
+}
+
+namespace {
+int32_t rtr_gui_pick_a_dir_select_proc(void *client, const char *path, const char *) noexcept {
+    prg_string_copy_to_buffer(static_cast<char *>(client), 1024, path ? path : "");
+    return 1;
+}
+void rtr_gui_pick_a_dir_close_proc(void *client, int32_t cancelled) noexcept {
+    if (cancelled == 1) static_cast<char *>(client)[0] = '\0';
+}
+}  // namespace
+
+int32_t rtr_gui_pick_a_dir(const char *label, const char *start_dir, char *result) noexcept {
+    if (!result) return 0;
+    result[0] = '\0';
+    std::error_code ec;
+    const bool usable = start_dir && *start_dir && std::filesystem::is_directory(start_dir, ec);
+    char title[1024];
+    std::snprintf(title, sizeof title, "Select %s Config File Directory", label ? label : "");
+    const int32_t chosen = Ets_File_Chooser_Open_Create(title, 1, usable ? start_dir : nullptr, nullptr,
+                                                        rtr_gui_pick_a_dir_select_proc, rtr_gui_pick_a_dir_close_proc,
+                                                        result);
+    return result[0] ? chosen : 0;
+}
+
+int32_t rtr_gui_import_all_ask_user(RtrT_Router_Plugin *plugin, char *directory, const char *label,
+                                    const char *default_dir) noexcept {
+    const char *show = directory && *directory && std::strcmp(directory, RTRC_DIR_PLACEHOLDER) != 0 ? directory : default_dir;
+    char chosen[1024];
+    const int32_t result = rtr_gui_pick_a_dir(label, show, chosen);
+    if (result == 1) {
+        if (plugin) Rtr_Plugin_Options_Set(plugin, chosen);
+        if (directory) prg_string_copy_to_buffer(directory, 1024, chosen);
+        return 1;
+    }
+    if (plugin) Rtr_Plugin_Options_Set(plugin, directory ? directory : "");
+    return result;
+}
+
 // ---- callbacks ------------------------------------------------------------------------------------
 
 void rtr_import_start_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t, const char *, void *) noexcept {
@@ -410,7 +456,9 @@ void rtr_import_start_dbox_directory_tbl_store(EtsT_Dbox *dbox, const char *cont
     if (column == 0) {
         entry->vendor = rtr_vendor_of_text(value);
     } else if (column == 1) {
-        if (std::strstr(value, "Edit")) {
+        // The cell menu's "Edit" entry starts editing; a typed path that merely contains the
+        // word (".../Edits/configs") is a directory like any other.
+        if (std::strstr(value, "Edit") && !std::strpbrk(value, "/\\")) {
             Ets_Ctl_Table_Cell_Edit_Start(ctl, row, column);
         } else if (std::strcmp(value, "Delete Row") == 0) {
             if (!appended) {
@@ -485,12 +533,30 @@ void rtr_import_start_dbox_clear_all_btn_click(EtsT_Dbox *dbox) noexcept {
 }
 
 void rtr_import_start_dbox_browse_btn_click(EtsT_Dbox *dbox) noexcept {
+    FIN("rtr_import_start_dbox_browse_btn_click (dbox)");
     int32_t row = -1, column = -1;
     if (!Ets_Ctl_Table_Selected_Cell_Get(Ets_Dbox_Ctl_Get(dbox, "dir_table"), &row, &column)) return;
-    if (rtr_import_start_dbox_browse_directory(dbox, row) == 1) {
-        Ets_Ctl_Table_Cell_Refresh(Ets_Dbox_Ctl_Get(dbox, "dir_table"), row, 1);
-        rtr_gui_included_plugins_update(rtr_dbox_dir_table(dbox));
-    }
+    PrgT_List *table = rtr_dbox_dir_table(dbox);
+    RtrT_Config_Dir_Table_Entry *entry = rtr_dir_row(dbox, row);
+    if (!entry) return;
+    const bool cisco_side = entry->vendor == RTRC_DIR_VENDOR_BOTH || entry->vendor == RTRC_DIR_VENDOR_CISCO;
+    RtrT_Router_Plugin *plugin = rtr_plugin_at(cisco_side ? rtr_cisco_plugin_index : rtr_juniper_plugin_index);
+    const char *label = entry->vendor == RTRC_DIR_VENDOR_BOTH ? "Cisco and Juniper" : cisco_side ? "Cisco" : "Juniper";
+
+    // Start where the row points, else where the last row of its vendor (then of both vendors)
+    // points, else where this plugin's chooser was last.
+    const char *start = nullptr;
+    if (std::strcmp(entry->directory, RTRC_DIR_PLACEHOLDER) != 0) start = entry->directory;
+    if (!start) start = rtr_config_dir_table_last_directory_find_by_vendor(table, entry->vendor);
+    if (!start) start = rtr_config_dir_table_last_directory_find_by_vendor(table, RTRC_DIR_VENDOR_BOTH);
+    if (!start && plugin) start = Rtr_Plugin_Options_Get(plugin);
+    if (!start) start = RTRC_DIR_PLACEHOLDER;
+    char directory[1024];
+    prg_string_copy_to_buffer(directory, 256, start);
+    if (rtr_gui_import_all_ask_user(plugin, directory, label, directory) != 1) return;
+    prg_string_copy_to_buffer(entry->directory, 256, directory);
+    Ets_Ctl_Table_Cell_Refresh(Ets_Dbox_Ctl_Get(dbox, "dir_table"), row, 1);
+    rtr_gui_included_plugins_update(table);
 }
 
 const char *rtr_import_start_dbox_imp_asst_tbl_display(EtsT_Dbox *, const char *, int32_t row, int32_t) noexcept {

@@ -7,6 +7,7 @@
 
 #include "core/rtr_export.h"
 #include "ets_dbox.h"
+#include "import/rtr_plugin.h"
 
 extern "C" {
 
@@ -60,5 +61,16 @@ void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept;
 void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table) noexcept;
 /* The order of model-assistant names: 1 when `a` comes first, -1 when `b` does, 0 when equal. */
 int32_t rtr_core_asst_filename_compare(const char *a, const char *b) noexcept;
+/* The directory of the last row of `vendor` (searching from the end) that is not "Specify...";
+ * NULL when none. */
+const char *rtr_config_dir_table_last_directory_find_by_vendor(const PrgT_List *dir_table, int32_t vendor) noexcept;
+/* The host's folder chooser titled "Select <label> Config File Directory", opened on `start_dir`
+ * when that is a directory; the choice goes to `result` (1024 bytes). 1 when a folder was chosen. */
+int32_t rtr_gui_pick_a_dir(const char *label, const char *start_dir, char *result) noexcept;
+/* Asks for a directory, starting at `directory` unless it is empty or "Specify...", else at
+ * `default_dir`. A choice replaces `directory` (1024 bytes) and becomes the plugin's last chosen
+ * directory (its options text); otherwise the options text becomes `directory`. */
+int32_t rtr_gui_import_all_ask_user(RtrT_Router_Plugin *plugin, char *directory, const char *label,
+                                    const char *default_dir) noexcept;
 
 #endif

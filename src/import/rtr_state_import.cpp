@@ -1,7 +1,9 @@
 // The per-plugin, per-file import loop of a run: pre-parse, parse, filters, model-assessment
 // record, backup copy, node creation, attribute writing, counting and release of every device.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -102,8 +104,8 @@ void rtr_state_forget_key(RtrT_State *state, RtrT_Preparser_State *pre) noexcept
         prg_string_hash_table_item_remove(state->imported_devices_hptr, pre->device_key);
 }
 
-// File steps 1 to 12 for one pre-parse state.
-void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, RtrT_Preparser_State *pre,
+// File steps 1 to 12 for one pre-parse state; true when the run state took the state over.
+bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, RtrT_Preparser_State *pre,
                            EtsT_Progress_Bar *bar) noexcept {
     RtrT_State *state = run.state;
     EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
@@ -121,7 +123,7 @@ void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 
     alignas(16) unsigned char scratch[RTRC_PLUGIN_PARSE_SCRATCH_SIZE];
     RtrT_Device *device = plugin->parse_proc ? plugin->parse_proc(pre, scratch) : nullptr;
-    if (!device) return;
+    if (!device) return false;
 
     const char *hostname = Rtr_Device_Hostname_Get(device);
     if (run.existing_hptr && RtrE_Incremental_DCI_over_TOVISI) {
@@ -129,7 +131,7 @@ void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
             hostname ? prg_string_hash_table_item_get(run.existing_hptr, hostname) : nullptr);
         if (!node) {
             rtr_state_refuse_new_over_tovisi(run, device);
-            return;
+            return false;
         }
         rtr_state_dci_over_tovisi_link_info_store(*node);
     }
@@ -138,11 +140,11 @@ void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 
     if (RtrE_Partial_Devices_Skip && Rtr_State_Invalid_Router_Switch_Remove(device) == 1) {
         rtr_state_forget_key(state, pre);
-        return;
+        return false;
     }
     if (RtrE_L3_Only_Import && Rtr_State_Layer3_Only_Router_Switch_Modify(device) == 1) {
         rtr_state_forget_key(state, pre);
-        return;
+        return false;
     }
 
     const char *source = Rtr_Device_Source_File_Get(device);
@@ -173,22 +175,62 @@ void rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     rtr_summary_device_count_update(run.summary, device);
     rtr_state_device_release(device);
     Rtr_State_Add_Imported_Device(state, pre);
+    return true;
 }
 
-// The file loop of one plugin; true when the user cancelled.
+// Releases a plugin's pre-parse table once the run is done with it: the table object and every
+// state in `states` the run did not take over (passed over, refused, or never reached after a
+// cancel). A state another state carries as its paired MSFC state is left alone, and a state the
+// table holds twice is released once (and not at all when the run took it over).
+void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *states,
+                                      const std::vector<bool> &taken) noexcept {
+    const int32_t m = prg_list_size(states);
+    try {
+        std::vector<RtrT_Preparser_State *> kept, release;
+        for (int32_t i = 0; i < m; ++i) {
+            auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+            if (!pre) continue;
+            if (pre->paired_msfc_ptr) kept.push_back(pre->paired_msfc_ptr);
+            if (static_cast<size_t>(i) < taken.size() && taken[i])
+                kept.push_back(pre);
+            else
+                release.push_back(pre);
+        }
+        std::sort(kept.begin(), kept.end());
+        std::sort(release.begin(), release.end());
+        release.erase(std::unique(release.begin(), release.end()), release.end());
+        for (RtrT_Preparser_State *pre : release)
+            if (!std::binary_search(kept.begin(), kept.end(), pre)) Rtr_Preparser_State_Destroy(pre);
+    } catch (...) {
+        // Out of memory: the states stay unreleased rather than risk releasing a kept one.
+    }
+    prg_string_hash_table_free(table);
+}
+
+// The file loop of one plugin; true when the user cancelled. Releases the plugin's table after.
 bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin,
                                    PrgT_String_Hash_Table *table) noexcept {
     PrgT_List *states = prg_string_hash_table_items_get(table);
     const int32_t m = prg_list_size(states);
     bool cancelled = false;
+    std::vector<bool> taken;
+    try {
+        taken.assign(static_cast<size_t>(std::max(m, 0)), false);
+    } catch (...) {
+        taken.clear();
+    }
     if (m >= 1) {
         EtsT_Progress_Bar *bar = Ets_Progress_Bar_Handle_Start(rtr_msg_progress_title, m - 1, 1);
         for (int32_t i = 0; i < m && !cancelled; ++i) {
-            rtr_state_file_import(run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
+            const bool took = rtr_state_file_import(
+                run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
+            if (static_cast<size_t>(i) < taken.size()) taken[i] = took;
             if (Ets_Progress_Bar_Handle_Advance(bar, 1) == 1) cancelled = true;
         }
         Ets_Progress_Bar_Handle_End(bar, cancelled ? 0 : m);
     }
+    // Without the record of what was taken nothing can be released safely.
+    if (taken.size() == static_cast<size_t>(std::max(m, 0))) rtr_state_preparse_table_release(table, states, taken);
     prg_list_destroy(states, 0);
     return cancelled;
 }
@@ -280,7 +322,13 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         const VosT_Date start = rtr_state_now();
         if (plugin->skip_proc && plugin->skip_proc() == 1 && RtrE_Subinterfaces_Create == 0) continue;
         PrgT_String_Hash_Table *table = plugin->preparse_proc ? plugin->preparse_proc(plugin, &preparse_cancel) : nullptr;
-        if (preparse_cancel == 1) break;
+        if (preparse_cancel == 1) {
+            // Nothing of a cancelled pre-parse pass is imported: release whatever it returned.
+            PrgT_List *states = prg_string_hash_table_items_get(table);
+            rtr_state_preparse_table_release(table, states, {});
+            prg_list_destroy(states, 0);
+            break;
+        }
         rtr_preparser_ma_rsm_spec_apply(table);
         cancelled = rtr_state_plugin_files_import(run, plugin, table);
         rtr_state_parse_time_post(plugin->name ? plugin->name : "", rtr_state_now() - start);

@@ -1,21 +1,14 @@
-/* Services of the import driver that node creation and the network build call. The import
- * driver defines them; src/network/rtr_network_pending_weak.cpp holds weak stand-ins until it
- * does. */
+/* Services of the import driver that node creation and the network build call: the backup copy
+ * of a device's files and the end of a run come from the driver's headers; the two services of
+ * inventory-server runs have weak stand-ins in src/network/rtr_network_pending_weak.cpp until
+ * the driver defines them. */
 #ifndef PELLARIN_RTR_NETWORK_IMPORT_SERVICES_H
 #define PELLARIN_RTR_NETWORK_IMPORT_SERVICES_H
 
 #include "ets_obj.h"
-#include "prg.h"
+#include "import/rtr_import_start_internal.h"
+#include "import/rtr_state_filters.h"
 
-typedef struct RtrT_Device RtrT_Device;
-typedef struct RtrT_State RtrT_State;
-
-/* Copies the device's source files into `folder` under names unique against `listing` and points
- * the device at the copies; with `record_hostname` set also records copy name -> host name. */
-void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
-                                        int record_hostname) noexcept;
-/* Ends a run: summary file, state destruction, post-operations. */
-void rtr_network_import_complete_callback(RtrT_State *state_ptr) noexcept;
 /* Reconnects the stored links of an incremental import over an inventory-server network. */
 void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept;
 /* Deletes the external-AS nodes of an earlier import that have no connections. */

@@ -117,7 +117,7 @@ void rtr_router_clump_layout_lists_destroy(EtsT_Layout_Options *options) noexcep
             Ets_Obj_List_Destroy(list);
             prg_mem_free(clump);
         }
-        prg_list_free(options->clump_lptr);
+        prg_list_destroy(options->clump_lptr, 0);
         options->clump_lptr = nullptr;
     }
     if (options->obj_lptr) {

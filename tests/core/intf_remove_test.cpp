@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_aggregation.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device_intf_remove.h"
@@ -97,3 +98,48 @@ TEST_F(IntfRemoveTest, LoopbackAddressOfTheFirstLoopbackByMedia) {
     rtr_loopback_address_get(desc_, buf);
     EXPECT_STREQ(buf, "1.1.1.1");
 }
+
+namespace {
+
+/* A removed parent is freed by the caller while its subinterfaces stay with the description
+ * (and the other way round): under ASan any pointer left between them shows as a use after
+ * free when the survivor is used or destroyed. */
+TEST_F(IntfRemoveTest, RemovedParentAndChannelLeaveNoPointerBehind) {
+    RtrT_Interface *gi = add(Rtr_Interface_Physical_Create(), "Gi0/1");
+    RtrT_Interface *sub = add(Rtr_Interface_Logical_Subinterface_Create(gi), "Gi0/1.10");
+    rtr_interface_remove(desc_, "Gi0/1");
+    EXPECT_EQ(Rtr_Interface_Parent_Interface_Get(sub), nullptr);
+    EXPECT_EQ(prg_list_size(Rtr_Interface_Subinterfaces_Get(gi)), 0);
+    Rtr_Interface_Destroy(gi);
+    EXPECT_EQ(Rtr_Interface_Parent_Interface_Get(sub), nullptr);
+
+    // The other order: the removed subinterface is freed, its parent stays.
+    RtrT_Interface *gi2 = add(Rtr_Interface_Physical_Create(), "Gi0/2");
+    RtrT_Interface *sub2 = add(Rtr_Interface_Logical_Subinterface_Create(gi2), "Gi0/2.20");
+    rtr_interface_remove(desc_, "Gi0/2.20");
+    EXPECT_FALSE(holds(Rtr_Interface_Subinterfaces_Get(gi2), sub2));
+    Rtr_Interface_Destroy(sub2);
+
+    // A channel and its members: removing a member takes it out of the channel's member list;
+    // removing the channel makes the members forget it.
+    RtrT_Interface *po = add(Rtr_Interface_Aggregate_Create(), "Port-channel1");
+    RtrT_Interface *m1 = add(Rtr_Interface_Physical_Create(), "Gi1/1");
+    RtrT_Interface *m2 = add(Rtr_Interface_Physical_Create(), "Gi1/2");
+    for (RtrT_Interface *m : {m1, m2}) {
+        RtrT_Interface_EtherChannel *e = Rtr_Interface_EtherChannel_Get(m);
+        Rtr_Interface_EtherChannel_Parent_Name_Set(e, "Port-channel1");
+        e->parent_intf_ptr = po;
+        ASSERT_EQ(rtr_parse_postproc_intf_ethch_member_ref(desc_, m), 1);
+    }
+    RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Access(po);
+    ASSERT_EQ(Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(chan), 2);
+    rtr_interface_remove(desc_, "Gi1/1");
+    EXPECT_FALSE(holds(Rtr_Interface_EtherChannel_Member_List_Get(chan), m1));
+    Rtr_Interface_Destroy(m1);
+    rtr_interface_remove(desc_, "Port-channel1");
+    EXPECT_EQ(Rtr_Interface_EtherChannel_Access(m2)->channel_intf_ptr, nullptr);
+    EXPECT_EQ(Rtr_Interface_EtherChannel_Access(m2)->parent_intf_ptr, nullptr);
+    Rtr_Interface_Destroy(po);
+}
+
+} // namespace

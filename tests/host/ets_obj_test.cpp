@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ets_objlist.h"
 #include "ets_topo.h"
 #include "vos.h"
 
@@ -325,8 +326,24 @@ TEST_F(EtsObjTest, TopologyNodesSubnetsAndLinks) {
     Vos_Error_Print_Quiet_Set(0);
     EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Create(nullptr, r2, "child of a node", "t_router")), 1);
 
-    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 11), 3);
-    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 2), 3);
+    // "import_information" holds data for the model: it is no node and no child of any kind.
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 11), 2);
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 2), 2);
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 1), 3); // the subnet and the two nodes
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(top, 11), 1);
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(top, 1), 2);
+    EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Find(nullptr, model, "import_information")), 1);
+    EXPECT_EQ(Ets_Obj_Type_Get(info), ETSC_OBJ_TYPE_UTILITY);
+    EXPECT_EQ(Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(info), 2), 0);
+    {
+        EtsT_Obj_List *list = Ets_Obj_List_Create();
+        ASSERT_EQ(Ets_Topo_Object_List_Get(model, 2, list), 1);
+        ASSERT_EQ(Ets_Topo_Child_List_Get(top, 1, list), 1);
+        for (int32_t i = 0; i < Ets_Obj_List_Count_Get(list); ++i)
+            EXPECT_EQ(Ets_Obj_Equal(Ets_Obj_List_Object_Get(nullptr, list, i), info), 0);
+        EXPECT_EQ(Ets_Obj_List_Count_Get(list), 4); // two nodes, then node R1 and the subnet below top
+        Ets_Obj_List_Destroy(list);
+    }
     EXPECT_EQ(Ets_Obj_Equal(Ets_Topo_Object_Get(nullptr, model, 11, 1), r2), 1);
     EXPECT_EQ(Ets_Topo_Child_Count_Get(top, 8), 1);
     EXPECT_EQ(Ets_Topo_Child_Count_Get(net, 11), 1);
@@ -417,7 +434,7 @@ TEST(EtsModelFiles, ShippedModelsHoldTheEngineTables) {
     ASSERT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Create(&node, top, "sw", "switch")), 0);
     EXPECT_EQ(Ets_Obj_Attr_Exists(node, "Switch System Management Parameters.SNMP Parameters"), 1);
     EXPECT_EQ(Ets_Obj_Attr_Exists(node, "IP Routing Parameters"), 0);
-    EXPECT_EQ(Ets_Obj_Attr_Symbol_Set(node, "Import Information", "None"), 1);
+    EXPECT_EQ(Ets_Obj_Attr_Exists(node, "Import Information"), 0); // an extended attribute, added on demand
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
 }
 

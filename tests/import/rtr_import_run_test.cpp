@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@
 #include "vos.h"
 #include "vos_clock.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define GUM_LEAK_CHECK 1
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,20 +46,18 @@ namespace {
 // ---- the test plugin ---------------------------------------------------------------------------
 // Each file of the plugin's folder is one device: line 1 "hostname NAME", line 2 the kind
 // ("router", "switch", "partial" = a router with "Unassigned (VLAN)", "firewall", "bad" = refused
-// by the parser). The pre-parse pass keys the states by file name; it keeps every state it made
-// so the test can release those the run did not keep.
+// by the parser). The pre-parse pass keys the states by file name; the run releases the table and
+// every state it did not import.
 struct TestPlugin {
     RtrT_Router_Plugin record{};
     std::string folder;
     std::vector<RtrT_Preparser_State *> made;
-    std::vector<PrgT_String_Hash_Table *> tables;
     int preparse_calls = 0;
     int parse_calls = 0;
     bool cancel_in_preparse = false;
+    bool cancel_with_table = false;                            // the cancelled pass still returns its table
+    std::function<void(TestPlugin &, PrgT_String_Hash_Table *)> after_preparse; // e.g. the plugin's own pairing
 };
-
-// States that parsed into a device; a driver run keeps them (no filter is on there).
-std::vector<RtrT_Preparser_State *> g_parsed;
 
 TestPlugin *plugin_of(RtrT_Router_Plugin *p) { return reinterpret_cast<TestPlugin *>(p); }
 
@@ -67,7 +71,7 @@ std::vector<std::string> lines_of(const std::string &path) {
 PrgT_String_Hash_Table *test_preparse(RtrT_Router_Plugin *p, int32_t *cancel) {
     TestPlugin *tp = plugin_of(p);
     ++tp->preparse_calls;
-    if (tp->cancel_in_preparse) {
+    if (tp->cancel_in_preparse && !tp->cancel_with_table) {
         *cancel = 1;
         return nullptr;
     }
@@ -81,14 +85,14 @@ PrgT_String_Hash_Table *test_preparse(RtrT_Router_Plugin *p, int32_t *cancel) {
         tp->made.push_back(s);
         prg_string_hash_table_item_insert(table, f.filename().c_str(), s, nullptr);
     }
-    tp->tables.push_back(table);
+    if (tp->after_preparse) tp->after_preparse(*tp, table);
+    if (tp->cancel_in_preparse) *cancel = 1;
     return table;
 }
 
 RtrT_Device *test_parse(RtrT_Preparser_State *state, void *) {
     auto lines = lines_of(state->file_name);
     if (lines.size() < 2 || lines[1] == "bad") return nullptr;
-    g_parsed.push_back(state);
     RtrT_Device *device = Rtr_Device_Create();
     RtrT_Router_Desc *desc = Rtr_Description_Create();
     device->rtr_desc_ptr = desc;
@@ -153,22 +157,6 @@ protected:
         return tp;
     }
 
-    // Releases what the plugins' pre-parse passes made and the run did not keep.
-    void release_plugin_leftovers(RtrT_State *state) {
-        for (TestPlugin *tp : plugins) {
-            for (RtrT_Preparser_State *s : tp->made) {
-                // Without the run state (destroyed by the driver) the parsed states were kept.
-                bool kept = state ? s->device_key && Rtr_State_Device_By_Key_Access(state, s->device_key) == s
-                                  : std::find(g_parsed.begin(), g_parsed.end(), s) != g_parsed.end();
-                if (!kept) Rtr_Preparser_State_Destroy(s);
-            }
-            tp->made.clear();
-            for (auto *t : tp->tables) prg_string_hash_table_free(t);
-            g_parsed.clear();
-            tp->tables.clear();
-        }
-    }
-
     RtrT_State *run_state() {
         RtrT_State *state = Rtr_State_Create();
         PrgT_List *list = prg_list_create();
@@ -216,7 +204,6 @@ TEST_F(ImportRun, LoopImportsCountsAndReleasesEveryDeviceAndPassesOverUnparsable
     // One bar of maximum m - 1, ended at m; every file advanced it; one parse-time message.
     ASSERT_EQ(Ets_Progress_Records_Count(), 1);
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for cisco took less than 1s"), 1);
-    release_plugin_leftovers(state);
     Rtr_State_Destroy(state);
 }
 
@@ -230,7 +217,6 @@ TEST_F(ImportRun, CancelFromTheBarEndsTheRunAndTheNextPluginIsNotAsked) {
     EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 2) << "the file whose advance reported the cancel was imported";
     EXPECT_EQ(second->preparse_calls, 0);
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for cisco"), 1);
-    release_plugin_leftovers(state);
     Rtr_State_Destroy(state);
 }
 
@@ -242,8 +228,83 @@ TEST_F(ImportRun, PreparseCancelEndsThePluginLoopWithoutCountingAsCancelAndParse
     EXPECT_EQ(Rtr_State_Import(state), 0);
     EXPECT_EQ(second->preparse_calls, 0);
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Parsing for"), 0);
-    release_plugin_leftovers(state);
     Rtr_State_Destroy(state);
+}
+
+// ---- what the run releases ---------------------------------------------------------------------
+
+// The run releases each plugin's pre-parse table and every state it did not import: passed over
+// by the parser, refused by a filter, never reached after a cancel, or returned by a cancelled
+// pre-parse pass. The leak checker confirms nothing is left once the run state is destroyed.
+TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
+#ifndef GUM_LEAK_CHECK
+    GTEST_SKIP() << "needs the leak checker";
+#else
+    struct Case {
+        const char *name;
+        bool skip_partial;
+        int cancel_at;          // advance that reports the cancel, -1 none
+        bool preparse_cancel;
+        int imported;
+    } cases[] = {
+        {"passed over and refused", true, -1, false, 1},
+        {"states after a cancel are never reached", false, 1, false, 1},
+        {"a cancelled pre-parse pass returns a table", false, -1, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (TestPlugin *tp : plugins) delete tp;
+        plugins.clear();
+        fs::remove_all(root / "cisco");
+        Ets_Model_New(nullptr, "net_one");
+        TestPlugin *tp = add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"},
+                                              {"b.cfg", "hostname junk\nbad\n"},
+                                              {"c.cfg", "hostname P1\npartial\n"}});
+        tp->cancel_in_preparse = c.preparse_cancel;
+        tp->cancel_with_table = true;
+        RtrE_Partial_Devices_Skip = c.skip_partial ? 1 : 0;
+        Ets_Progress_Cancel_Script_Set(c.cancel_at > 0 ? "Importing Configuration Files" : nullptr, c.cancel_at);
+        RtrT_State *state = run_state();
+        Rtr_State_Import(state);
+        EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), c.imported);
+        Rtr_State_Destroy(state);
+        Ets_Progress_Cancel_Script_Set(nullptr, -1);
+        RtrE_Partial_Devices_Skip = 0;
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    }
+#endif
+}
+
+// A state another state carries as its paired MSFC state is not released with the passed-over
+// states: its switch's state still points at it.
+TEST_F(ImportRun, AStatePairedToASwitchIsLeftToTheSwitchState) {
+    TestPlugin *tp = add_plugin("cisco", {{"m.cfg", "hostname MSFC1\nbad\n"}, {"s.cfg", "hostname SW1\nswitch\n"}});
+    RtrT_Preparser_State *msfc = nullptr;
+    tp->after_preparse = [&](TestPlugin &plugin, PrgT_String_Hash_Table *) {
+        msfc = plugin.made[0];
+        plugin.made[1]->paired_msfc_ptr = msfc; // paired, but left in the table by this plugin
+    };
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    RtrT_Preparser_State *sw = Rtr_State_Device_By_Key_Access(state, "SW1");
+    ASSERT_NE(sw, nullptr);
+    ASSERT_EQ(sw->paired_msfc_ptr, msfc);
+    EXPECT_NE(std::string(msfc->file_name).find("m.cfg"), std::string::npos) << "still alive";
+    Rtr_State_Destroy(state);
+    Rtr_Preparser_State_Destroy(msfc);
+}
+
+// A state the plugin put into its table twice is released once.
+TEST_F(ImportRun, AStateHeldTwiceByTheTableIsReleasedOnce) {
+    TestPlugin *tp = add_plugin("cisco", {{"b.cfg", "hostname junk\nbad\n"}, {"r.cfg", "hostname R1\nrouter\n"}});
+    tp->after_preparse = [](TestPlugin &plugin, PrgT_String_Hash_Table *table) {
+        prg_string_hash_table_item_insert(table, "again-b", plugin.made[0], nullptr);
+        prg_string_hash_table_item_insert(table, "again-r", plugin.made[1], nullptr);
+    };
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    EXPECT_TRUE(node_exists("R1"));
+    Rtr_State_Destroy(state); // ASan reports a second release of either state
 }
 
 // ---- filters ---------------------------------------------------------------------------------------
@@ -285,7 +346,6 @@ TEST_F(ImportRun, FiltersRefuseRecordAndReleaseByOption) {
         EXPECT_EQ(no_layer2, c.no_layer2_entries);
         EXPECT_EQ(reason9, c.reason9_entries);
         EXPECT_TRUE(node_exists("F1")) << "a firewall passes untouched";
-        release_plugin_leftovers(state);
         Rtr_State_Destroy(state);
         Rtr_Summary_Destroy(summary);
     }
@@ -376,7 +436,6 @@ TEST_F(ImportRun, FullRunWritesTheSummaryFileTheOptionsAndTheTimingMessages) {
     char backup[1024] = "";
     ASSERT_EQ(Dci_Utility_Cfg_File_Full_Path_Name_Get("a.cfg", backup, DCIC_TFILE_KIND_CFG_BACKUP), 1);
     rtr_core_start_dbox_state_destroy(state);
-    release_plugin_leftovers(nullptr);
 }
 
 TEST_F(ImportRun, MergeWithoutAModelStopsBeforeAnythingIsWritten) {

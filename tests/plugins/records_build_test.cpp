@@ -45,11 +45,7 @@ void expect_back_to(const LiveBlocks &before)
     EXPECT_EQ(prg_mem_general_live_count(), before.general);
 }
 
-void device_release(RtrT_Device *device)
-{
-    Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
-    Rtr_Device_Destroy(device, 1);
-}
+void device_release(RtrT_Device *device) { rtrrec::release_device(device); }
 
 RtrT_Interface *intf_named(RtrT_Router_Desc *desc, const char *name)
 {
@@ -397,10 +393,11 @@ TEST(RecordsBuild, SampleNetworks)
         for (std::size_t i = 0; i < cfg.interfaces.size(); ++i)
             planned += plan.skip[i] ? 0 : 1;
         EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc) + prg_list_size(desc->vt_intf_lptr), planned);
-        for (const Interface &intf : cfg.interfaces)
+        for (const Interface &intf : cfg.interfaces) {
             if (intf.has_address && intf.primary.value != 0)
                 EXPECT_NE(Rtr_Description_Interface_By_Address_Access(desc, intf.primary.value), nullptr)
                     << intf.name;
+        }
 
         RtrT_Preparser_State *state = rtrrec::build_preparse_state(cfg, entry.path().c_str());
         ASSERT_NE(state, nullptr);

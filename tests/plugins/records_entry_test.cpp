@@ -90,7 +90,8 @@ protected:
         prg_list_destroy(table, 1);
     }
 
-    /* Pre-parses, returns the keys and files of the states and releases the table. */
+    /* Pre-parses and returns the keys and files of the states; releases the table and its states
+     * as an import run does at the end of its file loop. */
     std::map<std::string, std::string> preparse(PluginVendor vendor)
     {
         int32_t cancel = 0;
@@ -153,6 +154,19 @@ TEST_F(PluginEntry, SharedFolderOwnLanguageOnly)
     hand_over_row(RTRC_DIR_VENDOR_BOTH, false);
     std::map<std::string, std::string> juniper = preparse(PluginVendor::juniper);
     EXPECT_EQ(juniper, (std::map<std::string, std::string>{{"j1", path("j1.conf")}}));
+
+    /* Both parsers read the same folder: a file both passed over is one entry with both reasons;
+     * a file only one passed over was read by the other. */
+    EXPECT_STREQ(summary_->cisco_dir, dir_.c_str());
+    EXPECT_STREQ(summary_->juniper_dir, dir_.c_str());
+    std::map<std::string, std::pair<int, int>> flags;
+    for (int32_t i = 0; i < prg_list_size(summary_->skipped_files); ++i) {
+        auto *f = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, i));
+        flags[fs::path(f->name).filename().string()] = {f->cisco_skipped, f->juniper_skipped};
+    }
+    EXPECT_EQ(flags["notes.txt"], std::make_pair(1, 1));
+    EXPECT_EQ(flags["j1.conf"], std::make_pair(1, 0));
+    EXPECT_EQ(flags["bad.cfg"], std::make_pair(0, 1));
 }
 
 // A folder of the plugin's own vendor: every configuration is taken, whatever its language; a row
@@ -185,7 +199,8 @@ TEST_F(PluginEntry, ExplicitFilesConsumed)
 }
 
 // Parse builds the device of the state's file and posts each malformed statement of the file once;
-// a state whose file is gone or is no configuration gives no device.
+// a state whose file is gone or is no configuration gives no device, and the plugin releases it
+// later (the run does not).
 TEST_F(PluginEntry, ParsePostsIssuesOnce)
 {
     const int64_t general_before = prg_mem_general_live_count();
@@ -198,8 +213,7 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce)
     const std::string heading = "Skipped a malformed statement in file (" + path("bad.cfg") + ")";
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing(heading.c_str()), 2); /* bad address (twice), bad MTU */
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("The statement occurs 2 times."), 1);
-    Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
-    Rtr_Device_Destroy(device, 1);
+    rtrrec::release_device(device);
 
     for (const char *name : {"notes.txt", "image.bin", "missing.cfg"}) {
         SCOPED_TRACE(name);
@@ -208,7 +222,7 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce)
         EXPECT_EQ(rtrrec::plugin_parse(state), nullptr);
     }
     EXPECT_EQ(rtrrec::plugin_parse(nullptr), nullptr);
-    Rtr_Preparser_State_Destroy(state);
+    Rtr_Preparser_State_Destroy(state); /* the run releases a state whose parse gave no device */
     EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
     EXPECT_EQ(prg_mem_general_live_count(), general_before);
 }

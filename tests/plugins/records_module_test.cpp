@@ -12,6 +12,7 @@
 #include "core/rtr_device.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_plugin.h"
+#include "common/records/plugin_records.h"
 #include "import/rtr_preparse.h"
 #include "prg.h"
 #include "prg_dl.h"
@@ -59,12 +60,12 @@ struct LoadedPlugin {
             }
             Rtr_Plugin_Destroy(plugin);
         }
-        if (prg_dl_shobj_is_loaded(handle))
-            prg_dl_shobj_unload(handle);
+        /* Left loaded, as the module leaves its plugins: what a plugin keeps between runs stays
+         * reachable. */
     }
 
     /* Hands over the table, pre-parses and parses every state; returns the host names of the
-     * devices built. Releases everything. */
+     * devices built. Releases the devices, the states and the table as a run does. */
     std::set<std::string> import(PrgT_List *table)
     {
         std::set<std::string> names;
@@ -82,8 +83,7 @@ struct LoadedPlugin {
             EXPECT_STREQ(Rtr_Device_Hostname_Get(device), state->device_key);
             EXPECT_GT(Rtr_Description_Num_Interfaces_Get(Rtr_Device_Router_Get(device)), 0) << state->file_name;
             names.insert(Rtr_Device_Hostname_Get(device));
-            Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
-            Rtr_Device_Destroy(device, 1);
+            rtrrec::release_device(device);
         }
         prg_list_destroy(items, 0);
         prg_string_hash_table_free_proc(states, Rtr_Preparser_State_Destroy_Void);

@@ -14,8 +14,10 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "dci_vendor.h"
+#include "intf_layer2.h"
 #include "intf_plan.h"
 #include "prg.h"
+#include "protocol_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -100,6 +102,9 @@ public:
         for (std::size_t i = 0; i < intfs_.size(); ++i)
             make(static_cast<int32_t>(i));
     }
+
+    /* The record of each parsed interface; NULL for those folded into another or skipped. */
+    const std::vector<RtrT_Interface *> &records() const { return made_; }
 
 private:
     RtrT_Interface *make(int32_t i)
@@ -201,15 +206,17 @@ RtrT_Device_Type device_type_of(const DeviceConfig &config)
     return config.kind == rtrcfg::DeviceKind::firewall ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
 }
 
-void device_release(RtrT_Device *device)
+} // namespace
+
+void release_device(RtrT_Device *device) noexcept
 {
     if (device == nullptr)
         return;
-    Rtr_Description_Destroy(Rtr_Device_Router_Get(device));
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+    layer2_release(desc);
+    Rtr_Description_Destroy(desc);
     Rtr_Device_Destroy(device, 1);
 }
-
-} // namespace
 
 std::string device_hostname(const DeviceConfig &config, const char *file_name)
 {
@@ -259,10 +266,13 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
             if (ec == std::errc() && end == as.data() + as.size() && as_number > 0)
                 Rtr_Description_AS_Number_Set(desc, as_number);
         }
-        InterfaceBuilder(desc, config).build();
+        InterfaceBuilder interfaces(desc, config);
+        interfaces.build();
+        layer2_apply(desc, config, interfaces.records());
+        protocols_apply(desc, config, interfaces.records());
         return device;
     } catch (...) {
-        device_release(device);
+        release_device(device);
         return nullptr;
     }
 }

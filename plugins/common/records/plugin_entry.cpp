@@ -76,11 +76,25 @@ void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<File
     selection->explicit_files = 0;
 }
 
+/* Records in the run's summary the folder the plugin's parser reads (the first row it reads):
+ * it enables the vendor's device section, and equal folders of the two parsers tell the summary
+ * that a file one parser passed over was read by the other. */
+void summary_dir_set(PluginVendor vendor, const char *directory)
+{
+    RtrT_Summary *summary = Rtr_Summary_Access();
+    if (summary == nullptr)
+        return;
+    char *&dir = vendor == PluginVendor::cisco ? summary->cisco_dir : summary->juniper_dir;
+    prg_mem_free(dir);
+    dir = prg_string_copy(directory);
+}
+
 /* The files of the kept table's rows of the plugin's vendor or of both vendors. A folder shared
  * by both plugins is read by each; each takes the files in its own language only. */
 void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vector<FileToRead> &files)
 {
     PrgT_List *table = kept_dir_table(plugin);
+    bool first_row = true;
     for (int32_t i = 0; i < prg_list_size(table); ++i) {
         auto *row = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, i));
         if (row == nullptr || (row->vendor != vendor_code(vendor) && row->vendor != RTRC_DIR_VENDOR_BOTH))
@@ -88,6 +102,9 @@ void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vect
         row->directory[sizeof row->directory - 1] = '\0';
         if (row->directory[0] == '\0' || std::string_view(row->directory) == RTRC_DIR_PLACEHOLDER)
             continue;
+        if (first_row)
+            summary_dir_set(vendor, row->directory);
+        first_row = false;
         PrgT_List names;
         prg_list_init(&names);
         prg_list_insert(&names, row->directory, PRGC_LISTPOS_TAIL);
@@ -139,6 +156,8 @@ std::string text_cut(const std::string &text, std::size_t max)
 {
     return text.size() <= max ? text : text.substr(0, max) + "...";
 }
+
+RtrT_Device *file_parse(const char *file_name) noexcept;
 
 void message_post(const std::string &l1, const std::string &l2, const std::string &l3)
 {
@@ -200,10 +219,13 @@ void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
 PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept
 {
     (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
+    /* The run releases the table and every state it does not import once its file loop is over. */
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(64, 64);
-    if (plugin == nullptr || table == nullptr)
-        return table;
+    if (table == nullptr)
+        return nullptr;
     try {
+        if (plugin == nullptr)
+            return table;
         std::vector<FileToRead> files;
         RtrT_Plugin_File_Selection *selection = plugin->selection_ptr;
         if (selection != nullptr && selection->explicit_files == 1) {
@@ -225,22 +247,9 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
 
 RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept
 {
-    if (state == nullptr || state->file_name == nullptr)
+    if (state == nullptr)
         return nullptr;
-    try {
-        std::string text, error;
-        if (!rtrcfg::read_config_file(state->file_name, rtrcfg::kMaxConfigBytes, text, error))
-            return nullptr;
-        const DeviceConfig config = rtrcfg::parse_any(text);
-        text.clear();
-        text.shrink_to_fit();
-        if (config.syntax == Syntax::none)
-            return nullptr;
-        post_parse_issues(config, state->file_name);
-        return build_device(config, state->file_name);
-    } catch (...) {
-        return nullptr;
-    }
+    return file_parse(state->file_name);
 }
 
 void plugin_release(RtrT_Router_Plugin *plugin) noexcept
@@ -248,5 +257,29 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept
     if (plugin != nullptr)
         dir_table_release(plugin);
 }
+
+namespace {
+
+RtrT_Device *file_parse(const char *file_name) noexcept
+{
+    if (file_name == nullptr)
+        return nullptr;
+    try {
+        std::string text, error;
+        if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error))
+            return nullptr;
+        const DeviceConfig config = rtrcfg::parse_any(text);
+        text.clear();
+        text.shrink_to_fit();
+        if (config.syntax == Syntax::none)
+            return nullptr;
+        post_parse_issues(config, file_name);
+        return build_device(config, file_name);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace
 
 } // namespace rtrrec

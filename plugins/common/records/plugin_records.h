@@ -32,6 +32,10 @@ std::string device_hostname(const rtrcfg::DeviceConfig &config, const char *file
  * Rtr_Device_Destroy(device, 1)). */
 RtrT_Device *build_device(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
+/* Releases a device `build_device` made and the import never took: the layer-2 mappings of its
+ * interfaces, its description, the record. NULL is ignored. */
+void release_device(RtrT_Device *device) noexcept;
+
 /* A new pre-parse state for `config` read from `file_name`: file name, device key (the host
  * name as the description spells it), domain name, VLANs and an interface record per interface
  * with its addresses and speed. NULL when `config` is no configuration. */

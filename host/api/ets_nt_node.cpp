@@ -1,0 +1,56 @@
+// Node aliases and the model's (empty) selection.
+#include "ets_nt_node.h"
+
+#include "ets_internal.h"
+#include "ets_topo.h"
+
+namespace ets {
+namespace {
+
+Object *node_of(const EtsT_Obj_Handle &h) {
+    Object *o = object_of(rep_of(h));
+    return o && o->kind == ObjKind::Node ? o : nullptr;
+}
+
+PrgT_List *aliases_get(const EtsT_Obj_Handle &h) {
+    Object *o = node_of(h);
+    if (!o || o->aliases.empty()) return nullptr;
+    PrgT_List *list = prg_list_create();
+    if (!list) return nullptr;
+    for (const std::string &a : o->aliases) prg_list_insert(list, prg_string_copy(a.c_str()), PRGC_LISTPOS_TAIL);
+    return list;
+}
+
+int32_t aliases_set(const EtsT_Obj_Handle &h, PrgT_List *list) {
+    Object *o = node_of(h);
+    if (!o) return 0;
+    std::vector<std::string> aliases;
+    const int32_t n = list ? prg_list_size(list) : 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (const char *a = static_cast<const char *>(prg_list_access(list, i))) aliases.emplace_back(a);
+    o->aliases = std::move(aliases);
+    return 1;
+}
+
+} // namespace
+} // namespace ets
+
+using namespace ets;
+
+extern "C" {
+
+PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) noexcept {
+    try { return aliases_get(node); } catch (...) { return nullptr; }
+}
+
+int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) noexcept {
+    try { return aliases_set(node, list); } catch (...) { return 0; }
+}
+
+int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) noexcept { return Ets_Model_Invalid(model) ? -1 : 0; }
+
+int32_t Ets_Model_Selected_List_Get(EtsT_Obj_Handle model, EtsT_Obj_List *list) noexcept {
+    return Ets_Model_Invalid(model) || !list ? 0 : 1;
+}
+
+} // extern "C"

@@ -1,0 +1,29 @@
+/* Host network-model services on nodes and the model: node aliases (other names a node is
+ * known by, such as the host name as a configuration spelled it) and the model's selection.
+ * This host has no editor, so nothing is ever selected. */
+#ifndef PELLARIN_HOST_ETS_NT_NODE_H
+#define PELLARIN_HOST_ETS_NT_NODE_H
+
+#include "ets_objlist.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A new list holding copies of the node's aliases, in order; the caller releases it with
+ * prg_list_destroy (list, 1). NULL when the node has none or the handle is no node. */
+PRG_API PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) ETS_NOEXCEPT;
+/* Replaces the node's aliases by copies of the texts of `list` (NULL or empty: none); the list
+ * stays the caller's. 1 when set, 0 when the handle is no node. */
+PRG_API int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) ETS_NOEXCEPT;
+/* Number of selected objects of the model: always 0 here; -1 for an invalid model. */
+PRG_API int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEPT;
+/* Appends the selected objects of the model to `list` (none here); 1, or 0 for an invalid
+ * model or a NULL list. */
+PRG_API int32_t Ets_Model_Selected_List_Get(EtsT_Obj_Handle model, EtsT_Obj_List *list) ETS_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

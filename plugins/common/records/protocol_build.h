@@ -1,0 +1,27 @@
+/* Filling the interior-routing records of a router description from a parsed configuration: the
+ * OSPF, EIGRP, RIP, IGRP and IS-IS processes of the description, and on every interface that runs
+ * one of them (decided as the routers decide: network statements against the interface
+ * addresses, "ip router isis", passive-interface, JunOS "protocols ospf area A interface X") its
+ * protocol settings with the interface statements of the file; HSRP groups and packet filters
+ * too. Only exported Rtr_* functions and members the plugin contract lets a plugin write. */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_PROTOCOL_BUILD_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_PROTOCOL_BUILD_H
+
+#include <vector>
+
+#include "common/config_ir.h"
+
+struct RtrT_Router_Desc;
+struct RtrT_Interface;
+
+namespace rtrrec {
+
+/* `records` holds, per parsed interface of `config` (same index), its interface record or NULL
+ * (JunOS units folded into their interface, containers); folded units are found through the
+ * interface plan. Never throws; a statement it cannot read is passed over. */
+void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
+                     const std::vector<RtrT_Interface *> &records) noexcept;
+
+} // namespace rtrrec
+
+#endif

@@ -1,0 +1,126 @@
+/* HSRP interface rows: the physical-interface locator, which appends a row to "HSRP Parameters"
+ * for every interface with HSRP settings, and the row writer shared by every interface kind.
+ * Writes, relative to the row: "Status", "ICMP Redirects [0]...", "Standby Delay [0]...", and
+ * "Group Information" (one row per group, with "Tracking Information"). Values equal to the
+ * protocol's defaults are not written, and neither are values the configuration left unset. */
+#include <string>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_protocols.h"
+#include "core/rtr_list.h"
+#include "vos.h"
+
+namespace {
+
+/* Unset integers (-1) and reals (-1.0) of a group are not written: the model's defaults stand. */
+void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32_t use_intf_mac) noexcept {
+    if (group->name_str) Ets_Obj_Attr_Set(g, "Name", group->name_str);
+    if (group->number != 0 && group->number != -1) Ets_Obj_Attr_Set(g, "Number", group->number);
+    if (group->priority != 100 && group->priority != -1) Ets_Obj_Attr_Set(g, "Interface Priority", group->priority);
+    if (group->hello_interval != 3.0 && group->hello_interval >= 0.015)
+        Ets_Obj_Attr_Set(g, "Timers [0].Hello Interval", group->hello_interval);
+    if (group->hold_time != 10.0 && group->hold_time >= 0.02) Ets_Obj_Attr_Set(g, "Timers [0].Hold Time", group->hold_time);
+    if (group->advertisement_interval != 0.0 && group->advertisement_interval != -1.0)
+        Ets_Obj_Attr_Set(g, "Timers [0].Advertisement Interval", group->advertisement_interval);
+    if (group->mac_refresh_interval != 10.0 && group->mac_refresh_interval >= 1.0)
+        Ets_Obj_Attr_Set(g, "Timers [0].MAC Refresh Interval", group->mac_refresh_interval);
+    if (group->auth_key_str) Ets_Obj_Attr_Set(g, "Authentication", group->auth_key_str);
+    if (group->preempt != 0) Ets_Obj_Attr_Symbol_Set(g, "Preemption Parameters [0].Status", "Enabled");
+    if (group->preempt_delay != 0.0 && group->preempt_delay != -1.0)
+        Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", group->preempt_delay);
+    if (group->preempt_sync_delay != 0.0 && group->preempt_sync_delay != -1.0)
+        Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Sync Delay", group->preempt_sync_delay);
+
+    if (!group->virtual_addr_lptr) {
+        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
+        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
+    } else {
+        std::string secondaries;
+        int32_t i = 0;
+        for (const RtrT_Address *address : rtr_list_of<const RtrT_Address>(group->virtual_addr_lptr)) {
+            char dotted[16];
+            Rtr_Address_Value_To_String(address->value, dotted);
+            if (i++ == 0) {
+                Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Primary IP Address", dotted);
+            } else {
+                if (!secondaries.empty()) secondaries += ", ";
+                secondaries += dotted;
+            }
+        }
+        if (!secondaries.empty())
+            Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
+        else
+            Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
+    }
+    if (group->mac_address_str)
+        Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
+    else if (use_intf_mac)
+        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
+
+    if (prg_list_size(group->tracked_intf_lptr) > 0) {
+        rtr_attrs_table_guard tracking;
+        if (Ets_Obj_Attr_Get(g, "Tracking Information", tracking.out()) == 1) {
+            Ets_Obj_Attr_Set(tracking.get(), "count", prg_list_size(group->tracked_intf_lptr));
+            int32_t k = 0;
+            for (const RtrT_HSRP_Tracked_Interface *t : rtr_list_of<const RtrT_HSRP_Tracked_Interface>(group->tracked_intf_lptr)) {
+                EtsT_Obj_Handle r;
+                Ets_Topo_Child_Get(&r, tracking.get(), ETSC_OBJTYPE_ROW, k++);
+                if (t->intf_name_str) Ets_Obj_Attr_Set(r, "Interface Name", t->intf_name_str);
+                if (t->priority_decrement != 10 && t->priority_decrement != -1)
+                    Ets_Obj_Attr_Set(r, "Priority Decrement", t->priority_decrement);
+            }
+            Ets_Obj_Attr_Set(g, "Tracking Information", tracking.get());
+        }
+    }
+}
+
+} // namespace
+
+void rtr_attrs_config_interface_HSRP(EtsT_Obj_Handle HSRP_intf_obj_h, const RtrT_Interface_HSRP *HSRP_intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_HSRP (HSRP_intf_obj_h, HSRP_intf_ptr)");
+    const RtrT_Interface_HSRP *hsrp = HSRP_intf_ptr;
+    const EtsT_Obj_Handle row = HSRP_intf_obj_h;
+    if (!hsrp) return;
+    if (hsrp->active == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    if (const RtrT_HSRP_ICMP_Redirects *icmp = hsrp->icmp_redirects_ptr) {
+        if (icmp->redirect_to_hsrp == 0) Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to HSRP Router", "Disabled");
+        if (icmp->redirect_to_non_hsrp == 0)
+            Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Redirect to Non-HSRP Router", "Disabled");
+        Ets_Obj_Attr_Symbol_Set(row, "ICMP Redirects [0].Status", icmp->status != 0 ? "Enabled" : "Disabled");
+        if (icmp->advertisement_interval != 60.0)
+            Ets_Obj_Attr_Set(row, "ICMP Redirects [0].Passive HSRP Router Timer[0].Advertisement Interval",
+                             icmp->advertisement_interval);
+        if (icmp->holddown_interval != 180.0)
+            Ets_Obj_Attr_Set(row, "ICMP Redirects [0].Passive HSRP Router Timer[0].Holddown Interval", icmp->holddown_interval);
+    }
+    if (const RtrT_HSRP_Standby_Delay *delay = hsrp->standby_delay_ptr) {
+        if (delay->status != 0) Ets_Obj_Attr_Symbol_Set(row, "Standby Delay [0].Status", "Enabled");
+        if (delay->interface_delay != 1.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Interface Delay", delay->interface_delay);
+        if (delay->reload_delay != 5.0) Ets_Obj_Attr_Set(row, "Standby Delay [0].Router Reload Delay", delay->reload_delay);
+    }
+    rtr_attrs_table_guard groups;
+    if (Ets_Obj_Attr_Get(row, "Group Information", groups.out()) != 1) return;
+    Ets_Obj_Attr_Set(groups.get(), "count", prg_list_size(hsrp->group_lptr));
+    int32_t i = 0;
+    for (const RtrT_HSRP_Group *group : rtr_list_of<const RtrT_HSRP_Group>(hsrp->group_lptr)) {
+        EtsT_Obj_Handle g;
+        Ets_Topo_Child_Get(&g, groups.get(), ETSC_OBJTYPE_ROW, i++);
+        rtr_attrs_hsrp_group(g, group, hsrp->use_intf_mac);
+    }
+    Ets_Obj_Attr_Set(row, "Group Information", groups.get());
+}
+
+void rtr_attrs_config_physical_interface_HSRP(RtrT_Attrs_IP_H *ip_obj_h_info, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_HSRP (ip_obj_h_info, intf_ptr)");
+    if (!ip_obj_h_info || !ip_obj_h_info->hsrp_flag) return;
+    const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf_ptr);
+    if (!hsrp) return;
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(ip_obj_h_info->hsrp_comp_h, "count", &n);
+    Ets_Obj_Attr_Set(ip_obj_h_info->hsrp_comp_h, "count", n + 1);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, ip_obj_h_info->hsrp_comp_h, ETSC_OBJTYPE_ROW, n);
+    if (intf_ptr->name) Ets_Obj_Attr_Set(row, "Interface Name", intf_ptr->name);
+    rtr_attrs_config_interface_HSRP(row, hsrp);
+}

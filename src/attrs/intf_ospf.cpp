@@ -1,0 +1,151 @@
+/* OSPF interface rows: the physical-interface guard and locator, and the row writer that every
+ * interface kind shares. Writes, relative to a row of "OSPF Parameters" -> "Interface
+ * Information" (or another OSPF interface table): "Status", "Silent Mode", "Timers", "MPLS LDP
+ * Sync", "Database Filter All Out", "Multi Area Interface", "Router Priority", "Cost",
+ * "TE Metric", "Type", "Route Filters", "Area ID", "Neighbor Access List", "Process Tag(s)". */
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_protocols.h"
+#include "core/rtr_list.h"
+#include "routing/rtr_intf_routing_helpers.h"
+#include "vos.h"
+
+#define RTR_MSG_OSPF_NO_TIMERS "Could not get OSPF Interface Timers."
+
+namespace {
+
+const char *rtr_attrs_enabled(int32_t value) noexcept { return value != 0 ? "Enabled" : "Disabled"; }
+
+/* "Type" symbol of a network type; NULL for an unknown one. NBMA is modelled as point-to-multipoint. */
+const char *rtr_attrs_ospf_network_type_symbol(int32_t type) noexcept {
+    switch (type) {
+    case 0: return "Point To Point";
+    case 1: return "Broadcast";
+    case 2:
+    case 3: return "Point To Multipoint";
+    case 4: return "Non-Broadcast";
+    default: return nullptr;
+    }
+}
+
+void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, const RtrT_Interface_OSPF *ospf) noexcept {
+    rtr_attrs_table_guard timers;
+    if (Ets_Obj_Attr_Get(row_h, "Timers", timers.out()) != 1) {
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_TIMERS);
+        return;
+    }
+    EtsT_Obj_Handle t;
+    Ets_Topo_Child_Get(&t, timers.get(), ETSC_OBJTYPE_ROW, 0);
+    if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Hello Interval", ospf->hello_interval);
+    if (ospf->dead_interval >= 1.0)
+        Ets_Obj_Attr_Set(t, "Router Dead Interval", ospf->dead_interval);
+    else if (ospf->hello_interval >= 1.0)
+        Ets_Obj_Attr_Set(t, "Router Dead Interval", 4.0 * ospf->hello_interval);
+    /* An unset delay or interval (-1.0) would read as a real setting: leave the model's value. */
+    if (ospf->transmit_delay != -1.0) Ets_Obj_Attr_Set(t, "Interface Transmission Delay", ospf->transmit_delay);
+    if (ospf->retransmit_interval != -1.0) Ets_Obj_Attr_Set(t, "Retransmission Interval", ospf->retransmit_interval);
+    Ets_Obj_Attr_Set(row_h, "Timers", timers.get());
+}
+
+} // namespace
+
+void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_str) noexcept {
+    FIN("rtr_attrs_remove_duplicates_from_ospf_process_id_list (process_list_str)");
+    if (!process_list_str) return;
+    PrgT_List *items = prg_str_decomp(process_list_str, ",");
+    if (prg_list_size(items) > 1) {
+        PrgT_List kept;
+        prg_list_init(&kept);
+        for (int32_t i = 0; i < prg_list_size(items); ++i)
+            prg_list_insert_tail_unique(&kept, prg_list_access(items, i), rtr_attrs_ospf_process_id_test_equal_proc);
+        char joined[RTRC_INTF_PROTO_LIST_LEN] = "";
+        size_t used = 0;
+        for (int32_t i = 0; i < prg_list_size(&kept) && used < sizeof joined - 1; ++i) {
+            const int w = std::snprintf(joined + used, sizeof joined - used, i ? ",%s" : "%s",
+                                        static_cast<const char *>(prg_list_access(&kept, i)));
+            used = w < 0 ? sizeof joined - 1 : std::min(sizeof joined - 1, used + static_cast<size_t>(w));
+        }
+        prg_string_copy_to_buffer(process_list_str, RTRC_INTF_PROTO_LIST_LEN, joined);
+        prg_list_clear(&kept, nullptr);
+    }
+    prg_list_destroy(items, 1);
+}
+
+void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                     RtrT_Interface_OSPF *OSPF_intf_ptr, const char *intf_name) noexcept {
+    FIN("rtr_attrs_config_interface_OSPF (OSPF_intf_obj_h, rtr_desc_ptr, OSPF_intf_ptr, intf_name)");
+    RtrT_Interface_OSPF *ospf = OSPF_intf_ptr;
+    if (!ospf) return;
+    const EtsT_Obj_Handle row = OSPF_intf_obj_h;
+    if (ospf->active == 1) {
+        Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+        if (rtr_desc_ptr)
+            for (const RtrT_OSPF_Instance *instance : rtr_list_of<const RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr))
+                if (rtr_attrs_str_list_intf_name_present(rtr_ospf_instance_passive_intf_list_get(instance), intf_name)) {
+                    Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+                    break;
+                }
+    }
+    if (ospf->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+    rtr_attrs_ospf_timers(row, rtr_desc_ptr, ospf);
+    const struct {
+        const char *column;
+        int32_t value;
+    } switches[] = {{"MPLS LDP Sync", ospf->mpls_ldp_sync},
+                    {"Database Filter All Out", ospf->db_filter_all_out},
+                    {"Multi Area Interface.Status", ospf->multi_area_status}};
+    for (const auto &s : switches)
+        if (s.value != -1 && Ets_Obj_Attr_Exists(row, s.column) == 1)
+            Ets_Obj_Attr_Symbol_Set(row, s.column, rtr_attrs_enabled(s.value));
+    if (const char *first = static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
+        Ets_Obj_Attr_Set(row, "Multi Area Interface.Area IDs", first);
+    if (ospf->priority >= 0 && ospf->priority <= 255) Ets_Obj_Attr_Set(row, "Router Priority", ospf->priority);
+    if (ospf->cost != -1) Ets_Obj_Attr_Set(row, "Cost", ospf->cost);
+    if (ospf->te_metric != -1) Ets_Obj_Attr_Set(row, "TE Metric", ospf->te_metric);
+    if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type))
+        Ets_Obj_Attr_Symbol_Set(row, "Type", type);
+    if (Ets_Obj_Attr_Exists(row, "Route Filters") == 1) {
+        if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
+        if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);
+    }
+    if (ospf->area_ptr) {
+        if (*ospf->area_ptr != static_cast<RtrT_Address_Value>(-1)) {
+            char dotted[16];
+            Rtr_Address_Value_To_String(*ospf->area_ptr, dotted);
+            Ets_Obj_Attr_Set(row, "Area ID", dotted);
+        }
+    } else if (ospf->area_str) {
+        Ets_Obj_Attr_Set(row, "Area ID", ospf->area_str);
+    }
+    if (ospf->neighbor_acl_str && Ets_Obj_Attr_Exists(row, "Neighbor Access List") == 1)
+        Ets_Obj_Attr_Set(row, "Neighbor Access List", ospf->neighbor_acl_str);
+    rtr_attrs_remove_duplicates_from_ospf_process_id_list(ospf->process_list_str);
+    Ets_Obj_Attr_Set(row, "Process Tag(s)", ospf->process_list_str);
+}
+
+void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
+                                                   RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_OSPF_core (rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr)");
+    if (!rtr_desc_ptr || !intf_ptr || prg_list_size(rtr_desc_ptr->ospf_instance_lptr) == 0) return;
+    const int32_t index = rtr_attrs_intf_name_match_row_num_get(OSPF_intf_comp_h, intf_ptr->name);
+    if (index == -1) return;
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, OSPF_intf_comp_h, ETSC_OBJTYPE_ROW, index);
+    RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf_ptr);
+    if (!ospf) return;
+    rtr_attrs_config_interface_OSPF(row, rtr_desc_ptr, ospf, intf_ptr->name);
+}
+
+void rtr_attrs_config_physical_interface_OSPF(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
+                                              RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_OSPF (rtr_desc_ptr, ip_obj_h_info_ptr, intf_ptr)");
+    if (!rtr_desc_ptr || !ip_obj_h_info_ptr || prg_list_size(rtr_desc_ptr->ospf_instance_lptr) == 0 ||
+        !ip_obj_h_info_ptr->ospf_flag)
+        return;
+    rtr_attrs_config_physical_interface_OSPF_core(rtr_desc_ptr, ip_obj_h_info_ptr->ospf_intf_info_h, intf_ptr);
+}

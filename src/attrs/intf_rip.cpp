@@ -1,0 +1,107 @@
+/* RIP interface rows: the physical-interface guard and locator, and the row writer shared by
+ * every interface kind. Writes, relative to a row of "RIP Parameters" -> "Interface Information"
+ * (or another RIP interface table): "Status", "Silent Mode", "Route Summarization", "Cost",
+ * "Receive Version", "Send Version", "Triggered Extension", "Advertisement Mode", "Route
+ * Filters", "Offset Lists", "Neighbor List". */
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_protocols.h"
+#include "core/rtr_list.h"
+#include "vos.h"
+
+#define RTR_MSG_RIP_VERSION_INVALID "RIP version value is invalid."
+#define RTR_MSG_RIP_RECEIVE_VERSION "Failure setting 'Receive Version.'"
+#define RTR_MSG_RIP_SEND_VERSION "Failure setting RIP 'Send Version.'"
+
+const char *rtr_attrs_config_rip_version_to_symbol(int32_t rtr_desc_rip_ver) noexcept {
+    switch (rtr_desc_rip_ver) {
+    case 0: return "None";
+    case 1: return "Version1";
+    case 2: return "Version2";
+    case 3: return "Version1&2";
+    default: rtr_attrs_warn_1line(nullptr, RTR_MSG_RIP_VERSION_INVALID); return nullptr;
+    }
+}
+
+void rtr_attrs_config_interface_rip_receive_version(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                                    const RtrT_Interface_RIP *RIP_intf_ptr) noexcept {
+    if (!RIP_intf_ptr) return;
+    const char *symbol = rtr_attrs_config_rip_version_to_symbol(RIP_intf_ptr->receive_version);
+    if (symbol && Ets_Obj_Attr_Symbol_Set(RIP_intf_obj_h, "Receive Version", symbol) != 1)
+        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_RECEIVE_VERSION);
+}
+
+void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                    const RtrT_Interface_RIP *RIP_intf_ptr, const char *intf_name) noexcept {
+    FIN("rtr_attrs_config_interface_RIP (RIP_intf_obj_h, rtr_desc_ptr, RIP_intf_ptr, intf_name)");
+    const RtrT_Interface_RIP *rip = RIP_intf_ptr;
+    const EtsT_Obj_Handle row = RIP_intf_obj_h;
+    if (!rip) return;
+    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    if (!rtr_desc_ptr || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0) return;
+    for (const RtrT_RIP_Instance *instance : rtr_list_of<const RtrT_RIP_Instance>(rtr_desc_ptr->rip_instance_lptr))
+        if (rtr_attrs_str_list_intf_name_present(instance->passive_intf_lptr, intf_name))
+            Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+    if (rip->passive == 1) Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
+    if (rip->summarization == 1 && Ets_Obj_Attr_Exists(row, "Route Summarization") == 1)
+        Ets_Obj_Attr_Symbol_Set(row, "Route Summarization", "Enabled");
+    if (rip->cost >= 1 && rip->cost <= 16) Ets_Obj_Attr_Set(row, "Cost", rip->cost);
+    rtr_attrs_config_interface_rip_receive_version(row, rtr_desc_ptr, rip);
+    if (const char *symbol = rtr_attrs_config_rip_version_to_symbol(rip->send_version))
+        if (Ets_Obj_Attr_Symbol_Set(row, "Send Version", symbol) != 1)
+            rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_SEND_VERSION);
+    Ets_Obj_Attr_Symbol_Set(row, "Triggered Extension", rip->triggered == 1 ? "Enabled" : "Disabled");
+    static const char *const modes[] = {"No Filtering", "Split Horizon", "Split Horizon with Poison Reverse"};
+    if (rip->split_horizon >= 0 && rip->split_horizon <= 2)
+        Ets_Obj_Attr_Symbol_Set(row, "Advertisement Mode", modes[rip->split_horizon]);
+    if (rip->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", rip->send_filter_str);
+    if (rip->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", rip->receive_filter_str);
+    if (prg_list_size(rip->offset_list_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Offset Lists") == 1) {
+        rtr_attrs_table_guard table;
+        if (Ets_Obj_Attr_Get(row, "Offset Lists", table.out()) == 1) {
+            Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->offset_list_lptr));
+            int32_t i = 0;
+            for (const RtrT_RIP_Offset_List *entry : rtr_list_of<const RtrT_RIP_Offset_List>(rip->offset_list_lptr)) {
+                EtsT_Obj_Handle r;
+                Ets_Topo_Child_Get(&r, table.get(), ETSC_OBJTYPE_ROW, i++);
+                if (entry->access_list_str) Ets_Obj_Attr_Set(r, "Access List", entry->access_list_str);
+                Ets_Obj_Attr_Set(r, "Offset", entry->offset);
+                Ets_Obj_Attr_Symbol_Set(r, "Direction", entry->direction == 0 ? "In" : "Out");
+            }
+            Ets_Obj_Attr_Set(row, "Offset Lists", table.get());
+        }
+    }
+    if (prg_list_size(rip->neighbor_lptr) > 0 && Ets_Obj_Attr_Exists(row, "Neighbor List") == 1) {
+        rtr_attrs_table_guard table;
+        if (Ets_Obj_Attr_Get(row, "Neighbor List", table.out()) == 1) {
+            Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(rip->neighbor_lptr));
+            int32_t i = 0;
+            for (const char *neighbor : rtr_list_of<const char>(rip->neighbor_lptr)) {
+                EtsT_Obj_Handle r;
+                Ets_Topo_Child_Get(&r, table.get(), ETSC_OBJTYPE_ROW, i++);
+                if (neighbor) Ets_Obj_Attr_Set(r, "Neighbor Address", neighbor);
+            }
+            Ets_Obj_Attr_Set(row, "Neighbor List", table.get());
+        }
+    }
+}
+
+void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
+                                                  RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_RIP_core (rtr_desc_ptr, RIP_intf_comp_h, intf_ptr)");
+    if (!rtr_desc_ptr || !intf_ptr || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0) return;
+    const int32_t index = rtr_attrs_intf_name_match_row_num_get(RIP_intf_comp_h, intf_ptr->name);
+    if (index == -1) return;
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, RIP_intf_comp_h, ETSC_OBJTYPE_ROW, index);
+    if (const RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(intf_ptr))
+        rtr_attrs_config_interface_RIP(row, rtr_desc_ptr, rip, intf_ptr->name);
+}
+
+void rtr_attrs_config_physical_interface_RIP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
+                                             RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_RIP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
+    if (!rtr_desc_ptr || !ip_obj_h_info || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0 || !ip_obj_h_info->rip_flag)
+        return;
+    rtr_attrs_config_physical_interface_RIP_core(rtr_desc_ptr, ip_obj_h_info->rip_intf_info_h, intf_ptr);
+}

@@ -1,0 +1,332 @@
+// Routing-protocol settings of an interface: pools and string categories, Create/Destroy of
+// each record, the EIGRP AS entries, the text setters, and the vendor defaults that depend on
+// the interface's medium, scope, kind and bandwidth.
+#include "core/rtr_intf_protocols.h"
+
+#include <cstring>
+
+#include "core/rtr_interface.h"
+#include "core/rtr_pool.h"
+#include "core/rtr_string.h"
+#include "core/rtr_text.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_Interface_EIGRP, 8);
+RTR_POOL(RtrT_Interface_EIGRP_AS, 8);
+RTR_POOL(RtrT_Interface_IGRP, 16);
+RTR_POOL(RtrT_Interface_ISIS, 1);
+RTR_POOL(RtrT_Interface_OSPF, 16);
+RTR_POOL(RtrT_Interface_RIP, 16);
+
+namespace {
+
+/* Boolean, integer and double default indices of the OSPF settings. */
+constexpr RtrT_Boolean_Default_Values kOspfActiveBool = 5;
+constexpr RtrT_Boolean_Default_Values kOspfDemandBool = 6;
+constexpr RtrT_Boolean_Default_Values kOspfPassiveBool = 7;
+constexpr RtrT_Int_Default_Values kOspfCostInt = 10;
+constexpr RtrT_Int_Default_Values kOspfPriorityInt = 11;
+constexpr RtrT_Int_Default_Values kOspfNetworkTypeInt = 12;
+constexpr RtrT_Double_Default_Values kOspfRetransmitDbl = 0;
+constexpr RtrT_Double_Default_Values kOspfTransmitDelayDbl = 1;
+constexpr RtrT_Double_Default_Values kOspfHelloDbl = 2;
+constexpr RtrT_Double_Default_Values kOspfDeadDbl = 3;
+
+/* Releases a list whose elements are texts or plain blocks, with them. */
+void rtr_intf_proto_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
+
+template <typename T>
+void rtr_intf_proto_text_set(char **field, const char *text) noexcept {
+    rtr_text_replace_unless_equal_with(field, text, [](const char *t) { return rtr_pool_string<T>(t); });
+}
+
+/* An interface counts as a slow link for the EIGRP timers: its bandwidth is set, at most a T1,
+ * and it is frame relay, ATM or serial. */
+bool rtr_intf_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
+    const double bw = intf->bandwidth;
+    if (bw == -1.0 || bw > 1544000.0) return false;
+    const int media = intf->media_type;
+    return media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM || media == RTRC_MEDIA_SERIAL;
+}
+
+} // namespace
+
+/* ---- Create / Destroy ---- */
+
+RtrT_Interface_EIGRP *Rtr_Interface_EIGRP_Create(void) noexcept {
+    FIN("Rtr_Interface_EIGRP_Create ()");
+    RtrT_Interface_EIGRP *eigrp = rtr_pool_alloc<RtrT_Interface_EIGRP>();
+    eigrp->as_lptr = prg_list_create();
+    eigrp->offset_list_lptr = prg_list_create();
+    return eigrp;
+}
+
+void Rtr_Interface_EIGRP_Destroy(RtrT_Interface_EIGRP *eigrp_ptr) noexcept {
+    FIN("Rtr_Interface_EIGRP_Destroy (eigrp_ptr)");
+    if (!eigrp_ptr) return;
+    while (prg_list_size(eigrp_ptr->as_lptr) > 0)
+        Rtr_Interface_EIGRP_AS_Destroy(
+            static_cast<RtrT_Interface_EIGRP_AS *>(prg_list_remove(eigrp_ptr->as_lptr, PRGC_LISTPOS_HEAD)));
+    prg_list_destroy(eigrp_ptr->as_lptr, 0);
+    while (prg_list_size(eigrp_ptr->offset_list_lptr) > 0)
+        Rtr_EIGRP_Offset_List_Destroy(
+            static_cast<RtrT_EIGRP_Offset_List *>(prg_list_remove(eigrp_ptr->offset_list_lptr, PRGC_LISTPOS_HEAD)));
+    prg_list_destroy(eigrp_ptr->offset_list_lptr, 0);
+    prg_mem_free(eigrp_ptr->send_filter_str);
+    prg_mem_free(eigrp_ptr->receive_filter_str);
+    prg_mem_free(eigrp_ptr);
+}
+
+RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_AS_Create(void) noexcept {
+    FIN("Rtr_Interface_EIGRP_AS_Create ()");
+    RtrT_Interface_EIGRP_AS *as = rtr_pool_alloc<RtrT_Interface_EIGRP_AS>();
+    as->summary_lptr = prg_list_create();
+    as->bandwidth_percent = 0.0;
+    as->hello_interval = 5.0;
+    as->hold_time = 15.0;
+    return as;
+}
+
+void Rtr_Interface_EIGRP_AS_Destroy(RtrT_Interface_EIGRP_AS *EIGRP_intf_AS_ptr) noexcept {
+    FIN("Rtr_Interface_EIGRP_AS_Destroy (EIGRP_intf_AS_ptr)");
+    if (!EIGRP_intf_AS_ptr) return;
+    while (prg_list_size(EIGRP_intf_AS_ptr->summary_lptr) > 0) {
+        auto *summary =
+            static_cast<RtrT_EIGRP_Summary_Info *>(prg_list_remove(EIGRP_intf_AS_ptr->summary_lptr, PRGC_LISTPOS_HEAD));
+        Rtr_Interface_EIGRP_Network_Destroy(summary);
+        prg_mem_free(summary);
+    }
+    prg_list_destroy(EIGRP_intf_AS_ptr->summary_lptr, 0);
+    prg_mem_free(EIGRP_intf_AS_ptr->key_chain_str);
+    prg_mem_free(EIGRP_intf_AS_ptr);
+}
+
+RtrT_Interface_IGRP *Rtr_Interface_IGRP_Create(void) noexcept {
+    FIN("Rtr_Interface_IGRP_Create ()");
+    return rtr_pool_alloc<RtrT_Interface_IGRP>();
+}
+
+void Rtr_Interface_IGRP_Destroy(RtrT_Interface_IGRP *igrp_ptr) noexcept {
+    FIN("Rtr_Interface_IGRP_Destroy (igrp_ptr)");
+    if (!igrp_ptr) return;
+    prg_mem_free(igrp_ptr->send_filter_str);
+    prg_mem_free(igrp_ptr->receive_filter_str);
+    prg_mem_free(igrp_ptr);
+}
+
+RtrT_Interface_ISIS *Rtr_Interface_ISIS_Create(void) noexcept {
+    FIN("Rtr_Interface_ISIS_Create ()");
+    RtrT_Interface_ISIS *isis = rtr_pool_alloc<RtrT_Interface_ISIS>();
+    isis->hello_padding[0] = isis->hello_padding[1] = 1;
+    isis->fastflood_threshold[0] = isis->fastflood_threshold[1] = 10;
+    isis->tag = -1;
+    for (int32_t level = 0; level < 2; ++level) rtr_ISIS_level_init(&isis->level[level], level);
+    return isis;
+}
+
+void Rtr_Interface_ISIS_Destroy(RtrT_Interface_ISIS *isis_ptr) noexcept {
+    FIN("Rtr_Interface_ISIS_Destroy (isis_ptr)");
+    if (!isis_ptr) return;
+    prg_mem_free(isis_ptr->send_filter_str);
+    prg_mem_free(isis_ptr->receive_filter_str);
+    prg_mem_free(isis_ptr->process_id_str);
+    prg_mem_free(isis_ptr->level[0].password_str);
+    prg_mem_free(isis_ptr->level[1].password_str);
+    prg_mem_free(isis_ptr);
+}
+
+RtrT_Interface_OSPF *Rtr_Interface_OSPF_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_Interface_OSPF_Create (vendor_os)");
+    RtrT_Interface_OSPF *ospf = rtr_pool_alloc<RtrT_Interface_OSPF>();
+    ospf->active = rdv_boolean_value_get(vendor_os, kOspfActiveBool);
+    ospf->cost = rdv_int_value_get(vendor_os, kOspfCostInt);
+    ospf->te_metric = -1;
+    ospf->priority = rdv_int_value_get(vendor_os, kOspfPriorityInt);
+    ospf->retransmit_interval = rdv_double_value_get(vendor_os, kOspfRetransmitDbl);
+    ospf->transmit_delay = rdv_double_value_get(vendor_os, kOspfTransmitDelayDbl);
+    ospf->hello_interval = rdv_double_value_get(vendor_os, kOspfHelloDbl);
+    ospf->dead_interval = rdv_double_value_get(vendor_os, kOspfDeadDbl);
+    ospf->network_type = rdv_int_value_get(vendor_os, kOspfNetworkTypeInt);
+    ospf->demand_circuit = rdv_boolean_value_get(vendor_os, kOspfDemandBool);
+    ospf->passive = rdv_boolean_value_get(vendor_os, kOspfPassiveBool);
+    return ospf;
+}
+
+void Rtr_Interface_OSPF_Destroy(RtrT_Interface_OSPF *ospf_ptr) noexcept {
+    FIN("Rtr_Interface_OSPF_Destroy (ospf_ptr)");
+    if (!ospf_ptr) return;
+    prg_mem_free(ospf_ptr->send_filter_str);
+    prg_mem_free(ospf_ptr->receive_filter_str);
+    prg_mem_free(ospf_ptr->neighbor_acl_str);
+    prg_mem_free(ospf_ptr->area_str);
+    rtr_intf_proto_list_destroy(ospf_ptr->multi_area_lptr);
+    prg_mem_free(ospf_ptr);
+}
+
+RtrT_Interface_RIP *Rtr_Interface_RIP_Create(void) noexcept {
+    FIN("Rtr_Interface_RIP_Create ()");
+    RtrT_Interface_RIP *rip = rtr_pool_alloc<RtrT_Interface_RIP>();
+    rip->split_horizon = 2;
+    rip->cost = 1;
+    rip->offset_list_lptr = prg_list_create();
+    rip->neighbor_lptr = prg_list_create();
+    return rip;
+}
+
+void Rtr_Interface_RIP_Destroy(RtrT_Interface_RIP *rip_ptr) noexcept {
+    FIN("Rtr_Interface_RIP_Destroy (rip_ptr)");
+    if (!rip_ptr) return;
+    prg_mem_free(rip_ptr->send_filter_str);
+    prg_mem_free(rip_ptr->receive_filter_str);
+    while (prg_list_size(rip_ptr->offset_list_lptr) > 0)
+        Rtr_RIP_Offset_List_Destroy(
+            static_cast<RtrT_RIP_Offset_List *>(prg_list_remove(rip_ptr->offset_list_lptr, PRGC_LISTPOS_TAIL)));
+    prg_list_destroy(rip_ptr->offset_list_lptr, 0);
+    rtr_intf_proto_list_destroy(rip_ptr->neighbor_lptr);
+    prg_mem_free(rip_ptr);
+}
+
+/* ---- EIGRP ---- */
+
+RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(int as, RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_EIGRP_Cisco_Intf_AS_Create (as, intf_ptr)");
+    RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(intf_ptr);
+    if (!eigrp) return nullptr;
+    RtrT_Interface_EIGRP_AS *entry = Rtr_Interface_EIGRP_AS_Create();
+    entry->as_number = as;
+    entry->bandwidth_percent = 50.0;
+    entry->hello_interval = -1.0;
+    entry->hold_time = -1.0;
+    entry->split_horizon = 1;
+    entry->vendor_flag = 1;
+    prg_list_insert(eigrp->as_lptr, entry, PRGC_LISTPOS_TAIL);
+    return entry;
+}
+
+void Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(RtrT_Interface_EIGRP_AS *EIGRP_intf_AS_ptr,
+                                                           const char *authentication_key_chain_str) noexcept {
+    FIN("Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set (EIGRP_intf_AS_ptr, authentication_key_chain_str)");
+    if (!EIGRP_intf_AS_ptr || !authentication_key_chain_str) return;
+    rtr_intf_proto_text_set<RtrT_Interface_EIGRP_AS>(&EIGRP_intf_AS_ptr->key_chain_str, authentication_key_chain_str);
+}
+
+void Rtr_Interface_EIGRP_Network_Destroy(RtrT_EIGRP_Summary_Info *eigrp_network_ptr) noexcept {
+    FIN("Rtr_Interface_EIGRP_Network_Destroy (eigrp_network_ptr)");
+    if (!eigrp_network_ptr) return;
+    prg_mem_free(eigrp_network_ptr->mask_str);
+    prg_mem_free(eigrp_network_ptr->second_str);
+}
+
+void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults (intf_ptr)");
+    RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Access(intf_ptr);
+    if (!eigrp) return;
+    double hello = 5.0, hold = 15.0;
+    if (rtr_intf_eigrp_slow_link(intf_ptr)) {
+        const int kind = intf_ptr->kind;
+        switch (intf_ptr->scope) {
+        case 0:
+            if (kind == RTRC_INTF_PHYSICAL || kind == RTRC_INTF_LOGICAL_SUBINTERFACE) hello = 60.0, hold = 180.0;
+            break;
+        case 1: break;
+        case 2: hello = 60.0, hold = 180.0; break;
+        default: return; /* an unknown scope on a slow link: leave the entries alone */
+        }
+    }
+    for (int32_t i = 0; i < prg_list_size(eigrp->as_lptr); ++i) {
+        auto *entry = static_cast<RtrT_Interface_EIGRP_AS *>(prg_list_access(eigrp->as_lptr, i));
+        if (!entry) continue;
+        if (entry->hello_interval == -1.0) entry->hello_interval = hello;
+        if (entry->hold_time == -1.0) entry->hold_time = hold;
+    }
+}
+
+/* ---- IS-IS ---- */
+
+void Rtr_Interface_ISIS_Level_Password_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int level,
+                                           const char *password_str) noexcept {
+    FIN("Rtr_Interface_ISIS_Level_Password_Set (ISIS_intf_ptr, level, password_str)");
+    if (!ISIS_intf_ptr || !password_str || level < 0 || level > 1) return;
+    rtr_intf_proto_text_set<RtrT_Interface_ISIS>(&ISIS_intf_ptr->level[level].password_str, password_str);
+}
+
+void Rtr_Interface_ISIS_Level_Password_Reset(RtrT_Interface_ISIS *ISIS_intf_ptr, int level) noexcept {
+    FIN("Rtr_Interface_ISIS_Level_Password_Reset (ISIS_intf_ptr, level)");
+    if (!ISIS_intf_ptr || level < 0 || level > 2) return;
+    for (int32_t l = 0; l < 2; ++l)
+        if (level == 2 || level == l) rtr_text_free(&ISIS_intf_ptr->level[l].password_str);
+}
+
+void Rtr_Interface_ISIS_Process_ID_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, const char *process_id_str) noexcept {
+    FIN("Rtr_Interface_ISIS_Process_ID_Set (ISIS_intf_ptr, process_id_str)");
+    if (!ISIS_intf_ptr || !process_id_str) return;
+    if (ISIS_intf_ptr->process_id_str && std::strcmp(ISIS_intf_ptr->process_id_str, process_id_str) == 0) return;
+    rtr_text_free(&ISIS_intf_ptr->process_id_str);
+    if (*process_id_str) ISIS_intf_ptr->process_id_str = rtr_pool_string<RtrT_Interface_ISIS>(process_id_str);
+}
+
+void Rtr_Interface_ISIS_Process_ID_Reset(RtrT_Interface_ISIS *ISIS_intf_ptr, const char *process_id_str) noexcept {
+    FIN("Rtr_Interface_ISIS_Process_ID_Reset (ISIS_intf_ptr, process_id_str)");
+    if (!ISIS_intf_ptr || !ISIS_intf_ptr->process_id_str) return;
+    if (rtr_string_match_possible_empty(ISIS_intf_ptr->process_id_str, process_id_str))
+        rtr_text_free(&ISIS_intf_ptr->process_id_str);
+}
+
+int Rtr_Interface_ISIS_Interface_Type_Get(const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+    return ISIS_intf_ptr ? ISIS_intf_ptr->interface_type : 0;
+}
+
+void Rtr_Interface_ISIS_Interface_Type_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int interface_type) noexcept {
+    if (ISIS_intf_ptr) ISIS_intf_ptr->interface_type = interface_type;
+}
+
+void Rtr_Interface_ISIS_Default_Interface_Type_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int media_type) noexcept {
+    FIN("Rtr_Interface_ISIS_Default_Interface_Type_Set (ISIS_intf_ptr, media_type)");
+    switch (media_type) {
+    case RTRC_MEDIA_FDDI:
+    case RTRC_MEDIA_ETHERNET:
+    case RTRC_MEDIA_TOKEN_RING:
+    case RTRC_MEDIA_VLAN:
+    case RTRC_MEDIA_NOT_NAMED:
+    case RTRC_MEDIA_ETHERCHANNEL: Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 1); break;
+    default: Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 0); break;
+    }
+}
+
+/* ---- OSPF ---- */
+
+int Rtr_Interface_OSPF_Network_Type_Get(const RtrT_Interface_OSPF *OSPF_intf_ptr) noexcept {
+    return OSPF_intf_ptr ? OSPF_intf_ptr->network_type : -1;
+}
+
+void Rtr_Interface_OSPF_Network_Type_Set(RtrT_Interface_OSPF *OSPF_intf_ptr, int network_type) noexcept {
+    if (OSPF_intf_ptr) OSPF_intf_ptr->network_type = network_type;
+}
+
+void Rtr_Interface_OSPF_Default_Network_Type_Set(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_OSPF_Default_Network_Type_Set (intf_ptr)");
+    RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf_ptr);
+    if (!ospf) return;
+    int type = -1;
+    if (intf_ptr->scope == 1) {
+        type = 0;
+    } else if (intf_ptr->scope == 2) {
+        type = 3;
+    } else {
+        switch (intf_ptr->media_type) {
+        case RTRC_MEDIA_FRAME_RELAY:
+        case RTRC_MEDIA_ATM: type = 3; break;
+        case RTRC_MEDIA_FDDI:
+        case RTRC_MEDIA_ETHERNET:
+        case RTRC_MEDIA_TOKEN_RING:
+        case RTRC_MEDIA_VLAN:
+        case RTRC_MEDIA_NOT_NAMED:
+        case RTRC_MEDIA_ETHERCHANNEL: type = 1; break;
+        case RTRC_MEDIA_SERIAL:
+        case RTRC_MEDIA_LOOPBACK:
+        case RTRC_MEDIA_MULTILINK: type = 0; break;
+        default: type = -1; break;
+        }
+    }
+    Rtr_Interface_OSPF_Network_Type_Set(ospf, type);
+}

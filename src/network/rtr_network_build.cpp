@@ -1,0 +1,181 @@
+/* The network build sequence of a run and the network-browser threshold. */
+#include "network/rtr_network_build.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/rtr_layer2.h"
+#include "dci_link.h"
+#include "ets_dbox.h"
+#include "ets_layout.h"
+#include "ets_project.h"
+#include "ets_topo.h"
+#include "import/rtr_options.h"
+#include "import/rtr_state.h"
+#include "import/rtr_summary.h"
+#include "network/rtr_network_import_services.h"
+#include "network/rtr_network_layout.h"
+#include "network/rtr_network_messages.h"
+#include "network/rtr_network_tovisi.h"
+#include "network/rtr_pvc.h"
+#include "prg_pref.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+VosT_Date rtr_now() noexcept {
+    VosT_Date now = 0;
+    Vos_Date_Current_Get(&now);
+    return now;
+}
+
+std::string rtr_name_of(EtsT_Obj_Handle h) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Get(h, "name", buf) == 1 ? std::string(buf) : std::string();
+}
+
+/* Applies the run's model-assistant files: the CDP-neighbour file first and alone, then the rest. */
+void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
+    if (prg_list_size(state_ptr->assist_file_lptr) == 0) return;
+    char cdp_name[2048] = "";
+    Ets_Project_And_Scenario_Name_Get(cdp_name);
+    const size_t used = std::strlen(cdp_name);
+    std::snprintf(cdp_name + used, sizeof cdp_name - used, "%.1023s", "-cdp_neighbors");
+    for (int32_t i = 0, n = prg_list_size(state_ptr->assist_file_lptr); i < n; ++i) {
+        const char *file = static_cast<const char *>(prg_list_access(state_ptr->assist_file_lptr, i));
+        if (!file || std::strcmp(file, cdp_name) != 0) continue;
+        prg_list_remove(state_ptr->assist_file_lptr, i);
+        /* The run state's list does not own its paths; the one-entry list takes this one over. */
+        PrgT_List *alone = prg_list_create();
+        prg_list_insert(alone, const_cast<char *>(file), -1);
+        Ets_Ma_Files_Apply(alone, nullptr, nullptr, 0);
+        prg_list_destroy(alone, 0);
+        break;
+    }
+    if (prg_list_size(state_ptr->assist_file_lptr) > 0) Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, nullptr, nullptr, 0);
+}
+
+} // namespace
+
+extern "C" void Rtr_Network_Show_Network_Browser(int num_nodes) noexcept {
+    FIN("Rtr_Network_Show_Network_Browser (num_nodes)");
+    int32_t threshold = -1;
+    prg_env_attr_value_get(2, "show_network_browser_threshold", &threshold);
+    if (threshold != -1 && num_nodes > threshold) Ets_Command_Builtin_Exec("nt_network_browser_show");
+}
+
+void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
+    FIN("rtr_network_from_state_build (state_ptr)");
+    if (!state_ptr) return;
+    EtsT_Obj_Handle model, top, remembered = Ets_Obj_Invalid_Get(nullptr);
+    Ets_Model_Current_Get(&model, 0);
+    if (RtrE_Incremental_Import) Ets_Nt_Subnet_Current_Get(&remembered, model);
+
+    VosT_Date start = rtr_now();
+    Rtr_Summary_Temp_Hold_Set();
+    Rtr_Summary_From_Hold_Retrive();
+    rtr_network_timing_log(RTR_MSG_NODE_IMPORT_TIME, RTR_MSG_NODE_IMPORT_LABEL, rtr_now() - start);
+
+    Ets_Topo_Top_Get(&top, model);
+    Dci_Object_Creation_Attributes_Set(top, "DCI Import", "DCI.Configuration");
+
+    EtsT_Obj_Handle network = top;
+    int32_t node_count = 0;
+    if (!RtrE_Incremental_Import) {
+        Ets_Topo_Child_Get(&network, top, ETSC_OBJTYPE_SUBNET, 0);
+        node_count = Ets_Topo_Child_Count_Get(network, ETSC_OBJTYPE_NODE);
+    } else {
+        /* The nodes of the whole model stand for the network in an incremental run. */
+        node_count = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
+    }
+
+    start = rtr_now();
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        rtr_state_dci_over_tovisi_link_connect(model);
+    } else {
+        if (prg_list_size(state_ptr->assist_file_lptr) > 0)
+            Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
+        Dci_Link_Infer(RtrE_Full_Mesh_PVC_Create, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+        if (RtrE_Full_Mesh_PVC_Create) {
+            EtsT_Obj_List *pvcs =
+                Dci_PVC_Infer(state_ptr->imported_devices_hptr, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+            rtr_attrs_config_pvcs(state_ptr, pvcs ? pvcs : nullptr);
+            Ets_Obj_List_Destroy(pvcs);
+        }
+        if (PrgT_String_Hash_Table *aggr = Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Get()) {
+            prg_string_hash_table_free_proc(aggr, Dci_Link_Infer_Node_Intf_Destroy_Void);
+            Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Set(nullptr);
+        }
+    }
+    rtr_network_timing_log(RTR_MSG_SETTING_ATTRS_TIME, nullptr, rtr_now() - start);
+
+    Ets_Nt_Subnet_Current_Set(network);
+    Ets_Nt_Subnet_Grid_Properties_Set(network, 1238, 4567);
+    if (RtrE_Tunnel_Cloud_Create) {
+        Dci_Post_Op_Tunnel_Clouds_Create(Dci_Link_Infer_Current_Graph_Get(), Dci_Link_Infer_Current_Graph_ID_Get());
+        Dci_Tunnel_Cloud_Attrs_Set();
+    }
+    rtr_network_ma_files_apply(state_ptr);
+
+    if (RtrE_EBGP_Node_Create || RtrE_Edge_LAN_Create) {
+        start = rtr_now();
+        if (RtrE_Incremental_Import) {
+            EtsT_Obj_List *subnets = Ets_Obj_List_Create();
+            Ets_Topo_Child_List_Get(top, ETSC_OBJTYPE_SUBNET, subnets);
+            for (int32_t i = 0, n = Ets_Obj_List_Count_Get(subnets); i < n; ++i) {
+                EtsT_Obj_Handle s = Ets_Obj_List_Object_Get(nullptr, subnets, i);
+                if (Vos_String_Case_Insens_Equal(rtr_name_of(s).c_str(), "Imported Network")) {
+                    Ets_Nt_Subnet_Current_Set(s);
+                    break;
+                }
+            }
+            Ets_Obj_List_Destroy(subnets);
+        }
+        if (RtrE_EBGP_Node_Create) {
+            if (RtrE_DCI_Ebgp_Topo_Pref_Type == 0) Dci_Ext_As_Creation();
+            else Dci_Ext_As_Core_Topo_Creation(RtrE_DCI_Ebgp_Topo_Pref_Type == 1 ? 1 : 0);
+        }
+        if (RtrE_Edge_LAN_Create) Dci_Edge_Lan_Creation_All();
+        if (RtrE_Incremental_Import) {
+            Ets_Nt_Subnet_Current_Set(network);
+            rtr_state_remove_unconnected_inferred_devices(model);
+        }
+        rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, rtr_now() - start);
+    }
+
+    Rtr_Network_Show_Network_Browser(node_count);
+
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
+        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create)
+            tovisi_subnet_layout(model, top, nullptr);
+        if (state_ptr->existing_obj_lptr) {
+            prg_list_destroy(state_ptr->existing_obj_lptr, 1);
+            state_ptr->existing_obj_lptr = nullptr;
+        }
+        Ets_Nt_Subnet_Current_Set(remembered);
+    } else {
+        tovisi_Location_Info_Present = 0;
+        rtr_check_ma_for_logical_subnet_use(state_ptr->assist_file_lptr);
+        rtr_network_build_model_layout(state_ptr->existing_obj_lptr);
+    }
+    Ets_Nt_Subnet_Grid_Properties_Set(network, 1235, 2345);
+    rtr_network_build_ma_files_apply_after_layout(state_ptr);
+    rtr_core_network_vlan_attrs_set();
+    rtr_attrs_config_pvcs(state_ptr, nullptr);
+    if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) rtr_network_dci_over_tovisi_l2_map_configure(nullptr);
+
+    EtsT_Obj_Handle focus = Dci_Get_Nonempty_Subnet_To_Focus(top);
+    if (!Ets_Obj_Invalid(focus)) Ets_Nt_Subnet_Current_Set(focus);
+    Dci_Utilitity_set_view_coords(top);
+}
+
+void rtr_network_model_construct(RtrT_State *state_ptr) noexcept {
+    FIN("rtr_network_model_construct (state_ptr)");
+    rtr_network_from_state_build(state_ptr);
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->end_time = rtr_now();
+    if (Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0) dci_link_infer_ia_dbox_launch();
+    Dci_Link_Infer_Mem_Cleanup();
+    rtr_network_import_complete_callback(state_ptr);
+}

@@ -1,0 +1,152 @@
+// The network build sequence and the layout: order of the steps, timing messages, the network
+// browser threshold, model-assistant files (CDP-neighbour file first), default extent and scaling.
+#include <cstdio>
+#include <fstream>
+
+#include "ets_project.h"
+#include "import/rtr_state.h"
+#include "import/rtr_summary.h"
+#include "network/rtr_network_build.h"
+#include "network/rtr_network_layout.h"
+#include "network/rtr_network_messages.h"
+#include "network_fixture.h"
+#include "prg_pref.h"
+
+namespace network_test {
+namespace {
+
+class Build : public NetworkTest {
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        state_ = Rtr_State_Create();
+        Ets_Topo_Subnet_Create(&net_, top_, "Imported Network");
+        saved_incremental_ = RtrE_Incremental_Import;
+        RtrE_Incremental_Import = 0;
+    }
+    void TearDown() override {
+        RtrE_Incremental_Import = saved_incremental_;
+        Rtr_State_Destroy(state_);
+        NetworkTest::TearDown();
+    }
+    RtrT_State *state_ = nullptr;
+    EtsT_Obj_Handle net_{};
+    VosT_Boolean saved_incremental_ = 0;
+};
+
+TEST_F(Build, LinksLayoutAndMessages) {
+    EtsT_Obj_Handle a = node("r1", net_), b = node("r2", net_);
+    row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+    row(b, "Serial0/0", "10.1.1.2", "255.255.255.252");
+    rtr_network_from_state_build(state_);
+    EXPECT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:Serial0/0"});
+    EXPECT_EQ(text(a, "creation source"), "DCI Import");
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Node import using Incr Import took less than 1s"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Setting attributes took"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Layout of subnet(s) took"), 1);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Import Options took"), 0);
+    // The other subnets first (here the top object), the imported network by the scaling step.
+    ASSERT_GE(Ets_Layout_Count_Get(), 2);
+    EXPECT_STREQ(Ets_Layout_Nth_Get(0), "top");
+    EXPECT_STREQ(Ets_Layout_Nth_Get(1), "Imported Network");
+    // Fewer than 4 nodes: the default extent, then stretched to the 1200 x 800 view and doubled.
+    const double s = 0.00269500370022;
+    EXPECT_DOUBLE_EQ(real(net_, "y span"), 2 * (2 * s));
+    EXPECT_DOUBLE_EQ(real(net_, "x span"), 2 * (1200.0 / 800.0 * 2 * s));
+    EXPECT_NE(real(a, "x position"), real(b, "x position"));
+}
+
+TEST_F(Build, TimingTextForms) {
+    struct Case {
+        int32_t seconds;
+        const char *text;
+    } cases[] = {{75, "DCI: Import Options took 1m 15s"}, {59, "DCI: Import Options took 59s"},
+                 {0, "DCI: Import Options took less than 1s"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Ets_Msg_Entries_Clear();
+        rtr_network_timing_log(RTR_MSG_IMPORT_OPTIONS_TIME, nullptr, c.seconds);
+        EXPECT_EQ(Ets_Msg_Entries_Count_Containing(c.text), 1);
+    }
+    rtr_network_timing_log(RTR_MSG_NODE_IMPORT_TIME, RTR_MSG_NODE_IMPORT_LABEL, 61);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Node import using Incr Import took 1m 1s"), 1);
+}
+
+TEST_F(Build, ImportOptionsStepRunsOnlyWhenAsked) {
+    const VosT_Boolean saved = RtrE_EBGP_Node_Create;
+    RtrE_EBGP_Node_Create = 1;
+    rtr_network_from_state_build(state_);
+    RtrE_EBGP_Node_Create = saved;
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Import Options took"), 1);
+    EXPECT_EQ(Dci_Link_Service_Calls_Get("Dci_Ext_As_Creation") + Dci_Link_Service_Calls_Get("Dci_Ext_As_Core_Topo_Creation(1)") +
+                  Dci_Link_Service_Calls_Get("Dci_Ext_As_Core_Topo_Creation(0)"),
+              1);
+}
+
+TEST_F(Build, CdpNeighbourFileIsAppliedFirstAndAlone) {
+    char name[1024] = "";
+    Ets_Project_And_Scenario_Name_Get(name);
+    std::string cdp = std::string(name) + "-cdp_neighbors";
+    prg_list_insert(state_->assist_file_lptr, const_cast<char *>("other.ma"), -1);
+    prg_list_insert(state_->assist_file_lptr, const_cast<char *>(cdp.c_str()), -1);
+    rtr_network_from_state_build(state_);
+    // Layer-2 link specifications, then the CDP file alone, then the rest, then the four blocks after layout.
+    ASSERT_GE(Dci_Link_Service_Calls_Get("Ets_Ma_Files_Apply"), 3);
+    EXPECT_STREQ(Dci_Ma_Apply_Call_Block_Get(0), "link_specifications");
+    EXPECT_STREQ(Dci_Ma_Apply_Call_Block_Get(1), "");
+    EXPECT_EQ(Dci_Ma_Apply_Call_File_Get(1), cdp);
+    EXPECT_STREQ(Dci_Ma_Apply_Call_File_Get(2), "other.ma");
+    EXPECT_STREQ(Dci_Ma_Apply_Call_Block_Get(3), "object_attributes");
+    EXPECT_EQ(prg_list_size(state_->assist_file_lptr), 1);
+}
+
+TEST_F(Build, NetworkBrowserThreshold) {
+    EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 0);
+    Rtr_Network_Show_Network_Browser(100000); // no threshold set: stays closed
+    EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 0);
+    int32_t threshold = 10;
+    if (prg_preference_value_set(2, "DCI", "show_network_browser_threshold", "", 0, &threshold) == 0) GTEST_SKIP();
+    Rtr_Network_Show_Network_Browser(10);
+    EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 0);
+    Rtr_Network_Show_Network_Browser(11);
+    EXPECT_EQ(Dci_Link_Service_Calls_Get("nt_network_browser_show"), 1);
+    prg_preference_remove("DCI", "show_network_browser_threshold");
+}
+
+TEST_F(Build, DefaultSpanAndSubnetSpecificationsTurnOffLogicalSubnets) {
+    EXPECT_DOUBLE_EQ(rtr_network_default_subnet_span_get(3), 0.00269500370022);
+    EXPECT_DOUBLE_EQ(rtr_network_default_subnet_span_get(4), 0.01796669133484);
+    const char *path = "larch_subnet_spec.ma";
+    {
+        std::ofstream out(path);
+        out << "subnet_specifications\n  a b c\n";
+    }
+    PrgT_List *files = prg_list_create();
+    prg_list_insert(files, const_cast<char *>(path), -1);
+    rtr_check_ma_for_logical_subnet_use(files);
+    EXPECT_EQ(rtr_ma_file_loc_info_set, 1);
+    const VosT_Boolean saved = RtrE_Use_Logical_Subnets;
+    RtrE_Use_Logical_Subnets = 1;
+    rtr_resize_subnet_span(net_, nullptr);
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) EXPECT_EQ(summary->logical_subnets_created, 0);
+    RtrE_Use_Logical_Subnets = saved;
+    rtr_check_ma_for_logical_subnet_use(nullptr);
+    EXPECT_EQ(rtr_ma_file_loc_info_set, 0);
+    prg_list_destroy(files, 0);
+    std::remove(path);
+}
+
+TEST_F(Build, NoImportedNetworkStillLaysOutTheRest) {
+    Ets_Model_New(&model_, "bare");
+    Ets_Topo_Top_Get(&top_, model_);
+    EtsT_Obj_Handle site;
+    Ets_Topo_Subnet_Create(&site, top_, "Site");
+    Ets_Msg_Entries_Clear();
+    rtr_network_build_model_layout(nullptr);
+    EXPECT_EQ(Ets_Layout_Count_Get(), 2); // "Site", then "top"
+    EXPECT_STREQ(Ets_Layout_Nth_Get(0), "Site");
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI: Layout of subnet(s)"), 0);
+}
+
+} // namespace
+} // namespace network_test

@@ -1,0 +1,124 @@
+// The "Import Information" table: creation of row 0, one file row per type, rewrites in place,
+// malformed input, and the configlet bookkeeping per file type.
+#include "configlet/rgc_import_info.h"
+#include "network/rtr_import_info.h"
+#include "network_fixture.h"
+
+namespace network_test {
+namespace {
+
+class ImportInfo : public NetworkTest {
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        n_ = node("r1");
+    }
+    std::string file(int r, const char *col) {
+        return text(n_, "Import Information [0].Files [" + std::to_string(r) + "]." + col);
+    }
+    EtsT_Obj_Handle n_{};
+};
+
+TEST_F(ImportInfo, FirstLayer2RowCreatesTheTable) {
+    rtr_network_build_layer2_import_information_field_add(n_, "Cisco Systems;/cfg/r1.cfg;Jan 1 2026");
+    EXPECT_EQ(integer(n_, "Import Information.count"), 1);
+    EXPECT_EQ(text(n_, "Import Information [0].Type"), "Full");
+    EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Cisco Systems");
+    EXPECT_EQ(integer(n_, "Import Information [0].Files.count"), 1);
+    EXPECT_EQ(file(0, "Type"), "Configuration");
+    EXPECT_EQ(integer(n_, "Import Information [0].Files [0].Type"), 0);
+    EXPECT_EQ(file(0, "File"), "/cfg/r1.cfg");
+    EXPECT_EQ(file(0, "Description"), "Configuration file import");
+    EXPECT_EQ(file(0, "Timestamp"), "Jan 1 2026");
+}
+
+TEST_F(ImportInfo, RowsPerFileType) {
+    struct Case {
+        const char *name;
+        void (*write)(EtsT_Obj_Handle, const char *);
+        const char *type, *description;
+        int code;
+        bool configlet;
+    } cases[] = {
+        {"configuration", [](EtsT_Obj_Handle h, const char *s) { rtr_network_build_import_information_field_add(h, s, 0); },
+         "Configuration", "Configuration file import", 0, true},
+        {"layer 3", [](EtsT_Obj_Handle h, const char *s) { rtr_network_build_import_information_field_add(h, s, 1); },
+         "Configuration (Layer 3)", "Configuration file import", 1, true},
+        {"forwarding table", rtr_network_build_ot_file_information_field_add, "Forwarding Table",
+         "Forwarding Table Information File", 2, false},
+        {"secondary", rtr_network_build_layer3_sec_import_information_field_add, "Configuration (Layer 3) Secondary",
+         "Configuration file import for dual MSFC device", 3, true},
+        {"fwsm", rtr_network_build_fwsm_import_information_field_add, "Configuration (FWSM)", "Configuration file import",
+         4, true},
+        {"arp table", rtr_network_build_arp_file_information_field_add, "ARP Table", "ARP Table Information File", 5,
+         false},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t before = rgc_cgt_configlet_info_calls_get();
+        c.write(n_, (std::string("Juniper Networks;f") + std::to_string(row) + ";d").c_str());
+        EXPECT_EQ(rgc_cgt_configlet_info_calls_get() - before, c.configlet ? 1 : 0);
+        EXPECT_EQ(file(row, "Type"), c.type);
+        EXPECT_EQ(integer(n_, "Import Information [0].Files [" + std::to_string(row) + "].Type"), c.code);
+        EXPECT_EQ(file(row, "Description"), c.description);
+        EXPECT_EQ(file(row, "File"), "f" + std::to_string(row));
+        ++row;
+    }
+    EXPECT_EQ(integer(n_, "Import Information [0].Files.count"), 6);
+    EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Juniper Networks");
+}
+
+TEST_F(ImportInfo, SameTypeAgainOverwritesAndVendorStays) {
+    rtr_network_build_import_information_field_add(n_, "Juniper and Cisco;a;1", 0);
+    EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Cisco Systems");
+    rtr_network_build_ot_file_information_field_add(n_, "x;ot;2");
+    rtr_network_build_import_information_field_add(n_, "Juniper Networks;b;3", 0);
+    EXPECT_EQ(integer(n_, "Import Information [0].Files.count"), 2);
+    EXPECT_EQ(file(0, "File"), "b");
+    EXPECT_EQ(file(0, "Timestamp"), "3");
+    EXPECT_EQ(file(1, "File"), "ot");
+    EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Cisco Systems");
+}
+
+TEST_F(ImportInfo, MalformedAndExtraFields) {
+    rtr_network_build_import_information_field_add(n_, "Cisco;only-two", 0);
+    EXPECT_EQ(integer(n_, "Import Information.count"), 0);
+    rtr_network_build_import_information_field_add(n_, nullptr, 0);
+    EXPECT_EQ(integer(n_, "Import Information.count"), 0);
+    rtr_network_build_import_information_field_add(n_, "Other;a;b;c", 0);
+    EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Generic");
+    EXPECT_EQ(file(0, "File"), "a");
+    EXPECT_EQ(file(0, "Timestamp"), "b");
+    // A file name holding ";" is cut there; the next piece becomes the timestamp.
+    rtr_network_build_ot_file_information_field_add(n_, "Cisco;we;ird;date");
+    EXPECT_EQ(file(1, "File"), "we");
+    EXPECT_EQ(file(1, "Timestamp"), "ird");
+}
+
+TEST_F(ImportInfo, UnreadableTypeCountsAsConfiguration) {
+    rtr_network_build_ot_file_information_field_add(n_, "Cisco;ot;d");
+    Ets_Obj_Attr_Set(n_, "Import Information [0].Files.count", 2); // row 1 has the default type
+    rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;sec;d");
+    EXPECT_EQ(integer(n_, "Import Information [0].Files.count"), 3);
+    rtr_network_build_import_information_field_add(n_, "Cisco;cfg;d", 0);
+    EXPECT_EQ(integer(n_, "Import Information [0].Files.count"), 3);
+    EXPECT_EQ(file(1, "File"), "cfg");
+}
+
+TEST_F(ImportInfo, ReadersFindTheRows) {
+    rtr_network_build_import_information_field_add(n_, "Cisco;c.cfg;Jan 2 2026", 1);
+    char f[64] = "", ts[64] = "", vendor[64] = "";
+    EXPECT_EQ(rgc_import_info_get(n_, 1, vendor, f, ts, sizeof f), 1);
+    EXPECT_STREQ(f, "c.cfg");
+    EXPECT_STREQ(ts, "Jan 2 2026");
+    EXPECT_STREQ(vendor, "Cisco Systems");
+    EXPECT_EQ(rgc_import_info_get(n_, 0, nullptr, f, nullptr, sizeof f), 0);
+    int32_t config = 0, l3 = 0;
+    rgc_import_info_file_type_check(n_, &config, &l3);
+    EXPECT_EQ(config, 0);
+    EXPECT_EQ(l3, 1);
+}
+
+} // namespace
+} // namespace network_test

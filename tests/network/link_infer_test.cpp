@@ -1,0 +1,148 @@
+// Link inference from shared IP subnets: point-to-point links, LAN switches, what takes no
+// part, PVCs from the PVC mapping table and their full mesh.
+#include <algorithm>
+
+#include "core/rtr_address.h"
+#include "core/rtr_layer2.h"
+#include "network_fixture.h"
+
+namespace network_test {
+namespace {
+
+class LinkInfer : public NetworkTest {
+protected:
+    void TearDown() override {
+        if (pvc_) Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(pvc_);
+        NetworkTest::TearDown();
+    }
+    /* Maps `far` on "<router>\t<intf>" in a PVC mapping table of the test's own. */
+    void map(const char *router, const char *intf, const char *far) {
+        if (!pvc_) pvc_ = prg_string_hash_table_create(64, 64);
+        Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(pvc_, router, intf);
+        if (far)
+            Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(pvc_, router, intf, Rtr_Address_String_To_Value(far), 0);
+    }
+    EtsT_Obj_Handle link(int i) { return Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, i); }
+    PrgT_String_Hash_Table *pvc_ = nullptr;
+};
+
+TEST_F(LinkInfer, PointToPointLinkOnceWithBothEndsRight) {
+    EtsT_Obj_Handle a = node("r1"), b = node("r2");
+    row(a, "Loopback0", "1.1.1.1", "255.255.255.255", "Loopback Interfaces");
+    row(a, "FastEthernet0/0", "192.168.0.1", "255.255.255.0");
+    row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+    row(b, "Serial1/0", "10.1.1.2", "255.255.255.252");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 1);
+    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0"});
+    EtsT_Obj_Handle l = link(0);
+    EXPECT_EQ(text(l, "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)");
+    EXPECT_EQ(text(l, "model"), "ppp_adv");
+    EXPECT_EQ(text(l, "creation source"), "DCI Import");
+    EXPECT_EQ(text(l, "creation data"), "DCI.Inferred");
+    EXPECT_EQ(text(l, "transmitter a"), "r1.pt_1_0"); // row 1 of "Interface Information"
+    EXPECT_EQ(text(l, "transmitter b"), "r2.pt_0_0");
+}
+
+TEST_F(LinkInfer, WhatMakesNoLink) {
+    struct Case {
+        const char *name;
+        const char *addr_b, *mask_b, *status_b, *table_b;
+    } cases[] = {
+        {"other subnet", "10.1.2.2", "255.255.255.252", nullptr, "Interface Information"},
+        {"host mask", "10.1.1.2", "255.255.255.255", nullptr, "Interface Information"},
+        {"shut down", "10.1.1.2", "255.255.255.252", "Shutdown", "Interface Information"},
+        {"no address", "No IP Address", "Auto Assigned", nullptr, "Interface Information"},
+        {"loopback", "10.1.1.2", "255.255.255.252", nullptr, "Loopback Interfaces"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Model_New(&model_, "case");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle a = node("r1"), b = node("r2");
+        row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+        row(b, "Serial1/0", c.addr_b, c.mask_b, c.table_b, c.status_b);
+        EXPECT_EQ(Dci_Link_Infer(0, nullptr), 0);
+        EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 0);
+    }
+}
+
+TEST_F(LinkInfer, LanOfThreeGetsAnInferredSwitch) {
+    EtsT_Obj_Handle net;
+    Ets_Topo_Subnet_Create(&net, top_, "Imported Network");
+    EtsT_Obj_Handle a = node("r1", net), b = node("r2", net), c = node("r3", net);
+    row(a, "Gi0/0", "10.0.0.1", "255.255.255.0");
+    row(b, "Gi0/0", "10.0.0.2", "255.255.255.0", "Aggregate Interfaces");
+    int p = row(c, "Gi0/1", "No IP Address", "Auto Assigned");
+    subrow(c, p, "Gi0/1.5", "10.0.0.3", "255.255.255.0");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 3);
+    EtsT_Obj_Handle sw;
+    Ets_Topo_Node_Find(&sw, model_, "10_0_0_0/24");
+    ASSERT_FALSE(Ets_Obj_Invalid(sw));
+    EXPECT_EQ(text(sw, "creation data"), "DCI.Inferred");
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(net, ETSC_OBJTYPE_NODE), 4);
+    std::vector<std::string> ends = link_ends();
+    EXPECT_EQ(ends, (std::vector<std::string>{"r1:Gi0/0|10_0_0_0/24:pt_0", "r2:Gi0/0|10_0_0_0/24:pt_1",
+                                              "r3:Gi0/1.5|10_0_0_0/24:pt_2"}));
+    EXPECT_EQ(text(link(0), "name"), "r1 / Gi0/0 (10_0_0_1) <-> 10_0_0_0/24");
+    EXPECT_EQ(text(link(0), "model"), "1000BaseX");
+    EXPECT_EQ(text(link(2), "transmitter a"), "r3.pt_0_0");
+    EXPECT_EQ(text(link(2), "transmitter b"), "10_0_0_0/24.pt_2");
+}
+
+TEST_F(LinkInfer, PvcsFromTheMappingTableAndTheFullMesh) {
+    EtsT_Obj_Handle a = node("r1"), b = node("r2"), c = node("r3");
+    row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
+    row(b, "ATM1/0", "10.9.0.2", "255.255.255.0");
+    row(c, "Serial2/0", "10.9.0.3", "255.255.255.0");
+    map("r1", "Serial0/0", "10.9.0.2");
+    map("r2", "ATM1/0", "10.9.0.1"); // the same PVC from the other side: made once
+    map("r3", "Serial2/0", nullptr);
+    EXPECT_EQ(Dci_Link_Infer(1, pvc_), 1);
+    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0"});
+    EXPECT_EQ(text(link(0), "name"), "r1 : Serial0/0 <-> r2 : ATM1/0");
+    EXPECT_EQ(text(link(0), "model"), "atm_fr_pvc");
+    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 4, ETSC_OBJTYPE_LINK), 1);
+    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 3, ETSC_OBJTYPE_LINK), 0);
+
+    PrgT_String_Hash_Table *imported = prg_string_hash_table_create(8, 8);
+    static int mark = 1;
+    for (const char *n : {"r1", "r2", "r3"}) prg_string_hash_table_item_insert(imported, n, &mark, nullptr);
+    EtsT_Obj_List *made = Dci_PVC_Infer(imported, pvc_);
+    EXPECT_EQ(Ets_Obj_List_Count_Get(made), 2);
+    EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0", "r1:Serial0/0|r3:Serial2/0",
+                                                     "r2:ATM1/0|r3:Serial2/0"}));
+    EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 0), "model"), "fr_pvc");
+    Ets_Obj_List_Destroy(made);
+    prg_string_hash_table_free(imported);
+}
+
+TEST_F(LinkInfer, ASecondImportAddsNoDuplicateAndReusesTheLanSwitch) {
+    EtsT_Obj_Handle a = node("r1"), b = node("r2"), c = node("r3");
+    row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+    row(b, "Serial1/0", "10.1.1.2", "255.255.255.252");
+    row(a, "Gi0/0", "10.0.0.1", "255.255.255.0");
+    row(b, "Gi0/0", "10.0.0.2", "255.255.255.0");
+    row(c, "Gi0/0", "10.0.0.3", "255.255.255.0");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 4);
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 0);
+    EtsT_Obj_Handle d = node("r4");
+    row(d, "Gi0/0", "10.0.0.4", "255.255.255.0");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 1);
+    EXPECT_EQ(link_ends().back(), "r4:Gi0/0|10_0_0_0/24:pt_3");
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_NODE), 5);
+}
+
+TEST_F(LinkInfer, ManyDevicesShareSubnetsInOnePass) {
+    // A chain r0 - r1 - ... - r199: each /30 between neighbours gives one link.
+    std::vector<EtsT_Obj_Handle> nodes;
+    for (int i = 0; i < 200; ++i) nodes.push_back(node(("r" + std::to_string(i)).c_str()));
+    for (int i = 0; i + 1 < 200; ++i) {
+        const std::string net = "10." + std::to_string(i / 64) + "." + std::to_string((i % 64) * 4);
+        row(nodes[i], "Serial0/1", (net + ".1").c_str(), "255.255.255.252");
+        row(nodes[i + 1], "Serial0/0", (net + ".2").c_str(), "255.255.255.252");
+    }
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 199);
+}
+
+} // namespace
+} // namespace network_test

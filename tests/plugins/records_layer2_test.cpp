@@ -1,0 +1,423 @@
+// Aggregation (port channels, JunOS aeN) and layer-2 mappings (dot1Q / VLAN-tagged units,
+// frame-relay and ATM PVCs, the PVC mapping table) the stand-in plugins build from
+// configurations, inline and from the sample networks under ../shared/samples (read in place).
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/rtr_aggregation.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_layer2.h"
+#include "ets_msg.h"
+#include "prg.h"
+
+using namespace rtrcfg;
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t ip(const char *text)
+{
+    uint32_t v = 0;
+    EXPECT_TRUE(parse_ipv4(text, v)) << text;
+    return v;
+}
+
+/* Builds a device from inline text; releases it and the PVC mapping table at the end, and checks
+ * that every pooled and general block came back. */
+class Layer2Build : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        rtrrec::release_device(device_);
+        Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
+        Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_);
+        EXPECT_EQ(prg_mem_general_live_count(), general_);
+    }
+
+    RtrT_Router_Desc *build(const char *text)
+    {
+        cfg_ = parse_any(text);
+        device_ = rtrrec::build_device(cfg_, nullptr);
+        EXPECT_NE(device_, nullptr);
+        return device_ != nullptr ? Rtr_Device_Router_Get(device_) : nullptr;
+    }
+
+    RtrT_Interface *intf(const char *name)
+    {
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(Rtr_Device_Router_Get(device_), name);
+        EXPECT_NE(rec, nullptr) << name;
+        return rec;
+    }
+
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *pvc_entry(const char *router, const char *intf_name)
+    {
+        PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access();
+        return table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, router, intf_name) : nullptr;
+    }
+
+    int64_t pools_ = prg_mem_pools_live_total();
+    int64_t general_ = prg_mem_general_live_count();
+    DeviceConfig cfg_;
+    RtrT_Device *device_ = nullptr;
+};
+
+RtrT_Interface_Aggr_LACP *lacp_of(RtrT_Interface *rec)
+{
+    RtrT_Intf_Aggr_Eth_Params *ep = Rtr_Interface_EtherChannel_Eth_Parms_Access(Rtr_Interface_EtherChannel_Access(rec));
+    return ep != nullptr && ep->protocol == 0 ? ep->lacp_ptr : nullptr;
+}
+
+} // namespace
+
+// IOS port channels: members name their channel (declared before or after them), carry the
+// negotiation protocol and mode of "channel-group N mode M", and end up in the channel's member
+// list; the channel is an Ethernet aggregate.
+TEST_F(Layer2Build, IosPortChannels)
+{
+    RtrT_Router_Desc *desc = build("hostname sw1\n"
+                                   "interface Port-channel1\n"
+                                   " ip address 10.0.0.1 255.255.255.0\n"
+                                   "!\n"
+                                   "interface GigabitEthernet0/1\n"
+                                   " channel-group 1 mode active\n"
+                                   "!\n"
+                                   "interface GigabitEthernet0/2\n"
+                                   " channel-group 1 mode passive\n"
+                                   "!\n"
+                                   "interface GigabitEthernet0/3\n"
+                                   " channel-group 2 mode desirable\n"
+                                   "!\n"
+                                   "interface GigabitEthernet0/4\n"
+                                   " channel-group 2 mode on\n"
+                                   "!\n"
+                                   "interface Port-channel2\n"
+                                   " description after its members\n"
+                                   "!\n"
+                                   "end\n");
+    ASSERT_NE(desc, nullptr);
+    struct Case {
+        const char *member, *channel;
+        int protocol, mode;
+    } cases[] = {
+        {"GigabitEthernet0/1", "Port-channel1", 0, 5},
+        {"GigabitEthernet0/2", "Port-channel1", 0, 4},
+        {"GigabitEthernet0/3", "Port-channel2", 1, 3},
+        {"GigabitEthernet0/4", "Port-channel2", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.member);
+        RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Access(intf(c.member));
+        ASSERT_NE(m, nullptr);
+        EXPECT_STREQ(Rtr_Interface_EtherChannel_Parent_Name_Get(m), c.channel);
+        EXPECT_EQ(m->channel_intf_ptr, intf(c.channel));
+        ASSERT_NE(m->eth_params_ptr, nullptr);
+        EXPECT_EQ(m->eth_params_ptr->protocol, c.protocol);
+        if (c.protocol == 0) {
+            ASSERT_NE(m->eth_params_ptr->lacp_ptr, nullptr);
+            EXPECT_EQ(m->eth_params_ptr->lacp_ptr->mode, c.mode);
+        } else {
+            ASSERT_NE(m->eth_params_ptr->pagp_ptr, nullptr);
+            EXPECT_EQ(m->eth_params_ptr->pagp_ptr->mode, c.mode);
+        }
+    }
+    for (const char *channel : {"Port-channel1", "Port-channel2"}) {
+        SCOPED_TRACE(channel);
+        RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Access(intf(channel));
+        ASSERT_NE(chan, nullptr);
+        EXPECT_EQ(Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(chan), 2);
+        ASSERT_NE(Rtr_Interface_Channel_Aggr_Parm_Access(chan), nullptr);
+        EXPECT_EQ(Rtr_Interface_Channel_Aggr_Parm_Access(chan)->aggregation_type, 0);
+    }
+}
+
+// A member of a channel the file never configures stays unattached, with the library's message.
+TEST_F(Layer2Build, IosMemberOfMissingChannel)
+{
+    const int32_t before = Ets_Msg_Entries_Count_Containing("belongs to Port-channel7 which has not been configured");
+    build("hostname sw2\ninterface GigabitEthernet0/1\n channel-group 7 mode active\n!\nend\n");
+    RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Access(intf("GigabitEthernet0/1"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(Rtr_Interface_EtherChannel_Parent_Name_Get(m), "Port-channel7");
+    EXPECT_EQ(m->channel_intf_ptr, nullptr);
+    EXPECT_EQ(Ets_Msg_Entries_Count_Containing("belongs to Port-channel7 which has not been configured"), before + 1);
+}
+
+// dot1Q subinterfaces get a VLAN mapping (native when so marked); plain interfaces get none.
+TEST_F(Layer2Build, IosDot1QSubinterfaces)
+{
+    build("hostname r1\n"
+          "interface GigabitEthernet0/0\n no ip address\n!\n"
+          "interface GigabitEthernet0/0.10\n encapsulation dot1Q 10\n ip address 10.10.0.1 255.255.255.0\n!\n"
+          "interface GigabitEthernet0/0.1\n encapsulation dot1Q 1 native\n!\n"
+          "interface GigabitEthernet0/0.20\n encapsulation isl 20\n!\n"
+          "end\n");
+    struct Case {
+        const char *name;
+        int vlan, native;
+    } cases[] = {{"GigabitEthernet0/0.10", 10, 0}, {"GigabitEthernet0/0.1", 1, 1}, {"GigabitEthernet0/0.20", 20, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(c.name));
+        ASSERT_NE(l2, nullptr);
+        EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2), RTRC_LAYER2_ENCAP_VLAN);
+        EXPECT_EQ(Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2), c.vlan);
+        EXPECT_EQ(l2->native_vlan, c.native);
+    }
+    EXPECT_EQ(Rtr_Interface_Settings_Layer2_Mappings_Access(intf("GigabitEthernet0/0")), nullptr);
+}
+
+// Frame relay: "interface-dlci" PVCs (with a map class) on point-to-point subinterfaces and
+// "map ip" PVCs on a multipoint interface, with their entries in the PVC mapping table.
+TEST_F(Layer2Build, IosFrameRelay)
+{
+    build("hostname hub.example\n"
+          "interface Serial0/0\n encapsulation frame-relay\n no ip address\n!\n"
+          "interface Serial0/0.100 point-to-point\n ip address 10.1.0.1 255.255.255.252\n"
+          " frame-relay interface-dlci 100\n  class FR-256K\n!\n"
+          "interface Serial0/1\n encapsulation frame-relay\n ip address 10.2.0.1 255.255.255.0\n"
+          " frame-relay map ip 10.2.0.2 200 broadcast\n frame-relay map ip 10.2.0.3 201\n"
+          " frame-relay map ip 10.2.0.4 200\n frame-relay lmi-type ansi\n!\n"
+          "end\n");
+    const char *router = Rtr_Description_Hostname_Get(Rtr_Device_Router_Get(device_));
+    ASSERT_NE(router, nullptr);
+
+    RtrT_Interface_Layer2_Mappings *p2p = Rtr_Interface_Settings_Layer2_Mappings_Access(intf("Serial0/0.100"));
+    ASSERT_NE(p2p, nullptr);
+    EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(p2p), RTRC_LAYER2_ENCAP_FRAME_RELAY);
+    ASSERT_EQ(prg_list_size(p2p->list_lptr), 1);
+    auto *pvc = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(p2p->list_lptr, 0));
+    EXPECT_EQ(pvc->dlci, 100);
+    EXPECT_EQ(pvc->address, 0u);
+    EXPECT_STREQ(pvc->map_class_str, "FR-256K");
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *e = pvc_entry(router, "Serial0/0.100");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pvc_count, 1);
+    EXPECT_EQ(prg_list_size(e->address_lptr), 0);
+
+    RtrT_Interface_Layer2_Mappings *mp = Rtr_Interface_Settings_Layer2_Mappings_Access(intf("Serial0/1"));
+    ASSERT_NE(mp, nullptr);
+    ASSERT_EQ(prg_list_size(mp->list_lptr), 2); /* DLCIs 200 and 201 */
+    struct Pvc {
+        int dlci;
+        const char *address;
+    } pvcs[] = {{200, "10.2.0.2"}, {201, "10.2.0.3"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(pvcs[i].dlci);
+        auto *p = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(mp->list_lptr, i));
+        EXPECT_EQ(p->dlci, pvcs[i].dlci);
+        EXPECT_EQ(p->address, ip(pvcs[i].address));
+    }
+    e = pvc_entry(router, "Serial0/1");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pvc_count, 2);
+    struct Map {
+        const char *address;
+        int broadcast;
+    } maps[] = {{"10.2.0.2", 1}, {"10.2.0.4", 0}, {"10.2.0.3", 0}}; /* per PVC, in map order */
+    ASSERT_EQ(prg_list_size(e->address_lptr), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(maps[i].address);
+        auto *a = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *>(prg_list_access(e->address_lptr, i));
+        ASSERT_NE(a->address_ptr, nullptr);
+        EXPECT_EQ(*a->address_ptr, ip(maps[i].address));
+        EXPECT_EQ(a->broadcast, maps[i].broadcast);
+    }
+    /* The parent serial carries no PVC of its own. */
+    EXPECT_EQ(pvc_entry(router, "Serial0/0"), nullptr);
+}
+
+// ATM PVCs with their mapped address and traffic contract; statements inside the PVC block
+// ("encapsulation aal5snap") do not touch the interface.
+TEST_F(Layer2Build, IosAtmPvcs)
+{
+    build("hostname cpe1\n"
+          "interface ATM0/0\n no ip address\n!\n"
+          "interface ATM0/0.1 point-to-point\n ip address 10.3.0.1 255.255.255.252\n"
+          " pvc WAN 1/100\n  protocol ip 10.3.0.2 broadcast\n  vbr-nrt 2000 1000 64\n  encapsulation aal5snap\n"
+          " !\n"
+          " pvc 0/200\n  ubr 512\n"
+          "!\n"
+          "end\n");
+    const char *router = Rtr_Description_Hostname_Get(Rtr_Device_Router_Get(device_));
+    RtrT_Interface *sub = intf("ATM0/0.1");
+    EXPECT_EQ(sub->encapsulation, nullptr);
+    RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(sub);
+    ASSERT_NE(l2, nullptr);
+    EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2), RTRC_LAYER2_ENCAP_ATM);
+    ASSERT_EQ(prg_list_size(l2->list_lptr), 2);
+    auto *wan = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, 0));
+    EXPECT_EQ(wan->address, ip("10.3.0.2"));
+    ASSERT_NE(wan->contract_ptr, nullptr);
+    EXPECT_EQ(wan->contract_ptr->category, 5);
+    EXPECT_EQ(wan->contract_ptr->pcr, 2000.0);
+    EXPECT_EQ(wan->contract_ptr->scr, 1000.0);
+    EXPECT_EQ(wan->contract_ptr->mbs, 64.0);
+    auto *ubr = static_cast<RtrT_Interface_Layer2_Mappings_ATM_PVC *>(prg_list_access(l2->list_lptr, 1));
+    EXPECT_EQ(ubr->address, 0u);
+    ASSERT_NE(ubr->contract_ptr, nullptr);
+    EXPECT_EQ(ubr->contract_ptr->category, 2);
+    EXPECT_EQ(ubr->contract_ptr->pcr, 512.0);
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *e = pvc_entry(router, "ATM0/0.1");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pvc_count, 2);
+    ASSERT_EQ(prg_list_size(e->address_lptr), 1);
+}
+
+// Malformed aggregation and PVC statements are reported and skipped; the rest of the interface
+// still builds.
+TEST(Layer2Parse, MalformedStatements)
+{
+    DeviceConfig cfg = parse_ios("hostname r1\n"
+                                 "interface GigabitEthernet0/1\n channel-group 1 mode sideways\n!\n"
+                                 "interface Serial0/0\n frame-relay map ip 10.0.0.300 100\n"
+                                 " frame-relay map ip 10.0.0.2 x\n frame-relay interface-dlci 99999\n"
+                                 " frame-relay map ipx 1.2 100\n!\n"
+                                 "interface ATM0/0\n pvc 1-100\n pvc 0/33\n  vbr-nrt fast\n  protocol ip nowhere\n!\n"
+                                 "end\n");
+    struct Case {
+        const char *statement, *reason;
+    } cases[] = {
+        {"channel-group", "bad channel mode"},   {"frame-relay map", "bad address"},
+        {"frame-relay map", "bad DLCI"},          {"frame-relay interface-dlci", "bad DLCI"},
+        {"pvc", "bad VPI/VCI"},                   {"vbr-nrt", "bad cell rate"},
+        {"protocol ip", "bad address"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.statement) + ": " + c.reason);
+        bool found = false;
+        for (const Issue &issue : cfg.issues)
+            found = found || (issue.statement == c.statement && issue.reason == c.reason);
+        EXPECT_TRUE(found);
+    }
+    const Interface *gi = cfg.interface_by_name("GigabitEthernet0/1");
+    ASSERT_NE(gi, nullptr);
+    EXPECT_TRUE(gi->aggregate.empty());
+    const Interface *atm = cfg.interface_by_name("ATM0/0");
+    ASSERT_NE(atm, nullptr);
+    ASSERT_EQ(atm->pvcs.size(), 1u);
+    EXPECT_EQ(atm->pvcs[0].vci, 33);
+    EXPECT_EQ(atm->pvcs[0].category, -1);
+}
+
+// JunOS aggregated Ethernet in both forms: members of aeN (ether-options and gigether-options),
+// the aggregate's minimum links and LACP mode on every member, VLAN-tagged units.
+TEST_F(Layer2Build, JunosAggregatedEthernet)
+{
+    static const char *const kTexts[] = {
+        "system { host-name j1; }\n"
+        "interfaces {\n"
+        "  ge-0/0/1 { gigether-options { 802.3ad ae0; } }\n"
+        "  ge-0/0/2 { ether-options { 802.3ad ae0; } }\n"
+        "  ae0 {\n"
+        "    vlan-tagging;\n"
+        "    aggregated-ether-options { minimum-links 2; lacp { active; periodic fast; } }\n"
+        "    unit 10 { vlan-id 10; family inet { address 10.0.10.1/24; } }\n"
+        "    unit 20 { vlan-id 20; family inet { address 10.0.20.1/24; } }\n"
+        "  }\n"
+        "}\n",
+        "set system host-name j1\n"
+        "set interfaces ge-0/0/1 gigether-options 802.3ad ae0\n"
+        "set interfaces ge-0/0/2 ether-options 802.3ad ae0\n"
+        "set interfaces ae0 vlan-tagging\n"
+        "set interfaces ae0 aggregated-ether-options minimum-links 2\n"
+        "set interfaces ae0 aggregated-ether-options lacp periodic fast\n"
+        "set interfaces ae0 aggregated-ether-options lacp active\n"
+        "set interfaces ae0 unit 10 vlan-id 10\n"
+        "set interfaces ae0 unit 10 family inet address 10.0.10.1/24\n"
+        "set interfaces ae0 unit 20 vlan-id 20\n"
+        "set interfaces ae0 unit 20 family inet address 10.0.20.1/24\n",
+    };
+    for (const char *text : kTexts) {
+        SCOPED_TRACE(text);
+        build(text);
+        RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Access(intf("ae0"));
+        ASSERT_NE(chan, nullptr);
+        EXPECT_EQ(Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(chan), 2);
+        ASSERT_NE(Rtr_Interface_Channel_Aggr_Parm_Access(chan), nullptr);
+        EXPECT_EQ(Rtr_Interface_Channel_Aggr_Parm_Access(chan)->minimum_links, 2);
+        for (const char *member : {"ge-0/0/1", "ge-0/0/2"}) {
+            SCOPED_TRACE(member);
+            RtrT_Interface_Aggr_LACP *lacp = lacp_of(intf(member));
+            ASSERT_NE(lacp, nullptr);
+            EXPECT_EQ(lacp->mode, 5);
+        }
+        for (int vlan : {10, 20}) {
+            const std::string name = "ae0." + std::to_string(vlan);
+            SCOPED_TRACE(name);
+            RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(name.c_str()));
+            ASSERT_NE(l2, nullptr);
+            EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2), RTRC_LAYER2_ENCAP_VLAN);
+            EXPECT_EQ(Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2), vlan);
+        }
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
+}
+
+namespace {
+
+fs::path sample_configs(const char *network)
+{
+    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
+    if (src == nullptr)
+        return {};
+    fs::path dir = fs::path(src) / ".." / "shared" / "samples" / network / "configs";
+    std::error_code ec;
+    return fs::is_directory(dir, ec) ? dir : fs::path{};
+}
+
+} // namespace
+
+// The junos-small-pairs sample: r1/r2 bundle two ports into ae0 (static, no LACP); ae1/ae2 put
+// one port into a VLAN-tagged aggregate whose units carry VLANs 100 and 101.
+TEST_F(Layer2Build, SampleJunosSmallPairs)
+{
+    fs::path dir = sample_configs("junos-small-pairs");
+    if (dir.empty())
+        GTEST_SKIP() << "no sample configurations next to the source tree";
+    struct Case {
+        const char *file, *channel;
+        int members;
+        int vlans[2];
+    } cases[] = {
+        {"r1", "ae0", 2, {-1, -1}},
+        {"ae1", "ae1", 1, {100, 101}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text, error;
+        ASSERT_TRUE(read_config_file((dir / c.file).c_str(), kMaxConfigBytes, text, error)) << error;
+        build(text.c_str());
+        ASSERT_NE(device_, nullptr);
+        RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Access(intf(c.channel));
+        ASSERT_NE(chan, nullptr);
+        EXPECT_EQ(Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(chan), c.members);
+        PrgT_List *members = Rtr_Interface_EtherChannel_Member_List_Get(chan);
+        for (int i = 0; i < prg_list_size(members); ++i) {
+            auto *m = static_cast<RtrT_Interface *>(prg_list_access(members, i));
+            RtrT_Interface_Aggr_LACP *lacp = lacp_of(m);
+            ASSERT_NE(lacp, nullptr);
+            EXPECT_EQ(lacp->mode, 0) << "static bundle";
+        }
+        for (int unit = 0; unit < 2; ++unit) {
+            if (c.vlans[unit] < 0)
+                continue;
+            const std::string name = std::string(c.channel) + "." + std::to_string(unit);
+            RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(name.c_str()));
+            ASSERT_NE(l2, nullptr) << name;
+            EXPECT_EQ(Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2), c.vlans[unit]) << name;
+        }
+        rtrrec::release_device(device_);
+        device_ = nullptr;
+    }
+}
