@@ -54,6 +54,7 @@ struct Inference {
     std::vector<Group> groups;
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
     std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
+    size_t total_ends = 0;                     // interfaces in all groups
 };
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
@@ -230,6 +231,7 @@ void group_add(End e, const char *address, const char *mask, std::unordered_map<
         inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
     }
     inf.groups[it->second].ends.push_back(std::move(e));
+    ++inf.total_ends;
 }
 
 // A node whose interface tables hold no interface: the ports it took from its import object.
@@ -256,18 +258,18 @@ void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by
         collect_ports(proto, by_subnet, inf, pvc_hptr);
         return;
     }
-    int32_t rows = 0;
+    const size_t ends_before = inf.total_ends;
     EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
     for (const char *table_name : kTables) {
         EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
         if (Ets_Obj_Attr_Get(row0, table_name, &table) != 1) continue;
-        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i, ++rows)
+        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
             collect_row(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), i, proto, false, by_subnet, inf,
                         pvc_hptr);
         Ets_Obj_Destroy(table);
     }
     Ets_Obj_Destroy(ip);
-    if (rows == 0) collect_ports(proto, by_subnet, inf, pvc_hptr);
+    if (inf.total_ends == ends_before) collect_ports(proto, by_subnet, inf, pvc_hptr);
 }
 
 // The PVCs a group's mapping entries ask for; returns how many were made.

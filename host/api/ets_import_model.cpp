@@ -3,6 +3,7 @@
 // converted once.
 #include "ets_import_model.h"
 
+#include <cctype>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ets_internal.h"
 #include "ets_topo.h"
 #include "vos.h"
 
@@ -132,6 +134,76 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
     return node;
 }
 
+
+// ---- interface rows of a converted node ----------------------------------------------------
+
+// The node tables that hold one row per port: "Interface Information" in row 0 of each compound
+// attribute of the node model (IP Routing, OSPF, RIP, ... Parameters), with the column that names
+// the interface ("Name", else "Interface Name"). Computed once per node model.
+struct PortTable {
+    std::string parent;
+    std::string name_column;
+};
+
+const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
+    static std::unordered_map<const ets::NodeModel *, std::vector<PortTable>> cache;
+    static const std::vector<PortTable> none;
+    const ets::Object *o = ets::object_of(ets::rep_of(node));
+    if (!o || !o->model || !o->model->root) return none;
+    auto it = cache.find(o->model.get());
+    if (it != cache.end()) return it->second;
+    std::vector<PortTable> tables;
+    for (const ets::AttrDef &ad : o->model->root->columns) {
+        if (ad.type != ets::Type::Compound || !ad.compound) continue;
+        int32_t pos = -1;
+        const ets::AttrDef *intf = ad.compound->find("Interface Information", &pos);
+        if (!intf || intf->type != ets::Type::Compound || !intf->compound) continue;
+        const char *column = intf->compound->find("Name", &pos) ? "Name"
+                             : intf->compound->find("Interface Name", &pos) ? "Interface Name"
+                                                                             : nullptr;
+        if (column) tables.push_back(PortTable{ad.name, column});
+    }
+    return cache.emplace(o->model.get(), std::move(tables)).first->second;
+}
+
+// Gives each port table of the node a row per port that has none yet ("Name" or "Interface
+// Name" = the port's name), in port order, appended after the rows already there.
+void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &ports) {
+    if (ports.empty()) return;
+    for (const PortTable &pt : port_tables(node)) {
+        EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr), table = Ets_Obj_Invalid_Get(nullptr);
+        if (Ets_Obj_Attr_Get(node, pt.parent.c_str(), &parent) != 1) continue;
+        EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, parent, ETSC_OBJTYPE_ROW, 0);
+        if (!Ets_Obj_Invalid(row0) && Ets_Obj_Attr_Get(row0, "Interface Information", &table) == 1) {
+            const int32_t count = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
+            std::unordered_map<std::string, bool> present;
+            for (int32_t i = 0; i < count; ++i) {
+                char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+                Ets_Obj_Attr_Get(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), pt.name_column.c_str(), name);
+                std::string key(name);
+                for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                present[key] = true;
+            }
+            std::vector<const std::string *> missing;
+            for (const EtsT_Nt_Import_Port &p : ports) {
+                std::string key = p.name;
+                for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (present.emplace(key, true).second) missing.push_back(&p.name);
+            }
+            if (!missing.empty()) {
+                Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(missing.size()));
+                for (size_t k = 0; k < missing.size(); ++k)
+                    Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, count + static_cast<int32_t>(k)),
+                                     pt.name_column.c_str(), missing[k]->c_str());
+                Ets_Obj_Attr_Set(row0, "Interface Information", table);
+                Ets_Obj_Attr_Set(node, pt.parent.c_str(), parent);
+            }
+        }
+        Ets_Obj_Destroy(table);
+        Ets_Obj_Destroy(parent);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -251,6 +323,7 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
                 np.model = current_model;
             }
             np.by_node[handle_key(node)].assign(o.ports.begin(), o.ports.end());
+            port_rows_add(node, o.ports);
         }
     } catch (...) {
     }

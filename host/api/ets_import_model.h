@@ -8,7 +8,10 @@
  * rest names ("Imported Network." puts it in the subnet "Imported Network" of the top object,
  * created when missing and kept first among the top's child subnets). The node model follows
  * the "machine type" characteristic, and the node keeps the object's ports (see
- * Ets_Nt_Node_Port_Count_Get). Each object is converted once, so converting after every
+ * Ets_Nt_Node_Port_Count_Get). Every "Interface Information" table in row 0 of the node's
+ * compound attributes (IP Routing, OSPF, RIP, ... Parameters) gets one row per port, in port
+ * order, naming the port's interface in "Name" (or "Interface Name"); a matched existing node
+ * gets rows only for ports its tables do not name yet. Each object is converted once, so converting after every
  * added object costs the same per object whatever the model holds.
  *
  * Texts given are copied. Readers return texts owned by the import model (valid until it is

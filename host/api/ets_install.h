@@ -1,5 +1,11 @@
-/* Host object installation: connecting a link (again) between two end objects without opening
- * a transaction of its own. */
+/* Host object installation: taking objects out of their model without destroying them, putting
+ * links back between two nodes, and removing objects for good.
+ *
+ * An object taken out (Ets_Obj_Uninstall) stays alive: its handle stays valid and its attributes
+ * can be read and written, but no model list, container, node-name lookup, association query or
+ * project file sees it. A link taken out is no longer attached to its ends (it remembers its
+ * ports for when it comes back). A taken-out object is put back (links: Ets_Obj_Install_Connect
+ * or Ets_Obj_Install_Connect_No_Trx), freed with Ets_Obj_Destroy, or freed with its model. */
 #ifndef PELLARIN_HOST_ETS_INSTALL_H
 #define PELLARIN_HOST_ETS_INSTALL_H
 
@@ -9,12 +15,27 @@
 extern "C" {
 #endif
 
-/* Connects link `link` between nodes `end_a` and `end_b` (in that order: end_a becomes end 0).
- * A port the link named at an end keeps naming it when that node stays at either end. 1 when
- * connected; 0 when the link or an end is no live object of the current model (a link that
- * Ets_Obj_Uninstall removed is gone in this host and cannot be installed again). */
+/* Takes a link, a node (with every link attached to it), an empty subnet or a utility object out
+ * of its model without destroying it. 1 when taken out; 0 for the top object, a subnet that still
+ * holds objects, an object already out, or an invalid handle. */
+PRG_API int32_t Ets_Obj_Uninstall(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
+/* 1 while the object is in its model, 0 when it is taken out or the handle is no live object. */
+PRG_API int32_t Ets_Obj_Installed(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
+/* Installs link `link` (taken out or installed) between nodes `end_a` (its end 0) and `end_b`
+ * (end 1). An end node the link had before keeps the port the link named there; when exactly one
+ * of the two nodes was an end, the other node takes the port of the other former end (a node
+ * replacing the old one). 1 when connected; 0 when the link or an end is no live object of the
+ * current model or an end is no installed node. */
+PRG_API int32_t Ets_Obj_Install_Connect(EtsT_Obj_Handle end_a, EtsT_Obj_Handle end_b,
+                                        EtsT_Obj_Handle link) ETS_NOEXCEPT;
+/* The same connection, without a transaction of its own, arguments in the order link, end a,
+ * end b. */
 PRG_API int32_t Ets_Obj_Install_Connect_No_Trx(EtsT_Obj_Handle link, EtsT_Obj_Handle end_a,
                                                EtsT_Obj_Handle end_b) ETS_NOEXCEPT;
+/* Removes an object from its model for good, whether installed or taken out: a link, a node
+ * with the links attached to it, an empty subnet, a utility object. Its handles become invalid.
+ * 1 when removed; 0 for the top object, a subnet that still holds objects, an invalid handle. */
+PRG_API int32_t Ets_Obj_Delete(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 
 #ifdef __cplusplus
 }

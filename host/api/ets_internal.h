@@ -104,6 +104,10 @@ struct Object {
     bool duplex = true;
     std::vector<uint64_t> links;    // links attached to a node
     std::vector<std::string> aliases; // other names of a node (the host name as configured)
+    // false while the object is taken out of its model (Ets_Obj_Uninstall): it stays alive and
+    // addressable but no model list, container or node names it; a taken-out link keeps its
+    // former ends and ports only to give them back when it is installed again.
+    bool installed = true;
 };
 
 struct Model {
@@ -155,6 +159,15 @@ void link_connect(Model &m, Object &link, Object &a, const std::string &pa, Obje
 // 8 subnets, 1 any).
 bool object_kind_matches(int32_t kind, ObjKind k);
 
+// Takes an installed object out of its model (see Object::installed); a node takes its links
+// out with it. false for the top object, a subnet that still holds objects, or an object
+// already out.
+bool object_take_out(Model &m, Object &o);
+// Removes an object from its model for good, installed or taken out (a node with the links
+// attached to it); its handles become invalid. false for the top object or a subnet that still
+// holds objects.
+bool object_erase(Model &m, Object &o);
+
 // Open definition used by subnets, links, the top object and undeclared tables.
 const std::shared_ptr<const CompoundDef> &open_def();
 // The object definitions of top objects, subnets and links.
@@ -163,6 +176,9 @@ const std::shared_ptr<const NodeModel> &open_model();
 // ---- node models -------------------------------------------------------------------------------
 // The node model of that name, loading its file on first use; NULL with the reason in *err.
 std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err);
+// The node model "NONE": no attributes. A node set to it and back to its model gets that
+// model's defaults.
+const std::shared_ptr<const NodeModel> &none_model();
 // The default value of a cell of `def` at column pos (pos -1: undeclared -> NULL).
 const Value *column_default(const CompoundDef &def, int32_t pos);
 

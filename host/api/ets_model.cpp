@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "ets_json_internal.h"
@@ -65,6 +66,19 @@ const std::shared_ptr<const NodeModel> &open_model() {
         auto nm = std::make_shared<NodeModel>();
         nm->name = "";
         nm->root = open_def();
+        return std::shared_ptr<const NodeModel>(nm);
+    }();
+    return m;
+}
+
+const std::shared_ptr<const NodeModel> &none_model() {
+    static const std::shared_ptr<const NodeModel> m = [] {
+        auto def = std::make_shared<CompoundDef>();
+        def->name = "NONE";
+        def->default_row = std::make_shared<Row>();
+        auto nm = std::make_shared<NodeModel>();
+        nm->name = "NONE";
+        nm->root = def;
         return std::shared_ptr<const NodeModel>(nm);
     }();
     return m;
@@ -413,9 +427,29 @@ std::map<std::string, std::weak_ptr<const NodeModel>> &derived_models() {
 } // namespace
 
 bool public_ext_desc_exists(const std::string &desc) {
+    // Asked once per imported device: the names are read once per source (a registered text or
+    // the model folder's file), not parsed again on every call.
+    struct Names {
+        bool valid = false;
+        std::string key;
+        std::set<std::string, std::less<>> names;
+    };
+    static Names cache;
     try {
-        json src = model_source("extended_attributes");
-        return src.contains("descriptions") && src["descriptions"].is_object() && src["descriptions"].contains(desc);
+        Registry &r = registry();
+        auto reg = r.registered.find("extended_attributes");
+        std::string key = reg != r.registered.end() ? "registered:" + reg->second : "file:" + model_dir();
+        if (!cache.valid || cache.key != key) {
+            json src = model_source("extended_attributes");
+            std::set<std::string, std::less<>> names;
+            if (src.contains("descriptions") && src["descriptions"].is_object())
+                for (const auto &[k, v] : src["descriptions"].items()) names.insert(k);
+            cache.valid = false;
+            cache.names = std::move(names);
+            cache.key = std::move(key);
+            cache.valid = true;
+        }
+        return cache.names.count(desc) != 0;
     } catch (const std::exception &) {
         return false;
     }
@@ -464,6 +498,7 @@ std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const N
 }
 
 std::shared_ptr<const NodeModel> node_model_get(const std::string &name, std::string *err) {
+    if (name == "NONE") return none_model();
     Registry &r = registry();
     auto it = r.loaded.find(name);
     if (it != r.loaded.end()) return it->second;

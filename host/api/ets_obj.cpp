@@ -549,6 +549,20 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
     return false; // NEVER: every type is handled above
 }
 
+// Writing "model" moves a node to another node model: its attributes become that model's
+// defaults, while its name, aliases and links stay. "NONE" leaves it without attributes; naming
+// the model it already has changes nothing (so a reset goes through "NONE" and back).
+bool model_write(Object &o, const Input &in) {
+    if (o.kind != ObjKind::Node || !in.s) return false;
+    if (in.kind != In::Text && in.kind != In::FromString && in.kind != In::Symbol) return false;
+    if (o.model->name == in.s) return true;
+    auto nm = node_model_get(in.s, nullptr);
+    if (!nm || nm->utility) return false;
+    o.model = std::move(nm);
+    o.attrs = o.model->root->default_row;
+    return true;
+}
+
 // Resolves and performs one write; 1 on success.
 int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     Start st;
@@ -575,7 +589,7 @@ int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
         }
         return 1;
     }
-    if (res.special == Special::Model) return 0;
+    if (res.special == Special::Model) return model_write(*res.object, in) ? 1 : 0;
     if (res.is_count) {
         int32_t n = 0;
         if (in.kind == In::Int) n = in.i;
@@ -746,6 +760,8 @@ static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
     if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
     if (r.tag == kHandleTag && r.kind == HKind::Desc) ext_desc_release(r.id);
+    // An object taken out of its model is freed; installed objects stay in their model.
+    if (Object *o = object_of(r); o && !o->installed) object_erase(*model_of(r), *o);
 }
 
 static VosT_Boolean invalid(EtsT_Obj_Handle h) {
@@ -816,6 +832,22 @@ bool object_kind_matches(int32_t kind, ObjKind k) { return kind_matches(kind, k)
 
 static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent);
 
+// The text of a plain value for a person: a symbol by its name, a text in quotes, a number.
+static std::string plain_text(const Value &v, const AttrDef *ad) {
+    if (const std::string *sym = ad ? symbol_of(v, ad) : nullptr) return *sym;
+    char buf[64];
+    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+        std::snprintf(buf, sizeof buf, "%" PRId32, *i);
+        return buf;
+    }
+    if (const double *d = std::get_if<double>(&v)) {
+        std::snprintf(buf, sizeof buf, "%.15g", *d);
+        return buf;
+    }
+    if (const std::string *s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    return std::string();
+}
+
 static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
     for (size_t i = 0; i < row.cells.size() && i < def.columns.size(); ++i) {
         if (std::holds_alternative<std::monostate>(row.cells[i])) continue;
@@ -828,6 +860,54 @@ static void print_row(FILE *f, const Row &row, const CompoundDef &def, int inden
     }
 }
 
+// One row of a table: its set plain cells on the row's own line (what names the row first, then
+// its status and its address with the mask), its compound cells below it, indented.
+static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, size_t index, int indent) {
+    struct Cell {
+        const std::string *name;
+        const Value *value;
+        const AttrDef *ad;
+    };
+    std::vector<Cell> plain, nested;
+    for (size_t i = 0; i < row.cells.size() && i < def.columns.size(); ++i) {
+        if (std::holds_alternative<std::monostate>(row.cells[i])) continue;
+        const Cell c{&def.columns[i].name, &row.cells[i], &def.columns[i]};
+        (std::holds_alternative<Table>(row.cells[i]) && std::get<Table>(row.cells[i]).symbol.empty() ? nested : plain)
+            .push_back(c);
+    }
+    for (const auto &[name, v] : row.extra)
+        (std::holds_alternative<Table>(v) && std::get<Table>(v).symbol.empty() ? nested : plain)
+            .push_back(Cell{&name, &v, nullptr});
+    auto rank = [](const std::string &name) {
+        if (name == "Name" || name == "Interface Name") return 0;
+        if (name == "Status") return 1;
+        if (name == "Address" || name == "IP Address") return 2;
+        return 3;
+    };
+    std::stable_sort(plain.begin(), plain.end(), [&](const Cell &a, const Cell &b) { return rank(*a.name) < rank(*b.name); });
+    const Cell *mask = nullptr;
+    bool address = false;
+    for (const Cell &c : plain) {
+        if (*c.name == "Subnet Mask") mask = &c;
+        if (rank(*c.name) == 2) address = true;
+    }
+    if (!address) mask = nullptr; // a mask without an address stands on its own
+    std::string line;
+    for (const Cell &c : plain) {
+        if (&c == mask) continue; // shown with the address
+        line += line.empty() ? " " : ", ";
+        line += *c.name + " = ";
+        if (const Table *t = std::get_if<Table>(c.value)) line += t->symbol;
+        else line += plain_text(*c.value, c.ad);
+        if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
+    }
+    std::fprintf(f, "%*s[%zu]%s\n", indent, "", index, line.c_str());
+    for (const Cell &c : nested) {
+        std::fprintf(f, "%*s%s", indent + 2, "", c.name->c_str());
+        print_value(f, *c.value, c.ad, indent + 2);
+    }
+}
+
 static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent) {
     if (const Table *t = std::get_if<Table>(&v)) {
         if (!t->symbol.empty()) {
@@ -835,20 +915,10 @@ static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent) 
             return;
         }
         std::fprintf(f, " (%zu row%s)\n", t->size(), t->size() == 1 ? "" : "s");
-        for (size_t i = 0; i < t->size(); ++i) {
-            std::fprintf(f, "%*s[%zu]\n", indent + 2, "", i);
-            print_row(f, *(*t->rows)[i], *t->def, indent + 4);
-        }
+        for (size_t i = 0; i < t->size(); ++i) print_table_row(f, *(*t->rows)[i], *t->def, i, indent + 2);
         return;
     }
-    if (const std::string *sym = ad ? symbol_of(v, ad) : nullptr) {
-        std::fprintf(f, " = %s\n", sym->c_str());
-        return;
-    }
-    if (const int32_t *i = std::get_if<int32_t>(&v)) std::fprintf(f, " = %" PRId32 "\n", *i);
-    else if (const double *d = std::get_if<double>(&v)) std::fprintf(f, " = %s\n", format_double(*d).c_str());
-    else if (const std::string *s = std::get_if<std::string>(&v)) std::fprintf(f, " = \"%s\"\n", s->c_str());
-    else std::fprintf(f, "\n");
+    std::fprintf(f, " = %s\n", plain_text(v, ad).c_str());
 }
 
 static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {

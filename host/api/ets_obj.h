@@ -58,8 +58,9 @@ PRG_API EtsT_Obj_Handle Ets_Obj_Invalid_Get(EtsT_Obj_Handle *out) ETS_NOEXCEPT;
 PRG_API VosT_Boolean Ets_Obj_Invalid(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 /* 1 when both handles name the same model, object, table copy or row. */
 PRG_API VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) ETS_NOEXCEPT;
-/* Releases a fetched table handle and the copy behind it; does nothing for the invalid handle,
- * a row handle, an object or a model (objects stay in their model). */
+/* Releases a fetched table handle and the copy behind it, or frees an object taken out of its
+ * model (Ets_Obj_Uninstall); does nothing for the invalid handle, a row handle, a model or an
+ * installed object (objects stay in their model: Ets_Obj_Delete removes one). */
 PRG_API void Ets_Obj_Destroy(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 /* Number of fetched table copies not yet released (tests check that writers release all). */
 PRG_API int64_t Ets_Obj_Live_Copies_Count(void) ETS_NOEXCEPT;
@@ -89,7 +90,10 @@ PRG_API int32_t Ets_Obj_Attr_Exists(EtsT_Obj_Handle handle, const char *path) ET
  * rows, trailing rows are dropped. An integer attribute with symbols takes any code. */
 PRG_API int32_t Ets_Obj_Attr_Set_Int(EtsT_Obj_Handle handle, const char *path, int32_t value) ETS_NOEXCEPT;
 PRG_API int32_t Ets_Obj_Attr_Set_Double(EtsT_Obj_Handle handle, const char *path, double value) ETS_NOEXCEPT;
-/* Text value (copied); NULL fails. */
+/* Text value (copied); NULL fails. Writing a node's "model" (also as a symbol or from a string)
+ * moves the node to that node model with the model's default attributes, keeping its name,
+ * aliases and links; "NONE" leaves it without attributes; its own model name changes nothing;
+ * an unknown or utility model fails. */
 PRG_API int32_t Ets_Obj_Attr_Set_Text(EtsT_Obj_Handle handle, const char *path, const char *value) ETS_NOEXCEPT;
 /* Sets a compound attribute to the table behind a fetched table handle, replacing the stored
  * table (the handle stays the caller's to release). */

@@ -1,4 +1,4 @@
-// Host object lists, hierarchical names, object types and uninstall, over the object model's
+// Host object lists, hierarchical names and object types, over the object model's
 // inner structures (ets_internal.h): a list is a vector of handle copies; listing walks the
 // model's creation-order vectors once.
 #include "ets_objlist.h"
@@ -38,16 +38,23 @@ int32_t type_code(ObjKind k) {
     return -1; // NEVER
 }
 
-void erase_id(std::vector<uint64_t> &v, uint64_t id) {
-    auto it = std::find(v.begin(), v.end(), id);
-    if (it != v.end()) v.erase(it);
-}
-
-void link_remove(Model &m, Object &link) {
-    for (uint64_t end : link.end)
-        if (Object *n = m.get(end)) erase_id(n->links, link.id);
-    erase_id(m.links, link.id);
-    m.objects.erase(link.id);
+// The links joining nodes a and b that a connection query of `kind` names, in a's order.
+bool connections(const EtsT_Obj_Handle &ha, const EtsT_Obj_Handle &hb, int32_t kind, std::vector<uint64_t> *out) {
+    HandleRep ra = rep_of(ha), rb = rep_of(hb);
+    Object *a = object_of(ra), *b = object_of(rb);
+    Model *m = model_of(ra);
+    if (!a || !b || !m || model_of(rb) != m || a->kind != ObjKind::Node || b->kind != ObjKind::Node) return false;
+    const bool directed_only = kind == 7;
+    if (!directed_only && kind != 1 && !object_kind_matches(kind, ObjKind::Link)) return false;
+    for (uint64_t lid : a->links) {
+        const Object *l = m->get(lid);
+        if (!l) continue;
+        const bool joins = (l->end[0] == a->id && l->end[1] == b->id) || (l->end[0] == b->id && l->end[1] == a->id);
+        if (!joins) continue;
+        if (directed_only && (l->duplex || l->end[0] != a->id)) continue;
+        out->push_back(lid);
+    }
+    return true;
 }
 
 } // namespace
@@ -130,6 +137,31 @@ int32_t Ets_Topo_Child_List_Get(EtsT_Obj_Handle parent, int32_t kind, EtsT_Obj_L
     }
 }
 
+int32_t Ets_Topo_Connect_List_Get(EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind, EtsT_Obj_List *list) noexcept {
+    if (!list) return 0;
+    try {
+        std::vector<uint64_t> ids;
+        if (!connections(a, b, kind, &ids)) return 0;
+        const Model *m = model_of(rep_of(a));
+        for (uint64_t id : ids) list->items.push_back(object_handle(*m, id));
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+EtsT_Obj_Handle Ets_Topo_Connect_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind,
+                                     int32_t index) noexcept {
+    try {
+        std::vector<uint64_t> ids;
+        if (index < 0 || !connections(a, b, kind, &ids) || static_cast<size_t>(index) >= ids.size())
+            return store(out, invalid_handle());
+        return store(out, object_handle(*model_of(rep_of(a)), ids[static_cast<size_t>(index)]));
+    } catch (...) {
+        return store(out, invalid_handle());
+    }
+}
+
 char *Ets_Obj_Hname_Get(EtsT_Obj_Handle handle, int32_t) noexcept {
     HandleRep r = rep_of(handle);
     Object *o = object_of(r);
@@ -179,42 +211,6 @@ int32_t Ets_Topo_Subnet_Move_First(EtsT_Obj_Handle subnet) noexcept {
     if (it == p->children.end()) return 0;
     std::rotate(p->children.begin(), it, it + 1);
     return 1;
-}
-
-int32_t Ets_Obj_Uninstall(EtsT_Obj_Handle handle) noexcept {
-    FIN("Ets_Obj_Uninstall (handle)");
-    HandleRep r = rep_of(handle);
-    Object *o = object_of(r);
-    Model *m = model_of(r);
-    if (!o || !m) return 0;
-    try {
-        switch (o->kind) {
-        case ObjKind::Top: return 0;
-        case ObjKind::Link: link_remove(*m, *o); return 1;
-        case ObjKind::Subnet:
-            if (!o->children.empty()) return 0;
-            break;
-        case ObjKind::Utility: erase_id(m->utilities, o->id); break;
-        case ObjKind::Node: {
-            std::vector<uint64_t> links = o->links;
-            for (uint64_t lid : links)
-                if (Object *l = m->get(lid)) link_remove(*m, *l);
-            erase_id(m->nodes, o->id);
-            auto byname = m->node_by_name.find(o->name);
-            if (byname != m->node_by_name.end()) {
-                erase_id(byname->second, o->id);
-                if (byname->second.empty()) m->node_by_name.erase(byname);
-            }
-            break;
-        }
-        }
-        if (o->kind == ObjKind::Subnet) erase_id(m->subnets, o->id);
-        if (Object *p = m->get(o->parent)) erase_id(p->children, o->id);
-        m->objects.erase(o->id);
-        return 1;
-    } catch (...) {
-        return 0;
-    }
 }
 
 int32_t Ets_Topo_Child_Delete(EtsT_Obj_Handle table, int32_t index) noexcept {

@@ -1,6 +1,6 @@
 /* Host object lists and the object services that go with them: lists of object handles, the
  * model's objects or a container's children gathered into such a list, hierarchical names,
- * object types and the removal (uninstall) of nodes and links.
+ * object types.
  *
  * An object list holds copies of handles; destroying it leaves the objects alone. Listing
  * functions append to the list in the model's order and cost one pass over what they list.
@@ -8,6 +8,7 @@
 #ifndef PELLARIN_HOST_ETS_OBJLIST_H
 #define PELLARIN_HOST_ETS_OBJLIST_H
 
+#include "ets_install.h" /* Ets_Obj_Uninstall and the other (un)installation calls */
 #include "ets_obj.h"
 
 #ifdef __cplusplus
@@ -44,6 +45,17 @@ PRG_API int32_t Ets_Topo_Object_List_Get(EtsT_Obj_Handle model, int32_t kind, Et
 /* Appends the children of that kind of a top object or subnet, in order. 1 when listed. */
 PRG_API int32_t Ets_Topo_Child_List_Get(EtsT_Obj_Handle parent, int32_t kind, EtsT_Obj_List *list) ETS_NOEXCEPT;
 
+/* Appends the links that connect nodes `a` and `b`, in a's order: for kind 7 the directed
+ * connections (PVCs) going from a to b; for kinds 3, 4, 15 and 1 every link between the two,
+ * duplex or directed either way. 1 when listed (possibly none), 0 for an invalid node, kind or
+ * list. */
+PRG_API int32_t Ets_Topo_Connect_List_Get(EtsT_Obj_Handle a, EtsT_Obj_Handle b, int32_t kind,
+                                          EtsT_Obj_List *list) ETS_NOEXCEPT;
+/* The index-th (from 0) of the connections Ets_Topo_Connect_List_Get lists, into *out and
+ * returned; the invalid handle when there is none. */
+PRG_API EtsT_Obj_Handle Ets_Topo_Connect_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, EtsT_Obj_Handle b,
+                                             int32_t kind, int32_t index) ETS_NOEXCEPT;
+
 /* The hierarchical name of an object below the top object ("Imported Network.R1"; the top
  * object itself gives "top"), allocated (prg_mem_free); NULL for an invalid handle. `flag` is
  * accepted and ignored. */
@@ -57,10 +69,6 @@ PRG_API int32_t Ets_Obj_Type_Is_A(int32_t type, int32_t kind) ETS_NOEXCEPT;
 PRG_API EtsT_Obj_Handle Ets_Obj_Parent_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 /* Makes a subnet the first child subnet of its parent (the order child queries give). */
 PRG_API int32_t Ets_Topo_Subnet_Move_First(EtsT_Obj_Handle subnet) ETS_NOEXCEPT;
-/* Removes a link, or a node with every link attached to it, or an empty subnet, from its
- * model; its handles become invalid. 1 when removed, 0 otherwise (the top object, a subnet
- * that still holds objects, an invalid handle). */
-PRG_API int32_t Ets_Obj_Uninstall(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 
 /* Removes row `index` of a fetched table (the rows after it move up); 1 when removed. */
 PRG_API int32_t Ets_Topo_Child_Delete(EtsT_Obj_Handle table, int32_t index) ETS_NOEXCEPT;

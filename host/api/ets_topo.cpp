@@ -24,7 +24,7 @@ Model *model_arg(const EtsT_Obj_Handle &h) {
 // The object a handle names, when it is a container (top object or subnet).
 Object *container_arg(const EtsT_Obj_Handle &h) {
     Object *o = object_of(rep_of(h));
-    return o && (o->kind == ObjKind::Top || o->kind == ObjKind::Subnet) ? o : nullptr;
+    return o && o->installed && (o->kind == ObjKind::Top || o->kind == ObjKind::Subnet) ? o : nullptr;
 }
 
 bool is_direction_out(int32_t assoc) { return assoc == 0 || assoc == 3; }
@@ -34,7 +34,7 @@ bool is_direction_in(int32_t assoc) { return assoc == 1 || assoc == 4; }
 std::vector<uint64_t> associated(const Model &m, const Object &o, int32_t assoc, int32_t kind) {
     std::vector<uint64_t> out;
     bool out_dir = is_direction_out(assoc), in_dir = is_direction_in(assoc);
-    if (!out_dir && !in_dir) return out;
+    if ((!out_dir && !in_dir) || !o.installed) return out; // a taken-out object has no neighbours
     auto link_ends = [&](const Object &link, std::vector<uint64_t> &ends) {
         if (link.duplex) {
             ends.push_back(link.end[0]);
@@ -110,7 +110,8 @@ EtsT_Obj_Handle node_create(const EtsT_Obj_Handle &parent, const char *name, con
 EtsT_Obj_Handle link_create(const EtsT_Obj_Handle &a, const char *pa, const EtsT_Obj_Handle &b, const char *pb,
                             const char *name, bool duplex) {
     Object *na = object_of(rep_of(a)), *nb = object_of(rep_of(b));
-    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node) return invalid_handle();
+    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node || !na->installed || !nb->installed)
+        return invalid_handle();
     Model *m = current_model();
     std::string link_name = name ? name : na->name + " <-> " + nb->name;
     Object *top = m->get(m->top);
@@ -200,7 +201,7 @@ EtsT_Obj_Handle Ets_Topo_Link_Create(EtsT_Obj_Handle *out, EtsT_Obj_Handle a, co
 int32_t Ets_Topo_Link_End_Get(EtsT_Obj_Handle link, int32_t end, EtsT_Obj_Handle *node, char *port,
                               size_t size) noexcept {
     Object *l = object_of(rep_of(link));
-    if (!l || l->kind != ObjKind::Link || end < 0 || end > 1) return 0;
+    if (!l || l->kind != ObjKind::Link || !l->installed || end < 0 || end > 1) return 0;
     Model *m = current_model();
     if (node) *node = handle_of(HKind::Object, m->id, l->end[end]);
     if (port && size) prg_string_copy_to_buffer(port, size, l->port[end].c_str());

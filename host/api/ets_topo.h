@@ -58,7 +58,8 @@ PRG_API EtsT_Obj_Handle Ets_Topo_Link_Create(EtsT_Obj_Handle *out, EtsT_Obj_Hand
                                              EtsT_Obj_Handle b, const char *port_b, const char *name,
                                              VosT_Boolean duplex) ETS_NOEXCEPT;
 /* End `end` (0 or 1) of a link: its node into *node and its port text into port (when port is
- * not NULL; "" when the end names no port). 0 for an invalid link or end. */
+ * not NULL; "" when the end names no port). 0 for an invalid link or end, or a link taken out
+ * of the model. */
 PRG_API int32_t Ets_Topo_Link_End_Get(EtsT_Obj_Handle link, int32_t end, EtsT_Obj_Handle *node, char *port,
                                       size_t size) ETS_NOEXCEPT;
 /* The object of hierarchical name `hname` ("top.Imported Network.R1"), looked up from the model

@@ -305,15 +305,21 @@ void Rtr_Device_Dci_Tovisi_Node_Reset(EtsT_Obj_Handle node_obj_h) noexcept {
     FIN("Rtr_Device_Dci_Tovisi_Node_Reset (node_obj_h)");
     char model[ETSC_ATTR_TEXT_MAX + 1] = "";
     if (!Ets_Obj_Attr_Symbol_Get(node_obj_h, "model", model) || model[0] == '\0') return;
-    constexpr int32_t kAssocOut = 3, kKindLink = 4, kKindNode = 2;
+    constexpr int32_t kAssocOut = 3, kAssocIn = 4, kKindLink = 4, kKindNode = 2;
     PrgT_List *links = prg_list_create();
     Ets_Topo_Assoc_List_Get(node_obj_h, kAssocOut, kKindLink, links);
     PrgT_List *records = prg_list_create();
     for (EtsT_Obj_Handle *link : rtr_list_of<EtsT_Obj_Handle>(links)) {
+        RtrT_Node_Reset_Link found{*link, {}, {}};
+        Ets_Topo_Assoc_Get(&found.end_a, *link, kAssocOut, kKindNode, 0);
+        Ets_Topo_Assoc_Get(&found.end_b, *link, kAssocOut, kKindNode, 1);
+        // A directed link (a PVC) gives only its source going out: its destination comes in.
+        if (Ets_Obj_Invalid(found.end_b)) Ets_Topo_Assoc_Get(&found.end_b, *link, kAssocIn, kKindNode, 0);
+        // A link whose two ends are not both known could not be installed again: it stays as it is.
+        if (Ets_Obj_Invalid(found.end_a) || Ets_Obj_Invalid(found.end_b)) continue;
         auto *rec = static_cast<RtrT_Node_Reset_Link *>(prg_mem_alloc(sizeof(RtrT_Node_Reset_Link)));
-        rec->link = *link;
-        Ets_Topo_Assoc_Get(&rec->end_a, *link, kAssocOut, kKindNode, 0);
-        Ets_Topo_Assoc_Get(&rec->end_b, *link, kAssocOut, kKindNode, 1);
+        if (!rec) continue;
+        *rec = found;
         prg_list_insert(records, rec, PRGC_LISTPOS_TAIL);
     }
     for (RtrT_Node_Reset_Link *rec : rtr_list_of<RtrT_Node_Reset_Link>(records)) Ets_Obj_Uninstall(rec->link);

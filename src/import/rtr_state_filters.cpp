@@ -156,6 +156,13 @@ char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *fo
     return unique;
 }
 
+// The name of a copy just made joins the folder listing (which takes over the text), so the next
+// device's duplicate check sees it without listing the folder again.
+static void rtr_state_backup_listing_add(PrgT_List *listing, char *copy) noexcept {
+    if (listing) prg_list_insert(listing, copy, PRGC_LISTPOS_TAIL);
+    else prg_mem_free(copy);
+}
+
 void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
                                         int32_t record) noexcept {
     FIN("Rtr_State_Copy_Cfg_File_To_Cfd_Dir (device_ptr, folder, listing, record)");
@@ -169,7 +176,7 @@ void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *fol
             Rtr_Description_Import_Source_Filename_Set(desc, copy);
             Rtr_Description_File_Date_Set(desc, date);
             rtr_state_backup_done(copy, hostname, record);
-            prg_mem_free(copy);
+            rtr_state_backup_listing_add(listing, copy);
         }
     }
     if (desc->second_source_file) {
@@ -178,7 +185,7 @@ void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *fol
             Rtr_Description_Import_Second_Source_Filename_Set(desc, copy);
             Rtr_Description_Second_File_Date_Set(desc, date);
             rtr_state_backup_done(copy, hostname, record);
-            prg_mem_free(copy);
+            rtr_state_backup_listing_add(listing, copy);
         }
     }
 }

@@ -154,8 +154,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 
     if (!RtrE_Incremental_Import && RtrE_Backup_Files == 1) {
         if (const char *folder = rtr_state_backup_folder(run)) {
-            prg_list_destroy(run.backup_listing, 1);
-            run.backup_listing = prg_dir_contents(folder);
+            // The folder is listed once per run; each copy adds its name to the listing, so the
+            // listing stays what a fresh one would give without reading the folder per device.
+            if (!run.backup_listing) run.backup_listing = prg_dir_contents(folder);
             Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, folder, run.backup_listing, 0);
         }
     }

@@ -101,7 +101,8 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
         if (RtrE_Full_Mesh_PVC_Create) {
             EtsT_Obj_List *pvcs =
                 Dci_PVC_Infer(state_ptr->imported_devices_hptr, Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
-            rtr_attrs_config_pvcs(state_ptr, pvcs ? pvcs : nullptr);
+            /* A missing list must not turn the list pass into the whole-model pass. */
+            if (pvcs) rtr_attrs_config_pvcs(state_ptr, pvcs);
             Ets_Obj_List_Destroy(pvcs);
         }
         if (PrgT_String_Hash_Table *aggr = Dci_Link_Infer_Gbl_Aggr_IMA_Intf_Hash_Get()) {

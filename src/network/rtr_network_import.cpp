@@ -12,6 +12,7 @@
 #include "core/rtr_device.h"
 #include "dci_import.h"
 #include "dci_link.h"
+#include "edm_device.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
@@ -51,6 +52,13 @@ void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle n
     if (!RtrE_Backup_Files) return;
     if (!RtrE_Incremental_Merge) {
         rtr_source_file_to_base_name(device_ptr, Rtr_Device_Source_File_Get, Rtr_Device_Source_File_Set);
+        EdmDevice *edm = device_ptr->edm_device_ptr;
+        if (device_ptr->device_type == 4 && edm && edm->get_file_name()) {
+            const char *file = edm->get_file_name()->get_str();
+            char *base = Dci_Utility_Base_Name_Get(file ? file : "");
+            if (base) edm->set_file_name(MtsString(base));
+            prg_mem_free(base);
+        }
         return;
     }
     char folder[1024] = "";
@@ -62,16 +70,17 @@ void rtr_device_backup(RtrT_Device *device_ptr, bool existing, EtsT_Obj_Handle n
     }
     if (!folder[0]) return;
     if (existing) {
-        PrgT_List *listing = prg_dir_contents(folder);
+        /* Whether the earlier backup is in the folder is asked of the folder directly rather than
+         * of a fresh listing, so a merge does not list the whole folder twice per device. */
         char *recorded = rtr_state_host_import_info_get(node);
         if (recorded) {
             char base[1024] = "";
+            char path[1024] = "";
             Vos_File_Base_Name_Get(recorded, base, sizeof base);
-            if (dci_utility_check_cfg_file_in_tfile_dir(base, listing) == 1)
+            if (base[0] && Dci_Utility_Cfg_File_Full_Path_Name_Get(base, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1)
                 Dci_Utility_Delete_Cfg_File_From_Tfile_Dir(recorded);
         }
         prg_mem_free(recorded);
-        prg_list_destroy(listing, 1);
     }
     PrgT_List *listing = prg_dir_contents(folder);
     Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device_ptr, folder, listing, 1);
@@ -108,9 +117,8 @@ VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, Et
     const VosT_Date config_date = config_row ? rtr_network_incr_src_to_date(node_obj_h, 0) : -1;
     const VosT_Date l3_date = l3_row ? rtr_network_incr_src_to_date(node_obj_h, 1) : -1;
     const VosT_Date desc_date = device_ptr->rtr_desc_ptr ? Rtr_Description_File_Date_Get(device_ptr->rtr_desc_ptr) : -1;
-    /* The switch model's file date belongs to the host's device-model classes, which this host
-     * does not carry: a switch compares -1 (unknown). */
-    const VosT_Date switch_date = -1;
+    /* A device without a switch model compares -1 (unknown) for the switch file. */
+    const VosT_Date switch_date = device_ptr->edm_device_ptr ? device_ptr->edm_device_ptr->get_file_date() : -1;
     switch (device_ptr->device_type) {
     case 1:
     case 5: return Vos_Date_Order(config_date, desc_date) == 1;

@@ -11,6 +11,7 @@
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
 #include "ets_topo.h"
+#include "ets_install.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "network/rtr_pvc.h"

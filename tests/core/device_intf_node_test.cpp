@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/rtr_device_intf.h"
+#include "ets_install.h"
 #include "ets_topo.h"
 #include "pool_balance.h"
 
@@ -191,6 +192,84 @@ TEST_F(DeviceIntfNodeTest, NodesWithoutTablesAndNullArguments) {
     rtr_device_intf_struct_set_l3_assign(r, nullptr, nullptr);
     Rtr_Device_Dci_Tovisi_Node_Reset(invalid);
     Rtr_Device_Intf_Struct_Destroy(s);
+}
+
+TEST_F(DeviceIntfNodeTest, NodeResetRestoresModelDefaultsAndKeepsEveryLinkWithItsPorts) {
+    EtsT_Obj_Handle r1 = node("di_router", "R1"), r2 = node("di_bare", "R2"), r3 = node("di_bare", "R3");
+    const std::string fresh_rows = text(r1, std::string(kL3) + ".count");
+    const std::string fresh_name = text(r1, std::string(kL3) + "[0].Name");
+    rows(r1, kL3, {"Gi0/0", "Gi0/1", "Se1", "Se2", "Se3"});
+    rows(r1, "Switch Port Configuration", {"Fa0/1"});
+    ASSERT_EQ(Ets_Obj_Attr_Set(r2, "name", "R2"), 1);
+
+    struct Spec {
+        EtsT_Obj_Handle a;
+        const char *pa;
+        EtsT_Obj_Handle b;
+        const char *pb;
+        const char *name;
+        VosT_Boolean duplex;
+    };
+    const std::vector<Spec> specs = {{r1, "Gi0/0", r2, "Gi0/1", "A", 1},
+                                     {r3, "Se0", r1, "Se1", "B", 1},   // the node is end 1
+                                     {r1, "Se2", r3, "Se9", "C", 0},   // a PVC going out
+                                     {r2, "Se7", r1, "Se3", "D", 0}};  // a PVC coming in
+    std::vector<EtsT_Obj_Handle> links;
+    for (const Spec &sp : specs) {
+        EtsT_Obj_Handle l;
+        Ets_Topo_Link_Create(&l, sp.a, sp.pa, sp.b, sp.pb, sp.name, sp.duplex);
+        ASSERT_EQ(Ets_Obj_Invalid(l), 0) << sp.name;
+        links.push_back(l);
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(links[0], "transmitter a", "R1.tx[0]"), 1);
+    auto describe = [](EtsT_Obj_Handle l) {
+        std::string out;
+        for (int32_t e = 0; e < 2; ++e) {
+            EtsT_Obj_Handle n;
+            char port[256] = "";
+            if (!Ets_Topo_Link_End_Get(l, e, &n, port, sizeof port)) return std::string("out");
+            out += text(n, "name") + ":" + port + " ";
+        }
+        return out;
+    };
+    auto attached = [](EtsT_Obj_Handle n, int32_t dir) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < Ets_Topo_Assoc_Count_Get(n, dir, 4); ++i)
+            out.push_back(text(Ets_Topo_Assoc_Get(nullptr, n, dir, 4, i), "name"));
+        return out;
+    };
+    std::vector<std::string> before;
+    for (EtsT_Obj_Handle l : links) before.push_back(describe(l));
+    const auto out_before = attached(r1, 3), in_before = attached(r1, 4), r3_before = attached(r3, 3);
+    const int64_t general = prg_mem_general_live_count();
+
+    Rtr_Device_Dci_Tovisi_Node_Reset(r1);
+
+    EXPECT_EQ(text(r1, "model"), "di_router");
+    EXPECT_EQ(text(r1, "name"), "R1");
+    EXPECT_EQ(text(r1, std::string(kL3) + ".count"), fresh_rows);
+    EXPECT_EQ(text(r1, std::string(kL3) + "[0].Name"), fresh_name);
+    EXPECT_EQ(text(r1, "Switch Port Configuration.count"), "0");
+    for (size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(specs[i].name);
+        EXPECT_EQ(Ets_Obj_Installed(links[i]), 1);
+        EXPECT_EQ(describe(links[i]), before[i]);
+    }
+    EXPECT_EQ(attached(r1, 3), out_before);
+    EXPECT_EQ(attached(r1, 4), in_before);
+    EXPECT_EQ(attached(r3, 3), r3_before);
+    EXPECT_EQ(text(links[0], "transmitter a"), "R1.tx[0]");
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(Ets_Model_Current_Get(nullptr, 0), 7), 4);
+    EXPECT_EQ(prg_mem_general_live_count(), general) << "the link records and the list are released";
+
+    // A node without links is reset all the same; a peer's reset leaves the node alone.
+    rows(r1, kL3, {"x"});
+    Rtr_Device_Dci_Tovisi_Node_Reset(r2);
+    EXPECT_EQ(text(r1, std::string(kL3) + "[0].Name"), "x");
+    EtsT_Obj_Handle lone = node("di_router", "R4");
+    rows(lone, kL3, {"y", "z"});
+    Rtr_Device_Dci_Tovisi_Node_Reset(lone);
+    EXPECT_EQ(text(lone, std::string(kL3) + ".count"), fresh_rows);
 }
 
 TEST_F(DeviceIntfNodeTest, ExportDescListHoldsTheNineProtocolTablesInOrder) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ets_project.h"
+#include "core/rtr_layer2.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_network_build.h"
@@ -54,6 +55,27 @@ TEST_F(Build, LinksLayoutAndMessages) {
     EXPECT_DOUBLE_EQ(real(net_, "y span"), 2 * (2 * s));
     EXPECT_DOUBLE_EQ(real(net_, "x span"), 2 * (1200.0 / 800.0 * 2 * s));
     EXPECT_NE(real(a, "x position"), real(b, "x position"));
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
+}
+
+TEST_F(Build, FullMeshPvcsGetTheirRowsAndTheMappingTableGoes) {
+    EtsT_Obj_Handle a = node("r1", net_), b = node("r2", net_);
+    row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
+    row(b, "Serial1/0", "10.9.0.2", "255.255.255.0");
+    PrgT_String_Hash_Table *t = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
+    Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r1", "Serial0/0");
+    Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r2", "Serial1/0");
+    const VosT_Boolean saved = RtrE_Full_Mesh_PVC_Create;
+    RtrE_Full_Mesh_PVC_Create = 1;
+    rtr_network_from_state_build(state_);
+    RtrE_Full_Mesh_PVC_Create = saved;
+    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0"});
+    const std::string fr = "IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.Frame Relay PVC Mapping";
+    EXPECT_EQ(integer(a, fr + ".count"), 1);
+    EXPECT_EQ(text(a, fr + " [0].IP Address"), "10.9.0.2");
+    EXPECT_EQ(integer(b, fr + ".count"), 1);
+    EXPECT_EQ(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access(), nullptr);
+    EXPECT_EQ(real(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, 0), "Contract Parameters.Outgoing CIR"), -999.0);
 }
 
 TEST_F(Build, TimingTextForms) {

@@ -87,6 +87,7 @@ TEST_F(LinkInfer, LanOfThreeGetsAnInferredSwitch) {
     EXPECT_EQ(text(link(0), "model"), "1000BaseX");
     EXPECT_EQ(text(link(2), "transmitter a"), "r3.pt_0_0");
     EXPECT_EQ(text(link(2), "transmitter b"), "10_0_0_0/24.pt_2");
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0); // every fetched table released
 }
 
 TEST_F(LinkInfer, PvcsFromTheMappingTableAndTheFullMesh) {

@@ -5,7 +5,9 @@
 #include "dci_import.h"
 #include "ets_import_model.h"
 #include "mgmt/rtr_dns.h"
+#include "network/rtr_import_info.h"
 #include "network/rtr_network_import.h"
+#include "vos_file.h"
 #include "network/rtr_network_node.h"
 #include "network/rtr_network_ports.h"
 #include "network_fixture.h"
@@ -100,6 +102,38 @@ TEST_F(NodeImport, MergeKeepsTheExistingNodesPlace) {
     EXPECT_TRUE(Ets_Obj_Equal(n, old));
     EXPECT_EQ(hname(n), "Site.r9");
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_NODE), 1);
+    prg_string_hash_table_free_proc(existing, prg_mem_free);
+}
+
+TEST_F(NodeImport, ReimportOfModifiedDevicesSkipsUnchangedOnes) {
+    EtsT_Obj_Handle old = node("r7");
+    const VosT_Date recorded = 1700000000;
+    char when[64] = "";
+    Vos_Date_To_Str_Local_No_Day(recorded, when, sizeof when);
+    rtr_network_build_import_information_field_add(old, (std::string("Cisco;r7.cfg;") + when).c_str(), 0);
+    PrgT_String_Hash_Table *existing = rtr_network_incremental_create_hash();
+    const VosT_Boolean saved_mod = RtrE_Incr_Mod_Date, saved_incr = RtrE_Incremental_Import;
+    RtrE_Incr_Mod_Date = 1;
+    RtrE_Incremental_Import = 1;
+    struct Case {
+        const char *name;
+        VosT_Date file_date;
+        bool imported;
+    } cases[] = {{"unchanged", recorded, false}, {"newer file", recorded + 3600, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+        Dci_Model_Assessment_Records_Clear();
+        RtrT_Device *d = device("r7");
+        Rtr_Description_File_Date_Set(d->rtr_desc_ptr, c.file_date);
+        EtsT_Obj_Handle n = Rtr_Network_Import_Device(imp, d, existing);
+        EXPECT_EQ(Ets_Obj_Invalid(n), c.imported ? 0 : 1);
+        EXPECT_EQ(Ets_Nt_Import_Model_Object_Count_Get(imp), c.imported ? 1 : 0);
+        EXPECT_EQ(Dci_Model_Assessment_Records_Count(), 1);
+        Ets_Nt_Import_Model_Destroy(imp);
+    }
+    RtrE_Incr_Mod_Date = saved_mod;
+    RtrE_Incremental_Import = saved_incr;
     prg_string_hash_table_free_proc(existing, prg_mem_free);
 }
 

@@ -7,6 +7,7 @@
 #include "import/rtr_state.h"
 #include "network/rtr_pvc.h"
 #include "network_fixture.h"
+#include "ets_install.h"
 #include "prg_ip.h"
 
 namespace network_test {

@@ -1,0 +1,508 @@
+// Interior-routing records the stand-in plugins build from parsed configurations: which
+// interfaces run OSPF, EIGRP, RIP, IGRP, IS-IS (network statements with wildcards, classful RIP
+// networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
+// statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
+// the router write entry makes of them.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_default_values.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_intf_protocols.h"
+#include "prg.h"
+#include "routing/rtr_igp_records.h"
+#include "routing/rtr_ospf_instance.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Built {
+    RtrT_Device *device = nullptr;
+    RtrT_Router_Desc *desc = nullptr;
+};
+
+Built build(const char *text)
+{
+    Built b;
+    b.device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+    EXPECT_NE(b.device, nullptr);
+    if (b.device != nullptr)
+        b.desc = Rtr_Device_Router_Get(b.device);
+    return b;
+}
+
+RtrT_Interface *intf(const Built &b, const char *name)
+{
+    RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(b.desc, name);
+    if (rec == nullptr)
+        ADD_FAILURE() << "no interface record " << name;
+    return rec;
+}
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class ProtocolRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init(); /* as the import run does before any plugin parses */
+        pools_ = prg_mem_pools_live_total();
+        general_ = prg_mem_general_live_count();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+    }
+    Built make(const char *text)
+    {
+        Built b = build(text);
+        devices_.push_back(b.device);
+        return b;
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_ = 0;
+    int64_t general_ = 0;
+};
+
+TEST_F(ProtocolRecordsTest, OspfNetworkStatementsDecideMembershipAndInterfaceStatementsFillIt)
+{
+    const Built b = make("hostname r1\n"
+                         "interface GigabitEthernet0/0\n"
+                         " ip ospf cost 10\n" /* before the address: order inside the block does not matter */
+                         " ip address 10.0.0.1 255.255.255.0\n"
+                         " ip ospf priority 0\n"
+                         " ip ospf hello-interval 5\n"
+                         " ip ospf dead-interval 20\n"
+                         " ip ospf network point-to-point\n"
+                         "interface GigabitEthernet0/1\n"
+                         " ip address 10.1.5.1 255.255.255.0\n"
+                         "interface GigabitEthernet0/2\n"
+                         " ip address 172.16.0.1 255.255.255.0\n"
+                         " ip ospf cost 99\n"
+                         "interface GigabitEthernet0/3\n"
+                         " ip address 192.168.9.1 255.255.255.0\n"
+                         " ip ospf 7 area 3\n"
+                         "interface GigabitEthernet0/4\n"
+                         " ip vrf forwarding RED\n"
+                         " ip address 10.0.0.1 255.255.255.0\n"
+                         "router ospf 1\n"
+                         " network 10.0.0.0 0.0.0.255 area 0\n"
+                         " network 10.1.0.0 0.0.255.255 area 0.0.0.1\n"
+                         " network 10.0.0.0 0.255.255.255 area 9\n"
+                         " passive-interface GigabitEthernet0/1\n"
+                         "router ospf 2 vrf RED\n"
+                         " network 10.0.0.0 0.0.0.255 area 4\n");
+    ASSERT_NE(b.desc, nullptr);
+    ASSERT_EQ(prg_list_size(b.desc->ospf_instance_lptr), 2);
+    EXPECT_STREQ(at<RtrT_OSPF_Instance>(b.desc->ospf_instance_lptr, 0)->process_id, "1");
+    EXPECT_STREQ(at<RtrT_OSPF_Instance>(b.desc->ospf_instance_lptr, 1)->vrf_name, "RED");
+
+    const RtrT_Interface_OSPF *gi0 = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/0"));
+    ASSERT_NE(gi0, nullptr);
+    EXPECT_EQ(gi0->active, 1);
+    EXPECT_STREQ(gi0->area_str, "0.0.0.0") << "the most specific network statement, area made dotted";
+    EXPECT_STREQ(gi0->process_list_str, "1");
+    EXPECT_EQ(gi0->cost, 10);
+    EXPECT_EQ(gi0->priority, 0);
+    EXPECT_EQ(gi0->hello_interval, 5.0);
+    EXPECT_EQ(gi0->dead_interval, 20.0);
+    EXPECT_EQ(gi0->network_type, 0);
+    EXPECT_NE(gi0->passive, 1);
+
+    const RtrT_Interface_OSPF *gi1 = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/1"));
+    ASSERT_NE(gi1, nullptr);
+    EXPECT_EQ(gi1->active, 1);
+    EXPECT_STREQ(gi1->area_str, "0.0.0.1");
+    EXPECT_EQ(gi1->passive, 1);
+    EXPECT_EQ(gi1->cost, -1);
+
+    const RtrT_Interface_OSPF *gi2 = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/2"));
+    EXPECT_TRUE(gi2 == nullptr || gi2->active != 1) << "no network statement covers 172.16.0.1";
+
+    const RtrT_Interface_OSPF *gi3 = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/3"));
+    ASSERT_NE(gi3, nullptr);
+    EXPECT_EQ(gi3->active, 1) << "ip ospf 7 area 3";
+    EXPECT_STREQ(gi3->area_str, "0.0.0.3");
+    EXPECT_STREQ(gi3->process_list_str, "7");
+
+    const RtrT_Interface_OSPF *gi4 = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/4"));
+    ASSERT_NE(gi4, nullptr);
+    EXPECT_STREQ(gi4->area_str, "0.0.0.4") << "VRF interfaces belong to the VRF's process only";
+    EXPECT_STREQ(gi4->process_list_str, "2");
+}
+
+TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces)
+{
+    const Built b = make("hostname r2\n"
+                         "interface Serial0/0\n"
+                         " ip address 10.1.13.2 255.255.255.252\n"
+                         " ip hello-interval eigrp 100 2\n"
+                         " ip hold-time eigrp 100 6\n"
+                         " no ip split-horizon eigrp 100\n"
+                         " ip rip send version 1 2\n"
+                         "interface FastEthernet0/0\n"
+                         " ip address 172.16.2.1 255.255.255.0\n"
+                         " ip router isis CORE\n"
+                         " isis metric 20 level-2\n"
+                         " isis circuit-type level-2-only\n"
+                         "interface FastEthernet0/1\n"
+                         " ip address 192.168.7.1 255.255.255.0\n"
+                         " ip access-group 101 in\n"
+                         " ip access-group EDGE-OUT out\n"
+                         "router eigrp 100\n"
+                         " network 172.16.2.0 0.0.0.255\n"
+                         " network 10.0.0.0\n"
+                         "router rip\n"
+                         " version 2\n"
+                         " network 10.0.0.0\n"
+                         " passive-interface Serial0/0\n"
+                         "router igrp 5\n"
+                         " network 192.168.7.0\n"
+                         "router isis CORE\n"
+                         " is-type level-2-only\n"
+                         " passive-interface FastEthernet0/1\n");
+    ASSERT_NE(b.desc, nullptr);
+
+    ASSERT_EQ(prg_list_size(b.desc->eigrp_process_lptr), 1);
+    RtrT_EIGRP_Process *eigrp = at<RtrT_EIGRP_Process>(b.desc->eigrp_process_lptr, 0);
+    EXPECT_EQ(eigrp->as_number, 100);
+    RtrT_EIGRP_Instance *instance = at<RtrT_EIGRP_Instance>(eigrp->instance_lptr, 0);
+    ASSERT_EQ(prg_list_size(instance->network_lptr), 2);
+    EXPECT_STREQ(at<RtrT_EIGRP_Network>(instance->network_lptr, 0)->mask_str, "255.255.255.0")
+        << "the wildcard is kept as the mask it stands for";
+    EXPECT_EQ(at<RtrT_EIGRP_Network>(instance->network_lptr, 1)->mask_str, nullptr) << "classful";
+
+    const RtrT_Interface_EIGRP *se_eigrp = Rtr_Interface_Settings_EIGRP_Access(intf(b, "Serial0/0"));
+    ASSERT_NE(se_eigrp, nullptr);
+    ASSERT_EQ(prg_list_size(se_eigrp->as_lptr), 1);
+    const RtrT_Interface_EIGRP_AS *as = at<RtrT_Interface_EIGRP_AS>(se_eigrp->as_lptr, 0);
+    EXPECT_EQ(as->as_number, 100);
+    EXPECT_EQ(as->hello_interval, 2.0);
+    EXPECT_EQ(as->hold_time, 6.0);
+    EXPECT_EQ(as->split_horizon, 0);
+
+    const RtrT_Interface_RIP *se_rip = Rtr_Interface_Settings_RIP_Access(intf(b, "Serial0/0"));
+    ASSERT_NE(se_rip, nullptr);
+    EXPECT_EQ(se_rip->active, 1) << "10.1.13.2 lies in the classful 10.0.0.0";
+    EXPECT_EQ(se_rip->passive, 1);
+    EXPECT_EQ(se_rip->send_version, 3);
+    EXPECT_EQ(se_rip->receive_version, 2) << "the process's version 2";
+    EXPECT_EQ(Rtr_Interface_Settings_RIP_Access(intf(b, "FastEthernet0/0")), nullptr);
+    ASSERT_EQ(prg_list_size(b.desc->rip_instance_lptr), 1);
+
+    ASSERT_EQ(prg_list_size(b.desc->igrp_instance_lptr), 1);
+    RtrT_IGRP_Instance *igrp = at<RtrT_IGRP_Instance>(b.desc->igrp_instance_lptr, 0);
+    EXPECT_EQ(igrp->as_number, 5);
+    EXPECT_STREQ(at<char>(igrp->network_lptr, 0), "192.168.7.0");
+
+    ASSERT_EQ(prg_list_size(b.desc->isis_instance_lptr), 1);
+    RtrT_ISIS_Instance *isis = at<RtrT_ISIS_Instance>(b.desc->isis_instance_lptr, 0);
+    EXPECT_STREQ(isis->process_tag_str, "CORE");
+    EXPECT_EQ(isis->is_type, 1);
+    ASSERT_EQ(prg_list_size(isis->intf_name_lptr), 2);
+    const RtrT_Interface_ISIS *fa0 = Rtr_Interface_Settings_ISIS_Access(intf(b, "FastEthernet0/0"));
+    ASSERT_NE(fa0, nullptr);
+    EXPECT_EQ(fa0->active, 1);
+    EXPECT_STREQ(fa0->process_id_str, "CORE");
+    EXPECT_EQ(fa0->circuit_type, 1);
+    EXPECT_EQ(fa0->level[1].metric, 20);
+    EXPECT_NE(fa0->level[0].metric, 20) << "level-2 only";
+    EXPECT_EQ(fa0->interface_type, 1) << "Ethernet defaults to broadcast";
+    const RtrT_Interface_ISIS *fa1 = Rtr_Interface_Settings_ISIS_Access(intf(b, "FastEthernet0/1"));
+    ASSERT_NE(fa1, nullptr);
+    EXPECT_EQ(fa1->passive, 1) << "a passive interface is advertised by IS-IS";
+
+    RtrT_Interface *fa1_rec = intf(b, "FastEthernet0/1");
+    EXPECT_EQ(fa1_rec->in_filter_set, 1);
+    EXPECT_STREQ(fa1_rec->in_filter_name, "101");
+    EXPECT_EQ(fa1_rec->out_filter_set, 1);
+    EXPECT_STREQ(fa1_rec->out_filter_name, "EDGE-OUT");
+}
+
+TEST_F(ProtocolRecordsTest, StandbyStatementsMakeHsrpGroups)
+{
+    const Built b = make("hostname r3\n"
+                         "interface GigabitEthernet0/0\n"
+                         " ip address 10.0.0.2 255.255.255.0\n"
+                         " standby 1 ip 10.0.0.254\n"
+                         " standby 1 ip 10.0.0.253 secondary\n"
+                         " standby 1 priority 110\n"
+                         " standby 1 preempt delay minimum 30\n"
+                         " standby 1 timers msec 250 msec 750\n"
+                         " standby 1 track Serial0/0 20\n"
+                         " standby 1 authentication md5 key-string s3cret\n"
+                         " standby 2 ip 10.0.0.252\n"
+                         " standby 2 timers 1 3\n"
+                         " standby ip 10.0.0.251\n"
+                         " standby delay minimum 10 reload 60\n"
+                         "interface GigabitEthernet0/1\n"
+                         " ip address 10.9.0.2 255.255.255.0\n");
+    ASSERT_NE(b.desc, nullptr);
+    const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0"));
+    ASSERT_NE(hsrp, nullptr);
+    EXPECT_EQ(hsrp->active, 1);
+    ASSERT_EQ(prg_list_size(hsrp->group_lptr), 3);
+
+    RtrT_HSRP_Group *g1 = at<RtrT_HSRP_Group>(hsrp->group_lptr, 0);
+    EXPECT_EQ(g1->number, 1);
+    EXPECT_EQ(g1->priority, 110);
+    EXPECT_EQ(g1->preempt, 1);
+    EXPECT_EQ(g1->preempt_delay, 30.0);
+    EXPECT_DOUBLE_EQ(g1->hello_interval, 0.25);
+    EXPECT_DOUBLE_EQ(g1->hold_time, 0.75);
+    EXPECT_EQ(g1->auth_key_str, nullptr) << "authentication keys stay out of the model";
+    ASSERT_EQ(prg_list_size(g1->virtual_addr_lptr), 2);
+    EXPECT_EQ(at<RtrT_Address>(g1->virtual_addr_lptr, 0)->value, Rtr_Address_String_To_Value("10.0.0.254"));
+    EXPECT_EQ(at<RtrT_Address>(g1->virtual_addr_lptr, 1)->value, Rtr_Address_String_To_Value("10.0.0.253"));
+    ASSERT_EQ(prg_list_size(g1->tracked_intf_lptr), 1);
+    EXPECT_STREQ(at<RtrT_HSRP_Tracked_Interface>(g1->tracked_intf_lptr, 0)->intf_name_str, "Serial0/0");
+    EXPECT_EQ(at<RtrT_HSRP_Tracked_Interface>(g1->tracked_intf_lptr, 0)->priority_decrement, 20);
+
+    RtrT_HSRP_Group *g2 = at<RtrT_HSRP_Group>(hsrp->group_lptr, 1);
+    EXPECT_EQ(g2->number, 2);
+    EXPECT_EQ(g2->priority, -1) << "unset stays unset";
+    EXPECT_EQ(g2->hello_interval, 1.0);
+    EXPECT_EQ(g2->hold_time, 3.0);
+    EXPECT_EQ(at<RtrT_HSRP_Group>(hsrp->group_lptr, 2)->number, 0) << "no number is group 0";
+
+    ASSERT_NE(hsrp->standby_delay_ptr, nullptr);
+    EXPECT_EQ(hsrp->standby_delay_ptr->interface_delay, 10.0);
+    EXPECT_EQ(hsrp->standby_delay_ptr->reload_delay, 60.0);
+    EXPECT_EQ(Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/1")), nullptr);
+}
+
+TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces)
+{
+    const Built b = make("set system host-name j1\n"
+                         "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24\n"
+                         "set interfaces ge-0/0/1 unit 0 family inet address 10.9.0.1/24\n"
+                         "set interfaces ge-0/0/2 unit 0 family inet address 10.8.0.1/24\n"
+                         "set interfaces lo0 unit 0 family inet address 192.168.255.3/32\n"
+                         "set protocols ospf area 0.0.0.0 interface ge-0/0/0.0 metric 15\n"
+                         "set protocols ospf area 0.0.0.0 interface ge-0/0/0.0 interface-type p2p\n"
+                         "set protocols ospf area 0.0.0.1 interface ge-0/0/1.0 hello-interval 4\n"
+                         "set protocols ospf area 0.0.0.0 interface lo0.0 passive\n"
+                         "set protocols isis interface ge-0/0/2.0 level 2 metric 30\n");
+    ASSERT_NE(b.desc, nullptr);
+    ASSERT_EQ(prg_list_size(b.desc->ospf_instance_lptr), 1);
+    /* Unit 0 is folded into its interface's record. */
+    const RtrT_Interface_OSPF *ge0 = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/0"));
+    ASSERT_NE(ge0, nullptr);
+    EXPECT_EQ(ge0->active, 1);
+    EXPECT_EQ(ge0->cost, 15);
+    EXPECT_EQ(ge0->network_type, 0);
+    EXPECT_STREQ(ge0->area_str, "0.0.0.0");
+    const RtrT_Interface_OSPF *ge1 = Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/1"));
+    ASSERT_NE(ge1, nullptr);
+    EXPECT_STREQ(ge1->area_str, "0.0.0.1");
+    EXPECT_EQ(ge1->hello_interval, 4.0);
+    EXPECT_EQ(Rtr_Interface_Settings_OSPF_Access(intf(b, "ge-0/0/2")), nullptr);
+
+    int passive = 0;
+    for (int32_t i = 0; i < Rtr_Description_Num_Interfaces_Get(b.desc); ++i) {
+        RtrT_Interface *rec = Rtr_Description_Interface_Access(b.desc, i);
+        const char *name = Rtr_Interface_Name_Get(rec);
+        if (name != nullptr && std::strncmp(name, "lo0", 3) == 0) {
+            const RtrT_Interface_OSPF *lo = Rtr_Interface_Settings_OSPF_Access(rec);
+            ASSERT_NE(lo, nullptr) << name;
+            passive += lo->passive == 1 && lo->active == 1;
+        }
+    }
+    EXPECT_EQ(passive, 1) << "lo0.0 passive in the area";
+
+    const RtrT_Interface_ISIS *ge2 = Rtr_Interface_Settings_ISIS_Access(intf(b, "ge-0/0/2"));
+    ASSERT_NE(ge2, nullptr);
+    EXPECT_EQ(ge2->active, 1);
+    EXPECT_EQ(ge2->level[1].metric, 30);
+}
+
+TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver)
+{
+    const Built b = make("hostname r4\n"
+                         "interface GigabitEthernet0/0\n"
+                         " ip address 10.0.0.1 255.255.255.0\n"
+                         " ip ospf cost banana\n"
+                         " ip ospf priority 999\n"
+                         " ip hello-interval eigrp x 5\n"
+                         " standby 1 ip not-an-address\n"
+                         " standby 1 timers msec\n"
+                         " standby 70000 priority 5\n"
+                         " standby\n"
+                         " isis metric 5\n"
+                         " ip rip send version 9\n"
+                         "router eigrp NAMED\n"
+                         " network 10.0.0.0\n"
+                         "router ospf 1\n"
+                         " network 10.0.0.0 0.0.0.255 area 0\n");
+    ASSERT_NE(b.desc, nullptr);
+    const RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf(b, "GigabitEthernet0/0"));
+    ASSERT_NE(ospf, nullptr);
+    RtrT_Interface_OSPF *fresh = Rtr_Interface_OSPF_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    EXPECT_EQ(ospf->cost, fresh->cost);
+    EXPECT_EQ(ospf->priority, fresh->priority);
+    Rtr_Interface_OSPF_Destroy(fresh);
+    EXPECT_EQ(prg_list_size(b.desc->eigrp_process_lptr), 0) << "a named process without an AS";
+    const RtrT_Interface_HSRP *hsrp = Rtr_Interface_Settings_HSRP_Access(intf(b, "GigabitEthernet0/0"));
+    ASSERT_NE(hsrp, nullptr);
+    ASSERT_GE(prg_list_size(hsrp->group_lptr), 1);
+    RtrT_HSRP_Group *g1 = at<RtrT_HSRP_Group>(hsrp->group_lptr, 0);
+    EXPECT_EQ(g1->virtual_addr_lptr, nullptr);
+    EXPECT_EQ(g1->hello_interval, -1.0);
+    EXPECT_EQ(Rtr_Interface_Settings_ISIS_Access(intf(b, "GigabitEthernet0/0")), nullptr);
+}
+
+/* ---- from the example networks, through the router write entry ---- */
+
+class ExampleProtocolRowsTest : public attrs_test::AttrsTest {
+protected:
+    void SetUp() override
+    {
+        AttrsTest::SetUp();
+        rdv_default_values_init();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        AttrsTest::TearDown();
+    }
+
+    /* Builds the device of an example file and a node of the shipped router model whose
+     * interface tables have one named row per physical interface, as the node's ports give them;
+     * then writes the description onto the node. */
+    EtsT_Obj_Handle import_example(const char *relative)
+    {
+        const fs::path path = fs::path(PELLARIN_TEST_SOURCE_DIR) / "examples" / relative;
+        std::string text, error;
+        EXPECT_TRUE(rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) << error;
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), path.c_str());
+        EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
+        if (device == nullptr) {
+            ADD_FAILURE() << "no device from " << path;
+            return n;
+        }
+        devices_.push_back(device);
+        RtrT_Router_Desc *d = Rtr_Device_Router_Get(device);
+        Ets_Topo_Node_Create(&n, top_, Rtr_Device_Hostname_Get(device), "router");
+        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
+        d->obj_handle = n;
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < Rtr_Description_Num_Physical_Interfaces_Get(d); ++i)
+            names.emplace_back(Rtr_Interface_Name_Get(Rtr_Description_Physical_Interface_Access(d, i)));
+        for (const char *table : {"IP Routing Parameters", "OSPF Parameters", "RIP Parameters", "IGRP Parameters",
+                                  "EIGRP Parameters", "IS-IS Parameters"}) {
+            const std::string t = std::string(table) + ".Interface Information";
+            Ets_Obj_Attr_Set(n, (t + ".count").c_str(), static_cast<int32_t>(names.size()));
+            for (std::size_t i = 0; i < names.size(); ++i)
+                Ets_Obj_Attr_Set(n, (t + " [" + std::to_string(i) + "].Name").c_str(), names[i].c_str());
+        }
+        Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+        return n;
+    }
+
+    /* Index of the row named `name` in `table`; -1 when none. */
+    static int row_of(EtsT_Obj_Handle n, const std::string &table, const char *name)
+    {
+        const int32_t rows = count(n, table);
+        for (int32_t i = 0; i < rows; ++i)
+            if (text(n, table + " [" + std::to_string(i) + "].Name") == name ||
+                text(n, table + " [" + std::to_string(i) + "].Interface Name") == name)
+                return i;
+        return -1;
+    }
+
+    std::vector<RtrT_Device *> devices_;
+};
+
+TEST_F(ExampleProtocolRowsTest, BranchWanHqCoreOspfAndHsrpRows)
+{
+    const EtsT_Obj_Handle n = import_example("branch-wan/cisco/hq-core.cfg");
+    const std::string ospf = "OSPF Parameters.Interface Information";
+    for (const char *name : {"GigabitEthernet0/0", "Serial0/0", "Serial0/1"}) {
+        SCOPED_TRACE(name);
+        const int r = row_of(n, ospf, name);
+        ASSERT_GE(r, 0);
+        const std::string row = ospf + " [" + std::to_string(r) + "].";
+        EXPECT_EQ(text(n, row + "Status"), "Enabled");
+        EXPECT_EQ(text(n, row + "Area ID"), "0.0.0.0");
+        EXPECT_EQ(text(n, row + "Process Tag(s)"), "1");
+        const int ip = row_of(n, "IP Routing Parameters.Interface Information", name);
+        ASSERT_GE(ip, 0);
+        EXPECT_NE(text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)")
+                      .find("OSPF"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(text(n, ospf + " [" + std::to_string(row_of(n, ospf, "GigabitEthernet0/0")) + "].Cost"), "10");
+    const int gi2 = row_of(n, ospf, "GigabitEthernet0/2");
+    ASSERT_GE(gi2, 0);
+    EXPECT_NE(text(n, ospf + " [" + std::to_string(gi2) + "].Status"), "Enabled") << "no address, no OSPF";
+
+    ASSERT_EQ(count(n, "HSRP Parameters"), 1);
+    EXPECT_EQ(text(n, "HSRP Parameters [0].Interface Name"), "GigabitEthernet0/0");
+    EXPECT_EQ(text(n, "HSRP Parameters [0].Status"), "Enabled");
+    ASSERT_EQ(count(n, "HSRP Parameters [0].Group Information"), 1);
+    const std::string g = "HSRP Parameters [0].Group Information [0].";
+    EXPECT_EQ(text(n, g + "Number"), "1");
+    EXPECT_EQ(text(n, g + "Interface Priority"), "110");
+    EXPECT_EQ(text(n, g + "Preemption Parameters [0].Status"), "Enabled");
+    EXPECT_EQ(text(n, g + "Virtual Address Information [0].Primary IP Address"), "10.0.0.254");
+}
+
+TEST_F(ExampleProtocolRowsTest, BranchWanBranch2EigrpAndOspfRows)
+{
+    const EtsT_Obj_Handle n = import_example("branch-wan/cisco/branch2.cfg");
+    const std::string eigrp = "EIGRP Parameters.Interface Information";
+    const int fa0 = row_of(n, eigrp, "FastEthernet0/0");
+    ASSERT_GE(fa0, 0);
+    EXPECT_EQ(text(n, eigrp + " [" + std::to_string(fa0) + "].AS(es)"), "100");
+    EXPECT_EQ(text(n, eigrp + " [" + std::to_string(fa0) + "].Status"), "Enabled");
+    const int se0 = row_of(n, eigrp, "Serial0/0");
+    ASSERT_GE(se0, 0);
+    EXPECT_NE(text(n, eigrp + " [" + std::to_string(se0) + "].AS(es)"), "100") << "10.1.13.2 is not in EIGRP";
+    const std::string ospf = "OSPF Parameters.Interface Information";
+    const int se0_ospf = row_of(n, ospf, "Serial0/0");
+    ASSERT_GE(se0_ospf, 0);
+    EXPECT_EQ(text(n, ospf + " [" + std::to_string(se0_ospf) + "].Status"), "Enabled");
+    const int ip = row_of(n, "IP Routing Parameters.Interface Information", "FastEthernet0/0");
+    ASSERT_GE(ip, 0);
+    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [" + std::to_string(ip) + "].Routing Protocol(s)"),
+              "EIGRP");
+}
+
+TEST_F(ExampleProtocolRowsTest, MetroRingOspfPassiveAndPointToPoint)
+{
+    const EtsT_Obj_Handle n = import_example("metro-ring/cisco/metro-a.cfg");
+    const std::string ospf = "OSPF Parameters.Interface Information";
+    const int gi0 = row_of(n, ospf, "GigabitEthernet0/0");
+    ASSERT_GE(gi0, 0);
+    EXPECT_EQ(text(n, ospf + " [" + std::to_string(gi0) + "].Type"), "Point To Point");
+    EXPECT_EQ(text(n, ospf + " [" + std::to_string(gi0) + "].Process Tag(s)"), "10");
+    /* Gi0/2 (10.20.1.1) is named passive but no network statement covers it. */
+    const int gi2 = row_of(n, ospf, "GigabitEthernet0/2");
+    ASSERT_GE(gi2, 0);
+    EXPECT_NE(text(n, ospf + " [" + std::to_string(gi2) + "].Status"), "Enabled");
+}
+
+} // namespace
