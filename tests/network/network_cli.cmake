@@ -25,7 +25,7 @@ expect_match("${out}" "Imported Network [(]7 nodes[)]" "six devices and the infe
 expect_match("${out}" "6 links" "six inferred links")
 pellarin(show net.json --node hq-core)
 expect_match("${out}" "Interface Information [(]4 rows[)]" "hq-core has one interface row per port")
-expect_match("${out}" "Name = Serial0/0[^\n]*\n[^\[]*Address = 10[.]1[.]12[.]1" "the Serial0/0 row carries its address")
+expect_match("${out}" "Name = Serial0/0, [^\n]*Address = 10[.]1[.]12[.]1/255[.]255[.]255[.]252" "the Serial0/0 row carries its address")
 expect_match("${out}" "Import Information [(]1 row[)]" "hq-core has its Import Information table")
 expect_match("${out}" "File = hq-core[.]cfg" "the configuration file row")
 pellarin(show net.json --links)
