@@ -6,6 +6,7 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/intf_kinds.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_mpls_intf.h"
@@ -201,7 +202,8 @@ void rtr_attrs_config_physical_interface_routing_protocols(RtrT_Attrs_IP_H *cach
     FIN("rtr_attrs_config_physical_interface_routing_protocols (cache, intf_obj_h, rtr_desc, intf_ptr)");
     if (!cache || !intf_ptr) return;
     if (Rtr_Interface_Status_Get(intf_ptr) != 0) {
-        const RtrT_Address_Value address = Rtr_Interface_Primary_IP_Address_Get(intf_ptr)->value;
+        // An unnumbered interface may hold no address record at all: it reads as address 0.
+        const RtrT_Address_Value address = rtr_attrs_intf_primary_value(intf_ptr);
         if (rtr_attrs_config_interface_running_IGRP_check(intf_obj_h, rtr_desc, intf_ptr, address))
             rtr_attrs_config_physical_interface_IGRP(rtr_desc, cache, intf_ptr);
         if (rtr_attrs_config_interface_running_EIGRP_check(intf_obj_h, rtr_desc, intf_ptr, address))

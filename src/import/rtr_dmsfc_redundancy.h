@@ -19,6 +19,8 @@ struct RtrT_DMSFC_Redundancy_Info {
     int32_t reserved4;
     int32_t reserved5;           /* padding */
     char *supervisor_type;       /* owned */
+    int32_t reserved6;
+    int32_t reserved7;
 };
 typedef struct RtrT_DMSFC_Redundancy_Info RtrT_DMSFC_Redundancy_Info;
 

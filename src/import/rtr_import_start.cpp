@@ -2,6 +2,7 @@
 // (mode checks, run flags, summary, locale, default tables, the loop and the network build, the
 // options written back into "top.import_information", the completion message) and the model
 // completeness report entry.
+#include "network/rtr_cdp.h"
 #include "import/rtr_import_start.h"
 
 #include <clocale>
@@ -368,11 +369,8 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
         dci_ma_cache_destroy();
         return;
     }
-    if (PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access()) {
-        // The CDP model-assistant file is written by the network construction proper.
-        Rtr_CDP_Neighbors_Hash_Table_Destroy(cdp);
-        Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
-    }
+    // The plugins' CDP neighbours become the run's CDP model-assistant file; the table goes with it.
+    rtr_network_cdp_ma_file_write(run_state);
     rtr_network_model_construct(run_state);
 }
 

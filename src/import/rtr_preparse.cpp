@@ -13,7 +13,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
-#include "import/rtr_msfc_min.h"
+#include "import/rtr_msfc.h"
 #include "vos.h"
 
 namespace {

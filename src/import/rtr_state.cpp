@@ -3,6 +3,9 @@
 // loop itself is in rtr_state_import.cpp.
 #include "import/rtr_state.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/rtr_pool.h"
 #include "vos.h"
 
@@ -16,6 +19,32 @@ constexpr int32_t rtr_state_default_estimate = 50;
 RtrT_Preparser_State *rtr_state_device_get(RtrT_State *state, const char *key) noexcept {
     if (!state || !key || !state->imported_devices_hptr) return nullptr;
     return static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(state->imported_devices_hptr, key));
+}
+
+// Releases the imported-device table with its states and the router-module states they carry
+// as paired MSFC states (the pairing took those out of the plugin's table: the switch's state
+// owns them). A paired state that is itself in the table is released once, with the table.
+void rtr_state_imported_table_destroy(PrgT_String_Hash_Table *table) noexcept {
+    if (!table) return;
+    PrgT_List *items = prg_string_hash_table_items_get(table);
+    try {
+        std::vector<RtrT_Preparser_State *> in_table, paired;
+        for (int32_t i = 0; i < prg_list_size(items); ++i) {
+            auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(items, i));
+            if (!pre) continue;
+            in_table.push_back(pre);
+            if (pre->paired_msfc_ptr && pre->paired_msfc_ptr != pre) paired.push_back(pre->paired_msfc_ptr);
+        }
+        std::sort(in_table.begin(), in_table.end());
+        std::sort(paired.begin(), paired.end());
+        paired.erase(std::unique(paired.begin(), paired.end()), paired.end());
+        for (RtrT_Preparser_State *p : paired)
+            if (!std::binary_search(in_table.begin(), in_table.end(), p)) Rtr_Preparser_State_Destroy(p);
+    } catch (...) {
+        // Out of memory: the paired states stay unreleased rather than risk a double release.
+    }
+    prg_list_destroy(items, 0);
+    prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
 }
 
 }  // namespace
@@ -40,7 +69,7 @@ void Rtr_State_Destroy(RtrT_State *state_ptr) noexcept {
     if (!state_ptr) return;
     prg_list_destroy(state_ptr->plugin_lptr, 0);
     prg_list_destroy(state_ptr->assist_file_lptr, 0);
-    prg_string_hash_table_free_proc(state_ptr->imported_devices_hptr, Rtr_Preparser_State_Destroy_Void);
+    rtr_state_imported_table_destroy(state_ptr->imported_devices_hptr);
     rtr_state_lsp_list_destroy(state_ptr->lsp_lptr);
     prg_list_destroy(state_ptr->existing_obj_lptr, 1);
     prg_string_hash_table_free(state_ptr->possible_devices_hptr);

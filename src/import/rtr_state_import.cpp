@@ -14,7 +14,7 @@
 #include "ets_msg.h"
 #include "ets_progress.h"
 #include "ets_topo.h"
-#include "import/rtr_msfc_min.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_state.h"
@@ -181,8 +181,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 
 // Releases a plugin's pre-parse table once the run is done with it: the table object and every
 // state in `states` the run did not take over (passed over, refused, or never reached after a
-// cancel). A state another state carries as its paired MSFC state is left alone, and a state the
-// table holds twice is released once (and not at all when the run took it over).
+// cancel). A state that is another state's paired MSFC state goes with its owner: kept when the
+// owner was taken over (the run state releases it), released with an owner that is not, unless
+// it is in the table itself and taken. A state held twice is released once.
 void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *states,
                                       const std::vector<bool> &taken) noexcept {
     const int32_t m = prg_list_size(states);
@@ -191,11 +192,9 @@ void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *
         for (int32_t i = 0; i < m; ++i) {
             auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
             if (!pre) continue;
-            if (pre->paired_msfc_ptr) kept.push_back(pre->paired_msfc_ptr);
-            if (static_cast<size_t>(i) < taken.size() && taken[i])
-                kept.push_back(pre);
-            else
-                release.push_back(pre);
+            const bool took = static_cast<size_t>(i) < taken.size() && taken[i];
+            (took ? kept : release).push_back(pre);
+            if (pre->paired_msfc_ptr && pre->paired_msfc_ptr != pre) (took ? kept : release).push_back(pre->paired_msfc_ptr);
         }
         std::sort(kept.begin(), kept.end());
         std::sort(release.begin(), release.end());

@@ -15,7 +15,6 @@ void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept { rtr_isis
 void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { rtr_rip_instance_contents_free(instance); prg_mem_free(instance); }
 void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept { rtr_eigrp_process_contents_free(process); prg_mem_free(process); }
 void Rtr_Static_Route_Destroy(RtrT_Static_Route *route) noexcept { prg_mem_free(route); }
-void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept { prg_mem_free(bgp); }
 void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept { prg_mem_free(template_ptr); }
 void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept { prg_mem_free(entry); }
 void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept { prg_mem_free(data); }

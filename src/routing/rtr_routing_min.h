@@ -10,6 +10,7 @@
 #include "core/rtr_default_values.h"
 #include "core/rtr_export.h"
 #include "routing/rtr_as_path_list.h"
+#include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
@@ -48,7 +49,6 @@ RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;
 RTR_API void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept;
 RTR_API void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept;
 RTR_API void Rtr_Static_Route_Destroy(RtrT_Static_Route *route) noexcept;
-RTR_API void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept;
 RTR_API void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept;
 RTR_API void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept;
 RTR_API void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept;

@@ -276,7 +276,7 @@ TEST_F(ImportRun, RunReleasesThePreparseTableAndEveryStateItDidNotImport) {
 }
 
 // A state another state carries as its paired MSFC state is not released with the passed-over
-// states: its switch's state still points at it.
+// states: its switch's state still points at it, and the run state releases it with the switch.
 TEST_F(ImportRun, AStatePairedToASwitchIsLeftToTheSwitchState) {
     TestPlugin *tp = add_plugin("cisco", {{"m.cfg", "hostname MSFC1\nbad\n"}, {"s.cfg", "hostname SW1\nswitch\n"}});
     RtrT_Preparser_State *msfc = nullptr;
@@ -290,8 +290,7 @@ TEST_F(ImportRun, AStatePairedToASwitchIsLeftToTheSwitchState) {
     ASSERT_NE(sw, nullptr);
     ASSERT_EQ(sw->paired_msfc_ptr, msfc);
     EXPECT_NE(std::string(msfc->file_name).find("m.cfg"), std::string::npos) << "still alive";
-    Rtr_State_Destroy(state);
-    Rtr_Preparser_State_Destroy(msfc);
+    Rtr_State_Destroy(state);  // releases the paired state too (LeakSanitizer checks)
 }
 
 // A state the plugin put into its table twice is released once.

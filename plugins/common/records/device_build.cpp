@@ -18,6 +18,7 @@
 #include "intf_plan.h"
 #include "prg.h"
 #include "protocol_build.h"
+#include "routing_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -270,6 +271,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         interfaces.build();
         layer2_apply(desc, config, interfaces.records());
         protocols_apply(desc, config, interfaces.records());
+        routing_apply(desc, config);
         return device;
     } catch (...) {
         release_device(device);

@@ -1,0 +1,206 @@
+/* Aggregate interfaces (EtherChannel, multilink PPP, ATM IMA): the appended row of "IP Routing
+ * Parameters" -> "Aggregate Interfaces", its channel parameters, its protocol rows, the rows of
+ * its subinterfaces nested in it, and a member port's aggregation parameters. */
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_kinds.h"
+#include "core/rtr_aggregation.h"
+#include "core/rtr_interface_address.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "core/rtr_list.h"
+#include "vos.h"
+
+namespace {
+
+using H = RtrT_Attrs_IP_H;
+using D = RtrT_Router_Desc;
+using I = RtrT_Interface;
+
+bool has(const PrgT_List *l) { return prg_list_size(l) > 0; }
+bool has_ldp_instance(const D *d) { return d->mpls_ptr && d->mpls_ptr->ldp_instance; }
+
+/* Appends a row named after the interface to `table_h`; invalid handle when the table is. */
+EtsT_Obj_Handle named_row(EtsT_Obj_Handle table_h, const I *intf) {
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
+    if (!Ets_Obj_Invalid(row)) rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
+    return row;
+}
+
+/* The row of an aggregate subinterface under its parent's row of `table_h` (the parent's row
+ * appended, with its "Name" only, when missing); calls `write` on it. */
+template <typename W>
+void nested_row(EtsT_Obj_Handle table_h, const I *intf, W write) {
+    const I *parent = Rtr_Interface_Parent_Interface_Get(intf);
+    if (!parent) return;
+    const int32_t p = rtr_attrs_intf_name_match_row_num_get(table_h, Rtr_Interface_Name_Get(parent));
+    EtsT_Obj_Handle parent_row;
+    if (p == -1) {
+        parent_row = named_row(table_h, parent);
+        if (Ets_Obj_Invalid(parent_row)) return;
+    } else {
+        Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);
+    }
+    rtr_attrs_table_guard subs;
+    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
+    const EtsT_Obj_Handle row = named_row(subs.get(), intf);
+    if (!Ets_Obj_Invalid(row)) write(row);
+    Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+}
+
+/* One protocol step: `sub` 0 appends a flat row, 1 nests it under the parent's row. */
+template <typename W>
+void locate(int32_t sub, EtsT_Obj_Handle table_h, const I *intf, W write) {
+    if (Ets_Obj_Invalid(table_h)) return;
+    if (sub) {
+        nested_row(table_h, intf, write);
+    } else {
+        const EtsT_Obj_Handle row = named_row(table_h, intf);
+        if (!Ets_Obj_Invalid(row)) write(row);
+    }
+}
+
+} // namespace
+
+void rtr_attrs_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Handle row, D *d, I *intf, int32_t sub) noexcept {
+    FIN("rtr_attrs_config_aggregate_interface_routing_protocols (k, row, d, intf, sub)");
+    if (Rtr_Interface_Status_Get(intf) == 0) return;
+    const RtrT_Address_Value address = rtr_attrs_intf_primary_value(intf);
+    const char *name = Rtr_Interface_Name_Get(intf);
+    if (rtr_attrs_config_interface_running_IGRP_check(row, d, intf, address) && has(d->igrp_instance_lptr))
+        if (const RtrT_Interface_IGRP *s = Rtr_Interface_Settings_IGRP_Access(intf))
+            locate(sub, k->igrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_IGRP(r, d, s, name); });
+    if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address) && has(d->eigrp_process_lptr))
+        if (const RtrT_Interface_EIGRP *s = Rtr_Interface_Settings_EIGRP_Access(intf))
+            locate(sub, k->eigrp_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_EIGRP(r, s, intf); });
+    if (rtr_attrs_config_interface_running_RIP_check(row, intf) && has(d->rip_instance_lptr))
+        if (const RtrT_Interface_RIP *s = Rtr_Interface_Settings_RIP_Access(intf))
+            locate(sub, k->rip_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_RIP(r, d, s, name); });
+    if (rtr_attrs_config_interface_running_OSPF_check(row, intf) && has(d->ospf_instance_lptr))
+        if (RtrT_Interface_OSPF *s = Rtr_Interface_Settings_OSPF_Access(intf))
+            locate(sub, k->ospf_aggregate_h, intf, [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_OSPF(r, d, s, name); });
+    const int32_t isis_running = rtr_attrs_config_interface_running_ISIS_check(row, d, intf);
+    if (has(d->isis_instance_lptr))
+        if (const RtrT_Interface_ISIS *s = Rtr_Interface_Settings_ISIS_Access(intf))
+            locate(sub, k->isis_aggregate_h, intf,
+                   [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_ISIS(r, d, s, name, isis_running); });
+    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1 && d->mpls_ptr)
+        locate(sub, k->mpls_aggregate_h, intf,
+               [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_MPLS(r, Rtr_Interface_Settings_MPLS_Access(intf)); });
+    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1 && has_ldp_instance(d))
+        locate(sub, k->ldp_aggregate_h, intf,
+               [&](EtsT_Obj_Handle r) { rtr_attrs_config_interface_LDP(r, Rtr_Interface_Settings_LDP_Access(intf)); });
+    if (rtr_attrs_config_interface_running_HSRP_check(intf) == 1) rtr_attrs_config_physical_interface_HSRP(k, intf);
+    if (rtr_attrs_config_interface_running_VRRP_check(intf) == 1)
+        Rtr_Attrs_Config_Physical_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
+    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_aggregate_h, intf);
+    const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
+    if (sub)
+        Rtr_Attrs_Config_Subinterface_Multicast(intf, node);
+    else
+        Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, node);
+}
+
+void rtr_attrs_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
+    const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
+    const RtrT_Interface_Channel_Aggr_Parm *p = e ? e->channel_aggr_ptr : nullptr;
+    if (!p) return;
+    rtr_attrs_table_guard a;
+    Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
+    static constexpr const char *kTypes[] = {"Ethernet", "Multilink PPP", "ATM IMA"};
+    if (p->aggregation_type >= 0 && p->aggregation_type <= 2) Ets_Obj_Attr_Symbol_Set(a.get(), "Aggregation Type", kTypes[p->aggregation_type]);
+    if (p->minimum_links > 0) Ets_Obj_Attr_Set(a.get(), "Minimum Links", p->minimum_links);
+    static constexpr const char *kAlgos[] = {
+        "src-mac-addr Based", "dest-mac-addr Based", "src-and-dest-mac-addr Based", "src-ip-addr Based",
+        "dest-ip-addr Based", "src-and-dest-ip-addr Based", "src-port Based (Layer-4)", "dest-port Based (Layer-4)",
+        "src-and-dest-port Based (Layer-4)"};
+    const uint32_t algo = static_cast<uint32_t>(p->distribution_algorithm);
+    if (algo <= 8) Ets_Obj_Attr_Symbol_Set(a.get(), "Distribution Algorithm", kAlgos[algo]);
+    if (p->admin_key > 0) Ets_Obj_Attr_Set(a.get(), "Admin Key", p->admin_key);
+    Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
+}
+
+void rtr_attrs_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
+    FIN("rtr_attrs_config_interface_aggr_parms (intf_ptr, row)");
+    if (Rtr_Interface_Type_Get(intf_ptr) != RTRC_INTF_PHYSICAL) return;
+    const RtrT_Interface_EtherChannel *e = Rtr_Interface_Settings_EtherChannel_Access(intf_ptr);
+    if (!e) return;
+    rtr_attrs_table_guard a;
+    Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
+    if (e->channel_name) Ets_Obj_Attr_Set(a.get(), "Aggregate Interface", e->channel_name);
+    if (const RtrT_Intf_Aggr_Eth_Params *n = e->eth_params_ptr) {
+        rtr_attrs_table_guard x;
+        Ets_Obj_Attr_Get(a.get(), "Ethernet Parameters", x.out());
+        Ets_Obj_Attr_Symbol_Set(x.get(), "Protocol", n->protocol == 0 ? "LACP" : n->protocol == 1 ? "PAgP" : "NONE");
+        if (n->protocol == 0 && n->lacp_ptr) {
+            const RtrT_Interface_Aggr_LACP *l = n->lacp_ptr;
+            rtr_attrs_table_guard y;
+            Ets_Obj_Attr_Get(x.get(), "LACP Parameters", y.out());
+            const char *mode = l->mode == 0 ? "On" : l->mode == 1 ? "Off" : l->mode == 4 ? "Passive" : l->mode == 5 ? "Active" : nullptr;
+            if (mode) Ets_Obj_Attr_Symbol_Set(y.get(), "Mode", mode);
+            Ets_Obj_Attr_Set(y.get(), "Port Priority", l->port_priority);
+            Ets_Obj_Attr_Symbol_Set(y.get(), "Transmit Speed", l->transmit_rate ? "Slow" : "Fast");
+            Ets_Obj_Attr_Set(x.get(), "LACP Parameters", y.get());
+        }
+        if (n->protocol == 1 && n->pagp_ptr) {
+            const RtrT_Interface_Aggr_PAgP *g = n->pagp_ptr;
+            rtr_attrs_table_guard z;
+            Ets_Obj_Attr_Get(x.get(), "PAgP Parameters", z.out());
+            static constexpr const char *kModes[] = {"On", "Off", "Auto", "Desirable"};
+            if (g->mode >= 0 && g->mode <= 3) Ets_Obj_Attr_Symbol_Set(z.get(), "Mode", kModes[g->mode]);
+            Ets_Obj_Attr_Symbol_Set(z.get(), "Silent", g->silent ? "Enabled" : "Disabled");
+            Ets_Obj_Attr_Set(x.get(), "PAgP Parameters", z.get());
+        }
+        Ets_Obj_Attr_Set(a.get(), "Ethernet Parameters", x.get());
+    }
+    Ets_Obj_Attr_Set(row, "Aggregation Parameters", a.get());
+}
+
+void rtr_attrs_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, EtsT_Obj_Handle row, int32_t sub) noexcept {
+    FIN("rtr_attrs_config_aggregate_interface (cache, rtr_desc, intf_ptr, row, sub)");
+    if (!cache || !rtr_desc || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
+    rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+    rtr_attrs_config_interface_status(row, intf_ptr);
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
+    rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
+    rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
+    if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(row, intf_ptr);
+    rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
+    rtr_attrs_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
+    rtr_attrs_config_interface_layer2_mappings(row, intf_ptr);
+    rtr_attrs_config_interface_packet_filter(row, intf_ptr);
+    rtr_attrs_config_interface_policy_routing(row, intf_ptr);
+    rtr_attrs_config_interface_vrf_name(row, intf_ptr);
+    rtr_attrs_config_interface(row, intf_ptr);
+    rtr_attrs_config_interface_aggr_parms(intf_ptr, row);
+    if (sub == 0) {
+        rtr_attrs_config_aggregate_intf_parms(intf_ptr, row);
+        rtr_attr_config_aggregate_subinterfaces(cache, rtr_desc, intf_ptr, row);
+    }
+}
+
+void rtr_attr_config_aggregate_subinterfaces(H *cache, D *rtr_desc, I *aggregate, EtsT_Obj_Handle row) noexcept {
+    FIN("rtr_attr_config_aggregate_subinterfaces (cache, rtr_desc, aggregate, row)");
+    const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(aggregate);
+    if (!subs) return;
+    const int32_t n = prg_list_size(subs);
+    rtr_attrs_table_guard table;
+    Ets_Obj_Attr_Get(row, "Subinterface Information", table.out());
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        I *sub = static_cast<I *>(prg_list_access(subs, i));
+        if (!sub) continue;
+        EtsT_Obj_Handle sub_row;
+        Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, i);
+        rtr_attrs_config_aggregate_interface(cache, rtr_desc, sub, sub_row, 1);
+    }
+    Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
+}
+
+void rtr_attrs_config_aggregate_interface_across_all(D *rtr_desc, H *cache, I *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_aggregate_interface_across_all (rtr_desc, cache, intf_ptr)");
+    if (!cache) return;
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(cache->ip_aggregate_h);
+    if (Ets_Obj_Invalid(row)) return;
+    rtr_attrs_config_aggregate_interface(cache, rtr_desc, intf_ptr, row, 0);
+}

@@ -1,0 +1,86 @@
+/* Firewall (PIX), NetScreen, NAT and BGP L2VPN/VPLS interface rows: each physical interface with
+ * the feature's settings gets a row appended to the feature's "Interface Information"; the row
+ * writers are shared with subinterfaces, tunnels and loopbacks.
+ * The PIX, NAT and NetScreen settings records are still the security subsystem's minimal forms:
+ * the row writers write what the interface itself holds (name, alias, zone, security level, NAT
+ * side); fragments, filters, inside networks, translations and NHTB bindings follow when those
+ * records carry them. */
+#include <cstring>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_kinds.h"
+#include "security/rtr_security_min.h"
+#include "vos.h"
+
+namespace {
+
+void rtr_attrs_append_and_write(EtsT_Obj_Handle table_h, RtrT_Interface *intf,
+                                void (*writer)(EtsT_Obj_Handle, RtrT_Interface *) noexcept) noexcept {
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
+    if (!Ets_Obj_Invalid(row)) writer(row, intf);
+}
+
+} // namespace
+
+void rtr_attrs_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_pix (row, intf_ptr)");
+    const RtrT_PIX_Interface *pix = intf_ptr ? intf_ptr->pix_ptr : nullptr;
+    if (!pix) return;
+    rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+    if (intf_ptr->firewall_intf_name) Ets_Obj_Attr_Set(row, "Alias", intf_ptr->firewall_intf_name);
+    if (intf_ptr->security_zone) Ets_Obj_Attr_Set(row, "Security Zone", intf_ptr->security_zone);
+    if (pix->security_level != -1) Ets_Obj_Attr_Set(row, "Security Level", pix->security_level);
+}
+
+void rtr_attrs_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_netscreen (row, intf_ptr)");
+    if (!intf_ptr || !intf_ptr->nscr_ptr) return;
+    rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+}
+
+void rtr_attrs_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_nat (row, intf_ptr)");
+    if (!intf_ptr || !intf_ptr->nat_ptr) return;
+    rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+    const char *alias = intf_ptr->firewall_intf_name;
+    const char *status = "N/A";
+    if (!intf_ptr->pix_ptr && alias) {
+        if (std::strcmp(alias, "inside") == 0) status = "Inside";
+        else if (std::strcmp(alias, "outside") == 0) status = "Outside";
+    }
+    Ets_Obj_Attr_Symbol_Set(row, "Status", status);
+}
+
+void rtr_attrs_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_interface_BGP_L2VPN_VPLS (row, intf_ptr)");
+    const Rtr_Interface_BGP_L2VPN_VPLS_Interface *v = intf_ptr ? intf_ptr->bgp_vpls_ptr : nullptr;
+    if (!v) return;
+    rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+    if (intf_ptr->vrf_name) Ets_Obj_Attr_Set(row, "Instance Name", intf_ptr->vrf_name);
+    if (v->status == 0) Ets_Obj_Attr_Symbol_Set(row, "Status", "Disabled");
+    if (v->site_name_str) Ets_Obj_Attr_Set(row, "Site Name", v->site_name_str);
+    if (v->remote_site_id != -1) Ets_Obj_Attr_Set(row, "Remote Site ID", v->remote_site_id);
+    if (intf_ptr->encapsulation) Ets_Obj_Attr_Set(row, "Encapsulation Type", intf_ptr->encapsulation);
+    if (v->receive_filter_str) Ets_Obj_Attr_Set(row, "Packet Filter.Receive Filter", v->receive_filter_str);
+    if (v->send_filter_str) Ets_Obj_Attr_Set(row, "Packet Filter.Send Filter", v->send_filter_str);
+}
+
+void rtr_attrs_config_physical_interface_pix(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->firewall_intf_info_h, intf_ptr, rtr_attrs_config_interface_pix);
+}
+void rtr_attrs_config_physical_interface_netscreen(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->nscr_intf_info_h, intf_ptr, rtr_attrs_config_interface_netscreen);
+}
+void rtr_attrs_config_physical_interface_nat(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->nat_intf_info_h, intf_ptr, rtr_attrs_config_interface_nat);
+}
+void rtr_attrs_config_physical_interface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    if (cache) rtr_attrs_append_and_write(cache->bgp_based_intf_info_h, intf_ptr, rtr_attrs_config_interface_BGP_L2VPN_VPLS);
+}
+void rtr_attrs_config_logical_interface_pix(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
+    if (intf_ptr && intf_ptr->pix_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_attrs_config_interface_pix);
+}
+void rtr_attrs_config_logical_interface_netscreen(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
+    if (intf_ptr && intf_ptr->nscr_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_attrs_config_interface_netscreen);
+}

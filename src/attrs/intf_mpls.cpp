@@ -1,0 +1,267 @@
+/* MPLS, RSVP and LDP interface rows: the physical-interface locators (rows found by name in the
+ * protocol's "Interface Information") and the row writers every interface kind shares. Also the
+ * two helpers every appending writer uses. */
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/intf_kinds.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_list.h"
+#include "mpls/rtr_mpls_path_hop.h"
+#include "vos.h"
+
+EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
+    EtsT_Obj_Handle row;
+    Ets_Obj_Invalid_Get(&row);
+    if (Ets_Obj_Invalid(table_h)) return row;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return row;
+    if (count < 0) count = 0;
+    Ets_Obj_Attr_Set(table_h, "count", count + 1);
+    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, count);
+    return row;
+}
+
+RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept {
+    if (!intf_ptr) return 0;
+    const RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(const_cast<RtrT_Interface *>(intf_ptr));
+    return primary ? primary->value : 0;
+}
+
+namespace {
+
+/* The row of the interface in a protocol's "Interface Information", by name ignoring case. */
+bool rtr_attrs_physical_row(EtsT_Obj_Handle table_h, const RtrT_Interface *intf_ptr, EtsT_Obj_Handle *row) noexcept {
+    const int32_t index = rtr_attrs_intf_name_match_row_num_get(table_h, Rtr_Interface_Name_Get(intf_ptr));
+    if (index == -1) return false;
+    Ets_Topo_Child_Get(row, table_h, ETSC_OBJTYPE_ROW, index);
+    return true;
+}
+
+/* A bandwidth text: the value rounded, then "%" or "000"; false when it does not fit 23 chars. */
+bool rtr_attrs_bw_text(double value, int32_t percent, char (&text)[24]) noexcept {
+    const int n = std::snprintf(text, sizeof text, "%.0f%s", value, percent == 1 ? "%" : "000");
+    return n > 0 && n < static_cast<int>(sizeof text);
+}
+
+const char *rtr_attrs_enabled_disabled(int32_t value) noexcept { return value == 1 ? "Enabled" : "Disabled"; }
+
+void rtr_attrs_config_rsvp_link_protection(EtsT_Obj_Handle row, const RtrT_Interface_RSVP_Link_Protection *lp) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "Link Protection", table.out()) != 1) return;
+    EtsT_Obj_Handle lp_row;
+    Ets_Topo_Child_Get(&lp_row, table.get(), ETSC_OBJTYPE_ROW, 0);
+    if (lp->status != 0) Ets_Obj_Attr_Symbol_Set(lp_row, "Status", "Enabled");
+    if (lp->bandwidth != -1) Ets_Obj_Attr_Set(lp_row, "Bandwidth", lp->bandwidth);
+    if (lp->class_of_service != -1) Ets_Obj_Attr_Set(lp_row, "Class of Service", lp->class_of_service);
+    if (lp->path_lptr) {
+        rtr_attrs_table_guard path;
+        if (Ets_Obj_Attr_Get(lp_row, "Path", path.out()) == 1) {
+            const int32_t n = prg_list_size(lp->path_lptr);
+            Ets_Obj_Attr_Set(path.get(), "count", n);
+            for (int32_t i = 0; i < n; ++i) {
+                const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(lp->path_lptr, i));
+                if (!hop) continue;
+                EtsT_Obj_Handle hop_row;
+                Ets_Topo_Child_Get(&hop_row, path.get(), ETSC_OBJTYPE_ROW, i);
+                if (hop->address_str) Ets_Obj_Attr_Set(hop_row, "Node Name/IP Address", hop->address_str);
+                if (hop->loose == 1) Ets_Obj_Attr_Symbol_Set(hop_row, "Hop Type", "Loose");
+            }
+            Ets_Obj_Attr_Set(lp_row, "Path", path.get());
+        }
+    }
+    Ets_Obj_Attr_Set(row, "Link Protection", table.get());
+}
+
+void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_Message_Config *r) noexcept {
+    static constexpr const char *kRR = "Refresh Message Configurations.Refresh Reduction.";
+    static constexpr const char *kRM = "Refresh Message Configurations.Refresh Reduction.Reliable Messaging.";
+    if (r->refresh_interval != -1) Ets_Obj_Attr_Set(row, "Refresh Message Configurations.Interval", r->refresh_interval);
+    if (r->max_missed_refreshes != -1)
+        Ets_Obj_Attr_Set(row, "Refresh Message Configurations.Max Successive Missed Allowed", r->max_missed_refreshes);
+    if (r->refresh_reduction != -1)
+        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%sStatus", kRR), rtr_attrs_enabled_disabled(r->refresh_reduction));
+    if (r->max_bundle_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sMax RSVP Bundle Size", kRR), r->max_bundle_size);
+    if (r->max_ack_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sMax Ack Size", kRM), r->max_ack_size);
+    if (r->ack_hold_time != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sAck Hold Time", kRM), r->ack_hold_time);
+    if (r->retransmit_time != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sRetransmit Time", kRM), r->retransmit_time);
+    if (r->summary_refresh != -1)
+        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%sSummary Refresh", kRM), rtr_attrs_enabled_disabled(r->summary_refresh));
+    if (r->summary_message_size != -1)
+        Ets_Obj_Attr_Set(row, rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
+}
+
+void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_lptr) noexcept {
+    const int32_t n = prg_list_size(bw_lptr);
+    if (n <= 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "Bandwidth", table.out()) != 1) return;
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    static constexpr const char *kModes[] = {"DS-TE", "MAM", "RDM"};
+    static constexpr const char *kPools[] = {"Total Reservable", "Global Pool", "BC0 Pool", "BC1 Pool", "Sub Pool"};
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *bw = static_cast<const RtrT_RSVP_Bandwidth_Params *>(prg_list_access(bw_lptr, i));
+        if (!bw) continue;
+        EtsT_Obj_Handle bw_row;
+        Ets_Topo_Child_Get(&bw_row, table.get(), ETSC_OBJTYPE_ROW, i);
+        if (bw->value_str) Ets_Obj_Attr_Set(bw_row, "Value", bw->value_str);
+        if (bw->mode != -1) Ets_Obj_Attr_Symbol_Set(bw_row, "Mode", bw->mode >= 0 && bw->mode <= 2 ? kModes[bw->mode] : "Default");
+        if (bw->pool_type >= 0 && bw->pool_type <= 4) Ets_Obj_Attr_Symbol_Set(bw_row, "Pool Type", kPools[bw->pool_type]);
+    }
+    Ets_Obj_Attr_Set(row, "Bandwidth", table.get());
+}
+
+} // namespace
+
+const char *rtr_attrs_dscp_symbol(int32_t code) noexcept {
+    switch (code) {
+    case 8: return "CS1";   case 10: return "AF11"; case 12: return "AF12"; case 14: return "AF13";
+    case 16: return "CS2";  case 18: return "AF21"; case 20: return "AF22"; case 22: return "AF23";
+    case 24: return "CS3";  case 26: return "AF31"; case 28: return "AF32"; case 30: return "AF33";
+    case 32: return "CS4";  case 34: return "AF41"; case 36: return "AF42"; case 38: return "AF43";
+    case 40: return "CS5";  case 46: return "EF";   case 48: return "CS6/NC1"; case 56: return "CS7/NC2";
+    default: return nullptr;
+    }
+}
+
+void rtr_attrs_config_interface_MPLS(EtsT_Obj_Handle row, const RtrT_Interface_MPLS *mpls) noexcept {
+    FIN("rtr_attrs_config_interface_MPLS (row, mpls)");
+    if (!mpls) return;
+    if (mpls->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    if (mpls->te_link_cost != -1) Ets_Obj_Attr_Set(row, "TE Link Cost", mpls->te_link_cost);
+    const int32_t bypass_n = prg_list_size(mpls->bypass_tunnel_lptr);
+    if (bypass_n > 0) {
+        rtr_attrs_table_guard table;
+        if (Ets_Obj_Attr_Get(row, "Bypass Tunnel Configuration", table.out()) == 1) {
+            Ets_Obj_Attr_Set(table.get(), "count", bypass_n);
+            for (int32_t i = 0; i < bypass_n; ++i) {
+                const char *name = static_cast<const char *>(prg_list_access(mpls->bypass_tunnel_lptr, i));
+                if (!name) continue;
+                EtsT_Obj_Handle lsp_row;
+                Ets_Topo_Child_Get(&lsp_row, table.get(), ETSC_OBJTYPE_ROW, i);
+                Ets_Obj_Attr_Set(lsp_row, "LSP Name", name);
+            }
+            Ets_Obj_Attr_Set(row, "Bypass Tunnel Configuration", table.get());
+        }
+    }
+    if (prg_list_size(mpls->resource_class_lptr) > 0) {
+        std::string joined;
+        for (const char *name : rtr_list_of<const char>(mpls->resource_class_lptr)) {
+            if (!name) continue;
+            if (!joined.empty()) joined += ',';
+            joined += name;
+        }
+        Ets_Obj_Attr_Set(row, "Supported Resource Classes", joined.c_str());
+    }
+    if (mpls->srlg_lptr) {
+        if (prg_list_size(mpls->srlg_lptr) == 0) {
+            Ets_Obj_Attr_Symbol_Set(row, "SRLG Membership", "All Groups");
+        } else {
+            /* Room for 1,023 characters: numbers that would not fit are left out whole. */
+            char text[1024] = "";
+            size_t used = 0;
+            for (const int32_t *group : rtr_list_of<const int32_t>(mpls->srlg_lptr)) {
+                if (!group) continue;
+                char number[16];
+                const int n = std::snprintf(number, sizeof number, used ? ",%d" : "%d", *group);
+                if (used + static_cast<size_t>(n) >= sizeof text) break;
+                std::snprintf(text + used, sizeof text - used, "%s", number);
+                used += static_cast<size_t>(n);
+            }
+            Ets_Obj_Attr_Set(row, "SRLG Membership", text);
+        }
+    }
+    const int32_t passive_n = prg_list_size(mpls->passive_intf_lptr);
+    if (passive_n > 0) {
+        Ets_Obj_Attr_Set(row, "Passive Interface.count", passive_n);
+        for (int32_t i = 0; i < passive_n; ++i) {
+            const auto *p = static_cast<const RtrT_MPLS_Passive_Intf *>(prg_list_access(mpls->passive_intf_lptr, i));
+            if (!p) continue;
+            Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Passive Interface [%d].Status", i), "Enabled");
+            if (p->neighbor_address_str)
+                Ets_Obj_Attr_Set(row, rtr_attr_path("Passive Interface [%d].Neighbor IP Address", i), p->neighbor_address_str);
+            if (p->system_id_str) {
+                Ets_Obj_Attr_Set(row, rtr_attr_path("Passive Interface [%d].Sys ID", i), p->system_id_str);
+                if (p->igp == 1 || p->igp == 2)
+                    Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Passive Interface [%d].IGP", i), p->igp == 1 ? "IS-IS" : "OSPF");
+            }
+        }
+    }
+    if (mpls->flooding_threshold_up_str) Ets_Obj_Attr_Set(row, "Flooding Thresholds.Up", mpls->flooding_threshold_up_str);
+    if (mpls->flooding_threshold_down_str) Ets_Obj_Attr_Set(row, "Flooding Thresholds.Down", mpls->flooding_threshold_down_str);
+}
+
+void rtr_attrs_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_RSVP *rsvp) noexcept {
+    FIN("rtr_attrs_config_interface_RSVP (row, rsvp)");
+    if (!rsvp) return;
+    if (rsvp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "RSVP Status", "Enabled");
+    char text[24];
+    if (rsvp->max_reservable_bw != -1.0) {
+        bool fits;
+        if (rsvp->base_bandwidth != -1.0) {
+            const int n = std::snprintf(text, sizeof text, "%.0f", rsvp->max_reservable_bw * rsvp->base_bandwidth / 100.0);
+            fits = n > 0 && n < static_cast<int>(sizeof text);
+        } else {
+            fits = rtr_attrs_bw_text(rsvp->max_reservable_bw, rsvp->percent, text);
+        }
+        if (fits) Ets_Obj_Attr_Set(row, "Maximum Reservable BW", text);
+    }
+    if (rsvp->max_bw_per_flow != -1.0 && rtr_attrs_bw_text(rsvp->max_bw_per_flow, rsvp->percent, text))
+        Ets_Obj_Attr_Set(row, "Maximum Bandwidth Per Flow", text);
+    if (rsvp->sub_pool_bw != -1.0 && rtr_attrs_bw_text(rsvp->sub_pool_bw, rsvp->percent, text))
+        Ets_Obj_Attr_Set(row, "Sub-pool Bandwidth", text);
+    if (rsvp->link_protection_ptr) rtr_attrs_config_rsvp_link_protection(row, rsvp->link_protection_ptr);
+    if (rsvp->auth_ptr) rtr_attrs_config_rsvp_authentication_params(row, rsvp->auth_ptr);
+    if (rsvp->signalling_dscp != -1) {
+        const char *symbol = rtr_attrs_dscp_symbol(rsvp->signalling_dscp);
+        if (symbol)
+            Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
+        else
+            Ets_Obj_Attr_Set(row, "Signalling DSCP", rsvp->signalling_dscp);
+    }
+    if (rsvp->rate_limit != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Rate", rsvp->rate_limit);
+    if (rsvp->rate_limit_interval != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Interval", rsvp->rate_limit_interval);
+    if (rsvp->refresh_ptr) rtr_attrs_config_rsvp_refresh(row, rsvp->refresh_ptr);
+    rtr_attrs_config_rsvp_bandwidths(row, rsvp->bw_constraint_lptr);
+}
+
+void rtr_attrs_config_interface_LDP(EtsT_Obj_Handle row, const RtrT_Interface_LDP *ldp) noexcept {
+    FIN("rtr_attrs_config_interface_LDP (row, ldp)");
+    if (!ldp) return;
+    if (ldp->status == 1) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "Discovery Configuration", table.out()) != 1) return;
+    EtsT_Obj_Handle disc;
+    Ets_Topo_Child_Get(&disc, table.get(), ETSC_OBJTYPE_ROW, 0);
+    if (ldp->hello_interval != -1.0) Ets_Obj_Attr_Set(disc, "Hello Interval", static_cast<int32_t>(ldp->hello_interval));
+    if (ldp->hello_hold_time != -1.0) Ets_Obj_Attr_Set(disc, "Hello Holdtime", ldp->hello_hold_time);
+    if (ldp->transport_address_str) Ets_Obj_Attr_Set(disc, "Transport Address", ldp->transport_address_str);
+    Ets_Obj_Attr_Set(row, "Discovery Configuration", table.get());
+}
+
+void rtr_attrs_config_physical_interface_MPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_MPLS (cache, intf_ptr)");
+    const RtrT_Interface_MPLS *mpls = Rtr_Interface_Settings_MPLS_Access(intf_ptr);
+    EtsT_Obj_Handle row;
+    if (!cache || !cache->mpls_flag || !mpls || !rtr_attrs_physical_row(cache->mpls_intf_info_h, intf_ptr, &row)) return;
+    rtr_attrs_config_interface_MPLS(row, mpls);
+}
+
+void rtr_attrs_config_physical_interface_RSVP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_RSVP (cache, intf_ptr)");
+    const RtrT_Interface_RSVP *rsvp = Rtr_Interface_Settings_RSVP_Access(intf_ptr);
+    EtsT_Obj_Handle row;
+    if (!cache || !cache->rsvp_flag || !rsvp || !rtr_attrs_physical_row(cache->rsvp_intf_info_h, intf_ptr, &row)) return;
+    rtr_attrs_config_interface_RSVP(row, rsvp);
+}
+
+void rtr_attrs_config_physical_interface_LDP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_LDP (cache, intf_ptr)");
+    const RtrT_Interface_LDP *ldp = Rtr_Interface_Settings_LDP_Access(intf_ptr);
+    EtsT_Obj_Handle row;
+    if (!cache || !cache->ldp_flag || !ldp || !rtr_attrs_physical_row(cache->ldp_intf_info_h, intf_ptr, &row)) return;
+    rtr_attrs_config_interface_LDP(row, ldp);
+}

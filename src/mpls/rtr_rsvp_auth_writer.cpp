@@ -1,0 +1,13 @@
+/* The "Authentication" columns of an RSVP interface row. */
+#include "attrs/intf_kinds.h"
+#include "mpls/rtr_rsvp_auth.h"
+#include "vos.h"
+
+void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const RtrT_RSVP_Auth_Params *auth) noexcept {
+    FIN("rtr_attrs_config_rsvp_authentication_params (row, auth)");
+    if (!auth) return;
+    if (auth->status != -1) Ets_Obj_Attr_Symbol_Set(row, "Authentication.Status", auth->status == 1 ? "Enabled" : "Disabled");
+    if (auth->key_chain_str) Ets_Obj_Attr_Set(row, "Authentication.Key-Source Key-Chain", auth->key_chain_str);
+    if (auth->lifetime != -1) Ets_Obj_Attr_Set(row, "Authentication.Life Time", auth->lifetime);
+    if (auth->window_size != -1) Ets_Obj_Attr_Set(row, "Authentication.Window Size", auth->window_size);
+}

@@ -1,0 +1,384 @@
+// The device's BGP record (address families, neighbours, VRF routing instances, groups,
+// router-wide settings) and the stand-alone BGP instance with its peer groups.
+#include "routing/rtr_bgp_internal.h"
+
+#include "core/rtr_admin_weight.h"
+#include "vos.h"
+
+namespace {
+
+inline int32_t dint(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_int_value_get(p, n); }
+inline int32_t dbool(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_boolean_value_get(p, n); }
+
+void rtr_bgp_keyed_lists_destroy(PrgT_String_Hash_Table **table) noexcept {
+    if (!*table) return;
+    PrgT_List *keys = prg_string_hash_table_keys_get(*table);
+    int32_t n = prg_list_size(keys);
+    for (int32_t i = 0; i < n; ++i)
+        prg_list_destroy(static_cast<PrgT_List *>(prg_string_hash_table_item_get(*table, static_cast<const char *>(prg_list_access(keys, i)))), 1);
+    prg_list_destroy(keys, 1);
+    prg_string_hash_table_free(*table);
+    *table = nullptr;
+}
+
+void rtr_bgp_global_props_free(RtrT_BGP_Global_Props **field) noexcept {
+    if (*field) Rtr_BGP_Global_Props_Destroy(*field);
+    *field = nullptr;
+}
+
+void rtr_bgp_redistribution_free(RtrT_Redistribution **field) noexcept {
+    Rtr_Redistribution_Destroy(*field);
+    *field = nullptr;
+}
+
+void rtr_bgp_admin_weight_destroy(RtrT_Prefix_Admin_Weight *w) noexcept { Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(w); }
+
+/* Index of the first (head order) or last peer group named `name` byte for byte; a NULL name
+ * matches a peer group without one only when `null_matches_unnamed`. */
+int32_t rtr_bgp_peer_group_index(const PrgT_List *list, const char *name, bool from_tail, bool null_matches_unnamed) noexcept {
+    int32_t n = prg_list_size(list);
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t i = from_tail ? n - 1 - k : k;
+        auto *pg = static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(list, i));
+        if (!pg) continue;
+        if (!name) {
+            if (null_matches_unnamed && !pg->name) return i;
+        } else if (pg->name && std::strcmp(pg->name, name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+template <typename T, typename Pred>
+T *rtr_bgp_list_find(const PrgT_List *list, Pred pred) noexcept {
+    int32_t n = prg_list_size(list);
+    for (int32_t i = 0; i < n; ++i) {
+        auto *e = static_cast<T *>(prg_list_access(list, i));
+        if (e && pred(e)) return e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+/* ---- the device's BGP record ---- */
+
+RtrT_BGP *Rtr_BGP_Create(void) noexcept {
+    FIN("Rtr_BGP_Create ()");
+    RtrT_BGP *bgp = rtr_pool_alloc<RtrT_BGP>();
+    if (!bgp) return nullptr;
+    bgp->status = 1;
+    bgp->af_lptr = prg_list_create();
+    bgp->neighbor_lptr = prg_list_create();
+    return bgp;
+}
+
+void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept {
+    FIN("Rtr_BGP_Destroy (bgp)");
+    if (!bgp) return;
+    Rtr_BGP_Instances_Destroy(bgp);
+    Rtr_BGP_Address_Families_Destroy(bgp);
+    Rtr_BGP_Neighbors_Destroy(bgp);
+    Rtr_BGP_Groups_Destroy(bgp->groups_ptr);
+    rtr_bgp_global_props_free(&bgp->global_props_ptr);
+    rtr_bgp_keyed_lists_destroy(&bgp->keyed_lists_ptr);
+    prg_mem_free(bgp);
+}
+
+void Rtr_BGP_Instances_Destroy(RtrT_BGP *bgp) noexcept {
+    FIN("Rtr_BGP_Instances_Destroy (bgp)");
+    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Routing_Instance>(&bgp->routing_instance_lptr, Rtr_BGP_Routing_Instance_Destroy);
+}
+
+void Rtr_BGP_Address_Families_Destroy(RtrT_BGP *bgp) noexcept {
+    FIN("Rtr_BGP_Address_Families_Destroy (bgp)");
+    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Address_Family>(&bgp->af_lptr, Rtr_BGP_Address_Family_Destroy);
+}
+
+void Rtr_BGP_Neighbors_Destroy(RtrT_BGP *bgp) noexcept {
+    FIN("Rtr_BGP_Neighbors_Destroy (bgp)");
+    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Neighbor>(&bgp->neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
+}
+
+RtrT_BGP_Global_Props *Rtr_BGP_Global_Props_Create(RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+    FIN("Rtr_BGP_Global_Props_Create (vendor_os)");
+    RtrT_BGP_Global_Props *gp = rtr_pool_alloc<RtrT_BGP_Global_Props>();
+    if (!gp) return nullptr;
+    gp->confederation.id = dint(p, 47);
+    gp->keepalive = dint(p, 59);
+    gp->hold_time = dint(p, 60);
+    gp->connect_retry = dint(p, 61);
+    gp->scan_time = dint(p, 73);
+    gp->default_local_pref = dint(p, 83);
+    gp->default_metric_value = dint(p, 84);
+    gp->default_metric_offset = 0.0;
+    gp->failure_detection_mode = dbool(p, 40);
+    gp->redistribute_internal = dbool(p, 41);
+    gp->default_info_originate = dbool(p, 42);
+    gp->min_route_adv_interval = dint(p, 71);
+    gp->min_as_orig_interval = dint(p, 72);
+    gp->nh_trigger_delay = rdv_double_value_get(p, 20);
+    gp->further_int_1 = 1;
+    gp->distributed_speaker_id = dint(p, 96);
+    gp->label_alloc_mode = dint(p, 97);
+    gp->further_int_2 = -1;
+    gp->further_flag_1 = dbool(p, 31);
+    gp->further_flag_2 = dbool(p, 25);
+    gp->further_int_3 = -1;
+    gp->as_path_loop_check = dint(p, 79);
+    Rtr_BGP_Best_Path_Create(gp, p);
+    return gp;
+}
+
+void Rtr_BGP_Global_Props_Destroy(RtrT_BGP_Global_Props *gp) noexcept {
+    FIN("Rtr_BGP_Global_Props_Destroy (gp_ptr)");
+    if (!gp) return;
+    rtr_bgp_name_list_destroy(&gp->confederation.peer_lptr);
+    prg_mem_free(gp->send_distribute_list);
+    prg_mem_free(gp->receive_distribute_list);
+    prg_mem_free(gp->best_path_ptr);
+    prg_mem_free(gp->graceful_restart_ptr);
+    prg_mem_free(gp->further_name_1);
+    prg_mem_free(gp->cluster_id);
+    prg_mem_free(gp->further_name_2);
+    prg_mem_free(gp->update_source);
+    Rtr_BGP_Neighbor_Group_Destroy(gp->neighbor_group_ptr);
+    prg_list_destroy(gp->in_policy_lptr, 1);
+    prg_list_destroy(gp->out_policy_lptr, 1);
+    prg_mem_free(gp);
+}
+
+RtrT_BGP_Best_Path *Rtr_BGP_Best_Path_Create(RtrT_BGP_Global_Props *gp, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+    FIN("Rtr_BGP_Best_Path_Create (gp_ptr, vendor_os)");
+    if (!gp) return nullptr;
+    if (gp->best_path_ptr) return gp->best_path_ptr;
+    RtrT_BGP_Best_Path *bp = rtr_bgp_plain_alloc<RtrT_BGP_Best_Path>();
+    if (!bp) return nullptr;
+    bp->always_compare_med = dbool(p, 33);
+    bp->ignore_as_path = dbool(p, 36);
+    bp->compare_router_id = dbool(p, 35);
+    bp->further_flag = dbool(p, 38);
+    bp->missing_med_as_worst = dbool(p, 39) ? 0 : 1;
+    bp->med_confed = dbool(p, 34);
+    bp->ignore_cost_community = dbool(p, 37);
+    gp->best_path_ptr = bp;
+    return bp;
+}
+
+RtrT_BGP_Address_Family *Rtr_BGP_Address_Family_Create(void) noexcept {
+    FIN("Rtr_BGP_Address_Family_Create ()");
+    RtrT_BGP_Address_Family *af = rtr_pool_alloc<RtrT_BGP_Address_Family>();
+    if (!af) return nullptr;
+    af->af = -1;
+    af->af_type = -1;
+    return af;
+}
+
+void Rtr_BGP_Address_Family_Destroy(RtrT_BGP_Address_Family *af) noexcept {
+    FIN("Rtr_BGP_Address_Family_Destroy (af_ptr)");
+    if (!af) return;
+    prg_mem_free(af->vrf_name);
+    Rtr_BGP_Global_AF_Props_Destroy(af->global_af_props_ptr);
+    prg_mem_free(af);
+}
+
+RtrT_BGP_Global_AF_Properties *Rtr_BGP_Global_AF_Props_Create(RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+    FIN("Rtr_BGP_Global_AF_Props_Create (vendor_os)");
+    RtrT_BGP_Global_AF_Properties *g = rtr_pool_alloc<RtrT_BGP_Global_AF_Properties>();
+    if (!g) return nullptr;
+    g->dampening.half_life = -1;
+    g->dampening.reuse = -1;
+    g->dampening.suppress = -1;
+    g->dampening.max_suppress_time = -1;
+    g->nh_trigger_delay_critical = rdv_double_value_get(p, 21);
+    g->nh_trigger_delay_non_critical = rdv_double_value_get(p, 22);
+    g->synchronization = dbool(p, 32);
+    g->multipath_threshold = dint(p, 85);
+    g->admin_weight_ebgp = dint(p, 86);
+    g->admin_weight_ibgp = dint(p, 87);
+    g->admin_weight_local = p == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? dint(p, 50) : -1;
+    g->auto_summary = dbool(p, 31);
+    g->client_to_client = dbool(p, 43);
+    g->scan_period = dint(p, 73);
+    g->default_info_originate = -1;
+    return g;
+}
+
+void Rtr_BGP_Global_AF_Props_Destroy(RtrT_BGP_Global_AF_Properties *g) noexcept {
+    FIN("Rtr_BGP_Global_AF_Props_Destroy (gaf_ptr)");
+    if (!g) return;
+    rtr_bgp_name_list_destroy(&g->dampening.route_policy_lptr);
+    rtr_bgp_list_destroy<RtrT_BGP_Network>(&g->network_lptr, Rtr_BGP_Network_Destroy);
+    rtr_bgp_list_destroy<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_bgp_list_destroy<RtrT_BGP_Addr_Aggregation>(&g->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
+    rtr_bgp_redistribution_free(&g->redist_ptr);
+    prg_mem_free(g->further_name);
+    prg_mem_free(g->nh_route_policy);
+    prg_mem_free(g->allocate_label);
+    prg_mem_free(g->retain_route_target);
+    prg_mem_free(g);
+}
+
+RtrT_BGP_Routing_Instance *Rtr_BGP_Routing_Instance_Create(void) noexcept {
+    FIN("Rtr_BGP_Routing_Instance_Create ()");
+    return rtr_bgp_plain_alloc<RtrT_BGP_Routing_Instance>();
+}
+
+void Rtr_BGP_Routing_Instance_Destroy(RtrT_BGP_Routing_Instance *ri) noexcept {
+    FIN("Rtr_BGP_Routing_Instance_Destroy (ri_ptr)");
+    if (!ri) return;
+    prg_mem_free(ri->name);
+    Rtr_BGP_Global_Props_Destroy(ri->global_props_ptr);
+    prg_mem_free(ri);
+}
+
+RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_address_access(RtrT_BGP *bgp, const char *addr_str) noexcept {
+    if (!bgp) return nullptr;
+    RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
+    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) { return nb->address == address; });
+}
+
+RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_peer_group_access(RtrT_BGP *bgp, const char *peer_group) noexcept {
+    if (!bgp || !peer_group) return nullptr;
+    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) {
+        return nb->peer_group_name && std::strcmp(nb->peer_group_name, peer_group) == 0;
+    });
+}
+
+/* ---- the stand-alone BGP instance ---- */
+
+RtrT_BGP_Instance *Rtr_BGP_Instance_Create(RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+    FIN("Rtr_BGP_Instance_Create (vendor_os)");
+    RtrT_BGP_Instance *in = rtr_pool_alloc<RtrT_BGP_Instance>();
+    if (!in) return nullptr;
+    in->further_flag_1 = dbool(p, 29);
+    in->local_preference = dint(p, 83);
+    in->default_metric = dint(p, 84);
+    in->max_paths = dint(p, 85);
+    in->further_flag_2 = dbool(p, 30);
+    in->autosummary = dbool(p, 31);
+    in->synchronization = dbool(p, 32);
+    in->compare_med = dbool(p, 33);
+    in->med_confed = dbool(p, 34);
+    in->deterministic_med = 0;
+    in->compare_router_id = dbool(p, 35);
+    in->ignore_as_path = dbool(p, 36);
+    in->further_best_path_flag = dbool(p, 38);
+    in->missing_med_as_best = dbool(p, 39);
+    in->network_lptr = prg_list_create();
+    in->peer_group_lptr = prg_list_create();
+    rtr_BGP_properties_initialize(&in->props, p);
+    in->route_reflector_lptr = prg_list_create();
+    in->confederation.id = dint(p, 47);
+    in->confederation.peer_lptr = prg_list_create();
+    in->fast_fallover = dbool(p, 40);
+    in->redist_default = dbool(p, 41);
+    in->redist_ptr = Rtr_Redistribution_Create();
+    in->admin_distance_ebgp = dint(p, 86);
+    in->admin_distance_ibgp = dint(p, 87);
+    in->admin_weight_lptr = prg_list_create();
+    in->aggregate_lptr = prg_list_create();
+    in->default_info_originate = dbool(p, 42);
+    in->further_int_1 = dint(p, 88);
+    in->further_int_2 = dint(p, 89);
+    in->further_int_3 = 0;
+    in->dampening.half_life = -1;
+    in->dampening.reuse = -1;
+    in->dampening.suppress = -1;
+    in->dampening.max_suppress_time = -1;
+    in->distance.external = dint(p, 48);
+    in->distance.internal = dint(p, 49);
+    in->distance.local = dint(p, 50);
+    return in;
+}
+
+void Rtr_BGP_Instance_Destroy(RtrT_BGP_Instance *in) noexcept {
+    FIN("Rtr_BGP_Instance_Destroy (instance)");
+    if (!in) return;
+    rtr_bgp_list_destroy<RtrT_BGP_Network>(&in->network_lptr, Rtr_BGP_Network_Destroy);
+    rtr_bgp_list_destroy<RtrT_BGP_Peer_Group>(&in->peer_group_lptr, Rtr_BGP_Peergroup_Destroy);
+    rtr_BGP_properties_contents_free(&in->props);
+    rtr_bgp_list_destroy<RtrT_BGP_Route_Reflector>(&in->route_reflector_lptr, Rtr_BGP_Route_Reflector_Destroy);
+    rtr_bgp_name_list_destroy(&in->confederation.peer_lptr);
+    rtr_bgp_redistribution_free(&in->redist_ptr);
+    rtr_bgp_list_destroy<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_bgp_list_destroy<RtrT_BGP_Addr_Aggregation>(&in->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
+    prg_mem_free(in->vrf_name);
+    rtr_bgp_name_list_destroy(&in->dampening.route_policy_lptr);
+    prg_mem_free(in);
+}
+
+void Rtr_BGP_VRF_Instance_Name_Set(RtrT_BGP_Instance *in, const char *name) noexcept {
+    FIN("Rtr_BGP_VRF_Instance_Name_Set (instance, name)");
+    if (in) rtr_text_replace_unless_equal(&in->vrf_name, name);
+}
+
+RtrT_Redistribution *Rtr_BGP_Instance_Redistribution_Get(RtrT_BGP_Instance *in) noexcept {
+    return in ? in->redist_ptr : nullptr;
+}
+
+RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const char *name, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+    FIN("Rtr_BGP_Peergroup_By_Name_Get (instance, name, vendor_os)");
+    if (!in) return nullptr;
+    int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, true, false);
+    if (i >= 0) return static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, i));
+    RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
+    if (!pg) return nullptr;
+    if (name) Rtr_BGP_Peergroup_Name_Set(pg, name);
+    if (!in->peer_group_lptr) in->peer_group_lptr = prg_list_create();
+    prg_list_insert(in->peer_group_lptr, pg, PRGC_LISTPOS_TAIL);
+    return pg;
+}
+
+RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peergroup_by_name_access(RtrT_BGP_Instance *in, const char *name) noexcept {
+    if (!in || !name) return nullptr;
+    int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, false, false);
+    return i >= 0 ? static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, i)) : nullptr;
+}
+
+RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peer_Group_by_neighbor_address_access(RtrT_BGP_Instance *in, const char *addr_str) noexcept {
+    if (!in) return nullptr;
+    return rtr_bgp_list_find<RtrT_BGP_Peer_Group>(in->peer_group_lptr, [&](RtrT_BGP_Peer_Group *pg) {
+        return Rtr_BGP_Peergroup_Neighbor_by_address_access(pg, addr_str) != nullptr;
+    });
+}
+
+void Rtr_BGP_Instance_Destroy_Peer_Group(RtrT_BGP_Instance *in, const char *name) noexcept {
+    FIN("Rtr_BGP_Instance_Destroy_Peer_Group (instance, name)");
+    if (!in) return;
+    int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, false, true);
+    if (i >= 0) Rtr_BGP_Peergroup_Destroy(static_cast<RtrT_BGP_Peer_Group *>(prg_list_remove(in->peer_group_lptr, i)));
+}
+
+void rtr_BGP_instance_neighbor_by_address_remove(RtrT_BGP_Instance *in, const char *addr_str) noexcept {
+    FIN("rtr_BGP_instance_neighbor_by_address_remove (instance, addr_str)");
+    if (!in) return;
+    RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
+    int32_t groups = prg_list_size(in->peer_group_lptr);
+    for (int32_t g = 0; g < groups; ++g) {
+        auto *pg = static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, g));
+        int32_t n = pg ? prg_list_size(pg->neighbor_lptr) : 0;
+        for (int32_t i = 0; i < n; ++i) {
+            auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(pg->neighbor_lptr, i));
+            if (nb && nb->address == address) {
+                Rtr_BGP_Neighbor_Destroy(static_cast<RtrT_BGP_Neighbor *>(prg_list_remove(pg->neighbor_lptr, i)));
+                return;
+            }
+        }
+    }
+}
+
+RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Refl_Cluster_ID_Get(RtrT_BGP_Instance *in, const char *cluster_id) noexcept {
+    if (!in || !cluster_id) return nullptr;
+    return rtr_bgp_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
+        return rr->cluster_id && std::strcmp(rr->cluster_id, cluster_id) == 0;
+    });
+}
+
+RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Refl_Group_Get(RtrT_BGP_Instance *in, const char *group) noexcept {
+    if (!in || !group) return nullptr;
+    return rtr_bgp_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
+        return rr->group_name && std::strcmp(rr->group_name, group) == 0;
+    });
+}

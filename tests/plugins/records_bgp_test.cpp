@@ -1,0 +1,163 @@
+// The BGP record the stand-in plugins build from "router bgp" (IOS) and "protocols bgp" (JunOS):
+// networks per address family, neighbours with remote AS, peer group, update source and
+// description, group values inherited by members, group definitions and VRF instances.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "prg.h"
+#include "routing/rtr_bgp.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class BgpRecordsBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        pools_ = prg_mem_pools_live_total();
+        general_ = prg_mem_general_live_count();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+    }
+    RtrT_Router_Desc *make(const char *text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_ = 0;
+    int64_t general_ = 0;
+};
+
+} // namespace
+
+TEST_F(BgpRecordsBuildTest, IosRouterBgpNetworksNeighboursAndPeerGroups)
+{
+    RtrT_Router_Desc *desc = make("hostname r1\n"
+                                  "interface Loopback0\n"
+                                  " ip address 10.0.0.1 255.255.255.255\n"
+                                  "router bgp 65001\n"
+                                  " network 10.1.0.0 mask 255.255.0.0\n"
+                                  " network 10.2.0.0\n"
+                                  " network 10.2.0.0\n"
+                                  " neighbor CORE peer-group\n"
+                                  " neighbor CORE remote-as 65001\n"
+                                  " neighbor CORE update-source Loopback0\n"
+                                  " neighbor 10.0.0.2 peer-group CORE\n"
+                                  " neighbor 192.0.2.1 remote-as 65100\n"
+                                  " neighbor 192.0.2.1 description upstream\n"
+                                  " neighbor 192.0.2.9 remote-as 99999999999\n"
+                                  " address-family ipv4 vrf blue\n"
+                                  "  network 172.16.0.0 mask 255.255.0.0\n"
+                                  "  neighbor 203.0.113.1 remote-as 65200\n"
+                                  " exit-address-family\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_BGP *bgp = desc->bgp_ptr;
+    ASSERT_NE(bgp, nullptr);
+    EXPECT_EQ(bgp->status, 1);
+    ASSERT_NE(bgp->global_props_ptr, nullptr);
+
+    /* Global family: two networks (the repeated one once), the second without a mask. */
+    RtrT_BGP_Address_Family *global = nullptr, *blue = nullptr;
+    for (int32_t i = 0; i < prg_list_size(bgp->af_lptr); ++i) {
+        RtrT_BGP_Address_Family *af = at<RtrT_BGP_Address_Family>(bgp->af_lptr, i);
+        EXPECT_EQ(af->af, 1);
+        EXPECT_EQ(af->af_type, 2);
+        (af->vrf_name == nullptr ? global : blue) = af;
+    }
+    ASSERT_NE(global, nullptr);
+    PrgT_List *nets = global->global_af_props_ptr->network_lptr;
+    ASSERT_EQ(prg_list_size(nets), 2);
+    EXPECT_EQ(Rtr_BGP_Network_Access(nets, "10.1.0.0", "255.255.0.0") != nullptr, true);
+    EXPECT_EQ(Rtr_BGP_Network_Access(nets, "10.2.0.0", "") != nullptr, true);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_STREQ(blue->vrf_name, "blue");
+    EXPECT_NE(Rtr_BGP_Network_Access(blue->global_af_props_ptr->network_lptr, "172.16.0.0", "255.255.0.0"), nullptr);
+
+    /* Neighbours: the member takes the group's remote AS and update source. */
+    RtrT_BGP_Neighbor *member = Rtr_BGP_Neighbor_by_address_access(bgp, "10.0.0.2");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->remote_as, 65001);
+    EXPECT_STREQ(member->peer_group_name, "CORE");
+    EXPECT_STREQ(member->props.update_source, "Loopback0");
+    EXPECT_EQ(Rtr_BGP_Neighbor_by_peer_group_access(bgp, "CORE"), member);
+    RtrT_BGP_Neighbor *up = Rtr_BGP_Neighbor_by_address_access(bgp, "192.0.2.1");
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->remote_as, 65100);
+    EXPECT_STREQ(up->props.description, "upstream");
+    RtrT_BGP_Neighbor *bad = Rtr_BGP_Neighbor_by_address_access(bgp, "192.0.2.9");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->remote_as, rdv_int_value_get(RTRC_DEFAULT_VALUES_CISCO_IOS, 69)); /* unreadable AS: default kept */
+    RtrT_BGP_Neighbor *vrf_peer = Rtr_BGP_Neighbor_by_address_access(bgp, "203.0.113.1");
+    ASSERT_NE(vrf_peer, nullptr);
+    ASSERT_EQ(prg_list_size(vrf_peer->props.af_props_lptr), 1);
+    EXPECT_STREQ(at<RtrT_BGP_AF_Properties>(vrf_peer->props.af_props_lptr, 0)->vrf_name, "blue");
+
+    /* The peer group itself is a neighbour group, not a neighbour. */
+    ASSERT_NE(bgp->groups_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(bgp->groups_ptr->neighbor_group_lptr), 1);
+    RtrT_BGP_Neighbor_Group *ng = at<RtrT_BGP_Neighbor_Group>(bgp->groups_ptr->neighbor_group_lptr, 0);
+    EXPECT_STREQ(ng->name, "CORE");
+    ASSERT_NE(ng->session_props_ptr, nullptr);
+    EXPECT_EQ(ng->session_props_ptr->remote_as, 65001);
+    EXPECT_EQ(prg_list_size(bgp->neighbor_lptr), 4);
+}
+
+TEST_F(BgpRecordsBuildTest, JunosGroupsPeerAsAndPlainNeighbours)
+{
+    RtrT_Router_Desc *desc = make("set system host-name j1\n"
+                                  "set routing-options autonomous-system 65001\n"
+                                  "set protocols bgp group EXT type external\n"
+                                  "set protocols bgp group EXT peer-as 65002\n"
+                                  "set protocols bgp group EXT neighbor 192.0.2.2\n"
+                                  "set protocols bgp group EXT neighbor 192.0.2.3 peer-as 65003\n"
+                                  "set protocols bgp neighbor 198.51.100.1 peer-as 65010\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_BGP *bgp = desc->bgp_ptr;
+    ASSERT_NE(bgp, nullptr);
+    RtrT_BGP_Neighbor *inherits = Rtr_BGP_Neighbor_by_address_access(bgp, "192.0.2.2");
+    ASSERT_NE(inherits, nullptr);
+    EXPECT_EQ(inherits->remote_as, 65002);
+    EXPECT_STREQ(inherits->peer_group_name, "EXT");
+    RtrT_BGP_Neighbor *own = Rtr_BGP_Neighbor_by_address_access(bgp, "192.0.2.3");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->remote_as, 65003);
+    RtrT_BGP_Neighbor *plain = Rtr_BGP_Neighbor_by_address_access(bgp, "198.51.100.1");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->remote_as, 65010);
+    EXPECT_EQ(plain->peer_group_name, nullptr);
+    EXPECT_EQ(inherits->props.connect_retry, rdv_int_value_get(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS, 61));
+    ASSERT_NE(bgp->groups_ptr, nullptr);
+    EXPECT_EQ(prg_list_size(bgp->groups_ptr->neighbor_group_lptr), 1);
+}
+
+TEST_F(BgpRecordsBuildTest, NoBgpProcessNoRecord)
+{
+    RtrT_Router_Desc *desc = make("hostname r2\nrouter ospf 1\n network 10.0.0.0 0.0.0.255 area 0\n");
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->bgp_ptr, nullptr);
+}
