@@ -85,10 +85,10 @@ void rtr_quick_close(EtsT_Dbox *dbox) noexcept {
 // "%d devices" and the like, with "1 device" for a count of exactly one.
 const char *rtr_quick_count_text(int32_t n, const char *unit) noexcept {
     char buf[100];
-    if (!unit)
-        std::snprintf(buf, sizeof buf, "%d", n);
-    else if (n == 1)
+    if (n == 1)
         std::snprintf(buf, sizeof buf, "1 device");
+    else if (!unit)
+        std::snprintf(buf, sizeof buf, "%d", n);
     else
         std::snprintf(buf, sizeof buf, "%d %s", n, unit);
     return prg_string_const(buf);

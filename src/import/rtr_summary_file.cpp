@@ -13,6 +13,7 @@
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
+#include "prg_date_tfile.h"
 #include "import/rtr_summary_print.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -54,8 +55,10 @@ void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_
     try {
         // The name: project-scenario, the kind of summary, the import date, the run's marker.
         std::string proj_scen = proj_scen_str ? proj_scen_str : "";
+        // The date in the host's date-text form, which the summary browser reads back from the name.
         char date_text[256] = {};
-        Vos_Date_To_Str_Local(summary_ptr->start_time, date_text, sizeof date_text);
+        if (prg_date_to_string_convert(static_cast<double>(summary_ptr->start_time), date_text, sizeof date_text) != 1)
+            date_text[0] = '\0';
         std::string date = date_text;
         std::string name = proj_scen;
         rtr_summary_name_part_make_safe(name);

@@ -410,3 +410,30 @@ TEST(RecordsBuild, SampleNetworks)
     EXPECT_EQ(devices, 53);
     expect_back_to(before);
 }
+
+/* Regression: "ip mtu" and "family inet mtu" were parsed but never reached the interface's IP
+ * protocol MTU, so the model always showed the default. */
+TEST(RecordsBuild, IpMtuReachesTheProtocolMtu)
+{
+    const LiveBlocks before;
+    struct Case {
+        const char *name, *text, *intf;
+    } cases[] = {
+        {"ios", "hostname m1\ninterface Serial0/0\n mtu 1600\n ip mtu 1400\n ip address 10.1.1.1 255.255.255.252\n",
+         "Serial0/0"},
+        {"junos", "set system host-name m2\nset interfaces ge-0/0/0 unit 0 family inet mtu 1480\n"
+                  "set interfaces ge-0/0/0 unit 0 family inet address 10.2.2.1/30\n",
+         "ge-0/0/0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceConfig cfg = parse_any(c.text);
+        RtrT_Device *device = rtrrec::build_device(cfg, nullptr);
+        ASSERT_NE(device, nullptr);
+        RtrT_Interface *rec = intf_named(Rtr_Device_Router_Get(device), c.intf);
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(Rtr_Interface_Protocol_MTU_Get(rec, "IP"), c.intf[0] == 'S' ? 1400 : 1480);
+        device_release(device);
+    }
+    expect_back_to(before);
+}

@@ -72,6 +72,8 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
         Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
     if (intf.mtu >= 0)
         Rtr_Interface_MTU_Set(rec, intf.mtu);
+    if (intf.ip_mtu >= 0) /* "ip mtu" / "family inet mtu": the IP row of the protocol MTUs */
+        Rtr_Interface_Protocol_MTU_Set(rec, "IP", intf.ip_mtu);
     if (!intf.vrf.empty())
         Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
     text_member_set(&rec->encapsulation, intf.encapsulation);
