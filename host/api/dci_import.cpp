@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "vos_file.h"
@@ -22,7 +24,9 @@ struct DciT_Log_Handle {
 namespace {
 
 std::string dci_tfile_root;
-std::vector<DciT_Mcr_Record_Cfg_File> dci_mcr_records;
+// A deque: filing a record never copies the ones filed before (1.3 KB each, one per device), and
+// a record handed out stays where it is while more are filed.
+std::deque<DciT_Mcr_Record_Cfg_File> dci_mcr_records;
 int32_t dci_log_open = 0;
 int32_t dci_op_calls[4] = {};
 int32_t dci_link_options[3] = {};
@@ -51,10 +55,66 @@ std::string dci_safe_name(const char *text, const char *fallback) {
     return name;
 }
 
-bool dci_listing_has(const PrgT_List *listing, const std::string &name) noexcept {
-    for (int32_t i = 0; i < prg_list_size(listing); ++i) {
-        const char *entry = static_cast<const char *>(prg_list_access(listing, i));
+// The entry texts of the last long listing asked about, by text, so that naming the backup copy
+// of every device stays near-constant while the listing grows. Its callers add each new copy at
+// the listing's tail: the index then only takes in the new tail entries. A listing that changed
+// otherwise (another list, fewer entries, other first or last indexed entry) is indexed anew.
+struct DciListingIndex {
+    const PrgT_List *list = nullptr;
+    int32_t count = 0;                 // positions [0, count) are indexed
+    const void *first = nullptr;       // the entries at 0 and count - 1 when indexed, and their texts
+    const void *last = nullptr;
+    std::string first_text, last_text;
+    std::unordered_map<std::string, int32_t> positions; // text -> its first position
+};
+
+DciListingIndex dci_listing_index;
+
+const char *dci_listing_entry(const PrgT_List *listing, int32_t i) {
+    return static_cast<const char *>(prg_list_access(listing, i));
+}
+
+bool dci_listing_index_current(const DciListingIndex &ix, const PrgT_List *listing, int32_t size) {
+    if (ix.list != listing || ix.count == 0 || size < ix.count) return false;
+    const char *first = dci_listing_entry(listing, 0), *last = dci_listing_entry(listing, ix.count - 1);
+    return first == ix.first && last == ix.last && (!first || ix.first_text == first) && (!last || ix.last_text == last);
+}
+
+// Brings the index up to the listing as it is now.
+void dci_listing_index_update(DciListingIndex &ix, const PrgT_List *listing, int32_t size) {
+    if (!dci_listing_index_current(ix, listing, size)) {
+        ix.positions.clear();
+        ix.list = listing;
+        ix.count = 0;
+    }
+    if (ix.count == size) return;
+    for (int32_t i = ix.count; i < size; ++i)
+        if (const char *entry = dci_listing_entry(listing, i)) ix.positions.emplace(entry, i);
+    ix.count = size;
+    const char *first = dci_listing_entry(listing, 0), *last = dci_listing_entry(listing, size - 1);
+    ix.first = first;
+    ix.last = last;
+    ix.first_text = first ? first : "";
+    ix.last_text = last ? last : "";
+}
+
+bool dci_listing_has(const PrgT_List *listing, const std::string &name) {
+    int32_t size = prg_list_size(listing);
+    if (size < 32) { // short listings: a plain scan
+        for (int32_t i = 0; i < size; ++i) {
+            const char *entry = dci_listing_entry(listing, i);
+            if (entry && name == entry) return true;
+        }
+        return false;
+    }
+    DciListingIndex &ix = dci_listing_index;
+    for (int pass = 0; pass < 2; ++pass) {
+        dci_listing_index_update(ix, listing, size);
+        auto it = ix.positions.find(name);
+        if (it == ix.positions.end()) return false;
+        const char *entry = dci_listing_entry(listing, it->second);
         if (entry && name == entry) return true;
+        ix.count = 0; // the entry changed in place: index the listing anew and look again
     }
     return false;
 }

@@ -678,6 +678,15 @@ int32_t chooser(const char *title, const char *start, EtsT_File_Chooser_Select_P
     return result;
 }
 
+// Writes a remembered cell to the optional outputs, or -1, -1 when none is set (row < 0);
+// 1 when there is one.
+int32_t cell_out(int32_t cell_row, int32_t cell_col, int32_t *row, int32_t *column) {
+    bool has = cell_row >= 0;
+    if (row) *row = has ? cell_row : -1;
+    if (column) *column = has ? cell_col : -1;
+    return has ? 1 : 0;
+}
+
 } // namespace
 
 void ets_ctl_tree_root_forget(EtsT_Ctl *ctl, EtsT_Tree_Element *root) noexcept {
@@ -1122,10 +1131,7 @@ void Ets_Ctl_Table_Cell_Select(EtsT_Ctl *ctl, int32_t row, int32_t column) noexc
 }
 
 int32_t Ets_Ctl_Table_Selected_Cell_Get(EtsT_Ctl *ctl, int32_t *row, int32_t *column) noexcept {
-    bool has = ctl_alive(ctl) && ctl->sel_row >= 0;
-    if (row) *row = has ? ctl->sel_row : -1;
-    if (column) *column = has ? ctl->sel_col : -1;
-    return has ? 1 : 0;
+    return ctl_alive(ctl) ? cell_out(ctl->sel_row, ctl->sel_col, row, column) : cell_out(-1, -1, row, column);
 }
 
 void Ets_Ctl_Table_Cell_Scroll_To(EtsT_Ctl *, int32_t, int32_t) noexcept {}
@@ -1141,10 +1147,7 @@ void Ets_Ctl_Table_Cell_Edit_Start(EtsT_Ctl *ctl, int32_t row, int32_t column) n
 }
 
 int32_t Ets_Ctl_Table_Edit_Cell_Get(EtsT_Ctl *ctl, int32_t *row, int32_t *column) noexcept {
-    bool has = ctl_alive(ctl) && ctl->edit_row >= 0;
-    if (row) *row = has ? ctl->edit_row : -1;
-    if (column) *column = has ? ctl->edit_col : -1;
-    return has ? 1 : 0;
+    return ctl_alive(ctl) ? cell_out(ctl->edit_row, ctl->edit_col, row, column) : cell_out(-1, -1, row, column);
 }
 
 void Ets_Ctl_Table_Popup_Open(EtsT_Ctl *ctl, int32_t row, int32_t column, const PrgT_List *choices) noexcept {

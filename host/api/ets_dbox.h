@@ -175,7 +175,9 @@ PRG_API int32_t Ets_Dbox_Last_Close_Get(const char *dbox_name) ETS_DBOX_NOEXCEPT
 
 /* ---- controls ----------------------------------------------------------------------------- */
 
+/* The control's name, owned by the control (valid while it lives); NULL for NULL or a dead control. */
 PRG_API const char *Ets_Ctl_Name_Get(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
+/* Enable/disable and show/hide; NULL or a dead control: nothing. */
 PRG_API void Ets_Ctl_Enable(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
 PRG_API void Ets_Ctl_Disable(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
 PRG_API void Ets_Ctl_Show(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;

@@ -5,6 +5,8 @@
 // table and any snapshot set back share everything they have not changed.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,17 +26,33 @@ using RowP = std::shared_ptr<Row>;
 using Rows = std::vector<RowP>;
 using RowsP = std::shared_ptr<Rows>;
 
+// The symbol a compound value holds instead of rows ("None" or a symbol its column declares):
+// a pointer to one shared copy of the text, so a cell holding it stays small.
+class Symbol {
+public:
+    bool empty() const { return text_ == nullptr; }
+    void clear() { text_ = nullptr; }
+    Symbol &operator=(std::string_view text); // "" clears
+    const std::string &str() const;           // "" when empty
+    const char *c_str() const { return str().c_str(); }
+    bool operator==(std::string_view text) const { return str() == text; }
+
+private:
+    const std::string *text_ = nullptr;
+};
+
 // A compound value: its table definition, its rows (NULL = none) and, when it holds a symbol
 // such as "None" instead of rows, that symbol.
 struct Table {
     std::shared_ptr<const CompoundDef> def;
     RowsP rows;
-    std::string symbol;
+    Symbol symbol;
     size_t size() const { return rows ? rows->size() : 0; }
 };
 
 // monostate marks a cell never set (it reads as its column's default).
 using Value = std::variant<std::monostate, int32_t, double, std::string, Table>;
+static_assert(sizeof(Value) <= 48, "cells are many: keep a value small");
 
 enum class Type : uint8_t { Integer, Double, Text, Compound };
 
@@ -59,11 +77,45 @@ struct CompoundDef {
     const AttrDef *find(std::string_view col, int32_t *pos) const;
 };
 
-// A row: cells by column position (shorter than the columns when trailing cells are unset)
-// and, in an open table, the undeclared columns in the order they were first set.
+// A row: only the cells that are set, by ascending column position (a row of a wide table
+// with a few cells set costs those few), and, in an open table, the undeclared columns in the
+// order they were first set.
 struct Row {
-    std::vector<Value> cells;
+    std::vector<std::pair<int32_t, Value>> cells;
     std::vector<std::pair<std::string, Value>> extra;
+
+    // The stored cell at column pos, or NULL when it is unset.
+    const Value *cell(int32_t pos) const {
+        auto it = lower(pos);
+        return it != cells.end() && it->first == pos ? &it->second : nullptr;
+    }
+    // The cell at column pos to write into, added unset (monostate) in its place when missing.
+    Value &cell_slot(int32_t pos) {
+        auto it = lower(pos);
+        if (it != cells.end() && it->first == pos) return it->second;
+        if (cells.size() == cells.capacity()) {
+            // Grow by small steps: rows are many and most hold a handful of cells.
+            size_t at = static_cast<size_t>(it - cells.begin());
+            cells.reserve(cells.size() + 1 + cells.size() / 4);
+            it = cells.begin() + static_cast<std::ptrdiff_t>(at);
+        }
+        return cells.emplace(it, pos, std::monostate{})->second;
+    }
+
+private:
+    std::vector<std::pair<int32_t, Value>>::const_iterator lower(int32_t pos) const {
+        if (cells.size() <= 8) { // the common case: a short linear scan
+            auto it = cells.begin();
+            while (it != cells.end() && it->first < pos) ++it;
+            return it;
+        }
+        return std::lower_bound(cells.begin(), cells.end(), pos,
+                                [](const std::pair<int32_t, Value> &c, int32_t p) { return c.first < p; });
+    }
+    std::vector<std::pair<int32_t, Value>>::iterator lower(int32_t pos) {
+        auto cit = static_cast<const Row *>(this)->lower(pos);
+        return cells.begin() + (cit - cells.cbegin());
+    }
 };
 
 // An extended attribute an object carries beyond its node model: its name and the description

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <sstream>
 
 #include "ets_json_internal.h"
@@ -33,6 +34,27 @@ const std::string *AttrDef::symbol_text(int32_t code) const {
     for (const auto &s : symbols)
         if (s.second == code) return &s.first;
     return nullptr;
+}
+
+namespace {
+// Symbol texts, one copy each. They come only from model files and from writes checked against
+// the declared symbols, so the set stays small; it lives as long as the process.
+const std::string *symbol_intern(std::string_view text) {
+    static std::unordered_set<std::string, std::hash<std::string>, std::equal_to<>> texts;
+    auto it = texts.find(std::string(text));
+    if (it == texts.end()) it = texts.emplace(text).first;
+    return &*it;
+}
+} // namespace
+
+Symbol &Symbol::operator=(std::string_view text) {
+    text_ = text.empty() ? nullptr : symbol_intern(text);
+    return *this;
+}
+
+const std::string &Symbol::str() const {
+    static const std::string none;
+    return text_ ? *text_ : none;
 }
 
 const AttrDef *CompoundDef::find(std::string_view col, int32_t *pos) const {
@@ -163,8 +185,8 @@ RowP row_from_json(const std::shared_ptr<const CompoundDef> &def, const json &j,
         const AttrDef *ad = def->find(key, &pos);
         std::string here = where + "." + key;
         if (ad) {
-            if (row->cells.size() <= static_cast<size_t>(pos)) row->cells.resize(static_cast<size_t>(pos) + 1);
-            row->cells[static_cast<size_t>(pos)] = value_from_json(ad, val, here);
+            Value v = value_from_json(ad, val, here);
+            if (!std::holds_alternative<std::monostate>(v)) row->cell_slot(pos) = std::move(v); // null: unset
         } else if (def->open) {
             Value v = value_from_json(nullptr, val, here);
             if (!std::holds_alternative<std::monostate>(v)) row->extra.emplace_back(key, std::move(v));

@@ -1,5 +1,6 @@
-// Node aliases and the model's (empty) selection.
+// Node aliases, and the selection calls under the names the module uses (kept in ets_selection).
 #include "ets_nt_node.h"
+#include "ets_selection.h"
 
 #include "ets_internal.h"
 #include "ets_topo.h"
@@ -47,10 +48,11 @@ int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) noexcept 
     try { return aliases_set(node, list); } catch (...) { return 0; }
 }
 
-int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) noexcept { return Ets_Model_Invalid(model) ? -1 : 0; }
+// The model's selection lives in ets_selection; the module reads it through these names.
+int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) noexcept { return Ets_Model_Selection_Count_Get(model); }
 
 int32_t Ets_Model_Selected_List_Get(EtsT_Obj_Handle model, EtsT_Obj_List *list) noexcept {
-    return Ets_Model_Invalid(model) || !list ? 0 : 1;
+    return Ets_Model_Selection_List_Get(model, list);
 }
 
 } // extern "C"

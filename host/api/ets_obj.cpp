@@ -25,9 +25,12 @@ struct Host {
     std::unique_ptr<Model> model;
     std::unordered_map<uint64_t, Table> copies; // fetched tables not yet released
 };
+// Never destroyed: the model of a large import is freed by the process's exit at no cost
+// instead of object by object (it stays reachable, so leak checkers do not count it). A model
+// replaced while the process runs is freed as usual.
 Host &host() {
-    static Host h;
-    return h;
+    static Host *h = new Host;
+    return *h;
 }
 } // namespace
 
@@ -129,9 +132,7 @@ void link_connect(Model &, Object &link, Object &a, const std::string &pa, Objec
 }
 
 const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos) {
-    if (static_cast<size_t>(pos) < row.cells.size() &&
-        !std::holds_alternative<std::monostate>(row.cells[static_cast<size_t>(pos)]))
-        return row.cells[static_cast<size_t>(pos)];
+    if (const Value *v = row.cell(pos); v && !std::holds_alternative<std::monostate>(*v)) return *v;
     return def.columns[static_cast<size_t>(pos)].default_value;
 }
 
@@ -394,8 +395,7 @@ bool apply(Start st, const std::vector<Seg> &segs, const Write &w) {
         Row &row = own(*slot);
         Value *cell = nullptr;
         if (found && hit.ad) {
-            if (row.cells.size() <= static_cast<size_t>(hit.pos)) row.cells.resize(static_cast<size_t>(hit.pos) + 1);
-            cell = &row.cells[static_cast<size_t>(hit.pos)];
+            cell = &row.cell_slot(hit.pos);
         } else if (found) {
             cell = &row.extra[static_cast<size_t>(hit.extra)].second;
         } else if (def->open && k + 1 == segs.size()) {
@@ -621,7 +621,7 @@ void copy_text(char *buf, size_t size, const std::string &text) {
 
 // The symbol text of a value, when it holds one.
 const std::string *symbol_of(const Value &v, const AttrDef *ad) {
-    if (const Table *t = std::get_if<Table>(&v)) return t->symbol.empty() ? nullptr : &t->symbol;
+    if (const Table *t = std::get_if<Table>(&v)) return t->symbol.empty() ? nullptr : &t->symbol.str();
     if (!ad) return std::get_if<std::string>(&v);
     if (const int32_t *i = std::get_if<int32_t>(&v)) return ad->symbol_text(*i);
     if (const double *d = std::get_if<double>(&v)) {
@@ -659,7 +659,7 @@ static int32_t get_int(EtsT_Obj_Handle h, const char *path, int32_t *out) {
     }
     const std::string *sym = nullptr;
     if (const std::string *s = std::get_if<std::string>(&v)) sym = s;
-    if (const Table *t = std::get_if<Table>(&v)) sym = t->symbol.empty() ? nullptr : &t->symbol;
+    if (const Table *t = std::get_if<Table>(&v)) sym = t->symbol.empty() ? nullptr : &t->symbol.str();
     if (!sym) return 0;
     if (res.ad) {
         if (const int32_t *c = res.ad->symbol_code(*sym)) {
@@ -849,10 +849,12 @@ static std::string plain_text(const Value &v, const AttrDef *ad) {
 }
 
 static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
-    for (size_t i = 0; i < row.cells.size() && i < def.columns.size(); ++i) {
-        if (std::holds_alternative<std::monostate>(row.cells[i])) continue;
-        std::fprintf(f, "%*s%s", indent, "", def.columns[i].name.c_str());
-        print_value(f, row.cells[i], &def.columns[i], indent);
+    for (const auto &[pos, v] : row.cells) {
+        if (static_cast<size_t>(pos) >= def.columns.size()) break;
+        if (std::holds_alternative<std::monostate>(v)) continue;
+        const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+        std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
+        print_value(f, v, &ad, indent);
     }
     for (const auto &[name, v] : row.extra) {
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
@@ -869,11 +871,12 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         const AttrDef *ad;
     };
     std::vector<Cell> plain, nested;
-    for (size_t i = 0; i < row.cells.size() && i < def.columns.size(); ++i) {
-        if (std::holds_alternative<std::monostate>(row.cells[i])) continue;
-        const Cell c{&def.columns[i].name, &row.cells[i], &def.columns[i]};
-        (std::holds_alternative<Table>(row.cells[i]) && std::get<Table>(row.cells[i]).symbol.empty() ? nested : plain)
-            .push_back(c);
+    for (const auto &[pos, v] : row.cells) {
+        if (static_cast<size_t>(pos) >= def.columns.size()) break;
+        if (std::holds_alternative<std::monostate>(v)) continue;
+        const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+        const Cell c{&ad.name, &v, &ad};
+        (std::holds_alternative<Table>(v) && std::get<Table>(v).symbol.empty() ? nested : plain).push_back(c);
     }
     for (const auto &[name, v] : row.extra)
         (std::holds_alternative<Table>(v) && std::get<Table>(v).symbol.empty() ? nested : plain)
@@ -897,7 +900,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         if (&c == mask) continue; // shown with the address
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
-        if (const Table *t = std::get_if<Table>(c.value)) line += t->symbol;
+        if (const Table *t = std::get_if<Table>(c.value)) line += t->symbol.str();
         else line += plain_text(*c.value, c.ad);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }

@@ -111,7 +111,7 @@ public:
     void value(const Value &v, const AttrDef *ad, bool typed, int level) {
         if (const Table *t = std::get_if<Table>(&v)) {
             if (!t->symbol.empty()) {
-                json_escape(buf_, t->symbol);
+                json_escape(buf_, t->symbol.str());
                 return;
             }
             if (t->size() == 0) {
@@ -151,10 +151,12 @@ public:
             json_escape(buf_, name);
             buf_ += ": ";
         };
-        for (size_t i = 0; i < r.cells.size() && i < def.columns.size(); ++i) {
-            if (std::holds_alternative<std::monostate>(r.cells[i])) continue;
-            key(def.columns[i].name);
-            value(r.cells[i], &def.columns[i], typed, level + 1);
+        for (const auto &[pos, v] : r.cells) {
+            if (static_cast<size_t>(pos) >= def.columns.size()) break;
+            if (std::holds_alternative<std::monostate>(v)) continue;
+            const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+            key(ad.name);
+            value(v, &ad, typed, level + 1);
         }
         for (const auto &[name, v] : r.extra) {
             if (std::holds_alternative<std::monostate>(v)) continue;

@@ -11,14 +11,10 @@
 #include <algorithm>
 
 #include "ets_project.h"
+#include "vos_date_internal.h"
 #include "vos_file.h"
 
-namespace {
-
-const char *const month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-}  // namespace
+using vos_date::month_names;
 
 int32_t prg_date_to_string_convert(double date, char *buf, size_t size) {
     if (!buf || size == 0) return 0;
@@ -40,22 +36,8 @@ int32_t prg_date_from_string_convert(const char *text, double *date) {
     int hour = 0, min = 0, sec = 0, day = 0, year = 0;
     char month[8] = "";
     if (std::sscanf(text, " %d:%d:%d %7s %d %d", &hour, &min, &sec, month, &day, &year) == 6) {
-        int mon = -1;
-        for (int i = 0; i < 12; ++i)
-            if (std::strcmp(month, month_names[i]) == 0) mon = i;
-        if (mon < 0 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 60 ||
-            year < 1970 || year > 2100)
-            return 0;
-        std::tm tm{};
-        tm.tm_year = year - 1900;
-        tm.tm_mon = mon;
-        tm.tm_mday = day;
-        tm.tm_hour = hour;
-        tm.tm_min = min;
-        tm.tm_sec = sec;
-        tm.tm_isdst = -1;
-        const std::time_t t = std::mktime(&tm);
-        if (t == static_cast<std::time_t>(-1)) return 0;
+        std::time_t t = 0;
+        if (!vos_date::local_fields_to_time(year, vos_date::month_index(month), day, hour, min, sec, &t)) return 0;
         *date = static_cast<double>(t);
         return 1;
     }

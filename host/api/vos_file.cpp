@@ -2,6 +2,7 @@
 #include "vos_file.h"
 
 #include "vos_clock.h"
+#include "vos_date_internal.h"
 
 #include <sys/stat.h>
 
@@ -35,8 +36,8 @@ char *copy_out(const std::string &text, char *buf, size_t size) {
 }
 
 const char *const day_names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char *const month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+using vos_date::month_index;
+using vos_date::month_names;
 
 bool local_time(VosT_Date date, std::tm *out) {
     std::time_t t = static_cast<std::time_t>(date);
@@ -52,12 +53,6 @@ std::string date_text(VosT_Date date, bool with_day) {
                   with_day ? " " : "", month_names[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
                   tm.tm_year + 1900);
     return buf;
-}
-
-int month_index(const char *name) {
-    for (int i = 0; i < 12; ++i)
-        if (std::strcmp(name, month_names[i]) == 0) return i;
-    return -1;
 }
 
 bool is_day_name(const char *name) {
@@ -177,20 +172,9 @@ VosT_Boolean Vos_Date_From_Single_String_Core(const char *text, VosT_Date *date,
     if (std::sscanf(rest, " %7s %d %d:%d:%d %d %n", month, &day, &hour, &min, &sec, &year, &used) != 6 || used == 0)
         return VOSC_FALSE;
     if (rest[used] != '\0') return VOSC_FALSE;
-    int mon = month_index(month);
-    if (mon < 0 || day < 1 || day > 31 || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 60 ||
-        year < 1970 || year > 2100)
+    std::time_t t = 0;
+    if (!vos_date::local_fields_to_time(year, month_index(month), day, hour, min, sec, &t) || t < 0 || t > INT32_MAX)
         return VOSC_FALSE;
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = mon;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = min;
-    tm.tm_sec = sec;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1) || t < 0 || t > INT32_MAX) return VOSC_FALSE;
     *date = static_cast<VosT_Date>(t);
     return VOSC_TRUE;
 }

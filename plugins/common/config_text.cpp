@@ -143,6 +143,15 @@ bool mask_is_contiguous(uint32_t mask)
     return (inv & (inv + 1)) == 0;
 }
 
+bool parse_mtu(std::string_view s, int32_t &out)
+{
+    int64_t mtu = 0;
+    if (!parse_int(s, 64, 65535, mtu))
+        return false;
+    out = static_cast<int32_t>(mtu);
+    return true;
+}
+
 bool parse_rate(std::string_view s, double unit, double &bps)
 {
     if (s.empty())

@@ -55,6 +55,8 @@ std::string join(std::span<const std::string_view> words, std::size_t from);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
+/* An MTU in bytes, 64..65535; false on anything else (out left as it was). */
+bool parse_mtu(std::string_view s, int32_t &out);
 /* "10.0.0.0/24" into value and mask; false on anything else. */
 bool parse_prefix(std::string_view s, Address &out);
 /* A dotted mask; true also for non-contiguous masks (IOS accepts them in some places). */

@@ -396,22 +396,11 @@ const char *intf_bandwidth(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "mtu N" and "ip mtu N": the interface's MTU field that the row names. */
+template <int32_t Interface::*Field>
 const char *intf_mtu(IosParser &p, const Stmt &st)
 {
-    int64_t mtu = 0;
-    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
-        return "bad MTU";
-    p.intf().mtu = static_cast<int32_t>(mtu);
-    return nullptr;
-}
-
-const char *intf_ip_mtu(IosParser &p, const Stmt &st)
-{
-    int64_t mtu = 0;
-    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
-        return "bad MTU";
-    p.intf().ip_mtu = static_cast<int32_t>(mtu);
-    return nullptr;
+    return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
 }
 
 const char *intf_encapsulation(IosParser &p, const Stmt &st)
@@ -781,8 +770,8 @@ constexpr Row kInterfaceRows[] = {
     {"shutdown", intf_shutdown},
     {"no shutdown", intf_no_shutdown},
     {"bandwidth", intf_bandwidth},
-    {"mtu", intf_mtu},
-    {"ip mtu", intf_ip_mtu},
+    {"mtu", intf_mtu<&Interface::mtu>},
+    {"ip mtu", intf_mtu<&Interface::ip_mtu>},
     {"encapsulation", intf_encapsulation},
     {"speed", intf_speed},
     {"ip vrf forwarding", intf_vrf},

@@ -59,6 +59,7 @@ public:
 
     DeviceConfig &cfg() { return cfg_; }
     Interface &interface(std::string_view name, int32_t line);
+    Vlan &vlan(std::string_view name);
     Interface &unit(std::string_view parent, std::string_view unit, int32_t line, const char *&err);
     RoutingProcess &process(std::string_view protocol, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group);
@@ -76,6 +77,7 @@ private:
 
     DeviceConfig &cfg_;
     std::unordered_map<std::string, std::size_t> intf_by_name_;
+    std::unordered_map<std::string, std::size_t> vlan_by_name_;
     std::unordered_map<std::string, std::size_t> proc_by_key_;
     std::unordered_map<std::string, std::size_t> sub_by_key_;
     std::unordered_map<std::string, std::size_t> route_by_key_;
@@ -194,12 +196,7 @@ const char *vlan_id(JunosParser &p, const Stmt &st)
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id))
         return "bad VLAN";
-    for (Vlan &v : p.cfg().vlans)
-        if (v.name == st.at(1)) {
-            v.id = static_cast<int32_t>(id);
-            return nullptr;
-        }
-    p.cfg().vlans.push_back(Vlan{std::string(st.at(1)), static_cast<int32_t>(id)});
+    p.vlan(st.at(1)).id = static_cast<int32_t>(id);
     return nullptr;
 }
 
@@ -242,11 +239,11 @@ const char *intf_disable(JunosParser &p, const Stmt &st)
 
 const char *intf_mtu(JunosParser &p, const Stmt &st)
 {
-    int64_t mtu = 0;
-    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+    int32_t mtu = 0;
+    if (!text::parse_mtu(st.arg(0), mtu))
         return "bad MTU";
     if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).mtu = static_cast<int32_t>(mtu);
+        p.interface(st.at(1), st.line).mtu = mtu;
     return nullptr;
 }
 
@@ -397,12 +394,12 @@ const char *unit_inet_address(JunosParser &p, const Stmt &st)
 
 const char *unit_inet_mtu(JunosParser &p, const Stmt &st)
 {
-    int64_t mtu = 0;
-    if (!text::parse_int(st.arg(0), 64, 65535, mtu))
+    int32_t mtu = 0;
+    if (!text::parse_mtu(st.arg(0), mtu))
         return "bad MTU";
     const char *err = nullptr;
     if (Interface *u = unit_of(p, st, err))
-        u->ip_mtu = static_cast<int32_t>(mtu);
+        u->ip_mtu = mtu;
     return err;
 }
 
@@ -710,6 +707,15 @@ constexpr Section kSections[] = {
 };
 
 /* ---- the parser ---------------------------------------------------------------------------------- */
+
+/* The VLAN named `name`, added (without an id) when missing; an index keeps many VLANs linear. */
+Vlan &JunosParser::vlan(std::string_view name)
+{
+    auto [it, added] = vlan_by_name_.try_emplace(std::string(name), cfg_.vlans.size());
+    if (added)
+        cfg_.vlans.push_back(Vlan{std::string(name), -1});
+    return cfg_.vlans[it->second];
+}
 
 Interface &JunosParser::interface(std::string_view name, int32_t line)
 {

@@ -62,7 +62,7 @@ void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables
             char dotted[16];
             Rtr_Address_Value_To_String(summary->address, dotted);
             Ets_Obj_Attr_Set(row, "Address", dotted);
-            if (summary->mask_str) Ets_Obj_Attr_Set(row, "Mask", summary->mask_str);
+            if (summary->mask_text) Ets_Obj_Attr_Set(row, "Mask", summary->mask_text);
         }
         if (as->auth_mode == 0) Ets_Obj_Attr_Symbol_Set(auth, "Mode", "None");
         else if (as->auth_mode == 1) Ets_Obj_Attr_Symbol_Set(auth, "Mode", "MD5");
@@ -101,7 +101,7 @@ void rtr_attrs_config_interface_IGRP(EtsT_Obj_Handle IGRP_intf_obj_h, RtrT_Route
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (rtr_desc_ptr)
         for (const RtrT_IGRP_Instance *igrp : rtr_list_of<const RtrT_IGRP_Instance>(rtr_desc_ptr->igrp_instance_lptr))
-            if (rtr_attrs_str_list_intf_name_present(igrp->passive_intf_lptr, intf_name))
+            if (rtr_attrs_str_list_intf_name_present(igrp->passive_interfaces, intf_name))
                 Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled");
     if (!IGRP_intf_ptr) return;
     if (IGRP_intf_ptr->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", IGRP_intf_ptr->send_filter_str);
@@ -158,7 +158,7 @@ void rtr_attrs_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const Rt
             for (const RtrT_EIGRP_Offset_List *entry : rtr_list_of<const RtrT_EIGRP_Offset_List>(eigrp->offset_list_lptr)) {
                 EtsT_Obj_Handle r;
                 Ets_Topo_Child_Get(&r, offsets.get(), ETSC_OBJTYPE_ROW, i++);
-                if (entry->access_list_str) Ets_Obj_Attr_Set(r, "Access List", entry->access_list_str);
+                if (entry->access_list) Ets_Obj_Attr_Set(r, "Access List", entry->access_list);
                 if (entry->direction == 0) Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
                 else if (entry->direction == 1) Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
                 Ets_Obj_Attr_Set(r, "Offset", entry->offset);

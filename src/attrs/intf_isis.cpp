@@ -117,11 +117,11 @@ void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Route
     if (running) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (rtr_desc_ptr)
         for (const RtrT_ISIS_Instance *instance : rtr_list_of<const RtrT_ISIS_Instance>(rtr_desc_ptr->isis_instance_lptr)) {
-            if (!rtr_attrs_str_list_intf_name_present(instance->passive_intf_lptr, intf_name)) continue;
+            if (!rtr_attrs_str_list_intf_name_present(instance->passive_interfaces, intf_name)) continue;
             if (Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled") != 1) {
                 rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
             } else if (!isis) {
-                if (instance->process_tag_str) Ets_Obj_Attr_Set(row, "Process", instance->process_tag_str);
+                if (instance->process_tag) Ets_Obj_Attr_Set(row, "Process", instance->process_tag);
                 if (const char *symbol = rtr_attrs_isis_circuit_symbol(instance->is_type))
                     Ets_Obj_Attr_Symbol_Set(row, "Circuit Type", symbol);
             }

@@ -120,10 +120,10 @@ void rtr_attrs_config_loopback_interface_ISIS(RtrT_Router_Desc *rtr_desc, RtrT_A
     int32_t circuit = -1;
     bool silent = false;
     for (const RtrT_ISIS_Instance *instance : rtr_list_of<const RtrT_ISIS_Instance>(rtr_desc->isis_instance_lptr)) {
-        if (!instance || !rtr_attrs_str_list_intf_name_present(instance->passive_intf_lptr, name)) continue;
+        if (!instance || !rtr_attrs_str_list_intf_name_present(instance->passive_interfaces, name)) continue;
         silent = true;
         if (!isis) {
-            process = instance->process_tag_str;
+            process = instance->process_tag;
             circuit = instance->is_type;
         }
     }

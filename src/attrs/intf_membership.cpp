@@ -68,7 +68,7 @@ int32_t rtr_attrs_config_interface_running_IGRP_check(EtsT_Obj_Handle intf_obj_h
     bool accepted = false;
     for (const RtrT_IGRP_Instance *igrp : rtr_list_of<const RtrT_IGRP_Instance>(rtr_desc->igrp_instance_lptr)) {
         bool this_one = false;
-        for (const char *network : rtr_list_of<const char>(igrp->network_lptr)) {
+        for (const char *network : rtr_list_of<const char>(igrp->networks)) {
             const RtrT_Address_Value value = Rtr_Address_String_To_Value(network);
             const uint32_t mask = Rtr_Address_Mask_Classful_Get(value);
             if ((value & mask) == (address & mask)) {
@@ -84,7 +84,7 @@ int32_t rtr_attrs_config_interface_running_IGRP_check(EtsT_Obj_Handle intf_obj_h
         }
         /* A passive-interface entry makes the interface a member of one process only, and only
          * while no network statement has taken it. */
-        if (!accepted && rtr_attrs_str_list_intf_name_present(igrp->passive_intf_lptr, intf_ptr->name)) {
+        if (!accepted && rtr_attrs_str_list_intf_name_present(igrp->passive_interfaces, intf_ptr->name)) {
             rtr_attrs_intf_attr_add_protocol(intf_obj_h, "IGRP");
             rtr_attrs_as_list_append(Rtr_Interface_Settings_IGRP_Get(intf_ptr)->as_list_str, igrp->as_number);
             return 1;
@@ -99,14 +99,14 @@ int32_t rtr_attrs_config_interface_running_EIGRP_check(EtsT_Obj_Handle intf_obj_
     if (!rtr_desc || !intf_ptr) return 0;
     bool accepted = false;
     for (const RtrT_EIGRP_Process *process : rtr_list_of<const RtrT_EIGRP_Process>(rtr_desc->eigrp_process_lptr)) {
-        for (const RtrT_EIGRP_Instance *instance : rtr_list_of<const RtrT_EIGRP_Instance>(process->instance_lptr)) {
-            for (const RtrT_EIGRP_Network *network : rtr_list_of<const RtrT_EIGRP_Network>(instance->network_lptr)) {
-                const uint32_t mask = network->mask_str && network->mask_str[0]
-                                          ? Rtr_Address_String_To_Value(network->mask_str)
+        for (const RtrT_EIGRP_Instance *instance : rtr_list_of<const RtrT_EIGRP_Instance>(process->instances)) {
+            for (const RtrT_EIGRP_Network *network : rtr_list_of<const RtrT_EIGRP_Network>(instance->networks)) {
+                const uint32_t mask = network->mask_text && network->mask_text[0]
+                                          ? Rtr_Address_String_To_Value(network->mask_text)
                                           : Rtr_Address_Mask_Classful_Get(network->address);
                 if ((network->address & mask) != (mask & address)) continue;
                 rtr_attrs_intf_attr_add_protocol(intf_obj_h, "EIGRP");
-                const int32_t as_number = instance->as_number != 0 ? instance->as_number : process->as_number;
+                const int32_t as_number = instance->as_number != 0 ? instance->as_number : process->process_id;
                 rtr_attrs_EIGRP_intf_as_get(as_number, intf_ptr);
                 rtr_attrs_as_list_append(Rtr_Interface_Settings_EIGRP_Get(intf_ptr)->as_list_str, as_number);
                 rtr_attrs_eigrp_intf_timers_default_set(intf_ptr);
@@ -142,7 +142,7 @@ int32_t rtr_attrs_config_interface_running_ISIS_check(EtsT_Obj_Handle intf_obj_h
     }
     if (!rtr_desc || !intf_ptr) return 0;
     for (const RtrT_ISIS_Instance *instance : rtr_list_of<const RtrT_ISIS_Instance>(rtr_desc->isis_instance_lptr)) {
-        if (rtr_attrs_str_list_intf_name_present(instance->intf_name_lptr, intf_ptr->name)) {
+        if (rtr_attrs_str_list_intf_name_present(instance->interfaces, intf_ptr->name)) {
             rtr_attrs_intf_attr_add_protocol(intf_obj_h, "IS-IS");
             return 1;
         }

@@ -31,6 +31,7 @@ extern "C" {
 RtrT_Interface_EtherChannel *Rtr_Interface_EtherChannel_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Create ()");
     auto *ethch = rtr_pool_alloc<RtrT_Interface_EtherChannel>();
+    if (!ethch) return nullptr;
     ethch->reserved = -1;
     return ethch;
 }
@@ -115,6 +116,7 @@ void Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(RtrT_Interface_EtherCha
 RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Create(int protocol) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_Parms_Create (protocol)");
     auto *eth = rtr_aggregation_plain_alloc<RtrT_Intf_Aggr_Eth_Params>();
+    if (!eth) return nullptr;
     eth->protocol = protocol == 1 ? 1 : 0;
     return eth;
 }
@@ -177,6 +179,7 @@ void Rtr_Interface_EtherChannel_Ser_Parms_Destroy(RtrT_Intf_Aggr_Ser_Params *ser
 RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Create(void) noexcept {
     FIN("Rtr_Interface_Channel_Aggr_Parm_Create ()");
     auto *parm = rtr_aggregation_plain_alloc<RtrT_Interface_Channel_Aggr_Parm>();
+    if (!parm) return nullptr;
     parm->aggregation_type = 3;
     parm->minimum_links = 1;
     parm->distribution_algorithm = 9;
@@ -210,6 +213,7 @@ void Rtr_Interface_Channel_Aggr_Parm_Destroy(RtrT_Interface_Channel_Aggr_Parm *a
 RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_LACP_Create ()");
     auto *lacp = rtr_aggregation_plain_alloc<RtrT_Interface_Aggr_LACP>();
+    if (!lacp) return nullptr;
     lacp->mode = 5;
     lacp->port_priority = 32768;
     lacp->transmit_rate = 0;
@@ -246,6 +250,7 @@ void Rtr_Interface_EtherChannel_Eth_LACP_Juniper_Defaults_Set(RtrT_Interface_Agg
 RtrT_Interface_Aggr_PAgP *Rtr_Interface_EtherChannel_Eth_PAGP_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_PAGP_Create ()");
     auto *pagp = rtr_aggregation_plain_alloc<RtrT_Interface_Aggr_PAgP>();
+    if (!pagp) return nullptr;
     pagp->mode = 2;
     pagp->silent = 1;
     return pagp;

@@ -102,6 +102,7 @@ RTR_API RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Access(R
 /* Also destroys the held PAgP and LACP records. */
 RTR_API void Rtr_Interface_EtherChannel_Eth_Parms_Destroy(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
 
+/* New serial parameters, all zero. */
 RTR_API RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Create(void) noexcept;
 RTR_API RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Ser_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,

@@ -56,6 +56,7 @@ bool rtr_intf_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
 RtrT_Interface_EIGRP *Rtr_Interface_EIGRP_Create(void) noexcept {
     FIN("Rtr_Interface_EIGRP_Create ()");
     RtrT_Interface_EIGRP *eigrp = rtr_pool_alloc<RtrT_Interface_EIGRP>();
+    if (!eigrp) return nullptr;
     eigrp->as_lptr = prg_list_create();
     eigrp->offset_list_lptr = prg_list_create();
     return eigrp;
@@ -80,6 +81,7 @@ void Rtr_Interface_EIGRP_Destroy(RtrT_Interface_EIGRP *eigrp_ptr) noexcept {
 RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_AS_Create(void) noexcept {
     FIN("Rtr_Interface_EIGRP_AS_Create ()");
     RtrT_Interface_EIGRP_AS *as = rtr_pool_alloc<RtrT_Interface_EIGRP_AS>();
+    if (!as) return nullptr;
     as->summary_lptr = prg_list_create();
     as->bandwidth_percent = 0.0;
     as->hello_interval = 5.0;
@@ -117,6 +119,7 @@ void Rtr_Interface_IGRP_Destroy(RtrT_Interface_IGRP *igrp_ptr) noexcept {
 RtrT_Interface_ISIS *Rtr_Interface_ISIS_Create(void) noexcept {
     FIN("Rtr_Interface_ISIS_Create ()");
     RtrT_Interface_ISIS *isis = rtr_pool_alloc<RtrT_Interface_ISIS>();
+    if (!isis) return nullptr;
     isis->hello_padding[0] = isis->hello_padding[1] = 1;
     isis->fastflood_threshold[0] = isis->fastflood_threshold[1] = 10;
     isis->tag = -1;
@@ -138,6 +141,7 @@ void Rtr_Interface_ISIS_Destroy(RtrT_Interface_ISIS *isis_ptr) noexcept {
 RtrT_Interface_OSPF *Rtr_Interface_OSPF_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Interface_OSPF_Create (vendor_os)");
     RtrT_Interface_OSPF *ospf = rtr_pool_alloc<RtrT_Interface_OSPF>();
+    if (!ospf) return nullptr;
     ospf->active = rdv_boolean_value_get(vendor_os, kOspfActiveBool);
     ospf->cost = rdv_int_value_get(vendor_os, kOspfCostInt);
     ospf->te_metric = -1;
@@ -166,6 +170,7 @@ void Rtr_Interface_OSPF_Destroy(RtrT_Interface_OSPF *ospf_ptr) noexcept {
 RtrT_Interface_RIP *Rtr_Interface_RIP_Create(void) noexcept {
     FIN("Rtr_Interface_RIP_Create ()");
     RtrT_Interface_RIP *rip = rtr_pool_alloc<RtrT_Interface_RIP>();
+    if (!rip) return nullptr;
     rip->split_horizon = 2;
     rip->cost = 1;
     rip->offset_list_lptr = prg_list_create();
@@ -213,8 +218,8 @@ void Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(RtrT_Interface_EIGRP_
 void Rtr_Interface_EIGRP_Network_Destroy(RtrT_EIGRP_Summary_Info *eigrp_network_ptr) noexcept {
     FIN("Rtr_Interface_EIGRP_Network_Destroy (eigrp_network_ptr)");
     if (!eigrp_network_ptr) return;
-    prg_mem_free(eigrp_network_ptr->mask_str);
-    prg_mem_free(eigrp_network_ptr->second_str);
+    prg_mem_free(eigrp_network_ptr->mask_text);
+    prg_mem_free(eigrp_network_ptr->display_mask_text);
 }
 
 void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noexcept {

@@ -162,6 +162,7 @@ void Rtr_Interface_Layer2_Mappings_VLAN_Add(RtrT_Interface_Layer2_Mappings *laye
     PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_VLAN);
     if (!list) return;
     auto *vlan = rtr_pool_alloc<RtrT_Interface_Layer2_Mappings_VLAN>();
+    if (!vlan) return;
     vlan->vlan_number = VLAN_number;
     vlan->tag_type = tag_type;
     prg_list_insert(list, vlan, PRGC_LISTPOS_TAIL);
@@ -222,6 +223,7 @@ void Rtr_Interface_Layer2_Mappings_ATM_PVC_Add(RtrT_Interface_Layer2_Mappings *l
 RtrT_Interface_Layer2_Mappings_FR_PVC *Rtr_Interface_Layer2_Mappings_FR_PVC_Create(void) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_FR_PVC_Create ()");
     auto *pvc = rtr_pool_alloc<RtrT_Interface_Layer2_Mappings_FR_PVC>();
+    if (!pvc) return nullptr;
     pvc->dlci = -1;
     return pvc;
 }
@@ -286,6 +288,7 @@ void Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(PrgT_String_Hash_Table 
 RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Create(void) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_Create ()");
     auto *entry = rtr_pool_alloc<RtrT_Interface_Layer2_PVC_Mapping_Entry>();
+    if (!entry) return nullptr;
     entry->address_lptr = prg_list_create();
     return entry;
 }

@@ -76,6 +76,7 @@ void Rtr_MPLS_Passive_Interface_Destroy(RtrT_MPLS_Passive_Intf *passive_ptr) noe
 Rtr_Interface_BGP_L2VPN_VPLS_Interface *Rtr_Interface_BGP_VPLS_Create(void) noexcept {
     FIN("Rtr_Interface_BGP_VPLS_Create ()");
     auto *vpls = rtr_pool_alloc<Rtr_Interface_BGP_L2VPN_VPLS_Interface>();
+    if (!vpls) return nullptr;
     vpls->status = 1;
     vpls->remote_site_id = -1;
     return vpls;
@@ -93,6 +94,7 @@ void Rtr_Interface_BGP_VPLS_Destroy(Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls
 RtrT_Interface_RSVP *Rtr_Interface_RSVP_Create(void) noexcept {
     FIN("Rtr_Interface_RSVP_Create ()");
     auto *rsvp = rtr_pool_alloc<RtrT_Interface_RSVP>();
+    if (!rsvp) return nullptr;
     rsvp->base_bandwidth = -1.0;
     rsvp->max_reservable_bw = -1.0;
     rsvp->max_bw_per_flow = -1.0;

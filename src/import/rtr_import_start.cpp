@@ -4,6 +4,8 @@
 // completeness report entry.
 #include "network/rtr_cdp.h"
 #include "import/rtr_import_start.h"
+#include "import/rtr_import_reimport.h"
+#include "ets_selection.h"
 
 #include <clocale>
 #include <cstdio>
@@ -80,7 +82,7 @@ void rtr_mode_check_report(const char *heading, const char *text, const char *di
 
 // The number of selected objects of the model (0 for an invalid one).
 int32_t rtr_model_selected_count(EtsT_Obj_Handle model) noexcept {
-    const int32_t count = Ets_Model_Selected_Count_Get(model);
+    const int32_t count = Ets_Model_Selection_Count_Get(model);
     return count > 0 ? count : 0;
 }
 
@@ -284,8 +286,11 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
         if (!configlet) {
             made_summary = Rtr_Summary_Create();
             Rtr_Summary_Set(made_summary);
-            // The reimport choice of files and plugins is made from the model's "Import Information".
+            // The files and plugins of the run come from the model's "Import Information".
+            rtr_import_incremental_selected_init(state, state->mode);
         }
+    } else if (state->mode == 1) {
+        rtr_store_serial_intfs_in_hash_for_incremental_merge();
     }
     if (!automated && !configlet) rtr_import_store_env_options();
 

@@ -52,6 +52,9 @@ void rtr_msfc_switch_pair(RtrT_DMSFC_Device_Module_Info *entry, PrgT_String_Hash
     auto *second_msfc = static_cast<RtrT_DMSFC_MSFC_Info *>(prg_list_access(entry->msfc_lptr, PRGC_LISTPOS_TAIL));
     RtrT_Preparser_State *first = rtr_msfc_module_state_get(first_msfc, serials, table);
     RtrT_Preparser_State *second = rtr_msfc_module_state_get(second_msfc, serials, table);
+    // A module that the serial table maps onto the switch itself is not a router module of it.
+    if (first == sw) first = nullptr;
+    if (second == sw) second = nullptr;
     if (!first && !second) return;
 
     RtrT_Preparser_State *survivor = first ? first : second;
@@ -60,18 +63,19 @@ void rtr_msfc_switch_pair(RtrT_DMSFC_Device_Module_Info *entry, PrgT_String_Hash
         if (first != second) {
             if (second->designated_msfc) rtr_msfc_text_replace(&first->non_designated_msfc, second->designated_msfc);
             rtr_msfc_state_table_remove(table, second);
-            // The switch's own state is never released here, whatever the CDP table says.
-            if (second != sw) Rtr_Preparser_State_Destroy(second);
+            Rtr_Preparser_State_Destroy(second);
         }
     }
-    // A module that the serial table maps onto the switch itself cannot be its own pair.
-    if (survivor == sw) return;
     survivor->msfc_paired = 1;
     if (survivor->msfc_mode == 0 || survivor->msfc_mode == 10) survivor->msfc_mode = survivor->msfc_mode_selector == 1 ? 3 : 4;
     rtr_msfc_text_replace(&survivor->sup_type, sw->sup_type);
     rtr_msfc_state_table_remove(table, survivor);
-    // An earlier pairing's state would be lost by the overwrite: the switch owns it, release it.
-    if (sw->paired_msfc_ptr && sw->paired_msfc_ptr != survivor) Rtr_Preparser_State_Destroy(sw->paired_msfc_ptr);
+    // An earlier paired state would be lost by the overwrite: the switch owns it, so release it
+    // (unless a table still holds it, which then releases it).
+    RtrT_Preparser_State *earlier = sw->paired_msfc_ptr;
+    if (earlier && earlier != survivor &&
+        !(earlier->device_key && prg_string_hash_table_item_get(table, earlier->device_key) == earlier))
+        Rtr_Preparser_State_Destroy(earlier);
     sw->paired_msfc_ptr = survivor;
 }
 

@@ -2,34 +2,20 @@
 // text setters and getter, and the host object id texts exported to plugins.
 #include <cstring>
 
+#include "core/rtr_pool.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_plugin_internal.h"
 #include "prg_format.h"
 #include "vos.h"
 
+RTR_POOL(RtrT_Router_Plugin, 2);
+
 namespace {
-
-PrgT_Mem_Pool *plugin_pool() {
-    static PrgT_Mem_Pool *pool = prg_pmo_define("(RTR) RtrT_Router_Plugin_pmh", sizeof(RtrT_Router_Plugin), 2);
-    return pool;
-}
-
-PrgT_Mem_Pool *plugin_strings() {
-    static PrgT_Mem_Pool *category = prg_cmo_define("(RTR) RtrT_Router_Plugin string");
-    return category;
-}
-
-char *plugin_string_copy(const char *text) {
-    size_t length = std::strlen(text);
-    char *copy = rtr_plugin_string_alloc(length);
-    if (copy != nullptr) std::memcpy(copy, text, length);
-    return copy;
-}
 
 // Replaces an owned text unless it already holds an equal one; a NULL text changes nothing.
 void plugin_text_set(char **member, const char *text) {
     if (text == nullptr || Vos_String_Equal(*member, text)) return;
-    char *copy = plugin_string_copy(text);
+    char *copy = rtr_pool_string<RtrT_Router_Plugin>(text);
     if (copy == nullptr) return;
     prg_mem_free(*member);
     *member = copy;
@@ -48,15 +34,14 @@ void objid_format(int64_t objid, size_t size, char *buffer) {
 } // namespace
 
 char *rtr_plugin_string_alloc(size_t length) noexcept {
-    return static_cast<char *>(prg_cmo_alloc(plugin_strings(), length + 1));
+    return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_Router_Plugin>(), length + 1));
 }
 
 RtrT_Router_Plugin *Rtr_Plugin_Create(void) noexcept {
     FIN("Rtr_Plugin_Create ()");
-    auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_pmo_alloc(plugin_pool()));
+    auto *plugin = rtr_pool_alloc<RtrT_Router_Plugin>();
     if (plugin == nullptr) return nullptr;
-    std::memset(plugin, 0, sizeof *plugin);
-    plugin->options_str = plugin_string_copy(RTRC_PLUGIN_OPTIONS_INITIAL);
+    plugin->options_str = rtr_pool_string<RtrT_Router_Plugin>(RTRC_PLUGIN_OPTIONS_INITIAL);
     return plugin;
 }
 

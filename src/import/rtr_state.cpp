@@ -49,8 +49,6 @@ void rtr_state_imported_table_destroy(PrgT_String_Hash_Table *table) noexcept {
 
 }  // namespace
 
-void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept { prg_list_destroy(lsp_lptr, 1); }
-
 RtrT_State *Rtr_State_Create(void) noexcept {
     FIN("Rtr_State_Create (void)");
     RtrT_State *state = rtr_pool_alloc<RtrT_State>();

@@ -54,8 +54,8 @@ RTR_API int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *ke
 
 } /* extern "C" */
 
-/* Internal: releases the LSP records of a run state's list and the list (completed with the
- * existing-model LSP state). */
+/* Internal: releases the LSP records of a run state's list (with the objects of the LSPs never
+ * installed) and the list (rtr_state_lsp.cpp). */
 void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept;
 
 #endif

@@ -1,10 +1,5 @@
-// The least of the LSP and incremental-link services the import loop calls: no LSPs are
-// collected or built, and the incremental link bookkeeping keeps nothing.
+// The least of the incremental-link services the import loop calls: the bookkeeping keeps nothing.
 #include "import/rtr_state_pending.h"
-
-void Rtr_State_LSP_Load(RtrT_State *, RtrT_Device *, EtsT_Obj_Handle) noexcept {}
-void Rtr_State_LSP_Import(RtrT_State *, EtsT_Obj_Handle) noexcept {}
-void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle) noexcept {}
 
 void rtr_state_remove_inferred_objects_from_list(PrgT_List *) noexcept {}
 void rtr_state_remove_inferred_objects() noexcept {}

@@ -1,27 +1,16 @@
 /* The run-state services that the import loop calls around each device and that later work
- * completes in place: the LSPs of the run and of the existing model, and the incremental-import
- * link bookkeeping. Each does the least the loop needs (nothing, or dropping what it is given). */
+ * completes in place: the incremental-import link bookkeeping (each does the least the loop
+ * needs: nothing, or dropping what it is given). The LSPs of the run are in rtr_state_lsp.h. */
 #ifndef PELLARIN_RTR_STATE_PENDING_H
 #define PELLARIN_RTR_STATE_PENDING_H
 
 #include "core/rtr_export.h"
+#include "import/rtr_state_lsp.h"
 #include "ets_obj.h"
 #include "prg.h"
 
 struct RtrT_State;
 struct RtrT_Device;
-
-extern "C" {
-
-/* Collects the device's LSPs into the run state. */
-RTR_API void Rtr_State_LSP_Load(struct RtrT_State *state_ptr, struct RtrT_Device *device_ptr,
-                                EtsT_Obj_Handle node) noexcept;
-/* Builds the collected LSPs in the model. */
-RTR_API void Rtr_State_LSP_Import(struct RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept;
-/* Removes the LSPs of the existing model that start at the node. */
-RTR_API void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle node) noexcept;
-
-} /* extern "C" */
 
 /* Incremental runs: inferred objects of the existing model, the kept links of a node, edge LANs. */
 void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept;

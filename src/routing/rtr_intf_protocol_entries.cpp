@@ -9,7 +9,7 @@
 void Rtr_EIGRP_Offset_List_Destroy(RtrT_EIGRP_Offset_List *offset_list_ptr) noexcept {
     FIN("Rtr_EIGRP_Offset_List_Destroy (offset_list_ptr)");
     if (!offset_list_ptr) return;
-    prg_mem_free(offset_list_ptr->access_list_str);
+    prg_mem_free(offset_list_ptr->access_list);
     prg_mem_free(offset_list_ptr);
 }
 

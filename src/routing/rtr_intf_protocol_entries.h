@@ -14,9 +14,10 @@
 extern "C" {
 #endif
 
-/* One EIGRP offset list of an interface (plain allocation). Plugin contract: append only. */
+/* One EIGRP offset list of an instance or an interface (pooled, 4 per block). Plugin
+ * contract: append only. */
 typedef struct RtrT_EIGRP_Offset_List {
-    char *access_list_str; /* owned; may be NULL */
+    char *access_list;     /* owned; may be NULL */
     int32_t direction;     /* 0 in, 1 out */
     int32_t offset;
 } RtrT_EIGRP_Offset_List;
@@ -28,12 +29,13 @@ typedef struct RtrT_RIP_Offset_List {
     int32_t offset;
 } RtrT_RIP_Offset_List;
 
-/* One EIGRP summary address of an interface for one AS (plain allocation). */
+/* One EIGRP summary address of an interface for one AS (pooled, 4 per block; zero-filled).
+ * It begins like RtrT_EIGRP_Network. */
 typedef struct RtrT_EIGRP_Summary_Info {
     RtrT_Address_Value address; /* 32-bit address value */
-    char *mask_str;             /* owned; may be NULL */
-    char *second_str;           /* owned; may be NULL */
-    int32_t distance;           /* administrative distance; -1 = unset */
+    char *mask_text;            /* owned; part of the lookup key; may be NULL */
+    char *display_mask_text;    /* owned; not read; may be NULL */
+    int32_t distance;           /* administrative distance */
 } RtrT_EIGRP_Summary_Info;
 
 typedef struct RtrT_Interface_ISIS_Level_Info RtrT_Interface_ISIS_Level_Info;
@@ -49,7 +51,7 @@ RTR_API void rtr_ISIS_level_init(RtrT_Interface_ISIS_Level_Info *level_ptr, int3
 }
 static_assert(sizeof(RtrT_EIGRP_Offset_List) == 16 && sizeof(RtrT_RIP_Offset_List) == 16,
               "plugin contract: offset lists");
-static_assert(offsetof(RtrT_EIGRP_Summary_Info, mask_str) == 8 && sizeof(RtrT_EIGRP_Summary_Info) == 32,
+static_assert(offsetof(RtrT_EIGRP_Summary_Info, mask_text) == 8 && sizeof(RtrT_EIGRP_Summary_Info) == 32,
               "plugin contract: RtrT_EIGRP_Summary_Info");
 #endif
 

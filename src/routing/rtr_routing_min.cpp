@@ -1,6 +1,6 @@
 // The least of the routing records the device model core needs: the destroys of the records a
-// description or interface holds (the interior-routing ones release their lists first), and the
-// interface VRRP settings.
+// description or interface holds (the interior-routing ones are defined with their families:
+// rtr_igrp.cpp, rtr_eigrp.cpp, rtr_isis.cpp, rtr_hsrp.cpp), and the interface VRRP settings.
 #include "routing/rtr_routing_min.h"
 
 #include "routing/rtr_igp_records.h"
@@ -10,16 +10,9 @@
 
 RTR_POOL(RtrT_Interface_VRRP, 16);
 
-void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept { rtr_igrp_instance_contents_free(instance); prg_mem_free(instance); }
-void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept { rtr_isis_instance_contents_free(instance); prg_mem_free(instance); }
 void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { rtr_rip_instance_contents_free(instance); prg_mem_free(instance); }
-void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept { rtr_eigrp_process_contents_free(process); prg_mem_free(process); }
-void Rtr_Static_Route_Destroy(RtrT_Static_Route *route) noexcept { prg_mem_free(route); }
 void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept { prg_mem_free(template_ptr); }
 void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept { prg_mem_free(entry); }
-void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept { prg_mem_free(data); }
-void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept { rtr_interface_hsrp_contents_free(hsrp_ptr); prg_mem_free(hsrp_ptr); }
-void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *nhrp_ptr) noexcept { prg_mem_free(nhrp_ptr); }
 
 RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Interface_VRRP_Create (intf_name, vendor_os)");

@@ -12,10 +12,12 @@
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
+#include "routing/rtr_nhrp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_prefix_filter.h"
+#include "routing/rtr_static_route.h"
 #include "prg.h"
 
 #ifdef __cplusplus
@@ -48,12 +50,10 @@ RTR_API void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept;
 RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;
 RTR_API void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept;
 RTR_API void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept;
-RTR_API void Rtr_Static_Route_Destroy(RtrT_Static_Route *route) noexcept;
 RTR_API void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept;
 RTR_API void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept;
 RTR_API void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept;
 RTR_API void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept;
-RTR_API void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *nhrp_ptr) noexcept;
 /* New VRRP settings: a copy of the name (NULL stays NULL), the profile's boolean default 44,
  * an empty group list, both doubles -1.0; never NULL. */
 RTR_API RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;

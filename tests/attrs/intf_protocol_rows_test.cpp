@@ -98,14 +98,14 @@ TEST_F(IntfProtocolRowsTest, EigrpRowsKeyEveryPerAsTableByAS) {
     EtsT_Obj_Handle n = router({"Se0/0"});
     RtrT_Router_Desc *d = desc(n);
     RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
-    process->as_number = 65000;
+    process->process_id = 65000;
     for (int32_t as : {0, 10}) {
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
         instance->as_number = as;
         RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
         net->address = Rtr_Address_String_To_Value("192.168.1.0");
-        prg_list_insert(instance->network_lptr, net, -1);
-        prg_list_insert(process->instance_lptr, instance, -1);
+        prg_list_insert(instance->networks, net, -1);
+        prg_list_insert(process->instances, instance, -1);
     }
     prg_list_insert(d->eigrp_process_lptr, process, -1);
     RtrT_Interface *se = numbered(d, "Se0/0", "192.168.1.200");
@@ -116,7 +116,7 @@ TEST_F(IntfProtocolRowsTest, EigrpRowsKeyEveryPerAsTableByAS) {
         auto *s = static_cast<RtrT_EIGRP_Summary_Info *>(prg_mem_alloc(sizeof(RtrT_EIGRP_Summary_Info)));
         *s = {};
         s->address = Rtr_Address_String_To_Value(a);
-        s->mask_str = prg_string_copy("255.255.0.0");
+        s->mask_text = prg_string_copy("255.255.0.0");
         prg_list_insert(first->summary_lptr, s, -1);
     }
     first->auth_mode = 2;
@@ -179,8 +179,8 @@ TEST_F(IntfProtocolRowsTest, IgrpAndRipRowsAndProtocolList) {
     for (int32_t as : {100, 200}) {
         RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
         igrp->as_number = as;
-        prg_list_strings_append(igrp->network_lptr, "10.0.0.0", nullptr);
-        prg_list_strings_append(igrp->passive_intf_lptr, "Gi0/0", nullptr);
+        prg_list_strings_append(igrp->networks, "10.0.0.0", nullptr);
+        prg_list_strings_append(igrp->passive_interfaces, "Gi0/0", nullptr);
         prg_list_insert(d->igrp_instance_lptr, igrp, -1);
     }
     RtrT_RIP_Instance *rip_instance = Rtr_RIP_Instance_Create();
@@ -218,9 +218,9 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
     RtrT_Router_Desc *d = desc(n);
     Rtr_Description_Hostname_Set(d, "R1");
     RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(0);
-    instance->process_tag_str = prg_string_copy("core");
+    instance->process_tag = prg_string_copy("core");
     instance->is_type = 1;
-    prg_list_strings_append(instance->passive_intf_lptr, "Gi0/1", nullptr);
+    prg_list_strings_append(instance->passive_interfaces, "Gi0/1", nullptr);
     prg_list_insert(d->isis_instance_lptr, instance, -1);
     RtrT_Interface *gi0 = numbered(d, "Gi0/0", "10.0.0.1");
     RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(gi0);

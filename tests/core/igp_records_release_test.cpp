@@ -35,8 +35,8 @@ TEST_F(IgpRecordsReleaseTest, DescriptionDestroyReleasesInstancesAndInterfaceHsr
     RtrT_Router_Desc *d = Rtr_Description_Create();
 
     RtrT_IGRP_Instance *igrp = Rtr_IGRP_Instance_Create();
-    prg_list_insert(igrp->network_lptr, prg_string_copy("10.0.0.0"), PRGC_LISTPOS_TAIL);
-    prg_list_insert(igrp->passive_intf_lptr, prg_string_copy("Gi0/1"), PRGC_LISTPOS_TAIL);
+    prg_list_insert(igrp->networks, prg_string_copy("10.0.0.0"), PRGC_LISTPOS_TAIL);
+    prg_list_insert(igrp->passive_interfaces, prg_string_copy("Gi0/1"), PRGC_LISTPOS_TAIL);
     prg_list_insert(d->igrp_instance_lptr, igrp, PRGC_LISTPOS_TAIL);
 
     RtrT_EIGRP_Process *eigrp = Rtr_EIGRP_Process_Create();
@@ -44,10 +44,10 @@ TEST_F(IgpRecordsReleaseTest, DescriptionDestroyReleasesInstancesAndInterfaceHsr
         RtrT_EIGRP_Instance *inst = Rtr_EIGRP_Instance_Create();
         inst->as_number = as;
         RtrT_EIGRP_Network *net = Rtr_EIGRP_Network_Create();
-        net->mask_str = prg_string_copy("0.0.0.255");
-        prg_list_insert(inst->network_lptr, net, PRGC_LISTPOS_TAIL);
-        prg_list_insert(inst->network_lptr, Rtr_EIGRP_Network_Create(), PRGC_LISTPOS_TAIL);
-        prg_list_insert(eigrp->instance_lptr, inst, PRGC_LISTPOS_TAIL);
+        net->mask_text = prg_string_copy("0.0.0.255");
+        prg_list_insert(inst->networks, net, PRGC_LISTPOS_TAIL);
+        prg_list_insert(inst->networks, Rtr_EIGRP_Network_Create(), PRGC_LISTPOS_TAIL);
+        prg_list_insert(eigrp->instances, inst, PRGC_LISTPOS_TAIL);
     }
     prg_list_insert(d->eigrp_process_lptr, eigrp, PRGC_LISTPOS_TAIL);
 
@@ -56,9 +56,9 @@ TEST_F(IgpRecordsReleaseTest, DescriptionDestroyReleasesInstancesAndInterfaceHsr
     prg_list_insert(d->rip_instance_lptr, rip, PRGC_LISTPOS_TAIL);
 
     RtrT_ISIS_Instance *isis = Rtr_ISIS_Instance_Create(5);
-    isis->process_tag_str = prg_string_copy("core");
-    prg_list_insert(isis->intf_name_lptr, prg_string_copy("Gi0/0"), PRGC_LISTPOS_TAIL);
-    prg_list_insert(isis->passive_intf_lptr, prg_string_copy("Lo0"), PRGC_LISTPOS_TAIL);
+    isis->process_tag = prg_string_copy("core");
+    prg_list_insert(isis->interfaces, prg_string_copy("Gi0/0"), PRGC_LISTPOS_TAIL);
+    prg_list_insert(isis->passive_interfaces, prg_string_copy("Lo0"), PRGC_LISTPOS_TAIL);
     prg_list_insert(d->isis_instance_lptr, isis, PRGC_LISTPOS_TAIL);
 
     RtrT_Interface *intf = Rtr_Interface_Physical_Create();

@@ -174,14 +174,14 @@ TEST_F(IntfProtocolsTest, DestroyReleasesEveryEntryTextAndList) {
         for (int i = 0; i < 2; ++i) {
             auto *summary = static_cast<RtrT_EIGRP_Summary_Info *>(prg_mem_alloc(sizeof(RtrT_EIGRP_Summary_Info)));
             *summary = {};
-            summary->mask_str = prg_string_copy("255.255.0.0");
-            summary->second_str = prg_string_copy("x");
+            summary->mask_text = prg_string_copy("255.255.0.0");
+            summary->display_mask_text = prg_string_copy("x");
             prg_list_insert(as->summary_lptr, summary, -1);
         }
     }
     auto *offset = static_cast<RtrT_EIGRP_Offset_List *>(prg_mem_alloc(sizeof(RtrT_EIGRP_Offset_List)));
     *offset = {};
-    offset->access_list_str = prg_string_copy("10");
+    offset->access_list = prg_string_copy("10");
     prg_list_insert(intf->eigrp_ptr->offset_list_lptr, offset, -1);
     intf->eigrp_ptr->send_filter_str = prg_string_copy("out");
 

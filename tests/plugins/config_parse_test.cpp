@@ -584,6 +584,31 @@ TEST(JunosParse, SwitchAndFirewallKinds)
     EXPECT_EQ(grp.hostname, "from-group");
 }
 
+// "mtu" and "ip mtu" fill their own fields, and a bad value leaves the field unset.
+TEST(IosParse, MtuAndIpMtuFields)
+{
+    DeviceConfig cfg = parse_ios("hostname r\ninterface Gi0/0\n mtu 9000\n ip mtu 1400\n"
+                                 "interface Gi0/1\n ip mtu 70000\n");
+    EXPECT_EQ(intf(cfg, "Gi0/0").mtu, 9000);
+    EXPECT_EQ(intf(cfg, "Gi0/0").ip_mtu, 1400);
+    EXPECT_EQ(intf(cfg, "Gi0/1").mtu, -1);
+    EXPECT_EQ(intf(cfg, "Gi0/1").ip_mtu, -1);
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].reason, "bad MTU");
+}
+
+// A VLAN named again takes the later id and stays one entry, in first-seen order.
+TEST(JunosParse, VlansByName)
+{
+    DeviceConfig cfg = parse_junos("set system host-name sw\nset vlans blue vlan-id 10\nset vlans red vlan-id 20\n"
+                                   "set vlans blue vlan-id 30\n");
+    ASSERT_EQ(cfg.vlans.size(), 2u);
+    EXPECT_EQ(cfg.vlans[0].name, "blue");
+    EXPECT_EQ(cfg.vlans[0].id, 30);
+    EXPECT_EQ(cfg.vlans[1].name, "red");
+    EXPECT_EQ(cfg.vlans[1].id, 20);
+}
+
 TEST(ConfigParse, NotAConfiguration)
 {
     struct Case {

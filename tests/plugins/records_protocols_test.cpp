@@ -187,12 +187,12 @@ TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces)
 
     ASSERT_EQ(prg_list_size(b.desc->eigrp_process_lptr), 1);
     RtrT_EIGRP_Process *eigrp = at<RtrT_EIGRP_Process>(b.desc->eigrp_process_lptr, 0);
-    EXPECT_EQ(eigrp->as_number, 100);
-    RtrT_EIGRP_Instance *instance = at<RtrT_EIGRP_Instance>(eigrp->instance_lptr, 0);
-    ASSERT_EQ(prg_list_size(instance->network_lptr), 2);
-    EXPECT_STREQ(at<RtrT_EIGRP_Network>(instance->network_lptr, 0)->mask_str, "255.255.255.0")
+    EXPECT_EQ(eigrp->process_id, 100);
+    RtrT_EIGRP_Instance *instance = at<RtrT_EIGRP_Instance>(eigrp->instances, 0);
+    ASSERT_EQ(prg_list_size(instance->networks), 2);
+    EXPECT_STREQ(at<RtrT_EIGRP_Network>(instance->networks, 0)->mask_text, "255.255.255.0")
         << "the wildcard is kept as the mask it stands for";
-    EXPECT_EQ(at<RtrT_EIGRP_Network>(instance->network_lptr, 1)->mask_str, nullptr) << "classful";
+    EXPECT_EQ(at<RtrT_EIGRP_Network>(instance->networks, 1)->mask_text, nullptr) << "classful";
 
     const RtrT_Interface_EIGRP *se_eigrp = Rtr_Interface_Settings_EIGRP_Access(intf(b, "Serial0/0"));
     ASSERT_NE(se_eigrp, nullptr);
@@ -215,13 +215,13 @@ TEST_F(ProtocolRecordsTest, EigrpRipIgrpAndIsisProcessesAndInterfaces)
     ASSERT_EQ(prg_list_size(b.desc->igrp_instance_lptr), 1);
     RtrT_IGRP_Instance *igrp = at<RtrT_IGRP_Instance>(b.desc->igrp_instance_lptr, 0);
     EXPECT_EQ(igrp->as_number, 5);
-    EXPECT_STREQ(at<char>(igrp->network_lptr, 0), "192.168.7.0");
+    EXPECT_STREQ(at<char>(igrp->networks, 0), "192.168.7.0");
 
     ASSERT_EQ(prg_list_size(b.desc->isis_instance_lptr), 1);
     RtrT_ISIS_Instance *isis = at<RtrT_ISIS_Instance>(b.desc->isis_instance_lptr, 0);
-    EXPECT_STREQ(isis->process_tag_str, "CORE");
+    EXPECT_STREQ(isis->process_tag, "CORE");
     EXPECT_EQ(isis->is_type, 1);
-    ASSERT_EQ(prg_list_size(isis->intf_name_lptr), 2);
+    ASSERT_EQ(prg_list_size(isis->interfaces), 2);
     const RtrT_Interface_ISIS *fa0 = Rtr_Interface_Settings_ISIS_Access(intf(b, "FastEthernet0/0"));
     ASSERT_NE(fa0, nullptr);
     EXPECT_EQ(fa0->active, 1);

@@ -367,18 +367,18 @@ private:
         if (as == 0)
             return;
         RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
-        process->as_number = as;
+        process->process_id = as;
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
-        prg_list_insert(process->instance_lptr, instance, PRGC_LISTPOS_TAIL);
+        prg_list_insert(process->instances, instance, PRGC_LISTPOS_TAIL);
         for (const rtrcfg::Network &net : proc.networks) {
             RtrT_EIGRP_Network *network = Rtr_EIGRP_Network_Create();
             network->address = net.prefix.value;
             if (net.mask_given) {
                 char dotted[16];
                 rtrcfg::format_ipv4(net.prefix.mask, dotted);
-                network->mask_str = prg_string_copy(dotted);
+                network->mask_text = prg_string_copy(dotted);
             }
-            prg_list_insert(instance->network_lptr, network, PRGC_LISTPOS_TAIL);
+            prg_list_insert(instance->networks, network, PRGC_LISTPOS_TAIL);
         }
         prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
     }
@@ -472,10 +472,10 @@ private:
         for (const rtrcfg::Network &net : proc.networks) {
             char dotted[16];
             rtrcfg::format_ipv4(net.prefix.value, dotted);
-            prg_list_insert(instance->network_lptr, prg_string_copy(dotted), PRGC_LISTPOS_TAIL);
+            prg_list_insert(instance->networks, prg_string_copy(dotted), PRGC_LISTPOS_TAIL);
         }
         for (const std::string &name : proc.passive_interfaces)
-            name_list_add(instance->passive_intf_lptr, name.c_str());
+            name_list_add(instance->passive_interfaces, name.c_str());
         prg_list_insert(desc_->igrp_instance_lptr, instance, PRGC_LISTPOS_TAIL);
     }
 
@@ -488,7 +488,7 @@ private:
             auto *instance = static_cast<RtrT_ISIS_Instance *>(prg_list_access(desc_->isis_instance_lptr, i));
             if (first == nullptr)
                 first = instance;
-            const char *own = instance->process_tag_str;
+            const char *own = instance->process_tag;
             if (iequal(own ? own : "", tag))
                 return instance;
         }
@@ -508,14 +508,15 @@ private:
         if (!tag.empty())
             Rtr_Interface_ISIS_Process_ID_Set(isis, std::string(tag).c_str());
         if (instance != nullptr)
-            name_list_add(instance->intf_name_lptr, Rtr_Interface_Name_Get(rec));
+            name_list_add(instance->interfaces, Rtr_Interface_Name_Get(rec));
         return isis;
     }
 
     void isis_process(const RoutingProcess &proc)
     {
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
-        text_set(&instance->process_tag_str, proc.id);
+        text_set(&instance->process_tag, proc.id);
+        instance->is_type = 2; /* level-1-2 unless the process says otherwise */
         for (const Setting &s : proc.settings)
             if (s.key == "is-type") {
                 const std::string_view t = word(split(s.args), 0);
@@ -523,7 +524,7 @@ private:
             }
         prg_list_insert(desc_->isis_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         for (const std::string &name : proc.passive_interfaces) {
-            name_list_add(instance->passive_intf_lptr, name.c_str());
+            name_list_add(instance->passive_interfaces, name.c_str());
             if (const Port *port = port_named(name))
                 if (RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id))
                     isis->passive = 1;

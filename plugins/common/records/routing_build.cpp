@@ -64,6 +64,12 @@ public:
             RtrT_BGP *bgp = record();
             if (bgp == nullptr)
                 return;
+            /* "router bgp N" names the device's AS when nothing else (JunOS routing-options) did. */
+            if (desc_->as_number <= 0) {
+                const int32_t as = as_number_parse(proc.id);
+                if (as > 0)
+                    Rtr_Description_AS_Number_Set(desc_, as);
+            }
             global_props(proc.vrf);
             for (const rtrcfg::Network &net : proc.networks)
                 network(net.vrf.empty() ? proc.vrf : net.vrf, net);

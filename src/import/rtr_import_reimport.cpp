@@ -1,0 +1,195 @@
+// Reimport of selected and modified devices (see rtr_import_reimport.h).
+#include "import/rtr_import_reimport.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "configlet/rgc_import_info.h"
+#include "core/rtr_string.h"
+#include "dci_import.h"
+#include "dci_link.h"
+#include "ets_selection.h"
+#include "ets_topo.h"
+#include "import/rtr_plugin.h"
+#include "import/rtr_summary.h"
+#include "prg_ip.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+constexpr const char *rtr_reimport_info_attr = "Import Information";
+constexpr int32_t rtr_reimport_port_serial = 5;
+constexpr int32_t rtr_reimport_reason_unsupported_vendor = 19;
+constexpr int32_t rtr_reimport_code_unsupported_vendor = 108;
+
+// One file of a node: vendor text, full path of the stored copy, import timestamp.
+struct RtrT_Reimport_File {
+    char vendor[256] = "";
+    char path[1024] = "";
+    char timestamp[256] = "";
+};
+
+// Reads the node's file of `type`; the path is the saved copy's full path. 0 when the node
+// does not record it (or the saved copy is gone: a file that cannot be read is not handed over).
+int rtr_reimport_file_get(EtsT_Obj_Handle node, int32_t type, RtrT_Reimport_File &f) noexcept {
+    char stored[1024] = "";
+    if (rgc_import_info_get(node, type, f.vendor, stored, nullptr, sizeof stored) != 1) return 0;
+    if (rgc_import_info_get(node, type, nullptr, nullptr, f.timestamp, sizeof f.timestamp) != 1) return 0;
+    return Dci_Utility_Cfg_File_Full_Path_Name_Get(stored, f.path, DCIC_TFILE_KIND_CFG_BACKUP) == 1 ? 1 : 0;
+}
+
+void rtr_reimport_serial_table_of_node(EtsT_Obj_Handle node) noexcept {
+    EtsT_Obj_Handle table;
+    Ets_Obj_Invalid_Get(&table);
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters.Interface Information", &table) != 1) return;
+    rtr_store_serial_intfs_in_hash(node, table);
+    Ets_Obj_Destroy(table);
+}
+
+void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32_t *juniper) noexcept {
+    if (Ets_Obj_Attr_Exists(node, rtr_reimport_info_attr) != 1) return;
+    int32_t has_config = 0, has_l3 = 0;
+    rgc_import_info_file_type_check(node, &has_config, &has_l3);
+    rtr_reimport_serial_table_of_node(node);
+    RtrT_Reimport_File config, l3;
+    if (has_config && !rtr_reimport_file_get(node, 0, config)) return;
+    if (has_l3 && !rtr_reimport_file_get(node, 1, l3)) return;
+    if (mode == 3 && has_config) {
+        // A node with a main configuration passes when either of its files changed.
+        const bool changed = rtr_import_incremental_file_modified(config.path, config.timestamp) ||
+                             (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp));
+        if (!changed) return;
+    }
+    if (has_config) rtr_import_incremental_file_into_plugin_load(config.vendor, config.path, cisco, juniper);
+    if (has_l3) rtr_import_incremental_file_into_plugin_load(l3.vendor, l3.path, cisco, juniper);
+}
+
+void rtr_reimport_unsupported_record(const char *path) noexcept {
+    DciT_Mcr_Record_Cfg_File record;
+    Dci_Mcr_Record_Cfg_File_Init(&record, path, nullptr, -2e100, 1, 0, rtr_reimport_code_unsupported_vendor);
+    record.source = DciG_Mcr_Source_Info;
+    dci_model_assessment_add_record(&record);
+    Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path, rtr_reimport_reason_unsupported_vendor, 0);
+}
+
+}  // namespace
+
+void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
+                                                  int32_t *juniper) noexcept {
+    FIN("rtr_import_incremental_file_into_plugin_load (vendor, path, cisco, juniper)");
+    if (!vendor || !path) return;
+    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
+        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+        if (!plugin) continue;
+        const bool is_cisco = std::strcmp(vendor, "Cisco Systems") == 0 && plugin->vendor_index == 0;
+        const bool is_juniper = !is_cisco && std::strcmp(vendor, "Juniper Networks") == 0 && plugin->vendor_index == 1;
+        if (is_cisco || is_juniper) {
+            RtrT_Plugin_File_Selection *sel = plugin->selection_ptr;
+            // A plugin without a selection record cannot take files: try the next one.
+            if (!sel) continue;
+            if (!sel->files) sel->files = prg_list_create();
+            char *copy = prg_string_copy(path);
+            if (!sel->files || !copy) {
+                prg_mem_free(copy);
+                return;
+            }
+            prg_list_insert(sel->files, copy, PRGC_LISTPOS_HEAD);
+            int32_t *flag = is_cisco ? cisco : juniper;
+            if (flag) *flag = 1;
+            return;
+        }
+        if (rtr_string_match_nonempty(vendor, "Generic")) {
+            rtr_reimport_unsupported_record(path);
+            return;
+        }
+    }
+}
+
+bool rtr_import_incremental_file_modified(const char *path, const char *import_date) noexcept {
+    VosT_Date modified = -1, imported = -1;
+    if (!path || !import_date) return false;
+    Vos_File_Mod_Date_Get(path, &modified);
+    if (!Vos_Date_From_Single_String_Core(import_date, &imported, 2)) return false;
+    return Vos_Date_Order(imported, modified) == 1;
+}
+
+void rtr_store_serial_intfs_in_hash(EtsT_Obj_Handle node, EtsT_Obj_Handle table) noexcept {
+    if (Ets_Obj_Invalid(table) || !hash_convert_to_serial_ptr) return;
+    int32_t count = 0;
+    Ets_Obj_Attr_Get(table, "count", &count);
+    for (int32_t i = 0; i < count; ++i) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table, 0, i);
+        char name[ETSC_ATTR_TEXT_MAX + 1] = "", status[64] = "", addr[64] = "", mask[64] = "";
+        if (Ets_Obj_Attr_Get(row, "Name", name) != 1) continue;
+        if (dci_ma_node_port_type_from_name_get(node, name) != rtr_reimport_port_serial) continue;
+        if (Ets_Obj_Attr_Symbol_Get(row, "Status", status) != 1 || !std::strstr(status, "Shutdown")) continue;
+        Ets_Obj_Attr_Get(row, "Address", addr);
+        Ets_Obj_Attr_Get(row, "Subnet Mask", mask);
+        PrgT_Ip_Address a{}, m{};
+        if (prg_ip_address_parse(addr, &a) != 1 || prg_ip_address_parse(mask, &m) != 1) continue;
+        const uint32_t value = prg_ip_address_value_get(&a);
+        if (value != 0) {
+            char key[32];
+            std::snprintf(key, sizeof key, "%ld", static_cast<long>(static_cast<int32_t>(value & prg_ip_address_value_get(&m))));
+            void *old = nullptr;
+            static int present = 1;
+            prg_string_hash_table_item_insert(hash_convert_to_serial_ptr, key, &present, &old);
+        }
+        EtsT_Obj_Handle sub;
+        Ets_Obj_Invalid_Get(&sub);
+        if (Ets_Obj_Attr_Get(row, "Subinterface Information", &sub) == 1) {
+            rtr_store_serial_intfs_in_hash(node, sub);
+            Ets_Obj_Destroy(sub);
+        }
+    }
+}
+
+void rtr_store_serial_intfs_in_hash_for_incremental_merge(void) noexcept {
+    FIN("rtr_store_serial_intfs_in_hash_for_incremental_merge ()");
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+    if (!nodes) return;
+    Ets_Topo_Object_List_Get(model, 2, nodes);
+    for (int32_t i = 0; i < Ets_Obj_List_Count_Get(nodes); ++i) {
+        EtsT_Obj_Handle node;
+        Ets_Obj_List_Object_Get(&node, nodes, i);
+        if (Ets_Obj_Attr_Exists(node, rtr_reimport_info_attr) == 1) rtr_reimport_serial_table_of_node(node);
+    }
+    Ets_Obj_List_Destroy(nodes);
+}
+
+void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode,
+                                         const EtsT_Obj_List *objects) noexcept {
+    FIN("rtr_import_incremental_objects_init (state, mode, objects)");
+    if (!state) return;
+    int32_t cisco = 0, juniper = 0;
+    for (int32_t i = 0; i < Ets_Obj_List_Count_Get(objects); ++i) {
+        EtsT_Obj_Handle obj;
+        Ets_Obj_List_Object_Get(&obj, objects, i);
+        rtr_reimport_node(obj, mode, &cisco, &juniper);
+    }
+    if (!state->plugins) state->plugins = prg_list_create();
+    while (prg_list_size(state->plugins) > 0) prg_list_remove(state->plugins, PRGC_LISTPOS_TAIL);
+    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
+        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+        if (!plugin) continue;
+        if (!((plugin->vendor_index == 0 && cisco) || (plugin->vendor_index == 1 && juniper))) continue;
+        if (plugin->selection_ptr) plugin->selection_ptr->explicit_files = 1;
+        if (state->plugins) prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
+    }
+}
+
+void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t mode) noexcept {
+    FIN("rtr_import_incremental_selected_init (state, mode)");
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    EtsT_Obj_List *objects = Ets_Obj_List_Create();
+    if (!objects) return;
+    if (mode == 2)
+        Ets_Model_Selection_List_Get(model, objects);
+    else
+        Ets_Topo_Object_List_Get(model, 2, objects);
+    rtr_import_incremental_objects_init(state, mode, objects);
+    Ets_Obj_List_Destroy(objects);
+}

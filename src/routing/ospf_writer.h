@@ -1,0 +1,19 @@
+/* The OSPF process rows of a node ("OSPF Parameters"."Processes") and the "Process Tag" rule
+ * shared with the other writers of OSPF process rows. */
+#ifndef PELLARIN_ROUTING_OSPF_WRITER_H
+#define PELLARIN_ROUTING_OSPF_WRITER_H
+
+#include "ets_obj.h"
+#include "prg.h"
+#include "routing/rtr_ospf_instance.h"
+
+/* "Process Tag" = the process ID text, unless the handle is invalid, the text is NULL or it is
+ * exactly "0". */
+void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept;
+/* Fills one "Processes" row from an instance: tag, VRF name and "Process Parameters" row 0. */
+void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_Instance *instance) noexcept;
+/* One row per instance of the list, from row 0; "count" set to the list size first. An empty
+ * list writes nothing. */
+void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h) noexcept;
+
+#endif

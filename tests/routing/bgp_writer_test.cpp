@@ -1,0 +1,313 @@
+/* The BGP router writer and the OSPF process rows, on nodes of the shipped "router" model and
+ * on the writers' own entries. */
+#include "../attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_address.h"
+#include "routing/bgp_writer.h"
+#include "routing/ospf_writer.h"
+#include "routing/rtr_bgp.h"
+#include "routing/rtr_ospf_instance.h"
+
+namespace attrs_test {
+namespace {
+
+class BgpWriterTest : public AttrsTest {
+protected:
+    EtsT_Obj_Handle router(const char *name) {
+        EtsT_Obj_Handle n;
+        Ets_Topo_Node_Create(&n, top_, name, "router");
+        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
+        return n;
+    }
+    static uint32_t addr(const char *dotted) {
+        return Rtr_Address_String_To_Value(dotted);
+    }
+    /* BGP with one IPv4 unicast family carrying `network`/`mask` and one neighbour. */
+    static RtrT_BGP *bgp_of(RtrT_Router_Desc *d, const char *peer, int32_t remote_as, const char *network,
+                            uint32_t mask) {
+        d->bgp_ptr = Rtr_BGP_Create();
+        RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+        af->af = 1;
+        af->af_type = 2;
+        af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(0);
+        af->global_af_props_ptr->network_lptr = prg_list_create();
+        RtrT_BGP_Network *net = Rtr_BGP_Network_Create(0);
+        net->network = addr(network);
+        net->mask = mask;
+        prg_list_insert(af->global_af_props_ptr->network_lptr, net, -1);
+        prg_list_insert(d->bgp_ptr->af_lptr, af, -1);
+        RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(0);
+        nb->address = addr(peer);
+        nb->remote_as = remote_as;
+        prg_list_insert(d->bgp_ptr->neighbor_lptr, nb, -1);
+        return d->bgp_ptr;
+    }
+    /* A real attribute, or -99.0 when unreadable. */
+    static double real(EtsT_Obj_Handle h, const std::string &path) {
+        double v = -99.0;
+        if (Ets_Obj_Attr_Get_Double(h, path.c_str(), &v) != 1) return -99.0;
+        return v;
+    }
+    static std::string cell(EtsT_Obj_Handle table_h, int32_t row, const char *column) {
+        EtsT_Obj_Handle r;
+        Ets_Topo_Child_Get(&r, table_h, 0, row);
+        return text(r, column);
+    }
+    static std::vector<std::string> problems() {
+        std::vector<std::string> out;
+        for (const std::string &m : messages())
+            if (m.find("BGP") != std::string::npos || m.find("OSPF") != std::string::npos ||
+                m.find("Neighbor") != std::string::npos || m.find("Network") != std::string::npos)
+                out.push_back(m);
+        return out;
+    }
+};
+
+/* The whole attribute pass on a router node: the BGP record and the OSPF instance reach the
+ * node, with no message about a missing table. */
+TEST_F(BgpWriterTest, AttributePassWritesBgpAndOspfOntoRouterNode) {
+    const EtsT_Obj_Handle n = router("hq-edge");
+    RtrT_Router_Desc *d = desc(n);
+    bgp_of(d, "203.0.113.2", 64500, "10.0.0.0", 0xFFFFFF00u);
+    d->ospf_instance_lptr = d->ospf_instance_lptr ? d->ospf_instance_lptr : prg_list_create();
+    RtrT_OSPF_Instance *ospf = Rtr_OSPF_Instance_Create(0);
+    ospf->process_id = prg_string_copy("1");
+    ospf->router_id_set = 1;
+    ospf->router_id = addr("10.255.0.1");
+    prg_list_insert(d->ospf_instance_lptr, ospf, -1);
+
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+    EXPECT_EQ(text(n, "BGP Parameters.Status"), "Enabled");
+    EXPECT_EQ(count(n, "BGP Parameters.Neighbors"), 1);
+    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].IP Address"), "203.0.113.2");
+    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].Remote AS"), "64500");
+    EXPECT_EQ(text(n, "BGP Parameters.Neighbors [0].Neighbor Properties.Timers.Hold Timer"),
+              "Same as Router-Wide Setting");
+    const std::string af = "BGP Parameters.Address Family Parameters [0]";
+    EXPECT_EQ(text(n, af + ".Address Family"), "IPv4");
+    EXPECT_EQ(text(n, af + ".Address Family Type"), "Unicast");
+    const std::string nri = af + ".Address Family Properties.Network Reachability Information [0]";
+    EXPECT_EQ(text(n, nri + ".Address"), "10.0.0.0");
+    EXPECT_EQ(text(n, nri + ".Mask"), "255.255.255.0");
+    EXPECT_EQ(count(n, "OSPF Parameters.Processes"), 1);
+    EXPECT_EQ(text(n, "OSPF Parameters.Processes [0].Process Tag"), "1");
+    EXPECT_EQ(text(n, "OSPF Parameters.Processes [0].Process Parameters.Router ID"), "10.255.0.1");
+}
+
+TEST_F(BgpWriterTest, NoBgpRecordLeavesBgpParametersUntouched) {
+    const EtsT_Obj_Handle n = router("R1");
+    RtrT_Router_Desc *d = desc(n);
+    rtr_attrs_config_bgp_core(d, n); // the node itself stands in for "BGP Parameters"
+    EXPECT_EQ(text(n, "BGP Parameters.Status"), "<unreadable>");
+    EXPECT_EQ(count(n, "BGP Parameters.Neighbors"), 0);
+}
+
+/* Fetched copies are handled on the node's "BGP Parameters" as the cache holds it. */
+class BgpCoreTest : public BgpWriterTest {
+protected:
+    void SetUp() override {
+        BgpWriterTest::SetUp();
+        node_ = router("R1");
+        Ets_Obj_Attr_Get_Compound(node_, "BGP Parameters", &bgp_);
+    }
+    void TearDown() override {
+        rtr_attrs_safe_Ets_Obj_Destroy(bgp_);
+        BgpWriterTest::TearDown();
+    }
+    void write(RtrT_Router_Desc *d) {
+        rtr_attrs_config_bgp_core(d, bgp_);
+        Ets_Obj_Attr_Set_Compound(node_, "BGP Parameters", bgp_);
+    }
+    EtsT_Obj_Handle node_{}, bgp_{};
+};
+
+TEST_F(BgpCoreTest, StatusAndNeighbourCodes) {
+    const struct {
+        const char *label;
+        int32_t status, remote_as, multihop, next_hop_self, prefix_limit;
+        const char *status_text, *remote_text, *multihop_text, *nhs_text, *limit_text;
+    } cases[] = {
+        {"status 1, AS, hop count", 1, 65000, 255, 1, 1000, "Enabled", "65000", "255", "Enabled", "1000"},
+        {"status 0, unassigned, no multihop", 0, -1, 1, 0, -2, "Disabled", "Unassigned", "No EBGP Multihop", "Disabled",
+         "No Max Limit"},
+        {"status 2, AS 0, unset", 2, 0, -1, -1, -1, "Disabled", "<unreadable>", "<unreadable>", "<unreadable>",
+         "<unreadable>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        Ets_Obj_Attr_Set(bgp_, "Neighbors.count", 0);
+        RtrT_Router_Desc *d = desc(node_);
+        RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", c.remote_as, "10.0.0.0", RTRC_BGP_NETWORK_NO_MASK);
+        bgp->status = c.status;
+        auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(bgp->neighbor_lptr, 0));
+        nb->props.ebgp_multihop = c.multihop;
+        nb->props.next_hop_self = c.next_hop_self;
+        nb->props.prefix_limit = c.prefix_limit;
+        write(d);
+        const std::string p = "BGP Parameters.Neighbors [0]";
+        EXPECT_EQ(text(node_, "BGP Parameters.Status"), c.status_text);
+        EXPECT_EQ(text(node_, p + ".Remote AS"), c.remote_text);
+        EXPECT_EQ(text(node_, p + ".Neighbor Properties.EBGP Multihop"), c.multihop_text);
+        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Next Hop Self"), c.nhs_text);
+        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Prefix Limit"), c.limit_text);
+        EXPECT_EQ(text(node_, p + ".Neighbor Properties.Update Source"), "Not Used");
+        // a network given without a mask is written as "Auto Assigned", never as the marker value
+        EXPECT_EQ(text(node_, "BGP Parameters.Address Family Parameters [0].Address Family Properties."
+                              "Network Reachability Information [0].Mask"),
+                  "Auto Assigned");
+    }
+}
+
+TEST_F(BgpCoreTest, NeighbourTimersAndFamiliesInReverseOrder) {
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(bgp->neighbor_lptr, 0));
+    nb->props.hold_time = 3;
+    nb->props.keepalive = 0;
+    nb->props.min_route_adv_interval = 0;
+    nb->props.af_props_lptr = prg_list_create();
+    const char *vrfs[] = {"A", "B", "C"};
+    for (const char *v : vrfs) {
+        RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(0);
+        af->af = 2;
+        af->vrf_name = prg_string_copy(v);
+        prg_list_insert(nb->props.af_props_lptr, af, -1);
+    }
+    write(d);
+    const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
+    EXPECT_EQ(real(node_, p + ".Timers.Hold Timer"), 3.0);
+    EXPECT_EQ(text(node_, p + ".Timers.Keep Alive Timer"), "Same as Router-Wide Setting");
+    EXPECT_EQ(real(node_, p + ".Timers.Min Route Advertisement Interval"), 0.0);
+    EXPECT_EQ(count(node_, p + ".Address Family Parameters"), 3);
+    EXPECT_EQ(text(node_, p + ".Address Family Parameters [0].VRF Name"), "C");
+    EXPECT_EQ(text(node_, p + ".Address Family Parameters [2].VRF Name"), "A");
+    EXPECT_EQ(text(node_, p + ".Address Family Parameters [2].Address Family"), "VPNv4");
+}
+
+TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    RtrT_BGP_Global_Props *gp = Rtr_BGP_Global_Props_Create(0);
+    bgp->global_props_ptr = gp;
+    gp->hold_time = 2;      // not written
+    gp->keepalive = 30;
+    gp->scan_time = 4;      // not written
+    gp->min_route_adv_interval = 0;
+    gp->confederation.id = 0;
+    gp->confederation.peer_lptr = prg_list_create();
+    prg_list_strings_append(gp->confederation.peer_lptr, "65001", "65002", nullptr);
+    gp->default_metric_value = -2.0;
+    gp->default_metric_offset = 0.0;
+    gp->in_policy_lptr = prg_list_create();
+    prg_list_strings_append(gp->in_policy_lptr, "IN1", "IN2", nullptr);
+    gp->out_policy_lptr = prg_list_create();
+    prg_list_strings_append(gp->out_policy_lptr, "OUT1", nullptr);
+    bgp->routing_instance_lptr = prg_list_create();
+    for (int i = 0; i < 3; ++i) {
+        RtrT_BGP_Routing_Instance *ri = Rtr_BGP_Routing_Instance_Create();
+        if (i != 1) ri->name = prg_string_copy(i == 0 ? "red" : "blue");
+        if (i != 0) {
+            ri->global_props_ptr = Rtr_BGP_Global_Props_Create(0);
+            ri->global_props_ptr->confederation.id = 100;
+        }
+        prg_list_insert(bgp->routing_instance_lptr, ri, -1);
+    }
+    write(d);
+    const std::string g = "BGP Parameters.Instances [0].Instance Properties";
+    EXPECT_EQ(text(node_, g + ".Timers.Hold Timer"), "<unreadable>");
+    EXPECT_EQ(real(node_, g + ".Timers.Keep Alive Timer"), 30.0);
+    EXPECT_EQ(real(node_, g + ".Timers.Min Route Advertisement Interval"), 0.0);
+    EXPECT_EQ(text(node_, g + ".Scan Time"), "<unreadable>");
+    EXPECT_EQ(text(node_, g + ".Confederation Configuration.Confederation ID"), "<unreadable>");
+    EXPECT_EQ(text(node_, g + ".Confederation Configuration.Confederation Peers"), "65001,65002");
+    EXPECT_EQ(text(node_, g + ".Default Metric.Value"), "Use IGP Metric");
+    EXPECT_EQ(text(node_, g + ".Default Metric.Offset"), "<unreadable>");
+    EXPECT_EQ(count(node_, g + ".Routing Policies"), 3);
+    EXPECT_EQ(text(node_, g + ".Routing Policies [1].Applicable Direction"), "In");
+    EXPECT_EQ(text(node_, g + ".Routing Policies [2].Route Map / Route Policy"), "OUT1");
+    EXPECT_EQ(text(node_, g + ".Routing Policies [2].Applicable Direction"), "Out");
+    EXPECT_EQ(count(node_, "BGP Parameters.Instances"), 4);
+    EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Routing Instance / VRF Name"), "red");
+    EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID"),
+              "<unreadable>");
+    EXPECT_EQ(text(node_, "BGP Parameters.Instances [2].Routing Instance / VRF Name"), "<unreadable>");
+    EXPECT_EQ(text(node_, "BGP Parameters.Instances [2].Instance Properties.Confederation Configuration.Confederation ID"),
+              "100");
+    EXPECT_EQ(text(node_, "BGP Parameters.Instances [3].Routing Instance / VRF Name"), "blue");
+}
+
+TEST_F(BgpCoreTest, MissingTablesAreReportedUnderTheRouter) {
+    RtrT_Router_Desc *d = desc(node_);
+    bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    EtsT_Obj_Handle bare;
+    Ets_Obj_Attr_Get_Compound(node_, "VRF Instances", &bare); // a table without the BGP tables
+    Ets_Obj_Attr_Set(bare, "count", 1);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, bare, 0, 0);
+    rtr_attrs_config_bgp_core(d, row);
+    rtr_attrs_safe_Ets_Obj_Destroy(bare);
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_NE(m[0].find("Cannot access BGP Address Family Parameters"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("Cannot access BGP Neighbors attribute"), std::string::npos) << m[1];
+    EXPECT_NE(m[2].find("Cannot access BGP Instances Properties"), std::string::npos) << m[2];
+}
+
+TEST_F(BgpCoreTest, SharedRowWriters) {
+    const struct {
+        double metric, offset;
+        const char *value;
+        double value_real, offset_real;
+    } cases[] = {{-2.0, 0.0, "Use IGP Metric", -99.0, -99.0},
+                 {-3.0, 0.0, "Use Minimum IGP Metric", -99.0, -99.0},
+                 {50.0, 10.0, nullptr, 50.0, 10.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.metric);
+        EtsT_Obj_Handle t;
+        ASSERT_EQ(Ets_Obj_Attr_Get_Compound(bgp_, "Instances [0].Instance Properties.Default Metric", &t), 1);
+        rtr_attrs_config_bgp_med_config(t, c.metric, c.offset);
+        if (c.value) EXPECT_EQ(text(t, "Value"), c.value);
+        else EXPECT_EQ(real(t, "Value"), c.value_real);
+        EXPECT_EQ(real(t, "Offset"), c.offset_real);
+        rtr_attrs_safe_Ets_Obj_Destroy(t);
+    }
+    EtsT_Obj_Handle uses;
+    ASSERT_EQ(Ets_Obj_Attr_Get_Compound(bgp_, "Neighbors", &uses), 1);
+    rtr_attrs_config_bgp_use_groups_config(nullptr, uses);
+    EXPECT_EQ(count(uses, ""), 0);
+    PrgT_List *names = prg_list_create();
+    prg_list_insert(names, prg_string_copy("G1"), -1);
+    prg_list_insert(names, nullptr, -1);
+    prg_list_insert(names, prg_string_copy("G3"), -1);
+    rtr_attrs_config_bgp_use_groups_config(names, uses);
+    EXPECT_EQ(count(uses, ""), 3);
+    EXPECT_EQ(cell(uses, 0, "Group Name"), "G1");
+    EXPECT_EQ(cell(uses, 1, "Group Name"), "<unreadable>");
+    EXPECT_EQ(cell(uses, 2, "Group Name"), "G3");
+    rtr_attrs_safe_Ets_Obj_Destroy(uses);
+    prg_list_destroy(names, 1);
+}
+
+TEST_F(BgpWriterTest, OspfProcessTagRule) {
+    const EtsT_Obj_Handle n = router("R1");
+    const struct {
+        const char *id, *expected;
+    } cases[] = {{"0", "<unreadable>"}, {"00", "00"}, {"0 ", "0 "}, {"7", "7"}, {nullptr, "<unreadable>"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id ? c.id : "NULL");
+        Ets_Obj_Attr_Set(n, "OSPF Parameters.Processes.count", 0);
+        Ets_Obj_Attr_Set(n, "OSPF Parameters.Processes.count", 1);
+        EtsT_Obj_Handle t, row;
+        ASSERT_EQ(Ets_Obj_Attr_Get_Compound(n, "OSPF Parameters.Processes", &t), 1);
+        Ets_Topo_Child_Get(&row, t, 0, 0);
+        rtr_attrs_ospf_process_tag_set(row, c.id);
+        EXPECT_EQ(cell(t, 0, "Process Tag"), c.expected);
+        rtr_attrs_safe_Ets_Obj_Destroy(t);
+    }
+    rtr_attrs_ospf_process_tag_set(Ets_Obj_Invalid_Get(nullptr), "5"); // quietly nothing
+}
+
+} // namespace
+} // namespace attrs_test
