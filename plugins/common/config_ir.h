@@ -206,6 +206,7 @@ struct DeviceConfig {
     std::string as_number;    /* JunOS routing-options autonomous-system */
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
+    std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
     std::vector<Issue> issues;

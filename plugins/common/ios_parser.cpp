@@ -234,6 +234,15 @@ const char *top_ip_route(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "ip prefix-list NAME ...": kept whole for the record builders, which read its entries. */
+const char *top_prefix_list(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0))});
+    return nullptr;
+}
+
 const char *top_domain(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
@@ -748,6 +757,7 @@ constexpr Row kTopRows[] = {
     {"interface", top_interface},
     {"router", top_router},
     {"ip route", top_ip_route},
+    {"ip prefix-list", top_prefix_list},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"version", top_version},

@@ -1,13 +1,14 @@
-// The management record set, its security and system-management halves and the logging record:
-// creation and release. Member records of families not built yet are released whole.
+// The management record set and its security and system-management halves: creation, release
+// and the device-type slot rule. Member records of families not built yet are released whole.
 #include "mgmt/rtr_mgmt_min.h"
 
 #include "core/rtr_pool.h"
+#include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_snmp.h"
 
 RTR_POOL(RtrT_Edm_Common, 32);
 RTR_POOL(RtrT_Edm_Sys_Mgt, 16);
 RTR_POOL(RtrT_Edm_Security, 16);
-RTR_POOL(RtrT_Edm_Logging, 1);
 
 namespace {
 
@@ -16,7 +17,43 @@ void rtr_mgmt_block_list_destroy(PrgT_List *list) noexcept {
     if (list) prg_list_destroy(list, 1);
 }
 
+/* The slot of `common` that the device type selects: 1 the router part, 2 and 4 the switch
+ * part; NULL for a NULL set or another type. */
+template <typename T>
+T **rtr_mgmt_slot(RtrT_Edm_Common *common, int32_t device_type, T *RtrT_Edm_Common::*router,
+                  T *RtrT_Edm_Common::*switch_part) noexcept {
+    if (!common) return nullptr;
+    if (device_type == 1) return &(common->*router);
+    if (device_type == 2 || device_type == 4) return &(common->*switch_part);
+    return nullptr;
+}
+
+template <typename T, typename CreateFn>
+T *rtr_mgmt_slot_get(T **slot, CreateFn create) noexcept {
+    if (!slot) return nullptr;
+    if (!*slot) *slot = create();
+    return *slot;
+}
+
+template <typename T>
+T *rtr_mgmt_slot_access(T **slot) noexcept {
+    return slot ? *slot : nullptr;
+}
+
 } // namespace
+
+RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_mgmt_slot_get(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch), Rtr_Sys_Mgt_Create);
+}
+RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_mgmt_slot_access(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch));
+}
+RtrT_Edm_Security *Rtr_Edm_Security_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_mgmt_slot_get(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch), Rtr_Security_Create);
+}
+RtrT_Edm_Security *Rtr_Edm_Security_Access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_mgmt_slot_access(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch));
+}
 
 void Rtr_DNS_Destroy(RtrT_DNS *dns) noexcept { prg_mem_free(dns); }
 void Rtr_Switch_Management_Interface_Destroy(RtrT_Edm_Switch_Management_Interface *mgmt_intf) noexcept { prg_mem_free(mgmt_intf); }
@@ -38,9 +75,9 @@ RtrT_Edm_Sys_Mgt *Rtr_Sys_Mgt_Create(void) noexcept { return rtr_pool_alloc<RtrT
 
 void Rtr_Sys_Mgt_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
     if (!sys_mgt) return;
-    prg_mem_free(sys_mgt->timestamps);
+    if (sys_mgt->timestamps) Rtr_Timestamps_Destroy(sys_mgt->timestamps);
     Rtr_Logging_Destroy(sys_mgt->logging);
-    prg_mem_free(sys_mgt->snmp_server);
+    if (sys_mgt->snmp_server) Rtr_Snmp_Server_Destroy(sys_mgt->snmp_server);
     prg_mem_free(sys_mgt->switch_ip_management);
     prg_mem_free(sys_mgt);
 }
@@ -64,18 +101,4 @@ void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept {
     rtr_mgmt_block_list_destroy(security->aaa_session_information);
     prg_mem_free(security->switch_login_password);
     prg_mem_free(security);
-}
-
-RtrT_Edm_Logging *Rtr_Logging_Create(void) noexcept {
-    RtrT_Edm_Logging *logging = rtr_pool_alloc<RtrT_Edm_Logging>();
-    if (logging) logging->syslog_hosts = prg_list_create();
-    return logging;
-}
-
-void Rtr_Logging_Destroy(RtrT_Edm_Logging *logging) noexcept {
-    if (!logging) return;
-    if (logging->syslog_hosts) prg_list_destroy(logging->syslog_hosts, 1);
-    prg_mem_free(logging->syslog_facility);
-    prg_mem_free(logging->syslog_source_intf);
-    prg_mem_free(logging);
 }

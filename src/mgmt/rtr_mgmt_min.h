@@ -23,9 +23,91 @@ struct RtrT_Device;
 typedef struct RtrT_DNS RtrT_DNS;
 typedef struct RtrT_Edm_Switch_Management_Interface RtrT_Edm_Switch_Management_Interface;
 
+/* The timestamp form of one kind of message: five flags, 1 = set. `uptime` wins over
+ * `datetime` when the form is written. */
+typedef struct RtrT_Edm_Timestamps_Message {
+    int32_t datetime;
+    int32_t msec;
+    int32_t show_timezone;
+    int32_t localtime;
+    int32_t uptime;
+} RtrT_Edm_Timestamps_Message;
+
+/* Timestamps of log and debug messages; status 1 on, 0 off. */
+typedef struct RtrT_Edm_Timestamps {
+    int32_t status;
+    RtrT_Edm_Timestamps_Message *log_messages;   /* owned, or NULL */
+    RtrT_Edm_Timestamps_Message *debug_messages; /* owned, or NULL */
+} RtrT_Edm_Timestamps;
+
+/* One SNMP notification type (0..90, see mgmt/rtr_snmp.h); list elements are single values
+ * from the host's plain allocator. */
+typedef int32_t RtrT_Edm_Snmp_Server_Notification_Type;
+
+typedef struct RtrT_Edm_Snmp_Server_Community {
+    char *community_str; /* owned; a secret: copied into the model, never logged */
+    char *view_name;     /* owned */
+    int32_t privilege;   /* 0 read only, 1 read and write, other: read and write all */
+    char *acl;           /* owned */
+    int32_t hosts_omitted;
+} RtrT_Edm_Snmp_Server_Community;
+
+typedef struct RtrT_Edm_Snmp_Server_Host {
+    char *community_str; /* owned; a secret */
+    char *host_name;     /* owned */
+    int32_t informs;
+    int32_t version;     /* 0 "1", 1 "2c", 2 "3-auth", 3 "3-noauth", 4 "3-priv" */
+    int32_t udp_port;
+    int32_t all_traps;
+    PrgT_List *traps;    /* RtrT_Edm_Snmp_Server_Notification_Type elements, owned */
+} RtrT_Edm_Snmp_Server_Host;
+
+typedef struct RtrT_Edm_Snmp_Server_View_Subtree {
+    char *oid;        /* owned */
+    int32_t included; /* 1 included, other: excluded */
+} RtrT_Edm_Snmp_Server_View_Subtree;
+
+typedef struct RtrT_Edm_Snmp_Server_View {
+    char *view_name;     /* owned */
+    PrgT_List *subtrees; /* RtrT_Edm_Snmp_Server_View_Subtree, owned */
+} RtrT_Edm_Snmp_Server_View;
+
+typedef struct RtrT_Edm_Snmp_ACL_IP_Addr {
+    char *ip_addr;    /* owned */
+    char *ip_netmask; /* owned */
+} RtrT_Edm_Snmp_ACL_IP_Addr;
+
+typedef struct RtrT_Edm_Snmp_ACL {
+    int32_t number;
+    PrgT_List *addresses; /* RtrT_Edm_Snmp_ACL_IP_Addr, owned; created by the plugin */
+} RtrT_Edm_Snmp_ACL;
+
+typedef struct RtrT_Edm_Snmp_IP_Permit_List {
+    int32_t enabled;
+    PrgT_List *addresses; /* RtrT_Edm_Snmp_ACL_IP_Addr, owned; created by the plugin */
+} RtrT_Edm_Snmp_IP_Permit_List;
+
+/* A device's SNMP agent. */
+typedef struct RtrT_Edm_Snmp_Server {
+    PrgT_List *communities;  /* RtrT_Edm_Snmp_Server_Community, owned */
+    PrgT_List *views;        /* RtrT_Edm_Snmp_Server_View, owned */
+    PrgT_List *hosts;        /* RtrT_Edm_Snmp_Server_Host, owned */
+    int32_t all_traps_enabled;
+    PrgT_List *enabled_traps; /* RtrT_Edm_Snmp_Server_Notification_Type elements, owned */
+    int32_t queue_length;
+    int32_t packet_size;
+    int32_t timeout;
+    char *trap_source_intf;  /* owned */
+    int32_t reload_allowed;
+    int32_t manager_enabled;
+    char *contact;           /* owned */
+    char *location;          /* owned */
+    char *chassis_id;        /* owned */
+    PrgT_List *acls;         /* RtrT_Edm_Snmp_ACL, owned; NULL until the first access list */
+    RtrT_Edm_Snmp_IP_Permit_List *ip_permit_list; /* owned, or NULL */
+} RtrT_Edm_Snmp_Server;
+
 /* Member records of families not built yet (released whole). */
-typedef struct RtrT_Edm_Timestamps RtrT_Edm_Timestamps;
-typedef struct RtrT_Edm_Snmp_Server RtrT_Edm_Snmp_Server;
 typedef struct RtrT_Edm_Switch_IP_Management RtrT_Edm_Switch_IP_Management;
 typedef struct RtrT_Edm_Radius_Configuration RtrT_Edm_Radius_Configuration;
 typedef struct RtrT_Edm_TACACS_Configuration RtrT_Edm_TACACS_Configuration;
@@ -107,6 +189,14 @@ RTR_API RtrT_Edm_Common *Rtr_Edm_Common_Create(void) noexcept;
 RTR_API void Rtr_Edm_Common_Destroy(RtrT_Edm_Common *common) noexcept;
 RTR_API RtrT_Edm_Sys_Mgt *Rtr_Sys_Mgt_Create(void) noexcept;
 RTR_API void Rtr_Sys_Mgt_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept;
+/* The half of the set that a device type selects: 1 the router part, 2 and 4 the switch
+ * part. `_get` fills an empty slot with a new record first; for a NULL set or a device type
+ * without a half it answers NULL, and the member operations built on it then do nothing.
+ * `_access` never creates. */
+RTR_API RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Security *Rtr_Edm_Security_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Security *Rtr_Edm_Security_Access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 RTR_API RtrT_Edm_Security *Rtr_Security_Create(void) noexcept;
 RTR_API void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept;
 RTR_API RtrT_Edm_Logging *Rtr_Logging_Create(void) noexcept;
@@ -136,6 +226,22 @@ static_assert(sizeof(RtrT_Edm_Common) == 56 && offsetof(RtrT_Edm_Common, sys_mgt
                   offsetof(RtrT_Edm_Common, spare_value) == 48,
               "RtrT_Edm_Common layout is shared with the plugins");
 static_assert(sizeof(RtrT_Edm_Sys_Mgt) == 32, "RtrT_Edm_Sys_Mgt layout is shared with the plugins");
+static_assert(sizeof(RtrT_Edm_Timestamps_Message) == 20 && offsetof(RtrT_Edm_Timestamps, log_messages) == 8 &&
+                  sizeof(RtrT_Edm_Timestamps) == 24,
+              "RtrT_Edm_Timestamps layout is shared with the plugins");
+static_assert(offsetof(RtrT_Edm_Snmp_Server, enabled_traps) == 32 && offsetof(RtrT_Edm_Snmp_Server, timeout) == 48 &&
+                  offsetof(RtrT_Edm_Snmp_Server, trap_source_intf) == 56 &&
+                  offsetof(RtrT_Edm_Snmp_Server, contact) == 72 && offsetof(RtrT_Edm_Snmp_Server, acls) == 96 &&
+                  sizeof(RtrT_Edm_Snmp_Server) == 112,
+              "RtrT_Edm_Snmp_Server layout is shared with the plugins");
+static_assert(offsetof(RtrT_Edm_Snmp_Server_Community, acl) == 24 && sizeof(RtrT_Edm_Snmp_Server_Community) == 40 &&
+                  offsetof(RtrT_Edm_Snmp_Server_Host, udp_port) == 24 &&
+                  offsetof(RtrT_Edm_Snmp_Server_Host, traps) == 32 && sizeof(RtrT_Edm_Snmp_Server_Host) == 40,
+              "SNMP community and host layouts are shared with the plugins");
+static_assert(sizeof(RtrT_Edm_Snmp_Server_View) == 16 && sizeof(RtrT_Edm_Snmp_Server_View_Subtree) == 16 &&
+                  offsetof(RtrT_Edm_Snmp_ACL, addresses) == 8 && sizeof(RtrT_Edm_Snmp_ACL_IP_Addr) == 16 &&
+                  sizeof(RtrT_Edm_Snmp_IP_Permit_List) == 16,
+              "SNMP view and access-list layouts are shared with the plugins");
 static_assert(offsetof(RtrT_Edm_Security, line_table) == 56 && offsetof(RtrT_Edm_Security, switch_login_password) == 104 &&
                   offsetof(RtrT_Edm_Security, local_user_auth_mode) == 112 && sizeof(RtrT_Edm_Security) == 120,
               "RtrT_Edm_Security layout is shared with the plugins");

@@ -16,6 +16,7 @@
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
+#include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
 #include "routing_build.h"
@@ -274,6 +275,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         layer2_apply(desc, config, interfaces.records());
         protocols_apply(desc, config, interfaces.records());
         routing_apply(desc, config);
+        policies_apply(desc, config);
         return device;
     } catch (...) {
         release_device(device);
