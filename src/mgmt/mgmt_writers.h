@@ -27,6 +27,17 @@ void rtr_attrs_config_aaa_line_info(RtrT_Edm_Security *security_ptr, EtsT_Obj_Ha
 void rtr_attrs_config_snmp(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle snmp_row_h) noexcept;
 void rtr_attrs_config_timestamps(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle timestamp_row_h) noexcept;
 void rtr_attrs_config_logging(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle logging_row_h) noexcept;
+/* One "Trap" cell: the notification type's symbol (nothing outside 0..90). */
+void rtr_attrs_config_snmp_notification_type(EtsT_Obj_Handle row_h, int32_t type) noexcept;
+/* The names of the hosts that send with this exact community, joined by "," (at most 2047
+ * characters, cut there); NULL when none. The caller frees the text with prg_mem_free. */
+char *rtr_sys_mgt_hosts_from_community_get(PrgT_List *host_lptr, const char *community_str) noexcept;
+/* "Access List Information" (access lists, then an enabled IP permit list) and one access
+ * list's "Configuration" table. */
+void rtr_attrs_config_edm_snmp_acl_list_set(RtrT_Edm_Snmp_Server *server_ptr, EtsT_Obj_Handle snmp_row_h) noexcept;
+void rtr_attrs_config_edm_snmp_acl_ip_addr(PrgT_List *addr_lptr, EtsT_Obj_Handle acl_row_h) noexcept;
+/* One severity level (-1..7) as its symbol; any other level writes nothing. */
+void rtr_attrs_config_logging_level(EtsT_Obj_Handle row_h, const char *attr_name, int32_t level) noexcept;
 void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt_ptr,
                                                EtsT_Obj_Handle mgmt_ip_row_h) noexcept;
 

@@ -1,26 +1,41 @@
-// The least of an interface's QoS settings: three lists.
+// An interface's QoS record.
 #include "qos/rtr_qos_intf_min.h"
 
 #include "core/rtr_pool.h"
 #include "vos.h"
 
-RTR_POOL(RtrT_Interface_QoS, 16);
+RTR_POOL(RtrT_Interface_QoS, 1);
+
+namespace {
+
+RtrT_Interface_QoS *intf_qos_create() noexcept {
+    auto *q = rtr_pool_alloc<RtrT_Interface_QoS>();
+    q->max_reserved_bandwidth = -1;
+    q->outbound_policies = prg_list_create();
+    q->inbound_policies = prg_list_create();
+    q->priority_list = -1;
+    q->custom_list = -1;
+    q->traffic_shapers = prg_list_create();
+    q->hold_queue_in = -1;
+    q->hold_queue_out = -1;
+    return q;
+}
+
+void intf_qos_destroy(RtrT_Interface_QoS *q) noexcept {
+    prg_list_destroy(q->inbound_policies, 1);
+    prg_list_destroy(q->outbound_policies, 1);
+    prg_list_destroy(q->traffic_shapers, 0);
+    prg_mem_free(q);
+}
+
+} // namespace
 
 RtrT_Interface_QoS *Rtr_QoS_Interface_Create(void) noexcept {
     FIN("Rtr_QoS_Interface_Create ()");
-    RtrT_Interface_QoS *qos = rtr_pool_alloc<RtrT_Interface_QoS>();
-    if (!qos) return nullptr;
-    qos->lptr_1 = prg_list_create();
-    qos->lptr_2 = prg_list_create();
-    qos->lptr_3 = prg_list_create();
-    return qos;
+    return intf_qos_create();
 }
 
 void Rtr_QoS_Interface_Destroy(RtrT_Interface_QoS *qos_intf) noexcept {
     FIN("Rtr_QoS_Interface_Destroy (qos_intf)");
-    if (!qos_intf) return;
-    prg_list_destroy(qos_intf->lptr_1, 1);
-    prg_list_destroy(qos_intf->lptr_2, 1);
-    prg_list_destroy(qos_intf->lptr_3, 0);
-    prg_mem_free(qos_intf);
+    if (qos_intf) intf_qos_destroy(qos_intf);
 }

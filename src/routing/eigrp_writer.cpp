@@ -1,7 +1,7 @@
 /* The EIGRP writer: one row of the node's EIGRP process table per process (by list position),
  * holding "Process ID" and one "Process Parameters" row per address-family instance, whose
- * "Address Family Parameters" row 0 carries the instance's settings. Redistribution and
- * per-prefix weights are left to their own writers. */
+ * "Address Family Parameters" row 0 carries the instance's settings, its redistribution and
+ * its per-prefix weights. */
 #include <string>
 
 #include "attrs/attrs_warn.h"
@@ -10,6 +10,8 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "routing/eigrp_writer.h"
+#include "routing/grp_redistribution_writer.h"
+#include "routing/redistribution_writer.h"
 #include "routing/routing_writers.h"
 
 namespace {
@@ -137,6 +139,21 @@ void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexce
 
 } // namespace
 
+void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in,
+                                          const RtrT_Router_Desc *d) noexcept {
+    if (!in || !in->redistribution) return;
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
+        rtr_attrs_warn_1line(d, "Cannot access EIGRP Redistribution attribute\n");
+        return;
+    }
+    const RtrT_EIGRP_Redistribution_Limit &l = in->redistribution_limit;
+    const RtrT_Redistribution_Limit limit = {l.maximum_prefixes, l.threshold,    l.warning_only, l.dampened,
+                                             l.reset_time,       l.restart_time, l.restart_count};
+    rtr_attrs_config_grp_redist(table.get(), in->redistribution, in->default_metric, &limit, d);
+    Ets_Obj_Attr_Set(q, "Redistribution", table.get());
+}
+
 void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     if (!in) return;
     Ets_Obj_Attr_Set(q, "Administrative Weight (External)", in->external_admin_weight);
@@ -167,9 +184,11 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
     stub_write(q, in);
     if (in->maximum_paths != -1) Ets_Obj_Attr_Set(q, "Multipath Routes Threshold", in->maximum_paths);
     metric_parameters_write(q, in);
+    rtr_attrs_config_eigrp_redistribution(q, in, d);
     route_filters_write(q, in);
     offset_lists_write(q, in);
     rtr_attrs_config_eigrp_administrative_weights(q, in);
+    rtr_attrs_config_administrative_weight(q, in->prefix_admin_weights);
     Ets_Obj_Attr_Set(row_h, "Address Family Parameters", params.get());
 }
 

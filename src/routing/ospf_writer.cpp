@@ -1,7 +1,8 @@
 /* The OSPF writer: each OSPF instance of the description becomes one row of the node's
  * "OSPF Parameters"."Processes" table (process tag, VRF, and in "Process Parameters" the router
- * ID). The instance record carries no areas yet, so "Area Information" stays as the model made
- * it. The write-back of the cache does not set "Processes" back: this writer does. */
+ * ID, the redistribution into the process and the per-prefix weights). "Area Information" stays
+ * as the model made it until the area records exist. The write-back of the cache does not set
+ * "Processes" back: this writer does. */
 #include "routing/ospf_writer.h"
 
 #include <cstring>
@@ -9,7 +10,28 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "routing/redistribution_writer.h"
 #include "routing/routing_writers.h"
+
+void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept {
+    if (!instance || !instance->redistribution) return;
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(params_row_h, "Redistribution", table.out())) return;
+    EtsT_Obj_Handle row_h;
+    Ets_Topo_Child_Get(&row_h, table.get(), 0, 0);
+    if (instance->default_metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
+    else Ets_Obj_Attr_Set(row_h, "Default Metric", instance->default_metric);
+    const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes, instance->redist_threshold,
+                                             instance->redist_warning_only, instance->redist_withdraw, 0, 0, 0};
+    rtr_attrs_redist_limit_set(row_h, &limit, "OSPF");
+    rtr_attrs_table_guard protocols;
+    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
+        rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Redistribution Routing Protocols\n");
+    } else if (rtr_attrs_config_redist_from_protocols(nullptr, protocols.get(), instance->redistribution, "OSPF") == 1) {
+        Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
+    }
+    Ets_Obj_Attr_Set(params_row_h, "Redistribution", table.get());
+}
 
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
     if (Ets_Obj_Invalid(row_h) || !process_id || std::strcmp(process_id, "0") == 0) return;
@@ -32,6 +54,8 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
         Ets_Obj_Attr_Symbol_Set(p, "Router ID", "Auto Assigned");
     }
     if (instance->max_paths >= 1) Ets_Obj_Attr_Set(p, "Maximum Paths", instance->max_paths);
+    rtr_attrs_config_ospf_redistribution(p, instance);
+    rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
     Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
 }
 

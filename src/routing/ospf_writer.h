@@ -12,6 +12,9 @@
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept;
 /* Fills one "Processes" row from an instance: tag, VRF name and "Process Parameters" row 0. */
 void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_Instance *instance) noexcept;
+/* "Redistribution" of a process-parameters row: default metric, limit and the redistributed
+ * sources (nothing when the model lacks the table). */
+void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept;
 /* One row per instance of the list, from row 0; "count" set to the list size first. An empty
  * list writes nothing. */
 void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h) noexcept;

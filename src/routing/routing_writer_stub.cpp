@@ -16,7 +16,6 @@ void rtr_attrs_config_routemaps(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_damping(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *, EtsT_Obj_Handle) noexcept {}
-int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *) noexcept { return 0; }
 
 /* Until the standard-ACL writer is built, a row carries the list's name only. */
 void rtr_attrs_config_std_acl(EtsT_Obj_Handle std_acl_row_h, RtrT_Prefix_Filter *filter_ptr) noexcept {

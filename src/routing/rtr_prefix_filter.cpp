@@ -5,6 +5,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_text.h"
+#include "routing/rtr_filter_list.h"
 #include "vos.h"
 
 namespace {
@@ -60,10 +61,7 @@ extern "C" {
 
 RtrT_Prefix_Filter *Rtr_Prefix_Filter_Create(void) noexcept {
     FIN("Rtr_Prefix_Filter_Create ()");
-    auto *filter = static_cast<RtrT_Prefix_Filter *>(prg_pmo_alloc(rtr_prefix_filter_pool()));
-    if (!filter) return nullptr;
-    filter->entry_lptr = prg_list_create();
-    return filter;
+    return rtr_filter_list_init(static_cast<RtrT_Prefix_Filter *>(prg_pmo_alloc(rtr_prefix_filter_pool())));
 }
 
 RtrT_Prefix_Filter *Rtr_Prefix_Filter_Create_Set_Defaults(const char *name, const char *auxiliary_id) noexcept {
@@ -77,12 +75,7 @@ RtrT_Prefix_Filter *Rtr_Prefix_Filter_Create_Set_Defaults(const char *name, cons
 
 void Rtr_Prefix_Filter_Destroy(RtrT_Prefix_Filter *filter) noexcept {
     FIN("Rtr_Prefix_Filter_Destroy (prefix_filter_ptr)");
-    if (!filter) return;
-    rtr_list_destroy_with<RtrT_Prefix_Filter_Entry>(filter->entry_lptr, Rtr_Prefix_Filter_Entry_Destroy);
-    prg_mem_free(filter->label);
-    prg_mem_free(filter->auxiliary_id);
-    prg_mem_free(filter->description);
-    prg_mem_free(filter);
+    rtr_filter_list_release<RtrT_Prefix_Filter_Entry>(filter, Rtr_Prefix_Filter_Entry_Destroy);
 }
 
 char *Rtr_Prefix_Filter_Label_Get(const RtrT_Prefix_Filter *filter) noexcept { return filter ? filter->label : nullptr; }

@@ -68,8 +68,9 @@ TEST_F(AttrsMgmtTest, RouterLoggingFollowsRecordOrVendor) {
         const char *status;
         const char *buffer_size;
     } cases[] = {
-        {"logging record on", 32, 1, "Enabled", "<unreadable>"},
-        {"logging record off", 7, 0, "Disabled", "<unreadable>"},
+        /* A record made by Rtr_Logging_Create keeps buffer size 0, which the logging writer writes. */
+        {"logging record on", 32, 1, "Enabled", "0"},
+        {"logging record off", 7, 0, "Disabled", "0"},
         {"no record, vendor 7", 7, -1, "Enabled", "<unreadable>"},
         {"no record, vendor 8", 8, -1, "Enabled", "500"},
         {"no record, other vendor", 16, -1, "Disabled", "<unreadable>"},

@@ -159,6 +159,8 @@ void prefix_list_statement_apply(FilterCache &filters, std::string_view args)
     const int32_t length = static_cast<int32_t>(__builtin_popcount(prefix.mask));
     int64_t ge = -1;
     int64_t le = -1;
+    if ((w.size() - (i + 2)) % 2 != 0)
+        return; /* a bound keyword without its value, or a stray word */
     for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
         int64_t v = 0;
         if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v))

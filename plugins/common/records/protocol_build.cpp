@@ -3,6 +3,7 @@
 #include "protocol_build.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_redistribution.h"
 
 namespace rtrrec {
 
@@ -259,6 +261,10 @@ private:
             instance->router_id = rid;
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
+        if (!junos_)
+            for (const Setting &s : proc.settings)
+                if (s.key == "redistribute")
+                    ios_redistribute(instance->redistribution, s.args);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
                 if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
@@ -282,6 +288,91 @@ private:
             for (const Setting &s : pi.settings)
                 junos_ospf_statement(ospf, s);
         }
+    }
+
+    /* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] ..." into a process:
+     * the source's metrics, with the target's default metric unless one is given. Route maps
+     * and match options are not read yet; unknown sources are ignored. */
+    static void ios_redistribute(RtrT_Redistribution *r, std::string_view args)
+    {
+        if (r == nullptr)
+            return;
+        const Words w = split(args);
+        const std::string_view source = word(w, 0);
+        RtrT_Redist_Metrics *m = nullptr;
+        std::size_t next = 1;
+        PrgT_List *per_process = nullptr;
+        if (iequal(source, "connected"))
+            m = slot(r->connected_ptr);
+        else if (iequal(source, "rip"))
+            m = slot(r->rip_ptr);
+        else if (iequal(source, "static")) {
+            if (r->static_ptr == nullptr)
+                r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+            m = r->static_ptr != nullptr ? &r->static_ptr->metrics : nullptr;
+        } else if (iequal(source, "bgp")) {
+            m = slot(r->bgp_ptr);
+            next = 2;
+        } else if (iequal(source, "eigrp"))
+            per_process = r->eigrp_lptr;
+        else if (iequal(source, "igrp"))
+            per_process = r->igrp_lptr;
+        else if (iequal(source, "ospf"))
+            per_process = r->ospf_lptr;
+        else if (iequal(source, "isis"))
+            per_process = r->isis_lptr;
+        if (per_process != nullptr) {
+            m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+            if (m == nullptr)
+                return;
+            const std::string_view id = word(w, 1);
+            int32_t number = 0;
+            if (iequal(source, "ospf") || iequal(source, "isis")) {
+                /* "isis" may be followed by options instead of a tag. */
+                if (!id.empty() && !is_redist_option(id)) {
+                    Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, std::string(id).c_str());
+                    next = 2;
+                }
+                if (to_int(id, 1, INT32_MAX, number))
+                    m->process_number = number;
+            } else if (to_int(id, 1, INT32_MAX, number)) {
+                m->process_number = number;
+                next = 2;
+            }
+            prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
+        }
+        if (m == nullptr)
+            return;
+        m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
+        for (std::size_t i = next; i < w.size(); ++i) {
+            int32_t v = 0;
+            if (iequal(w[i], "metric") && to_int(word(w, i + 1), 0, INT32_MAX, v)) {
+                m->metric = v;
+                m->status = RTRC_REDIST_STATUS_METRIC;
+                ++i;
+            } else if (iequal(w[i], "metric-type") && to_int(word(w, i + 1), 1, 2, v)) {
+                m->metric_type = v;
+                ++i;
+            } else if (iequal(w[i], "subnets")) {
+                m->subnets = 1;
+            }
+        }
+    }
+
+    static bool is_redist_option(std::string_view w)
+    {
+        for (const char *o : {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2",
+                              "level-1-2"})
+            if (iequal(w, o))
+                return true;
+        return false;
+    }
+
+    static RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m)
+    {
+        if (m == nullptr)
+            m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+        return m;
     }
 
     static void junos_ospf_statement(RtrT_Interface_OSPF *ospf, const Setting &s)
@@ -377,6 +468,9 @@ private:
                 char dotted[16];
                 rtrcfg::format_ipv4(net.prefix.mask, dotted);
                 network->mask_text = prg_string_copy(dotted);
+                /* Shown as configured: the wildcard form. */
+                rtrcfg::format_ipv4(~net.prefix.mask, dotted);
+                network->display_mask_text = prg_string_copy(dotted);
             }
             prg_list_insert(instance->networks, network, PRGC_LISTPOS_TAIL);
         }

@@ -1,0 +1,421 @@
+// SNMP server records: device-level access, creation with defaults, lookups, tail removal,
+// destruction, text setters and the notification-type vocabulary.
+#include "mgmt/rtr_snmp.h"
+
+#include <cstring>
+
+#include "core/rtr_pool.h"
+#include "core/rtr_string.h"
+#include "core/rtr_text.h"
+
+RTR_POOL(RtrT_Edm_Snmp_Server, 1);
+RTR_POOL(RtrT_Edm_Snmp_Server_Community, 1);
+RTR_POOL(RtrT_Edm_Snmp_Server_Host, 1);
+RTR_POOL(RtrT_Edm_Snmp_Server_View, 1);
+RTR_POOL(RtrT_Edm_Snmp_Server_View_Subtree, 1);
+RTR_POOL(RtrT_Edm_Snmp_ACL, 16);
+RTR_POOL(RtrT_Edm_Snmp_ACL_IP_Addr, 16);
+RTR_POOL(RtrT_Edm_Snmp_IP_Permit_List, 16);
+
+namespace {
+
+bool rtr_snmp_text_equal(const char *a, const char *b) noexcept { return a && b && std::strcmp(a, b) == 0; }
+
+/* First element of `list` (from the head) satisfying `match`; moved to the tail when asked. */
+template <typename T, typename Match>
+T *rtr_snmp_find(PrgT_List *list, Match match, bool move_to_tail) noexcept {
+    if (!list) return nullptr;
+    const int32_t n = prg_list_size(list);
+    for (int32_t i = 0; i < n; ++i) {
+        T *e = static_cast<T *>(prg_list_access(list, i));
+        if (!e || !match(e)) continue;
+        if (move_to_tail) prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
+        return e;
+    }
+    return nullptr;
+}
+
+/* Removes the tail element and destroys it; nothing for an absent or empty list. */
+template <typename T>
+void rtr_snmp_tail_destroy(PrgT_List *list, void (*destroy)(T *)) noexcept {
+    if (!list || prg_list_size(list) == 0) return;
+    destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
+}
+
+/* Destroys every element, last first; the list stays (empty). */
+template <typename T>
+void rtr_snmp_list_clear(PrgT_List *list, void (*destroy)(T *)) noexcept {
+    while (list && prg_list_size(list) > 0) rtr_snmp_tail_destroy(list, destroy);
+}
+
+template <typename T>
+void rtr_snmp_list_destroy(PrgT_List **list, void (*destroy)(T *)) noexcept {
+    if (!*list) return;
+    rtr_snmp_list_clear(*list, destroy);
+    prg_list_destroy(*list, 0);
+    *list = nullptr;
+}
+
+template <typename T>
+T *rtr_snmp_append(PrgT_List **list, T *elem) noexcept {
+    if (!elem) return nullptr;
+    if (!*list) *list = prg_list_create();
+    prg_list_insert(*list, elem, PRGC_LISTPOS_TAIL);
+    return elem;
+}
+
+template <typename T>
+T *rtr_snmp_tail(PrgT_List *list) noexcept {
+    return list && prg_list_size(list) > 0 ? static_cast<T *>(prg_list_access(list, PRGC_LISTPOS_TAIL)) : nullptr;
+}
+
+template <typename Owner>
+void rtr_snmp_text_set(Owner *owner, char *Owner::*field, const char *text) noexcept {
+    if (owner && text) rtr_text_replace_unless_equal_with(&(owner->*field), text, rtr_pool_string<Owner>);
+}
+
+void rtr_snmp_addr_destroy(RtrT_Edm_Snmp_ACL_IP_Addr *e) { Rtr_Snmp_ACL_IP_Addr_Destroy(e); }
+void rtr_snmp_community_destroy(RtrT_Edm_Snmp_Server_Community *c) { Rtr_Snmp_Server_Community_Destroy(c); }
+void rtr_snmp_host_destroy(RtrT_Edm_Snmp_Server_Host *h) { Rtr_Snmp_Server_Host_Destroy(h); }
+void rtr_snmp_view_destroy(RtrT_Edm_Snmp_Server_View *v) { Rtr_Snmp_Server_View_Destroy(v); }
+void rtr_snmp_subtree_destroy(RtrT_Edm_Snmp_Server_View_Subtree *s) { Rtr_Snmp_Server_View_Subtree_Destroy(s); }
+void rtr_snmp_acl_destroy(RtrT_Edm_Snmp_ACL *a) { Rtr_Snmp_ACL_Destroy(a); }
+
+RtrT_Edm_Snmp_Server *rtr_snmp_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_get(common, device_type);
+    if (!mgt) return nullptr;
+    if (!mgt->snmp_server && (mgt->snmp_server = Rtr_Snmp_Server_Create()) != nullptr) {
+        mgt->snmp_server->queue_length = 10;
+        mgt->snmp_server->packet_size = 1500;
+        mgt->snmp_server->timeout = 30;
+    }
+    return mgt->snmp_server;
+}
+
+RtrT_Edm_Snmp_Server *rtr_snmp_server_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_access(common, device_type);
+    return mgt ? mgt->snmp_server : nullptr;
+}
+
+RtrT_Edm_Snmp_Server_Community *rtr_snmp_community_verify_add(PrgT_List **list, const char *text, int32_t flag) noexcept {
+    if (!list || !text) return nullptr;
+    RtrT_Edm_Snmp_Server_Community *c = rtr_snmp_find<RtrT_Edm_Snmp_Server_Community>(
+        *list, [&](const RtrT_Edm_Snmp_Server_Community *e) { return rtr_snmp_text_equal(e->community_str, text); }, false);
+    if (!c) {
+        c = Rtr_Snmp_Server_Community_Create();
+        if (!c) return nullptr;
+        Rtr_Snmp_Server_Community_String_Set(c, text);
+        rtr_snmp_append(list, c);
+    } else if (!*list) {
+        *list = prg_list_create();
+    }
+    if (flag) c->hosts_omitted = 1;
+    return c;
+}
+
+RtrT_Edm_Snmp_Server_Host *rtr_snmp_host_match(RtrT_Edm_Common *common, int32_t device_type,
+                                               const RtrT_Edm_Snmp_Server_Host *host) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
+    if (!host || !s) return nullptr;
+    return rtr_snmp_find<RtrT_Edm_Snmp_Server_Host>(
+        s->hosts,
+        [&](const RtrT_Edm_Snmp_Server_Host *e) {
+            return e != host && rtr_snmp_text_equal(e->host_name, host->host_name) &&
+                   rtr_snmp_text_equal(e->community_str, host->community_str) && e->udp_port == host->udp_port;
+        },
+        true);
+}
+
+RtrT_Edm_Snmp_ACL *rtr_snmp_acl_unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    if (!s) return nullptr;
+    if (!s->acls) s->acls = prg_list_create();
+    RtrT_Edm_Snmp_ACL *a =
+        rtr_snmp_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *e) { return e->number == number; }, false);
+    return a ? a : rtr_snmp_append(&s->acls, Rtr_Snmp_ACL_Create());
+}
+
+RtrT_Edm_Snmp_Server_View *rtr_snmp_view_find(RtrT_Edm_Snmp_Server *server, const char *name, bool move) noexcept {
+    if (!server || !name) return nullptr;
+    return rtr_snmp_find<RtrT_Edm_Snmp_Server_View>(
+        server->views, [&](const RtrT_Edm_Snmp_Server_View *v) { return rtr_snmp_text_equal(v->view_name, name); }, move);
+}
+
+RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const char *name) noexcept {
+    if (!server || !name) return nullptr;
+    if (RtrT_Edm_Snmp_Server_View *v = rtr_snmp_view_find(server, name, false)) return v;
+    RtrT_Edm_Snmp_Server_View *v = Rtr_Snmp_Server_View_Create();
+    Rtr_Snmp_Server_View_Name_Set(v, name);
+    return rtr_snmp_append(&server->views, v);
+}
+
+void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept { rtr_snmp_list_destroy(addresses, rtr_snmp_addr_destroy); }
+
+/* Symbols of the "Trap" cells, by notification type. */
+constexpr const char *rtr_snmp_trap_symbols[91] = {
+    "None", "Aaa Server", "Authentication", "Atm Pvc", "Atm Subif", "Bgp", "Bridge", "Bstun", "Calltracker", "Casa",
+    "Channel", "Chassis", "Coldstart", "Config", "Copy Config", "Dial", "Director", "Director Server Up",
+    "Director Server Down", "Dlsw All", "Dlsw CircuitUp", "Dlsw CircuitDown", "Dlsw TconnReject", "Dlsw TconnViol",
+    "Dlsw TconnUp", "Dlsw TconnDown", "Dnis", "Ds0 Busyout", "Ds1 Loopback", "Dsp", "Dsp Card-Status", "Dspu", "Entity",
+    "Entityfru", "Envmon All", "Envmon Fan", "Envmon Shutdown", "Envmon Supply", "Envmon Temperature", "Envmon Voltage",
+    "Flash Insert", "Flash Remove", "Frame_Relay", "Frame_Relay Subif", "Gatekeeper", "Hsrp", "Ipmobile", "Ipmulticast",
+    "Ippermit", "Ipsec", "Isdn All", "Isdn Call Info", "Isdn U-interface", "Isdn Chan_not_avail", "Isdn L2", "Isdn Ietf",
+    "LinkUp", "LinkDown", "Llc2", "Mac Notification", "Modem Health", "Module", "Mpls Traffic Eng", "Msdp", "Pim",
+    "Pim Neighbor Change", "Pim RP Mapping Change", "Pim Invalid Pim Message", "Pop", "Pppoe", "Repeater All",
+    "Repeater Health", "Repeater Reset", "Rsrb", "Rsvp", "Rtr", "Sdlc", "Sdllc", "Snmp", "Stun", "Stpx", "Syslog",
+    "System", "Tty", "Vmps", "Voice", "Vtp", "Warmstart", "X25", "Xgcp", "All"};
+
+struct rtr_snmp_keyword {
+    const char *keyword;
+    int32_t type;
+};
+constexpr rtr_snmp_keyword rtr_snmp_keywords[] = {
+    {"aaa_server", 1}, {"atm", 3}, {"bgp", 5}, {"bstun", 7}, {"calltracker", 8}, {"casa", 9}, {"channel", 10},
+    {"config", 13}, {"dial", 15}, {"director", 16}, {"dlsw", 19}, {"dnis", 26}, {"ds0-busyout", 27},
+    {"ds1-loopback", 28}, {"dsp", 29}, {"dspu", 31}, {"entity", 32}, {"envmon", 34}, {"frame-relay", 42},
+    {"gatekeeper", 44}, {"hsrp", 45}, {"ipmobile", 46}, {"ipmulticast", 47}, {"ipsec", 49}, {"isdn", 50},
+    {"llc2", 58}, {"modem-health", 60}, {"mpls-traffic-eng", 62}, {"msdp", 63}, {"pim", 64}, {"pop", 68},
+    {"pppoe", 69}, {"repeater", 70}, {"rsrb", 73}, {"rsvp", 74}, {"rtr", 75}, {"sdlc", 76}, {"sdllc", 77},
+    {"snmp", 78}, {"stun", 79}, {"syslog", 81}, {"tty", 83}, {"voice", 85}, {"vtp", 86}, {"x25", 88}, {"xgcp", 89}};
+
+int32_t rtr_snmp_keyword_type(const char *keyword) noexcept {
+    if (!keyword) return 0;
+    for (const rtr_snmp_keyword &k : rtr_snmp_keywords)
+        if (std::strcmp(k.keyword, keyword) == 0) return k.type;
+    return 0;
+}
+
+int32_t rtr_snmp_is_child(int32_t child, int32_t parent) noexcept {
+    switch (parent) {
+    case 16: return child == 17 || child == 18;
+    case 19: return child >= 20 && child <= 25;
+    case 34: return child >= 35 && child <= 39;
+    case 50: return child >= 51 && child <= 55;
+    case 64: return child >= 65 && child <= 67;
+    case 70: return child == 71 || child == 72;
+    case 78: return child == 2 || child == 12 || child == 56 || child == 57 || child == 87;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept { return rtr_snmp_server_get(common, device_type); }
+RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_t device_type) noexcept { return rtr_snmp_server_access(common, device_type); }
+
+RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    return s ? rtr_snmp_append(&s->communities, Rtr_Snmp_Server_Community_Create()) : nullptr;
+}
+RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Edm_Common *common, int32_t device_type,
+                                                                           const char *community_str) noexcept {
+    RtrT_Edm_Snmp_Server *s = community_str ? rtr_snmp_server_access(common, device_type) : nullptr;
+    return s ? rtr_snmp_find<RtrT_Edm_Snmp_Server_Community>(
+                   s->communities, [&](const RtrT_Edm_Snmp_Server_Community *c) { return rtr_snmp_text_equal(c->community_str, community_str); }, true)
+             : nullptr;
+}
+void Rtr_Snmp_Server_Community_Curr_Remove_Destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_snmp_tail_destroy(s->communities, rtr_snmp_community_destroy);
+}
+RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr, const char *community_str,
+                                                                             int32_t hosts_omitted_flag) noexcept {
+    return rtr_snmp_community_verify_add(list_pptr, community_str, hosts_omitted_flag);
+}
+RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_Server_Community>(); }
+void Rtr_Snmp_Server_Community_Destroy(RtrT_Edm_Snmp_Server_Community *community) noexcept {
+    if (!community) return;
+    prg_mem_free(community->community_str);
+    prg_mem_free(community->view_name);
+    prg_mem_free(community->acl);
+    prg_mem_free(community);
+}
+
+RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    RtrT_Edm_Snmp_Server_Host *h = s ? rtr_snmp_append(&s->hosts, Rtr_Snmp_Server_Host_Create()) : nullptr;
+    if (h) h->udp_port = 162;
+    return h;
+}
+RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    return s ? rtr_snmp_tail<RtrT_Edm_Snmp_Server_Host>(s->hosts) : nullptr;
+}
+RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_by_addr_access(RtrT_Edm_Common *common, int32_t device_type,
+                                                                   const char *host_name) noexcept {
+    RtrT_Edm_Snmp_Server *s = host_name ? rtr_snmp_server_access(common, device_type) : nullptr;
+    return s ? rtr_snmp_find<RtrT_Edm_Snmp_Server_Host>(
+                   s->hosts, [&](const RtrT_Edm_Snmp_Server_Host *h) { return rtr_snmp_text_equal(h->host_name, host_name); }, true)
+             : nullptr;
+}
+RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_match(RtrT_Edm_Common *common, int32_t device_type,
+                                                          RtrT_Edm_Snmp_Server_Host *host) noexcept {
+    return rtr_snmp_host_match(common, device_type, host);
+}
+void Rtr_snmp_server_host_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_snmp_tail_destroy(s->hosts, rtr_snmp_host_destroy);
+}
+void Rtr_snmp_server_host_remove_all(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_snmp_list_clear(s->hosts, rtr_snmp_host_destroy);
+}
+RtrT_Edm_Snmp_Server_Host *Rtr_Snmp_Server_Host_Create(void) noexcept {
+    RtrT_Edm_Snmp_Server_Host *h = rtr_pool_alloc<RtrT_Edm_Snmp_Server_Host>();
+    if (h) h->traps = prg_list_create();
+    return h;
+}
+void Rtr_Snmp_Server_Host_Destroy(RtrT_Edm_Snmp_Server_Host *host) noexcept {
+    if (!host) return;
+    prg_mem_free(host->community_str);
+    prg_mem_free(host->host_name);
+    if (host->traps) prg_list_destroy(host->traps, 1);
+    prg_mem_free(host);
+}
+
+RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    return s ? rtr_snmp_append(&s->acls, Rtr_Snmp_ACL_Create()) : nullptr;
+}
+RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
+    return rtr_snmp_acl_unique(common, device_type, number);
+}
+RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Access(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
+    return s ? rtr_snmp_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *a) { return a->number == number; }, true) : nullptr;
+}
+RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
+    return s ? rtr_snmp_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
+}
+RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_curr_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
+    return s ? rtr_snmp_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
+}
+RtrT_Edm_Snmp_ACL *Rtr_Snmp_ACL_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_ACL>(); }
+void Rtr_Snmp_ACL_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
+    if (!acl) return;
+    rtr_snmp_entry_list_destroy(&acl->addresses);
+    prg_mem_free(acl);
+}
+RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_ACL_IP_Addr>(); }
+RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Access(RtrT_Edm_Snmp_ACL *acl, const char *ip_addr) noexcept {
+    return acl ? rtr_snmp_find<RtrT_Edm_Snmp_ACL_IP_Addr>(
+                     acl->addresses, [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) { return rtr_string_match_nonempty(e->ip_addr, ip_addr) != 0; }, true)
+               : nullptr;
+}
+void Rtr_Snmp_ACL_IP_Addr_Curr_Remove_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
+    if (acl) rtr_snmp_tail_destroy(acl->addresses, rtr_snmp_addr_destroy);
+}
+void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept {
+    if (!entry) return;
+    prg_mem_free(entry->ip_addr);
+    prg_mem_free(entry->ip_netmask);
+    prg_mem_free(entry);
+}
+RtrT_Edm_Snmp_IP_Permit_List *Rtr_Snmp_IP_Permit_List_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_IP_Permit_List>(); }
+RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_IP_Permit_List_Entry_By_Addr_Access(RtrT_Edm_Snmp_IP_Permit_List *permit_list,
+                                                                         const char *ip_addr, const char *ip_netmask) noexcept {
+    return permit_list ? rtr_snmp_find<RtrT_Edm_Snmp_ACL_IP_Addr>(
+                             permit_list->addresses,
+                             [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) {
+                                 return rtr_string_match_nonempty(e->ip_addr, ip_addr) && rtr_string_match_nonempty(e->ip_netmask, ip_netmask);
+                             },
+                             true)
+                       : nullptr;
+}
+void Rtr_Snmp_IP_Permit_List_Addr_Entry_Curr_Remove_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
+    if (permit_list) rtr_snmp_tail_destroy(permit_list->addresses, rtr_snmp_addr_destroy);
+}
+void Rtr_Snmp_IP_Permit_List_Addr_Entry_All_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
+    if (permit_list) rtr_snmp_entry_list_destroy(&permit_list->addresses);
+}
+void Rtr_Snmp_IP_Permit_List_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
+    if (!permit_list) return;
+    rtr_snmp_entry_list_destroy(&permit_list->addresses);
+    prg_mem_free(permit_list);
+}
+
+RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Create(void) noexcept {
+    RtrT_Edm_Snmp_Server_View *v = rtr_pool_alloc<RtrT_Edm_Snmp_Server_View>();
+    if (v) v->subtrees = prg_list_create();
+    return v;
+}
+RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Get_By_Name(RtrT_Edm_Snmp_Server *server, const char *view_name) noexcept {
+    return rtr_snmp_view_get(server, view_name);
+}
+RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_By_Name_Access(RtrT_Edm_Snmp_Server *server, const char *view_name) noexcept {
+    return rtr_snmp_view_find(server, view_name, true);
+}
+void Rtr_Snmp_Server_View_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
+    if (server) rtr_snmp_tail_destroy(server->views, rtr_snmp_view_destroy);
+}
+void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
+    if (!view) return;
+    prg_mem_free(view->view_name);
+    rtr_snmp_list_destroy(&view->subtrees, rtr_snmp_subtree_destroy);
+    prg_mem_free(view);
+}
+RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_Server_View_Subtree>(); }
+RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view, const char *oid) noexcept {
+    return view ? rtr_snmp_find<RtrT_Edm_Snmp_Server_View_Subtree>(
+                      view->subtrees, [&](const RtrT_Edm_Snmp_Server_View_Subtree *s) { return rtr_string_match_possible_empty(s->oid, oid) != 0; }, true)
+                : nullptr;
+}
+void Rtr_Snmp_Server_View_Subtree_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
+    if (view) rtr_snmp_tail_destroy(view->subtrees, rtr_snmp_subtree_destroy);
+}
+void Rtr_Snmp_Server_View_Subtree_Destroy(RtrT_Edm_Snmp_Server_View_Subtree *subtree) noexcept {
+    if (!subtree) return;
+    prg_mem_free(subtree->oid);
+    prg_mem_free(subtree);
+}
+
+RtrT_Edm_Snmp_Server *Rtr_Snmp_Server_Create(void) noexcept {
+    RtrT_Edm_Snmp_Server *s = rtr_pool_alloc<RtrT_Edm_Snmp_Server>();
+    if (!s) return nullptr;
+    s->communities = prg_list_create();
+    s->views = prg_list_create();
+    s->hosts = prg_list_create();
+    s->enabled_traps = prg_list_create();
+    return s;
+}
+void Rtr_Snmp_Server_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
+    if (!server) return;
+    rtr_snmp_list_destroy(&server->communities, rtr_snmp_community_destroy);
+    rtr_snmp_list_destroy(&server->hosts, rtr_snmp_host_destroy);
+    rtr_snmp_list_destroy(&server->views, rtr_snmp_view_destroy);
+    if (server->enabled_traps) prg_list_destroy(server->enabled_traps, 1);
+    prg_mem_free(server->trap_source_intf);
+    prg_mem_free(server->contact);
+    prg_mem_free(server->location);
+    prg_mem_free(server->chassis_id);
+    rtr_snmp_list_destroy(&server->acls, rtr_snmp_acl_destroy);
+    Rtr_Snmp_IP_Permit_List_Destroy(server->ip_permit_list);
+    prg_mem_free(server);
+}
+
+void Rtr_Snmp_Server_Contact_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::contact, text); }
+void Rtr_Snmp_Server_Location_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::location, text); }
+void Rtr_Snmp_Server_Chassis_Id_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::chassis_id, text); }
+void Rtr_Snmp_Server_Trap_Source_Intf_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::trap_source_intf, text); }
+void Rtr_Snmp_Server_Community_String_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept { rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::community_str, text); }
+void Rtr_Snmp_Server_Community_View_Name_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept { rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::view_name, text); }
+void Rtr_Snmp_Server_Host_Name_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept { rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::host_name, text); }
+void Rtr_Snmp_Server_Host_Community_String_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept { rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::community_str, text); }
+void Rtr_Snmp_Server_View_Name_Set(RtrT_Edm_Snmp_Server_View *view, const char *text) noexcept { rtr_snmp_text_set(view, &RtrT_Edm_Snmp_Server_View::view_name, text); }
+void Rtr_Snmp_Server_View_Subtree_Oid_Set(RtrT_Edm_Snmp_Server_View_Subtree *subtree, const char *text) noexcept { rtr_snmp_text_set(subtree, &RtrT_Edm_Snmp_Server_View_Subtree::oid, text); }
+
+RtrT_Edm_Snmp_Server_Notification_Type Rtr_Snmp_Server_String_Id_To_Notification_Type(const char *keyword) noexcept { return rtr_snmp_keyword_type(keyword); }
+int32_t Rtr_Edm_Snmp_Server_Notification_Is_Parent_Type(RtrT_Edm_Snmp_Server_Notification_Type type) noexcept {
+    return type == 16 || type == 19 || type == 34 || type == 50 || type == 64 || type == 70 || type == 78;
+}
+int32_t Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(RtrT_Edm_Snmp_Server_Notification_Type child,
+                                                       RtrT_Edm_Snmp_Server_Notification_Type parent) noexcept {
+    return rtr_snmp_is_child(child, parent);
+}
+RtrT_Edm_Snmp_Server_Notification_Type *Rtr_Edm_Snmp_Server_Notification_Type_Create(void) noexcept {
+    auto *type = static_cast<RtrT_Edm_Snmp_Server_Notification_Type *>(prg_mem_alloc(sizeof(RtrT_Edm_Snmp_Server_Notification_Type)));
+    if (type) *type = 0;
+    return type;
+}
+const char *Rtr_Snmp_Server_Notification_Type_Symbol_Get(RtrT_Edm_Snmp_Server_Notification_Type type) noexcept {
+    return type >= 0 && type <= 90 ? rtr_snmp_trap_symbols[type] : nullptr;
+}

@@ -1,0 +1,158 @@
+/* Policers, traffic shapers, RED/WRED, dropping and fair-queueing profiles of a device QoS
+ * record. Open records (plugin contract): field order and widths fixed. The first field of
+ * every profile is its name. */
+#ifndef PELLARIN_RTR_QOS_PROFILES_H
+#define PELLARIN_RTR_QOS_PROFILES_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "core/rtr_export.h"
+#include "prg.h"
+#include "qos/rtr_qos.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct RtrT_QoS_Policer {
+    char *name;         /* owned */
+    PrgT_List *details; /* RtrT_QoS_Policer_Details, owned */
+} RtrT_QoS_Policer;
+
+typedef struct RtrT_QoS_Policer_Details {
+    int32_t match_type; /* 1 IP ACL, 2 rate-limit ACL, 3 DSCP, 4 QoS group; 0 none */
+    int32_t match_value;
+    int32_t bandwidth_relative;
+    int32_t pad0_;
+    double average_rate;
+    double peak_rate;
+    int32_t conform_burst;
+    int32_t excess_burst;
+    int32_t conform_action, conform_set_type, conform_set_value;
+    int32_t exceed_action, exceed_set_type, exceed_set_value;
+    int32_t violate_action, violate_set_type, violate_set_value;
+    int32_t pad1_;
+} RtrT_QoS_Policer_Details;
+
+typedef struct RtrT_QoS_Traffic_Shaper {
+    char *name; /* owned */
+    int32_t acl_number; /* -1 none */
+    int32_t mode;
+    int32_t bandwidth_type;
+    int32_t committed_rate;
+    int32_t committed_burst;
+    int32_t excess_burst;
+    int32_t max_buffer;
+    int32_t becn_rate; /* -1 none */
+    int32_t fecn_adaptive;
+    int32_t pad_;
+} RtrT_QoS_Traffic_Shaper;
+
+typedef struct RtrT_QoS_WRED_Params {
+    int32_t value, min_threshold, max_threshold, mark_probability_denominator;
+} RtrT_QoS_WRED_Params;
+
+typedef struct RtrT_QoS_WRED_Flow_Based_Params {
+    int32_t average_depth, max_flows;
+} RtrT_QoS_WRED_Flow_Based_Params;
+
+typedef struct RtrT_QoS_WRED_Profile {
+    char *name;
+    int32_t match_type; /* 0 precedence, 1 DSCP, 2 discard class */
+    PrgT_List *params;  /* RtrT_QoS_WRED_Params, owned */
+    int32_t exponential_weight;
+    RtrT_QoS_WRED_Flow_Based_Params *flow_based; /* owned */
+} RtrT_QoS_WRED_Profile;
+
+typedef struct RtrT_QoS_Drop_Profile_Value_Discrete {
+    int32_t fill_level, drop_probability;
+} RtrT_QoS_Drop_Profile_Value_Discrete;
+
+typedef struct RtrT_QoS_Drop_Profile {
+    char *name;
+    int32_t mode;             /* 1 segmented, 2 interpolated; 0 none */
+    PrgT_List *values;        /* made by the plugin; owned as the mode says */
+    PrgT_List *probabilities; /* interpolated only */
+} RtrT_QoS_Drop_Profile;
+
+typedef struct RtrT_QoS_Flow_Based_WFQ_Profile {
+    char *name;
+    int32_t individual_limit, dynamic_queues, reservable_queues;
+} RtrT_QoS_Flow_Based_WFQ_Profile;
+
+typedef struct RtrT_QoS_DWFQ_Profile_Group_Properties {
+    int32_t group_number, relative_bandwidth, queue_limit;
+} RtrT_QoS_DWFQ_Profile_Group_Properties;
+
+typedef struct RtrT_QoS_DWFQ_Profile {
+    char *name;
+    int32_t type; /* 0 flow-based, 1 class-based by QoS group, 2 by ToS */
+    int32_t aggregate_limit;
+    int32_t individual_limit;
+    PrgT_List *groups; /* RtrT_QoS_DWFQ_Profile_Group_Properties, owned */
+} RtrT_QoS_DWFQ_Profile;
+
+typedef struct RtrT_QoS_Class_Based_WFQ_Profile {
+    char *name;
+    int32_t bandwidth_value, queue_limit, burst_size, default_dynamic_queues;
+    int32_t priority, bandwidth_type;
+} RtrT_QoS_Class_Based_WFQ_Profile;
+
+RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Create(void) noexcept;
+RTR_API void Rtr_QoS_Policer_Destroy(RtrT_QoS_Policer *policer) noexcept;
+RTR_API char *rtr_QoS_policer_string_alloc(int32_t length) noexcept;
+RTR_API void Rtr_QoS_Policer_Name_Set(RtrT_QoS_Policer *policer, const char *name) noexcept;
+/* First policer named exactly so; a new one appended at the tail when none. */
+RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Get(RtrT_QoS *qos, const char *name) noexcept;
+RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept;
+/* First policer named so ignoring case, moved to the tail. */
+RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
+RTR_API void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept;
+RTR_API RtrT_QoS_Policer_Details *Rtr_QoS_Policer_Details_Create(void) noexcept;
+RTR_API void Rtr_QoS_Policer_Details_Destroy(RtrT_QoS_Policer_Details *details) noexcept;
+
+RTR_API RtrT_QoS_Traffic_Shaper *Rtr_QoS_Traffic_Shaper_Create(void) noexcept;
+RTR_API void Rtr_QoS_Traffic_Shaper_Destroy(RtrT_QoS_Traffic_Shaper *shaper) noexcept;
+RTR_API char *rtr_QoS_traffic_shaper_string_alloc(int32_t length) noexcept;
+RTR_API void Rtr_QoS_Traffic_Shaper_Name_Set(RtrT_QoS_Traffic_Shaper *shaper, const char *name) noexcept;
+
+RTR_API RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_Create(void) noexcept;
+RTR_API void Rtr_QoS_WRED_Profile_Destroy(RtrT_QoS_WRED_Profile *profile) noexcept;
+RTR_API void Rtr_QoS_WRED_Profile_Name_Set(RtrT_QoS_WRED_Profile *profile, const char *name) noexcept;
+RTR_API RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_Create(void) noexcept;
+RTR_API void Rtr_QoS_WRED_Params_Destroy(RtrT_QoS_WRED_Params *params) noexcept;
+RTR_API RtrT_QoS_WRED_Flow_Based_Params *Rtr_QoS_WRED_Flow_Based_Params_Create(void) noexcept;
+RTR_API void Rtr_QoS_WRED_Flow_Based_Params_Destroy(RtrT_QoS_WRED_Flow_Based_Params *params) noexcept;
+
+RTR_API RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Create(void) noexcept;
+RTR_API void Rtr_QoS_Drop_Profile_Destroy(RtrT_QoS_Drop_Profile *profile) noexcept;
+RTR_API void Rtr_QoS_Drop_Profile_Name_Set(RtrT_QoS_Drop_Profile *profile, const char *name) noexcept;
+RTR_API RtrT_QoS_Drop_Profile_Value_Discrete *Rtr_QoS_Drop_Profile_Value_Discrete_Create(void) noexcept;
+RTR_API void Rtr_QoS_Drop_Profile_Value_Discrete_Destroy(RtrT_QoS_Drop_Profile_Value_Discrete *point) noexcept;
+
+RTR_API RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_Create(void) noexcept;
+RTR_API void Rtr_QoS_Flow_Based_WFQ_Profile_Destroy(RtrT_QoS_Flow_Based_WFQ_Profile *profile) noexcept;
+RTR_API void Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(RtrT_QoS_Flow_Based_WFQ_Profile *profile, const char *name) noexcept;
+
+RTR_API RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_Create(void) noexcept;
+RTR_API void Rtr_QoS_DWFQ_Profile_Destroy(RtrT_QoS_DWFQ_Profile *profile) noexcept;
+RTR_API void Rtr_QoS_DWFQ_Profile_Name_Set(RtrT_QoS_DWFQ_Profile *profile, const char *name) noexcept;
+RTR_API RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Create(void) noexcept;
+RTR_API void Rtr_QoS_DWFQ_Profile_Group_Properties_Destroy(RtrT_QoS_DWFQ_Profile_Group_Properties *group) noexcept;
+
+RTR_API RtrT_QoS_Class_Based_WFQ_Profile *Rtr_QoS_Class_Based_WFQ_Profile_Create(void) noexcept;
+RTR_API void Rtr_QoS_Class_Based_WFQ_Profile_Destroy(RtrT_QoS_Class_Based_WFQ_Profile *profile) noexcept;
+RTR_API void Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(RtrT_QoS_Class_Based_WFQ_Profile *profile, const char *name) noexcept;
+
+#ifdef __cplusplus
+}
+static_assert(sizeof(RtrT_QoS_Policer) == 16 && sizeof(RtrT_QoS_Policer_Details) == 80, "plugin contract");
+static_assert(offsetof(RtrT_QoS_Policer_Details, average_rate) == 16, "plugin contract");
+static_assert(sizeof(RtrT_QoS_Traffic_Shaper) == 48, "plugin contract");
+static_assert(sizeof(RtrT_QoS_WRED_Profile) == 40 && offsetof(RtrT_QoS_WRED_Profile, flow_based) == 32, "plugin contract");
+static_assert(sizeof(RtrT_QoS_Drop_Profile) == 32 && sizeof(RtrT_QoS_DWFQ_Profile) == 32, "plugin contract");
+static_assert(sizeof(RtrT_QoS_Flow_Based_WFQ_Profile) == 24 && sizeof(RtrT_QoS_Class_Based_WFQ_Profile) == 32, "plugin contract");
+#endif
+
+#endif

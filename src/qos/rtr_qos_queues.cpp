@@ -1,0 +1,116 @@
+// Rate-limit access lists, priority and custom queue lists.
+#include "qos/rtr_qos_queues.h"
+
+#include "qos/qos_util.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_QoS_Rate_Limit_ACL, 8);
+RTR_POOL(RtrT_QoS_PQ_List, 8);
+RTR_POOL(RtrT_QoS_CQ_List, 8);
+RTR_POOL(RtrT_QoS_CQ, 8);
+RTR_POOL(RtrT_QoS_Queue_Match, 8);
+RTR_POOL(RtrT_QoS_Queue_Match_Protocol_Info, 8);
+
+using namespace rtr_qos;
+
+namespace {
+
+RtrT_QoS_Rate_Limit_ACL *acl_create() noexcept {
+    auto *acl = rtr_pool_alloc<RtrT_QoS_Rate_Limit_ACL>();
+    acl->precedence = -1;
+    acl->exp_value = -1;
+    return acl;
+}
+
+RtrT_QoS_PQ_List *pq_create() noexcept {
+    auto *pq = rtr_pool_alloc<RtrT_QoS_PQ_List>();
+    for (auto &q : pq->queues) q.matches = prg_list_create();
+    return pq;
+}
+
+void pq_destroy(RtrT_QoS_PQ_List *pq) noexcept {
+    for (auto &q : pq->queues) list_destroy<RtrT_QoS_Queue_Match>(q.matches, Rtr_QoS_Queue_Match_Destroy);
+    prg_mem_free(pq);
+}
+
+template <typename T>
+T *with_list(PrgT_List *T::*member) noexcept {
+    T *rec = rtr_pool_alloc<T>();
+    rec->*member = prg_list_create();
+    return rec;
+}
+
+} // namespace
+
+extern "C" {
+
+RtrT_QoS_Rate_Limit_ACL *Rtr_QoS_Rate_Limit_ACL_Create(void) noexcept { return acl_create(); }
+RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Create(void) noexcept { return pq_create(); }
+RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Create(void) noexcept { return with_list(&RtrT_QoS_CQ_List::queues); }
+RtrT_QoS_CQ *Rtr_QoS_CQ_Create(void) noexcept { return with_list(&RtrT_QoS_CQ::matches); }
+RtrT_QoS_Queue_Match *Rtr_QoS_Queue_Match_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Queue_Match>(); }
+RtrT_QoS_Queue_Match_Protocol_Info *Rtr_QoS_Queue_Match_Protocol_Info_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_QoS_Queue_Match_Protocol_Info>();
+}
+
+char *rtr_QoS_rate_limit_ACL_string_alloc(int32_t length) noexcept {
+    return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_QoS_Rate_Limit_ACL>(), length < 0 ? 1 : length + 1));
+}
+void Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(RtrT_QoS_Rate_Limit_ACL *acl, const char *text) noexcept {
+    if (acl) text_set<RtrT_QoS_Rate_Limit_ACL>(&acl->mac_address, text);
+}
+void Rtr_QoS_Rate_Limit_ACL_Mask_Set(RtrT_QoS_Rate_Limit_ACL *acl, const char *text) noexcept {
+    if (acl) text_set<RtrT_QoS_Rate_Limit_ACL>(&acl->mask, text);
+}
+void Rtr_QoS_Queue_Match_Protocol_Name_Set(RtrT_QoS_Queue_Match_Protocol_Info *info, const char *text) noexcept {
+    if (info) text_set<RtrT_QoS_Rate_Limit_ACL>(&info->name, text);
+}
+
+void Rtr_QoS_Rate_Limit_ACL_Destroy(RtrT_QoS_Rate_Limit_ACL *acl) noexcept {
+    if (!acl) return;
+    prg_mem_free(acl->mac_address);
+    prg_mem_free(acl->mask);
+    prg_mem_free(acl);
+}
+void Rtr_QoS_PQ_List_Destroy(RtrT_QoS_PQ_List *pq) noexcept {
+    if (pq) pq_destroy(pq);
+}
+void Rtr_QoS_CQ_List_Destroy(RtrT_QoS_CQ_List *cq_list) noexcept {
+    if (!cq_list) return;
+    list_destroy<RtrT_QoS_CQ>(cq_list->queues, Rtr_QoS_CQ_Destroy);
+    prg_mem_free(cq_list);
+}
+void Rtr_QoS_CQ_Destroy(RtrT_QoS_CQ *cq) noexcept {
+    if (!cq) return;
+    list_destroy<RtrT_QoS_Queue_Match>(cq->matches, Rtr_QoS_Queue_Match_Destroy);
+    prg_mem_free(cq);
+}
+void Rtr_QoS_Queue_Match_Destroy(RtrT_QoS_Queue_Match *match) noexcept {
+    if (!match) return;
+    Rtr_QoS_Queue_Match_Protocol_Info_Destroy(match->protocol);
+    prg_mem_free(match);
+}
+void Rtr_QoS_Queue_Match_Protocol_Info_Destroy(RtrT_QoS_Queue_Match_Protocol_Info *info) noexcept {
+    if (!info) return;
+    prg_mem_free(info->name);
+    prg_mem_free(info);
+}
+
+RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept {
+    return qos ? list_find<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
+               : nullptr;
+}
+RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Access(RtrT_QoS *qos, int32_t n) noexcept {
+    return qos ? list_access<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
+               : nullptr;
+}
+RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept {
+    return qos ? list_find<RtrT_QoS_CQ_List>(qos->cq_lists, [n](const RtrT_QoS_CQ_List *p) { return p->list_number == n; })
+               : nullptr;
+}
+RtrT_QoS_CQ *Rtr_QoS_CQ_Find(const RtrT_QoS_CQ_List *cq_list, int32_t n) noexcept {
+    return cq_list ? list_find<RtrT_QoS_CQ>(cq_list->queues, [n](const RtrT_QoS_CQ *q) { return q->queue_number == n; })
+                   : nullptr;
+}
+
+} // extern "C"

@@ -1,0 +1,142 @@
+// DWRR and MDRR scheduler profiles, table maps and next-hop maps.
+#include "qos/rtr_qos_schedulers.h"
+
+#include "qos/qos_util.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_QoS_DWRR_Profile, 8);
+RTR_POOL(RtrT_QoS_DWRR_Profile_Drop_Profile_Map, 8);
+RTR_POOL(RtrT_QoS_MDRR_Profile, 8);
+RTR_POOL(RtrT_QoS_Table_Map, 8);
+RTR_POOL(RtrT_QoS_Table_Map_Mapping, 8);
+
+using namespace rtr_qos;
+
+namespace {
+
+template <typename T, typename Make, typename Name>
+T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set) noexcept {
+    if (T *hit = list_find<T>(list, [name](const T *r) { return name_equal(r->name, name); })) return hit;
+    T *rec = make();
+    name_set(rec, name);
+    if (!list) list = prg_list_create();
+    prg_list_insert(list, rec, -1);
+    return rec;
+}
+
+template <typename T>
+T *named_find(const PrgT_List *list, const char *name) noexcept {
+    return list_find<T>(list, [name](const T *r) { return name_equal(r->name, name); });
+}
+
+RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
+    auto *p = rtr_pool_alloc<RtrT_QoS_DWRR_Profile>();
+    p->queue_limit_type = -1;
+    p->drop_profile_maps = prg_list_create();
+    return p;
+}
+
+RtrT_QoS_MDRR_Profile *mdrr_create() noexcept {
+    auto *p = rtr_pool_alloc<RtrT_QoS_MDRR_Profile>();
+    p->bandwidth_value = -1;
+    p->queue_limit = -1;
+    return p;
+}
+
+RtrT_QoS_Table_Map *table_map_create() noexcept {
+    auto *m = rtr_pool_alloc<RtrT_QoS_Table_Map>();
+    m->default_mapping = -2;
+    m->mappings = prg_list_create();
+    return m;
+}
+
+} // namespace
+
+extern "C" {
+
+RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Create(void) noexcept { return dwrr_create(); }
+void Rtr_QoS_DWRR_Profile_Name_Set(RtrT_QoS_DWRR_Profile *p, const char *name) noexcept {
+    if (p) text_set<RtrT_QoS_DWRR_Profile>(&p->name, name);
+}
+RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set)
+               : nullptr;
+}
+RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? named_find<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name) : nullptr;
+}
+void Rtr_QoS_DWRR_Profile_Destroy(RtrT_QoS_DWRR_Profile *p) noexcept {
+    if (!p) return;
+    prg_mem_free(p->name);
+    list_destroy<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
+    prg_mem_free(p);
+}
+RtrT_QoS_DWRR_Profile_Drop_Profile_Map *Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>();
+}
+void Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy(RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m) noexcept { prg_mem_free(m); }
+
+RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Create(void) noexcept { return mdrr_create(); }
+RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? named_get<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name, mdrr_create, Rtr_QoS_MDRR_Profile_Name_Set)
+               : nullptr;
+}
+RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? named_find<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name) : nullptr;
+}
+void Rtr_QoS_MDRR_Profile_Destroy(RtrT_QoS_MDRR_Profile *p) noexcept {
+    if (!p) return;
+    prg_mem_free(p->name);
+    prg_mem_free(p);
+}
+
+RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Create(void) noexcept { return table_map_create(); }
+void Rtr_QoS_Table_Map_Name_Set(RtrT_QoS_Table_Map *m, const char *name) noexcept {
+    if (m) text_set<RtrT_QoS_Table_Map>(&m->name, name);
+}
+RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Get(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? named_get<RtrT_QoS_Table_Map>(qos->table_maps, name, table_map_create, Rtr_QoS_Table_Map_Name_Set) : nullptr;
+}
+void Rtr_QoS_Table_Map_Destroy(RtrT_QoS_Table_Map *m) noexcept {
+    if (!m) return;
+    prg_mem_free(m->name);
+    list_destroy<RtrT_QoS_Table_Map_Mapping>(m->mappings, Rtr_QoS_Table_Map_Mapping_Destroy);
+    prg_mem_free(m);
+}
+RtrT_QoS_Table_Map_Mapping *Rtr_QoS_Table_Map_Mapping_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Table_Map_Mapping>(); }
+void Rtr_QoS_Table_Map_Mapping_Destroy(RtrT_QoS_Table_Map_Mapping *m) noexcept { prg_mem_free(m); }
+
+RtrT_QoS_Next_Hop_Map *Rtr_QoS_Next_Hop_Map_Create(void) noexcept {
+    return static_cast<RtrT_QoS_Next_Hop_Map *>(prg_mem_alloc(sizeof(RtrT_QoS_Next_Hop_Map)));
+}
+RtrT_QoS_Next_Hop *Rtr_QoS_Next_Hop_Create(void) noexcept {
+    return static_cast<RtrT_QoS_Next_Hop *>(prg_mem_alloc(sizeof(RtrT_QoS_Next_Hop)));
+}
+void Rtr_QoS_Next_Hop_Set_Type(RtrT_QoS_Next_Hop *hop, int32_t type) noexcept {
+    if (hop) hop->type = type;
+}
+void Rtr_QoS_Next_Hop_Destroy(RtrT_QoS_Next_Hop *hop) noexcept {
+    if (!hop) return;
+    prg_mem_free(hop->value);
+    prg_mem_free(hop);
+}
+
+} // extern "C"
+
+void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *p, const char *name) noexcept {
+    if (!p || (p->name && name && std::strcmp(p->name, name) == 0)) return;
+    prg_mem_free(p->name);
+    p->name = prg_string_copy(name);
+}
+void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept {
+    if (!fc) return;
+    prg_mem_free(fc->name);
+    list_destroy<RtrT_QoS_Next_Hop>(fc->next_hops, Rtr_QoS_Next_Hop_Destroy);
+    prg_mem_free(fc);
+}
+void Rtr_QoS_Next_Hop_Map_Destroy(RtrT_QoS_Next_Hop_Map *map) noexcept {
+    if (!map) return;
+    prg_mem_free(map->name);
+    list_destroy<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, Rtr_QoS_Forwarding_Class_Destroy);
+    prg_mem_free(map);
+}

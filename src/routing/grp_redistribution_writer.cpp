@@ -1,0 +1,166 @@
+/* The group (IGRP / EIGRP) redistribution writers. They share the source-row writer, the BGP
+ * addition and the limit writer of the generic family; the target name is always "EIGRP", which
+ * the row writer never treats specially. Messages stand alone (no router line). */
+#include <cstdio>
+
+#include "attrs/attrs_warn.h"
+#include "attrs/rtr_attrs.h"
+#include "routing/grp_redistribution_writer.h"
+#include "routing/redistribution_writer.h"
+
+namespace {
+
+constexpr char kTarget[] = "EIGRP";
+
+EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
+    EtsT_Obj_Handle row_h;
+    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
+}
+
+void warn_source(const char *format, const char *source) noexcept {
+    char line[160];
+    std::snprintf(line, sizeof line, format, source ? source : "");
+    rtr_attrs_warn_1line(nullptr, line);
+}
+
+bool all_unset(const RtrT_IGRP_Default_Metric &b) noexcept {
+    return b.bandwidth == -1.0 && b.delay == -1.0 && b.reliability == -1.0 && b.load == -1.0 && b.mtu == -1.0;
+}
+
+/* "Metric" of a source row filled from the metrics; false when the row has none. */
+bool metric_write(EtsT_Obj_Handle src_h, const RtrT_Redist_Metrics_IGRP &m) noexcept {
+    rtr_attrs_table_guard metric;
+    if (!Ets_Obj_Attr_Get(src_h, "Metric", metric.out())) return false;
+    rtr_attrs_config_grp_redist_metrics(src_h, row_of(metric.get(), 0), m);
+    Ets_Obj_Attr_Set(src_h, "Metric", metric.get());
+    return true;
+}
+
+} // namespace
+
+void rtr_attrs_config_grp_default_metrics(EtsT_Obj_Handle redist_row_h, EtsT_Obj_Handle dm_row_h,
+                                          RtrT_IGRP_Default_Metric b) noexcept {
+    if (all_unset(b)) {
+        Ets_Obj_Attr_Symbol_Set(redist_row_h, "Default Metric", "Not Configured");
+        return;
+    }
+    const struct {
+        const char *column;
+        double value;
+    } values[] = {{"Bandwidth", b.bandwidth}, {"Delay", b.delay}, {"Reliability", b.reliability},
+                  {"Load", b.load}, {"MTU", b.mtu}};
+    for (const auto &v : values) {
+        if (v.value == -1.0) Ets_Obj_Attr_Symbol_Set(dm_row_h, v.column, "Not Configured");
+        else Ets_Obj_Attr_Set(dm_row_h, v.column, v.value);
+    }
+}
+
+void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribution_IGRP *redist,
+                                 const RtrT_IGRP_Default_Metric &block, const RtrT_Redistribution_Limit *limit,
+                                 const RtrT_Router_Desc *rtr_desc) noexcept {
+    const EtsT_Obj_Handle row_h = row_of(table_h, 0);
+    {
+        rtr_attrs_table_guard dm;
+        if (!Ets_Obj_Attr_Get(row_h, "Default Metric", dm.out())) {
+            rtr_attrs_warn_1line(nullptr, "Cannot GET IGRP Default Metric Attr\n");
+            return;
+        }
+        const EtsT_Obj_Handle dm_row_h = row_of(dm.get(), 0);
+        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, "Default Metric obj is invalid");
+        rtr_attrs_config_grp_default_metrics(row_h, dm_row_h, block);
+        if (limit) rtr_attrs_redist_limit_set(row_h, limit, kTarget);
+        /* Writing the untouched compound back would undo the "Not Configured" symbol just set. */
+        if (!all_unset(block)) Ets_Obj_Attr_Set(row_h, "Default Metric", dm.get());
+    }
+    rtr_attrs_table_guard protocols;
+    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
+        rtr_attrs_warn_1line(nullptr, "Cannot access GRP Redist Routing Protocols\n");
+        return;
+    }
+    if (redist) rtr_attrs_config_grp_redist_from_protocols(protocols.get(), redist, rtr_desc);
+    Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
+}
+
+int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, const RtrT_Redistribution_IGRP *r,
+                                                   const RtrT_Router_Desc *rtr_desc) noexcept {
+    if (!r) return 0;
+    int32_t written = 0;
+    const auto single = [&](const RtrT_Redist_Metrics_IGRP *m, const char *source) {
+        if (!m || m->status == RTRC_REDIST_STATUS_NONE) return false;
+        rtr_attrs_config_grp_redist_from_protocol(protocols_h, source, m);
+        written = 1;
+        return true;
+    };
+    single(r->connected_ptr, "Directly Connected");
+    single(r->static_ptr, "Static");
+    single(r->rip_ptr, "RIP");
+    if (single(r->bgp_ptr, "BGP"))
+        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0,
+                                                              protocols_h, "BGP");
+    const struct {
+        const PrgT_List *list;
+        const char *source;
+    } processes[] = {{r->eigrp_lptr, "EIGRP"}, {r->igrp_lptr, "IGRP"}, {r->isis_lptr, "IS-IS"}, {r->ospf_lptr, "OSPF"}};
+    for (const auto &p : processes) {
+        if (prg_list_size(p.list) <= 0) continue;
+        rtr_attrs_config_grp_redist_from_multiple_process_protocol(protocols_h, p.source, p.list);
+        written = 1;
+    }
+    return written;
+}
+
+void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, const char *source,
+                                               const RtrT_Redist_Metrics_IGRP *m) noexcept {
+    if (!source || !m) return;
+    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    rtr_attrs_table_guard compound;
+    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+        warn_source("Cannot access GRP redist protocol %s\n", source);
+        return;
+    }
+    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0,
+                                   0, m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
+    if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
+        warn_source("Cannot access redist %s metric\n", source);
+        return;
+    }
+    Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle protocols_h, const char *source,
+                                                                const PrgT_List *metrics_lptr) noexcept {
+    if (!source) return;
+    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    rtr_attrs_table_guard compound;
+    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+        warn_source("Cannot access GRP redist protocol: %s\n", source);
+        return;
+    }
+    const int32_t n = prg_list_size(metrics_lptr);
+    if (n > 0) Ets_Obj_Attr_Set(compound.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *m = static_cast<const RtrT_Redist_Metrics_IGRP *>(prg_list_access(metrics_lptr, i));
+        if (!m) continue;
+        const EtsT_Obj_Handle row_h = row_of(compound.get(), i);
+        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
+                                       m->source_level, -2, nullptr, m->route_filter, 0, 0, 0, m->match_internal,
+                                       m->match_external, m->match_nssa_external, kTarget, source);
+        if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
+            rtr_attrs_warn_1line(nullptr, "Cannot access redist metric\n");
+            return;
+        }
+    }
+    Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+void rtr_attrs_config_grp_redist_metrics(EtsT_Obj_Handle, EtsT_Obj_Handle metric_row_h,
+                                         const RtrT_Redist_Metrics_IGRP &m) noexcept {
+    const struct {
+        const char *column;
+        double value;
+    } values[] = {{"Bandwidth", m.bandwidth}, {"Delay", m.delay}, {"Reliability", m.reliability},
+                  {"Load", m.load}, {"MTU", m.mtu}};
+    for (const auto &v : values)
+        if (v.value != -1.0) Ets_Obj_Attr_Set(metric_row_h, v.column, v.value);
+}

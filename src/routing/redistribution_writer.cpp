@@ -1,0 +1,259 @@
+/* The generic redistribution writers and the per-prefix administrative-weight writer. Every
+ * compound fetched here is written back under its name once filled and then released; a step
+ * that gives up early leaves its compound unwritten. Messages stand alone (no router line). */
+#include <cstdio>
+#include <cstring>
+
+#include "attrs/attrs_warn.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_address.h"
+#include "core/rtr_admin_weight.h"
+#include "routing/redistribution_writer.h"
+#include "routing/rtr_policy.h"
+
+namespace {
+
+EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
+    EtsT_Obj_Handle row_h;
+    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
+}
+
+bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
+
+bool named(const char *name, const char *expected) noexcept { return name && std::strcmp(name, expected) == 0; }
+
+void warn_source(const char *format, const char *source) noexcept {
+    char line[160];
+    std::snprintf(line, sizeof line, format, source ? source : "");
+    rtr_attrs_warn_1line(nullptr, line);
+}
+
+const char *level_symbol(int32_t level) noexcept {
+    switch (level) {
+    case 0: return "Level-1";
+    case 1: return "Level-2";
+    case 2: return "Level-1-2";
+    default: return nullptr;
+    }
+}
+
+const char *match_symbol(int32_t match, bool with_types) noexcept {
+    switch (match) {
+    case 0: return "None";
+    case 2: return "All";
+    case 3: return with_types ? "Type-1" : nullptr;
+    case 4: return with_types ? "Type-2" : nullptr;
+    default: return nullptr;
+    }
+}
+
+void symbol_set_if(EtsT_Obj_Handle row_h, const char *column, const char *symbol) noexcept {
+    if (symbol) Ets_Obj_Attr_Symbol_Set(row_h, column, symbol);
+}
+
+/* The single-source steps shared by the plain and the static source. */
+void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const RtrT_Redist_Metrics &m,
+                         const char *target, const char *failure_format) noexcept {
+    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    rtr_attrs_table_guard compound;
+    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+        warn_source(failure_format, source);
+        return;
+    }
+    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    if (m.metric != -5) Ets_Obj_Attr_Set(src_h, "Metric", m.metric);
+    rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr,
+                                   m.route_filter, m.subnets, m.metric_type, m.isis_metric_type, m.match_internal,
+                                   m.match_external, m.match_nssa_external, target, source);
+    Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+/* The OSPF source's "Route Match"; false when it cannot be reached. */
+bool route_match_write(EtsT_Obj_Handle src_h, int32_t internal, int32_t external, int32_t nssa_external) noexcept {
+    rtr_attrs_table_guard match;
+    if (!Ets_Obj_Attr_Get(src_h, "Route Match", match.out())) {
+        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match attribute.\n");
+        return false;
+    }
+    const EtsT_Obj_Handle m_h = row_of(match.get(), 0);
+    if (Ets_Obj_Invalid(m_h)) {
+        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match subattributes.\n");
+        return false;
+    }
+    symbol_set_if(m_h, "Internal", match_symbol(internal, false));
+    symbol_set_if(m_h, "External", match_symbol(external, true));
+    symbol_set_if(m_h, "NSSA External", match_symbol(nssa_external, true));
+    Ets_Obj_Attr_Set(src_h, "Route Match", match.get());
+    return true;
+}
+
+} // namespace
+
+int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                               const RtrT_Redistribution *r, const char *target) noexcept {
+    if (!r) return 0;
+    int32_t written = 0;
+    const auto single = [&](const RtrT_Redist_Metrics *m, const char *source) {
+        if (!m || m->status == RTRC_REDIST_STATUS_NONE) return false;
+        rtr_attrs_config_redist_from_protocol(rtr_desc, protocols_h, source, m, target);
+        written = 1;
+        return true;
+    };
+    single(r->connected_ptr, "Directly Connected");
+    if (const RtrT_Redist_Metrics_Static *s = r->static_ptr;
+        s && (s->metrics.status != RTRC_REDIST_STATUS_NONE || s->vrf_lptr)) {
+        rtr_attrs_config_redist_from_static(rtr_desc, protocols_h, s, target);
+        written = 1;
+    }
+    single(r->rip_ptr, "RIP");
+    single(r->discovered_ptr, "Discovered");
+    single(r->imported_ptr, "Imported");
+    if (single(r->bgp_ptr, "BGP"))
+        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0,
+                                                              protocols_h, "BGP");
+    const struct {
+        const PrgT_List *list;
+        const char *source;
+    } processes[] = {{r->eigrp_lptr, "EIGRP"}, {r->igrp_lptr, "IGRP"}, {r->isis_lptr, "IS-IS"}, {r->ospf_lptr, "OSPF"}};
+    for (const auto &p : processes) {
+        if (prg_list_size(p.list) <= 0) continue;
+        rtr_attrs_config_redist_from_multiple_process_protocol(rtr_desc, protocols_h, p.source, p.list, target);
+        written = 1;
+    }
+    return written;
+}
+
+void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h, const char *source,
+                                           const RtrT_Redist_Metrics *metrics, const char *target) noexcept {
+    if (!metrics || !source) return;
+    single_source_write(protocols_h, source, *metrics, target, "Cannot access redist protocols protocol: %s.\n");
+}
+
+void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
+                                         const RtrT_Redist_Metrics_Static *metrics, const char *target) noexcept {
+    if (!metrics) return;
+    single_source_write(protocols_h, "Static", metrics->metrics, target, "Cannot access redist protocols Static\n");
+}
+
+void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
+                                                            const char *source, const PrgT_List *metrics_lptr,
+                                                            const char *target) noexcept {
+    if (!source) return;
+    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    rtr_attrs_table_guard compound;
+    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+        warn_source("Cannot access redist protocols protocol: %s\n", source);
+        return;
+    }
+    const int32_t n = prg_list_size(metrics_lptr);
+    if (n > 0) Ets_Obj_Attr_Set(compound.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *m = static_cast<const RtrT_Redist_Metrics *>(prg_list_access(metrics_lptr, i));
+        if (!m) continue;
+        const EtsT_Obj_Handle row_h = row_of(compound.get(), i);
+        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
+                                       m->source_level, m->target_level, m->inter_level_route_filter, m->route_filter,
+                                       m->subnets, m->metric_type, m->isis_metric_type, m->match_internal,
+                                       m->match_external, m->match_nssa_external, target, source);
+        if (m->status == RTRC_REDIST_STATUS_METRIC && m->metric != -5) Ets_Obj_Attr_Set(row_h, "Metric", m->metric);
+    }
+    Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const char *process_tag, int32_t as_number,
+                                    const RtrT_Policy *policy, int32_t source_level, int32_t target_level,
+                                    const char *inter_level_route_filter, const char *route_filter, int32_t subnets,
+                                    int32_t metric_type, int32_t isis_metric_type, int32_t match_internal,
+                                    int32_t match_external, int32_t match_nssa_external, const char *target,
+                                    const char *source) noexcept {
+    if (has(src_h, "Process Tag")) {
+        if (process_tag) {
+            if (std::strcmp(process_tag, "All") == 0) Ets_Obj_Attr_Symbol_Set(src_h, "Process Tag", "All");
+            else Ets_Obj_Attr_Set(src_h, "Process Tag", process_tag);
+        }
+    } else if (has(src_h, "AS Number")) {
+        Ets_Obj_Attr_Set(src_h, "AS Number", as_number);
+    }
+    if (policy) {
+        if (const char *label = Rtr_Policy_Label_Get(policy)) Ets_Obj_Attr_Set(src_h, "Route Map / Route Policy", label);
+    }
+    const bool has_source_level = has(src_h, "Source Level"), has_target_level = has(src_h, "Target Level");
+    if (has_source_level && source_level != -2) symbol_set_if(src_h, "Source Level", level_symbol(source_level));
+    if (has_target_level && target_level != -2) symbol_set_if(src_h, "Target Level", level_symbol(target_level));
+    if (has_source_level && has_target_level && inter_level_route_filter)
+        Ets_Obj_Attr_Set(src_h, "Route Filter", inter_level_route_filter);
+    else if (route_filter)
+        Ets_Obj_Attr_Set(src_h, "Route Filter", route_filter);
+    if (named(target, "OSPF")) {
+        if (has(src_h, "Subnet Redistribution"))
+            Ets_Obj_Attr_Symbol_Set(src_h, "Subnet Redistribution", subnets == 1 ? "Enabled" : "Disabled");
+        if (has(src_h, "Metric Type"))
+            symbol_set_if(src_h, "Metric Type",
+                          metric_type == 1 ? "External Type-1" : metric_type == 2 ? "External Type-2" : nullptr);
+    }
+    if (named(source, "OSPF") && !route_match_write(src_h, match_internal, match_external, match_nssa_external)) return;
+    if (named(target, "IS-IS"))
+        symbol_set_if(src_h, "Metric Type", isis_metric_type == 1 ? "Internal" : isis_metric_type == 2 ? "External" : nullptr);
+    if (status != RTRC_REDIST_STATUS_NONE) Ets_Obj_Attr_Symbol_Set(src_h, "Redistribution", "Enabled");
+}
+
+void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistribute_internal, EtsT_Obj_Handle protocols_h,
+                                                           const char *source) noexcept {
+    if (bgp_redistribute_internal != 1 || !source || Ets_Obj_Invalid(protocols_h)) return;
+    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    if (Ets_Obj_Invalid(top_h)) return;
+    rtr_attrs_table_guard compound;
+    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
+        warn_source("Cannot access redist protocols protocol: %s.\n", source);
+        return;
+    }
+    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    if (Ets_Obj_Invalid(src_h)) return;
+    if (has(src_h, "Redistribution Type")) Ets_Obj_Attr_Symbol_Set(src_h, "Redistribution Type", "IBGP and EBGP");
+    Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+void rtr_attrs_redist_limit_set(EtsT_Obj_Handle row_h, const RtrT_Redistribution_Limit *limit, const char *target) noexcept {
+    if (!limit || limit->max_prefixes == 0) return;
+    if (named(target, "EIGRP")) {
+        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
+        if (limit->threshold != 0) Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Threshold", limit->threshold);
+        if (limit->warning_only == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Warning Only", "Enabled");
+        if (limit->withdraw == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Dampened", "Enabled");
+        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Restart Timer", limit->restart_timer);
+        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Restart Counter", limit->restart_counter);
+        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Reset Timer", limit->reset_timer);
+        return;
+    }
+    if (limit->max_prefixes > 0)
+        Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Maximum Prefixes Allowed", limit->max_prefixes);
+    if (limit->threshold > 0) Ets_Obj_Attr_Set(row_h, "Redistribution Limit [0].Threshold", limit->threshold);
+    if (limit->warning_only == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Warning Only", "Enabled");
+    if (limit->withdraw == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Redistribution Limit [0].Withdraw", "Enabled");
+}
+
+void rtr_attrs_config_administrative_weight(EtsT_Obj_Handle params_row_h, const PrgT_List *weight_lptr) noexcept {
+    if (!weight_lptr) return;
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(params_row_h, "Administrative Weight (Prefix)", table.out())) return;
+    const int32_t n = prg_list_size(weight_lptr);
+    if (n <= 0) return;
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *w = static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(weight_lptr, i));
+        if (!w) continue;
+        const EtsT_Obj_Handle row_h = row_of(table.get(), i);
+        char dotted[16];
+        if (w->distance != 0) Ets_Obj_Attr_Set(row_h, "Administrative Weight", w->distance);
+        if (w->address != 0) {
+            Rtr_Address_Value_To_String(w->address, dotted);
+            Ets_Obj_Attr_Set(row_h, "IP Address", dotted);
+        }
+        if (w->wildcard != 0) {
+            Rtr_Address_Value_To_String(w->wildcard, dotted);
+            Ets_Obj_Attr_Set(row_h, "Wildcard", dotted);
+        }
+        if (w->access_list_str) Ets_Obj_Attr_Set(row_h, "Route Filter", w->access_list_str);
+    }
+    Ets_Obj_Attr_Set(params_row_h, "Administrative Weight (Prefix)", table.get());
+}

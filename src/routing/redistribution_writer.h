@@ -1,0 +1,50 @@
+/* Redistribution and per-prefix administrative weights of a routing process: the generic record
+ * (one integer metric per source) written into a "Redistribution" row's "Routing Protocols" and
+ * "Redistribution Limit", the shared source-row writer, and the "Administrative Weight (Prefix)"
+ * rows. Target and source protocol names are compared exactly. */
+#ifndef PELLARIN_ROUTING_REDISTRIBUTION_WRITER_H
+#define PELLARIN_ROUTING_REDISTRIBUTION_WRITER_H
+
+#include <stdint.h>
+
+#include "core/rtr_description.h"
+#include "ets_obj.h"
+#include "prg.h"
+#include "routing/rtr_redistribution.h"
+
+/* Writes every redistributed source of the record below row 0 of `protocols_h` ("Routing
+ * Protocols"); 1 when at least one source was written, else 0 (the caller then leaves the
+ * compound unwritten). The default slot is not written. */
+int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                               const RtrT_Redistribution *redist, const char *target) noexcept;
+/* One single source ("Directly Connected", "RIP", "BGP", ...) into row 0 of its compound. */
+void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                           const char *source, const RtrT_Redist_Metrics *metrics,
+                                           const char *target) noexcept;
+/* The static source; its per-VRF entries are not written. */
+void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                         const RtrT_Redist_Metrics_Static *metrics, const char *target) noexcept;
+/* A per-process source: "count" = list size, one row per RtrT_Redist_Metrics in list order. */
+void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                                            const char *source, const PrgT_List *metrics_lptr,
+                                                            const char *target) noexcept;
+/* The settings of one source row; attributes the row lacks are skipped where the choice depends
+ * on them (process tag or AS number, levels, OSPF options). */
+void rtr_attrs_config_redist_params(EtsT_Obj_Handle source_row_h, int32_t status, const char *process_tag,
+                                    int32_t as_number, const struct RtrT_Policy *policy, int32_t source_level,
+                                    int32_t target_level, const char *inter_level_route_filter,
+                                    const char *route_filter, int32_t subnets, int32_t metric_type,
+                                    int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
+                                    int32_t match_nssa_external, const char *target, const char *source) noexcept;
+/* With `bgp_redistribute_internal` 1: "Redistribution Type" = "IBGP and EBGP" on the source's row. */
+void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistribute_internal, EtsT_Obj_Handle protocols_h,
+                                                           const char *source) noexcept;
+/* "Redistribution Limit [0]..." on the redistribution row; nothing for NULL or maximum 0. The
+ * "EIGRP" target writes "Dampened" and the three timers; others "Withdraw" and no timers. */
+void rtr_attrs_redist_limit_set(EtsT_Obj_Handle redist_row_h, const RtrT_Redistribution_Limit *limit,
+                                const char *target) noexcept;
+/* "Administrative Weight (Prefix)" of the parameter row: one row per RtrT_Prefix_Admin_Weight.
+ * A NULL or empty list writes nothing. */
+void rtr_attrs_config_administrative_weight(EtsT_Obj_Handle params_row_h, const PrgT_List *weight_lptr) noexcept;
+
+#endif

@@ -1,0 +1,227 @@
+// Static routes and prefix filters the stand-in plugins build: IOS "ip route" (VRF, interface and
+// address next hops, Null0, distance), JunOS "routing-options static route" (several next hops,
+// discard, preference) and IOS "ip prefix-list" (sequence order, ge/le, description, bad input).
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
+#include "core/rtr_device.h"
+#include "prg.h"
+#include "routing/rtr_prefix_filter.h"
+#include "routing/rtr_static_route.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (a << 24) | (b << 16) | (c << 8) | d; }
+
+class PolicyRecordsBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        pools_ = prg_mem_pools_live_total();
+        general_ = prg_mem_general_live_count();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+    }
+    RtrT_Router_Desc *make(const std::string &text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_ = 0;
+    int64_t general_ = 0;
+};
+
+struct RouteWant {
+    uint32_t dest, mask;
+    int32_t kind;
+    uint32_t hop;
+    const char *intf; /* nullptr = none */
+    const char *vrf;  /* nullptr = global */
+    int32_t weight;
+};
+
+void expect_routes(RtrT_Router_Desc *desc, const std::vector<RouteWant> &want)
+{
+    ASSERT_EQ(prg_list_size(desc->static_route_lptr), static_cast<int32_t>(want.size()));
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE("route " + std::to_string(i));
+        const auto *r = at<RtrT_Static_Route>(desc->static_route_lptr, static_cast<int32_t>(i));
+        const RouteWant &w = want[i];
+        EXPECT_EQ(r->destination.value, w.dest);
+        EXPECT_EQ(r->destination.mask, w.mask);
+        EXPECT_EQ(r->next_hop_type, w.kind);
+        EXPECT_EQ(r->next_hop_addr, w.hop);
+        EXPECT_EQ(r->admin_weight, w.weight);
+        EXPECT_EQ(r->route_tag, -1);
+        if (w.intf == nullptr)
+            EXPECT_EQ(r->intf_name, nullptr);
+        else
+            EXPECT_STREQ(r->intf_name, w.intf);
+        if (w.vrf == nullptr)
+            EXPECT_EQ(r->VRF_name, nullptr);
+        else
+            EXPECT_STREQ(r->VRF_name, w.vrf);
+    }
+}
+
+} // namespace
+
+TEST_F(PolicyRecordsBuildTest, IosStaticRoutesAllNextHopForms)
+{
+    RtrT_Router_Desc *desc = make("hostname r1\n"
+                                  "interface Serial0/0\n"
+                                  " ip address 10.1.12.1 255.255.255.252\n"
+                                  "ip route 0.0.0.0 0.0.0.0 10.1.12.2\n"
+                                  "ip route 0.0.0.0 0.0.0.0 10.1.12.2\n"
+                                  "ip route 10.9.0.0 255.255.0.0 Serial0/0 200 name backup\n"
+                                  "ip route 10.8.0.0 255.255.0.0 Serial0/0 10.1.12.2 20\n"
+                                  "ip route 192.0.2.0 255.255.255.0 Null0\n"
+                                  "ip route vrf blue 172.16.0.0 255.240.0.0 10.1.12.6 5\n"
+                                  "ip route 10.7.0.0 255.255.0.0\n"
+                                  "ip route vrf\n");
+    ASSERT_NE(desc, nullptr);
+    expect_routes(desc, {
+                            {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), nullptr, nullptr, 1},
+                            {ip(10, 9, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Serial0/0", nullptr, 200},
+                            {ip(10, 8, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 2), "Serial0/0", nullptr, 20},
+                            {ip(192, 0, 2, 0), 0xFFFFFF00u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Null0", nullptr, 1},
+                            {ip(172, 16, 0, 0), 0xFFF00000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 1, 12, 6), nullptr, "blue", 5},
+                        });
+}
+
+TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference)
+{
+    RtrT_Router_Desc *desc = make("system { host-name j1; }\n"
+                                  "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.2.0.1/30; } } } }\n"
+                                  "routing-options {\n"
+                                  "    static {\n"
+                                  "        route 0.0.0.0/0 next-hop [ 10.2.0.2 10.2.0.6 ];\n"
+                                  "        route 10.50.0.0/16 { next-hop 10.2.0.2; preference 200; }\n"
+                                  "        route 192.0.2.0/24 discard;\n"
+                                  "        route 10.60.0.0/16 next-hop ge-0/0/0.0;\n"
+                                  "    }\n"
+                                  "}\n");
+    ASSERT_NE(desc, nullptr);
+    expect_routes(desc, {
+                            {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 2), nullptr, nullptr, 5},
+                            {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 6), nullptr, nullptr, 5},
+                            {ip(10, 50, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 2), nullptr, nullptr, 200},
+                            {ip(192, 0, 2, 0), 0xFFFFFF00u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Null0", nullptr, 5},
+                            {ip(10, 60, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "ge-0/0/0.0", nullptr, 5},
+                        });
+}
+
+TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
+{
+    RtrT_Router_Desc *desc = make("hostname r1\n"
+                                  "ip prefix-list EDGE description customer routes\n"
+                                  "ip prefix-list EDGE seq 20 deny 10.0.0.0/8 le 32\n"
+                                  "ip prefix-list EDGE seq 10 permit 192.168.1.0/24\n"
+                                  "ip prefix-list EDGE seq 10 permit 192.168.9.0/24\n"
+                                  "ip prefix-list EDGE permit 172.16.0.0/12 ge 16 le 24\n"
+                                  "ip prefix-list DEF seq 5 permit 0.0.0.0/0\n"
+                                  "ip prefix-list DEF seq 7 permit 10.1.1.1/16\n");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_EQ(Rtr_Description_Num_Prefix_Filters_Get(desc), 2);
+    RtrT_Prefix_Filter *edge = Rtr_Description_Prefix_Filter_By_Label_Access(desc, "EDGE", nullptr);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_STREQ(Rtr_Prefix_Filter_Description_Get(edge), "customer routes");
+    EXPECT_EQ(Rtr_Prefix_Filter_Auxiliary_Id_Get(edge), nullptr);
+    struct EntryWant {
+        int32_t seq;
+        RtrT_Action action;
+        uint32_t value, mask;
+        int32_t ge, le, length;
+    };
+    const std::vector<EntryWant> want = {
+        {10, RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), 0xFFFFFF00u, -1, -1, 24}, /* the second seq 10 is refused */
+        {20, RTRC_ACTION_DENY, ip(10, 0, 0, 0), 0xFF000000u, -1, 32, 8},
+        {25, RTRC_ACTION_PERMIT, ip(172, 16, 0, 0), 0xFFF00000u, 16, 24, 12}, /* unnumbered: last + 5 */
+    };
+    ASSERT_EQ(prg_list_size(edge->entry_lptr), static_cast<int32_t>(want.size()));
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const auto *e = at<RtrT_Prefix_Filter_Entry>(edge->entry_lptr, static_cast<int32_t>(i));
+        EXPECT_EQ(e->sequence_number, want[i].seq);
+        EXPECT_EQ(e->action, want[i].action);
+        EXPECT_EQ(e->ip_address.value, want[i].value);
+        EXPECT_EQ(e->ip_address.mask, want[i].mask);
+        EXPECT_EQ(e->ge_value, want[i].ge);
+        EXPECT_EQ(e->le_value, want[i].le);
+        EXPECT_EQ(e->prefix_length, want[i].length);
+    }
+    RtrT_Prefix_Filter *def = Rtr_Description_Prefix_Filter_By_Label_Access(desc, "DEF", nullptr);
+    ASSERT_NE(def, nullptr);
+    ASSERT_EQ(prg_list_size(def->entry_lptr), 2);
+    /* Host bits of the prefix are dropped: the entry names the network. */
+    EXPECT_EQ(at<RtrT_Prefix_Filter_Entry>(def->entry_lptr, 1)->ip_address.value, ip(10, 1, 0, 0));
+}
+
+TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOver)
+{
+    const char *bad[] = {
+        "ip prefix-list\n",
+        "ip prefix-list P\n",
+        "ip prefix-list P seq x permit 10.0.0.0/8\n",
+        "ip prefix-list P seq 5 allow 10.0.0.0/8\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0/33\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge 8\n",      /* ge must exceed the length */
+        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge 24 le 16\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n",
+        "ip prefix-list P seq 5 permit 10.0.0.0/8 xx 9\n",
+        "ip prefix-list P description\n",
+    };
+    for (const char *line : bad) {
+        SCOPED_TRACE(line);
+        RtrT_Router_Desc *desc = make(std::string("hostname r1\n") + line);
+        ASSERT_NE(desc, nullptr);
+        EXPECT_EQ(Rtr_Description_Num_Prefix_Filters_Get(desc), 0);
+    }
+}
+
+TEST_F(PolicyRecordsBuildTest, LargeListsBuildInOrder)
+{
+    std::string text = "hostname big\n";
+    constexpr int kEntries = 3000;
+    for (int i = 0; i < kEntries; ++i) {
+        text += "ip prefix-list BIG seq " + std::to_string((i + 1) * 5) + " permit 10." + std::to_string(i / 256) + "." +
+                std::to_string(i % 256) + ".0/24\n";
+        text += "ip route 10." + std::to_string(i / 256) + "." + std::to_string(i % 256) + ".0 255.255.255.0 192.0.2.1\n";
+    }
+    RtrT_Router_Desc *desc = make(text);
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(prg_list_size(desc->static_route_lptr), kEntries);
+    RtrT_Prefix_Filter *big = Rtr_Description_Prefix_Filter_By_Label_Access(desc, "BIG", nullptr);
+    ASSERT_NE(big, nullptr);
+    ASSERT_EQ(prg_list_size(big->entry_lptr), kEntries);
+    EXPECT_EQ(at<RtrT_Prefix_Filter_Entry>(big->entry_lptr, kEntries - 1)->sequence_number, kEntries * 5);
+}

@@ -1,0 +1,254 @@
+/* The redistribution and per-prefix weight writers on the "Redistribution" tables of nodes of
+ * the shipped "router" model: generic sources into an OSPF process, group sources into EIGRP. */
+#include "../attrs/attrs_fixture.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_admin_weight.h"
+#include "routing/grp_redistribution_writer.h"
+#include "routing/redistribution_writer.h"
+#include "routing/rtr_igp_records.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_redistribution.h"
+
+namespace attrs_test {
+namespace {
+
+const std::string kOspfParams = "OSPF Parameters.Processes [0].Process Parameters [0]";
+const std::string kOspfRedist = kOspfParams + ".Redistribution [0]";
+const std::string kSources = kOspfRedist + ".Routing Protocols [0]";
+
+class RedistributionWriterTest : public AttrsTest {
+protected:
+    void SetUp() override {
+        AttrsTest::SetUp();
+        Ets_Topo_Node_Create(&node_, top_, "R1", "router");
+        ASSERT_EQ(Ets_Obj_Invalid(node_), 0);
+        ASSERT_EQ(Ets_Obj_Attr_Set(node_, "OSPF Parameters.Processes.count", 1), 1);
+        redist_ = Rtr_Redistribution_Create();
+    }
+    void TearDown() override {
+        Rtr_Redistribution_Destroy(redist_);
+        for (RtrT_Policy *p : policies_) Rtr_Policy_Destroy(p);
+        AttrsTest::TearDown();
+    }
+    /* The generic caller's sequence on the OSPF process's "Redistribution" table; the result of
+     * the sources writer. */
+    int32_t write(const char *target, const RtrT_Redistribution_Limit *limit = nullptr, RtrT_Router_Desc *d = nullptr) {
+        EtsT_Obj_Handle table, protocols, row;
+        EXPECT_EQ(Ets_Obj_Attr_Get(node_, (kOspfParams + ".Redistribution").c_str(), &table), 1);
+        Ets_Topo_Child_Get(&row, table, 0, 0);
+        rtr_attrs_redist_limit_set(row, limit, target);
+        EXPECT_EQ(Ets_Obj_Attr_Get(row, "Routing Protocols", &protocols), 1);
+        const int32_t result = rtr_attrs_config_redist_from_protocols(d, protocols, redist_, target);
+        if (result == 1) Ets_Obj_Attr_Set(row, "Routing Protocols", protocols);
+        rtr_attrs_safe_Ets_Obj_Destroy(protocols);
+        Ets_Obj_Attr_Set(node_, (kOspfParams + ".Redistribution").c_str(), table);
+        rtr_attrs_safe_Ets_Obj_Destroy(table);
+        return result;
+    }
+    RtrT_Redist_Metrics *metrics(int32_t status, int32_t metric = -5) {
+        RtrT_Redist_Metrics *m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+        m->status = status;
+        m->metric = metric;
+        return m;
+    }
+    RtrT_Redist_Metrics *process(PrgT_List *list, int32_t status, int32_t number, int32_t metric = -5) {
+        RtrT_Redist_Metrics *m = metrics(status, metric);
+        m->process_number = number;
+        prg_list_insert(list, m, -1);
+        return m;
+    }
+    RtrT_Policy *policy(const char *label) {
+        RtrT_Policy *p = Rtr_Policy_Create();
+        Rtr_Policy_Label_Set(p, label);
+        policies_.push_back(p);
+        return p;
+    }
+    std::string at(const std::string &path) { return text(node_, path); }
+
+    EtsT_Obj_Handle node_{};
+    RtrT_Redistribution *redist_ = nullptr;
+    std::vector<RtrT_Policy *> policies_;
+};
+
+TEST_F(RedistributionWriterTest, NothingRedistributedLeavesRoutingProtocolsUnwritten) {
+    redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_NONE, 5);
+    EXPECT_EQ(write("OSPF"), 0);
+    EXPECT_EQ(at(kSources + ".RIP [0].Metric"), "Not Configured");
+    EXPECT_EQ(at(kSources + ".RIP [0].Redistribution"), "Disabled");
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(RedistributionWriterTest, SingleSourcesIntoOspf) {
+    redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_DEFAULT_METRIC, 5); // metric written whatever the status
+    redist_->rip_ptr->subnets = 0;
+    redist_->rip_ptr->metric_type = 2;
+    redist_->rip_ptr->policy_ptr = policy("RIP-IN");
+    redist_->connected_ptr = metrics(RTRC_REDIST_STATUS_METRIC);
+    redist_->connected_ptr->subnets = 1;
+    redist_->connected_ptr->metric_type = 1;
+    redist_->connected_ptr->route_filter = prg_string_copy("10");
+    redist_->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+    redist_->static_ptr->metrics.status = RTRC_REDIST_STATUS_NONE; // written for its VRF list, not enabled
+    redist_->static_ptr->vrf_lptr = prg_list_create();
+    redist_->bgp_ptr = metrics(RTRC_REDIST_STATUS_METRIC, 20);
+    redist_->default_ptr = metrics(RTRC_REDIST_STATUS_METRIC, 7); // the default slot is never written
+    RtrT_Router_Desc *d = desc(node_);
+    d->bgp_redistribute_internal = 1;
+
+    EXPECT_EQ(write("OSPF", nullptr, d), 1);
+
+    const struct {
+        std::string path, expected;
+    } cases[] = {
+        {kSources + ".RIP [0].Metric", "5"},
+        {kSources + ".RIP [0].Subnet Redistribution", "Disabled"},
+        {kSources + ".RIP [0].Metric Type", "External Type-2"},
+        {kSources + ".RIP [0].Route Map / Route Policy", "RIP-IN"},
+        {kSources + ".RIP [0].Redistribution", "Enabled"},
+        {kSources + ".Directly Connected [0].Metric", "Not Configured"},
+        {kSources + ".Directly Connected [0].Subnet Redistribution", "Enabled"},
+        {kSources + ".Directly Connected [0].Metric Type", "External Type-1"},
+        {kSources + ".Directly Connected [0].Route Filter", "10"},
+        {kSources + ".Static [0].Redistribution", "Disabled"},
+        {kSources + ".Static [0].Subnet Redistribution", "Disabled"},
+        {kSources + ".BGP [0].Metric", "20"},
+        {kSources + ".BGP [0].AS Number", "-1"}, // a single source has no process number
+        {kSources + ".BGP [0].Redistribution Type", "IBGP and EBGP"},
+        {kSources + ".Discovered [0].Redistribution", "Disabled"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(at(c.path), c.expected);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(RedistributionWriterTest, PerProcessSourcesAndOspfRouteMatch) {
+    process(redist_->eigrp_lptr, RTRC_REDIST_STATUS_METRIC, 100, 30);
+    process(redist_->eigrp_lptr, RTRC_REDIST_STATUS_DEFAULT_METRIC, 200, 30); // metric only with status -1
+    RtrT_Redist_Metrics *ospf = process(redist_->ospf_lptr, RTRC_REDIST_STATUS_METRIC, 2);
+    ospf->process_tag = prg_string_copy("2");
+    ospf->match_internal = 1; // not given: nothing
+    ospf->match_external = 4;
+    ospf->match_nssa_external = 0;
+    RtrT_Redist_Metrics *all = process(redist_->isis_lptr, RTRC_REDIST_STATUS_METRIC, 1);
+    all->process_tag = prg_string_copy("All");
+    all->source_level = 1;
+    process(redist_->isis_lptr, RTRC_REDIST_STATUS_NONE, 9); // a tagged row without a tag: no tag, no AS
+
+    EXPECT_EQ(write("BGP"), 1);
+
+    EXPECT_EQ(count(node_, kSources + ".EIGRP"), 2);
+    EXPECT_EQ(count(node_, kSources + ".IS-IS"), 2);
+    const struct {
+        std::string path, expected;
+    } cases[] = {
+        {kSources + ".EIGRP [0].AS Number", "100"},
+        {kSources + ".EIGRP [0].Metric", "30"},
+        {kSources + ".EIGRP [0].Redistribution", "Enabled"},
+        {kSources + ".EIGRP [1].AS Number", "200"},
+        {kSources + ".EIGRP [1].Metric", "Not Configured"},
+        {kSources + ".OSPF [0].Process Tag", "2"},
+        {kSources + ".OSPF [0].Route Match [0].Internal", "All"}, // model value kept
+        {kSources + ".OSPF [0].Route Match [0].External", "Type-2"},
+        {kSources + ".OSPF [0].Route Match [0].NSSA External", "None"},
+        {kSources + ".OSPF [0].Redistribution", "Enabled"},
+        {kSources + ".OSPF [0].Subnet Redistribution", "Disabled"}, // only for an OSPF target
+        {kSources + ".IS-IS [0].Process Tag", "All"},
+        {kSources + ".IS-IS [0].Source Level", "Level-2"},
+        {kSources + ".IS-IS [1].Process Tag", ""},
+        {kSources + ".IS-IS [1].Redistribution", "Disabled"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(at(c.path), c.expected);
+    }
+}
+
+TEST_F(RedistributionWriterTest, LimitPerTarget) {
+    const std::string l = kOspfRedist + ".Redistribution Limit [0].";
+    RtrT_Redistribution_Limit limit = {500, 75, 1, 1, 15, 5, 3};
+    redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_NONE);
+    write("OSPF", &limit);
+    EXPECT_EQ(at(l + "Maximum Prefixes Allowed"), "500");
+    EXPECT_EQ(at(l + "Threshold"), "75");
+    EXPECT_EQ(at(l + "Warning Only"), "Enabled");
+    EXPECT_EQ(at(l + "Withdraw"), "Enabled");
+    EXPECT_EQ(at(l + "Dampened"), "Disabled");
+    EXPECT_EQ(at(l + "Restart Timer"), "0");
+
+    EtsT_Obj_Handle table, row;
+    const char *redist = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution";
+    Ets_Obj_Attr_Set(node_, "OSPF Parameters.Processes.count", 2);
+    Ets_Obj_Attr_Get(node_, redist, &table);
+    Ets_Topo_Child_Get(&row, table, 0, 0);
+    rtr_attrs_redist_limit_set(row, &limit, "EIGRP");
+    const RtrT_Redistribution_Limit none = {0, 75, 1, 1, 15, 5, 3};
+    rtr_attrs_redist_limit_set(row, &none, "EIGRP"); // maximum 0: nothing
+    rtr_attrs_redist_limit_set(row, nullptr, "EIGRP");
+    Ets_Obj_Attr_Set(node_, redist, table);
+    rtr_attrs_safe_Ets_Obj_Destroy(table);
+    const std::string e = "OSPF Parameters.Processes [1].Process Parameters [0].Redistribution [0].Redistribution Limit [0].";
+    EXPECT_EQ(at(e + "Dampened"), "Enabled");
+    EXPECT_EQ(at(e + "Withdraw"), "Disabled");
+    EXPECT_EQ(at(e + "Reset Timer"), "15");
+    EXPECT_EQ(at(e + "Restart Timer"), "5");
+    EXPECT_EQ(at(e + "Restart Counter"), "3");
+}
+
+TEST_F(RedistributionWriterTest, MissingSourceCompoundsAreReportedAlone) {
+    redist_->rip_ptr = metrics(RTRC_REDIST_STATUS_METRIC);
+    redist_->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+    redist_->static_ptr->metrics.status = RTRC_REDIST_STATUS_METRIC;
+    process(redist_->ospf_lptr, RTRC_REDIST_STATUS_METRIC, 1);
+    EtsT_Obj_Handle protocols;
+    Ets_Obj_Attr_Get(node_, "OSPF Parameters.Processes", &protocols); // rows 1, no source columns
+    EXPECT_EQ(rtr_attrs_config_redist_from_protocols(nullptr, protocols, redist_, "OSPF"), 1);
+    rtr_attrs_safe_Ets_Obj_Destroy(protocols);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Cannot access redist protocols Static\n||",
+                                                    "Cannot access redist protocols protocol: RIP.\n||",
+                                                    "Cannot access redist protocols protocol: OSPF\n||"}));
+}
+
+TEST_F(RedistributionWriterTest, PrefixAdministrativeWeights) {
+    PrgT_List *weights = prg_list_create();
+    RtrT_Prefix_Admin_Weight *a = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    a->distance = 120;
+    a->address = 0x0A000000;
+    a->wildcard = 0x00FFFFFF;
+    a->access_list_str = prg_string_copy("7");
+    RtrT_Prefix_Admin_Weight *b = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    b->address = 0xC0A80101;
+    prg_list_insert(weights, a, -1);
+    prg_list_insert(weights, b, -1);
+    PrgT_List *empty = prg_list_create();
+
+    EtsT_Obj_Handle params;
+    Ets_Obj_Attr_Get(node_, "OSPF Parameters.Processes [0].Process Parameters", &params);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, params, 0, 0);
+    rtr_attrs_config_administrative_weight(row, empty); // leaves the table as it is
+    rtr_attrs_config_administrative_weight(row, nullptr);
+    EXPECT_EQ(count(row, "Administrative Weight (Prefix)"), 0);
+    rtr_attrs_config_administrative_weight(row, weights);
+    Ets_Obj_Attr_Set(node_, "OSPF Parameters.Processes [0].Process Parameters", params);
+    rtr_attrs_safe_Ets_Obj_Destroy(params);
+
+    const std::string w = kOspfParams + ".Administrative Weight (Prefix)";
+    EXPECT_EQ(count(node_, w), 2);
+    EXPECT_EQ(at(w + " [0].Administrative Weight"), "120");
+    EXPECT_EQ(at(w + " [0].IP Address"), "10.0.0.0");
+    EXPECT_EQ(at(w + " [0].Wildcard"), "0.255.255.255");
+    EXPECT_EQ(at(w + " [0].Route Filter"), "7");
+    EXPECT_EQ(at(w + " [1].Administrative Weight"), "0");
+    EXPECT_EQ(at(w + " [1].IP Address"), "192.168.1.1");
+    EXPECT_EQ(at(w + " [1].Wildcard"), "");
+
+    for (int32_t i = 0; i < prg_list_size(weights); ++i)
+        Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_access(weights, i)));
+    prg_list_destroy(weights, 0);
+    prg_list_destroy(empty, 0);
+}
+
+} // namespace
+} // namespace attrs_test
