@@ -2,9 +2,11 @@
 // table, and the small build services around them.
 #include "dci_link.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -34,10 +36,17 @@ struct PvcMapEntry {
     PrgT_List *address_lptr;
 };
 
+// A node that takes part in inference: its handle and name, held once for all its interfaces.
+struct NodeRef {
+    EtsT_Obj_Handle handle;
+    std::string name;
+};
+
 // One interface that takes part in inference.
 struct End {
-    EtsT_Obj_Handle node;
-    std::string node_name;
+    const NodeRef *n = nullptr;
+    EtsT_Obj_Handle node() const { return n->handle; }
+    const std::string &node_name() const { return n->name; }
     std::string intf;
     uint32_t address = 0;
     uint32_t mask = 0;
@@ -51,6 +60,7 @@ struct Group {
 };
 
 struct Inference {
+    std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
     std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
@@ -133,8 +143,8 @@ const char *link_model_for(const std::string &intf) {
 }
 
 std::string side_name(const End &e) {
-    if (e.address) return e.node_name + " / " + e.intf + " (" + octets(e.address, '_') + ")";
-    return e.node_name + " / " + e.intf;
+    if (e.address) return e.node_name() + " / " + e.intf + " (" + octets(e.address, '_') + ")";
+    return e.node_name() + " / " + e.intf;
 }
 
 std::string port_text(const End &e) { return "pt_" + std::to_string(e.row) + "_0"; }
@@ -154,17 +164,17 @@ void mark_inferred(EtsT_Obj_Handle obj) {
 EtsT_Obj_Handle make_link(const End &a, EtsT_Obj_Handle b_node, const std::string &b_name, const std::string &b_port,
                           const std::string &b_tx, const std::string &name, const char *model) {
     EtsT_Obj_Handle link;
-    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), 1);
+    Ets_Topo_Link_Create(&link, a.node(), a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), 1);
     if (Ets_Obj_Invalid(link)) return link;
     mark_inferred(link);
     Ets_Obj_Attr_Set(link, "model", model);
-    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_text(a)).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name() + "." + port_text(a)).c_str());
     Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + b_tx).c_str());
     return link;
 }
 
 std::string pair_key(const End &a, const End &b) {
-    return a.node_name + '\t' + a.intf + '\n' + b.node_name + '\t' + b.intf;
+    return a.node_name() + '\t' + a.intf + '\n' + b.node_name() + '\t' + b.intf;
 }
 
 EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
@@ -172,14 +182,14 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     inf.pvc_pairs.insert(pair_key(b, a));
     const bool atm_a = is_atm_name(a.intf), atm_b = is_atm_name(b.intf);
     const char *model = atm_a && atm_b ? "atm_spvx" : (atm_a || atm_b ? "atm_fr_pvc" : "fr_pvc");
-    std::string name = a.node_name + " : " + a.intf + " <-> " + b.node_name + " : " + b.intf;
+    std::string name = a.node_name() + " : " + a.intf + " <-> " + b.node_name() + " : " + b.intf;
     EtsT_Obj_Handle link;
-    Ets_Topo_Link_Create(&link, a.node, a.intf.c_str(), b.node, b.intf.c_str(), name.c_str(), 0);
+    Ets_Topo_Link_Create(&link, a.node(), a.intf.c_str(), b.node(), b.intf.c_str(), name.c_str(), 0);
     if (Ets_Obj_Invalid(link)) return link;
     mark_inferred(link);
     Ets_Obj_Attr_Set(link, "model", model);
-    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name + "." + port_text(a)).c_str());
-    Ets_Obj_Attr_Set(link, "transmitter b", (b.node_name + "." + port_text(b)).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name() + "." + port_text(a)).c_str());
+    Ets_Obj_Attr_Set(link, "transmitter b", (b.node_name() + "." + port_text(b)).c_str());
     Ets_Obj_Attr_Set(link, "Source Node Interface Aliases", ("IP:" + octets(a.address, '.') + ";IFName:" + a.intf).c_str());
     Ets_Obj_Attr_Set(link, "Destination Node Interface Aliases",
                      ("IP:" + octets(b.address, '.') + ";IFName:" + b.intf).c_str());
@@ -221,7 +231,7 @@ void group_add(End e, const char *address, const char *mask, std::unordered_map<
         !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
         return;
     if (pvc_hptr) {
-        std::string key = e.node_name + '\t' + e.intf;
+        std::string key = e.node_name() + '\t' + e.intf;
         e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
     }
     const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
@@ -237,12 +247,12 @@ void group_add(End e, const char *address, const char *mask, std::unordered_map<
 // A node whose interface tables hold no interface: the ports it took from its import object.
 void collect_ports(const End &proto, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
                    PrgT_String_Hash_Table *pvc_hptr) {
-    for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node); i < n; ++i) {
+    for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node()); i < n; ++i) {
         End e = proto;
-        e.intf = Ets_Nt_Node_Port_Name_Get(proto.node, i);
+        e.intf = Ets_Nt_Node_Port_Name_Get(proto.node(), i);
         e.row = i;
-        group_add(std::move(e), Ets_Nt_Node_Port_Characteristic_Get(proto.node, i, "IP Address"),
-                  Ets_Nt_Node_Port_Characteristic_Get(proto.node, i, "IP Subnet Mask"), by_subnet, inf, pvc_hptr);
+        group_add(std::move(e), Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Address"),
+                  Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"), by_subnet, inf, pvc_hptr);
     }
 }
 
@@ -251,8 +261,7 @@ void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by
     static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
                                           "BVI Interfaces"};
     End proto;
-    proto.node = node;
-    proto.node_name = text_attr(node, "name");
+    proto.n = &inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name")});
     EtsT_Obj_Handle ip = Ets_Obj_Invalid_Get(nullptr);
     if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip) != 1) {
         collect_ports(proto, by_subnet, inf, pvc_hptr);
@@ -287,7 +296,7 @@ int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc) {
             auto hit = by_address.find(*addr->address_ptr);
             if (hit == by_address.end()) continue;
             const End &b = g.ends[hit->second];
-            if (b.node_name == a.node_name || inf.pvc_pairs.count(pair_key(a, b))) continue;
+            if (b.node_name() == a.node_name() || inf.pvc_pairs.count(pair_key(a, b))) continue;
             in_pvc[hit->second] = true;
             if (!Ets_Obj_Invalid(make_pvc(inf, a, b))) ++made;
         }
@@ -302,15 +311,15 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     for (size_t i = 0; i < g.ends.size(); ++i)
         if (!in_pvc[i]) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
-    auto linked = [&](const End &e) { return inf.linked.count(end_key(e.node_name, e.intf)) > 0; };
+    auto linked = [&](const End &e) { return inf.linked.count(end_key(e.node_name(), e.intf)) > 0; };
     if (ends.size() == 2) {
         const End &a = *ends[0], &b = *ends[1];
-        if (a.node_name == b.node_name || linked(a) || linked(b)) return 0;
+        if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
         std::string name = dots_to_underscores(side_name(a) + " <-> " + side_name(b));
-        if (Ets_Obj_Invalid(make_link(a, b.node, b.node_name, b.intf, port_text(b), name, link_model_for(a.intf))))
+        if (Ets_Obj_Invalid(make_link(a, b.node(), b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
             return 0;
-        inf.linked.insert(end_key(a.node_name, a.intf));
-        inf.linked.insert(end_key(b.node_name, b.intf));
+        inf.linked.insert(end_key(a.node_name(), a.intf));
+        inf.linked.insert(end_key(b.node_name(), b.intf));
         return 1;
     }
     // A LAN: an inferred switch in the first member's subnet, one link per interface.
@@ -320,7 +329,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     Ets_Topo_Node_Find(&sw, model, lan.c_str());
     if (Ets_Obj_Invalid(sw)) {
         EtsT_Obj_Handle parent;
-        Ets_Obj_Parent_Get(&parent, ends[0]->node);
+        Ets_Obj_Parent_Get(&parent, ends[0]->node());
         Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
         if (Ets_Obj_Invalid(sw)) return 0;
         mark_inferred(sw);
@@ -333,7 +342,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
         const std::string port = "pt_" + std::to_string(next_port);
         if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, link_model_for(a.intf)))) continue;
-        inf.linked.insert(end_key(a.node_name, a.intf));
+        inf.linked.insert(end_key(a.node_name(), a.intf));
         ++next_port;
         ++made;
     }
@@ -380,6 +389,10 @@ int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) n
         EtsT_Obj_List *nodes = Ets_Obj_List_Create();
         Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
         std::unordered_map<uint64_t, size_t> by_subnet;
+        // About ten addressed interfaces a node, most of them sharing a subnet with another.
+        const auto node_count = static_cast<size_t>(std::max(0, Ets_Obj_List_Count_Get(nodes)));
+        by_subnet.reserve(node_count * 8);
+        inf->groups.reserve(node_count * 8);
         for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
             collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
         Ets_Obj_List_Destroy(nodes);
@@ -406,12 +419,12 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
         for (Group &g : inf->groups) {
             std::vector<const End *> ends;
             for (const End &e : g.ends)
-                if (e.pvc && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name.c_str())))
+                if (e.pvc && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name().c_str())))
                     ends.push_back(&e);
             // A full mesh is quadratic in the PVC interfaces of one subnet only, as asked.
             for (size_t i = 0; i < ends.size(); ++i)
                 for (size_t j = i + 1; j < ends.size(); ++j) {
-                    if (ends[i]->node_name == ends[j]->node_name || inf->pvc_pairs.count(pair_key(*ends[i], *ends[j])))
+                    if (ends[i]->node_name() == ends[j]->node_name() || inf->pvc_pairs.count(pair_key(*ends[i], *ends[j])))
                         continue;
                     EtsT_Obj_Handle pvc = make_pvc(*inf, *ends[i], *ends[j]);
                     if (!Ets_Obj_Invalid(pvc)) Ets_Obj_List_Insert(made, pvc, -1);

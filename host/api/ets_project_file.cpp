@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -136,7 +137,10 @@ public:
                 return;
             }
         }
-        if (const int32_t *i = std::get_if<int32_t>(&v)) buf_ += std::to_string(*i);
+        if (const int32_t *i = std::get_if<int32_t>(&v)) {
+            char digits[16];
+            buf_.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
+        }
         else if (const double *d = std::get_if<double>(&v)) buf_ += format_double(*d);
         else if (const std::string *s = std::get_if<std::string>(&v)) json_escape(buf_, *s);
         else buf_ += "null";

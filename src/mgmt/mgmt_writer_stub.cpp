@@ -7,6 +7,4 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_tacacs(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_kerberos(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_aaa(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
-void rtr_attrs_config_uac(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_aaa_line_info(RtrT_Edm_Security *, EtsT_Obj_Handle, EtsT_Obj_Handle) noexcept {}
-void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *, EtsT_Obj_Handle) noexcept {}

@@ -5,6 +5,8 @@
 #include "core/rtr_pool.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_switch_mgmt.h"
+#include "mgmt/rtr_uac.h"
 
 RTR_POOL(RtrT_Edm_Common, 32);
 RTR_POOL(RtrT_Edm_Sys_Mgt, 16);
@@ -55,8 +57,6 @@ RtrT_Edm_Security *Rtr_Edm_Security_Access(RtrT_Edm_Common *common, int32_t devi
     return rtr_mgmt_slot_access(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch));
 }
 
-void Rtr_DNS_Destroy(RtrT_DNS *dns) noexcept { prg_mem_free(dns); }
-void Rtr_Switch_Management_Interface_Destroy(RtrT_Edm_Switch_Management_Interface *mgmt_intf) noexcept { prg_mem_free(mgmt_intf); }
 
 RtrT_Edm_Common *Rtr_Edm_Common_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Common>(); }
 
@@ -78,7 +78,7 @@ void Rtr_Sys_Mgt_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
     if (sys_mgt->timestamps) Rtr_Timestamps_Destroy(sys_mgt->timestamps);
     Rtr_Logging_Destroy(sys_mgt->logging);
     if (sys_mgt->snmp_server) Rtr_Snmp_Server_Destroy(sys_mgt->snmp_server);
-    prg_mem_free(sys_mgt->switch_ip_management);
+    Rtr_Switch_IP_Management_Destroy(sys_mgt->switch_ip_management);
     prg_mem_free(sys_mgt);
 }
 
@@ -95,8 +95,8 @@ void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept {
     rtr_mgmt_block_list_destroy(security->aaa_method_lists);
     rtr_mgmt_block_list_destroy(security->line_table);
     rtr_mgmt_block_list_destroy(security->aaa_interface_table);
-    rtr_mgmt_block_list_destroy(security->uac_username_database);
-    rtr_mgmt_block_list_destroy(security->uac_enable_password_secret);
+    Rtr_UAC_Username_Database_All_Destroy(security->uac_username_database);
+    Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(security->uac_enable_password_secret);
     prg_mem_free(security->aaa_session_config);
     rtr_mgmt_block_list_destroy(security->aaa_session_information);
     prg_mem_free(security->switch_login_password);

@@ -21,7 +21,16 @@ extern "C" {
 struct RtrT_Device;
 
 typedef struct RtrT_DNS RtrT_DNS;
-typedef struct RtrT_Edm_Switch_Management_Interface RtrT_Edm_Switch_Management_Interface;
+/* A switch's management interface (in-band VLAN, SLIP or out-of-band port). */
+typedef struct RtrT_Edm_Switch_Management_Interface {
+    char *name;              /* owned */
+    int32_t status;          /* 1 up (at creation), other: down */
+    char *address;           /* owned, dotted */
+    char *subnet_mask;       /* owned, dotted */
+    char *slip_destination;  /* owned */
+    char *broadcast_address; /* owned */
+    int32_t vlan;            /* 0: none */
+} RtrT_Edm_Switch_Management_Interface;
 
 /* The timestamp form of one kind of message: five flags, 1 = set. `uptime` wins over
  * `datetime` when the form is written. */
@@ -107,8 +116,22 @@ typedef struct RtrT_Edm_Snmp_Server {
     RtrT_Edm_Snmp_IP_Permit_List *ip_permit_list; /* owned, or NULL */
 } RtrT_Edm_Snmp_Server;
 
+/* A switch's management gateway route. */
+typedef struct RtrT_Edm_Switch_Management_Routing {
+    char *destination;      /* owned */
+    char *destination_mask; /* owned */
+    char *gateway;          /* owned */
+    int32_t metric;
+    int32_t primary;        /* 1 primary, other: secondary */
+} RtrT_Edm_Switch_Management_Routing;
+
+/* A switch's IP management: its management interfaces and gateway routes. */
+typedef struct RtrT_Edm_Switch_IP_Management {
+    PrgT_List *interfaces; /* RtrT_Edm_Switch_Management_Interface, owned; NULL until the first */
+    PrgT_List *routes;     /* RtrT_Edm_Switch_Management_Routing, owned; NULL until the first */
+} RtrT_Edm_Switch_IP_Management;
+
 /* Member records of families not built yet (released whole). */
-typedef struct RtrT_Edm_Switch_IP_Management RtrT_Edm_Switch_IP_Management;
 typedef struct RtrT_Edm_Radius_Configuration RtrT_Edm_Radius_Configuration;
 typedef struct RtrT_Edm_TACACS_Configuration RtrT_Edm_TACACS_Configuration;
 typedef struct RtrT_Edm_Kerberos_Configuration RtrT_Edm_Kerberos_Configuration;
@@ -226,6 +249,12 @@ static_assert(sizeof(RtrT_Edm_Common) == 56 && offsetof(RtrT_Edm_Common, sys_mgt
                   offsetof(RtrT_Edm_Common, spare_value) == 48,
               "RtrT_Edm_Common layout is shared with the plugins");
 static_assert(sizeof(RtrT_Edm_Sys_Mgt) == 32, "RtrT_Edm_Sys_Mgt layout is shared with the plugins");
+static_assert(offsetof(RtrT_Edm_Switch_Management_Interface, address) == 16 &&
+                  offsetof(RtrT_Edm_Switch_Management_Interface, vlan) == 48 &&
+                  sizeof(RtrT_Edm_Switch_Management_Interface) == 56 &&
+                  offsetof(RtrT_Edm_Switch_Management_Routing, metric) == 24 &&
+                  sizeof(RtrT_Edm_Switch_Management_Routing) == 32 && sizeof(RtrT_Edm_Switch_IP_Management) == 16,
+              "switch IP management layouts are shared with the plugins");
 static_assert(sizeof(RtrT_Edm_Timestamps_Message) == 20 && offsetof(RtrT_Edm_Timestamps, log_messages) == 8 &&
                   sizeof(RtrT_Edm_Timestamps) == 24,
               "RtrT_Edm_Timestamps layout is shared with the plugins");

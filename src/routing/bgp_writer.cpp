@@ -3,6 +3,7 @@
  * fetched, filled, set back on the object it came from and released; a field at its unset
  * marker is left out. */
 #include "routing/bgp_writer.h"
+#include "routing/redistribution_writer.h"
 
 #include <string>
 
@@ -493,7 +494,31 @@ void rtr_attrs_config_bgp_neighbors(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle 
 
 /* ---- address families ---- */
 
-void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *, const RtrT_BGP_Global_AF_Properties *f,
+void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f,
+                                         RtrT_Router_Desc *d) noexcept {
+    if (!f || !f->redist_ptr) return;
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
+        rtr_attrs_warn_1line(d, "Cannot access BGP Redistribution attribute\n");
+        return;
+    }
+    EtsT_Obj_Handle row_h;
+    Ets_Topo_Child_Get(&row_h, table.get(), 0, 0);
+    /* One router-wide default metric serves every address family, VRF families included. */
+    const RtrT_BGP_Global_Props *g = d && d->bgp_ptr ? d->bgp_ptr->global_props_ptr : nullptr;
+    const int32_t metric = g ? static_cast<int32_t>(g->default_metric_value) : -1;
+    if (metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
+    else Ets_Obj_Attr_Set(row_h, "Default Metric", metric);
+    rtr_attrs_redist_limit_set(row_h, nullptr, "BGP");
+    rtr_attrs_table_guard protocols;
+    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out()))
+        rtr_attrs_warn_1line(d, "Cannot access Redist Routing Protocols.\n");
+    else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), f->redist_ptr, "BGP") == 1)
+        Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
+    Ets_Obj_Attr_Set(q, "Redistribution", table.get());
+}
+
+void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT_BGP_Global_AF_Properties *f,
                                           EtsT_Obj_Handle q) noexcept {
     if (!f) return;
     optional_enabled(q, "Auto-Summarization", f->auto_summary);
@@ -511,7 +536,9 @@ void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *, const RtrT_BGP_Glo
     networks_write(q, f);
     network_weights_write(q, f);
     admin_weights_write(q, f);
+    rtr_attrs_config_administrative_weight(q, f->admin_weight_lptr);
     aggregates_write(q, f);
+    rtr_attrs_config_bgp_redistribution(q, f, rtr_desc);
     if (f->client_to_client != -1)
         Ets_Obj_Attr_Symbol_Set(q, "Client-to-Client Reflection", enabled_text(f->client_to_client));
     if (f->scan_period > 0) Ets_Obj_Attr_Set(q, "Scan Period", static_cast<double>(f->scan_period));

@@ -26,6 +26,10 @@ void rtr_attrs_config_bgp_netscreen_props(EtsT_Obj_Handle row_h, const RtrT_Nets
 
 /* "Address Family Parameters": one row per address family of the description's BGP record. */
 void rtr_attrs_config_bgp_address_family_params(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle af_params_h) noexcept;
+/* "Redistribution" of an address family's properties row: the router-wide default metric and the
+ * redistributed sources (target "BGP"; no limit). */
+void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle af_props_row_h, const RtrT_BGP_Global_AF_Properties *props,
+                                         RtrT_Router_Desc *rtr_desc) noexcept;
 void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT_BGP_Global_AF_Properties *props,
                                           EtsT_Obj_Handle af_props_row_h) noexcept;
 

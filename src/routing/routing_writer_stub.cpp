@@ -4,8 +4,6 @@
 #include "routing/rtr_prefix_filter.h"
 
 void rtr_attrs_config_rip(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_igrp(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_isis(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_as_path_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}
 void rtr_attrs_config_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}
 void rtr_attrs_config_ext_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}

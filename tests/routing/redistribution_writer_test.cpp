@@ -3,9 +3,12 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_admin_weight.h"
+#include "core/rtr_default_values.h"
 #include "routing/grp_redistribution_writer.h"
 #include "routing/redistribution_writer.h"
+#include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
+#include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_redistribution.h"
 
@@ -248,6 +251,93 @@ TEST_F(RedistributionWriterTest, PrefixAdministrativeWeights) {
         Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_access(weights, i)));
     prg_list_destroy(weights, 0);
     prg_list_destroy(empty, 0);
+}
+
+} // namespace
+} // namespace attrs_test
+
+namespace attrs_test {
+namespace {
+
+/* The OSPF writer hands each instance's redistribution, limit and weights to these writers. */
+TEST_F(RedistributionWriterTest, OspfInstancesThroughTheAttributePass) {
+    rdv_default_values_init(); // as the import run does before any record is made
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_OSPF_Instance *plain = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    RtrT_OSPF_Instance *full = Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    prg_list_insert(d->ospf_instance_lptr, plain, -1);
+    prg_list_insert(d->ospf_instance_lptr, full, -1);
+    full->default_metric = 20;
+    full->redist_max_prefixes = 300;
+    full->redist_warning_only = 1;
+    RtrT_Redist_Metrics *eigrp = process(full->redistribution->eigrp_lptr, RTRC_REDIST_STATUS_DEFAULT_METRIC, 100);
+    eigrp->subnets = 1;
+    RtrT_Prefix_Admin_Weight *w = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    w->distance = 200;
+    prg_list_insert(full->prefix_admin_weights, w, -1);
+
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    const std::string p0 = "OSPF Parameters.Processes [0].Process Parameters [0]";
+    const std::string p1 = "OSPF Parameters.Processes [1].Process Parameters [0]";
+    const std::string s1 = p1 + ".Redistribution [0].Routing Protocols [0]";
+    const struct {
+        std::string path, expected;
+    } cases[] = {
+        {p0 + ".Redistribution [0].Default Metric", "Not Configured"},
+        {p0 + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
+        {p1 + ".Redistribution [0].Default Metric", "20"},
+        {p1 + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed", "300"},
+        {p1 + ".Redistribution [0].Redistribution Limit [0].Warning Only", "Enabled"},
+        {s1 + ".EIGRP [0].AS Number", "100"},
+        {s1 + ".EIGRP [0].Subnet Redistribution", "Enabled"},
+        {s1 + ".EIGRP [0].Redistribution", "Enabled"},
+        {p1 + ".Administrative Weight (Prefix) [0].Administrative Weight", "200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(at(c.path), c.expected);
+    }
+    EXPECT_EQ(count(node_, p0 + ".Redistribution [0].Routing Protocols [0].EIGRP"), 0);
+    for (const std::string &m : messages()) EXPECT_EQ(m.find("redist"), std::string::npos) << m;
+}
+
+} // namespace
+} // namespace attrs_test
+
+namespace attrs_test {
+namespace {
+
+/* Redistribution into BGP: one router-wide default metric for every family, no limit. */
+TEST_F(RedistributionWriterTest, BgpAddressFamiliesThroughTheAttributePass) {
+    RtrT_Router_Desc *d = desc(node_);
+    d->bgp_ptr = Rtr_BGP_Create();
+    d->bgp_ptr->global_props_ptr = Rtr_BGP_Global_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    d->bgp_ptr->global_props_ptr->default_metric_value = 25.7;
+    for (int32_t i = 0; i < 2; ++i) {
+        RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
+        af->af = 1;
+        af->af_type = 2;
+        af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+        prg_list_insert(d->bgp_ptr->af_lptr, af, -1);
+        if (i == 1) continue; // the second family has no redistribution record
+        RtrT_Redistribution *r = Rtr_Redistribution_Create();
+        r->connected_ptr = metrics(RTRC_REDIST_STATUS_METRIC, 5);
+        process(r->ospf_lptr, RTRC_REDIST_STATUS_DEFAULT_METRIC, 1)->match_external = 2;
+        af->global_af_props_ptr->redist_ptr = r;
+    }
+
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    const std::string q = "BGP Parameters.Address Family Parameters [0].Address Family Properties [0].Redistribution [0]";
+    EXPECT_EQ(at(q + ".Default Metric"), "25");
+    EXPECT_EQ(at(q + ".Redistribution Limit [0].Maximum Prefixes Allowed"), "0");
+    EXPECT_EQ(at(q + ".Routing Protocols [0].Directly Connected [0].Metric"), "5");
+    EXPECT_EQ(at(q + ".Routing Protocols [0].OSPF [0].Route Match [0].External"), "All");
+    EXPECT_EQ(at(q + ".Routing Protocols [0].OSPF [0].Subnet Redistribution"), "Disabled"); // OSPF targets only
+    EXPECT_EQ(at("BGP Parameters.Address Family Parameters [1].Address Family Properties [0].Redistribution [0].Default Metric"),
+              "Not Configured"); // model value: nothing written without a record
+    for (const std::string &m : messages()) EXPECT_EQ(m.find("Redist"), std::string::npos) << m;
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+// The switch IP management writer: management interfaces and gateway routes into row 0 of
+// "Management IP Parameters".
+#include <cstring>
+
+#include "attrs/attrs_warn.h"
+#include "attrs/rtr_attrs.h"
+#include "ets_topo.h"
+#include "mgmt/mgmt_writers.h"
+
+namespace {
+
+/* Fills table `name` of `row` with one row per element (empty positions leave their row),
+ * writes it back and releases it; nothing for an empty list or a table the row lacks. */
+template <typename T, typename RowFn>
+void rtr_switch_mgmt_table(EtsT_Obj_Handle row, const char *name, PrgT_List *list, RowFn row_fn) noexcept {
+    const int32_t n = list ? prg_list_size(list) : 0;
+    if (n == 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, name, table.out()) != 1) return;
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const T *e = static_cast<const T *>(prg_list_access(list, i));
+        EtsT_Obj_Handle r;
+        if (e && !Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, i))) row_fn(e, r);
+    }
+    Ets_Obj_Attr_Set(row, name, table.get());
+}
+
+void rtr_switch_mgmt_intf_row(const RtrT_Edm_Switch_Management_Interface *i, EtsT_Obj_Handle row) noexcept {
+    if (!i) return;
+    if (i->name) Ets_Obj_Attr_Set(row, "Name", i->name);
+    if (i->name && (std::strcmp(i->name, "fxp0") == 0 || std::strcmp(i->name, "mel") == 0))
+        Ets_Obj_Attr_Symbol_Set(row, "Interface Type", "Out-band");
+    Ets_Obj_Attr_Symbol_Set(row, "Status", i->status == 1 ? "Up" : "Down");
+    if (i->address) Ets_Obj_Attr_Set(row, "Address", i->address);
+    if (i->subnet_mask) Ets_Obj_Attr_Set(row, "Subnet Mask", i->subnet_mask);
+    if (i->slip_destination) Ets_Obj_Attr_Set(row, "SLIP Destination Address", i->slip_destination);
+    if (i->broadcast_address) Ets_Obj_Attr_Set(row, "Broadcast Address", i->broadcast_address);
+    if (i->vlan != 0) Ets_Obj_Attr_Set(row, "VLAN Membership", rtr_attr_path("VLAN%d", i->vlan).c_str());
+}
+
+void rtr_switch_mgmt_route_row(const RtrT_Edm_Switch_Management_Routing *r, EtsT_Obj_Handle row) noexcept {
+    if (r->destination) Ets_Obj_Attr_Set(row, "Destination Identifier", r->destination);
+    if (r->destination_mask) Ets_Obj_Attr_Set(row, "Destination Mask", r->destination_mask);
+    if (r->gateway) Ets_Obj_Attr_Set(row, "Address", r->gateway);
+    Ets_Obj_Attr_Set(row, "Metric", r->metric);
+    Ets_Obj_Attr_Symbol_Set(row, "Status", r->primary == 1 ? "Primary" : "Secondary");
+}
+
+void rtr_switch_mgmt_write(const RtrT_Edm_Switch_IP_Management *m, EtsT_Obj_Handle row) noexcept {
+    if (!m) return;
+    rtr_switch_mgmt_table<RtrT_Edm_Switch_Management_Interface>(row, "Interface Information", m->interfaces, rtr_switch_mgmt_intf_row);
+    rtr_switch_mgmt_table<RtrT_Edm_Switch_Management_Routing>(row, "Gateway Information", m->routes, rtr_switch_mgmt_route_row);
+}
+
+} // namespace
+
+void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt_ptr, EtsT_Obj_Handle mgmt_ip_row_h) noexcept {
+    rtr_switch_mgmt_write(switch_ip_mgmt_ptr, mgmt_ip_row_h);
+}
+void rtr_attrs_config_edm_switch_management_interface(const RtrT_Edm_Switch_Management_Interface *intf_ptr,
+                                                      EtsT_Obj_Handle intf_row_h) noexcept {
+    rtr_switch_mgmt_intf_row(intf_ptr, intf_row_h);
+}

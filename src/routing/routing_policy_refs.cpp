@@ -1,0 +1,39 @@
+/* Route-map / route-policy reference rows shared by the routing-process writers. */
+#include "routing/routing_policy_refs.h"
+
+#include "attrs/attrs_warn.h"
+#include "attrs/rtr_attrs.h"
+
+namespace {
+
+void append(EtsT_Obj_Handle table_h, const PrgT_List *names, const char *direction) noexcept {
+    const int32_t n = prg_list_size(names);
+    if (n <= 0) return;
+    int32_t c = 0;
+    if (Ets_Obj_Attr_Get_Int(table_h, "count", &c) != 1 || c < 0) c = 0;
+    Ets_Obj_Attr_Set(table_h, "count", c + n);
+    for (int32_t i = 0; i < n; ++i)
+        if (const char *name = static_cast<const char *>(prg_list_access(names, i)))
+            rtr_attrs_config_routemap_routepolicy(table_h, name, direction, c + i);
+}
+
+} // namespace
+
+void rtr_attrs_config_routemap_routepolicy(EtsT_Obj_Handle policies_h, const char *policy_name, const char *direction,
+                                           int32_t row_index) noexcept {
+    EtsT_Obj_Handle row_h;
+    Ets_Obj_Invalid_Get(&row_h);
+    Ets_Topo_Child_Get(&row_h, policies_h, 0, row_index);
+    if (policy_name) Ets_Obj_Attr_Set(row_h, "Route Map / Route Policy", policy_name);
+    if (direction) Ets_Obj_Attr_Symbol_Set(row_h, "Applicable Direction", direction);
+}
+
+void rtr_attrs_config_routing_policies_append(EtsT_Obj_Handle row_h, const PrgT_List *in_lptr,
+                                              const PrgT_List *out_lptr) noexcept {
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(row_h, "Routing Policies", table.out())) return;
+    if (prg_list_size(in_lptr) <= 0 && prg_list_size(out_lptr) <= 0) return;
+    append(table.get(), in_lptr, "In");
+    append(table.get(), out_lptr, "Out");
+    Ets_Obj_Attr_Set(row_h, "Routing Policies", table.get());
+}
