@@ -35,6 +35,7 @@ const char *dci_tfile_folder_name(int32_t kind) noexcept {
     switch (kind) {
     case DCIC_TFILE_KIND_OT_FILES: return "dci_ot_files";
     case DCIC_TFILE_KIND_CFG_BACKUP: return "dci_backup_configs";
+    case DCIC_TFILE_KIND_ARP_FILES: return "dci_arp_files";
     default: return nullptr;
     }
 }

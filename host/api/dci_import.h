@@ -26,6 +26,7 @@ extern "C" {
 /* Folder kinds of the import. */
 #define DCIC_TFILE_KIND_OT_FILES 148   /* show-command output tables */
 #define DCIC_TFILE_KIND_CFG_BACKUP 149 /* backup copies of imported configuration files */
+#define DCIC_TFILE_KIND_ARP_FILES 150  /* ARP output tables */
 
 /* The folder under which the kinds' folders live (the project's folder); NULL or "" means the
  * current folder. The text is copied. */

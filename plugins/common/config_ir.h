@@ -206,7 +206,8 @@ struct DeviceConfig {
     std::string as_number;    /* JunOS routing-options autonomous-system */
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
-    std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list") */
+    std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list",
+                                               * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
     std::vector<Issue> issues;

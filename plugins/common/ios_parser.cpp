@@ -19,7 +19,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -240,6 +240,40 @@ const char *top_prefix_list(IosParser &p, const Stmt &st)
     if (st.arg(0).empty())
         return "missing name";
     p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0))});
+    return nullptr;
+}
+
+/* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
+const char *top_access_list(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing number";
+    p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
+    return nullptr;
+}
+
+/* "ip access-list standard|extended NAME": the block's entries follow indented. The header is
+ * kept (an empty list is still a list) and each entry is kept as "NAME <entry>" under the same
+ * key; other kinds of "ip access-list" are skipped with their block. */
+const char *top_ip_access_list(IosParser &p, const Stmt &st)
+{
+    std::string_view kind = st.arg(0);
+    if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    if (st.arg(1).empty())
+        return "missing name";
+    std::string key = "ip access-list " + lower(kind);
+    p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(st.arg(1))});
+    p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
+    return nullptr;
+}
+
+const char *acl_entry(IosParser &p, const Stmt &st)
+{
+    const Setting header = p.cfg().filter_statements[p.frame().index];
+    p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body)});
     return nullptr;
 }
 
@@ -758,6 +792,8 @@ constexpr Row kTopRows[] = {
     {"router", top_router},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
+    {"access-list", top_access_list},
+    {"ip access-list", top_ip_access_list},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"version", top_version},
@@ -858,6 +894,10 @@ constexpr Row kPvcRows[] = {
     {"vbr-nrt", pvc_service<5>},
 };
 
+constexpr Row kAclRows[] = {
+    {"*", acl_entry},
+};
+
 constexpr Row kVlanRows[] = {
     {"name", vlan_name},
 };
@@ -872,6 +912,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::router: return kRouterRows;
     case Ctx::vlan: return kVlanRows;
     case Ctx::pvc: return kPvcRows;
+    case Ctx::acl: return kAclRows;
     case Ctx::ignored: return {};
     }
     return {};

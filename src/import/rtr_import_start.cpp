@@ -368,6 +368,8 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
         return;
     }
     if (Rtr_State_Num_Devices_Imported(run_state) == 0) {
+        // No network build runs, so nothing else marks the end of the run for the summary's time.
+        if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->end_time = rtr_now();
         rtr_summary_file_for_current();
         Rtr_State_Destroy(run_state);
         rtr_ma_cache_destroy();

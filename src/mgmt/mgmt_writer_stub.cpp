@@ -1,10 +1,7 @@
-/* The management and access-security section writers, not written yet: each does nothing, so
+/* The AAA and line-information writers, not written yet: each does nothing, so
  * the management entry can run them in their order. The management subsystem's issue fills
  * them in. */
 #include "mgmt/mgmt_writers.h"
 
-void rtr_attrs_config_radius(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
-void rtr_attrs_config_tacacs(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
-void rtr_attrs_config_kerberos(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_aaa(RtrT_Edm_Security *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_aaa_line_info(RtrT_Edm_Security *, EtsT_Obj_Handle, EtsT_Obj_Handle) noexcept {}

@@ -17,6 +17,16 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle ra
 void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept;
 void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle kerberos_row_h) noexcept;
 void rtr_attrs_config_aaa(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_row_h) noexcept;
+/* The sub-tables of the server rows: one row per list entry ("count" set first); a NULL or
+ * empty list leaves the table alone. */
+void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *radius_ptr, EtsT_Obj_Handle host_table_h) noexcept;
+void rtr_attrs_config_radius_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept;
+void rtr_attrs_config_tacacs_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept;
+void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *tacacs_ptr, EtsT_Obj_Handle host_table_h) noexcept;
+void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle table_h) noexcept;
+void rtr_attrs_config_kerberos_host_realm_map(PrgT_List *host_realm_lptr, EtsT_Obj_Handle table_h) noexcept;
+void rtr_attrs_config_kerberos_inst_priv_map(PrgT_List *inst_priv_lptr, EtsT_Obj_Handle table_h) noexcept;
+void rtr_attrs_config_kerberos_srvtab_entry(PrgT_List *srvtab_lptr, EtsT_Obj_Handle table_h) noexcept;
 void rtr_attrs_config_uac(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle uac_row_h) noexcept;
 /* The line table: AAA lines into the AAA row's "Line Information", every line into the
  * management "Line Information"; an invalid table handle is left alone. */

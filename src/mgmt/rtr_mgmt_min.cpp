@@ -3,9 +3,12 @@
 #include "mgmt/rtr_mgmt_min.h"
 
 #include "core/rtr_pool.h"
+#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_switch_mgmt.h"
+#include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
 
 RTR_POOL(RtrT_Edm_Common, 32);
@@ -86,9 +89,9 @@ RtrT_Edm_Security *Rtr_Security_Create(void) noexcept { return rtr_pool_alloc<Rt
 
 void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept {
     if (!security) return;
-    prg_mem_free(security->radius);
-    prg_mem_free(security->tacacs);
-    prg_mem_free(security->kerberos);
+    Rtr_Radius_Configuration_Destroy(security->radius);
+    Rtr_TACACS_Configuration_Destroy(security->tacacs);
+    Rtr_Kerberos_Configuration_Destroy(security->kerberos);
     prg_mem_free(security->aaa_gen_info);
     prg_mem_free(security->aaa_pre_auth);
     prg_mem_free(security->aaa_dnis_server_mapping);

@@ -131,10 +131,11 @@ typedef struct RtrT_Edm_Switch_IP_Management {
     PrgT_List *routes;     /* RtrT_Edm_Switch_Management_Routing, owned; NULL until the first */
 } RtrT_Edm_Switch_IP_Management;
 
-/* Member records of families not built yet (released whole). */
+/* Server configurations (mgmt/rtr_radius.h, rtr_tacacs.h, rtr_kerberos.h). */
 typedef struct RtrT_Edm_Radius_Configuration RtrT_Edm_Radius_Configuration;
 typedef struct RtrT_Edm_TACACS_Configuration RtrT_Edm_TACACS_Configuration;
 typedef struct RtrT_Edm_Kerberos_Configuration RtrT_Edm_Kerberos_Configuration;
+/* Member records of families not built yet (released whole). */
 typedef struct RtrT_Edm_AAA_Gen_Information RtrT_Edm_AAA_Gen_Information;
 typedef struct RtrT_Edm_AAA_Pre_Auth RtrT_Edm_AAA_Pre_Auth;
 typedef struct RtrT_Edm_AAA_DNIS_Server_Mapping RtrT_Edm_AAA_DNIS_Server_Mapping;

@@ -55,6 +55,7 @@ inline std::vector<model_attr> router_attrs() {
                {"Local Policy", "\"text\""},
                {"Forwarding Table Policies", "\"text\""},
                {"Fate Sharing", otab},
+               {"Extended ACL Configuration", otab},
                {"IPv4 Configurations", "\"open_row\""},
                {"Static Routes Across VRFs", "\"enabled\""}})},
         {"IPSec Parameters", "row", with(kinds({"Interface Information", "Tunnel Interfaces", "VLAN Interfaces",

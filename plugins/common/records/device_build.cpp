@@ -13,6 +13,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "acl_build.h"
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
@@ -276,6 +277,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         protocols_apply(desc, config, interfaces.records());
         routing_apply(desc, config);
         policies_apply(desc, config);
+        acls_apply(desc, config);
         return device;
     } catch (...) {
         release_device(device);

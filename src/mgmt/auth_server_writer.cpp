@@ -1,0 +1,309 @@
+// The RADIUS, TACACS+ and Kerberos writers: a security record's server configurations into
+// its "RADIUS Parameters", "TACACS+ Parameters" and "Kerberos Parameters" rows and their
+// sub-tables. Keys and keytabs are copied into the model's cells as the records hold them (the
+// model carries the device's access configuration); nothing here logs them. Every sub-table
+// handle fetched here is released here; the top rows stay with the caller.
+#include <cstdlib>
+
+#include "attrs/attrs_warn.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_address.h"
+#include "ets_topo.h"
+#include "mgmt/mgmt_writers.h"
+#include "mgmt/rtr_kerberos.h"
+#include "mgmt/rtr_radius.h"
+#include "mgmt/rtr_tacacs.h"
+
+namespace {
+
+/* Row i of a table; false when the handle is invalid. */
+bool rtr_auth_row(EtsT_Obj_Handle table, int32_t i, EtsT_Obj_Handle *row) noexcept {
+    Ets_Topo_Child_Get(row, table, 0, i);
+    return !Ets_Obj_Invalid(*row);
+}
+
+int32_t rtr_auth_fallback(int32_t own, int32_t global, int32_t fallback) noexcept {
+    if (own != -1) return own;
+    return global != -1 ? global : fallback;
+}
+
+/* ---- RADIUS ---- */
+
+void rtr_radius_aliases(const PrgT_List *aliases, EtsT_Obj_Handle host_row) noexcept {
+    const int32_t n = prg_list_size(aliases);
+    if (n == 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(host_row, "Alias", table.out()) != 1 || Ets_Obj_Invalid(table.get())) return;
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t j = 0; j < n; ++j) {
+        EtsT_Obj_Handle r;
+        const char *alias = static_cast<const char *>(prg_list_access(aliases, j));
+        if (rtr_auth_row(table.get(), j, &r) && alias) Ets_Obj_Attr_Set(r, "Server Identifier", alias);
+    }
+    Ets_Obj_Attr_Set(host_row, "Alias", table.get());
+}
+
+void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Edm_Radius_Host_Information *h,
+                         EtsT_Obj_Handle row) noexcept {
+    if (h->name) Ets_Obj_Attr_Set(row, "Server Identifier", h->name);
+    if (h->auth_port != 1645) Ets_Obj_Attr_Set(row, "Authentication Port", h->auth_port);
+    if (h->acct_port != 1646) Ets_Obj_Attr_Set(row, "Accounting Port", h->acct_port);
+    Ets_Obj_Attr_Set(row, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
+    Ets_Obj_Attr_Set(row, "Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, 3));
+    if (h->key) Ets_Obj_Attr_Set(row, "Key", h->key);
+    if (h->non_standard) Ets_Obj_Attr_Symbol_Set(row, "Type", "Non-Standard");
+    if (h->alias_list) rtr_radius_aliases(h->alias_list, row);
+    if (cfg->deadtime != -1) Ets_Obj_Attr_Set(row, "Deadtime", cfg->deadtime);
+    if (cfg->dead_criteria_time != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Time", cfg->dead_criteria_time);
+    if (cfg->dead_criteria_tries != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
+}
+
+void rtr_radius_hosts(const RtrT_Edm_Radius_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
+    const int32_t n = cfg ? prg_list_size(cfg->host_list) : 0;
+    if (n == 0) return;
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table, i, &r)) return;
+        if (const auto *h = static_cast<const RtrT_Edm_Radius_Host_Information *>(prg_list_access(cfg->host_list, i)))
+            rtr_radius_host_row(cfg, h, r);
+    }
+}
+
+void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj_Handle row) noexcept {
+    char dotted[32] = {};
+    Rtr_Address_Value_To_String(s->address, dotted);
+    Ets_Obj_Attr_Set(row, "Server Identifier", dotted);
+    if (s->auth_port != 1645) Ets_Obj_Attr_Set(row, "Authentication Port", s->auth_port);
+    if (s->acct_port != 1646) Ets_Obj_Attr_Set(row, "Accounting Port", s->acct_port);
+    if (s->host_name) Ets_Obj_Attr_Set(row, "Host Name", s->host_name);
+    if (s->timeout != -1) Ets_Obj_Attr_Set(row, "Timeout", s->timeout);
+    if (s->retransmit != -1) Ets_Obj_Attr_Set(row, "Retries", s->retransmit);
+}
+
+/* false: stop writing groups (a server table or server row could not be had). */
+bool rtr_radius_group_servers(const PrgT_List *servers, EtsT_Obj_Handle group_row) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(group_row, "Server Information", table.out()) != 1 || Ets_Obj_Invalid(table.get())) return false;
+    const int32_t n = prg_list_size(servers);
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t j = 0; j < n; ++j) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table.get(), j, &r)) return false;
+        if (const auto *s = static_cast<const RtrT_Edm_Radius_Server_Information *>(prg_list_access(servers, j)))
+            rtr_radius_server_row(s, r);
+    }
+    Ets_Obj_Attr_Set(group_row, "Server Information", table.get());
+    return true;
+}
+
+void rtr_radius_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
+    const int32_t n = prg_list_size(groups);
+    if (n == 0) return;
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table, i, &r)) return;
+        const auto *g = static_cast<const RtrT_Edm_Radius_Group_Table *>(prg_list_access(groups, i));
+        if (!g) continue;
+        if (g->name) Ets_Obj_Attr_Set(r, "Name", g->name);
+        if (g->deadtime != 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+        if (g->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", g->vrf_name);
+        if (prg_list_size(g->server_list) > 0 && !rtr_radius_group_servers(g->server_list, r)) return;
+    }
+}
+
+void rtr_radius_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+    const RtrT_Edm_Radius_Configuration *cfg = sec ? sec->radius : nullptr;
+    if (!cfg) return;
+    if (cfg->optional_password) Ets_Obj_Attr_Symbol_Set(row, "Optional-Password", "Enabled");
+    static const char *const vsa[] = {nullptr, "Accounting", "Authentication", "Both"};
+    if (cfg->vsa_mode >= 1 && cfg->vsa_mode <= 3) Ets_Obj_Attr_Symbol_Set(row, "VSA", vsa[cfg->vsa_mode]);
+    if (cfg->source_interface) Ets_Obj_Attr_Set(row, "Source Interface", cfg->source_interface);
+    if (cfg->key) Ets_Obj_Attr_Set(row, "Key.String", cfg->key);
+    if (cfg->key_type != 0) Ets_Obj_Attr_Set(row, "Key.Type", cfg->key_type);
+    rtr_attrs_table_guard hosts, groups;
+    Ets_Obj_Attr_Get(row, "Server Information", hosts.out());
+    Ets_Obj_Attr_Get(row, "Groups", groups.out());
+    if (!Ets_Obj_Invalid(hosts.get()) && cfg->host_list) {
+        rtr_attrs_config_radius_host_info(const_cast<RtrT_Edm_Radius_Configuration *>(cfg), hosts.get());
+        Ets_Obj_Attr_Set(row, "Server Information", hosts.get());
+    }
+    if (!Ets_Obj_Invalid(groups.get()) && cfg->group_list) {
+        rtr_attrs_config_radius_groups_info(cfg->group_list, groups.get());
+        Ets_Obj_Attr_Set(row, "Groups", groups.get());
+    }
+}
+
+/* ---- TACACS+ ---- */
+
+void rtr_tacacs_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
+    const int32_t n = prg_list_size(groups);
+    if (n == 0) return;
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table, i, &r)) return;
+        const auto *g = static_cast<const RtrT_Edm_TACACS_Group_Table *>(prg_list_access(groups, i));
+        if (!g) continue;
+        Ets_Obj_Attr_Set(r, "Name", g->name);
+        if (g->deadtime > 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+        const int32_t m = prg_list_size(g->address_list);
+        if (m == 0) continue;
+        rtr_attrs_table_guard servers;
+        if (Ets_Obj_Attr_Get(r, "Server Information", servers.out()) != 1 || Ets_Obj_Invalid(servers.get())) continue;
+        if (Ets_Obj_Attr_Set(servers.get(), "count", m) != 1) continue;
+        for (int32_t j = 0; j < m; ++j) {
+            EtsT_Obj_Handle sr;
+            const char *address = static_cast<const char *>(prg_list_access(g->address_list, j));
+            if (rtr_auth_row(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
+        }
+        Ets_Obj_Attr_Set(r, "Server Information", servers.get());
+    }
+}
+
+void rtr_tacacs_hosts(const RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
+    const int32_t n = cfg ? prg_list_size(cfg->host_list) : 0;
+    if (n == 0) return;
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table, i, &r)) return;
+        const auto *h = static_cast<const RtrT_Edm_TACACS_Host_Information *>(prg_list_access(cfg->host_list, i));
+        if (!h || Ets_Obj_Attr_Set(r, "Server Identifier", h->name) != 1) continue;
+        if (h->port != 49) Ets_Obj_Attr_Set(r, "Port", h->port);
+        if (h->timeout != 1001) Ets_Obj_Attr_Set(r, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
+        if (h->key) Ets_Obj_Attr_Set(r, "Key", h->key);
+    }
+}
+
+const char *rtr_tacacs_directed_request(int32_t code) noexcept {
+    switch (code) {
+    case 0: return "Disabled";
+    case 1:
+    case 4: return "No-Truncate";
+    case 3: return "Restricted and No-Truncate";
+    default: return nullptr;
+    }
+}
+
+void rtr_tacacs_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+    const RtrT_Edm_TACACS_Configuration *cfg = sec ? sec->tacacs : nullptr;
+    if (!cfg) return;
+    if (cfg->key) Ets_Obj_Attr_Set(row, "Key", cfg->key);
+    if (const char *dr = rtr_tacacs_directed_request(cfg->directed_request)) Ets_Obj_Attr_Symbol_Set(row, "Directed Request", dr);
+    if (cfg->source_interface) Ets_Obj_Attr_Set(row, "Source Interface", cfg->source_interface);
+    rtr_attrs_table_guard groups, hosts;
+    Ets_Obj_Attr_Get(row, "Groups", groups.out());
+    Ets_Obj_Attr_Get(row, "Server Information", hosts.out());
+    if (!Ets_Obj_Invalid(groups.get()) && cfg->group_list) {
+        rtr_attrs_config_tacacs_groups_info(cfg->group_list, groups.get());
+        Ets_Obj_Attr_Set(row, "Groups", groups.get());
+    }
+    if (!Ets_Obj_Invalid(hosts.get()) && cfg->host_list) {
+        rtr_attrs_config_tacacs_host_info(const_cast<RtrT_Edm_TACACS_Configuration *>(cfg), hosts.get());
+        Ets_Obj_Attr_Set(row, "Server Information", hosts.get());
+    }
+}
+
+/* ---- Kerberos ---- */
+
+/* One row per entry; `stop_on_invalid` ends the table at an invalid row, else it is skipped. */
+template <typename T, typename RowFn>
+void rtr_kerberos_table(const PrgT_List *list, EtsT_Obj_Handle table, bool stop_on_invalid, RowFn write_row) noexcept {
+    const int32_t n = prg_list_size(list);
+    if (n == 0) return;
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle r;
+        if (!rtr_auth_row(table, i, &r)) {
+            if (stop_on_invalid) return;
+            continue;
+        }
+        if (const T *e = static_cast<const T *>(prg_list_access(list, i))) write_row(e, r);
+    }
+}
+
+void rtr_kerberos_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+    const RtrT_Edm_Kerberos_Configuration *cfg = sec ? sec->kerberos : nullptr;
+    if (!cfg) return;
+    if (cfg->local_realm) Ets_Obj_Attr_Set(row, "Local Realm", cfg->local_realm);
+    if (cfg->auth_mandatory) Ets_Obj_Attr_Symbol_Set(row, "Kerberos Auth-Mandatory", "Enabled");
+    if (cfg->credentials_forward == 1) Ets_Obj_Attr_Symbol_Set(row, "Credentials Forward", "Enabled");
+    if (cfg->private_des_key) Ets_Obj_Attr_Set(row, "Private DES Key", cfg->private_des_key);
+    if (cfg->preauthentication == 1) Ets_Obj_Attr_Symbol_Set(row, "Preauthentication", "encrypted-unix-timestamp");
+    if (cfg->preauthentication == 2) Ets_Obj_Attr_Symbol_Set(row, "Preauthentication", "encrypted-kerberos-timestamp");
+    rtr_attrs_table_guard host_realm, srvtab, inst_priv, servers;
+    Ets_Obj_Attr_Get(row, "Host-Realm Mapping", host_realm.out());
+    Ets_Obj_Attr_Get(row, "SRVTABs Entries", srvtab.out());
+    Ets_Obj_Attr_Get(row, "Instance-Privilege Mapping", inst_priv.out());
+    Ets_Obj_Attr_Get(row, "Server Information", servers.out());
+    if (!Ets_Obj_Invalid(servers.get())) {
+        rtr_attrs_config_kerberos_serv_info(cfg->server_list, servers.get());
+        Ets_Obj_Attr_Set(row, "Server Information", servers.get());
+    }
+    if (!Ets_Obj_Invalid(host_realm.get())) {
+        rtr_attrs_config_kerberos_host_realm_map(cfg->host_realm_list, host_realm.get());
+        Ets_Obj_Attr_Set(row, "Host-Realm Mapping", host_realm.get());
+    }
+    if (!Ets_Obj_Invalid(inst_priv.get())) {
+        rtr_attrs_config_kerberos_inst_priv_map(cfg->instance_privilege_list, inst_priv.get());
+        Ets_Obj_Attr_Set(row, "Instance-Privilege Mapping", inst_priv.get());
+    }
+    if (!Ets_Obj_Invalid(srvtab.get())) {
+        rtr_attrs_config_kerberos_srvtab_entry(cfg->srvtab_list, srvtab.get());
+        Ets_Obj_Attr_Set(row, "SRVTABs Entries", srvtab.get());
+    }
+}
+
+void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj_Handle r) noexcept {
+    if (e->principal) Ets_Obj_Attr_Set(r, "Principal", e->principal);
+    const struct { const char *name; uint32_t value; } numbers[] = {
+        {"Principal Version", e->principal_version}, {"Timestamp", e->timestamp}, {"Key Version", e->key_version},
+        {"Key Type", e->key_type}, {"Key Length", e->key_length}};
+    for (const auto &num : numbers)
+        if (num.value != 0) Ets_Obj_Attr_Set(r, num.name, static_cast<int32_t>(num.value));
+    if (e->encrypted_keytab) Ets_Obj_Attr_Set(r, "Encrypted Keytab", e->encrypted_keytab);
+}
+
+} // namespace
+
+void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle radius_row_h) noexcept { rtr_radius_write(security_ptr, radius_row_h); }
+void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *radius_ptr, EtsT_Obj_Handle host_table_h) noexcept {
+    rtr_radius_hosts(radius_ptr, host_table_h);
+}
+void rtr_attrs_config_radius_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
+    rtr_radius_groups(group_lptr, groups_table_h);
+}
+void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept { rtr_tacacs_write(security_ptr, tacacs_row_h); }
+void rtr_attrs_config_tacacs_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
+    rtr_tacacs_groups(group_lptr, groups_table_h);
+}
+void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *tacacs_ptr, EtsT_Obj_Handle host_table_h) noexcept {
+    rtr_tacacs_hosts(tacacs_ptr, host_table_h);
+}
+void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle kerberos_row_h) noexcept {
+    rtr_kerberos_write(security_ptr, kerberos_row_h);
+}
+void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle table_h) noexcept {
+    rtr_kerberos_table<RtrT_Edm_Kerberos_Server_Information>(server_lptr, table_h, true, [](const auto *s, EtsT_Obj_Handle r) {
+        if (s->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", s->realm_name);
+        if (s->host_identifier) Ets_Obj_Attr_Set(r, "Host Identifier", s->host_identifier);
+        if (s->port != 88) Ets_Obj_Attr_Set(r, "Port Number", s->port);
+    });
+}
+void rtr_attrs_config_kerberos_host_realm_map(PrgT_List *host_realm_lptr, EtsT_Obj_Handle table_h) noexcept {
+    rtr_kerberos_table<RtrT_Edm_Kerberos_Host_Realm_Mapping>(host_realm_lptr, table_h, false, [](const auto *m, EtsT_Obj_Handle r) {
+        if (m->host_name) Ets_Obj_Attr_Set(r, "Host Name", m->host_name);
+        if (m->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", m->realm_name);
+    });
+}
+void rtr_attrs_config_kerberos_inst_priv_map(PrgT_List *inst_priv_lptr, EtsT_Obj_Handle table_h) noexcept {
+    rtr_kerberos_table<RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(inst_priv_lptr, table_h, false, [](const auto *m, EtsT_Obj_Handle r) {
+        if (m->instance) Ets_Obj_Attr_Set(r, "Kerberos Instance", m->instance);
+        if (m->privilege_level != 1) Ets_Obj_Attr_Set(r, "Privilege-Level", m->privilege_level);
+    });
+}
+void rtr_attrs_config_kerberos_srvtab_entry(PrgT_List *srvtab_lptr, EtsT_Obj_Handle table_h) noexcept {
+    rtr_kerberos_table<RtrT_Edm_Kerberos_SRVTAB_Entires>(srvtab_lptr, table_h, false, rtr_kerberos_srvtab_row);
+}

@@ -1,0 +1,215 @@
+// IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
+// (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
+// lists of a real sample configuration.
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
+#include "core/rtr_device.h"
+#include "prg.h"
+#include "routing/rtr_packet_filter.h"
+
+namespace {
+
+constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (a << 24) | (b << 16) | (c << 8) | d; }
+
+class AclRecordsBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        pools_ = prg_mem_pools_live_total();
+        general_ = prg_mem_general_live_count();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+    }
+    RtrT_Router_Desc *make(const std::string &text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+    static std::vector<std::string> labels(const RtrT_Router_Desc *d)
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < prg_list_size(d->packet_filter_lptr); ++i)
+            out.emplace_back(static_cast<RtrT_Packet_Filter *>(prg_list_access(d->packet_filter_lptr, i))->label);
+        return out;
+    }
+    static const RtrT_Packet_Filter_Entry *entry(RtrT_Router_Desc *d, const char *label, int32_t i)
+    {
+        return Rtr_Packet_Filter_Access(Rtr_Description_Packet_Filter_By_Label_Access(d, label), i);
+    }
+    static int32_t size(RtrT_Router_Desc *d, const char *label)
+    {
+        return Rtr_Packet_Filter_Num_Entries_Get(Rtr_Description_Packet_Filter_By_Label_Access(d, label));
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_ = 0;
+    int64_t general_ = 0;
+};
+
+TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "access-list 10 permit 10.1.1.0 0.0.0.255\n"
+                               "access-list 10 deny 192.168.1.5 log\n"
+                               "access-list 101 remark web servers\n"
+                               "access-list 101 permit tcp 10.0.0.0 0.255.255.255 host 192.0.2.10 eq www 443 established\n"
+                               "access-list 10 deny any\n"
+                               "access-list 101 deny udp any range 1000 1999 any gt 1023 log-input\n"
+                               "access-list 101 permit icmp any any echo-reply\n"
+                               "access-list 101 permit icmp any any 3 4\n"
+                               "access-list 101 permit igmp any any host-report\n"
+                               "access-list 101 permit 89 any any dscp ef precedence critical tos max-throughput fragments\n"
+                               "access-list 101 permit ospf any any time-range never log\n"
+                               "access-list 700 permit 0000.1111.2222 0000.0000.0000\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(labels(d), (std::vector<std::string>{"10", "101"})); // order of first appearance; MAC list 700 skipped
+    ASSERT_EQ(size(d, "10"), 3);
+    ASSERT_EQ(size(d, "101"), 7);
+
+    const RtrT_Packet_Filter_Entry *s0 = entry(d, "10", 0);
+    EXPECT_EQ(s0->action, RTRC_ACTION_PERMIT);
+    EXPECT_EQ(s0->source_address.value, ip(10, 1, 1, 0));
+    EXPECT_EQ(s0->source_address.mask, ip(255, 255, 255, 0)); // stored as a mask
+    EXPECT_EQ(s0->destination_address.mask, 0u);
+    EXPECT_EQ(s0->protocol.code, -1); // a standard entry names no protocol: "Any"
+    const RtrT_Packet_Filter_Entry *s1 = entry(d, "10", 1);
+    EXPECT_EQ(s1->source_address.mask, 0xFFFFFFFFu); // an address without wildcard is a host
+    EXPECT_EQ(s1->log, 1);
+    EXPECT_EQ(entry(d, "10", 2)->action, RTRC_ACTION_DENY);
+
+    const RtrT_Packet_Filter_Entry *e0 = entry(d, "101", 0);
+    EXPECT_EQ(e0->protocol.number, 6);
+    EXPECT_EQ(e0->source_address.mask, ip(255, 0, 0, 0));
+    EXPECT_EQ(e0->destination_address.value, ip(192, 0, 2, 10));
+    EXPECT_EQ(e0->destination_address.mask, 0xFFFFFFFFu);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e0), 2);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e0, 0)->port_number, 80);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e0, 1)->port_number, 443);
+    EXPECT_EQ(e0->established, 1);
+
+    const RtrT_Packet_Filter_Entry *e1 = entry(d, "101", 1);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(e1), 2); // range 1000 1999
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 0)->port_operator, RTRC_PORT_OP_GT);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 0)->port_number, 999);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 1)->port_operator, RTRC_PORT_OP_LT);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(e1, 1)->port_number, 2000);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e1, 0)->port_number, 1023);
+    EXPECT_EQ(e1->log, 2);
+
+    EXPECT_EQ(entry(d, "101", 2)->icmp_type, 0);
+    EXPECT_EQ(entry(d, "101", 3)->icmp_type, 3);
+    EXPECT_EQ(entry(d, "101", 3)->icmp_code, 4);
+    EXPECT_EQ(entry(d, "101", 4)->igmp_type, -3);
+    const RtrT_Packet_Filter_Entry *e5 = entry(d, "101", 5);
+    EXPECT_EQ(e5->protocol.number, 89);
+    EXPECT_EQ(e5->dscp_given, 1);
+    EXPECT_EQ(e5->dscp, 46);
+    EXPECT_EQ(e5->precedence_given, 1);
+    EXPECT_EQ(e5->precedence, 5);
+    EXPECT_EQ(e5->tos_given, 1);
+    EXPECT_EQ(e5->tos, 4);
+    EXPECT_EQ(e5->fragments, 1);
+    EXPECT_EQ(entry(d, "101", 6)->protocol.number, 81); // the records' code of OSPF
+    EXPECT_EQ(entry(d, "101", 6)->log, 1);
+}
+
+TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "ip access-list standard MGMT\n"
+                               " 10 permit host 10.9.9.9\n"
+                               " remark nobody else\n"
+                               " 20 deny any log\n"
+                               "ip access-list extended EMPTY\n"
+                               "ip access-list extended EDGE\n"
+                               " permit tcp any eq bgp host 10.0.0.1\n"
+                               " deny ip any any\n"
+                               "ip access-list logging interval 10\n"
+                               "interface Ethernet0\n"
+                               " ip address 10.0.0.2 255.255.255.0\n"
+                               " ip access-group EDGE in\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(labels(d), (std::vector<std::string>{"MGMT", "EMPTY", "EDGE"}));
+    ASSERT_EQ(size(d, "MGMT"), 2);
+    EXPECT_EQ(entry(d, "MGMT", 0)->source_address.value, ip(10, 9, 9, 9));
+    EXPECT_EQ(entry(d, "MGMT", 1)->log, 1);
+    EXPECT_EQ(size(d, "EMPTY"), 0);
+    ASSERT_EQ(size(d, "EDGE"), 2);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 179);
+    EXPECT_EQ(entry(d, "EDGE", 1)->protocol.number, 135);
+}
+
+// Unreadable entries are passed over; the rest of the list is built.
+TEST_F(AclRecordsBuildTest, BadEntriesArePassedOver)
+{
+    const char *bad[] = {
+        "access-list 101 permit tcp any",                 // no destination
+        "access-list 101 permit bogus any any",           // unknown protocol
+        "access-list 101 permit ip 10.0.0.0 any",         // extended address without wildcard
+        "access-list 101 permit tcp any any eq",          // operator without port
+        "access-list 101 permit tcp any any range 20 10", // backwards range
+        "access-list 101 permit ip 300.0.0.1 0.0.0.0 any",
+        "access-list 101 allow ip any any",
+        "access-list 10 permit nonsense",
+        "access-list 101",
+    };
+    for (const char *line : bad) {
+        SCOPED_TRACE(line);
+        RtrT_Router_Desc *d = make(std::string("hostname r1\n") + line + "\naccess-list 101 deny ip any any\n");
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(size(d, "101"), 1);
+    }
+}
+
+TEST_F(AclRecordsBuildTest, CampusSampleImportsItsExtendedLists)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "samples" / "example-campus" /
+                          "configs" / "as2border1.cfg";
+    std::ifstream in(file);
+    if (!in)
+        GTEST_SKIP() << "sample not found: " << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    RtrT_Router_Desc *d = make(text.str());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(labels(d), (std::vector<std::string>{"INSIDE_TO_AS1", "OUTSIDE_TO_INSIDE", "101", "103"}));
+    ASSERT_EQ(size(d, "INSIDE_TO_AS1"), 3);
+    ASSERT_EQ(size(d, "OUTSIDE_TO_INSIDE"), 3);
+    ASSERT_EQ(size(d, "101"), 2);
+    const RtrT_Packet_Filter_Entry *a = entry(d, "INSIDE_TO_AS1", 1); // 10.12.11.2 0.0.0.0 10.12.11.1 0.0.0.0
+    EXPECT_EQ(a->source_address.value, ip(10, 12, 11, 2));
+    EXPECT_EQ(a->source_address.mask, 0xFFFFFFFFu);
+    EXPECT_EQ(a->destination_address.value, ip(10, 12, 11, 1));
+    const RtrT_Packet_Filter_Entry *o = entry(d, "OUTSIDE_TO_INSIDE", 1); // deny ip any host 2.128.1.101
+    EXPECT_EQ(o->action, RTRC_ACTION_DENY);
+    EXPECT_EQ(o->source_address.mask, 0u);
+    EXPECT_EQ(o->destination_address.value, ip(2, 128, 1, 101));
+    EXPECT_EQ(entry(d, "101", 0)->destination_address.value, ip(255, 255, 255, 0));
+}
+
+} // namespace
