@@ -396,6 +396,8 @@ int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) n
         for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
             collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
         Ets_Obj_List_Destroy(nodes);
+        // Every end may be linked: size the set once instead of rehashing it as links are made.
+        inf->linked.reserve(inf->linked.size() + inf->total_ends);
         int32_t made = 0;
         for (Group &g : inf->groups) {
             std::vector<bool> in_pvc(g.ends.size(), false);

@@ -68,10 +68,16 @@ struct AttrDef {
     const std::string *symbol_text(int32_t code) const;
 };
 
+// Hashes std::string and std::string_view alike, so a lookup by a view needs no temporary string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
 struct CompoundDef {
     std::string name;
     std::vector<AttrDef> columns;
-    std::unordered_map<std::string, int32_t> index;
+    std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> index;
     bool open = false;      // accepts any column besides the declared ones
     RowP default_row;       // the row every new row starts as (all cells unset)
 

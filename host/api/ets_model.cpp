@@ -58,7 +58,7 @@ const std::string &Symbol::str() const {
 }
 
 const AttrDef *CompoundDef::find(std::string_view col, int32_t *pos) const {
-    auto it = index.find(std::string(col));
+    auto it = index.find(col);
     if (it == index.end()) {
         *pos = -1;
         return nullptr;
