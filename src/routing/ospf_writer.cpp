@@ -1,8 +1,8 @@
 /* The OSPF writer: each OSPF instance of the description becomes one row of the node's
  * "OSPF Parameters"."Processes" table (process tag, VRF, and in "Process Parameters" the router
- * ID, the redistribution into the process and the per-prefix weights). "Area Information" stays
- * as the model made it until the area records exist. The write-back of the cache does not set
- * "Processes" back: this writer does. */
+ * ID, the redistribution into the process, the per-prefix weights, the area ranges ("Area
+ * Summarization") and one "Area Information" row per area). The write-back of the cache does
+ * not set "Processes" back: this writer does. */
 #include "routing/ospf_writer.h"
 
 #include <cstring>
@@ -10,8 +10,10 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_list.h"
 #include "routing/redistribution_writer.h"
 #include "routing/routing_writers.h"
+#include "routing/rtr_ospf_area.h"
 
 void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept {
     if (!instance || !instance->redistribution) return;
@@ -31,6 +33,83 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
         Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
     }
     Ets_Obj_Attr_Set(params_row_h, "Redistribution", table.get());
+}
+
+namespace {
+
+constexpr RtrT_Address_Value kAreaIdNotSet = static_cast<RtrT_Address_Value>(-1);
+
+void dotted_set(EtsT_Obj_Handle row_h, const char *attr, RtrT_Address_Value value) noexcept {
+    char dotted[16];
+    Rtr_Address_Value_To_String(value, dotted);
+    Ets_Obj_Attr_Set(row_h, attr, dotted);
+}
+
+/* -1 writes nothing, 0 "Disabled", any other value "Enabled". */
+void switch_set(EtsT_Obj_Handle row_h, const char *attr, int32_t value) noexcept {
+    if (value != -1) Ets_Obj_Attr_Symbol_Set(row_h, attr, value ? "Enabled" : "Disabled");
+}
+
+} // namespace
+
+void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h,
+                                             int32_t index) noexcept {
+    if (!area) return;
+    EtsT_Obj_Handle row_h;
+    Ets_Topo_Child_Get(&row_h, stub_comp_h, 0, index);
+    if (area->area_id != kAreaIdNotSet) dotted_set(row_h, "Area ID", area->area_id);
+    if (area->nssa == 1) {
+        Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Not-So-Stubby-Area (NSSA)" : "NSSA Totally Stub Area");
+        if (Ets_Obj_Attr_Exists(row_h, "Redistribute into NSSA"))
+            Ets_Obj_Attr_Symbol_Set(row_h, "Redistribute into NSSA", area->redistribute_into_nssa == 1 ? "Enabled" : "Disabled");
+    } else if (area->stub == 1) {
+        Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Stub Area" : "Totally Stub Area");
+    }
+    switch_set(row_h, "Demand Circuit", area->demand_circuit);
+    switch_set(row_h, "MPLS LDP Sync", area->mpls_ldp_sync);
+    rtr_attrs_table_guard def;
+    if (!Ets_Obj_Attr_Get(row_h, "Default Route Information", def.out())) return;
+    EtsT_Obj_Handle d;
+    Ets_Topo_Child_Get(&d, def.get(), 0, 0);
+    if (area->nssa_default_originate == 1) Ets_Obj_Attr_Symbol_Set(d, "Status", "Originate");
+    if (area->nssa_default_metric != -1) Ets_Obj_Attr_Set(d, "Metric", area->nssa_default_metric);
+    Ets_Obj_Attr_Symbol_Set(d, "Metric Type", area->nssa_default_metric_type ? "External Type 2" : "External Type 1");
+    Ets_Obj_Attr_Set(row_h, "Default Route Information", def.get());
+}
+
+void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept {
+    if (!instance) return;
+    rtr_attrs_table_guard summarization;
+    if (!Ets_Obj_Attr_Get(params_row_h, "Area Summarization", summarization.out())) {
+        rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Area table attributes.\n");
+        return;
+    }
+    rtr_attrs_table_guard information;
+    const bool have_information = Ets_Obj_Attr_Get(params_row_h, "Area Information", information.out()) != 0;
+    if (!have_information) rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Area Information table attributes.\n");
+    else Ets_Obj_Attr_Set(information.get(), "count", prg_list_size(instance->areas));
+    int32_t ranges = 0;
+    int32_t index = 0;
+    for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) {
+        if (area) {
+            for (const RtrT_OSPF_Range *range : rtr_list_of<RtrT_OSPF_Range>(area->ranges)) {
+                if (!range) continue;
+                Ets_Obj_Attr_Set(summarization.get(), "count", ++ranges);
+                EtsT_Obj_Handle row_h;
+                Ets_Topo_Child_Get(&row_h, summarization.get(), 0, ranges - 1);
+                if (area->area_id != kAreaIdNotSet) dotted_set(row_h, "Area ID", area->area_id);
+                dotted_set(row_h, "Address", range->address);
+                dotted_set(row_h, "Subnet Mask/Prefix Length", range->mask);
+                Ets_Obj_Attr_Symbol_Set(row_h, "Status", range->advertise ? "Advertise" : "Hide");
+                if (range->cost != -1) Ets_Obj_Attr_Set(row_h, "Metric", range->cost);
+            }
+            if (have_information) rtr_attrs_config_ospf_process_area_stub(area, information.get(), index);
+        }
+        ++index;
+    }
+    Ets_Obj_Attr_Set(params_row_h, "Area Summarization", summarization.get());
+    if (have_information) Ets_Obj_Attr_Set(params_row_h, "Area Information", information.get());
+    if (ranges == 0) Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation");
 }
 
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
@@ -56,6 +135,7 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
     if (instance->max_paths >= 1) Ets_Obj_Attr_Set(p, "Maximum Paths", instance->max_paths);
     rtr_attrs_config_ospf_redistribution(p, instance);
     rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
+    rtr_attrs_config_ospf_areas(p, instance);
     Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
 }
 

@@ -1,7 +1,6 @@
 /* The routing and policy attribute writers, not written yet: each does nothing, so the router
  * attribute entry can run them in their fixed order. The routing writers' issue fills them in. */
 #include "routing/routing_writers.h"
-#include "routing/rtr_prefix_filter.h"
 
 void rtr_attrs_config_rip(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_as_path_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}
@@ -9,13 +8,8 @@ void rtr_attrs_config_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexc
 void rtr_attrs_config_ext_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}
 void rtr_attrs_config_default_networks(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_default_gateway(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_routemaps(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_damping(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *, EtsT_Obj_Handle) noexcept {}
 
-/* Until the standard-ACL writer is built, a row carries the list's name only. */
-void rtr_attrs_config_std_acl(EtsT_Obj_Handle std_acl_row_h, RtrT_Prefix_Filter *filter_ptr) noexcept {
-    if (const char *label = Rtr_Prefix_Filter_Label_Get(filter_ptr)) Ets_Obj_Attr_Set(std_acl_row_h, "List Name", label);
-}

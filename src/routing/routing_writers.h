@@ -28,9 +28,6 @@ void rtr_attrs_config_default_gateway(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_
 void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 void rtr_attrs_config_damping(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
-/* Fills one row of a "Standard ACL Configuration" table from a standard access list. */
-struct RtrT_Prefix_Filter;
-void rtr_attrs_config_std_acl(EtsT_Obj_Handle std_acl_row_h, struct RtrT_Prefix_Filter *filter_ptr) noexcept;
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 /* The largest maximum-paths value (signed compare, -1 = unset skipped) of the BGP address
  * families with global properties, the EIGRP instances and the IGRP, IS-IS, OSPF and RIP
@@ -42,6 +39,11 @@ extern "C" {
 #endif
 /* "HSRP Operational Data" of the node, one row per interface. */
 RTR_API void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *hsrp_oper_data_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
+/* Fills one standard access-list row (of whichever table the caller holds, whose "count" the
+ * caller sets and whose table it writes back) from a prefix filter: "List Name" and one "List
+ * Configuration" row per entry ("Action", "Address", "Wildcard/Subnet Mask", "Log"). */
+struct RtrT_Prefix_Filter;
+RTR_API void rtr_attrs_config_std_acl(EtsT_Obj_Handle prefix_filter_obj_h, struct RtrT_Prefix_Filter *prefix_filter_ptr) noexcept;
 #ifdef __cplusplus
 }
 #endif

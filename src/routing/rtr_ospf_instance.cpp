@@ -5,6 +5,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "routing/rtr_intf_routing_helpers.h"
+#include "routing/rtr_ospf_area.h"
 #include "routing/rtr_redistribution.h"
 #include "vos.h"
 
@@ -53,10 +54,10 @@ void Rtr_OSPF_Instance_Destroy(RtrT_OSPF_Instance *instance) noexcept {
     if (!instance) return;
     prg_mem_free(instance->process_id);
     prg_mem_free(instance->vrf_name);
-    /* Plain elements until the network, neighbour and area records exist. */
+    rtr_list_destroy_with<RtrT_OSPF_Area>(instance->areas, Rtr_OSPF_Area_Destroy);
+    /* Plain elements until the network and neighbour records exist. */
     prg_list_destroy(instance->actual_networks, 1);
     prg_list_destroy(instance->neighbors, 1);
-    prg_list_destroy(instance->areas, 1);
     prg_list_destroy(instance->passive_interfaces, 1);
     prg_list_destroy(instance->further_list, 1);
     rtr_list_destroy_with<RtrT_Prefix_Admin_Weight>(instance->prefix_admin_weights, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);

@@ -28,11 +28,11 @@ typedef struct RtrT_OSPF_Instance {
     char *process_id;                   /* owned; NULL = none */
     char *vrf_name;                     /* owned; NULL = none */
     int32_t max_paths;                  /* integer default 44; -1 = not configured */
-    /* The four lists below hold records whose layouts come with the area records; until then
-     * their elements are plain allocations, freed with the instance. */
+    /* The networks and neighbours lists hold plain allocations until their records exist;
+     * they are freed with the instance. */
     PrgT_List *actual_networks;         /* network statements */
     PrgT_List *neighbors;               /* statically configured neighbours */
-    PrgT_List *areas;                   /* the process's areas */
+    PrgT_List *areas;                   /* RtrT_OSPF_Area (routing/rtr_ospf_area.h), owned */
     PrgT_List *passive_interfaces;      /* owned interface names */
     PrgT_List *further_list;            /* read by nothing; elements freed with the instance */
     VosT_Boolean further_flag;          /* boolean default 14 */
@@ -69,7 +69,7 @@ typedef struct RtrT_OSPF_Instance {
 
 /* A new instance with the defaults of the vendor-OS profile. Never NULL. */
 RTR_API RtrT_OSPF_Instance *Rtr_OSPF_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
-/* Frees the texts and the record. NULL is ignored. */
+/* Frees the texts, the areas and everything else the instance owns, then the record. NULL is ignored. */
 RTR_API void Rtr_OSPF_Instance_Destroy(RtrT_OSPF_Instance *instance) noexcept;
 /* The process id text, not a copy; NULL for a NULL instance. */
 RTR_API char *Rtr_OSPF_Process_ID_String_Get(const RtrT_OSPF_Instance *instance) noexcept;

@@ -12,6 +12,7 @@
 #include "core/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
+#include "routing/rtr_prefix_filter.h"
 
 namespace rtrrec {
 
@@ -314,6 +315,8 @@ RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std
     return e;
 }
 
+/* The description's access lists by name: every list as a packet filter, a standard list also as
+ * a prefix filter marked "access-list" (the form the standard-ACL writers read). */
 class AclCache {
 public:
     explicit AclCache(RtrT_Router_Desc *desc) : desc_(desc) {}
@@ -324,17 +327,43 @@ public:
             it->second = Rtr_Description_Packet_Filter_By_Label_Get(desc_, it->first.c_str(), nullptr);
         return it->second;
     }
+    RtrT_Prefix_Filter *standard(std::string_view name)
+    {
+        auto [it, added] = standard_by_name_.try_emplace(std::string(name), nullptr);
+        if (added)
+            it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, it->first.c_str(), "access-list");
+        return it->second;
+    }
 
 private:
     RtrT_Router_Desc *desc_;
     std::unordered_map<std::string, RtrT_Packet_Filter *> by_name_;
+    std::unordered_map<std::string, RtrT_Prefix_Filter *> standard_by_name_;
 };
+
+/* The prefix-filter copy of a standard entry: action, source (mask as stored), log flag; appended
+ * so the list keeps the order of the configuration. */
+void standard_copy_add(AclCache &acls, std::string_view name, const RtrT_Packet_Filter_Entry *e)
+{
+    RtrT_Prefix_Filter *filter = acls.standard(name);
+    if (filter == nullptr || filter->entry_lptr == nullptr)
+        return;
+    RtrT_Prefix_Filter_Entry *copy = Rtr_Prefix_Filter_Entry_Create();
+    if (copy == nullptr)
+        return;
+    Rtr_Prefix_Filter_Entry_Action_Set(copy, e->action);
+    Rtr_Prefix_Filter_Entry_IP_Address_Set(copy, e->source_address);
+    copy->log = e->log != 0 ? 1 : 0;
+    prg_list_insert(filter->entry_lptr, copy, -1);
+}
 
 void add_entry(AclCache &acls, std::string_view name, const std::vector<std::string_view> &w, std::size_t i, bool extended)
 {
     RtrT_Packet_Filter_Entry *e = entry_make(w, i, extended);
     if (e == nullptr)
         return;
+    if (!extended)
+        standard_copy_add(acls, name, e);
     if (RtrT_Packet_Filter *filter = acls.get(name))
         Rtr_Packet_Filter_Insert(filter, e);
     else
@@ -366,6 +395,8 @@ void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept
                 add_entry(acls, w[0], w, 1, is_extended_number(number));
             } else if (w.size() == 1) {
                 acls.get(w[0]); /* the block's header: the list exists even without entries */
+                if (!extended)
+                    acls.standard(w[0]);
             } else {
                 add_entry(acls, w[0], w, 1, extended);
             }

@@ -17,6 +17,7 @@
 #include "intf_plan.h"
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
+#include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_redistribution.h"
 
@@ -265,6 +266,7 @@ private:
             for (const Setting &s : proc.settings)
                 if (s.key == "redistribute")
                     ios_redistribute(instance->redistribution, s.args);
+        ospf_areas(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
                 if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
@@ -287,6 +289,49 @@ private:
                 ospf->passive = 1;
             for (const Setting &s : pi.settings)
                 junos_ospf_statement(ospf, s);
+        }
+    }
+
+    /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
+     * NULL for a text that is no area ID. */
+    RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area)
+    {
+        uint32_t id = 0;
+        if (area.empty() || !rtrcfg::parse_ipv4(area_text(area), id))
+            return nullptr;
+        if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id))
+            return known;
+        RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
+        Rtr_OSPF_Area_Area_ID_Set(rec, id);
+        prg_list_insert(instance->areas, rec, PRGC_LISTPOS_TAIL);
+        return rec;
+    }
+
+    /* One area record per area the process names, in the order they first appear: network
+     * statements, JunOS area blocks, then "area N stub|nssa [no-summary|no-summaries]" (both
+     * syntaxes keep those as "area" settings with the area first). */
+    void ospf_areas(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
+    {
+        for (const rtrcfg::Network &net : proc.networks)
+            ospf_area(instance, net.area);
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
+            ospf_area(instance, pi.area);
+        for (const Setting &s : proc.settings) {
+            if (!iequal(s.key, "area"))
+                continue;
+            const Words w = split(s.args);
+            RtrT_OSPF_Area *area = ospf_area(instance, word(w, 0));
+            if (area == nullptr)
+                continue;
+            const std::string_view kind = word(w, 1);
+            const bool nssa = iequal(kind, "nssa");
+            if (!nssa && !iequal(kind, "stub"))
+                continue;
+            (nssa ? area->nssa : area->stub) = 1;
+            area->summaries = 1;
+            for (std::size_t i = 2; !word(w, i).empty(); ++i)
+                if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries"))
+                    area->summaries = 0;
         }
     }
 

@@ -1,0 +1,135 @@
+// OSPF areas and the ranges, virtual links and sham links they own.
+#include "routing/rtr_ospf_area.h"
+
+#include "core/rtr_list.h"
+#include "core/rtr_pool.h"
+#include "routing/rtr_ospf_instance.h"
+#include "vos.h"
+
+RTR_POOL(RtrT_OSPF_Area, 4);
+RTR_POOL(RtrT_OSPF_Range, 4);
+RTR_POOL(RtrT_OSPF_Virtual_Link, 4);
+
+namespace {
+
+RtrT_OSPF_Area *area_manipulate(RtrT_OSPF_Instance *ospf, RtrT_Address_Value area_id, bool remove) noexcept {
+    if (!ospf || !ospf->areas) return nullptr;
+    const int32_t n = prg_list_size(ospf->areas);
+    for (int32_t pos = 0; pos < n; ++pos) {
+        auto *area = static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, pos));
+        if (!area || area->area_id != area_id) continue;
+        if (remove) prg_list_remove(ospf->areas, pos);
+        return area;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+RtrT_OSPF_Area *Rtr_OSPF_Area_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_OSPF_Area_Create (vendor_os)");
+    auto *area = rtr_pool_alloc<RtrT_OSPF_Area>();
+    area->area_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 6));
+    area->stub_default_cost = rdv_int_value_get(vendor_os, 7);
+    area->nssa = rdv_boolean_value_get(vendor_os, 0);
+    area->redistribute_into_nssa = rdv_boolean_value_get(vendor_os, 1);
+    area->nssa_summary_address = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 8));
+    area->nssa_summary_mask = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 9));
+    area->nssa_summary = rdv_boolean_value_get(vendor_os, 2);
+    area->stub = rdv_boolean_value_get(vendor_os, 3);
+    area->summaries = rdv_boolean_value_get(vendor_os, 4);
+    area->virtual_links = prg_list_create();
+    area->ranges = prg_list_create();
+    area->nssa_default_metric = rdv_int_value_get(vendor_os, 4);
+    area->nssa_default_metric_type = rdv_int_value_get(vendor_os, 5);
+    area->further_last = -1;
+    area->demand_circuit = rdv_int_value_get(vendor_os, 127);
+    area->mpls_ldp_sync = rdv_int_value_get(vendor_os, 128);
+    return area;
+}
+
+void Rtr_OSPF_Area_Destroy(RtrT_OSPF_Area *OSPF_area_ptr) noexcept {
+    FIN("Rtr_OSPF_Area_Destroy (OSPF_area_ptr)");
+    if (!OSPF_area_ptr) return;
+    rtr_list_destroy_with<RtrT_OSPF_Range>(OSPF_area_ptr->ranges, Rtr_OSPF_Range_Destroy);
+    rtr_list_destroy_with<RtrT_OSPF_Virtual_Link>(OSPF_area_ptr->virtual_links, Rtr_OSPF_Virtual_Link_Destroy);
+    rtr_list_destroy_with<RtrT_OSPF_Sham_Link>(OSPF_area_ptr->sham_links, Rtr_OSPF_Sham_Link_Destroy);
+    prg_mem_free(OSPF_area_ptr);
+}
+
+void Rtr_OSPF_Area_Area_ID_Set(RtrT_OSPF_Area *OSPF_area_ptr, RtrT_Address_Value area_id) noexcept {
+    if (OSPF_area_ptr) OSPF_area_ptr->area_id = area_id;
+}
+
+RtrT_OSPF_Area *Rtr_OSPF_Area_Manipulate(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id,
+                                         int32_t is_remove) noexcept {
+    return area_manipulate(ospf_ptr, area_id, is_remove != 0);
+}
+
+RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Access(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept {
+    return area_manipulate(ospf_ptr, area_id, false);
+}
+
+RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Remove(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept {
+    return area_manipulate(ospf_ptr, area_id, true);
+}
+
+void Rtr_OSPF_Area_By_Id_Remove_Destroy(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept {
+    Rtr_OSPF_Area_Destroy(area_manipulate(ospf_ptr, area_id, true));
+}
+
+RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_OSPF_Range_Create (vendor_os)");
+    auto *range = rtr_pool_alloc<RtrT_OSPF_Range>();
+    range->advertise = rdv_boolean_value_get(vendor_os, 8);
+    range->cost = rdv_int_value_get(vendor_os, 31);
+    return range;
+}
+
+void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept {
+    prg_mem_free(OSPF_range_ptr);
+}
+
+RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_OSPF_Virtual_Link_Create (vendor_os)");
+    auto *link = rtr_pool_alloc<RtrT_OSPF_Virtual_Link>();
+    link->neighbor_router_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 21));
+    link->transit_area = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 22));
+    link->hello_interval = rdv_int_value_get(vendor_os, 23);
+    link->dead_interval = rdv_int_value_get(vendor_os, 24);
+    link->retransmit_interval = rdv_int_value_get(vendor_os, 25);
+    link->transmit_delay = rdv_int_value_get(vendor_os, 26);
+    return link;
+}
+
+void Rtr_OSPF_Virtual_Link_Destroy(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr) noexcept {
+    prg_mem_free(OSPF_virtual_link_ptr);
+}
+
+void Rtr_OSPF_Virtual_Link_Transit_Area_Set(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr,
+                                            RtrT_Address_Value transit_area_id) noexcept {
+    if (OSPF_virtual_link_ptr) OSPF_virtual_link_ptr->transit_area = transit_area_id;
+}
+
+RtrT_OSPF_Sham_Link *Rtr_OSPF_Sham_Link_Create(RtrT_Address_Value area_id, const char *source_ip_address,
+                                               const char *dest_ip_address, int32_t cost) noexcept {
+    FIN("Rtr_OSPF_Sham_Link_Create (area_id, source_ip_address, dest_ip_address, cost)");
+    auto *link = static_cast<RtrT_OSPF_Sham_Link *>(prg_mem_alloc(sizeof(RtrT_OSPF_Sham_Link)));
+    if (!link) return nullptr;
+    link->area_id = area_id;
+    link->source_address = source_ip_address ? prg_string_copy(source_ip_address) : nullptr;
+    link->destination_address = dest_ip_address ? prg_string_copy(dest_ip_address) : nullptr;
+    link->cost = cost;
+    return link;
+}
+
+void Rtr_OSPF_Sham_Link_Destroy(RtrT_OSPF_Sham_Link *sham_link_ptr) noexcept {
+    if (!sham_link_ptr) return;
+    prg_mem_free(sham_link_ptr->source_address);
+    prg_mem_free(sham_link_ptr->destination_address);
+    prg_mem_free(sham_link_ptr);
+}
+
+} // extern "C"
