@@ -1,7 +1,256 @@
-/* The VLAN pass over the built network (VLAN and aggregation encapsulations of inferred
- * switches, cloud collapsing). The inferred switches of this host's link inference carry no
- * VLANs yet, so the pass has nothing to change. */
+/* The VLAN pass over the built network: finds, for each inferred switch, the VLANs that the far
+ * end of each of its links carries (router interface and subinterface encapsulations, far switch
+ * ports, or in a layer-3-only import the router's VLAN interfaces) and has the switch's port and
+ * VLAN tables written from them. Linear in nodes and links: each node's own links are walked once. */
+#include "network/rtr_network_vlan.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "attrs/attrs_intf.h"
+#include "attrs/rtr_attrs.h"
+#include "ets_topo.h"
+#include "import/rtr_options.h"
 #include "network/rtr_network_build.h"
+#include "prg.h"
 #include "vos.h"
 
-extern "C" void rtr_core_network_vlan_attrs_set(void) noexcept { FIN("rtr_core_network_vlan_attrs_set ()"); }
+namespace {
+
+constexpr int32_t kLinkAssoc = 3;
+constexpr int32_t kLinkKind = 4;
+
+/* Releases a fetched table on scope exit. */
+struct table_guard {
+    EtsT_Obj_Handle h{};
+    ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
+};
+
+bool symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept {
+    char buf[128] = "";
+    if (!Ets_Obj_Attr_Symbol_Get(h, path, buf)) return false;
+    return std::strcmp(buf, symbol) == 0;
+}
+
+/* Decimal value from the start of a text (leading blanks and a sign allowed); 0 without digits. */
+int32_t text_int(const char *text) noexcept {
+    errno = 0;
+    long v = std::strtol(text, nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+bool split_transmitter(const std::string &tx, std::string *node, std::string *port) {
+    size_t dot = tx.rfind('.');
+    if (dot == std::string::npos) return false;
+    *node = tx.substr(0, dot);
+    *port = tx.substr(dot + 1);
+    return true;
+}
+
+/* Reads the VLAN identifier of an interface or subinterface row; 0 when it is "Default" or unset. */
+bool row_vlan_id(EtsT_Obj_Handle row, int32_t *id) noexcept {
+    if (symbol_is(row, "Layer 2 Mappings.VLAN Identifier", "Default")) return false;
+    return Ets_Obj_Attr_Get(row, "Layer 2 Mappings.VLAN Identifier", id) == 1;
+}
+
+/* Does a node qualify as a switch of this pass. */
+bool node_is_switch(EtsT_Obj_Handle node) noexcept {
+    if (Ets_Obj_Attr_Exists(node, "VLAN Parameters")) return true;
+    return Ets_Obj_Attr_Exists(node, "ATM Parameters") && !Ets_Obj_Attr_Exists(node, "IP Routing Parameters");
+}
+
+bool node_is_post_import(EtsT_Obj_Handle node) noexcept {
+    char data[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (!Ets_Obj_Attr_Get(node, "creation data", data)) return false;
+    return std::strcmp(data, "DCI.Post Import") == 0 || std::strcmp(data, "DCI.Inferred") == 0 ||
+           std::strstr(data, "TOVISI.Inferred") != nullptr;
+}
+
+void free_handle_list(PrgT_List *list) noexcept {
+    while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, -2));
+}
+
+void switch_process(EtsT_Obj_Handle switch_h) noexcept {
+    FIN("switch_process (switch_h)");
+    char sw_name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    Ets_Obj_Attr_Get(switch_h, "name", sw_name);
+    PrgT_List links;
+    prg_list_init(&links);
+    Ets_Topo_Assoc_List_Get(switch_h, kLinkAssoc, kLinkKind, &links);
+    RtrT_Post_Op_Vlan_Switch sw;
+    bool changed = false;
+    const bool l3_only = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
+    for (int32_t i = 0; i < prg_list_size(&links); ++i) {
+        EtsT_Obj_Handle link_h = *static_cast<EtsT_Obj_Handle *>(prg_list_access(&links, i));
+        EtsT_Obj_Handle far{};
+        Ets_Topo_Link_End_Get(link_h, 0, &far, nullptr, 0);
+        char far_name[ETSC_ATTR_TEXT_MAX + 1] = "";
+        Ets_Obj_Attr_Get(far, "name", far_name);
+        if (std::strcmp(far_name, sw_name) == 0) Ets_Topo_Link_End_Get(link_h, 1, &far, nullptr, 0);
+        if (Ets_Obj_Invalid(far)) continue;
+        RtrT_Post_Op_Vlan_Link rec;
+        rec.far_node_h = far;
+        rec.far_has_switch_ports = Ets_Obj_Attr_Exists(far, "Switch Port Configuration") == 1;
+        rec.far_is_router = Ets_Obj_Attr_Exists(far, "IP Routing Parameters") == 1;
+        const bool far_is_host = !rec.far_is_router && Ets_Obj_Attr_Exists(far, "IP Host Parameters") == 1;
+        if (!rec.far_has_switch_ports && !rec.far_is_router && !far_is_host) continue;
+        /* A link whose ends cannot be placed on rows is left out: no row that does not face it
+         * may be read or written. */
+        if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index)) continue;
+        int32_t found = 0;
+        if (l3_only) {
+            found = rtr_post_op_vlan_l3_only_proc(&rec);
+        } else {
+            found = rtr_post_op_vlan_router_encap(&rec);
+            if (found != 1) found = rtr_post_op_vlan_switch_encap(&rec);
+        }
+        if (found == 1) {
+            rec.vlans_found = true;
+            changed = true;
+        }
+        sw.links.push_back(std::move(rec));
+    }
+    if (changed && Ets_Obj_Attr_Exists(switch_h, "VLAN Parameters")) rtr_core_switch_vlan_attrs_set(switch_h, &sw);
+    free_handle_list(&links);
+}
+
+} // namespace
+
+int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
+                                      int32_t *port_num) noexcept {
+    *intf_num = -1;
+    *port_num = -1;
+    if (!switch_name || !tx_a || !tx_b) return 0;
+    std::string node_a, port_a, node_b, port_b;
+    if (!split_transmitter(tx_a, &node_a, &port_a) || !split_transmitter(tx_b, &node_b, &port_b)) return 0;
+    if (port_a == "NONE" || port_b == "NONE") return 0;
+    const bool a_is_switch = node_a == switch_name;
+    const std::string &sw_port = a_is_switch ? port_a : port_b;
+    const std::string &far_port = a_is_switch ? port_b : port_a;
+    size_t us = sw_port.rfind('_');
+    size_t fus = far_port.rfind('_');
+    if (us == std::string::npos || fus == std::string::npos) return 0;
+    *port_num = text_int(sw_port.c_str() + us + 1);
+    const int32_t last = text_int(far_port.c_str() + fus + 1);
+    size_t further = far_port.rfind('_', fus == 0 ? std::string::npos : fus - 1);
+    if (fus == 0) further = std::string::npos;
+    int32_t intf = last;
+    if (further != std::string::npos) {
+        const char *after = far_port.c_str() + further + 1;
+        if (a_is_switch || (*after >= '0' && *after <= '9')) intf = text_int(after);
+    }
+    *intf_num = intf;
+    return 1;
+}
+
+int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num,
+                                    int32_t *port_num) noexcept {
+    char tx_a[ETSC_ATTR_TEXT_MAX + 1] = "";
+    char tx_b[ETSC_ATTR_TEXT_MAX + 1] = "";
+    *intf_num = -1;
+    *port_num = -1;
+    if (!Ets_Obj_Attr_Get(link_h, "transmitter a", tx_a) || !Ets_Obj_Attr_Get(link_h, "transmitter b", tx_b)) return 0;
+    return rtr_core_link_conn_info_parse(switch_name, tx_a, tx_b, intf_num, port_num);
+}
+
+int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
+    FIN("rtr_post_op_vlan_router_encap (vlan_link_ptr)");
+    if (!link->far_is_router) return 0;
+    table_guard intf_t, aggr_t, subs_t;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].Interface Information", &intf_t.h) != 1) return 0;
+    EtsT_Obj_Handle row{};
+    Ets_Topo_Child_Get(&row, intf_t.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
+    if (Ets_Obj_Invalid(row)) return 0;
+    /* A member of an aggregate names its aggregate; a row whose aggregation parameters are
+     * "None" or name no aggregate is an interface of its own. */
+    char aggr_name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (!symbol_is(row, "Aggregation Parameters", "None") &&
+        Ets_Obj_Attr_Get(row, "Aggregation Parameters.Aggregate Interface", aggr_name) == 1 && aggr_name[0] != '\0') {
+        if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].Aggregate Interfaces", &aggr_t.h) != 1) return 0;
+        int32_t r = rtr_attrs_intf_name_match_row_num_get(aggr_t.h, aggr_name);
+        if (r < 0) return 0;
+        Ets_Topo_Child_Get(&row, aggr_t.h, ETSC_OBJTYPE_ROW, r);
+        if (Ets_Obj_Invalid(row)) return 0;
+    }
+    if (symbol_is(row, "Status", "Shutdown")) return 0;
+    int32_t result = 0;
+    int32_t id = 0;
+    if (row_vlan_id(row, &id)) {
+        link->vlan_ids.push_back(id);
+        result = 1;
+    }
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs_t.h) == 1) {
+        const int32_t n = Ets_Topo_Child_Count_Get(subs_t.h, ETSC_OBJTYPE_ROW);
+        for (int32_t i = 0; i < n; ++i) {
+            EtsT_Obj_Handle sub{};
+            Ets_Topo_Child_Get(&sub, subs_t.h, ETSC_OBJTYPE_ROW, i);
+            if (Ets_Obj_Invalid(sub) || symbol_is(sub, "Status", "Shutdown")) continue;
+            if (!row_vlan_id(sub, &id)) continue;
+            int32_t native = 0;
+            if (Ets_Obj_Attr_Get(sub, "Layer 2 Mappings.Native VLAN", &native) != 1) native = 0;
+            if (native != 0) {
+                link->native_vlan = id;
+                link->vlan_ids.insert(link->vlan_ids.begin(), id);
+            } else {
+                link->vlan_ids.push_back(id);
+            }
+            result = 1;
+        }
+    }
+    return result;
+}
+
+int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
+    FIN("rtr_post_op_vlan_switch_encap (vlan_link_ptr)");
+    if (!link->far_has_switch_ports) return 0;
+    table_guard ports_t, vlan_t, sup_t;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "Switch Port Configuration", &ports_t.h) != 1) return 0;
+    EtsT_Obj_Handle row{};
+    Ets_Topo_Child_Get(&row, ports_t.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
+    if (Ets_Obj_Invalid(row) || symbol_is(row, "Status", "Disabled")) return 0;
+    if (Ets_Obj_Attr_Get(row, "VLAN Parameters", &vlan_t.h) != 1) return 0;
+    if (Ets_Obj_Attr_Get(vlan_t.h, "Supported VLANs", &sup_t.h) != 1) return 0;
+    const int32_t n = Ets_Topo_Child_Count_Get(sup_t.h, ETSC_OBJTYPE_ROW);
+    if (n <= 0) return 0;
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle v{};
+        Ets_Topo_Child_Get(&v, sup_t.h, ETSC_OBJTYPE_ROW, i);
+        if (Ets_Obj_Invalid(v) || symbol_is(v, "Identifier (VID)", "Default")) continue;
+        int32_t id = 0;
+        if (Ets_Obj_Attr_Get(v, "Identifier (VID)", &id) == 1 && id >= 1 && id <= 4095) link->vlan_ids.push_back(id);
+    }
+    return 1;
+}
+
+int32_t rtr_post_op_vlan_l3_only_proc(RtrT_Post_Op_Vlan_Link *link) noexcept {
+    FIN("rtr_post_op_vlan_l3_only_proc (vlan_link_ptr)");
+    if (!link->far_is_router) return 0;
+    table_guard vlan_t;
+    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].VLAN Interfaces", &vlan_t.h) != 1) return 0;
+    const int32_t n = Ets_Topo_Child_Count_Get(vlan_t.h, ETSC_OBJTYPE_ROW);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle row{};
+        Ets_Topo_Child_Get(&row, vlan_t.h, ETSC_OBJTYPE_ROW, i);
+        if (Ets_Obj_Invalid(row) || symbol_is(row, "Status", "Shutdown")) continue;
+        int32_t id = 0;
+        if (Ets_Obj_Attr_Get(row, "VLAN Identifier", &id) == 1) link->vlan_ids.push_back(id);
+    }
+    return n > 0 ? 1 : 0;
+}
+
+extern "C" void rtr_core_network_vlan_attrs_set(void) noexcept {
+    FIN("rtr_core_network_vlan_attrs_set ()");
+    EtsT_Obj_Handle model{};
+    Ets_Model_Current_Get(&model, 0);
+    const int32_t n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
+    for (int32_t i = 0; i < n; ++i) {
+        EtsT_Obj_Handle node{};
+        Ets_Topo_Object_Get(&node, model, ETSC_OBJTYPE_NODE, i);
+        if (Ets_Obj_Invalid(node) || !node_is_post_import(node)) continue;
+        if (node_is_switch(node)) switch_process(node);
+    }
+}

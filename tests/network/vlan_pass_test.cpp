@@ -1,0 +1,198 @@
+/* The VLAN pass: link row indexes from transmitter texts, VLANs found at the far end of an
+ * inferred switch's links, and the switch's port and VLAN tables written from them. */
+#include <string>
+
+#include "network/rtr_network_build.h"
+#include "network/rtr_network_vlan.h"
+#include "network_fixture.h"
+
+namespace network_test {
+namespace {
+
+const char *kVlanTable = R"J({"type": "compound", "rows": 0, "open": true, "columns": {
+  "Identifier (VID)": "integer", "Name": "text", "Tagging": "text"}})J";
+
+std::string switch_model_json() {
+    return std::string(R"({"name": "vlan_switch", "machine_type": "switch", "attributes": {
+      "creation source": "text", "creation data": "text",
+      "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+        "Scheme": "text", "Supported VLANs": )") + kVlanTable + R"J(}},
+      "Switch Port Configuration": {"type": "compound", "rows": 4, "open": true, "columns": {
+        "Status": "text",
+        "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+          "Port Type": "text", "Port VLAN Identifier (PVID)": "text", "Supported VLANs": )J" + kVlanTable + R"J(}}}}}})J";
+}
+
+class VlanPassTest : public NetworkTest {
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        char err[512] = "";
+        ASSERT_EQ(Ets_Node_Model_Register("vlan_switch", switch_model_json().c_str(), err, sizeof err), 1) << err;
+        std::string router = router_model_json("vlan_router");
+        const std::string key = "\"Subinterface Information\": ";
+        const size_t at = router.find(key);
+        ASSERT_NE(at, std::string::npos);
+        router.insert(at, "\"Aggregation Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true}, ");
+        ASSERT_EQ(Ets_Node_Model_Register("vlan_router", router.c_str(), err, sizeof err), 1) << err;
+    }
+    EtsT_Obj_Handle node(const char *name, const char *model, const char *creation) {
+        EtsT_Obj_Handle n{};
+        Ets_Topo_Node_Create(&n, top_, name, model);
+        Ets_Obj_Attr_Set(n, "creation data", creation);
+        return n;
+    }
+    void link(EtsT_Obj_Handle a, const char *tx_a, EtsT_Obj_Handle b, const char *tx_b) {
+        EtsT_Obj_Handle l{};
+        Ets_Topo_Link_Create(&l, a, nullptr, b, nullptr, nullptr, 1);
+        Ets_Obj_Attr_Set(l, "transmitter a", tx_a);
+        Ets_Obj_Attr_Set(l, "transmitter b", tx_b);
+    }
+    /* Router interface row 0 with subinterfaces: VLAN 10 (native) and VLAN 20. */
+    void router_subifs(EtsT_Obj_Handle r, bool native) {
+        Ets_Obj_Attr_Set(r, "IP Routing Parameters [0].Interface Information.count", 1);
+        const std::string base = "IP Routing Parameters [0].Interface Information [0].Subinterface Information";
+        Ets_Obj_Attr_Set(r, (base + ".count").c_str(), 2);
+        Ets_Obj_Attr_Set(r, (base + " [0].Layer 2 Mappings.VLAN Identifier").c_str(), 20);
+        Ets_Obj_Attr_Set(r, (base + " [1].Layer 2 Mappings.VLAN Identifier").c_str(), 10);
+        Ets_Obj_Attr_Set(r, (base + " [1].Layer 2 Mappings.Native VLAN").c_str(), native ? 1 : 0);
+    }
+    std::string text(EtsT_Obj_Handle h, const std::string &path) {
+        char buf[256] = "";
+        Ets_Obj_Attr_Get(h, path.c_str(), buf);
+        return buf;
+    }
+};
+
+TEST(VlanConnInfo, RowIndexesFromTransmitters) {
+    struct Case {
+        const char *tx_a, *tx_b;
+        int32_t ok, intf, port;
+    } cases[] = {
+        {"SW.pt_3", "R1.pt_2_1", 1, 2, 3},   // far end b, further "_"
+        {"R1.pt_2_1", "SW.pt_3", 1, 2, 3},   // far end a, digit after further "_"
+        {"SW.pt_1", "R1.if_5", 1, 5, 1},     // single underscore
+        {"R1.if_5", "SW.pt_1", 1, 5, 1},
+        {"SW.pt_1", "R1.NONE", 0, -1, -1},   // no index derived
+        {"SW.pt_1", "R1", 0, -1, -1},        // not "<node>.<port>"
+        {"SW.pt_1", "R1.eth", 0, -1, -1},    // port text without a number
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.tx_a) + " / " + c.tx_b);
+        int32_t intf = 7, port = 7;
+        EXPECT_EQ(rtr_core_link_conn_info_parse("SW", c.tx_a, c.tx_b, &intf, &port), c.ok);
+        EXPECT_EQ(intf, c.intf);
+        EXPECT_EQ(port, c.port);
+    }
+}
+
+TEST_F(VlanPassTest, RouterSubinterfacesGiveTaggedAndNativeRows) {
+    for (bool native : {true, false}) {
+        SCOPED_TRACE(native ? "native 10" : "no native");
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Inferred");
+        EtsT_Obj_Handle r = node("R1", "router", "");
+        router_subifs(r, native);
+        link(sw, "SW.pt_2", r, "R1.pt_0_0");
+        const int64_t copies = Ets_Obj_Live_Copies_Count();
+        rtr_core_network_vlan_attrs_set();
+        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), copies);
+        const std::string port = "Switch Port Configuration [2].VLAN Parameters";
+        int32_t count = 0;
+        Ets_Obj_Attr_Get(sw, (port + ".Supported VLANs.count").c_str(), &count);
+        ASSERT_EQ(count, 3);
+        const int32_t ids[] = {1, 10, 20};
+        for (int32_t i = 0; i < 3; ++i) {
+            const std::string row = port + ".Supported VLANs [" + std::to_string(i) + "]";
+            int32_t id = 0;
+            Ets_Obj_Attr_Get(sw, (row + ".Identifier (VID)").c_str(), &id);
+            EXPECT_EQ(id, ids[i]);
+            EXPECT_EQ(text(sw, row + ".Name"), "VLAN " + std::to_string(ids[i]));
+            EXPECT_EQ(text(sw, row + ".Tagging"), native && i == 1 ? "Send Untagged" : "Send Tagged");
+        }
+        EXPECT_EQ(text(sw, port + ".Port Type"), native ? "Hybrid" : "Trunk");
+        EXPECT_EQ(text(sw, port + ".Port VLAN Identifier (PVID)"), "Not Configured");
+        EXPECT_EQ(text(sw, "VLAN Parameters.Scheme"), "Port-Based VLAN");
+        Ets_Obj_Attr_Get(sw, "VLAN Parameters.Supported VLANs.count", &count);
+        EXPECT_EQ(count, 3);
+        // Other port rows are untouched.
+        EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "");
+    }
+}
+
+TEST_F(VlanPassTest, SwitchesFromConfigFilesAndHostOnlySwitchesStayAsTheyWere) {
+    EtsT_Obj_Handle own = node("SW", "vlan_switch", "");
+    EtsT_Obj_Handle r = node("R1", "router", "");
+    router_subifs(r, true);
+    link(own, "SW.pt_1", r, "R1.pt_0_0");
+    rtr_core_network_vlan_attrs_set();
+    EXPECT_EQ(text(own, "VLAN Parameters.Scheme"), "");
+    EXPECT_EQ(text(own, "Switch Port Configuration [1].VLAN Parameters.Port Type"), "");
+}
+
+TEST_F(VlanPassTest, FarSwitchPortVlansAreFilteredAndMerged) {
+    EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Post Import");
+    EtsT_Obj_Handle far = node("SW2", "vlan_switch", "");
+    const std::string sup = "Switch Port Configuration [3].VLAN Parameters.Supported VLANs";
+    Ets_Obj_Attr_Set(far, (sup + ".count").c_str(), 3);
+    const int32_t ids[] = {0, 5, 4095};
+    for (int32_t i = 0; i < 3; ++i)
+        Ets_Obj_Attr_Set(far, (sup + " [" + std::to_string(i) + "].Identifier (VID)").c_str(), ids[i]);
+    link(sw, "SW.pt_0", far, "SW2.pt_3");
+    rtr_core_network_vlan_attrs_set();
+    int32_t count = 0, id = 0;
+    Ets_Obj_Attr_Get(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs.count", &count);
+    EXPECT_EQ(count, 2);
+    Ets_Obj_Attr_Get(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs [1].Identifier (VID)", &id);
+    EXPECT_EQ(id, 4095);
+    EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Supported VLANs [0].Tagging"), "Send Untagged");
+    EXPECT_EQ(text(sw, "Switch Port Configuration [0].VLAN Parameters.Port Type"), "Trunk");
+}
+
+TEST_F(VlanPassTest, AggregateMemberAndLayer3OnlyImports) {
+    struct Case {
+        const char *name;
+        bool l3_only, incremental;
+        int32_t expected_count;  // rows of the port's supported VLANs (VLAN 1 included)
+    } cases[] = {
+        {"aggregate VLANs", false, false, 2},    // 1 and 30
+        {"layer 3 only", true, false, 3},        // 1, 40, 50 (60 shut down)
+        {"incremental ignores layer 3 only", true, true, 2},
+    };
+    const VosT_Boolean saved_l3 = RtrE_L3_Only_Import, saved_inc = RtrE_Incremental_Import;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        RtrE_L3_Only_Import = c.l3_only;
+        RtrE_Incremental_Import = c.incremental;
+        EtsT_Obj_Handle sw = node("SW", "vlan_switch", "TOVISI.Inferred");
+        EtsT_Obj_Handle r = node("R1", "vlan_router", "");
+        const std::string ip = "IP Routing Parameters [0].";
+        Ets_Obj_Attr_Set(r, (ip + "Interface Information.count").c_str(), 1);
+        Ets_Obj_Attr_Set(r, (ip + "Interface Information [0].Layer 2 Mappings.VLAN Identifier").c_str(), 99);
+        Ets_Obj_Attr_Set(r, (ip + "Interface Information [0].Aggregation Parameters.Aggregate Interface").c_str(), "Po1");
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces.count").c_str(), 1);
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Name").c_str(), "Po1");
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Layer 2 Mappings.VLAN Identifier").c_str(), 30);
+        Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces.count").c_str(), 3);
+        const int32_t vids[] = {40, 50, 60};
+        for (int32_t i = 0; i < 3; ++i)
+            Ets_Obj_Attr_Set(r, (ip + "VLAN Interfaces [" + std::to_string(i) + "].VLAN Identifier").c_str(), vids[i]);
+        Ets_Obj_Attr_Symbol_Set(r, (ip + "VLAN Interfaces [2].Status").c_str(), "Shutdown");
+        link(sw, "SW.pt_0", r, "R1.pt_0_0");
+        rtr_core_network_vlan_attrs_set();
+        int32_t count = 0, last = 0;
+        const std::string sup = "Switch Port Configuration [0].VLAN Parameters.Supported VLANs";
+        Ets_Obj_Attr_Get(sw, (sup + ".count").c_str(), &count);
+        EXPECT_EQ(count, c.expected_count);
+        Ets_Obj_Attr_Get(sw, (sup + " [" + std::to_string(count - 1) + "].Identifier (VID)").c_str(), &last);
+        EXPECT_EQ(last, c.l3_only && !c.incremental ? 50 : 30);
+    }
+    RtrE_L3_Only_Import = saved_l3;
+    RtrE_Incremental_Import = saved_inc;
+}
+
+} // namespace
+} // namespace network_test
