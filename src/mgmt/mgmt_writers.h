@@ -9,6 +9,7 @@
 
 #include "core/rtr_export.h"
 #include "ets_obj.h"
+#include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_mgmt_min.h"
 
 /* Into the first row of "RADIUS Parameters", "TACACS+ Parameters", "Kerberos Parameters",
@@ -17,6 +18,22 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle ra
 void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept;
 void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle kerberos_row_h) noexcept;
 void rtr_attrs_config_aaa(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_row_h) noexcept;
+/* The parts of the AAA row: one session entry into its functionality's sub-table of "Session
+ * Information"; an entry's method lists as rows of that sub-table; one method-list row; one
+ * "Methods" row; and the "Method List Configuration", "Preauthentication", "DNIS-Server Group
+ * Mapping" and "Interface Information" compounds. */
+void rtr_attrs_config_edm_aaa_session_information(RtrT_Edm_AAA_Session_Information *session_ptr,
+                                                  EtsT_Obj_Handle session_info_h) noexcept;
+void rtr_attrs_config_edm_aaa_session_method_list_information(RtrT_Edm_AAA_Session_Information *session_ptr,
+                                                              EtsT_Obj_Handle table_h) noexcept;
+void rtr_attrs_config_edm_aaa_session_method_lists(RtrT_Edm_AAA_Session_Method_Lists *method_list_ptr, EtsT_Obj_Handle row_h,
+                                                   int32_t functionality) noexcept;
+void rtr_attrs_config_edm_aaa_session_methods(RtrT_Edm_AAA_Session_Methods *method_ptr, EtsT_Obj_Handle row_h,
+                                              int32_t functionality) noexcept;
+void rtr_attrs_config_aaa_method_lists(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle config_h) noexcept;
+void rtr_attrs_config_aaa_preauth_info(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle preauth_h) noexcept;
+void rtr_attrs_config_aaa_dnis_serv_map_comp(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle dnis_h) noexcept;
+void rtr_attrs_config_aaa_interface_info(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle intf_h) noexcept;
 /* The sub-tables of the server rows: one row per list entry ("count" set first); a NULL or
  * empty list leaves the table alone. */
 void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *radius_ptr, EtsT_Obj_Handle host_table_h) noexcept;

@@ -1,9 +1,13 @@
 // The management record set and its security and system-management halves: creation, release
-// and the device-type slot rule. Member records of families not built yet are released whole.
+// and the device-type slot rule.
 #include "mgmt/rtr_mgmt_min.h"
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "mgmt/rtr_aaa.h"
+#include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_kerberos.h"
+#include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_snmp.h"
@@ -16,11 +20,6 @@ RTR_POOL(RtrT_Edm_Sys_Mgt, 16);
 RTR_POOL(RtrT_Edm_Security, 16);
 
 namespace {
-
-/* A list of blocks released whole (element records of families not built yet). */
-void rtr_mgmt_block_list_destroy(PrgT_List *list) noexcept {
-    if (list) prg_list_destroy(list, 1);
-}
 
 /* The slot of `common` that the device type selects: 1 the router part, 2 and 4 the switch
  * part; NULL for a NULL set or another type. */
@@ -92,16 +91,16 @@ void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept {
     Rtr_Radius_Configuration_Destroy(security->radius);
     Rtr_TACACS_Configuration_Destroy(security->tacacs);
     Rtr_Kerberos_Configuration_Destroy(security->kerberos);
-    prg_mem_free(security->aaa_gen_info);
-    prg_mem_free(security->aaa_pre_auth);
-    prg_mem_free(security->aaa_dnis_server_mapping);
-    rtr_mgmt_block_list_destroy(security->aaa_method_lists);
-    rtr_mgmt_block_list_destroy(security->line_table);
-    rtr_mgmt_block_list_destroy(security->aaa_interface_table);
+    Rtr_AAA_Gen_Information_Destroy(security->aaa_gen_info);
+    Rtr_AAA_Pre_Auth_Destroy(security->aaa_pre_auth);
+    Rtr_AAA_DNIS_Server_Mapping_Destroy(security->aaa_dnis_server_mapping);
+    Rtr_AAA_Method_List_All_Destroy(security->aaa_method_lists);
+    Rtr_Line_Table_All_Destroy(security->line_table);
+    rtr_list_destroy_with<RtrT_Edm_AAA_Interface_Table_Entry>(security->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Destroy);
     Rtr_UAC_Username_Database_All_Destroy(security->uac_username_database);
     Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(security->uac_enable_password_secret);
-    prg_mem_free(security->aaa_session_config);
-    rtr_mgmt_block_list_destroy(security->aaa_session_information);
+    Rtr_Edm_AAA_Session_Config_Destroy(security->aaa_session_config);
+    Rtr_Edm_AAA_Session_Information_Destroy(security->aaa_session_information);
     prg_mem_free(security->switch_login_password);
     prg_mem_free(security);
 }

@@ -1,0 +1,260 @@
+/* The AAA writer on nodes of the shipped "router" model, through the management entry of the
+ * attribute pass. */
+#include <string>
+
+#include "attrs/rtr_attrs.h"
+#include "attrs_fixture.h"
+#include "core/rtr_device.h"
+#include "mgmt/rtr_aaa_methods.h"
+
+namespace attrs_test {
+namespace {
+
+class MgmtAaaWriterTest : public AttrsTest {
+protected:
+    void SetUp() override {
+        AttrsTest::SetUp();
+        pools_before_ = prg_mem_pools_live_total();
+    }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) Rtr_Device_Destroy(d, 1);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
+        AttrsTest::TearDown();
+    }
+    RtrT_Edm_Common *device() {
+        RtrT_Device *dev = Rtr_Device_Create();
+        devices_.push_back(dev);
+        dev->device_type = 1;
+        dev->vendor = 7;
+        Rtr_Device_Common_Set(dev, Rtr_Edm_Common_Create());
+        return dev->edm_common_ptr;
+    }
+    EtsT_Obj_Handle write() {
+        EtsT_Obj_Handle n;
+        Ets_Topo_Node_Create(&n, top_, ("R" + std::to_string(devices_.size())).c_str(), "router");
+        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
+        Rtr_Attrs_From_EDM_Common_Set(devices_.back(), nullptr, n, 1);
+        return n;
+    }
+    static void push(PrgT_List **list, void *e) {
+        if (!*list) *list = prg_list_create();
+        prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
+    }
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_before_ = 0;
+};
+
+const std::string aaa = "AAA Parameters.";
+
+TEST_F(MgmtAaaWriterTest, SessionInformationWithoutGeneralInformation) {
+    RtrT_Edm_Common *c = device();
+    Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "login", "group radius", 1, RTRC_AAA_SESSION_ALL, 0);
+    Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "login", "local", 0, RTRC_AAA_SESSION_ALL, 0);
+    Rtr_Edm_AAA_Set_Auth_Methods(c, 1, RTRC_AAA_AUTHENTICATION, "enable", "line", 1, static_cast<RtrT_Edm_AAA_Session_Types>(7), 0);
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_ACCOUNTING, "exec", "group a", "group b", 1, RTRC_AAA_SESSION_TELNET, "start-stop");
+    Rtr_Edm_AAA_Set_Author_Acct_Methods(c, 1, RTRC_AAA_AUTHORIZATION, "commands", "group t", "none", 0, RTRC_AAA_SESSION_CONSOLE, nullptr);
+    Rtr_Edm_aaa_method_list_create_add(c, 1)->functionality = RTRC_AAA_AUTHENTICATION; /* not written without general info */
+    Rtr_Edm_aaa_pre_auth_get(c, 1)->status = 1;
+    const EtsT_Obj_Handle n = write();
+
+    EXPECT_EQ(text(n, aaa + "Status"), "Enabled");
+    const std::string auth = aaa + "Session Information.Authentication Information";
+    ASSERT_EQ(count(n, auth), 2);
+    EXPECT_EQ(text(n, auth + " [0].Type"), "login");
+    EXPECT_EQ(text(n, auth + " [0].Session"), "All");
+    ASSERT_EQ(count(n, auth + " [0].Methods"), 2);
+    EXPECT_EQ(text(n, auth + " [0].Methods [0].Name"), "group radius");
+    EXPECT_EQ(text(n, auth + " [0].Methods [0].Status"), "Enabled");
+    EXPECT_EQ(text(n, auth + " [0].Methods [1].Status"), "Disabled");
+    EXPECT_EQ(text(n, auth + " [0].Status"), "<unreadable>");
+    EXPECT_EQ(text(n, auth + " [1].Session"), "<unreadable>"); /* session type 7 */
+
+    const std::string acct = aaa + "Session Information.Accounting Information";
+    ASSERT_EQ(count(n, acct), 1);
+    EXPECT_EQ(text(n, acct + " [0].Status"), "Enabled");
+    EXPECT_EQ(text(n, acct + " [0].Accounting Notice"), "start-stop");
+    EXPECT_EQ(text(n, acct + " [0].Method"), "group a");
+    EXPECT_EQ(text(n, acct + " [0].Session"), "<unreadable>");
+    EXPECT_EQ(count(n, acct + " [0].Methods"), 0);
+
+    const std::string author = aaa + "Session Information.Authorization Information";
+    ASSERT_EQ(count(n, author), 1);
+    EXPECT_EQ(text(n, author + " [0].Session"), "Console");
+    EXPECT_EQ(text(n, author + " [0].Status"), "Disabled");
+    ASSERT_EQ(count(n, author + " [0].Methods"), 2);
+    EXPECT_EQ(text(n, author + " [0].Methods [1].Name"), "none");
+    EXPECT_EQ(text(n, author + " [0].Methods [1].Status"), "<unreadable>");
+
+    EXPECT_EQ(count(n, aaa + "Method List Configuration.Authentication Method Lists"), 0);
+    EXPECT_EQ(text(n, aaa + "Preauthentication.Status"), "<unreadable>");
+}
+
+TEST_F(MgmtAaaWriterTest, UntouchedGeneralInformationWritesOnlyStatus) {
+    Rtr_Edm_aaa_gen_info_get(device(), 1);
+    const EtsT_Obj_Handle n = write();
+    EXPECT_EQ(text(n, aaa + "Status"), "Enabled");
+    EXPECT_EQ(text(n, aaa + "Authentication.Banner"), "<unreadable>");
+    EXPECT_EQ(text(n, aaa + "Accounting.Delay-Start"), "<unreadable>");
+    EXPECT_EQ(count(n, aaa + "Groups.Task Group"), 0);
+    EXPECT_EQ(count(n, aaa + "Interface Information"), 0);
+
+    /* Status other than 1: nothing. */
+    Rtr_Edm_aaa_gen_info_get(device(), 1)->status = 2;
+    EXPECT_EQ(text(write(), aaa + "Status"), "<unreadable>");
+}
+
+TEST_F(MgmtAaaWriterTest, GeneralInformationAndGroups) {
+    RtrT_Edm_Common *c = device();
+    RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(c, 1);
+    g->banner = prg_string_copy(std::string(511, 'b').c_str());
+    g->fail_message = prg_string_copy(std::string(512, 'f').c_str());
+    g->default_task_group = prg_string_copy("ops");
+    g->delay_start = 1;
+    g->nested_accounting = 2; /* only 1 counts */
+    g->suppress_null_username = 1;
+    g->new_info_update = 1;
+    g->update_interval = 30;
+    RtrT_Edm_AAA_Task_Group *tg = Rtr_Edm_AAA_Task_Group_Create();
+    tg->name = prg_string_copy("netops");
+    auto *inh = static_cast<RtrT_Edm_AAA_Task_Group_Inherit *>(prg_mem_alloc(sizeof(RtrT_Edm_AAA_Task_Group_Inherit)));
+    *inh = {prg_string_copy("base"), -1, 0, -1, -1, 1, -1, -1};
+    push(&tg->inherit_list, inh);
+    RtrT_Edm_AAA_Task_Config *t1 = Rtr_Edm_AAA_Task_Config_Create();
+    t1->task_id = prg_string_copy("bgp");
+    RtrT_Edm_AAA_Task_Config *t2 = Rtr_Edm_AAA_Task_Config_Create();
+    t2->task_id = prg_string_copy("ospf");
+    t2->task_type = 2;
+    push(&tg->task_config_list, t1);
+    push(&tg->task_config_list, t2);
+    push(&g->task_group_list, tg);
+    g->user_group_list = prg_list_create(); /* existing but empty */
+    RtrT_Edm_AAA_User_Group *ug = Rtr_Edm_AAA_User_Group_Create();
+    ug->name = prg_string_copy("admins");
+    push(&ug->inherit_list, prg_string_copy("root-system"));
+    push(&g->user_group_list, ug);
+    const EtsT_Obj_Handle n = write();
+
+    EXPECT_EQ(text(n, aaa + "Authentication.Banner"), std::string(511, 'b'));
+    EXPECT_EQ(text(n, aaa + "Authentication.Fail Message"), "<unreadable>");
+    EXPECT_EQ(text(n, aaa + "Authentication.Default Task Group"), "ops");
+    EXPECT_EQ(text(n, aaa + "Accounting.Delay-Start"), "Enabled");
+    EXPECT_EQ(text(n, aaa + "Accounting.Nested Accounting"), "<unreadable>");
+    EXPECT_EQ(text(n, aaa + "Accounting.Suppress Null Username"), "Enabled");
+    EXPECT_EQ(text(n, aaa + "Accounting.Update Information.New Information Update"), "Enabled");
+    EXPECT_EQ(text(n, aaa + "Accounting.Update Information.Interval"), "30");
+    const std::string tgp = aaa + "Groups.Task Group";
+    ASSERT_EQ(count(n, tgp), 1);
+    EXPECT_EQ(text(n, tgp + " [0].Task Group Name"), "netops");
+    ASSERT_EQ(count(n, tgp + " [0].Inherit Task Group"), 1);
+    EXPECT_EQ(text(n, tgp + " [0].Inherit Task Group [0].Task Group Name"), "base");
+    EXPECT_EQ(text(n, tgp + " [0].Inherit Task Group [0].Operator"), "Do Not Inherit");
+    EXPECT_EQ(text(n, tgp + " [0].Inherit Task Group [0].Root LR"), "Inherit");
+    EXPECT_EQ(text(n, tgp + " [0].Inherit Task Group [0].Net Admin"), "<unreadable>");
+    ASSERT_EQ(count(n, tgp + " [0].Task Configuration"), 2);
+    EXPECT_EQ(text(n, tgp + " [0].Task Configuration [0].Task ID"), "bgp");
+    EXPECT_EQ(text(n, tgp + " [0].Task Configuration [0].Task Type"), "<unreadable>");
+    EXPECT_EQ(text(n, tgp + " [0].Task Configuration [1].Task Type"), "Execute");
+    ASSERT_EQ(count(n, aaa + "Groups.User Group"), 1);
+    EXPECT_EQ(text(n, aaa + "Groups.User Group [0].User Group Name"), "admins");
+    EXPECT_EQ(text(n, aaa + "Groups.User Group [0].Inherit User Group [0].User Group Name"), "root-system");
+}
+
+TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
+    RtrT_Edm_Common *c = device();
+    Rtr_Edm_aaa_gen_info_get(c, 1)->status = 0;
+    struct {
+        RtrT_Edm_AAA_Functionality f;
+        const char *name;
+    } lists[] = {{RTRC_AAA_ACCOUNTING, "acct1"}, {RTRC_AAA_AUTHENTICATION, "auth2"}, {RTRC_AAA_ACCOUNTING, "acct3"}};
+    for (const auto &l : lists) {
+        RtrT_Edm_AAA_Method_List_Configuration *m = Rtr_Edm_aaa_method_list_create_add(c, 1);
+        m->functionality = l.f;
+        prg_mem_free(m->name);
+        m->name = prg_string_copy(l.name);
+        m->type = prg_string_copy("exec");
+        m->accounting_notice = 3;
+        m->broadcast = 1;
+        push(&m->methods, prg_string_copy("group x"));
+    }
+    Rtr_Edm_aaa_method_list_create_add(c, 1)->functionality = static_cast<RtrT_Edm_AAA_Functionality>(9); /* no row */
+
+    RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(c, 1);
+    pa->status = 1;
+    pa->call_guard_accept = 1; /* no timeout: neither is written */
+    pa->server_group = prg_string_copy("pre");
+    push(&pa->bypass_dnis_list, prg_string_copy("dg1"));
+    RtrT_Edm_AAA_Pre_Auth_Group_Config *pe = Rtr_Edm_aaa_pre_auth_group_create_add(c, 1);
+    *pe = {2, 2, 1, prg_string_copy("pw"), 4};
+
+    RtrT_Edm_AAA_DNIS_Server_Mapping *map = Rtr_Edm_aaa_dnis_server_map_info_get(c, 1);
+    map->status = 1;
+    RtrT_Edm_AAA_DNIS_Server_Map_Parameters *me = Rtr_Edm_aaa_dnis_serv_map_params_create_add(c, 1);
+    me->dnis_number = prg_string_copy("5551234");
+    me->functionality = RTRC_AAA_ACCOUNTING;
+    me->server_group = prg_string_copy("acct-servers");
+    me->broadcast = 1;
+    me->accounting_notice = 2;
+
+    Rtr_Edm_aaa_intf_table_entry_create_add(c, 1)->name = prg_string_copy("Serial0");
+    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *ic = Rtr_Edm_method_for_intf_config_get(c, 1);
+    ic->functionality = RTRC_AAA_AUTHORIZATION;
+    ic->call_in = 1;
+    push(&ic->protocol_list, prg_string_copy("ppp"));
+    const EtsT_Obj_Handle n = write();
+
+    EXPECT_EQ(text(n, aaa + "Status"), "<unreadable>");
+    const std::string mlc = aaa + "Method List Configuration.";
+    ASSERT_EQ(count(n, mlc + "Authentication Method Lists"), 1);
+    EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Name"), "auth2");
+    EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Accounting Notice"), "<unreadable>");
+    ASSERT_EQ(count(n, mlc + "Accounting Method Lists"), 2);
+    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [0].Name"), "acct1");
+    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Name"), "acct3");
+    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Accounting Notice"), "Stop-Failure");
+    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Broadcast"), "Enabled");
+    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Methods [0].Name"), "group x");
+    EXPECT_EQ(count(n, mlc + "Authorization Method Lists"), 0);
+
+    const std::string pre = aaa + "Preauthentication.";
+    EXPECT_EQ(text(n, pre + "Status"), "Enabled");
+    EXPECT_EQ(text(n, pre + "Server Group"), "pre");
+    EXPECT_EQ(text(n, pre + "Call Guard Timer.Timeout"), "<unreadable>");
+    EXPECT_EQ(text(n, pre + "Call Guard Timer.Action"), "<unreadable>");
+    EXPECT_EQ(text(n, pre + "By-Pass Preauth [0].DNIS Group Name"), "dg1");
+    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Method"), "CLID");
+    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Condition"), "Required");
+    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Accept-Stop"), "Enabled");
+    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Call-Type"), "v.120");
+
+    const std::string dn = aaa + "DNIS-Server Group Mapping.";
+    EXPECT_EQ(text(n, dn + "Status"), "Enabled");
+    ASSERT_EQ(count(n, dn + "Mapping Information"), 1);
+    EXPECT_EQ(text(n, dn + "Mapping Information [0].DNIS Number"), "5551234");
+    EXPECT_EQ(text(n, dn + "Mapping Information [0].Functionality"), "Accounting");
+    EXPECT_EQ(text(n, dn + "Mapping Information [0].Type"), "<unreadable>");
+    EXPECT_EQ(text(n, dn + "Mapping Information [0].Accounting Information.Broadcast"), "Enabled");
+    EXPECT_EQ(text(n, dn + "Mapping Information [0].Accounting Information.Accounting Notices"), "Start-Stop");
+
+    const std::string in = aaa + "Interface Information";
+    ASSERT_EQ(count(n, in), 1);
+    EXPECT_EQ(text(n, in + " [0].Name"), "Serial0");
+    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Name"), "Default");
+    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Functionality"), "Authorization");
+    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Call-In Value"), "Enabled");
+    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Protocols [0].List"), "ppp");
+}
+
+TEST_F(MgmtAaaWriterTest, CallGuardTimerWithTimeout) {
+    RtrT_Edm_Common *c = device();
+    Rtr_Edm_aaa_gen_info_get(c, 1);
+    RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(c, 1);
+    pa->call_guard_timeout = 20;
+    pa->call_guard_accept = 1;
+    const EtsT_Obj_Handle n = write();
+    EXPECT_EQ(text(n, aaa + "Preauthentication.Call Guard Timer.Timeout"), "20");
+    EXPECT_EQ(text(n, aaa + "Preauthentication.Call Guard Timer.Action"), "Accept");
+    EXPECT_EQ(text(n, aaa + "Preauthentication.Status"), "<unreadable>");
+}
+
+} // namespace
+} // namespace attrs_test
