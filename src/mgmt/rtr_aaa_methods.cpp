@@ -34,9 +34,8 @@ Session *rtr_aaa_session_create_add(RtrT_Edm_Common *common, int32_t device_type
 
 Session *rtr_aaa_session_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    if (!sec) return nullptr;
-    Session *s = rtr_mgmt_tail<Session>(sec->aaa_session_information);
-    return s ? s : rtr_aaa_session_create_add(common, device_type);
+    return sec ? rtr_mgmt_current_or_append<Session>(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create)
+               : nullptr;
 }
 
 MethodList *rtr_aaa_method_list_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {

@@ -25,9 +25,7 @@ Entry *rtr_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcep
 
 Entry *rtr_line_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    if (!sec) return nullptr;
-    Entry *e = rtr_mgmt_tail<Entry>(sec->line_table);
-    return e ? e : rtr_line_create_add(common, device_type);
+    return sec ? rtr_mgmt_current_or_append<Entry>(&sec->line_table, Rtr_Line_Table_Entry_Create) : nullptr;
 }
 
 LineMethod *rtr_line_method_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {

@@ -35,17 +35,32 @@ void rtr_mgmt_tail_destroy(PrgT_List *list, DestroyFn destroy) noexcept {
 }
 
 /* The first entry from the head (empty slots skipped) for which `match` holds, moved to the
- * tail; the others keep their order. NULL for a NULL list or no match. */
+ * tail when `move_to_tail` is set (the others keep their order). NULL for a NULL list or no
+ * match. */
 template <typename T, typename MatchFn>
-T *rtr_mgmt_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
+T *rtr_mgmt_find(PrgT_List *list, MatchFn match, bool move_to_tail = false) noexcept {
     const int32_t n = list ? prg_list_size(list) : 0;
     for (int32_t i = 0; i < n; ++i) {
         T *e = static_cast<T *>(prg_list_access(list, i));
         if (!e || !match(e)) continue;
-        if (i != n - 1) prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
+        if (move_to_tail && i != n - 1) prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
         return e;
     }
     return nullptr;
+}
+
+/* rtr_mgmt_find moving the hit to the tail, so that it becomes the current entry. */
+template <typename T, typename MatchFn>
+T *rtr_mgmt_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
+    return rtr_mgmt_find<T>(list, match, true);
+}
+
+/* The current (last) entry of *list, or a new one from `create` appended when the list is
+ * absent or empty. */
+template <typename T, typename CreateFn>
+T *rtr_mgmt_current_or_append(PrgT_List **list, CreateFn create) noexcept {
+    if (T *e = rtr_mgmt_tail<T>(*list)) return e;
+    return rtr_mgmt_append(list, create());
 }
 
 /* As rtr_mgmt_find_to_tail, but empty slots are offered to `match` too (lists of texts where

@@ -3,46 +3,14 @@
 #include <string>
 
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "mgmt_writer_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa_methods.h"
 
 namespace attrs_test {
 namespace {
 
-class MgmtAaaWriterTest : public AttrsTest {
-protected:
-    void SetUp() override {
-        AttrsTest::SetUp();
-        pools_before_ = prg_mem_pools_live_total();
-    }
-    void TearDown() override {
-        for (RtrT_Device *d : devices_) Rtr_Device_Destroy(d, 1);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        AttrsTest::TearDown();
-    }
-    RtrT_Edm_Common *device() {
-        RtrT_Device *dev = Rtr_Device_Create();
-        devices_.push_back(dev);
-        dev->device_type = 1;
-        dev->vendor = 7;
-        Rtr_Device_Common_Set(dev, Rtr_Edm_Common_Create());
-        return dev->edm_common_ptr;
-    }
-    EtsT_Obj_Handle write() {
-        EtsT_Obj_Handle n;
-        Ets_Topo_Node_Create(&n, top_, ("R" + std::to_string(devices_.size())).c_str(), "router");
-        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
-        Rtr_Attrs_From_EDM_Common_Set(devices_.back(), nullptr, n, 1);
-        return n;
-    }
-    static void push(PrgT_List **list, void *e) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
-    }
-    std::vector<RtrT_Device *> devices_;
-    int64_t pools_before_ = 0;
-};
+using MgmtAaaWriterTest = MgmtWriterTest;
 
 const std::string aaa = "AAA Parameters.";
 
