@@ -33,6 +33,19 @@ int32_t aliases_set(const EtsT_Obj_Handle &h, PrgT_List *list) {
     return 1;
 }
 
+EtsT_Obj_Handle by_alias_find(const EtsT_Obj_Handle &h, const char *alias) {
+    HandleRep r = rep_of(h);
+    Model *m = r.kind == HKind::Model ? model_of(r) : nullptr;
+    if (!m || !alias) return invalid_handle();
+    for (uint64_t id : m->nodes) {
+        const Object *o = m->get(id);
+        if (!o || !o->installed) continue;
+        for (const std::string &a : o->aliases)
+            if (a == alias) return handle_of(HKind::Object, m->id, id);
+    }
+    return invalid_handle();
+}
+
 } // namespace
 } // namespace ets
 
@@ -46,6 +59,13 @@ PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) noexcept {
 
 int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) noexcept {
     try { return aliases_set(node, list); } catch (...) { return 0; }
+}
+
+EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model, const char *alias) noexcept {
+    EtsT_Obj_Handle h;
+    try { h = by_alias_find(model, alias); } catch (...) { h = invalid_handle(); }
+    if (out) *out = h;
+    return h;
 }
 
 // The model's selection lives in ets_selection; the module reads it through these names.

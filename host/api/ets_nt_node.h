@@ -16,6 +16,10 @@ PRG_API PrgT_List *Ets_Nt_Node_Aliases_Get(EtsT_Obj_Handle node) ETS_NOEXCEPT;
 /* Replaces the node's aliases by copies of the texts of `list` (NULL or empty: none); the list
  * stays the caller's. 1 when set, 0 when the handle is no node. */
 PRG_API int32_t Ets_Nt_Node_Aliases_Set(EtsT_Obj_Handle node, PrgT_List *list) ETS_NOEXCEPT;
+/* The first-created node of `model` (a model handle) that has `alias` among its aliases
+ * (exact comparison); invalid when none. Stored into *out when out is given. */
+PRG_API EtsT_Obj_Handle Ets_Nt_Node_By_Alias_Find(EtsT_Obj_Handle *out, EtsT_Obj_Handle model,
+                                                  const char *alias) ETS_NOEXCEPT;
 /* Number of selected objects of the model: always 0 here; -1 for an invalid model. */
 PRG_API int32_t Ets_Model_Selected_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEPT;
 /* Appends the selected objects of the model to `list` (none here); 1, or 0 for an invalid

@@ -28,6 +28,7 @@
 #include "ets_json_internal.h"
 #include "ets_topo.h"
 #include "vos.h"
+#include "vos_file_replace.h"
 
 namespace ets {
 
@@ -288,27 +289,26 @@ void write_model(Writer &w, const Model &m) {
     b += m.utilities.empty() ? "]\n}\n" : "\n  ]\n}\n";
 }
 
+// The project file is replaced only by a complete, synced copy: a save that fails at any step
+// (no space left, a file-size limit) reports the failure and keeps the previous project file.
 bool save(const Model &m, const std::string &path, std::string *err) {
-    std::string tmp = path + ".tmp." + std::to_string(static_cast<long>(getpid()));
-    FILE *f = std::fopen(tmp.c_str(), "wb");
+    char tmp[4096] = "";
+    FILE *f = Vos_File_Replace_Open(path.c_str(), "wb", tmp, sizeof tmp);
     if (!f) {
-        *err = "cannot write " + tmp + ": " + std::strerror(errno);
+        *err = "cannot write " + std::string(tmp[0] ? tmp : path.c_str()) + ": " + std::strerror(errno);
         return false;
     }
     Writer w(f);
     write_model(w, m);
-    bool ok = w.flush() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-    int saved_errno = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        saved_errno = errno;
-        ok = false;
+    int saved_errno = 0;
+    if (!w.flush()) {
+        saved_errno = errno ? errno : EIO;
+        Vos_File_Replace_Abort(f, tmp);
+    } else if (Vos_File_Replace_Commit(f, tmp, path.c_str(), &saved_errno) == 1) {
+        return true;
     }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        *err = "cannot write " + path + ": " + std::strerror(saved_errno);
-    }
-    return ok;
+    *err = "cannot write " + path + ": " + std::strerror(saved_errno);
+    return false;
 }
 
 // ---- loading ---------------------------------------------------------------------------------

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <string>
 
+// The host's own data files (host/data of the source tree unless the build says otherwise).
+#ifndef PELLARIN_DEFAULT_DATA_DIR
+#define PELLARIN_DEFAULT_DATA_DIR "."
+#endif
+
 namespace {
 std::string &prg_gdf_dir() {
     static std::string dir;
@@ -21,7 +26,7 @@ PrgT_List *prg_gdf_read(const char *name) {
         std::string dir = prg_gdf_dir();
         if (dir.empty()) {
             const char *env = std::getenv("PELLARIN_DATA_DIR");
-            dir = env && *env ? env : ".";
+            dir = env && *env ? env : PELLARIN_DEFAULT_DATA_DIR;
         }
         std::ifstream in(dir + "/" + name + ".gdf");
         if (!in) return nullptr;

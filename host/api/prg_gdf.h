@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-/* The data folder; NULL restores the default ($PELLARIN_DATA_DIR, else the current folder). */
+/* The data folder; NULL restores the default ($PELLARIN_DATA_DIR, else the host's data folder,
+ * host/data). */
 PRG_API void prg_gdf_dir_set(const char *dir);
 /* A new list of the entries of "<folder>/<name>.gdf" (free with prg_list_destroy(list, 1)), or
  * NULL when the file cannot be read or `name` is not a plain file name. */

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands.h"
+#include "ets_nt_node.h"
 #include "ets_topo.h"
 
 namespace {
@@ -57,13 +58,22 @@ void show_summary(EtsT_Obj_Handle model, FILE *f) {
 
 int show_node(EtsT_Obj_Handle model, const char *name, FILE *f) {
     EtsT_Obj_Handle n = Ets_Topo_Node_Find(nullptr, model, name);
+    // A node is also known by its aliases, such as the host name as its configuration spelled it.
+    if (Ets_Obj_Invalid(n)) n = Ets_Nt_Node_By_Alias_Find(nullptr, model, name);
     if (Ets_Obj_Invalid(n)) {
         std::fprintf(stderr, "pellarin show: no node named \"%s\"\n", name);
         return 1;
     }
     char model_name[256] = "";
     Ets_Obj_Attr_Symbol_Get(n, "model", model_name, sizeof model_name);
-    std::fprintf(f, "Node %s (model %s)\n", name, model_name);
+    std::fprintf(f, "Node %s (model %s)\n", text_of(n, "name").c_str(), model_name);
+    if (PrgT_List *aliases = Ets_Nt_Node_Aliases_Get(n)) {
+        std::fputs("  aliases:", f);
+        for (int32_t i = 0; i < prg_list_size(aliases); ++i)
+            std::fprintf(f, " %s", static_cast<const char *>(prg_list_access(aliases, i)));
+        std::fputc('\n', f);
+        prg_list_destroy(aliases, 1);
+    }
     Ets_Obj_Print(n, f, 2);
     return 0;
 }

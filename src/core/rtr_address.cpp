@@ -84,14 +84,12 @@ int Rtr_Address_Range_Parse(const char *low_address_str, const char *high_addres
     RtrT_Address_Value low = Rtr_Address_String_To_Value(low_address_str);
     RtrT_Address_Value high = Rtr_Address_String_To_Value(high_address_str);
     if (low > high) return 0;
-    /* The span is taken unsigned; shifting a 32-bit mask 32 times would be undefined, and a
-     * full span leaves no bit set anyway, so the loop ends at 0. */
-    uint32_t span = high - low;
+    /* The smallest aligned block that holds both ends: widen the mask until both ends fall in
+     * the same block. Aligning a block of the span's size on the low end alone can miss the high
+     * end when the range crosses a block boundary. A mask shifted down to 0 covers everything,
+     * so the loop always ends. */
     uint32_t mask = 0xffffffffu;
-    while (span != 0) {
-        mask <<= 1;
-        span >>= 1;
-    }
+    while ((low & mask) != (high & mask)) mask <<= 1;
     address_ptr->value = low & mask;
     address_ptr->mask = mask;
     return 1;

@@ -1,7 +1,9 @@
 // Router description interface lists: appends, position access, lookups and maintenance walks.
 #include "core/rtr_description_intf.h"
 
+#include "core/rtr_device_intf_remove.h"
 #include "core/rtr_interface_tunnel.h"
+#include "core/rtr_intf_protocols.h"
 #include "core/rtr_list.h"
 #include "core/rtr_text.h"
 #include "security/rtr_security_min.h"
@@ -43,7 +45,10 @@ RtrT_Interface *Rtr_Description_Interface_Access(const RtrT_Router_Desc *rtr_des
 RtrT_Interface *Rtr_Description_Interface_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept {
     FIN("Rtr_Description_Interface_Access_Remove (rtr_desc_ptr, position)");
     if (!rtr_desc_ptr || position < 0) return nullptr;
-    return static_cast<RtrT_Interface *>(prg_list_remove(rtr_desc_ptr->interfaces_lptr, position));
+    auto *intf = static_cast<RtrT_Interface *>(prg_list_remove(rtr_desc_ptr->interfaces_lptr, position));
+    // The caller owns the interface from now on and may free it: the views must not keep it.
+    rtr_description_interface_unlink(rtr_desc_ptr, intf);
+    return intf;
 }
 
 int Rtr_Description_Num_Physical_Interfaces_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -167,4 +172,11 @@ void Rtr_Description_Clear_Interface_Alias(RtrT_Router_Desc *rtr_desc_ptr) noexc
         rtr_text_free(&intf->firewall_intf_name);
         if (intf->pix_ptr) intf->pix_ptr->security_level = -1;
     }
+}
+
+void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr, const char *process_id_str) noexcept {
+    FIN("Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces (rtr_desc_ptr, process_id_str)");
+    if (!rtr_desc_ptr) return;
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr))
+        if (intf && intf->isis_ptr) Rtr_Interface_ISIS_Process_ID_Reset(intf->isis_ptr, process_id_str);
 }

@@ -23,8 +23,9 @@ RTR_API int Rtr_Description_Num_Interfaces_Get(const RtrT_Router_Desc *rtr_desc_
 RTR_API void Rtr_Description_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept;
 /* The interface at a 0-based position; NULL outside the list. */
 RTR_API RtrT_Interface *Rtr_Description_Interface_Access(const RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept;
-/* Takes the entry out of the list of all interfaces and returns it (not destroyed; views
- * keep it). NULL outside the list. */
+/* Takes the entry out of the list of all interfaces and out of the physical, loopback and
+ * tunnel views, cuts its parent, subinterface and channel links, and returns it: the caller
+ * owns it and may destroy it. NULL outside the list. */
 RTR_API RtrT_Interface *Rtr_Description_Interface_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr, int position) noexcept;
 RTR_API int Rtr_Description_Num_Physical_Interfaces_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_Description_Physical_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept;
@@ -59,6 +60,10 @@ RTR_API void Rtr_Description_Physical_Interface_By_Name_Remove(RtrT_Router_Desc 
 RTR_API void Rtr_Description_Tunnel_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
 /* Clears the firewall interface names and sets PIX security levels to -1 (list of all interfaces). */
 RTR_API void Rtr_Description_Clear_Interface_Alias(RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+/* Clears the IS-IS process id of every interface whose IS-IS settings name the process (equal
+ * ignoring case, or both unset), so that no interface refers to an IS-IS instance that is going
+ * away. Interfaces without IS-IS settings are left alone; nothing happens for a NULL description. */
+RTR_API void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr, const char *process_id_str) noexcept;
 
 #ifdef __cplusplus
 }

@@ -8,6 +8,8 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description.h"
 #include "dci_import.h"
+#include "edm_device.h"
+#include "ets_nt_node.h"
 #include "import/rtr_msfc_min.h"
 #include "network/rtr_import_info.h"
 #include "network/rtr_network_import.h"
@@ -44,6 +46,30 @@ void rtr_device_router_rows_add(RtrT_Router_Desc *desc, int32_t layer3) noexcept
         rtr_device_import_text(text, sizeof text, desc->vendor_name, desc->second_source_file, desc->second_file_date);
         rtr_network_build_layer3_sec_import_information_field_add(desc->obj_handle, text);
     }
+}
+
+// True when the switch model is named as the node (a model without name text counts as "").
+bool rtr_device_model_is_node(const EdmDevice *model, const char *node_name) noexcept {
+    const MtsString *name = model->get_name();
+    const char *text = name ? name->get_str() : nullptr;
+    return std::strcmp(text ? text : "", node_name) == 0;
+}
+
+// The switch model writes its ports and VLANs onto the node it is bound to.
+void rtr_device_switch_part_write(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    device_ptr->edm_device_ptr->set_obj_handle(node);
+    device_ptr->edm_device_ptr->push_obj_attrs();
+}
+
+// The layer-2 configuration row of the switch model's file; false when it names no file.
+bool rtr_device_layer2_row_add(const EdmDevice *model, EtsT_Obj_Handle node) noexcept {
+    const MtsString *file = model->get_file_name();
+    if (!file) return false;
+    char text[2600];
+    rtr_device_import_text(text, sizeof text, "Cisco Systems", file->get_str() ? file->get_str() : "",
+                           model->get_file_date());
+    rtr_network_build_layer2_import_information_field_add(node, text);
+    return true;
 }
 
 }  // namespace
@@ -108,18 +134,35 @@ void rtr_icon_support_destroy_global_state(void) noexcept {
 // ---- the entry ------------------------------------------------------------------------------
 
 void Rtr_Device_Orig_Hostname_Attr_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    FIN("Rtr_Device_Orig_Hostname_Attr_Set (device_ptr, node)");
     const char *configured = Rtr_Device_Orig_Hostname_Get(device_ptr);
     if (!configured) return;
     if (!Ets_Obj_Invalid(node)) Ets_Obj_Attr_Set(node, "hostname", configured);
-    // The host keeps no alias list of its own yet: the configured name is recorded for the
-    // model-assessment data, which is where lookups by configured name are answered.
+    // The node's name is the formatted host name; the name as the configuration spelled it
+    // becomes the first alias, so the node is found under it too.
+    const RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    if (desc && desc->hostname && std::strcmp(configured, desc->hostname) != 0 &&
+        (!desc->node_name || std::strcmp(configured, desc->node_name) != 0)) {
+        PrgT_List *aliases = Ets_Nt_Node_Aliases_Get(node);
+        if (!aliases) aliases = prg_list_create();
+        if (char *copy = aliases ? prg_string_copy(configured) : nullptr) {
+            prg_list_insert(aliases, copy, PRGC_LISTPOS_HEAD);
+            Ets_Nt_Node_Aliases_Set(node, aliases);
+        }
+        prg_list_destroy(aliases, 1);
+    }
     Dci_Model_Assessment_Attr_Set(node, configured);
 }
 
-int32_t Rtr_Device_Is_Native_IOS_Device(RtrT_Device * /*device_ptr*/) noexcept {
-    // Native only with a device-model object holding a file name; the host offers no readable
-    // device-model object, so no device counts as native.
-    return 0;
+int32_t Rtr_Device_Is_Native_IOS_Device(RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Device_Is_Native_IOS_Device (device_ptr)");
+    // One configuration file for both parts: the switch model's file is the routing part's.
+    if (!device_ptr || !device_ptr->edm_device_ptr || !device_ptr->rtr_desc_ptr) return 0;
+    const MtsString *file = device_ptr->edm_device_ptr->get_file_name();
+    const char *source = device_ptr->rtr_desc_ptr->import_source_file;
+    if (!file || !source) return 0;
+    const char *text = file->get_str();
+    return std::strcmp(text ? text : "", source) == 0 ? 1 : 0;
 }
 
 void Rtr_Device_Icon_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
@@ -134,6 +177,8 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
     FIN("Rtr_Device_Attrs_Set (device_ptr, node)");
     if (!device_ptr) return 0;
     const bool valid = !Ets_Obj_Invalid(node);
+    char node_name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (valid && Ets_Obj_Attr_Get(node, "name", node_name) != 1) node_name[0] = '\0';
     Rtr_Device_Orig_Hostname_Attr_Set(device_ptr, node);
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
     if (desc) desc->obj_handle = node;
@@ -156,15 +201,41 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
         Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
         rtr_device_router_rows_add(desc, 0);
         break;
-    case RTRC_DEVICE_ROUTER_SWITCH:
-        // The switch part needs the host's device-model object; the routing part is written in any case.
+    case RTRC_DEVICE_SWITCH:
+        if (!device_ptr->edm_device_ptr) break;
+        if (!rtr_device_model_is_node(device_ptr->edm_device_ptr, node_name)) break;
+        rtr_device_switch_part_write(device_ptr, node);
+        Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_SWITCH);
+        Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
+        rtr_device_layer2_row_add(device_ptr->edm_device_ptr, node);
+        break;
+    case RTRC_DEVICE_ROUTER_SWITCH: {
+        if (!device_ptr->edm_device_ptr) break;
+        const bool native = Rtr_Device_Is_Native_IOS_Device(device_ptr) == 1;
+        if (rtr_device_model_is_node(device_ptr->edm_device_ptr, node_name)) {
+            rtr_device_switch_part_write(device_ptr, node);
+            if (device_ptr->edm_common_ptr) {
+                Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_SWITCH);
+                Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_ROUTER);
+                Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
+            }
+            if (rtr_device_layer2_row_add(device_ptr->edm_device_ptr, node) && native && desc &&
+                desc->ot_file_date != -1 && desc->ot_source_file) {
+                char text[2600];
+                rtr_device_import_text(text, sizeof text, "Cisco Systems", desc->ot_source_file, desc->ot_file_date);
+                rtr_network_build_ot_file_information_field_add(node, text);
+            }
+        }
+        // The routing part is written whether or not the switch part was; it keeps its
+        // dual-MSFC redundancy record.
         if (!desc) break;
         desc->obj_handle = node;
-        if (!Rtr_Device_Is_Native_IOS_Device(device_ptr)) rtr_device_router_rows_add(desc, 1);
+        if (!native) rtr_device_router_rows_add(desc, 1);
         Rtr_Attrs_From_Description_Set(desc, nullptr, RTRC_DEVICE_ROUTER_SWITCH);
         break;
+    }
     default:
-        // Switches are written by their device-model object; other types get only the markers.
+        // Other types get only the node settings and the icon.
         break;
     }
     Rtr_Device_Icon_Set(device_ptr, node);

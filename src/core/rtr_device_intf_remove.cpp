@@ -49,6 +49,15 @@ void rtr_intf_remove_detach(RtrT_Router_Desc *desc, RtrT_Interface *intf) noexce
 
 } // namespace
 
+void rtr_description_interface_unlink(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept {
+    if (!rtr_desc_ptr || !intf_ptr) return;
+    // The caller may free the interface next: no view and no parent may keep pointing at it.
+    rtr_intf_remove_from_list(rtr_desc_ptr->physical_intf_lptr, intf_ptr);
+    rtr_intf_remove_from_list(rtr_desc_ptr->loopback_intf_lptr, intf_ptr);
+    rtr_intf_remove_from_list(rtr_desc_ptr->tunnel_intf_lptr, intf_ptr);
+    rtr_intf_remove_detach(rtr_desc_ptr, intf_ptr);
+}
+
 extern "C" {
 
 void rtr_interface_remove(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name_str) noexcept {
@@ -60,11 +69,7 @@ void rtr_interface_remove(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name_
         auto *intf = static_cast<RtrT_Interface *>(prg_list_access(all, pos));
         if (!intf || !intf->name || std::strcmp(intf->name, intf_name_str) != 0) continue;
         prg_list_remove(all, pos);
-        // The caller frees the interface next: no view and no parent may keep pointing at it.
-        rtr_intf_remove_from_list(rtr_desc_ptr->physical_intf_lptr, intf);
-        rtr_intf_remove_from_list(rtr_desc_ptr->loopback_intf_lptr, intf);
-        rtr_intf_remove_from_list(rtr_desc_ptr->tunnel_intf_lptr, intf);
-        rtr_intf_remove_detach(rtr_desc_ptr, intf);
+        rtr_description_interface_unlink(rtr_desc_ptr, intf);
         return;
     }
 }

@@ -10,6 +10,7 @@ extern "C" {
 #endif
 
 typedef struct RtrT_Router_Desc RtrT_Router_Desc;
+typedef struct RtrT_Interface RtrT_Interface;
 
 /* Takes the first interface whose name equals intf_name_str (exact, case-sensitive) out of the
  * description's list of all interfaces, out of its physical, loopback and tunnel views and out
@@ -24,6 +25,13 @@ RTR_API void rtr_loopback_address_get(RtrT_Router_Desc *rtr_desc_ptr, char *ip_a
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+/* Internal: takes an interface that has left the description's list of all interfaces out of
+ * the physical, loopback and tunnel views, and cuts its parent, subinterface and channel links
+ * both ways, so that nothing in the description refers to it any more. */
+void rtr_description_interface_unlink(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept;
 #endif
 
 #endif

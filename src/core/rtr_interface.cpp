@@ -427,6 +427,10 @@ double Rtr_Interface_Default_Data_Rate_For_Link_Get(const RtrT_Interface *intf_p
     case RTRC_MEDIA_FRAME_RELAY: return Rtr_Core_Get_Serial_Def_Data_Rate();
     case RTRC_MEDIA_ATM: return Rtr_Core_Get_Atm_Def_Data_Rate();
     case RTRC_MEDIA_VLAN: return intf_ptr->default_data_rate;
+    /* An Ethernet port of unknown speed is taken at the slowest Ethernet rate, the rate its
+     * port type falls back to ("ethernet:10BaseT"); a T1 rate would make it a slow serial-class
+     * link to the protocols that test for one. */
+    case RTRC_MEDIA_ETHERNET: return 10000000.0;
     default: return 1544000.0;
     }
 }

@@ -116,9 +116,10 @@ RTR_API void Rtr_MPLS_Passive_Interface_Destroy(RtrT_MPLS_Passive_Intf *passive_
 
 /* BGP VPLS: a new pooled record, status 1, remote site id -1. Never NULL. */
 RTR_API Rtr_Interface_BGP_L2VPN_VPLS_Interface *Rtr_Interface_BGP_VPLS_Create(void) noexcept;
-/* Frees the site name, the two filter names and the record; NULL is ignored. Internal: called
- * by the interface destroyer. */
-void Rtr_Interface_BGP_VPLS_Destroy(Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls_ptr) noexcept;
+/* Frees the site name, the two filter names and the record; NULL is ignored. The interface
+ * destroyer calls it for the record an interface holds; a plugin calls it for a record it
+ * created and did not hand to an interface. */
+RTR_API void Rtr_Interface_BGP_VPLS_Destroy(Rtr_Interface_BGP_L2VPN_VPLS_Interface *vpls_ptr) noexcept;
 
 /* RSVP: a new pooled record, status 0, bandwidths -1.0, integers -1, no sub-records. */
 RTR_API RtrT_Interface_RSVP *Rtr_Interface_RSVP_Create(void) noexcept;

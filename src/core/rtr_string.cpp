@@ -44,15 +44,20 @@ double rtr_data_rate_value_from_symbol(const char *rate_str) noexcept {
     if (!rate_str) return 0.0;
     for (const auto &row : rtr_data_rate_symbol_table)
         if (std::strcmp(row.name, rate_str) == 0) return row.bps;
+    /* A number and an optional unit: a bare number is in bit/s ("64000"), and the scale letter
+     * is read in either case, as rates are written both ways ("64 kbps", "100 Mbps"). Text that
+     * does not start with a number names no rate. */
     double number = 0.0;
     char scale = 0;
-    if (std::sscanf(rate_str, "%lg %c", &number, &scale) < 2) return 0.0;
+    const int items = std::sscanf(rate_str, "%lg %c", &number, &scale);
+    if (items < 1) return 0.0;
+    if (items < 2) return number;
     switch (scale) {
-    case 'K': return number * 1e3;
-    case 'M': return number * 1e6;
-    case 'G': return number * 1e9;
-    case 'T': return number * 1e12;
-    case 'P': return number * 1e15;
+    case 'K': case 'k': return number * 1e3;
+    case 'M': case 'm': return number * 1e6;
+    case 'G': case 'g': return number * 1e9;
+    case 'T': case 't': return number * 1e12;
+    case 'P': case 'p': return number * 1e15;
     default: return number;
     }
 }

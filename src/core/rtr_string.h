@@ -22,9 +22,9 @@ RTR_API int rtr_string_match_nonempty(const char *str1, const char *str2) noexce
 RTR_API int rtr_string_match_possible_empty(const char *str1, const char *str2) noexcept;
 
 /* The rate in bits per second that the text names: a name of the symbol table ("T1", "OC3",
- * exact case), or a number followed by a scale letter ('K', 'M', 'G', 'T', 'P'; any other
- * character leaves the number as it is); 0 for a text that names no rate (also a bare
- * number without anything after it, and NULL). */
+ * exact case), a bare number of bits per second, or a number followed by a scale letter in
+ * either case ('K', 'M', 'G', 'T', 'P'; any other character leaves the number as it is); 0 for
+ * a text that does not start with a number, and for NULL. */
 RTR_API double rtr_data_rate_value_from_symbol(const char *rate_str) noexcept;
 /* Writes the name of `rate` into rate_str_buf (at least 17 bytes): the first symbol of that
  * exact rate (returns 1), else a scaled text such as "100 Mbps" or "<unspecified>" for 0

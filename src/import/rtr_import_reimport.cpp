@@ -55,9 +55,10 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
     RtrT_Reimport_File config, l3;
     if (has_config && !rtr_reimport_file_get(node, 0, config)) return;
     if (has_l3 && !rtr_reimport_file_get(node, 1, l3)) return;
-    if (mode == 3 && has_config) {
-        // A node with a main configuration passes when either of its files changed.
-        const bool changed = rtr_import_incremental_file_modified(config.path, config.timestamp) ||
+    if (mode == 3 && (has_config || has_l3)) {
+        // A node passes when one of its files changed after its import; a node that records
+        // only a layer-3 file is compared on that file like any other.
+        const bool changed = (has_config && rtr_import_incremental_file_modified(config.path, config.timestamp)) ||
                              (has_l3 && rtr_import_incremental_file_modified(l3.path, l3.timestamp));
         if (!changed) return;
     }

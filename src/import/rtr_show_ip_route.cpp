@@ -235,11 +235,16 @@ void Rtr_Show_Ip_Route_Create_Ot_Table(const char *vrf_name, const char *protoco
     try {
         bool main_section = false;
         const std::string label = rsir_section_label(vrf_name, protocol, id, main_section);
-        rsir.gateway_pending = main_section;
         std::string name = label.empty() ? "Operational Data.Table Info" : "Operational Data " + label + " .Table Info";
         if (name.size() > 255) name.resize(255);
         rsir.table = nullptr;
-        if (prg_string_hash_table_item_get(rsir.tables, name.c_str())) return;
+        // A section that comes again continues its table: its routes are kept, and the gateway
+        // rows, already due at the end of its first appearance, are not written twice.
+        if (auto *seen = static_cast<OmaT_Ot_Table *>(prg_string_hash_table_item_get(rsir.tables, name.c_str()))) {
+            rsir.table = seen;
+            return;
+        }
+        rsir.gateway_pending = main_section;
         rsir.table = rsir_create_ot_table(rsir.writer, rsir.host_name, name.c_str());
         void *old = nullptr;
         if (rsir.table && rsir.tables) prg_string_hash_table_item_insert(rsir.tables, name.c_str(), rsir.table, &old);
@@ -261,8 +266,8 @@ void Rtr_Show_Ip_Route_Entry_Write(RtrT_Show_IP_Route_Entry_Ptr entry) noexcept 
     if (!entry) return;
     char *proto = rtr_show_ip_route_source_protocol_get(entry->source_protocol);
     if (!rsir.table) {
-        // The plugin hands the entry over with this call whatever happens to the row: a route of a
-        // section without table (repeated, or no writer) is released, not lost.
+        // The plugin hands the entry over with this call whatever happens to the row: a route
+        // written without a table (no writer) is released, not leaked.
         rsir_entry_free(entry);
         prg_mem_free(proto);
         return;

@@ -12,7 +12,12 @@
 #include "ets_msg.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
+#include "import/rtr_show_ip_route.h"
 #include "import/rtr_summary.h"
+#include "import/rtr_msfc_min.h"
+#include "mgmt/rtr_mgmt_min.h"
+#include "edm_device.h"
+#include "vos_file.h"
 #include "vos.h"
 
 PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr = nullptr;
@@ -27,6 +32,58 @@ constexpr int32_t rtr_mcr_code_no_layer2 = 113;
 constexpr int32_t rtr_mcr_code_l3_only_switch = 109;
 // Skipped-file reason of a switch in a layer-3-only import.
 constexpr int32_t rtr_skip_reason_l3_only = 9;
+
+// The router module's routing-part records (security and system management of the router,
+// the first and third members) replace the switch record's; the switch record keeps its
+// switch-part records. The router module's record is released with what it has left, so that
+// no record stays behind when the router device is destroyed without its management record.
+void rtr_state_edm_common_members_take(RtrT_Edm_Common *to, RtrT_Edm_Common *from) noexcept {
+    if (from->security_router) {
+        Rtr_Security_Destroy(to->security_router);
+        to->security_router = from->security_router;
+        from->security_router = nullptr;
+    }
+    if (from->sys_mgt_router) {
+        Rtr_Sys_Mgt_Destroy(to->sys_mgt_router);
+        to->sys_mgt_router = from->sys_mgt_router;
+        from->sys_mgt_router = nullptr;
+    }
+}
+
+// With show-IP-route reading on, the router module's output table, when there is one, becomes
+// the switch's: the table file is written under the switch's name and named in the description.
+void rtr_state_combined_route_table(RtrT_Device *switch_device, RtrT_Device *router_device) noexcept {
+    RtrT_Router_Desc *desc = switch_device->rtr_desc_ptr;
+    if (!RtrE_Parse_IP_Route || !desc) return;
+    const char *router_name = Rtr_Device_Hostname_Get(router_device);
+    if (!router_name) router_name = Rtr_Description_Hostname_Get(desc);
+    const char *switch_name = Rtr_Device_Hostname_Get(switch_device);
+    if (!router_name || !switch_name) return;
+    char folder[1024] = "";
+    if (Dci_Utility_Cfg_File_Full_Path_Name_Get(nullptr, folder, DCIC_TFILE_KIND_OT_FILES) != 1 || !folder[0]) return;
+    // The router module's table file, named as the table writer names it (separators in the
+    // host name become '_').
+    char router_file[1400];
+    const int n = std::snprintf(router_file, sizeof router_file, "%s/", folder);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof router_file) return;
+    char table_name[256];
+    std::snprintf(table_name, sizeof table_name, "%s Show IP Route", router_name);
+    for (char *c = table_name; *c; ++c)
+        if (*c == '/' || *c == '\\') *c = '_';
+    std::snprintf(router_file + n, sizeof router_file - n, "%s.ot", table_name);
+    if (!Vos_File_Verify(router_file)) return;
+    char path[1024] = "";
+    Rtr_Show_Ip_Route_Create_Switch_Ot_File(switch_name, router_name, path);
+    if (!path[0]) return;
+    char base[1024] = "";
+    Vos_File_Base_Name_Get(path, base, sizeof base);
+    Rtr_Description_OT_Source_Filename_Set(desc, base);
+    // The table's date is the output table's own: the configuration file's date stays, as the
+    // reimport of modified devices compares it.
+    VosT_Date date = -1;
+    Vos_File_Mod_Date_Get(path, &date);
+    Rtr_Description_OT_File_Date_Set(desc, date);
+}
 
 bool rtr_state_is_partial_router_switch(RtrT_Device *device) noexcept {
     return device->device_type == RTRC_DEVICE_ROUTER && device->rtr_desc_ptr &&
@@ -64,9 +121,17 @@ void rtr_state_backup_done(const char *copy, const char *hostname, int32_t recor
 
 void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
     if (!device_ptr) return;
-    Rtr_Description_Destroy(device_ptr->rtr_desc_ptr);
-    device_ptr->rtr_desc_ptr = nullptr;
-    // The host's switch model is released by its owner in the host; the record only refers to it.
+    if (RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr) {
+        // The description's destroy leaves the MSFC redundancy record alone; the attribute entry
+        // frees it only for routers, so a router-switch's record goes here.
+        Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
+        desc->redundancy_ptr = nullptr;
+        Rtr_Description_Destroy(desc);
+        device_ptr->rtr_desc_ptr = nullptr;
+    }
+    // The switch model goes with the device: the record refers to it but the loop owns it.
+    delete device_ptr->edm_device_ptr;
+    device_ptr->edm_device_ptr = nullptr;
     Rtr_Device_Destroy(device_ptr, 1);
 }
 
@@ -96,8 +161,22 @@ int32_t Rtr_State_Invalid_Router_Switch_Remove(RtrT_Device *device_ptr) noexcept
 int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(RtrT_Device *device_ptr) noexcept {
     FIN("Rtr_State_Layer3_Only_Router_Switch_Modify (device_ptr)");
     if (!device_ptr) return 0;
-    // A router module without its switch and a router switch keep their layer-3 part as they are:
-    // the host offers no switch model to add a trunk port to, so there is nothing to reshape.
+    if (rtr_state_is_partial_router_switch(device_ptr)) {
+        // The routing module of a multilayer switch, imported without its switch file, becomes
+        // a router switch whose switch part holds the VLANs of its interfaces and one trunk.
+        auto *model = new EdmCiscoDevice();
+        if (!model) return 0;
+        device_ptr->device_type = RTRC_DEVICE_ROUTER_SWITCH;
+        device_ptr->edm_device_ptr = model;
+        Rtr_Device_Supported_Vlans_Set(device_ptr);
+        Rtr_Device_Hostname_Set(device_ptr, Rtr_Description_Hostname_Get(device_ptr->rtr_desc_ptr));
+        Rtr_Device_Layer2_Trunk_Port_Add(device_ptr);
+        return 0;
+    }
+    if (device_ptr->device_type == RTRC_DEVICE_ROUTER_SWITCH) {
+        Rtr_Device_Layer2_Trunk_Port_Add(device_ptr);
+        return 0;
+    }
     if (device_ptr->device_type != RTRC_DEVICE_SWITCH) return 0;
     const char *file = Rtr_Device_Source_File_Get(device_ptr);
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
@@ -113,17 +192,29 @@ int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(RtrT_Device *device_ptr) noex
 int32_t Rtr_State_Devices_Combine(RtrT_Device *switch_device_ptr, RtrT_Device *router_device_ptr) noexcept {
     FIN("Rtr_State_Devices_Combine (switch_device_ptr, router_device_ptr)");
     if (!switch_device_ptr || !router_device_ptr) return 1;
-    // The router module's system information joins the switch's.
+    // The router module's first system-information record, with its OS information set from
+    // the router module, joins the switch's.
     if (PrgT_List *from = router_device_ptr->sys_info_list; from && from->size > 0) {
+        RtrT_System_Info_OS_Info_Set(router_device_ptr, 0);
         if (!switch_device_ptr->sys_info_list) switch_device_ptr->sys_info_list = prg_list_create();
-        prg_list_insert(switch_device_ptr->sys_info_list, prg_list_remove(from, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
+        if (switch_device_ptr->sys_info_list)
+            prg_list_insert(switch_device_ptr->sys_info_list, prg_list_remove(from, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
     }
     switch_device_ptr->device_type = RTRC_DEVICE_ROUTER_SWITCH;
     switch_device_ptr->rtr_desc_ptr = router_device_ptr->rtr_desc_ptr;
     router_device_ptr->rtr_desc_ptr = nullptr;
-    if (router_device_ptr->edm_common_ptr && !switch_device_ptr->edm_common_ptr) {
-        switch_device_ptr->edm_common_ptr = router_device_ptr->edm_common_ptr;
-        router_device_ptr->edm_common_ptr = nullptr;
+    rtr_state_combined_route_table(switch_device_ptr, router_device_ptr);
+    if (RtrT_Edm_Common *router_common = router_device_ptr->edm_common_ptr) {
+        if (RtrT_Edm_Common *switch_common = switch_device_ptr->edm_common_ptr) {
+            // Both have a management record: the router module's system-management and
+            // security records of its routing part replace the switch's.
+            rtr_state_edm_common_members_take(switch_common, router_common);
+            Rtr_Edm_Common_Destroy(router_common);
+            router_device_ptr->edm_common_ptr = nullptr;
+        } else {
+            switch_device_ptr->edm_common_ptr = router_common;
+            router_device_ptr->edm_common_ptr = nullptr;
+        }
     }
     switch_device_ptr->device_os = 5;
     if (RtrT_Router_Desc *desc = switch_device_ptr->rtr_desc_ptr) {
@@ -163,13 +254,32 @@ static void rtr_state_backup_listing_add(PrgT_List *listing, char *copy) noexcep
     else prg_mem_free(copy);
 }
 
+static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing,
+                                        const char *hostname, int32_t record) noexcept;
+
 void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
                                         int32_t record) noexcept {
     FIN("Rtr_State_Copy_Cfg_File_To_Cfd_Dir (device_ptr, folder, listing, record)");
     if (!device_ptr) return;
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
-    if (!desc) return;
+    if (desc) rtr_state_backup_desc_files(desc, folder, listing, hostname, record);
+    // The switch model's file, when it names one, is backed up too and the model names the copy.
+    if (EdmDevice *model = device_ptr->edm_device_ptr; model && model->get_file_name()) {
+        const char *file = model->get_file_name()->get_str();
+        VosT_Date date = 0;
+        // A model without a file name text has nothing to copy.
+        if (char *copy = file && *file ? rtr_state_backup_one(file, folder, hostname, listing, &date) : nullptr) {
+            model->set_file_name(MtsString(copy));
+            model->set_file_date(date);
+            rtr_state_backup_done(copy, hostname, record);
+            rtr_state_backup_listing_add(listing, copy);
+        }
+    }
+}
+
+static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing,
+                                        const char *hostname, int32_t record) noexcept {
     if (desc->import_source_file && *desc->import_source_file) {
         VosT_Date date = 0;
         if (char *copy = rtr_state_backup_one(desc->import_source_file, folder, hostname, listing, &date)) {

@@ -8,6 +8,7 @@
 #include "ets_project.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
+#include "import/rtr_summary_print.h"
 #include "prg_date_tfile.h"
 #include "vos.h"
 
@@ -233,10 +234,24 @@ void rtr_summary_open(EtsT_Dbox *dbox) noexcept {
     PrgT_List *names = prg_tfile_name_list_get(PRGC_TFILE_KIND_IMPORT_SUMMARY);
     char proj_scen[1024] = "";
     Ets_Project_And_Scenario_Name_Get(proj_scen);
+    // The files of this project and scenario are those whose names begin with its name, in the
+    // form the file writer gives it, followed by a summary marker; a name merely containing it
+    // belongs to another project ("subnet-scen" holds "net-scen").
+    std::string config_prefix, server_prefix;
+    try {
+        const std::string prefix = rtr_summary_file_name_prefix(proj_scen);
+        config_prefix = prefix + "-dci_summary";
+        server_prefix = prefix + "-tovisi_summary";
+    } catch (...) {
+        prg_list_destroy(names, 1);
+        return;
+    }
     for (int32_t i = 0; i < prg_list_size(names) && rtr_summary_file_list; ++i) {
         const auto *name = static_cast<const char *>(prg_list_access(names, i));
-        if (!name || !std::strstr(name, proj_scen)) continue;
-        if (!std::strstr(name, "-dci_summary") && !std::strstr(name, "-tovisi_summary")) continue;
+        if (!name) continue;
+        if (std::strncmp(name, config_prefix.c_str(), config_prefix.size()) != 0 &&
+            std::strncmp(name, server_prefix.c_str(), server_prefix.size()) != 0)
+            continue;
         if (char *copy = prg_string_copy(name))
             prg_list_insert_sorted(rtr_summary_file_list, copy, rtr_summary_compare_elems);
     }

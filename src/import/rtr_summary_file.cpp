@@ -17,18 +17,17 @@
 #include "import/rtr_summary_print.h"
 #include "vos.h"
 #include "vos_file.h"
+#include "vos_file_replace.h"
 
 namespace {
 
-// A text that becomes part of a file name must not leave the folder: separators become '_'.
-void rtr_summary_name_part_make_safe(std::string &text) {
-    for (char &c : text)
-        if (c == '/' || c == '\\' || c == ' ' || c == ':') c = '_';
-}
-
-// Writes the summary to `path`; true when the file was opened, written and closed without error.
+// Writes the summary to `path` through a temporary file that replaces the target only when it
+// was written, flushed, synced and closed without error (a full disk or a file-size limit must
+// not pass for a written summary, nor destroy an earlier file of the same name). True when the
+// file now holds the summary.
 bool rtr_summary_file_write(RtrT_Summary *summary, const char *path) noexcept {
-    FILE *f = std::fopen(path, "w");
+    char tmp[1200] = "";
+    FILE *f = Vos_File_Replace_Open(path, "w", tmp, sizeof tmp);
     if (!f) {
         char line[1200];
         std::snprintf(line, sizeof line, rtr_msg_summary_open_failed, path);
@@ -36,9 +35,7 @@ bool rtr_summary_file_write(RtrT_Summary *summary, const char *path) noexcept {
         return false;
     }
     rtr_summary_print_to_file(summary, f);
-    const bool write_failed = std::ferror(f) != 0;
-    const bool close_failed = std::fclose(f) != 0;
-    if (write_failed || close_failed) {
+    if (Vos_File_Replace_Commit(f, tmp, path, nullptr) != 1) {
         char line[1200];
         std::snprintf(line, sizeof line, rtr_msg_summary_write_failed, path);
         Ets_Msg_Info_Logged(0, line, rtr_msg_summary_not_written, "");
@@ -48,6 +45,13 @@ bool rtr_summary_file_write(RtrT_Summary *summary, const char *path) noexcept {
 }
 
 }  // namespace
+
+std::string rtr_summary_file_name_prefix(const char *proj_scen) {
+    std::string name = proj_scen ? proj_scen : "";
+    for (char &c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name;
+}
 
 void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_str) noexcept {
     FIN("Rtr_Summary_File_Generate (summary_ptr, proj_scen_str)");
@@ -60,9 +64,9 @@ void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_
         if (prg_date_to_string_convert(static_cast<double>(summary_ptr->start_time), date_text, sizeof date_text) != 1)
             date_text[0] = '\0';
         std::string date = date_text;
-        std::string name = proj_scen;
-        rtr_summary_name_part_make_safe(name);
-        rtr_summary_name_part_make_safe(date);
+        for (char &c : date)
+            if (c == ' ' || c == ':') c = '_';
+        std::string name = rtr_summary_file_name_prefix(proj_scen.c_str());
         name += summary_ptr->server_import ? "-tovisi_summary" : "-dci_summary";
         name += "-" + date;
         if (summary_ptr->import_mode != 0) name += summary_ptr->configlet_lines ? "-cglt" : "-inc";
@@ -82,8 +86,13 @@ void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_
         summary_ptr->file_path = prg_string_copy(full_path.c_str());
         Vos_Tfile_Update_Assoc(25, name.c_str(), ETSC_TFILE_KIND_PROJECT, project.c_str());
 
-        // A file that was not written is neither reported nor shown.
-        if (!rtr_summary_file_write(summary_ptr, full_path.c_str())) return;
+        // A file that was not written is neither reported nor shown, and the record keeps no
+        // path to it (the caller would otherwise name a file that does not hold this summary).
+        if (!rtr_summary_file_write(summary_ptr, full_path.c_str())) {
+            prg_mem_free(summary_ptr->file_path);
+            summary_ptr->file_path = nullptr;
+            return;
+        }
         if (Dci_Brix_Is_Brix_Mode() == 1)
             Dci_Brix_Configlet_Val_File_Output_Set("outputSummary", "outputSummary", full_path.c_str());
         if (Ets_Gui_Is_Scripting_Mode() || Mmi_Gui_Is_Raw_Scripting_Play_Mode()) return;

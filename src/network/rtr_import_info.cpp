@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "configlet/rgc_import_info.h"
 #include "dci_import.h"
@@ -68,15 +69,24 @@ int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info
 
 void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str) noexcept {
     FIN("rnb_import_info_attr_set (obj_handle, info_type, attr_str)");
-    PrgT_List *fields = prg_str_decomp(attr_str, ";");
-    if (!fields) return;
-    if (prg_list_size(fields) < 3) {
-        prg_list_destroy(fields, 1);
+    /* vendor;file;date. Vendor names and date texts hold no ';' but a file name may, so the
+     * vendor ends at the first ';' and the date begins after the last one: a file named "we;ird"
+     * is kept whole instead of lending its second half to the timestamp, which a reimport reads
+     * back as the import date. */
+    if (!attr_str) return;
+    const char *first = std::strchr(attr_str, ';');
+    const char *last = std::strrchr(attr_str, ';');
+    if (!first || first == last) return;
+    std::string vendor_text, file_text;
+    try {
+        vendor_text.assign(attr_str, first);
+        file_text.assign(first + 1, last);
+    } catch (...) {
         return;
     }
-    const char *vendor = static_cast<const char *>(prg_list_access(fields, 0));
-    const char *file = static_cast<const char *>(prg_list_access(fields, 1));
-    const char *date = static_cast<const char *>(prg_list_access(fields, 2));
+    const char *vendor = vendor_text.c_str();
+    const char *file = file_text.c_str();
+    const char *date = last + 1;
     if (!rnb_import_info_present(obj_handle)) {
         EtsT_Obj_Extended_Attr_Desc desc;
         Ets_Obj_Extended_Attr_Desc_Public_Load("II_Attr", &desc);
@@ -106,7 +116,6 @@ void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type 
         Dci_Utility_Cfg_File_Full_Path_Name_Get(file, full_path, DCIC_TFILE_KIND_CFG_BACKUP);
         rgc_cgt_configlet_info_to_attr_write(obj_handle, RTRC_IMPORT_INFO_ATTR, full_path);
     }
-    prg_list_destroy(fields, 1);
 }
 
 extern "C" {

@@ -97,7 +97,9 @@ char *rtr_network_device_name_make(RtrT_Device *device_ptr) noexcept {
         return name;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "Unknown_Device_%d \n", rtr_unknown_device_counter++);
+    // No blank or line end in the name: a name is a hierarchical-name part, a lookup key and a
+    // line of every listing, and "Unknown_Device_0 \n" breaks all three.
+    std::snprintf(text, sizeof text, "Unknown_Device_%d", rtr_unknown_device_counter++);
     return prg_string_copy(text);
 }
 

@@ -1,5 +1,5 @@
 /* Device node creation: each parsed device becomes one import object of the run's import model
- * (named from its original hostname with "." turned into "-", or "Unknown_Device_<n> \n" without
+ * (named from its original hostname with "." turned into "-", or "Unknown_Device_<n>" without
  * one), converted into the current model at once; the node of the device is returned. In merge
  * and reimport runs a device whose name matches an existing node keeps that node's place. */
 #ifndef PELLARIN_RTR_NETWORK_IMPORT_H
@@ -48,7 +48,7 @@ char *rtr_state_host_import_info_get(EtsT_Obj_Handle node_obj_h) noexcept;
  * list, except nodes whose "creation data" contains "TOVISI". NULL-safe. */
 void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept;
 /* The device name of a device: an allocated copy (prg_mem_free) of the original hostname with "."
- * turned into "-", or "Unknown_Device_<n> \n" from the process's unknown-device counter. */
+ * turned into "-", or "Unknown_Device_<n>" from the process's unknown-device counter. */
 char *rtr_network_device_name_make(RtrT_Device *device_ptr) noexcept;
 
 #endif

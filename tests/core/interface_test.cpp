@@ -110,7 +110,9 @@ TEST(RtrInterface, RatesForLinks) {
     Rtr_Interface_Data_Rate_Set(i, 0);
     struct Case { int media; double rate; } cases[] = {
         {RTRC_MEDIA_SERIAL, Rtr_Core_Get_Serial_Def_Data_Rate()}, {RTRC_MEDIA_FRAME_RELAY, Rtr_Core_Get_Serial_Def_Data_Rate()},
-        {RTRC_MEDIA_ATM, Rtr_Core_Get_Atm_Def_Data_Rate()}, {RTRC_MEDIA_VLAN, 0}, {RTRC_MEDIA_ETHERNET, 1544000.0},
+        {RTRC_MEDIA_ATM, Rtr_Core_Get_Atm_Def_Data_Rate()}, {RTRC_MEDIA_VLAN, 0},
+        // Regression: an Ethernet port of unknown speed was taken at the T1 rate.
+        {RTRC_MEDIA_ETHERNET, 10000000.0}, {RTRC_MEDIA_TUNNEL, 1544000.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.media);

@@ -10,6 +10,7 @@
 #include "core/rtr_device_intf_remove.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_intf_protocols.h"
 #include "pool_balance.h"
 
 namespace {
@@ -80,6 +81,45 @@ TEST_F(IntfRemoveTest, RemovedInterfaceLeavesViewsAndParent) {
     Rtr_Interface_Destroy(sub1);
     Rtr_Interface_Destroy(lo);
     Rtr_Interface_Destroy(tun);
+}
+
+// Regression: an interface taken out by position stayed in the views, where it dangled once
+// the caller freed it.
+TEST_F(IntfRemoveTest, RemovalByPositionAlsoLeavesViewsAndParent) {
+    RtrT_Interface *parent = add(Rtr_Interface_Physical_Create(), "Se0/0");
+    Rtr_Description_Physical_Interface_Append(desc_, parent);
+    RtrT_Interface *sub = add(Rtr_Interface_Logical_Subinterface_Create(parent), "Se0/0.1");
+    Rtr_Description_Physical_Interface_Append(desc_, sub);
+    RtrT_Interface *tun = add(Rtr_Interface_Tunnel_Create(), "Tunnel0");
+    Rtr_Description_Tunnel_Interface_Append(desc_, tun);
+    EXPECT_EQ(Rtr_Description_Interface_Access_Remove(desc_, 9), nullptr);
+    EXPECT_EQ(Rtr_Description_Interface_Access_Remove(desc_, -1), nullptr);
+    EXPECT_EQ(Rtr_Description_Interface_Access_Remove(desc_, 2), tun);
+    EXPECT_EQ(Rtr_Description_Interface_Access_Remove(desc_, 1), sub);
+    EXPECT_FALSE(holds(desc_->tunnel_intf_lptr, tun));
+    EXPECT_FALSE(holds(desc_->physical_intf_lptr, sub));
+    EXPECT_TRUE(holds(desc_->physical_intf_lptr, parent));
+    EXPECT_FALSE(holds(static_cast<PrgT_List *>(parent->parent_or_subintfs), sub));
+    EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc_), 1);
+    Rtr_Interface_Destroy(sub);
+    Rtr_Interface_Destroy(tun);
+}
+
+TEST_F(IntfRemoveTest, IsisReferencesToAnInstanceAreCleared) {
+    RtrT_Interface *a = add(Rtr_Interface_Physical_Create(), "Gi0/0");
+    RtrT_Interface *b = add(Rtr_Interface_Physical_Create(), "Gi0/1");
+    RtrT_Interface *unset = add(Rtr_Interface_Physical_Create(), "Gi0/2");
+    add(Rtr_Interface_Physical_Create(), "Gi0/3");  // no IS-IS settings
+    Rtr_Interface_ISIS_Process_ID_Set(Rtr_Interface_Settings_ISIS_Get(a), "CORE");
+    Rtr_Interface_ISIS_Process_ID_Set(Rtr_Interface_Settings_ISIS_Get(b), "edge");
+    Rtr_Interface_Settings_ISIS_Get(unset);
+    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, "core");  // case ignored
+    EXPECT_EQ(a->isis_ptr->process_id_str, nullptr);
+    EXPECT_STREQ(b->isis_ptr->process_id_str, "edge");
+    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(desc_, nullptr);  // unset matches unset
+    EXPECT_STREQ(b->isis_ptr->process_id_str, "edge");
+    EXPECT_EQ(unset->isis_ptr->process_id_str, nullptr);
+    Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(nullptr, "edge");
 }
 
 TEST_F(IntfRemoveTest, LoopbackAddressOfTheFirstLoopbackByMedia) {

@@ -20,8 +20,10 @@ TEST(RtrString, MatchesTreatNullAndCaseAsStated) {
 TEST(RtrString, RateFromText) {
     struct Case { const char *text; double bps; } cases[] = {
         {"T1", 1544000}, {"t1", 0}, {"DS1", 1544000}, {"OC3", 155520000}, {"SONET/OC192", 9510912000.0},
-        {"100 Mbps", 1e8}, {"100Mbps", 1e8}, {"64 kbps", 64}, {"1.5 G", 1.5e9}, {"64000", 0},
-        {"64000 bps", 64000}, {"2 T", 2e12}, {"1 P", 1e15}, {"fast", 0}, {nullptr, 0},
+        // Regression: "64 kbps" was read as 64 bit/s and a bare "64000" as 0.
+        {"100 Mbps", 1e8}, {"100Mbps", 1e8}, {"64 kbps", 64000}, {"1.5 G", 1.5e9}, {"64000", 64000},
+        {"100 mbps", 1e8}, {"1 gbps", 1e9}, {" 56000 ", 56000},
+        {"64000 bps", 64000}, {"2 T", 2e12}, {"1 P", 1e15}, {"fast", 0}, {"", 0}, {nullptr, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(null)");

@@ -1,8 +1,12 @@
 // The project file: round trip, stable saves, damaged and foreign files, large models.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +14,7 @@
 
 #include "ets_topo.h"
 #include "vos.h"
+#include "vos_file_replace.h"
 
 namespace {
 
@@ -188,6 +193,50 @@ TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
     EXPECT_NE(std::string(err).find("cannot open"), std::string::npos) << err;
     EXPECT_EQ(Ets_Project_Save(model, (dir / "no" / "such" / "dir.json").c_str(), err, sizeof err), 0);
     EXPECT_NE(std::string(err).find("cannot write"), std::string::npos) << err;
+}
+
+// Regression guard: a save that fails late (flush, sync, close or the final rename; a full disk,
+// a file-size limit) must report the failure and keep the previous project file whole.
+TEST_F(EtsProjectFileTest, AFailedSaveIsReportedAndKeepsThePreviousProjectFile) {
+    build();
+    const fs::path p = dir / "net.json";
+    ASSERT_EQ(save(p), 1);
+    const std::string before = slurp(p);
+    EtsT_Obj_Handle extra;
+    Ets_Topo_Node_Create(&extra, top, "R3", "pf_router");  // the next save would differ
+    auto only_the_project_is_left = [&] {
+        size_t files = 0;
+        for (const auto &e : fs::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+        return files == 1;
+    };
+    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE,
+                                 VOSC_FILE_FAULT_RENAME}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Vos_File_Fault_Inject(step, ENOSPC);
+        char err[512] = "";
+        EXPECT_EQ(Ets_Project_Save(model, p.c_str(), err, sizeof err), 0);
+        EXPECT_NE(std::string(err).find(std::strerror(ENOSPC)), std::string::npos) << err;
+        EXPECT_EQ(slurp(p), before);
+        EXPECT_TRUE(only_the_project_is_left());
+    }
+    // A real file-size limit: the writes themselves fail.
+    struct rlimit old_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    char err[512] = "";
+    const int32_t ok = Ets_Project_Save(model, p.c_str(), err, sizeof err);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(ok, 0);
+    EXPECT_NE(std::string(err).find("cannot write"), std::string::npos) << err;
+    EXPECT_EQ(slurp(p), before);
+    EXPECT_TRUE(only_the_project_is_left());
+    Vos_File_Fault_Inject(VOSC_FILE_FAULT_NONE, 0);
+    ASSERT_EQ(save(p), 1);  // and a later save goes through
+    EXPECT_NE(slurp(p), before);
 }
 
 TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {

@@ -143,6 +143,20 @@ TEST_F(Reimport, ModifiedModeHandsOverOnlyChangedDevicesAndBothOfTheirFiles) {
     EXPECT_EQ(prg_list_size(state_.plugins), 1);
 }
 
+// Regression: a node recording only a layer-3 file was reimported on every run of mode 3.
+TEST_F(Reimport, ModifiedModeComparesALayer3OnlyNodeOnItsFile) {
+    load({0});
+    const VosT_Date t = 1700000000;
+    EtsT_Obj_Handle same = node("L", "Cisco Systems", {{"Configuration (Layer 3)", "l-l3.cfg"}}, t, t - 60);
+    EtsT_Obj_Handle changed = node("K", "Cisco Systems", {{"Configuration (Layer 3)", "k-l3.cfg"}}, t, t + 60);
+    EtsT_Obj_List *all = list({same, changed});
+    rtr_import_incremental_objects_init(&state_, 3, all);
+    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"k-l3.cfg"}));
+    rtr_import_incremental_objects_init(&state_, 2, all);  // mode 2 takes both regardless of dates
+    Ets_Obj_List_Destroy(all);
+    EXPECT_EQ(files_of(sel_[0]), (std::vector<std::string>{"k-l3.cfg", "l-l3.cfg", "k-l3.cfg"}));
+}
+
 TEST_F(Reimport, VendorsWithoutPluginAndGenericFiles) {
     load({0});
     const VosT_Date t = 1700000000;

@@ -2,6 +2,7 @@
 // and the text of the summary file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "ets_dbox.h"
 #include "ets_msg.h"
 #include "ets_project.h"
 #include "import/rtr_dir_table.h"
@@ -16,6 +18,7 @@
 #include "import/rtr_summary.h"
 #include "import/rtr_summary_print.h"
 #include "prg.h"
+#include "vos_file_replace.h"
 
 namespace {
 
@@ -359,6 +362,64 @@ TEST_F(RtrSummaryFileTest, UnwritableFolderIsReportedAndNothingIsShown) {
     Rtr_Summary_File_Generate(s, "net-base");
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Import summary will not be written"), 1);
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Unable to open file: "), 1);
+    EXPECT_EQ(Ets_Dbox_Open_Find("router_quick_help"), nullptr);
+}
+
+std::string file_text(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Regression: a summary whose flush, sync or close failed (a full disk, a file-size limit) was
+// reported as written and shown, and an earlier file of the same name was left truncated.
+TEST_F(RtrSummaryFileTest, AFailedWriteIsReportedKeepsTheEarlierFileAndShowsNothing) {
+    Ets_Project_File_Set((dir / "net.json").string().c_str(), "base");
+    RtrE_Import_Summary_Show = 1;
+    Rtr_Summary_File_Generate(s, "net-base");
+    ASSERT_NE(s->file_path, nullptr);
+    const std::string path = s->file_path;
+    const std::string before = file_text(path);
+    ASSERT_FALSE(before.empty());
+    EXPECT_NE(Ets_Dbox_Open_Find("router_quick_help"), nullptr);  // a written summary is shown
+    Ets_Dbox_Close_All();
+    s->import_mode = 0;
+    s->device_counts[0][7] = 3;  // the next text differs from the first
+    for (VosT_File_Fault step : {VOSC_FILE_FAULT_FLUSH, VOSC_FILE_FAULT_SYNC, VOSC_FILE_FAULT_CLOSE,
+                                 VOSC_FILE_FAULT_RENAME}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Ets_Msg_Entries_Clear();
+        Vos_File_Fault_Inject(step, ENOSPC);
+        Rtr_Summary_File_Generate(s, "net-base");
+        EXPECT_EQ(Ets_Msg_Entries_Count_Containing(("Unable to write file: " + path + ".").c_str()), 1);
+        EXPECT_EQ(Ets_Msg_Entries_Count_Containing("Import summary will not be written"), 1);
+        EXPECT_EQ(Ets_Dbox_Open_Find("router_quick_help"), nullptr);
+        EXPECT_EQ(s->file_path, nullptr);  // no path to a file that does not hold this summary
+        EXPECT_EQ(file_text(path), before);
+        size_t files = 0;  // no temporary file is left behind
+        for (const auto &e : std::filesystem::directory_iterator(dir)) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1u);
+    }
+    Vos_File_Fault_Inject(VOSC_FILE_FAULT_NONE, 0);
+}
+
+// A project named with a blank keeps it in its summary names, and the browser of that project
+// (and of no other) lists them.
+TEST_F(RtrSummaryFileTest, ABlankInTheProjectNameIsKeptSoTheBrowserFindsTheFile) {
+    Ets_Project_File_Set((dir / "my net.json").string().c_str(), "base");
+    Rtr_Summary_File_Generate(s, "my net-base");
+    ASSERT_NE(s->file_path, nullptr);
+    EXPECT_EQ(std::filesystem::path(s->file_path).filename().string().rfind("my net-base-dci_summary-", 0), 0u);
+    for (const char *project : {"my net", "my_net", "net"}) {
+        SCOPED_TRACE(project);
+        Ets_Project_File_Set((dir / (std::string(project) + ".json")).string().c_str(), "base");
+        EtsT_Dbox *d = Ets_Dbox_Load(nullptr, "router_summary_browser", nullptr);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Ets_Ctl_Table_Row_Count_Get(Ets_Dbox_Ctl_Get(d, "rtr_summary_table")),
+                  std::strcmp(project, "my net") == 0 ? 1 : 0);
+        Ets_Dbox_Close_All();
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ protected:
         route("10.9.0.0/16", "UTUNNEL", nullptr);
         Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1);
         route("10.1.0.0/16", "OSPF Inter Area", "20");
-        Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1);  // repeated: dropped
+        Rtr_Show_Ip_Route_Create_Ot_Table(nullptr, "OSPF", -1);  // repeated: continues its table
         route("10.2.0.0/16", "no such keyword", nullptr);
         Rtr_Show_Ip_Route_Close_And_Destroy(w);
         return path;
@@ -93,7 +93,8 @@ TEST_F(ShowIpRoute, SectionsGatewayRowsAndProtocolNames) {
                                                           "Gateway of last resort is not set|-|-",
                                                           "* indicates candidate default|-|-"}));
     EXPECT_EQ(tables[1].first, "Operational Data PROTO - OSPF .Table Info");
-    EXPECT_EQ(tables[1].second, (std::vector<std::string>{"10.1.0.0/16|OSPF|20"}));
+    // Regression: the routes of a repeated section were dropped.
+    EXPECT_EQ(tables[1].second, (std::vector<std::string>{"10.1.0.0/16|OSPF|20", "10.2.0.0/16|Unknown|-"}));
     EXPECT_EQ(Rtr_Show_Ip_Route_Source_Protocol_Enum_Get("CONNECTED"), 0);  // after close
 }
 

@@ -88,12 +88,16 @@ TEST_F(ImportInfo, MalformedAndExtraFields) {
     EXPECT_EQ(integer(n_, "Import Information.count"), 0);
     rtr_network_build_import_information_field_add(n_, "Other;a;b;c", 0);
     EXPECT_EQ(text(n_, "Import Information [0].Vendor"), "Generic");
-    EXPECT_EQ(file(0, "File"), "a");
-    EXPECT_EQ(file(0, "Timestamp"), "b");
-    // A file name holding ";" is cut there; the next piece becomes the timestamp.
-    rtr_network_build_ot_file_information_field_add(n_, "Cisco;we;ird;date");
-    EXPECT_EQ(file(1, "File"), "we");
-    EXPECT_EQ(file(1, "Timestamp"), "ird");
+    EXPECT_EQ(file(0, "File"), "a;b");
+    EXPECT_EQ(file(0, "Timestamp"), "c");
+    // Regression: a file name holding ";" was cut there and its second half became the
+    // timestamp, which a reimport reads back as the import date.
+    rtr_network_build_ot_file_information_field_add(n_, "Cisco;we;ird;Jan 2 10:00:00 2026");
+    EXPECT_EQ(file(1, "File"), "we;ird");
+    EXPECT_EQ(file(1, "Timestamp"), "Jan 2 10:00:00 2026");
+    rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;;d");  // an empty file name
+    EXPECT_EQ(file(2, "File"), "");
+    EXPECT_EQ(file(2, "Timestamp"), "d");
 }
 
 TEST_F(ImportInfo, UnreadableTypeCountsAsConfiguration) {

@@ -73,12 +73,13 @@ TEST_F(NodeImport, DevicesWithoutHostnameAreNumberedAcrossRuns) {
     const std::string first = text(n0, "name");
     ASSERT_EQ(first.rfind("Unknown_Device_", 0), 0u);
     const int k = std::atoi(first.c_str() + std::strlen("Unknown_Device_"));
-    EXPECT_EQ(first, "Unknown_Device_" + std::to_string(k) + " \n");
-    EXPECT_EQ(text(n1, "name"), "Unknown_Device_" + std::to_string(k + 1) + " \n");
+    // Regression: the names carried a blank and a line end ("Unknown_Device_0 \n").
+    EXPECT_EQ(first, "Unknown_Device_" + std::to_string(k));
+    EXPECT_EQ(text(n1, "name"), "Unknown_Device_" + std::to_string(k + 1));
     // A second run in the same process goes on counting.
     EtsT_Nt_Import_Model *next = Ets_Nt_Import_Model_Create();
     EtsT_Obj_Handle n2 = Rtr_Network_Import_Device(next, device(nullptr), nullptr);
-    EXPECT_EQ(text(n2, "name"), "Unknown_Device_" + std::to_string(k + 2) + " \n");
+    EXPECT_EQ(text(n2, "name"), "Unknown_Device_" + std::to_string(k + 2));
     Ets_Nt_Import_Model_Destroy(next);
 }
 
