@@ -84,6 +84,19 @@ if(CASE STREQUAL "full_then_merge")
     expect_match(project "\"name\": \"${host}\", \"model\": \"router\"" "router node ${host} in the project")
   endforeach()
 
+  # A host name with a dot: the node is named with a dash, keeps the configured name in
+  # "hostname" and as its alias, is found under that alias, and has the icon of a Cisco router.
+  expect_match(project "\"name\": \"r3-lab\", \"model\": \"router\", \"subnet\": [0-9-]+, \"aliases\": \\[\"r3[.]lab\"\\]"
+               "node r3-lab has the alias r3.lab")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env PELLARIN_MODULE_DIR=${MODULE_DIR} PELLARIN_MODEL_DIR=${MODEL_DIR}
+            ${PELLARIN} show proj/net-one.json --node r3.lab
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE show_rc OUTPUT_VARIABLE show_out ERROR_VARIABLE show_err)
+  expect_eq("${show_rc}" 0 "the node is found by its alias r3.lab")
+  expect_match(show_out "Node r3-lab [(]model router[)]" "the alias names node r3-lab")
+  expect_match(show_out "hostname[^\n]*r3[.]lab" "the node's hostname is the configured name")
+  expect_match(show_out "icon name[^\n]*cisco_router" "the node has the icon of a Cisco router")
+
   # A merge run over the saved project adds the new Juniper device and keeps the others.
   run(merge --mode merge --juniper ${CONFIGS}/juniper_more --project proj/net-one.json)
   expect_eq("${rc}" 0 "the merge import succeeds")

@@ -1155,8 +1155,13 @@ TEST(ImportE2E, MetroRingRowsAndLinks)
 TEST(ImportE2E, SampleNetworks)
 {
     const std::vector<fs::path> networks = sample_networks();
-    if (networks.empty())
+    if (networks.empty()) {
+        // A CI run (CI set, as CI services set it) must test the samples: missing ones fail it.
+        const char *ci = std::getenv("CI");
+        if (ci && *ci && std::string(ci) != "0" && std::string(ci) != "false")
+            FAIL() << "no sample networks at " << (source_dir() / ".." / "shared" / "samples") << " in a CI run";
         GTEST_SKIP() << "no sample networks next to the source tree";
+    }
     std::vector<std::string> pending;
     int with_links = 0;
     for (const fs::path &network : networks) {

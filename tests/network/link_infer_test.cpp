@@ -66,6 +66,16 @@ TEST_F(LinkInfer, WhatMakesNoLink) {
     }
 }
 
+// Guards the rule that a node is never linked to itself: two of its own interfaces on one
+// point-to-point subnet (a looped cable, a copied address) make no link.
+TEST_F(LinkInfer, TwoInterfacesOfOneNodeOnASubnetMakeNoLink) {
+    EtsT_Obj_Handle a = node("r1");
+    row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+    row(a, "Serial0/1", "10.1.1.2", "255.255.255.252");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 0);
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 0);
+}
+
 TEST_F(LinkInfer, LanOfThreeGetsAnInferredSwitch) {
     EtsT_Obj_Handle net;
     Ets_Topo_Subnet_Create(&net, top_, "Imported Network");
