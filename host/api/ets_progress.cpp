@@ -2,9 +2,13 @@
 // cancel button.
 #include "ets_progress.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,12 +19,15 @@ struct EtsT_Progress_Bar {
     EtsT_Progress_Record rec{};
     int32_t cancel_after = -1; // advances after which the scripted user cancels; -1 never
     int32_t drawn_permille = -1;
+    size_t drawn_length = 0; // length of the line last drawn
     bool drawn = false;
 };
 
 namespace {
 
 constexpr int32_t kBarWidth = 30;
+constexpr int32_t kMinBarWidth = 10;
+constexpr size_t kMinTitle = 12;
 
 struct Registry {
     std::vector<std::unique_ptr<EtsT_Progress_Bar>> bars;
@@ -30,6 +37,7 @@ struct Registry {
     std::string script_title;
     int32_t script_updates = -1;
     FILE *out = nullptr;
+    int32_t width = 0; // fixed line width for tests; 0 = the terminal's
 };
 
 Registry &registry() {
@@ -45,6 +53,69 @@ FILE *draw_stream() {
     return tty ? stderr : nullptr;
 }
 
+// The width of the line the bar may use: the fixed width a test set, else the terminal's
+// columns (or $COLUMNS when the terminal does not say); 0 when the stream is no terminal, and
+// the line is then drawn whole.
+int32_t draw_width(FILE *out) {
+    Registry &r = registry();
+    if (r.width > 0) return r.width;
+    if (!out || isatty(fileno(out)) != 1) return 0;
+    struct winsize ws{};
+    if (ioctl(fileno(out), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) return ws.ws_col;
+    if (const char *env = std::getenv("COLUMNS")) {
+        const long columns = std::strtol(env, nullptr, 10);
+        if (columns > 0 && columns < 100000) return static_cast<int32_t>(columns);
+    }
+    return 0;
+}
+
+// Cuts a text to at most `room` bytes by taking out its middle ("head...tail"), where a long
+// path keeps its start and its file name; the cut never splits a UTF-8 character.
+std::string cut_middle(const std::string &text, size_t room) {
+    if (text.size() <= room) return text;
+    if (room <= 3) return std::string(room, '.');
+    size_t head = (room - 3) / 3;
+    size_t tail_start = text.size() - (room - 3 - head);
+    auto continuation = [&](size_t i) { return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; };
+    while (head > 0 && continuation(head)) --head;
+    while (continuation(tail_start)) ++tail_start;
+    return text.substr(0, head) + "..." + text.substr(tail_start);
+}
+
+// The bar's line fitted to `width` columns (0: no limit). The last column stays free, since
+// writing there makes many terminals wrap, and a wrapped line can no longer be redrawn in place.
+// What gives way first is the bar's cells, then the title (cut in its middle); the percentage
+// and the counts always stay.
+std::string bar_line(const EtsT_Progress_Record &r, int32_t permille, int32_t width) {
+    char counts[96];
+    std::snprintf(counts, sizeof counts, "] %3d%% %d/%d%s", permille / 10, r.position, r.maximum,
+                  r.cancelled ? " cancelled" : "");
+    const std::string title = r.title;
+    const size_t room = width > 0 ? static_cast<size_t>(width - 1) : SIZE_MAX;
+    auto with_cells = [&](int32_t cells_count, const std::string &head) {
+        const int32_t fill = permille * cells_count / 1000;
+        std::string line = head + (head.empty() ? "[" : " [");
+        for (int32_t i = 0; i < cells_count; ++i) line += i < fill ? '#' : '-';
+        return line + counts;
+    };
+    std::string line = with_cells(kBarWidth, title);
+    if (line.size() <= room) return line;
+    // Too long: the bar gives up cells (down to kMinBarWidth) before the title is cut, then the
+    // title is cut in its middle to what is left.
+    const size_t bare = std::strlen(counts) + 2;  // " [" and "]..." without cells
+    if (room >= bare + kMinBarWidth + kMinTitle) {
+        const size_t spare = room - bare;
+        const size_t cells_count =
+            std::clamp(spare > title.size() ? spare - title.size() : size_t{0}, size_t{kMinBarWidth}, size_t{kBarWidth});
+        return with_cells(static_cast<int32_t>(cells_count), cut_middle(title, spare - cells_count));
+    }
+    if (room >= bare + kMinBarWidth) return with_cells(kMinBarWidth, std::string());
+    char plain[96];
+    std::snprintf(plain, sizeof plain, "%3d%% %d/%d", permille / 10, r.position, r.maximum);
+    std::string text = plain;
+    return text.size() <= room ? text : text.substr(0, room);
+}
+
 void draw(EtsT_Progress_Bar *bar, bool force) {
     FILE *out = draw_stream();
     if (!out) return;
@@ -53,12 +124,17 @@ void draw(EtsT_Progress_Bar *bar, bool force) {
     if (!force && permille == bar->drawn_permille) return;
     bar->drawn_permille = permille;
     bar->drawn = true;
-    int32_t fill = permille * kBarWidth / 1000;
-    char cells[kBarWidth + 1];
-    for (int32_t i = 0; i < kBarWidth; ++i) cells[i] = i < fill ? '#' : '-';
-    cells[kBarWidth] = '\0';
-    std::fprintf(out, "\r%s [%s] %3d%% %d/%d%s", r.title, cells, permille / 10, r.position, r.maximum,
-                 r.cancelled ? " cancelled" : "");
+    std::string line;
+    try {
+        line = bar_line(r, permille, draw_width(out));
+    } catch (...) {
+        return;
+    }
+    // A shorter line than the last one blanks the rest of it, so nothing old is left behind.
+    const size_t drawn = line.size();
+    if (line.size() < bar->drawn_length) line.append(bar->drawn_length - line.size(), ' ');
+    bar->drawn_length = drawn;
+    std::fprintf(out, "\r%s", line.c_str());
     std::fflush(out);
 }
 
@@ -185,5 +261,7 @@ void Ets_Progress_Records_Clear(void) noexcept {
 }
 
 void Ets_Progress_Output_Set(FILE *out) noexcept { registry().out = out; }
+
+void Ets_Progress_Width_Set(int32_t columns) noexcept { registry().width = columns > 0 ? columns : 0; }
 
 } // extern "C"

@@ -1,7 +1,8 @@
 /* The host's progress bars. A bar has a title, a maximum and a position; while stderr is a
- * terminal it is drawn there as one line (title, bar, percentage, counts), otherwise nothing is
- * shown. The user's cancel button is played by a script: a bar can be told to report
- * "cancelled" after a given number of advances. Every bar is kept as a record for tests. */
+ * terminal it is drawn there as one line (title, bar, percentage, counts) fitted to the
+ * terminal's width, so it redraws in place; otherwise nothing is shown. The user's cancel button
+ * is played by a script: a bar can be told to report "cancelled" after a given number of
+ * advances. Every bar is kept as a record for tests. */
 #ifndef PELLARIN_HOST_ETS_PROGRESS_H
 #define PELLARIN_HOST_ETS_PROGRESS_H
 
@@ -74,6 +75,11 @@ PRG_API void Ets_Progress_Records_Clear(void) ETS_PROGRESS_NOEXCEPT;
 /* Where bars are drawn: NULL (the start) draws on stderr only when it is a terminal; any other
  * stream is always drawn on (tests read the drawing that way). */
 PRG_API void Ets_Progress_Output_Set(FILE *out) ETS_PROGRESS_NOEXCEPT;
+/* The line width bars are fitted to: 0 (the start) takes the terminal's width (or $COLUMNS) and
+ * draws whole lines when there is none; a positive width is used as given (tests). A line never
+ * uses the last column, so it redraws in place instead of wrapping: the title is cut in its
+ * middle first, then the bar gets fewer cells; percentage and counts are always shown. */
+PRG_API void Ets_Progress_Width_Set(int32_t columns) ETS_PROGRESS_NOEXCEPT;
 
 #ifdef __cplusplus
 }

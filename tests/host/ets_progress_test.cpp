@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ets_progress.h"
 
@@ -113,3 +114,54 @@ TEST_F(EtsProgress, DrawsTitleBarPercentAndCountsOnItsStream) {
     EXPECT_EQ(out.back(), '\n') << "the end leaves the line";
     EXPECT_EQ(out.find("\r", 1) != std::string::npos, true);
 }
+
+// Regression: on a terminal narrower than the line every update wrapped and scrolled, so an
+// import of many files printed a line per file. Each drawing now fits the width and redraws in
+// place: the path is cut in its middle, the bar and the counts stay.
+TEST_F(EtsProgress, LinesFitTheWidthSoTheyRedrawInPlace) {
+    const std::string title =
+        "Importing the file: /home/ops/configs/site-north/building-7/floor-3/core-switch-r1.cfg as type: cisco";
+    struct Case {
+        int32_t width;
+        bool bar_kept, title_cut, file_name_kept;
+    } cases[] = {{200, true, false, true}, {80, true, true, true}, {50, true, true, false}, {24, false, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        FILE *f = std::tmpfile();
+        Ets_Progress_Output_Set(f);
+        Ets_Progress_Width_Set(c.width);
+        EtsT_Progress_Bar *bar = Ets_Progress_Bar_Handle_Start(title.c_str(), 6666, 1);
+        Ets_Progress_Bar_Handle_Update(bar, 3785);
+        Ets_Progress_Bar_Handle_Title_Set(bar, "Importing the file: r2.cfg as type: cisco");
+        Ets_Progress_Bar_Handle_Update(bar, 3786);
+        Ets_Progress_Bar_Handle_End(bar, -1);
+        std::rewind(f);
+        std::string out;
+        for (int ch; (ch = std::fgetc(f)) != EOF;) out += static_cast<char>(ch);
+        std::fclose(f);
+        Ets_Progress_Output_Set(nullptr);
+        Ets_Progress_Width_Set(0);
+        ASSERT_FALSE(out.empty());
+        ASSERT_EQ(out.back(), '\n');
+        std::vector<std::string> lines;  // every drawing: the text after each "\r"
+        for (size_t at = out.find('\r'); at != std::string::npos;) {
+            const size_t next = out.find_first_of("\r\n", at + 1);
+            lines.push_back(out.substr(at + 1, next - at - 1));
+            at = next == std::string::npos || out[next] == '\n' ? std::string::npos : next;
+        }
+        ASSERT_GE(lines.size(), 3u);  // start, update, new title (and the end)
+        for (const std::string &line : lines) EXPECT_LT(line.size(), static_cast<size_t>(c.width)) << line;
+        EXPECT_EQ(out.find('\n'), out.size() - 1) << "no line breaks before the end";
+        const std::string &first = lines[1];
+        EXPECT_NE(first.find("56% 3785/6666"), std::string::npos) << first;
+        EXPECT_EQ(first.find('[') != std::string::npos, c.bar_kept) << first;
+        if (c.bar_kept) {
+            EXPECT_EQ(first.find("...") != std::string::npos, c.title_cut) << first;
+            EXPECT_EQ(first.rfind("Import", 0), 0u) << first;
+        }
+        if (c.file_name_kept) EXPECT_NE(first.find("r1.cfg as type: cisco ["), std::string::npos) << first;
+        // The shorter second title leaves nothing of the first behind.
+        EXPECT_GE(lines[2].size(), first.size()) << "blanks cover the longer line";
+    }
+}
+
