@@ -138,6 +138,9 @@ void Rtr_Description_Destroy(RtrT_Router_Desc *d) noexcept {
     rtr_desc_list_destroy<RtrT_Prefix_Filter>(&d->prefix_filter_lptr, Rtr_Prefix_Filter_Destroy);
     rtr_desc_record_destroy(&d->qos_ptr, Rtr_QoS_Destroy);
     rtr_desc_texts_list_destroy(&d->config_info_lptr);
+    // Map classes the pre-parse state did not take over (a device refused before loading).
+    Rtr_Description_FR_Map_Classes_Destroy(d->fr_map_class_lptr);
+    d->fr_map_class_lptr = nullptr;
     for (char **text : {&d->import_source_file, &d->second_source_file, &d->ot_source_file, &d->node_name,
                         &d->hostname, &d->platform_series, &d->chassis_type})
         rtr_text_free(text);

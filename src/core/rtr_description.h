@@ -111,7 +111,8 @@ struct RtrT_Router_Desc {
     char *ot_source_file;
     int32_t ot_file_date;                /* -1 = unset */
     PrgT_List *config_info_lptr;         /* texts; NULL until the first add */
-    int64_t reserved_4;
+    PrgT_List *fr_map_class_lptr;        /* RtrT_Frame_Relay_Map_Class, owned until the pre-parse
+                                          * state takes it; NULL until set */
     RtrT_IPSec_Security *ipsec_ptr;
     PrgT_List *voice_port_lptr;
     PrgT_List *dial_peer_lptr;

@@ -13,6 +13,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
+#include "edm_device.h"
 #include "import/rtr_msfc.h"
 #include "vos.h"
 
@@ -213,12 +214,20 @@ void Rtr_Preparse_State_Shallow_Destroy(RtrT_Preparser_State *copy_ptr) noexcept
 
 // ---- loading from a parsed device ---------------------------------------------------------------
 
-void Rtr_Preparser_State_Device_Intf_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {
-    FIN("Rtr_Preparser_State_Device_Intf_Load (state_ptr, device_ptr)");
-    if (!state_ptr || !device_ptr) return;
-    if (!state_ptr->intf_hptr) state_ptr->intf_hptr = prg_string_hash_table_create(20, 25);
-    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
-    if (!desc) return;
+namespace {
+
+// The description's interfaces, type 1; the state takes over the description's frame-relay
+// map classes and each interface's layer-2 mappings, which the description's destroy then no
+// longer finds.
+void rtr_preparse_router_intfs_load(RtrT_Preparser_State *state_ptr, RtrT_Router_Desc *desc) noexcept {
+    if (desc->fr_map_class_lptr) {
+        // An earlier list of the state (from the plugin's pre-parse pass) gives way to the
+        // parsed one instead of being lost.
+        if (state_ptr->fr_map_class_lptr && state_ptr->fr_map_class_lptr != desc->fr_map_class_lptr)
+            Rtr_Preparser_FR_Map_Classes_Destroy(state_ptr->fr_map_class_lptr);
+        Rtr_Preparser_FR_Map_Classes_Set(state_ptr, desc->fr_map_class_lptr);
+        desc->fr_map_class_lptr = nullptr;
+    }
     for (int32_t i = 0; i < prg_list_size(desc->interfaces_lptr); ++i) {
         auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
         if (!intf) continue;
@@ -241,6 +250,41 @@ void Rtr_Preparser_State_Device_Intf_Load(RtrT_Preparser_State *state_ptr, RtrT_
         // Two interfaces of one name: the later one is kept, the earlier released, not lost.
         if (old && old != entry) Rtr_Preparser_State_Intf_Destroy(static_cast<RtrT_Preparser_State_Intf *>(old));
     }
+}
+
+// The switch model's ports, type 0, at their speeds (the host's layer-2 configuration keeps
+// port channels among its ports). A name the table holds already keeps its entry.
+void rtr_preparse_switch_ports_load(RtrT_Preparser_State *state_ptr, const EdmDevice *model) noexcept {
+    const EdmLayer2Config *config = model->get_layer2_configuration();
+    if (!config) return;
+    for (int32_t i = 0, n = config->get_num_of_ports(); i < n; ++i) {
+        const EdmPort *port = config->get_nth_port(i);
+        if (!port) continue;
+        const char *id = port->get_port_id().get_str();
+        if (Rtr_Preparser_State_Intf_By_Name_Access(state_ptr, id ? id : "")) continue;
+        RtrT_Preparser_State_Intf *entry = Rtr_Preparser_State_Intf_Create();
+        if (!entry) return;
+        entry->name = prg_string_copy(id ? id : "");
+        if (!entry->name) {
+            Rtr_Preparser_State_Intf_Destroy(entry);
+            return;
+        }
+        entry->type = RTRC_PREPARSER_INTF_SWITCH_PORT;
+        entry->speed = port->get_port_speed();
+        void *old = nullptr;
+        prg_string_hash_table_item_insert(state_ptr->intf_hptr, entry->name, entry, &old);
+    }
+}
+
+}  // namespace
+
+void Rtr_Preparser_State_Device_Intf_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {
+    FIN("Rtr_Preparser_State_Device_Intf_Load (state_ptr, device_ptr)");
+    if (!state_ptr || !device_ptr) return;
+    if (!state_ptr->intf_hptr) state_ptr->intf_hptr = prg_string_hash_table_create(20, 25);
+    if (!state_ptr->intf_hptr) return;
+    if (RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr) rtr_preparse_router_intfs_load(state_ptr, desc);
+    if (const EdmDevice *model = device_ptr->edm_device_ptr) rtr_preparse_switch_ports_load(state_ptr, model);
 }
 
 void Rtr_Preparser_State_Device_DMSFC_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {

@@ -12,6 +12,8 @@
 #include "edm_device.h"
 #include "import/rtr_msfc_min.h"
 #include "import/rtr_options.h"
+#include "import/rtr_preparse.h"
+#include "core/rtr_cfg_file.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_mgmt_min.h"
@@ -104,6 +106,56 @@ TEST_F(StateFilters, CombiningGivesTheSwitchTheRoutingPartAndItsManagementRecord
     ASSERT_EQ(prg_list_size(sw->sys_info_list), 1);
     rtr_state_device_release(sw);
     Rtr_Interface_Layer2_Mappings_Destroy(layer2);
+}
+
+// The state of an imported router switch learns the routed interfaces with their layer-2
+// records, the switch ports of its switch model, and the description's frame-relay map classes,
+// each released exactly once afterwards (the sanitizer checks).
+TEST_F(StateFilters, PreparseStateLoadsRoutedInterfacesSwitchPortsAndMapClasses) {
+    RtrT_Interface_Layer2_Mappings *layer2 = nullptr;
+    RtrT_Device *d = routing_module("msw1", &layer2);
+    RtrT_Frame_Relay_Map_Class *map_class = Rtr_Description_FR_Map_Class_Create();
+    map_class->name = prg_string_copy("slow");
+    d->rtr_desc_ptr->fr_map_class_lptr = prg_list_create();
+    prg_list_insert(d->rtr_desc_ptr->fr_map_class_lptr, map_class, PRGC_LISTPOS_TAIL);
+    d->device_type = RTRC_DEVICE_ROUTER_SWITCH;
+    auto *model = new EdmCiscoDevice();
+    d->edm_device_ptr = model;
+    for (const char *id : {"Gi1/1", "Gi1/2", "Vlan10"}) {
+        auto *port = new EdmCiscoPort();
+        port->set_port_id(MtsString(id));
+        port->set_port_speed(1e9);
+        model->add_port(port, 0, 0xffffffffu);
+    }
+
+    RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
+    PrgT_List *earlier = prg_list_create();  // the plugin's own list gives way
+    prg_list_insert(earlier, Rtr_Description_FR_Map_Class_Create(), PRGC_LISTPOS_TAIL);
+    Rtr_Preparser_FR_Map_Classes_Set(state, earlier);
+    Rtr_Preparser_State_Device_Intf_Load(state, d);
+
+    EXPECT_EQ(Rtr_Preparse_State_FR_Map_Class_By_Name_Get(state, "slow"), map_class);
+    EXPECT_EQ(d->rtr_desc_ptr->fr_map_class_lptr, nullptr);
+    const RtrT_Preparser_State_Intf *routed = Rtr_Preparser_State_Intf_By_Name_Access(state, "Vlan10");
+    ASSERT_NE(routed, nullptr);
+    EXPECT_EQ(routed->type, RTRC_PREPARSER_INTF_ROUTER);  // the routed interface keeps its name
+    EXPECT_EQ(routed->layer2_ptr, layer2);
+    const RtrT_Preparser_State_Intf *port = Rtr_Preparser_State_Intf_By_Name_Access(state, "Gi1/2");
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->type, RTRC_PREPARSER_INTF_SWITCH_PORT);
+    EXPECT_EQ(port->speed, 1e9);
+    EXPECT_NE(Rtr_Preparser_State_Intf_By_Name_Access(state, "Unassigned (VLAN)"), nullptr);
+
+    rtr_state_device_release(d);
+    Rtr_Preparser_State_Destroy(state);
+}
+
+// A description destroyed before its map classes were handed over releases them itself.
+TEST_F(StateFilters, UnloadedMapClassesGoWithTheirDescription) {
+    RtrT_Router_Desc *desc = Rtr_Description_Create();
+    desc->fr_map_class_lptr = prg_list_create();
+    prg_list_insert(desc->fr_map_class_lptr, Rtr_Description_FR_Map_Class_Create(), PRGC_LISTPOS_TAIL);
+    Rtr_Description_Destroy(desc);
 }
 
 }  // namespace
