@@ -15,6 +15,7 @@
 #include "core/rtr_default_values.h"
 #include "core/rtr_device_attrs.h"
 #include "dci_import.h"
+#include "ets_editor.h"
 #include "ets_dbox.h"
 #include "ets_msg.h"
 #include "ets_project.h"
@@ -232,11 +233,22 @@ void rtr_import_load_options(int32_t configlet) noexcept {
     }
 }
 
+// The end of a run that was not aborted (also one cancelled in the dialog): clean up, offer the
+// import log on the editor's right-click menu, and let the editor draw again.
+static void rtr_import_start_core_finish(EtsT_Obj_Handle model) noexcept {
+    rtr_gui_rtr_import_start_core_mem_cleanup();
+    Ets_Nt_Menu_Define_Callback_Register(Dci_Log_Right_Click_Menu_Define);
+    Ets_Nt_Menu_Select_Callback_Register(Dci_Log_Right_Click_Menu_Selected);
+    Ets_Model_Draw_Unlock(model);
+}
+
 void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept {
     FIN("rtr_import_start_core (state, automated, configlet)");
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    // The editor does not redraw the model while the run changes it.
+    Ets_Model_Draw_Lock(model);
     if (!state || !state->ok_pressed) {
-        rtr_gui_rtr_import_start_core_mem_cleanup();
+        rtr_import_start_core_finish(model);
         return;
     }
     const VosT_Date start = rtr_now();
@@ -251,7 +263,8 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     hash_convert_to_serial_ptr = prg_string_hash_table_create(100, 200);
     RtrE_Configlet_Import = configlet ? 1 : 0;
 
-    auto abort_run = []() noexcept {
+    auto abort_run = [model]() noexcept {
+        Ets_Model_Draw_Unlock(model);
         rtr_gui_reset_incremental_import_flags();
         rtr_gui_rtr_import_start_core_mem_cleanup();
     };
@@ -293,6 +306,11 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
         rtr_store_serial_intfs_in_hash_for_incremental_merge();
     }
     if (!automated && !configlet) rtr_import_store_env_options();
+    {
+        // The project file as last saved stays at hand until the run's result is saved.
+        EtsT_Obj_Handle current = Ets_Model_Current_Get(nullptr, 1);
+        Ets_Pj_Scenario_Files_Last_Saved_Preserve(current, Ets_Pj_Scenario_Current_Index_Get(), 0);
+    }
 
     DciT_Log_Handle *log = nullptr;
     if (RtrE_Logging_Enabled) {
@@ -342,7 +360,7 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     rtr_completion_post(rtr_now() - start);
     Dci_Post_Op_Custom_Run_Dci();
     dci_destroy_model_assessment_database();
-    rtr_gui_rtr_import_start_core_mem_cleanup();
+    rtr_import_start_core_finish(model);
 }
 
 // ---- the run --------------------------------------------------------------------------------------

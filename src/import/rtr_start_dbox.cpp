@@ -13,6 +13,7 @@
 #include "ets_msg.h"
 #include "ets_topo.h"
 #include "dci_import.h"
+#include "ets_editor.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
@@ -608,7 +609,10 @@ void rtr_import_start_dbox_imp_asst_tbl_store(EtsT_Dbox *dbox, const char *, int
     rtr_assist_rows_show(dbox);
 }
 
-void rtr_import_start_dbox_create_ia_handler(EtsT_Dbox *) noexcept {}
+void rtr_import_start_dbox_create_ia_handler(EtsT_Dbox *) noexcept {
+    FIN("rtr_import_start_dbox_create_ia_handler (dbox)");
+    Ets_Ma_Dbox_Launch();
+}
 
 void rtr_import_ctl_not_used(EtsT_Dbox *) noexcept {}
 

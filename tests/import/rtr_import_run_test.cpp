@@ -18,6 +18,7 @@
 #include "core/rtr_interface.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
+#include "ets_editor.h"
 #include "ets_msg.h"
 #include "ets_progress.h"
 #include "ets_project.h"
@@ -459,6 +460,40 @@ TEST_F(ImportRun, CancelledStartDoesOnlyTheCleanUp) {
     rtr_import_start_core(state, 0, 0);
     EXPECT_EQ(Ets_Msg_Entries_Count_Containing("DCI:"), 0);
     rtr_core_start_dbox_state_destroy(state);
+}
+
+// Around a run the editor's drawing is locked and unlocked again, whatever way the run ends;
+// a run that went ahead (or was cancelled in the dialog) keeps the last-saved project file and
+// offers the import log on the editor's menu, an aborted one does neither.
+TEST_F(ImportRun, EditorServicesAroundTheRun) {
+    struct Case {
+        const char *name;
+        int32_t mode;
+        VosT_Boolean ok;
+        bool menus, last_saved;
+    } cases[] = {
+        {"full run", 0, 1, true, true},
+        {"cancelled", 0, 0, true, false},
+        {"reimport without selection: aborted", 2, 1, false, false},
+    };
+    add_plugin("cisco", {{"a.cfg", "hostname R1\nrouter\n"}});
+    const fs::path kept = root / "project" / "net-one.json.last_saved";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Nt_Menu_Callbacks_Clear();
+        fs::remove(kept);
+        Mmi_Gui_Raw_Scripting_Play_Mode_Set(c.mode == 2 ? 1 : 0);
+        RtrT_Start_Dbox_State *state = start_state(c.mode, plugins);
+        state->ok_pressed = c.ok;
+        rtr_import_start_core(state, 0, 0);
+        Mmi_Gui_Raw_Scripting_Play_Mode_Set(0);
+        EXPECT_EQ(Ets_Model_Draw_Lock_Depth_Get(), 0);
+        EXPECT_EQ(Ets_Nt_Menu_Define_Callback_Registered(Dci_Log_Right_Click_Menu_Define) == 1, c.menus);
+        EXPECT_EQ(Ets_Nt_Menu_Select_Callback_Registered(Dci_Log_Right_Click_Menu_Selected) == 1, c.menus);
+        EXPECT_EQ(fs::exists(kept), c.last_saved);
+        rtr_core_start_dbox_state_destroy(state);
+    }
+    Ets_Nt_Menu_Callbacks_Clear();
 }
 
 TEST_F(ImportRun, StoreOldDestroysTheReplacedSummaryUnlessItIsStillInUse) {

@@ -14,6 +14,7 @@
 #include "core/rtr_device.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
+#include "ets_editor.h"
 #include "ets_msg.h"
 #include "ets_progress.h"
 #include "ets_project.h"
@@ -222,6 +223,12 @@ TEST_F(StartDialog, CancelStartsNothingAndStoresNothing) {
     EXPECT_FALSE(node_exists("R1"));
     EXPECT_EQ(toggle_pref("device_import.create_ebgp_node"), 0) << "the dialog's set-up wrote the default only";
     EXPECT_EQ(dir_rows_get(), (std::vector<std::string>{"Cisco;" + dir("cisco") + ";No"}));
+}
+
+TEST_F(StartDialog, CreateButtonOpensTheModelAssistantDialog) {
+    const int32_t launched = Ets_Ma_Dbox_Launch_Count();
+    ASSERT_EQ(play("click btn_create_ia\ncancel\n"), ETSC_DBOX_CLOSED_CANCEL);
+    EXPECT_EQ(Ets_Ma_Dbox_Launch_Count(), launched + 1);
 }
 
 TEST_F(StartDialog, OkWithoutAVendorDirectoryWarnsAndKeepsTheDialogOpen) {
