@@ -351,6 +351,27 @@ TEST_F(ImportRun, FiltersRefuseRecordAndReleaseByOption) {
     }
 }
 
+// A routing module in a layer-3-only import becomes a router switch whose switch part, the
+// "Dummy" trunk, reaches its node beside the routing part.
+TEST_F(ImportRun, LayerThreeOnlyRouterSwitchNodeGetsItsTrunkPort) {
+    add_plugin("cisco", {{"p.cfg", "hostname P1\npartial\n"}});
+    RtrE_L3_Only_Import = 1;
+    RtrT_State *state = run_state();
+    EXPECT_EQ(Rtr_State_Import(state), 0);
+    RtrE_L3_Only_Import = 0;
+    EtsT_Obj_Handle node = Ets_Topo_Node_Find(nullptr, Ets_Model_Current_Get(nullptr, 0), "P1");
+    ASSERT_FALSE(Ets_Obj_Invalid(node));
+    char model[64] = "", port[64] = "";
+    Ets_Obj_Attr_Symbol_Get(node, "model", model, sizeof model);
+    EXPECT_STREQ(model, "router_switch");
+    int32_t ports = 0;
+    EXPECT_EQ(Ets_Obj_Attr_Get(node, "Switch Port Information.count", &ports), 1);
+    ASSERT_EQ(ports, 1);
+    EXPECT_EQ(Ets_Obj_Attr_Get(node, "Switch Port Information [0].Port Name", port), 1);
+    EXPECT_STREQ(port, "Dummy");
+    Rtr_State_Destroy(state);
+}
+
 TEST_F(ImportRun, FilterWithoutSummaryPostsTheThreeLines) {
     RtrT_Device *device = Rtr_Device_Create();
     device->device_type = RTRC_DEVICE_SWITCH;
