@@ -242,6 +242,11 @@ inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept;
 Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept;
 double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept;
+/* The full spelling of an IOS-style interface name: an abbreviated kind ("Gi0/1", "po1",
+ * "Te 1/1/1") becomes the kind's full name ("GigabitEthernet0/1", "Port-channel1",
+ * "TenGigabitEthernet1/1/1"), so a block and the statements that name it agree. Names of unknown
+ * kinds, and any name of another vendor, come back as they are. */
+std::string canonical_intf_name(std::string_view name, Vendor vendor);
 /* Dotted text of an address value ("10.1.2.3"); `buf` holds at least 16 bytes. */
 void format_ipv4(uint32_t value, char *buf) noexcept;
 /* Parses a dotted IPv4 address; false on anything else. */

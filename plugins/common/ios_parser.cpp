@@ -129,6 +129,16 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
     return nullptr;
 }
 
+/* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
+std::string intf_name_arg(const Stmt &st, std::size_t i)
+{
+    std::string name(st.arg(i));
+    std::string_view next = st.arg(i + 1);
+    if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
+        name.append(next);
+    return canonical_intf_name(name, Vendor::cisco);
+}
+
 Setting make_setting(const Stmt &st, std::size_t key_words)
 {
     Setting s;
@@ -211,7 +221,7 @@ const char *top_ip_route(IosParser &p, const Stmt &st)
         route.next_hop = hop;
         ++i;
     } else {
-        route.interface.assign(st.arg(i));
+        route.interface = canonical_intf_name(st.arg(i), Vendor::cisco);
         route.discard = text::istarts_with(route.interface, "null");
         ++i;
         if (parse_ipv4(st.arg(i), hop)) {
@@ -408,7 +418,7 @@ const char *intf_unnumbered(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
         return "missing interface";
-    p.intf().unnumbered.assign(st.arg(0));
+    p.intf().unnumbered = intf_name_arg(st, 0);
     return nullptr;
 }
 
@@ -683,8 +693,9 @@ const char *router_network(IosParser &p, const Stmt &st)
         net.mask_given = true;
         i += 2;
     } else if (parse_ipv4(st.arg(i), m)) {
-        /* OSPF and EIGRP write a wildcard; a value with the high bit set is a mask. */
-        net.prefix.mask = (m & 0x80000000u) ? m : ~m;
+        /* OSPF and EIGRP write a wildcard; a value with the high bit set is a mask, except
+         * the all-ones wildcard, which covers every address ("network 0.0.0.0 255.255.255.255"). */
+        net.prefix.mask = m == 0xffffffffu ? 0u : (m & 0x80000000u) ? m : ~m;
         net.mask_given = true;
         ++i;
     }
@@ -720,7 +731,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         else
             n.peer_group.assign(st.arg(2));
     } else if (iequals(what, "update-source")) {
-        n.update_source.assign(st.arg(2));
+        n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
     } else if (iequals(what, "description")) {
         n.description.assign(st.rest(2));
     } else {
@@ -748,14 +759,16 @@ const char *router_passive(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
         return "missing interface";
-    p.process().passive_interfaces.emplace_back(st.rest(0));
+    p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
     return nullptr;
 }
 
 const char *router_no_passive(IosParser &p, const Stmt &st)
 {
     RoutingProcess &proc = p.process();
-    proc.settings.push_back(make_setting(st, 2));
+    Setting s = make_setting(st, 2);
+    s.args = canonical_intf_name(s.args, Vendor::cisco);
+    proc.settings.push_back(std::move(s));
     return nullptr;
 }
 
@@ -918,9 +931,11 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     return {};
 }
 
-std::size_t IosParser::interface_index(std::string_view name, int32_t line)
+std::size_t IosParser::interface_index(std::string_view written, int32_t line)
 {
-    auto [it, added] = intf_by_name_.try_emplace(std::string(name), cfg_.interfaces.size());
+    const std::string full = canonical_intf_name(written, Vendor::cisco);
+    const std::string_view name = full;
+    auto [it, added] = intf_by_name_.try_emplace(full, cfg_.interfaces.size());
     if (added) {
         Interface intf;
         intf.name.assign(name);
@@ -1107,6 +1122,7 @@ DeviceConfig parse_ios(std::string_view text) noexcept
 {
     DeviceConfig cfg;
     try {
+        text = text::strip_bom(text);
         if (detect_syntax(text) != Syntax::ios)
             return cfg;
         IosParser parser(text, cfg);
