@@ -233,8 +233,9 @@ DeviceConfig parse_junos(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 
-/* Reads a whole file into `out`. Returns false, with a reason in `error`, when the file cannot be
- * read or is larger than `max_bytes`. */
+/* Reads a whole file into `out`; text saved as UTF-16 with its byte-order mark comes back as
+ * UTF-8. Returns false, with a reason in `error`, when the file cannot be read or is larger than
+ * `max_bytes`. */
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept;
 inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 

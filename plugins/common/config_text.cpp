@@ -486,6 +486,54 @@ double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept
     return row ? row->speed_bps : 0.0;
 }
 
+namespace {
+
+/* Text saved as UTF-16 (a byte-order mark FF FE or FE FF in front, as some Windows tools write
+ * it) becomes UTF-8; any other text is left as it is. */
+void utf16_to_utf8(std::string &text)
+{
+    if (text.size() < 2)
+        return;
+    const unsigned char b0 = static_cast<unsigned char>(text[0]), b1 = static_cast<unsigned char>(text[1]);
+    const bool little = b0 == 0xFF && b1 == 0xFE;
+    if (!little && !(b0 == 0xFE && b1 == 0xFF))
+        return;
+    std::string out;
+    out.reserve(text.size() / 2);
+    auto unit = [&](std::size_t i) -> uint32_t {
+        const uint32_t a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        return little ? (a | (b << 8)) : ((a << 8) | b);
+    };
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        uint32_t cp = unit(i);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < text.size()) {
+            const uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    text = std::move(out);
+}
+
+} // namespace
+
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept
 {
     out.clear();
@@ -518,6 +566,8 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         std::fclose(f);
         if (!ok)
             out.clear();
+        else
+            utf16_to_utf8(out);
         return ok;
     } catch (...) {
         out.clear();

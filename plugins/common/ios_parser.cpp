@@ -28,6 +28,7 @@ struct Frame {
     std::string_view vrf;   /* address-family VRF inside a routing process */
     bool address_family = false;
     std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
+    std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -163,6 +164,8 @@ const char *top_interface(IosParser &p, const Stmt &st)
 {
     if (st.nargs() == 0)
         return "missing name";
+    if (iequals(st.arg(0), "range"))
+        return "interface ranges are not read";
     /* "interface GigabitEthernet 0/1" spells the name in two words. */
     std::string name(st.arg(0));
     std::size_t next = 1;
@@ -496,6 +499,19 @@ const char *intf_vrf(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "vlan N" of a firewall subinterface: its 802.1Q tag. */
+const char *intf_vlan(IosParser &p, const Stmt &st)
+{
+    int64_t vlan = 0;
+    if (!text::parse_int(st.arg(0), 1, 4094, vlan))
+        return "bad VLAN";
+    Interface &intf = p.intf();
+    intf.vlan_id = static_cast<int32_t>(vlan);
+    if (intf.encapsulation.empty())
+        intf.encapsulation = "dot1Q";
+    return nullptr;
+}
+
 /* Protocol, filter and service statements, kept whole for the writers that learn them. */
 template <std::size_t KeyWords>
 const char *intf_generic(IosParser &p, const Stmt &st)
@@ -677,6 +693,11 @@ const char *router_network(IosParser &p, const Stmt &st)
     Network net;
     net.vrf.assign(p.frame().vrf);
     std::string_view a = st.arg(0);
+    /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
+    if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
+        proc.settings.push_back(make_setting(st, 1));
+        return nullptr;
+    }
     if (a.find('/') != std::string_view::npos) {
         if (!text::parse_prefix(a, net.prefix))
             return "bad address";
@@ -774,13 +795,58 @@ const char *router_no_passive(IosParser &p, const Stmt &st)
 
 const char *router_address_family(IosParser &p, const Stmt &st)
 {
-    std::string_view vrf;
+    std::string_view vrf = p.frame().vrf;
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
         if (iequals(st.arg(i), "vrf"))
             vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
+    return nullptr;
+}
+
+/* "vrf NAME" inside a routing process (IOS-XR and NX-OS): what is indented under it belongs to
+ * the VRF, as under "address-family ipv4 vrf NAME". */
+const char *router_vrf(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing VRF name";
+    std::size_t idx = p.frame().index;
+    p.process().settings.push_back(make_setting(st, 1));
+    p.push(Ctx::router, st.line.indent, idx, st.arg(0), false);
+    return nullptr;
+}
+
+/* "area N ..." of OSPF: kept whole ("area 1 stub" and the like); a bare "area N" opens the
+ * IOS-XR block whose "interface X" lines put the interfaces in the area. */
+const char *router_area(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing area";
+    std::size_t idx = p.frame().index;
+    p.process().settings.push_back(make_setting(st, 1));
+    if (st.nargs() == 1) {
+        p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+        p.frame().area = st.arg(0);
+    }
+    return nullptr;
+}
+
+/* "interface X" in an IOS-XR area block; its own settings, indented under it, are not read. */
+const char *router_interface(IosParser &p, const Stmt &st)
+{
+    std::string_view area = p.frame().area;
+    if (area.empty()) {
+        p.process().settings.push_back(make_setting(st, 1));
+        return nullptr;
+    }
+    if (st.arg(0).empty())
+        return "missing interface";
+    ProcessInterface pi;
+    pi.name = intf_name_arg(st, 0);
+    pi.area.assign(area);
+    p.process().interfaces.push_back(std::move(pi));
+    p.push(Ctx::ignored, st.line.indent);
     return nullptr;
 }
 
@@ -836,6 +902,8 @@ constexpr Row kInterfaceRows[] = {
     {"ip vrf forwarding", intf_vrf},
     {"vrf forwarding", intf_vrf},
     {"vrf member", intf_vrf},
+    {"vrf", intf_vrf},
+    {"vlan", intf_vlan},
     {"switchport", intf_switchport},
     {"no switchport", intf_no_switchport},
     {"channel-group", intf_channel_group},
@@ -892,6 +960,9 @@ constexpr Row kRouterRows[] = {
     {"passive-interface", router_passive},
     {"no passive-interface", router_no_passive},
     {"address-family", router_address_family},
+    {"vrf", router_vrf},
+    {"area", router_area},
+    {"interface", router_interface},
     {"*", router_generic},
 };
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 using namespace rtrcfg;
@@ -144,6 +146,16 @@ TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements)
     EXPECT_EQ(cfg.processes[1].neighbors[0].update_source, "Loopback0");
     ASSERT_EQ(cfg.static_routes.size(), 1u);
     EXPECT_EQ(cfg.static_routes[0].interface, "GigabitEthernet0/1");
+
+    // An interface range is reported, not taken for an interface named "range".
+    DeviceConfig range = parse_ios("hostname r2\ninterface range Gi0/1 - 4\n switchport mode access\n"
+                                   "interface Gi0/5\n ip address 10.0.0.5 255.255.255.0\n");
+    ASSERT_EQ(range.interfaces.size(), 1u);
+    EXPECT_EQ(range.interfaces[0].name, "GigabitEthernet0/5");
+    ASSERT_EQ(range.issues.size(), 1u);
+    EXPECT_EQ(range.issues[0].statement, "interface");
+    EXPECT_EQ(range.issues[0].reason, "interface ranges are not read");
+    EXPECT_EQ(range.issues[0].line, 2);
 }
 
 // A byte-order mark, CR/LF line ends, tab indentation and bytes beyond ASCII in a description
@@ -174,6 +186,33 @@ TEST(ConfigEncodings, BomCrLfTabsAndNonAscii)
     ASSERT_NE(find(j, "ge-0/0/0.0"), nullptr);
     EXPECT_EQ(find(j, "ge-0/0/0.0")->primary.value, ip("10.1.0.1"));
     EXPECT_TRUE(j.issues.empty());
+}
+
+// Text saved as UTF-16 with its byte-order mark (little or big end first) is read as UTF-8.
+TEST(ConfigEncodings, Utf16Files)
+{
+    const std::u16string text = u"hostname r\u00e9\r\ninterface Gi0/0\r\n ip address 10.0.0.1 255.255.255.0\r\n";
+    for (bool little : {true, false}) {
+        SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t c : text) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            bytes.push_back(little ? lo : hi);
+            bytes.push_back(little ? hi : lo);
+        }
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "pellarin_utf16_test.cfg";
+        std::FILE *f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        std::string read, error;
+        ASSERT_TRUE(read_config_file(file.c_str(), kMaxConfigBytes, read, error));
+        std::filesystem::remove(file);
+        EXPECT_EQ(read, "hostname r\xC3\xA9\r\ninterface Gi0/0\r\n ip address 10.0.0.1 255.255.255.0\r\n");
+        DeviceConfig cfg = parse_any(read);
+        EXPECT_EQ(cfg.hostname, "r\xC3\xA9");
+        ASSERT_NE(find(cfg, "GigabitEthernet0/0"), nullptr);
+    }
 }
 
 // Management and service interfaces keep their units and addresses, in both forms.
@@ -374,6 +413,34 @@ TEST(RoutingForms, IosAndJunos)
     ASSERT_EQ(cfg.processes[2].neighbors.size(), 1u);
     EXPECT_EQ(cfg.processes[2].neighbors[0].vrf, "blue");
     EXPECT_TRUE(cfg.issues.empty());
+
+    // IOS-XR: interfaces named in an area block, a VRF block inside the process.
+    DeviceConfig xr = parse_ios("hostname xr1\n"
+                                "interface GigabitEthernet0/0/0/0\n ipv4 address 10.1.0.1 255.255.255.0\n"
+                                "interface GigabitEthernet0/0/0/1\n vrf red\n ipv4 address 10.3.0.1 255.255.255.0\n"
+                                "router ospf 1\n network point-to-point\n area 0\n  interface Loopback0\n   passive enable\n"
+                                "  interface Gi0/0/0/0\n   cost 10\n !\n"
+                                " vrf red\n  area 1\n   interface GigabitEthernet0/0/0/1\n"
+                                "router bgp 65000\n vrf red\n  address-family ipv4 unicast\n  neighbor 10.2.0.2\n"
+                                "   remote-as 65001\n");
+    EXPECT_EQ(find(xr, "GigabitEthernet0/0/0/1")->vrf, "red");
+    ASSERT_EQ(xr.processes.size(), 2u);
+    const RoutingProcess &ospf = xr.processes[0];
+    ASSERT_EQ(ospf.interfaces.size(), 3u);
+    EXPECT_EQ(ospf.interfaces[0].name, "Loopback0");
+    EXPECT_EQ(ospf.interfaces[0].area, "0");
+    EXPECT_EQ(ospf.interfaces[1].name, "GigabitEthernet0/0/0/0");
+    EXPECT_EQ(ospf.interfaces[2].area, "1");
+    ASSERT_EQ(xr.processes[1].neighbors.size(), 1u);
+    EXPECT_EQ(xr.processes[1].neighbors[0].vrf, "red");
+    EXPECT_TRUE(xr.issues.empty());
+
+    // A firewall subinterface takes its tag from "vlan N".
+    DeviceConfig asa = parse_ios("ASA Version 9.8\nhostname fw\ninterface GigabitEthernet0/1.10\n vlan 10\n nameif dmz\n"
+                                 " ip address 10.10.0.1 255.255.255.0\n");
+    ASSERT_NE(find(asa, "GigabitEthernet0/1.10"), nullptr);
+    EXPECT_EQ(find(asa, "GigabitEthernet0/1.10")->vlan_id, 10);
+    EXPECT_EQ(asa.kind, DeviceKind::firewall);
 
     DeviceConfig j = parse_junos("set system host-name j1\n"
                                  "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
