@@ -898,6 +898,11 @@ void JunosParser::statement(Path path, int32_t line)
         collect(path, line);
         return;
     }
+    /* Group applications were expanded before the configuration was read. */
+    if (std::find_if(path.begin(), path.end(), [](std::string_view w) {
+            return w == "apply-groups" || w == "apply-groups-except";
+        }) != path.end())
+        return;
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {

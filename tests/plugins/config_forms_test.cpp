@@ -298,8 +298,9 @@ TEST(JunosForms, GroupsExpansion)
                          "    ospf-all {\n        protocols { ospf { area 0.0.0.0 { interface <*>; } } }\n    }\n"
                          "    unused {\n        interfaces { ge-9/9/9 { mtu 1600; } }\n    }\n"
                          "}\n"
-                         "apply-groups [ re0 re1 jumbo ];\n"
+                         "apply-groups [ re0 re1 ];\n"
                          "interfaces {\n"
+                         "    apply-groups jumbo;\n"
                          "    ge-0/0/0 { description \"own\"; unit 0 { family inet { address 10.0.0.1/24; } } }\n"
                          "    ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } } }\n"
                          "    xe-0/0/0 { unit 0 { family inet { address 10.0.2.1/24; } } }\n"
@@ -317,6 +318,8 @@ TEST(JunosForms, GroupsExpansion)
     EXPECT_EQ(find(cfg, "ge-0/0/1")->description, "from group");
     EXPECT_EQ(find(cfg, "xe-0/0/0")->mtu, -1);
     EXPECT_EQ(find(cfg, "ge-9/9/9"), nullptr);
+    EXPECT_EQ(find(cfg, "apply-groups"), nullptr);
+    EXPECT_EQ(cfg.interfaces.size(), 8u); /* fxp0, ge-0/0/0, ge-0/0/1, xe-0/0/0 and their units 0 */
     ASSERT_EQ(cfg.processes.size(), 1u);
     EXPECT_EQ(cfg.processes[0].protocol, "ospf");
     EXPECT_EQ(cfg.processes[0].interfaces.size(), 1u); /* "interface <*>" names the area's own interfaces only */
