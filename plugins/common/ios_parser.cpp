@@ -29,6 +29,7 @@ struct Frame {
     bool address_family = false;
     std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
     std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
+    std::string_view peer;  /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -740,8 +741,12 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         return "missing neighbor";
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
-    if (what.empty())
+    if (what.empty()) {
+        /* IOS-XR and NX-OS give the neighbor's settings in a block under it. */
+        p.push(Ctx::router, st.line.indent, proc_index, p.frame().vrf, false);
+        p.frame().peer = peer;
         return nullptr;
+    }
     if (iequals(what, "remote-as")) {
         if (st.arg(2).empty())
             return "missing AS number";
@@ -850,8 +855,45 @@ const char *router_interface(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "neighbor-group NAME" of IOS-XR: a peer group whose settings follow in a block. */
+const char *router_neighbor_group(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    std::size_t idx = p.frame().index;
+    p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group = true;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().peer = st.arg(0);
+    return nullptr;
+}
+
+/* A statement of a neighbor block: "remote-as N", "update-source X", "description ...",
+ * "use neighbor-group G"; any other is kept with the neighbor. */
+const char *neighbor_block_statement(IosParser &p, const Stmt &st)
+{
+    std::size_t idx = p.frame().index;
+    Neighbor &n = p.neighbor(p.process(), idx, p.frame().peer, p.frame().vrf);
+    std::string_view what = st.words[0];
+    if (iequals(what, "remote-as")) {
+        if (st.arg(0).empty())
+            return "missing AS number";
+        n.remote_as.assign(st.arg(0));
+    } else if (iequals(what, "update-source")) {
+        n.update_source = intf_name_arg(st, 0);
+    } else if (iequals(what, "description")) {
+        n.description.assign(st.rest(0));
+    } else if (iequals(what, "use") && iequals(st.arg(0), "neighbor-group")) {
+        n.peer_group.assign(st.arg(1));
+    } else {
+        n.settings.push_back(Setting{std::string(what), std::string(st.rest(0))});
+    }
+    return nullptr;
+}
+
 const char *router_generic(IosParser &p, const Stmt &st)
 {
+    if (!p.frame().peer.empty())
+        return neighbor_block_statement(p, st);
     p.process().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
@@ -961,6 +1003,7 @@ constexpr Row kRouterRows[] = {
     {"no passive-interface", router_no_passive},
     {"address-family", router_address_family},
     {"vrf", router_vrf},
+    {"neighbor-group", router_neighbor_group},
     {"area", router_area},
     {"interface", router_interface},
     {"*", router_generic},

@@ -424,7 +424,9 @@ TEST(RoutingForms, IosAndJunos)
                                 "router ospf 1\n network point-to-point\n area 0\n  interface Loopback0\n   passive enable\n"
                                 "  interface Gi0/0/0/0\n   cost 10\n !\n"
                                 " vrf red\n  area 1\n   interface GigabitEthernet0/0/0/1\n"
-                                "router bgp 65000\n vrf red\n  address-family ipv4 unicast\n  neighbor 10.2.0.2\n"
+                                "router bgp 65000\n neighbor-group ibgp\n  remote-as 65000\n  update-source Lo0\n"
+                                " neighbor 10.0.0.2\n  use neighbor-group ibgp\n  description core\n"
+                                " vrf red\n  address-family ipv4 unicast\n  neighbor 10.2.0.2\n"
                                 "   remote-as 65001\n");
     EXPECT_EQ(find(xr, "GigabitEthernet0/0/0/1")->vrf, "red");
     ASSERT_EQ(xr.processes.size(), 2u);
@@ -434,8 +436,16 @@ TEST(RoutingForms, IosAndJunos)
     EXPECT_EQ(ospf.interfaces[0].area, "0");
     EXPECT_EQ(ospf.interfaces[1].name, "GigabitEthernet0/0/0/0");
     EXPECT_EQ(ospf.interfaces[2].area, "1");
-    ASSERT_EQ(xr.processes[1].neighbors.size(), 1u);
-    EXPECT_EQ(xr.processes[1].neighbors[0].vrf, "red");
+    const std::vector<Neighbor> &peers = xr.processes[1].neighbors;
+    ASSERT_EQ(peers.size(), 3u);
+    EXPECT_TRUE(peers[0].is_group);
+    EXPECT_EQ(peers[0].remote_as, "65000");
+    EXPECT_EQ(peers[0].update_source, "Loopback0");
+    EXPECT_EQ(peers[1].peer, "10.0.0.2");
+    EXPECT_EQ(peers[1].peer_group, "ibgp");
+    EXPECT_EQ(peers[1].description, "core");
+    EXPECT_EQ(peers[2].vrf, "red");
+    EXPECT_EQ(peers[2].remote_as, "65001");
     EXPECT_TRUE(xr.issues.empty());
 
     // A firewall subinterface takes its tag from "vlan N".
