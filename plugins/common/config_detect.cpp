@@ -51,10 +51,22 @@ bool known_word(std::string_view word, std::span<const std::string_view> words)
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return iequals(w, word); });
 }
 
+/* A word shaped like a configuration keyword: a lower-case letter, then letters, digits and
+ * "-_.:" ("community-set", "end-set", "nameif"). Prose starts with capitals and punctuation. */
+bool keyword_shaped(std::string_view word)
+{
+    if (word.empty() || word[0] < 'a' || word[0] > 'z')
+        return false;
+    return std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == ':';
+    });
+}
+
 } // namespace
 
 Syntax detect_syntax(std::string_view text) noexcept
 {
+    text = text::strip_bom(text);
     if (text.empty() || text::looks_binary(text))
         return Syntax::none;
     text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
@@ -68,21 +80,33 @@ Syntax detect_syntax(std::string_view text) noexcept
     text::Line line;
     std::vector<std::string_view> words;
     int32_t base_indent = -1; /* some saved texts indent every line */
+    bool in_comment = false;  /* inside a multi-line slash-star comment */
     while (lines < 4000 && reader.next(line)) {
         if (line.body.empty())
+            continue;
+        std::string_view body = line.body;
+        /* JunOS comments ("#", "## Last commit: ...", slash-star blocks) say nothing of the form. */
+        if (in_comment) {
+            in_comment = body.find("*/") == std::string_view::npos;
+            continue;
+        }
+        if (body.starts_with("/*")) {
+            in_comment = body.find("*/", 2) == std::string_view::npos;
+            continue;
+        }
+        if (body[0] == '#')
             continue;
         ++lines;
         if (base_indent < 0)
             base_indent = line.indent;
-        std::string_view body = line.body;
         text::split_words(body, words);
+        /* "inactive: interfaces {" is the section with an annotation in front. */
+        if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
+            words.erase(words.begin());
         std::string_view first = words.empty() ? std::string_view{} : words[0];
 
         /* JunOS set form. */
-        if (first == "#" || body[0] == '#') {
-            ++set_like;
-            ++brace_like;
-        } else if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
+        if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
             ++set_like;
             if (words.size() >= 3 && known_word(words[1], kJunosSections))
                 ++set_strong;
@@ -94,6 +118,9 @@ Syntax detect_syntax(std::string_view text) noexcept
             ++brace_like;
         if (words.size() >= 2 && words[1].starts_with("{") && known_word(words[0], kJunosSections))
             ++brace_strong;
+        /* "version 12.1X46-D20;" wherever it stands. */
+        if (words.size() == 2 && iequals(first, "version") && last == ';')
+            ++brace_strong;
 
         /* IOS style. */
         if (line.indent > base_indent) {
@@ -101,14 +128,15 @@ Syntax detect_syntax(std::string_view text) noexcept
             ++ios_like;
         } else {
             ++ios_top;
-            if (body[0] == '!' || known_word(first, kIosWords))
+            if (body[0] == '!' || known_word(first, kIosWords) ||
+                (keyword_shaped(first) && last != ';' && last != '{' && last != '}'))
                 ++ios_like;
             if ((iequals(first, "hostname") && words.size() >= 2) ||
                 (iequals(first, "interface") && words.size() >= 2) ||
                 (iequals(first, "router") && words.size() >= 2) ||
                 istarts_with(body, "ip route ") || istarts_with(body, "Building configuration") ||
                 istarts_with(body, "Current configuration") || istarts_with(body, "ASA Version") ||
-                istarts_with(body, "PIX Version") ||
+                istarts_with(body, "PIX Version") || istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") ||
                 (iequals(first, "version") && words.size() == 2 && last != ';'))
                 ++ios_strong;
         }

@@ -233,8 +233,9 @@ DeviceConfig parse_junos(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 
-/* Reads a whole file into `out`. Returns false, with a reason in `error`, when the file cannot be
- * read or is larger than `max_bytes`. */
+/* Reads a whole file into `out`; text saved as UTF-16 with its byte-order mark comes back as
+ * UTF-8. Returns false, with a reason in `error`, when the file cannot be read or is larger than
+ * `max_bytes`. */
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept;
 inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 
@@ -242,6 +243,11 @@ inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept;
 Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept;
 double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept;
+/* The full spelling of an IOS-style interface name: an abbreviated kind ("Gi0/1", "po1",
+ * "Te 1/1/1") becomes the kind's full name ("GigabitEthernet0/1", "Port-channel1",
+ * "TenGigabitEthernet1/1/1"), so a block and the statements that name it agree. Names of unknown
+ * kinds, and any name of another vendor, come back as they are. */
+std::string canonical_intf_name(std::string_view name, Vendor vendor);
 /* Dotted text of an address value ("10.1.2.3"); `buf` holds at least 16 bytes. */
 void format_ipv4(uint32_t value, char *buf) noexcept;
 /* Parses a dotted IPv4 address; false on anything else. */

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace rtrcfg::text {
 
@@ -233,6 +234,13 @@ bool looks_binary(std::string_view text)
     return control * 50 > head.size();
 }
 
+std::string_view strip_bom(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    return text;
+}
+
 } // namespace rtrcfg::text
 
 namespace rtrcfg {
@@ -337,6 +345,9 @@ constexpr NameRow kIosNames[] = {
     {"virtual-template", IntfKind::virtual_template, Media::none, 0.0},
     {"mgmt", IntfKind::management, Media::management, 0.0},
     {"management", IntfKind::management, Media::management, 0.0},
+    {"bundle-ether", IntfKind::aggregate, Media::etherchannel, 0.0},
+    {"twogigabitethernet", IntfKind::physical, Media::ethernet, 2.5e9},
+    {"fivegigabitethernet", IntfKind::physical, Media::ethernet, 5e9},
 };
 
 constexpr NameRow kJunosNames[] = {
@@ -361,6 +372,7 @@ constexpr NameRow kJunosNames[] = {
     {"em", IntfKind::management, Media::management, 0.0},
     {"me", IntfKind::management, Media::management, 0.0},
     {"vme", IntfKind::management, Media::management, 0.0},
+    {"lt-", IntfKind::tunnel, Media::tunnel, 0.0},
 };
 
 const NameRow *name_row(std::string_view name, Vendor vendor)
@@ -396,7 +408,63 @@ bool is_subinterface_name(std::string_view name, Vendor vendor)
     return true;
 }
 
+/* IOS-style interface kinds by full spelling, with the fewest letters an abbreviation of the
+ * kind needs; first match wins, so where two kinds share leading letters the row for the common
+ * abbreviation comes first ("Tw" two-gigabit, "Twe" twenty-five-gigabit; "Po" port channel,
+ * "POS" packet over SONET). */
+struct FullNameRow {
+    std::string_view full;
+    std::size_t min_letters;
+};
+
+constexpr FullNameRow kIosFullNames[] = {
+    {"GigabitEthernet", 2},  {"FastEthernet", 2},   {"TenGigabitEthernet", 2}, {"FortyGigabitEthernet", 2},
+    {"HundredGigE", 2},      {"TwentyFiveGigE", 3}, {"TwoGigabitEthernet", 2}, {"FiveGigabitEthernet", 2},
+    {"Ethernet", 2},         {"Port-channel", 2},   {"POS", 3},                {"Serial", 2},
+    {"Loopback", 2},         {"Tunnel", 2},         {"Vlan", 2},               {"Multilink", 2},
+    {"Async", 2},            {"ATM", 2},            {"BVI", 2},                {"Bundle-Ether", 2},
+    {"Dialer", 2},           {"Hssi", 2},           {"Null", 2},               {"TokenRing", 2},
+    {"Fddi", 2},             {"Virtual-Template", 9},
+};
+
+/* Abbreviations that are no leading part of the full name. */
+constexpr std::pair<std::string_view, std::string_view> kIosNameAliases[] = {
+    {"BE", "Bundle-Ether"},
+    {"Vt", "Virtual-Template"},
+};
+
 } // namespace
+
+std::string canonical_intf_name(std::string_view name, Vendor vendor)
+{
+    if (vendor == Vendor::juniper)
+        return std::string(name);
+    std::size_t n = 0;
+    while (n < name.size() && ((name[n] >= 'A' && name[n] <= 'Z') || (name[n] >= 'a' && name[n] <= 'z') || name[n] == '-'))
+        ++n;
+    /* "Gi 0/1": a blank between the kind and its number. */
+    std::size_t digits = n;
+    while (digits < name.size() && text::is_blank(name[digits]))
+        ++digits;
+    if (n == 0 || digits >= name.size() || name[digits] < '0' || name[digits] > '9')
+        return std::string(name);
+    std::string_view letters = name.substr(0, n);
+    std::string_view full;
+    for (const auto &[alias, target] : kIosNameAliases)
+        if (text::iequals(letters, alias))
+            full = target;
+    for (const FullNameRow &row : kIosFullNames) {
+        if (!full.empty())
+            break;
+        if (letters.size() >= row.min_letters && letters.size() <= row.full.size() && istarts_with(row.full, letters))
+            full = row.full;
+    }
+    if (full.empty())
+        return std::string(name);
+    std::string out(full);
+    out.append(name.substr(digits));
+    return out;
+}
 
 IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept
 {
@@ -417,6 +485,54 @@ double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept
     const NameRow *row = name_row(name, vendor);
     return row ? row->speed_bps : 0.0;
 }
+
+namespace {
+
+/* Text saved as UTF-16 (a byte-order mark FF FE or FE FF in front, as some Windows tools write
+ * it) becomes UTF-8; any other text is left as it is. */
+void utf16_to_utf8(std::string &text)
+{
+    if (text.size() < 2)
+        return;
+    const unsigned char b0 = static_cast<unsigned char>(text[0]), b1 = static_cast<unsigned char>(text[1]);
+    const bool little = b0 == 0xFF && b1 == 0xFE;
+    if (!little && !(b0 == 0xFE && b1 == 0xFF))
+        return;
+    std::string out;
+    out.reserve(text.size() / 2);
+    auto unit = [&](std::size_t i) -> uint32_t {
+        const uint32_t a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        return little ? (a | (b << 8)) : ((a << 8) | b);
+    };
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        uint32_t cp = unit(i);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < text.size()) {
+            const uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    text = std::move(out);
+}
+
+} // namespace
 
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept
 {
@@ -450,6 +566,8 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         std::fclose(f);
         if (!ok)
             out.clear();
+        else
+            utf16_to_utf8(out);
         return ok;
     } catch (...) {
         out.clear();

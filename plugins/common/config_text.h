@@ -99,6 +99,9 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
 /* True when the head of the text looks binary (NUL bytes or many control characters). */
 bool looks_binary(std::string_view text);
 
+/* The text without a leading UTF-8 byte-order mark. */
+std::string_view strip_bom(std::string_view text);
+
 } // namespace rtrcfg::text
 
 #endif

@@ -28,6 +28,8 @@ struct Frame {
     std::string_view vrf;   /* address-family VRF inside a routing process */
     bool address_family = false;
     std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
+    std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
+    std::string_view peer;  /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -129,6 +131,16 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
     return nullptr;
 }
 
+/* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
+std::string intf_name_arg(const Stmt &st, std::size_t i)
+{
+    std::string name(st.arg(i));
+    std::string_view next = st.arg(i + 1);
+    if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
+        name.append(next);
+    return canonical_intf_name(name, Vendor::cisco);
+}
+
 Setting make_setting(const Stmt &st, std::size_t key_words)
 {
     Setting s;
@@ -153,6 +165,8 @@ const char *top_interface(IosParser &p, const Stmt &st)
 {
     if (st.nargs() == 0)
         return "missing name";
+    if (iequals(st.arg(0), "range"))
+        return "interface ranges are not read";
     /* "interface GigabitEthernet 0/1" spells the name in two words. */
     std::string name(st.arg(0));
     std::size_t next = 1;
@@ -211,7 +225,7 @@ const char *top_ip_route(IosParser &p, const Stmt &st)
         route.next_hop = hop;
         ++i;
     } else {
-        route.interface.assign(st.arg(i));
+        route.interface = canonical_intf_name(st.arg(i), Vendor::cisco);
         route.discard = text::istarts_with(route.interface, "null");
         ++i;
         if (parse_ipv4(st.arg(i), hop)) {
@@ -408,7 +422,7 @@ const char *intf_unnumbered(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
         return "missing interface";
-    p.intf().unnumbered.assign(st.arg(0));
+    p.intf().unnumbered = intf_name_arg(st, 0);
     return nullptr;
 }
 
@@ -483,6 +497,19 @@ const char *intf_vrf(IosParser &p, const Stmt &st)
     if (st.arg(0).empty())
         return "missing VRF name";
     p.intf().vrf.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "vlan N" of a firewall subinterface: its 802.1Q tag. */
+const char *intf_vlan(IosParser &p, const Stmt &st)
+{
+    int64_t vlan = 0;
+    if (!text::parse_int(st.arg(0), 1, 4094, vlan))
+        return "bad VLAN";
+    Interface &intf = p.intf();
+    intf.vlan_id = static_cast<int32_t>(vlan);
+    if (intf.encapsulation.empty())
+        intf.encapsulation = "dot1Q";
     return nullptr;
 }
 
@@ -667,6 +694,11 @@ const char *router_network(IosParser &p, const Stmt &st)
     Network net;
     net.vrf.assign(p.frame().vrf);
     std::string_view a = st.arg(0);
+    /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
+    if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
+        proc.settings.push_back(make_setting(st, 1));
+        return nullptr;
+    }
     if (a.find('/') != std::string_view::npos) {
         if (!text::parse_prefix(a, net.prefix))
             return "bad address";
@@ -683,8 +715,9 @@ const char *router_network(IosParser &p, const Stmt &st)
         net.mask_given = true;
         i += 2;
     } else if (parse_ipv4(st.arg(i), m)) {
-        /* OSPF and EIGRP write a wildcard; a value with the high bit set is a mask. */
-        net.prefix.mask = (m & 0x80000000u) ? m : ~m;
+        /* OSPF and EIGRP write a wildcard; a value with the high bit set is a mask, except
+         * the all-ones wildcard, which covers every address ("network 0.0.0.0 255.255.255.255"). */
+        net.prefix.mask = m == 0xffffffffu ? 0u : (m & 0x80000000u) ? m : ~m;
         net.mask_given = true;
         ++i;
     }
@@ -708,8 +741,12 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         return "missing neighbor";
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
-    if (what.empty())
+    if (what.empty()) {
+        /* IOS-XR and NX-OS give the neighbor's settings in a block under it. */
+        p.push(Ctx::router, st.line.indent, proc_index, p.frame().vrf, false);
+        p.frame().peer = peer;
         return nullptr;
+    }
     if (iequals(what, "remote-as")) {
         if (st.arg(2).empty())
             return "missing AS number";
@@ -720,7 +757,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         else
             n.peer_group.assign(st.arg(2));
     } else if (iequals(what, "update-source")) {
-        n.update_source.assign(st.arg(2));
+        n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
     } else if (iequals(what, "description")) {
         n.description.assign(st.rest(2));
     } else {
@@ -748,20 +785,22 @@ const char *router_passive(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
         return "missing interface";
-    p.process().passive_interfaces.emplace_back(st.rest(0));
+    p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
     return nullptr;
 }
 
 const char *router_no_passive(IosParser &p, const Stmt &st)
 {
     RoutingProcess &proc = p.process();
-    proc.settings.push_back(make_setting(st, 2));
+    Setting s = make_setting(st, 2);
+    s.args = canonical_intf_name(s.args, Vendor::cisco);
+    proc.settings.push_back(std::move(s));
     return nullptr;
 }
 
 const char *router_address_family(IosParser &p, const Stmt &st)
 {
-    std::string_view vrf;
+    std::string_view vrf = p.frame().vrf;
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
         if (iequals(st.arg(i), "vrf"))
             vrf = st.arg(i + 1);
@@ -771,8 +810,90 @@ const char *router_address_family(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* "vrf NAME" inside a routing process (IOS-XR and NX-OS): what is indented under it belongs to
+ * the VRF, as under "address-family ipv4 vrf NAME". */
+const char *router_vrf(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing VRF name";
+    std::size_t idx = p.frame().index;
+    p.process().settings.push_back(make_setting(st, 1));
+    p.push(Ctx::router, st.line.indent, idx, st.arg(0), false);
+    return nullptr;
+}
+
+/* "area N ..." of OSPF: kept whole ("area 1 stub" and the like); a bare "area N" opens the
+ * IOS-XR block whose "interface X" lines put the interfaces in the area. */
+const char *router_area(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing area";
+    std::size_t idx = p.frame().index;
+    p.process().settings.push_back(make_setting(st, 1));
+    if (st.nargs() == 1) {
+        p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+        p.frame().area = st.arg(0);
+    }
+    return nullptr;
+}
+
+/* "interface X" in an IOS-XR area block; its own settings, indented under it, are not read. */
+const char *router_interface(IosParser &p, const Stmt &st)
+{
+    std::string_view area = p.frame().area;
+    if (area.empty()) {
+        p.process().settings.push_back(make_setting(st, 1));
+        return nullptr;
+    }
+    if (st.arg(0).empty())
+        return "missing interface";
+    ProcessInterface pi;
+    pi.name = intf_name_arg(st, 0);
+    pi.area.assign(area);
+    p.process().interfaces.push_back(std::move(pi));
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
+/* "neighbor-group NAME" of IOS-XR: a peer group whose settings follow in a block. */
+const char *router_neighbor_group(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    std::size_t idx = p.frame().index;
+    p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group = true;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().peer = st.arg(0);
+    return nullptr;
+}
+
+/* A statement of a neighbor block: "remote-as N", "update-source X", "description ...",
+ * "use neighbor-group G"; any other is kept with the neighbor. */
+const char *neighbor_block_statement(IosParser &p, const Stmt &st)
+{
+    std::size_t idx = p.frame().index;
+    Neighbor &n = p.neighbor(p.process(), idx, p.frame().peer, p.frame().vrf);
+    std::string_view what = st.words[0];
+    if (iequals(what, "remote-as")) {
+        if (st.arg(0).empty())
+            return "missing AS number";
+        n.remote_as.assign(st.arg(0));
+    } else if (iequals(what, "update-source")) {
+        n.update_source = intf_name_arg(st, 0);
+    } else if (iequals(what, "description")) {
+        n.description.assign(st.rest(0));
+    } else if (iequals(what, "use") && iequals(st.arg(0), "neighbor-group")) {
+        n.peer_group.assign(st.arg(1));
+    } else {
+        n.settings.push_back(Setting{std::string(what), std::string(st.rest(0))});
+    }
+    return nullptr;
+}
+
 const char *router_generic(IosParser &p, const Stmt &st)
 {
+    if (!p.frame().peer.empty())
+        return neighbor_block_statement(p, st);
     p.process().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
@@ -823,6 +944,8 @@ constexpr Row kInterfaceRows[] = {
     {"ip vrf forwarding", intf_vrf},
     {"vrf forwarding", intf_vrf},
     {"vrf member", intf_vrf},
+    {"vrf", intf_vrf},
+    {"vlan", intf_vlan},
     {"switchport", intf_switchport},
     {"no switchport", intf_no_switchport},
     {"channel-group", intf_channel_group},
@@ -879,6 +1002,10 @@ constexpr Row kRouterRows[] = {
     {"passive-interface", router_passive},
     {"no passive-interface", router_no_passive},
     {"address-family", router_address_family},
+    {"vrf", router_vrf},
+    {"neighbor-group", router_neighbor_group},
+    {"area", router_area},
+    {"interface", router_interface},
     {"*", router_generic},
 };
 
@@ -918,9 +1045,11 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     return {};
 }
 
-std::size_t IosParser::interface_index(std::string_view name, int32_t line)
+std::size_t IosParser::interface_index(std::string_view written, int32_t line)
 {
-    auto [it, added] = intf_by_name_.try_emplace(std::string(name), cfg_.interfaces.size());
+    const std::string full = canonical_intf_name(written, Vendor::cisco);
+    const std::string_view name = full;
+    auto [it, added] = intf_by_name_.try_emplace(full, cfg_.interfaces.size());
     if (added) {
         Interface intf;
         intf.name.assign(name);
@@ -1107,6 +1236,7 @@ DeviceConfig parse_ios(std::string_view text) noexcept
 {
     DeviceConfig cfg;
     try {
+        text = text::strip_bom(text);
         if (detect_syntax(text) != Syntax::ios)
             return cfg;
         IosParser parser(text, cfg);

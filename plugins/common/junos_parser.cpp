@@ -71,9 +71,34 @@ public:
     bool security = false;
     bool inet_seen = false;
 
+    /* Configuration groups. A first pass (`collecting`) gathers the statements of each group,
+     * the apply-groups statements and the names the configuration itself gives at each level;
+     * `groups_take` hands them to the parser of the second pass, whose `groups_expand` reads
+     * the inherited statements before the configuration's own, which therefore win. */
+    bool collecting = false;
+    void groups_take(JunosParser &&collector);
+    void groups_expand();
+
 private:
     void statement(Path path, int32_t line);
     void dispatch(Path path, int32_t line, std::string_view vrf);
+    void collect(Path path, int32_t line);
+    void inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line,
+                 std::size_t &budget);
+
+    struct GroupStatement {
+        std::vector<std::string_view> words; /* the path below "groups NAME" */
+        int32_t line;
+    };
+    struct GroupApply {
+        std::vector<std::string_view> level; /* where "apply-groups" stands */
+        std::vector<std::string_view> names; /* the groups, in priority order */
+        int32_t line;
+    };
+    std::unordered_map<std::string_view, std::vector<GroupStatement>> groups_;
+    std::vector<GroupApply> applies_;
+    std::unordered_map<std::string, std::vector<std::string_view>> children_; /* level -> names below it */
+    std::unordered_set<std::string> child_seen_;
 
     DeviceConfig &cfg_;
     std::unordered_map<std::string, std::size_t> intf_by_name_;
@@ -120,6 +145,7 @@ public:
             }
             break;
         }
+        start_line_ = line_;
         char c = text_[pos_];
         if (c == '{' || c == '}' || c == ';' || c == '[' || c == ']') {
             tok = text_.substr(pos_++, 1);
@@ -150,6 +176,8 @@ public:
         return true;
     }
     int32_t line() const { return line_; }
+    /* The line where the last token began (a quoted string may end on a later one). */
+    int32_t start_line() const { return start_line_; }
     bool unterminated = false;
 
 private:
@@ -157,6 +185,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     int32_t line_ = 1;
+    int32_t start_line_ = 1;
 };
 
 /* ---- handlers: system, version, vlans, security ---------------------------------------------- */
@@ -865,6 +894,15 @@ void JunosParser::statement(Path path, int32_t line)
                 return;
         }
     }
+    if (collecting) {
+        collect(path, line);
+        return;
+    }
+    /* Group applications were expanded before the configuration was read. */
+    if (std::find_if(path.begin(), path.end(), [](std::string_view w) {
+            return w == "apply-groups" || w == "apply-groups-except";
+        }) != path.end())
+        return;
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {
@@ -879,6 +917,157 @@ void JunosParser::statement(Path path, int32_t line)
     dispatch(path, line, {});
 }
 
+/* ---- configuration groups ------------------------------------------------------------------------ */
+
+/* A group's wildcard name ("<*>", "<ge-*>", "<xe-0/0/?>") against a name; '*' matches any run of
+ * characters, '?' any one. */
+bool glob_match(std::string_view pattern, std::string_view name)
+{
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool is_wildcard(std::string_view word) { return word.size() >= 2 && word.front() == '<' && word.back() == '>'; }
+
+/* A word of a group's statement against the configuration's word at the same place. */
+bool group_word_matches(std::string_view group_word, std::string_view word)
+{
+    if (is_wildcard(group_word))
+        return glob_match(group_word.substr(1, group_word.size() - 2), word);
+    return group_word == word;
+}
+
+std::string level_key(std::span<const std::string_view> words)
+{
+    std::string key;
+    for (std::string_view w : words) {
+        key.append(w);
+        key.push_back('\x1f');
+    }
+    return key;
+}
+
+void JunosParser::collect(Path path, int32_t line)
+{
+    if (path[0] == "groups") {
+        if (path.size() >= 3 && !is_wildcard(path[1]))
+            groups_[path[1]].push_back(GroupStatement{{path.begin() + 2, path.end()}, line});
+        return;
+    }
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        if (path[k] != "apply-groups")
+            continue;
+        GroupApply apply;
+        apply.line = line;
+        apply.level.assign(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(k));
+        for (std::size_t i = k + 1; i < path.size(); ++i)
+            if (path[i] != "[" && path[i] != "]")
+                apply.names.push_back(path[i]);
+        if (!apply.names.empty())
+            applies_.push_back(std::move(apply));
+        return;
+    }
+    /* The names at the first levels, for wildcards such as "interfaces <ge-*> mtu 9000". */
+    constexpr std::size_t kNameDepth = 4;
+    for (std::size_t k = 1; k < path.size() && k <= kNameDepth; ++k) {
+        std::string key = level_key(path.first(k));
+        std::string seen = key;
+        seen.append(path[k]);
+        if (child_seen_.insert(std::move(seen)).second)
+            children_[std::move(key)].push_back(path[k]);
+    }
+}
+
+void JunosParser::groups_take(JunosParser &&collector)
+{
+    groups_ = std::move(collector.groups_);
+    applies_ = std::move(collector.applies_);
+    children_ = std::move(collector.children_);
+    child_seen_.clear();
+}
+
+/* Reads the statement `path` + `rest` of a group, with each wildcard word of `rest` replaced by
+ * every name the configuration gives at that place. `budget` bounds the statements read. */
+void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line,
+                          std::size_t &budget)
+{
+    std::size_t base = path.size();
+    std::size_t i = 0;
+    while (i < rest.size() && !is_wildcard(rest[i]))
+        path.push_back(rest[i++]);
+    if (i == rest.size()) {
+        if (budget > 0) {
+            --budget;
+            statement(Path(path), line);
+        }
+    } else {
+        auto it = children_.find(level_key(Path(path)));
+        if (it != children_.end()) {
+            const std::vector<std::string_view> names = it->second;
+            for (std::string_view name : names) {
+                if (budget == 0 || !group_word_matches(rest[i], name))
+                    continue;
+                path.push_back(name);
+                inherit(path, rest.subspan(i + 1), line, budget);
+                path.pop_back();
+            }
+        }
+    }
+    path.resize(base);
+}
+
+void JunosParser::groups_expand()
+{
+    /* Deeper levels take precedence over the top, and the first group named over the later
+     * ones: read the weaker first, so that the stronger overwrite them. */
+    std::stable_sort(applies_.begin(), applies_.end(),
+                     [](const GroupApply &a, const GroupApply &b) { return a.level.size() < b.level.size(); });
+    std::size_t budget = 1000000;
+    std::vector<std::string_view> path;
+    for (const GroupApply &apply : applies_) {
+        for (auto name = apply.names.rbegin(); name != apply.names.rend(); ++name) {
+            auto group = groups_.find(*name);
+            if (group == groups_.end()) {
+                add_issue(cfg_, "apply-groups " + std::string(*name), "no such group", apply.line);
+                continue;
+            }
+            for (const GroupStatement &st : group->second) {
+                if (st.words.size() <= apply.level.size())
+                    continue;
+                bool inside = true;
+                for (std::size_t k = 0; k < apply.level.size() && inside; ++k)
+                    inside = group_word_matches(st.words[k], apply.level[k]);
+                if (!inside)
+                    continue;
+                path.assign(apply.level.begin(), apply.level.end());
+                inherit(path, std::span<const std::string_view>(st.words).subspan(apply.level.size()), st.line,
+                        budget);
+            }
+        }
+    }
+    if (budget == 0)
+        add_issue(cfg_, "apply-groups", "groups expand to too many statements", applies_.front().line);
+    groups_.clear();
+    applies_.clear();
+    children_.clear();
+}
+
 void JunosParser::parse_braces(std::string_view text)
 {
     constexpr std::size_t kMaxDepth = 64;
@@ -888,7 +1077,9 @@ void JunosParser::parse_braces(std::string_view text)
     std::vector<bool> inactive;           /* per open block: left out */
     std::vector<std::string_view> cur;    /* words of the statement being read */
     std::size_t skip_depth = 0;           /* blocks opened beyond the depth limit */
+    std::size_t brackets = 0;             /* open "[" of the statement being read */
     int32_t cur_line = 0;
+    int32_t cur_end_line = 0;             /* line where the statement's last word ended */
     std::string_view t;
     bool quoted = false;
     auto drop_annotations = [&]() -> bool {
@@ -910,8 +1101,22 @@ void JunosParser::parse_braces(std::string_view text)
         cur.clear();
     };
     while (tok.next(t, quoted)) {
-        if (cur.empty())
-            cur_line = tok.line();
+        /* A word on a new line while a statement is open: that statement lacked its ';'. It
+         * ends at its line, and the rest of the block is read as usual. */
+        if (!cur.empty() && skip_depth == 0 && brackets == 0 && tok.start_line() > cur_end_line &&
+            (quoted || (t != ";" && t != "{" && t != "]"))) {
+            add_issue(cfg_, cur[0], "statement without ';'", cur_line);
+            emit(drop_annotations());
+        }
+        if (cur.empty()) {
+            cur_line = tok.start_line();
+            brackets = 0;
+        }
+        cur_end_line = tok.line();
+        if (!quoted && t == "[")
+            ++brackets;
+        else if (!quoted && t == "]" && brackets > 0)
+            --brackets;
         if (!quoted && t == ";") {
             if (skip_depth == 0)
                 emit(drop_annotations());
@@ -943,8 +1148,8 @@ void JunosParser::parse_braces(std::string_view text)
                 continue;
             }
             if (!cur.empty()) {
-                add_issue(cfg_, cur[0], "statement without ';'", tok.line());
-                cur.clear();
+                add_issue(cfg_, cur[0], "statement without ';'", cur_line);
+                emit(drop_annotations());
             }
             if (frames.empty()) {
                 add_issue(cfg_, "}", "unbalanced '}'", tok.line());
@@ -1042,10 +1247,22 @@ DeviceConfig parse_junos(std::string_view text) noexcept
 {
     DeviceConfig cfg;
     try {
+        text = text::strip_bom(text);
         Syntax syntax = detect_syntax(text);
         if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set)
             return cfg;
         JunosParser parser(cfg);
+        if (text.find("apply-groups") != std::string_view::npos) {
+            DeviceConfig scratch;
+            JunosParser collector(scratch);
+            collector.collecting = true;
+            if (syntax == Syntax::junos_set)
+                collector.parse_set(text);
+            else
+                collector.parse_braces(text);
+            parser.groups_take(std::move(collector));
+            parser.groups_expand();
+        }
         if (syntax == Syntax::junos_set) {
             parser.parse_set(text);
         } else {

@@ -1194,3 +1194,119 @@ TEST(ImportE2E, SampleNetworks)
         RecordProperty("pending_logical_links", static_cast<int>(pending.size()));
     }
 }
+
+namespace {
+
+/* The device files a fixture folder imports and the names of the nodes made from them ("File"
+ * of their import information), and the files the summary lists as skipped. */
+struct FixtureRun {
+    std::set<std::string> imported_files;
+    std::set<std::string> skipped_files;
+};
+
+FixtureRun fixture_run(const Import &imp)
+{
+    FixtureRun run;
+    for (const json &node : imp.model["nodes"]) {
+        const json &attrs = node["attributes"];
+        if (!attrs.contains("Import Information"))
+            continue;
+        for (const json &f : attrs["Import Information"][0]["Files"])
+            run.imported_files.insert(f.value("File", ""));
+    }
+    const std::regex skipped("\\nFile name:\\t([^\\n]*)\\n\\t[^\\n]*because");
+    for (auto it = std::sregex_iterator(imp.summary.begin(), imp.summary.end(), skipped); it != std::sregex_iterator(); ++it)
+        run.skipped_files.insert(fs::path((*it)[1].str()).filename().string());
+    return run;
+}
+
+} // namespace
+
+// Every device configuration of ../shared/fixtures gives a node when its folder is imported
+// (each network of ios-small-rigs on its own: they reuse host names), IOS-XR and ASA files
+// included; the folder's notes are listed as skipped with their reason.
+TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
+{
+    const fs::path fixtures = source_dir() / ".." / "shared" / "fixtures";
+    std::error_code ec;
+    if (!fs::is_directory(fixtures, ec))
+        GTEST_SKIP() << "no fixtures next to the source tree";
+    std::vector<std::pair<fs::path, std::string>> folders;
+    for (const auto &entry : fs::directory_iterator(fixtures)) {
+        if (!entry.is_directory())
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (name == "ios-small-rigs") {
+            for (const auto &rig : fs::directory_iterator(entry.path() / "configs"))
+                if (rig.is_directory())
+                    folders.emplace_back(rig.path(), "rig-" + rig.path().filename().string());
+        } else {
+            folders.emplace_back(entry.path(), "fixture-" + name);
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    ASSERT_GT(folders.size(), 5u);
+    for (const auto &[dir, name] : folders) {
+        SCOPED_TRACE(name);
+        const Import &imp = imported(dir, name);
+        SCOPED_TRACE(run_trace(imp));
+        ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
+        EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+        EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+        std::set<std::string> devices, notes;
+        for (const fs::path &file : files_below(dir))
+            (file.extension() == ".md" ? notes : devices).insert(file.filename().string());
+        const FixtureRun run = fixture_run(imp);
+        EXPECT_EQ(run.imported_files, devices) << "a node per device configuration";
+        EXPECT_EQ(run.skipped_files, notes) << "the notes, and nothing else, skipped";
+        EXPECT_EQ(sum_of(imp.summary, std::regex("Total files skipped:\\s*(\\d+)")), static_cast<int>(notes.size()));
+    }
+}
+
+// A file with a byte-order mark and CR/LF line ends, tab indentation, abbreviated interface names
+// and text beyond ASCII imports like any other, in both languages; prose next to it is skipped.
+TEST(ImportE2E, ByteOrderMarkAndCrLfFiles)
+{
+    TempDir dir("bom-crlf-input");
+    const std::string bom = "\xEF\xBB\xBF";
+    std::ofstream(dir.path() / "edge.cfg", std::ios::binary)
+        << bom << "!\r\nhostname edge\r\n!\r\ninterface Gi0/0\r\n\tdescription caf\xC3\xA9 \xE2\x86\x92 core\r\n"
+        << "\tip address 10.77.0.1 255.255.255.0\r\n!\r\ninterface GigabitEthernet0/0\r\n\tip ospf cost 5\r\n!\r\n"
+        << "interface Lo0\r\n\tip address 10.255.7.1 255.255.255.255\r\n!\r\n"
+        << "banner motd ^C\r\nZugang nur f\xC3\xBCr Befugte\r\n^C\r\nrouter ospf 1\r\n"
+        << "\tnetwork 0.0.0.0 255.255.255.255 area 0\r\n!\r\nend\r\n";
+    std::ofstream(dir.path() / "core.conf", std::ios::binary)
+        << bom << "## Last commit: 2024-05-01 10:00:00 UTC\r\nversion 20.4R3;\r\nsystem {\r\n\thost-name core;\r\n}\r\n"
+        << "interfaces {\r\n\tge-0/0/0 {\r\n\t\tdescription \"to edge\";\r\n\t\tunit 0 {\r\n\t\t\tfamily inet {\r\n"
+        << "\t\t\t\taddress 10.77.0.2/24;\r\n\t\t\t}\r\n\t\t}\r\n\t}\r\n\tfxp0 {\r\n\t\tunit 0 {\r\n"
+        << "\t\t\tfamily inet {\r\n\t\t\t\taddress 192.168.77.2/24;\r\n\t\t\t}\r\n\t\t}\r\n\t}\r\n"
+        << "\tlo0 {\r\n\t\tunit 0 {\r\n\t\t\tfamily inet {\r\n\t\t\t\taddress 10.255.7.2/32;\r\n\t\t\t}\r\n\t\t}\r\n\t}\r\n}\r\n";
+    std::ofstream(dir.path() / "notes.txt", std::ios::binary) << bom << "Lab notes\r\nThe edge router is new.\r\n";
+    const Import &imp = imported(dir.path(), "bom-crlf");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
+    EXPECT_EQ(fixture_run(imp).skipped_files, std::set<std::string>{"notes.txt"});
+
+    const json *edge = node_named(imp.model, "edge");
+    ASSERT_NE(edge, nullptr);
+    const json *gi = row_named(*edge, "IP Routing Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(gi, nullptr) << "the abbreviated block under its full name";
+    EXPECT_EQ(gi->value("Address", ""), "10.77.0.1");
+    EXPECT_EQ(gi->value("Description", ""), "caf\xC3\xA9 \xE2\x86\x92 core");
+    EXPECT_EQ(gi->value("Routing Protocol(s)", ""), "OSPF");
+    const json *lo = row_named(*edge, "IP Routing Parameters", "Loopback Interfaces", "Loopback0");
+    ASSERT_NE(lo, nullptr);
+    EXPECT_EQ(lo->value("Address", ""), "10.255.7.1");
+    EXPECT_EQ(interface_rows(*edge).size(), 1u) << "one row for the block named twice";
+
+    const json *core = node_named(imp.model, "core");
+    ASSERT_NE(core, nullptr);
+    const json *ge = row_named(*core, "IP Routing Parameters", "Interface Information", "ge-0/0/0");
+    ASSERT_NE(ge, nullptr);
+    EXPECT_EQ(ge->value("Address", ""), "10.77.0.2");
+    EXPECT_EQ(ge->value("Description", ""), "to edge");
+    const json *lo0 = row_named(*core, "IP Routing Parameters", "Loopback Interfaces", "lo0.0");
+    ASSERT_NE(lo0, nullptr);
+    EXPECT_EQ(lo0->value("Address", ""), "10.255.7.2");
+    EXPECT_GE(imp.model["links"].size(), 1u) << "the shared subnet links the two";
+}

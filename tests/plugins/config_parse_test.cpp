@@ -1,5 +1,6 @@
 // Parsing small IOS-style and JunOS configurations into the intermediate representation.
 #include "common/config_ir.h"
+#include "config_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,6 @@
 using namespace rtrcfg;
 
 namespace {
-
-uint32_t ip(const char *text)
-{
-    uint32_t v = 0;
-    EXPECT_TRUE(parse_ipv4(text, v)) << text;
-    return v;
-}
 
 const Interface &intf(const DeviceConfig &cfg, const char *name)
 {
@@ -589,10 +583,10 @@ TEST(IosParse, MtuAndIpMtuFields)
 {
     DeviceConfig cfg = parse_ios("hostname r\ninterface Gi0/0\n mtu 9000\n ip mtu 1400\n"
                                  "interface Gi0/1\n ip mtu 70000\n");
-    EXPECT_EQ(intf(cfg, "Gi0/0").mtu, 9000);
-    EXPECT_EQ(intf(cfg, "Gi0/0").ip_mtu, 1400);
-    EXPECT_EQ(intf(cfg, "Gi0/1").mtu, -1);
-    EXPECT_EQ(intf(cfg, "Gi0/1").ip_mtu, -1);
+    EXPECT_EQ(intf(cfg, "GigabitEthernet0/0").mtu, 9000);
+    EXPECT_EQ(intf(cfg, "GigabitEthernet0/0").ip_mtu, 1400);
+    EXPECT_EQ(intf(cfg, "GigabitEthernet0/1").mtu, -1);
+    EXPECT_EQ(intf(cfg, "GigabitEthernet0/1").ip_mtu, -1);
     ASSERT_EQ(cfg.issues.size(), 1u);
     EXPECT_EQ(cfg.issues[0].reason, "bad MTU");
 }
@@ -660,7 +654,7 @@ TEST(ConfigParse, InterfaceNames)
         {"xe-0/0/0", Vendor::juniper, IntfKind::physical, Media::ethernet, 10e9},
         {"ae1", Vendor::juniper, IntfKind::aggregate, Media::etherchannel, 0},
         {"lo0", Vendor::juniper, IntfKind::loopback, Media::loopback, 0},
-        {"lt-0/0/0", Vendor::juniper, IntfKind::physical, Media::none, 0},
+        {"lt-0/0/0", Vendor::juniper, IntfKind::tunnel, Media::tunnel, 0},
         {"em0", Vendor::juniper, IntfKind::management, Media::management, 0},
         {"irb", Vendor::juniper, IntfKind::vlan, Media::vlan, 0},
     };

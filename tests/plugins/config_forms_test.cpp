@@ -1,0 +1,467 @@
+// The forms real configurations come in: how a text is recognised, encodings and line ends,
+// abbreviated IOS interface names, JunOS management and service interfaces, inactive and
+// deactivated statements, configuration groups, a missing ';', and the routing statement forms.
+#include "common/config_ir.h"
+#include "config_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+using namespace rtrcfg;
+
+namespace {
+
+const Interface *find(const DeviceConfig &cfg, const char *name) { return cfg.interface_by_name(name); }
+
+TEST(ConfigDetect, Rules)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+        Syntax syntax;
+    } cases[] = {
+        {"IOS without a version line", "hostname r1\n!\ninterface Ethernet0\n ip address 10.0.0.1 255.0.0.0\n", Syntax::ios},
+        {"IOS-XR with unknown top-level words",
+         "!RANCID-CONTENT-TYPE: cisco-xr\n!\nhostname xr1\n!\ncommunity-set universe\n  *:*\nend-set\n\n"
+         "community-set wellknown\n  # a comment\n  internet,\n  no-export\nend-set\n",
+         Syntax::ios},
+        {"ASA with lists only",
+         "! This is an ASA device.\nASA Version 9.9\n!\nhostname fw\n!\ncommunity-list standard a permit 1:1\n"
+         "community-list standard a permit internet\ncommunity-list standard b deny 2:2\n",
+         Syntax::ios},
+        {"IOS behind a byte-order mark", "\xEF\xBB\xBFhostname r2\ninterface Loopback0\n ip address 10.0.0.2 255.255.255.255\n",
+         Syntax::ios},
+        {"JunOS braces with commit header and comments",
+         "## Last commit: 2024-01-01 10:00:00 UTC by admin\nversion 12.1X46-D20;\n/* the lab router\n   second line */\n"
+         "system {\n    host-name j1;\n}\n# trailing\ninterfaces {\n    ge-0/0/0 {\n        disable;\n    }\n}\n",
+         Syntax::junos_braces},
+        {"JunOS braces, version at the end", "system {\n    host-name j2;\n}\nversion 20.4R3;\n", Syntax::junos_braces},
+        {"JunOS braces, inactive section", "inactive: interfaces {\n    ge-0/0/0;\n}\nsystem {\n    host-name j3;\n}\n",
+         Syntax::junos_braces},
+        {"JunOS set form with comments",
+         "## Last changed: 2024-01-01\n# set version 18.1\nset version 18.1R3\nset system host-name j4\n"
+         "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\ndeactivate interfaces ge-0/0/1\n",
+         Syntax::junos_set},
+        {"JunOS set form behind a byte-order mark and CR/LF",
+         "\xEF\xBB\xBFset system host-name j5\r\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\r\n",
+         Syntax::junos_set},
+        {"prose with a keyword", "Notes\nThe hostname of the router is r1.\nAsk the team.\n", Syntax::none},
+        {"markdown", "# Source\n\nCopied verbatim (data files only).\n\n- Repository: somewhere\n  - commit: abc\n", Syntax::none},
+        {"comments only", "# nothing\n/* here */\n", Syntax::none},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(detect_syntax(c.text), c.syntax);
+        DeviceConfig cfg = parse_any(c.text);
+        EXPECT_EQ(cfg.syntax, c.syntax);
+        if (c.syntax != Syntax::none) {
+            EXPECT_FALSE(cfg.hostname.empty());
+        }
+    }
+}
+
+TEST(ConfigNames, IosForms)
+{
+    struct Case {
+        const char *written;
+        const char *full;
+    } cases[] = {
+        {"Gi0/1", "GigabitEthernet0/1"},
+        {"gi0/1.100", "GigabitEthernet0/1.100"},
+        {"Gig 0/2", "GigabitEthernet0/2"},
+        {"Fa0/1", "FastEthernet0/1"},
+        {"Te1/1/1", "TenGigabitEthernet1/1/1"},
+        {"Eth1/1", "Ethernet1/1"},
+        {"Po1", "Port-channel1"},
+        {"port-channel10", "Port-channel10"},
+        {"POS0/0", "POS0/0"},
+        {"Lo0", "Loopback0"},
+        {"Tu0", "Tunnel0"},
+        {"Se0/0/0", "Serial0/0/0"},
+        {"Se0/0/0:1.5", "Serial0/0/0:1.5"},
+        {"Vl10", "Vlan10"},
+        {"Mu1", "Multilink1"},
+        {"BE1.100", "Bundle-Ether1.100"},
+        {"Twe1/0/1", "TwentyFiveGigE1/0/1"},
+        {"Tw1/0/1", "TwoGigabitEthernet1/0/1"},
+        {"GigabitEthernet0/0/0/0", "GigabitEthernet0/0/0/0"},
+        {"TenGigE0/0/0/1", "TenGigE0/0/0/1"},
+        {"MgmtEth0/RSP0/CPU0/0", "MgmtEth0/RSP0/CPU0/0"},
+        {"mgmt0", "mgmt0"},
+        {"Null0", "Null0"},
+        {"nve1", "nve1"},
+        {"G0/1", "G0/1"},
+        {"Loopback", "Loopback"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(canonical_intf_name(c.written, Vendor::cisco), c.full);
+    }
+    EXPECT_EQ(canonical_intf_name("ge-0/0/0", Vendor::juniper), "ge-0/0/0");
+    EXPECT_EQ(intf_kind_from_name("Bundle-Ether1", Vendor::cisco), IntfKind::aggregate);
+}
+
+// An abbreviated block is one interface with the statements that name it in full, and the
+// references to it (unnumbered, passive, static routes, update source) use the full name.
+TEST(ConfigNames, AbbreviatedBlocksKeepTheirStatements)
+{
+    DeviceConfig cfg = parse_ios("hostname r1\n"
+                                 "interface Gi0/1\n description uplink\n ip address 10.0.0.1 255.255.255.0\n"
+                                 "interface GigabitEthernet0/1\n ip ospf cost 5\n"
+                                 "interface Lo0\n ip address 10.255.0.1/32\n"
+                                 "interface Se0/0/0\n ip unnumbered Lo0\n"
+                                 "interface Fa0/1\n channel-group 1 mode active\n"
+                                 "interface Po1\n ip address 10.1.0.1 255.255.255.0\n"
+                                 "interface Vl10\n ip address 10.10.0.1 255.255.255.0\n"
+                                 "router ospf 1\n passive-interface Gi 0/1\n network 10.0.0.0 0.0.0.255 area 0\n"
+                                 "router bgp 65000\n neighbor 10.0.0.2 remote-as 65001\n neighbor 10.0.0.2 update-source Lo0\n"
+                                 "ip route 0.0.0.0 0.0.0.0 Gi0/1 10.0.0.2\n");
+    ASSERT_EQ(cfg.syntax, Syntax::ios);
+    EXPECT_EQ(cfg.interfaces.size(), 6u);
+    const Interface *gi = find(cfg, "GigabitEthernet0/1");
+    ASSERT_NE(gi, nullptr);
+    EXPECT_EQ(gi->description, "uplink");
+    EXPECT_EQ(gi->primary.value, ip("10.0.0.1"));
+    EXPECT_EQ(gi->media, Media::ethernet);
+    EXPECT_DOUBLE_EQ(gi->name_speed_bps, 1e9);
+    EXPECT_EQ(gi->settings.size(), 1u);
+    ASSERT_NE(find(cfg, "Loopback0"), nullptr);
+    EXPECT_EQ(find(cfg, "Loopback0")->kind, IntfKind::loopback);
+    ASSERT_NE(find(cfg, "Serial0/0/0"), nullptr);
+    EXPECT_EQ(find(cfg, "Serial0/0/0")->unnumbered, "Loopback0");
+    ASSERT_NE(find(cfg, "FastEthernet0/1"), nullptr);
+    EXPECT_EQ(find(cfg, "FastEthernet0/1")->aggregate, "Port-channel1");
+    ASSERT_NE(find(cfg, "Port-channel1"), nullptr);
+    EXPECT_EQ(find(cfg, "Port-channel1")->kind, IntfKind::aggregate);
+    ASSERT_NE(find(cfg, "Vlan10"), nullptr);
+    EXPECT_EQ(find(cfg, "Vlan10")->kind, IntfKind::vlan);
+    ASSERT_EQ(cfg.processes.size(), 2u);
+    ASSERT_EQ(cfg.processes[0].passive_interfaces.size(), 1u);
+    EXPECT_EQ(cfg.processes[0].passive_interfaces[0], "GigabitEthernet0/1");
+    ASSERT_EQ(cfg.processes[1].neighbors.size(), 1u);
+    EXPECT_EQ(cfg.processes[1].neighbors[0].update_source, "Loopback0");
+    ASSERT_EQ(cfg.static_routes.size(), 1u);
+    EXPECT_EQ(cfg.static_routes[0].interface, "GigabitEthernet0/1");
+
+    // An interface range is reported, not taken for an interface named "range".
+    DeviceConfig range = parse_ios("hostname r2\ninterface range Gi0/1 - 4\n switchport mode access\n"
+                                   "interface Gi0/5\n ip address 10.0.0.5 255.255.255.0\n");
+    ASSERT_EQ(range.interfaces.size(), 1u);
+    EXPECT_EQ(range.interfaces[0].name, "GigabitEthernet0/5");
+    ASSERT_EQ(range.issues.size(), 1u);
+    EXPECT_EQ(range.issues[0].statement, "interface");
+    EXPECT_EQ(range.issues[0].reason, "interface ranges are not read");
+    EXPECT_EQ(range.issues[0].line, 2);
+}
+
+// A byte-order mark, CR/LF line ends, tab indentation and bytes beyond ASCII in a description
+// and a banner are read like any other text.
+TEST(ConfigEncodings, BomCrLfTabsAndNonAscii)
+{
+    const std::string ios = "\xEF\xBB\xBF!\r\nversion 15.2\r\nhostname caf\xC3\xA9-r1\r\n"
+                            "banner motd ^C\r\nBienvenue \xE0 la caf\xE9t\xE9ria\r\n^C\r\n"
+                            "interface GigabitEthernet0/0\r\n\tdescription vers S\xE3o Paulo \xE2\x80\x94 lien\r\n"
+                            "\tip address 10.0.0.1 255.255.255.0\r\n!\r\ninterface Loopback0\r\n"
+                            "\tip address 10.255.0.1 255.255.255.255\r\n!\r\nend\r\n";
+    DeviceConfig cfg = parse_any(ios);
+    ASSERT_EQ(cfg.syntax, Syntax::ios);
+    EXPECT_EQ(cfg.hostname, "caf\xC3\xA9-r1");
+    ASSERT_EQ(cfg.interfaces.size(), 2u);
+    EXPECT_EQ(cfg.interfaces[0].description, "vers S\xE3o Paulo \xE2\x80\x94 lien");
+    EXPECT_EQ(cfg.interfaces[0].primary.value, ip("10.0.0.1"));
+    EXPECT_TRUE(cfg.issues.empty());
+
+    const std::string junos = "\xEF\xBB\xBF## Last commit: 2024-01-01\r\nsystem {\r\n\thost-name j1;\r\n}\r\n"
+                              "interfaces {\r\n\tge-0/0/0 {\r\n\t\tdescription \"Z\xFCrich\";\r\n\t\tunit 0 {\r\n"
+                              "\t\t\tfamily inet {\r\n\t\t\t\taddress 10.1.0.1/24;\r\n\t\t\t}\r\n\t\t}\r\n\t}\r\n}\r\n";
+    DeviceConfig j = parse_any(junos);
+    ASSERT_EQ(j.syntax, Syntax::junos_braces);
+    EXPECT_EQ(j.hostname, "j1");
+    ASSERT_NE(find(j, "ge-0/0/0"), nullptr);
+    EXPECT_EQ(find(j, "ge-0/0/0")->description, "Z\xFCrich");
+    ASSERT_NE(find(j, "ge-0/0/0.0"), nullptr);
+    EXPECT_EQ(find(j, "ge-0/0/0.0")->primary.value, ip("10.1.0.1"));
+    EXPECT_TRUE(j.issues.empty());
+}
+
+// Text saved as UTF-16 with its byte-order mark (little or big end first) is read as UTF-8.
+TEST(ConfigEncodings, Utf16Files)
+{
+    const std::u16string text = u"hostname r\u00e9\r\ninterface Gi0/0\r\n ip address 10.0.0.1 255.255.255.0\r\n";
+    for (bool little : {true, false}) {
+        SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (char16_t c : text) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            bytes.push_back(little ? lo : hi);
+            bytes.push_back(little ? hi : lo);
+        }
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "pellarin_utf16_test.cfg";
+        std::FILE *f = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        std::string read, error;
+        ASSERT_TRUE(read_config_file(file.c_str(), kMaxConfigBytes, read, error));
+        std::filesystem::remove(file);
+        EXPECT_EQ(read, "hostname r\xC3\xA9\r\ninterface Gi0/0\r\n ip address 10.0.0.1 255.255.255.0\r\n");
+        DeviceConfig cfg = parse_any(read);
+        EXPECT_EQ(cfg.hostname, "r\xC3\xA9");
+        ASSERT_NE(find(cfg, "GigabitEthernet0/0"), nullptr);
+    }
+}
+
+// Management and service interfaces keep their units and addresses, in both forms.
+TEST(JunosForms, ManagementAndServiceInterfaces)
+{
+    const char *set = "set system host-name j1\n"
+                      "set interfaces fxp0 unit 0 family inet address 192.168.0.1/24\n"
+                      "set interfaces em0 unit 0 family inet address 192.168.1.1/24\n"
+                      "set interfaces me0 unit 0 family inet address 192.168.2.1/24\n"
+                      "set interfaces vme unit 0 family inet address 192.168.3.1/24\n"
+                      "set interfaces st0 unit 1 family inet address 10.9.0.1/30\n"
+                      "set interfaces gr-0/0/0 unit 0 family inet address 10.9.1.1/30\n"
+                      "set interfaces ip-0/0/0 unit 0 family inet address 10.9.2.1/30\n"
+                      "set interfaces lt-0/0/0 unit 1 family inet address 10.9.3.1/30\n"
+                      "set interfaces irb unit 10 family inet address 10.10.0.1/24\n"
+                      "set interfaces vlan unit 20 family inet address 10.20.0.1/24\n"
+                      "set interfaces reth0 unit 0 family inet address 10.30.0.1/24\n";
+    struct Case {
+        const char *unit;
+        IntfKind parent_kind;
+        const char *address;
+    } cases[] = {
+        {"fxp0.0", IntfKind::management, "192.168.0.1"}, {"em0.0", IntfKind::management, "192.168.1.1"},
+        {"me0.0", IntfKind::management, "192.168.2.1"},  {"vme.0", IntfKind::management, "192.168.3.1"},
+        {"st0.1", IntfKind::tunnel, "10.9.0.1"},          {"gr-0/0/0.0", IntfKind::tunnel, "10.9.1.1"},
+        {"ip-0/0/0.0", IntfKind::tunnel, "10.9.2.1"},     {"lt-0/0/0.1", IntfKind::tunnel, "10.9.3.1"},
+        {"irb.10", IntfKind::vlan, "10.10.0.1"},          {"vlan.20", IntfKind::vlan, "10.20.0.1"},
+        {"reth0.0", IntfKind::aggregate, "10.30.0.1"},
+    };
+    DeviceConfig cfg = parse_junos(set);
+    ASSERT_EQ(cfg.syntax, Syntax::junos_set);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.unit);
+        const Interface *u = find(cfg, c.unit);
+        ASSERT_NE(u, nullptr);
+        ASSERT_NE(find(cfg, u->parent.c_str()), nullptr);
+        EXPECT_EQ(find(cfg, u->parent.c_str())->kind, c.parent_kind);
+        EXPECT_TRUE(u->has_address);
+        EXPECT_EQ(u->primary.value, ip(c.address));
+    }
+    EXPECT_TRUE(cfg.issues.empty());
+}
+
+// "inactive:" blocks and statements, and "deactivate" lines (before or after what they name),
+// are left out with everything under them.
+TEST(JunosForms, InactiveAndDeactivated)
+{
+    DeviceConfig braces = parse_junos("system { host-name j1; }\n"
+                                      "interfaces {\n"
+                                      "    inactive: ge-0/0/1 {\n        unit 0 { family inet { address 10.1.0.1/24; } }\n    }\n"
+                                      "    ge-0/0/2 {\n        inactive: description \"old\";\n"
+                                      "        unit 0 { family inet { address 10.2.0.1/24; inactive: address 10.3.0.1/24; } }\n    }\n"
+                                      "}\n"
+                                      "inactive: protocols { ospf { area 0 { interface ge-0/0/2.0; } } }\n");
+    EXPECT_EQ(find(braces, "ge-0/0/1"), nullptr);
+    EXPECT_EQ(find(braces, "ge-0/0/1.0"), nullptr);
+    ASSERT_NE(find(braces, "ge-0/0/2.0"), nullptr);
+    EXPECT_TRUE(find(braces, "ge-0/0/2")->description.empty());
+    EXPECT_TRUE(find(braces, "ge-0/0/2.0")->secondary.empty());
+    EXPECT_TRUE(braces.processes.empty());
+
+    DeviceConfig set = parse_junos("deactivate interfaces ge-0/0/1\n"
+                                   "set system host-name j2\n"
+                                   "set interfaces ge-0/0/1 unit 0 family inet address 10.1.0.1/24\n"
+                                   "set interfaces ge-0/0/2 unit 0 family inet address 10.2.0.1/24\n"
+                                   "set protocols ospf area 0 interface ge-0/0/2.0\n"
+                                   "deactivate protocols ospf\n");
+    EXPECT_EQ(find(set, "ge-0/0/1.0"), nullptr);
+    ASSERT_NE(find(set, "ge-0/0/2.0"), nullptr);
+    EXPECT_TRUE(set.processes.empty());
+}
+
+// "apply-groups" brings a group's statements in where it stands, wildcards matching the
+// configuration's own names; the configuration's statements win over the group's, the first
+// group named over later ones; groups applied nowhere give nothing but the host name fallback.
+TEST(JunosForms, GroupsExpansion)
+{
+    const char *braces = "groups {\n"
+                         "    re0 {\n        system { host-name from-re0; }\n"
+                         "        interfaces { fxp0 { unit 0 { family inet { address 192.168.0.1/24; } } } }\n    }\n"
+                         "    re1 {\n        system { host-name from-re1; }\n    }\n"
+                         "    jumbo {\n        interfaces { <ge-*> { mtu 9000; description \"from group\"; } }\n    }\n"
+                         "    ospf-all {\n        protocols { ospf { area 0.0.0.0 { interface <*>; } } }\n    }\n"
+                         "    unused {\n        interfaces { ge-9/9/9 { mtu 1600; } }\n    }\n"
+                         "}\n"
+                         "apply-groups [ re0 re1 ];\n"
+                         "interfaces {\n"
+                         "    apply-groups jumbo;\n"
+                         "    ge-0/0/0 { description \"own\"; unit 0 { family inet { address 10.0.0.1/24; } } }\n"
+                         "    ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } } }\n"
+                         "    xe-0/0/0 { unit 0 { family inet { address 10.0.2.1/24; } } }\n"
+                         "}\n"
+                         "protocols { apply-groups ospf-all; ospf { area 0.0.0.0 { interface lo0.0; } } }\n";
+    DeviceConfig cfg = parse_junos(braces);
+    ASSERT_EQ(cfg.syntax, Syntax::junos_braces);
+    EXPECT_EQ(cfg.hostname, "from-re0");
+    ASSERT_NE(find(cfg, "fxp0.0"), nullptr);
+    EXPECT_EQ(find(cfg, "fxp0.0")->primary.value, ip("192.168.0.1"));
+    ASSERT_NE(find(cfg, "ge-0/0/0"), nullptr);
+    EXPECT_EQ(find(cfg, "ge-0/0/0")->mtu, 9000);
+    EXPECT_EQ(find(cfg, "ge-0/0/0")->description, "own");
+    EXPECT_EQ(find(cfg, "ge-0/0/1")->mtu, 9000);
+    EXPECT_EQ(find(cfg, "ge-0/0/1")->description, "from group");
+    EXPECT_EQ(find(cfg, "xe-0/0/0")->mtu, -1);
+    EXPECT_EQ(find(cfg, "ge-9/9/9"), nullptr);
+    EXPECT_EQ(find(cfg, "apply-groups"), nullptr);
+    EXPECT_EQ(cfg.interfaces.size(), 8u); /* fxp0, ge-0/0/0, ge-0/0/1, xe-0/0/0 and their units 0 */
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    EXPECT_EQ(cfg.processes[0].protocol, "ospf");
+    EXPECT_EQ(cfg.processes[0].interfaces.size(), 1u); /* "interface <*>" names the area's own interfaces only */
+    EXPECT_TRUE(cfg.issues.empty());
+
+    // The set form, with the apply-groups line before the group and an unknown group reported.
+    DeviceConfig set = parse_junos("set apply-groups [ common missing ]\n"
+                                   "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+                                   "set groups common system host-name from-common\n"
+                                   "set groups common interfaces <ge-*> unit 0 family inet mtu 1400\n");
+    EXPECT_EQ(set.hostname, "from-common");
+    ASSERT_NE(find(set, "ge-0/0/0.0"), nullptr);
+    EXPECT_EQ(find(set, "ge-0/0/0.0")->ip_mtu, 1400);
+    ASSERT_EQ(set.issues.size(), 1u);
+    EXPECT_EQ(set.issues[0].statement, "apply-groups missing");
+    EXPECT_EQ(set.issues[0].reason, "no such group");
+    EXPECT_EQ(set.issues[0].line, 1);
+}
+
+// A statement without its ';' ends at its line: it is read, reported with its line, and the
+// rest of the block is read as usual.
+TEST(JunosForms, MissingSemicolonRecovery)
+{
+    DeviceConfig cfg = parse_junos("system {\n"
+                                   "    host-name r1\n"
+                                   "    domain-name lab.example;\n"
+                                   "}\n"
+                                   "interfaces {\n"
+                                   "    ge-0/0/0 {\n"
+                                   "        description \"to core\"\n"
+                                   "        mtu 9000\n"
+                                   "        unit 0 {\n"
+                                   "            family inet {\n"
+                                   "                address 10.0.0.1/24\n"
+                                   "            }\n"
+                                   "        }\n"
+                                   "    }\n"
+                                   "    ge-0/0/1 {\n"
+                                   "        unit 0 { family inet { address 10.0.1.1/24; } }\n"
+                                   "    }\n"
+                                   "}\n");
+    ASSERT_EQ(cfg.syntax, Syntax::junos_braces);
+    EXPECT_EQ(cfg.hostname, "r1");
+    EXPECT_EQ(cfg.domain_name, "lab.example");
+    const Interface *ge0 = find(cfg, "ge-0/0/0");
+    ASSERT_NE(ge0, nullptr);
+    EXPECT_EQ(ge0->description, "to core");
+    EXPECT_EQ(ge0->mtu, 9000);
+    ASSERT_NE(find(cfg, "ge-0/0/0.0"), nullptr);
+    EXPECT_EQ(find(cfg, "ge-0/0/0.0")->primary.value, ip("10.0.0.1"));
+    ASSERT_NE(find(cfg, "ge-0/0/1.0"), nullptr);
+    EXPECT_EQ(find(cfg, "ge-0/0/1.0")->primary.value, ip("10.0.1.1"));
+    EXPECT_FALSE(cfg.truncated);
+    // Reported once per statement form, at the first line, with the count.
+    ASSERT_FALSE(cfg.issues.empty());
+    struct Want {
+        const char *statement;
+        int32_t line;
+        int32_t count;
+    } want[] = {{"host-name", 2, 1}, {"description", 7, 1}, {"mtu", 8, 1}, {"address", 11, 1}};
+    ASSERT_EQ(cfg.issues.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(want[i].statement);
+        EXPECT_EQ(cfg.issues[i].statement, want[i].statement);
+        EXPECT_EQ(cfg.issues[i].reason, "statement without ';'");
+        EXPECT_EQ(cfg.issues[i].line, want[i].line);
+        EXPECT_EQ(cfg.issues[i].count, want[i].count);
+    }
+}
+
+// The routing statement forms: the all-covering OSPF network, prefix-length and secondary
+// addresses, unnumbered interfaces, OSPF and BGP in a VRF; JunOS BGP given by local-as alone.
+TEST(RoutingForms, IosAndJunos)
+{
+    DeviceConfig cfg = parse_ios("hostname r1\n"
+                                 "interface GigabitEthernet0/0\n ip address 10.0.0.1/24\n ip address 10.0.5.1 255.255.255.0 secondary\n"
+                                 "interface GigabitEthernet0/1\n ip vrf forwarding blue\n ip address 172.16.0.1 255.255.255.0\n"
+                                 "interface Serial0/0\n ip unnumbered GigabitEthernet0/0\n"
+                                 "router ospf 1\n network 0.0.0.0 255.255.255.255 area 0\n"
+                                 "router ospf 2 vrf blue\n network 172.16.0.0 0.0.0.255 area 1\n"
+                                 "router bgp 65000\n address-family ipv4 vrf blue\n  neighbor 172.16.0.2 remote-as 65010\n"
+                                 " exit-address-family\n");
+    const Interface *gi = find(cfg, "GigabitEthernet0/0");
+    ASSERT_NE(gi, nullptr);
+    EXPECT_EQ(gi->primary.mask, prefix_mask(24));
+    ASSERT_EQ(gi->secondary.size(), 1u);
+    EXPECT_EQ(gi->secondary[0].value, ip("10.0.5.1"));
+    EXPECT_EQ(find(cfg, "Serial0/0")->unnumbered, "GigabitEthernet0/0");
+    ASSERT_EQ(cfg.processes.size(), 3u);
+    ASSERT_EQ(cfg.processes[0].networks.size(), 1u);
+    EXPECT_TRUE(cfg.processes[0].networks[0].mask_given);
+    EXPECT_EQ(cfg.processes[0].networks[0].prefix.mask, 0u); /* covers every interface */
+    EXPECT_EQ(cfg.processes[1].vrf, "blue");
+    ASSERT_EQ(cfg.processes[2].neighbors.size(), 1u);
+    EXPECT_EQ(cfg.processes[2].neighbors[0].vrf, "blue");
+    EXPECT_TRUE(cfg.issues.empty());
+
+    // IOS-XR: interfaces named in an area block, a VRF block inside the process.
+    DeviceConfig xr = parse_ios("hostname xr1\n"
+                                "interface GigabitEthernet0/0/0/0\n ipv4 address 10.1.0.1 255.255.255.0\n"
+                                "interface GigabitEthernet0/0/0/1\n vrf red\n ipv4 address 10.3.0.1 255.255.255.0\n"
+                                "router ospf 1\n network point-to-point\n area 0\n  interface Loopback0\n   passive enable\n"
+                                "  interface Gi0/0/0/0\n   cost 10\n !\n"
+                                " vrf red\n  area 1\n   interface GigabitEthernet0/0/0/1\n"
+                                "router bgp 65000\n neighbor-group ibgp\n  remote-as 65000\n  update-source Lo0\n"
+                                " neighbor 10.0.0.2\n  use neighbor-group ibgp\n  description core\n"
+                                " vrf red\n  address-family ipv4 unicast\n  neighbor 10.2.0.2\n"
+                                "   remote-as 65001\n");
+    EXPECT_EQ(find(xr, "GigabitEthernet0/0/0/1")->vrf, "red");
+    ASSERT_EQ(xr.processes.size(), 2u);
+    const RoutingProcess &ospf = xr.processes[0];
+    ASSERT_EQ(ospf.interfaces.size(), 3u);
+    EXPECT_EQ(ospf.interfaces[0].name, "Loopback0");
+    EXPECT_EQ(ospf.interfaces[0].area, "0");
+    EXPECT_EQ(ospf.interfaces[1].name, "GigabitEthernet0/0/0/0");
+    EXPECT_EQ(ospf.interfaces[2].area, "1");
+    const std::vector<Neighbor> &peers = xr.processes[1].neighbors;
+    ASSERT_EQ(peers.size(), 3u);
+    EXPECT_TRUE(peers[0].is_group);
+    EXPECT_EQ(peers[0].remote_as, "65000");
+    EXPECT_EQ(peers[0].update_source, "Loopback0");
+    EXPECT_EQ(peers[1].peer, "10.0.0.2");
+    EXPECT_EQ(peers[1].peer_group, "ibgp");
+    EXPECT_EQ(peers[1].description, "core");
+    EXPECT_EQ(peers[2].vrf, "red");
+    EXPECT_EQ(peers[2].remote_as, "65001");
+    EXPECT_TRUE(xr.issues.empty());
+
+    // A firewall subinterface takes its tag from "vlan N".
+    DeviceConfig asa = parse_ios("ASA Version 9.8\nhostname fw\ninterface GigabitEthernet0/1.10\n vlan 10\n nameif dmz\n"
+                                 " ip address 10.10.0.1 255.255.255.0\n");
+    ASSERT_NE(find(asa, "GigabitEthernet0/1.10"), nullptr);
+    EXPECT_EQ(find(asa, "GigabitEthernet0/1.10")->vlan_id, 10);
+    EXPECT_EQ(asa.kind, DeviceKind::firewall);
+
+    DeviceConfig j = parse_junos("set system host-name j1\n"
+                                 "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+                                 "set protocols bgp local-as 65100\n"
+                                 "set protocols bgp group up neighbor 10.0.0.2 peer-as 65200\n");
+    ASSERT_EQ(j.processes.size(), 1u);
+    EXPECT_EQ(j.processes[0].protocol, "bgp");
+    EXPECT_EQ(j.processes[0].id, "65100");
+}
+
+} // namespace
