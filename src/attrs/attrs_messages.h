@@ -43,6 +43,10 @@
 #define RTR_MSG_OSPF_NO_VLAN "OSPF Parameters doesn't have attribute `VLAN Interfaces.'"
 #define RTR_MSG_OSPF_NO_BVI "OSPF Parameters doesn't have attribute `BVI Interfaces.'"
 #define RTR_MSG_OSPF_NO_AGGREGATE "OSPF Parameters doesn't have attribute `Aggregate Interfaces.'"
+#define RTR_MSG_OSPF_NO_REDIST_PROTOCOLS "Cannot access OSPF Redistribution Routing Protocols\n"
+#define RTR_MSG_OSPF_NO_AREA_TABLE "Cannot access OSPF Area table attributes.\n"
+#define RTR_MSG_OSPF_NO_AREA_INFO "Cannot access OSPF Area Information table attributes.\n"
+#define RTR_MSG_OSPF_PROCESSES_NOT_SET "Cannot set back OSPF Processes\n"
 
 #define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
 #define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"

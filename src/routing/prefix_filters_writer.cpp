@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "routing/prefix_filter_writer.h"
 #include "routing/routing_writers.h"
 
@@ -48,8 +49,7 @@ void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle
             continue;
         }
         Ets_Obj_Attr_Set(t.h.get(), "count", t.rows + 1);
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, t.h.get(), 0, t.rows);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(t.h.get(), t.rows);
         if (Ets_Obj_Invalid(row_h)) {
             rtr_attrs_warn_1line(rtr_desc, t.no_row_warn);
             break;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "security/extended_acl_values.h"
@@ -89,8 +90,7 @@ void rtr_attrs_config_extended_acl_port_configuration_set(EtsT_Obj_Handle row_h,
     }
     Ets_Obj_Attr_Set(table.get(), "count", s + d);
     for (int32_t i = 0; i < s + d; ++i) {
-        EtsT_Obj_Handle port_row_h;
-        Ets_Topo_Child_Get(&port_row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle port_row_h = rtr_attrs_row_at(table.get(), i);
         const bool source = i < s;
         Ets_Obj_Attr_Symbol_Set(port_row_h, "Source/Dest Port", source ? "Source" : "Destination");
         const auto *cmp = static_cast<const RtrT_Port_Comparison *>(
@@ -134,8 +134,7 @@ void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filt
     const int32_t n = prg_list_size(filter->entry_lptr);
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle entry_row_h;
-        Ets_Topo_Child_Get(&entry_row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle entry_row_h = rtr_attrs_row_at(table.get(), i);
         if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(filter->entry_lptr, i)))
             rtr_attrs_config_extended_acl_entry(entry_row_h, e);
     }
@@ -153,8 +152,7 @@ void rtr_attrs_config_extended_acls_core(const PrgT_List *filters, EtsT_Obj_Hand
         int32_t c = 0;
         Ets_Obj_Attr_Get(table_h, "count", &c);
         Ets_Obj_Attr_Set(table_h, "count", c + 1);
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table_h, 0, c);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, c);
         rtr_attrs_config_extended_acl(row_h, filter);
     }
 }
