@@ -10,7 +10,7 @@
 #include "core/rtr_device_intf_remove.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

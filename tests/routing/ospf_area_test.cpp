@@ -1,4 +1,5 @@
 /* OSPF area records and the area rows of the OSPF writer on the shipped "router" model. */
+#include "support/pool_balance.h"
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
@@ -68,18 +69,7 @@ TEST_F(OspfAreaRecordsTest, LookupRemoveAndOwnership) {
     Rtr_OSPF_Instance_Destroy(ospf);
 }
 
-class OspfAreaWriterTest : public AttrsTest {
-protected:
-    void SetUp() override {
-        AttrsTest::SetUp();
-        pools_before_ = prg_mem_pools_live_total();
-    }
-    void TearDown() override {
-        AttrsTest::TearDown();
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-    }
-    int64_t pools_before_ = 0;
-};
+class OspfAreaWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {};
 
 /* Ranges of all areas share one "Area Summarization" table; every area gets its row; the
  * area type follows the NSSA, stub and summaries flags. */
