@@ -1,7 +1,7 @@
-// The least of the routing records the device model core needs: the destroys of the records a
+// The destroys of the routing records a
 // description or interface holds (the interior-routing ones are defined with their families:
 // rtr_igrp.cpp, rtr_eigrp.cpp, rtr_isis.cpp, rtr_hsrp.cpp), and the interface VRRP settings.
-#include "routing/rtr_routing_min.h"
+#include "routing/rtr_routing_records.h"
 
 #include "routing/rtr_igp_records.h"
 
