@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -132,7 +133,7 @@ void instance_policies_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props 
 void neighbor_timers_write(EtsT_Obj_Handle props_row_h, const RtrT_BGP_Neighbor_Properties *p) noexcept {
     rtr_attrs_table_guard timers;
     if (!Ets_Obj_Attr_Get(props_row_h, "Timers", timers.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access neighbor timers. \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_TIMERS);
         return;
     }
     const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
@@ -154,7 +155,7 @@ void neighbor_password_write(EtsT_Obj_Handle props_row_h, const char *password) 
     const bool fetched = Ets_Obj_Attr_Get(props_row_h, "Password", table.out()) != 0;
     const EtsT_Obj_Handle r = fetched ? rtr_attrs_row_at(table.get(), 0) : Ets_Obj_Invalid_Get(nullptr);
     if (!fetched || Ets_Obj_Invalid(r)) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Neighbor Password.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_PASSWORD);
         return;
     }
     Ets_Obj_Attr_Symbol_Set(r, "Type", "Encrypted");
@@ -186,7 +187,7 @@ void networks_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) n
     if (n <= 0) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Network Reachability Information", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Network Reachability Information\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NETWORK_REACHABILITY_INFORMATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -318,7 +319,7 @@ void rtr_attrs_config_string_list(const PrgT_List *texts, EtsT_Obj_Handle table_
 void rtr_attrs_config_bgp_confederation(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(row_h, "Confederation Configuration", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access BGP confederation attr. \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_CONFEDERATION);
         return;
     }
     if (p->confederation.id == -1) return;
@@ -423,7 +424,7 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *, EtsT_Obj_Handle n_row, co
 
     rtr_attrs_table_guard props_table;
     if (!Ets_Obj_Attr_Get(n_row, "Neighbor Properties", props_table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access BGP Neighbor Properties\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES);
         return;
     }
     const EtsT_Obj_Handle r = rtr_attrs_row_at(props_table.get(), 0);
@@ -495,7 +496,7 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     if (!f || !f->redist_ptr) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access BGP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDISTRIBUTION);
         return;
     }
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
@@ -507,7 +508,7 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     rtr_attrs_redist_limit_set(row_h, nullptr, "BGP");
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out()))
-        rtr_attrs_warn_1line(d, "Cannot access Redist Routing Protocols.\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
     else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), f->redist_ptr, "BGP") == 1)
         Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
     Ets_Obj_Attr_Set(q, "Redistribution", table.get());
@@ -553,7 +554,7 @@ void rtr_attrs_config_bgp_address_family_params(RtrT_Router_Desc *rtr_desc, EtsT
         family_columns_set(row_h, af->af, af->af_type, af->vrf_name);
         rtr_attrs_table_guard props;
         if (!Ets_Obj_Attr_Get(row_h, "Address Family Properties", props.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Address Family Properties\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_ADDRESS_FAMILY_PROPERTIES);
             continue;
         }
         rtr_attrs_config_bgp_global_af_props(rtr_desc, af->global_af_props_ptr, rtr_attrs_row_at(props.get(), 0));
@@ -570,7 +571,7 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard table;
         if (!Ets_Obj_Attr_Get(bgp_h, "Address Family Parameters", table.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Address Family Parameters\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_ADDRESS_FAMILY_PARAMETERS);
         } else {
             rtr_attrs_config_bgp_address_family_params(rtr_desc, table.get());
             Ets_Obj_Attr_Set(bgp_h, "Address Family Parameters", table.get());
@@ -579,7 +580,7 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard table;
         if (!Ets_Obj_Attr_Get(bgp_h, "Neighbors", table.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Neighbors attribute\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_NEIGHBORS);
         } else {
             rtr_attrs_config_bgp_neighbors(rtr_desc, table.get());
             Ets_Obj_Attr_Set(bgp_h, "Neighbors", table.get());
@@ -588,12 +589,12 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard instances;
         if (!Ets_Obj_Attr_Get(bgp_h, "Instances", instances.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Instances Properties\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_INSTANCES_PROPERTIES);
         } else {
             const EtsT_Obj_Handle row0 = rtr_attrs_row_at(instances.get(), 0);
             rtr_attrs_table_guard props;
             if (!Ets_Obj_Attr_Get(row0, "Instance Properties", props.out())) {
-                rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Global Instance Properties\n");
+                rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_GLOBAL_INSTANCE_PROPERTIES);
             } else {
                 rtr_attrs_config_bgp_global_props(rtr_desc, props.get(), nullptr);
                 Ets_Obj_Attr_Set(row0, "Instance Properties", props.get());

@@ -4,6 +4,7 @@
  * its per-prefix weights. */
 #include <string>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char kRowCountError[] = "Error setting row count in EIGRP Address Family Instance Table";
 
 void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
@@ -134,7 +134,7 @@ void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_I
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access EIGRP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_REDISTRIBUTION);
         return;
     }
     const RtrT_EIGRP_Redistribution_Limit &l = in->redistribution_limit;
@@ -156,7 +156,7 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
     if (in->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", in->vrf_name);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Address Family Parameters", params.out())) {
-        rtr_attrs_warn_1line(d, "Failure getting attribute Process Parameters for EIGRP Address-Family Instance.");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_AF_PROCESS_PARAMETERS);
         return;
     }
     const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
@@ -187,12 +187,12 @@ void rtr_attrs_config_eigrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, 
     Ets_Obj_Attr_Set(row_h, "Process ID", p->process_id);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access the attribute EIGRP Parameters.Process Parameters[].Process Parameters.");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS);
         return;
     }
     const int32_t n = prg_list_size(p->instances);
     if (!Ets_Obj_Attr_Set(params.get(), "count", n)) {
-        rtr_attrs_warn_1line(d, kRowCountError);
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
         return;
     }
     for (int32_t j = 0; j < n; ++j)
@@ -209,7 +209,7 @@ void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) 
         const auto *p = static_cast<const RtrT_EIGRP_Process *>(prg_list_access(processes, i));
         if (!p || prg_list_size(p->instances) <= 0) continue;
         if (!Ets_Obj_Attr_Set(cache->eigrp_process_params_h, "count", i + 1)) {
-            rtr_attrs_warn_1line(rtr_desc, kRowCountError);
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
             return;
         }
         rtr_attrs_config_eigrp_process(rtr_desc, rtr_attrs_row_at(cache->eigrp_process_params_h, i), p);

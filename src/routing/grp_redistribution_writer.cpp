@@ -3,6 +3,7 @@
  * the row writer never treats specially. Messages stand alone (no router line). */
 #include <cstdio>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -58,11 +59,11 @@ void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribut
     {
         rtr_attrs_table_guard dm;
         if (!Ets_Obj_Attr_Get(row_h, "Default Metric", dm.out())) {
-            rtr_attrs_warn_1line(nullptr, "Cannot GET IGRP Default Metric Attr\n");
+            rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_IGRP_DEFAULT_METRIC);
             return;
         }
         const EtsT_Obj_Handle dm_row_h = rtr_attrs_row_at(dm.get(), 0);
-        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, "Default Metric obj is invalid");
+        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_DEFAULT_METRIC_INVALID);
         rtr_attrs_config_grp_default_metrics(row_h, dm_row_h, block);
         if (limit) rtr_attrs_redist_limit_set(row_h, limit, kTarget);
         /* Writing the untouched compound back would undo the "Not Configured" symbol just set. */
@@ -70,7 +71,7 @@ void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribut
     }
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access GRP Redist Routing Protocols\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_ROUTING_PROTOCOLS);
         return;
     }
     if (redist) rtr_attrs_config_grp_redist_from_protocols(protocols.get(), redist, rtr_desc);
@@ -111,14 +112,14 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access GRP redist protocol %s\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL, source);
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0,
                                    0, m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
-        warn_source("Cannot access redist %s metric\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
         return;
     }
     Ets_Obj_Attr_Set(top_h, source, compound.get());
@@ -130,7 +131,7 @@ void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle 
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access GRP redist protocol: %s\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL_COLON, source);
         return;
     }
     const int32_t n = prg_list_size(metrics_lptr);
@@ -143,7 +144,7 @@ void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle 
                                        m->source_level, -2, nullptr, m->route_filter, 0, 0, 0, m->match_internal,
                                        m->match_external, m->match_nssa_external, kTarget, source);
         if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
-            rtr_attrs_warn_1line(nullptr, "Cannot access redist metric\n");
+            rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_METRIC_ROW);
             return;
         }
     }

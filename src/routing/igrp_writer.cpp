@@ -4,6 +4,7 @@
  * The process table is the cached one: the attribute pass fetches and sets it back. */
 #include "routing/igrp_writer.h"
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/attrs_warn.h"
@@ -17,7 +18,7 @@ namespace {
 void timers_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard timers;
     if (!Ets_Obj_Attr_Get(q, "Timers", timers.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP timers table attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_TIMERS_TABLE);
         return;
     }
     const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
@@ -31,7 +32,7 @@ void timers_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instan
 void networks_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Network Information", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP Network_Information attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_NETWORK_INFORMATION);
         return;
     }
     const int32_t n = prg_list_size(in->networks);
@@ -45,7 +46,7 @@ void networks_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Inst
 void coefficients_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Metric Computation Coefficients", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP metric table attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_METRIC_TABLE);
         return;
     }
     const EtsT_Obj_Handle k = rtr_attrs_row_at(table.get(), 0);
@@ -63,7 +64,7 @@ void rtr_attrs_config_igrp_redistribution(EtsT_Obj_Handle q, const RtrT_IGRP_Ins
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_REDISTRIBUTION);
         return;
     }
     rtr_attrs_config_grp_redist(table.get(), in->redistribution, in->default_metric, nullptr, d);
@@ -79,7 +80,7 @@ void rtr_attrs_config_igrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, c
     Ets_Obj_Attr_Set(row_h, "AS Number", in->as_number);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting IGRP Process Parameters.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_IGRP_NO_PROCESS_PARAMETERS);
         return;
     }
     const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);

@@ -3,6 +3,7 @@
  * model lacks are skipped without a message. */
 #include "routing/isis_writer.h"
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/attrs_warn.h"
@@ -137,7 +138,7 @@ void address_families_write(EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in)
     if (n <= 0) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(row_h, "Address Family Configuration", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting ISIS Process Address Family Configuration.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_ADDRESS_FAMILY_CONFIGURATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", n);
@@ -194,7 +195,7 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access ISIS Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_ISIS_NO_REDISTRIBUTION);
         return;
     }
     const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
@@ -205,7 +206,7 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
     }
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(r, "Routing Protocols", protocols.out()))
-        rtr_attrs_warn_1line(d, "Cannot access Redist Routing Protocols.\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
     else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), in->redistribution, "IS-IS") != 0)
         Ets_Obj_Attr_Set(r, "Routing Protocols", protocols.get());
     Ets_Obj_Attr_Set(q, "Redistribution", table.get());
@@ -214,10 +215,10 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
 void rtr_attrs_config_isis_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in) noexcept {
     if (!in) return;
     if (const char *tag = Rtr_ISIS_Instance_Process_ID_Get(in))
-        if (!Ets_Obj_Attr_Set(row_h, "Process Tag", tag)) rtr_attrs_warn_1line(nullptr, "Failure setting IS-IS Process Tag.\n");
+        if (!Ets_Obj_Attr_Set(row_h, "Process Tag", tag)) rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting ISIS Process Parameters.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_PARAMETERS);
     } else {
         const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
         if (const char *type = level_symbol(in->is_type)) Ets_Obj_Attr_Symbol_Set(q, "System Type", type);

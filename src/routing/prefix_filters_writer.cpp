@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "routing/prefix_filter_writer.h"
@@ -29,10 +30,10 @@ struct filter_table {
 } // namespace
 
 void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
-    filter_table prefix{"Prefix Filter Configuration", "Cannot access Prefix Filter Configuration attribute \n",
-                        "Cannot access rows in the Prefix Filter Configuration Table \n", rtr_attrs_config_prefix_filter};
-    filter_table std_acl{"Standard ACL Configuration", "Cannot access Standard ACL Configuration attribute \n",
-                         "Cannot access rows in the Standard ACL Configuration Table \n", rtr_attrs_config_std_acl};
+    filter_table prefix{"Prefix Filter Configuration", RTR_MSG_ACL_NO_PREFIX_FILTER_CONFIGURATION,
+                        RTR_MSG_ACL_NO_PREFIX_FILTER_ROW, rtr_attrs_config_prefix_filter};
+    filter_table std_acl{"Standard ACL Configuration", RTR_MSG_ACL_NO_STD_CONFIGURATION,
+                         RTR_MSG_STD_ACL_NO_ROW, rtr_attrs_config_std_acl};
     for (filter_table *t : {&prefix, &std_acl})
         t->fetched = Ets_Obj_Attr_Get(ip_routing_comp_h, t->attr, t->h.out()) == 1 && Ets_Obj_Invalid(t->h.get()) == 0;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -68,12 +69,12 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
 bool route_match_write(EtsT_Obj_Handle src_h, int32_t internal, int32_t external, int32_t nssa_external) noexcept {
     rtr_attrs_table_guard match;
     if (!Ets_Obj_Attr_Get(src_h, "Route Match", match.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match attribute.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH);
         return false;
     }
     const EtsT_Obj_Handle m_h = rtr_attrs_row_at(match.get(), 0);
     if (Ets_Obj_Invalid(m_h)) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match subattributes.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES);
         return false;
     }
     symbol_set_if(m_h, "Internal", match_symbol(internal, false));
@@ -122,13 +123,13 @@ int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc,
 void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h, const char *source,
                                            const RtrT_Redist_Metrics *metrics, const char *target) noexcept {
     if (!metrics || !source) return;
-    single_source_write(protocols_h, source, *metrics, target, "Cannot access redist protocols protocol: %s.\n");
+    single_source_write(protocols_h, source, *metrics, target, RTR_MSG_REDIST_NO_SOURCE_DOT);
 }
 
 void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
                                          const RtrT_Redist_Metrics_Static *metrics, const char *target) noexcept {
     if (!metrics) return;
-    single_source_write(protocols_h, "Static", metrics->metrics, target, "Cannot access redist protocols Static\n");
+    single_source_write(protocols_h, "Static", metrics->metrics, target, RTR_MSG_REDIST_NO_STATIC);
 }
 
 void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
@@ -138,7 +139,7 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access redist protocols protocol: %s\n", source);
+        warn_source(RTR_MSG_REDIST_NO_SOURCE, source);
         return;
     }
     const int32_t n = prg_list_size(metrics_lptr);
@@ -200,7 +201,7 @@ void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistrib
     if (Ets_Obj_Invalid(top_h)) return;
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access redist protocols protocol: %s.\n", source);
+        warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -61,11 +62,11 @@ void rtr_attrs_config_extended_acl_protocol_set(EtsT_Obj_Handle row_h, const Rtr
 }
 
 void rtr_attrs_config_extended_acl_source_set(EtsT_Obj_Handle row_h, const RtrT_Packet_Filter_Entry *entry) noexcept {
-    rtr_acl_address_set(row_h, "Source", "Cannot access Source attribute \n", entry->source_address);
+    rtr_acl_address_set(row_h, "Source", RTR_MSG_ACL_NO_SOURCE, entry->source_address);
 }
 
 void rtr_attrs_config_extended_acl_destination_set(EtsT_Obj_Handle row_h, const RtrT_Packet_Filter_Entry *entry) noexcept {
-    rtr_acl_address_set(row_h, "Destination", "Cannot access Destination attribute \n", entry->destination_address);
+    rtr_acl_address_set(row_h, "Destination", RTR_MSG_ACL_NO_DESTINATION, entry->destination_address);
 }
 
 void rtr_attrs_set_port_config_attrs(EtsT_Obj_Handle port_row_h, const RtrT_Port_Comparison *cmp) noexcept {
@@ -85,7 +86,7 @@ void rtr_attrs_config_extended_acl_port_configuration_set(EtsT_Obj_Handle row_h,
     }
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Port Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(nullptr, "Could not get Port Configuration attribute");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_PORT_CONFIGURATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", s + d);
@@ -128,7 +129,7 @@ void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filt
     if (filter->label) Ets_Obj_Attr_Set(row_h, "List Name", filter->label);
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row_h, "List Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access List Configuration attribute \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
     }
     const int32_t n = prg_list_size(filter->entry_lptr);
@@ -161,7 +162,7 @@ void rtr_attrs_config_extended_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Han
     if (!rtr_desc_ptr) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(ip_obj_h_info, "Extended ACL Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, "Cannot access Extended ACL Configuration attribute \n");
+        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ACL_NO_EXTENDED_CONFIGURATION);
         return;
     }
     rtr_attrs_config_extended_acls_core(rtr_desc_ptr->packet_filter_lptr, table.get());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -175,7 +176,7 @@ extern "C" void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *rtr_desc_ptr
     if (!rtr_desc_ptr || prg_list_size(rtr_desc_ptr->firewall_filter_lptr) == 0) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(rtr_obj_h, "Firewall Filter Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, "Cannot access Firewall Filter Configuration attribute table.");
+        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_FIREWALL_NO_FILTER_CONFIGURATION_TABLE);
         return;
     }
     const PrgT_List *filters = rtr_desc_ptr->firewall_filter_lptr;
