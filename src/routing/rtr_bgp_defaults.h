@@ -1,14 +1,13 @@
 /* The BGP records' indexes into the vendor-default tables, by name. The numbers are the
  * tables' own (the exported rdv_*_value_get getters take them), so they never change; a
  * number read under two names by different records carries the name of its first use.
- * rtr_bgp_default reads the value of one index for a vendor-OS profile; an index of the wrong
- * table does not compile. */
+ * rtr_default (core/rtr_default_index.h) reads the value of one index for a vendor-OS profile. */
 #ifndef PELLARIN_RTR_BGP_DEFAULTS_H
 #define PELLARIN_RTR_BGP_DEFAULTS_H
 
 #include <stdint.h>
 
-#include "core/rtr_default_values.h"
+#include "core/rtr_default_index.h"
 
 /* Integer defaults (rdv_int_value_get). */
 enum rtr_bgp_int_default : int32_t {
@@ -93,15 +92,8 @@ enum rtr_bgp_double_default : int32_t {
     RTR_BGP_DBL_NH_TRIGGER_DELAY_NON_CRITICAL = 22,
 };
 
-/* The default of one index for the profile; -1 (-1.0) for the no-vendor profile. */
-inline int32_t rtr_bgp_default(RtrT_Default_Values_Vendor_Os_Type vendor_os, rtr_bgp_int_default index) noexcept {
-    return rdv_int_value_get(vendor_os, index);
-}
-inline int32_t rtr_bgp_default(RtrT_Default_Values_Vendor_Os_Type vendor_os, rtr_bgp_bool_default index) noexcept {
-    return rdv_boolean_value_get(vendor_os, index);
-}
-inline double rtr_bgp_default(RtrT_Default_Values_Vendor_Os_Type vendor_os, rtr_bgp_double_default index) noexcept {
-    return rdv_double_value_get(vendor_os, index);
-}
+RTR_DEFAULT_TABLE(rtr_bgp_int_default, integer);
+RTR_DEFAULT_TABLE(rtr_bgp_bool_default, boolean);
+RTR_DEFAULT_TABLE(rtr_bgp_double_default, real);
 
 #endif

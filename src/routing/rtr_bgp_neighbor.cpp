@@ -30,8 +30,8 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type ve
     FIN("Rtr_BGP_Neighbor_Create (vendor_os)");
     RtrT_BGP_Neighbor *nb = rtr_pool_alloc<RtrT_BGP_Neighbor>();
     if (!nb) return nullptr;
-    nb->address = static_cast<RtrT_Address_Value>(rtr_bgp_default(vendor_os, RTR_BGP_INT_NEIGHBOR_ADDRESS));
-    nb->remote_as = rtr_bgp_default(vendor_os, RTR_BGP_INT_REMOTE_AS);
+    nb->address = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_BGP_INT_NEIGHBOR_ADDRESS));
+    nb->remote_as = rtr_default(vendor_os, RTR_BGP_INT_REMOTE_AS);
     rtr_BGP_neighbor_properties_initialize(&nb->props, vendor_os);
     return nb;
 }
@@ -92,10 +92,10 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_Create(RtrT_Default_Values_Vendor_Os_Type
     FIN("Rtr_BGP_Peergroup_Create (vendor_os)");
     RtrT_BGP_Peer_Group *pg = rtr_pool_alloc<RtrT_BGP_Peer_Group>();
     if (!pg) return nullptr;
-    pg->group_setting = rtr_bgp_default(vendor_os, RTR_BGP_INT_GROUP_SETTING);
+    pg->group_setting = rtr_default(vendor_os, RTR_BGP_INT_GROUP_SETTING);
     rtr_BGP_properties_initialize(&pg->props, vendor_os);
     pg->neighbor_lptr = prg_list_create();
-    pg->group_flag = rtr_bgp_default(vendor_os, RTR_BGP_BOOL_GROUP_FLAG);
+    pg->group_flag = rtr_default(vendor_os, RTR_BGP_BOOL_GROUP_FLAG);
     return pg;
 }
 

@@ -9,7 +9,7 @@
 #include "attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/mgmt_writers.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "routing/rtr_prefix_filter.h"
 
 namespace attrs_test {

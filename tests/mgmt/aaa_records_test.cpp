@@ -7,7 +7,7 @@
 
 #include "support/pool_balance.h"
 #include "mgmt/rtr_aaa.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "prg.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "mgmt/rtr_kerberos.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_tacacs.h"
 #include "prg.h"

@@ -5,7 +5,7 @@
 
 #include "support/pool_balance.h"
 #include "mgmt/rtr_logging.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_snmp.h"
 #include "prg.h"
 

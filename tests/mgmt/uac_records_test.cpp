@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/pool_balance.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_uac.h"
 #include "prg.h"
 

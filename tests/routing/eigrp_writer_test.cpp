@@ -4,7 +4,7 @@
 #include "core/rtr_address.h"
 #include "routing/rtr_igp_records.h"
 #include "core/rtr_interface_subrecords.h"
-#include "routing/rtr_routing_min.h"
+#include "routing/rtr_routing_records.h"
 
 namespace attrs_test {
 namespace {
