@@ -1,7 +1,7 @@
 /* The RADIUS, TACACS+ and Kerberos writers on nodes of the shipped "router" model, through the
  * management entry of the attribute pass. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_kerberos.h"

@@ -1,7 +1,7 @@
 /* The SNMP, timestamp and logging writers on nodes of the shipped "router" and "switch"
  * models, through the management entry of the attribute pass and on their own rows. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "ets_install.h"
 #include "mgmt/mgmt_writers.h"

@@ -8,7 +8,7 @@
 
 #include "support/pool_balance.h"
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_edm_common.h"
 

@@ -1,7 +1,7 @@
 /* The switch IP management writer on a node of the shipped "switch" model, through the
  * management entry of the attribute pass. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_switch_mgmt.h"
 
