@@ -125,15 +125,17 @@ TEST_F(OspfAreaWriterTest, AreaRowsAndSummarizationOnRouterNode) {
     EXPECT_EQ(text(n, p + ".Area Information [1].Demand Circuit"), "<unreadable>");
     ASSERT_EQ(count(n, p + ".Area Summarization"), 3);
     const std::string s = p + ".Area Summarization ";
-    EXPECT_EQ(text(n, s + "[0].Area ID"), "0.0.0.0");
-    EXPECT_EQ(text(n, s + "[0].Address"), "10.1.0.0");
-    EXPECT_EQ(text(n, s + "[0].Subnet Mask/Prefix Length"), "255.255.0.0");
-    EXPECT_EQ(text(n, s + "[0].Status"), "Hide");
-    EXPECT_EQ(text(n, s + "[0].Metric"), "<unreadable>");
-    EXPECT_EQ(text(n, s + "[1].Status"), "Advertise");
-    EXPECT_EQ(text(n, s + "[1].Metric"), "20");
-    EXPECT_EQ(text(n, s + "[2].Area ID"), "0.0.0.1");
-    EXPECT_EQ(text(n, s + "[2].Subnet Mask/Prefix Length"), "255.240.0.0");
+    expect_texts(n, {
+        {s + "[0].Area ID", "0.0.0.0"},
+        {s + "[0].Address", "10.1.0.0"},
+        {s + "[0].Subnet Mask/Prefix Length", "255.255.0.0"},
+        {s + "[0].Status", "Hide"},
+        {s + "[0].Metric", "<unreadable>"},
+        {s + "[1].Status", "Advertise"},
+        {s + "[1].Metric", "20"},
+        {s + "[2].Area ID", "0.0.0.1"},
+        {s + "[2].Subnet Mask/Prefix Length", "255.240.0.0"},
+    });
     for (const std::string &m : messages()) EXPECT_EQ(m.find("OSPF"), std::string::npos) << m;
 }
 
