@@ -79,7 +79,7 @@ private:
 
 using H = RtrT_Attrs_IP_H;
 
-/* Step 3: the routing tables; false when a table every router write needs is missing. */
+/* The routing tables; false when a table every router write needs is missing. */
 bool rtr_attrs_setup_ip_routing(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
     if (!s.fetch(h.node_h, "IP Routing Parameters", h.ip_comp_h)) {
@@ -209,7 +209,7 @@ void rtr_attrs_setup_netscreen(rtr_attrs_setup &s) noexcept {
     if (!s.fetch(global_row, "Tunnel Interfaces", h.nscr_tunnel_h)) s.warn(RTR_MSG_NSCR_NO_TUNNEL);
 }
 
-/* Step 13: a firewall node or a server/workstation gets no further protocol tables. */
+/* A firewall node or a server/workstation gets no further protocol tables. */
 bool rtr_attrs_setup_stops_early(rtr_attrs_setup &s, EtsT_Obj_Handle node_h) noexcept {
     if (s.server_kind()) return true;
     const char *machine_type = rtr_node_machine_type_get(node_h);

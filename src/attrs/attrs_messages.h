@@ -43,6 +43,10 @@
 #define RTR_MSG_OSPF_NO_VLAN "OSPF Parameters doesn't have attribute `VLAN Interfaces.'"
 #define RTR_MSG_OSPF_NO_BVI "OSPF Parameters doesn't have attribute `BVI Interfaces.'"
 #define RTR_MSG_OSPF_NO_AGGREGATE "OSPF Parameters doesn't have attribute `Aggregate Interfaces.'"
+#define RTR_MSG_OSPF_NO_REDIST_PROTOCOLS "Cannot access OSPF Redistribution Routing Protocols\n"
+#define RTR_MSG_OSPF_NO_AREA_TABLE "Cannot access OSPF Area table attributes.\n"
+#define RTR_MSG_OSPF_NO_AREA_INFO "Cannot access OSPF Area Information table attributes.\n"
+#define RTR_MSG_OSPF_PROCESSES_NOT_SET "Cannot set back OSPF Processes\n"
 
 #define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
 #define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"
@@ -107,5 +111,59 @@
 #define RTR_MSG_RIP_ROW_COUNT "Count of (%d) for 'Interface Information' of 'RIP Parameters' is less than the number of interfaces (%d)"
 /* interface name */
 #define RTR_MSG_INTF_NO_VALID_ADDRESS "Interface (%s) does not have a valid IP address"
+
+/* ---- routing and access-list writers ------------------------------------------------------ */
+
+#define RTR_MSG_EIGRP_NO_REDISTRIBUTION "Cannot access EIGRP Redistribution attribute\n"
+#define RTR_MSG_EIGRP_NO_AF_PROCESS_PARAMETERS "Failure getting attribute Process Parameters for EIGRP Address-Family Instance."
+#define RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS "Cannot access the attribute EIGRP Parameters.Process Parameters[].Process Parameters."
+#define RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED "Error setting row count in EIGRP Address Family Instance Table"
+#define RTR_MSG_REDIST_NO_ROUTE_MATCH "Cannot access Route Match attribute.\n"
+#define RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES "Cannot access Route Match subattributes.\n"
+/* source protocol */
+#define RTR_MSG_REDIST_NO_SOURCE "Cannot access redist protocols protocol: %s\n"
+/* source protocol */
+#define RTR_MSG_REDIST_NO_SOURCE_DOT "Cannot access redist protocols protocol: %s.\n"
+#define RTR_MSG_ACL_NO_LIST_CONFIGURATION "Cannot access List Configuration attribute \n"
+#define RTR_MSG_GRP_NO_IGRP_DEFAULT_METRIC "Cannot GET IGRP Default Metric Attr\n"
+#define RTR_MSG_GRP_DEFAULT_METRIC_INVALID "Default Metric obj is invalid"
+#define RTR_MSG_GRP_NO_REDIST_ROUTING_PROTOCOLS "Cannot access GRP Redist Routing Protocols\n"
+/* source protocol */
+#define RTR_MSG_GRP_NO_REDIST_PROTOCOL "Cannot access GRP redist protocol %s\n"
+/* source protocol */
+#define RTR_MSG_GRP_NO_REDIST_METRIC "Cannot access redist %s metric\n"
+/* source protocol */
+#define RTR_MSG_GRP_NO_REDIST_PROTOCOL_COLON "Cannot access GRP redist protocol: %s\n"
+#define RTR_MSG_GRP_NO_REDIST_METRIC_ROW "Cannot access redist metric\n"
+#define RTR_MSG_IGRP_NO_TIMERS_TABLE "Cannot access IGRP timers table attribute."
+#define RTR_MSG_IGRP_NO_NETWORK_INFORMATION "Cannot access IGRP Network_Information attribute."
+#define RTR_MSG_IGRP_NO_METRIC_TABLE "Cannot access IGRP metric table attribute."
+#define RTR_MSG_IGRP_NO_REDISTRIBUTION "Cannot access IGRP Redistribution attribute\n"
+#define RTR_MSG_IGRP_NO_PROCESS_PARAMETERS "Failure getting IGRP Process Parameters.\n"
+#define RTR_MSG_BGP_NO_NEIGHBOR_TIMERS "Cannot access neighbor timers. \n"
+#define RTR_MSG_BGP_NO_NEIGHBOR_PASSWORD "Cannot access Neighbor Password.\n"
+#define RTR_MSG_BGP_NO_NETWORK_REACHABILITY_INFORMATION "Cannot access Network Reachability Information\n"
+#define RTR_MSG_BGP_NO_CONFEDERATION "Cannot access BGP confederation attr. \n"
+#define RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES "Cannot access BGP Neighbor Properties\n"
+#define RTR_MSG_BGP_NO_REDISTRIBUTION "Cannot access BGP Redistribution attribute\n"
+#define RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS "Cannot access Redist Routing Protocols.\n"
+#define RTR_MSG_BGP_NO_ADDRESS_FAMILY_PROPERTIES "Cannot access BGP Address Family Properties\n"
+#define RTR_MSG_BGP_NO_ADDRESS_FAMILY_PARAMETERS "Cannot access BGP Address Family Parameters\n"
+#define RTR_MSG_BGP_NO_NEIGHBORS "Cannot access BGP Neighbors attribute\n"
+#define RTR_MSG_BGP_NO_INSTANCES_PROPERTIES "Cannot access BGP Instances Properties\n"
+#define RTR_MSG_BGP_NO_GLOBAL_INSTANCE_PROPERTIES "Cannot access BGP Global Instance Properties\n"
+#define RTR_MSG_ISIS_NO_PROCESS_ADDRESS_FAMILY_CONFIGURATION "Failure getting ISIS Process Address Family Configuration.\n"
+#define RTR_MSG_ISIS_NO_REDISTRIBUTION "Cannot access ISIS Redistribution attribute\n"
+#define RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG "Failure setting IS-IS Process Tag.\n"
+#define RTR_MSG_ISIS_NO_PROCESS_PARAMETERS "Failure getting ISIS Process Parameters.\n"
+#define RTR_MSG_ACL_NO_PORT_CONFIGURATION "Could not get Port Configuration attribute"
+#define RTR_MSG_ACL_NO_EXTENDED_CONFIGURATION "Cannot access Extended ACL Configuration attribute \n"
+#define RTR_MSG_FIREWALL_NO_FILTER_CONFIGURATION_TABLE "Cannot access Firewall Filter Configuration attribute table."
+#define RTR_MSG_REDIST_NO_STATIC "Cannot access redist protocols Static\n"
+#define RTR_MSG_ACL_NO_PREFIX_FILTER_CONFIGURATION "Cannot access Prefix Filter Configuration attribute \n"
+#define RTR_MSG_ACL_NO_PREFIX_FILTER_ROW "Cannot access rows in the Prefix Filter Configuration Table \n"
+#define RTR_MSG_ACL_NO_STD_CONFIGURATION "Cannot access Standard ACL Configuration attribute \n"
+#define RTR_MSG_ACL_NO_SOURCE "Cannot access Source attribute \n"
+#define RTR_MSG_ACL_NO_DESTINATION "Cannot access Destination attribute \n"
 
 #endif

@@ -13,7 +13,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_list.h"
 #include "mgmt/mgmt_writers.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
 #include "vos.h"

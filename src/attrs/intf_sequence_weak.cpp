@@ -1,17 +1,9 @@
-// Empty stand-ins, weak so that the real writers override them from their own files, for the
-// interface writers of other subsystems (VRRP, QoS, multicast, LDP VPN) and for the NHRP tunnel
-// rows, whose settings record the routing subsystem has not laid out yet.
+// The multicast interface writers, weak and empty while the multicast family is being built in
+// its own folder; they move to that family's writers file as strong empty definitions (or are
+// replaced by the real writers) when it is merged.
 #include "attrs/intf_kinds.h"
 
 #define RTR_WEAK __attribute__((weak))
 
-RTR_WEAK void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
-RTR_WEAK void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
-RTR_WEAK void Rtr_Attrs_Config_Physical_Interface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-RTR_WEAK void Rtr_Attrs_Config_Subinterface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-RTR_WEAK void Rtr_Attrs_Config_Vlan_Interface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-RTR_WEAK void Rtr_Attrs_Config_Physical_Interface_QoS(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
-RTR_WEAK void Rtr_Attrs_Config_Subinterface_QoS(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
 RTR_WEAK void Rtr_Attrs_Config_Non_Subinterface_Multicast(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
 RTR_WEAK void Rtr_Attrs_Config_Subinterface_Multicast(RtrT_Interface *, EtsT_Obj_Handle) noexcept {}
-RTR_WEAK void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *, RtrT_Interface *) noexcept {}

@@ -9,7 +9,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
-#include "mpls/rtr_mpls_min.h"
+#include "mpls/rtr_mpls_records.h"
 #include "vos.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "ets_msg.h"
 #include "vos.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 /* The rate a channel assumes per member when its members disagree or report no rate. */
 constexpr double rtr_aggregation_default_member_rate = 100000000.0;
-
-template <typename T>
-T *rtr_aggregation_plain_alloc() noexcept {
-    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
-}
 
 } // namespace
 
@@ -115,7 +111,7 @@ void Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(RtrT_Interface_EtherCha
 
 RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Create(int protocol) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_Parms_Create (protocol)");
-    auto *eth = rtr_aggregation_plain_alloc<RtrT_Intf_Aggr_Eth_Params>();
+    auto *eth = rtr_plain_alloc<RtrT_Intf_Aggr_Eth_Params>();
     if (!eth) return nullptr;
     eth->protocol = protocol == 1 ? 1 : 0;
     return eth;
@@ -150,7 +146,7 @@ void Rtr_Interface_EtherChannel_Eth_Parms_Destroy(RtrT_Intf_Aggr_Eth_Params *eth
 
 RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Ser_Parms_Create ()");
-    return rtr_aggregation_plain_alloc<RtrT_Intf_Aggr_Ser_Params>();
+    return rtr_plain_alloc<RtrT_Intf_Aggr_Ser_Params>();
 }
 
 RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept {
@@ -178,7 +174,7 @@ void Rtr_Interface_EtherChannel_Ser_Parms_Destroy(RtrT_Intf_Aggr_Ser_Params *ser
 
 RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Create(void) noexcept {
     FIN("Rtr_Interface_Channel_Aggr_Parm_Create ()");
-    auto *parm = rtr_aggregation_plain_alloc<RtrT_Interface_Channel_Aggr_Parm>();
+    auto *parm = rtr_plain_alloc<RtrT_Interface_Channel_Aggr_Parm>();
     if (!parm) return nullptr;
     parm->aggregation_type = 3;
     parm->minimum_links = 1;
@@ -212,7 +208,7 @@ void Rtr_Interface_Channel_Aggr_Parm_Destroy(RtrT_Interface_Channel_Aggr_Parm *a
 
 RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_LACP_Create ()");
-    auto *lacp = rtr_aggregation_plain_alloc<RtrT_Interface_Aggr_LACP>();
+    auto *lacp = rtr_plain_alloc<RtrT_Interface_Aggr_LACP>();
     if (!lacp) return nullptr;
     lacp->mode = 5;
     lacp->port_priority = 32768;
@@ -249,7 +245,7 @@ void Rtr_Interface_EtherChannel_Eth_LACP_Juniper_Defaults_Set(RtrT_Interface_Agg
 
 RtrT_Interface_Aggr_PAgP *Rtr_Interface_EtherChannel_Eth_PAGP_Create(void) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_PAGP_Create ()");
-    auto *pagp = rtr_aggregation_plain_alloc<RtrT_Interface_Aggr_PAgP>();
+    auto *pagp = rtr_plain_alloc<RtrT_Interface_Aggr_PAgP>();
     if (!pagp) return nullptr;
     pagp->mode = 2;
     pagp->silent = 1;

@@ -6,6 +6,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "vos.h"
 
@@ -25,11 +26,6 @@ RtrT_Default_Values_Vendor_Os_Type rtr_desc_vendor_os(const RtrT_Router_Desc *d)
 
 PrgT_List *rtr_desc_mpls_list(const RtrT_Router_Desc *d, PrgT_List *RtrT_MPLS_Instance::*field) noexcept {
     return d && d->mpls_ptr ? d->mpls_ptr->*field : nullptr;
-}
-
-template <typename T>
-T *rtr_list_tail(const PrgT_List *list) noexcept {
-    return list && list->size > 0 ? static_cast<T *>(prg_list_access(list, list->size - 1)) : nullptr;
 }
 
 /* The first LSP (from the head) whose name or tag equals the text; taken out when `remove`. */

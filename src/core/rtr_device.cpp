@@ -15,7 +15,7 @@
 #include "dci_perf.h"
 #include "edm_device.h"
 #include "import/rtr_options.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Device, 8);

@@ -3,6 +3,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_rsvp_auth.h"
 #include "vos.h"
@@ -13,11 +14,6 @@ RTR_POOL(Rtr_Interface_BGP_L2VPN_VPLS_Interface, 16);
 RTR_POOL(RtrT_Interface_RSVP, 4);
 
 namespace {
-
-template <typename T>
-T *rtr_mpls_intf_plain_alloc() noexcept {
-    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
-}
 
 void rtr_mpls_intf_rsvp_vendor_defaults(RtrT_Interface_RSVP *rsvp, double reservable) noexcept {
     if (!rsvp) return;
@@ -62,7 +58,7 @@ void Rtr_Interface_MPLS_Destroy(RtrT_Interface_MPLS *mpls_ptr) noexcept {
 
 RtrT_MPLS_Passive_Intf *Rtr_MPLS_Passive_Interface_Create(void) noexcept {
     FIN("Rtr_MPLS_Passive_Interface_Create ()");
-    return rtr_mpls_intf_plain_alloc<RtrT_MPLS_Passive_Intf>();
+    return rtr_plain_alloc<RtrT_MPLS_Passive_Intf>();
 }
 
 void Rtr_MPLS_Passive_Interface_Destroy(RtrT_MPLS_Passive_Intf *passive_ptr) noexcept {
@@ -123,7 +119,7 @@ void Rtr_Interface_RSVP_Destroy(RtrT_Interface_RSVP *rsvp_ptr) noexcept {
 
 RtrT_Interface_RSVP_Link_Protection *Rtr_Interface_RSVP_Link_Protection_Create(void) noexcept {
     FIN("Rtr_Interface_RSVP_Link_Protection_Create ()");
-    auto *prot = rtr_mpls_intf_plain_alloc<RtrT_Interface_RSVP_Link_Protection>();
+    auto *prot = rtr_plain_alloc<RtrT_Interface_RSVP_Link_Protection>();
     prot->status = 1;
     prot->bandwidth = -1;
     prot->class_of_service = -1;
@@ -139,7 +135,7 @@ void Rtr_Interface_RSVP_Link_Protection_Destroy(RtrT_Interface_RSVP_Link_Protect
 
 RtrT_RSVP_Bandwidth_Params *Rtr_RSVP_Bandwidth_Params_Create(void) noexcept {
     FIN("Rtr_RSVP_Bandwidth_Params_Create ()");
-    auto *bw = rtr_mpls_intf_plain_alloc<RtrT_RSVP_Bandwidth_Params>();
+    auto *bw = rtr_plain_alloc<RtrT_RSVP_Bandwidth_Params>();
     bw->mode = -1;
     bw->pool_type = -1;
     return bw;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
@@ -16,76 +17,41 @@ constexpr size_t kAaaTextLimit = 512; /* banner and fail message: longer texts a
 template <typename T>
 T *rtr_aaa_at(PrgT_List *list, int32_t i) noexcept { return static_cast<T *>(prg_list_access(list, i)); }
 
-EtsT_Obj_Handle rtr_aaa_row(EtsT_Obj_Handle table, int32_t i) noexcept {
-    EtsT_Obj_Handle r;
-    Ets_Topo_Child_Get(&r, table, 0, i);
-    return r;
-}
-
-void rtr_aaa_enabled(EtsT_Obj_Handle h, const char *attr, int32_t flag) noexcept {
-    if (flag == 1) Ets_Obj_Attr_Symbol_Set(h, attr, "Enabled");
-}
-
-void rtr_aaa_enabled_disabled(EtsT_Obj_Handle h, const char *attr, int32_t flag) noexcept {
-    Ets_Obj_Attr_Symbol_Set(h, attr, flag == 1 ? "Enabled" : "Disabled");
-}
-
-void rtr_aaa_text(EtsT_Obj_Handle h, const char *attr, const char *text) noexcept {
-    if (text) Ets_Obj_Attr_Set(h, attr, text);
-}
-
-/* The symbol of `code` among `count` names starting at code `first`; nothing outside. */
-void rtr_aaa_symbol(EtsT_Obj_Handle h, const char *attr, int32_t code, int32_t first, const char *const *names,
-                    int32_t count) noexcept {
-    if (code >= first && code < first + count) Ets_Obj_Attr_Symbol_Set(h, attr, names[code - first]);
-}
-
 const char *const kFunctionality[] = {"Authentication", "Accounting", "Authorization"};
 const char *const kNotice[] = {"Stop-Only", "Start-Stop", "Stop-Failure"};
 
-/* ---- A: session information ---- */
+/* ---- session information ---- */
 
 void rtr_aaa_session_method_row(const RtrT_Edm_AAA_Session_Methods *m, EtsT_Obj_Handle row, int32_t functionality) noexcept {
     if (!m) return;
-    rtr_aaa_text(row, "Name", m->name);
-    if (functionality == RTRC_AAA_AUTHENTICATION) rtr_aaa_enabled_disabled(row, "Status", m->status);
+    rtr_attrs_text_set(row, "Name", m->name);
+    if (functionality == RTRC_AAA_AUTHENTICATION) rtr_attrs_enabled_disabled(row, "Status", m->status);
 }
 
 void rtr_aaa_session_list_row(const RtrT_Edm_AAA_Session_Method_Lists *ml, EtsT_Obj_Handle row, int32_t functionality) noexcept {
     if (!ml) return;
-    rtr_aaa_text(row, "Type", ml->type);
+    rtr_attrs_text_set(row, "Type", ml->type);
     const int32_t n = prg_list_size(ml->methods);
     if (functionality == RTRC_AAA_ACCOUNTING) {
-        rtr_aaa_enabled_disabled(row, "Status", ml->status);
+        rtr_attrs_enabled_disabled(row, "Status", ml->status);
         if (ml->options && *ml->options) Ets_Obj_Attr_Set(row, "Accounting Notice", ml->options);
         const auto *first = n > 0 ? rtr_aaa_at<RtrT_Edm_AAA_Session_Methods>(ml->methods, 0) : nullptr;
         if (first && first->name && *first->name) Ets_Obj_Attr_Set(row, "Method", first->name);
         return;
     }
     static const char *const sessions[] = {"Not Configured", "Telnet", "Console", "HTTP", "All", "Telnet & Console"};
-    rtr_aaa_symbol(row, "Session", ml->session_type, 0, sessions, 6);
-    if (functionality == RTRC_AAA_AUTHORIZATION) rtr_aaa_enabled_disabled(row, "Status", ml->status);
-    if (n == 0) return;
-    rtr_attrs_table_guard methods;
-    if (Ets_Obj_Attr_Get(row, "Methods", methods.out()) != 1) return;
-    Ets_Obj_Attr_Set(methods.get(), "count", n);
-    for (int32_t c = 0; c < n; ++c)
-        if (const auto *m = rtr_aaa_at<RtrT_Edm_AAA_Session_Methods>(ml->methods, c))
-            rtr_aaa_session_method_row(m, rtr_aaa_row(methods.get(), c), functionality);
-    Ets_Obj_Attr_Set(row, "Methods", methods.get());
+    rtr_attrs_symbol_of(row, "Session", ml->session_type, 0, sessions);
+    if (functionality == RTRC_AAA_AUTHORIZATION) rtr_attrs_enabled_disabled(row, "Status", ml->status);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Session_Methods>(
+        row, "Methods", ml->methods, rtr_bad_row::skip,
+        [functionality](const RtrT_Edm_AAA_Session_Methods *m, EtsT_Obj_Handle r) { rtr_aaa_session_method_row(m, r, functionality); });
 }
 
 void rtr_aaa_session_lists(const RtrT_Edm_AAA_Session_Information *s, EtsT_Obj_Handle table) noexcept {
     if (!s) return;
-    const int32_t n = prg_list_size(s->method_lists);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *ml = rtr_aaa_at<RtrT_Edm_AAA_Session_Method_Lists>(s->method_lists, i);
-        if (!ml) continue;
-        const EtsT_Obj_Handle r = rtr_aaa_row(table, i);
-        if (!Ets_Obj_Invalid(r)) rtr_aaa_session_list_row(ml, r, s->functionality);
-    }
+    rtr_attrs_rows_fill<RtrT_Edm_AAA_Session_Method_Lists>(
+        table, s->method_lists, rtr_bad_row::skip,
+        [s](const RtrT_Edm_AAA_Session_Method_Lists *ml, EtsT_Obj_Handle r) { rtr_aaa_session_list_row(ml, r, s->functionality); });
 }
 
 /* One session entry into its functionality's sub-table of "Session Information". */
@@ -111,97 +77,71 @@ void rtr_aaa_sessions(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
 }
 
-/* ---- B: general information and groups ---- */
+/* ---- general information and groups ---- */
 
 void rtr_aaa_task_inherit_row(const RtrT_Edm_AAA_Task_Group_Inherit *e, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "Task Group Name", e->name);
-    const struct {
-        const char *attr;
-        int32_t value;
-    } flags[] = {{"Net Admin", e->inherit_net_admin},         {"Operator", e->inherit_operator},
-                 {"Sys Admin", e->inherit_sys_admin},         {"Cisco Support", e->inherit_cisco_support},
-                 {"Root LR", e->inherit_root_lr},             {"Root System", e->inherit_root_system},
-                 {"Service Admin", e->inherit_service_admin}};
-    for (const auto &f : flags)
-        if (f.value == 0 || f.value == 1) Ets_Obj_Attr_Symbol_Set(row, f.attr, f.value == 1 ? "Inherit" : "Do Not Inherit");
-}
-
-/* Fetches table `attr` of `row`, sets its count to the list's size, runs `write_row` for each
- * non-null entry's row and sets the table back. Nothing when the list is missing or the table
- * cannot be had. */
-template <typename T, typename RowFn>
-void rtr_aaa_sub_table(EtsT_Obj_Handle row, const char *attr, PrgT_List *list, RowFn write_row) noexcept {
-    if (!list) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, attr, table.out()) != 1) return;
-    const int32_t n = prg_list_size(list);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = rtr_aaa_at<T>(list, i);
-        if (!e) continue;
-        const EtsT_Obj_Handle r = rtr_aaa_row(table.get(), i);
-        if (!Ets_Obj_Invalid(r)) write_row(e, r);
-    }
-    Ets_Obj_Attr_Set(row, attr, table.get());
+    rtr_attrs_text_set(row, "Task Group Name", e->name);
+    const rtr_flag_cell flags[] = {{"Net Admin", e->inherit_net_admin},         {"Operator", e->inherit_operator},
+                                   {"Sys Admin", e->inherit_sys_admin},         {"Cisco Support", e->inherit_cisco_support},
+                                   {"Root LR", e->inherit_root_lr},             {"Root System", e->inherit_root_system},
+                                   {"Service Admin", e->inherit_service_admin}};
+    rtr_attrs_flags_set(row, flags, "Inherit", "Do Not Inherit");
 }
 
 void rtr_aaa_task_group_row(const RtrT_Edm_AAA_Task_Group *g, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "Task Group Name", g->name);
-    rtr_aaa_text(row, "Description", g->description);
-    rtr_aaa_sub_table<RtrT_Edm_AAA_Task_Group_Inherit>(row, "Inherit Task Group", g->inherit_list, rtr_aaa_task_inherit_row);
-    rtr_aaa_sub_table<RtrT_Edm_AAA_Task_Config>(row, "Task Configuration", g->task_config_list,
-                                                [](const RtrT_Edm_AAA_Task_Config *c, EtsT_Obj_Handle r) {
-                                                    static const char *const types[] = {"Read", "Write", "Execute", "Debug"};
-                                                    rtr_aaa_text(r, "Task ID", c->task_id);
-                                                    rtr_aaa_symbol(r, "Task Type", c->task_type, 0, types, 4);
-                                                });
+    rtr_attrs_text_set(row, "Task Group Name", g->name);
+    rtr_attrs_text_set(row, "Description", g->description);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group_Inherit>(row, "Inherit Task Group", g->inherit_list, rtr_bad_row::skip,
+                                                              rtr_aaa_task_inherit_row, rtr_empty_list::clear);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Config>(
+        row, "Task Configuration", g->task_config_list, rtr_bad_row::skip,
+        [](const RtrT_Edm_AAA_Task_Config *c, EtsT_Obj_Handle r) {
+            static const char *const types[] = {"Read", "Write", "Execute", "Debug"};
+            rtr_attrs_text_set(r, "Task ID", c->task_id);
+            rtr_attrs_symbol_of(r, "Task Type", c->task_type, 0, types);
+        },
+        rtr_empty_list::clear);
 }
 
 void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "User Group Name", g->name);
-    rtr_aaa_text(row, "Description", g->description);
-    rtr_aaa_sub_table<char>(row, "Inherit User Group", g->inherit_list,
-                            [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "User Group Name", name); });
+    rtr_attrs_text_set(row, "User Group Name", g->name);
+    rtr_attrs_text_set(row, "Description", g->description);
+    rtr_attrs_sub_table_fill<char>(
+        row, "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
+        [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "User Group Name", name); }, rtr_empty_list::clear);
 }
 
 void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_enabled(row, "Status", g->status);
+    rtr_attrs_enabled_if(row, "Status", g->status);
     if (g->banner && std::strlen(g->banner) < kAaaTextLimit) Ets_Obj_Attr_Set(row, "Authentication.Banner", g->banner);
     if (g->fail_message && std::strlen(g->fail_message) < kAaaTextLimit)
         Ets_Obj_Attr_Set(row, "Authentication.Fail Message", g->fail_message);
-    rtr_aaa_text(row, "Authentication.Default Task Group", g->default_task_group);
-    rtr_aaa_enabled(row, "Accounting.Delay-Start", g->delay_start);
-    rtr_aaa_enabled(row, "Accounting.Nested Accounting", g->nested_accounting);
-    rtr_aaa_enabled(row, "Accounting.Record Authentication Failure", g->record_auth_failure);
-    rtr_aaa_enabled(row, "Accounting.Suppress Null Username", g->suppress_null_username);
-    rtr_aaa_enabled(row, "Accounting.SNMP Disconnect", g->snmp_disconnect);
-    rtr_aaa_enabled(row, "Accounting.Update Information.New Information Update", g->new_info_update);
+    rtr_attrs_text_set(row, "Authentication.Default Task Group", g->default_task_group);
+    rtr_attrs_enabled_if(row, "Accounting.Delay-Start", g->delay_start);
+    rtr_attrs_enabled_if(row, "Accounting.Nested Accounting", g->nested_accounting);
+    rtr_attrs_enabled_if(row, "Accounting.Record Authentication Failure", g->record_auth_failure);
+    rtr_attrs_enabled_if(row, "Accounting.Suppress Null Username", g->suppress_null_username);
+    rtr_attrs_enabled_if(row, "Accounting.SNMP Disconnect", g->snmp_disconnect);
+    rtr_attrs_enabled_if(row, "Accounting.Update Information.New Information Update", g->new_info_update);
     if (g->update_interval != 0)
         Ets_Obj_Attr_Set(row, "Accounting.Update Information.Interval", static_cast<int32_t>(g->update_interval));
-    rtr_aaa_sub_table<RtrT_Edm_AAA_Task_Group>(row, "Groups.Task Group", g->task_group_list, rtr_aaa_task_group_row);
-    rtr_aaa_sub_table<RtrT_Edm_AAA_User_Group>(row, "Groups.User Group", g->user_group_list, rtr_aaa_user_group_row);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row, "Groups.Task Group", g->task_group_list, rtr_bad_row::skip,
+                                                      rtr_aaa_task_group_row, rtr_empty_list::clear);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_User_Group>(row, "Groups.User Group", g->user_group_list, rtr_bad_row::skip,
+                                                      rtr_aaa_user_group_row, rtr_empty_list::clear);
 }
 
-/* ---- M: named method lists ---- */
+/* ---- named method lists ---- */
 
 void rtr_aaa_named_row(const RtrT_Edm_AAA_Method_List_Configuration *l, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "Name", l->name);
-    rtr_aaa_text(row, "Type", l->type);
+    rtr_attrs_text_set(row, "Name", l->name);
+    rtr_attrs_text_set(row, "Type", l->type);
     if (l->functionality == RTRC_AAA_ACCOUNTING) {
-        rtr_aaa_symbol(row, "Accounting Notice", l->accounting_notice, 1, kNotice, 3);
-        rtr_aaa_enabled(row, "Broadcast", l->broadcast);
+        rtr_attrs_symbol_of(row, "Accounting Notice", l->accounting_notice, 1, kNotice);
+        rtr_attrs_enabled_if(row, "Broadcast", l->broadcast);
     }
-    const int32_t n = prg_list_size(l->methods);
-    if (n == 0) return;
-    rtr_attrs_table_guard methods;
-    if (Ets_Obj_Attr_Get(row, "Methods", methods.out()) != 1) return;
-    Ets_Obj_Attr_Set(methods.get(), "count", n);
-    for (int32_t d = 0; d < n; ++d) {
-        const EtsT_Obj_Handle r = rtr_aaa_row(methods.get(), d);
-        const char *text = rtr_aaa_at<const char>(l->methods, d);
-        if (!Ets_Obj_Invalid(r) && text) Ets_Obj_Attr_Set(r, "Name", text);
-    }
-    Ets_Obj_Attr_Set(row, "Methods", methods.get());
+    rtr_attrs_sub_table_fill<char>(row, "Methods", l->methods, rtr_bad_row::skip,
+                                   [](const char *text, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Name", text); });
 }
 
 void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h) noexcept {
@@ -225,7 +165,7 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
         const auto *l = rtr_aaa_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
         if (!l || l->functionality < 1 || l->functionality > 3) continue;
         const int f = l->functionality - 1;
-        const EtsT_Obj_Handle r = rtr_aaa_row(sub[f].get(), next[f]++);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(sub[f].get(), next[f]++);
         if (Ets_Obj_Invalid(r)) return; /* the sub-tables are released unwritten */
         rtr_aaa_named_row(l, r);
     }
@@ -233,91 +173,71 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
         if (counts[f] > 0) Ets_Obj_Attr_Set(config_h, tables[f], sub[f].get());
 }
 
-/* ---- P: pre-authentication ---- */
+/* ---- pre-authentication ---- */
 
 void rtr_aaa_preauth_row(const RtrT_Edm_AAA_Pre_Auth_Group_Config *e, EtsT_Obj_Handle row) noexcept {
     static const char *const methods[] = {"DNIS", "CLID", "Ctype"};
     static const char *const conditions[] = {"If-Available", "Required"};
     static const char *const call_types[] = {"Digital", "Speech", "v.110", "v.120"};
-    rtr_aaa_symbol(row, "Method", e->method, 1, methods, 3);
-    rtr_aaa_symbol(row, "Condition", e->condition, 1, conditions, 2);
-    rtr_aaa_enabled(row, "Accept-Stop", e->accept_stop);
-    rtr_aaa_text(row, "Password", e->password);
-    rtr_aaa_symbol(row, "Call-Type", e->call_type, 1, call_types, 4);
+    rtr_attrs_symbol_of(row, "Method", e->method, 1, methods);
+    rtr_attrs_symbol_of(row, "Condition", e->condition, 1, conditions);
+    rtr_attrs_enabled_if(row, "Accept-Stop", e->accept_stop);
+    rtr_attrs_text_set(row, "Password", e->password);
+    rtr_attrs_symbol_of(row, "Call-Type", e->call_type, 1, call_types);
 }
 
 void rtr_aaa_preauth(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
     const RtrT_Edm_AAA_Pre_Auth *pa = sec->aaa_pre_auth;
     if (!pa) return;
-    rtr_aaa_enabled(h, "Status", pa->status);
-    rtr_aaa_text(h, "Server Group", pa->server_group);
+    rtr_attrs_enabled_if(h, "Status", pa->status);
+    rtr_attrs_text_set(h, "Server Group", pa->server_group);
     if (pa->call_guard_timeout != 0) {
         Ets_Obj_Attr_Set(h, "Call Guard Timer.Timeout", static_cast<int32_t>(pa->call_guard_timeout));
         if (pa->call_guard_accept == 1) Ets_Obj_Attr_Symbol_Set(h, "Call Guard Timer.Action", "Accept");
     }
-    if (prg_list_size(pa->bypass_dnis_list) > 0)
-        rtr_aaa_sub_table<char>(h, "By-Pass Preauth", pa->bypass_dnis_list,
-                                [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "DNIS Group Name", name); });
-    if (prg_list_size(pa->group_config_list) > 0)
-        rtr_aaa_sub_table<RtrT_Edm_AAA_Pre_Auth_Group_Config>(h, "Preauth Parameters", pa->group_config_list, rtr_aaa_preauth_row);
+    rtr_attrs_sub_table_fill<char>(h, "By-Pass Preauth", pa->bypass_dnis_list, rtr_bad_row::skip,
+                                   [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "DNIS Group Name", name); });
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Pre_Auth_Group_Config>(h, "Preauth Parameters", pa->group_config_list,
+                                                                 rtr_bad_row::skip, rtr_aaa_preauth_row);
 }
 
-/* ---- N: DNIS mapping ---- */
+/* ---- DNIS mapping ---- */
 
 void rtr_aaa_dnis_row(const RtrT_Edm_AAA_DNIS_Server_Map_Parameters *e, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "DNIS Number", e->dnis_number);
-    rtr_aaa_symbol(row, "Functionality", e->functionality, 1, kFunctionality, 3);
-    rtr_aaa_text(row, "Type", e->type);
-    rtr_aaa_text(row, "Server Group", e->server_group);
-    rtr_aaa_enabled(row, "Accounting Information.Broadcast", e->broadcast);
-    rtr_aaa_symbol(row, "Accounting Information.Accounting Notices", e->accounting_notice, 1, kNotice, 3);
+    rtr_attrs_text_set(row, "DNIS Number", e->dnis_number);
+    rtr_attrs_symbol_of(row, "Functionality", e->functionality, 1, kFunctionality);
+    rtr_attrs_text_set(row, "Type", e->type);
+    rtr_attrs_text_set(row, "Server Group", e->server_group);
+    rtr_attrs_enabled_if(row, "Accounting Information.Broadcast", e->broadcast);
+    rtr_attrs_symbol_of(row, "Accounting Information.Accounting Notices", e->accounting_notice, 1, kNotice);
 }
 
 void rtr_aaa_dnis(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
     const RtrT_Edm_AAA_DNIS_Server_Mapping *m = sec->aaa_dnis_server_mapping;
     if (!m) return;
-    rtr_aaa_enabled(h, "Status", m->status);
-    const int32_t n = prg_list_size(m->parameter_list);
-    if (n == 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(h, "Mapping Information", table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const EtsT_Obj_Handle r = rtr_aaa_row(table.get(), i);
-        if (Ets_Obj_Invalid(r)) return; /* released unwritten */
-        if (const auto *e = rtr_aaa_at<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(m->parameter_list, i)) rtr_aaa_dnis_row(e, r);
-    }
-    Ets_Obj_Attr_Set(h, "Mapping Information", table.get());
+    rtr_attrs_enabled_if(h, "Status", m->status);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(h, "Mapping Information", m->parameter_list,
+                                                                      rtr_bad_row::stop, rtr_aaa_dnis_row);
 }
 
-/* ---- I: interface table ---- */
+/* ---- interface table ---- */
 
 void rtr_aaa_intf_config_row(const RtrT_Edm_AAA_Methods_Per_Interface_Configuration *c, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "Name", c->name);
-    rtr_aaa_symbol(row, "Functionality", c->functionality, 1, kFunctionality, 3);
-    rtr_aaa_enabled(row, "Call-In Value", c->call_in);
-    if (prg_list_size(c->protocol_list) > 0)
-        rtr_aaa_sub_table<char>(row, "Protocols", c->protocol_list,
-                                [](const char *p, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "List", p); });
+    rtr_attrs_text_set(row, "Name", c->name);
+    rtr_attrs_symbol_of(row, "Functionality", c->functionality, 1, kFunctionality);
+    rtr_attrs_enabled_if(row, "Call-In Value", c->call_in);
+    rtr_attrs_sub_table_fill<char>(row, "Protocols", c->protocol_list, rtr_bad_row::skip,
+                                   [](const char *p, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "List", p); });
 }
 
 void rtr_aaa_intf_row(const RtrT_Edm_AAA_Interface_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
-    rtr_aaa_text(row, "Name", e->name);
-    if (prg_list_size(e->method_config_list) > 0)
-        rtr_aaa_sub_table<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(row, "Method Lists", e->method_config_list,
-                                                                            rtr_aaa_intf_config_row);
+    rtr_attrs_text_set(row, "Name", e->name);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(row, "Method Lists", e->method_config_list,
+                                                                               rtr_bad_row::skip, rtr_aaa_intf_config_row);
 }
 
 void rtr_aaa_interfaces(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
-    PrgT_List *list = sec->aaa_interface_table;
-    const int32_t n = prg_list_size(list);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *e = rtr_aaa_at<RtrT_Edm_AAA_Interface_Table_Entry>(list, i);
-        const EtsT_Obj_Handle r = rtr_aaa_row(h, i);
-        if (e && !Ets_Obj_Invalid(r)) rtr_aaa_intf_row(e, r);
-    }
+    rtr_attrs_rows_fill<RtrT_Edm_AAA_Interface_Table_Entry>(h, sec->aaa_interface_table, rtr_bad_row::skip, rtr_aaa_intf_row);
 }
 
 /* ---- entry ---- */

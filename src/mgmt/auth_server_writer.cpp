@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "ets_topo.h"
@@ -15,12 +16,6 @@
 #include "mgmt/rtr_tacacs.h"
 
 namespace {
-
-/* Row i of a table; false when the handle is invalid. */
-bool rtr_auth_row(EtsT_Obj_Handle table, int32_t i, EtsT_Obj_Handle *row) noexcept {
-    Ets_Topo_Child_Get(row, table, 0, i);
-    return !Ets_Obj_Invalid(*row);
-}
 
 int32_t rtr_auth_fallback(int32_t own, int32_t global, int32_t fallback) noexcept {
     if (own != -1) return own;
@@ -38,7 +33,7 @@ void rtr_radius_aliases(const PrgT_List *aliases, EtsT_Obj_Handle host_row) noex
     for (int32_t j = 0; j < n; ++j) {
         EtsT_Obj_Handle r;
         const char *alias = static_cast<const char *>(prg_list_access(aliases, j));
-        if (rtr_auth_row(table.get(), j, &r) && alias) Ets_Obj_Attr_Set(r, "Server Identifier", alias);
+        if (rtr_attrs_row_get(table.get(), j, &r) && alias) Ets_Obj_Attr_Set(r, "Server Identifier", alias);
     }
     Ets_Obj_Attr_Set(host_row, "Alias", table.get());
 }
@@ -64,7 +59,7 @@ void rtr_radius_hosts(const RtrT_Edm_Radius_Configuration *cfg, EtsT_Obj_Handle 
     Ets_Obj_Attr_Set(table, "count", n);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table, i, &r)) return;
+        if (!rtr_attrs_row_get(table, i, &r)) return;
         if (const auto *h = static_cast<const RtrT_Edm_Radius_Host_Information *>(prg_list_access(cfg->host_list, i)))
             rtr_radius_host_row(cfg, h, r);
     }
@@ -89,7 +84,7 @@ bool rtr_radius_group_servers(const PrgT_List *servers, EtsT_Obj_Handle group_ro
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
         EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table.get(), j, &r)) return false;
+        if (!rtr_attrs_row_get(table.get(), j, &r)) return false;
         if (const auto *s = static_cast<const RtrT_Edm_Radius_Server_Information *>(prg_list_access(servers, j)))
             rtr_radius_server_row(s, r);
     }
@@ -103,7 +98,7 @@ void rtr_radius_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept 
     Ets_Obj_Attr_Set(table, "count", n);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table, i, &r)) return;
+        if (!rtr_attrs_row_get(table, i, &r)) return;
         const auto *g = static_cast<const RtrT_Edm_Radius_Group_Table *>(prg_list_access(groups, i));
         if (!g) continue;
         if (g->name) Ets_Obj_Attr_Set(r, "Name", g->name);
@@ -143,7 +138,7 @@ void rtr_tacacs_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept 
     Ets_Obj_Attr_Set(table, "count", n);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table, i, &r)) return;
+        if (!rtr_attrs_row_get(table, i, &r)) return;
         const auto *g = static_cast<const RtrT_Edm_TACACS_Group_Table *>(prg_list_access(groups, i));
         if (!g) continue;
         Ets_Obj_Attr_Set(r, "Name", g->name);
@@ -156,7 +151,7 @@ void rtr_tacacs_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept 
         for (int32_t j = 0; j < m; ++j) {
             EtsT_Obj_Handle sr;
             const char *address = static_cast<const char *>(prg_list_access(g->address_list, j));
-            if (rtr_auth_row(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
+            if (rtr_attrs_row_get(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
         }
         Ets_Obj_Attr_Set(r, "Server Information", servers.get());
     }
@@ -168,7 +163,7 @@ void rtr_tacacs_hosts(const RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle 
     Ets_Obj_Attr_Set(table, "count", n);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table, i, &r)) return;
+        if (!rtr_attrs_row_get(table, i, &r)) return;
         const auto *h = static_cast<const RtrT_Edm_TACACS_Host_Information *>(prg_list_access(cfg->host_list, i));
         if (!h || Ets_Obj_Attr_Set(r, "Server Identifier", h->name) != 1) continue;
         if (h->port != 49) Ets_Obj_Attr_Set(r, "Port", h->port);
@@ -207,22 +202,6 @@ void rtr_tacacs_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
 }
 
 /* ---- Kerberos ---- */
-
-/* One row per entry; `stop_on_invalid` ends the table at an invalid row, else it is skipped. */
-template <typename T, typename RowFn>
-void rtr_kerberos_table(const PrgT_List *list, EtsT_Obj_Handle table, bool stop_on_invalid, RowFn write_row) noexcept {
-    const int32_t n = prg_list_size(list);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_auth_row(table, i, &r)) {
-            if (stop_on_invalid) return;
-            continue;
-        }
-        if (const T *e = static_cast<const T *>(prg_list_access(list, i))) write_row(e, r);
-    }
-}
 
 void rtr_kerberos_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     const RtrT_Edm_Kerberos_Configuration *cfg = sec ? sec->kerberos : nullptr;
@@ -286,24 +265,24 @@ void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle 
     rtr_kerberos_write(security_ptr, kerberos_row_h);
 }
 void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_kerberos_table<RtrT_Edm_Kerberos_Server_Information>(server_lptr, table_h, true, [](const auto *s, EtsT_Obj_Handle r) {
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Server_Information>(table_h, server_lptr, rtr_bad_row::stop, [](const auto *s, EtsT_Obj_Handle r) {
         if (s->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", s->realm_name);
         if (s->host_identifier) Ets_Obj_Attr_Set(r, "Host Identifier", s->host_identifier);
         if (s->port != 88) Ets_Obj_Attr_Set(r, "Port Number", s->port);
     });
 }
 void rtr_attrs_config_kerberos_host_realm_map(PrgT_List *host_realm_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_kerberos_table<RtrT_Edm_Kerberos_Host_Realm_Mapping>(host_realm_lptr, table_h, false, [](const auto *m, EtsT_Obj_Handle r) {
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Host_Realm_Mapping>(table_h, host_realm_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
         if (m->host_name) Ets_Obj_Attr_Set(r, "Host Name", m->host_name);
         if (m->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", m->realm_name);
     });
 }
 void rtr_attrs_config_kerberos_inst_priv_map(PrgT_List *inst_priv_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_kerberos_table<RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(inst_priv_lptr, table_h, false, [](const auto *m, EtsT_Obj_Handle r) {
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(table_h, inst_priv_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
         if (m->instance) Ets_Obj_Attr_Set(r, "Kerberos Instance", m->instance);
         if (m->privilege_level != 1) Ets_Obj_Attr_Set(r, "Privilege-Level", m->privilege_level);
     });
 }
 void rtr_attrs_config_kerberos_srvtab_entry(PrgT_List *srvtab_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_kerberos_table<RtrT_Edm_Kerberos_SRVTAB_Entires>(srvtab_lptr, table_h, false, rtr_kerberos_srvtab_row);
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_SRVTAB_Entires>(table_h, srvtab_lptr, rtr_bad_row::skip, rtr_kerberos_srvtab_row);
 }

@@ -1,6 +1,7 @@
 // The timestamp and logging writers: a system-management record's timestamps into row 0 of
 // "Logging.Timestamp Options" and its logging record into row 0 of "Logging.Logging Options".
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
@@ -45,7 +46,7 @@ void rtr_logging_servers(const RtrT_Edm_Logging *lg, EtsT_Obj_Handle row) noexce
     for (int32_t i = 0; i < n; ++i) {
         const char *host = static_cast<const char *>(prg_list_access(lg->syslog_hosts, i));
         EtsT_Obj_Handle r;
-        if (host && !Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, i))) Ets_Obj_Attr_Set(r, "Server Name", host);
+        if (host && rtr_attrs_row_get(table.get(), i, &r)) Ets_Obj_Attr_Set(r, "Server Name", host);
     }
     Ets_Obj_Attr_Set(row, "Syslog Servers.Server(s)", table.get());
 }

@@ -10,7 +10,7 @@
 #include "core/rtr_export.h"
 #include "ets_obj.h"
 #include "mgmt/rtr_aaa_methods.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 /* Into the first row of "RADIUS Parameters", "TACACS+ Parameters", "Kerberos Parameters",
  * "AAA Parameters", "User Access Control". */

@@ -5,7 +5,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_AAA_Gen_Information, 16);
 RTR_POOL(RtrT_Edm_AAA_Pre_Auth, 16);
@@ -26,14 +26,6 @@ using PreAuthEntry = RtrT_Edm_AAA_Pre_Auth_Group_Config;
 using Mapping = RtrT_Edm_AAA_DNIS_Server_Mapping;
 using MapEntry = RtrT_Edm_AAA_DNIS_Server_Map_Parameters;
 
-/* A zero-filled plain allocation. */
-template <typename T>
-T *rtr_aaa_plain_alloc() noexcept {
-    T *p = static_cast<T *>(prg_mem_alloc(sizeof(T)));
-    if (p) std::memset(p, 0, sizeof(T));
-    return p;
-}
-
 void rtr_aaa_text_free(char *text) noexcept { prg_mem_free(text); }
 
 /* The record hung on member `slot` of the (get-or-create) security record, created when missing. */
@@ -53,19 +45,19 @@ T *rtr_aaa_slot_access(RtrT_Edm_Common *common, int32_t device_type, T *RtrT_Edm
 
 PreAuthEntry *rtr_aaa_pre_auth_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     PreAuth *pa = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_pre_auth, Rtr_AAA_Pre_Auth_Create);
-    return pa ? rtr_mgmt_append(&pa->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Create()) : nullptr;
+    return pa ? rtr_list_append(&pa->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Create()) : nullptr;
 }
 
 PreAuthEntry *rtr_aaa_pre_auth_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     PreAuth *pa = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_pre_auth, Rtr_AAA_Pre_Auth_Create);
     if (!pa) return nullptr;
     if (!pa->group_config_list) return rtr_aaa_pre_auth_entry_create_add(common, device_type);
-    return rtr_mgmt_tail<PreAuthEntry>(pa->group_config_list);
+    return rtr_list_tail<PreAuthEntry>(pa->group_config_list);
 }
 
 PreAuthEntry *rtr_aaa_pre_auth_entry_by_method(PreAuth *pa, int32_t method, int32_t condition, int32_t accept_stop) noexcept {
     if (!pa) return nullptr;
-    return rtr_mgmt_find_to_tail<PreAuthEntry>(pa->group_config_list, [&](const PreAuthEntry *e) {
+    return rtr_list_find_to_tail<PreAuthEntry>(pa->group_config_list, [&](const PreAuthEntry *e) {
         return e->method == method && (condition == 0 || e->condition == condition) &&
                (accept_stop == 0 || e->accept_stop != 0);
     });
@@ -73,14 +65,14 @@ PreAuthEntry *rtr_aaa_pre_auth_entry_by_method(PreAuth *pa, int32_t method, int3
 
 char *rtr_aaa_bypass_by_name(PreAuth *pa, const char *name) noexcept {
     if (!pa) return nullptr;
-    return rtr_mgmt_find_to_tail_slots<char>(pa->bypass_dnis_list,
-                                             [&](const char *e) { return rtr_mgmt_text_ci_or_absent(e, name); });
+    return rtr_list_find_to_tail_slots<char>(pa->bypass_dnis_list,
+                                             [&](const char *e) { return rtr_text_ci_or_absent(e, name); });
 }
 
 MapEntry *rtr_aaa_map_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Mapping *m = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping,
                                   Rtr_AAA_DNIS_Server_Mapping_Create);
-    return m ? rtr_mgmt_append(&m->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Create()) : nullptr;
+    return m ? rtr_list_append(&m->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Create()) : nullptr;
 }
 
 MapEntry *rtr_aaa_map_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -88,15 +80,15 @@ MapEntry *rtr_aaa_map_entry_get(RtrT_Edm_Common *common, int32_t device_type) no
                                   Rtr_AAA_DNIS_Server_Mapping_Create);
     if (!m) return nullptr;
     if (!m->parameter_list) return rtr_aaa_map_entry_create_add(common, device_type);
-    return rtr_mgmt_tail<MapEntry>(m->parameter_list);
+    return rtr_list_tail<MapEntry>(m->parameter_list);
 }
 
 MapEntry *rtr_aaa_map_entry_by_type(Mapping *m, const char *dnis_number, RtrT_Edm_AAA_Functionality functionality,
                                     const char *type) noexcept {
     if (!m) return nullptr;
-    return rtr_mgmt_find_to_tail<MapEntry>(m->parameter_list, [&](const MapEntry *e) {
-        return e->functionality == functionality && rtr_mgmt_text_ci_or_absent(e->dnis_number, dnis_number) &&
-               rtr_mgmt_text_ci_or_absent(e->type, type);
+    return rtr_list_find_to_tail<MapEntry>(m->parameter_list, [&](const MapEntry *e) {
+        return e->functionality == functionality && rtr_text_ci_or_absent(e->dnis_number, dnis_number) &&
+               rtr_text_ci_or_absent(e->type, type);
     });
 }
 
@@ -138,7 +130,7 @@ RtrT_Edm_AAA_Gen_Information *Rtr_Edm_aaa_gen_info_get(RtrT_Edm_Common *common, 
 RtrT_Edm_AAA_Gen_Information *Rtr_Edm_aaa_gen_info_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_aaa_slot_access(common, device_type, &RtrT_Edm_Security::aaa_gen_info);
 }
-RtrT_Edm_AAA_Task_Group *Rtr_Edm_AAA_Task_Group_Create(void) noexcept { return rtr_aaa_plain_alloc<TaskGroup>(); }
+RtrT_Edm_AAA_Task_Group *Rtr_Edm_AAA_Task_Group_Create(void) noexcept { return rtr_plain_alloc<TaskGroup>(); }
 void Rtr_Edm_AAA_Task_Group_Destroy(RtrT_Edm_AAA_Task_Group *group) noexcept {
     if (!group) return;
     rtr_list_destroy_with<Inherit>(group->inherit_list, rtr_aaa_inherit_destroy);
@@ -148,7 +140,7 @@ void Rtr_Edm_AAA_Task_Group_Destroy(RtrT_Edm_AAA_Task_Group *group) noexcept {
     prg_mem_free(group);
 }
 RtrT_Edm_AAA_Task_Config *Rtr_Edm_AAA_Task_Config_Create(void) noexcept {
-    TaskConfig *c = rtr_aaa_plain_alloc<TaskConfig>();
+    TaskConfig *c = rtr_plain_alloc<TaskConfig>();
     if (c) c->task_type = -1;
     return c;
 }
@@ -157,7 +149,7 @@ void Rtr_Edm_AAA_Task_Config_Destroy(RtrT_Edm_AAA_Task_Config *config) noexcept 
     prg_mem_free(config->task_id);
     prg_mem_free(config);
 }
-RtrT_Edm_AAA_User_Group *Rtr_Edm_AAA_User_Group_Create(void) noexcept { return rtr_aaa_plain_alloc<UserGroup>(); }
+RtrT_Edm_AAA_User_Group *Rtr_Edm_AAA_User_Group_Create(void) noexcept { return rtr_plain_alloc<UserGroup>(); }
 void Rtr_Edm_AAA_User_Group_Destroy(RtrT_Edm_AAA_User_Group *group) noexcept {
     if (!group) return;
     rtr_list_destroy_with<char>(group->inherit_list, rtr_aaa_text_free);
@@ -203,13 +195,13 @@ RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_by_method_
     return rtr_aaa_pre_auth_entry_by_method(pre_auth, method, condition, accept_stop);
 }
 void Rtr_Edm_aaa_pre_auth_group_config_curr_remove(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept {
-    if (pre_auth) rtr_mgmt_tail_destroy<PreAuthEntry>(pre_auth->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Destroy);
+    if (pre_auth) rtr_list_tail_destroy<PreAuthEntry>(pre_auth->group_config_list, Rtr_AAA_Pre_Auth_Group_Config_Destroy);
 }
 char *Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(RtrT_Edm_AAA_Pre_Auth *pre_auth, const char *name) noexcept {
     return rtr_aaa_bypass_by_name(pre_auth, name);
 }
 void Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept {
-    if (pre_auth) rtr_mgmt_tail_destroy<char>(pre_auth->bypass_dnis_list, rtr_aaa_text_free);
+    if (pre_auth) rtr_list_tail_destroy<char>(pre_auth->bypass_dnis_list, rtr_aaa_text_free);
 }
 
 /* ---- DNIS mapping ---- */
@@ -248,5 +240,5 @@ RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_by_typ
     return rtr_aaa_map_entry_by_type(mapping, dnis_number, functionality, type);
 }
 void Rtr_Edm_aaa_dnis_serv_map_params_curr_remove(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping) noexcept {
-    if (mapping) rtr_mgmt_tail_destroy<MapEntry>(mapping->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Destroy);
+    if (mapping) rtr_list_tail_destroy<MapEntry>(mapping->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Destroy);
 }

@@ -5,7 +5,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_AAA_Session_Information, 16);
 RTR_POOL(RtrT_Edm_AAA_Session_Method_Lists, 16);
@@ -29,25 +29,25 @@ void rtr_aaa_text_release(char *text) noexcept { prg_mem_free(text); }
 
 Session *rtr_aaa_session_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_append(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create()) : nullptr;
 }
 
 Session *rtr_aaa_session_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_current_or_append<Session>(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create)
+    return sec ? rtr_list_current_or_append<Session>(&sec->aaa_session_information, Rtr_Edm_AAA_Session_Information_Create)
                : nullptr;
 }
 
 MethodList *rtr_aaa_method_list_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Session *s = rtr_aaa_session_get(common, device_type);
-    return s ? rtr_mgmt_append(&s->method_lists, Rtr_Edm_AAA_Session_Method_Lists_Create()) : nullptr;
+    return s ? rtr_list_append(&s->method_lists, Rtr_Edm_AAA_Session_Method_Lists_Create()) : nullptr;
 }
 
 MethodList *rtr_aaa_method_list_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Session *s = rtr_aaa_session_get(common, device_type);
     if (!s) return nullptr;
     if (!s->method_lists) return rtr_aaa_method_list_create_add(common, device_type);
-    return rtr_mgmt_tail<MethodList>(s->method_lists);
+    return rtr_list_tail<MethodList>(s->method_lists);
 }
 
 /* The first session entry of that functionality; the size is re-read at every step. */
@@ -93,17 +93,17 @@ void rtr_aaa_set_auth_methods(RtrT_Edm_Common *common, int32_t device_type, RtrT
             return;
         }
         s->functionality = functionality;
-        rtr_mgmt_append(&ml->methods, m);
-        rtr_mgmt_append(&s->method_lists, ml);
+        rtr_list_append(&ml->methods, m);
+        rtr_list_append(&s->method_lists, ml);
         return;
     }
     MethodList *hit = nullptr;
     const int32_t n = s->method_lists ? prg_list_size(s->method_lists) : 0;
     for (int32_t i = 0; i < n; ++i) {
         MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
-        if (ml && ml->session_type == session_type && rtr_mgmt_text_exact(ml->type, type)) hit = ml;
+        if (ml && ml->session_type == session_type && rtr_text_exact(ml->type, type)) hit = ml;
     }
-    if (!hit) hit = rtr_mgmt_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
+    if (!hit) hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
     if (!hit) {
         RtrT_Edm_AAA_Session_Methods_Destroy(m);
         return;
@@ -130,7 +130,7 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
         MethodList *ml = static_cast<MethodList *>(prg_list_access(s->method_lists, i));
         if (ml && ml->type && std::strcmp(ml->type, type) == 0 && ml->session_type == session_type) hit = ml;
     }
-    if (!hit) hit = rtr_mgmt_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
+    if (!hit) hit = rtr_list_append(&s->method_lists, rtr_aaa_new_method_list(type, session_type));
     if (!hit) return;
     hit->status = status != 0 ? 1 : 0;
     if (options) {
@@ -138,8 +138,8 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
         hit->options = prg_string_copy(options);
     }
     if (!hit->methods) hit->methods = prg_list_create();
-    if (method1 && *method1) rtr_mgmt_append(&hit->methods, rtr_aaa_new_method(method1, 0));
-    if (method2 && *method2) rtr_mgmt_append(&hit->methods, rtr_aaa_new_method(method2, 0));
+    if (method1 && *method1) rtr_list_append(&hit->methods, rtr_aaa_new_method(method1, 0));
+    if (method2 && *method2) rtr_list_append(&hit->methods, rtr_aaa_new_method(method2, 0));
 }
 
 SessionConfig *rtr_aaa_session_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -151,45 +151,45 @@ SessionConfig *rtr_aaa_session_config_get(RtrT_Edm_Common *common, int32_t devic
 
 NamedList *rtr_aaa_named_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_append(&sec->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Create()) : nullptr;
 }
 
 NamedList *rtr_aaa_named_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     if (!sec) return nullptr;
     if (!sec->aaa_method_lists) return rtr_aaa_named_create_add(common, device_type);
-    return rtr_mgmt_tail<NamedList>(sec->aaa_method_lists);
+    return rtr_list_tail<NamedList>(sec->aaa_method_lists);
 }
 
 NamedList *rtr_aaa_named_by_type(RtrT_Edm_Security *sec, RtrT_Edm_AAA_Functionality functionality, const char *type,
                                  const char *name) noexcept {
     if (!sec) return nullptr;
-    return rtr_mgmt_find_to_tail<NamedList>(sec->aaa_method_lists, [&](const NamedList *l) {
-        return l->functionality == functionality && rtr_mgmt_text_ci_or_absent(l->type, type) &&
-               rtr_mgmt_text_ci_or_absent(l->name, name);
+    return rtr_list_find_to_tail<NamedList>(sec->aaa_method_lists, [&](const NamedList *l) {
+        return l->functionality == functionality && rtr_text_ci_or_absent(l->type, type) &&
+               rtr_text_ci_or_absent(l->name, name);
     });
 }
 
 IntfEntry *rtr_aaa_intf_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_append(&sec->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Create()) : nullptr;
 }
 
 IntfEntry *rtr_aaa_intf_current(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_tail<IntfEntry>(sec->aaa_interface_table) : nullptr;
+    return sec ? rtr_list_tail<IntfEntry>(sec->aaa_interface_table) : nullptr;
 }
 
 IntfConfig *rtr_aaa_intf_config_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     IntfEntry *e = rtr_aaa_intf_current(common, device_type);
-    return e ? rtr_mgmt_append(&e->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create()) : nullptr;
+    return e ? rtr_list_append(&e->method_config_list, Rtr_AAA_Methods_Per_Interface_Configuration_Create()) : nullptr;
 }
 
 IntfConfig *rtr_aaa_intf_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     IntfEntry *e = rtr_aaa_intf_current(common, device_type);
     if (!e) return nullptr;
     if (!e->method_config_list) return rtr_aaa_intf_config_create_add(common, device_type);
-    return rtr_mgmt_tail<IntfConfig>(e->method_config_list);
+    return rtr_list_tail<IntfConfig>(e->method_config_list);
 }
 
 IntfConfig *rtr_aaa_intf_config_at(IntfEntry *e, int32_t position) noexcept {
@@ -295,7 +295,7 @@ RtrT_Edm_AAA_Method_List_Configuration *Rtr_AAA_Method_List_By_Type_Access(RtrT_
     return rtr_aaa_named_by_type(security, functionality, type, name);
 }
 void Rtr_AAA_Method_List_Curr_Remove(RtrT_Edm_Security *security) noexcept {
-    if (security) rtr_mgmt_tail_destroy<NamedList>(security->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Destroy);
+    if (security) rtr_list_tail_destroy<NamedList>(security->aaa_method_lists, Rtr_AAA_Method_List_Configuration_Destroy);
 }
 
 /* ---- AAA interface table ---- */

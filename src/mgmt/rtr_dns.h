@@ -4,7 +4,7 @@
 #define PELLARIN_RTR_DNS_H
 
 #include "core/rtr_export.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "prg.h"
 
 #ifdef __cplusplus

@@ -3,7 +3,7 @@
 #include "mgmt/rtr_kerberos.h"
 
 #include "core/rtr_pool.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_Kerberos_Configuration, 16);
 RTR_POOL(RtrT_Edm_Kerberos_Server_Information, 16);
@@ -30,7 +30,7 @@ Config *rtr_kerberos_config_get(RtrT_Edm_Common *common, int32_t device_type) no
 template <typename T>
 T *rtr_kerberos_create_add(RtrT_Edm_Common *common, int32_t device_type, PrgT_List *Config::*list, T *(*create)()) noexcept {
     Config *cfg = rtr_kerberos_config_get(common, device_type);
-    return cfg ? rtr_mgmt_append(&(cfg->*list), create()) : nullptr;
+    return cfg ? rtr_list_append(&(cfg->*list), create()) : nullptr;
 }
 
 Server *rtr_kerberos_server_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -43,7 +43,7 @@ Server *rtr_kerberos_server_get(RtrT_Edm_Common *common, int32_t device_type) no
     Config *cfg = rtr_kerberos_config_get(common, device_type);
     if (!cfg) return nullptr;
     if (!cfg->server_list) return rtr_kerberos_server_create_add(common, device_type);
-    return rtr_mgmt_tail<Server>(cfg->server_list);
+    return rtr_list_tail<Server>(cfg->server_list);
 }
 
 Config *rtr_kerberos_of(RtrT_Edm_Security *security) noexcept { return security ? security->kerberos : nullptr; }
@@ -85,13 +85,13 @@ RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_access(RtrT_E
                                                                           const char *realm_name, const char *host_identifier,
                                                                           int32_t port) noexcept {
     Config *cfg = Rtr_Edm_kerberos_config_access(common, device_type);
-    return cfg ? rtr_mgmt_find_to_tail<Server>(cfg->server_list, [&](const Server *s) {
-        return rtr_mgmt_text_ci(s->realm_name, realm_name) && rtr_mgmt_text_ci(s->host_identifier, host_identifier) && s->port == port;
+    return cfg ? rtr_list_find_to_tail<Server>(cfg->server_list, [&](const Server *s) {
+        return rtr_text_ci(s->realm_name, realm_name) && rtr_text_ci(s->host_identifier, host_identifier) && s->port == port;
     }) : nullptr;
 }
 void Rtr_Edm_kerberos_server_info_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (Config *cfg = Rtr_Edm_kerberos_config_access(common, device_type))
-        rtr_mgmt_tail_destroy<Server>(cfg->server_list, Rtr_Kerberos_Server_Information_Destroy);
+        rtr_list_tail_destroy<Server>(cfg->server_list, Rtr_Kerberos_Server_Information_Destroy);
 }
 
 RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Kerberos_Host_Realm_Mapping_Create(void) noexcept { return rtr_pool_alloc<HostRealm>(); }
@@ -107,13 +107,13 @@ RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Edm_kerberos_host_realm_map_create_add
 RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Edm_kerberos_host_realm_map_access(RtrT_Edm_Common *common, int32_t device_type,
                                                                              const char *host_name, const char *realm_name) noexcept {
     Config *cfg = Rtr_Edm_kerberos_config_access(common, device_type);
-    return cfg ? rtr_mgmt_find_to_tail<HostRealm>(cfg->host_realm_list, [&](const HostRealm *m) {
-        return rtr_mgmt_text_ci(m->host_name, host_name) && rtr_mgmt_text_ci(m->realm_name, realm_name);
+    return cfg ? rtr_list_find_to_tail<HostRealm>(cfg->host_realm_list, [&](const HostRealm *m) {
+        return rtr_text_ci(m->host_name, host_name) && rtr_text_ci(m->realm_name, realm_name);
     }) : nullptr;
 }
 void Rtr_Edm_kerberos_host_realm_map_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (Config *cfg = Rtr_Edm_kerberos_config_access(common, device_type))
-        rtr_mgmt_tail_destroy<HostRealm>(cfg->host_realm_list, Rtr_Kerberos_Host_Realm_Mapping_Destroy);
+        rtr_list_tail_destroy<HostRealm>(cfg->host_realm_list, Rtr_Kerberos_Host_Realm_Mapping_Destroy);
 }
 
 RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Kerberos_Instance_Privilege_Mapping_Create(void) noexcept {
@@ -131,13 +131,13 @@ RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Edm_kerberos_instance_privileg
 RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Edm_kerberos_instance_privilege_mapping_by_name_access(RtrT_Edm_Security *security,
                                                                                                          const char *instance) noexcept {
     Config *cfg = rtr_kerberos_of(security);
-    return cfg ? rtr_mgmt_find_to_tail<InstPriv>(cfg->instance_privilege_list,
-                                                 [&](const InstPriv *m) { return rtr_mgmt_text_ci_or_absent(m->instance, instance); })
+    return cfg ? rtr_list_find_to_tail<InstPriv>(cfg->instance_privilege_list,
+                                                 [&](const InstPriv *m) { return rtr_text_ci_or_absent(m->instance, instance); })
                : nullptr;
 }
 void Rtr_Edm_kerberos_instance_privilege_mapping_curr_remove(RtrT_Edm_Security *security) noexcept {
     if (Config *cfg = rtr_kerberos_of(security))
-        rtr_mgmt_tail_destroy<InstPriv>(cfg->instance_privilege_list, Rtr_Kerberos_Instance_Privilege_Mapping_Destroy);
+        rtr_list_tail_destroy<InstPriv>(cfg->instance_privilege_list, Rtr_Kerberos_Instance_Privilege_Mapping_Destroy);
 }
 
 RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Kerberos_SRVTAB_Entires_Create(void) noexcept { return rtr_pool_alloc<Srvtab>(); }
@@ -153,10 +153,10 @@ RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_create_add(Rtr
 RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_by_id_access(RtrT_Edm_Security *security, const char *principal,
                                                                               uint32_t principal_version) noexcept {
     Config *cfg = rtr_kerberos_of(security);
-    return cfg ? rtr_mgmt_find_to_tail<Srvtab>(cfg->srvtab_list, [&](const Srvtab *e) {
-        return rtr_mgmt_text_exact(e->principal, principal) && e->principal_version == principal_version;
+    return cfg ? rtr_list_find_to_tail<Srvtab>(cfg->srvtab_list, [&](const Srvtab *e) {
+        return rtr_text_exact(e->principal, principal) && e->principal_version == principal_version;
     }) : nullptr;
 }
 void Rtr_Edm_kerberos_srvtab_entries_curr_remove(RtrT_Edm_Security *security) noexcept {
-    if (Config *cfg = rtr_kerberos_of(security)) rtr_mgmt_tail_destroy<Srvtab>(cfg->srvtab_list, Rtr_Kerberos_SRVTAB_Entires_Destroy);
+    if (Config *cfg = rtr_kerberos_of(security)) rtr_list_tail_destroy<Srvtab>(cfg->srvtab_list, Rtr_Kerberos_SRVTAB_Entires_Destroy);
 }

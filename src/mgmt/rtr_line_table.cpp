@@ -5,7 +5,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_Line_Table_Entry, 32);
 RTR_POOL(RtrT_Edm_AAA_Methods_Per_Line_Configuration, 16);
@@ -20,39 +20,39 @@ void rtr_line_text_free(char *text) noexcept { prg_mem_free(text); }
 
 Entry *rtr_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_append(&sec->line_table, Rtr_Line_Table_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->line_table, Rtr_Line_Table_Entry_Create()) : nullptr;
 }
 
 Entry *rtr_line_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_mgmt_current_or_append<Entry>(&sec->line_table, Rtr_Line_Table_Entry_Create) : nullptr;
+    return sec ? rtr_list_current_or_append<Entry>(&sec->line_table, Rtr_Line_Table_Entry_Create) : nullptr;
 }
 
 LineMethod *rtr_line_method_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Entry *e = rtr_line_get(common, device_type);
-    return e ? rtr_mgmt_append(&e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create()) : nullptr;
+    return e ? rtr_list_append(&e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Create()) : nullptr;
 }
 
 LineMethod *rtr_line_method_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Entry *e = rtr_line_get(common, device_type);
     if (!e) return nullptr;
     if (!e->line_methods) return rtr_line_method_create_add(common, device_type);
-    return rtr_mgmt_tail<LineMethod>(e->line_methods);
+    return rtr_list_tail<LineMethod>(e->line_methods);
 }
 
 LineMethod *rtr_line_method_by_type(RtrT_Edm_Security *sec, const char *name, const char *type, int32_t functionality) noexcept {
-    Entry *e = sec ? rtr_mgmt_tail<Entry>(sec->line_table) : nullptr;
+    Entry *e = sec ? rtr_list_tail<Entry>(sec->line_table) : nullptr;
     if (!e) return nullptr;
-    return rtr_mgmt_find_to_tail<LineMethod>(e->line_methods, [&](const LineMethod *m) {
-        return m->functionality == functionality && rtr_mgmt_text_ci_or_absent(m->name, name) &&
-               rtr_mgmt_text_ci_or_absent(m->type, type);
+    return rtr_list_find_to_tail<LineMethod>(e->line_methods, [&](const LineMethod *m) {
+        return m->functionality == functionality && rtr_text_ci_or_absent(m->name, name) &&
+               rtr_text_ci_or_absent(m->type, type);
     });
 }
 
 void rtr_line_method_curr_remove(RtrT_Edm_Security *sec) noexcept {
-    Entry *e = sec ? rtr_mgmt_tail<Entry>(sec->line_table) : nullptr;
+    Entry *e = sec ? rtr_list_tail<Entry>(sec->line_table) : nullptr;
     if (!e) return;
-    rtr_mgmt_tail_destroy<LineMethod>(e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Destroy);
+    rtr_list_tail_destroy<LineMethod>(e->line_methods, Rtr_AAA_Methods_Per_Line_Configuration_Destroy);
     if (prg_list_size(e->line_methods) == 0) e->has_line_methods = 0;
 }
 
@@ -60,7 +60,7 @@ void rtr_line_unique_add(PrgT_List *list, char *text) noexcept {
     if (!list || !text) return;
     const int32_t n = prg_list_size(list);
     for (int32_t i = 0; i < n; ++i)
-        if (rtr_mgmt_text_ci(static_cast<const char *>(prg_list_access(list, i)), text)) {
+        if (rtr_text_ci(static_cast<const char *>(prg_list_access(list, i)), text)) {
             prg_mem_free(text);
             return;
         }
@@ -101,7 +101,7 @@ RtrT_Edm_Line_Table_Entry *Rtr_Edm_line_table_entry_access(RtrT_Edm_Security *se
     return security ? static_cast<Entry *>(prg_list_access(security->line_table, position)) : nullptr;
 }
 void Rtr_Edm_line_table_entry_remove_destroy(RtrT_Edm_Security *security) noexcept {
-    if (security) rtr_mgmt_tail_destroy<Entry>(security->line_table, Rtr_Line_Table_Entry_Destroy);
+    if (security) rtr_list_tail_destroy<Entry>(security->line_table, Rtr_Line_Table_Entry_Destroy);
 }
 void Rtr_Line_Table_Entry_Protocol_Services_Unique_Add(PrgT_List *list, char *text) noexcept { rtr_line_unique_add(list, text); }
 

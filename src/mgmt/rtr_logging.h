@@ -8,7 +8,7 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 #ifdef __cplusplus
 extern "C" {

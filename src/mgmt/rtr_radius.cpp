@@ -6,7 +6,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_Radius_Configuration, 16);
 RTR_POOL(RtrT_Edm_Radius_Host_Information, 16);
@@ -29,14 +29,14 @@ Config *rtr_radius_config_get(RtrT_Edm_Common *common, int32_t device_type) noex
 
 Host *rtr_radius_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
-    return cfg ? rtr_mgmt_append(&cfg->host_list, Rtr_Radius_Host_Information_Create()) : nullptr;
+    return cfg ? rtr_list_append(&cfg->host_list, Rtr_Radius_Host_Information_Create()) : nullptr;
 }
 
 Host *rtr_radius_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
     if (!cfg) return nullptr;
     if (!cfg->host_list) return rtr_radius_host_create_add(common, device_type);
-    return rtr_mgmt_tail<Host>(cfg->host_list);
+    return rtr_list_tail<Host>(cfg->host_list);
 }
 
 /* Scans from the tail and leaves the order alone. */
@@ -45,44 +45,44 @@ Host *rtr_radius_host_by_name(RtrT_Edm_Common *common, int32_t device_type, cons
     PrgT_List *list = cfg ? cfg->host_list : nullptr;
     for (int32_t i = (list ? prg_list_size(list) : 0) - 1; i >= 0; --i) {
         Host *h = static_cast<Host *>(prg_list_access(list, i));
-        if (h && rtr_mgmt_text_exact(h->name, name)) return h;
+        if (h && rtr_text_exact(h->name, name)) return h;
     }
     return nullptr;
 }
 
 Group *rtr_radius_group_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
-    return cfg ? rtr_mgmt_append(&cfg->group_list, Rtr_Radius_Group_Table_Create()) : nullptr;
+    return cfg ? rtr_list_append(&cfg->group_list, Rtr_Radius_Group_Table_Create()) : nullptr;
 }
 
 Group *rtr_radius_group_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
     if (!cfg) return nullptr;
     if (!cfg->group_list) return rtr_radius_group_create_add(common, device_type);
-    return rtr_mgmt_tail<Group>(cfg->group_list);
+    return rtr_list_tail<Group>(cfg->group_list);
 }
 
 /* The current group without ever creating one (the configuration may be created). */
 Group *rtr_radius_current_group(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_radius_config_get(common, device_type);
-    return cfg ? rtr_mgmt_tail<Group>(cfg->group_list) : nullptr;
+    return cfg ? rtr_list_tail<Group>(cfg->group_list) : nullptr;
 }
 
 Server *rtr_radius_server_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Group *g = rtr_radius_current_group(common, device_type);
-    return g ? rtr_mgmt_append(&g->server_list, Rtr_Radius_Server_Information_Create()) : nullptr;
+    return g ? rtr_list_append(&g->server_list, Rtr_Radius_Server_Information_Create()) : nullptr;
 }
 
 Server *rtr_radius_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Group *g = rtr_radius_current_group(common, device_type);
     if (!g) return nullptr;
     if (!g->server_list) return rtr_radius_server_create_add(common, device_type);
-    return rtr_mgmt_tail<Server>(g->server_list);
+    return rtr_list_tail<Server>(g->server_list);
 }
 
 Server *rtr_radius_server_match(Group *g, const char *address, int32_t acct_port, int32_t auth_port) noexcept {
     if (!g || !address) return nullptr;
-    return rtr_mgmt_find_to_tail<Server>(g->server_list, [&](const Server *s) {
+    return rtr_list_find_to_tail<Server>(g->server_list, [&](const Server *s) {
         char dotted[32] = {};
         Rtr_Address_Value_To_String(s->address, dotted);
         return s->acct_port == acct_port && s->auth_port == auth_port && std::strcmp(dotted, address) == 0;
@@ -147,17 +147,17 @@ RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_by_name_access(RtrT_E
 }
 RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_match(RtrT_Edm_Radius_Configuration *config, const char *name,
                                                                  int32_t acct_port, int32_t auth_port) noexcept {
-    return config ? rtr_mgmt_find_to_tail<Host>(config->host_list, [&](const Host *h) {
-        return rtr_mgmt_text_exact(h->name, name) && h->auth_port == auth_port && h->acct_port == acct_port;
+    return config ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) {
+        return rtr_text_exact(h->name, name) && h->auth_port == auth_port && h->acct_port == acct_port;
     }) : nullptr;
 }
 RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_by_addr_access(RtrT_Edm_Radius_Configuration *config,
                                                                           const char *address) noexcept {
-    return config ? rtr_mgmt_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_mgmt_text_ci(h->name, address); })
+    return config ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_text_ci(h->name, address); })
                   : nullptr;
 }
 void Rtr_Edm_radius_host_info_curr_remove_destroy(RtrT_Edm_Radius_Configuration *config) noexcept {
-    if (config) rtr_mgmt_tail_destroy<Host>(config->host_list, Rtr_Radius_Host_Information_Destroy);
+    if (config) rtr_list_tail_destroy<Host>(config->host_list, Rtr_Radius_Host_Information_Destroy);
 }
 
 RtrT_Edm_Radius_Group_Table *Rtr_Radius_Group_Table_Create(void) noexcept { return rtr_pool_alloc<Group>(); }
@@ -176,11 +176,11 @@ RtrT_Edm_Radius_Group_Table *Rtr_Edm_radius_group_table_entry_get(RtrT_Edm_Commo
 }
 RtrT_Edm_Radius_Group_Table *Rtr_Edm_radius_group_table_by_name_access(RtrT_Edm_Radius_Configuration *config,
                                                                        const char *name) noexcept {
-    return config ? rtr_mgmt_find_to_tail<Group>(config->group_list, [&](const Group *g) { return rtr_mgmt_text_exact(g->name, name); })
+    return config ? rtr_list_find_to_tail<Group>(config->group_list, [&](const Group *g) { return rtr_text_exact(g->name, name); })
                   : nullptr;
 }
 void Rtr_Edm_radius_group_table_curr_remove(RtrT_Edm_Radius_Configuration *config) noexcept {
-    if (config) rtr_mgmt_tail_destroy<Group>(config->group_list, Rtr_Radius_Group_Table_Destroy);
+    if (config) rtr_list_tail_destroy<Group>(config->group_list, Rtr_Radius_Group_Table_Destroy);
 }
 RtrT_Edm_Radius_Server_Information *Rtr_Radius_Server_Information_Create(void) noexcept {
     Server *s = rtr_pool_alloc<Server>();
@@ -210,5 +210,5 @@ RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_access(RtrT
     return group && group->server_list ? static_cast<Server *>(prg_list_access(group->server_list, position)) : nullptr;
 }
 void Rtr_Edm_radius_group_server_info_curr_remove(RtrT_Edm_Radius_Group_Table *group) noexcept {
-    if (group) rtr_mgmt_tail_destroy<Server>(group->server_list, Rtr_Radius_Server_Information_Destroy);
+    if (group) rtr_list_tail_destroy<Server>(group->server_list, Rtr_Radius_Server_Information_Destroy);
 }

@@ -7,7 +7,7 @@
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_Snmp_Server, 1);
 RTR_POOL(RtrT_Edm_Snmp_Server_Community, 1);
@@ -23,7 +23,7 @@ namespace {
 /* Destroys every element, last first; the list stays (empty). */
 template <typename T>
 void rtr_snmp_list_clear(PrgT_List *list, void (*destroy)(T *)) noexcept {
-    while (list && prg_list_size(list) > 0) rtr_mgmt_tail_destroy<T>(list, destroy);
+    while (list && prg_list_size(list) > 0) rtr_list_tail_destroy<T>(list, destroy);
 }
 
 template <typename T>
@@ -64,13 +64,13 @@ RtrT_Edm_Snmp_Server *rtr_snmp_server_access(RtrT_Edm_Common *common, int32_t de
 
 RtrT_Edm_Snmp_Server_Community *rtr_snmp_community_verify_add(PrgT_List **list, const char *text, int32_t flag) noexcept {
     if (!list || !text) return nullptr;
-    RtrT_Edm_Snmp_Server_Community *c = rtr_mgmt_find<RtrT_Edm_Snmp_Server_Community>(
-        *list, [&](const RtrT_Edm_Snmp_Server_Community *e) { return rtr_mgmt_text_exact(e->community_str, text); }, false);
+    RtrT_Edm_Snmp_Server_Community *c = rtr_list_find<RtrT_Edm_Snmp_Server_Community>(
+        *list, [&](const RtrT_Edm_Snmp_Server_Community *e) { return rtr_text_exact(e->community_str, text); });
     if (!c) {
         c = Rtr_Snmp_Server_Community_Create();
         if (!c) return nullptr;
         Rtr_Snmp_Server_Community_String_Set(c, text);
-        rtr_mgmt_append(list, c);
+        rtr_list_append(list, c);
     } else if (!*list) {
         *list = prg_list_create();
     }
@@ -82,13 +82,12 @@ RtrT_Edm_Snmp_Server_Host *rtr_snmp_host_match(RtrT_Edm_Common *common, int32_t 
                                                const RtrT_Edm_Snmp_Server_Host *host) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
     if (!host || !s) return nullptr;
-    return rtr_mgmt_find<RtrT_Edm_Snmp_Server_Host>(
+    return rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Host>(
         s->hosts,
         [&](const RtrT_Edm_Snmp_Server_Host *e) {
-            return e != host && rtr_mgmt_text_exact(e->host_name, host->host_name) &&
-                   rtr_mgmt_text_exact(e->community_str, host->community_str) && e->udp_port == host->udp_port;
-        },
-        true);
+            return e != host && rtr_text_exact(e->host_name, host->host_name) &&
+                   rtr_text_exact(e->community_str, host->community_str) && e->udp_port == host->udp_port;
+        });
 }
 
 RtrT_Edm_Snmp_ACL *rtr_snmp_acl_unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
@@ -96,14 +95,14 @@ RtrT_Edm_Snmp_ACL *rtr_snmp_acl_unique(RtrT_Edm_Common *common, int32_t device_t
     if (!s) return nullptr;
     if (!s->acls) s->acls = prg_list_create();
     RtrT_Edm_Snmp_ACL *a =
-        rtr_mgmt_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *e) { return e->number == number; }, false);
-    return a ? a : rtr_mgmt_append(&s->acls, Rtr_Snmp_ACL_Create());
+        rtr_list_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *e) { return e->number == number; });
+    return a ? a : rtr_list_append(&s->acls, Rtr_Snmp_ACL_Create());
 }
 
 RtrT_Edm_Snmp_Server_View *rtr_snmp_view_find(RtrT_Edm_Snmp_Server *server, const char *name, bool move) noexcept {
     if (!server || !name) return nullptr;
-    return rtr_mgmt_find<RtrT_Edm_Snmp_Server_View>(
-        server->views, [&](const RtrT_Edm_Snmp_Server_View *v) { return rtr_mgmt_text_exact(v->view_name, name); }, move);
+    return rtr_list_find<RtrT_Edm_Snmp_Server_View>(
+        server->views, [&](const RtrT_Edm_Snmp_Server_View *v) { return rtr_text_exact(v->view_name, name); }, move);
 }
 
 RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const char *name) noexcept {
@@ -111,7 +110,7 @@ RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const
     if (RtrT_Edm_Snmp_Server_View *v = rtr_snmp_view_find(server, name, false)) return v;
     RtrT_Edm_Snmp_Server_View *v = Rtr_Snmp_Server_View_Create();
     Rtr_Snmp_Server_View_Name_Set(v, name);
-    return rtr_mgmt_append(&server->views, v);
+    return rtr_list_append(&server->views, v);
 }
 
 void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept { rtr_snmp_list_destroy(addresses, rtr_snmp_addr_destroy); }
@@ -170,17 +169,17 @@ RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_
 
 RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_mgmt_append(&s->communities, Rtr_Snmp_Server_Community_Create()) : nullptr;
+    return s ? rtr_list_append(&s->communities, Rtr_Snmp_Server_Community_Create()) : nullptr;
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Edm_Common *common, int32_t device_type,
                                                                            const char *community_str) noexcept {
     RtrT_Edm_Snmp_Server *s = community_str ? rtr_snmp_server_access(common, device_type) : nullptr;
-    return s ? rtr_mgmt_find<RtrT_Edm_Snmp_Server_Community>(
-                   s->communities, [&](const RtrT_Edm_Snmp_Server_Community *c) { return rtr_mgmt_text_exact(c->community_str, community_str); }, true)
+    return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Community>(
+                   s->communities, [&](const RtrT_Edm_Snmp_Server_Community *c) { return rtr_text_exact(c->community_str, community_str); })
              : nullptr;
 }
 void Rtr_Snmp_Server_Community_Curr_Remove_Destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, rtr_snmp_community_destroy);
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, rtr_snmp_community_destroy);
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr, const char *community_str,
                                                                              int32_t hosts_omitted_flag) noexcept {
@@ -197,19 +196,19 @@ void Rtr_Snmp_Server_Community_Destroy(RtrT_Edm_Snmp_Server_Community *community
 
 RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    RtrT_Edm_Snmp_Server_Host *h = s ? rtr_mgmt_append(&s->hosts, Rtr_Snmp_Server_Host_Create()) : nullptr;
+    RtrT_Edm_Snmp_Server_Host *h = s ? rtr_list_append(&s->hosts, Rtr_Snmp_Server_Host_Create()) : nullptr;
     if (h) h->udp_port = 162;
     return h;
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_mgmt_tail<RtrT_Edm_Snmp_Server_Host>(s->hosts) : nullptr;
+    return s ? rtr_list_tail<RtrT_Edm_Snmp_Server_Host>(s->hosts) : nullptr;
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_by_addr_access(RtrT_Edm_Common *common, int32_t device_type,
                                                                    const char *host_name) noexcept {
     RtrT_Edm_Snmp_Server *s = host_name ? rtr_snmp_server_access(common, device_type) : nullptr;
-    return s ? rtr_mgmt_find<RtrT_Edm_Snmp_Server_Host>(
-                   s->hosts, [&](const RtrT_Edm_Snmp_Server_Host *h) { return rtr_mgmt_text_exact(h->host_name, host_name); }, true)
+    return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Host>(
+                   s->hosts, [&](const RtrT_Edm_Snmp_Server_Host *h) { return rtr_text_exact(h->host_name, host_name); })
              : nullptr;
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_match(RtrT_Edm_Common *common, int32_t device_type,
@@ -217,7 +216,7 @@ RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_match(RtrT_Edm_Common *commo
     return rtr_snmp_host_match(common, device_type, host);
 }
 void Rtr_snmp_server_host_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, rtr_snmp_host_destroy);
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, rtr_snmp_host_destroy);
 }
 void Rtr_snmp_server_host_remove_all(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_snmp_list_clear(s->hosts, rtr_snmp_host_destroy);
@@ -237,22 +236,22 @@ void Rtr_Snmp_Server_Host_Destroy(RtrT_Edm_Snmp_Server_Host *host) noexcept {
 
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_mgmt_append(&s->acls, Rtr_Snmp_ACL_Create()) : nullptr;
+    return s ? rtr_list_append(&s->acls, Rtr_Snmp_ACL_Create()) : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
     return rtr_snmp_acl_unique(common, device_type, number);
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Access(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
-    return s ? rtr_mgmt_find<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *a) { return a->number == number; }, true) : nullptr;
+    return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *a) { return a->number == number; }) : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
-    return s ? rtr_mgmt_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
+    return s ? rtr_list_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_curr_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
-    return s ? rtr_mgmt_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
+    return s ? rtr_list_tail<RtrT_Edm_Snmp_ACL>(s->acls) : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Snmp_ACL_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_ACL>(); }
 void Rtr_Snmp_ACL_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
@@ -262,12 +261,12 @@ void Rtr_Snmp_ACL_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
 }
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_ACL_IP_Addr>(); }
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Access(RtrT_Edm_Snmp_ACL *acl, const char *ip_addr) noexcept {
-    return acl ? rtr_mgmt_find<RtrT_Edm_Snmp_ACL_IP_Addr>(
-                     acl->addresses, [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) { return rtr_string_match_nonempty(e->ip_addr, ip_addr) != 0; }, true)
+    return acl ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL_IP_Addr>(
+                     acl->addresses, [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) { return rtr_string_match_nonempty(e->ip_addr, ip_addr) != 0; })
                : nullptr;
 }
 void Rtr_Snmp_ACL_IP_Addr_Curr_Remove_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
-    if (acl) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(acl->addresses, rtr_snmp_addr_destroy);
+    if (acl) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(acl->addresses, rtr_snmp_addr_destroy);
 }
 void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept {
     if (!entry) return;
@@ -278,16 +277,15 @@ void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept {
 RtrT_Edm_Snmp_IP_Permit_List *Rtr_Snmp_IP_Permit_List_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_IP_Permit_List>(); }
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_IP_Permit_List_Entry_By_Addr_Access(RtrT_Edm_Snmp_IP_Permit_List *permit_list,
                                                                          const char *ip_addr, const char *ip_netmask) noexcept {
-    return permit_list ? rtr_mgmt_find<RtrT_Edm_Snmp_ACL_IP_Addr>(
+    return permit_list ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL_IP_Addr>(
                              permit_list->addresses,
                              [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) {
                                  return rtr_string_match_nonempty(e->ip_addr, ip_addr) && rtr_string_match_nonempty(e->ip_netmask, ip_netmask);
-                             },
-                             true)
+                             })
                        : nullptr;
 }
 void Rtr_Snmp_IP_Permit_List_Addr_Entry_Curr_Remove_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
-    if (permit_list) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses, rtr_snmp_addr_destroy);
+    if (permit_list) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses, rtr_snmp_addr_destroy);
 }
 void Rtr_Snmp_IP_Permit_List_Addr_Entry_All_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
     if (permit_list) rtr_snmp_entry_list_destroy(&permit_list->addresses);
@@ -310,7 +308,7 @@ RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_By_Name_Access(RtrT_Edm_Snmp_Ser
     return rtr_snmp_view_find(server, view_name, true);
 }
 void Rtr_Snmp_Server_View_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
-    if (server) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_Server_View>(server->views, rtr_snmp_view_destroy);
+    if (server) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View>(server->views, rtr_snmp_view_destroy);
 }
 void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
     if (!view) return;
@@ -320,12 +318,12 @@ void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
 }
 RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_Server_View_Subtree>(); }
 RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view, const char *oid) noexcept {
-    return view ? rtr_mgmt_find<RtrT_Edm_Snmp_Server_View_Subtree>(
-                      view->subtrees, [&](const RtrT_Edm_Snmp_Server_View_Subtree *s) { return rtr_string_match_possible_empty(s->oid, oid) != 0; }, true)
+    return view ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_View_Subtree>(
+                      view->subtrees, [&](const RtrT_Edm_Snmp_Server_View_Subtree *s) { return rtr_string_match_possible_empty(s->oid, oid) != 0; })
                 : nullptr;
 }
 void Rtr_Snmp_Server_View_Subtree_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
-    if (view) rtr_mgmt_tail_destroy<RtrT_Edm_Snmp_Server_View_Subtree>(view->subtrees, rtr_snmp_subtree_destroy);
+    if (view) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View_Subtree>(view->subtrees, rtr_snmp_subtree_destroy);
 }
 void Rtr_Snmp_Server_View_Subtree_Destroy(RtrT_Edm_Snmp_Server_View_Subtree *subtree) noexcept {
     if (!subtree) return;

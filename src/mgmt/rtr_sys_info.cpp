@@ -8,7 +8,7 @@
 #include "core/rtr_pool.h"
 #include "ets_obj.h"
 #include "mgmt/mgmt_writers.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 RTR_POOL(RtrT_Edm_System_Info, 16);
 

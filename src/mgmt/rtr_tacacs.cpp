@@ -3,7 +3,7 @@
 
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
-#include "mgmt/rtr_mgmt_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_TACACS_Configuration, 16);
 RTR_POOL(RtrT_Edm_TACACS_Host_Information, 16);
@@ -26,25 +26,25 @@ Config *rtr_tacacs_config_get(RtrT_Edm_Common *common, int32_t device_type) noex
 
 Host *rtr_tacacs_host_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
-    return cfg ? rtr_mgmt_append(&cfg->host_list, Rtr_TACACS_Host_Information_Create()) : nullptr;
+    return cfg ? rtr_list_append(&cfg->host_list, Rtr_TACACS_Host_Information_Create()) : nullptr;
 }
 
 Host *rtr_tacacs_host_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
     if (!cfg) return nullptr;
     if (!cfg->host_list) return rtr_tacacs_host_create_add(common, device_type);
-    return rtr_mgmt_tail<Host>(cfg->host_list);
+    return rtr_list_tail<Host>(cfg->host_list);
 }
 
 Group *rtr_tacacs_group_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
-    return cfg ? rtr_mgmt_append(&cfg->group_list, Rtr_TACACS_Group_Table_Create()) : nullptr;
+    return cfg ? rtr_list_append(&cfg->group_list, Rtr_TACACS_Group_Table_Create()) : nullptr;
 }
 
 Group *rtr_tacacs_group_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     Config *cfg = rtr_tacacs_config_get(common, device_type);
     if (!cfg) return nullptr;
-    if (Group *g = rtr_mgmt_tail<Group>(cfg->group_list)) return g;
+    if (Group *g = rtr_list_tail<Group>(cfg->group_list)) return g;
     return rtr_tacacs_group_create_add(common, device_type);
 }
 
@@ -56,10 +56,10 @@ void rtr_tacacs_address_insert(RtrT_Edm_Common *common, int32_t device_type, con
 }
 
 char *rtr_tacacs_address_access(Config *cfg, const char *address) noexcept {
-    Group *g = cfg ? rtr_mgmt_tail<Group>(cfg->group_list) : nullptr;
+    Group *g = cfg ? rtr_list_tail<Group>(cfg->group_list) : nullptr;
     if (!g) return nullptr;
-    return rtr_mgmt_find_to_tail_slots<char>(g->address_list,
-                                             [&](const char *a) { return rtr_mgmt_text_ci_or_absent(a, address); });
+    return rtr_list_find_to_tail_slots<char>(g->address_list,
+                                             [&](const char *a) { return rtr_text_ci_or_absent(a, address); });
 }
 
 } // namespace
@@ -109,11 +109,11 @@ RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_get(RtrT_Edm_Common *
 }
 RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_by_addr_access(RtrT_Edm_TACACS_Configuration *config,
                                                                           const char *address) noexcept {
-    return config ? rtr_mgmt_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_mgmt_text_exact(h->name, address); })
+    return config ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_text_exact(h->name, address); })
                   : nullptr;
 }
 void Rtr_Edm_tacacs_host_info_curr_remove_destroy(RtrT_Edm_TACACS_Configuration *config) noexcept {
-    if (config) rtr_mgmt_tail_destroy<Host>(config->host_list, Rtr_TACACS_Host_Information_Destroy);
+    if (config) rtr_list_tail_destroy<Host>(config->host_list, Rtr_TACACS_Host_Information_Destroy);
 }
 
 RtrT_Edm_TACACS_Group_Table *Rtr_TACACS_Group_Table_Create(void) noexcept { return rtr_pool_alloc<Group>(); }
@@ -130,16 +130,16 @@ RtrT_Edm_TACACS_Group_Table *Rtr_Edm_tacacs_group_get(RtrT_Edm_Common *common, i
     return rtr_tacacs_group_get(common, device_type);
 }
 RtrT_Edm_TACACS_Group_Table *Rtr_Edm_tacacs_group_access(RtrT_Edm_TACACS_Configuration *config) noexcept {
-    return config ? rtr_mgmt_tail<Group>(config->group_list) : nullptr;
+    return config ? rtr_list_tail<Group>(config->group_list) : nullptr;
 }
 RtrT_Edm_TACACS_Group_Table *Rtr_Edm_tacacs_group_table_by_name_access(RtrT_Edm_TACACS_Configuration *config,
                                                                        const char *name) noexcept {
-    return config ? rtr_mgmt_find_to_tail<Group>(config->group_list,
-                                                 [&](const Group *g) { return rtr_mgmt_text_ci_or_absent(g->name, name); })
+    return config ? rtr_list_find_to_tail<Group>(config->group_list,
+                                                 [&](const Group *g) { return rtr_text_ci_or_absent(g->name, name); })
                   : nullptr;
 }
 void Rtr_Edm_tacacs_group_table_curr_remove(RtrT_Edm_TACACS_Configuration *config) noexcept {
-    if (config) rtr_mgmt_tail_destroy<Group>(config->group_list, Rtr_TACACS_Group_Table_Destroy);
+    if (config) rtr_list_tail_destroy<Group>(config->group_list, Rtr_TACACS_Group_Table_Destroy);
 }
 void Rtr_Edm_tacacs_group_table_address_insert(RtrT_Edm_Common *common, int32_t device_type, const char *address) noexcept {
     rtr_tacacs_address_insert(common, device_type, address);
@@ -149,5 +149,5 @@ char *Rtr_Edm_tacacs_group_table_address_access(RtrT_Edm_TACACS_Configuration *c
 }
 void Rtr_Edm_tacacs_group_table_address_curr_remove(RtrT_Edm_TACACS_Configuration *config) noexcept {
     if (RtrT_Edm_TACACS_Group_Table *g = Rtr_Edm_tacacs_group_access(config))
-        rtr_mgmt_tail_destroy<char>(g->address_list, rtr_tacacs_text_destroy);
+        rtr_list_tail_destroy<char>(g->address_list, rtr_tacacs_text_destroy);
 }

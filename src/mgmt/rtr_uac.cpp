@@ -6,6 +6,7 @@
 
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_UAC_Username_Database_Entry, 32);
 RTR_POOL(RtrT_Edm_UAC_Cisco_Enable_Password_Secret, 32);
@@ -19,18 +20,10 @@ void rtr_uac_list_destroy(PrgT_List *list, void (*destroy)(T *)) noexcept {
     prg_list_destroy(list, 0);
 }
 
-template <typename T>
-T *rtr_uac_append(PrgT_List **list, T *entry) noexcept {
-    if (!entry) return nullptr;
-    if (!*list) *list = prg_list_create();
-    prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
-    return entry;
-}
-
 RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_named(PrgT_List **list, const char *username) noexcept {
     RtrT_Edm_UAC_Username_Database_Entry *e = Rtr_UAC_Username_Database_Entry_Create();
     if (e) e->username = prg_string_copy(username);
-    return rtr_uac_append(list, e);
+    return rtr_list_append(list, e);
 }
 
 RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_verify_add(RtrT_Edm_Common *common, int32_t device_type,
@@ -86,7 +79,7 @@ void Rtr_UAC_Username_Database_Entry_Destroy(RtrT_Edm_UAC_Username_Database_Entr
 void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept { rtr_uac_list_destroy(list, Rtr_UAC_Username_Database_Entry_Destroy); }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_uac_append(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create()) : nullptr;
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_username_database, Rtr_Edm_uac_username_database_entry_create_add);
@@ -113,7 +106,7 @@ void Rtr_UAC_Cisco_Enable_Password_Secret_Destroy(RtrT_Edm_UAC_Cisco_Enable_Pass
 void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept { rtr_uac_list_destroy(list, Rtr_UAC_Cisco_Enable_Password_Secret_Destroy); }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    return sec ? rtr_uac_append(&sec->uac_enable_password_secret, Rtr_UAC_Cisco_Enable_Password_Secret_Create()) : nullptr;
+    return sec ? rtr_list_append(&sec->uac_enable_password_secret, Rtr_UAC_Cisco_Enable_Password_Secret_Create()) : nullptr;
 }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_enable_password_secret, Rtr_Edm_uac_cisco_enable_passwod_secret_create_add);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
@@ -14,24 +15,6 @@ constexpr size_t rtr_snmp_hosts_text_max = 2047;
 
 int32_t rtr_snmp_list_size(const PrgT_List *list) noexcept { return list ? prg_list_size(list) : 0; }
 
-/* Fills table `name` of `owner_h` with one row per element of `list` (nothing for an empty
- * list or a table the owner cannot give), writes it back and releases it. */
-template <typename T, typename RowFn>
-void rtr_snmp_table_fill(EtsT_Obj_Handle owner_h, const char *name, PrgT_List *list, RowFn row_fn) noexcept {
-    const int32_t n = rtr_snmp_list_size(list);
-    if (n == 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(owner_h, name, table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = static_cast<T *>(prg_list_access(list, i));
-        EtsT_Obj_Handle row;
-        if (!e || Ets_Obj_Invalid(Ets_Topo_Child_Get(&row, table.get(), 0, i))) continue;
-        row_fn(e, row);
-    }
-    Ets_Obj_Attr_Set(owner_h, name, table.get());
-}
-
 const char *rtr_snmp_privilege_symbol(int32_t privilege) noexcept {
     return privilege == 0 ? "Read Only" : privilege == 1 ? "Read and Write" : "Read and Write All";
 }
@@ -42,8 +25,7 @@ const char *rtr_snmp_version_symbol(int32_t version) noexcept {
 }
 
 void rtr_snmp_traps_table(EtsT_Obj_Handle owner_h, const char *name, PrgT_List *traps) noexcept {
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_Server_Notification_Type>(
-        owner_h, name, traps, [](RtrT_Edm_Snmp_Server_Notification_Type *t, EtsT_Obj_Handle row) {
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Notification_Type>(owner_h, name, traps, rtr_bad_row::skip, [](RtrT_Edm_Snmp_Server_Notification_Type *t, EtsT_Obj_Handle row) {
             rtr_attrs_config_snmp_notification_type(row, *t);
         });
 }
@@ -62,8 +44,7 @@ void rtr_snmp_community_row(const RtrT_Edm_Snmp_Server *s, const RtrT_Edm_Snmp_S
 
 void rtr_snmp_view_row(RtrT_Edm_Snmp_Server_View *v, EtsT_Obj_Handle row) noexcept {
     if (v->view_name) Ets_Obj_Attr_Set(row, "View Name", v->view_name);
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_Server_View_Subtree>(
-        row, "OIDs", v->subtrees, [](RtrT_Edm_Snmp_Server_View_Subtree *st, EtsT_Obj_Handle oid_row) {
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_View_Subtree>(row, "OIDs", v->subtrees, rtr_bad_row::skip, [](RtrT_Edm_Snmp_Server_View_Subtree *st, EtsT_Obj_Handle oid_row) {
             if (st->oid) Ets_Obj_Attr_Set(oid_row, "OID", st->oid);
             Ets_Obj_Attr_Symbol_Set(oid_row, "Filter", st->included == 1 ? "Include" : "Exclude");
         });
@@ -84,15 +65,14 @@ void rtr_snmp_host_row(RtrT_Edm_Snmp_Server_Host *h, EtsT_Obj_Handle row) noexce
 void rtr_snmp_write(RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row) noexcept {
     RtrT_Edm_Snmp_Server *s = mgt ? mgt->snmp_server : nullptr;
     if (!s) return;
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_Server_Community>(
-        row, "Communities", s->communities,
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Community>(row, "Communities", s->communities, rtr_bad_row::skip,
         [s](RtrT_Edm_Snmp_Server_Community *c, EtsT_Obj_Handle r) { rtr_snmp_community_row(s, c, r); });
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_Server_View>(row, "View(s)", s->views, rtr_snmp_view_row);
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_View>(row, "View(s)", s->views, rtr_bad_row::skip, rtr_snmp_view_row);
     if (s->all_traps_enabled == 1)
         Ets_Obj_Attr_Symbol_Set(row, "Enabled Traps", "All");
     else
         rtr_snmp_traps_table(row, "Enabled Traps", s->enabled_traps);
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_Server_Host>(row, "SNMP Host(s)", s->hosts, rtr_snmp_host_row);
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Host>(row, "SNMP Host(s)", s->hosts, rtr_bad_row::skip, rtr_snmp_host_row);
     Ets_Obj_Attr_Set(row, "Queue Length", s->queue_length);
     Ets_Obj_Attr_Set(row, "Packet Size", s->packet_size);
     Ets_Obj_Attr_Set(row, "Timeout", s->timeout);
@@ -126,8 +106,7 @@ char *rtr_snmp_hosts_join(PrgT_List *hosts, const char *community) noexcept {
 }
 
 void rtr_snmp_addr_rows(PrgT_List *addresses, EtsT_Obj_Handle acl_row) noexcept {
-    rtr_snmp_table_fill<RtrT_Edm_Snmp_ACL_IP_Addr>(
-        acl_row, "Configuration", addresses, [](RtrT_Edm_Snmp_ACL_IP_Addr *e, EtsT_Obj_Handle r) {
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_ACL_IP_Addr>(acl_row, "Configuration", addresses, rtr_bad_row::skip, [](RtrT_Edm_Snmp_ACL_IP_Addr *e, EtsT_Obj_Handle r) {
             if (e->ip_addr) Ets_Obj_Attr_Set(r, "IP Address", e->ip_addr);
             if (e->ip_netmask && e->ip_netmask[0]) Ets_Obj_Attr_Set(r, "Subnet Mask", e->ip_netmask);
         });
@@ -144,12 +123,12 @@ void rtr_snmp_acl_list(RtrT_Edm_Snmp_Server *s, EtsT_Obj_Handle row) noexcept {
     for (int32_t i = 0; i < acl_count; ++i) {
         const auto *acl = static_cast<const RtrT_Edm_Snmp_ACL *>(prg_list_access(s->acls, i));
         EtsT_Obj_Handle r;
-        if (!acl || Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, i))) continue;
+        if (!acl || !rtr_attrs_row_get(table.get(), i, &r)) continue;
         Ets_Obj_Attr_Set(r, "Number", acl->number);
         rtr_snmp_addr_rows(acl->addresses, r);
     }
     EtsT_Obj_Handle r;
-    if (permit && !Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, acl_count))) {
+    if (permit && rtr_attrs_row_get(table.get(), acl_count, &r)) {
         Ets_Obj_Attr_Symbol_Set(r, "Number", "SNMP_IP_PERMIT_LIST");
         rtr_snmp_addr_rows(s->ip_permit_list->addresses, r);
     }

@@ -3,28 +3,12 @@
 #include <cstring>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 
 namespace {
-
-/* Fills table `name` of `row` with one row per element (empty positions leave their row),
- * writes it back and releases it; nothing for an empty list or a table the row lacks. */
-template <typename T, typename RowFn>
-void rtr_switch_mgmt_table(EtsT_Obj_Handle row, const char *name, PrgT_List *list, RowFn row_fn) noexcept {
-    const int32_t n = list ? prg_list_size(list) : 0;
-    if (n == 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, name, table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const T *e = static_cast<const T *>(prg_list_access(list, i));
-        EtsT_Obj_Handle r;
-        if (e && !Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, i))) row_fn(e, r);
-    }
-    Ets_Obj_Attr_Set(row, name, table.get());
-}
 
 void rtr_switch_mgmt_intf_row(const RtrT_Edm_Switch_Management_Interface *i, EtsT_Obj_Handle row) noexcept {
     if (!i) return;
@@ -49,8 +33,8 @@ void rtr_switch_mgmt_route_row(const RtrT_Edm_Switch_Management_Routing *r, EtsT
 
 void rtr_switch_mgmt_write(const RtrT_Edm_Switch_IP_Management *m, EtsT_Obj_Handle row) noexcept {
     if (!m) return;
-    rtr_switch_mgmt_table<RtrT_Edm_Switch_Management_Interface>(row, "Interface Information", m->interfaces, rtr_switch_mgmt_intf_row);
-    rtr_switch_mgmt_table<RtrT_Edm_Switch_Management_Routing>(row, "Gateway Information", m->routes, rtr_switch_mgmt_route_row);
+    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Interface>(row, "Interface Information", m->interfaces, rtr_bad_row::skip, rtr_switch_mgmt_intf_row);
+    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Routing>(row, "Gateway Information", m->routes, rtr_bad_row::skip, rtr_switch_mgmt_route_row);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Control" row. Passwords and secrets are copied into the model's cells as the records hold
 // them (the model carries the device's access configuration); nothing here logs them.
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
@@ -28,7 +29,7 @@ bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
-        if (Ets_Obj_Invalid(Ets_Topo_Child_Get(&r, table.get(), 0, i))) return false;
+        if (!rtr_attrs_row_get(table.get(), i, &r)) return false;
         if (const auto *e = static_cast<const RtrT_Edm_UAC_Username_Database_Entry *>(prg_list_access(sec->uac_username_database, i)))
             rtr_uac_user_row(e, r);
     }

@@ -4,15 +4,16 @@
 #include "core/rtr_default_values.h"
 #include "prg.h"
 #include "vos.h"
+#include "mpls/rtr_rsvp_defaults.h"
 
 extern "C" {
 
 RtrT_RSVP_Auth_Params *Rtr_RSVP_Auth_Params_Create(int32_t vendor_os) noexcept {
     FIN("Rtr_RSVP_Auth_Params_Create (vendor_os)");
     auto *auth = static_cast<RtrT_RSVP_Auth_Params *>(prg_mem_alloc(sizeof(RtrT_RSVP_Auth_Params)));
-    auth->status = rdv_int_value_get(vendor_os, 161);
-    auth->lifetime = rdv_int_value_get(vendor_os, 162);
-    auth->window_size = rdv_int_value_get(vendor_os, 163);
+    auth->status = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_STATUS);
+    auth->lifetime = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_LIFETIME);
+    auth->window_size = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_WINDOW_SIZE);
     return auth;
 }
 

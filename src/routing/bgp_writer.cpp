@@ -7,18 +7,15 @@
 
 #include <string>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_policy.h"
 
 namespace {
-
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
 
 const char *enabled_text(int32_t value) noexcept { return value == 0 ? "Disabled" : "Enabled"; }
 
@@ -28,7 +25,7 @@ void routing_policy_row_append(EtsT_Obj_Handle table_h, const char *name, const 
     int32_t count = 0;
     if (!Ets_Obj_Attr_Get(table_h, "count", &count)) count = 0;
     Ets_Obj_Attr_Set(table_h, "count", count + 1);
-    const EtsT_Obj_Handle row_h = row_of(table_h, count);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, count);
     if (name) Ets_Obj_Attr_Set(row_h, "Route Map / Route Policy", name);
     Ets_Obj_Attr_Symbol_Set(row_h, "Applicable Direction", direction);
 }
@@ -39,7 +36,7 @@ void names_table_fill(const PrgT_List *names, EtsT_Obj_Handle table_h, const cha
     Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const char *name = static_cast<const char *>(prg_list_access(names, i));
-        if (name) Ets_Obj_Attr_Set(row_of(table_h, i), column, name);
+        if (name) Ets_Obj_Attr_Set(rtr_attrs_row_at(table_h, i), column, name);
     }
 }
 
@@ -85,7 +82,7 @@ void family_columns_set(EtsT_Obj_Handle row_h, int32_t af, int32_t af_type, cons
 void global_timers_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) noexcept {
     rtr_attrs_table_guard timers;
     if (!Ets_Obj_Attr_Get(row_h, "Timers", timers.out())) return;
-    const EtsT_Obj_Handle t = row_of(timers.get(), 0);
+    const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
     if (p->hold_time > 2) Ets_Obj_Attr_Set(t, "Hold Timer", static_cast<double>(p->hold_time));
     if (p->keepalive > 0) Ets_Obj_Attr_Set(t, "Keep Alive Timer", static_cast<double>(p->keepalive));
     if (p->connect_retry > 0) Ets_Obj_Attr_Set(t, "Connect Retry Timer", static_cast<double>(p->connect_retry));
@@ -100,7 +97,7 @@ void global_timers_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) 
 void best_path_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Best_Path *bp) noexcept {
     rtr_attrs_table_guard prefs;
     if (!Ets_Obj_Attr_Get(row_h, "Route Selection Preferences", prefs.out())) return;
-    const EtsT_Obj_Handle r = row_of(prefs.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(prefs.get(), 0);
     if (bp->always_compare_med == 1) Ets_Obj_Attr_Symbol_Set(r, "MED Comparison", "Always Compare");
     if (bp->ignore_as_path != -1)
         Ets_Obj_Attr_Symbol_Set(r, "AS Path Consideration", bp->ignore_as_path == 1 ? "Ignore" : "Include");
@@ -136,10 +133,10 @@ void instance_policies_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props 
 void neighbor_timers_write(EtsT_Obj_Handle props_row_h, const RtrT_BGP_Neighbor_Properties *p) noexcept {
     rtr_attrs_table_guard timers;
     if (!Ets_Obj_Attr_Get(props_row_h, "Timers", timers.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access neighbor timers. \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_TIMERS);
         return;
     }
-    const EtsT_Obj_Handle t = row_of(timers.get(), 0);
+    const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
     static const char kSame[] = "Same as Router-Wide Setting";
     const double hold = p->hold_time, keep = p->keepalive;
     if (hold < 3.0) Ets_Obj_Attr_Symbol_Set(t, "Hold Timer", kSame);
@@ -156,9 +153,9 @@ void neighbor_timers_write(EtsT_Obj_Handle props_row_h, const RtrT_BGP_Neighbor_
 void neighbor_password_write(EtsT_Obj_Handle props_row_h, const char *password) noexcept {
     rtr_attrs_table_guard table;
     const bool fetched = Ets_Obj_Attr_Get(props_row_h, "Password", table.out()) != 0;
-    const EtsT_Obj_Handle r = fetched ? row_of(table.get(), 0) : Ets_Obj_Invalid_Get(nullptr);
+    const EtsT_Obj_Handle r = fetched ? rtr_attrs_row_at(table.get(), 0) : Ets_Obj_Invalid_Get(nullptr);
     if (!fetched || Ets_Obj_Invalid(r)) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Neighbor Password.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_PASSWORD);
         return;
     }
     Ets_Obj_Attr_Symbol_Set(r, "Type", "Encrypted");
@@ -178,7 +175,7 @@ void neighbor_families_write(EtsT_Obj_Handle props_row_h, const PrgT_List *famil
     for (int32_t row = 0; row < n; ++row) {
         const auto *af = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(families, n - 1 - row));
         if (!af) continue;
-        family_columns_set(row_of(table.get(), row), af->af, af->af_type, af->vrf_name);
+        family_columns_set(rtr_attrs_row_at(table.get(), row), af->af, af->af_type, af->vrf_name);
     }
     Ets_Obj_Attr_Set(props_row_h, "Address Family Parameters", table.get());
 }
@@ -190,14 +187,14 @@ void networks_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) n
     if (n <= 0) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Network Reachability Information", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Network Reachability Information\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NETWORK_REACHABILITY_INFORMATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const auto *net = static_cast<const RtrT_BGP_Network *>(prg_list_access(f->network_lptr, i));
         if (!net) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), i);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
         address_text_set(r, "Address", net->network);
         const uint32_t mask = network_mask(net);
         if (mask == 0) Ets_Obj_Attr_Symbol_Set(r, "Mask", "Auto Assigned");
@@ -224,7 +221,7 @@ void network_weights_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Propertie
     for (int32_t i = 0; i < n; ++i) {
         const auto *net = static_cast<const RtrT_BGP_Network *>(prg_list_access(f->network_lptr, i));
         if (!net || !net->weight_configured) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), row++);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), row++);
         address_text_set(r, "Network", net->network);
         address_text_set(r, "Mask", network_mask(net));
         Ets_Obj_Attr_Set(r, "Weight", net->weight);
@@ -259,7 +256,7 @@ void aggregates_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f)
     for (int32_t i = 0; i < n; ++i) {
         const auto *agg = static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(f->aggregate_lptr, i));
         if (!agg) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), i);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
         address_text_set(r, "Address", agg->address);
         address_text_set(r, "Mask", agg->mask);
         static const char *const kModes[] = {nullptr, "Set-AS", "Summary-Only", "Set-AS & Summary-Only"};
@@ -276,7 +273,7 @@ void aggregates_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f)
 void dampening_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Dampening", table.out())) return;
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     const RtrT_BGP_Dampening &d = f->dampening;
     if (d.half_life != -1) Ets_Obj_Attr_Set(r, "Half Life", d.half_life);
     if (d.reuse != -1) Ets_Obj_Attr_Set(r, "Reuse", d.reuse);
@@ -298,7 +295,7 @@ void dampening_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) 
 /* ---- shared row writers ---- */
 
 void rtr_attrs_config_bgp_med_config(EtsT_Obj_Handle &med_table_h, double metric, double offset) noexcept {
-    const EtsT_Obj_Handle r = row_of(med_table_h, 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(med_table_h, 0);
     if (metric == -2.0) Ets_Obj_Attr_Symbol_Set(r, "Value", "Use IGP Metric");
     else if (metric == -3.0) Ets_Obj_Attr_Symbol_Set(r, "Value", "Use Minimum IGP Metric");
     else Ets_Obj_Attr_Set(r, "Value", metric);
@@ -322,12 +319,12 @@ void rtr_attrs_config_string_list(const PrgT_List *texts, EtsT_Obj_Handle table_
 void rtr_attrs_config_bgp_confederation(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(row_h, "Confederation Configuration", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access BGP confederation attr. \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_CONFEDERATION);
         return;
     }
     if (p->confederation.id == -1) return;
     Ets_Obj_Attr_Set(table.get(), "count", 1);
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     if (p->confederation.id > 0) Ets_Obj_Attr_Set(r, "Confederation ID", p->confederation.id);
     const int32_t n = prg_list_size(p->confederation.peer_lptr);
     if (n > 0) {
@@ -346,14 +343,14 @@ void rtr_attrs_config_bgp_global_props(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Hand
                                        const RtrT_BGP_Global_Props *p) noexcept {
     if (!p && rtr_desc && rtr_desc->bgp_ptr) p = rtr_desc->bgp_ptr->global_props_ptr;
     if (!p) return;
-    const EtsT_Obj_Handle r = row_of(inst_props_h, 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(inst_props_h, 0);
     rtr_attrs_config_bgp_confederation(r, p);
     global_timers_write(r, p);
     if (p->scan_time >= 5) Ets_Obj_Attr_Set(r, "Scan Time", p->scan_time);
     {
         rtr_attrs_table_guard filters;
         if (Ets_Obj_Attr_Get(r, "Route Filters", filters.out())) {
-            const EtsT_Obj_Handle f = row_of(filters.get(), 0);
+            const EtsT_Obj_Handle f = rtr_attrs_row_at(filters.get(), 0);
             if (p->send_distribute_list) Ets_Obj_Attr_Set(f, "Send Distribute List", p->send_distribute_list);
             if (p->receive_distribute_list) Ets_Obj_Attr_Set(f, "Receive Distribute List", p->receive_distribute_list);
             Ets_Obj_Attr_Set(r, "Route Filters", filters.get());
@@ -364,7 +361,7 @@ void rtr_attrs_config_bgp_global_props(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Hand
         rtr_attrs_table_guard restart;
         if (Ets_Obj_Attr_Get(r, "Graceful Restart", restart.out())) {
             if (*p->graceful_restart_ptr != -1)
-                Ets_Obj_Attr_Symbol_Set(row_of(restart.get(), 0), "Status", enabled_text(*p->graceful_restart_ptr));
+                Ets_Obj_Attr_Symbol_Set(rtr_attrs_row_at(restart.get(), 0), "Status", enabled_text(*p->graceful_restart_ptr));
             Ets_Obj_Attr_Set(r, "Graceful Restart", restart.get());
         }
     }
@@ -427,10 +424,10 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *, EtsT_Obj_Handle n_row, co
 
     rtr_attrs_table_guard props_table;
     if (!Ets_Obj_Attr_Get(n_row, "Neighbor Properties", props_table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access BGP Neighbor Properties\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_BGP_NO_NEIGHBOR_PROPERTIES);
         return;
     }
-    const EtsT_Obj_Handle r = row_of(props_table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(props_table.get(), 0);
     const RtrT_BGP_Neighbor_Properties &p = nb->props;
     if (nb->password) neighbor_password_write(r, nb->password);
     if (p.description) Ets_Obj_Attr_Set(r, "Description", p.description);
@@ -488,7 +485,7 @@ void rtr_attrs_config_bgp_neighbors(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle 
     if (n <= 0) return;
     Ets_Obj_Attr_Set(neighbors_h, "count", n);
     for (int32_t i = 0; i < n; ++i)
-        rtr_attrs_config_bgp_neighbor(rtr_desc, row_of(neighbors_h, i),
+        rtr_attrs_config_bgp_neighbor(rtr_desc, rtr_attrs_row_at(neighbors_h, i),
                                       static_cast<const RtrT_BGP_Neighbor *>(prg_list_access(list, i)));
 }
 
@@ -499,11 +496,10 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     if (!f || !f->redist_ptr) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access BGP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDISTRIBUTION);
         return;
     }
-    EtsT_Obj_Handle row_h;
-    Ets_Topo_Child_Get(&row_h, table.get(), 0, 0);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
     /* One router-wide default metric serves every address family, VRF families included. */
     const RtrT_BGP_Global_Props *g = d && d->bgp_ptr ? d->bgp_ptr->global_props_ptr : nullptr;
     const int32_t metric = g ? static_cast<int32_t>(g->default_metric_value) : -1;
@@ -512,7 +508,7 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     rtr_attrs_redist_limit_set(row_h, nullptr, "BGP");
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out()))
-        rtr_attrs_warn_1line(d, "Cannot access Redist Routing Protocols.\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
     else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), f->redist_ptr, "BGP") == 1)
         Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
     Ets_Obj_Attr_Set(q, "Redistribution", table.get());
@@ -554,14 +550,14 @@ void rtr_attrs_config_bgp_address_family_params(RtrT_Router_Desc *rtr_desc, EtsT
     for (int32_t i = 0; i < n; ++i) {
         const auto *af = static_cast<const RtrT_BGP_Address_Family *>(prg_list_access(list, i));
         if (!af) continue;
-        const EtsT_Obj_Handle row_h = row_of(table_h, i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
         family_columns_set(row_h, af->af, af->af_type, af->vrf_name);
         rtr_attrs_table_guard props;
         if (!Ets_Obj_Attr_Get(row_h, "Address Family Properties", props.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Address Family Properties\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_ADDRESS_FAMILY_PROPERTIES);
             continue;
         }
-        rtr_attrs_config_bgp_global_af_props(rtr_desc, af->global_af_props_ptr, row_of(props.get(), 0));
+        rtr_attrs_config_bgp_global_af_props(rtr_desc, af->global_af_props_ptr, rtr_attrs_row_at(props.get(), 0));
         Ets_Obj_Attr_Set(row_h, "Address Family Properties", props.get());
     }
 }
@@ -575,7 +571,7 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard table;
         if (!Ets_Obj_Attr_Get(bgp_h, "Address Family Parameters", table.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Address Family Parameters\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_ADDRESS_FAMILY_PARAMETERS);
         } else {
             rtr_attrs_config_bgp_address_family_params(rtr_desc, table.get());
             Ets_Obj_Attr_Set(bgp_h, "Address Family Parameters", table.get());
@@ -584,7 +580,7 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard table;
         if (!Ets_Obj_Attr_Get(bgp_h, "Neighbors", table.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Neighbors attribute\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_NEIGHBORS);
         } else {
             rtr_attrs_config_bgp_neighbors(rtr_desc, table.get());
             Ets_Obj_Attr_Set(bgp_h, "Neighbors", table.get());
@@ -593,12 +589,12 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
     {
         rtr_attrs_table_guard instances;
         if (!Ets_Obj_Attr_Get(bgp_h, "Instances", instances.out())) {
-            rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Instances Properties\n");
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_INSTANCES_PROPERTIES);
         } else {
-            const EtsT_Obj_Handle row0 = row_of(instances.get(), 0);
+            const EtsT_Obj_Handle row0 = rtr_attrs_row_at(instances.get(), 0);
             rtr_attrs_table_guard props;
             if (!Ets_Obj_Attr_Get(row0, "Instance Properties", props.out())) {
-                rtr_attrs_warn_1line(rtr_desc, "Cannot access BGP Global Instance Properties\n");
+                rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_GLOBAL_INSTANCE_PROPERTIES);
             } else {
                 rtr_attrs_config_bgp_global_props(rtr_desc, props.get(), nullptr);
                 Ets_Obj_Attr_Set(row0, "Instance Properties", props.get());
@@ -609,7 +605,7 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
                 for (int32_t i = 0; i < n; ++i) {
                     const auto *ri = static_cast<const RtrT_BGP_Routing_Instance *>(prg_list_access(vrfs, i));
                     if (!ri) continue;
-                    const EtsT_Obj_Handle row_h = row_of(instances.get(), i + 1);
+                    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(instances.get(), i + 1);
                     if (ri->name) Ets_Obj_Attr_Set(row_h, "Routing Instance / VRF Name", ri->name);
                     if (!ri->global_props_ptr) continue;
                     rtr_attrs_table_guard vrf_props;

@@ -4,7 +4,9 @@
  * its per-prefix weights. */
 #include <string>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_intf.h"
@@ -16,18 +18,6 @@
 
 namespace {
 
-constexpr char kRowCountError[] = "Error setting row count in EIGRP Address Family Instance Table";
-
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
-
-void dotted_set(EtsT_Obj_Handle row_h, const char *column, RtrT_Address_Value value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row_h, column, dotted);
-}
 
 void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
@@ -40,7 +30,7 @@ void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT
         const RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(d, name);
         if (!intf || !Rtr_Interface_Settings_EIGRP_Access(intf)) continue;
         Ets_Obj_Attr_Set(table.get(), "count", rows + 1);
-        Ets_Obj_Attr_Set(row_of(table.get(), rows++), "Interface Name", name);
+        Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), rows++), "Interface Name", name);
     }
     if (rows > 0) Ets_Obj_Attr_Set(q, "Passive Interfaces", table.get());
 }
@@ -59,7 +49,7 @@ void networks_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
         std::string text = dotted;
         text += ' ';
         if (net->display_mask_text) text += net->display_mask_text;
-        Ets_Obj_Attr_Set(row_of(table.get(), k), "Network", text.c_str());
+        Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), k), "Network", text.c_str());
     }
     Ets_Obj_Attr_Set(q, "Network Information", table.get());
 }
@@ -73,8 +63,8 @@ void neighbors_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept 
         const auto *nb = static_cast<const RtrT_EIGRP_Neighbor *>(prg_list_access(in->neighbors, k));
         Ets_Obj_Attr_Set(table.get(), "count", k + 1);
         if (!nb) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), k);
-        dotted_set(r, "IP Address", nb->address);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), k);
+        rtr_attrs_dotted_set(r, "IP Address", nb->address);
         if (nb->interface_name) Ets_Obj_Attr_Set(r, "Interface", nb->interface_name);
     }
     Ets_Obj_Attr_Set(q, "Neighbors", table.get());
@@ -97,7 +87,7 @@ void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
 void metric_parameters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Metric Parameters", table.out())) return;
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     Ets_Obj_Attr_Symbol_Set(r, "Holddown", in->holddown == 1 ? "Enabled" : "Disabled");
     Ets_Obj_Attr_Set(r, "Maximum Hops", in->maximum_hops);
     Ets_Obj_Attr_Set(r, "TOS", in->tos);
@@ -113,7 +103,7 @@ void route_filters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexc
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Route Filters", table.out())) return;
     if (!in->send_filter && !in->receive_filter) return;
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
     if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
     Ets_Obj_Attr_Set(q, "Route Filters", table.get());
@@ -128,7 +118,7 @@ void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexce
     for (int32_t k = 0; k < n; ++k) {
         const auto *ol = static_cast<const RtrT_EIGRP_Offset_List *>(prg_list_access(in->offset_lists, k));
         if (!ol) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), k);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), k);
         if (ol->access_list) Ets_Obj_Attr_Set(r, "Access List", ol->access_list);
         if (ol->direction == 0) Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
         else if (ol->direction == 1) Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
@@ -144,7 +134,7 @@ void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_I
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access EIGRP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_REDISTRIBUTION);
         return;
     }
     const RtrT_EIGRP_Redistribution_Limit &l = in->redistribution_limit;
@@ -166,12 +156,12 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
     if (in->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", in->vrf_name);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Address Family Parameters", params.out())) {
-        rtr_attrs_warn_1line(d, "Failure getting attribute Process Parameters for EIGRP Address-Family Instance.");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_AF_PROCESS_PARAMETERS);
         return;
     }
-    const EtsT_Obj_Handle q = row_of(params.get(), 0);
+    const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
     if (in->as_number != 0) Ets_Obj_Attr_Set(q, "Autonomous System", in->as_number);
-    if (in->router_id_set == 1) dotted_set(q, "Router ID", in->router_id);
+    if (in->router_id_set == 1) rtr_attrs_dotted_set(q, "Router ID", in->router_id);
     Ets_Obj_Attr_Symbol_Set(q, "Auto Summary", in->auto_summary != 0 ? "Enabled" : "Disabled");
     if (in->active_time == -1) Ets_Obj_Attr_Symbol_Set(q, "Active Time", "Disabled");
     else Ets_Obj_Attr_Set(q, "Active Time", in->active_time);
@@ -197,16 +187,16 @@ void rtr_attrs_config_eigrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, 
     Ets_Obj_Attr_Set(row_h, "Process ID", p->process_id);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access the attribute EIGRP Parameters.Process Parameters[].Process Parameters.");
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS);
         return;
     }
     const int32_t n = prg_list_size(p->instances);
     if (!Ets_Obj_Attr_Set(params.get(), "count", n)) {
-        rtr_attrs_warn_1line(d, kRowCountError);
+        rtr_attrs_warn_1line(d, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
         return;
     }
     for (int32_t j = 0; j < n; ++j)
-        rtr_attrs_config_eigrp_instance(d, row_of(params.get(), j),
+        rtr_attrs_config_eigrp_instance(d, rtr_attrs_row_at(params.get(), j),
                                         static_cast<const RtrT_EIGRP_Instance *>(prg_list_access(p->instances, j)));
     Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
 }
@@ -219,9 +209,9 @@ void rtr_attrs_config_eigrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) 
         const auto *p = static_cast<const RtrT_EIGRP_Process *>(prg_list_access(processes, i));
         if (!p || prg_list_size(p->instances) <= 0) continue;
         if (!Ets_Obj_Attr_Set(cache->eigrp_process_params_h, "count", i + 1)) {
-            rtr_attrs_warn_1line(rtr_desc, kRowCountError);
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED);
             return;
         }
-        rtr_attrs_config_eigrp_process(rtr_desc, row_of(cache->eigrp_process_params_h, i), p);
+        rtr_attrs_config_eigrp_process(rtr_desc, rtr_attrs_row_at(cache->eigrp_process_params_h, i), p);
     }
 }

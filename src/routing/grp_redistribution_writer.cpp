@@ -3,7 +3,9 @@
  * the row writer never treats specially. Messages stand alone (no router line). */
 #include <cstdio>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "routing/grp_redistribution_writer.h"
 #include "routing/redistribution_writer.h"
@@ -11,11 +13,6 @@
 namespace {
 
 constexpr char kTarget[] = "EIGRP";
-
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
 
 void warn_source(const char *format, const char *source) noexcept {
     char line[160];
@@ -31,7 +28,7 @@ bool all_unset(const RtrT_IGRP_Default_Metric &b) noexcept {
 bool metric_write(EtsT_Obj_Handle src_h, const RtrT_Redist_Metrics_IGRP &m) noexcept {
     rtr_attrs_table_guard metric;
     if (!Ets_Obj_Attr_Get(src_h, "Metric", metric.out())) return false;
-    rtr_attrs_config_grp_redist_metrics(src_h, row_of(metric.get(), 0), m);
+    rtr_attrs_config_grp_redist_metrics(src_h, rtr_attrs_row_at(metric.get(), 0), m);
     Ets_Obj_Attr_Set(src_h, "Metric", metric.get());
     return true;
 }
@@ -58,15 +55,15 @@ void rtr_attrs_config_grp_default_metrics(EtsT_Obj_Handle redist_row_h, EtsT_Obj
 void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribution_IGRP *redist,
                                  const RtrT_IGRP_Default_Metric &block, const RtrT_Redistribution_Limit *limit,
                                  const RtrT_Router_Desc *rtr_desc) noexcept {
-    const EtsT_Obj_Handle row_h = row_of(table_h, 0);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, 0);
     {
         rtr_attrs_table_guard dm;
         if (!Ets_Obj_Attr_Get(row_h, "Default Metric", dm.out())) {
-            rtr_attrs_warn_1line(nullptr, "Cannot GET IGRP Default Metric Attr\n");
+            rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_IGRP_DEFAULT_METRIC);
             return;
         }
-        const EtsT_Obj_Handle dm_row_h = row_of(dm.get(), 0);
-        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, "Default Metric obj is invalid");
+        const EtsT_Obj_Handle dm_row_h = rtr_attrs_row_at(dm.get(), 0);
+        if (Ets_Obj_Invalid(dm_row_h)) rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_DEFAULT_METRIC_INVALID);
         rtr_attrs_config_grp_default_metrics(row_h, dm_row_h, block);
         if (limit) rtr_attrs_redist_limit_set(row_h, limit, kTarget);
         /* Writing the untouched compound back would undo the "Not Configured" symbol just set. */
@@ -74,7 +71,7 @@ void rtr_attrs_config_grp_redist(EtsT_Obj_Handle table_h, const RtrT_Redistribut
     }
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access GRP Redist Routing Protocols\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_ROUTING_PROTOCOLS);
         return;
     }
     if (redist) rtr_attrs_config_grp_redist_from_protocols(protocols.get(), redist, rtr_desc);
@@ -112,17 +109,17 @@ int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, 
 void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, const char *source,
                                                const RtrT_Redist_Metrics_IGRP *m) noexcept {
     if (!source || !m) return;
-    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access GRP redist protocol %s\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0,
                                    0, m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
-        warn_source("Cannot access redist %s metric\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
         return;
     }
     Ets_Obj_Attr_Set(top_h, source, compound.get());
@@ -131,10 +128,10 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
 void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle protocols_h, const char *source,
                                                                 const PrgT_List *metrics_lptr) noexcept {
     if (!source) return;
-    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access GRP redist protocol: %s\n", source);
+        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL_COLON, source);
         return;
     }
     const int32_t n = prg_list_size(metrics_lptr);
@@ -142,12 +139,12 @@ void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle 
     for (int32_t i = 0; i < n; ++i) {
         const auto *m = static_cast<const RtrT_Redist_Metrics_IGRP *>(prg_list_access(metrics_lptr, i));
         if (!m) continue;
-        const EtsT_Obj_Handle row_h = row_of(compound.get(), i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
         rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
                                        m->source_level, -2, nullptr, m->route_filter, 0, 0, 0, m->match_internal,
                                        m->match_external, m->match_nssa_external, kTarget, source);
         if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
-            rtr_attrs_warn_1line(nullptr, "Cannot access redist metric\n");
+            rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_METRIC_ROW);
             return;
         }
     }

@@ -4,7 +4,9 @@
  * The process table is the cached one: the attribute pass fetches and sets it back. */
 #include "routing/igrp_writer.h"
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
 #include "routing/grp_redistribution_writer.h"
@@ -13,18 +15,13 @@
 
 namespace {
 
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
-
 void timers_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard timers;
     if (!Ets_Obj_Attr_Get(q, "Timers", timers.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP timers table attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_TIMERS_TABLE);
         return;
     }
-    const EtsT_Obj_Handle t = row_of(timers.get(), 0);
+    const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
     Ets_Obj_Attr_Set(t, "Flush Value", in->flush_interval);
     Ets_Obj_Attr_Set(t, "Holddown Value", in->holddown_interval);
     Ets_Obj_Attr_Set(t, "Timeout Value", in->invalid_interval);
@@ -35,24 +32,24 @@ void timers_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instan
 void networks_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Network Information", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP Network_Information attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_NETWORK_INFORMATION);
         return;
     }
     const int32_t n = prg_list_size(in->networks);
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i)
         if (const char *net = static_cast<const char *>(prg_list_access(in->networks, i)))
-            Ets_Obj_Attr_Set(row_of(table.get(), i), "Network", net);
+            Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), i), "Network", net);
     Ets_Obj_Attr_Set(q, "Network Information", table.get());
 }
 
 void coefficients_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Metric Computation Coefficients", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP metric table attribute.");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_METRIC_TABLE);
         return;
     }
-    const EtsT_Obj_Handle k = row_of(table.get(), 0);
+    const EtsT_Obj_Handle k = rtr_attrs_row_at(table.get(), 0);
     const struct {
         const char *column;
         int32_t value;
@@ -67,7 +64,7 @@ void rtr_attrs_config_igrp_redistribution(EtsT_Obj_Handle q, const RtrT_IGRP_Ins
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access IGRP Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_IGRP_NO_REDISTRIBUTION);
         return;
     }
     rtr_attrs_config_grp_redist(table.get(), in->redistribution, in->default_metric, nullptr, d);
@@ -83,10 +80,10 @@ void rtr_attrs_config_igrp_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, c
     Ets_Obj_Attr_Set(row_h, "AS Number", in->as_number);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting IGRP Process Parameters.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_IGRP_NO_PROCESS_PARAMETERS);
         return;
     }
-    const EtsT_Obj_Handle q = row_of(params.get(), 0);
+    const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
     timers_write(d, q, in);
     networks_write(d, q, in);
     Ets_Obj_Attr_Set(q, "Variance", in->variance);
@@ -105,7 +102,7 @@ void rtr_attrs_config_igrp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) n
     const int32_t n = prg_list_size(instances);
     for (int32_t i = 0; i < n; ++i) {
         Ets_Obj_Attr_Set(cache->igrp_processes_h, "count", i + 1);
-        rtr_attrs_config_igrp_process(rtr_desc, row_of(cache->igrp_processes_h, i),
+        rtr_attrs_config_igrp_process(rtr_desc, rtr_attrs_row_at(cache->igrp_processes_h, i),
                                       static_cast<const RtrT_IGRP_Instance *>(prg_list_access(instances, i)));
     }
 }

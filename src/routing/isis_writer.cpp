@@ -3,7 +3,9 @@
  * model lacks are skipped without a message. */
 #include "routing/isis_writer.h"
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
@@ -13,11 +15,6 @@
 #include "vos.h"
 
 namespace {
-
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
 
 const char *level_symbol(int32_t level) noexcept {
     switch (level) {
@@ -29,12 +26,6 @@ const char *level_symbol(int32_t level) noexcept {
 }
 
 const char *enabled_text(int32_t v) noexcept { return v != 0 ? "Enabled" : "Disabled"; }
-
-void dotted_set(EtsT_Obj_Handle row_h, const char *column, RtrT_Address_Value value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row_h, column, dotted);
-}
 
 void startup_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
     Ets_Obj_Attr_Symbol_Set(q, "Startup Parameters [0].Overload Bit", in->overload_bit == 1 ? "Enabled" : "Disabled");
@@ -54,7 +45,7 @@ void nets_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         Ets_Obj_Attr_Set(table.get(), "count", i + 1);
         if (const char *net = static_cast<const char *>(prg_list_access(in->nets, i)))
-            Ets_Obj_Attr_Set(row_of(table.get(), i), "Network Entity Title", net);
+            Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), i), "Network Entity Title", net);
     }
     if (n > 0) Ets_Obj_Attr_Set(q, "Network Entity Titles", table.get());
 }
@@ -63,7 +54,7 @@ void spf_level_write(EtsT_Obj_Handle q, const char *path, const RtrT_ISIS_SPF_Ca
     if (!spf) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, path, table.out())) return;
-    rtr_attrs_config_isis_spf_calc(row_of(table.get(), 0), spf);
+    rtr_attrs_config_isis_spf_calc(rtr_attrs_row_at(table.get(), 0), spf);
     Ets_Obj_Attr_Set(q, path, table.get());
 }
 
@@ -85,7 +76,7 @@ void lsp_group_write(EtsT_Obj_Handle q, const char *path, Write write) noexcept 
     if (Ets_Obj_Attr_Exists(q, path) != 1) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, path, table.out())) return;
-    write(row_of(table.get(), 0));
+    write(rtr_attrs_row_at(table.get(), 0));
     Ets_Obj_Attr_Set(q, path, table.get());
 }
 
@@ -112,7 +103,7 @@ void lsp_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Route Filters", table.out())) return;
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
     if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
     if (in->send_filter || in->receive_filter) Ets_Obj_Attr_Set(q, "Route Filters", table.get());
@@ -126,9 +117,9 @@ void summaries_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
         Ets_Obj_Attr_Set(table.get(), "count", i + 1);
         const auto *s = static_cast<const RtrT_ISIS_Summary_Address *>(prg_list_access(in->summary_addresses, i));
         if (!s) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), i);
-        dotted_set(r, "Address", s->address);
-        dotted_set(r, "Subnet Mask", s->mask);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
+        rtr_attrs_dotted_set(r, "Address", s->address);
+        rtr_attrs_dotted_set(r, "Subnet Mask", s->mask);
         if (const char *level = level_symbol(s->level)) Ets_Obj_Attr_Symbol_Set(r, "Level", level);
     }
     if (n > 0) Ets_Obj_Attr_Set(q, "Address Summarization", table.get());
@@ -147,14 +138,14 @@ void address_families_write(EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in)
     if (n <= 0) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(row_h, "Address Family Configuration", table.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting ISIS Process Address Family Configuration.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_ADDRESS_FAMILY_CONFIGURATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
         const auto *af = static_cast<const RtrT_ISIS_Address_Family *>(prg_list_access(in->address_families, i));
         if (!af) continue;
-        const EtsT_Obj_Handle r = row_of(table.get(), i);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
         if (const char *family = family_symbol(af->afi, af->safi)) Ets_Obj_Attr_Symbol_Set(r, "Address Family", family);
         if (af->adjacency_check != -1)
             Ets_Obj_Attr_Symbol_Set(r, "Address Family Parameters.Adjacency Check", enabled_text(af->adjacency_check));
@@ -204,10 +195,10 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
-        rtr_attrs_warn_1line(d, "Cannot access ISIS Redistribution attribute\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_ISIS_NO_REDISTRIBUTION);
         return;
     }
-    const EtsT_Obj_Handle r = row_of(table.get(), 0);
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
     Ets_Obj_Attr_Symbol_Set(r, "Default Metric", "Not Configured");
     if (const RtrT_ISIS_Redistribution_Limit *l = in->redistribution_limit) {
         const RtrT_Redistribution_Limit limit = {l->maximum_prefixes, l->threshold, l->warning_only, l->withdraw, 0, 0, 0};
@@ -215,7 +206,7 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
     }
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(r, "Routing Protocols", protocols.out()))
-        rtr_attrs_warn_1line(d, "Cannot access Redist Routing Protocols.\n");
+        rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);
     else if (rtr_attrs_config_redist_from_protocols(d, protocols.get(), in->redistribution, "IS-IS") != 0)
         Ets_Obj_Attr_Set(r, "Routing Protocols", protocols.get());
     Ets_Obj_Attr_Set(q, "Redistribution", table.get());
@@ -224,12 +215,12 @@ void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Ins
 void rtr_attrs_config_isis_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_ISIS_Instance *in) noexcept {
     if (!in) return;
     if (const char *tag = Rtr_ISIS_Instance_Process_ID_Get(in))
-        if (!Ets_Obj_Attr_Set(row_h, "Process Tag", tag)) rtr_attrs_warn_1line(nullptr, "Failure setting IS-IS Process Tag.\n");
+        if (!Ets_Obj_Attr_Set(row_h, "Process Tag", tag)) rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-        rtr_attrs_warn_1line(nullptr, "Failure getting ISIS Process Parameters.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_PARAMETERS);
     } else {
-        const EtsT_Obj_Handle q = row_of(params.get(), 0);
+        const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
         if (const char *type = level_symbol(in->is_type)) Ets_Obj_Attr_Symbol_Set(q, "System Type", type);
         else Vos_Error_Print(3, "N/A", "Invalid IS-IS Level Type", "", "");
         startup_write(q, in);
@@ -266,7 +257,7 @@ void rtr_attrs_config_isis(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) n
     const int32_t n = prg_list_size(instances);
     for (int32_t i = 0; i < n; ++i) {
         Ets_Obj_Attr_Set(cache->isis_processes_h, "count", i + 1);
-        rtr_attrs_config_isis_process(rtr_desc, row_of(cache->isis_processes_h, i),
+        rtr_attrs_config_isis_process(rtr_desc, rtr_attrs_row_at(cache->isis_processes_h, i),
                                       static_cast<const RtrT_ISIS_Instance *>(prg_list_access(instances, i)));
     }
 }

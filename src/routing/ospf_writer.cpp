@@ -7,7 +7,9 @@
 
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_list.h"
@@ -19,8 +21,7 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
     if (!instance || !instance->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(params_row_h, "Redistribution", table.out())) return;
-    EtsT_Obj_Handle row_h;
-    Ets_Topo_Child_Get(&row_h, table.get(), 0, 0);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
     if (instance->default_metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
     else Ets_Obj_Attr_Set(row_h, "Default Metric", instance->default_metric);
     const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes, instance->redist_threshold,
@@ -28,7 +29,7 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
     rtr_attrs_redist_limit_set(row_h, &limit, "OSPF");
     rtr_attrs_table_guard protocols;
     if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Redistribution Routing Protocols\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_REDIST_PROTOCOLS);
     } else if (rtr_attrs_config_redist_from_protocols(nullptr, protocols.get(), instance->redistribution, "OSPF") == 1) {
         Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
     }
@@ -39,38 +40,25 @@ namespace {
 
 constexpr RtrT_Address_Value kAreaIdNotSet = static_cast<RtrT_Address_Value>(-1);
 
-void dotted_set(EtsT_Obj_Handle row_h, const char *attr, RtrT_Address_Value value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row_h, attr, dotted);
-}
-
-/* -1 writes nothing, 0 "Disabled", any other value "Enabled". */
-void switch_set(EtsT_Obj_Handle row_h, const char *attr, int32_t value) noexcept {
-    if (value != -1) Ets_Obj_Attr_Symbol_Set(row_h, attr, value ? "Enabled" : "Disabled");
-}
-
 } // namespace
 
 void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h,
                                              int32_t index) noexcept {
     if (!area) return;
-    EtsT_Obj_Handle row_h;
-    Ets_Topo_Child_Get(&row_h, stub_comp_h, 0, index);
-    if (area->area_id != kAreaIdNotSet) dotted_set(row_h, "Area ID", area->area_id);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(stub_comp_h, index);
+    if (area->area_id != kAreaIdNotSet) rtr_attrs_dotted_set(row_h, "Area ID", area->area_id);
     if (area->nssa == 1) {
         Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Not-So-Stubby-Area (NSSA)" : "NSSA Totally Stub Area");
         if (Ets_Obj_Attr_Exists(row_h, "Redistribute into NSSA"))
-            Ets_Obj_Attr_Symbol_Set(row_h, "Redistribute into NSSA", area->redistribute_into_nssa == 1 ? "Enabled" : "Disabled");
+            rtr_attrs_enabled_disabled(row_h, "Redistribute into NSSA", area->redistribute_into_nssa);
     } else if (area->stub == 1) {
         Ets_Obj_Attr_Symbol_Set(row_h, "Area Type", area->summaries ? "Stub Area" : "Totally Stub Area");
     }
-    switch_set(row_h, "Demand Circuit", area->demand_circuit);
-    switch_set(row_h, "MPLS LDP Sync", area->mpls_ldp_sync);
+    rtr_attrs_switch_set(row_h, "Demand Circuit", area->demand_circuit);
+    rtr_attrs_switch_set(row_h, "MPLS LDP Sync", area->mpls_ldp_sync);
     rtr_attrs_table_guard def;
     if (!Ets_Obj_Attr_Get(row_h, "Default Route Information", def.out())) return;
-    EtsT_Obj_Handle d;
-    Ets_Topo_Child_Get(&d, def.get(), 0, 0);
+    const EtsT_Obj_Handle d = rtr_attrs_row_at(def.get(), 0);
     if (area->nssa_default_originate == 1) Ets_Obj_Attr_Symbol_Set(d, "Status", "Originate");
     if (area->nssa_default_metric != -1) Ets_Obj_Attr_Set(d, "Metric", area->nssa_default_metric);
     Ets_Obj_Attr_Symbol_Set(d, "Metric Type", area->nssa_default_metric_type ? "External Type 2" : "External Type 1");
@@ -81,12 +69,12 @@ void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_I
     if (!instance) return;
     rtr_attrs_table_guard summarization;
     if (!Ets_Obj_Attr_Get(params_row_h, "Area Summarization", summarization.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Area table attributes.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_AREA_TABLE);
         return;
     }
     rtr_attrs_table_guard information;
     const bool have_information = Ets_Obj_Attr_Get(params_row_h, "Area Information", information.out()) != 0;
-    if (!have_information) rtr_attrs_warn_1line(nullptr, "Cannot access OSPF Area Information table attributes.\n");
+    if (!have_information) rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_AREA_INFO);
     else Ets_Obj_Attr_Set(information.get(), "count", prg_list_size(instance->areas));
     int32_t ranges = 0;
     int32_t index = 0;
@@ -95,11 +83,10 @@ void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_I
             for (const RtrT_OSPF_Range *range : rtr_list_of<RtrT_OSPF_Range>(area->ranges)) {
                 if (!range) continue;
                 Ets_Obj_Attr_Set(summarization.get(), "count", ++ranges);
-                EtsT_Obj_Handle row_h;
-                Ets_Topo_Child_Get(&row_h, summarization.get(), 0, ranges - 1);
-                if (area->area_id != kAreaIdNotSet) dotted_set(row_h, "Area ID", area->area_id);
-                dotted_set(row_h, "Address", range->address);
-                dotted_set(row_h, "Subnet Mask/Prefix Length", range->mask);
+                const EtsT_Obj_Handle row_h = rtr_attrs_row_at(summarization.get(), ranges - 1);
+                if (area->area_id != kAreaIdNotSet) rtr_attrs_dotted_set(row_h, "Area ID", area->area_id);
+                rtr_attrs_dotted_set(row_h, "Address", range->address);
+                rtr_attrs_dotted_set(row_h, "Subnet Mask/Prefix Length", range->mask);
                 Ets_Obj_Attr_Symbol_Set(row_h, "Status", range->advertise ? "Advertise" : "Hide");
                 if (range->cost != -1) Ets_Obj_Attr_Set(row_h, "Metric", range->cost);
             }
@@ -123,12 +110,9 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
     if (instance->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", instance->vrf_name);
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) return;
-    EtsT_Obj_Handle p;
-    Ets_Topo_Child_Get(&p, params.get(), 0, 0);
+    const EtsT_Obj_Handle p = rtr_attrs_row_at(params.get(), 0);
     if (instance->router_id_set && instance->router_id != 0) {
-        char dotted[16];
-        Rtr_Address_Value_To_String(instance->router_id, dotted);
-        Ets_Obj_Attr_Set(p, "Router ID", dotted);
+        rtr_attrs_dotted_set(p, "Router ID", instance->router_id);
     } else {
         Ets_Obj_Attr_Symbol_Set(p, "Router ID", "Auto Assigned");
     }
@@ -140,14 +124,10 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
 }
 
 void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h) noexcept {
-    const int32_t n = prg_list_size(instances);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(processes_h, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, processes_h, 0, i);
-        rtr_attrs_config_ospf_process_row(row_h, static_cast<const RtrT_OSPF_Instance *>(prg_list_access(instances, i)));
-    }
+    rtr_attrs_rows_fill<const RtrT_OSPF_Instance>(processes_h, instances, rtr_bad_row::skip,
+                                                  [](const RtrT_OSPF_Instance *instance, EtsT_Obj_Handle row_h) {
+                                                      rtr_attrs_config_ospf_process_row(row_h, instance);
+                                                  });
 }
 
 void rtr_attrs_config_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
@@ -155,5 +135,5 @@ void rtr_attrs_config_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) n
     if (prg_list_size(rtr_desc->ospf_instance_lptr) <= 0) return;
     rtr_attrs_config_ospf_processes(rtr_desc->ospf_instance_lptr, cache->ospf_processes_h);
     if (!Ets_Obj_Attr_Set(cache->ospf_row_h, "Processes", cache->ospf_processes_h))
-        rtr_attrs_warn_1line(rtr_desc, "Cannot set back OSPF Processes\n");
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_PROCESSES_NOT_SET);
 }

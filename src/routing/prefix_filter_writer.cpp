@@ -2,6 +2,7 @@
  * the standard-ACL row writer shares. */
 #include "routing/prefix_filter_writer.h"
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
 
@@ -48,7 +49,7 @@ void rtr_attrs_prefix_filter_rows_write(EtsT_Obj_Handle row_h, const RtrT_Prefix
     if (filter->label) Ets_Obj_Attr_Set(row_h, "List Name", filter->label);
     rtr_attrs_table_guard config;
     if (Ets_Obj_Attr_Get(row_h, "List Configuration", config.out()) != 1 || Ets_Obj_Invalid(config.get())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access List Configuration attribute \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
     }
     const int32_t n = prg_list_size(filter->entry_lptr);

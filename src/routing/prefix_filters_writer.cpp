@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "routing/prefix_filter_writer.h"
 #include "routing/routing_writers.h"
 
@@ -28,10 +30,10 @@ struct filter_table {
 } // namespace
 
 void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
-    filter_table prefix{"Prefix Filter Configuration", "Cannot access Prefix Filter Configuration attribute \n",
-                        "Cannot access rows in the Prefix Filter Configuration Table \n", rtr_attrs_config_prefix_filter};
-    filter_table std_acl{"Standard ACL Configuration", "Cannot access Standard ACL Configuration attribute \n",
-                         "Cannot access rows in the Standard ACL Configuration Table \n", rtr_attrs_config_std_acl};
+    filter_table prefix{"Prefix Filter Configuration", RTR_MSG_ACL_NO_PREFIX_FILTER_CONFIGURATION,
+                        RTR_MSG_ACL_NO_PREFIX_FILTER_ROW, rtr_attrs_config_prefix_filter};
+    filter_table std_acl{"Standard ACL Configuration", RTR_MSG_ACL_NO_STD_CONFIGURATION,
+                         RTR_MSG_STD_ACL_NO_ROW, rtr_attrs_config_std_acl};
     for (filter_table *t : {&prefix, &std_acl})
         t->fetched = Ets_Obj_Attr_Get(ip_routing_comp_h, t->attr, t->h.out()) == 1 && Ets_Obj_Invalid(t->h.get()) == 0;
 
@@ -48,8 +50,7 @@ void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle
             continue;
         }
         Ets_Obj_Attr_Set(t.h.get(), "count", t.rows + 1);
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, t.h.get(), 0, t.rows);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(t.h.get(), t.rows);
         if (Ets_Obj_Invalid(row_h)) {
             rtr_attrs_warn_1line(rtr_desc, t.no_row_warn);
             break;

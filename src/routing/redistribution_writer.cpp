@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "core/rtr_admin_weight.h"
@@ -12,11 +14,6 @@
 #include "routing/rtr_policy.h"
 
 namespace {
-
-EtsT_Obj_Handle row_of(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row_h;
-    return Ets_Topo_Child_Get(&row_h, table_h, 0, index);
-}
 
 bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_Attr_Exists(row_h, column) == 1; }
 
@@ -54,13 +51,13 @@ void symbol_set_if(EtsT_Obj_Handle row_h, const char *column, const char *symbol
 /* The single-source steps shared by the plain and the static source. */
 void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const RtrT_Redist_Metrics &m,
                          const char *target, const char *failure_format) noexcept {
-    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
         warn_source(failure_format, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     if (m.metric != -5) Ets_Obj_Attr_Set(src_h, "Metric", m.metric);
     rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr,
                                    m.route_filter, m.subnets, m.metric_type, m.isis_metric_type, m.match_internal,
@@ -72,12 +69,12 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
 bool route_match_write(EtsT_Obj_Handle src_h, int32_t internal, int32_t external, int32_t nssa_external) noexcept {
     rtr_attrs_table_guard match;
     if (!Ets_Obj_Attr_Get(src_h, "Route Match", match.out())) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match attribute.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH);
         return false;
     }
-    const EtsT_Obj_Handle m_h = row_of(match.get(), 0);
+    const EtsT_Obj_Handle m_h = rtr_attrs_row_at(match.get(), 0);
     if (Ets_Obj_Invalid(m_h)) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access Route Match subattributes.\n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES);
         return false;
     }
     symbol_set_if(m_h, "Internal", match_symbol(internal, false));
@@ -126,23 +123,23 @@ int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc,
 void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h, const char *source,
                                            const RtrT_Redist_Metrics *metrics, const char *target) noexcept {
     if (!metrics || !source) return;
-    single_source_write(protocols_h, source, *metrics, target, "Cannot access redist protocols protocol: %s.\n");
+    single_source_write(protocols_h, source, *metrics, target, RTR_MSG_REDIST_NO_SOURCE_DOT);
 }
 
 void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
                                          const RtrT_Redist_Metrics_Static *metrics, const char *target) noexcept {
     if (!metrics) return;
-    single_source_write(protocols_h, "Static", metrics->metrics, target, "Cannot access redist protocols Static\n");
+    single_source_write(protocols_h, "Static", metrics->metrics, target, RTR_MSG_REDIST_NO_STATIC);
 }
 
 void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
                                                             const char *source, const PrgT_List *metrics_lptr,
                                                             const char *target) noexcept {
     if (!source) return;
-    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access redist protocols protocol: %s\n", source);
+        warn_source(RTR_MSG_REDIST_NO_SOURCE, source);
         return;
     }
     const int32_t n = prg_list_size(metrics_lptr);
@@ -150,7 +147,7 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
     for (int32_t i = 0; i < n; ++i) {
         const auto *m = static_cast<const RtrT_Redist_Metrics *>(prg_list_access(metrics_lptr, i));
         if (!m) continue;
-        const EtsT_Obj_Handle row_h = row_of(compound.get(), i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
         rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
                                        m->source_level, m->target_level, m->inter_level_route_filter, m->route_filter,
                                        m->subnets, m->metric_type, m->isis_metric_type, m->match_internal,
@@ -200,14 +197,14 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
 void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistribute_internal, EtsT_Obj_Handle protocols_h,
                                                            const char *source) noexcept {
     if (bgp_redistribute_internal != 1 || !source || Ets_Obj_Invalid(protocols_h)) return;
-    const EtsT_Obj_Handle top_h = row_of(protocols_h, 0);
+    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     if (Ets_Obj_Invalid(top_h)) return;
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source("Cannot access redist protocols protocol: %s.\n", source);
+        warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
         return;
     }
-    const EtsT_Obj_Handle src_h = row_of(compound.get(), 0);
+    const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     if (Ets_Obj_Invalid(src_h)) return;
     if (has(src_h, "Redistribution Type")) Ets_Obj_Attr_Symbol_Set(src_h, "Redistribution Type", "IBGP and EBGP");
     Ets_Obj_Attr_Set(top_h, source, compound.get());
@@ -242,7 +239,7 @@ void rtr_attrs_config_administrative_weight(EtsT_Obj_Handle params_row_h, const 
     for (int32_t i = 0; i < n; ++i) {
         const auto *w = static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(weight_lptr, i));
         if (!w) continue;
-        const EtsT_Obj_Handle row_h = row_of(table.get(), i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), i);
         char dotted[16];
         if (w->distance != 0) Ets_Obj_Attr_Set(row_h, "Administrative Weight", w->distance);
         if (w->address != 0) {

@@ -2,6 +2,7 @@
 #include "routing/routing_policy_refs.h"
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 
 namespace {
@@ -21,9 +22,7 @@ void append(EtsT_Obj_Handle table_h, const PrgT_List *names, const char *directi
 
 void rtr_attrs_config_routemap_routepolicy(EtsT_Obj_Handle policies_h, const char *policy_name, const char *direction,
                                            int32_t row_index) noexcept {
-    EtsT_Obj_Handle row_h;
-    Ets_Obj_Invalid_Get(&row_h);
-    Ets_Topo_Child_Get(&row_h, policies_h, 0, row_index);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(policies_h, row_index);
     if (policy_name) Ets_Obj_Attr_Set(row_h, "Route Map / Route Policy", policy_name);
     if (direction) Ets_Obj_Attr_Symbol_Set(row_h, "Applicable Direction", direction);
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-inline int32_t dint(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_int_value_get(p, n); }
-inline int32_t dbool(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_boolean_value_get(p, n); }
-
 void rtr_bgp_keyed_lists_destroy(PrgT_String_Hash_Table **table) noexcept {
     if (!*table) return;
     PrgT_List *keys = prg_string_hash_table_keys_get(*table);
@@ -88,45 +85,45 @@ void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept {
 
 void Rtr_BGP_Instances_Destroy(RtrT_BGP *bgp) noexcept {
     FIN("Rtr_BGP_Instances_Destroy (bgp)");
-    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Routing_Instance>(&bgp->routing_instance_lptr, Rtr_BGP_Routing_Instance_Destroy);
+    if (bgp) rtr_list_destroy_clear<RtrT_BGP_Routing_Instance>(&bgp->routing_instance_lptr, Rtr_BGP_Routing_Instance_Destroy);
 }
 
 void Rtr_BGP_Address_Families_Destroy(RtrT_BGP *bgp) noexcept {
     FIN("Rtr_BGP_Address_Families_Destroy (bgp)");
-    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Address_Family>(&bgp->af_lptr, Rtr_BGP_Address_Family_Destroy);
+    if (bgp) rtr_list_destroy_clear<RtrT_BGP_Address_Family>(&bgp->af_lptr, Rtr_BGP_Address_Family_Destroy);
 }
 
 void Rtr_BGP_Neighbors_Destroy(RtrT_BGP *bgp) noexcept {
     FIN("Rtr_BGP_Neighbors_Destroy (bgp)");
-    if (bgp) rtr_bgp_list_destroy<RtrT_BGP_Neighbor>(&bgp->neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
+    if (bgp) rtr_list_destroy_clear<RtrT_BGP_Neighbor>(&bgp->neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
 }
 
 RtrT_BGP_Global_Props *Rtr_BGP_Global_Props_Create(RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     FIN("Rtr_BGP_Global_Props_Create (vendor_os)");
     RtrT_BGP_Global_Props *gp = rtr_pool_alloc<RtrT_BGP_Global_Props>();
     if (!gp) return nullptr;
-    gp->confederation.id = dint(p, 47);
-    gp->keepalive = dint(p, 59);
-    gp->hold_time = dint(p, 60);
-    gp->connect_retry = dint(p, 61);
-    gp->scan_time = dint(p, 73);
-    gp->default_local_pref = dint(p, 83);
-    gp->default_metric_value = dint(p, 84);
+    gp->confederation.id = rtr_default(p, RTR_BGP_INT_CONFEDERATION_ID);
+    gp->keepalive = rtr_default(p, RTR_BGP_INT_KEEPALIVE);
+    gp->hold_time = rtr_default(p, RTR_BGP_INT_HOLD_TIME);
+    gp->connect_retry = rtr_default(p, RTR_BGP_INT_CONNECT_RETRY);
+    gp->scan_time = rtr_default(p, RTR_BGP_INT_SCAN_INTERVAL);
+    gp->default_local_pref = rtr_default(p, RTR_BGP_INT_LOCAL_PREFERENCE);
+    gp->default_metric_value = rtr_default(p, RTR_BGP_INT_DEFAULT_METRIC);
     gp->default_metric_offset = 0.0;
-    gp->failure_detection_mode = dbool(p, 40);
-    gp->redistribute_internal = dbool(p, 41);
-    gp->default_info_originate = dbool(p, 42);
-    gp->min_route_adv_interval = dint(p, 71);
-    gp->min_as_orig_interval = dint(p, 72);
-    gp->nh_trigger_delay = rdv_double_value_get(p, 20);
+    gp->failure_detection_mode = rtr_default(p, RTR_BGP_BOOL_FAST_FALLOVER);
+    gp->redistribute_internal = rtr_default(p, RTR_BGP_BOOL_REDISTRIBUTE_INTERNAL);
+    gp->default_info_originate = rtr_default(p, RTR_BGP_BOOL_DEFAULT_ORIGINATE);
+    gp->min_route_adv_interval = rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL);
+    gp->min_as_orig_interval = rtr_default(p, RTR_BGP_INT_MIN_AS_ORIG_INTERVAL);
+    gp->nh_trigger_delay = rtr_default(p, RTR_BGP_DBL_NH_TRIGGER_DELAY);
     gp->further_int_1 = 1;
-    gp->distributed_speaker_id = dint(p, 96);
-    gp->label_alloc_mode = dint(p, 97);
+    gp->distributed_speaker_id = rtr_default(p, RTR_BGP_INT_DISTRIBUTED_SPEAKER_ID);
+    gp->label_alloc_mode = rtr_default(p, RTR_BGP_INT_LABEL_ALLOC_MODE);
     gp->further_int_2 = -1;
-    gp->further_flag_1 = dbool(p, 31);
-    gp->further_flag_2 = dbool(p, 25);
+    gp->further_flag_1 = rtr_default(p, RTR_BGP_BOOL_AUTO_SUMMARY);
+    gp->further_flag_2 = rtr_default(p, RTR_BGP_BOOL_AS_OVERRIDE);
     gp->further_int_3 = -1;
-    gp->as_path_loop_check = dint(p, 79);
+    gp->as_path_loop_check = rtr_default(p, RTR_BGP_INT_AS_PATH_LOOP_CHECK);
     Rtr_BGP_Best_Path_Create(gp, p);
     return gp;
 }
@@ -153,15 +150,15 @@ RtrT_BGP_Best_Path *Rtr_BGP_Best_Path_Create(RtrT_BGP_Global_Props *gp, RtrT_Def
     FIN("Rtr_BGP_Best_Path_Create (gp_ptr, vendor_os)");
     if (!gp) return nullptr;
     if (gp->best_path_ptr) return gp->best_path_ptr;
-    RtrT_BGP_Best_Path *bp = rtr_bgp_plain_alloc<RtrT_BGP_Best_Path>();
+    RtrT_BGP_Best_Path *bp = rtr_plain_alloc<RtrT_BGP_Best_Path>();
     if (!bp) return nullptr;
-    bp->always_compare_med = dbool(p, 33);
-    bp->ignore_as_path = dbool(p, 36);
-    bp->compare_router_id = dbool(p, 35);
-    bp->further_flag = dbool(p, 38);
-    bp->missing_med_as_worst = dbool(p, 39) ? 0 : 1;
-    bp->med_confed = dbool(p, 34);
-    bp->ignore_cost_community = dbool(p, 37);
+    bp->always_compare_med = rtr_default(p, RTR_BGP_BOOL_ALWAYS_COMPARE_MED);
+    bp->ignore_as_path = rtr_default(p, RTR_BGP_BOOL_IGNORE_AS_PATH);
+    bp->compare_router_id = rtr_default(p, RTR_BGP_BOOL_COMPARE_ROUTER_ID);
+    bp->further_flag = rtr_default(p, RTR_BGP_BOOL_FURTHER_BEST_PATH_FLAG);
+    bp->missing_med_as_worst = rtr_default(p, RTR_BGP_BOOL_MISSING_MED_AS_WORST) ? 0 : 1;
+    bp->med_confed = rtr_default(p, RTR_BGP_BOOL_MED_CONFED);
+    bp->ignore_cost_community = rtr_default(p, RTR_BGP_BOOL_IGNORE_COST_COMMUNITY);
     gp->best_path_ptr = bp;
     return bp;
 }
@@ -191,16 +188,16 @@ RtrT_BGP_Global_AF_Properties *Rtr_BGP_Global_AF_Props_Create(RtrT_Default_Value
     g->dampening.reuse = -1;
     g->dampening.suppress = -1;
     g->dampening.max_suppress_time = -1;
-    g->nh_trigger_delay_critical = rdv_double_value_get(p, 21);
-    g->nh_trigger_delay_non_critical = rdv_double_value_get(p, 22);
-    g->synchronization = dbool(p, 32);
-    g->multipath_threshold = dint(p, 85);
-    g->admin_weight_ebgp = dint(p, 86);
-    g->admin_weight_ibgp = dint(p, 87);
-    g->admin_weight_local = p == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? dint(p, 50) : -1;
-    g->auto_summary = dbool(p, 31);
-    g->client_to_client = dbool(p, 43);
-    g->scan_period = dint(p, 73);
+    g->nh_trigger_delay_critical = rtr_default(p, RTR_BGP_DBL_NH_TRIGGER_DELAY_CRITICAL);
+    g->nh_trigger_delay_non_critical = rtr_default(p, RTR_BGP_DBL_NH_TRIGGER_DELAY_NON_CRITICAL);
+    g->synchronization = rtr_default(p, RTR_BGP_BOOL_SYNCHRONIZATION);
+    g->multipath_threshold = rtr_default(p, RTR_BGP_INT_MAX_PATHS);
+    g->admin_weight_ebgp = rtr_default(p, RTR_BGP_INT_ADMIN_DISTANCE_EBGP);
+    g->admin_weight_ibgp = rtr_default(p, RTR_BGP_INT_ADMIN_DISTANCE_IBGP);
+    g->admin_weight_local = p == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? rtr_default(p, RTR_BGP_INT_DISTANCE_LOCAL) : -1;
+    g->auto_summary = rtr_default(p, RTR_BGP_BOOL_AUTO_SUMMARY);
+    g->client_to_client = rtr_default(p, RTR_BGP_BOOL_CLIENT_TO_CLIENT);
+    g->scan_period = rtr_default(p, RTR_BGP_INT_SCAN_INTERVAL);
     g->default_info_originate = -1;
     return g;
 }
@@ -209,9 +206,9 @@ void Rtr_BGP_Global_AF_Props_Destroy(RtrT_BGP_Global_AF_Properties *g) noexcept 
     FIN("Rtr_BGP_Global_AF_Props_Destroy (gaf_ptr)");
     if (!g) return;
     rtr_bgp_name_list_destroy(&g->dampening.route_policy_lptr);
-    rtr_bgp_list_destroy<RtrT_BGP_Network>(&g->network_lptr, Rtr_BGP_Network_Destroy);
-    rtr_bgp_list_destroy<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
-    rtr_bgp_list_destroy<RtrT_BGP_Addr_Aggregation>(&g->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Network>(&g->network_lptr, Rtr_BGP_Network_Destroy);
+    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&g->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
     rtr_bgp_redistribution_free(&g->redist_ptr);
     prg_mem_free(g->further_name);
     prg_mem_free(g->nh_route_policy);
@@ -222,7 +219,7 @@ void Rtr_BGP_Global_AF_Props_Destroy(RtrT_BGP_Global_AF_Properties *g) noexcept 
 
 RtrT_BGP_Routing_Instance *Rtr_BGP_Routing_Instance_Create(void) noexcept {
     FIN("Rtr_BGP_Routing_Instance_Create ()");
-    return rtr_bgp_plain_alloc<RtrT_BGP_Routing_Instance>();
+    return rtr_plain_alloc<RtrT_BGP_Routing_Instance>();
 }
 
 void Rtr_BGP_Routing_Instance_Destroy(RtrT_BGP_Routing_Instance *ri) noexcept {
@@ -252,58 +249,58 @@ RtrT_BGP_Instance *Rtr_BGP_Instance_Create(RtrT_Default_Values_Vendor_Os_Type p)
     FIN("Rtr_BGP_Instance_Create (vendor_os)");
     RtrT_BGP_Instance *in = rtr_pool_alloc<RtrT_BGP_Instance>();
     if (!in) return nullptr;
-    in->further_flag_1 = dbool(p, 29);
-    in->local_preference = dint(p, 83);
-    in->default_metric = dint(p, 84);
-    in->max_paths = dint(p, 85);
-    in->further_flag_2 = dbool(p, 30);
-    in->autosummary = dbool(p, 31);
-    in->synchronization = dbool(p, 32);
-    in->compare_med = dbool(p, 33);
-    in->med_confed = dbool(p, 34);
+    in->further_flag_1 = rtr_default(p, RTR_BGP_BOOL_INSTANCE_FURTHER_FLAG_1);
+    in->local_preference = rtr_default(p, RTR_BGP_INT_LOCAL_PREFERENCE);
+    in->default_metric = rtr_default(p, RTR_BGP_INT_DEFAULT_METRIC);
+    in->max_paths = rtr_default(p, RTR_BGP_INT_MAX_PATHS);
+    in->further_flag_2 = rtr_default(p, RTR_BGP_BOOL_INSTANCE_FURTHER_FLAG_2);
+    in->autosummary = rtr_default(p, RTR_BGP_BOOL_AUTO_SUMMARY);
+    in->synchronization = rtr_default(p, RTR_BGP_BOOL_SYNCHRONIZATION);
+    in->compare_med = rtr_default(p, RTR_BGP_BOOL_ALWAYS_COMPARE_MED);
+    in->med_confed = rtr_default(p, RTR_BGP_BOOL_MED_CONFED);
     in->deterministic_med = 0;
-    in->compare_router_id = dbool(p, 35);
-    in->ignore_as_path = dbool(p, 36);
-    in->further_best_path_flag = dbool(p, 38);
-    in->missing_med_as_best = dbool(p, 39);
+    in->compare_router_id = rtr_default(p, RTR_BGP_BOOL_COMPARE_ROUTER_ID);
+    in->ignore_as_path = rtr_default(p, RTR_BGP_BOOL_IGNORE_AS_PATH);
+    in->further_best_path_flag = rtr_default(p, RTR_BGP_BOOL_FURTHER_BEST_PATH_FLAG);
+    in->missing_med_as_best = rtr_default(p, RTR_BGP_BOOL_MISSING_MED_AS_WORST);
     in->network_lptr = prg_list_create();
     in->peer_group_lptr = prg_list_create();
     rtr_BGP_properties_initialize(&in->props, p);
     in->route_reflector_lptr = prg_list_create();
-    in->confederation.id = dint(p, 47);
+    in->confederation.id = rtr_default(p, RTR_BGP_INT_CONFEDERATION_ID);
     in->confederation.peer_lptr = prg_list_create();
-    in->fast_fallover = dbool(p, 40);
-    in->redist_default = dbool(p, 41);
+    in->fast_fallover = rtr_default(p, RTR_BGP_BOOL_FAST_FALLOVER);
+    in->redist_default = rtr_default(p, RTR_BGP_BOOL_REDISTRIBUTE_INTERNAL);
     in->redist_ptr = Rtr_Redistribution_Create();
-    in->admin_distance_ebgp = dint(p, 86);
-    in->admin_distance_ibgp = dint(p, 87);
+    in->admin_distance_ebgp = rtr_default(p, RTR_BGP_INT_ADMIN_DISTANCE_EBGP);
+    in->admin_distance_ibgp = rtr_default(p, RTR_BGP_INT_ADMIN_DISTANCE_IBGP);
     in->admin_weight_lptr = prg_list_create();
     in->aggregate_lptr = prg_list_create();
-    in->default_info_originate = dbool(p, 42);
-    in->further_int_1 = dint(p, 88);
-    in->further_int_2 = dint(p, 89);
+    in->default_info_originate = rtr_default(p, RTR_BGP_BOOL_DEFAULT_ORIGINATE);
+    in->further_int_1 = rtr_default(p, RTR_BGP_INT_FURTHER_INT_1);
+    in->further_int_2 = rtr_default(p, RTR_BGP_INT_FURTHER_INT_2);
     in->further_int_3 = 0;
     in->dampening.half_life = -1;
     in->dampening.reuse = -1;
     in->dampening.suppress = -1;
     in->dampening.max_suppress_time = -1;
-    in->distance.external = dint(p, 48);
-    in->distance.internal = dint(p, 49);
-    in->distance.local = dint(p, 50);
+    in->distance.external = rtr_default(p, RTR_BGP_INT_DISTANCE_EXTERNAL);
+    in->distance.internal = rtr_default(p, RTR_BGP_INT_DISTANCE_INTERNAL);
+    in->distance.local = rtr_default(p, RTR_BGP_INT_DISTANCE_LOCAL);
     return in;
 }
 
 void Rtr_BGP_Instance_Destroy(RtrT_BGP_Instance *in) noexcept {
     FIN("Rtr_BGP_Instance_Destroy (instance)");
     if (!in) return;
-    rtr_bgp_list_destroy<RtrT_BGP_Network>(&in->network_lptr, Rtr_BGP_Network_Destroy);
-    rtr_bgp_list_destroy<RtrT_BGP_Peer_Group>(&in->peer_group_lptr, Rtr_BGP_Peergroup_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Network>(&in->network_lptr, Rtr_BGP_Network_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Peer_Group>(&in->peer_group_lptr, Rtr_BGP_Peergroup_Destroy);
     rtr_BGP_properties_contents_free(&in->props);
-    rtr_bgp_list_destroy<RtrT_BGP_Route_Reflector>(&in->route_reflector_lptr, Rtr_BGP_Route_Reflector_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Route_Reflector>(&in->route_reflector_lptr, Rtr_BGP_Route_Reflector_Destroy);
     rtr_bgp_name_list_destroy(&in->confederation.peer_lptr);
     rtr_bgp_redistribution_free(&in->redist_ptr);
-    rtr_bgp_list_destroy<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
-    rtr_bgp_list_destroy<RtrT_BGP_Addr_Aggregation>(&in->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
+    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&in->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
     prg_mem_free(in->vrf_name);
     rtr_bgp_name_list_destroy(&in->dampening.route_policy_lptr);
     prg_mem_free(in);

@@ -11,9 +11,6 @@ namespace {
 
 constexpr RtrT_Default_Values_Vendor_Os_Type kNoVendor = RTRC_DEFAULT_VALUES_NONE;
 
-inline int32_t dint(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_int_value_get(p, n); }
-inline int32_t dbool(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_boolean_value_get(p, n); }
-
 /* The member takes the group's value while it still holds `birth`. */
 template <typename T, typename B>
 inline void inherit(T &member, const T &group, B birth) noexcept {
@@ -31,7 +28,7 @@ inline void name_inherit(char **member, const char *group) noexcept {
 }
 
 RtrT_BGP_Family_Route_Target *route_target_dup(const RtrT_BGP_Family_Route_Target *src) noexcept {
-    RtrT_BGP_Family_Route_Target *rt = rtr_bgp_plain_alloc<RtrT_BGP_Family_Route_Target>();
+    RtrT_BGP_Family_Route_Target *rt = rtr_plain_alloc<RtrT_BGP_Family_Route_Target>();
     if (rt) *rt = *src;
     return rt;
 }
@@ -72,7 +69,7 @@ void name_list_replace(PrgT_List **dst, const PrgT_List *src) noexcept {
 }
 
 void af_props_list_release(PrgT_List **list) noexcept {
-    rtr_bgp_list_destroy<RtrT_BGP_AF_Properties>(list, Rtr_BGP_AF_Properties_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_AF_Properties>(list, Rtr_BGP_AF_Properties_Destroy);
 }
 
 } // namespace
@@ -207,20 +204,20 @@ RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_copy_get(const RtrT_BG
 
 void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT_BGP_Session_Properties *g, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     if (!m || !g || m == g) return;
-    inherit(m->min_route_adv_interval, g->min_route_adv_interval, static_cast<double>(dint(p, 71)));
+    inherit(m->min_route_adv_interval, g->min_route_adv_interval, static_cast<double>(rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL)));
     inherit(m->hold_time, g->hold_time, -2.0);
     inherit(m->connect_retry, g->connect_retry, -2.0);
     inherit(m->keepalive, g->keepalive, -2.0);
-    inherit(m->ebgp_multihop, g->ebgp_multihop, dint(p, 70));
+    inherit(m->ebgp_multihop, g->ebgp_multihop, rtr_default(p, RTR_BGP_INT_EBGP_MULTIHOP));
     inherit(m->local_as, g->local_as, -1);
     inherit(m->password_type, g->password_type, -1);
     inherit(m->shutdown, g->shutdown, -1);
     inherit(m->default_metric_value, g->default_metric_value, -1.0);
     inherit(m->default_metric_offset, g->default_metric_offset, 0.0);
-    inherit(m->remote_as, g->remote_as, dint(p, 69));
-    inherit(m->export_policies_to_vpns, g->export_policies_to_vpns, dbool(p, 26));
-    inherit(m->dscp, g->dscp, dint(p, 94));
-    inherit(m->precedence, g->precedence, dint(p, 95));
+    inherit(m->remote_as, g->remote_as, rtr_default(p, RTR_BGP_INT_REMOTE_AS));
+    inherit(m->export_policies_to_vpns, g->export_policies_to_vpns, rtr_default(p, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS));
+    inherit(m->dscp, g->dscp, rtr_default(p, RTR_BGP_INT_DSCP));
+    inherit(m->precedence, g->precedence, rtr_default(p, RTR_BGP_INT_PRECEDENCE));
     name_inherit(&m->password, g->password);
     name_inherit(&m->update_source, g->update_source);
     name_inherit(&m->description, g->description);
@@ -236,18 +233,18 @@ void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Propert
     if (!m || !g || m == g) return;
     inherit(m->af, g->af, -1);
     inherit(m->af_type, g->af_type, -1);
-    inherit(m->default_originate, g->default_originate, dbool(p, 42));
-    inherit(m->next_hop_self, g->next_hop_self, dint(p, 74));
-    inherit(m->route_reflector_client, g->route_reflector_client, dbool(p, 23));
-    inherit(m->send_community, g->send_community, dbool(p, 22));
+    inherit(m->default_originate, g->default_originate, rtr_default(p, RTR_BGP_BOOL_DEFAULT_ORIGINATE));
+    inherit(m->next_hop_self, g->next_hop_self, rtr_default(p, RTR_BGP_INT_NEXT_HOP_SELF));
+    inherit(m->route_reflector_client, g->route_reflector_client, rtr_default(p, RTR_BGP_BOOL_ROUTE_REFLECTOR_CLIENT));
+    inherit(m->send_community, g->send_community, rtr_default(p, RTR_BGP_BOOL_SEND_COMMUNITY));
     inherit(m->send_community_ebgp, g->send_community_ebgp, -1);
     inherit(m->send_ext_community_ebgp, g->send_ext_community_ebgp, -1);
     inherit(m->soft_reconfig_inbound, g->soft_reconfig_inbound, -1);
-    inherit(m->warning_only, g->warning_only, dbool(p, 17));
-    inherit(m->max_prefix, g->max_prefix, static_cast<double>(dint(p, 54)));
-    inherit(m->threshold, g->threshold, dint(p, 55));
-    inherit(m->weight, g->weight, dint(p, 75));
-    inherit(m->advertisement_interval, g->advertisement_interval, dint(p, 71));
+    inherit(m->warning_only, g->warning_only, rtr_default(p, RTR_BGP_BOOL_WARNING_ONLY));
+    inherit(m->max_prefix, g->max_prefix, static_cast<double>(rtr_default(p, RTR_BGP_INT_PREFIX_LIMIT)));
+    inherit(m->threshold, g->threshold, rtr_default(p, RTR_BGP_INT_PREFIX_THRESHOLD));
+    inherit(m->weight, g->weight, rtr_default(p, RTR_BGP_INT_WEIGHT));
+    inherit(m->advertisement_interval, g->advertisement_interval, rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL));
     inherit(m->config_bitmap, g->config_bitmap, 0);
     name_inherit(&m->vrf_name, g->vrf_name);
     name_inherit(&m->default_originate_route_map, g->default_originate_route_map);
@@ -264,22 +261,22 @@ void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Propert
 
 void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *m, const RtrT_BGP_Neighbor_Properties *g, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     if (!m || !g || m == g) return;
-    inherit(m->ebgp_multihop, g->ebgp_multihop, dint(p, 70));
-    inherit(m->next_hop_self, g->next_hop_self, dint(p, 74));
-    inherit(m->export_policies_to_vpns, g->export_policies_to_vpns, dbool(p, 26));
-    inherit(m->prefix_limit, g->prefix_limit, dint(p, 54));
-    inherit(m->prefix_threshold, g->prefix_threshold, dint(p, 55));
-    inherit(m->warning_only, g->warning_only, dbool(p, 17));
+    inherit(m->ebgp_multihop, g->ebgp_multihop, rtr_default(p, RTR_BGP_INT_EBGP_MULTIHOP));
+    inherit(m->next_hop_self, g->next_hop_self, rtr_default(p, RTR_BGP_INT_NEXT_HOP_SELF));
+    inherit(m->export_policies_to_vpns, g->export_policies_to_vpns, rtr_default(p, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS));
+    inherit(m->prefix_limit, g->prefix_limit, rtr_default(p, RTR_BGP_INT_PREFIX_LIMIT));
+    inherit(m->prefix_threshold, g->prefix_threshold, rtr_default(p, RTR_BGP_INT_PREFIX_THRESHOLD));
+    inherit(m->warning_only, g->warning_only, rtr_default(p, RTR_BGP_BOOL_WARNING_ONLY));
     inherit(m->hold_time, g->hold_time, -2);
     inherit(m->keepalive, g->keepalive, -2);
     inherit(m->default_metric_value, g->default_metric_value, -1.0);
     inherit(m->default_metric_offset, g->default_metric_offset, 0.0);
-    inherit(m->connect_retry, g->connect_retry, dint(p, 61));
-    inherit(m->scan_interval, g->scan_interval, dint(p, 73));
-    inherit(m->min_route_adv_interval, g->min_route_adv_interval, dint(p, 71));
-    inherit(m->as_override, g->as_override, dbool(p, 25));
-    inherit(m->version, g->version, dint(p, 76));
-    inherit(m->speaker_id, g->speaker_id, dint(p, 98));
+    inherit(m->connect_retry, g->connect_retry, rtr_default(p, RTR_BGP_INT_CONNECT_RETRY));
+    inherit(m->scan_interval, g->scan_interval, rtr_default(p, RTR_BGP_INT_SCAN_INTERVAL));
+    inherit(m->min_route_adv_interval, g->min_route_adv_interval, rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL));
+    inherit(m->as_override, g->as_override, rtr_default(p, RTR_BGP_BOOL_AS_OVERRIDE));
+    inherit(m->version, g->version, rtr_default(p, RTR_BGP_INT_VERSION));
+    inherit(m->speaker_id, g->speaker_id, rtr_default(p, RTR_BGP_INT_SPEAKER_ID));
     inherit(m->config_bitmap, g->config_bitmap, 0);
     inherit(m->further_setting, g->further_setting, 1);
     name_inherit(&m->update_source, g->update_source);
@@ -329,7 +326,7 @@ void Rtr_BGP_Neighbor_Copy(RtrT_BGP_Neighbor *dst, const RtrT_BGP_Neighbor *src,
         return;
     }
     if (!dst->props.description && src->props.description) Rtr_BGP_Neighbor_Description_Set(dst, src->props.description);
-    inherit(dst->remote_as, src->remote_as, dint(p, 69));
+    inherit(dst->remote_as, src->remote_as, rtr_default(p, RTR_BGP_INT_REMOTE_AS));
     rtr_BGP_neighbor_properties_merge(&dst->props, &src->props, p);
 }
 

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_bgp.h"
+#include "routing/rtr_bgp_defaults.h"
 
 RTR_POOL(RtrT_BGP, 8);
 RTR_POOL(RtrT_BGP_Address_Family, 2);
@@ -27,14 +29,6 @@ RTR_POOL(RtrT_BGP_AF_Group, 16);
 RTR_POOL(RtrT_BGP_Session_Group, 16);
 RTR_POOL(RtrT_BGP_Neighbor_Group, 16);
 
-/* A zeroed plain (general allocator) record. */
-template <typename T>
-T *rtr_bgp_plain_alloc() noexcept {
-    void *p = prg_mem_alloc(sizeof(T));
-    if (p) std::memset(p, 0, sizeof(T));
-    return static_cast<T *>(p);
-}
-
 /* A zeroed buffer of length + 1 from T's string category. */
 template <typename T>
 char *rtr_bgp_category_alloc(size_t length) noexcept {
@@ -48,16 +42,6 @@ char *rtr_bgp_category_alloc(size_t length) noexcept {
 template <typename T>
 void rtr_bgp_name_set(char **field, const char *text) noexcept {
     rtr_text_replace_unless_equal_with(field, text, [](const char *t) { return rtr_pool_string<T>(t); });
-}
-
-/* Removes every element from the head, releases it with `destroy`, then the list; clears the
- * holder's field. */
-template <typename T>
-void rtr_bgp_list_destroy(PrgT_List **list, void (*destroy)(T *)) noexcept {
-    if (!*list) return;
-    while (prg_list_size(*list) > 0) destroy(static_cast<T *>(prg_list_remove(*list, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(*list, 0);
-    *list = nullptr;
 }
 
 /* Releases a name list with its names; clears the holder's field. */

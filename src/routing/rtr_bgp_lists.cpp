@@ -8,11 +8,11 @@ RtrT_BGP_Network *Rtr_BGP_Network_Create(RtrT_Default_Values_Vendor_Os_Type vend
     FIN("Rtr_BGP_Network_Create (vendor_os)");
     RtrT_BGP_Network *net = rtr_pool_alloc<RtrT_BGP_Network>();
     if (!net) return nullptr;
-    net->network = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 56));
-    net->mask = static_cast<uint32_t>(rdv_int_value_get(vendor_os, 57));
-    net->weight = rdv_int_value_get(vendor_os, 58);
-    net->backdoor = rdv_boolean_value_get(vendor_os, 18);
-    net->weight_configured = rdv_boolean_value_get(vendor_os, 19);
+    net->network = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_BGP_INT_NETWORK_ADDRESS));
+    net->mask = static_cast<uint32_t>(rtr_default(vendor_os, RTR_BGP_INT_NETWORK_MASK));
+    net->weight = rtr_default(vendor_os, RTR_BGP_INT_NETWORK_WEIGHT);
+    net->backdoor = rtr_default(vendor_os, RTR_BGP_BOOL_NETWORK_BACKDOOR);
+    net->weight_configured = rtr_default(vendor_os, RTR_BGP_BOOL_NETWORK_WEIGHT_CONFIGURED);
     return net;
 }
 
@@ -49,7 +49,7 @@ void Rtr_BGP_Network_Curr_Remove(PrgT_List *network_lptr) noexcept {
 RtrT_BGP_Addr_Aggregation *Rtr_BGP_Addr_Aggregation_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_BGP_Addr_Aggregation_Create (vendor_os)");
     RtrT_BGP_Addr_Aggregation *aggr = rtr_pool_alloc<RtrT_BGP_Addr_Aggregation>();
-    if (aggr) aggr->advertise_mode = rdv_int_value_get(vendor_os, 66);
+    if (aggr) aggr->advertise_mode = rtr_default(vendor_os, RTR_BGP_INT_AGGREGATE_ADVERTISE_MODE);
     return aggr;
 }
 
@@ -84,10 +84,10 @@ void Rtr_BGP_Addr_Aggregation_Curr_Remove(RtrT_BGP_Address_Family *af_ptr) noexc
 
 RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Reflector_Entry_Create(const char *group_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_BGP_Route_Reflector_Entry_Create (group_name, vendor_os)");
-    RtrT_BGP_Route_Reflector *rr = rtr_bgp_plain_alloc<RtrT_BGP_Route_Reflector>();
+    RtrT_BGP_Route_Reflector *rr = rtr_plain_alloc<RtrT_BGP_Route_Reflector>();
     if (!rr) return nullptr;
     rr->group_name = prg_string_copy(group_name);
-    rr->client_to_client = rdv_boolean_value_get(vendor_os, 43);
+    rr->client_to_client = rtr_default(vendor_os, RTR_BGP_BOOL_CLIENT_TO_CLIENT);
     rr->client_lptr = prg_list_create();
     return rr;
 }

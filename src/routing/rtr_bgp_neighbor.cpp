@@ -30,8 +30,8 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type ve
     FIN("Rtr_BGP_Neighbor_Create (vendor_os)");
     RtrT_BGP_Neighbor *nb = rtr_pool_alloc<RtrT_BGP_Neighbor>();
     if (!nb) return nullptr;
-    nb->address = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 80));
-    nb->remote_as = rdv_int_value_get(vendor_os, 69);
+    nb->address = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_BGP_INT_NEIGHBOR_ADDRESS));
+    nb->remote_as = rtr_default(vendor_os, RTR_BGP_INT_REMOTE_AS);
     rtr_BGP_neighbor_properties_initialize(&nb->props, vendor_os);
     return nb;
 }
@@ -55,7 +55,7 @@ void Rtr_BGP_Neighbor_AS_Override_Enable(RtrT_BGP_Neighbor *neighbor_ptr) noexce
 }
 
 void rtr_peergroup_neighbor_list_destroy(PrgT_List *neighbor_lptr) noexcept {
-    rtr_bgp_list_destroy<RtrT_BGP_Neighbor>(&neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Neighbor>(&neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
 }
 
 RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, const char *addr_str, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
@@ -92,10 +92,10 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_Create(RtrT_Default_Values_Vendor_Os_Type
     FIN("Rtr_BGP_Peergroup_Create (vendor_os)");
     RtrT_BGP_Peer_Group *pg = rtr_pool_alloc<RtrT_BGP_Peer_Group>();
     if (!pg) return nullptr;
-    pg->group_setting = rdv_int_value_get(vendor_os, 82);
+    pg->group_setting = rtr_default(vendor_os, RTR_BGP_INT_GROUP_SETTING);
     rtr_BGP_properties_initialize(&pg->props, vendor_os);
     pg->neighbor_lptr = prg_list_create();
-    pg->group_flag = rdv_boolean_value_get(vendor_os, 28);
+    pg->group_flag = rtr_default(vendor_os, RTR_BGP_BOOL_GROUP_FLAG);
     return pg;
 }
 
@@ -129,9 +129,9 @@ RtrT_BGP_Groups *Rtr_BGP_Groups_Create(void) noexcept {
 void Rtr_BGP_Groups_Destroy(RtrT_BGP_Groups *groups_ptr) noexcept {
     FIN("Rtr_BGP_Groups_Destroy (groups_ptr)");
     if (!groups_ptr) return;
-    rtr_bgp_list_destroy<RtrT_BGP_AF_Group>(&groups_ptr->af_group_lptr, Rtr_BGP_AF_Group_Destroy);
-    rtr_bgp_list_destroy<RtrT_BGP_Session_Group>(&groups_ptr->session_group_lptr, Rtr_BGP_Session_Group_Destroy);
-    rtr_bgp_list_destroy<RtrT_BGP_Neighbor_Group>(&groups_ptr->neighbor_group_lptr, Rtr_BGP_Neighbor_Group_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_AF_Group>(&groups_ptr->af_group_lptr, Rtr_BGP_AF_Group_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Session_Group>(&groups_ptr->session_group_lptr, Rtr_BGP_Session_Group_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_Neighbor_Group>(&groups_ptr->neighbor_group_lptr, Rtr_BGP_Neighbor_Group_Destroy);
     prg_mem_free(groups_ptr);
 }
 
@@ -160,7 +160,7 @@ void Rtr_BGP_Neighbor_Group_Destroy(RtrT_BGP_Neighbor_Group *group_ptr) noexcept
     if (!group_ptr) return;
     prg_mem_free(group_ptr->name);
     /* The group owns its address-family entries (nothing else holds them): released here. */
-    rtr_bgp_list_destroy<RtrT_BGP_AF_Properties>(&group_ptr->af_props_lptr, Rtr_BGP_AF_Properties_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_AF_Properties>(&group_ptr->af_props_lptr, Rtr_BGP_AF_Properties_Destroy);
     prg_list_destroy(group_ptr->use_lptr, 1);
     Rtr_BGP_Session_Properties_Destroy(group_ptr->session_props_ptr);
     Rtr_Netscreen_BGP_Props_Destroy(group_ptr->netscreen_props_ptr);

@@ -6,9 +6,6 @@
 
 namespace {
 
-inline int32_t dint(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_int_value_get(p, n); }
-inline int32_t dbool(RtrT_Default_Values_Vendor_Os_Type p, int32_t n) noexcept { return rdv_boolean_value_get(p, n); }
-
 void rtr_bgp_netscreen_free(RtrT_Netscreen_BGP_Props **field) noexcept {
     Rtr_Netscreen_BGP_Props_Destroy(*field);
     *field = nullptr;
@@ -33,21 +30,21 @@ RtrT_BGP_Session_Properties *Rtr_BGP_Session_Properties_Create(RtrT_Default_Valu
     FIN("Rtr_BGP_Session_Properties_Create (vendor_os)");
     RtrT_BGP_Session_Properties *s = rtr_pool_alloc<RtrT_BGP_Session_Properties>();
     if (!s) return nullptr;
-    s->min_route_adv_interval = dint(vendor_os, 71);
+    s->min_route_adv_interval = rtr_default(vendor_os, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL);
     s->hold_time = -2.0;
     s->connect_retry = -2.0;
     s->keepalive = -2.0;
     s->uses_templates = 0;
-    s->ebgp_multihop = dint(vendor_os, 70);
+    s->ebgp_multihop = rtr_default(vendor_os, RTR_BGP_INT_EBGP_MULTIHOP);
     s->local_as = -1;
     s->password_type = -1;
     s->shutdown = -1;
-    s->remote_as = dint(vendor_os, 69);
-    s->dscp = dint(vendor_os, 94);
-    s->precedence = dint(vendor_os, 95);
-    s->send_community = dbool(vendor_os, 22);
-    s->route_reflector_client = dbool(vendor_os, 23);
-    s->export_policies_to_vpns = dbool(vendor_os, 26);
+    s->remote_as = rtr_default(vendor_os, RTR_BGP_INT_REMOTE_AS);
+    s->dscp = rtr_default(vendor_os, RTR_BGP_INT_DSCP);
+    s->precedence = rtr_default(vendor_os, RTR_BGP_INT_PRECEDENCE);
+    s->send_community = rtr_default(vendor_os, RTR_BGP_BOOL_SEND_COMMUNITY);
+    s->route_reflector_client = rtr_default(vendor_os, RTR_BGP_BOOL_ROUTE_REFLECTOR_CLIENT);
+    s->export_policies_to_vpns = rtr_default(vendor_os, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS);
     s->default_metric_value = -1.0;
     s->default_metric_offset = 0.0;
     return s;
@@ -73,21 +70,21 @@ RtrT_BGP_AF_Properties *Rtr_BGP_AF_Properties_Create(RtrT_Default_Values_Vendor_
     if (!a) return nullptr;
     a->af = -1;
     a->af_type = -1;
-    a->max_prefix = dint(vendor_os, 54);
-    a->default_originate = dbool(vendor_os, 42);
-    a->next_hop_self = dint(vendor_os, 74);
-    a->route_reflector_client = dbool(vendor_os, 23);
-    a->send_community = dbool(vendor_os, 22);
+    a->max_prefix = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_LIMIT);
+    a->default_originate = rtr_default(vendor_os, RTR_BGP_BOOL_DEFAULT_ORIGINATE);
+    a->next_hop_self = rtr_default(vendor_os, RTR_BGP_INT_NEXT_HOP_SELF);
+    a->route_reflector_client = rtr_default(vendor_os, RTR_BGP_BOOL_ROUTE_REFLECTOR_CLIENT);
+    a->send_community = rtr_default(vendor_os, RTR_BGP_BOOL_SEND_COMMUNITY);
     a->send_community_ebgp = -1;
     a->send_ext_community_ebgp = -1;
     a->soft_reconfig_inbound = -1;
-    a->warning_only = dbool(vendor_os, 17);
-    a->threshold = dint(vendor_os, 55);
-    a->weight = dint(vendor_os, 75);
-    a->allow_own_as = dint(vendor_os, 90);
-    a->as_override = dint(vendor_os, 91);
-    a->next_hop_unchanged = dint(vendor_os, 92);
-    a->advertisement_interval = dint(vendor_os, 71);
+    a->warning_only = rtr_default(vendor_os, RTR_BGP_BOOL_WARNING_ONLY);
+    a->threshold = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_THRESHOLD);
+    a->weight = rtr_default(vendor_os, RTR_BGP_INT_WEIGHT);
+    a->allow_own_as = rtr_default(vendor_os, RTR_BGP_INT_ALLOW_OWN_AS);
+    a->as_override = rtr_default(vendor_os, RTR_BGP_INT_AF_AS_OVERRIDE);
+    a->next_hop_unchanged = rtr_default(vendor_os, RTR_BGP_INT_NEXT_HOP_UNCHANGED);
+    a->advertisement_interval = rtr_default(vendor_os, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL);
     a->config_bitmap = 0;
     return a;
 }
@@ -115,20 +112,20 @@ void rtr_BGP_neighbor_properties_initialize(RtrT_BGP_Neighbor_Properties *p, Rtr
     FIN("rtr_BGP_neighbor_properties_initialize (props_ptr, vendor_os)");
     if (!p) return;
     std::memset(p, 0, sizeof *p);
-    p->ebgp_multihop = dint(vendor_os, 70);
-    p->next_hop_self = dint(vendor_os, 74);
-    p->export_policies_to_vpns = dbool(vendor_os, 26);
-    p->prefix_limit = dint(vendor_os, 54);
-    p->prefix_threshold = dint(vendor_os, 55);
-    p->warning_only = dbool(vendor_os, 17);
+    p->ebgp_multihop = rtr_default(vendor_os, RTR_BGP_INT_EBGP_MULTIHOP);
+    p->next_hop_self = rtr_default(vendor_os, RTR_BGP_INT_NEXT_HOP_SELF);
+    p->export_policies_to_vpns = rtr_default(vendor_os, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS);
+    p->prefix_limit = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_LIMIT);
+    p->prefix_threshold = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_THRESHOLD);
+    p->warning_only = rtr_default(vendor_os, RTR_BGP_BOOL_WARNING_ONLY);
     p->keepalive = -2;
     p->hold_time = -2;
-    p->connect_retry = dint(vendor_os, 61);
-    p->scan_interval = dint(vendor_os, 73);
-    p->as_override = dbool(vendor_os, 25);
-    p->min_route_adv_interval = dint(vendor_os, 71);
-    p->version = dint(vendor_os, 76);
-    p->speaker_id = dint(vendor_os, 98);
+    p->connect_retry = rtr_default(vendor_os, RTR_BGP_INT_CONNECT_RETRY);
+    p->scan_interval = rtr_default(vendor_os, RTR_BGP_INT_SCAN_INTERVAL);
+    p->as_override = rtr_default(vendor_os, RTR_BGP_BOOL_AS_OVERRIDE);
+    p->min_route_adv_interval = rtr_default(vendor_os, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL);
+    p->version = rtr_default(vendor_os, RTR_BGP_INT_VERSION);
+    p->speaker_id = rtr_default(vendor_os, RTR_BGP_INT_SPEAKER_ID);
     p->default_metric_value = -1.0;
     p->default_metric_offset = 0.0;
     p->config_bitmap = 0;
@@ -138,7 +135,7 @@ void rtr_BGP_neighbor_properties_initialize(RtrT_BGP_Neighbor_Properties *p, Rtr
 
 RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("rtr_BGP_neighbor_properties_create (vendor_os)");
-    RtrT_BGP_Neighbor_Properties *p = rtr_bgp_plain_alloc<RtrT_BGP_Neighbor_Properties>();
+    RtrT_BGP_Neighbor_Properties *p = rtr_plain_alloc<RtrT_BGP_Neighbor_Properties>();
     rtr_BGP_neighbor_properties_initialize(p, vendor_os);
     return p;
 }
@@ -151,7 +148,7 @@ void rtr_BGP_neighbor_properties_contents_free(RtrT_BGP_Neighbor_Properties *p) 
     rtr_text_free(&p->ipsec_assoc);
     rtr_text_free(&p->description);
     rtr_bgp_session_free(&p->session_props_ptr);
-    rtr_bgp_list_destroy<RtrT_BGP_AF_Properties>(&p->af_props_lptr, Rtr_BGP_AF_Properties_Destroy);
+    rtr_list_destroy_clear<RtrT_BGP_AF_Properties>(&p->af_props_lptr, Rtr_BGP_AF_Properties_Destroy);
     rtr_bgp_name_list_destroy(&p->use_lptr);
     rtr_bgp_netscreen_free(&p->netscreen_props_ptr);
 }
@@ -160,34 +157,34 @@ void rtr_BGP_properties_initialize(RtrT_BGP_Props *p, RtrT_Default_Values_Vendor
     FIN("rtr_BGP_properties_initialize (props_ptr, vendor_os)");
     if (!p) return;
     std::memset(p, 0, sizeof *p);
-    p->remote_as = dint(vendor_os, 69);
-    p->send_community = dbool(vendor_os, 22);
-    p->ebgp_multihop = dint(vendor_os, 70);
+    p->remote_as = rtr_default(vendor_os, RTR_BGP_INT_REMOTE_AS);
+    p->send_community = rtr_default(vendor_os, RTR_BGP_BOOL_SEND_COMMUNITY);
+    p->ebgp_multihop = rtr_default(vendor_os, RTR_BGP_INT_EBGP_MULTIHOP);
     p->keepalive = -2;
     p->holdtime = -2;
-    p->connect_retry = dint(vendor_os, 61);
+    p->connect_retry = rtr_default(vendor_os, RTR_BGP_INT_CONNECT_RETRY);
     p->scantime = -1;
-    p->advertisement_interval = dint(vendor_os, 71);
-    p->min_as_orig_interval = dint(vendor_os, 72);
-    p->scan_interval = dint(vendor_os, 73);
-    p->next_hop_self = dint(vendor_os, 74);
-    p->max_prefixes = dint(vendor_os, 54);
-    p->threshold = dint(vendor_os, 55);
-    p->warning_only = dbool(vendor_os, 17);
-    p->weight = dint(vendor_os, 75);
-    p->version = dint(vendor_os, 76);
-    p->outdelay = dint(vendor_os, 77);
+    p->advertisement_interval = rtr_default(vendor_os, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL);
+    p->min_as_orig_interval = rtr_default(vendor_os, RTR_BGP_INT_MIN_AS_ORIG_INTERVAL);
+    p->scan_interval = rtr_default(vendor_os, RTR_BGP_INT_SCAN_INTERVAL);
+    p->next_hop_self = rtr_default(vendor_os, RTR_BGP_INT_NEXT_HOP_SELF);
+    p->max_prefixes = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_LIMIT);
+    p->threshold = rtr_default(vendor_os, RTR_BGP_INT_PREFIX_THRESHOLD);
+    p->warning_only = rtr_default(vendor_os, RTR_BGP_BOOL_WARNING_ONLY);
+    p->weight = rtr_default(vendor_os, RTR_BGP_INT_WEIGHT);
+    p->version = rtr_default(vendor_os, RTR_BGP_INT_VERSION);
+    p->outdelay = rtr_default(vendor_os, RTR_BGP_INT_OUTDELAY);
     p->import_policy_lptr = prg_list_create();
     p->export_policy_lptr = prg_list_create();
-    p->further_int = dint(vendor_os, 78);
-    p->route_reflector_client = dbool(vendor_os, 23);
-    p->redist_default = dbool(vendor_os, 24);
-    p->distance_external = dint(vendor_os, 51);
-    p->distance_internal = dint(vendor_os, 52);
-    p->distance_local = dint(vendor_os, 53);
+    p->further_int = rtr_default(vendor_os, RTR_BGP_INT_FURTHER_INT);
+    p->route_reflector_client = rtr_default(vendor_os, RTR_BGP_BOOL_ROUTE_REFLECTOR_CLIENT);
+    p->redist_default = rtr_default(vendor_os, RTR_BGP_BOOL_PROPS_REDIST_DEFAULT);
+    p->distance_external = rtr_default(vendor_os, RTR_BGP_INT_PROPS_DISTANCE_EXTERNAL);
+    p->distance_internal = rtr_default(vendor_os, RTR_BGP_INT_PROPS_DISTANCE_INTERNAL);
+    p->distance_local = rtr_default(vendor_os, RTR_BGP_INT_PROPS_DISTANCE_LOCAL);
     p->default_originate = 0;
-    p->as_override = dbool(vendor_os, 25);
-    p->export_policies_to_vpns = dbool(vendor_os, 26);
+    p->as_override = rtr_default(vendor_os, RTR_BGP_BOOL_AS_OVERRIDE);
+    p->export_policies_to_vpns = rtr_default(vendor_os, RTR_BGP_BOOL_EXPORT_POLICIES_TO_VPNS);
 }
 
 void rtr_BGP_properties_contents_free(RtrT_BGP_Props *p) noexcept {
@@ -222,7 +219,7 @@ char *Rtr_BGP_Properties_Update_Source_Get(RtrT_BGP_Props *props_ptr) noexcept {
 
 RtrT_BGP_Family_Route_Target *Rtr_BGP_Properties_Family_Route_Target_Create(void) noexcept {
     FIN("Rtr_BGP_Properties_Family_Route_Target_Create ()");
-    RtrT_BGP_Family_Route_Target *rt = rtr_bgp_plain_alloc<RtrT_BGP_Family_Route_Target>();
+    RtrT_BGP_Family_Route_Target *rt = rtr_plain_alloc<RtrT_BGP_Family_Route_Target>();
     if (!rt) return nullptr;
     rt->advertise_default = -1;
     rt->external_paths = -1;
@@ -232,7 +229,7 @@ RtrT_BGP_Family_Route_Target *Rtr_BGP_Properties_Family_Route_Target_Create(void
 
 RtrT_Netscreen_BGP_Props *Rtr_Netscreen_BGP_Props_Create(void) noexcept {
     FIN("Rtr_Netscreen_BGP_Props_Create ()");
-    RtrT_Netscreen_BGP_Props *ns = rtr_bgp_plain_alloc<RtrT_Netscreen_BGP_Props>();
+    RtrT_Netscreen_BGP_Props *ns = rtr_plain_alloc<RtrT_Netscreen_BGP_Props>();
     if (!ns) return nullptr;
     ns->weight = 100;
     return ns;

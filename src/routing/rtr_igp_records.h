@@ -6,7 +6,7 @@
  * here, fill most fields directly and append list elements themselves; the attribute writers read
  * the fields directly, so field order and widths are the plugin contract (append only).
  *
- * The description and interface destroys reach these records through routing/rtr_routing_min.h,
+ * The description and interface destroys reach these records through routing/rtr_routing_records.h,
  * where their destroys are declared. */
 #ifndef PELLARIN_RTR_IGP_RECORDS_H
 #define PELLARIN_RTR_IGP_RECORDS_H
@@ -22,7 +22,7 @@
 #include "prg.h"
 #include "routing/rtr_intf_protocol_entries.h"
 #include "routing/rtr_redistribution.h"
-#include "routing/rtr_routing_min.h"
+#include "routing/rtr_routing_records.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -324,7 +324,7 @@ RTR_API RtrT_RIP_Instance *Rtr_RIP_Instance_Create(void) noexcept;
 
 /* ---- records: IGRP ---- */
 /* A new instance: AS 0, maximum paths -1, empty lists, default metric reals -1.0, a new
- * redistribution record. Never NULL. (Destroy: routing/rtr_routing_min.h.) */
+ * redistribution record. Never NULL. (Destroy: routing/rtr_routing_records.h.) */
 RTR_API RtrT_IGRP_Instance *Rtr_IGRP_Instance_Create(void) noexcept;
 
 /* ---- records: EIGRP ---- */
@@ -375,7 +375,7 @@ RTR_API void Rtr_EIGRP_Interface_Offset_List_Curr_Remove_Destroy(RtrT_Interface_
 
 /* ---- records: IS-IS ---- */
 /* A new instance with the profile's defaults, two SPF records and a redistribution record;
- * never NULL. (Destroy: routing/rtr_routing_min.h.) */
+ * never NULL. (Destroy: routing/rtr_routing_records.h.) */
 RTR_API RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 /* Unlinks and returns (not destroyed) the first instance whose tag equals the text ignoring
  * case, or the first without a tag for NULL; NULL when none. */

@@ -8,6 +8,7 @@
 #include "core/rtr_string.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
+#include "routing/rtr_isis_defaults.h"
 
 RTR_POOL(RtrT_ISIS_Instance, 1);
 RTR_POOL(RtrT_ISIS_Address_Family, 2);
@@ -46,11 +47,11 @@ RtrT_ISIS_SPF_Calc_Params *Rtr_ISIS_SPF_Calc_Params_Create(RtrT_Default_Values_V
     auto *spf = static_cast<RtrT_ISIS_SPF_Calc_Params *>(prg_mem_alloc(sizeof(RtrT_ISIS_SPF_Calc_Params)));
     if (!spf) return nullptr;
     std::memset(spf, 0, sizeof *spf);
-    spf->minimum_interval = rdv_double_value_get(vendor_os, 8);
-    spf->initial_wait = rdv_double_value_get(vendor_os, 9);
-    spf->wait_increment = rdv_double_value_get(vendor_os, 10);
-    spf->prefix_priority = rdv_int_value_get(vendor_os, 148);
-    spf->prefix_priority_tag = rdv_int_value_get(vendor_os, 149);
+    spf->minimum_interval = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_MINIMUM_INTERVAL);
+    spf->initial_wait = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_INITIAL_WAIT);
+    spf->wait_increment = rtr_default(vendor_os, RTR_ISIS_DBL_SPF_WAIT_INCREMENT);
+    spf->prefix_priority = rtr_default(vendor_os, RTR_ISIS_INT_SPF_PREFIX_PRIORITY);
+    spf->prefix_priority_tag = rtr_default(vendor_os, RTR_ISIS_INT_SPF_PREFIX_PRIORITY_TAG);
     return spf;
 }
 
@@ -65,11 +66,11 @@ RtrT_ISIS_Address_Family *Rtr_ISIS_Address_Family_Create(RtrT_Default_Values_Ven
     RtrT_ISIS_Address_Family *af = rtr_pool_alloc<RtrT_ISIS_Address_Family>();
     af->afi = 1;
     af->safi = 2;
-    af->adjacency_check = rdv_int_value_get(vendor_os, 150);
-    af->ispf_level_1 = rdv_int_value_get(vendor_os, 151);
-    af->ispf_level_2 = rdv_int_value_get(vendor_os, 152);
-    af->propagation = rdv_int_value_get(vendor_os, 153);
-    af->default_originate = rdv_int_value_get(vendor_os, 154);
+    af->adjacency_check = rtr_default(vendor_os, RTR_ISIS_INT_AF_ADJACENCY_CHECK);
+    af->ispf_level_1 = rtr_default(vendor_os, RTR_ISIS_INT_AF_ISPF_LEVEL_1);
+    af->ispf_level_2 = rtr_default(vendor_os, RTR_ISIS_INT_AF_ISPF_LEVEL_2);
+    af->propagation = rtr_default(vendor_os, RTR_ISIS_INT_AF_PROPAGATION);
+    af->default_originate = rtr_default(vendor_os, RTR_ISIS_INT_AF_DEFAULT_ORIGINATE);
     return af;
 }
 
@@ -87,22 +88,22 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     rtr_ISIS_level_init(&in->level_1, 0);
     rtr_ISIS_level_init(&in->level_2, 1);
     in->prefix_admin_weights = prg_list_create();
-    in->maximum_paths = rdv_int_value_get(vendor_os, 160);
+    in->maximum_paths = rtr_default(vendor_os, RTR_ISIS_INT_MAXIMUM_PATHS);
     in->nets = prg_list_create();
-    in->lsp_max_lifetime_level_1 = rdv_double_value_get(vendor_os, 11);
-    in->lsp_max_lifetime_level_2 = rdv_double_value_get(vendor_os, 12);
-    in->lsp_refresh_interval_level_1 = rdv_double_value_get(vendor_os, 13);
-    in->lsp_refresh_interval_level_2 = rdv_double_value_get(vendor_os, 14);
+    in->lsp_max_lifetime_level_1 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_MAX_LIFETIME_LEVEL_1);
+    in->lsp_max_lifetime_level_2 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_MAX_LIFETIME_LEVEL_2);
+    in->lsp_refresh_interval_level_1 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_REFRESH_INTERVAL_LEVEL_1);
+    in->lsp_refresh_interval_level_2 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_REFRESH_INTERVAL_LEVEL_2);
     in->overload_suppress = -1;
     in->summary_addresses = prg_list_create();
     in->redistribution = Rtr_Redistribution_Create();
     in->passive_interfaces = prg_list_create();
     in->interfaces = prg_list_create();
-    in->dynamic_hostname = rdv_int_value_get(vendor_os, 155);
-    in->nsf_type = rdv_int_value_get(vendor_os, 156);
-    in->nsf_interface_timer = rdv_int_value_get(vendor_os, 157);
-    in->nsf_interface_expires = rdv_int_value_get(vendor_os, 158);
-    in->nsf_lifetime = rdv_int_value_get(vendor_os, 159);
+    in->dynamic_hostname = rtr_default(vendor_os, RTR_ISIS_INT_DYNAMIC_HOSTNAME);
+    in->nsf_type = rtr_default(vendor_os, RTR_ISIS_INT_NSF_TYPE);
+    in->nsf_interface_timer = rtr_default(vendor_os, RTR_ISIS_INT_NSF_INTERFACE_TIMER);
+    in->nsf_interface_expires = rtr_default(vendor_os, RTR_ISIS_INT_NSF_INTERFACE_EXPIRES);
+    in->nsf_lifetime = rtr_default(vendor_os, RTR_ISIS_INT_NSF_LIFETIME);
     in->spf_level_1 = Rtr_ISIS_SPF_Calc_Params_Create(vendor_os);
     in->spf_level_2 = Rtr_ISIS_SPF_Calc_Params_Create(vendor_os);
     in->route_policies_in = prg_list_create();

@@ -5,6 +5,7 @@
 #include "core/rtr_pool.h"
 #include "routing/rtr_ospf_instance.h"
 #include "vos.h"
+#include "routing/rtr_ospf_defaults.h"
 
 RTR_POOL(RtrT_OSPF_Area, 4);
 RTR_POOL(RtrT_OSPF_Range, 4);
@@ -31,22 +32,22 @@ extern "C" {
 RtrT_OSPF_Area *Rtr_OSPF_Area_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Area_Create (vendor_os)");
     auto *area = rtr_pool_alloc<RtrT_OSPF_Area>();
-    area->area_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 6));
-    area->stub_default_cost = rdv_int_value_get(vendor_os, 7);
-    area->nssa = rdv_boolean_value_get(vendor_os, 0);
-    area->redistribute_into_nssa = rdv_boolean_value_get(vendor_os, 1);
-    area->nssa_summary_address = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 8));
-    area->nssa_summary_mask = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 9));
-    area->nssa_summary = rdv_boolean_value_get(vendor_os, 2);
-    area->stub = rdv_boolean_value_get(vendor_os, 3);
-    area->summaries = rdv_boolean_value_get(vendor_os, 4);
+    area->area_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_AREA_AREA_ID));
+    area->stub_default_cost = rtr_default(vendor_os, RTR_OSPF_INT_AREA_STUB_DEFAULT_COST);
+    area->nssa = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_NSSA);
+    area->redistribute_into_nssa = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_REDISTRIBUTE_INTO_NSSA);
+    area->nssa_summary_address = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_AREA_NSSA_SUMMARY_ADDRESS));
+    area->nssa_summary_mask = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_AREA_NSSA_SUMMARY_MASK));
+    area->nssa_summary = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_NSSA_SUMMARY);
+    area->stub = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_STUB);
+    area->summaries = rtr_default(vendor_os, RTR_OSPF_BOOL_AREA_SUMMARIES);
     area->virtual_links = prg_list_create();
     area->ranges = prg_list_create();
-    area->nssa_default_metric = rdv_int_value_get(vendor_os, 4);
-    area->nssa_default_metric_type = rdv_int_value_get(vendor_os, 5);
+    area->nssa_default_metric = rtr_default(vendor_os, RTR_OSPF_INT_AREA_NSSA_DEFAULT_METRIC);
+    area->nssa_default_metric_type = rtr_default(vendor_os, RTR_OSPF_INT_DEFAULT_ROUTE_METRIC_TYPE);
     area->further_last = -1;
-    area->demand_circuit = rdv_int_value_get(vendor_os, 127);
-    area->mpls_ldp_sync = rdv_int_value_get(vendor_os, 128);
+    area->demand_circuit = rtr_default(vendor_os, RTR_OSPF_INT_AREA_DEMAND_CIRCUIT);
+    area->mpls_ldp_sync = rtr_default(vendor_os, RTR_OSPF_INT_AREA_MPLS_LDP_SYNC);
     return area;
 }
 
@@ -83,8 +84,8 @@ void Rtr_OSPF_Area_By_Id_Remove_Destroy(RtrT_OSPF_Instance *ospf_ptr, RtrT_Addre
 RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Range_Create (vendor_os)");
     auto *range = rtr_pool_alloc<RtrT_OSPF_Range>();
-    range->advertise = rdv_boolean_value_get(vendor_os, 8);
-    range->cost = rdv_int_value_get(vendor_os, 31);
+    range->advertise = rtr_default(vendor_os, RTR_OSPF_BOOL_RANGE_ADVERTISE);
+    range->cost = rtr_default(vendor_os, RTR_OSPF_INT_RANGE_COST);
     return range;
 }
 
@@ -95,12 +96,12 @@ void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept {
 RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Virtual_Link_Create (vendor_os)");
     auto *link = rtr_pool_alloc<RtrT_OSPF_Virtual_Link>();
-    link->neighbor_router_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 21));
-    link->transit_area = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 22));
-    link->hello_interval = rdv_int_value_get(vendor_os, 23);
-    link->dead_interval = rdv_int_value_get(vendor_os, 24);
-    link->retransmit_interval = rdv_int_value_get(vendor_os, 25);
-    link->transmit_delay = rdv_int_value_get(vendor_os, 26);
+    link->neighbor_router_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_VLINK_NEIGHBOR_ROUTER_ID));
+    link->transit_area = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_VLINK_TRANSIT_AREA));
+    link->hello_interval = rtr_default(vendor_os, RTR_OSPF_INT_VLINK_HELLO_INTERVAL);
+    link->dead_interval = rtr_default(vendor_os, RTR_OSPF_INT_VLINK_DEAD_INTERVAL);
+    link->retransmit_interval = rtr_default(vendor_os, RTR_OSPF_INT_VLINK_RETRANSMIT_INTERVAL);
+    link->transmit_delay = rtr_default(vendor_os, RTR_OSPF_INT_VLINK_TRANSMIT_DELAY);
     return link;
 }
 

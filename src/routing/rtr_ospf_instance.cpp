@@ -8,6 +8,7 @@
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_redistribution.h"
 #include "vos.h"
+#include "routing/rtr_ospf_defaults.h"
 
 RTR_POOL(RtrT_OSPF_Instance, 4);
 
@@ -16,34 +17,34 @@ extern "C" {
 RtrT_OSPF_Instance *Rtr_OSPF_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Instance_Create (vendor_os)");
     auto *ospf = rtr_pool_alloc<RtrT_OSPF_Instance>();
-    ospf->router_id_set = rdv_boolean_value_get(vendor_os, 12);
-    ospf->router_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 41));
-    ospf->alt_router_id_set = rdv_boolean_value_get(vendor_os, 13);
-    ospf->alt_router_id = static_cast<RtrT_Address_Value>(rdv_int_value_get(vendor_os, 42));
-    ospf->max_paths = rdv_int_value_get(vendor_os, 44);
+    ospf->router_id_set = rtr_default(vendor_os, RTR_OSPF_BOOL_ROUTER_ID_SET);
+    ospf->router_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ROUTER_ID));
+    ospf->alt_router_id_set = rtr_default(vendor_os, RTR_OSPF_BOOL_ALT_ROUTER_ID_SET);
+    ospf->alt_router_id = static_cast<RtrT_Address_Value>(rtr_default(vendor_os, RTR_OSPF_INT_ALT_ROUTER_ID));
+    ospf->max_paths = rtr_default(vendor_os, RTR_OSPF_INT_MAX_PATHS);
     ospf->actual_networks = prg_list_create();
     ospf->neighbors = prg_list_create();
     ospf->areas = prg_list_create();
     ospf->passive_interfaces = prg_list_create();
     ospf->further_list = prg_list_create();
-    ospf->further_flag = rdv_boolean_value_get(vendor_os, 14);
-    ospf->reference_bandwidth = rdv_double_value_get(vendor_os, 5);
-    ospf->rfc1583_compatible = rdv_boolean_value_get(vendor_os, 15);
-    ospf->default_metric = rdv_int_value_get(vendor_os, 45);
-    ospf->lsa_pacing = rdv_int_value_get(vendor_os, 46);
-    ospf->intra_area_distance = rdv_int_value_get(vendor_os, 34);
-    ospf->inter_area_distance = rdv_int_value_get(vendor_os, 35);
-    ospf->external_distance = rdv_int_value_get(vendor_os, 36);
+    ospf->further_flag = rtr_default(vendor_os, RTR_OSPF_BOOL_FURTHER_FLAG);
+    ospf->reference_bandwidth = rtr_default(vendor_os, RTR_OSPF_DBL_REFERENCE_BANDWIDTH);
+    ospf->rfc1583_compatible = rtr_default(vendor_os, RTR_OSPF_BOOL_RFC1583_COMPATIBLE);
+    ospf->default_metric = rtr_default(vendor_os, RTR_OSPF_INT_DEFAULT_METRIC);
+    ospf->lsa_pacing = rtr_default(vendor_os, RTR_OSPF_INT_LSA_PACING);
+    ospf->intra_area_distance = rtr_default(vendor_os, RTR_OSPF_INT_INTRA_AREA_DISTANCE);
+    ospf->inter_area_distance = rtr_default(vendor_os, RTR_OSPF_INT_INTER_AREA_DISTANCE);
+    ospf->external_distance = rtr_default(vendor_os, RTR_OSPF_INT_EXTERNAL_DISTANCE);
     ospf->prefix_admin_weights = prg_list_create();
-    ospf->spf_delay = rdv_int_value_get(vendor_os, 32);
-    ospf->spf_hold_time = rdv_int_value_get(vendor_os, 33);
-    ospf->default_info_originate = rdv_int_value_get(vendor_os, 2);
-    ospf->default_route_metric = rdv_int_value_get(vendor_os, 3);
-    ospf->default_route_metric_type = rdv_int_value_get(vendor_os, 5);
+    ospf->spf_delay = rtr_default(vendor_os, RTR_OSPF_INT_SPF_DELAY);
+    ospf->spf_hold_time = rtr_default(vendor_os, RTR_OSPF_INT_SPF_HOLD_TIME);
+    ospf->default_info_originate = rtr_default(vendor_os, RTR_OSPF_INT_DEFAULT_INFO_ORIGINATE);
+    ospf->default_route_metric = rtr_default(vendor_os, RTR_OSPF_INT_DEFAULT_ROUTE_METRIC);
+    ospf->default_route_metric_type = rtr_default(vendor_os, RTR_OSPF_INT_DEFAULT_ROUTE_METRIC_TYPE);
     ospf->redistribution = Rtr_Redistribution_Create();
-    ospf->redist_max_prefixes = rdv_int_value_get(vendor_os, 39);
-    ospf->redist_threshold = rdv_int_value_get(vendor_os, 40);
-    ospf->redist_warning_only = rdv_boolean_value_get(vendor_os, 10);
+    ospf->redist_max_prefixes = rtr_default(vendor_os, RTR_OSPF_INT_REDIST_MAX_PREFIXES);
+    ospf->redist_threshold = rtr_default(vendor_os, RTR_OSPF_INT_REDIST_THRESHOLD);
+    ospf->redist_warning_only = rtr_default(vendor_os, RTR_OSPF_BOOL_REDIST_WARNING_ONLY);
     ospf->afi = 1;
     ospf->safi = 2;
     return ospf;

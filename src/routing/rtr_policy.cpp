@@ -6,6 +6,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -71,33 +72,11 @@ RtrT_Address *rtr_policy_address_copy(const void *src) noexcept {
     return copy;
 }
 
-/* Position of the first element of `list` from the head passing `test`; -1 when none. */
-template <typename T, typename Test>
-int32_t rtr_policy_find(const PrgT_List *list, Test test) noexcept {
-    int32_t pos = 0;
-    for (T *e : rtr_list_of<T>(list)) {
-        if (e && test(e)) return pos;
-        ++pos;
-    }
-    return -1;
-}
-
-/* The first element passing `test`, moved to the tail; NULL (list unchanged) when none. */
-template <typename T, typename Test>
-T *rtr_policy_find_to_tail(PrgT_List *list, Test test) noexcept {
-    if (!list) return nullptr;
-    const int32_t pos = rtr_policy_find<T>(list, test);
-    if (pos < 0) return nullptr;
-    T *hit = static_cast<T *>(prg_list_remove(list, pos));
-    prg_list_insert(list, hit, PRGC_LISTPOS_TAIL);
-    return hit;
-}
-
 /* The first element passing `test`, unlinked when `remove`; the order is otherwise kept. */
 template <typename T, typename Test>
 T *rtr_policy_find_remove(PrgT_List *list, bool remove, Test test) noexcept {
     if (!list) return nullptr;
-    const int32_t pos = rtr_policy_find<T>(list, test);
+    const int32_t pos = rtr_list_find_pos<T>(list, test);
     if (pos < 0) return nullptr;
     return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
 }
@@ -116,7 +95,7 @@ void rtr_policy_remove_all(PrgT_List *list, Test test, DestroyFn destroy) noexce
 /* Removes and frees the first text of `list` equal to `name` (case-sensitive). */
 void rtr_policy_text_remove_first(PrgT_List *list, const char *name) noexcept {
     if (!list || !name) return;
-    const int32_t pos = rtr_policy_find<char>(list, [name](const char *t) { return std::strcmp(t, name) == 0; });
+    const int32_t pos = rtr_list_find_pos<char>(list, [name](const char *t) { return std::strcmp(t, name) == 0; });
     if (pos >= 0) prg_mem_free(prg_list_remove(list, pos));
 }
 
@@ -160,13 +139,13 @@ RtrT_Policy_Action *rtr_policy_action_code_find(PrgT_List *lptr, RtrT_Policy_Act
 
 RtrT_Policy_Action *rtr_policy_action_operator_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t op) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_to_tail<RtrT_Policy_Action>(
+    return rtr_list_find_to_tail<RtrT_Policy_Action>(
         term->action_lptr, [type, op](const RtrT_Policy_Action *a) { return a->kind == type && a->slot[0].pair[0] == op; });
 }
 
 RtrT_Policy_Action *rtr_policy_action_text_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, const char *text) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type, text](const RtrT_Policy_Action *a) {
+    return rtr_list_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type, text](const RtrT_Policy_Action *a) {
         return a->kind == type && rtr_string_match_nonempty(a->slot[0].text, text);
     });
 }
@@ -364,13 +343,13 @@ RtrT_Policy_Match *Rtr_Policy_Match_Copy(const RtrT_Policy_Match *src) noexcept 
 
 RtrT_Policy_Match *Rtr_Policy_Match_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_to_tail<RtrT_Policy_Match>(term->match_lptr, [type](const RtrT_Policy_Match *m) { return m->kind == type; });
+    return rtr_list_find_to_tail<RtrT_Policy_Match>(term->match_lptr, [type](const RtrT_Policy_Match *m) { return m->kind == type; });
 }
 
 RtrT_Policy_Match *Rtr_Policy_Match_By_Route_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type,
                                                         RtrT_Policy_Route_Type route_type) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_to_tail<RtrT_Policy_Match>(
+    return rtr_list_find_to_tail<RtrT_Policy_Match>(
         term->match_lptr, [type, route_type](const RtrT_Policy_Match *m) { return m->kind == type && m->slot1.value == route_type; });
 }
 
@@ -426,7 +405,7 @@ void Rtr_Curr_Policy_Action_Remove_Destroy(RtrT_Policy_Term *term) noexcept {
 
 RtrT_Policy_Action *Rtr_Policy_Action_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; });
+    return rtr_list_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; });
 }
 
 RtrT_Policy_Action *Rtr_Policy_Action_AS_Path_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {

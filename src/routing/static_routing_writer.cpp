@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "routing/routing_writers.h"
@@ -88,8 +89,7 @@ void rtr_attrs_config_static_routing_core(const PrgT_List *routes, EtsT_Obj_Hand
     for (int32_t i = 0; i < n; ++i) {
         const auto *r = static_cast<const RtrT_Static_Route *>(prg_list_access(routes, i));
         if (!r) continue;
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table_h, 0, i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
         route_write(row_h, r);
     }
     Ets_Obj_Attr_Set(table_h, "count", n);

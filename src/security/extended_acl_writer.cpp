@@ -6,7 +6,9 @@
 
 #include <string_view>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "security/extended_acl_values.h"
@@ -60,11 +62,11 @@ void rtr_attrs_config_extended_acl_protocol_set(EtsT_Obj_Handle row_h, const Rtr
 }
 
 void rtr_attrs_config_extended_acl_source_set(EtsT_Obj_Handle row_h, const RtrT_Packet_Filter_Entry *entry) noexcept {
-    rtr_acl_address_set(row_h, "Source", "Cannot access Source attribute \n", entry->source_address);
+    rtr_acl_address_set(row_h, "Source", RTR_MSG_ACL_NO_SOURCE, entry->source_address);
 }
 
 void rtr_attrs_config_extended_acl_destination_set(EtsT_Obj_Handle row_h, const RtrT_Packet_Filter_Entry *entry) noexcept {
-    rtr_acl_address_set(row_h, "Destination", "Cannot access Destination attribute \n", entry->destination_address);
+    rtr_acl_address_set(row_h, "Destination", RTR_MSG_ACL_NO_DESTINATION, entry->destination_address);
 }
 
 void rtr_attrs_set_port_config_attrs(EtsT_Obj_Handle port_row_h, const RtrT_Port_Comparison *cmp) noexcept {
@@ -84,13 +86,12 @@ void rtr_attrs_config_extended_acl_port_configuration_set(EtsT_Obj_Handle row_h,
     }
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Port Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(nullptr, "Could not get Port Configuration attribute");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_PORT_CONFIGURATION);
         return;
     }
     Ets_Obj_Attr_Set(table.get(), "count", s + d);
     for (int32_t i = 0; i < s + d; ++i) {
-        EtsT_Obj_Handle port_row_h;
-        Ets_Topo_Child_Get(&port_row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle port_row_h = rtr_attrs_row_at(table.get(), i);
         const bool source = i < s;
         Ets_Obj_Attr_Symbol_Set(port_row_h, "Source/Dest Port", source ? "Source" : "Destination");
         const auto *cmp = static_cast<const RtrT_Port_Comparison *>(
@@ -128,14 +129,13 @@ void rtr_attrs_config_extended_acl(EtsT_Obj_Handle row_h, const RtrT_Packet_Filt
     if (filter->label) Ets_Obj_Attr_Set(row_h, "List Name", filter->label);
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row_h, "List Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(nullptr, "Cannot access List Configuration attribute \n");
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_ACL_NO_LIST_CONFIGURATION);
         return;
     }
     const int32_t n = prg_list_size(filter->entry_lptr);
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle entry_row_h;
-        Ets_Topo_Child_Get(&entry_row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle entry_row_h = rtr_attrs_row_at(table.get(), i);
         if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(filter->entry_lptr, i)))
             rtr_attrs_config_extended_acl_entry(entry_row_h, e);
     }
@@ -153,8 +153,7 @@ void rtr_attrs_config_extended_acls_core(const PrgT_List *filters, EtsT_Obj_Hand
         int32_t c = 0;
         Ets_Obj_Attr_Get(table_h, "count", &c);
         Ets_Obj_Attr_Set(table_h, "count", c + 1);
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table_h, 0, c);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, c);
         rtr_attrs_config_extended_acl(row_h, filter);
     }
 }
@@ -163,7 +162,7 @@ void rtr_attrs_config_extended_acls(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Han
     if (!rtr_desc_ptr) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(ip_obj_h_info, "Extended ACL Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, "Cannot access Extended ACL Configuration attribute \n");
+        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ACL_NO_EXTENDED_CONFIGURATION);
         return;
     }
     rtr_attrs_config_extended_acls_core(rtr_desc_ptr->packet_filter_lptr, table.get());

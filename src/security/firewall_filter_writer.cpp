@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "security/firewall_filter_writer.h"
 #include "security/rtr_firewall_filter.h"
@@ -23,8 +25,7 @@ void rtr_fw_table_write(EtsT_Obj_Handle parent, const char *column, int32_t n, F
     if (Ets_Obj_Attr_Get(parent, column, table.out()) == 0) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), i);
         fill(row_h, i);
     }
     Ets_Obj_Attr_Set(parent, column, table.get());
@@ -175,15 +176,14 @@ extern "C" void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *rtr_desc_ptr
     if (!rtr_desc_ptr || prg_list_size(rtr_desc_ptr->firewall_filter_lptr) == 0) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(rtr_obj_h, "Firewall Filter Configuration", table.out()) == 0) {
-        rtr_attrs_warn_1line(rtr_desc_ptr, "Cannot access Firewall Filter Configuration attribute table.");
+        rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_FIREWALL_NO_FILTER_CONFIGURATION_TABLE);
         return;
     }
     const PrgT_List *filters = rtr_desc_ptr->firewall_filter_lptr;
     const int32_t n = prg_list_size(filters);
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table.get(), 0, i);
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), i);
         if (const auto *f = static_cast<const RtrT_Firewall_Filter *>(prg_list_access(filters, i)))
             rtr_attrs_config_firewall_filter(f, row_h);
     }

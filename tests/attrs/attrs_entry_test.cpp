@@ -49,13 +49,15 @@ TEST_F(AttrsEntryTest, RouterGetsRouterWideAttributesAndOnePhysicalRowPerInterfa
     EXPECT_EQ(text(n, "IP Routing Parameters.Autonomous System Number"), "65001");
     EXPECT_EQ(text(n, "IP Routing Parameters.OS Version"), "15.2(4)M");
 
-    EXPECT_EQ(text(n, row0 + "Name"), "Gi0/0");
-    EXPECT_EQ(text(n, row0 + "Status"), "Active");
-    EXPECT_EQ(text(n, row0 + "Operational Status"), "Up");
-    EXPECT_EQ(text(n, row0 + "MTU"), "9000");
-    EXPECT_EQ(text(n, row0 + "Description"), "uplink");
-    EXPECT_EQ(text(n, row0 + "Address"), "10.0.0.1");
-    EXPECT_EQ(text(n, row0 + "Subnet Mask"), "255.255.255.0");
+    expect_texts(n, {
+        {row0 + "Name", "Gi0/0"},
+        {row0 + "Status", "Active"},
+        {row0 + "Operational Status", "Up"},
+        {row0 + "MTU", "9000"},
+        {row0 + "Description", "uplink"},
+        {row0 + "Address", "10.0.0.1"},
+        {row0 + "Subnet Mask", "255.255.255.0"},
+    });
     EXPECT_EQ(count(n, row0 + "Secondary Address Information"), 1);
     EXPECT_EQ(text(n, row0 + "Secondary Address Information [0].Address"), "10.1.1.1");
     EXPECT_EQ(text(n, row0 + "Protocol MTUs [0].Protocol"), "IP");
@@ -82,12 +84,14 @@ TEST_F(AttrsEntryTest, RouterWideValuesFollowTheirUnsetRules) {
     RtrT_Fate_Sharing_Group *g = rtr_fate_sharing_info_create(d, prg_string_copy("G1"), nullptr);
     ASSERT_NE(g, nullptr);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
-    EXPECT_EQ(text(n, "IP Routing Parameters.Router ID"), "Auto Assigned");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Autonomous System Number"), "<unreadable>");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Forwarding Table Policies"), "a,b,c");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Static Routes Across VRFs"), "Disabled");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Fate Sharing [0].Group Name"), "G1");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Fate Sharing [0].Cost"), "1");
+    expect_texts(n, {
+        {"IP Routing Parameters.Router ID", "Auto Assigned"},
+        {"IP Routing Parameters.Autonomous System Number", "<unreadable>"},
+        {"IP Routing Parameters.Forwarding Table Policies", "a,b,c"},
+        {"IP Routing Parameters.Static Routes Across VRFs", "Disabled"},
+        {"IP Routing Parameters.Fate Sharing [0].Group Name", "G1"},
+        {"IP Routing Parameters.Fate Sharing [0].Cost", "1"},
+    });
     EXPECT_EQ(text(n, "IP Routing Parameters.Multipath Routes Threshold"), "<unreadable>")
         << "no maximum paths and a default of -1 write nothing";
 }

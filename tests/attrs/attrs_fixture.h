@@ -179,6 +179,14 @@ protected:
         if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
         return buf;
     }
+    /* A table of {path, expected text}: each row checked as EXPECT_EQ(text(h, path), expected),
+     * with the path in the failure trace. */
+    static void expect_texts(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
+        for (const auto &[path, expected] : rows) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(text(h, path), expected);
+        }
+    }
     static int32_t count(EtsT_Obj_Handle h, const std::string &path) {
         int32_t n = -99;
         Ets_Obj_Attr_Get_Int(h, (path.empty() ? std::string("count") : path + ".count").c_str(), &n);

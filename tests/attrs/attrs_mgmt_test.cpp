@@ -9,7 +9,7 @@
 #include "attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/mgmt_writers.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "routing/rtr_prefix_filter.h"
 
 namespace attrs_test {
@@ -106,11 +106,13 @@ TEST_F(AttrsMgmtTest, SwitchWritesInsideItsCompoundsAndStandardAclsInListOrder) 
 
     const std::string mgmt = "Switch System Management Parameters.";
     EXPECT_EQ(count(n, mgmt + "Standard ACL Configuration"), 3);
-    EXPECT_EQ(text(n, mgmt + "Standard ACL Configuration [0].List Name"), "10");
-    EXPECT_EQ(text(n, mgmt + "Standard ACL Configuration [1].List Name"), "11");
-    EXPECT_EQ(text(n, mgmt + "Standard ACL Configuration [2].List Name"), "13");
-    EXPECT_EQ(text(n, mgmt + "Logging.Status"), "Enabled");
-    EXPECT_EQ(text(n, mgmt + "Logging.Logging Options.Internal Buffer Logging.Buffer Size"), "500");
+    expect_texts(n, {
+        {mgmt + "Standard ACL Configuration [0].List Name", "10"},
+        {mgmt + "Standard ACL Configuration [1].List Name", "11"},
+        {mgmt + "Standard ACL Configuration [2].List Name", "13"},
+        {mgmt + "Logging.Status", "Enabled"},
+        {mgmt + "Logging.Logging Options.Internal Buffer Logging.Buffer Size", "500"},
+    });
     EXPECT_EQ(messages(), std::vector<std::string>{});
 
     /* Filters but no standard ACL: the table gets "None". A switch without description leaves

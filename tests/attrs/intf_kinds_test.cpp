@@ -108,12 +108,14 @@ TEST_F(IntfKindsTest, SubinterfaceRowsAreNestedUnderTheParent) {
 
     const std::string s = "IP Routing Parameters.Interface Information [0].Subinterface Information";
     ASSERT_EQ(count(n, s), 2);
-    EXPECT_EQ(text(n, s + " [0].Address"), "10.2.100.1");
-    EXPECT_EQ(text(n, s + " [0].MTU"), "Same as Parent");
-    EXPECT_EQ(text(n, s + " [0].Routing Protocol(s)"), "OSPF");
-    EXPECT_EQ(text(n, s + " [1].Routing Protocol(s)"), "None");
-    EXPECT_EQ(text(n, "OSPF Parameters.Interface Information [0].Subinterface Information [0].Name"), "gi0/1.100");
-    EXPECT_EQ(text(n, "OSPF Parameters.Interface Information [0].Subinterface Information [0].Status"), "Active");
+    expect_texts(n, {
+        {s + " [0].Address", "10.2.100.1"},
+        {s + " [0].MTU", "Same as Parent"},
+        {s + " [0].Routing Protocol(s)", "OSPF"},
+        {s + " [1].Routing Protocol(s)", "None"},
+        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Name", "gi0/1.100"},
+        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Active"},
+    });
 }
 
 TEST_F(IntfKindsTest, TunnelParametersFollowTheirValueRules) {
@@ -164,11 +166,13 @@ TEST_F(IntfKindsTest, VlanInterfacesOnlyOnRouterSwitches) {
     write(d, 4);
     const std::string v = "IP Routing Parameters.VLAN Interfaces";
     ASSERT_EQ(count(n, v), 2) << "only the exact name \"Unassigned (VLAN)\" is skipped";
-    EXPECT_EQ(text(n, v + " [0].Name"), "Vlan10");
-    EXPECT_EQ(text(n, v + " [0].VLAN Identifier"), "10");
-    EXPECT_EQ(text(n, v + " [0].Status"), "Shutdown");
-    EXPECT_EQ(text(n, v + " [0].Operational Status"), "Up");
-    EXPECT_EQ(text(n, v + " [1].Name"), "unassigned (vlan)");
+    expect_texts(n, {
+        {v + " [0].Name", "Vlan10"},
+        {v + " [0].VLAN Identifier", "10"},
+        {v + " [0].Status", "Shutdown"},
+        {v + " [0].Operational Status", "Up"},
+        {v + " [1].Name", "unassigned (vlan)"},
+    });
     for (RtrT_Interface *i : rtr_list_of<RtrT_Interface>(d->interfaces_lptr))
         Rtr_Interface_Layer2_Mappings_Destroy(i->layer2_ptr), i->layer2_ptr = nullptr;
 }

@@ -73,11 +73,13 @@ TEST_F(IntfProtocolRowsTest, OspfRowDeduplicatesProcessTagsAndWritesTimers) {
     EXPECT_EQ(real(n, row + "Timers.Hello Interval"), 10.0);
     EXPECT_EQ(real(n, row + "Timers.Router Dead Interval"), 40.0);
     EXPECT_EQ(text(n, row + "Timers.Interface Transmission Delay"), "<unreadable>") << "unset delay stays unwritten";
-    EXPECT_EQ(text(n, row + "Cost"), "20");
-    EXPECT_EQ(text(n, row + "Router Priority"), "0");
-    EXPECT_EQ(text(n, row + "Type"), "Point To Multipoint");
-    EXPECT_EQ(text(n, row + "Area ID"), "0.0.0.1");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [1].Routing Protocol(s)"), "None");
+    expect_texts(n, {
+        {row + "Cost", "20"},
+        {row + "Router Priority", "0"},
+        {row + "Type", "Point To Multipoint"},
+        {row + "Area ID", "0.0.0.1"},
+        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
+    });
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
@@ -203,13 +205,15 @@ TEST_F(IntfProtocolRowsTest, IgrpAndRipRowsAndProtocolList) {
     EXPECT_EQ(text(n, "IGRP Parameters.Interface Information [0].AS(es)"), "100,200");
     EXPECT_EQ(text(n, "IGRP Parameters.Interface Information [0].Silent Mode"), "Enabled");
     const std::string rip_row = "RIP Parameters.Interface Information [0].";
-    EXPECT_EQ(text(n, rip_row + "Status"), "Enabled");
-    EXPECT_EQ(text(n, rip_row + "Send Version"), "Version1&2");
-    EXPECT_EQ(text(n, rip_row + "Receive Version"), "<unreadable>");
-    EXPECT_EQ(text(n, rip_row + "Triggered Extension"), "Disabled");
-    EXPECT_EQ(text(n, rip_row + "Cost"), "16");
-    EXPECT_EQ(text(n, rip_row + "Advertisement Mode"), "Split Horizon with Poison Reverse");
-    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [1].Routing Protocol(s)"), "None");
+    expect_texts(n, {
+        {rip_row + "Status", "Enabled"},
+        {rip_row + "Send Version", "Version1&2"},
+        {rip_row + "Receive Version", "<unreadable>"},
+        {rip_row + "Triggered Extension", "Disabled"},
+        {rip_row + "Cost", "16"},
+        {rip_row + "Advertisement Mode", "Split Horizon with Poison Reverse"},
+        {"IP Routing Parameters.Interface Information [1].Routing Protocol(s)", "None"},
+    });
     EXPECT_EQ(messages(), std::vector<std::string>{"RIP version value is invalid.||"});
 }
 
@@ -237,21 +241,23 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
     write(d);
 
     const std::string row = "IS-IS Parameters.Interface Information [0].";
-    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Routing Protocol(s)"), "IS-IS");
-    EXPECT_EQ(text(n, row + "Status"), "Enabled");
-    EXPECT_EQ(text(n, row + "Silent Mode"), "Disabled");
-    EXPECT_EQ(text(n, row + "Circuit Type"), "Level-1-2");
-    EXPECT_EQ(text(n, row + "TE Metrics.Level-1"), "IGP Metric");
-    EXPECT_EQ(text(n, row + "TE Metrics.Level-2"), "20");
-    EXPECT_EQ(text(n, row + "Metrics.Level-2"), "30");
-    EXPECT_EQ(text(n, row + "Authentication.Level-2 Password"), "secret");
-    EXPECT_EQ(text(n, row + "Mesh Group"), "0");
-    EXPECT_EQ(text(n, row + "Tag"), "<unreadable>");
-    EXPECT_EQ(text(n, row + "Hello Padding.Level-1"), "Enabled");
-    EXPECT_EQ(text(n, row + "Fastflood Threshold.Level-2"), "10");
-    EXPECT_EQ(text(n, row + "LDP Synchronization.Level-1"), "Disabled");
-    EXPECT_EQ(text(n, row + "Timers.Hello Multiplier.Level-1"), "<unreadable>");
-    EXPECT_EQ(text(n, row + "Timers.Retransmit Throttle Interval"), "<unreadable>");
+    expect_texts(n, {
+        {"IP Routing Parameters.Interface Information [0].Routing Protocol(s)", "IS-IS"},
+        {row + "Status", "Enabled"},
+        {row + "Silent Mode", "Disabled"},
+        {row + "Circuit Type", "Level-1-2"},
+        {row + "TE Metrics.Level-1", "IGP Metric"},
+        {row + "TE Metrics.Level-2", "20"},
+        {row + "Metrics.Level-2", "30"},
+        {row + "Authentication.Level-2 Password", "secret"},
+        {row + "Mesh Group", "0"},
+        {row + "Tag", "<unreadable>"},
+        {row + "Hello Padding.Level-1", "Enabled"},
+        {row + "Fastflood Threshold.Level-2", "10"},
+        {row + "LDP Synchronization.Level-1", "Disabled"},
+        {row + "Timers.Hello Multiplier.Level-1", "<unreadable>"},
+        {row + "Timers.Retransmit Throttle Interval", "<unreadable>"},
+    });
     EXPECT_EQ(real(n, row + "Timers.LSP Interval"), 0.0);
     const std::string passive = "IS-IS Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, passive + "Silent Mode"), "Enabled");
@@ -319,13 +325,15 @@ TEST_F(IntfProtocolRowsTest, HsrpRowsAreAppendedAndUnsetValuesLeftToTheModel) {
     EXPECT_EQ(real(n, g1 + "Timers [0].Hold Time"), 12.0);
     EXPECT_EQ(text(n, g1 + "Preemption Parameters [0].Status"), "Enabled");
     EXPECT_EQ(real(n, g1 + "Preemption Parameters [0].Delay"), 30.0);
-    EXPECT_EQ(text(n, g1 + "Virtual Address Information [0].Primary IP Address"), "10.0.0.1");
-    EXPECT_EQ(text(n, g1 + "Virtual Address Information [0].Secondary IP Addresses"), "10.0.0.2, 10.0.0.3");
-    EXPECT_EQ(text(n, g1 + "Tracking Information [0].Interface Name"), "Se0/0");
-    EXPECT_EQ(text(n, g1 + "Tracking Information [0].Priority Decrement"), "<unreadable>");
-    EXPECT_EQ(text(n, g1 + "Tracking Information [1].Priority Decrement"), "20");
-    EXPECT_EQ(text(n, "HSRP Parameters [1].ICMP Redirects [0].Status"), "Enabled");
-    EXPECT_EQ(text(n, "HSRP Parameters [1].ICMP Redirects [0].Redirect to HSRP Router"), "<unreadable>");
+    expect_texts(n, {
+        {g1 + "Virtual Address Information [0].Primary IP Address", "10.0.0.1"},
+        {g1 + "Virtual Address Information [0].Secondary IP Addresses", "10.0.0.2, 10.0.0.3"},
+        {g1 + "Tracking Information [0].Interface Name", "Se0/0"},
+        {g1 + "Tracking Information [0].Priority Decrement", "<unreadable>"},
+        {g1 + "Tracking Information [1].Priority Decrement", "20"},
+        {"HSRP Parameters [1].ICMP Redirects [0].Status", "Enabled"},
+        {"HSRP Parameters [1].ICMP Redirects [0].Redirect to HSRP Router", "<unreadable>"},
+    });
     EXPECT_EQ(text(n, "HSRP Parameters [1].Group Information [0].Virtual Address Information [0].MAC Address"),
               "Use interface MAC address");
     EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -399,12 +407,14 @@ TEST_F(IntfProtocolRowsTest, CommonSettingsColumns) {
     const std::string gi_row = "IP Routing Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, se_row + "Metric Information.Bandwidth"), "1544");
     EXPECT_EQ(real(n, se_row + "Metric Information.Delay"), 20000.0);
-    EXPECT_EQ(text(n, se_row + "Packet Filter.Send Filter"), "101");
-    EXPECT_EQ(text(n, se_row + "Packet Filter.Receive Filter"), "<unreadable>");
-    EXPECT_EQ(text(n, se_row + "Interface Configurations.Directed Broadcast"), "Drop");
-    EXPECT_EQ(text(n, se_row + "Interface Configurations.Mask Reply"), "<unreadable>");
-    EXPECT_EQ(text(n, se_row + "Interface Configurations.Layer 2 Transport [0].Status"), "Enabled");
-    EXPECT_EQ(text(n, se_row + "Interface Configurations.Layer 2 Transport [0].Layer 2 Protocol"), "PVST");
+    expect_texts(n, {
+        {se_row + "Packet Filter.Send Filter", "101"},
+        {se_row + "Packet Filter.Receive Filter", "<unreadable>"},
+        {se_row + "Interface Configurations.Directed Broadcast", "Drop"},
+        {se_row + "Interface Configurations.Mask Reply", "<unreadable>"},
+        {se_row + "Interface Configurations.Layer 2 Transport [0].Status", "Enabled"},
+        {se_row + "Interface Configurations.Layer 2 Transport [0].Layer 2 Protocol", "PVST"},
+    });
     EXPECT_EQ(real(n, se_row + "Interface Speed"), 100000.0);
     EXPECT_EQ(text(n, gi_row + "Metric Information.Bandwidth"), "<unreadable>");
     char symbol[64] = "";

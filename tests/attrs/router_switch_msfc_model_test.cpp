@@ -72,20 +72,24 @@ TEST_F(RouterSwitchMsfcModelTest, DualMsfcWriteFillsTheShippedTablesWithoutMessa
     rtr_attrs_config_redundancy_attributes_set(d);
 
     EXPECT_EQ(messages(), std::vector<std::string>{});
-    EXPECT_EQ(text(n, "MSFC Parameters.Designated MSFC"), "msfc-a");
-    EXPECT_EQ(text(n, "MSFC Parameters.Non-Designated MSFC"), "msfc-b");
-    EXPECT_EQ(text(n, "MSFC Parameters.MSFC Mode"), "Hybrid-DRM");
-    EXPECT_EQ(text(n, "MSFC Parameters.Configuration Synchronization"), "Enabled");
-    EXPECT_EQ(text(n, "Redundancy Parameters.Status"), "Enabled");
-    EXPECT_EQ(text(n, "Redundancy Parameters.High Availability"), "Enabled");
-    EXPECT_EQ(text(n, "Redundancy Parameters.Supervisor Type"), "Sup 720");
+    expect_texts(n, {
+        {"MSFC Parameters.Designated MSFC", "msfc-a"},
+        {"MSFC Parameters.Non-Designated MSFC", "msfc-b"},
+        {"MSFC Parameters.MSFC Mode", "Hybrid-DRM"},
+        {"MSFC Parameters.Configuration Synchronization", "Enabled"},
+        {"Redundancy Parameters.Status", "Enabled"},
+        {"Redundancy Parameters.High Availability", "Enabled"},
+        {"Redundancy Parameters.Supervisor Type", "Sup 720"},
+    });
     const std::string nd = "Non-Designated MSFC Configuration [0].";
-    EXPECT_EQ(text(n, nd + "BGP Router ID"), "192.0.2.7");
-    EXPECT_EQ(text(n, nd + "Loopback Interfaces [0].Address"), "10.9.9.2");
-    EXPECT_EQ(text(n, nd + "Tunnel Interfaces [0].Address"), "10.7.0.2");
-    EXPECT_EQ(text(n, nd + "VLAN Interfaces [0].Name"), "Vlan20");
-    EXPECT_EQ(text(n, nd + "HSRP Parameters [0].Interface Name"), "Vlan20");
-    EXPECT_EQ(text(n, nd + "HSRP Parameters [0].Group Information [0].Number"), "20");
+    expect_texts(n, {
+        {nd + "BGP Router ID", "192.0.2.7"},
+        {nd + "Loopback Interfaces [0].Address", "10.9.9.2"},
+        {nd + "Tunnel Interfaces [0].Address", "10.7.0.2"},
+        {nd + "VLAN Interfaces [0].Name", "Vlan20"},
+        {nd + "HSRP Parameters [0].Interface Name", "Vlan20"},
+        {nd + "HSRP Parameters [0].Group Information [0].Number", "20"},
+    });
     EXPECT_EQ(text(n, nd + "HSRP Parameters [0].Group Information [0].Virtual Address Information [0].Primary IP Address"),
               "10.2.0.1");
     EXPECT_EQ(text(n, nd + "OSPF Parameters [0].Process Tag"), "100");

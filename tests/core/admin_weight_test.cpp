@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/rtr_admin_weight.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

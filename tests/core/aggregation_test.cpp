@@ -10,7 +10,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "ets_msg.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 #include "security/rtr_pix_fwsm.h"
 
 namespace {

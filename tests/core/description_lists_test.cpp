@@ -8,7 +8,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

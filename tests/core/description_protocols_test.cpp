@@ -7,7 +7,7 @@
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

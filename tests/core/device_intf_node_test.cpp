@@ -8,7 +8,7 @@
 #include "core/rtr_device_intf.h"
 #include "ets_install.h"
 #include "ets_topo.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

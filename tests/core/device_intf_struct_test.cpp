@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rtr_device_intf.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 class DeviceIntfTest : public PoolBalanceTest {};

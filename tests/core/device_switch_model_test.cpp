@@ -13,7 +13,7 @@
 #include "core/rtr_layer2.h"
 #include "edm_device.h"
 #include "ets_topo.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

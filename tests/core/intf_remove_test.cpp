@@ -11,7 +11,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_intf_protocols.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_layer2_internal.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/rtr_mpls_intf.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_rsvp_auth.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_srp.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 class SrpTest : public PoolBalanceTest {};

@@ -14,7 +14,7 @@
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_dns.h"
-#include "pool_balance.h"
+#include "support/pool_balance.h"
 
 namespace {
 

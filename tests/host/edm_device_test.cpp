@@ -4,23 +4,18 @@
 
 #include <string>
 
+#include "support/pool_balance.h"
 #include "edm_device.h"
 #include "ets_topo.h"
 #include "prg.h"
 
 namespace {
 
-class EdmDeviceTest : public ::testing::Test {
+class EdmDeviceTest : public PoolBalanceTest {
 protected:
-    void SetUp() override {
-        prg_mem_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
-    }
     void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "device-model objects left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "texts left behind";
         EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0) << "a fetched table was not released";
+        PoolBalanceTest::TearDown();
     }
 
     static EdmPort *port(const char *id, double speed = 0, bool active = true) {
@@ -72,10 +67,6 @@ protected:
         int32_t v = -999;
         return Ets_Obj_Attr_Get(h, path, &v) == 1 ? v : -999;
     }
-
-private:
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 TEST_F(EdmDeviceTest, PortsAndVlansBelongToTheConfigurationAndGoWithTheDevice) {

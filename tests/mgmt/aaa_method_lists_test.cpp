@@ -6,23 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "mgmt/rtr_aaa_methods.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "prg.h"
 
 namespace {
 
-class AaaMethodListsTest : public ::testing::Test {
+class AaaMethodListsTest : public PoolBalanceTest {
 protected:
     void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
+        PoolBalanceTest::SetUp();
         common_ = Rtr_Edm_Common_Create();
     }
     void TearDown() override {
         Rtr_Edm_Common_Destroy(common_);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
+        PoolBalanceTest::TearDown();
     }
     template <typename T>
     static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
@@ -36,8 +35,6 @@ protected:
     }
     RtrT_Edm_Security *sec() { return common_->security_router; }
     RtrT_Edm_Common *common_ = nullptr;
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
 };
 
 TEST_F(AaaMethodListsTest, AuthMethodsAppendOrPrependToTheSameList) {

@@ -3,32 +3,29 @@
  * everything with the record set. */
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "mgmt/rtr_kerberos.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_radius.h"
 #include "mgmt/rtr_tacacs.h"
 #include "prg.h"
 
 namespace {
 
-class AuthServerRecordsTest : public ::testing::Test {
+class AuthServerRecordsTest : public PoolBalanceTest {
 protected:
     void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
+        PoolBalanceTest::SetUp();
         common_ = Rtr_Edm_Common_Create();
     }
     void TearDown() override {
         Rtr_Edm_Common_Destroy(common_);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
+        PoolBalanceTest::TearDown();
     }
     template <typename T>
     static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
     RtrT_Edm_Common *common_ = nullptr;
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
 };
 
 TEST_F(AuthServerRecordsTest, RadiusDefaultsHostLookupsAndRemoval) {

@@ -2,27 +2,24 @@
  * lookups, removal and release with the record set. */
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "mgmt/rtr_line_table.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 #include "prg.h"
 
 namespace {
 
-class LineTableRecordsTest : public ::testing::Test {
+class LineTableRecordsTest : public PoolBalanceTest {
 protected:
     void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
+        PoolBalanceTest::SetUp();
         common_ = Rtr_Edm_Common_Create();
     }
     void TearDown() override {
         Rtr_Edm_Common_Destroy(common_);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
+        PoolBalanceTest::TearDown();
     }
     RtrT_Edm_Common *common_ = nullptr;
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
 };
 
 TEST_F(LineTableRecordsTest, EntryDefaultsCurrentEntryAndRemoval) {

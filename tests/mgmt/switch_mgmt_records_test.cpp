@@ -2,23 +2,22 @@
  * ignoring case, the current route and removal, with everything released. */
 #include <gtest/gtest.h>
 
-#include "mgmt/rtr_mgmt_min.h"
+#include "support/pool_balance.h"
+#include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_switch_mgmt.h"
 #include "prg.h"
 
 namespace {
 
-class SwitchMgmtRecordsTest : public ::testing::Test {
+class SwitchMgmtRecordsTest : public PoolBalanceTest {
 protected:
     void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
+        PoolBalanceTest::SetUp();
         common_ = Rtr_Edm_Common_Create();
     }
     void TearDown() override {
         Rtr_Edm_Common_Destroy(common_);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
+        PoolBalanceTest::TearDown();
     }
     RtrT_Edm_Switch_Management_Routing *route(const char *dest, const char *gw) {
         RtrT_Edm_Switch_Management_Routing *r = Rtr_Edm_Switch_Management_Routing_Create_Add(common_, 2);
@@ -27,8 +26,6 @@ protected:
         return r;
     }
     RtrT_Edm_Common *common_ = nullptr;
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
 };
 
 TEST_F(SwitchMgmtRecordsTest, InterfacesByExactName) {

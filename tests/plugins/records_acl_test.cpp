@@ -1,6 +1,7 @@
 // IP access lists the stand-in plugins build into packet filters: IOS numbered "access-list N"
 // (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
 // lists of a real sample configuration.
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"
@@ -24,20 +25,16 @@ namespace {
 
 constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (a << 24) | (b << 16) | (c << 8) | d; }
 
-class AclRecordsBuildTest : public ::testing::Test {
+class AclRecordsBuildTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     RtrT_Router_Desc *make(const std::string &text)
     {
@@ -66,8 +63,6 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries)

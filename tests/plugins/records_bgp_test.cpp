@@ -1,6 +1,7 @@
 // The BGP record the stand-in plugins build from "router bgp" (IOS) and "protocols bgp" (JunOS):
 // networks per address family, neighbours with remote AS, peer group, update source and
 // description, group values inherited by members, group definitions and VRF instances.
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -22,20 +23,16 @@ T *at(PrgT_List *list, int32_t i)
     return static_cast<T *>(prg_list_access(list, i));
 }
 
-class BgpRecordsBuildTest : public ::testing::Test {
+class BgpRecordsBuildTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     RtrT_Router_Desc *make(const char *text)
     {
@@ -49,8 +46,6 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 } // namespace

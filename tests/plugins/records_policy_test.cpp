@@ -1,6 +1,7 @@
 // Static routes and prefix filters the stand-in plugins build: IOS "ip route" (VRF, interface and
 // address next hops, Null0, distance), JunOS "routing-options static route" (several next hops,
 // discard, preference) and IOS "ip prefix-list" (sequence order, ge/le, description, bad input).
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -27,20 +28,16 @@ T *at(PrgT_List *list, int32_t i)
 
 constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (a << 24) | (b << 16) | (c << 8) | d; }
 
-class PolicyRecordsBuildTest : public ::testing::Test {
+class PolicyRecordsBuildTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     RtrT_Router_Desc *make(const std::string &text)
     {
@@ -54,8 +51,6 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 struct RouteWant {

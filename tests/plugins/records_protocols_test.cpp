@@ -3,6 +3,7 @@
 // networks, VRFs, "ip router isis", passive-interface, JunOS area interfaces), their interface
 // statements, HSRP groups and packet filters; and, from the example networks, the protocol rows
 // the router write entry makes of them.
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -58,20 +59,16 @@ T *at(PrgT_List *list, int32_t i)
     return static_cast<T *>(prg_list_access(list, i));
 }
 
-class ProtocolRecordsTest : public ::testing::Test {
+class ProtocolRecordsTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init(); /* as the import run does before any plugin parses */
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     Built make(const char *text)
     {
@@ -82,8 +79,6 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 TEST_F(ProtocolRecordsTest, OspfNetworkStatementsDecideMembershipAndInterfaceStatementsFillIt)

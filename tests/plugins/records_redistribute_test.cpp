@@ -1,5 +1,6 @@
 // IOS "redistribute" statements of an OSPF process: the sources they put into the process's
 // redistribution record, with metrics, metric type and subnets.
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -14,20 +15,16 @@
 
 namespace {
 
-class RedistributeStatementsTest : public ::testing::Test {
+class RedistributeStatementsTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         if (device_ != nullptr)
             rtrrec::release_device(device_);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     /* The redistribution record of the first OSPF process of the configuration. */
     const RtrT_Redistribution *ospf_redistribution(const char *text)
@@ -46,8 +43,6 @@ protected:
     }
 
     RtrT_Device *device_ = nullptr;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 TEST_F(RedistributeStatementsTest, SourcesMetricsAndOptions)

@@ -1,5 +1,6 @@
 // IOS standard access lists also reach the router description as prefix filters marked
 // "access-list" (the form the standard-ACL writers read); extended lists do not.
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -20,20 +21,16 @@ namespace {
 
 constexpr uint32_t ip(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return (a << 24) | (b << 16) | (c << 8) | d; }
 
-class StdAclRecordsBuildTest : public ::testing::Test {
+class StdAclRecordsBuildTest : public PoolBalanceTest {
 protected:
     void SetUp() override
     {
         rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
     }
     RtrT_Router_Desc *make(const std::string &text)
     {
@@ -58,8 +55,6 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
 };
 
 TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "prg.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-class PolicyListRecords : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class PolicyListRecords : public PoolBalanceTest {};
 
 const char *text_at(PrgT_List *list, int32_t i) { return static_cast<const char *>(prg_list_access(list, i)); }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
@@ -13,19 +14,7 @@ namespace {
 
 constexpr RtrT_Default_Values_Vendor_Os_Type kIos = RTRC_DEFAULT_VALUES_CISCO_IOS;
 
-class BgpCopy : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class BgpCopy : public PoolBalanceTest {};
 
 PrgT_List *names(std::initializer_list<const char *> texts) {
     PrgT_List *list = prg_list_create();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
@@ -28,18 +29,9 @@ std::string pools_report() {
 }
 
 /* Checks that everything allocated during the test (pools, categories, general blocks) is gone. */
-class BgpRecords : public ::testing::Test {
+class BgpRecords : public PoolBalanceTest {
 protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_) << pools_report();
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
+    std::string pool_report() const override { return pools_report(); }
 };
 
 PrgT_List *names(std::initializer_list<const char *> texts) {

@@ -219,11 +219,13 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
     EXPECT_EQ(text(node_, g + ".Timers.Hold Timer"), "<unreadable>");
     EXPECT_EQ(real(node_, g + ".Timers.Keep Alive Timer"), 30.0);
     EXPECT_EQ(real(node_, g + ".Timers.Min Route Advertisement Interval"), 0.0);
-    EXPECT_EQ(text(node_, g + ".Scan Time"), "<unreadable>");
-    EXPECT_EQ(text(node_, g + ".Confederation Configuration.Confederation ID"), "<unreadable>");
-    EXPECT_EQ(text(node_, g + ".Confederation Configuration.Confederation Peers"), "65001,65002");
-    EXPECT_EQ(text(node_, g + ".Default Metric.Value"), "Use IGP Metric");
-    EXPECT_EQ(text(node_, g + ".Default Metric.Offset"), "<unreadable>");
+    expect_texts(node_, {
+        {g + ".Scan Time", "<unreadable>"},
+        {g + ".Confederation Configuration.Confederation ID", "<unreadable>"},
+        {g + ".Confederation Configuration.Confederation Peers", "65001,65002"},
+        {g + ".Default Metric.Value", "Use IGP Metric"},
+        {g + ".Default Metric.Offset", "<unreadable>"},
+    });
     EXPECT_EQ(count(node_, g + ".Routing Policies"), 3);
     EXPECT_EQ(text(node_, g + ".Routing Policies [1].Applicable Direction"), "In");
     EXPECT_EQ(text(node_, g + ".Routing Policies [2].Route Map / Route Policy"), "OUT1");

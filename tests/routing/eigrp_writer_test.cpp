@@ -4,7 +4,7 @@
 #include "core/rtr_address.h"
 #include "routing/rtr_igp_records.h"
 #include "core/rtr_interface_subrecords.h"
-#include "routing/rtr_routing_min.h"
+#include "routing/rtr_routing_records.h"
 
 namespace attrs_test {
 namespace {
@@ -100,13 +100,15 @@ TEST_F(EigrpWriterTest, InstanceListsStubAndFilters) {
     EXPECT_EQ(text(n, q + ".Active Time"), "0");
     EXPECT_EQ(text(n, q + ".Router ID"), "10.9.9.9");
     EXPECT_EQ(count(n, q + ".Passive Interfaces"), 2);
-    EXPECT_EQ(text(n, q + ".Passive Interfaces [0].Interface Name"), "serial0");
-    EXPECT_EQ(text(n, q + ".Passive Interfaces [1].Interface Name"), "Ethernet0");
-    EXPECT_EQ(text(n, q + ".Network Information [0].Network"), "10.1.0.0 0.0.255.255");
-    EXPECT_EQ(text(n, q + ".Network Information [1].Network"), "10.1.0.0 ");
-    EXPECT_EQ(text(n, q + ".Offset Lists [0].Direction"), "Out");
-    EXPECT_EQ(text(n, q + ".Offset Lists [1].Direction"), "<unreadable>");
-    EXPECT_EQ(text(n, q + ".Offset Lists [1].Offset"), "7");
+    expect_texts(n, {
+        {q + ".Passive Interfaces [0].Interface Name", "serial0"},
+        {q + ".Passive Interfaces [1].Interface Name", "Ethernet0"},
+        {q + ".Network Information [0].Network", "10.1.0.0 0.0.255.255"},
+        {q + ".Network Information [1].Network", "10.1.0.0 "},
+        {q + ".Offset Lists [0].Direction", "Out"},
+        {q + ".Offset Lists [1].Direction", "<unreadable>"},
+        {q + ".Offset Lists [1].Offset", "7"},
+    });
     EXPECT_EQ(count(n, q + ".Route Filters"), 1);
     EXPECT_EQ(text(n, q + ".Route Filters.Send Filter"), "<unreadable>");
 }

@@ -2,6 +2,7 @@
 // keys, and the destroy through the interface.
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
 #include "prg.h"
@@ -9,19 +10,7 @@
 
 namespace {
 
-class NhrpRecords : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class NhrpRecords : public PoolBalanceTest {};
 
 RtrT_Address parsed(const char *addr, const char *mask) {
     RtrT_Address a{};

@@ -1,4 +1,5 @@
 /* OSPF area records and the area rows of the OSPF writer on the shipped "router" model. */
+#include "support/pool_balance.h"
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
@@ -68,18 +69,7 @@ TEST_F(OspfAreaRecordsTest, LookupRemoveAndOwnership) {
     Rtr_OSPF_Instance_Destroy(ospf);
 }
 
-class OspfAreaWriterTest : public AttrsTest {
-protected:
-    void SetUp() override {
-        AttrsTest::SetUp();
-        pools_before_ = prg_mem_pools_live_total();
-    }
-    void TearDown() override {
-        AttrsTest::TearDown();
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-    }
-    int64_t pools_before_ = 0;
-};
+class OspfAreaWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {};
 
 /* Ranges of all areas share one "Area Summarization" table; every area gets its row; the
  * area type follows the NSSA, stub and summaries flags. */
@@ -135,15 +125,17 @@ TEST_F(OspfAreaWriterTest, AreaRowsAndSummarizationOnRouterNode) {
     EXPECT_EQ(text(n, p + ".Area Information [1].Demand Circuit"), "<unreadable>");
     ASSERT_EQ(count(n, p + ".Area Summarization"), 3);
     const std::string s = p + ".Area Summarization ";
-    EXPECT_EQ(text(n, s + "[0].Area ID"), "0.0.0.0");
-    EXPECT_EQ(text(n, s + "[0].Address"), "10.1.0.0");
-    EXPECT_EQ(text(n, s + "[0].Subnet Mask/Prefix Length"), "255.255.0.0");
-    EXPECT_EQ(text(n, s + "[0].Status"), "Hide");
-    EXPECT_EQ(text(n, s + "[0].Metric"), "<unreadable>");
-    EXPECT_EQ(text(n, s + "[1].Status"), "Advertise");
-    EXPECT_EQ(text(n, s + "[1].Metric"), "20");
-    EXPECT_EQ(text(n, s + "[2].Area ID"), "0.0.0.1");
-    EXPECT_EQ(text(n, s + "[2].Subnet Mask/Prefix Length"), "255.240.0.0");
+    expect_texts(n, {
+        {s + "[0].Area ID", "0.0.0.0"},
+        {s + "[0].Address", "10.1.0.0"},
+        {s + "[0].Subnet Mask/Prefix Length", "255.255.0.0"},
+        {s + "[0].Status", "Hide"},
+        {s + "[0].Metric", "<unreadable>"},
+        {s + "[1].Status", "Advertise"},
+        {s + "[1].Metric", "20"},
+        {s + "[2].Area ID", "0.0.0.1"},
+        {s + "[2].Subnet Mask/Prefix Length", "255.240.0.0"},
+    });
     for (const std::string &m : messages()) EXPECT_EQ(m.find("OSPF"), std::string::npos) << m;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-class PacketFilterRecords : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class PacketFilterRecords : public PoolBalanceTest {};
 
 RtrT_Port_Comparison *port(int32_t op, int32_t number) {
     RtrT_Port_Comparison *pc = Rtr_Port_Comparison_Create();

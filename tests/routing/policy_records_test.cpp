@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
@@ -16,19 +17,7 @@
 
 namespace {
 
-class PolicyRecords : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class PolicyRecords : public PoolBalanceTest {};
 
 RtrT_Policy_Match *match(RtrT_Policy_Term *term, RtrT_Policy_Match_Type kind, int32_t value = 0) {
     RtrT_Policy_Match *m = Rtr_Policy_Match_Create();

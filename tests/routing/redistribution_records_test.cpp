@@ -2,24 +2,13 @@
 // share count and string setters; pools back to zero after each test.
 #include <gtest/gtest.h>
 
+#include "support/pool_balance.h"
 #include "prg.h"
 #include "routing/rtr_redistribution.h"
 
 namespace {
 
-class Redistribution : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class Redistribution : public PoolBalanceTest {};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "prg.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-class RoutingRecords : public ::testing::Test {
-protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-    }
-    void TearDown() override {
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_before_);
-    }
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
-};
+class RoutingRecords : public PoolBalanceTest {};
 
 RtrT_Address addr(const char *a, const char *m) {
     RtrT_Address x{};

@@ -1,7 +1,7 @@
 /* The RADIUS, TACACS+ and Kerberos writers on nodes of the shipped "router" model, through the
  * management entry of the attribute pass. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_kerberos.h"
@@ -69,11 +69,13 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
 
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
 
-    EXPECT_EQ(text(n, radius + "Optional-Password"), "Enabled");
-    EXPECT_EQ(text(n, radius + "VSA"), "Both");
-    EXPECT_EQ(text(n, radius + "Source Interface"), "Loopback0");
-    EXPECT_EQ(text(n, radius + "Key.String"), "globalkey");
-    EXPECT_EQ(text(n, radius + "Key.Type"), "7");
+    expect_texts(n, {
+        {radius + "Optional-Password", "Enabled"},
+        {radius + "VSA", "Both"},
+        {radius + "Source Interface", "Loopback0"},
+        {radius + "Key.String", "globalkey"},
+        {radius + "Key.Type", "7"},
+    });
     const std::string si = radius + "Server Information";
     ASSERT_EQ(count(n, si), 2);
     struct Case { int row; const char *attr; const char *want; } cases[] = {
@@ -88,12 +90,14 @@ TEST_F(MgmtAuthServerWriterTest, RadiusHostsFallBackToGlobalsAndGroupServersAreD
         EXPECT_EQ(text(n, si + " [" + std::to_string(k.row) + "]." + k.attr), k.want);
     }
     const std::string grp = radius + "Groups [0].";
-    EXPECT_EQ(text(n, grp + "Name"), "RAD-GRP");
-    EXPECT_EQ(text(n, grp + "Deadtime Interval"), "-1");
-    EXPECT_EQ(text(n, grp + "Server Information [0].Server Identifier"), "10.0.0.1");
-    EXPECT_EQ(text(n, grp + "Server Information [0].Accounting Port"), "1813");
-    EXPECT_EQ(text(n, grp + "Server Information [0].Timeout"), "<unreadable>");
-    EXPECT_EQ(text(n, grp + "Server Information [0].Retries"), "3");
+    expect_texts(n, {
+        {grp + "Name", "RAD-GRP"},
+        {grp + "Deadtime Interval", "-1"},
+        {grp + "Server Information [0].Server Identifier", "10.0.0.1"},
+        {grp + "Server Information [0].Accounting Port", "1813"},
+        {grp + "Server Information [0].Timeout", "<unreadable>"},
+        {grp + "Server Information [0].Retries", "3"},
+    });
     EXPECT_EQ(messages(), std::vector<std::string>{}); /* keys never reach the message window */
 }
 
@@ -150,14 +154,16 @@ TEST_F(MgmtAuthServerWriterTest, TacacsDirectedRequestCodesAndHostTimeouts) {
     EXPECT_EQ(text(n, tacacs + "Key"), "tackey");
     const std::string si = tacacs + "Server Information";
     ASSERT_EQ(count(n, si), 3);
-    EXPECT_EQ(text(n, si + " [0].Port"), "4949");
-    EXPECT_EQ(text(n, si + " [0].Timeout"), "<unreadable>");
-    EXPECT_EQ(text(n, si + " [1].Timeout"), "<unreadable>");
-    EXPECT_EQ(text(n, si + " [2].Server Identifier"), "10.5.5.2");
-    EXPECT_EQ(text(n, si + " [2].Timeout"), "5");
-    EXPECT_EQ(text(n, si + " [2].Port"), "<unreadable>");
-    EXPECT_EQ(text(n, tacacs + "Groups [0].Name"), "TAC-GRP");
-    EXPECT_EQ(text(n, tacacs + "Groups [0].Deadtime Interval"), "<unreadable>");
+    expect_texts(n, {
+        {si + " [0].Port", "4949"},
+        {si + " [0].Timeout", "<unreadable>"},
+        {si + " [1].Timeout", "<unreadable>"},
+        {si + " [2].Server Identifier", "10.5.5.2"},
+        {si + " [2].Timeout", "5"},
+        {si + " [2].Port", "<unreadable>"},
+        {tacacs + "Groups [0].Name", "TAC-GRP"},
+        {tacacs + "Groups [0].Deadtime Interval", "<unreadable>"},
+    });
     ASSERT_EQ(count(n, tacacs + "Groups [0].Server Information"), 2);
     EXPECT_EQ(text(n, tacacs + "Groups [0].Server Information [1].Server Identifier"), "10.5.5.2");
     EXPECT_EQ(messages(), std::vector<std::string>{});
@@ -185,21 +191,25 @@ TEST_F(MgmtAuthServerWriterTest, KerberosRowAndSubTables) {
     e->encrypted_keytab = prg_string_copy("keytab");
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
 
-    EXPECT_EQ(text(n, kerberos + "Local Realm"), "EXAMPLE.COM");
-    EXPECT_EQ(text(n, kerberos + "Kerberos Auth-Mandatory"), "Enabled");
-    EXPECT_EQ(text(n, kerberos + "Credentials Forward"), "<unreadable>");
-    EXPECT_EQ(text(n, kerberos + "Preauthentication"), "encrypted-kerberos-timestamp");
-    EXPECT_EQ(text(n, kerberos + "Private DES Key"), "des-key");
+    expect_texts(n, {
+        {kerberos + "Local Realm", "EXAMPLE.COM"},
+        {kerberos + "Kerberos Auth-Mandatory", "Enabled"},
+        {kerberos + "Credentials Forward", "<unreadable>"},
+        {kerberos + "Preauthentication", "encrypted-kerberos-timestamp"},
+        {kerberos + "Private DES Key", "des-key"},
+    });
     ASSERT_EQ(count(n, kerberos + "Server Information"), 2);
     EXPECT_EQ(text(n, kerberos + "Server Information [0].Host Identifier"), "kdc1");
     EXPECT_EQ(text(n, kerberos + "Server Information [0].Port Number"), "<unreadable>");
     EXPECT_EQ(text(n, kerberos + "Server Information [1].Port Number"), "0");
     EXPECT_EQ(count(n, kerberos + "Host-Realm Mapping"), 0);
-    EXPECT_EQ(text(n, kerberos + "Instance-Privilege Mapping [0].Privilege-Level"), "0");
-    EXPECT_EQ(text(n, kerberos + "Instance-Privilege Mapping [1].Privilege-Level"), "<unreadable>");
-    EXPECT_EQ(text(n, kerberos + "SRVTABs Entries [0].Key Type"), "1");
-    EXPECT_EQ(text(n, kerberos + "SRVTABs Entries [0].Principal Version"), "<unreadable>");
-    EXPECT_EQ(text(n, kerberos + "SRVTABs Entries [0].Encrypted Keytab"), "keytab");
+    expect_texts(n, {
+        {kerberos + "Instance-Privilege Mapping [0].Privilege-Level", "0"},
+        {kerberos + "Instance-Privilege Mapping [1].Privilege-Level", "<unreadable>"},
+        {kerberos + "SRVTABs Entries [0].Key Type", "1"},
+        {kerberos + "SRVTABs Entries [0].Principal Version", "<unreadable>"},
+        {kerberos + "SRVTABs Entries [0].Encrypted Keytab", "keytab"},
+    });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// The least of the MPLS and VPN records the device model core needs: destroys of records that
-// carry nothing yet (released whole).
-#include "mpls/rtr_mpls_min.h"
+// Destroys of the MPLS and VPN records that carry no owned members yet (released whole).
+#include "mpls/rtr_mpls_records.h"
 
 void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *ldp_vpn) noexcept { prg_mem_free(ldp_vpn); }
 void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept { prg_mem_free(instance); }

@@ -1,9 +1,8 @@
-/* The least of the routing protocol and policy records that the device model core needs now:
- * the record types a router description or an interface holds, their destroy functions, and
- * the interface VRRP settings with their Create. The routing subsystem completes these
- * families in place. Every destroy here ignores NULL. */
-#ifndef PELLARIN_RTR_ROUTING_MIN_H
-#define PELLARIN_RTR_ROUTING_MIN_H
+/* The routing protocol and policy record types that a router description or an interface
+ * holds, their destroy functions, and the interface VRRP settings with their Create. Every
+ * destroy here ignores NULL. */
+#ifndef PELLARIN_RTR_ROUTING_RECORDS_H
+#define PELLARIN_RTR_ROUTING_RECORDS_H
 
 #include <stdint.h>
 

@@ -1,9 +1,8 @@
-/* The least of the MPLS, VPN and carrier-service records that the device model core needs
- * now: the types a router description or an interface holds, their destroys (NULL is ignored),
- * and the server-load-balancing record whose lists the router description releases. The MPLS
- * subsystem completes these families in place. */
-#ifndef PELLARIN_RTR_MPLS_MIN_H
-#define PELLARIN_RTR_MPLS_MIN_H
+/* The MPLS, VPN and carrier-service record types that a router description or an interface
+ * holds, their destroys (NULL is ignored), and the server-load-balancing record whose lists the
+ * router description releases. */
+#ifndef PELLARIN_RTR_MPLS_RECORDS_H
+#define PELLARIN_RTR_MPLS_RECORDS_H
 
 #include <stdint.h>
 

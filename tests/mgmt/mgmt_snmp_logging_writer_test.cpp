@@ -1,7 +1,7 @@
 /* The SNMP, timestamp and logging writers on nodes of the shipped "router" and "switch"
  * models, through the management entry of the attribute pass and on their own rows. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "ets_install.h"
 #include "mgmt/mgmt_writers.h"
@@ -115,33 +115,37 @@ TEST_F(MgmtSnmpLoggingWriterTest, CommunitiesHostsViewsTrapsAndAccessLists) {
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
 
     ASSERT_EQ(count(n, snmp + "Communities"), 3);
-    EXPECT_EQ(text(n, snmp + "Communities [0].Community String"), "X");
-    EXPECT_EQ(text(n, snmp + "Communities [0].Privilege"), "Read Only");
-    EXPECT_EQ(text(n, snmp + "Communities [0].Host(s)"), "10.0.0.1,10.0.0.2");
-    EXPECT_EQ(text(n, snmp + "Communities [1].Privilege"), "Read and Write");
-    EXPECT_EQ(text(n, snmp + "Communities [1].View"), "v1");
-    EXPECT_EQ(text(n, snmp + "Communities [1].Access Control List"), "10");
-    EXPECT_EQ(text(n, snmp + "Communities [2].Privilege"), "Read and Write All");
-    EXPECT_EQ(text(n, snmp + "Communities [2].Host(s)"), "<unreadable>");
-    EXPECT_EQ(text(n, snmp + "View(s) [0].View Name"), "v1");
-    EXPECT_EQ(text(n, snmp + "View(s) [0].OIDs [0].OID"), "1.3.6.1");
-    EXPECT_EQ(text(n, snmp + "View(s) [0].OIDs [0].Filter"), "Include");
+    expect_texts(n, {
+        {snmp + "Communities [0].Community String", "X"},
+        {snmp + "Communities [0].Privilege", "Read Only"},
+        {snmp + "Communities [0].Host(s)", "10.0.0.1,10.0.0.2"},
+        {snmp + "Communities [1].Privilege", "Read and Write"},
+        {snmp + "Communities [1].View", "v1"},
+        {snmp + "Communities [1].Access Control List", "10"},
+        {snmp + "Communities [2].Privilege", "Read and Write All"},
+        {snmp + "Communities [2].Host(s)", "<unreadable>"},
+        {snmp + "View(s) [0].View Name", "v1"},
+        {snmp + "View(s) [0].OIDs [0].OID", "1.3.6.1"},
+        {snmp + "View(s) [0].OIDs [0].Filter", "Include"},
+    });
     ASSERT_EQ(count(n, snmp + "Enabled Traps"), 2);
     EXPECT_EQ(text(n, snmp + "Enabled Traps [0].Trap"), "Snmp");
     EXPECT_EQ(text(n, snmp + "Enabled Traps [1].Trap"), "Bgp");
     ASSERT_EQ(count(n, snmp + "SNMP Host(s)"), 4);
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [0].Traps"), "All Globally Enabled Traps");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [0].SNMP Version"), "1");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [0].Send SNMP Notifications as"), "Traps");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [2].SNMP Version"), "<unreadable>");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [2].UDP Port"), "162");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [2].Send SNMP Notifications as"), "Informs");
-    EXPECT_EQ(text(n, snmp + "SNMP Host(s) [2].Traps [0].Trap"), "Hsrp");
-    EXPECT_EQ(text(n, snmp + "Source Interface"), "Loopback0");
-    EXPECT_EQ(text(n, snmp + "Allow SNMP reload command"), "Enabled");
-    EXPECT_EQ(text(n, snmp + "SNMP Manager"), "<unreadable>");
-    EXPECT_EQ(text(n, snmp + "Descriptions.Contact Information"), "noc@example.net");
-    EXPECT_EQ(text(n, snmp + "Descriptions.Location Information"), "rack 4");
+    expect_texts(n, {
+        {snmp + "SNMP Host(s) [0].Traps", "All Globally Enabled Traps"},
+        {snmp + "SNMP Host(s) [0].SNMP Version", "1"},
+        {snmp + "SNMP Host(s) [0].Send SNMP Notifications as", "Traps"},
+        {snmp + "SNMP Host(s) [2].SNMP Version", "<unreadable>"},
+        {snmp + "SNMP Host(s) [2].UDP Port", "162"},
+        {snmp + "SNMP Host(s) [2].Send SNMP Notifications as", "Informs"},
+        {snmp + "SNMP Host(s) [2].Traps [0].Trap", "Hsrp"},
+        {snmp + "Source Interface", "Loopback0"},
+        {snmp + "Allow SNMP reload command", "Enabled"},
+        {snmp + "SNMP Manager", "<unreadable>"},
+        {snmp + "Descriptions.Contact Information", "noc@example.net"},
+        {snmp + "Descriptions.Location Information", "rack 4"},
+    });
     ASSERT_EQ(count(n, snmp + "Access List Information"), 3);
     EXPECT_EQ(text(n, snmp + "Access List Information [0].Number"), "10");
     EXPECT_EQ(count(n, snmp + "Access List Information [0].Configuration"), 0);
@@ -225,17 +229,21 @@ TEST_F(MgmtSnmpLoggingWriterTest, LoggingOnSwitchNode) {
     Rtr_Edm_timestamps_get(dev->edm_common_ptr, 2);
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 2);
     const std::string p = "Switch System Management Parameters.Logging.";
-    EXPECT_EQ(text(n, p + "Status"), "Enabled");
-    EXPECT_EQ(text(n, p + "Logging Options.Console Logging"), "<unreadable>");
-    EXPECT_EQ(text(n, p + "Logging Options.Terminal Line Logging"), "Disabled");
-    EXPECT_EQ(text(n, p + "Logging Options.Internal Buffer Logging.Logging"), "Debugging (7)");
-    EXPECT_EQ(text(n, p + "Logging Options.Internal Buffer Logging.Buffer Size"), "4096");
+    expect_texts(n, {
+        {p + "Status", "Enabled"},
+        {p + "Logging Options.Console Logging", "<unreadable>"},
+        {p + "Logging Options.Terminal Line Logging", "Disabled"},
+        {p + "Logging Options.Internal Buffer Logging.Logging", "Debugging (7)"},
+        {p + "Logging Options.Internal Buffer Logging.Buffer Size", "4096"},
+    });
     ASSERT_EQ(count(n, p + "Logging Options.Syslog Servers.Server(s)"), 2);
-    EXPECT_EQ(text(n, p + "Logging Options.Syslog Servers.Server(s) [1].Server Name"), "syslog.example.net");
-    EXPECT_EQ(text(n, p + "Logging Options.Syslog Servers.Severity Level"), "Informational (6)");
-    EXPECT_EQ(text(n, p + "Logging Options.Syslog Servers.Syslog Facility"), "local6");
-    EXPECT_EQ(text(n, p + "Logging Options.Syslog Servers.Syslog Source Interface"), "Vlan1");
-    EXPECT_EQ(text(n, p + "Timestamp Options.Status"), "Enabled");
+    expect_texts(n, {
+        {p + "Logging Options.Syslog Servers.Server(s) [1].Server Name", "syslog.example.net"},
+        {p + "Logging Options.Syslog Servers.Severity Level", "Informational (6)"},
+        {p + "Logging Options.Syslog Servers.Syslog Facility", "local6"},
+        {p + "Logging Options.Syslog Servers.Syslog Source Interface", "Vlan1"},
+        {p + "Timestamp Options.Status", "Enabled"},
+    });
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 /* The user access control writer on nodes of the shipped "router" model, through the
  * management entry of the attribute pass. */
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_uac.h"
 
@@ -62,26 +62,32 @@ TEST_F(MgmtUacWriterTest, UsersEnablePasswordsAndSecrets) {
     EXPECT_EQ(text(n, uac + "Local User Authentication"), "Enabled");
     EXPECT_EQ(text(n, uac + "Cisco Login Password"), "<unreadable>");
     ASSERT_EQ(count(n, uac + "Username Database"), 2);
-    EXPECT_EQ(text(n, uac + "Username Database [0].Username"), "admin");
-    EXPECT_EQ(text(n, uac + "Username Database [0].Format"), "Encrypted");
-    EXPECT_EQ(text(n, uac + "Username Database [0].Privilege Level"), "<unreadable>");
-    EXPECT_EQ(text(n, uac + "Username Database [1].Privilege Level"), "3");
-    EXPECT_EQ(text(n, uac + "Username Database [1].Encryption.Format"), "MD 5 Encrypted");
-    EXPECT_EQ(text(n, uac + "Username Database [1].Encryption.Password"), "$1$abcd$hash");
+    expect_texts(n, {
+        {uac + "Username Database [0].Username", "admin"},
+        {uac + "Username Database [0].Format", "Encrypted"},
+        {uac + "Username Database [0].Privilege Level", "<unreadable>"},
+        {uac + "Username Database [1].Privilege Level", "3"},
+        {uac + "Username Database [1].Encryption.Format", "MD 5 Encrypted"},
+        {uac + "Username Database [1].Encryption.Password", "$1$abcd$hash"},
+    });
     const std::string pw = uac + "Cisco Privilege Level Password";
     const std::string sc = uac + "Cisco Privilege Level Secret";
     ASSERT_EQ(count(n, pw), 2);
-    EXPECT_EQ(text(n, pw + " [0].Level"), "<unreadable>");
-    EXPECT_EQ(text(n, pw + " [0].Encryption Type"), "<unreadable>");
-    EXPECT_EQ(text(n, pw + " [0].Encrypted-Password"), "plainenc");
-    EXPECT_EQ(text(n, pw + " [1].Level"), "5");
-    EXPECT_EQ(text(n, pw + " [1].Encryption Type"), "7");
+    expect_texts(n, {
+        {pw + " [0].Level", "<unreadable>"},
+        {pw + " [0].Encryption Type", "<unreadable>"},
+        {pw + " [0].Encrypted-Password", "plainenc"},
+        {pw + " [1].Level", "5"},
+        {pw + " [1].Encryption Type", "7"},
+    });
     ASSERT_EQ(count(n, sc), 2);
-    EXPECT_EQ(text(n, sc + " [0].Encryption Type"), "5");
-    EXPECT_EQ(text(n, sc + " [0].Encrypted-Password"), "$1$x$y");
-    EXPECT_EQ(text(n, sc + " [1].Level"), "7");
-    EXPECT_EQ(text(n, sc + " [1].Encryption Type"), "<unreadable>");
-    EXPECT_EQ(text(n, sc + " [1].Encrypted-Password"), "<unreadable>");
+    expect_texts(n, {
+        {sc + " [0].Encryption Type", "5"},
+        {sc + " [0].Encrypted-Password", "$1$x$y"},
+        {sc + " [1].Level", "7"},
+        {sc + " [1].Encryption Type", "<unreadable>"},
+        {sc + " [1].Encrypted-Password", "<unreadable>"},
+    });
     /* Nothing about users or passwords reaches the message window. */
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }

@@ -63,17 +63,19 @@ TEST_F(MgmtLineInfoWriterTest, LinesAndPerLineMethodLists) {
     const EtsT_Obj_Handle n = write();
 
     ASSERT_EQ(count(n, li), 3);
-    EXPECT_EQ(text(n, li + " [0].Line Number/Range"), "0");
-    EXPECT_EQ(text(n, li + " [0].Line Type"), "Console");
-    EXPECT_EQ(text(n, li + " [0].Login Type"), "Line Password");
-    EXPECT_EQ(text(n, li + " [0].Status"), "<unreadable>");
-    EXPECT_EQ(text(n, li + " [0].Absolute Timeout"), "1440");
-    EXPECT_EQ(text(n, li + " [1].Line Number/Range"), "0-4");
-    EXPECT_EQ(text(n, li + " [1].Line Type"), "VTY");
-    EXPECT_EQ(text(n, li + " [1].Status"), "Disabled");
-    EXPECT_EQ(text(n, li + " [1].Line Password"), "linepw");
-    EXPECT_EQ(text(n, li + " [1].Login Type"), "Local");
-    EXPECT_EQ(text(n, li + " [1].Absolute Timeout"), "<unreadable>");
+    expect_texts(n, {
+        {li + " [0].Line Number/Range", "0"},
+        {li + " [0].Line Type", "Console"},
+        {li + " [0].Login Type", "Line Password"},
+        {li + " [0].Status", "<unreadable>"},
+        {li + " [0].Absolute Timeout", "1440"},
+        {li + " [1].Line Number/Range", "0-4"},
+        {li + " [1].Line Type", "VTY"},
+        {li + " [1].Status", "Disabled"},
+        {li + " [1].Line Password", "linepw"},
+        {li + " [1].Login Type", "Local"},
+        {li + " [1].Absolute Timeout", "<unreadable>"},
+    });
     ASSERT_EQ(count(n, li + " [1].Access-Class"), 3);
     EXPECT_EQ(text(n, li + " [1].Access-Class [0].Name"), "10");
     EXPECT_EQ(text(n, li + " [1].Access-Class [0].Direction"), "<unreadable>");
@@ -83,21 +85,25 @@ TEST_F(MgmtLineInfoWriterTest, LinesAndPerLineMethodLists) {
     EXPECT_EQ(text(n, li + " [1].Transport Services.Incoming [1].Protocols"), "telnet");
     EXPECT_EQ(count(n, li + " [1].Transport Services.Outgoing"), 0);
     ASSERT_EQ(count(n, li + " [1].VTY Pool"), 1);
-    EXPECT_EQ(text(n, li + " [1].VTY Pool [0].Name"), "pool1");
-    EXPECT_EQ(text(n, li + " [1].VTY Pool [0].First VTY"), "<unreadable>");
-    EXPECT_EQ(text(n, li + " [1].VTY Pool [0].Last VTY"), "4");
-    EXPECT_EQ(text(n, li + " [2].Line Number/Range"), "5");
-    EXPECT_EQ(text(n, li + " [2].Absolute Timeout"), "<unreadable>");
+    expect_texts(n, {
+        {li + " [1].VTY Pool [0].Name", "pool1"},
+        {li + " [1].VTY Pool [0].First VTY", "<unreadable>"},
+        {li + " [1].VTY Pool [0].Last VTY", "4"},
+        {li + " [2].Line Number/Range", "5"},
+        {li + " [2].Absolute Timeout", "<unreadable>"},
+    });
 
     ASSERT_EQ(count(n, aaa_li), 1);
     EXPECT_EQ(text(n, aaa_li + " [0].Line Number/Range"), "0-4");
     ASSERT_EQ(count(n, aaa_li + " [0].Method Lists"), 2);
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [0].Name"), "vty-auth");
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [0].Functionality"), "<unreadable>");
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [0].One Time Passwords"), "Enabled");
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [1].Type"), "commands 15");
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [1].Functionality"), "Authorization");
-    EXPECT_EQ(text(n, aaa_li + " [0].Method Lists [1].One Time Passwords"), "<unreadable>");
+    expect_texts(n, {
+        {aaa_li + " [0].Method Lists [0].Name", "vty-auth"},
+        {aaa_li + " [0].Method Lists [0].Functionality", "<unreadable>"},
+        {aaa_li + " [0].Method Lists [0].One Time Passwords", "Enabled"},
+        {aaa_li + " [0].Method Lists [1].Type", "commands 15"},
+        {aaa_li + " [0].Method Lists [1].Functionality", "Authorization"},
+        {aaa_li + " [0].Method Lists [1].One Time Passwords", "<unreadable>"},
+    });
 }
 
 } // namespace

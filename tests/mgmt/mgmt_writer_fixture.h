@@ -6,23 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "attrs/rtr_attrs.h"
-#include "attrs_fixture.h"
+#include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 namespace attrs_test {
 
-class MgmtWriterTest : public AttrsTest {
+class MgmtWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {
 protected:
-    void SetUp() override {
-        AttrsTest::SetUp();
-        pools_before_ = prg_mem_pools_live_total();
-    }
     void TearDown() override {
         for (RtrT_Device *d : devices_) Rtr_Device_Destroy(d, 1);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-        AttrsTest::TearDown();
+        PoolBalanced<AttrsTest, pool_balance_scope::pools_only>::TearDown();
     }
     /* A new Cisco router device with an empty management record. */
     RtrT_Edm_Common *device() {
@@ -46,7 +42,6 @@ protected:
         prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
     }
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_before_ = 0;
 };
 
 } // namespace attrs_test

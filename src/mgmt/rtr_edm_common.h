@@ -1,12 +1,12 @@
-/* The management and access-security records as far as the device model core and the attribute
- * engine use them now: the device's management record set (router and switch halves of a
+/* The management and access-security records that the device model core and the attribute
+ * engine use: the device's management record set (router and switch halves of a
  * security record and a system-management record each), the logging record, the device's
  * system-information entries, the DNS record of a description and an interface's switch
  * management settings. Record layouts are shared with the plugins (field order and widths are
  * the contract); member records of other families stay opaque until their families are built,
  * and are released whole until then. Destroys ignore NULL. */
-#ifndef PELLARIN_RTR_MGMT_MIN_H
-#define PELLARIN_RTR_MGMT_MIN_H
+#ifndef PELLARIN_RTR_EDM_COMMON_H
+#define PELLARIN_RTR_EDM_COMMON_H
 
 #include <stddef.h>
 #include <stdint.h>

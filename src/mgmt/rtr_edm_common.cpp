@@ -1,6 +1,6 @@
 // The management record set and its security and system-management halves: creation, release
 // and the device-type slot rule.
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"

@@ -103,13 +103,15 @@ TEST_F(MgmtAaaWriterTest, GeneralInformationAndGroups) {
     const EtsT_Obj_Handle n = write();
 
     EXPECT_EQ(text(n, aaa + "Authentication.Banner"), std::string(511, 'b'));
-    EXPECT_EQ(text(n, aaa + "Authentication.Fail Message"), "<unreadable>");
-    EXPECT_EQ(text(n, aaa + "Authentication.Default Task Group"), "ops");
-    EXPECT_EQ(text(n, aaa + "Accounting.Delay-Start"), "Enabled");
-    EXPECT_EQ(text(n, aaa + "Accounting.Nested Accounting"), "<unreadable>");
-    EXPECT_EQ(text(n, aaa + "Accounting.Suppress Null Username"), "Enabled");
-    EXPECT_EQ(text(n, aaa + "Accounting.Update Information.New Information Update"), "Enabled");
-    EXPECT_EQ(text(n, aaa + "Accounting.Update Information.Interval"), "30");
+    expect_texts(n, {
+        {aaa + "Authentication.Fail Message", "<unreadable>"},
+        {aaa + "Authentication.Default Task Group", "ops"},
+        {aaa + "Accounting.Delay-Start", "Enabled"},
+        {aaa + "Accounting.Nested Accounting", "<unreadable>"},
+        {aaa + "Accounting.Suppress Null Username", "Enabled"},
+        {aaa + "Accounting.Update Information.New Information Update", "Enabled"},
+        {aaa + "Accounting.Update Information.Interval", "30"},
+    });
     const std::string tgp = aaa + "Groups.Task Group";
     ASSERT_EQ(count(n, tgp), 1);
     EXPECT_EQ(text(n, tgp + " [0].Task Group Name"), "netops");
@@ -176,40 +178,48 @@ TEST_F(MgmtAaaWriterTest, NamedListsPreauthDnisAndInterfaces) {
     EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Name"), "auth2");
     EXPECT_EQ(text(n, mlc + "Authentication Method Lists [0].Accounting Notice"), "<unreadable>");
     ASSERT_EQ(count(n, mlc + "Accounting Method Lists"), 2);
-    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [0].Name"), "acct1");
-    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Name"), "acct3");
-    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Accounting Notice"), "Stop-Failure");
-    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Broadcast"), "Enabled");
-    EXPECT_EQ(text(n, mlc + "Accounting Method Lists [1].Methods [0].Name"), "group x");
+    expect_texts(n, {
+        {mlc + "Accounting Method Lists [0].Name", "acct1"},
+        {mlc + "Accounting Method Lists [1].Name", "acct3"},
+        {mlc + "Accounting Method Lists [1].Accounting Notice", "Stop-Failure"},
+        {mlc + "Accounting Method Lists [1].Broadcast", "Enabled"},
+        {mlc + "Accounting Method Lists [1].Methods [0].Name", "group x"},
+    });
     EXPECT_EQ(count(n, mlc + "Authorization Method Lists"), 0);
 
     const std::string pre = aaa + "Preauthentication.";
-    EXPECT_EQ(text(n, pre + "Status"), "Enabled");
-    EXPECT_EQ(text(n, pre + "Server Group"), "pre");
-    EXPECT_EQ(text(n, pre + "Call Guard Timer.Timeout"), "<unreadable>");
-    EXPECT_EQ(text(n, pre + "Call Guard Timer.Action"), "<unreadable>");
-    EXPECT_EQ(text(n, pre + "By-Pass Preauth [0].DNIS Group Name"), "dg1");
-    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Method"), "CLID");
-    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Condition"), "Required");
-    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Accept-Stop"), "Enabled");
-    EXPECT_EQ(text(n, pre + "Preauth Parameters [0].Call-Type"), "v.120");
+    expect_texts(n, {
+        {pre + "Status", "Enabled"},
+        {pre + "Server Group", "pre"},
+        {pre + "Call Guard Timer.Timeout", "<unreadable>"},
+        {pre + "Call Guard Timer.Action", "<unreadable>"},
+        {pre + "By-Pass Preauth [0].DNIS Group Name", "dg1"},
+        {pre + "Preauth Parameters [0].Method", "CLID"},
+        {pre + "Preauth Parameters [0].Condition", "Required"},
+        {pre + "Preauth Parameters [0].Accept-Stop", "Enabled"},
+        {pre + "Preauth Parameters [0].Call-Type", "v.120"},
+    });
 
     const std::string dn = aaa + "DNIS-Server Group Mapping.";
     EXPECT_EQ(text(n, dn + "Status"), "Enabled");
     ASSERT_EQ(count(n, dn + "Mapping Information"), 1);
-    EXPECT_EQ(text(n, dn + "Mapping Information [0].DNIS Number"), "5551234");
-    EXPECT_EQ(text(n, dn + "Mapping Information [0].Functionality"), "Accounting");
-    EXPECT_EQ(text(n, dn + "Mapping Information [0].Type"), "<unreadable>");
-    EXPECT_EQ(text(n, dn + "Mapping Information [0].Accounting Information.Broadcast"), "Enabled");
-    EXPECT_EQ(text(n, dn + "Mapping Information [0].Accounting Information.Accounting Notices"), "Start-Stop");
+    expect_texts(n, {
+        {dn + "Mapping Information [0].DNIS Number", "5551234"},
+        {dn + "Mapping Information [0].Functionality", "Accounting"},
+        {dn + "Mapping Information [0].Type", "<unreadable>"},
+        {dn + "Mapping Information [0].Accounting Information.Broadcast", "Enabled"},
+        {dn + "Mapping Information [0].Accounting Information.Accounting Notices", "Start-Stop"},
+    });
 
     const std::string in = aaa + "Interface Information";
     ASSERT_EQ(count(n, in), 1);
-    EXPECT_EQ(text(n, in + " [0].Name"), "Serial0");
-    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Name"), "Default");
-    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Functionality"), "Authorization");
-    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Call-In Value"), "Enabled");
-    EXPECT_EQ(text(n, in + " [0].Method Lists [0].Protocols [0].List"), "ppp");
+    expect_texts(n, {
+        {in + " [0].Name", "Serial0"},
+        {in + " [0].Method Lists [0].Name", "Default"},
+        {in + " [0].Method Lists [0].Functionality", "Authorization"},
+        {in + " [0].Method Lists [0].Call-In Value", "Enabled"},
+        {in + " [0].Method Lists [0].Protocols [0].List", "ppp"},
+    });
 }
 
 TEST_F(MgmtAaaWriterTest, CallGuardTimerWithTimeout) {

@@ -1,0 +1,108 @@
+/* The writer toolkit: what every attribute writer needs besides the row helper of
+ * attrs_row.h. A row of a table by index; filling a table from a host list, one row per
+ * element, with the two behaviours on a row the table cannot give (skip it, or stop and leave
+ * the table unwritten); and cell setters from tables of names (flags as "Enabled"/"Disabled",
+ * codes as symbols). A writer that fills sub-tables from its record's lists is
+ * src/mgmt/aaa_writer.cpp; one that walks rows by hand is src/routing/ospf_writer.cpp.
+ *
+ *   rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list,
+ *       rtr_bad_row::skip, [](const RtrT_Edm_AAA_Task_Group *e, EtsT_Obj_Handle r) { ... });
+ */
+#ifndef PELLARIN_ATTRS_WRITER_H
+#define PELLARIN_ATTRS_WRITER_H
+
+#include <cstddef>
+#include <stdint.h>
+
+#include "attrs/attrs_row.h"
+#include "attrs/attrs_warn.h"
+#include "ets_obj.h"
+#include "prg.h"
+
+/* Row `index` of a table (or compound) handle; the invalid handle when the table has no such
+ * row or is itself invalid. The row needs no release. */
+EtsT_Obj_Handle rtr_attrs_row_at(EtsT_Obj_Handle table_h, int32_t index) noexcept;
+/* The same row into *row_h; false when it is the invalid handle. */
+bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *row_h) noexcept;
+
+/* What a fill does with a row the table cannot give: leave it and go on with the next
+ * element, or stop (the caller then leaves the table unwritten). */
+enum class rtr_bad_row { skip, stop };
+
+/* Sets "count" of the held table to the list's size and writes one row per element with
+ * `write_row(T *element, EtsT_Obj_Handle row)` (name a const T for read-only rows); NULL
+ * elements leave their row as the host made it. Nothing (not even "count") for a NULL or empty
+ * list. Returns false when it stopped at a row the table could not give, true otherwise. */
+template <typename T, typename RowFn>
+bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad_row on_bad, RowFn write_row) noexcept {
+    const int32_t n = prg_list_size(list);
+    if (n <= 0) return true;
+    Ets_Obj_Attr_Set(table_h, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
+        if (Ets_Obj_Invalid(row_h)) {
+            if (on_bad == rtr_bad_row::stop) return false;
+            continue;
+        }
+        if (T *e = static_cast<T *>(prg_list_access(list, i))) write_row(e, row_h);
+    }
+    return true;
+}
+
+/* Whether a fill of an empty (non-NULL) list leaves the table alone or writes it back with
+ * "count" 0, dropping the rows the model gave it. */
+enum class rtr_empty_list { leave, clear };
+
+/* Fetches table `column` of `owner_h`, fills it as rtr_attrs_rows_fill does and sets it back
+ * (not when the fill stopped); the fetched table is released in every case. Nothing for a
+ * NULL list, an empty one (unless `on_empty` is clear) or a column the owner cannot give.
+ * Returns true when the table was set back. */
+template <typename T, typename RowFn>
+bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
+                              RowFn write_row, rtr_empty_list on_empty = rtr_empty_list::leave) noexcept {
+    if (!list || (prg_list_size(list) <= 0 && on_empty == rtr_empty_list::leave)) return false;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return false;
+    if (prg_list_size(list) <= 0) Ets_Obj_Attr_Set(table.get(), "count", 0);
+    else if (!rtr_attrs_rows_fill<T>(table.get(), list, on_bad, write_row)) return false;
+    return Ets_Obj_Attr_Set(owner_h, column, table.get()) == 1;
+}
+
+/* ---- cell setters ----------------------------------------------------------------------- */
+
+/* "Enabled" when flag is 1; any other value leaves the cell. */
+void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept;
+/* "Enabled" when flag is 1, "Disabled" for any other value. */
+void rtr_attrs_enabled_disabled(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept;
+/* -1 leaves the cell, 0 writes "Disabled", any other value "Enabled". */
+void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept;
+/* The text when not NULL; NULL leaves the cell. */
+void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept;
+/* The dotted-quad form of an IPv4 address value. */
+void rtr_attrs_dotted_set(EtsT_Obj_Handle h, const char *column, uint32_t address) noexcept;
+
+/* The symbol of `code` in `names`, where names[0] has code `first`; a code outside the table
+ * leaves the cell. */
+void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first, const char *const *names,
+                         int32_t count) noexcept;
+template <size_t N>
+void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first,
+                         const char *const (&names)[N]) noexcept {
+    rtr_attrs_symbol_of(h, column, code, first, names, static_cast<int32_t>(N));
+}
+
+/* One two-state cell of a table of flags: value 1 writes the "on" symbol, 0 the "off" symbol,
+ * anything else leaves the cell. */
+struct rtr_flag_cell {
+    const char *column;
+    int32_t value;
+};
+void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell *cells, size_t count, const char *on_symbol,
+                         const char *off_symbol) noexcept;
+template <size_t N>
+void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell (&cells)[N], const char *on_symbol,
+                         const char *off_symbol) noexcept {
+    rtr_attrs_flags_set(h, cells, N, on_symbol, off_symbol);
+}
+
+#endif

@@ -1,0 +1,128 @@
+/* Family-neutral helpers of the record families: a plain zeroed record from the general
+ * allocator, list helpers over a holder's list field (append creating the list, the current
+ * (last) entry, finds from the head with or without moving the hit to the tail, destroy with
+ * the elements that clears the holder's field) and the text matchers the lookups use. Pooled
+ * records use rtr_pool.h; typed iteration and the two label lookups are in rtr_list.h. */
+#ifndef PELLARIN_RTR_RECORD_H
+#define PELLARIN_RTR_RECORD_H
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/rtr_list.h"
+#include "prg.h"
+
+/* A zeroed T from the general allocator (released with prg_mem_free); NULL when out of
+ * memory. For records that have no pool of their own. */
+template <typename T>
+T *rtr_plain_alloc() noexcept {
+    void *p = prg_mem_alloc(sizeof(T));
+    if (p) std::memset(p, 0, sizeof(T));
+    return static_cast<T *>(p);
+}
+
+/* Appends `entry` to *list, creating the list first; returns the entry (NULL stays NULL and
+ * is not appended). */
+template <typename T>
+T *rtr_list_append(PrgT_List **list, T *entry) noexcept {
+    if (!entry) return nullptr;
+    if (!*list) *list = prg_list_create();
+    prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
+    return entry;
+}
+
+/* The last entry; NULL for a NULL or empty list. */
+template <typename T>
+T *rtr_list_tail(const PrgT_List *list) noexcept {
+    if (!list || prg_list_size(list) == 0) return nullptr;
+    return static_cast<T *>(prg_list_access(list, PRGC_LISTPOS_TAIL));
+}
+
+/* Removes the last entry and passes it to `destroy`; nothing for a NULL or empty list. */
+template <typename T, typename DestroyFn>
+void rtr_list_tail_destroy(PrgT_List *list, DestroyFn destroy) noexcept {
+    if (!list || prg_list_size(list) == 0) return;
+    destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
+}
+
+/* The current (last) entry of *list, or a new one from `create` appended when the list is
+ * absent or empty. */
+template <typename T, typename CreateFn>
+T *rtr_list_current_or_append(PrgT_List **list, CreateFn create) noexcept {
+    if (T *e = rtr_list_tail<T>(*list)) return e;
+    return rtr_list_append(list, create());
+}
+
+/* The position of the first entry from the head (empty slots skipped) for which `match`
+ * holds; -1 for none or a NULL list. The list is not reordered. */
+template <typename T, typename MatchFn>
+int32_t rtr_list_find_pos(const PrgT_List *list, MatchFn match) noexcept {
+    const int32_t n = prg_list_size(list);
+    for (int32_t i = 0; i < n; ++i) {
+        T *e = static_cast<T *>(prg_list_access(list, i));
+        if (e && match(e)) return i;
+    }
+    return -1;
+}
+
+/* The first entry from the head (empty slots skipped) for which `match` holds, without
+ * reordering; NULL for a NULL list or no match. */
+template <typename T, typename MatchFn>
+T *rtr_list_find(const PrgT_List *list, MatchFn match) noexcept {
+    const int32_t pos = rtr_list_find_pos<T>(list, match);
+    return pos < 0 ? nullptr : static_cast<T *>(prg_list_access(list, pos));
+}
+
+/* As rtr_list_find, but the hit is moved to the tail (the others keep their order), so that
+ * it becomes the current entry. */
+template <typename T, typename MatchFn>
+T *rtr_list_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
+    const int32_t pos = rtr_list_find_pos<T>(list, match);
+    if (pos < 0) return nullptr;
+    if (pos == prg_list_size(list) - 1) return static_cast<T *>(prg_list_access(list, pos));
+    T *hit = static_cast<T *>(prg_list_remove(list, pos));
+    prg_list_insert(list, hit, PRGC_LISTPOS_TAIL);
+    return hit;
+}
+
+/* rtr_list_find_to_tail when `move_to_tail` is set, else rtr_list_find. */
+template <typename T, typename MatchFn>
+T *rtr_list_find(PrgT_List *list, MatchFn match, bool move_to_tail) noexcept {
+    return move_to_tail ? rtr_list_find_to_tail<T>(list, match) : rtr_list_find<T>(list, match);
+}
+
+/* As rtr_list_find_to_tail, but empty slots are offered to `match` too (lists of texts where
+ * an absent text is a value). */
+template <typename T, typename MatchFn>
+T *rtr_list_find_to_tail_slots(PrgT_List *list, MatchFn match) noexcept {
+    const int32_t n = prg_list_size(list);
+    for (int32_t i = 0; i < n; ++i) {
+        T *e = static_cast<T *>(prg_list_access(list, i));
+        if (!match(e)) continue;
+        if (i != n - 1) prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
+        return e;
+    }
+    return nullptr;
+}
+
+/* Destroys *list with its elements (each passed to `destroy`, head first) and clears the
+ * holder's field. NULL-safe at both levels. */
+template <typename T, typename DestroyFn>
+void rtr_list_destroy_clear(PrgT_List **list, DestroyFn destroy) noexcept {
+    if (!list || !*list) return;
+    rtr_list_destroy_with<T>(*list, destroy);
+    *list = nullptr;
+}
+
+/* ---- text matchers ------------------------------------------------------------------------ */
+
+/* Texts equal byte for byte; an absent text equals nothing. */
+inline bool rtr_text_exact(const char *a, const char *b) noexcept { return a && b && std::strcmp(a, b) == 0; }
+/* Both present and equal ignoring ASCII letter case. */
+inline bool rtr_text_ci(const char *a, const char *b) noexcept {
+    return a && b && prg_string_order_case_insensitive(a, b) == 0;
+}
+/* Both absent, or both present and equal ignoring case. */
+inline bool rtr_text_ci_or_absent(const char *a, const char *b) noexcept { return (!a && !b) || rtr_text_ci(a, b); }
+
+#endif

@@ -1,0 +1,64 @@
+/* The OSPF records' (instance, area, range, virtual link) indexes into the vendor-default
+ * tables, by name. The numbers are the tables' own and never change; a number read by two records carries the
+ * name of its first use. rtr_default (core/rtr_default_index.h) reads them. */
+#ifndef PELLARIN_RTR_OSPF_DEFAULTS_H
+#define PELLARIN_RTR_OSPF_DEFAULTS_H
+
+#include <stdint.h>
+
+#include "core/rtr_default_index.h"
+
+enum rtr_ospf_int_default : int32_t {
+    RTR_OSPF_INT_DEFAULT_INFO_ORIGINATE = 2,
+    RTR_OSPF_INT_DEFAULT_ROUTE_METRIC = 3,
+    RTR_OSPF_INT_AREA_NSSA_DEFAULT_METRIC = 4,
+    RTR_OSPF_INT_DEFAULT_ROUTE_METRIC_TYPE = 5,
+    RTR_OSPF_INT_AREA_AREA_ID = 6,
+    RTR_OSPF_INT_AREA_STUB_DEFAULT_COST = 7,
+    RTR_OSPF_INT_AREA_NSSA_SUMMARY_ADDRESS = 8,
+    RTR_OSPF_INT_AREA_NSSA_SUMMARY_MASK = 9,
+    RTR_OSPF_INT_VLINK_NEIGHBOR_ROUTER_ID = 21,
+    RTR_OSPF_INT_VLINK_TRANSIT_AREA = 22,
+    RTR_OSPF_INT_VLINK_HELLO_INTERVAL = 23,
+    RTR_OSPF_INT_VLINK_DEAD_INTERVAL = 24,
+    RTR_OSPF_INT_VLINK_RETRANSMIT_INTERVAL = 25,
+    RTR_OSPF_INT_VLINK_TRANSMIT_DELAY = 26,
+    RTR_OSPF_INT_RANGE_COST = 31,
+    RTR_OSPF_INT_SPF_DELAY = 32,
+    RTR_OSPF_INT_SPF_HOLD_TIME = 33,
+    RTR_OSPF_INT_INTRA_AREA_DISTANCE = 34,
+    RTR_OSPF_INT_INTER_AREA_DISTANCE = 35,
+    RTR_OSPF_INT_EXTERNAL_DISTANCE = 36,
+    RTR_OSPF_INT_REDIST_MAX_PREFIXES = 39,
+    RTR_OSPF_INT_REDIST_THRESHOLD = 40,
+    RTR_OSPF_INT_ROUTER_ID = 41,
+    RTR_OSPF_INT_ALT_ROUTER_ID = 42,
+    RTR_OSPF_INT_MAX_PATHS = 44,
+    RTR_OSPF_INT_DEFAULT_METRIC = 45,
+    RTR_OSPF_INT_LSA_PACING = 46,
+    RTR_OSPF_INT_AREA_DEMAND_CIRCUIT = 127,
+    RTR_OSPF_INT_AREA_MPLS_LDP_SYNC = 128,
+};
+RTR_DEFAULT_TABLE(rtr_ospf_int_default, integer);
+
+enum rtr_ospf_bool_default : int32_t {
+    RTR_OSPF_BOOL_AREA_NSSA = 0,
+    RTR_OSPF_BOOL_AREA_REDISTRIBUTE_INTO_NSSA = 1,
+    RTR_OSPF_BOOL_AREA_NSSA_SUMMARY = 2,
+    RTR_OSPF_BOOL_AREA_STUB = 3,
+    RTR_OSPF_BOOL_AREA_SUMMARIES = 4,
+    RTR_OSPF_BOOL_RANGE_ADVERTISE = 8,
+    RTR_OSPF_BOOL_REDIST_WARNING_ONLY = 10,
+    RTR_OSPF_BOOL_ROUTER_ID_SET = 12,
+    RTR_OSPF_BOOL_ALT_ROUTER_ID_SET = 13,
+    RTR_OSPF_BOOL_FURTHER_FLAG = 14,
+    RTR_OSPF_BOOL_RFC1583_COMPATIBLE = 15,
+};
+RTR_DEFAULT_TABLE(rtr_ospf_bool_default, boolean);
+
+enum rtr_ospf_double_default : int32_t {
+    RTR_OSPF_DBL_REFERENCE_BANDWIDTH = 5,
+};
+RTR_DEFAULT_TABLE(rtr_ospf_double_default, real);
+
+#endif

@@ -1,0 +1,114 @@
+// The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
+// without moving the hit to the tail), destroy that clears the holder, and the text matchers.
+#include <string>
+#include <vector>
+
+#include "core/rtr_record.h"
+#include "support/pool_balance.h"
+
+namespace {
+
+struct Item {
+    int32_t id;
+    const char *name;
+};
+
+class RecordHelpers : public PoolBalanceTest {
+protected:
+    void TearDown() override {
+        rtr_list_destroy_clear<Item>(&list_, [](Item *e) { prg_mem_free(e); });
+        EXPECT_EQ(list_, nullptr);
+        PoolBalanceTest::TearDown();
+    }
+    Item *add(int32_t id, const char *name) {
+        Item *e = rtr_plain_alloc<Item>();
+        e->id = id;
+        e->name = name;
+        return rtr_list_append(&list_, e);
+    }
+    std::vector<int32_t> order() const {
+        std::vector<int32_t> ids;
+        for (Item *e : rtr_list_of<Item>(list_)) ids.push_back(e ? e->id : 0);
+        return ids;
+    }
+    PrgT_List *list_ = nullptr;
+};
+
+TEST_F(RecordHelpers, PlainAllocIsZeroedAndAppendCreatesTheList) {
+    Item *e = rtr_plain_alloc<Item>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->id, 0);
+    EXPECT_EQ(e->name, nullptr);
+    prg_mem_free(e);
+    EXPECT_EQ(rtr_list_tail<Item>(list_), nullptr);
+    EXPECT_EQ(rtr_list_append<Item>(&list_, nullptr), nullptr);
+    EXPECT_EQ(list_, nullptr) << "a NULL entry creates no list";
+    add(1, "a");
+    ASSERT_NE(list_, nullptr);
+    EXPECT_EQ(rtr_list_tail<Item>(list_)->id, 1);
+}
+
+TEST_F(RecordHelpers, FindsFromTheHeadAndMoveOnlyWhenAsked) {
+    add(1, "a");
+    prg_list_insert(list_, nullptr, PRGC_LISTPOS_TAIL); /* empty slots are passed over */
+    add(2, "b");
+    add(3, "b");
+    add(4, "c");
+    auto named_b = [](const Item *e) { return rtr_text_exact(e->name, "b"); };
+    EXPECT_EQ(rtr_list_find_pos<Item>(list_, named_b), 2);
+    EXPECT_EQ(rtr_list_find<Item>(list_, named_b)->id, 2);
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2, 3, 4}));
+    EXPECT_EQ(rtr_list_find<Item>(list_, named_b, false)->id, 2);
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 2, 3, 4}));
+    EXPECT_EQ(rtr_list_find_to_tail<Item>(list_, named_b)->id, 2);
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 4, 2}));
+    EXPECT_EQ(rtr_list_find<Item>(list_, [](const Item *e) { return e->id == 4; }, true)->id, 4);
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 2, 4}));
+    EXPECT_EQ(rtr_list_find_to_tail<Item>(list_, [](const Item *e) { return e->id == 9; }), nullptr);
+    EXPECT_EQ(order(), (std::vector<int32_t>{1, 0, 3, 2, 4})) << "a miss keeps the order";
+    EXPECT_EQ(rtr_list_find<Item>(nullptr, named_b), nullptr);
+    EXPECT_EQ(rtr_list_find_pos<Item>(nullptr, named_b), -1);
+}
+
+TEST_F(RecordHelpers, SlotsAreOfferedToTheMatchOfTextLists) {
+    PrgT_List *texts = nullptr;
+    char a[] = "a";
+    rtr_list_append(&texts, a);
+    prg_list_insert(texts, nullptr, PRGC_LISTPOS_TAIL);
+    prg_list_insert(texts, nullptr, PRGC_LISTPOS_TAIL);
+    EXPECT_EQ(rtr_list_find_to_tail_slots<char>(texts, [](const char *t) { return t == nullptr; }), nullptr);
+    EXPECT_EQ(prg_list_access(texts, 0), a) << "the absent text moved, the order of the rest kept";
+    EXPECT_EQ(rtr_list_find_to_tail_slots<char>(texts, [](const char *t) { return rtr_text_exact(t, "a"); }), a);
+    EXPECT_EQ(prg_list_access(texts, PRGC_LISTPOS_TAIL), a);
+    prg_list_destroy(texts, 0);
+}
+
+TEST_F(RecordHelpers, CurrentOrAppendAndTailDestroy) {
+    auto make = [] { return rtr_plain_alloc<Item>(); };
+    Item *first = rtr_list_current_or_append<Item>(&list_, make);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(rtr_list_current_or_append<Item>(&list_, make), first) << "the current entry is reused";
+    rtr_list_tail_destroy<Item>(list_, [](Item *e) { prg_mem_free(e); });
+    EXPECT_EQ(prg_list_size(list_), 0);
+    rtr_list_tail_destroy<Item>(list_, [](Item *) { ADD_FAILURE() << "nothing to destroy"; });
+    rtr_list_destroy_clear<Item>(nullptr, [](Item *) {});
+}
+
+TEST_F(RecordHelpers, TextMatchers) {
+    struct Case {
+        const char *a, *b;
+        bool exact, ci, ci_or_absent;
+    } cases[] = {
+        {"Gi0/1", "Gi0/1", true, true, true}, {"Gi0/1", "gi0/1", false, true, true},
+        {"a", "b", false, false, false},      {nullptr, "a", false, false, false},
+        {nullptr, nullptr, false, false, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.a ? k.a : "(null)") + " / " + (k.b ? k.b : "(null)"));
+        EXPECT_EQ(rtr_text_exact(k.a, k.b), k.exact);
+        EXPECT_EQ(rtr_text_ci(k.a, k.b), k.ci);
+        EXPECT_EQ(rtr_text_ci_or_absent(k.a, k.b), k.ci_or_absent);
+    }
+}
+
+} // namespace
