@@ -149,6 +149,8 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
         second.symbol("Match Property", "Packet Size").symbol("Match Condition", "Less Than").text("Match Value", decimal(max));
         return 2;
     }
+    /* A value list left empty must not show the text of an earlier row. */
+    buf[0] = '\0';
     match_property_value(m, row, buf);
     return 1;
 }

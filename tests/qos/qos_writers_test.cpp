@@ -342,6 +342,7 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
     wide->value.number = INT32_MAX;
     wide->value.number2 = INT32_MAX;
     add(0);
+    add(12)->value.list = int_list({}); /* regression: showed the CoS text of the row before */
     RtrT_QoS_Traffic_Class *plain = Rtr_QoS_Traffic_Class_Get(qos, "EMPTY");
     plain->match_mode = 2;
     Rtr_Attrs_Config_QoS(d, n);
@@ -350,7 +351,7 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
     EXPECT_EQ(text(n, tc + ".Class Name"), "VOICE");
     EXPECT_EQ(text(n, tc + ".Match Mode"), "Any");
     const std::string mi = tc + ".Match Info";
-    EXPECT_EQ(count(n, mi), 11);
+    EXPECT_EQ(count(n, mi), 12);
     struct Row { int r; const char *cond, *prop, *value; };
     const Row rows[] = {
         {0, "Greater Than", "RTP Range", "16383"}, {1, "Less Than", "RTP Range", "32768"},
@@ -358,7 +359,7 @@ TEST_F(QosWriterTest, TrafficClassMatchRows) {
         {4, "Less Than", "Packet Size", "200"},    {5, "Not Equals", "ACL", "101"},
         {6, "Equals", "DSCP", "Any"},              {7, "Equals", "802.1Q/ISL CoS", "1000000,2000000,3000000,4000000,5000000,6000000,7000000,8000000"},
         {8, "Less Than", "RTP Range", "2147483647"}, {9, "Greater Than", "RTP Range", "4294967294"},
-        {10, "Equals", "None", ""},
+        {10, "Equals", "None", ""},                  {11, "Equals", "Precedence", ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.r);
@@ -396,15 +397,17 @@ TEST_F(QosWriterTest, TrafficPolicySetRows) {
     set(13)->text2 = prg_string_copy("dscp");
     set(31);
     set(11)->value.number = 5;
+    set(25); /* regression: a missing profile reference was read as a record */
     Rtr_Attrs_Config_QoS(d, n);
     const std::string si = "IP QoS Parameters.Traffic Policies [0].Configuration [0].Set Info";
     EXPECT_EQ(text(n, "IP QoS Parameters.Traffic Policies [0].Policy Name"), "WAN-OUT");
     EXPECT_EQ(text(n, "IP QoS Parameters.Traffic Policies [0].Configuration [0].Class Name"), "VOICE");
-    EXPECT_EQ(count(n, si), 9);
+    EXPECT_EQ(count(n, si), 10);
     const char *expect[][2] = {{"None", ""}, {"Drop", ""}, {"DSCP", "EF"}, {"DSCP", "Default"}, {"ATM CLP", "1"},
                                {"Policer Profile", "Police-1"}, {"MPLS EXP Imposition from DSCP", "dscp"},
-                               {"Packet Loss Priority", ""}, {"Precedence", "5"}};
-    for (int i = 0; i < 9; ++i) {
+                               {"Packet Loss Priority", ""}, {"Precedence", "5"},
+                               {"RED/WRED Profile", ""}};
+    for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(text(n, si + " [" + std::to_string(i) + "].Set Property"), expect[i][0]);
         EXPECT_EQ(text(n, si + " [" + std::to_string(i) + "].Set Value"), expect[i][1]);
