@@ -398,11 +398,13 @@ TEST_F(QosWriterTest, TrafficPolicySetRows) {
     set(31);
     set(11)->value.number = 5;
     set(25); /* regression: a missing profile reference was read as a record */
+    set(28)->value.text = prg_string_copy(std::string(300, 'f').c_str()); /* regression: overran its buffer */
     Rtr_Attrs_Config_QoS(d, n);
     const std::string si = "IP QoS Parameters.Traffic Policies [0].Configuration [0].Set Info";
     EXPECT_EQ(text(n, "IP QoS Parameters.Traffic Policies [0].Policy Name"), "WAN-OUT");
     EXPECT_EQ(text(n, "IP QoS Parameters.Traffic Policies [0].Configuration [0].Class Name"), "VOICE");
-    EXPECT_EQ(count(n, si), 10);
+    EXPECT_EQ(count(n, si), 11);
+    EXPECT_EQ(text(n, si + " [10].Set Value"), std::string(255, 'f'));
     const char *expect[][2] = {{"None", ""}, {"Drop", ""}, {"DSCP", "EF"}, {"DSCP", "Default"}, {"ATM CLP", "1"},
                                {"Policer Profile", "Police-1"}, {"MPLS EXP Imposition from DSCP", "dscp"},
                                {"Packet Loss Priority", ""}, {"Precedence", "5"},
@@ -519,7 +521,8 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     RtrT_QoS_DWRR_Profile *plain = Rtr_QoS_DWRR_Profile_Get(qos, "plain");
     RtrT_QoS_DWRR_Profile *rem = Rtr_QoS_DWRR_Profile_Get(qos, "rem");
     rem->queue_limit_type = 1;
-    (void)plain;
+    /* regression: a map without its drop profile was read as a record */
+    prg_list_insert(plain->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(), -1);
     Rtr_QoS_MDRR_Profile_Get(qos, "M");
     RtrT_QoS_Table_Map *tm = Rtr_QoS_Table_Map_Get(qos, "T");
     tm->default_mapping = 7;
@@ -546,7 +549,9 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     EXPECT_EQ(text(n, dw + " [0].Dropping Profile Map [0].Match Protocol"), "Any");
     EXPECT_EQ(text(n, dw + " [2].Priority"), "Low");
     EXPECT_EQ(text(n, dw + " [2].Bandwidth Value"), "0");
-    EXPECT_EQ(count(n, dw + " [2].Dropping Profile Map"), 0);
+    EXPECT_EQ(count(n, dw + " [2].Dropping Profile Map"), 1);
+    EXPECT_EQ(text(n, dw + " [2].Dropping Profile Map [0].Dropping Profile"), "");
+    EXPECT_EQ(count(n, dw + " [3].Dropping Profile Map"), 0);
     EXPECT_EQ(text(n, dw + " [3].Queue Configuration.Queue Limit Value"), "Remainder");
     EXPECT_EQ(text(n, "IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range"), "100");
     EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [0].Bandwidth Value"), "-1");
