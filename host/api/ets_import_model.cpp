@@ -139,7 +139,8 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
 
 // The node tables that hold one row per port: "Interface Information" in row 0 of each compound
 // attribute of the node model (IP Routing, OSPF, RIP, ... Parameters), with the column that names
-// the interface ("Name", else "Interface Name"). Computed once per node model.
+// the interface ("Name", else "Interface Name"); a table whose model says "port_rows": false
+// (the QoS interface table, whose rows its writer appends) is left out. Computed once per node model.
 struct PortTable {
     std::string parent;
     std::string name_column;
@@ -157,7 +158,7 @@ const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
         if (ad.type != ets::Type::Compound || !ad.compound) continue;
         int32_t pos = -1;
         const ets::AttrDef *intf = ad.compound->find("Interface Information", &pos);
-        if (!intf || intf->type != ets::Type::Compound || !intf->compound) continue;
+        if (!intf || intf->type != ets::Type::Compound || !intf->compound || !intf->compound->port_rows) continue;
         const char *column = intf->compound->find("Name", &pos) ? "Name"
                              : intf->compound->find("Interface Name", &pos) ? "Interface Name"
                                                                              : nullptr;

@@ -79,6 +79,7 @@ struct CompoundDef {
     std::vector<AttrDef> columns;
     std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> index;
     bool open = false;      // accepts any column besides the declared ones
+    bool port_rows = true;  // an "Interface Information" table the host gives a row per port
     RowP default_row;       // the row every new row starts as (all cells unset)
 
     const AttrDef *find(std::string_view col, int32_t *pos) const;

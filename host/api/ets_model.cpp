@@ -351,6 +351,7 @@ public:
         auto def = std::make_shared<CompoundDef>();
         def->name = name;
         def->open = spec.value("open", false);
+        def->port_rows = spec.value("port_rows", true);
         def->default_row = std::make_shared<Row>();
         if (spec.contains("columns")) {
             const json &cols = spec["columns"];

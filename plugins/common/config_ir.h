@@ -186,6 +186,19 @@ struct Vlan {
     int32_t id = -1;
 };
 
+/* A quality-of-service statement kept whole for the record builders. IOS: `text` is the line,
+ * `depth` its nesting under the QoS block that holds it (0 for "class-map", "policy-map" and the
+ * one-line global statements, 1 for a class map's "match" or a policy map's "class", 2 for what a
+ * policy class configures, 3 for what lies under a "police" block); JunOS: `text` is the
+ * statement's whole path. `scope` is the interface of an interface statement, empty for global
+ * ones. */
+struct QosLine {
+    std::string scope;
+    std::string text;
+    int32_t line = 0;
+    int32_t depth = 0;
+};
+
 /* A malformed statement, reported once per file: repeats of the same statement and reason only
  * raise `count`. */
 struct Issue {
@@ -212,6 +225,7 @@ struct DeviceConfig {
     std::vector<Vlan> vlans;
     std::vector<Issue> issues;
     int32_t issues_dropped = 0; /* malformed statements beyond kMaxIssues distinct ones */
+    std::vector<QosLine> qos_statements; /* QoS statements, in configuration order */
     int32_t lines = 0;        /* lines read */
     int32_t statements = 0;   /* statements recognised */
     bool truncated = false;   /* the text ended inside an open block */

@@ -19,7 +19,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -288,6 +288,41 @@ const char *acl_entry(IosParser &p, const Stmt &st)
 {
     const Setting header = p.cfg().filter_statements[p.frame().index];
     p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body)});
+    return nullptr;
+}
+
+/* "class-map", "policy-map": the block and everything indented under it is kept for the QoS
+ * builder, each line with its depth in the block (the frame's index). */
+const char *top_qos_block(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
+    p.push(Ctx::qos, st.line.indent, 1);
+    return nullptr;
+}
+
+const char *qos_sub(IosParser &p, const Stmt &st)
+{
+    std::size_t depth = p.frame().index;
+    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, static_cast<int32_t>(depth)});
+    p.push(Ctx::qos, st.line.indent, depth + 1);
+    return nullptr;
+}
+
+/* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
+const char *top_qos_line(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing list number";
+    p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
+    return nullptr;
+}
+
+/* Interface QoS statements ("service-policy", "rate-limit", "traffic-shape" ...). */
+const char *intf_qos(IosParser &p, const Stmt &st)
+{
+    p.cfg().qos_statements.push_back(QosLine{p.intf().name, std::string(st.line.body), st.line.number, 0});
     return nullptr;
 }
 
@@ -926,6 +961,11 @@ constexpr Row kTopRows[] = {
     {"vlan", top_vlan},
     {"banner", top_banner},
     {"macro name", top_macro},
+    {"class-map", top_qos_block},
+    {"policy-map", top_qos_block},
+    {"priority-list", top_qos_line},
+    {"queue-list", top_qos_line},
+    {"access-list rate-limit", top_qos_line},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -979,7 +1019,7 @@ constexpr Row kInterfaceRows[] = {
     {"no ip proxy-arp", intf_generic<3>},
     {"mpls", intf_generic<1>},
     {"crypto map", intf_generic<2>},
-    {"service-policy", intf_generic<1>},
+    {"service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},
     {"frame-relay interface-dlci", intf_fr_interface_dlci},
     {"frame-relay map", intf_fr_map},
@@ -989,6 +1029,14 @@ constexpr Row kInterfaceRows[] = {
     {"security-level", intf_generic<1>},
     {"delay", intf_generic<1>},
     {"duplex", intf_generic<1>},
+    {"max-reserved-bandwidth", intf_qos},
+    {"hold-queue", intf_qos},
+    {"priority-group", intf_qos},
+    {"custom-queue-list", intf_qos},
+    {"rate-limit", intf_qos},
+    {"traffic-shape", intf_qos},
+    {"random-detect", intf_qos},
+    {"fair-queue", intf_qos},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -1025,6 +1073,10 @@ constexpr Row kAclRows[] = {
     {"*", acl_entry},
 };
 
+constexpr Row kQosRows[] = {
+    {"*", qos_sub},
+};
+
 constexpr Row kVlanRows[] = {
     {"name", vlan_name},
 };
@@ -1040,6 +1092,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::vlan: return kVlanRows;
     case Ctx::pvc: return kPvcRows;
     case Ctx::acl: return kAclRows;
+    case Ctx::qos: return kQosRows;
     case Ctx::ignored: return {};
     }
     return {};

@@ -657,6 +657,32 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st)
 
 /* ---- tables ------------------------------------------------------------------------------------- */
 
+/* Class-of-service and firewall policer statements, and an interface unit's policers: kept
+ * whole (their path) for the QoS builder. */
+const char *qos_path(JunosParser &p, const Stmt &st)
+{
+    p.cfg().qos_statements.push_back(QosLine{{}, text::join(st.path, 0), st.line, 0});
+    return nullptr;
+}
+
+const char *unit_policer(JunosParser &p, const Stmt &st)
+{
+    std::string unit(st.at(1));
+    unit.push_back('.');
+    unit.append(st.at(3));
+    p.cfg().qos_statements.push_back(QosLine{std::move(unit), text::join(st.path, 0), st.line, 0});
+    return nullptr;
+}
+
+constexpr Row kClassOfServiceRows[] = {
+    {"class-of-service", qos_path},
+};
+
+constexpr Row kFirewallRows[] = {
+    {"firewall policer", qos_path},
+    {"firewall family inet policer", qos_path},
+};
+
 constexpr Row kSystemRows[] = {
     {"system host-name", sys_host_name},
     {"system domain-name", sys_domain_name},
@@ -701,6 +727,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * family inet mtu", unit_inet_mtu},
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
     {"interfaces * unit * family ethernet-switching", unit_switching},
+    {"interfaces * unit * family inet policer", unit_policer},
 };
 
 constexpr Row kRoutingOptionRows[] = {
@@ -733,6 +760,8 @@ constexpr Section kSections[] = {
     {"interfaces", kInterfaceRows},
     {"routing-options", kRoutingOptionRows},
     {"protocols", kProtocolRows},
+    {"class-of-service", kClassOfServiceRows},
+    {"firewall", kFirewallRows},
 };
 
 /* ---- the parser ---------------------------------------------------------------------------------- */

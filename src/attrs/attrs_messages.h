@@ -165,5 +165,26 @@
 #define RTR_MSG_ACL_NO_STD_CONFIGURATION "Cannot access Standard ACL Configuration attribute \n"
 #define RTR_MSG_ACL_NO_SOURCE "Cannot access Source attribute \n"
 #define RTR_MSG_ACL_NO_DESTINATION "Cannot access Destination attribute \n"
+/* ---- QoS frame writer ("IP QoS Parameters") ------------------------------------------------ */
+
+#define RTR_MSG_NO_QOS "Cannot access QoS Parameters attribute table."
+#define RTR_MSG_QOS_NO_RATE_LIMIT "Cannot access Rate-Limit Access Control Lists under QoS Parameters"
+#define RTR_MSG_QOS_NO_PQ "Cannot access Priority Queue Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_CQ "Cannot access Custom Queue Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_CLASSES "Cannot access Traffic Classes under QoS Parameters"
+#define RTR_MSG_QOS_NO_POLICERS "Cannot access Policer Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_SHAPING "Cannot access Traffic Shaping Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_WRED "Cannot access RED/WRED Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_DROPPING "Cannot access Dropping Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_FWD_CLASS "Cannot access Forwarding Class Configuration under QoS Parameters"
+#define RTR_MSG_QOS_NO_NEXT_HOP "Cannot access Next Hop Configuration under QoS Parameters"
+#define RTR_MSG_QOS_NO_WFQ "Cannot access WFQ/DWFQ Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_FLOW_WFQ "Cannot access Flow-based WFQ/DWFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"
+#define RTR_MSG_QOS_NO_CLASS_DWFQ "Cannot access Class-based DWFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"
+#define RTR_MSG_QOS_NO_CLASS_WFQ "Cannot access Class-based WFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"
+#define RTR_MSG_QOS_NO_DWRR "Cannot access DWRR Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_MDRR "Cannot access MDRR Profiles under QoS Parameters"
+#define RTR_MSG_QOS_NO_POLICIES "Cannot access Traffic Policies under QoS Parameters"
+#define RTR_MSG_QOS_NO_TABLE_MAPS "Cannot access Table Maps under QoS Parameters"
 
 #endif

@@ -4,9 +4,11 @@
 
 #include <initializer_list>
 
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description_protocols.h"
+#include "qos/qos_table_writers.h"
 #include "vos.h"
 
 namespace {
@@ -26,38 +28,49 @@ struct Qos_Table_Desc {
 
 /* In fetch order; the three fair-queueing tables live in row 0 of "WFQ/DWFQ Profiles". */
 constexpr Qos_Table_Desc qos_tables[TABLE_COUNT] = {
-    {"Rate-Limit Access Control Lists", "Cannot access Rate-Limit Access Control Lists under QoS Parameters"},
-    {"Priority Queue Profiles", "Cannot access Priority Queue Profiles under QoS Parameters"},
-    {"Custom Queue Profiles", "Cannot access Custom Queue Profiles under QoS Parameters"},
-    {"Traffic Classes", "Cannot access Traffic Classes under QoS Parameters"},
-    {"Policer Profiles", "Cannot access Policer Profiles under QoS Parameters"},
-    {"Traffic Shaping Profiles", "Cannot access Traffic Shaping Profiles under QoS Parameters"},
-    {"RED/WRED Profiles", "Cannot access RED/WRED Profiles under QoS Parameters"},
-    {"Dropping Profiles", "Cannot access Dropping Profiles under QoS Parameters"},
-    {"Forwarding Class Configuration", "Cannot access Forwarding Class Configuration under QoS Parameters"},
-    {"Next Hop Map Configuration", "Cannot access Next Hop Configuration under QoS Parameters"},
-    {"WFQ/DWFQ Profiles", "Cannot access WFQ/DWFQ Profiles under QoS Parameters"},
-    {"Flow-based WFQ/DWFQ Profiles", "Cannot access Flow-based WFQ/DWFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"},
-    {"Class-based DWFQ Profiles", "Cannot access Class-based DWFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"},
-    {"Class-based WFQ Profiles", "Cannot access Class-based WFQ Profiles under QoS Parameters.WFQ/DWFQ Profiles"},
-    {"DWRR Profiles", "Cannot access DWRR Profiles under QoS Parameters"},
-    {"MDRR Profiles", "Cannot access MDRR Profiles under QoS Parameters"},
-    {"Traffic Policies", "Cannot access Traffic Policies under QoS Parameters"},
-    {"Table Maps", "Cannot access Table Maps under QoS Parameters"},
+    {"Rate-Limit Access Control Lists", RTR_MSG_QOS_NO_RATE_LIMIT},
+    {"Priority Queue Profiles", RTR_MSG_QOS_NO_PQ},
+    {"Custom Queue Profiles", RTR_MSG_QOS_NO_CQ},
+    {"Traffic Classes", RTR_MSG_QOS_NO_CLASSES},
+    {"Policer Profiles", RTR_MSG_QOS_NO_POLICERS},
+    {"Traffic Shaping Profiles", RTR_MSG_QOS_NO_SHAPING},
+    {"RED/WRED Profiles", RTR_MSG_QOS_NO_WRED},
+    {"Dropping Profiles", RTR_MSG_QOS_NO_DROPPING},
+    {"Forwarding Class Configuration", RTR_MSG_QOS_NO_FWD_CLASS},
+    {"Next Hop Map Configuration", RTR_MSG_QOS_NO_NEXT_HOP},
+    {"WFQ/DWFQ Profiles", RTR_MSG_QOS_NO_WFQ},
+    {"Flow-based WFQ/DWFQ Profiles", RTR_MSG_QOS_NO_FLOW_WFQ},
+    {"Class-based DWFQ Profiles", RTR_MSG_QOS_NO_CLASS_DWFQ},
+    {"Class-based WFQ Profiles", RTR_MSG_QOS_NO_CLASS_WFQ},
+    {"DWRR Profiles", RTR_MSG_QOS_NO_DWRR},
+    {"MDRR Profiles", RTR_MSG_QOS_NO_MDRR},
+    {"Traffic Policies", RTR_MSG_QOS_NO_POLICIES},
+    {"Table Maps", RTR_MSG_QOS_NO_TABLE_MAPS},
 };
 
-/* Table writers in the order they run, with the table each fills. The table writers of the
- * record families join this list as they are written; a table without one is set back as it
- * was fetched. */
+/* Table writers in the order they run, with the table each fills. */
 struct Qos_Run {
     Qos_Table table;
     Qos_Table_Writer writer;
 };
 constexpr Qos_Run qos_runs[] = {
-    {RATE_LIMIT, nullptr}, {PQ, nullptr},         {CQ, nullptr},        {CLASSES, nullptr},   {POLICERS, nullptr},
-    {SHAPING, nullptr},    {WRED, nullptr},       {DROPPING, nullptr},  {FLOW_WFQ, nullptr},  {CLASS_DWFQ, nullptr},
-    {CLASS_WFQ, nullptr},  {DWRR, nullptr},       {MDRR, nullptr},      {POLICIES, nullptr},  {TABLE_MAPS, nullptr},
-    {FWD_CLASS, nullptr},  {NEXT_HOP, nullptr},
+    {RATE_LIMIT, rtr_attrs_config_qos_rate_limit_acls},
+    {PQ, rtr_attrs_config_qos_pq_profiles},
+    {CQ, rtr_attrs_config_qos_cq_profiles},
+    {CLASSES, rtr_attrs_config_qos_traffic_classes},
+    {POLICERS, rtr_attrs_config_qos_policer_profiles},
+    {SHAPING, rtr_attrs_config_qos_traffic_shaping_profiles},
+    {WRED, rtr_attrs_config_qos_wred_profiles},
+    {DROPPING, rtr_attrs_config_qos_drop_profiles},
+    {FLOW_WFQ, rtr_attrs_config_qos_flow_based_wfq_dwfq_profiles},
+    {CLASS_DWFQ, rtr_attrs_config_qos_class_based_dwfq_profiles},
+    {CLASS_WFQ, rtr_attrs_config_qos_class_based_wfq_profiles},
+    {DWRR, rtr_attrs_config_qos_dwrr_profiles},
+    {MDRR, rtr_attrs_config_qos_mdrr_profiles},
+    {POLICIES, rtr_attrs_config_qos_traffic_policies},
+    {TABLE_MAPS, rtr_attrs_config_qos_table_maps},
+    {FWD_CLASS, rtr_attrs_config_qos_class_queue},
+    {NEXT_HOP, rtr_attrs_config_qos_next_hop_map},
 };
 
 /* Set-back order of step "row 0 of IP QoS Parameters", before and after the WFQ row. */
@@ -87,7 +100,7 @@ void qos_config(RtrT_Router_Desc *desc, EtsT_Obj_Handle node) noexcept {
     Ets_Obj_Invalid_Get(&h.wfq_row);
     for (auto &t : h.tables) Ets_Obj_Invalid_Get(&t);
     if (Ets_Obj_Attr_Get(node, "IP QoS Parameters", &h.qos) == 0) {
-        rtr_attrs_warn_1line(desc, "Cannot access QoS Parameters attribute table.");
+        rtr_attrs_warn_1line(desc, RTR_MSG_NO_QOS);
         return;
     }
     Ets_Topo_Child_Get(&h.qos_row, h.qos, ETSC_OBJTYPE_ROW, 0);
@@ -99,7 +112,7 @@ void qos_config(RtrT_Router_Desc *desc, EtsT_Obj_Handle node) noexcept {
     for (Qos_Table t : {DWRR, MDRR, POLICIES, TABLE_MAPS}) fetch(desc, h.qos, h, t);
 
     for (const Qos_Run &run : qos_runs)
-        if (run.writer && !Ets_Obj_Invalid(h.tables[run.table])) run.writer(qos, h.tables[run.table]);
+        if (!Ets_Obj_Invalid(h.tables[run.table])) run.writer(qos, h.tables[run.table]);
 
     if (!Ets_Obj_Invalid(h.qos)) {
         for (Qos_Table t : set_back_row_first) Ets_Obj_Attr_Set(h.qos_row, qos_tables[t].name, h.tables[t]);

@@ -160,7 +160,7 @@ void Rtr_QoS_Class_Queue_Destroy(RtrT_Qos_Forward_Class_Queue_Mapping *map) noex
 
 RtrT_QoS_Code_Point_Alias *Rtr_QoS_Code_Point_Alias_Create(void) noexcept {
     auto *alias = static_cast<RtrT_QoS_Code_Point_Alias *>(prg_mem_alloc(sizeof(RtrT_QoS_Code_Point_Alias)));
-    for (auto &t : alias->tables) t = prg_string_hash_table_create(32, 0);
+    for (auto &t : alias->tables) t = prg_string_hash_table_create(50, 30);
     return alias;
 }
 void Rtr_QoS_Code_Point_Alias_Init(RtrT_QoS_Code_Point_Alias *alias) noexcept { alias_init(alias); }

@@ -1,6 +1,7 @@
 // Traffic classes and traffic policies.
 #include "qos/rtr_qos_classes.h"
 
+#include "core/rtr_string.h"
 #include "qos/qos_util.h"
 #include "vos.h"
 
@@ -52,6 +53,35 @@ RtrT_QoS_Traffic_Class *class_create() noexcept {
     auto *c = with_list<RtrT_QoS_Traffic_Class, &RtrT_QoS_Traffic_Class::matches>();
     c->match_mode = 1;
     return c;
+}
+
+using Class_Match = RtrT_QoS_Traffic_Class_Match;
+
+Class_Match *text_match_access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name, int32_t match_not) noexcept {
+    if (!c) return nullptr;
+    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+        return m->type == type && m->match_not == match_not && rtr_string_match_nonempty(m->value.text, name) != 0;
+    });
+}
+
+bool int_list_holds(const PrgT_List *list, int32_t value) noexcept {
+    return list_index<int32_t>(list, [value](const int32_t *v) { return v && *v == value; }) >= 0;
+}
+
+bool class_names(const RtrT_QoS_Traffic_Class *c, const char *name) noexcept {
+    return list_index<Class_Match>(c->matches, [name](const Class_Match *m) {
+               return m->type == 2 && rtr_string_match_nonempty(m->value.text, name) != 0;
+           }) >= 0;
+}
+
+bool class_is_referenced(RtrT_QoS *qos, const char *name) noexcept {
+    if (!qos) return false;
+    if (list_index<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
+                                           [name](const RtrT_QoS_Traffic_Class *c) { return class_names(c, name); }) >= 0)
+        return true;
+    return list_index<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, [name](const RtrT_QoS_Traffic_Policy *p) {
+               return Rtr_QoS_Traffic_Policy_Class_By_Name_Access(const_cast<RtrT_QoS_Traffic_Policy *>(p), name) != nullptr;
+           }) >= 0;
 }
 
 } // namespace
@@ -139,6 +169,82 @@ void Rtr_QoS_Traffic_Policy_Class_Set_Destroy(RtrT_QoS_Traffic_Policy_Class_Set 
     if (set_owns_text(s->type)) prg_mem_free(s->value.text);
     if (set_owns_text2(s->type)) prg_mem_free(s->text2);
     prg_mem_free(s);
+}
+
+RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Access(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? list_access<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
+                                                     [name](const RtrT_QoS_Traffic_Class *c) { return name_equal(c->name, name); })
+               : nullptr;
+}
+void Rtr_QoS_Traffic_Class_Curr_Remove(RtrT_QoS *qos) noexcept {
+    if (qos) list_curr_remove<RtrT_QoS_Traffic_Class>(qos->traffic_classes, Rtr_QoS_Traffic_Class_Destroy);
+}
+void Rtr_QoS_Traffic_Class_Match_Curr_Remove_Destroy(RtrT_QoS_Traffic_Class *c) noexcept {
+    if (c) list_curr_remove<Class_Match>(c->matches, Rtr_QoS_Traffic_Class_Match_Destroy);
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_Access_Group_Access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name,
+                                                             int32_t match_not) noexcept {
+    return text_match_access(c, type, name, match_not);
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_Traffic_Class_Access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name,
+                                                              int32_t match_not) noexcept {
+    return text_match_access(c, type, name, match_not);
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_Input_Interface_Access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name,
+                                                                int32_t match_not) noexcept {
+    return text_match_access(c, type, name, match_not);
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_Protocol_Access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name,
+                                                         int32_t match_not) noexcept {
+    return text_match_access(c, type, name, match_not);
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_IP_Precedence(RtrT_QoS_Traffic_Class *c, int32_t type, int32_t value,
+                                                       int32_t match_not) noexcept {
+    if (!c) return nullptr;
+    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+        return m->type == type && m->match_not == match_not && m->value_list && int_list_holds(m->value_list, value);
+    });
+}
+Class_Match *Rtr_QoS_Traffic_Class_Match_Packet_Length(RtrT_QoS_Traffic_Class *c, int32_t type, int32_t min, int32_t max,
+                                                       int32_t match_not) noexcept {
+    if (!c) return nullptr;
+    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+        return m->type == type && m->value.number == min && m->value.number2 == max && m->match_not == match_not;
+    });
+}
+
+RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? list_access<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
+                                                      [name](const RtrT_QoS_Traffic_Policy *p) {
+                                                          return rtr_string_match_possible_empty(p->name, name) != 0;
+                                                      })
+               : nullptr;
+}
+void Rtr_QoS_Traffic_Policy_Curr_Remove(RtrT_QoS *qos) noexcept {
+    if (qos) list_curr_remove<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, Rtr_QoS_Traffic_Policy_Destroy);
+}
+RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_By_Name_Access(RtrT_QoS_Traffic_Policy *p,
+                                                                           const char *name) noexcept {
+    return p ? list_access<RtrT_QoS_Traffic_Policy_Class>(p->classes,
+                                                          [name](const RtrT_QoS_Traffic_Policy_Class *c) {
+                                                              return rtr_string_match_possible_empty(c->class_name, name) != 0;
+                                                          })
+             : nullptr;
+}
+void Rtr_QoS_Traffic_Policy_Class_Curr_Remove(RtrT_QoS_Traffic_Policy *p) noexcept {
+    if (p) list_curr_remove<RtrT_QoS_Traffic_Policy_Class>(p->classes, Rtr_QoS_Traffic_Policy_Class_Destroy);
+}
+RtrT_QoS_Traffic_Policy_Class_Set *Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(RtrT_QoS_Traffic_Policy_Class *c,
+                                                                                   int32_t type) noexcept {
+    return c ? list_access<RtrT_QoS_Traffic_Policy_Class_Set>(
+                   c->sets, [type](const RtrT_QoS_Traffic_Policy_Class_Set *s) { return s->type == type; })
+             : nullptr;
+}
+void Rtr_QoS_Traffic_Policy_Class_Set_Curr_Remove(RtrT_QoS_Traffic_Policy_Class *c) noexcept {
+    if (c) list_curr_remove<RtrT_QoS_Traffic_Policy_Class_Set>(c->sets, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
+}
+int32_t Rtr_QoS_Traffic_Class_Is_Referenced(RtrT_QoS *qos, const char *name) noexcept {
+    return class_is_referenced(qos, name) ? 1 : 0;
 }
 
 } // extern "C"

@@ -63,6 +63,15 @@ void drop_profile_destroy(RtrT_QoS_Drop_Profile *p) noexcept {
     prg_mem_free(p);
 }
 
+template <typename T>
+T *nonempty_access(PrgT_List *list, const char *name) noexcept {
+    return list_access<T>(list, [name](const T *p) { return rtr_string_match_nonempty(p->name, name) != 0; });
+}
+template <typename T>
+T *possible_empty_access(PrgT_List *list, const char *name) noexcept {
+    return list_access<T>(list, [name](const T *p) { return rtr_string_match_possible_empty(p->name, name) != 0; });
+}
+
 } // namespace
 
 extern "C" {
@@ -84,7 +93,7 @@ RtrT_QoS_Policer *Rtr_QoS_Policer_Find_By_Name(const RtrT_QoS *qos, const char *
 }
 RtrT_QoS_Policer *Rtr_QoS_Policer_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? list_access<RtrT_QoS_Policer>(
-                     qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_string_match_nonempty(p->name, name) != 0; })
+                     qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_string_match_possible_empty(p->name, name) != 0; })
                : nullptr;
 }
 void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept {
@@ -169,6 +178,52 @@ RtrT_QoS_Class_Based_WFQ_Profile *Rtr_QoS_Class_Based_WFQ_Profile_Create(void) n
 void Rtr_QoS_Class_Based_WFQ_Profile_Destroy(RtrT_QoS_Class_Based_WFQ_Profile *p) noexcept { named_destroy(p); }
 void Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(RtrT_QoS_Class_Based_WFQ_Profile *p, const char *name) noexcept {
     if (p) text_set<RtrT_QoS_Class_Based_WFQ_Profile>(&p->name, name);
+}
+
+RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? nonempty_access<RtrT_QoS_WRED_Profile>(qos->wred_profiles, name) : nullptr;
+}
+RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Get(RtrT_QoS *qos, const char *name) noexcept {
+    if (!qos) return nullptr;
+    if (RtrT_QoS_WRED_Profile *hit = Rtr_QoS_WRED_Profile_By_Name_Access(qos, name)) return hit;
+    RtrT_QoS_WRED_Profile *p = Rtr_QoS_WRED_Profile_Create();
+    Rtr_QoS_WRED_Profile_Name_Set(p, name);
+    if (!qos->wred_profiles) qos->wred_profiles = prg_list_create();
+    prg_list_insert(qos->wred_profiles, p, -1);
+    return p;
+}
+void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
+    if (qos) list_curr_remove<RtrT_QoS_WRED_Profile>(qos->wred_profiles, Rtr_QoS_WRED_Profile_Destroy);
+}
+RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_By_Value_Access(PrgT_List *params, int32_t value) noexcept {
+    return list_access<RtrT_QoS_WRED_Params>(params, [value](const RtrT_QoS_WRED_Params *p) { return p->value == value; });
+}
+void Rtr_QoS_WRED_Params_Curr_Remove(PrgT_List *params) noexcept {
+    list_curr_remove<RtrT_QoS_WRED_Params>(params, Rtr_QoS_WRED_Params_Destroy);
+}
+RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Find_by_Name(const RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? list_find<RtrT_QoS_Drop_Profile>(qos->drop_profiles,
+                                                  [name](const RtrT_QoS_Drop_Profile *p) { return name_equal(p->name, name); })
+               : nullptr;
+}
+RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? possible_empty_access<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, name) : nullptr;
+}
+void Rtr_QoS_Flow_Based_WFQ_Profile_Remove(RtrT_QoS *qos) noexcept {
+    if (qos)
+        list_curr_remove<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
+}
+RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
+    return qos ? possible_empty_access<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, name) : nullptr;
+}
+void Rtr_QoS_DWFQ_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
+    if (qos) list_curr_remove<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, Rtr_QoS_DWFQ_Profile_Destroy);
+}
+RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(
+    const RtrT_QoS_DWFQ_Profile *profile, int32_t n) noexcept {
+    return profile ? list_find<RtrT_QoS_DWFQ_Profile_Group_Properties>(
+                         profile->groups, [n](const RtrT_QoS_DWFQ_Profile_Group_Properties *g) { return g->group_number == n; })
+                   : nullptr;
 }
 
 } // extern "C"

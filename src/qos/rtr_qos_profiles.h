@@ -106,7 +106,7 @@ RTR_API void Rtr_QoS_Policer_Name_Set(RtrT_QoS_Policer *policer, const char *nam
 /* First policer named exactly so; a new one appended at the tail when none. */
 RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Get(RtrT_QoS *qos, const char *name) noexcept;
 RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept;
-/* First policer named so ignoring case, moved to the tail. */
+/* First policer named so ignoring case (two NULL names match), moved to the tail. */
 RTR_API RtrT_QoS_Policer *Rtr_QoS_Policer_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
 RTR_API void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept;
 RTR_API RtrT_QoS_Policer_Details *Rtr_QoS_Policer_Details_Create(void) noexcept;
@@ -144,6 +144,27 @@ RTR_API void Rtr_QoS_DWFQ_Profile_Group_Properties_Destroy(RtrT_QoS_DWFQ_Profile
 RTR_API RtrT_QoS_Class_Based_WFQ_Profile *Rtr_QoS_Class_Based_WFQ_Profile_Create(void) noexcept;
 RTR_API void Rtr_QoS_Class_Based_WFQ_Profile_Destroy(RtrT_QoS_Class_Based_WFQ_Profile *profile) noexcept;
 RTR_API void Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(RtrT_QoS_Class_Based_WFQ_Profile *profile, const char *name) noexcept;
+
+/* ---- lookups and removals ---- */
+/* First WRED profile named so ignoring case (NULL never matches), moved to the tail. */
+RTR_API RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
+/* As By_Name_Access; on a miss a new profile with the name, appended at the tail. */
+RTR_API RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Get(RtrT_QoS *qos, const char *name) noexcept;
+RTR_API void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept;
+/* First threshold set of the list with the value, moved to the tail; NULL when none. */
+RTR_API RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_By_Value_Access(PrgT_List *params, int32_t value) noexcept;
+RTR_API void Rtr_QoS_WRED_Params_Curr_Remove(PrgT_List *params) noexcept;
+/* First drop profile named exactly so; order unchanged. */
+RTR_API RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Find_by_Name(const RtrT_QoS *qos, const char *name) noexcept;
+/* First profile named so ignoring case (two NULL names match), moved to the tail. */
+RTR_API RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos,
+                                                                                       const char *name) noexcept;
+RTR_API void Rtr_QoS_Flow_Based_WFQ_Profile_Remove(RtrT_QoS *qos) noexcept;
+RTR_API RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
+RTR_API void Rtr_QoS_DWFQ_Profile_Curr_Remove(RtrT_QoS *qos) noexcept;
+/* First group with the number; order unchanged. */
+RTR_API RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(
+    const RtrT_QoS_DWFQ_Profile *profile, int32_t group_number) noexcept;
 
 #ifdef __cplusplus
 }

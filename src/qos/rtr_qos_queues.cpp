@@ -1,6 +1,7 @@
 // Rate-limit access lists, priority and custom queue lists.
 #include "qos/rtr_qos_queues.h"
 
+#include "core/rtr_string.h"
 #include "qos/qos_util.h"
 #include "vos.h"
 
@@ -38,6 +39,57 @@ T *with_list(PrgT_List *T::*member) noexcept {
     T *rec = rtr_pool_alloc<T>();
     rec->*member = prg_list_create();
     return rec;
+}
+
+bool protocol_equal(const RtrT_QoS_Queue_Match *m, const RtrT_QoS_Queue_Match *probe) noexcept {
+    if (!m || !probe || !m->protocol || !probe->protocol) return false;
+    return m->match_type == probe->match_type &&
+           rtr_string_match_possible_empty(m->protocol->name, probe->protocol->name) != 0 &&
+           m->protocol->packet_property == probe->protocol->packet_property && m->protocol->value == probe->protocol->value;
+}
+
+/* Removes and destroys the first match of `list` meeting `pred`; true when one was removed. */
+template <typename Pred>
+bool remove_first(PrgT_List *list, Pred pred) noexcept {
+    int32_t i = list_index<RtrT_QoS_Queue_Match>(list, pred);
+    if (i < 0) return false;
+    Rtr_QoS_Queue_Match_Destroy(static_cast<RtrT_QoS_Queue_Match *>(prg_list_remove(list, i)));
+    return true;
+}
+
+/* Removes and destroys every match of `list` meeting `pred`. */
+template <typename Pred>
+void remove_all(PrgT_List *list, Pred pred) noexcept {
+    if (!list) return;
+    for (int32_t i = 0; i < prg_list_size(list);) {
+        auto *m = static_cast<RtrT_QoS_Queue_Match *>(prg_list_access(list, i));
+        if (pred(m)) Rtr_QoS_Queue_Match_Destroy(static_cast<RtrT_QoS_Queue_Match *>(prg_list_remove(list, i)));
+        else ++i;
+    }
+}
+
+/* The match lists of a priority list (high .. low) or of a custom list's queues, in search
+ * order; `visit` returns true to stop. */
+template <typename Visit>
+void pq_each(RtrT_QoS_PQ_List *pq, Visit visit) noexcept {
+    for (auto &q : pq->queues)
+        if (visit(q.matches)) return;
+}
+template <typename Visit>
+void cq_each(RtrT_QoS_CQ_List *cq, Visit visit) noexcept {
+    if (!cq->queues) return;
+    for (int32_t i = 0; i < prg_list_size(cq->queues); ++i)
+        if (visit(static_cast<RtrT_QoS_CQ *>(prg_list_access(cq->queues, i))->matches)) return;
+}
+
+auto intf_pred(const RtrT_Interface *intf) noexcept {
+    return [intf](const RtrT_QoS_Queue_Match *m) { return m->match_type == 1 && m->interface == intf; };
+}
+auto probe_pred(const RtrT_QoS_Queue_Match *probe) noexcept {
+    return [probe](const RtrT_QoS_Queue_Match *m) { return protocol_equal(m, probe); };
+}
+auto type_pred(RtrT_QoS_Queue_Match_Type type) noexcept {
+    return [type](const RtrT_QoS_Queue_Match *m) { return m->match_type == type; };
 }
 
 } // namespace
@@ -111,6 +163,25 @@ RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept 
 RtrT_QoS_CQ *Rtr_QoS_CQ_Find(const RtrT_QoS_CQ_List *cq_list, int32_t n) noexcept {
     return cq_list ? list_find<RtrT_QoS_CQ>(cq_list->queues, [n](const RtrT_QoS_CQ *q) { return q->queue_number == n; })
                    : nullptr;
+}
+
+void Rtr_QoS_PQ_Match_Interface_Remove(RtrT_QoS_PQ_List *pq, const RtrT_Interface *intf) noexcept {
+    if (pq) pq_each(pq, [intf](PrgT_List *l) { return remove_first(l, intf_pred(intf)); });
+}
+void Rtr_QoS_PQ_Match_Protocol_Remove(RtrT_QoS_PQ_List *pq, const RtrT_QoS_Queue_Match *probe) noexcept {
+    if (pq) pq_each(pq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
+}
+void Rtr_QoS_PQ_Match_By_Type_Remove(RtrT_QoS_PQ_List *pq, RtrT_QoS_Queue_Match_Type type) noexcept {
+    if (pq) pq_each(pq, [type](PrgT_List *l) { remove_all(l, type_pred(type)); return false; });
+}
+void Rtr_QoS_CQ_Match_Interface_Remove(RtrT_QoS_CQ_List *cq, const RtrT_Interface *intf) noexcept {
+    if (cq) cq_each(cq, [intf](PrgT_List *l) { return remove_first(l, intf_pred(intf)); });
+}
+void Rtr_QoS_CQ_Match_Protocol_Remove(RtrT_QoS_CQ_List *cq, const RtrT_QoS_Queue_Match *probe) noexcept {
+    if (cq) cq_each(cq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
+}
+void Rtr_QoS_CQ_Match_By_Type_Remove(RtrT_QoS_CQ_List *cq, RtrT_QoS_Queue_Match_Type type) noexcept {
+    if (cq) cq_each(cq, [type](PrgT_List *l) { remove_all(l, type_pred(type)); return false; });
 }
 
 } // extern "C"

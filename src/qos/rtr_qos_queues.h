@@ -91,6 +91,21 @@ RTR_API RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Access(RtrT_QoS *qos, int32_t list_num
 RTR_API RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Find(const RtrT_QoS *qos, int32_t list_number) noexcept;
 RTR_API RtrT_QoS_CQ *Rtr_QoS_CQ_Find(const RtrT_QoS_CQ_List *cq_list, int32_t queue_number) noexcept;
 
+/* Removals of match entries; each destroys what it removes and does nothing for a NULL list.
+ * Interface removals compare the interface record itself; protocol removals compare kind,
+ * protocol name (ignoring case, two missing names equal), refinement and value, and an entry
+ * or probe without protocol information equals nothing. Priority lists search high, medium,
+ * normal, low; custom lists their queues from the head. */
+/* The first interface match of `intf`; at most one. */
+RTR_API void Rtr_QoS_PQ_Match_Interface_Remove(RtrT_QoS_PQ_List *pq, const struct RtrT_Interface *intf) noexcept;
+/* The first match equal to `probe`; the probe stays the caller's. */
+RTR_API void Rtr_QoS_PQ_Match_Protocol_Remove(RtrT_QoS_PQ_List *pq, const RtrT_QoS_Queue_Match *probe) noexcept;
+/* Every match of the kind, in all four queues. */
+RTR_API void Rtr_QoS_PQ_Match_By_Type_Remove(RtrT_QoS_PQ_List *pq, RtrT_QoS_Queue_Match_Type type) noexcept;
+RTR_API void Rtr_QoS_CQ_Match_Interface_Remove(RtrT_QoS_CQ_List *cq_list, const struct RtrT_Interface *intf) noexcept;
+RTR_API void Rtr_QoS_CQ_Match_Protocol_Remove(RtrT_QoS_CQ_List *cq_list, const RtrT_QoS_Queue_Match *probe) noexcept;
+RTR_API void Rtr_QoS_CQ_Match_By_Type_Remove(RtrT_QoS_CQ_List *cq_list, RtrT_QoS_Queue_Match_Type type) noexcept;
+
 #ifdef __cplusplus
 }
 static_assert(sizeof(RtrT_QoS_Rate_Limit_ACL) == 32, "plugin contract");

@@ -20,6 +20,7 @@
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
+#include "qos_build.h"
 #include "routing_build.h"
 #include "vos_file.h"
 
@@ -278,6 +279,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         routing_apply(desc, config);
         policies_apply(desc, config);
         acls_apply(desc, config);
+        qos_apply(desc, config, interfaces.records(), file_name);
         return device;
     } catch (...) {
         release_device(device);

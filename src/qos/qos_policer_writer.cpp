@@ -1,0 +1,133 @@
+// "Policer Profiles" (with each rule's "Policer Details" and "Action Configuration") and
+// "Traffic Shaping Profiles" of "IP QoS Parameters".
+#include "attrs/attrs_row.h"
+#include "attrs/attrs_warn.h"
+#include "qos/qos_table_writers.h"
+#include "qos/qos_writer_util.h"
+#include "qos/rtr_qos_profiles.h"
+
+using namespace rtr_qos;
+
+namespace {
+
+constexpr int32_t kDscpLength = 30;
+
+const char *policer_match(int32_t match_type) noexcept {
+    switch (match_type) {
+    case 1: return "IP Access Control List";
+    case 2: return "Rate-Limit Access Control List";
+    case 3: return "DSCP";
+    case 4: return "QoS Group";
+    default: return nullptr;
+    }
+}
+
+const char *policer_action(int32_t action) noexcept {
+    switch (action) {
+    case 1: return "Drop";
+    case 2: return "Continue";
+    case 3: return "Transmit";
+    default: return nullptr;
+    }
+}
+
+/* One conform / exceed / violate row. */
+void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t set_type, int32_t set_value) noexcept {
+    row.symbol("Traffic Type", traffic_type);
+    char dscp[kDscpLength];
+    switch (set_type) {
+    case 1: row.symbol("Set Property", "ATM CLP"); break;
+    case 2:
+        rtr_attrs_qos_dscp_string_from_value_prepare(set_value, dscp, kDscpLength);
+        row.symbol("Set Property", "DSCP").text("Set Value", dscp);
+        break;
+    case 4: row.symbol("Set Property", "Frame Relay DE Bit"); break;
+    case 5: row.symbol("Set Property", "MPLS EXP Imposition").text("Set Value", decimal(set_value)); break;
+    case 7: row.symbol("Set Property", "Precedence").text("Set Value", decimal(set_value)); break;
+    case 8: row.symbol("Set Property", "QoS Group").text("Set Value", decimal(set_value)); break;
+    case 9:
+        row.symbol("Set Property", "Packet Loss Priority")
+            .text("Set Value", set_value == 1 ? "Low" : set_value == 2 ? "High" : nullptr);
+        break;
+    default: break;
+    }
+    row.symbol("Action", policer_action(action));
+}
+
+void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row) noexcept {
+    rtr_attrs_table_guard actions;
+    Ets_Obj_Attr_Get(rule_row, "Action Configuration", actions.out());
+    table_count_set(actions.get(), d->violate_action != 0 ? 3 : 2);
+    rtr_row conform(actions.get(), 0);
+    action_row(conform, "Conform", d->conform_action, d->conform_set_type, d->conform_set_value);
+    rtr_row exceed(actions.get(), 1);
+    action_row(exceed, "Exceed", d->exceed_action, d->exceed_set_type, d->exceed_set_value);
+    if (d->violate_action != 0) {
+        rtr_row violate(actions.get(), 2);
+        action_row(violate, "Violate", d->violate_action, d->violate_set_type, d->violate_set_value);
+    }
+    Ets_Obj_Attr_Set(rule_row, "Action Configuration", actions.get());
+}
+
+void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noexcept {
+    int32_t n = list_count(p->details);
+    if (n == 0) return;
+    rtr_attrs_table_guard details;
+    Ets_Obj_Attr_Get(policer_row, "Policer Details", details.out());
+    table_count_set(details.get(), n);
+    for (int32_t j = 0; j < n; ++j) {
+        const auto *d = list_at<RtrT_QoS_Policer_Details>(p->details, j);
+        rtr_row row(details.get(), j);
+        if (d->match_value != -1) row.text("Match Value", decimal(d->match_value));
+        if (d->match_type == 3) {
+            char dscp[kDscpLength];
+            rtr_attrs_qos_dscp_string_from_value_prepare(d->match_value, dscp, kDscpLength);
+            row.text("Match Value", dscp);
+        }
+        row.symbol("Match Property", policer_match(d->match_type))
+            .symbol("Bandwidth Type", d->bandwidth_relative ? "Relative" : "Absolute");
+        Ets_Obj_Attr_Set(row.handle(), "Average Rate", d->average_rate);
+        if (d->peak_rate == d->average_rate) row.symbol("Peak Information Rate", "Average Rate");
+        else Ets_Obj_Attr_Set(row.handle(), "Peak Information Rate", d->peak_rate);
+        row.integer_always("Conform Burst Size", d->conform_burst);
+        if (d->excess_burst == d->conform_burst) row.symbol("Excess Burst Size", "Conform Burst Size");
+        else row.integer_always("Excess Burst Size", d->excess_burst);
+        policer_actions(d, row.handle());
+    }
+    Ets_Obj_Attr_Set(policer_row, "Policer Details", details.get());
+}
+
+} // namespace
+
+/* "IP QoS Parameters.Policer Profiles" */
+void rtr_attrs_config_qos_policer_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
+    int32_t n = list_count(qos->policers);
+    if (n == 0) return;
+    table_count_set(table_h, n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *p = list_at<RtrT_QoS_Policer>(qos->policers, i);
+        rtr_row row(table_h, i);
+        row.text("Name", p->name);
+        policer_details(p, row.handle());
+    }
+}
+
+/* "IP QoS Parameters.Traffic Shaping Profiles" */
+void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
+    int32_t n = list_count(qos->traffic_shapers);
+    if (n == 0) return;
+    table_count_set(table_h, n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *s = list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
+        rtr_row row(table_h, i);
+        row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
+        row.symbol("Mode", s->mode == 0 ? "Average" : s->mode == 1 ? "Peak" : nullptr)
+            .symbol("Bandwidth Type", s->bandwidth_type == 0 ? "Absolute" : s->bandwidth_type == 1 ? "Relative" : nullptr);
+        Ets_Obj_Attr_Set(row.handle(), "Committed Information Rate", static_cast<double>(s->committed_rate));
+        row.integer_always("Committed Burst Size", s->committed_burst)
+            .integer_always("Excess Burst Size", s->excess_burst)
+            .integer_always("Maximum Buffer", s->max_buffer)
+            .integer("BECN Adaptive Rate", s->becn_rate)
+            .symbol("FECN Adaptive", s->fecn_adaptive ? "Enabled" : "Disabled");
+    }
+}

@@ -1,0 +1,236 @@
+// The QoS records the stand-in plugins build: IOS class maps, policy maps and interface
+// statements, statement forms that cannot be read (reported with file and line), the JunOS "set"
+// form of class-of-service and policers, and a configuration without QoS (no QoS record).
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "ets_msg.h"
+#include "prg.h"
+#include "qos/rtr_qos_classes.h"
+#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_profiles.h"
+#include "qos/rtr_qos_queues.h"
+#include "qos/rtr_qos_schedulers.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class QosRecordsBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        Ets_Msg_Entries_Clear();
+        pools_ = prg_mem_pools_live_total();
+        general_ = prg_mem_general_live_count();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+    }
+    RtrT_Router_Desc *make(const std::string &text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+    static std::vector<std::string> messages()
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
+            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
+            std::string s;
+            for (int32_t l = 0; l < e->line_count; ++l)
+                s += (l ? "|" : "") + std::string(e->lines[l]);
+            out.push_back(s);
+        }
+        return out;
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+    int64_t pools_ = 0;
+    int64_t general_ = 0;
+};
+
+TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "class-map match-any GOLD\n"
+                               " match not ip dscp af11 ef 7\n"
+                               " match access-group name WEB\n"
+                               "class-map type inspect match-any FW\n"
+                               " match protocol http\n"
+                               "policy-map OUT\n"
+                               " class GOLD\n"
+                               "  set dscp cs3\n"
+                               "  shape peak 128000\n"
+                               "  police cir 8000 bc 1500 pir 16000 be 3000\n"
+                               "   conform-action transmit\n"
+                               "   exceed-action set-dscp-transmit af11\n"
+                               "   violate-action drop\n"
+                               "interface Ethernet0\n"
+                               " ip address 10.1.1.1 255.255.255.0\n"
+                               " service-policy output OUT\n"
+                               " rate-limit output 64000 8000 8000 conform-action continue exceed-action drop\n"
+                               " traffic-shape group 101 64000 8000 8000\n"
+                               " traffic-shape adaptive 32000\n"
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    ASSERT_EQ(prg_list_size(qos->traffic_classes), 1) << "an inspect class map is no QoS class";
+    RtrT_QoS_Traffic_Class *gold = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 0);
+    EXPECT_EQ(gold->match_mode, 0);
+    ASSERT_EQ(prg_list_size(gold->matches), 2);
+    RtrT_QoS_Traffic_Class_Match *dscp = at<RtrT_QoS_Traffic_Class_Match>(gold->matches, 0);
+    EXPECT_EQ(dscp->type, 11);
+    EXPECT_EQ(dscp->match_not, 1);
+    ASSERT_EQ(prg_list_size(dscp->value.list), 3);
+    EXPECT_EQ(*at<int32_t>(dscp->value.list, 0), 10);
+    EXPECT_EQ(*at<int32_t>(dscp->value.list, 1), 46);
+    EXPECT_STREQ(at<RtrT_QoS_Traffic_Class_Match>(gold->matches, 1)->value.text, "WEB");
+
+    RtrT_QoS_Traffic_Policy *out = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "OUT");
+    ASSERT_NE(out, nullptr);
+    RtrT_QoS_Traffic_Policy_Class *entry = at<RtrT_QoS_Traffic_Policy_Class>(out->classes, 0);
+    ASSERT_EQ(prg_list_size(entry->sets), 3);
+    EXPECT_EQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, 0)->value.number, 24); /* cs3 */
+    RtrT_QoS_Traffic_Shaper *shaper =
+        static_cast<RtrT_QoS_Traffic_Shaper *>(at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, 1)->value.profile);
+    EXPECT_STREQ(shaper->name, "OUT/GOLD");
+    EXPECT_EQ(shaper->mode, 1);
+    RtrT_QoS_Policer *pol = Rtr_QoS_Policer_Find_By_Name(qos, "OUT/GOLD");
+    ASSERT_NE(pol, nullptr);
+    RtrT_QoS_Policer_Details *rule = at<RtrT_QoS_Policer_Details>(pol->details, 0);
+    EXPECT_EQ(rule->peak_rate, 16000.0);
+    EXPECT_EQ(rule->excess_burst, 3000);
+    EXPECT_EQ(rule->exceed_set_type, 2);
+    EXPECT_EQ(rule->exceed_set_value, 10);
+    EXPECT_EQ(rule->violate_action, 1);
+
+    RtrT_Interface *e0 = Rtr_Description_Interface_By_Name_Access(d, "Ethernet0");
+    ASSERT_NE(e0, nullptr);
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(e0);
+    ASSERT_NE(iq, nullptr);
+    EXPECT_STREQ(at<char>(iq->outbound_policies, 0), "OUT");
+    ASSERT_NE(iq->outbound_policer, nullptr);
+    EXPECT_EQ(at<RtrT_QoS_Policer_Details>(iq->outbound_policer->details, 0)->conform_action, 2);
+    ASSERT_EQ(prg_list_size(iq->traffic_shapers), 1);
+    RtrT_QoS_Traffic_Shaper *group = at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0);
+    EXPECT_EQ(group->acl_number, 101);
+    EXPECT_EQ(group->becn_rate, 32000);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"                                 // 1
+                               "class-map C\n"                                  // 2
+                               " match ip dscp nonsense\n"                      // 3
+                               "policy-map P\n"                                 // 4
+                               " class C\n"                                     // 5
+                               "  police\n"                                     // 6
+                               "  shape average 99999999999\n"                  // 7
+                               "priority-list 1 interface Serial9 high\n"       // 8
+                               "queue-list 2 protocol ip 1 tcp telnet\n"        // 9
+                               "interface Ethernet0\n"                          // 10
+                               " ip address 10.1.1.1 255.255.255.0\n"           // 11
+                               " hold-queue 80 sideways\n"                      // 12
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 3: match ip dscp: bad value", "line 6: police: missing rate",
+                            "line 7: shape average: bad shaping rate",
+                            "line 8: priority-list 1 interface: unknown interface",
+                            "line 9: queue-list 2 protocol ip 1: refinement not read",
+                            "line 12: hold-queue: bad hold queue"};
+    ASSERT_EQ(m.size(), std::size(expect));
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        EXPECT_NE(m[i].find("Skipped a malformed statement in file (r.cfg)"), std::string::npos) << m[i];
+        EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+    }
+    /* The import goes on: what could be read is there. */
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    EXPECT_NE(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "C"), nullptr);
+    EXPECT_NE(Rtr_QoS_PQ_List_Find(qos, 1), nullptr);
+}
+
+TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos)
+{
+    RtrT_Router_Desc *d = make("set system host-name j1\n"
+                               "set interfaces ge-0/0/0 unit 0 family inet address 10.2.0.1/24\n"
+                               "set interfaces ge-0/0/0 unit 0 family inet policer output P\n"
+                               "set firewall policer P if-exceeding bandwidth-limit 2m\n"
+                               "set firewall policer P if-exceeding burst-size-limit 10k\n"
+                               "set firewall policer P then discard\n"
+                               "set class-of-service forwarding-classes class gold queue-num 2\n"
+                               "set class-of-service drop-profiles D interpolate fill-level 10\n"
+                               "set class-of-service drop-profiles D interpolate fill-level 90\n"
+                               "set class-of-service drop-profiles D interpolate drop-probability 0\n"
+                               "set class-of-service drop-profiles D interpolate drop-probability 100\n"
+                               "set class-of-service schedulers S transmit-rate 10m\n"
+                               "set class-of-service schedulers S buffer-size temporal 2000\n"
+                               "set class-of-service schedulers S drop-profile-map loss-priority any protocol non-tcp drop-profile D\n"
+                               "set class-of-service interfaces ge-0/0/0 scheduler-map M\n"
+                               "set class-of-service scheduler-maps M forwarding-class gold scheduler S\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    EXPECT_STREQ(qos->class_queues->class_names[2], "gold");
+    RtrT_QoS_Drop_Profile *drop = Rtr_QoS_Drop_Profile_Find_by_Name(qos, "D");
+    ASSERT_NE(drop, nullptr);
+    EXPECT_EQ(drop->mode, 2);
+    EXPECT_EQ(prg_list_size(drop->values), 2);
+    EXPECT_EQ(*at<int32_t>(drop->probabilities, 1), 100);
+    RtrT_QoS_DWRR_Profile *s = Rtr_QoS_DWRR_Profile_Find_By_Name(qos, "S");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->bandwidth_type, 0);
+    EXPECT_EQ(s->bandwidth_value, 10000000);
+    EXPECT_EQ(s->queue_limit_type, 2);
+    EXPECT_EQ(s->queue_limit_value, 2000);
+    ASSERT_EQ(prg_list_size(s->drop_profile_maps), 1);
+    EXPECT_EQ(at<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(s->drop_profile_maps, 0)->protocol, 2);
+    RtrT_QoS_Policer *p = Rtr_QoS_Policer_Find_By_Name(qos, "P");
+    ASSERT_NE(p, nullptr);
+    RtrT_QoS_Policer_Details *rule = at<RtrT_QoS_Policer_Details>(p->details, 0);
+    EXPECT_EQ(rule->average_rate, 2000000.0);
+    EXPECT_EQ(rule->conform_burst, 10000);
+    EXPECT_EQ(rule->exceed_action, 1);
+    RtrT_Interface *ge = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
+    ASSERT_NE(ge, nullptr);
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(ge);
+    ASSERT_NE(iq, nullptr);
+    EXPECT_EQ(iq->outbound_policer, p);
+    EXPECT_STREQ(at<char>(iq->outbound_policies, 0), "M");
+
+    RtrT_Router_Desc *plain = make("hostname r2\ninterface Ethernet0\n ip address 10.1.1.1 255.255.255.0\n!\nend\n");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Rtr_Description_QoS_Access(plain), nullptr);
+    EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
