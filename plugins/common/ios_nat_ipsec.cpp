@@ -303,6 +303,19 @@ const char *isakmp_key(IpsecConfig &ipsec, Words a)
     return nullptr;
 }
 
+/* "seconds N" or "kilobytes N" of a security-association lifetime. */
+const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes)
+{
+    int32_t v = 0;
+    if (!number(at(w, 1), 2147483647, v))
+        return "bad lifetime";
+    if (iequals(at(w, 0), "seconds"))
+        seconds = v;
+    else if (iequals(at(w, 0), "kilobytes"))
+        kilobytes = v;
+    return nullptr;
+}
+
 /* "set ..." and "match address ..." of a crypto map, dynamic map or IPsec profile entry. */
 const char *map_sub(CryptoMap &map, Words w)
 {
@@ -329,13 +342,7 @@ const char *map_sub(CryptoMap &map, Words w)
         else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs))
             return "bad PFS group";
     } else if (iequals(what, "security-association") && iequals(at(w, 2), "lifetime")) {
-        int32_t v = 0;
-        if (!number(at(w, 4), 2147483647, v))
-            return "bad lifetime";
-        if (iequals(at(w, 3), "seconds"))
-            map.lifetime_seconds = v;
-        else if (iequals(at(w, 3), "kilobytes"))
-            map.lifetime_kilobytes = v;
+        return sa_lifetime(w.subspan(3), map.lifetime_seconds, map.lifetime_kilobytes);
     }
     return nullptr;
 }
@@ -439,16 +446,8 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
             opened = CryptoOpen{CryptoBlock::profile, ipsec.maps.size() - 1};
             return nullptr;
         }
-        if (iequals(sub, "security-association") && iequals(at(a, 2), "lifetime")) {
-            int32_t v = 0;
-            if (!number(at(a, 4), 2147483647, v))
-                return "bad lifetime";
-            if (iequals(at(a, 3), "seconds"))
-                ipsec.sa_lifetime_seconds = v;
-            else if (iequals(at(a, 3), "kilobytes"))
-                ipsec.sa_lifetime_kilobytes = v;
-            return nullptr;
-        }
+        if (iequals(sub, "security-association") && iequals(at(a, 2), "lifetime"))
+            return sa_lifetime(a.subspan(3), ipsec.sa_lifetime_seconds, ipsec.sa_lifetime_kilobytes);
         opened.kind = CryptoBlock::ignored;
         return nullptr;
     }
