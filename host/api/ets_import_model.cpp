@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ets_internal.h"
@@ -139,8 +140,10 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
 
 // The node tables that hold one row per port: "Interface Information" in row 0 of each compound
 // attribute of the node model (IP Routing, OSPF, RIP, ... Parameters), with the column that names
-// the interface ("Name", else "Interface Name"); a table whose model says "port_rows": false
-// (the QoS interface table, whose rows its writer appends) is left out. Computed once per node model.
+// the interface ("Name", else "Interface Name"). Left out: the NAT, firewall, L2VPN and IPsec
+// feature tables, whose rows only interfaces with the feature get, and any table whose model says
+// "port_rows": false (the QoS interface table, whose rows its writer appends). Computed once per
+// node model.
 struct PortTable {
     std::string parent;
     std::string name_column;
@@ -154,8 +157,11 @@ const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
     auto it = cache.find(o->model.get());
     if (it != cache.end()) return it->second;
     std::vector<PortTable> tables;
+    /* The feature tables that get a row only for an interface with the feature's settings. */
+    static const std::unordered_set<std::string> kFeatureTables = {"NAT Parameters", "Firewall Parameters", "BGP Based",
+                                                                      "IPSec Parameters"};
     for (const ets::AttrDef &ad : o->model->root->columns) {
-        if (ad.type != ets::Type::Compound || !ad.compound) continue;
+        if (ad.type != ets::Type::Compound || !ad.compound || kFeatureTables.count(ad.name)) continue;
         int32_t pos = -1;
         const ets::AttrDef *intf = ad.compound->find("Interface Information", &pos);
         if (!intf || intf->type != ets::Type::Compound || !intf->compound || !intf->compound->port_rows) continue;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "nat_ipsec_ir.h"
+
 namespace rtrcfg {
 
 /* Which configuration language a text is written in. */
@@ -223,6 +225,7 @@ struct DeviceConfig {
                                                * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
+    NatIpsecConfig nat_ipsec;               /* NAT and IPsec statements */
     std::vector<Issue> issues;
     int32_t issues_dropped = 0; /* malformed statements beyond kMaxIssues distinct ones */
     std::vector<QosLine> qos_statements; /* QoS statements, in configuration order */

@@ -5,6 +5,7 @@
  * is adding a row and a handler. Statements no row knows are skipped together with the lines
  * indented under them; banners and macros, whose text is free, are skipped up to their end. */
 #include "config_text.h"
+#include "ios_nat_ipsec.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,7 +20,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -30,6 +31,7 @@ struct Frame {
     std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
     std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
     std::string_view peer;  /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
+    ios::CryptoOpen crypto; /* inside a crypto block: its kind and record */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -939,6 +941,40 @@ const char *vlan_name(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* ---- NAT and crypto statements (ios_nat_ipsec.cpp) -------------------------------------------- */
+
+std::span<const std::string_view> args_of(const Stmt &st)
+{
+    return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
+}
+
+const char *top_ip_nat(IosParser &p, const Stmt &st) { return ios::ip_nat(p.cfg().nat_ipsec, args_of(st)); }
+
+/* "crypto ...": some forms open a block whose statements follow indented. */
+const char *top_crypto(IosParser &p, const Stmt &st)
+{
+    ios::CryptoOpen opened;
+    const char *reason = ios::crypto(p.cfg().nat_ipsec, args_of(st), opened);
+    if (reason == nullptr && opened.kind != ios::CryptoBlock::none) {
+        p.push(opened.kind == ios::CryptoBlock::ignored ? Ctx::ignored : Ctx::crypto, st.line.indent);
+        p.frame().crypto = opened;
+    }
+    return reason;
+}
+
+const char *crypto_entry(IosParser &p, const Stmt &st)
+{
+    return ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, std::span<const std::string_view>(st.words));
+}
+
+/* Interface "ip nat inside|outside": checked, then kept for the record builders. */
+const char *intf_ip_nat(IosParser &p, const Stmt &st)
+{
+    if (const char *reason = ios::intf_ip_nat(args_of(st)))
+        return reason;
+    return intf_generic<2>(p, st);
+}
+
 /* ---- tables ------------------------------------------------------------------------------------ */
 
 constexpr Row kTopRows[] = {
@@ -966,6 +1002,8 @@ constexpr Row kTopRows[] = {
     {"priority-list", top_qos_line},
     {"queue-list", top_qos_line},
     {"access-list rate-limit", top_qos_line},
+    {"ip nat", top_ip_nat},
+    {"crypto", top_crypto},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1005,7 +1043,7 @@ constexpr Row kInterfaceRows[] = {
     {"glbp", intf_generic<1>},
     {"ip access-group", intf_generic<2>},
     {"ip policy", intf_generic<2>},
-    {"ip nat", intf_generic<2>},
+    {"ip nat", intf_ip_nat},
     {"ip pim", intf_generic<2>},
     {"ip igmp", intf_generic<2>},
     {"ip helper-address", intf_generic<2>},
@@ -1069,6 +1107,10 @@ constexpr Row kPvcRows[] = {
     {"vbr-nrt", pvc_service<5>},
 };
 
+constexpr Row kCryptoRows[] = {
+    {"*", crypto_entry},
+};
+
 constexpr Row kAclRows[] = {
     {"*", acl_entry},
 };
@@ -1093,6 +1135,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::pvc: return kPvcRows;
     case Ctx::acl: return kAclRows;
     case Ctx::qos: return kQosRows;
+    case Ctx::crypto: return kCryptoRows;
     case Ctx::ignored: return {};
     }
     return {};

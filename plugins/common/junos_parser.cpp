@@ -6,6 +6,7 @@
  * Statements inside "routing-instances X" are handled by the same tables with the instance as
  * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
 #include "config_text.h"
+#include "junos_nat_ipsec.h"
 
 #include <algorithm>
 #include <span>
@@ -233,7 +234,7 @@ const char *security_any(JunosParser &p, const Stmt &st)
 {
     if (iequals(st.at(1), "zones") || iequals(st.at(1), "policies"))
         p.security = true;
-    return nullptr;
+    return junos::security(p.cfg().nat_ipsec, st.path);
 }
 
 /* ---- handlers: interfaces ------------------------------------------------------------------- */

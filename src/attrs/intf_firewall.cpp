@@ -1,15 +1,16 @@
 /* Firewall (PIX), NetScreen, NAT and BGP L2VPN/VPLS interface rows: each physical interface with
  * the feature's settings gets a row appended to the feature's "Interface Information"; the row
  * writers are shared with subinterfaces, tunnels and loopbacks.
- * The PIX, NAT and NetScreen settings records are still the security subsystem's minimal forms:
- * the row writers write what the interface itself holds (name, alias, zone, security level, NAT
- * side); fragments, filters, inside networks, translations and NHTB bindings follow when those
- * records carry them. */
+ * The PIX and NetScreen settings records are still the security subsystem's minimal forms: the
+ * row writers write what the interface itself holds (name, alias, zone, security level);
+ * fragments, filters, inside networks and NHTB bindings follow when those records carry them.
+ * NAT rows carry the side and the names of the interface's translations. */
 #include <cstring>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_kinds.h"
+#include "core/rtr_list.h"
 #include "security/rtr_security_min.h"
 #include "vos.h"
 
@@ -19,6 +20,18 @@ void rtr_attrs_append_and_write(EtsT_Obj_Handle table_h, RtrT_Interface *intf,
                                 void (*writer)(EtsT_Obj_Handle, RtrT_Interface *) noexcept) noexcept {
     const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
     if (!Ets_Obj_Invalid(row)) writer(row, intf);
+}
+
+/* "<table>.count" and "<table> [%d].Name" from a list whose entries begin with their name
+ * text (translations, dual translations); nothing without a list, count 0 for an empty one. */
+void rtr_attrs_config_interface_nat_names(EtsT_Obj_Handle row, const char *table, const PrgT_List *lptr) noexcept {
+    if (!lptr) return;
+    Ets_Obj_Attr_Set(row, rtr_attr_path("%s.count", table), prg_list_size(lptr));
+    int32_t i = 0;
+    for (const char *const *entry : rtr_list_of<const char *const>(lptr)) {
+        if (entry && *entry) Ets_Obj_Attr_Set(row, rtr_attr_path("%s [%d].Name", table, i), *entry);
+        ++i;
+    }
 }
 
 } // namespace
@@ -50,6 +63,8 @@ void rtr_attrs_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_pt
         else if (std::strcmp(alias, "outside") == 0) status = "Outside";
     }
     Ets_Obj_Attr_Symbol_Set(row, "Status", status);
+    rtr_attrs_config_interface_nat_names(row, "Translations", intf_ptr->nat_ptr->xlate_list);
+    rtr_attrs_config_interface_nat_names(row, "Dual Translations", intf_ptr->nat_ptr->dual_xlate_list);
 }
 
 void rtr_attrs_config_interface_BGP_L2VPN_VPLS(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {

@@ -2,12 +2,9 @@
 // carry nothing yet (released whole) and of the PIX interface settings.
 #include "security/rtr_security_min.h"
 
-void Rtr_IPSec_Security_Destroy(RtrT_IPSec_Security *ipsec) noexcept { prg_mem_free(ipsec); }
-void Rtr_NAT_Instance_Destroy(RtrT_NAT_Instance *nat) noexcept { prg_mem_free(nat); }
 void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept { prg_mem_free(pix); }
 void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept { prg_mem_free(params); }
 void Rtr_Nscr_Virtual_Router_Destroy(RtrT_Nscr_Virtual_Router *vr) noexcept { prg_mem_free(vr); }
-void Rtr_NAT_Interface_Destroy(RtrT_NAT_Interface *nat_intf) noexcept { prg_mem_free(nat_intf); }
 void Rtr_Interface_Nscr_Destroy(RtrT_Interface_Nscr *nscr_intf) noexcept { prg_mem_free(nscr_intf); }
 
 void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf) noexcept {

@@ -9,6 +9,8 @@
 
 #include "core/rtr_export.h"
 #include "security/rtr_firewall_filter.h"
+#include "security/rtr_ipsec.h"
+#include "security/rtr_nat.h"
 #include "security/rtr_pix_fwsm.h"
 #include "prg.h"
 
@@ -33,12 +35,9 @@ typedef struct RtrT_PIX_Interface {
 } RtrT_PIX_Interface;
 
 
-RTR_API void Rtr_IPSec_Security_Destroy(RtrT_IPSec_Security *ipsec) noexcept;
-RTR_API void Rtr_NAT_Instance_Destroy(RtrT_NAT_Instance *nat) noexcept;
 RTR_API void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept;
 RTR_API void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept;
 RTR_API void Rtr_Nscr_Virtual_Router_Destroy(RtrT_Nscr_Virtual_Router *vr) noexcept;
-RTR_API void Rtr_NAT_Interface_Destroy(RtrT_NAT_Interface *nat_intf) noexcept;
 RTR_API void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf) noexcept;
 RTR_API void Rtr_Interface_Nscr_Destroy(RtrT_Interface_Nscr *nscr_intf) noexcept;
 

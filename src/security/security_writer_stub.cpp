@@ -1,9 +1,7 @@
-/* The firewall, access-list, NAT and IPsec attribute writers, not written yet: each does
+/* The firewall and access-list attribute writers, not written yet: each does
  * nothing, so the router attribute entry can run them in order. Their issue fills them in. */
 #include "security/security_writers.h"
 
-void rtr_attrs_config_ipsec(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_nat(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_pix(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_checkpoint(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_pix_acls(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}

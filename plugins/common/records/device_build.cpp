@@ -17,6 +17,7 @@
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
+#include "nat_ipsec_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -280,6 +281,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         policies_apply(desc, config);
         acls_apply(desc, config);
         qos_apply(desc, config, interfaces.records(), file_name);
+        nat_ipsec_apply(desc, config, interfaces.records());
         return device;
     } catch (...) {
         release_device(device);

@@ -1,0 +1,161 @@
+/* The NAT and IPsec part of a parsed configuration (config_ir.h): address pools, translations,
+ * timeouts and limits; IKE policies and proposals, peers with their pre-shared keys, transform
+ * sets / IPsec proposals and crypto maps (IOS crypto maps and IPsec profiles, JunOS VPNs).
+ * Codes follow the module's IPsec record codes (0 = not configured). Keys are kept only to be
+ * handed to the record cells that carry them; nothing here is ever printed. */
+#ifndef PELLARIN_PLUGINS_COMMON_NAT_IPSEC_IR_H
+#define PELLARIN_PLUGINS_COMMON_NAT_IPSEC_IR_H
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rtrcfg {
+
+struct NatPool {
+    std::string name;
+    std::string first, last; /* address range as written; `last` empty for a single address/prefix */
+    std::string mask;        /* dotted mask; empty = none */
+    int32_t type = 0;        /* 4 rotary, 5 match host, 0 other */
+    std::string port;        /* JunOS destination pools */
+};
+
+/* One translation: IOS "ip nat inside|outside source|destination ...", JunOS NAT rules. */
+struct NatRule {
+    std::string id;            /* identifier: the statement text or the rule-set/rule name */
+    int32_t mode = 1;          /* 0 static, 1 dynamic, 2 overload */
+    bool inbound = false;      /* "outside source", destination NAT: translated on the way in */
+    bool destination = false;  /* the destination address is translated (else the source) */
+    bool extendable = false;
+    std::string acl;           /* original side: access list */
+    std::string route_map;     /* original side: route map */
+    uint32_t orig_address = 0; /* original side: address (0 = none) */
+    uint32_t orig_mask = 0;    /* 0: host / classful as written */
+    std::string orig_port;
+    int32_t protocol = -2;     /* 6 TCP, 17 UDP, -2 any */
+    std::string pool;          /* translated side: pool name */
+    std::string interface;     /* translated side: the interface whose address is used (may be unnamed) */
+    bool to_interface = false; /* translated to an interface's address */
+    uint32_t xlated_address = 0;
+    std::string xlated_port;
+    std::string rule_set;      /* JunOS: the rule set (its zones say where the rule applies) */
+};
+
+/* A JunOS NAT rule set: "from zone A" / "to zone B". */
+struct NatRuleSet {
+    std::string name;
+    std::string from_zone, to_zone;
+};
+
+struct NatPortTimeout {
+    int32_t port = -1;
+    bool tcp = true;
+    int32_t timeout = -1; /* -2 never */
+};
+
+struct NatLimit {
+    int32_t kind = 0; /* 0 VRF (empty name: all VRFs), 1 access list, 2 host */
+    std::string name;
+    int32_t limit = -1;
+};
+
+struct NatConfig {
+    std::vector<NatPool> pools;
+    std::vector<NatRule> rules;
+    std::vector<NatRuleSet> rule_sets;
+    /* timeouts in seconds, -1 unset, -2 never: translation, UDP, DNS, TCP, FIN/RST, ICMP, PPTP, SYN */
+    int32_t timeouts[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<NatPortTimeout> port_timeouts;
+    int32_t max_entries = -1;
+    std::vector<NatLimit> limits;
+    bool any() const
+    {
+        bool t = false;
+        for (int32_t v : timeouts)
+            t = t || v != -1;
+        return t || !pools.empty() || !rules.empty() || !port_timeouts.empty() || max_entries != -1 || !limits.empty();
+    }
+};
+
+/* IOS "crypto isakmp policy N" / JunOS "security ike proposal NAME". */
+struct IkeProposal {
+    std::string name;      /* JunOS proposals; empty for IOS (the priority is the key) */
+    int32_t priority = 0;
+    int32_t encr = 0, hash = 0, auth = 0, group = 0;
+    int32_t lifetime = -1;
+};
+
+/* A remote peer: IOS "crypto isakmp key", keyring "pre-shared-key"; JunOS gateway + IKE policy. */
+struct IkePeer {
+    uint32_t address = 0;  /* 0: `name` names the peer */
+    std::string name;
+    std::string key;       /* pre-shared key as configured */
+    int32_t mode = 0;      /* 1 main, 2 aggressive */
+    int32_t auth = 0;      /* 3 pre-shared when a key is given */
+    std::vector<std::string> proposals;
+};
+
+/* IOS transform set / JunOS IPsec proposal. */
+struct TransformSet {
+    std::string name;
+    int32_t mode = 0, protocol = 0, encr = 0, auth = 0;
+    int32_t lifetime = -1;
+};
+
+/* One crypto map entry (IOS crypto map, dynamic map, IPsec profile; JunOS VPN). */
+struct CryptoMap {
+    std::string set;          /* map set, dynamic map set, profile or VPN name */
+    int32_t sequence = -1;
+    bool dynamic = false;     /* an entry of a dynamic map set */
+    bool manual = false;      /* ipsec-manual */
+    std::string dynamic_set;  /* "ipsec-isakmp dynamic NAME" */
+    std::string acl;
+    std::vector<std::string> peers;
+    std::vector<std::string> transform_sets;
+    int32_t pfs = 0;
+    int32_t lifetime_seconds = -1;
+    int32_t lifetime_kilobytes = -1;
+    std::string bind_interface; /* JunOS "bind-interface" */
+    std::string gateway;        /* JunOS "ike gateway": its address is the peer */
+    std::string ipsec_policy;   /* JunOS "ike ipsec-policy": proposals and PFS */
+};
+
+/* A JunOS IKE gateway: the peer, and the IKE policy used with it. */
+struct IkeGateway {
+    std::string name;
+    std::string policy;
+    uint32_t address = 0;
+    std::string hostname;
+};
+
+struct IpsecConfig {
+    std::vector<IkeProposal> ike_proposals;
+    std::vector<IkePeer> peers;
+    std::vector<TransformSet> transform_sets;
+    std::vector<CryptoMap> maps;
+    std::vector<std::pair<std::string, std::string>> local_addresses; /* (map set, interface) */
+    std::vector<IkeGateway> gateways;           /* JunOS */
+    std::vector<IkePeer> ike_policies;          /* JunOS IKE policies, `name` = the policy's name */
+    std::vector<CryptoMap> ipsec_policies;      /* JunOS IPsec policies, `set` = the policy's name */
+    int32_t keepalive = -1;
+    bool identity_hostname = false;
+    int32_t sa_lifetime_seconds = -1;
+    int32_t sa_lifetime_kilobytes = -1;
+    bool any() const
+    {
+        return !ike_proposals.empty() || !peers.empty() || !transform_sets.empty() || !maps.empty() || keepalive != -1 ||
+               !gateways.empty() || !ike_policies.empty() ||
+               identity_hostname || sa_lifetime_seconds != -1 || sa_lifetime_kilobytes != -1;
+    }
+};
+
+struct NatIpsecConfig {
+    NatConfig nat;
+    IpsecConfig ipsec;
+    std::vector<std::pair<std::string, std::string>> zone_interfaces; /* JunOS (zone, interface) */
+};
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,56 @@
+/* The IPsec code-to-symbol setters and the name-list joiner. Each setter sets one enumerated
+ * attribute of a row from a record code; a code outside its table writes nothing. Codes:
+ *   authentication algorithm: 1 SHA1, 2 MD5, 3 HMAC-SHA1, 4 HMAC-MD5
+ *   authentication method:    1 RSA Signatures, 2 RSA Encrypted Nonces, 3 Preshared Keys
+ *   encryption algorithm:     1 DES, 2 3DES, 3 AES
+ *   DH group:                 1, 2, 5 (3 and 4 write nothing)
+ *   IKE mode:                 1 Main, 2 Aggressive, 3 Auto Negotiate
+ *   protocol:                 1 AH, 2 ESP, 3 Bundle (AH+ESP)
+ *   IPsec mode:               1 Tunnel, 2 Transport
+ *   PFS group:                1, 2
+ *   map type:                 0 Manual, 1 IKE
+ *   direction:                0 Inbound, 1 Outbound, 2 Bidirectional */
+#ifndef PELLARIN_IPSEC_SYMBOLS_H
+#define PELLARIN_IPSEC_SYMBOLS_H
+
+#include <stdint.h>
+
+#include "ets_obj.h"
+#include "prg.h"
+
+/* Record codes, for plugins and writers. */
+enum {
+    RTRC_IPSEC_AUTH_SHA1 = 1, RTRC_IPSEC_AUTH_MD5 = 2, RTRC_IPSEC_AUTH_HMAC_SHA1 = 3, RTRC_IPSEC_AUTH_HMAC_MD5 = 4,
+    RTRC_IPSEC_METHOD_RSA_SIG = 1, RTRC_IPSEC_METHOD_RSA_ENCR = 2, RTRC_IPSEC_METHOD_PRESHARED = 3,
+    RTRC_IPSEC_ENCR_DES = 1, RTRC_IPSEC_ENCR_3DES = 2, RTRC_IPSEC_ENCR_AES = 3,
+    RTRC_IPSEC_IKE_MODE_MAIN = 1, RTRC_IPSEC_IKE_MODE_AGGRESSIVE = 2, RTRC_IPSEC_IKE_MODE_AUTO = 3,
+    RTRC_IPSEC_PROTO_AH = 1, RTRC_IPSEC_PROTO_ESP = 2, RTRC_IPSEC_PROTO_BUNDLE = 3,
+    RTRC_IPSEC_MODE_TUNNEL = 1, RTRC_IPSEC_MODE_TRANSPORT = 2,
+    RTRC_IPSEC_MAP_MANUAL = 0, RTRC_IPSEC_MAP_IKE = 1,
+    RTRC_IPSEC_DIR_INBOUND = 0, RTRC_IPSEC_DIR_OUTBOUND = 1, RTRC_IPSEC_DIR_BOTH = 2
+};
+
+/* The symbol of a code, or NULL outside the table. */
+const char *rtr_ipsec_auth_algo_symbol(int32_t auth_algo) noexcept;
+const char *rtr_ipsec_encr_algo_symbol(int32_t encr_algo) noexcept;
+const char *rtr_ipsec_protocol_symbol(int32_t protocol) noexcept;
+const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept;
+
+/* "Authentication Algorithm", "Authentication Method", "Encryption Algorithm", "DH Group",
+ * "Mode" (IKE), "Protocol", "Mode" (IPsec), "Perfect Forward Secrecy", "Type", "Direction". */
+void rtr_ipsec_auth_algo_symbol_set(EtsT_Obj_Handle obj_h, int32_t auth_algo) noexcept;
+void rtr_ipsec_auth_method_symbol_set(EtsT_Obj_Handle obj_h, int32_t auth_method) noexcept;
+void rtr_ipsec_encr_algo_symbol_set(EtsT_Obj_Handle obj_h, int32_t encr_algo) noexcept;
+void rtr_ipsec_dh_group_symbol_set(EtsT_Obj_Handle obj_h, int32_t dh_group) noexcept;
+void rtr_ipsec_ike_mode_symbol_set(EtsT_Obj_Handle obj_h, int32_t ike_mode) noexcept;
+void rtr_ipsec_protocol_symbol_set(EtsT_Obj_Handle obj_h, int32_t protocol) noexcept;
+void rtr_ipsec_ipsec_mode_symbol_set(EtsT_Obj_Handle obj_h, int32_t ipsec_mode) noexcept;
+void rtr_ipsec_pfs_group_symbol_set(EtsT_Obj_Handle obj_h, int32_t pfs_group) noexcept;
+void rtr_ipsec_map_type_symbol_set(EtsT_Obj_Handle obj_h, int32_t map_type) noexcept;
+void rtr_ipsec_direction_symbol_set(EtsT_Obj_Handle obj_h, int32_t ipsec_direction) noexcept;
+
+/* The list's texts in order, joined by single commas, as a new string the caller releases with
+ * prg_mem_free; NULL for a NULL or empty list. NULL elements are passed over. */
+char *rtr_attrs_config_str_from_str_list(const PrgT_List *str_lptr) noexcept;
+
+#endif

@@ -1,0 +1,314 @@
+// NAT and IPsec records the stand-in plugins build from IOS and JunOS statements: inline texts
+// for the statement forms and malformed ones, the shared fixture configurations read in place.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_srp.h"
+#include "prg.h"
+#include "security/rtr_ipsec.h"
+#include "security/rtr_nat.h"
+
+using namespace rtrcfg;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Built {
+    DeviceConfig config;
+    RtrT_Device *device = nullptr;
+    RtrT_Router_Desc *desc = nullptr;
+    int64_t pools = prg_mem_pools_live_total();
+    int64_t general = prg_mem_general_live_count();
+
+    explicit Built(const std::string &text) : config(parse_any(text))
+    {
+        device = rtrrec::build_device(config, nullptr);
+        desc = device ? Rtr_Device_Router_Get(device) : nullptr;
+    }
+    ~Built()
+    {
+        rtrrec::release_device(device);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools) << "pooled records left behind";
+        EXPECT_EQ(prg_mem_general_live_count(), general) << "general blocks left behind";
+    }
+    RtrT_Interface *intf(const char *name) const { return Rtr_Description_Interface_By_Name_Access(desc, name); }
+};
+
+template <typename T>
+T *nth(const PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+std::string text_at(const PrgT_List *list, int32_t i)
+{
+    const char *t = nth<const char>(list, i);
+    return t ? t : "<none>";
+}
+
+std::string fixture(const char *name)
+{
+    const char *src = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    const fs::path path = fs::path(src ? src : PELLARIN_TEST_SOURCE_DIR) / ".." / "shared" / "fixtures" / "ios-nat-ipsec" /
+                          "configs" / name;
+    std::ifstream in(path);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+const char kIosEdge[] = "hostname edge\n"
+                        "crypto isakmp policy 10\n encr 3des\n hash md5\n authentication pre-share\n group 5\n lifetime 3600\n"
+                        "crypto isakmp key 6 s3cr3t-key address 192.0.2.2 255.255.255.255\n"
+                        "crypto isakmp key other hostname peer.example.net\n"
+                        "crypto isakmp identity hostname\n"
+                        "crypto ipsec transform-set TS ah-sha-hmac esp-des esp-md5-hmac\n mode transport\n"
+                        "crypto ipsec security-association lifetime kilobytes 8000\n"
+                        "crypto dynamic-map DYN 5\n set transform-set TS\n"
+                        "crypto map CM 10 ipsec-isakmp\n set peer 192.0.2.2\n set peer 192.0.2.3\n set transform-set TS\n"
+                        " match address 120\n set pfs\n set security-association lifetime seconds 900\n"
+                        "crypto map CM 20 ipsec-isakmp dynamic DYN\n"
+                        "crypto map CM local-address GigabitEthernet0/1\n"
+                        "crypto pki trustpoint TP\n enrollment terminal\n"
+                        "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n ip nat inside\n"
+                        "interface GigabitEthernet0/1\n ip address 192.0.2.1 255.255.255.252\n ip nat outside\n crypto map CM\n"
+                        "interface GigabitEthernet0/2\n ip address 10.9.0.1 255.255.255.0\n"
+                        "ip nat pool P1 198.51.100.1 198.51.100.9 prefix-length 28 type rotary\n"
+                        "ip nat inside source route-map RM interface GigabitEthernet0/1 overload\n"
+                        "ip nat outside source static 198.51.100.20 10.0.0.20\n"
+                        "ip nat inside source static network 10.1.0.0 198.51.100.32 /27\n"
+                        "ip nat translation tcp-timeout 600\n"
+                        "ip nat translation max-entries vrf BLUE 50\n"
+                        "ip nat translation max-entries host 10.0.0.9 5\n";
+
+TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
+{
+    Built b(kIosEdge);
+    ASSERT_NE(b.desc, nullptr);
+    EXPECT_TRUE(b.config.issues.empty()) << b.config.issues.front().statement << ": " << b.config.issues.front().reason;
+
+    const RtrT_NAT_Instance *nat = b.desc->nat_ptr;
+    ASSERT_NE(nat, nullptr);
+    const auto *pool = nth<RtrT_NAT_Pool>(nat->pool_list, 0);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_STREQ(pool->name, "P1");
+    const auto *entry = nth<RtrT_NAT_Pool_Entry>(pool->entry_list, 0);
+    EXPECT_STREQ(entry->addr_pool, "198.51.100.1-198.51.100.9");
+    EXPECT_STREQ(entry->mask, "255.255.255.240");
+    EXPECT_EQ(entry->pool_type, 4);
+    ASSERT_EQ(prg_list_size(nat->xlate_list), 3);
+    const auto *rm = nth<RtrT_NAT_Xlate>(nat->xlate_list, 0);
+    EXPECT_EQ(rm->mode, 2);
+    EXPECT_STREQ(rm->orig_pkt->src->route_map_name, "RM");
+    EXPECT_EQ(rm->xlated_pkt->src->interface, 1);
+    EXPECT_STREQ(rm->xlated_pkt->intf_name, "GigabitEthernet0/1");
+    const auto *out = nth<RtrT_NAT_Xlate>(nat->xlate_list, 1);
+    EXPECT_EQ(out->mode, 0);
+    EXPECT_EQ(out->direction, 0) << "outside source translates inbound";
+    EXPECT_EQ(out->orig_pkt->src->address->value, 0xC6336414u);
+    EXPECT_EQ(out->xlated_pkt->src->address->value, 0x0A000014u);
+    const auto *net = nth<RtrT_NAT_Xlate>(nat->xlate_list, 2);
+    EXPECT_EQ(net->orig_pkt->src->address->mask, 0xFFFFFFE0u);
+    ASSERT_NE(nat->timeouts, nullptr);
+    EXPECT_EQ(nat->timeouts->tcp, 600);
+    EXPECT_EQ(nat->timeouts->xlate, -1);
+    ASSERT_NE(nat->max_entries, nullptr);
+    EXPECT_EQ(nat->max_entries->general_limit, -1);
+    EXPECT_STREQ(nth<RtrT_NAT_Limit>(nat->max_entries->vrf_limit_list, 0)->name, "BLUE");
+    EXPECT_EQ(nth<RtrT_NAT_Limit>(nat->max_entries->host_limit_list, 0)->limit, 5);
+
+    RtrT_Interface *lan = b.intf("GigabitEthernet0/0"), *wan = b.intf("GigabitEthernet0/1");
+    ASSERT_TRUE(lan && wan);
+    ASSERT_NE(lan->nat_ptr, nullptr);
+    EXPECT_STREQ(lan->firewall_intf_name, "inside");
+    EXPECT_STREQ(wan->firewall_intf_name, "outside");
+    EXPECT_EQ(prg_list_size(wan->nat_ptr->xlate_list), 3);
+    EXPECT_EQ(b.intf("GigabitEthernet0/2")->nat_ptr, nullptr);
+    ASSERT_NE(wan->security_ptr, nullptr);
+    EXPECT_STREQ(wan->security_ptr->crypto_map_set_str, "CM");
+    EXPECT_EQ(lan->security_ptr, nullptr);
+
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_EQ(ipsec->identity, 0);
+    EXPECT_EQ(ipsec->sa_lifetime_volume, 8000);
+    const auto *ike = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
+    EXPECT_EQ(ike->priority, 10);
+    EXPECT_EQ(ike->encr_algo, 2);
+    EXPECT_EQ(ike->auth_algo, 2);
+    EXPECT_EQ(ike->auth_method, 3);
+    EXPECT_EQ(ike->dh_group, 5);
+    EXPECT_EQ(ike->lifetime, 3600);
+    ASSERT_EQ(prg_list_size(ipsec->ike_policies), 2);
+    const auto *peer = nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0);
+    EXPECT_EQ(peer->peer_address, 0xC0000202u);
+    EXPECT_STREQ(peer->auth_key, "s3cr3t-key") << "the key after its type digit";
+    EXPECT_STREQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 1)->peer_name, "peer.example.net");
+    const auto *ts = nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 0);
+    EXPECT_EQ(ts->protocol, 3);
+    EXPECT_EQ(ts->encr_algo, 1);
+    EXPECT_EQ(ts->auth_algo, 4);
+    EXPECT_EQ(ts->mode, 2);
+    const auto *dyn = nth<RtrT_IPSec_Dynamic_Map_Set>(ipsec->dyn_map_sets, 0);
+    EXPECT_STREQ(dyn->name, "DYN");
+    EXPECT_EQ(prg_list_size(dyn->maps), 1);
+    ASSERT_EQ(prg_list_size(ipsec->sas), 1);
+    const auto *sa = nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0);
+    EXPECT_STREQ(sa->name, "CM");
+    EXPECT_STREQ(sa->local_address, "GigabitEthernet0/1");
+    ASSERT_EQ(prg_list_size(sa->maps), 2);
+    const auto *m10 = nth<RtrT_IPSec_Map>(sa->maps, 0);
+    EXPECT_EQ(m10->type, 1);
+    EXPECT_EQ(m10->sequence_number, 10);
+    EXPECT_STREQ(m10->access_list, "120");
+    EXPECT_EQ(text_at(m10->peers, 1), "192.0.2.3");
+    EXPECT_EQ(text_at(m10->proposal_names, 0), "TS");
+    EXPECT_EQ(m10->pfs_group, 1);
+    EXPECT_EQ(m10->lifetime_timed, 900);
+    EXPECT_STREQ(nth<RtrT_IPSec_Map>(sa->maps, 1)->dyn_map_set_name, "DYN");
+}
+
+TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys)
+{
+    Built b("hostname bad\n"
+            "crypto isakmp key 0 hidden-key-text address not-an-address\n"
+            "crypto keyring KR\n pre-shared-key address 192.0.2.9 key\n"
+            "crypto isakmp policy ten\n"
+            "ip nat pool P 10.0.0.1 10.0.0.2 netmask 255.0.255.0x\n"
+            "ip nat inside source list 1\n"
+            "ip nat translation udp-timeout soon\n"
+            "interface Gi0/0\n ip nat sideways\n");
+    ASSERT_NE(b.desc, nullptr);
+    std::set<std::string> reasons;
+    for (const Issue &issue : b.config.issues) {
+        EXPECT_EQ(issue.statement.find("hidden-key-text"), std::string::npos);
+        EXPECT_EQ(issue.reason.find("hidden-key-text"), std::string::npos);
+        reasons.insert(issue.reason);
+    }
+    for (const char *r : {"bad peer address", "missing key", "bad policy priority", "bad netmask",
+                          "expected pool or interface", "bad timeout", "expected inside, outside or enable"})
+        EXPECT_TRUE(reasons.count(r)) << r;
+    EXPECT_EQ(b.desc->ipsec_ptr, nullptr) << "nothing readable was configured";
+}
+
+TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
+{
+    Built b(fixture("cisco_host"));
+    ASSERT_NE(b.desc, nullptr);
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    EXPECT_EQ(ipsec->keepalive_interval, 10);
+    EXPECT_EQ(prg_list_size(ipsec->ike_proposals), 2);
+    ASSERT_EQ(prg_list_size(ipsec->ike_policies), 2);
+    EXPECT_EQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0)->peer_address, 0x05060708u);
+    EXPECT_STREQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0)->auth_key, "abcdefghijklmnop");
+    EXPECT_EQ(prg_list_size(ipsec->ipsec_proposals), 2);
+    ASSERT_EQ(prg_list_size(ipsec->sas), 2);
+    const auto *profile = nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0);
+    EXPECT_STREQ(profile->name, "ipsec-vpn-222222");
+    const auto *map = nth<RtrT_IPSec_Map>(profile->maps, 0);
+    EXPECT_EQ(text_at(map->proposal_names, 0), "ipsec-prop-vpn-222222");
+    EXPECT_EQ(map->pfs_group, 2);
+    EXPECT_EQ(text_at(map->peers, 0), "1.2.3.4") << "the protected tunnel's destination";
+    RtrT_Interface *tunnel1 = b.intf("Tunnel1");
+    ASSERT_NE(tunnel1, nullptr);
+    ASSERT_NE(tunnel1->security_ptr, nullptr);
+    EXPECT_STREQ(tunnel1->security_ptr->crypto_map_set_str, "ipsec-vpn-222222");
+
+    Built onprem(fixture("onprem-router.txt"));
+    ASSERT_NE(onprem.desc, nullptr);
+    ASSERT_NE(onprem.desc->ipsec_ptr, nullptr);
+    const auto *sa = nth<RtrT_IPSec_Security_Association>(onprem.desc->ipsec_ptr->sas, 0);
+    ASSERT_NE(sa, nullptr);
+    EXPECT_EQ(nth<RtrT_IPSec_Map>(sa->maps, 0)->lifetime_timed, 3600);
+    EXPECT_EQ(nth<RtrT_IPSec_IKE_Proposal>(onprem.desc->ipsec_ptr->ike_proposals, 0)->auth_algo, 1);
+
+    Built nat(fixture("ios-nat-table"));
+    ASSERT_NE(nat.desc, nullptr);
+    ASSERT_NE(nat.desc->nat_ptr, nullptr);
+    EXPECT_STREQ(nth<RtrT_NAT_Pool_Entry>(nth<RtrT_NAT_Pool>(nat.desc->nat_ptr->pool_list, 0)->entry_list, 0)->mask,
+                 "255.128.0.0");
+    EXPECT_STREQ(nth<RtrT_NAT_Xlate>(nat.desc->nat_ptr->xlate_list, 0)->orig_pkt->src->acl_name, "1");
+}
+
+TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms)
+{
+    const char *set_form = "set system host-name srx\n"
+                           "set interfaces ge-0/0/0 unit 0 family inet address 192.0.2.1/30\n"
+                           "set interfaces ge-0/0/1 unit 0 family inet address 10.1.0.1/24\n"
+                           "set interfaces st0 unit 1 family inet\n"
+                           "set security ike proposal P1 authentication-method rsa-signatures\n"
+                           "set security ike proposal P1 encryption-algorithm 3des-cbc\n"
+                           "set security ike policy POL mode aggressive\n"
+                           "set security ike policy POL proposals [ P1 P2 ]\n"
+                           "set security ike policy POL pre-shared-key ascii-text \"k-e-y\"\n"
+                           "set security ike policy SPARE mode main\n"
+                           "set security ike gateway GW ike-policy POL\n"
+                           "set security ike gateway GW address peer.example.net\n"
+                           "set security ipsec proposal E1 protocol ah\n"
+                           "set security ipsec policy IP proposals E1\n"
+                           "set security ipsec policy IP perfect-forward-secrecy keys group1\n"
+                           "set security ipsec vpn V1 bind-interface st0.1\n"
+                           "set security ipsec vpn V1 ike gateway GW\n"
+                           "set security ipsec vpn V1 ike ipsec-policy IP\n"
+                           "set security nat source pool SP address 198.51.100.1/32 to 198.51.100.4/32\n"
+                           "set security nat source rule-set RS from zone trust\n"
+                           "set security nat source rule-set RS to zone untrust\n"
+                           "set security nat source rule-set RS rule R1 match source-address 10.1.0.0/24\n"
+                           "set security nat source rule-set RS rule R1 then source-nat pool SP\n"
+                           "set security nat source rule-set RS rule R2 match source-address bad\n"
+                           "set security zones security-zone trust interfaces ge-0/0/1.0\n"
+                           "set security zones security-zone untrust interfaces ge-0/0/0.0\n";
+    Built b(set_form);
+    ASSERT_NE(b.desc, nullptr);
+    ASSERT_EQ(b.config.issues.size(), 1u);
+    EXPECT_EQ(b.config.issues[0].reason, "bad match address");
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    const auto *p1 = nth<RtrT_IPSec_IKE_Proposal>(ipsec->ike_proposals, 0);
+    EXPECT_STREQ(p1->name, "P1");
+    EXPECT_EQ(p1->auth_method, 1);
+    EXPECT_EQ(p1->encr_algo, 2);
+    ASSERT_EQ(prg_list_size(ipsec->ike_policies), 2) << "the gateway's policy, and the unused one";
+    const auto *gw = nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 0);
+    EXPECT_STREQ(gw->peer_name, "peer.example.net");
+    EXPECT_EQ(gw->ike_mode, 2);
+    EXPECT_STREQ(gw->auth_key, "k-e-y");
+    EXPECT_EQ(text_at(gw->proposal_names, 1), "P2");
+    EXPECT_EQ(nth<RtrT_IPSec_IKE_Policy>(ipsec->ike_policies, 1)->peer_name, nullptr);
+    EXPECT_EQ(nth<RtrT_IPSec_IPSec_Proposal>(ipsec->ipsec_proposals, 0)->protocol, 1);
+    const auto *vpn = nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0);
+    EXPECT_STREQ(vpn->name, "V1");
+    const auto *map = nth<RtrT_IPSec_Map>(vpn->maps, 0);
+    EXPECT_EQ(text_at(map->peers, 0), "peer.example.net");
+    EXPECT_EQ(text_at(map->proposal_names, 0), "E1");
+    EXPECT_EQ(map->pfs_group, 1);
+
+    const RtrT_NAT_Instance *nat = b.desc->nat_ptr;
+    ASSERT_NE(nat, nullptr);
+    EXPECT_STREQ(nth<RtrT_NAT_Pool_Entry>(nth<RtrT_NAT_Pool>(nat->pool_list, 0)->entry_list, 0)->addr_pool,
+                 "198.51.100.1-198.51.100.4");
+    const auto *r1 = nth<RtrT_NAT_Xlate>(nat->xlate_list, 0);
+    EXPECT_STREQ(r1->xlate_id, "R1");
+    EXPECT_EQ(r1->orig_pkt->src->address->value, 0x0A010000u);
+    EXPECT_STREQ(r1->xlated_pkt->src->pool_name, "SP");
+    RtrT_Interface *untrust = b.intf("ge-0/0/0");
+    ASSERT_NE(untrust, nullptr);
+    ASSERT_NE(untrust->nat_ptr, nullptr) << "source NAT applies on the egress zone";
+    EXPECT_EQ(nth<RtrT_NAT_Xlate>(untrust->nat_ptr->xlate_list, 0), r1);
+    EXPECT_EQ(b.intf("ge-0/0/1")->nat_ptr, nullptr);
+}
+
+} // namespace
