@@ -25,6 +25,21 @@ EtsT_Obj_Handle rtr_mc_row_append(EtsT_Obj_Handle table) noexcept {
     return row;
 }
 
+/* The interface's row of an interface table: the host gives every port a named row in each
+ * per-port table when it makes the node, so a row of that name (ignoring case) is the
+ * interface's row; one is appended, named, only when there is none. */
+EtsT_Obj_Handle rtr_mc_intf_row(EtsT_Obj_Handle table, const char *name) noexcept {
+    const int32_t found = rtr_attrs_intf_name_match_row_num_get(table, name);
+    if (found >= 0) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table, 0, found);
+        return row;
+    }
+    EtsT_Obj_Handle row = rtr_mc_row_append(table);
+    rtr_attrs_config_interface_name(row, name);
+    return row;
+}
+
 void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, EtsT_Obj_Handle node, bool sub) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf);
     if (!mc || !step.present(mc)) return;
@@ -33,24 +48,15 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
     rtr_attrs_table_guard info;
     if (Ets_Obj_Attr_Get(params.row(), "Interface Information", info.out()) != 1) return;
     if (!sub) {
-        EtsT_Obj_Handle row = rtr_mc_row_append(info.get());
-        rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
+        EtsT_Obj_Handle row = rtr_mc_intf_row(info.get(), Rtr_Interface_Name_Get(intf));
         if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", mc->status != 0 ? "Enabled" : "Disabled");
         step.write(mc, row);
     } else {
         const char *parent_name = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf));
-        const int32_t found = rtr_attrs_intf_name_match_row_num_get(info.get(), parent_name);
-        EtsT_Obj_Handle parent_row;
-        if (found < 0) {
-            parent_row = rtr_mc_row_append(info.get());
-            rtr_attrs_config_interface_name(parent_row, parent_name);
-        } else {
-            Ets_Topo_Child_Get(&parent_row, info.get(), 0, found);
-        }
+        EtsT_Obj_Handle parent_row = rtr_mc_intf_row(info.get(), parent_name);
         rtr_attrs_table_guard subs;
         if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
-            EtsT_Obj_Handle row = rtr_mc_row_append(subs.get());
-            rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
+            EtsT_Obj_Handle row = rtr_mc_intf_row(subs.get(), Rtr_Interface_Name_Get(intf));
             if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
             step.write(mc, row);
             Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());

@@ -278,6 +278,27 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
     EXPECT_EQ(count("PIM-DVMRP Interoperability Parameters [0].Interface Information"), 0);
 }
 
+// The host names a row per port in every per-port table: an interface fills its own row
+// rather than adding a second one of the same name.
+TEST_F(McWriterTest, PortRowsTheHostMadeAreFilledNotRepeated) {
+    Ets_Obj_Attr_Set(node_, "PIM Parameters [0].Interface Information.count", 2);
+    Ets_Obj_Attr_Set(node_, "PIM Parameters [0].Interface Information [0].Name", "Gi0/0");
+    Ets_Obj_Attr_Set(node_, "PIM Parameters [0].Interface Information [1].Name", "gi0/1");
+    RtrT_Interface *gi = physical("Gi0/1");
+    Rtr_Interface_MC_PIM_Get(desc_, gi, 1)->mode = 1;
+    RtrT_Interface *sub = Rtr_Interface_Logical_Subinterface_Create(gi);
+    Rtr_Interface_Name_Set(sub, "Gi0/1.7");
+    Rtr_Description_Interface_Append(desc_, sub);
+    Rtr_Interface_MC_PIM_Get(desc_, sub, 1)->mode = 2;
+    Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
+    Rtr_Attrs_Config_Subinterface_Multicast(sub, node_);
+    EXPECT_EQ(count("PIM Parameters [0].Interface Information"), 2);
+    EXPECT_EQ(text("PIM Parameters [0].Interface Information [1].Mode"), "Sparse");
+    EXPECT_EQ(text("PIM Parameters [0].Interface Information [0].Mode"), "Disabled") << "left as the model made it";
+    EXPECT_EQ(count("PIM Parameters [0].Interface Information [1].Subinterface Information"), 1);
+    EXPECT_EQ(text("PIM Parameters [0].Interface Information [1].Subinterface Information [0].Mode"), "Dense");
+}
+
 TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
     RtrT_Interface *gi = physical("Se0/0");
     RtrT_Interface_MC_PIM_DVMRP *pd = Rtr_Interface_MC_PIM_DVMRP_Get(gi, 1);
