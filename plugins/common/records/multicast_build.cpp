@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
@@ -63,6 +64,15 @@ RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g)
     return f;
 }
 
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
 {
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);
@@ -75,6 +85,7 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         rec->route_limit = mc.route_limit;
     if (mc.route_limit_threshold >= 0.0)
         rec->route_limit_threshold = mc.route_limit_threshold;
+    std::unordered_set<std::string> routes_seen;
     for (const rtrcfg::McMroute &m : mc.mroutes) {
         RtrT_MC_Static_Route *r = Rtr_MC_Static_Route_Create(v);
         r->address = RtrT_Address{m.source, m.mask};
@@ -83,8 +94,12 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         r->next_hop_str = copy(m.next_hop);
         r->route_map_str = copy(m.route_map);
         r->admin_distance = m.distance;
-        /* A repeated route replaces the earlier one, as on the router. */
-        Rtr_MC_Static_Route_Matching_Remove(rec, r);
+        /* A repeated route replaces the earlier one, as on the router; the list is searched
+         * only for a route seen before. */
+        const std::string key = std::to_string(m.source) + '/' + std::to_string(m.mask) + ' ' + lower(m.protocol) + ' ' +
+                                lower(m.process) + ' ' + lower(m.route_map);
+        if (!routes_seen.insert(key).second)
+            Rtr_MC_Static_Route_Matching_Remove(rec, r);
         append(&rec->static_route_lptr, r);
     }
     for (const rtrcfg::McRpfInterval &i : mc.rpf_intervals) {
@@ -134,9 +149,10 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         p->status = 0;
     if (mc.join_prune_interval >= 0)
         p->join_prune_interval = mc.join_prune_interval;
+    std::unordered_set<uint32_t> rps_seen;
     for (const rtrcfg::McStaticRp &s : mc.static_rps) {
         /* A later statement for the same RP replaces the earlier one. */
-        if (Rtr_MC_PIM_Static_RP_Access(p, s.address))
+        if (!rps_seen.insert(s.address).second && Rtr_MC_PIM_Static_RP_Access(p, s.address))
             Rtr_MC_PIM_Static_RP_Curr_Remove_Destroy(p);
         RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(v);
         rp->address = s.address;
@@ -456,15 +472,6 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         if (m.dvmrp_default_info > 0)
             d->default_route_info = m.dvmrp_default_info;
     }
-}
-
-std::string lower(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool ios)
