@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "nat_ipsec_ir.h"
+#include "multicast_ir.h"
 
 namespace rtrcfg {
 
@@ -232,6 +233,7 @@ struct DeviceConfig {
     int32_t lines = 0;        /* lines read */
     int32_t statements = 0;   /* statements recognised */
     bool truncated = false;   /* the text ended inside an open block */
+    McConfig multicast;       /* multicast statements, device-wide and per interface */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -362,6 +362,13 @@ const char *top_no_ip_routing(IosParser &p, const Stmt &)
     return nullptr;
 }
 
+/* "ip multicast-routing", "ip mroute", "ip multicast ...", "ip pim ...", "ip msdp ...",
+ * "ip dvmrp ...": read by the multicast readers. */
+const char *top_multicast(IosParser &p, const Stmt &st)
+{
+    return mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words));
+}
+
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
 const char *top_vlan(IosParser &p, const Stmt &st)
 {
@@ -555,6 +562,15 @@ template <std::size_t KeyWords>
 const char *intf_generic(IosParser &p, const Stmt &st)
 {
     p.intf().settings.push_back(make_setting(st, KeyWords));
+    return nullptr;
+}
+
+/* Interface multicast statements: kept in generic form too, like the other protocol statements. */
+const char *intf_multicast(IosParser &p, const Stmt &st)
+{
+    if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
+        return err;
+    p.intf().settings.push_back(make_setting(st, 2));
     return nullptr;
 }
 
@@ -1004,6 +1020,12 @@ constexpr Row kTopRows[] = {
     {"access-list rate-limit", top_qos_line},
     {"ip nat", top_ip_nat},
     {"crypto", top_crypto},
+    {"ip multicast-routing", top_multicast},
+    {"ip multicast", top_multicast},
+    {"ip mroute", top_multicast},
+    {"ip pim", top_multicast},
+    {"ip msdp", top_multicast},
+    {"ip dvmrp", top_multicast},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1044,8 +1066,8 @@ constexpr Row kInterfaceRows[] = {
     {"ip access-group", intf_generic<2>},
     {"ip policy", intf_generic<2>},
     {"ip nat", intf_ip_nat},
-    {"ip pim", intf_generic<2>},
-    {"ip igmp", intf_generic<2>},
+    {"ip pim", intf_multicast},
+    {"ip igmp", intf_multicast},
     {"ip helper-address", intf_generic<2>},
     {"ip directed-broadcast", intf_generic<2>},
     {"no ip directed-broadcast", intf_generic<3>},
@@ -1075,6 +1097,9 @@ constexpr Row kInterfaceRows[] = {
     {"traffic-shape", intf_qos},
     {"random-detect", intf_qos},
     {"fair-queue", intf_qos},
+    {"ip multicast", intf_multicast},
+    {"ip dvmrp", intf_multicast},
+    {"ip cgmp", intf_multicast},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */

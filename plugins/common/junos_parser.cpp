@@ -561,6 +561,15 @@ const char *proto_generic(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
+/* Multicast statements of the main instance, read by the multicast readers; those of routing
+ * instances are not modelled. */
+const char *proto_multicast(JunosParser &p, const Stmt &st)
+{
+    if (!st.vrf.empty())
+        return nullptr;
+    return mc_junos(p.cfg().multicast, st.path);
+}
+
 const char *ospf_area_interface(JunosParser &p, const Stmt &st)
 {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
@@ -735,6 +744,7 @@ constexpr Row kRoutingOptionRows[] = {
     {"routing-options router-id", ro_router_id},
     {"routing-options autonomous-system", ro_as},
     {"routing-options static route *", ro_static_route},
+    {"routing-options multicast", proto_multicast},
 };
 
 constexpr Row kProtocolRows[] = {
@@ -750,6 +760,10 @@ constexpr Row kProtocolRows[] = {
     {"protocols isis interface *", isis_interface},
     {"protocols rip", proto_generic},
     {"protocols rip group * neighbor *", rip_group_neighbor},
+    {"protocols pim", proto_multicast},
+    {"protocols igmp", proto_multicast},
+    {"protocols msdp", proto_multicast},
+    {"protocols dvmrp", proto_multicast},
 };
 
 constexpr Section kSections[] = {

@@ -128,7 +128,7 @@ void rtr_attrs_config_subinterface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *k, RtrT_Inter
 void rtr_attrs_config_subinterface_interface_routing_protocols(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
                                                                EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept;
 
-/* ---- writers of other subsystems (weak empty stand-ins in intf_sequence_weak.cpp) --------------- */
+/* ---- writers of other subsystems, defined in their own folders ------------------------------ */
 
 void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *intf_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const struct RtrT_RSVP_Auth_Params *auth) noexcept;

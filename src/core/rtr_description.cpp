@@ -13,7 +13,7 @@
 #include "legacy/rtr_legacy_min.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mpls/rtr_mpls_records.h"
-#include "multicast/rtr_mc_intf_min.h"
+#include "multicast/rtr_mc_intf.h"
 #include "qos/rtr_qos_intf_min.h"
 #include "routing/rtr_routing_records.h"
 #include "security/rtr_security_min.h"

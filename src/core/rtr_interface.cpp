@@ -17,7 +17,7 @@
 #include "import/rtr_options.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mpls/rtr_mpls_records.h"
-#include "multicast/rtr_mc_intf_min.h"
+#include "multicast/rtr_mc_intf.h"
 #include "qos/rtr_qos_intf_min.h"
 #include "routing/rtr_routing_records.h"
 #include "security/rtr_security_min.h"

@@ -16,7 +16,7 @@
 #include "core/rtr_cfg_file.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
-#include "mgmt/rtr_mgmt_min.h"
+#include "mgmt/rtr_edm_common.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "intf_layer2.h"
 #include "intf_plan.h"
 #include "nat_ipsec_build.h"
+#include "multicast_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -282,6 +283,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         acls_apply(desc, config);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
+        multicast_apply(desc, config);
         return device;
     } catch (...) {
         release_device(device);

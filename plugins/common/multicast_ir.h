@@ -1,0 +1,213 @@
+/* The multicast part of a parsed configuration: what the IOS-style "ip multicast", "ip mroute",
+ * "ip pim", "ip igmp", "ip msdp", "ip dvmrp", "ip cgmp" statements and the JunOS "protocols pim |
+ * igmp | msdp | dvmrp" and "routing-options multicast" statements say, device-wide and per
+ * interface, and the readers of those statements that the two parsers call. Numbers keep the
+ * statements' units except where a member says otherwise; -1 (or an empty text) means not given. */
+#ifndef PELLARIN_PLUGINS_COMMON_MULTICAST_IR_H
+#define PELLARIN_PLUGINS_COMMON_MULTICAST_IR_H
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rtrcfg {
+
+/* A group filter: an access list (IOS) or policy name (JunOS) and group prefixes. */
+struct McGroups {
+    std::string acl;
+    std::vector<std::string> ranges; /* "239.0.0.0/8" as written */
+};
+
+struct McStaticRp {
+    McGroups groups;
+    uint32_t address = 0;
+    int32_t version = -1; /* 1 or 2 as written */
+    bool override_rp = false;
+    bool bidir = false;
+};
+
+/* An Auto-RP or bootstrap candidate RP. */
+struct McCandidateRp {
+    std::string interface; /* interface name or address */
+    McGroups groups;
+    int32_t scope = -1;    /* Auto-RP TTL */
+    int32_t interval = -1; /* s */
+    int32_t priority = -1;
+    int32_t hold_time = -1; /* s */
+    bool bidir = false;
+};
+
+struct McSptThreshold {
+    std::string acl;
+    double kbps = 0.0; /* -2 = infinity */
+};
+
+struct McAcceptRp {
+    std::string acl;
+    uint32_t address = 0;
+    bool auto_rp = false;
+};
+
+struct McMroute {
+    std::string protocol, process, next_hop, route_map;
+    uint32_t source = 0, mask = 0;
+    int32_t distance = 0;
+};
+
+struct McRpfInterval {
+    std::string acl, route_map;
+    int32_t interval_ms = 0;
+};
+
+struct McMsdpPeer {
+    std::string name;          /* address or host name, as written */
+    std::string local;         /* connect-source / local-address */
+    std::string sa_in_acl, sa_in_route_map, sa_in_rp_acl, sa_in_rp_route_map;
+    std::string sa_out_acl, sa_out_route_map, sa_out_rp_acl, sa_out_rp_route_map;
+    std::string sa_request_acl, mesh_group, peer_group, description;
+    std::vector<std::string> import_policies, export_policies;
+    double sa_limit = -1.0;
+    int32_t remote_as = -1;
+    int32_t ttl_threshold = -1;
+    bool sa_request = false;
+    bool shutdown = false;
+};
+
+struct McDefaultPeer {
+    std::string name, prefix_list;
+};
+
+struct McIgmpGroup {
+    std::vector<uint32_t> sources;
+    uint32_t group = 0;
+};
+
+/* A JunOS administrative scope: its prefixes and the interfaces it bounds. */
+struct McScope {
+    std::string name;
+    std::vector<std::string> ranges, interfaces;
+};
+
+struct McDvmrpRoute { /* IOS "ip dvmrp metric" */
+    std::string acl, protocol, process, route_map;
+    int32_t metric = 0;
+};
+
+struct McDvmrpFilter { /* IOS "ip dvmrp accept-filter" */
+    std::string acl, neighbor_acl;
+    int32_t distance = 0;
+};
+
+/* One interface's multicast statements; `name` as the configuration names the interface
+ * ("all" for JunOS "interface all"). */
+struct McInterface {
+    std::string name;
+    /* PIM */
+    std::string pim_neighbor_filter;
+    int32_t pim_mode = -1;        /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
+    int32_t pim_priority = -1;
+    int32_t pim_hello_ms = -1;
+    int32_t pim_version = -1;     /* 1 or 2 as written */
+    int32_t pim_refresh_interval = -1;
+    bool pim = false;
+    bool pim_bsr_border = false;
+    bool pim_nbma = false;
+    /* IGMP */
+    std::vector<McIgmpGroup> join_groups, static_groups;
+    std::string igmp_access_group, igmp_immediate_leave_acl;
+    int32_t igmp_version = -1;
+    int32_t igmp_query_interval = -1;      /* s */
+    int32_t igmp_query_response = -1;      /* s */
+    int32_t igmp_querier_timeout = -1;     /* s */
+    int32_t igmp_last_member_interval = -1; /* ms */
+    int32_t igmp_last_member_count = -1;
+    bool igmp = false;
+    bool igmp_disabled = false;
+    bool igmp_static_all = false;
+    bool igmp_explicit_tracking = false;
+    /* interface-wide */
+    McGroups boundary;
+    std::string rate_in_group_acl, rate_in_source_acl, rate_out_group_acl, rate_out_source_acl;
+    double rate_in = -1.0, rate_out = -1.0; /* kbit/s; -2 = unlimited */
+    int32_t ttl_threshold = -1;
+    bool rate_in_set = false, rate_out_set = false;
+    bool cgmp = false, cgmp_proxy = false;
+    /* DVMRP (JunOS "protocols dvmrp interface") */
+    int32_t dvmrp_metric = -1, dvmrp_hold_time = -1, dvmrp_mode = -1;
+    bool dvmrp = false;
+    bool dvmrp_disabled = false;
+    /* PIM-DVMRP interoperability (IOS "ip dvmrp ...") */
+    std::vector<McDvmrpRoute> dvmrp_routes;
+    std::vector<std::pair<uint32_t, uint32_t>> dvmrp_summaries; /* address, mask */
+    std::vector<int32_t> dvmrp_summary_metrics;
+    std::vector<McDvmrpFilter> dvmrp_filters;
+    int32_t dvmrp_default_info = -1; /* 1 originate, 2 only */
+    bool pim_dvmrp = false;
+};
+
+struct McConfig {
+    std::vector<McInterface> interfaces;
+    /* device-wide */
+    std::vector<McMroute> mroutes;
+    std::vector<McRpfInterval> rpf_intervals;
+    std::vector<McScope> scopes;
+    std::string scope_policy;
+    double route_limit = -1.0, route_limit_threshold = -1.0;
+    int32_t rpf_backoff_min = -1, rpf_backoff_max = -1;
+    double dvmrp_route_limit = -1.0, dvmrp_routehog = -1.0;
+    bool routing = false, multipath = false, rpf_triggered_off = false, pim_dvmrp = false;
+    /* IGMP device-wide (JunOS) */
+    int32_t igmp_query_interval = -1, igmp_robustness = -1, igmp_query_response = -1, igmp_last_member_interval = -1;
+    bool igmp = false;
+    /* DVMRP device-wide (JunOS) */
+    std::vector<std::string> dvmrp_import, dvmrp_export;
+    bool dvmrp = false, dvmrp_disabled = false;
+    /* PIM */
+    std::vector<McStaticRp> static_rps;
+    std::vector<McCandidateRp> autorp_candidates, bsr_candidates;
+    std::vector<std::pair<std::string, std::string>> announce_filters; /* rp list, group list */
+    std::vector<McAcceptRp> accept_rps;
+    std::vector<McSptThreshold> spt_thresholds;
+    std::vector<std::string> dense_groups, pim_import, bsr_import, bsr_export;
+    McGroups ssm;
+    McGroups local_rp_groups;
+    std::string mapping_agent_interface, bsr_interface, register_source, accept_register_acl, accept_register_route_map;
+    uint32_t local_rp_address = 0;
+    double register_rate_limit = -1.0;
+    int32_t mapping_agent_scope = -1, bsr_hash_length = -1, bsr_priority = -1, join_prune_interval = -1;
+    int32_t local_rp_priority = -1, local_rp_hold_time = -1;
+    bool pim = false, pim_disabled = false, mapping_agent = false, autorp_discovery = false, autorp_announce = false;
+    bool bsr = false, bidir = false, local_rp = false, ssm_set = false;
+    /* MSDP */
+    std::vector<McMsdpPeer> msdp_peers;
+    std::vector<McDefaultPeer> msdp_default_peers;
+    std::vector<std::string> msdp_import, msdp_export;
+    std::vector<std::string> msdp_mesh_groups; /* JunOS peer groups in "mode mesh-group" */
+    std::string msdp_local_address, msdp_originator, msdp_border, msdp_redist_acl, msdp_redist_as_path, msdp_redist_route_map;
+    double msdp_sa_limit = -1.0, msdp_sa_threshold = -1.0;
+    bool msdp = false, msdp_disabled = false, msdp_redistribute = false, msdp_cache_sa_state = false;
+
+    /* True when any multicast statement was read. */
+    bool any() const { return routing || pim || msdp || igmp || dvmrp || pim_dvmrp || !mroutes.empty() ||
+                              !interfaces.empty() || route_limit >= 0 || !rpf_intervals.empty() || multipath; }
+    /* The entry of the named interface, added at the end when missing. */
+    McInterface &interface(std::string_view name);
+    /* The named entry, or nullptr. */
+    const McInterface *find_interface(std::string_view name) const;
+
+    std::unordered_map<std::string, std::size_t> interface_index; /* name -> position in `interfaces` */
+};
+
+/* The readers. Each takes the statement's words from its first keyword ("ip", or for JunOS the
+ * whole path from "protocols"/"routing-options"), records what it says, and returns nullptr, or
+ * the reason the statement cannot be read (the parser reports it with the line). */
+const char *mc_ios_global(McConfig &mc, std::span<const std::string_view> words);
+const char *mc_ios_interface(McConfig &mc, std::string_view interface, std::span<const std::string_view> words);
+const char *mc_junos(McConfig &mc, std::span<const std::string_view> path);
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,274 @@
+// The interface multicast writers: an interface's (or subinterface's) rows in "Interface
+// Information" of the five multicast tables, and the row writers they share.
+#include "attrs/attrs_intf.h"
+#include "core/rtr_interface.h"
+#include "multicast/mc_writer_table.h"
+#include "multicast/multicast_writers.h"
+
+namespace {
+
+/* One table step: the node table it writes and how it fills a row. */
+struct rtr_mc_intf_step {
+    const char *table;
+    bool params; /* the "IP Multicast Parameters" step writes "Status" too */
+    void (*write)(RtrT_Interface_MC *mc, EtsT_Obj_Handle row);
+    bool (*present)(const RtrT_Interface_MC *mc);
+};
+
+/* Appends a row to an interface table; returns it. */
+EtsT_Obj_Handle rtr_mc_row_append(EtsT_Obj_Handle table) noexcept {
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(table, "count", &n);
+    Ets_Obj_Attr_Set(table, "count", n + 1);
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, table, 0, n);
+    return row;
+}
+
+/* The interface's row of an interface table: the host gives every port a named row in each
+ * per-port table when it makes the node, so a row of that name (ignoring case) is the
+ * interface's row; one is appended, named, only when there is none. */
+EtsT_Obj_Handle rtr_mc_intf_row(EtsT_Obj_Handle table, const char *name) noexcept {
+    const int32_t found = rtr_attrs_intf_name_match_row_num_get(table, name);
+    if (found >= 0) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, table, 0, found);
+        return row;
+    }
+    EtsT_Obj_Handle row = rtr_mc_row_append(table);
+    rtr_attrs_config_interface_name(row, name);
+    return row;
+}
+
+void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, EtsT_Obj_Handle node, bool sub) noexcept {
+    RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf);
+    if (!mc || !step.present(mc)) return;
+    rtr_mc_table params(node, step.table);
+    if (!params.ok()) return;
+    rtr_attrs_table_guard info;
+    if (Ets_Obj_Attr_Get(params.row(), "Interface Information", info.out()) != 1) return;
+    if (!sub) {
+        EtsT_Obj_Handle row = rtr_mc_intf_row(info.get(), Rtr_Interface_Name_Get(intf));
+        if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", mc->status != 0 ? "Enabled" : "Disabled");
+        step.write(mc, row);
+    } else {
+        const char *parent_name = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf));
+        EtsT_Obj_Handle parent_row = rtr_mc_intf_row(info.get(), parent_name);
+        rtr_attrs_table_guard subs;
+        if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
+            EtsT_Obj_Handle row = rtr_mc_intf_row(subs.get(), Rtr_Interface_Name_Get(intf));
+            if (step.params) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+            step.write(mc, row);
+            Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+        }
+    }
+    Ets_Obj_Attr_Set(params.row(), "Interface Information", info.get());
+}
+
+const rtr_mc_intf_step kSteps[] = {
+    {"IP Multicast Parameters", true, rtr_attrs_config_interface_mc_params, [](const RtrT_Interface_MC *) { return true; }},
+    {"IGMP Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_igmp(mc->igmp_ptr, row); },
+     [](const RtrT_Interface_MC *mc) { return mc->igmp_ptr != nullptr; }},
+    {"DVMRP Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_dvmrp(mc->dvmrp_ptr, row); },
+     [](const RtrT_Interface_MC *mc) { return mc->dvmrp_ptr != nullptr; }},
+    {"PIM Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_pim(mc->pim_ptr, row); },
+     [](const RtrT_Interface_MC *mc) { return mc->pim_ptr != nullptr; }},
+    {"PIM-DVMRP Interoperability Parameters", false,
+     [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_pim_dvmrp(mc->pim_dvmrp_ptr, row); },
+     [](const RtrT_Interface_MC *mc) { return mc->pim_dvmrp_ptr != nullptr; }},
+};
+
+void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept {
+    rtr_mc_address_cell(row, "Address", *value);
+}
+
+/* The routing-protocol symbols of advertised DVMRP routes, matched whole and ignoring case. */
+const char *rtr_mc_dvmrp_route_protocol(const char *text) noexcept {
+    static const char *const keywords[] = {"Bgp", "Connected", "Egp",  "Eigrp",  "Igrp",  "Isis", "Mbgp",
+                                           "Mobile", "Odr",     "Ospf", "Rip", "Static", "Dvmrp"};
+    if (!text) return nullptr;
+    for (const char *k : keywords)
+        if (prg_string_order_case_insensitive(k, text) == 0) return k;
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" void Rtr_Attrs_Config_Non_Subinterface_Multicast(RtrT_Interface *intf_ptr, EtsT_Obj_Handle rtr_obj_h) noexcept {
+    if (!intf_ptr) return;
+    for (const rtr_mc_intf_step &step : kSteps) rtr_mc_intf_step_run(step, intf_ptr, rtr_obj_h, false);
+}
+
+/* A subinterface whose parent is missing has no row to go under: it is written as an
+ * interface of its own rather than dropped. */
+extern "C" void Rtr_Attrs_Config_Subinterface_Multicast(RtrT_Interface *intf_ptr, EtsT_Obj_Handle rtr_obj_h) noexcept {
+    if (!intf_ptr) return;
+    const bool nested = Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf_ptr)) != nullptr;
+    for (const rtr_mc_intf_step &step : kSteps) rtr_mc_intf_step_run(step, intf_ptr, rtr_obj_h, nested);
+}
+
+/* R1: an interface row of "IP Multicast Parameters" (after "Name" and "Status"). */
+void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
+    if (!mc) return;
+    const char *protocol = nullptr;
+    if (mc->pim_ptr) {
+        static const char *const modes[] = {nullptr, "PIM-SM", "PIM-DM", "PIM-SDM"};
+        if (mc->pim_ptr->mode >= 1 && mc->pim_ptr->mode <= 3) protocol = modes[mc->pim_ptr->mode];
+    } else if (mc->dvmrp_ptr && mc->dvmrp_ptr->status == 1) {
+        protocol = "DVMRP";
+    }
+    rtr_row(obj_h)
+        .symbol("Routing Protocol(s)", protocol)
+        .integer_always("TTL Threshold", mc->ttl_threshold)
+        .symbol("Use Token Ring Functional Address", rtr_mc_flag(mc->token_ring_functional_address));
+    {
+        rtr_mc_table cgmp(obj_h, "CGMP Configuration");
+        if (cgmp.ok())
+            rtr_row(cgmp.row()).symbol("Status", rtr_mc_flag(mc->cgmp_status)).symbol("Proxy", rtr_mc_flag(mc->cgmp_proxy));
+    }
+    rtr_attrs_config_mc_rate_limit_filter(mc->rate_limit_filter_ptr, obj_h);
+    rtr_attrs_config_mc_admin_scoping(mc->admin_scoping_ptr, obj_h);
+}
+
+/* R2: interface row -> "Rate Limit Configuration". */
+void rtr_attrs_config_mc_rate_limit_filter(RtrT_MC_Rate_Limit_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
+    if (!f) return;
+    rtr_mc_table limit(obj_h, "Rate Limit Configuration");
+    if (!limit.ok()) return;
+    const EtsT_Obj_Handle row = limit.row();
+    rtr_mc_real_or_symbol(row, "Rate Limit In", f->rate_limit_in, -2.0, "Infinity");
+    rtr_row(row).text("Group Filter ACL In", f->group_acl_in_str).text("Source Filter ACL In", f->source_acl_in_str);
+    rtr_mc_real_or_symbol(row, "Rate Limit Out", f->rate_limit_out, -2.0, "Infinity");
+    rtr_row(row).text("Group Filter ACL Out", f->group_acl_out_str).text("Source Filter ACL Out", f->source_acl_out_str);
+}
+
+/* R3: interface row -> "Administrative Scoping Filter Configuration". */
+void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
+    if (!f) return;
+    rtr_mc_table scoping(obj_h, "Administrative Scoping Filter Configuration");
+    if (!scoping.ok()) return;
+    rtr_row(scoping.row()).text("Group Filter ACL", f->acl_str);
+    rtr_mc_list_table<const char>(scoping.row(), "Groups", f->range_lptr, [](const char *range, EtsT_Obj_Handle row) {
+        Ets_Obj_Attr_Set(row, "Group Address/Prefix", range);
+    });
+}
+
+/* R4: an interface row of "IGMP Parameters". */
+void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_Handle obj_h) noexcept {
+    if (!igmp) return;
+    static const char *const versions[] = {nullptr, "1", "2", "3"};
+    rtr_row(obj_h)
+        .symbol("Status", rtr_mc_flag(igmp->status))
+        .symbol("Version", igmp->version >= 1 && igmp->version <= 3 ? versions[igmp->version] : nullptr);
+    rtr_mc_list_table<RtrT_MC_IGMP_Member_Group>(obj_h, "Membership Groups", igmp->member_group_lptr,
+                                                 rtr_attrs_config_mc_igmp_member_group);
+    if (igmp->fast_switch_all == 1)
+        Ets_Obj_Attr_Symbol_Set(obj_h, "Fast-Switch Groups", "All");
+    else
+        rtr_mc_list_table<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr,
+                                                     rtr_attrs_config_mc_igmp_member_group);
+    rtr_row(obj_h)
+        .text("Allowed Groups ACL", igmp->allowed_groups_acl_str)
+        .text("Immediate Leave Groups ACL", igmp->immediate_leave_acl_str)
+        .symbol("Explicit Tracking", rtr_mc_flag(igmp->explicit_tracking));
+    if (igmp->timers_same_as_router == 1)
+        Ets_Obj_Attr_Symbol_Set(obj_h, "Timers", "Same as Router-Wide Setting");
+    else
+        rtr_attrs_config_mc_igmp_timers(&igmp->timers, obj_h);
+}
+
+/* R5: a row of "Membership Groups" or "Fast-Switch Groups". */
+void rtr_attrs_config_mc_igmp_member_group(RtrT_MC_IGMP_Member_Group *g, EtsT_Obj_Handle obj_h) noexcept {
+    if (!g) return;
+    rtr_mc_address_cell(obj_h, "Address", g->address);
+    rtr_mc_list_table<RtrT_Address_Value>(obj_h, "Source Hosts", g->source_lptr, rtr_mc_address_row);
+}
+
+/* R6: an interface row of "DVMRP Parameters". */
+void rtr_attrs_config_interface_mc_dvmrp(RtrT_Interface_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
+    if (!d) return;
+    rtr_row(obj_h)
+        .symbol("Status", rtr_mc_flag(d->status))
+        .integer_always("Hold Time", d->hold_time)
+        .integer_always("Metric", d->metric)
+        .symbol("Mode", d->mode == 1 ? "Unicast Routing" : "Forwarding");
+}
+
+/* R7: an interface row of "PIM Parameters". */
+void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle obj_h) noexcept {
+    if (!p) return;
+    static const char *const modes[] = {"Disabled", "Sparse", "Dense", "Sparse-Dense"};
+    rtr_row(obj_h)
+        .symbol("Mode", p->mode >= 0 && p->mode <= 3 ? modes[p->mode] : nullptr)
+        .symbol("Version", p->version == 0 ? "1" : p->version == 1 ? "2" : nullptr)
+        .integer_always("Priority", p->priority)
+        .integer_always("Hello Interval", p->hello_interval)
+        .text("Neighbor Filter ACL", p->neighbor_filter_acl_str)
+        .symbol("Bootstrap Border", rtr_mc_flag(p->bootstrap_border))
+        .text("RP Boundary Filter ACL", p->rp_boundary_acl_str);
+    {
+        rtr_mc_table proxy(obj_h, "Proxy Register Filter Configuration");
+        if (proxy.ok())
+            rtr_row(proxy.row())
+                .text("Group Filter ACL", p->proxy_register_acl_str)
+                .text("Group Filter Route Map", p->proxy_register_route_map_str);
+    }
+    rtr_row(obj_h)
+        .integer("Dense Mode State Refresh Interval", p->state_refresh_interval)
+        .symbol("NBMA Mode", rtr_mc_flag(p->nbma_mode));
+}
+
+/* R8: an interface row of "PIM-DVMRP Interoperability Parameters". */
+void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
+    if (!d) return;
+    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr,
+                                               rtr_attrs_config_mc_pim_dvmrp_route);
+    if (d->default_route_info == 1 || d->default_route_info == 2)
+        Ets_Obj_Attr_Symbol_Set(obj_h, "Default Route Information",
+                                d->default_route_info == 1 ? "Advertise" : "Advertise only 0.0.0.0");
+    Ets_Obj_Attr_Symbol_Set(obj_h, "DVMRP Auto Summarization", rtr_mc_flag(d->auto_summarization));
+    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr,
+                                                       rtr_attrs_config_mc_pim_dvmrp_summary_route);
+    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Route_Filter>(obj_h, "DVMRP Accept Route Filter Configuration",
+                                                      d->route_filter_lptr, rtr_attrs_config_mc_pim_dvmrp_route_filter);
+    Ets_Obj_Attr_Symbol_Set(obj_h, "Unicast Routing", rtr_mc_flag(d->unicast_routing));
+    {
+        rtr_mc_table offset(obj_h, "Metric Offset");
+        if (offset.ok()) rtr_row(offset.row()).integer_always("In", d->metric_offset_in).integer_always("Out", d->metric_offset_out);
+    }
+    Ets_Obj_Attr_Symbol_Set(obj_h, "Reject Non-Pruners", rtr_mc_flag(d->reject_non_pruners));
+    rtr_mc_table delay(obj_h, "DVMRP Report Delay");
+    if (delay.ok())
+        rtr_row(delay.row()).integer_always("Interval", d->report_delay_interval).integer_always("Burst", d->report_delay_burst);
+}
+
+/* R9: a row of "Advertise Local Routes". */
+void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Handle obj_h) noexcept {
+    if (!r) return;
+    rtr_row(obj_h)
+        .integer_always("Metric", r->metric)
+        .symbol("Routing Protocol", rtr_mc_dvmrp_route_protocol(r->protocol_str))
+        .text("Routing Protocol Process ID", r->process_id_str);
+    rtr_mc_table filter(obj_h, "Route Filter Configuration");
+    if (filter.ok())
+        rtr_row(filter.row())
+            .text("Route Filter ACL", r->route_filter_acl_str)
+            .text("Route Filter Route Map", r->route_filter_route_map_str);
+}
+
+/* R10: a row of "DVMRP Route Summarization". */
+void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route *r, EtsT_Obj_Handle obj_h) noexcept {
+    if (!r) return;
+    rtr_mc_address_cell(obj_h, "Address", r->address.value);
+    rtr_mc_address_cell(obj_h, "Mask", r->address.mask);
+    Ets_Obj_Attr_Set(obj_h, "Metric", r->metric);
+}
+
+/* R11: a row of "DVMRP Accept Route Filter Configuration". */
+void rtr_attrs_config_mc_pim_dvmrp_route_filter(RtrT_MC_PIM_DVMRP_Route_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
+    if (!f) return;
+    rtr_row(obj_h)
+        .text("Source Filter ACL", f->source_filter_acl_str)
+        .text("Neighbor Filter ACL", f->neighbor_filter_acl_str)
+        .integer_always("Administrative Weight", f->admin_distance);
+}

@@ -1,0 +1,283 @@
+// Multicast records the stand-in plugins build: IOS global and interface statements (vendor
+// profile 1), JunOS braces and "set" statements (profile 2), abbreviations, malformed statements
+// reported with their line, and nothing made for a configuration without multicast.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "multicast/rtr_mc_intf.h"
+#include "multicast/rtr_mc_msdp.h"
+#include "multicast/rtr_mc_pim.h"
+#include "prg.h"
+
+namespace {
+
+class McPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override { pools_ = prg_mem_pools_live_total(); }
+    void TearDown() override {
+        rtrrec::release_device(device_);
+        EXPECT_EQ(prg_mem_pools_live_total(), pools_);
+    }
+    RtrT_Router_Desc *build(const char *text) {
+        config_ = rtrcfg::parse_any(text);
+        device_ = rtrrec::build_device(config_, "r.cfg");
+        return device_ ? Rtr_Device_Router_Get(device_) : nullptr;
+    }
+    RtrT_Interface *intf(const char *name) {
+        return Rtr_Description_Interface_By_Name_Access(Rtr_Device_Router_Get(device_), name);
+    }
+    template <typename T>
+    static T *at(PrgT_List *list, int32_t i) { return static_cast<T *>(prg_list_access(list, i)); }
+    static std::string str(const char *s) { return s ? s : "<null>"; }
+
+    rtrcfg::DeviceConfig config_;
+    RtrT_Device *device_ = nullptr;
+    int64_t pools_ = 0;
+};
+
+TEST_F(McPluginTest, IosDeviceStatements) {
+    RtrT_Router_Desc *d = build(
+        "hostname r1\n"
+        "ip multicast-routing distributed\n"
+        "ip multicast multipath\n"
+        "ip multicast route-limit 5000 4000\n"
+        "ip multicast rpf interval 20 route-map RPF\n"
+        "ip multicast rpf backoff 100 1000 disable\n"
+        "ip mroute 10.1.0.0 255.255.0.0 10.0.0.1\n"
+        "ip mroute 10.2.0.0 255.255.0.0 ospf 7 route-map M Serial0 90\n"
+        "ip mroute 10.1.0.0 255.255.0.0 10.0.0.9\n"
+        "ip dvmrp route-limit 9000\n"
+        "ip pim rp-address 1.1.1.1 10 override\n"
+        "ip pim rp-address 2.2.2.2\n"
+        "ip pim send-rp-announce Loopback 0 scope 10 group-list 11 interval 40 bidir\n"
+        "ip pim send-rp-discovery scope 12\n"
+        "ip pim rp-announce-filter rp-list 12 group-list 13\n"
+        "ip pim bsr-candidate Loopback0 30 9\n"
+        "ip pim rp-candidate Loopback0 group-list 14 priority 3\n"
+        "ip pim accept-rp auto-rp 15\n"
+        "ip pim spt-threshold infinity group-list 16\n"
+        "ip pim spt-threshold 0\n"
+        "ip pim ssm range 17\n"
+        "ip pim register-rate-limit 3\n"
+        "ip pim accept-register route-map AR\n"
+        "ip pim bidir-enable\n"
+        "ip msdp peer 3.3.3.3 connect-source Loopback0 remote-as 65001\n"
+        "ip msdp sa-filter out 3.3.3.3 list 18 rp-route-map RM\n"
+        "ip msdp filter-sa-request 3.3.3.3 list 19\n"
+        "ip msdp redistribute asn 20\n"
+        "ip msdp default-peer 4.4.4.4\n"
+        "ip msdp cache-sa-state\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(config_.issues.empty());
+    RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    EXPECT_EQ(mc->multicast_routing, 1);
+    EXPECT_EQ(mc->load_splitting, 1);
+    EXPECT_EQ(mc->route_limit, 5000.0);
+    EXPECT_EQ(mc->route_limit_threshold, 4000.0);
+    EXPECT_EQ(mc->route_limit_reuse_value, -1.0);
+    ASSERT_EQ(prg_list_size(mc->static_route_lptr), 2) << "the repeated route replaces the first";
+    auto *r0 = at<RtrT_MC_Static_Route>(mc->static_route_lptr, 0);
+    EXPECT_EQ(str(r0->protocol_str), "ospf");
+    EXPECT_EQ(str(r0->process_id_str), "7");
+    EXPECT_EQ(str(r0->route_map_str), "M");
+    EXPECT_EQ(str(r0->next_hop_str), "Serial0");
+    EXPECT_EQ(r0->admin_distance, 90);
+    EXPECT_EQ(str(at<RtrT_MC_Static_Route>(mc->static_route_lptr, 1)->next_hop_str), "10.0.0.9");
+    auto *iv = at<RtrT_MC_RPF_Timers_Interval>(mc->rpf_timers.interval_lptr, 0);
+    EXPECT_EQ(iv->interval, 20000);
+    EXPECT_EQ(str(iv->route_filter_route_map_str), "RPF");
+    EXPECT_EQ(mc->rpf_timers.triggered_check, 0);
+    EXPECT_EQ(mc->rpf_timers.min_backoff_interval, 100);
+    ASSERT_NE(mc->pim_dvmrp_ptr, nullptr);
+    EXPECT_EQ(mc->pim_dvmrp_ptr->route_limit, 9000.0);
+    EXPECT_EQ(mc->pim_dvmrp_ptr->routehog_notification, 10000.0);
+    ASSERT_NE(mc->igmp_ptr, nullptr);
+    EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 60);
+
+    RtrT_MC_PIM *pim = mc->pim_ptr;
+    ASSERT_NE(pim, nullptr);
+    ASSERT_EQ(prg_list_size(pim->static_rp_lptr), 2);
+    auto *rp = at<RtrT_MC_PIM_Static_RP>(pim->static_rp_lptr, 0);
+    EXPECT_EQ(rp->address, 0x01010101u);
+    EXPECT_EQ(rp->override, 1);
+    EXPECT_EQ(str(rp->group_filter_ptr->acl_str), "10");
+    EXPECT_EQ(at<RtrT_MC_PIM_Static_RP>(pim->static_rp_lptr, 1)->group_filter_ptr, nullptr);
+    auto *c = at<RtrT_MC_PIM_Auto_RP_Candidate_RP>(pim->auto_rp_ptr->candidate_rp_lptr, 0);
+    EXPECT_EQ(str(c->intf_address_str), "Loopback0");
+    EXPECT_EQ(c->scope, 10);
+    EXPECT_EQ(c->hello_interval, 40);
+    EXPECT_EQ(c->bidirectional, 1);
+    EXPECT_EQ(pim->auto_rp_ptr->mapping_agent_ptr->scope, 12);
+    EXPECT_EQ(str(at<RtrT_MC_PIM_Auto_RP_Announce_Filter>(pim->auto_rp_ptr->announce_filter_lptr, 0)->group_acl_str), "13");
+    EXPECT_EQ(pim->bootstrap_ptr->candidate_bsr_ptr->hash_mask_length, 30);
+    EXPECT_EQ(pim->bootstrap_ptr->candidate_bsr_ptr->priority, 9);
+    EXPECT_EQ(at<RtrT_MC_PIM_Bootstrap_Candidate_RP>(pim->bootstrap_ptr->candidate_rp_lptr, 0)->priority, 3);
+    EXPECT_EQ(at<RtrT_MC_PIM_Accept_RP_Filter>(pim->accept_rp_filter_lptr, 0)->spare_option, 1);
+    EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(pim->spt_filter_lptr, 0)->threshold, -2.0);
+    EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(pim->spt_filter_lptr, 1)->threshold, 0.0);
+    EXPECT_EQ(str(pim->ssm_range_ptr->acl_str), "17");
+    EXPECT_EQ(pim->register_rate_limit, 3.0);
+    EXPECT_EQ(str(pim->local_rp_ptr->source_filter_route_map_str), "AR");
+    EXPECT_EQ(pim->bidirectional, 1);
+
+    RtrT_MC_MSDP *msdp = mc->msdp_ptr;
+    ASSERT_NE(msdp, nullptr);
+    auto *peer = at<RtrT_MC_MSDP_Peer>(msdp->peer_lptr, 0);
+    EXPECT_EQ(str(peer->local_address_str), "Loopback0");
+    EXPECT_EQ(peer->remote_as, 65001);
+    EXPECT_EQ(str(peer->message_filter_ptr->group_acl_out_str), "18");
+    EXPECT_EQ(str(peer->message_filter_ptr->rp_route_map_out_str), "RM");
+    EXPECT_EQ(peer->request_sa_updates, 1);
+    EXPECT_EQ(str(peer->sa_request_filter_acl_str), "19");
+    EXPECT_EQ(str(msdp->redist_filter_ptr->source_as_path_str), "20");
+    EXPECT_EQ(prg_list_size(msdp->default_peer_lptr), 1);
+    EXPECT_EQ(msdp->cache_sa_state, 1);
+}
+
+TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
+    RtrT_Router_Desc *d = build(
+        "hostname r1\n"
+        "interface GigabitEthernet0/0\n"
+        " ip address 10.0.0.1 255.255.255.0\n"
+        " ip pim sparse-dense-mode\n"
+        " ip pim dr-priority 5\n"
+        " ip pim query-interval 500 msec\n"
+        " ip igmp version 3\n"
+        " ip igmp join-group 239.1.1.1 source 10.9.9.9\n"
+        " ip igmp join-group 239.1.1.1 source 10.9.9.8\n"
+        " ip igmp static-group *\n"
+        " ip igmp query-interval 30\n"
+        " ip multicast ttl-threshold 15\n"
+        " ip multicast boundary 30\n"
+        " ip multicast rate-limit in source-list 9 0\n"
+        " ip cgmp proxy\n"
+        " ip dvmrp metric 1 list 5 ospf 1\n"
+        " ip dvmrp accept-filter 6 100 neighbor-list 7\n"
+        "interface GigabitEthernet0/1\n"
+        " ip address 10.0.1.1 255.255.255.0\n"
+        " ip pim dr-priority lots\n"
+        " ip igmp join-group 300.1.1.1\n"
+        "interface GigabitEthernet0/2\n"
+        " ip address 10.0.2.1 255.255.255.0\n"
+        "interface GigabitEthernet0/3\n"
+        " ip address 10.0.3.1 255.255.255.0\n"
+        " ip pim dense-mode\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0"));
+    ASSERT_NE(mc, nullptr);
+    EXPECT_EQ(mc->pim_ptr->mode, 3);
+    EXPECT_EQ(mc->pim_ptr->priority, 5);
+    EXPECT_EQ(mc->pim_ptr->hello_interval, 500);
+    EXPECT_EQ(mc->igmp_ptr->version, 3);
+    ASSERT_EQ(prg_list_size(mc->igmp_ptr->member_group_lptr), 1);
+    EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(mc->igmp_ptr->member_group_lptr, 0)->source_lptr), 2);
+    EXPECT_EQ(mc->igmp_ptr->fast_switch_all, 1);
+    EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 30);
+    EXPECT_EQ(mc->igmp_ptr->timers_same_as_router, 0);
+    EXPECT_EQ(mc->ttl_threshold, 15);
+    EXPECT_EQ(str(mc->admin_scoping_ptr->acl_str), "30");
+    EXPECT_EQ(mc->rate_limit_filter_ptr->rate_limit_in, -2.0);
+    EXPECT_EQ(str(mc->rate_limit_filter_ptr->source_acl_in_str), "9");
+    EXPECT_EQ(mc->cgmp_proxy, 1);
+    auto *route = at<RtrT_MC_PIM_DVMRP_Route>(mc->pim_dvmrp_ptr->route_lptr, 0);
+    EXPECT_EQ(str(route->protocol_str), "ospf");
+    EXPECT_EQ(str(route->route_filter_acl_str), "5");
+    auto *filter = at<RtrT_MC_PIM_DVMRP_Route_Filter>(mc->pim_dvmrp_ptr->route_filter_lptr, 0);
+    EXPECT_EQ(filter->admin_distance, 100);
+    EXPECT_EQ(str(filter->neighbor_filter_acl_str), "7");
+    /* Unreadable statements are reported with their line and leave nothing behind. */
+    EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/1")), nullptr);
+    ASSERT_EQ(config_.issues.size(), 2u);
+    EXPECT_EQ(config_.issues[0].line, 20);
+    EXPECT_EQ(config_.issues[0].reason, "bad priority");
+    EXPECT_EQ(config_.issues[1].reason, "bad group address");
+    EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/2")), nullptr);
+    EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/3"))->mode, 2);
+    EXPECT_NE(Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/3")), nullptr) << "IGMP runs with PIM";
+    EXPECT_EQ(Rtr_Description_MC_Access(d)->multicast_routing, 0) << "no ip multicast-routing";
+}
+
+TEST_F(McPluginTest, JunosBracesAndSetForms) {
+    const char *braces =
+        "system { host-name j1; }\n"
+        "interfaces {\n"
+        "  ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/24; } } }\n"
+        "  ge-0/0/1 { unit 0 { family inet { address 10.0.1.1/24; } } }\n"
+        "  ge-0/0/2 { unit 0 { family inet { address 10.0.2.1/24; } } }\n"
+        "}\n"
+        "protocols {\n"
+        "  pim {\n"
+        "    rp { static { address 10.9.9.9 { group-ranges { 239.0.0.0/8; 238.0.0.0/8; } } }\n"
+        "         auto-rp discovery; }\n"
+        "    interface all { mode sparse; }\n"
+        "    interface ge-0/0/1.0 { mode dense; priority 7; }\n"
+        "  }\n"
+        "  igmp { query-interval 90; interface ge-0/0/0.0 { version 3; static { group 232.1.1.1 { source 10.1.1.1; } } } }\n"
+        "  msdp { peer 10.8.8.8 { local-address 10.0.0.1; } group G { mode mesh-group; peer 10.7.7.7; } }\n"
+        "  dvmrp { interface ge-0/0/2.0 { metric 5; } }\n"
+        "}\n";
+    const char *set_form =
+        "set system host-name j1\n"
+        "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"
+        "set interfaces ge-0/0/1 unit 0 family inet address 10.0.1.1/24\n"
+        "set interfaces ge-0/0/2 unit 0 family inet address 10.0.2.1/24\n"
+        "set protocols pim rp static address 10.9.9.9 group-ranges 239.0.0.0/8\n"
+        "set protocols pim rp static address 10.9.9.9 group-ranges 238.0.0.0/8\n"
+        "set protocols pim rp auto-rp discovery\n"
+        "set protocols pim interface all mode sparse\n"
+        "set protocols pim interface ge-0/0/1.0 mode dense\n"
+        "set protocols pim interface ge-0/0/1.0 priority 7\n"
+        "set protocols igmp query-interval 90\n"
+        "set protocols igmp interface ge-0/0/0.0 version 3\n"
+        "set protocols igmp interface ge-0/0/0.0 static group 232.1.1.1 source 10.1.1.1\n"
+        "set protocols msdp peer 10.8.8.8 local-address 10.0.0.1\n"
+        "set protocols msdp group G peer 10.7.7.7\n"
+        "set protocols msdp group G mode mesh-group\n"
+        "set protocols dvmrp interface ge-0/0/2.0 metric 5\n";
+    for (const char *text : {braces, set_form}) {
+        SCOPED_TRACE(text == braces ? "braces" : "set");
+        rtrrec::release_device(device_);
+        RtrT_Router_Desc *d = build(text);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(config_.issues.empty());
+        RtrT_MC *mc = Rtr_Description_MC_Access(d);
+        ASSERT_NE(mc, nullptr);
+        EXPECT_EQ(mc->multicast_routing, 1);
+        EXPECT_EQ(mc->igmp_ptr->timers.query_interval, 90);
+        auto *rp = at<RtrT_MC_PIM_Static_RP>(mc->pim_ptr->static_rp_lptr, 0);
+        EXPECT_EQ(rp->address, 0x0a090909u);
+        EXPECT_EQ(prg_list_size(rp->group_filter_ptr->range_lptr), 2);
+        EXPECT_EQ(mc->pim_ptr->auto_rp_ptr->discover, 1);
+        auto *peer = at<RtrT_MC_MSDP_Peer>(mc->msdp_ptr->peer_lptr, 1);
+        EXPECT_EQ(str(peer->mesh_group_str), "G");
+        EXPECT_EQ(mc->msdp_ptr->active_source_limit, 25000.0);
+        EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("ge-0/0/0"))->mode, 1) << "from interface all";
+        EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("ge-0/0/1"))->mode, 2);
+        EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("ge-0/0/1"))->priority, 7);
+        RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Access(intf("ge-0/0/0"));
+        ASSERT_NE(igmp, nullptr);
+        EXPECT_EQ(igmp->version, 3);
+        EXPECT_EQ(igmp->timers_same_as_router, 1);
+        EXPECT_EQ(prg_list_size(at<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, 0)->source_lptr), 1);
+        EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("ge-0/0/2"))->dvmrp_ptr->metric, 5);
+    }
+}
+
+TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
+    RtrT_Router_Desc *d = build("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Rtr_Description_MC_Access(d), nullptr);
+    EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("Gi0/0")), nullptr);
+}
+
+} // namespace
