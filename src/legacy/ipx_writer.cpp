@@ -148,6 +148,9 @@ void rtr_attrs_config_legacy_protocols(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attr
     FIN("rtr_attrs_config_legacy_protocols (rtr_desc_ptr, ip_obj_h_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_ptr || ip_obj_h_ptr->legacy_flag == 0) return;
     rtr_attrs_config_ipx(rtr_desc_ptr, ip_obj_h_ptr);
+    if (ip_obj_h_ptr->rsrb_flag == 1) rtr_attrs_config_rsrb(rtr_desc_ptr, ip_obj_h_ptr);
+    if (ip_obj_h_ptr->dlsw_flag == 1) rtr_attrs_config_dlsw(rtr_desc_ptr, ip_obj_h_ptr);
+    if (ip_obj_h_ptr->tb_flag == 1) rtr_attrs_config_transparent_bridge(rtr_desc_ptr, ip_obj_h_ptr);
 }
 
 void rtr_attrs_config_ipx(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
