@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "legacy_ir.h"
+
 namespace rtrcfg {
 
 /* Which configuration language a text is written in. */
@@ -215,6 +217,7 @@ struct DeviceConfig {
     int32_t lines = 0;        /* lines read */
     int32_t statements = 0;   /* statements recognised */
     bool truncated = false;   /* the text ended inside an open block */
+    LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -17,6 +17,7 @@
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
+#include "legacy_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -278,6 +279,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         routing_apply(desc, config);
         policies_apply(desc, config);
         acls_apply(desc, config);
+        legacy_apply(desc, config, interfaces.records());
         return device;
     } catch (...) {
         release_device(device);
