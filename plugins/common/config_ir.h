@@ -15,6 +15,7 @@
 
 #include "nat_ipsec_ir.h"
 #include "multicast_ir.h"
+#include "legacy_ir.h"
 
 namespace rtrcfg {
 
@@ -234,6 +235,7 @@ struct DeviceConfig {
     int32_t statements = 0;   /* statements recognised */
     bool truncated = false;   /* the text ended inside an open block */
     McConfig multicast;       /* multicast statements, device-wide and per interface */
+    LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -20,7 +20,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -260,10 +260,14 @@ const char *top_prefix_list(IosParser &p, const Stmt &st)
 }
 
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
+const char *top_legacy(IosParser &p, const Stmt &st);
+
 const char *top_access_list(IosParser &p, const Stmt &st)
 {
     if (st.arg(0).empty())
         return "missing number";
+    if (legacy_access_list_number(st.arg(0)))
+        return top_legacy(p, st);
     p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
     return nullptr;
 }
@@ -993,6 +997,37 @@ const char *intf_ip_nat(IosParser &p, const Stmt &st)
 
 /* ---- tables ------------------------------------------------------------------------------------ */
 
+/* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: ios_legacy.cpp) ---------------------------- */
+
+const char *top_legacy(IosParser &p, const Stmt &st)
+{
+    LegacyBlock block = LegacyBlock::none;
+    std::size_t index = 0;
+    const char *reason = legacy_top_statement(p.cfg().legacy, Words(st.words), block, index);
+    if (reason == nullptr && block == LegacyBlock::ipx_router)
+        p.push(Ctx::ipx_router, st.line.indent, index);
+    else if (reason == nullptr && block == LegacyBlock::ipx_acl)
+        p.push(Ctx::ipx_acl, st.line.indent, index);
+    else if (reason == nullptr && block == LegacyBlock::skip)
+        p.push(Ctx::ignored, st.line.indent);
+    return reason;
+}
+
+const char *intf_legacy(IosParser &p, const Stmt &st)
+{
+    return legacy_interface_statement(p.cfg().legacy, p.frame().index, Words(st.words));
+}
+
+const char *ipx_router_stmt(IosParser &p, const Stmt &st)
+{
+    return legacy_ipx_router_statement(p.cfg().legacy, p.frame().index, Words(st.words));
+}
+
+const char *ipx_acl_stmt(IosParser &p, const Stmt &st)
+{
+    return legacy_ipx_acl_statement(p.cfg().legacy, p.frame().index, Words(st.words));
+}
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -1026,6 +1061,12 @@ constexpr Row kTopRows[] = {
     {"ip pim", top_multicast},
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
+    {"ipx", top_legacy},
+    {"no ipx", top_legacy},
+    {"bridge", top_legacy},
+    {"no bridge", top_legacy},
+    {"source-bridge", top_legacy},
+    {"dlsw", top_legacy},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1100,6 +1141,12 @@ constexpr Row kInterfaceRows[] = {
     {"ip multicast", intf_multicast},
     {"ip dvmrp", intf_multicast},
     {"ip cgmp", intf_multicast},
+    {"ipx", intf_legacy},
+    {"no ipx", intf_legacy},
+    {"bridge-group", intf_legacy},
+    {"source-bridge", intf_legacy},
+    {"ring-speed", intf_legacy},
+    {"multiring", intf_legacy},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -1142,6 +1189,12 @@ constexpr Row kAclRows[] = {
 
 constexpr Row kQosRows[] = {
     {"*", qos_sub},
+constexpr Row kIpxRouterRows[] = {
+    {"*", ipx_router_stmt},
+};
+
+constexpr Row kIpxAclRows[] = {
+    {"*", ipx_acl_stmt},
 };
 
 constexpr Row kVlanRows[] = {
@@ -1161,6 +1214,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::acl: return kAclRows;
     case Ctx::qos: return kQosRows;
     case Ctx::crypto: return kCryptoRows;
+    case Ctx::ipx_router: return kIpxRouterRows;
+    case Ctx::ipx_acl: return kIpxAclRows;
     case Ctx::ignored: return {};
     }
     return {};

@@ -1,55 +1,23 @@
-// The IPX record of a router description, its interfaces and its access lists.
+// The IPX instance of a router description, its static routes and redistribution records, its
+// access lists with their entries, and the send/receive filter records that name lists by label.
 #include "legacy/rtr_ipx.h"
 
-#include "core/rtr_interface.h"
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
+#include "core/rtr_text.h"
+#include "legacy/rtr_ipx_internal.h"
 #include "vos.h"
 
+RTR_POOL(RtrT_IPX_ACL_Filter, 8);
+RTR_POOL(RtrT_IPX_SAP_Filter, 8);
+
 namespace {
-
-template <typename T>
-T *rtr_ipx_alloc() noexcept {
-    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
-}
-
-void rtr_ipx_network_destroy(RtrT_IPX_Interface_Network *net) noexcept {
-    if (!net) return;
-    prg_mem_free(net->address);
-    prg_mem_free(net);
-}
-
-/* The three access-list kinds share their layout and handling. */
-template <typename T>
-T *rtr_ipx_acl_new() noexcept {
-    auto *acl = rtr_ipx_alloc<T>();
-    acl->entry_lptr = prg_list_create();
-    return acl;
-}
-
-template <typename T>
-void rtr_ipx_acl_release(T *acl) noexcept {
-    if (!acl) return;
-    /* Entries are released whole until the entry records own texts. */
-    prg_list_destroy(acl->entry_lptr, 1);
-    prg_mem_free(acl->label);
-    prg_mem_free(acl);
-}
-
-template <typename T>
-void rtr_ipx_acl_label_set(T *acl, const char *label) noexcept {
-    if (!acl || !label) return;
-    char *copy = prg_string_copy(label);
-    prg_mem_free(acl->label);
-    acl->label = copy;
-}
 
 PrgT_List *rtr_ipx_list(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field) noexcept { return ipx ? ipx->*field : nullptr; }
 
 template <typename T>
 T *rtr_ipx_list_access(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    PrgT_List *list = rtr_ipx_list(ipx, field);
-    if (!list || position < 0 || position >= list->size) return nullptr;
-    return static_cast<T *>(prg_list_access(list, position));
+    return rtr_ipx_at<T>(rtr_ipx_list(ipx, field), position);
 }
 
 template <typename T>
@@ -60,13 +28,34 @@ T *rtr_ipx_list_remove(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t posit
 }
 
 void rtr_ipx_list_append(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, void *elem) noexcept {
-    PrgT_List *list = rtr_ipx_list(ipx, field);
-    if (list && elem) prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
+    rtr_ipx_append(rtr_ipx_list(ipx, field), elem);
+}
+
+void rtr_ipx_acl_entry_release(RtrT_IPX_ACL_Entry *e) noexcept { Rtr_IPX_ACL_Entry_Destroy(e); }
+
+template <typename F>
+void rtr_ipx_filter_release(F *filter) noexcept {
+    if (!filter) return;
+    prg_mem_free(filter->send_filter);
+    prg_mem_free(filter->receive_filter);
+    prg_mem_free(filter);
 }
 
 } // namespace
 
+void rtr_ipx_text_set(char **field, const char *text) noexcept {
+    if (text) rtr_text_set(field, text);
+}
+
+void rtr_ipx_append(PrgT_List *list, void *elem) noexcept {
+    if (list && elem) prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
+}
+
+void rtr_ipx_text_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
+
 extern "C" {
+
+// ---- instance ---------------------------------------------------------------------------------
 
 RtrT_IPX *Rtr_IPX_Create(void) noexcept {
     FIN("Rtr_IPX_Create ()");
@@ -85,11 +74,11 @@ void Rtr_IPX_Destroy(RtrT_IPX *ipx) noexcept {
     FIN("Rtr_IPX_Destroy (ipx)");
     if (!ipx) return;
     prg_mem_free(ipx->router_id);
-    prg_list_destroy(ipx->static_route_lptr, 1);
+    rtr_list_destroy_with<RtrT_IPX_Static_Route>(ipx->static_route_lptr, Rtr_IPX_Static_Route_Destroy);
     rtr_list_destroy_with<RtrT_IPX_Interface>(ipx->interface_lptr, Rtr_IPX_Interface_Destroy);
-    prg_mem_free(ipx->rip_ptr);
-    prg_mem_free(ipx->eigrp_ptr);
-    prg_mem_free(ipx->sap_ptr);
+    Rtr_IPX_RIP_Destroy(ipx->rip_ptr);
+    Rtr_IPX_EIGRP_Destroy(ipx->eigrp_ptr);
+    Rtr_IPX_SAP_Destroy(ipx->sap_ptr);
     rtr_list_destroy_with<RtrT_IPX_ACL>(ipx->acl_lptr, Rtr_IPX_ACL_Destroy);
     rtr_list_destroy_with<RtrT_IPX_ACL_Extended>(ipx->acl_extended_lptr, Rtr_IPX_ACL_Extended_Destroy);
     rtr_list_destroy_with<RtrT_IPX_ACL_SAP>(ipx->acl_sap_lptr, Rtr_IPX_ACL_SAP_Destroy);
@@ -97,6 +86,27 @@ void Rtr_IPX_Destroy(RtrT_IPX *ipx) noexcept {
 }
 
 int32_t Rtr_IPX_Status_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->status : 0; }
+void Rtr_IPX_Status_Set(RtrT_IPX *ipx, int32_t status) noexcept { if (ipx) ipx->status = status; }
+int32_t Rtr_IPX_Default_Route_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->default_route : 0; }
+void Rtr_IPX_Default_Route_Set(RtrT_IPX *ipx, int32_t flag) noexcept { if (ipx) ipx->default_route = flag; }
+int32_t Rtr_IPX_Maximum_Hops_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->maximum_hops : 0; }
+void Rtr_IPX_Maximum_Hops_Set(RtrT_IPX *ipx, int32_t hops) noexcept { if (ipx) ipx->maximum_hops = hops; }
+int32_t Rtr_IPX_Type20_Broadcast_Helped_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->type20_helped : 0; }
+void Rtr_IPX_Type20_Broadcast_Helped_Set(RtrT_IPX *ipx, int32_t flag) noexcept { if (ipx) ipx->type20_helped = flag; }
+char *Rtr_IPX_Router_Id_As_String_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->router_id : nullptr; }
+void Rtr_IPX_Router_Id_From_String_Set(RtrT_IPX *ipx, const char *router_id) noexcept {
+    if (ipx) rtr_ipx_text_set(&ipx->router_id, router_id);
+}
+
+int32_t Rtr_IPX_Num_Static_Routes_Get(const RtrT_IPX *ipx) noexcept {
+    return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::static_route_lptr));
+}
+RtrT_IPX_Static_Route *Rtr_IPX_Static_Route_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
+    return rtr_ipx_list_access<RtrT_IPX_Static_Route>(ipx, &RtrT_IPX::static_route_lptr, position);
+}
+void Rtr_IPX_Static_Route_Append(RtrT_IPX *ipx, RtrT_IPX_Static_Route *route) noexcept {
+    rtr_ipx_list_append(ipx, &RtrT_IPX::static_route_lptr, route);
+}
 
 int32_t Rtr_IPX_Num_Interfaces_Get(const RtrT_IPX *ipx) noexcept {
     return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::interface_lptr));
@@ -107,105 +117,233 @@ RtrT_IPX_Interface *Rtr_IPX_Interface_Access(const RtrT_IPX *ipx, int32_t positi
 void Rtr_IPX_Interface_Append(RtrT_IPX *ipx, RtrT_IPX_Interface *ipx_intf) noexcept {
     rtr_ipx_list_append(ipx, &RtrT_IPX::interface_lptr, ipx_intf);
 }
-
-RtrT_IPX_Interface *Rtr_IPX_Interface_Create(void) noexcept {
-    FIN("Rtr_IPX_Interface_Create ()");
-    auto *ipx_intf = rtr_ipx_alloc<RtrT_IPX_Interface>();
-    ipx_intf->secondary_network_lptr = prg_list_create();
-    ipx_intf->subintf_lptr = prg_list_create();
-    return ipx_intf;
-}
-
-void Rtr_IPX_Interface_Destroy(RtrT_IPX_Interface *ipx_intf) noexcept {
-    FIN("Rtr_IPX_Interface_Destroy (ipx_intf)");
-    if (!ipx_intf) return;
-    rtr_ipx_network_destroy(ipx_intf->primary_network);
-    rtr_list_destroy_with<RtrT_IPX_Interface_Network>(ipx_intf->secondary_network_lptr, rtr_ipx_network_destroy);
-    rtr_ipx_network_destroy(ipx_intf->alt_primary_network);
-    rtr_list_destroy_with<RtrT_IPX_Interface_Network>(ipx_intf->alt_secondary_network_lptr, rtr_ipx_network_destroy);
-    rtr_list_destroy_with<RtrT_IPX_Interface>(ipx_intf->subintf_lptr, Rtr_IPX_Interface_Destroy);
-    prg_mem_free(ipx_intf->helper_address);
-    prg_mem_free(ipx_intf->helper_list);
-    prg_mem_free(ipx_intf->filters);
-    prg_mem_free(ipx_intf->metric);
-    prg_mem_free(ipx_intf->rip_settings);
-    prg_mem_free(ipx_intf->eigrp_settings);
-    prg_mem_free(ipx_intf);
-}
-
-void Rtr_IPX_Interface_Reference_Set(RtrT_IPX_Interface *ipx_intf, RtrT_Interface *intf_ptr) noexcept {
-    if (ipx_intf) ipx_intf->intf_ptr = intf_ptr;
-}
-
-char *Rtr_IPX_Interface_Name_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {
-    return ipx_intf && ipx_intf->intf_ptr ? ipx_intf->intf_ptr->name : nullptr;
-}
-
-int32_t Rtr_IPX_Interface_Num_Subinterfaces_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {
-    return ipx_intf ? prg_list_size(ipx_intf->subintf_lptr) : 0;
-}
-
-RtrT_IPX_Interface *Rtr_IPX_Interface_Subinterface_Access(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept {
-    if (!ipx_intf || position < 0 || position >= prg_list_size(ipx_intf->subintf_lptr)) return nullptr;
-    return static_cast<RtrT_IPX_Interface *>(prg_list_access(ipx_intf->subintf_lptr, position));
-}
-
-void Rtr_IPX_Interface_Subinterface_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface *ipx_subintf) noexcept {
-    if (ipx_intf && ipx_subintf) prg_list_insert(ipx_intf->subintf_lptr, ipx_subintf, PRGC_LISTPOS_TAIL);
-}
-
-RtrT_IPX_Interface_Network *Rtr_IPX_Interface_Network_Create(void) noexcept {
-    FIN("Rtr_IPX_Interface_Network_Create ()");
-    return rtr_ipx_alloc<RtrT_IPX_Interface_Network>();
+RtrT_IPX_Interface *Rtr_IPX_Interface_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
+    return rtr_ipx_list_remove<RtrT_IPX_Interface>(ipx, &RtrT_IPX::interface_lptr, position);
 }
 
 int32_t Rtr_IPX_Num_ACLs_Get(const RtrT_IPX *ipx) noexcept { return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_lptr)); }
 RtrT_IPX_ACL *Rtr_IPX_ACL_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
     return rtr_ipx_list_access<RtrT_IPX_ACL>(ipx, &RtrT_IPX::acl_lptr, position);
 }
+void Rtr_IPX_ACL_Append(RtrT_IPX *ipx, RtrT_IPX_ACL *acl) noexcept { rtr_ipx_list_append(ipx, &RtrT_IPX::acl_lptr, acl); }
 RtrT_IPX_ACL *Rtr_IPX_ACL_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
     return rtr_ipx_list_remove<RtrT_IPX_ACL>(ipx, &RtrT_IPX::acl_lptr, position);
 }
-void Rtr_IPX_ACL_Append(RtrT_IPX *ipx, RtrT_IPX_ACL *acl) noexcept { rtr_ipx_list_append(ipx, &RtrT_IPX::acl_lptr, acl); }
-RtrT_IPX_ACL *Rtr_IPX_ACL_Create(void) noexcept { return rtr_ipx_acl_new<RtrT_IPX_ACL>(); }
-char *Rtr_IPX_ACL_Label_Get(const RtrT_IPX_ACL *acl) noexcept { return acl ? acl->label : nullptr; }
-void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept { rtr_ipx_acl_label_set(acl, label); }
-void Rtr_IPX_ACL_Destroy(RtrT_IPX_ACL *acl) noexcept { rtr_ipx_acl_release(acl); }
-
 int32_t Rtr_IPX_Num_Extended_ACLs_Get(const RtrT_IPX *ipx) noexcept {
     return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_extended_lptr));
 }
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
     return rtr_ipx_list_access<RtrT_IPX_ACL_Extended>(ipx, &RtrT_IPX::acl_extended_lptr, position);
 }
-RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_ACL_Extended>(ipx, &RtrT_IPX::acl_extended_lptr, position);
-}
 void Rtr_IPX_ACL_Extended_Append(RtrT_IPX *ipx, RtrT_IPX_ACL_Extended *acl) noexcept {
     rtr_ipx_list_append(ipx, &RtrT_IPX::acl_extended_lptr, acl);
 }
-RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept { return rtr_ipx_acl_new<RtrT_IPX_ACL_Extended>(); }
-char *Rtr_IPX_ACL_Extended_Label_Get(const RtrT_IPX_ACL_Extended *acl) noexcept { return acl ? acl->label : nullptr; }
-void Rtr_IPX_ACL_Extended_Label_Set(RtrT_IPX_ACL_Extended *acl, const char *label) noexcept {
-    rtr_ipx_acl_label_set(acl, label);
+RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
+    return rtr_ipx_list_remove<RtrT_IPX_ACL_Extended>(ipx, &RtrT_IPX::acl_extended_lptr, position);
 }
-void Rtr_IPX_ACL_Extended_Destroy(RtrT_IPX_ACL_Extended *acl) noexcept { rtr_ipx_acl_release(acl); }
-
 int32_t Rtr_IPX_Num_SAP_ACLs_Get(const RtrT_IPX *ipx) noexcept {
     return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_sap_lptr));
 }
 RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
     return rtr_ipx_list_access<RtrT_IPX_ACL_SAP>(ipx, &RtrT_IPX::acl_sap_lptr, position);
 }
-RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_ACL_SAP>(ipx, &RtrT_IPX::acl_sap_lptr, position);
-}
 void Rtr_IPX_ACL_SAP_Append(RtrT_IPX *ipx, RtrT_IPX_ACL_SAP *acl) noexcept {
     rtr_ipx_list_append(ipx, &RtrT_IPX::acl_sap_lptr, acl);
 }
-RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Create(void) noexcept { return rtr_ipx_acl_new<RtrT_IPX_ACL_SAP>(); }
+RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
+    return rtr_ipx_list_remove<RtrT_IPX_ACL_SAP>(ipx, &RtrT_IPX::acl_sap_lptr, position);
+}
+
+RtrT_IPX_RIP *Rtr_IPX_RIP_Instance_Get(RtrT_IPX *ipx) noexcept {
+    if (ipx && !ipx->rip_ptr) ipx->rip_ptr = Rtr_IPX_RIP_Create();
+    return ipx ? ipx->rip_ptr : nullptr;
+}
+void Rtr_IPX_RIP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_RIP *rip) noexcept { if (ipx) ipx->rip_ptr = rip; }
+RtrT_IPX_EIGRP *Rtr_IPX_EIGRP_Instance_Get(RtrT_IPX *ipx) noexcept {
+    if (ipx && !ipx->eigrp_ptr) ipx->eigrp_ptr = Rtr_IPX_EIGRP_Create();
+    return ipx ? ipx->eigrp_ptr : nullptr;
+}
+void Rtr_IPX_EIGRP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_EIGRP *eigrp) noexcept { if (ipx) ipx->eigrp_ptr = eigrp; }
+RtrT_IPX_SAP *Rtr_IPX_SAP_Instance_Get(RtrT_IPX *ipx) noexcept {
+    if (ipx && !ipx->sap_ptr) ipx->sap_ptr = Rtr_IPX_SAP_Create();
+    return ipx ? ipx->sap_ptr : nullptr;
+}
+void Rtr_IPX_SAP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_SAP *sap) noexcept { if (ipx) ipx->sap_ptr = sap; }
+
+// ---- static routes and redistribution ---------------------------------------------------------
+
+RtrT_IPX_Static_Route *Rtr_IPX_Static_Route_Create(void) noexcept {
+    auto *route = rtr_ipx_alloc<RtrT_IPX_Static_Route>();
+    route->tick_delay = 1;
+    route->hop_count = 1;
+    return route;
+}
+void Rtr_IPX_Static_Route_Destroy(RtrT_IPX_Static_Route *route) noexcept {
+    if (!route) return;
+    prg_mem_free(route->network);
+    prg_mem_free(route->mask);
+    prg_mem_free(route->next_hop);
+    prg_mem_free(route);
+}
+char *Rtr_IPX_Static_Route_Network_As_String_Get(const RtrT_IPX_Static_Route *route) noexcept {
+    return route ? route->network : nullptr;
+}
+void Rtr_IPX_Static_Route_Network_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
+    if (route) rtr_ipx_text_set(&route->network, text);
+}
+char *Rtr_IPX_Static_Route_Mask_As_String_Get(const RtrT_IPX_Static_Route *route) noexcept {
+    return route ? route->mask : nullptr;
+}
+void Rtr_IPX_Static_Route_Mask_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
+    if (route) rtr_ipx_text_set(&route->mask, text);
+}
+char *Rtr_IPX_Static_Route_Next_Hop_As_String_Get(const RtrT_IPX_Static_Route *route) noexcept {
+    return route ? route->next_hop : nullptr;
+}
+void Rtr_IPX_Static_Route_Next_Hop_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
+    if (route) rtr_ipx_text_set(&route->next_hop, text);
+}
+int32_t Rtr_IPX_Static_Route_Tick_Delay_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->tick_delay : 0; }
+void Rtr_IPX_Static_Route_Tick_Delay_Set(RtrT_IPX_Static_Route *route, int32_t ticks) noexcept { if (route) route->tick_delay = ticks; }
+int32_t Rtr_IPX_Static_Route_Hop_Count_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->hop_count : 0; }
+void Rtr_IPX_Static_Route_Hop_Count_Set(RtrT_IPX_Static_Route *route, int32_t hops) noexcept { if (route) route->hop_count = hops; }
+int32_t Rtr_IPX_Static_Route_Floating_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->floating : 0; }
+void Rtr_IPX_Static_Route_Floating_Set(RtrT_IPX_Static_Route *route, int32_t flag) noexcept { if (route) route->floating = flag; }
+
+RtrT_IPX_Rte_Proto_Redist *Rtr_IPX_Rte_Proto_Redist_Create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_Rte_Proto_Redist>(); }
+void Rtr_IPX_Rte_Proto_Redist_Destroy(RtrT_IPX_Rte_Proto_Redist *redist) noexcept {
+    if (!redist) return;
+    prg_list_destroy(redist->elem_lptr, 1);
+    prg_mem_free(redist);
+}
+
+// ---- access lists ----------------------------------------------------------------------------
+
+RtrT_IPX_ACL *Rtr_IPX_ACL_Create(void) noexcept {
+    auto *acl = rtr_ipx_alloc<RtrT_IPX_ACL>();
+    acl->entry_lptr = prg_list_create();
+    return acl;
+}
+void Rtr_IPX_ACL_Destroy(RtrT_IPX_ACL *acl) noexcept {
+    if (!acl) return;
+    rtr_list_destroy_with<RtrT_IPX_ACL_Entry>(acl->entry_lptr, rtr_ipx_acl_entry_release);
+    prg_mem_free(acl->label);
+    prg_mem_free(acl);
+}
+char *Rtr_IPX_ACL_Label_Get(const RtrT_IPX_ACL *acl) noexcept { return acl ? acl->label : nullptr; }
+void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept { if (acl) rtr_ipx_text_set(&acl->label, label); }
+void Rtr_IPX_ACL_Define(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->defined = 1; }
+void Rtr_IPX_ACL_Reference(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->referenced = 1; }
+void Rtr_IPX_ACL_Insert(RtrT_IPX_ACL *acl, RtrT_IPX_ACL_Entry *entry) noexcept {
+    if (acl) rtr_ipx_append(acl->entry_lptr, entry);
+}
+
+RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept {
+    auto *acl = rtr_ipx_alloc<RtrT_IPX_ACL_Extended>();
+    acl->entry_lptr = prg_list_create();
+    return acl;
+}
+void Rtr_IPX_ACL_Extended_Destroy(RtrT_IPX_ACL_Extended *acl) noexcept {
+    if (!acl) return;
+    prg_mem_free(acl->label);
+    prg_mem_free(acl->text);
+    rtr_list_destroy_with<RtrT_IPX_ACL_Extended_Entry>(acl->entry_lptr, Rtr_IPX_ACL_Extended_Entry_Destroy);
+    prg_mem_free(acl);
+}
+char *Rtr_IPX_ACL_Extended_Label_Get(const RtrT_IPX_ACL_Extended *acl) noexcept { return acl ? acl->label : nullptr; }
+void Rtr_IPX_ACL_Extended_Label_Set(RtrT_IPX_ACL_Extended *acl, const char *label) noexcept {
+    if (acl) rtr_ipx_text_set(&acl->label, label);
+}
+void Rtr_IPX_ACL_Extended_Insert(RtrT_IPX_ACL_Extended *acl, RtrT_IPX_ACL_Extended_Entry *entry) noexcept {
+    if (acl) rtr_ipx_append(acl->entry_lptr, entry);
+}
+
+RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_ACL_SAP>(); }
+void Rtr_IPX_ACL_SAP_Destroy(RtrT_IPX_ACL_SAP *acl) noexcept {
+    if (!acl) return;
+    prg_mem_free(acl->label);
+    rtr_list_destroy_with<RtrT_IPX_ACL_SAP_Entry>(acl->entry_lptr, Rtr_IPX_ACL_SAP_Entry_Destroy);
+    prg_mem_free(acl);
+}
 char *Rtr_IPX_ACL_SAP_Label_Get(const RtrT_IPX_ACL_SAP *acl) noexcept { return acl ? acl->label : nullptr; }
-void Rtr_IPX_ACL_SAP_Label_Set(RtrT_IPX_ACL_SAP *acl, const char *label) noexcept { rtr_ipx_acl_label_set(acl, label); }
-void Rtr_IPX_ACL_SAP_Destroy(RtrT_IPX_ACL_SAP *acl) noexcept { rtr_ipx_acl_release(acl); }
+void Rtr_IPX_ACL_SAP_Label_Set(RtrT_IPX_ACL_SAP *acl, const char *label) noexcept {
+    if (acl) rtr_ipx_text_set(&acl->label, label);
+}
+void Rtr_IPX_ACL_SAP_Insert(RtrT_IPX_ACL_SAP *acl, RtrT_IPX_ACL_SAP_Entry *entry) noexcept {
+    if (!acl || !entry) return;
+    if (!acl->entry_lptr) acl->entry_lptr = prg_list_create();
+    rtr_ipx_append(acl->entry_lptr, entry);
+}
+
+RtrT_IPX_ACL_Entry *Rtr_IPX_ACL_Entry_Create(void) noexcept {
+    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_Entry>();
+    e->action = 1;
+    return e;
+}
+void Rtr_IPX_ACL_Entry_Destroy(RtrT_IPX_ACL_Entry *entry) noexcept {
+    if (!entry) return;
+    for (char *t : {entry->src_network, entry->src_mask, entry->dst_network, entry->dst_mask, entry->text1, entry->text2})
+        prg_mem_free(t);
+    prg_mem_free(entry);
+}
+void Rtr_IPX_ACL_Entry_Action_Set(RtrT_IPX_ACL_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
+void Rtr_IPX_ACL_Entry_Protocol_Set(RtrT_IPX_ACL_Entry *entry, int32_t protocol) noexcept {
+    if (entry) entry->protocol = protocol;
+}
+
+RtrT_IPX_ACL_Extended_Entry *Rtr_IPX_ACL_Extended_Entry_Create(void) noexcept {
+    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_Extended_Entry>();
+    e->action = 1;
+    e->protocol = -2;
+    e->value = -1;
+    return e;
+}
+void Rtr_IPX_ACL_Extended_Entry_Destroy(RtrT_IPX_ACL_Extended_Entry *entry) noexcept {
+    if (!entry) return;
+    for (char *t : {entry->src_network, entry->src_mask, entry->src_socket, entry->dst_network, entry->dst_mask,
+                    entry->dst_socket})
+        prg_mem_free(t);
+    prg_mem_free(entry);
+}
+void Rtr_IPX_ACL_Extended_Entry_Action_Set(RtrT_IPX_ACL_Extended_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
+
+RtrT_IPX_ACL_SAP_Entry *Rtr_IPX_ACL_SAP_Entry_Create(void) noexcept {
+    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_SAP_Entry>();
+    e->action = 1;
+    return e;
+}
+void Rtr_IPX_ACL_SAP_Entry_Destroy(RtrT_IPX_ACL_SAP_Entry *entry) noexcept {
+    if (!entry) return;
+    for (char *t : {entry->network, entry->mask, entry->service_type, entry->server_name}) prg_mem_free(t);
+    prg_mem_free(entry);
+}
+void Rtr_IPX_ACL_SAP_Entry_Action_Set(RtrT_IPX_ACL_SAP_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
+
+// ---- filters ---------------------------------------------------------------------------------
+
+RtrT_IPX_ACL_Filter *Rtr_IPX_ACL_Filter_Create(void) noexcept { return rtr_pool_alloc<RtrT_IPX_ACL_Filter>(); }
+void Rtr_IPX_ACL_Filter_Destroy(RtrT_IPX_ACL_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
+void Rtr_IPX_ACL_Filter_Send_Filter_Set(RtrT_IPX_ACL_Filter *filter, const char *label) noexcept {
+    if (filter) rtr_ipx_text_set(&filter->send_filter, label);
+}
+void Rtr_IPX_ACL_Filter_Receive_Filter_Set(RtrT_IPX_ACL_Filter *filter, const char *label) noexcept {
+    if (filter) rtr_ipx_text_set(&filter->receive_filter, label);
+}
+RtrT_IPX_SAP_Filter *Rtr_IPX_SAP_Filter_Create(void) noexcept { return rtr_pool_alloc<RtrT_IPX_SAP_Filter>(); }
+void Rtr_IPX_SAP_Filter_Destroy(RtrT_IPX_SAP_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
+void Rtr_IPX_SAP_Filter_Send_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char *label) noexcept {
+    if (filter) rtr_ipx_text_set(&filter->send_filter, label);
+}
+void Rtr_IPX_SAP_Filter_Receive_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char *label) noexcept {
+    if (filter) rtr_ipx_text_set(&filter->receive_filter, label);
+}
+RtrT_IPX_ACL_Filter *rtr_ipx_acl_filter_create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_ACL_Filter>(); }
+void rtr_ipx_acl_filter_destroy(RtrT_IPX_ACL_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
+RtrT_IPX_SAP_Filter *rtr_ipx_sap_filter_create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_SAP_Filter>(); }
+void rtr_ipx_sap_filter_destroy(RtrT_IPX_SAP_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
 
 } // extern "C"

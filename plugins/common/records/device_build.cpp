@@ -19,6 +19,7 @@
 #include "intf_plan.h"
 #include "nat_ipsec_build.h"
 #include "multicast_build.h"
+#include "legacy_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -284,6 +285,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
         multicast_apply(desc, config);
+        legacy_apply(desc, config, interfaces.records());
         return device;
     } catch (...) {
         release_device(device);

@@ -1,0 +1,595 @@
+/* The IOS-style legacy-protocol statements: IPX, transparent bridging, source-route bridging with
+ * RSRB, and DLSw+, read into LegacyConfig. Keywords may be abbreviated (a leading part of at least
+ * three letters, or the whole word when shorter); a statement the reader recognises but cannot
+ * read gives the reason back, so the parser reports it with its line. */
+#include "legacy_ir.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+
+/* `w` is `full` or a leading part of it of at least `min` letters. */
+bool kw(std::string_view w, std::string_view full, std::size_t min = 3) {
+    if (w.empty() || w.size() > full.size()) return false;
+    if (w.size() < std::min(min, full.size())) return false;
+    return iequals(w, full.substr(0, w.size()));
+}
+
+bool num(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
+    int64_t v = 0;
+    if (!text::parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+std::size_t dots(std::string_view s) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), '.')); }
+
+bool is_hex(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+/* An IPX network word: hex digits, optionally ".node" parts, or -1 / any. */
+bool ipx_address_word(std::string_view s) {
+    if (s == "-1" || iequals(s, "any")) return true;
+    std::string_view net = s.substr(0, s.find('.'));
+    return is_hex(net);
+}
+
+std::string any_or(std::string_view s) { return (s == "-1" || iequals(s, "any")) ? std::string("any") : std::string(s); }
+
+int32_t encapsulation_code(std::string_view w, bool &known) {
+    known = true;
+    if (kw(w, "arpa")) return 1;
+    if (kw(w, "hdlc")) return 2;
+    if (kw(w, "novell-ether", 7)) return 3;
+    if (kw(w, "novell-fddi", 7)) return 0;
+    if (kw(w, "sap")) return 5;
+    if (kw(w, "snap")) return 6;
+    known = false;
+    return 0;
+}
+
+int32_t ipx_protocol_code(std::string_view w, bool &known) {
+    known = true;
+    int32_t n = 0;
+    if (w == "-1" || kw(w, "any")) return -1;
+    if (kw(w, "rip")) return 1;
+    if (kw(w, "sap")) return 4;
+    if (kw(w, "spx")) return 5;
+    if (kw(w, "ncp")) return 17;
+    if (kw(w, "netbios")) return 20;
+    if (num(w, 0, 255, n)) return n;
+    known = false;
+    return 0;
+}
+
+/* The entry words after the list label: "permit|deny ..." of a standard, extended or SAP list. */
+const char *ipx_acl_entry(IpxAclEntry &e, Words w) {
+    if (w.empty()) return "missing permit or deny";
+    if (kw(w[0], "permit")) e.action = 2;
+    else if (kw(w[0], "deny")) e.action = 1;
+    else return "expected permit or deny";
+    std::size_t i = 1;
+    auto next = [&] { return i < w.size() ? w[i] : std::string_view{}; };
+    if (e.kind == 1) {
+        if (next().empty()) return "missing protocol";
+        bool known = false;
+        e.protocol = ipx_protocol_code(next(), known);
+        if (!known) return "unknown protocol";
+        ++i;
+    }
+    /* address [node mask] [socket] for each side; SAP: network [mask] [service [server]] */
+    auto side = [&](std::string &addr, std::string &mask, std::string *socket) -> const char * {
+        if (next().empty() || iequals(next(), "log")) return nullptr;
+        if (!ipx_address_word(next())) return "bad IPX network";
+        const bool has_node = dots(next()) > 0;
+        addr = any_or(next());
+        ++i;
+        if (has_node && dots(next()) == 2) mask.assign(next()), ++i;
+        if (socket && !next().empty() && !iequals(next(), "log")) socket->assign(any_or(next() == "all" ? "any" : next())), ++i;
+        return nullptr;
+    };
+    if (e.kind == 2) {
+        if (next().empty()) return "missing network";
+        if (!ipx_address_word(next())) return "bad IPX network";
+        e.src = any_or(next());
+        ++i;
+        if (dots(next()) > 0) e.src_mask.assign(next()), ++i;
+        if (!next().empty()) e.service_type.assign(next()), ++i;
+        if (!next().empty()) e.server_name.assign(next()), ++i;
+        return nullptr;
+    }
+    if (const char *r = side(e.src, e.src_mask, e.kind == 1 ? &e.src_socket : nullptr)) return r;
+    if (const char *r = side(e.dst, e.dst_mask, e.kind == 1 ? &e.dst_socket : nullptr)) return r;
+    if (iequals(next(), "log")) e.log = true, ++i;
+    return nullptr;
+}
+
+int ipx_acl_kind(int32_t number) { return number < 900 ? 0 : (number < 1000 ? 1 : 2); }
+
+const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t &index) {
+    /* w[0] is "ipx" */
+    if (w.size() < 2) return "missing keyword";
+    std::string_view k = w[1];
+    if (kw(k, "routing")) {
+        cfg.ipx_routing = true;
+        if (w.size() > 2) cfg.ipx_node.assign(w[2]);
+        return nullptr;
+    }
+    if (kw(k, "route") && !kw(k, "router", 6)) {
+        IpxStaticRoute r;
+        std::size_t i = 2;
+        if (w.size() <= i) return "missing network";
+        if (kw(w[i], "default")) r.network = "default";
+        else if (ipx_address_word(w[i])) r.network.assign(w[i]);
+        else return "bad IPX network";
+        ++i;
+        if (i < w.size() && is_hex(w[i]) && i + 1 < w.size() && (dots(w[i + 1]) > 0 || !is_hex(w[i + 1]))) r.mask.assign(w[i++]);
+        if (i >= w.size()) return "missing next hop";
+        r.next_hop.assign(w[i++]);
+        for (int32_t *field : {&r.ticks, &r.hops})
+            if (i < w.size() && num(w[i], 0, 65535, *field)) ++i;
+        if (i < w.size() && kw(w[i], "floating-static", 5)) r.floating = true, ++i;
+        if (i < w.size()) return "unexpected words after the route";
+        cfg.ipx_routes.push_back(std::move(r));
+        return nullptr;
+    }
+    if (kw(k, "maximum-hops", 5)) {
+        if (w.size() < 3 || !num(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
+        return nullptr;
+    }
+    if (kw(k, "type-20-helpered", 9)) {
+        cfg.ipx_type20_helpered = true;
+        return nullptr;
+    }
+    if (kw(k, "router", 6)) {
+        if (w.size() < 3) return "missing protocol";
+        IpxProcess p;
+        if (kw(w[2], "rip")) p.protocol = "rip";
+        else if (kw(w[2], "nlsp")) p.protocol = "nlsp";
+        else if (kw(w[2], "eigrp")) {
+            p.protocol = "eigrp";
+            if (w.size() < 4 || !num(w[3], 1, 65535, p.as_number)) return "bad AS number";
+        } else return "unknown IPX routing protocol";
+        for (std::size_t n = 0; n < cfg.ipx_processes.size(); ++n)
+            if (cfg.ipx_processes[n].protocol == p.protocol && cfg.ipx_processes[n].as_number == p.as_number) {
+                block = LegacyBlock::ipx_router;
+                index = n;
+                return nullptr;
+            }
+        cfg.ipx_processes.push_back(std::move(p));
+        block = LegacyBlock::ipx_router;
+        index = cfg.ipx_processes.size() - 1;
+        return nullptr;
+    }
+    if (kw(k, "access-list")) {
+        if (w.size() < 4) return "missing list kind or name";
+        IpxAclEntry e;
+        if (kw(w[2], "standard")) e.kind = 0;
+        else if (kw(w[2], "extended")) e.kind = 1;
+        else if (kw(w[2], "sap")) e.kind = 2;
+        else {
+            block = LegacyBlock::skip;
+            return nullptr;
+        }
+        e.label.assign(w[3]);
+        cfg.ipx_acl.push_back(std::move(e));
+        block = LegacyBlock::ipx_acl;
+        index = cfg.ipx_acl.size() - 1;
+        return nullptr;
+    }
+    block = LegacyBlock::skip; /* other IPX statements are not modelled */
+    return nullptr;
+}
+
+const char *top_bridge(LegacyConfig &cfg, Words w, bool negated) {
+    /* w[0] is "bridge" */
+    if (w.size() < 2) return "missing bridge group";
+    if (kw(w[1], "irb")) return cfg.bridge_mode = 2, nullptr;
+    if (kw(w[1], "crb")) return cfg.bridge_mode = 1, nullptr;
+    int32_t id = 0;
+    if (!num(w[1], 1, 255, id)) return nullptr; /* other bridge statements are not modelled */
+    BridgeGroupConfig *g = nullptr;
+    for (BridgeGroupConfig &b : cfg.bridge_groups)
+        if (b.id == id) g = &b;
+    if (!g) {
+        cfg.bridge_groups.push_back(BridgeGroupConfig{});
+        g = &cfg.bridge_groups.back();
+        g->id = id;
+    }
+    if (w.size() < 4 && !(w.size() == 3 && kw(w[2], "protocol"))) {
+        if (w.size() < 3) return nullptr;
+    }
+    std::string_view k = w.size() > 2 ? w[2] : std::string_view{};
+    std::string_view v = w.size() > 3 ? w[3] : std::string_view{};
+    if (kw(k, "protocol")) {
+        if (v.empty()) return "missing spanning-tree protocol";
+        g->protocol.assign(v);
+    } else if (kw(k, "priority")) {
+        if (!num(v, 0, 65535, g->priority)) return "bad priority";
+    } else if (kw(k, "hello-time", 5)) {
+        if (!num(v, 1, 10, g->hello)) return "bad hello time";
+    } else if (kw(k, "domain")) {
+        if (!num(v, 0, 10, g->domain)) return "bad domain";
+    } else if (kw(k, "route")) {
+        if (v.empty()) return "missing protocol";
+        if (!negated) g->routed.emplace_back(v);
+    } else if (kw(k, "bridge")) {
+        if (v.empty()) return "missing protocol";
+        if (negated) g->not_bridged.emplace_back(v);
+    }
+    return nullptr;
+}
+
+/* The options of a remote peer after its address or interface. */
+const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
+    auto value = [&](int64_t lo, int64_t hi, int32_t &out) { return i + 1 < w.size() && num(w[i + 1], lo, hi, out); };
+    while (i < w.size()) {
+        std::string_view k = w[i];
+        if (kw(k, "local-ack", 5)) p.local_ack = true, ++i;
+        else if (kw(k, "passive")) p.passive = true, ++i;
+        else if (kw(k, "tcp-receive-window", 5)) { if (!value(0, 2147483647, p.window)) return "bad window"; i += 2; }
+        else if (kw(k, "backup-group", 7)) { if (!value(1, 4095, p.backup_group)) return "bad backup group"; i += 2; }
+        else if (kw(k, "lf")) { if (!value(0, 65535, p.largest_frame)) return "bad frame size"; i += 2; }
+        else if (kw(k, "cost")) { if (!value(1, 5, p.cost)) return "bad cost"; i += 2; }
+        else if (kw(k, "linger")) { if (!value(0, 1440, p.linger)) return "bad linger"; i += 2; }
+        else if (kw(k, "backup-peer", 8)) { if (i + 1 >= w.size()) return "missing backup peer"; p.backup_of.assign(w[i + 1]); i += 2; }
+        else if (kw(k, "dest-mac", 6)) { if (i + 1 >= w.size()) return "missing MAC address"; p.dest_mac.assign(w[i + 1]); i += 2; }
+        else if (kw(k, "dmac-output-list", 6)) { if (i + 1 >= w.size()) return "missing list"; p.dest_mac_filter.assign(w[i + 1]); i += 2; }
+        else if (kw(k, "rif-passthru", 5)) p.rif_passthru = true, i += (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) ? 2 : 1;
+        else if (kw(k, "cluster")) { if (!value(1, 255, p.cluster)) return "bad cluster id"; i += 2; }
+        else ++i; /* other options (keepalive, timeout, priority...) are not modelled */
+    }
+    return nullptr;
+}
+
+/* "<first number> tcp|fst A | interface NAME | frame-relay interface NAME DLCI [options]". */
+const char *remote_peer(LegacyPeer &p, Words w, std::size_t i) {
+    if (i >= w.size() || !num(w[i], 0, 4095, p.ring_or_list)) return "bad ring group or list number";
+    ++i;
+    if (i + 1 >= w.size()) return "missing transport";
+    std::string_view t = w[i];
+    if (kw(t, "tcp")) p.encapsulation = 3;
+    else if (kw(t, "fst")) p.encapsulation = 2;
+    else if (kw(t, "interface")) p.encapsulation = 0;
+    else if (kw(t, "frame-relay", 5)) {
+        p.encapsulation = 1;
+        if (i + 3 >= w.size() || !kw(w[i + 1], "interface") || !num(w[i + 3], 16, 1007, p.dlci)) return "bad frame-relay peer";
+        p.interface.assign(w[i + 2]);
+        return peer_options(p, w, i + 4);
+    } else return "unknown transport";
+    uint32_t addr = 0;
+    if (p.encapsulation == 0) {
+        p.interface.assign(w[i + 1]);
+        if (i + 2 < w.size() && dots(w[i + 2]) == 2) ++i; /* a MAC address of the peer */
+    } else {
+        if (!parse_ipv4(w[i + 1], addr)) return "bad peer address";
+        p.address.assign(w[i + 1]);
+    }
+    return peer_options(p, w, i + 2);
+}
+
+const char *top_source_bridge(LegacyConfig &cfg, Words w) {
+    if (w.size() < 3) return "missing arguments";
+    std::string_view k = w[1];
+    if (kw(k, "ring-group", 6)) {
+        int32_t n = 0;
+        if (!num(w[2], 1, 4095, n)) return "bad ring group";
+        cfg.ring_groups.emplace_back(n, w.size() > 3 ? std::string(w[3]) : std::string());
+        return nullptr;
+    }
+    if (kw(k, "remote-peer", 6)) {
+        LegacyPeer p;
+        if (const char *r = remote_peer(p, w, 2)) return r;
+        cfg.rsrb_peers.push_back(std::move(p));
+        return nullptr;
+    }
+    if (kw(k, "transparent", 5)) {
+        std::vector<int32_t> v(4, 0);
+        for (std::size_t j = 0; j < 4; ++j)
+            if (j + 2 >= w.size() || !num(w[j + 2], 1, 4095, v[j])) return "bad translational bridge";
+        cfg.tlbs.push_back(std::move(v));
+        return nullptr;
+    }
+    return nullptr;
+}
+
+const char *top_dlsw(LegacyConfig &cfg, Words w) {
+    if (w.size() < 2) return "missing keyword";
+    std::string_view k = w[1];
+    auto value = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) { return i < w.size() && num(w[i], lo, hi, out); };
+    if (kw(k, "local-peer", 6)) {
+        DlswLocalPeer &l = cfg.dlsw_local;
+        l.present = true;
+        for (std::size_t i = 2; i < w.size();) {
+            std::string_view o = w[i];
+            uint32_t a = 0;
+            if (kw(o, "peer-id", 4)) { if (i + 1 >= w.size() || !parse_ipv4(w[i + 1], a)) return "bad peer id"; l.address.assign(w[i + 1]); i += 2; }
+            else if (kw(o, "group")) { if (!value(i + 1, 1, 255, l.group)) return "bad group"; i += 2; }
+            else if (kw(o, "cluster")) { if (!value(i + 1, 1, 255, l.cluster)) return "bad cluster id"; i += 2; }
+            else if (kw(o, "cost")) { if (!value(i + 1, 1, 5, l.cost)) return "bad cost"; i += 2; }
+            else if (kw(o, "keepalive")) { if (!value(i + 1, 0, 1200, l.keepalive)) return "bad keepalive"; i += 2; }
+            else if (kw(o, "border")) l.border = true, ++i;
+            else if (kw(o, "passive")) l.passive = true, ++i;
+            else if (kw(o, "promiscuous", 5)) l.promiscuous = true, ++i;
+            else if (kw(o, "lf") || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) i += 2;
+            else ++i;
+        }
+        return nullptr;
+    }
+    if (kw(k, "remote-peer", 6)) {
+        LegacyPeer p;
+        if (const char *r = remote_peer(p, w, 2)) return r;
+        cfg.dlsw_peers.push_back(std::move(p));
+        return nullptr;
+    }
+    if (kw(k, "ring-list", 6) || kw(k, "port-list", 6) || kw(k, "bgroup-list", 6)) {
+        int32_t list = 0;
+        if (!value(2, 1, 255, list) || w.size() < 5) return "bad list";
+        for (std::size_t i = 4; i < w.size(); ++i) {
+            int32_t n = 0;
+            if (kw(k, "port-list", 6)) cfg.dlsw_ports.emplace_back(list, std::string(w[i]));
+            else if (!num(w[i], 1, 4095, n)) return "bad list member";
+            else (kw(k, "ring-list", 6) ? cfg.dlsw_rings : cfg.dlsw_bgroups).emplace_back(list, n);
+        }
+        return nullptr;
+    }
+    if (kw(k, "bridge-group", 6)) {
+        int32_t g = 0;
+        if (!value(2, 1, 255, g)) return "bad bridge group";
+        cfg.dlsw_bgroups.emplace_back(0, g);
+        return nullptr;
+    }
+    if (kw(k, "timer")) {
+        static constexpr std::string_view kTimers[] = {"explorer-wait-time", "explorer-delay-time",
+                                                       "netbios-explorer-timeout", "sna-explorer-timeout"};
+        for (std::size_t t = 0; t < 4; ++t)
+            if (w.size() > 2 && kw(w[2], kTimers[t], 8)) {
+                if (!value(3, 1, 86400, cfg.dlsw_timer[t])) return "bad timer value";
+                cfg.dlsw_timer_set = true;
+                return nullptr;
+            }
+        return nullptr;
+    }
+    return nullptr; /* icanreach, peer-on-demand-defaults... are not modelled */
+}
+
+const char *top_access_list(LegacyConfig &cfg, Words w) {
+    int32_t number = 0;
+    if (w.size() < 3 || !num(w[1], 700, 1099, number)) return "bad access-list number";
+    if (number < 800) {
+        if (!kw(w[2], "permit") && !kw(w[2], "deny")) return "expected permit or deny";
+        if (w.size() < 5) return "missing MAC address or mask";
+        cfg.mac_acl.push_back({std::string(w[1]), kw(w[2], "permit") ? "2" : "1", std::string(w[3]), std::string(w[4])});
+        return nullptr;
+    }
+    IpxAclEntry e;
+    e.label.assign(w[1]);
+    e.kind = ipx_acl_kind(number);
+    if (const char *r = ipx_acl_entry(e, w.subspan(2))) return r;
+    cfg.ipx_acl.push_back(std::move(e));
+    return nullptr;
+}
+
+} // namespace
+
+bool LegacyConfig::empty() const {
+    return !ipx_routing && ipx_routes.empty() && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() &&
+           bridge_groups.empty() && ring_groups.empty() && rsrb_peers.empty() && tlbs.empty() && mac_acl.empty() &&
+           !dlsw_local.present && dlsw_peers.empty() && bridge_mode == 0;
+}
+
+LegacyIntf &LegacyConfig::intf(std::size_t index) {
+    for (LegacyIntf &i : intfs)
+        if (i.intf == index) return i;
+    intfs.push_back(LegacyIntf{});
+    intfs.back().intf = index;
+    return intfs.back();
+}
+
+bool legacy_access_list_number(std::string_view number) {
+    int32_t n = 0;
+    return num(number, 700, 1099, n);
+}
+
+const char *legacy_top_statement(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t &index) {
+    block = LegacyBlock::none;
+    if (w.empty()) return nullptr;
+    const bool negated = iequals(w[0], "no");
+    Words v = negated ? w.subspan(1) : w;
+    if (v.empty()) return nullptr;
+    if (iequals(v[0], "ipx")) {
+        if (negated) {
+            if (v.size() > 1 && kw(v[1], "default-route", 7)) cfg.ipx_no_default_route = true;
+            return nullptr;
+        }
+        return top_ipx(cfg, v, block, index);
+    }
+    if (iequals(v[0], "bridge")) return top_bridge(cfg, v, negated);
+    if (negated) return nullptr;
+    if (iequals(v[0], "source-bridge")) return top_source_bridge(cfg, v);
+    if (iequals(v[0], "dlsw")) return top_dlsw(cfg, v);
+    if (iequals(v[0], "access-list")) return top_access_list(cfg, v);
+    return nullptr;
+}
+
+const char *legacy_ipx_acl_statement(LegacyConfig &cfg, std::size_t index, Words w) {
+    if (index >= cfg.ipx_acl.size()) return nullptr;
+    IpxAclEntry e;
+    e.label = cfg.ipx_acl[index].label;
+    e.kind = cfg.ipx_acl[index].kind;
+    if (!w.empty() && iequals(w[0], "remark")) return nullptr;
+    if (const char *r = ipx_acl_entry(e, w)) return r;
+    cfg.ipx_acl.push_back(std::move(e));
+    return nullptr;
+}
+
+const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Words w) {
+    if (index >= cfg.ipx_processes.size() || w.empty()) return nullptr;
+    IpxProcess &p = cfg.ipx_processes[index];
+    const bool negated = iequals(w[0], "no");
+    Words v = negated ? w.subspan(1) : w;
+    if (v.empty()) return nullptr;
+    if (kw(v[0], "network")) {
+        if (v.size() < 2) return "missing network";
+        if (kw(v[1], "all")) {
+            if (!negated) p.all_networks = true;
+            return nullptr;
+        }
+        if (!ipx_address_word(v[1])) return "bad IPX network";
+        (negated ? p.no_networks : p.networks).emplace_back(v[1]);
+        return nullptr;
+    }
+    if (negated) return nullptr;
+    if (kw(v[0], "distribute-list", 8) || kw(v[0], "distribute-sap-list", 12)) {
+        if (v.size() < 3) return "missing list or direction";
+        const bool sap = kw(v[0], "distribute-sap-list", 12);
+        std::string &target = kw(v[2], "in") ? (sap ? p.sap_in : p.route_in) : (sap ? p.sap_out : p.route_out);
+        if (!kw(v[2], "in") && !kw(v[2], "out")) return "expected in or out";
+        target.assign(v[1]);
+        return nullptr;
+    }
+    if (kw(v[0], "redistribute", 5)) {
+        if (v.size() < 2) return "missing protocol";
+        static constexpr std::string_view kSources[] = {"connected", "static", "rip", "eigrp", "nlsp"};
+        for (std::size_t s = 0; s < 5; ++s)
+            if (kw(v[1], kSources[s])) {
+                p.redistribute[s] = 1;
+                int32_t as = 0;
+                if (s == 3 && v.size() > 2 && num(v[2], 1, 65535, as)) p.redistribute_as.push_back(as);
+                return nullptr;
+            }
+        return "unknown protocol";
+    }
+    return nullptr;
+}
+
+const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index, Words w) {
+    if (w.empty()) return nullptr;
+    const bool negated = iequals(w[0], "no");
+    Words v = negated ? w.subspan(1) : w;
+    if (v.size() < 1) return nullptr;
+    LegacyIntf &li = cfg.intf(intf_index);
+    auto arg = [&](std::size_t i) { return i < v.size() ? v[i] : std::string_view{}; };
+    auto integer = [&](std::size_t i, int64_t lo, int64_t hi, int32_t &out) -> const char * {
+        return num(arg(i), lo, hi, out) ? nullptr : "bad number";
+    };
+    if (iequals(v[0], "bridge-group")) {
+        if (negated) return nullptr;
+        if (!num(arg(1), 1, 255, li.bridge_group)) return "bad bridge group";
+        if (kw(arg(2), "path-cost", 5)) return integer(3, 0, 65535, li.bridge_path_cost);
+        if (kw(arg(2), "priority")) return integer(3, 0, 255, li.bridge_priority);
+        if (kw(arg(2), "spanning-disabled", 8)) li.spanning_disabled = true;
+        return nullptr;
+    }
+    if (iequals(v[0], "source-bridge")) {
+        if (negated) return nullptr;
+        if (kw(arg(1), "spanning")) return li.srb_spanning = true, nullptr;
+        if (kw(arg(1), "input-address-list", 7)) return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
+        if (kw(arg(1), "output-address-list", 7)) return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
+        if (!num(arg(1), 1, 4095, li.srb_local) || !num(arg(2), 1, 15, li.srb_bridge) || !num(arg(3), 1, 4095, li.srb_target))
+            return "expected local ring, bridge number and target ring";
+        return nullptr;
+    }
+    if (iequals(v[0], "ring-speed")) return negated ? nullptr : integer(1, 4, 16, li.ring_speed);
+    if (iequals(v[0], "multiring")) {
+        if (negated || arg(1).empty()) return negated ? nullptr : "missing protocol";
+        li.multiring.emplace_back(std::string(arg(1)), kw(arg(2), "spanning"));
+        return nullptr;
+    }
+    if (!iequals(v[0], "ipx") || v.size() < 2) return nullptr;
+    std::string_view k = v[1];
+    if (negated) {
+        if (kw(k, "split-horizon", 5) && kw(arg(2), "eigrp")) {
+            int32_t as = 0;
+            if (!num(arg(3), 1, 65535, as)) return "bad AS number";
+            li.eigrp.push_back({4, as, 0});
+        }
+        return nullptr;
+    }
+    auto text = [&](std::string &out) -> const char * {
+        if (arg(2).empty()) return "missing argument";
+        out.assign(arg(2));
+        return nullptr;
+    };
+    if (kw(k, "network")) {
+        IpxNetwork n;
+        if (!ipx_address_word(arg(2)) || arg(2) == "-1") return "bad IPX network";
+        n.network.assign(arg(2));
+        for (std::size_t i = 3; i < v.size(); ++i) {
+            if (kw(v[i], "encapsulation", 5)) {
+                bool known = false;
+                n.encapsulation = encapsulation_code(arg(++i), known);
+                if (!known) return "unknown encapsulation";
+            } else if (kw(v[i], "secondary")) {
+                n.secondary = true;
+            }
+        }
+        li.networks.push_back(std::move(n));
+        return nullptr;
+    }
+    if (kw(k, "down")) return text(li.down_networks.emplace_back());
+    if (kw(k, "helper-address", 8)) return text(li.helper_address);
+    if (kw(k, "helper-list", 8)) return text(li.helper_list);
+    if (kw(k, "access-group", 8)) return text(kw(arg(3), "in") ? li.access_in : li.access_out);
+    if (kw(k, "router-filter", 8)) return text(li.router_filter);
+    if (kw(k, "router-sap-filter", 9)) return text(li.router_sap_filter);
+    if (kw(k, "input-network-filter", 7)) return text(li.network_in);
+    if (kw(k, "output-network-filter", 8)) return text(li.network_out);
+    if (kw(k, "input-sap-filter", 7)) return text(li.sap_in);
+    if (kw(k, "output-sap-filter", 8)) return text(li.sap_out);
+    if (kw(k, "output-ggs-filter", 8)) return text(li.ggs_filter);
+    if (kw(k, "output-gns-filter", 8)) return text(li.gns_filter);
+    if (kw(k, "advertise-default-route-only", 9)) return text(li.advertise_default_only);
+    if (kw(k, "delay")) return integer(2, 0, 65535, li.delay);
+    if (kw(k, "link-delay", 5)) return integer(2, 0, 2147483647, li.link_delay);
+    if (kw(k, "type-20-propagation", 9)) return li.type20 = true, nullptr;
+    if (kw(k, "gns-reply-disable", 9)) return li.gns_reply_disable = true, nullptr;
+    if (kw(k, "gns-response-delay", 9)) return integer(2, 0, 5000, li.gns_response_delay);
+    if (kw(k, "sap-multiplier", 5)) return integer(2, 1, 100, li.sap_multiplier);
+    if (kw(k, "rip-max-packetsize", 5)) return integer(2, 432, 1518, li.rip_max_packetsize);
+    if (kw(k, "rip-response-delay", 5)) return integer(2, 0, 5000, li.rip_response_delay);
+    if (kw(k, "rip-multiplier", 5)) return integer(2, 1, 100, li.rip_multiplier);
+    if (kw(k, "sap-interval", 5)) {
+        int32_t minutes = 0;
+        if (!num(arg(2), 0, 10000, minutes)) return "bad interval";
+        li.sap_interval = minutes == 0 ? -1 : minutes * 60;
+        return nullptr;
+    }
+    if (kw(k, "update-time", 8)) return integer(2, 10, 2147483647, li.rip_interval);
+    if (kw(k, "update", 6) && kw(arg(2), "interval")) {
+        int32_t *target = kw(arg(3), "rip") ? &li.rip_interval : kw(arg(3), "sap") ? &li.sap_interval : nullptr;
+        if (!target) return "expected rip or sap";
+        if (kw(arg(4), "changes-only", 6)) return *target = -1, nullptr;
+        return num(arg(4), 10, 2147483647, *target) ? nullptr : "bad interval";
+    }
+    if (kw(k, "sap-incremental", 8)) {
+        if (kw(arg(2), "split-horizon", 5)) return li.sap_split_horizon = true, nullptr;
+        int32_t as = 0;
+        if (!kw(arg(2), "eigrp") || !num(arg(3), 1, 65535, as)) return "bad AS number";
+        li.eigrp.push_back({5, as, kw(arg(4), "rsup-only", 4) ? 1 : 0});
+        return nullptr;
+    }
+    static constexpr std::string_view kEigrp[] = {"hello-interval", "hold-time", "hold-down", "bandwidth-percent"};
+    for (int kind = 0; kind < 4; ++kind)
+        if (kw(k, kEigrp[kind], 6)) {
+            IpxEigrpValue e{kind, 0, 0};
+            if (!kw(arg(2), "eigrp") || !num(arg(3), 1, 65535, e.as_number)) return "bad AS number";
+            if (!num(arg(4), 0, 2147483647, e.value)) return "bad value";
+            li.eigrp.push_back(e);
+            return nullptr;
+        }
+    return nullptr; /* other IPX interface statements are not modelled */
+}
+
+} // namespace rtrcfg

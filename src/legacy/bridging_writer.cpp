@@ -1,0 +1,373 @@
+// The bridging writers: "Transparent Bridge Parameters" (mode, interfaces, bridge groups), "RSRB
+// Parameters" (peers) and "DLSw+ Parameters" (local and remote peers, lists, timers), the last two
+// with the source-route bridging instance (ring groups, interfaces with RIF collections, MAC access
+// lists, SR/TLB) written into their parameter row by the shared writers.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_interface.h"
+#include "legacy/legacy_table.h"
+#include "legacy/legacy_writers.h"
+#include "vos.h"
+
+namespace {
+
+/* Fills table `name` of `parent` with one row per element of `list`, or sets the symbol "None"
+ * when the list is empty (or absent). */
+template <typename T, typename RowFn>
+void rtr_legacy_rows_or_none(EtsT_Obj_Handle parent, const char *name, const PrgT_List *list, RowFn write_row) noexcept {
+    const int32_t n = prg_list_size(list);
+    if (n < 1) {
+        Ets_Obj_Attr_Symbol_Set(parent, name, "None");
+        return;
+    }
+    rtr_legacy_table t(parent, name);
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i)
+        if (const auto *e = static_cast<const T *>(prg_list_access(list, i))) write_row(e, t.row(i));
+    t.put();
+}
+
+const char *rtr_legacy_encap_symbol(int32_t code) noexcept {
+    switch (code) {
+    case 0: return "Direct";
+    case 1: return "Frame Relay";
+    case 2: return "FST";
+    default: return "TCP";
+    }
+}
+
+/* A number as decimal text, for the cells that hold numbers as text. */
+struct rtr_legacy_number_text {
+    explicit rtr_legacy_number_text(int32_t v) noexcept { std::snprintf(buf, sizeof buf, "%d", v); }
+    char buf[16];
+};
+
+/* A list number held as text: leading blanks, optional sign, digits; anything else gives 0. */
+int32_t rtr_legacy_text_number(const char *text) noexcept { return text ? static_cast<int32_t>(std::strtol(text, nullptr, 10)) : 0; }
+
+/* A symbol or the number: `symbol` when the value is `unset`. */
+void rtr_legacy_int_or_symbol(rtr_row &r, const char *column, int32_t value, bool set, const char *symbol) noexcept {
+    if (set)
+        r.integer_always(column, value);
+    else
+        r.symbol(column, symbol);
+}
+
+// ---- transparent bridging -------------------------------------------------------------------------
+
+void rtr_attrs_config_legacy_TB_interface_info(const RtrT_Legacy_TB_Intf *t, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row r(row_h);
+    r.text("Name", t->intf_ptr ? Rtr_Interface_Name_Get(t->intf_ptr) : nullptr)
+        .integer_always("Group ID", t->group_id)
+        .real("Priority", static_cast<double>(t->priority));
+    if (t->path_cost > 0) r.real("Path Cost", static_cast<double>(t->path_cost));
+    r.symbol("STP Status", rtr_legacy_enabled(t->stp_status));
+}
+
+/* Names joined with ","; a list whose text would pass 255 characters is cut there. */
+std::string rtr_legacy_joined(const PrgT_List *list) {
+    std::string out;
+    for (int32_t i = 0; i < prg_list_size(list); ++i) {
+        const auto *name = static_cast<const char *>(prg_list_access(list, i));
+        if (!name) continue;
+        if (!out.empty()) out += ',';
+        out += name;
+    }
+    if (out.size() > 255) out.resize(255);
+    return out;
+}
+
+void rtr_legacy_tb_protocols(rtr_row &r, const char *column, const PrgT_List *list) noexcept {
+    try {
+        if (prg_list_size(list) == 0)
+            r.symbol(column, "None");
+        else
+            r.text(column, rtr_legacy_joined(list).c_str());
+    } catch (...) {
+    }
+}
+
+// ---- source-route bridging ------------------------------------------------------------------------
+
+void rtr_legacy_ring_group_row(const RtrT_Legacy_SB_Ring_Group *rg, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row(row_h).integer_always("Ring Number", rg->ring_number).text("Virtual MAC Address", rg->virtual_mac);
+}
+
+void rtr_legacy_rif_row(const RtrT_DLSW_Intf_Rif *rif, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row(row_h)
+        .text("Protocols", rif->protocols)
+        .symbol("Route Explorer", rif->route_explorer == 1 ? "Spanning Tree Explorer" : "All Route Explorer");
+}
+
+void rtr_attrs_config_legacy_interfaces_rif_collection(const RtrT_Legacy_Source_Intf *s, EtsT_Obj_Handle row_h) noexcept {
+    if (!s->rif_lptr) {
+        Ets_Obj_Attr_Symbol_Set(row_h, "RIF Collection", "Disabled");
+        return;
+    }
+    rtr_legacy_table t(row_h, "RIF Collection");
+    const int32_t n = prg_list_size(s->rif_lptr);
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i)
+        if (const auto *rif = static_cast<const RtrT_DLSW_Intf_Rif *>(prg_list_access(s->rif_lptr, i))) rtr_legacy_rif_row(rif, t.row(i));
+    t.put();
+}
+
+void rtr_legacy_srb_intf_row(const RtrT_Legacy_Source_Intf *s, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row r(row_h);
+    if (const RtrT_Interface *intf = Rtr_Legacy_SB_Intf_Reference_Get(s)) r.text("Name", Rtr_Interface_Name_Get(intf));
+    if (s->source_ring >= 0) r.integer_always("Local Ring Number", s->source_ring);
+    if (s->bridge_number >= 0) r.integer_always("SRB Bridge Number", s->bridge_number);
+    if (s->target_ring >= 0) r.integer_always("Target Ring Number", s->target_ring);
+    if (s->input_address_list) r.integer_always("Input MAC Address List", rtr_legacy_text_number(s->input_address_list));
+    if (s->output_address_list) r.integer_always("Output MAC Address List", rtr_legacy_text_number(s->output_address_list));
+    r.symbol("Spanning Explorer", rtr_legacy_enabled(s->spanning_status));
+    rtr_attrs_config_legacy_interfaces_rif_collection(s, row_h);
+    if (s->ring_speed == 4 || s->ring_speed == 16) r.symbol("Ring Speed", s->ring_speed == 4 ? "4" : "16");
+    if (s->bridge_group >= 0) r.integer_always("Transparent Bridge Group", s->bridge_group);
+}
+
+void rtr_legacy_mac_acl_entry_row(const RtrT_Legacy_SB_ACL_Entry *e, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row(row_h)
+        .symbol("Action", e->action == 2 ? "Permit" : "Deny")
+        .text("Source Address", e->src_address)
+        .text("Source Mask", e->src_mask)
+        .text("Destination Address", e->dst_address)
+        .text("Destination Mask", e->dst_mask);
+}
+
+void rtr_attr_config_legacy_mac_acl_entries(const RtrT_Legacy_SB_ACL *acl, EtsT_Obj_Handle row_h) noexcept {
+    if (!acl->entry_lptr) return;
+    rtr_legacy_table t(row_h, "List Configuration");
+    const int32_t n = prg_list_size(acl->entry_lptr);
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i)
+        if (const auto *e = static_cast<const RtrT_Legacy_SB_ACL_Entry *>(prg_list_access(acl->entry_lptr, i)))
+            rtr_legacy_mac_acl_entry_row(e, t.row(i));
+    t.put();
+}
+
+void rtr_legacy_sr_tlb_row(const RtrT_Legacy_SB_TLB *tlb, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row(row_h)
+        .integer_always("Ring Group", tlb->ring_group)
+        .integer_always("Source Bridge", tlb->source_bridge)
+        .integer_always("Pseudoring", tlb->pseudoring)
+        .integer_always("Transparent Bridge", tlb->transparent_bridge);
+}
+
+// ---- RSRB -------------------------------------------------------------------------------------------
+
+void rtr_legacy_rsrb_peer_row(const RtrT_RSRB_Peer *p, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row r(row_h);
+    r.integer_always("Ring Number", p->ring_number)
+        .symbol("Status", p->status == 1 ? "Remote" : "Local")
+        .text("Peer Address", p->ip_address)
+        .symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
+    if (p->interface_name)
+        r.text("Interface Name", p->interface_name);
+    else
+        r.symbol("Interface Name", "None");
+    if (p->encapsulation == 1) r.integer_always("DLCI", Rtr_RSRB_Peer_DLCI_Number_Get(p));
+    if (p->encapsulation == 3) {
+        r.symbol("Local Acknowledgement", rtr_legacy_enabled(p->local_ack));
+        if (p->tcp_receive_window >= 0) r.integer_always("TCP Receive Window Size", p->tcp_receive_window);
+    }
+    if (p->backup_ring_group > 0) r.text("Backup Ring Group", rtr_legacy_number_text(p->backup_ring_group).buf);
+}
+
+// ---- DLSw+ ------------------------------------------------------------------------------------------
+
+void rtr_legacy_dlsw_backup_row(const RtrT_DLSW_Remote_Peer_Backup *b, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row r(row_h);
+    r.text("Peer ID", b->peer_id);
+    rtr_legacy_int_or_symbol(r, "Linger", b->linger, b->linger != 0, "Disabled");
+}
+
+void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row r(row_h);
+    const bool ip = p->encapsulation == 2 || p->encapsulation == 3;
+    r.symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
+    r.text(ip ? "Peer Address" : "Interface Name", ip ? p->ip_address : p->interface_name);
+    rtr_legacy_int_or_symbol(r, "Ring List", p->ring_list, p->ring_list != 0, "None");
+    rtr_legacy_int_or_symbol(r, "Bridge List", p->bridge_list, p->bridge_list != 0, "None");
+    rtr_legacy_int_or_symbol(r, "Port List", p->port_list, p->port_list != 0, "None");
+    rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer_Backup>(row_h, "Backup Peer", p->backup_lptr, rtr_legacy_dlsw_backup_row);
+    if (p->encapsulation == 3) rtr_legacy_int_or_symbol(r, "Cluster", p->cluster_id, p->cluster_id != 0, "None");
+    r.integer_always("Cost", p->cost);
+    if (p->dest_mac) r.text("Destination MAC", p->dest_mac); else r.symbol("Destination MAC", "None");
+    if (p->dest_mac_filter) r.text("Destination MAC Filter", p->dest_mac_filter); else r.symbol("Destination MAC Filter", "None");
+    if (p->encapsulation == 1) r.integer_always("DLCI", p->dlci);
+    r.symbol("Passive Mode", rtr_legacy_enabled(p->passive)).symbol("RIF Passthrough", rtr_legacy_enabled(p->rif_passthru));
+}
+
+void rtr_attrs_config_dlsw_local_peer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
+    rtr_legacy_table t(row_h, "Local Peer");
+    const RtrT_DLSW_Local_Peer *p = g->local_peer;
+    if (!p) {
+        Ets_Obj_Attr_Symbol_Set(row_h, "Local Peer", "None");
+        return;
+    }
+    rtr_row r(t.row(0));
+    r.text("Peer Address", p->peer_address).symbol("Border", p->border == 1 ? "Yes" : "No");
+    rtr_legacy_int_or_symbol(r, "Group", p->group, p->group != 0, "None");
+    rtr_legacy_int_or_symbol(r, "Cluster ID", p->cluster_id, p->cluster_id != 0, "None");
+    if (p->cost != 3) r.integer_always("Cost", p->cost);
+    rtr_legacy_int_or_symbol(r, "Keepalive Interval", p->keepalive, p->keepalive >= 1, "Disabled");
+    r.symbol("Passive Mode", rtr_legacy_enabled(p->passive)).symbol("Promiscuous Mode", rtr_legacy_enabled(p->promiscuous));
+    t.put();
+}
+
+void rtr_attrs_config_dlsw_timer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
+    rtr_legacy_table t(row_h, "Timer");
+    const RtrT_DLSW_Timer *timer = g->timer;
+    if (!timer) {
+        Ets_Obj_Attr_Symbol_Set(row_h, "Timer", "Default");
+        return;
+    }
+    rtr_row r(t.row(0));
+    if (timer->explorer_wait_time != 0) r.integer_always("Explorer Wait Time", timer->explorer_wait_time);
+    if (timer->explorer_delay_time != 0) r.integer_always("Explorer Delay Time", timer->explorer_delay_time);
+    if (timer->sna_explorer_timeout != 0) r.integer_always("SNA Explorer Timeout", timer->sna_explorer_timeout);
+    if (timer->netbios_explorer_timeout != 0) r.integer_always("NetBIOS Explorer Timeout", timer->netbios_explorer_timeout);
+    t.put();
+}
+
+} // namespace
+
+// ---- transparent bridging ---------------------------------------------------------------------------
+
+// "Transparent Bridge Parameters"
+void rtr_attrs_config_transparent_bridge(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
+    RtrT_Legacy_TB_Instance *tb = rtr_desc_ptr->legacy_tb_ptr;
+    if (!tb) return;
+    const EtsT_Obj_Handle row_h = ip_obj_h_ptr->tb_row_h;
+    if (tb->mode == 1 || tb->mode == 2) Ets_Obj_Attr_Symbol_Set(row_h, "Mode", tb->mode == 1 ? "CRB" : "IRB");
+    rtr_attrs_config_legacy_TB_interfaces(tb, row_h);
+    rtr_attrs_config_legacy_TB_groups(tb, row_h);
+    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "Transparent Bridge Parameters", ip_obj_h_ptr->tb_comp_h);
+}
+
+// "Transparent Bridge Parameters"."Interface Information"
+void rtr_attrs_config_legacy_TB_interfaces(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj_Handle tb_row_h) noexcept {
+    const int32_t n = Rtr_Legacy_TB_Num_Interfaces_Get(tb_ptr);
+    if (n == 0) return;
+    rtr_legacy_table t(tb_row_h, "Interface Information");
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const RtrT_Legacy_TB_Intf *tb_intf = Rtr_Legacy_TB_Intf_Access(tb_ptr, i);
+        if (!tb_intf) continue;
+        const EtsT_Obj_Handle row_h = t.row(i);
+        rtr_attrs_config_legacy_TB_interface_info(tb_intf, row_h);
+        const int32_t ns = prg_list_size(tb_intf->subintf_lptr);
+        if (ns < 1) continue;
+        rtr_legacy_table sub(row_h, "Subinterface Information");
+        sub.count(ns);
+        for (int32_t j = 0; j < ns; ++j)
+            if (const auto *s = static_cast<const RtrT_Legacy_TB_Intf *>(prg_list_access(tb_intf->subintf_lptr, j)))
+                rtr_attrs_config_legacy_TB_interface_info(s, sub.row(j));
+        sub.put();
+    }
+    t.put();
+}
+
+// "Transparent Bridge Parameters"."Bridge Groups"
+void rtr_attrs_config_legacy_TB_groups(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj_Handle tb_row_h) noexcept {
+    const int32_t n = tb_ptr ? prg_list_size(tb_ptr->bridge_group_lptr) : 0;
+    if (n == 0) return;
+    rtr_legacy_table t(tb_row_h, "Bridge Groups");
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *g = static_cast<const RtrT_Legacy_TB_Bridge_Group *>(prg_list_access(tb_ptr->bridge_group_lptr, i));
+        if (!g) continue;
+        const EtsT_Obj_Handle row_h = t.row(i);
+        rtr_row r(row_h);
+        r.integer_always("Group ID", g->group_id).integer_always("Domain ID", g->domain_id);
+        rtr_legacy_tb_protocols(r, "Bridged Protocols", g->bridged_lptr);
+        rtr_legacy_tb_protocols(r, "Routed Protocols", g->routed_lptr);
+        rtr_legacy_table stp(row_h, "STP Parameters");
+        rtr_row(stp.row(0))
+            .text("Protocol", g->stp_protocol)
+            .real("Priority", static_cast<double>(g->stp_priority))
+            .integer_always("Hello Interval", g->hello_interval);
+        stp.put();
+    }
+    t.put();
+}
+
+// ---- source-route bridging (shared by RSRB and DLSw+) -----------------------------------------------
+
+// "<param row>"."Ring Group"
+void rtr_attrs_config_legacy_ring_group(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
+    rtr_legacy_rows_or_none<RtrT_Legacy_SB_Ring_Group>(param_row_h, "Ring Group", sb_ptr ? sb_ptr->ring_group_lptr : nullptr,
+                                                       rtr_legacy_ring_group_row);
+}
+
+// "<param row>"."Interface Information"
+void rtr_attrs_config_legacy_interfaces(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
+    rtr_legacy_rows_or_none<RtrT_Legacy_Source_Intf>(param_row_h, "Interface Information",
+                                                     sb_ptr ? sb_ptr->srb_intf_lptr : nullptr, rtr_legacy_srb_intf_row);
+}
+
+// "<param row>"."MAC Address List"
+void rtr_attrs_config_legacy_mac_acl(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
+    if (!sb_ptr || !sb_ptr->acl_lptr) return;
+    rtr_legacy_table t(param_row_h, "MAC Address List");
+    const int32_t n = prg_list_size(sb_ptr->acl_lptr);
+    t.count(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const RtrT_Legacy_SB_ACL *acl = Rtr_Legacy_SB_ACL_Access(sb_ptr, i);
+        if (!acl) continue;
+        const EtsT_Obj_Handle row_h = t.row(i);
+        rtr_row(row_h).integer_always("List Number", rtr_legacy_text_number(acl->name));
+        rtr_attr_config_legacy_mac_acl_entries(acl, row_h);
+    }
+    t.put();
+}
+
+// "<param row>"."SR/TLB"
+void rtr_attrs_config_legacy_sr_tlb(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
+    rtr_legacy_rows_or_none<RtrT_Legacy_SB_TLB>(param_row_h, "SR/TLB", sb_ptr ? sb_ptr->tlb_lptr : nullptr, rtr_legacy_sr_tlb_row);
+}
+
+// ---- RSRB and DLSw+ ---------------------------------------------------------------------------------
+
+// "RSRB Parameters"
+void rtr_attrs_config_rsrb(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
+    const RtrT_RSRB_Group *group = Rtr_Description_RSRB_Group_Get(rtr_desc_ptr);
+    if (!group || Rtr_RSRB_Group_Num_Peers_Get(group) < 1) return;
+    const EtsT_Obj_Handle row_h = ip_obj_h_ptr->rsrb_row_h;
+    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(rtr_desc_ptr);
+    rtr_attrs_config_legacy_ring_group(sb, row_h);
+    rtr_legacy_rows_or_none<RtrT_RSRB_Peer>(row_h, "Peer Configuration", group->peer_lptr, rtr_legacy_rsrb_peer_row);
+    rtr_attrs_config_legacy_interfaces(sb, row_h);
+    rtr_attrs_config_legacy_mac_acl(sb, row_h);
+    rtr_attrs_config_legacy_sr_tlb(sb, row_h);
+    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "RSRB Parameters", ip_obj_h_ptr->rsrb_comp_h);
+}
+
+// "DLSw+ Parameters"
+void rtr_attrs_config_dlsw(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
+    const RtrT_DLSW_Group *group = Rtr_Description_DLSW_Group_Get(rtr_desc_ptr);
+    if (!group || (Rtr_DLSW_Group_Num_Remote_Peers_Get(group) < 1 && !group->local_peer)) return;
+    const EtsT_Obj_Handle row_h = ip_obj_h_ptr->dlsw_row_h;
+    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(rtr_desc_ptr);
+    rtr_attrs_config_legacy_ring_group(sb, row_h);
+    rtr_attrs_config_dlsw_local_peer(group, row_h);
+    rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer>(row_h, "Remote Peer", group->remote_peer_lptr, rtr_legacy_dlsw_remote_peer_row);
+    rtr_attrs_config_legacy_interfaces(sb, row_h);
+    rtr_legacy_rows_or_none<RtrT_DLSW_Ring>(row_h, "Ring List", group->ring_lptr, [](const RtrT_DLSW_Ring *e, EtsT_Obj_Handle r) {
+        rtr_row(r).integer_always("List Number", e->list_number).text("Ring Number", rtr_legacy_number_text(e->ring_number).buf);
+    });
+    rtr_legacy_rows_or_none<RtrT_DLSW_Port>(row_h, "Port List", group->port_lptr, [](const RtrT_DLSW_Port *e, EtsT_Obj_Handle r) {
+        rtr_row(r).integer_always("List Number", e->list_number).text("Interface Name", e->interface_name);
+    });
+    rtr_legacy_rows_or_none<RtrT_DLSW_Bridge>(row_h, "Bridge List", group->bridge_lptr, [](const RtrT_DLSW_Bridge *e, EtsT_Obj_Handle r) {
+        rtr_row(r).integer_always("List Number", e->list_number).text("Bridge Number", rtr_legacy_number_text(e->group_number).buf);
+    });
+    rtr_attrs_config_legacy_mac_acl(sb, row_h);
+    rtr_attrs_config_legacy_sr_tlb(sb, row_h);
+    rtr_attrs_config_dlsw_timer(group, row_h);
+    Ets_Obj_Attr_Set(rtr_attrs_desc_node_get(rtr_desc_ptr), "DLSw+ Parameters", ip_obj_h_ptr->dlsw_comp_h);
+}
