@@ -19,7 +19,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, voice };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -785,6 +785,35 @@ const char *vlan_name(IosParser &p, const Stmt &st)
 
 /* ---- tables ------------------------------------------------------------------------------------ */
 
+/* ---- voice statements ------------------------------------------------------------------- */
+
+/* A voice block header ("dial-peer voice 100 voip", "gatekeeper", "sip-ua", "mgcp call-agent
+ * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
+ * record builder reads. */
+const char *top_voice(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::voice, st.line.indent);
+    return nullptr;
+}
+
+const char *voice_child(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+/* "h323-gateway voip ..." under an interface: kept with the interface's name. */
+const char *intf_voice(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kVoiceRows[] = {
+    {"*", voice_child},
+};
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -805,6 +834,19 @@ constexpr Row kTopRows[] = {
     {"vlan", top_vlan},
     {"banner", top_banner},
     {"macro name", top_macro},
+    {"dial-peer voice", top_voice},
+    {"voice-port", top_voice},
+    {"voice service", top_voice},
+    {"voice class", top_voice},
+    {"voice register", top_voice},
+    {"gateway", top_voice},
+    {"gatekeeper", top_voice},
+    {"mgcp", top_voice},
+    {"ccm-manager", top_voice},
+    {"sip-ua", top_voice},
+    {"call fallback", top_voice},
+    {"call threshold", top_voice},
+    {"call treatment", top_voice},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -866,6 +908,7 @@ constexpr Row kInterfaceRows[] = {
     {"security-level", intf_generic<1>},
     {"delay", intf_generic<1>},
     {"duplex", intf_generic<1>},
+    {"h323-gateway voip", intf_voice},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -913,6 +956,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::vlan: return kVlanRows;
     case Ctx::pvc: return kPvcRows;
     case Ctx::acl: return kAclRows;
+    case Ctx::voice: return kVoiceRows;
     case Ctx::ignored: return {};
     }
     return {};

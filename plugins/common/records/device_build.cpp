@@ -21,6 +21,7 @@
 #include "prg.h"
 #include "protocol_build.h"
 #include "routing_build.h"
+#include "voip_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -278,6 +279,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         routing_apply(desc, config);
         policies_apply(desc, config);
         acls_apply(desc, config);
+        voice_apply(desc, config, file_name);
         return device;
     } catch (...) {
         release_device(device);
