@@ -847,6 +847,7 @@ constexpr Row kTopRows[] = {
     {"call fallback", top_voice},
     {"call threshold", top_voice},
     {"call treatment", top_voice},
+    {"gw-accounting", top_voice},
 };
 
 constexpr Row kInterfaceRows[] = {

@@ -1215,6 +1215,10 @@ TEST(ImportE2E, VoiceSiteRows)
     EXPECT_EQ(identity["Gatekeeper Information"][0].value("IP Address", ""), "10.1.1.1");
     EXPECT_EQ(identity["Gatekeeper Information"][0].value("Priority", 0), 100);
     EXPECT_EQ(gateway["RAS Timers"][0]["TTL"][0].value("Request TTL", 0), 120);
+    EXPECT_EQ(gateway["Password Validation"][0].value("Level", ""), "End Point");
+    EXPECT_EQ(gateway["Accounting Information"][0].value("Status", ""), "Enabled");
+    EXPECT_EQ(gateway["Accounting Information"][0].value("Accounting Method", ""), "aaa");
+    EXPECT_EQ(gateway["Accounting Information"][0]["Method Lists"][0].value("Methods", ""), "voip-acct");
 
     const json &mgcp = attrs["MGCP Parameters"][0];
     EXPECT_EQ(mgcp.value("Status", ""), "Enabled");

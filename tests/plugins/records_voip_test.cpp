@@ -139,7 +139,8 @@ TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
         "interface FastEthernet0/0\n ip address 10.1.1.2 255.255.255.0\n h323-gateway voip interface\n"
         " h323-gateway voip id GK1 ipaddr 10.1.1.1 1718 priority 50\n h323-gateway voip h323-id gw1\n"
         " h323-gateway voip tech-prefix 1#\n h323-gateway voip bind srcaddr 10.1.1.2\n"
-        "gateway\n"
+        "gateway\n security password s3cr3t level per-call\n security password x level none\n"
+        "gw-accounting h323\n method acct-list\n"
         "voice service voip\n h323\n  h225 timeout tcp call-idle never\n  ras retry all 4\n"
         "voice class h323 3\n h225 timeout setup 5\n call start fast\n"
         "gatekeeper\n zone local GK1 ex.com 10.1.1.1\n zone remote GK2 ex2.com 10.2.2.2 1719 cost 10 priority 20\n"
@@ -165,6 +166,12 @@ TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
     EXPECT_EQ(gk_id->port, 1718);
     EXPECT_EQ(gk_id->priority, 50);
     EXPECT_STREQ(at<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(gw->ras_timers_ptr->retry_lptr, 0)->message, "all");
+    ASSERT_NE(gw->password_validation_ptr, nullptr);
+    EXPECT_EQ(gw->password_validation_ptr->level, 3);
+    EXPECT_STREQ(gw->password_validation_ptr->password, "s3cr3t");
+    ASSERT_NE(gw->acct_ptr, nullptr);
+    EXPECT_STREQ(gw->acct_ptr->method, "h323");
+    EXPECT_EQ(prg_list_size(gw->acct_ptr->method_list_lptr), 1);
     auto *vc = at<RtrT_VoIP_Gateway_Voice_Class>(gw->voice_class_lptr, 0);
     EXPECT_EQ(vc->number, 3);
     EXPECT_EQ(vc->h225_setup_timeout, 5);
@@ -202,7 +209,10 @@ TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
     EXPECT_EQ(server->port, -1);
     EXPECT_STREQ(d->cac_ptr->polling_interval_type, "memory");
     EXPECT_STREQ(d->cac_ptr->call_treatment_action, "playmsg");
-    EXPECT_EQ(messages(), std::vector<std::string>{});
+    /* The unreadable password statement is reported without its password. */
+    EXPECT_EQ(messages(), std::vector<std::string>{"Device Configuration Import : Skipped a malformed statement in file "
+                                                   "(gw.cfg)|line 11: security password: expected PASSWORD level "
+                                                   "all|endpt|per-call"});
 }
 
 TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)

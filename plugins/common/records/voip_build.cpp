@@ -120,12 +120,13 @@ private:
     void ccm_line(const Words &s);
     void sip_ua_line(const Words &s);
     void call_line(const Words &s);
+    void gateway_line(const Words &s);
 
     RtrT_Router_Desc *desc_;
     DeviceConfig &issues_;
     RtrT_VoIP_IPIPGW *ipipgw_ = nullptr;
     enum class Block : uint8_t { none, dial_peer, voice_port, service, voice_class_codec, voice_class_h323,
-                                 register_pool, gatekeeper, sip_ua, other };
+                                 register_pool, gatekeeper, sip_ua, gateway, gw_accounting, other };
     Block block_ = Block::none;
     bool has_voice_ = false;
 };
@@ -196,6 +197,11 @@ void VoiceBuilder::header(const Words &s)
         vc->number = n;
         block_ = s.is(2, "codec") ? Block::voice_class_codec : Block::voice_class_h323;
         has_voice_ = true;
+    } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "global")) {
+        /* Survivable registration is on as soon as the global registration settings exist. */
+        if (RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_))
+            srst->status = 1;
+        has_voice_ = true;
     } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "pool")) {
         int32_t n = 0;
         if (!number(s.at(3), n, 1)) {
@@ -211,6 +217,20 @@ void VoiceBuilder::header(const Words &s)
         has_voice_ = true;
     } else if (s.is(0, "gateway") && s.w.size() == 1) {
         Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)->status = 1;
+        block_ = Block::gateway;
+        has_voice_ = true;
+    } else if (s.is(0, "gw-accounting")) {
+        /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
+        if (s.at(1).empty()) {
+            bad(s, "missing method", 1);
+            return;
+        }
+        RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_);
+        if (acct == nullptr)
+            return;
+        acct->status = 1;
+        set_text(acct->method, s.at(1));
+        block_ = Block::gw_accounting;
         has_voice_ = true;
     } else if (s.is(0, "gatekeeper") && s.w.size() == 1) {
         Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
@@ -240,6 +260,11 @@ void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool n
     case Block::register_pool: register_pool_line(s); break;
     case Block::gatekeeper: gatekeeper_line(s, sub, nested); break;
     case Block::sip_ua: sip_ua_line(s); break;
+    case Block::gateway: gateway_line(s); break;
+    case Block::gw_accounting:
+        if (s.is(0, "method") && !s.at(1).empty())
+            push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
+        break;
     case Block::none:
     case Block::other: break;
     }
@@ -625,7 +650,26 @@ void VoiceBuilder::register_pool_line(const Words &s)
     }
 }
 
-/* ---- H.323 gateway interface statements ---------------------------------------------------- */
+/* ---- H.323 gateway ------------------------------------------------------------------------------ */
+
+/* Under "gateway": "security password PASSWORD level all|endpt|per-call". The password goes only
+ * into the record's password cell. */
+void VoiceBuilder::gateway_line(const Words &s)
+{
+    if (!s.is(0, "security") || !s.is(1, "password"))
+        return;
+    int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
+    if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
+        bad(s, "expected PASSWORD level all|endpt|per-call");
+        return;
+    }
+    RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
+    if (pv == nullptr)
+        return;
+    pv->level = level;
+    set_text(pv->password, s.at(2));
+}
+
 
 void VoiceBuilder::interface_line(const Words &s)
 {

@@ -2,8 +2,8 @@
  * configuration: dial peers ("dial-peer voice N voip|pots" with destination-pattern, session
  * target and protocol, codec, voice-class, preference, max-conn, vad, description, incoming
  * called-number, prefix, application, playout-delay, translation-profile, port), voice ports,
- * the H.323 gateway ("gateway", interface "h323-gateway voip ...", "voice service voip" with
- * h323 and sip, "voice class h323|codec"), the gatekeeper, MGCP and call-manager statements,
+ * the H.323 gateway ("gateway" with its password validation, "gw-accounting", interface
+ * "h323-gateway voip ...", "voice service voip" with h323 and sip, "voice class h323|codec"), the gatekeeper, MGCP and call-manager statements,
  * "sip-ua", "voice register pool", and call fallback, threshold and treatment. These features
  * have no JunOS form. */
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_VOIP_BUILD_H
