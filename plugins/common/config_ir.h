@@ -203,6 +203,16 @@ struct QosLine {
     int32_t depth = 0;
 };
 
+/* A voice statement kept whole for the voice record builder: a block header at the top level
+ * ("dial-peer voice 1 voip", "gatekeeper"...) followed by the lines indented under it, or an
+ * interface's "h323-gateway voip ..." line with the interface's name. */
+struct VoiceLine {
+    std::string text;      /* the statement without its indentation */
+    std::string interface; /* the interface it was found under; empty at the top level */
+    int32_t line = 0;
+    int32_t indent = 0;
+};
+
 /* A malformed statement, reported once per file: repeats of the same statement and reason only
  * raise `count`. */
 struct Issue {
@@ -236,6 +246,7 @@ struct DeviceConfig {
     bool truncated = false;   /* the text ended inside an open block */
     McConfig multicast;       /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
+    std::vector<VoiceLine> voice_lines; /* voice statements in configuration order */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -21,6 +21,7 @@ using text::add_issue;
 using text::Line;
 
 enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, voice };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -1027,6 +1028,34 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st)
 {
     return legacy_ipx_acl_statement(p.cfg().legacy, p.frame().index, Words(st.words));
 }
+/* ---- voice statements ------------------------------------------------------------------- */
+
+/* A voice block header ("dial-peer voice 100 voip", "gatekeeper", "sip-ua", "mgcp call-agent
+ * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
+ * record builder reads. */
+const char *top_voice(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::voice, st.line.indent);
+    return nullptr;
+}
+
+const char *voice_child(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+/* "h323-gateway voip ..." under an interface: kept with the interface's name. */
+const char *intf_voice(IosParser &p, const Stmt &st)
+{
+    p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kVoiceRows[] = {
+    {"*", voice_child},
+};
 
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
@@ -1067,6 +1096,20 @@ constexpr Row kTopRows[] = {
     {"no bridge", top_legacy},
     {"source-bridge", top_legacy},
     {"dlsw", top_legacy},
+    {"dial-peer voice", top_voice},
+    {"voice-port", top_voice},
+    {"voice service", top_voice},
+    {"voice class", top_voice},
+    {"voice register", top_voice},
+    {"gateway", top_voice},
+    {"gatekeeper", top_voice},
+    {"mgcp", top_voice},
+    {"ccm-manager", top_voice},
+    {"sip-ua", top_voice},
+    {"call fallback", top_voice},
+    {"call threshold", top_voice},
+    {"call treatment", top_voice},
+    {"gw-accounting", top_voice},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1147,6 +1190,7 @@ constexpr Row kInterfaceRows[] = {
     {"source-bridge", intf_legacy},
     {"ring-speed", intf_legacy},
     {"multiring", intf_legacy},
+    {"h323-gateway voip", intf_voice},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -1216,6 +1260,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::crypto: return kCryptoRows;
     case Ctx::ipx_router: return kIpxRouterRows;
     case Ctx::ipx_acl: return kIpxAclRows;
+    case Ctx::voice: return kVoiceRows;
     case Ctx::ignored: return {};
     }
     return {};

@@ -18,7 +18,7 @@
 #include "qos/rtr_qos_intf_min.h"
 #include "routing/rtr_routing_records.h"
 #include "security/rtr_security_min.h"
-#include "voip/rtr_voip_min.h"
+#include "voip/rtr_voip_config.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Router_Desc, 32);

@@ -5,6 +5,7 @@
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_cfg_file.h"
+#include "voip/rtr_voip_h323_gateway.h"
 
 namespace attrs_test {
 
@@ -153,6 +154,10 @@ TEST_F(AttrsEntryTest, MissingGatewayParametersIsReportedForVoiceRouters) {
     EtsT_Obj_Handle n = node({"Gateway Parameters"});
     RtrT_Router_Desc *d = desc(n);
     d->voip_configured = 1;
+    /* Without gateway settings there is nothing to write and nothing to report. */
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    Rtr_VoIP_Curr_H323_Gateway_Get(1, d);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{
                               "Error while processing the router (R1).|Cannot access Gateway Attribute under VoIP H323 Group|"});

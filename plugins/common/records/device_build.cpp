@@ -25,6 +25,7 @@
 #include "protocol_build.h"
 #include "qos_build.h"
 #include "routing_build.h"
+#include "voip_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -286,6 +287,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         nat_ipsec_apply(desc, config, interfaces.records());
         multicast_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
+        voice_apply(desc, config, file_name);
         return device;
     } catch (...) {
         release_device(device);

@@ -1,0 +1,67 @@
+// Voice call admission control records: the CAC record, call fallback and call thresholds.
+#include "voip/rtr_voip_cac.h"
+
+#include "core/rtr_description.h"
+#include "core/rtr_pool.h"
+#include "voip/voip_list.h"
+
+RTR_POOL(RtrT_VoIP_CAC, 16);
+RTR_POOL(RtrT_VoIP_CAC_Call_Fallback, 16);
+RTR_POOL(RtrT_VoIP_CAC_Call_Threshold, 16);
+
+RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_VoIP_CAC>(); }
+
+RtrT_VoIP_CAC *Rtr_VoIP_Curr_CAC_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    if (!rtr_desc_ptr) return nullptr;
+    if (!rtr_desc_ptr->cac_ptr) rtr_desc_ptr->cac_ptr = Rtr_VoIP_CAC_Create(vendor);
+    return rtr_desc_ptr->cac_ptr;
+}
+
+void Rtr_VoIP_CAC_Destroy(RtrT_VoIP_CAC *cac_ptr) noexcept {
+    if (!cac_ptr) return;
+    prg_mem_free(cac_ptr->polling_interval_type);
+    prg_mem_free(cac_ptr->cause_code);
+    prg_mem_free(cac_ptr->call_treatment_action);
+    Rtr_VoIP_CAC_Call_Fallback_Destroy(cac_ptr->call_fallback_ptr);
+    voip_list_destroy(cac_ptr->threshold_lptr, Rtr_VoIP_CAC_Call_Threshold_Destroy);
+    prg_mem_free(cac_ptr);
+}
+
+RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_CAC_Call_Fallback_Create(DciT_Vendor vendor) noexcept {
+    RtrT_VoIP_CAC_Call_Fallback *fallback = rtr_pool_alloc<RtrT_VoIP_CAC_Call_Fallback>();
+    if (fallback && voip_vendor_defaults(vendor)) {
+        fallback->jitter_probe_packets = 15;
+        fallback->jitter_probe_priority = 2;
+        fallback->instantaneous_value_weight = 66;
+    }
+    return fallback;
+}
+
+RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_Curr_CAC_Fallback_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr);
+    if (!cac) return nullptr;
+    if (!cac->call_fallback_ptr) cac->call_fallback_ptr = Rtr_VoIP_CAC_Call_Fallback_Create(vendor);
+    return cac->call_fallback_ptr;
+}
+
+void Rtr_VoIP_CAC_Call_Fallback_Destroy(RtrT_VoIP_CAC_Call_Fallback *fallback_ptr) noexcept { prg_mem_free(fallback_ptr); }
+
+RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Call_Threshold_Create(DciT_Vendor) noexcept {
+    return rtr_pool_alloc<RtrT_VoIP_CAC_Call_Threshold>();
+}
+
+RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return voip_owner_append(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
+                             Rtr_VoIP_CAC_Call_Threshold_Create, vendor);
+}
+
+RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_Curr_CAC_Threshold_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return voip_owner_current(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
+                              Rtr_VoIP_CAC_Threshold_Create_Add, vendor, rtr_desc_ptr);
+}
+
+void Rtr_VoIP_CAC_Call_Threshold_Destroy(RtrT_VoIP_CAC_Call_Threshold *threshold_ptr) noexcept {
+    if (!threshold_ptr) return;
+    prg_mem_free(threshold_ptr->trigger_name);
+    prg_mem_free(threshold_ptr);
+}

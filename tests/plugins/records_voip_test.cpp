@@ -1,0 +1,238 @@
+// Voice records the IOS stand-in builds: dial peers of both kinds with their sub-records, voice
+// ports, the H.323 gateway from "voice service voip" and interface statements, the gatekeeper,
+// MGCP, SIP, voice register pools and call admission control; the voice flag only when voice
+// configuration is there; statements it cannot read reported with file and line.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/pool_balance.h"
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "ets_msg.h"
+#include "prg.h"
+#include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_config.h"
+#include "voip/rtr_voip_gk.h"
+#include "voip/rtr_voip_h323_gateway.h"
+#include "voip/rtr_voip_mgcp.h"
+#include "voip/rtr_voip_sip.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class VoiceRecordsBuildTest : public PoolBalanceTest {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        Ets_Msg_Entries_Clear();
+        PoolBalanceTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        PoolBalanceTest::TearDown();
+    }
+    RtrT_Router_Desc *make(const std::string &text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "gw.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+    static std::vector<std::string> messages()
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
+            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
+            std::string s;
+            for (int32_t l = 0; l < e->line_count; ++l)
+                s += (l ? "|" : "") + std::string(e->lines[l]);
+            out.push_back(s);
+        }
+        return out;
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+};
+
+TEST_F(VoiceRecordsBuildTest, DialPeersAndVoicePorts)
+{
+    RtrT_Router_Desc *d = make("hostname gw\n"
+                               "voice-port 1/0/0\n shutdown\n"
+                               "voice-port 0/1:23\n"
+                               "dial-peer voice 10 pots\n destination-pattern 1001\n port 1/0/0\n"
+                               "dial-peer voice 20 voip\n Description \"to hq\"\n destination-pattern 2...\n"
+                               " session target ipv4:10.0.0.1\n session protocol sipv2\n codec g729r8 bytes 30\n"
+                               " voice-class codec 1\n preference 2\n max-conn 5\n no vad\n incoming called-number 9T\n"
+                               " prefix 9\n application session\n translation-profile incoming in-prof\n"
+                               " playout-delay maximum 200\n playout-delay mode fixed\n media flow-around\n"
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->voip_configured, 1);
+    ASSERT_EQ(prg_list_size(d->voice_port_lptr), 2);
+    auto *p0 = at<RtrT_VoIP_Voice_Ports>(d->voice_port_lptr, 0);
+    EXPECT_STREQ(p0->name, "1/0/0");
+    EXPECT_EQ(p0->status, 0);
+    EXPECT_STREQ(at<RtrT_VoIP_Voice_Ports>(d->voice_port_lptr, 1)->type, "digital");
+    ASSERT_EQ(prg_list_size(d->dial_peer_lptr), 2);
+    auto *pots = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 0);
+    EXPECT_EQ(pots->number, 10);
+    EXPECT_STREQ(pots->type, "pots");
+    EXPECT_STREQ(pots->target_identifier, "1/0/0");
+    EXPECT_EQ(pots->voice_activity_detection, 0);
+    auto *voip = at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 1);
+    EXPECT_STREQ(voip->description, "to hq");
+    EXPECT_STREQ(voip->pattern, "2...");
+    EXPECT_STREQ(voip->target_identifier, "ipv4:10.0.0.1");
+    EXPECT_STREQ(voip->session_protocol, "sipv2");
+    EXPECT_EQ(voip->preference, 2);
+    EXPECT_EQ(voip->max_connections, 5);
+    EXPECT_EQ(voip->voice_activity_detection, 0);
+    EXPECT_STREQ(voip->called_number, "9T");
+    EXPECT_STREQ(voip->prefix, "9");
+    EXPECT_STREQ(voip->application, "session");
+    EXPECT_EQ(voip->media_flow_around, 1);
+    ASSERT_EQ(prg_list_size(voip->codec_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_Dial_Peer_Codec>(voip->codec_lptr, 0)->codec_name, "g729r8");
+    EXPECT_EQ(at<RtrT_VoIP_Dial_Peer_Codec>(voip->codec_lptr, 0)->payload_size, 30);
+    ASSERT_EQ(prg_list_size(voip->voice_class_lptr), 1);
+    EXPECT_STREQ(at<RtrT_VoIP_Dial_Peer_Voice_Class>(voip->voice_class_lptr, 0)->tag, "1");
+    EXPECT_EQ(prg_list_size(voip->translation_rule_lptr), 1);
+    ASSERT_NE(voip->jitter_buffer_ptr, nullptr);
+    EXPECT_EQ(voip->jitter_buffer_ptr->maximum, 200);
+    EXPECT_STREQ(voip->jitter_buffer_ptr->playout_mode, "Fixed");
+}
+
+TEST_F(VoiceRecordsBuildTest, NoVoiceNoFlag)
+{
+    RtrT_Router_Desc *d = make("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n"
+                               "voice class codec 1\n codec preference 1 g711ulaw\nend\n");
+    ASSERT_NE(d, nullptr);
+    /* A codec class alone is voice configuration; a router without any voice block is not. */
+    EXPECT_EQ(d->voip_configured, 1);
+    RtrT_Router_Desc *plain = make("hostname r2\ninterface Gi0/0\n ip address 10.0.0.2 255.255.255.0\nend\n");
+    EXPECT_EQ(plain->voip_configured, 0);
+    EXPECT_EQ(plain->h323_gateway_ptr, nullptr);
+    EXPECT_EQ(prg_list_size(plain->dial_peer_lptr), 0);
+}
+
+TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
+{
+    RtrT_Router_Desc *d = make(
+        "hostname gw\n"
+        "interface FastEthernet0/0\n ip address 10.1.1.2 255.255.255.0\n h323-gateway voip interface\n"
+        " h323-gateway voip id GK1 ipaddr 10.1.1.1 1718 priority 50\n h323-gateway voip h323-id gw1\n"
+        " h323-gateway voip tech-prefix 1#\n h323-gateway voip bind srcaddr 10.1.1.2\n"
+        "gateway\n security password s3cr3t level per-call\n security password x level none\n"
+        "gw-accounting h323\n method acct-list\n"
+        "voice service voip\n h323\n  h225 timeout tcp call-idle never\n  ras retry all 4\n"
+        "voice class h323 3\n h225 timeout setup 5\n call start fast\n"
+        "gatekeeper\n zone local GK1 ex.com 10.1.1.1\n zone remote GK2 ex2.com 10.2.2.2 1719 cost 10 priority 20\n"
+        " zone cluster remote RC ex3.com\n  element GK3 10.3.3.3 1720\n"
+        " alias static 10.1.1.9 gkid GK1 gateway voip e164 100\n bandwidth session zone GK1 64\n"
+        " security izct password izct-secret\n no shutdown\n"
+        "mgcp\nmgcp call-agent ca1 service-type mgcp version 1.0\nccm-manager switchback uptime-delay 5\n"
+        "sip-ua\n registrar 1 dns:reg.ex.com expires 600 tcp secondary\n sip-server dns:proxy.ex.com\n"
+        "call threshold poll-interval memory 5\ncall treatment action playmsg\n"
+        "end\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->voip_configured, 1);
+    RtrT_VoIP_H323_Gateway *gw = d->h323_gateway_ptr;
+    ASSERT_NE(gw, nullptr);
+    EXPECT_EQ(gw->status, 1);
+    EXPECT_EQ(gw->h225_tcp_call_idle_timeout, 0);
+    ASSERT_NE(gw->gw_id_ptr, nullptr);
+    EXPECT_STREQ(gw->gw_id_ptr->interface_name, "FastEthernet0/0");
+    EXPECT_STREQ(gw->gw_id_ptr->h323_gateway_id, "gw1");
+    EXPECT_EQ(gw->gw_id_ptr->source_ip_address, 0x0A010102u);
+    auto *gk_id = at<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(gw->gw_id_ptr->gk_id_lptr, 0);
+    ASSERT_NE(gk_id, nullptr);
+    EXPECT_EQ(gk_id->port, 1718);
+    EXPECT_EQ(gk_id->priority, 50);
+    EXPECT_STREQ(at<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(gw->ras_timers_ptr->retry_lptr, 0)->message, "all");
+    ASSERT_NE(gw->password_validation_ptr, nullptr);
+    EXPECT_EQ(gw->password_validation_ptr->level, 3);
+    EXPECT_STREQ(gw->password_validation_ptr->password, "s3cr3t");
+    ASSERT_NE(gw->acct_ptr, nullptr);
+    EXPECT_STREQ(gw->acct_ptr->method, "h323");
+    EXPECT_EQ(prg_list_size(gw->acct_ptr->method_list_lptr), 1);
+    auto *vc = at<RtrT_VoIP_Gateway_Voice_Class>(gw->voice_class_lptr, 0);
+    EXPECT_EQ(vc->number, 3);
+    EXPECT_EQ(vc->h225_setup_timeout, 5);
+    EXPECT_STREQ(vc->call_start_mode, "fast");
+
+    RtrT_VoIP_GK *gk = d->h323_gk_ptr;
+    ASSERT_NE(gk, nullptr);
+    EXPECT_EQ(gk->status, 1);
+    EXPECT_EQ(at<RtrT_VoIP_GK_Zone>(gk->remote_zone_lptr, 0)->cost, 10);
+    EXPECT_EQ(at<RtrT_VoIP_GK_Zone>(gk->remote_zone_lptr, 0)->priority, 20);
+    auto *cluster = at<RtrT_VoIP_GK_Zone_Cluster>(gk->zone_cluster_lptr, 0);
+    EXPECT_EQ(cluster->type, 0);
+    EXPECT_EQ(at<RtrT_VoIP_GK_Zone_Cluster_Member_Element>(cluster->member_element_lptr, 0)->port, 1720);
+    EXPECT_EQ(at<RtrT_VoIP_GK_Static_Alias_Mapping>(gk->static_alias_mapping_lptr, 0)->node_type, 6);
+    auto *bw = at<RtrT_VoIP_GK_Bandwidth_Value>(gk->bandwidth_value_lptr, 0);
+    EXPECT_EQ(bw->type, 3);
+    EXPECT_STREQ(bw->zone_name, "GK1");
+    EXPECT_STREQ(gk->security_ptr->izct_password, "izct-secret");
+
+    auto *agent = at<RtrT_VoIP_MGCP_Call_Agent>(d->mgcp_ptr->call_agent_lptr, 0);
+    EXPECT_STREQ(agent->host_identifier, "ca1");
+    EXPECT_EQ(agent->port, 2727);
+    EXPECT_STREQ(agent->version, "1.0");
+    EXPECT_EQ(d->mgcp_ptr->status, 1);
+    EXPECT_STREQ(d->mgcp_ptr->switchback_mode, "uptime-delay");
+    EXPECT_STREQ(d->mgcp_ptr->switchback_value, "5");
+
+    auto *reg = at<RtrT_VoIP_SIP_Registrar>(d->sip_ptr->registrar_lptr, 0);
+    EXPECT_STREQ(reg->identifier, "dns:reg.ex.com");
+    EXPECT_EQ(reg->expiry_timer, 600);
+    EXPECT_EQ(reg->transport, 1);
+    EXPECT_EQ(reg->secondary, 1);
+    auto *server = at<RtrT_VoIP_SIP_Server>(d->sip_ptr->server_lptr, 0);
+    EXPECT_STREQ(server->host_identifier, "dns:proxy.ex.com");
+    EXPECT_EQ(server->port, -1);
+    EXPECT_STREQ(d->cac_ptr->polling_interval_type, "memory");
+    EXPECT_STREQ(d->cac_ptr->call_treatment_action, "playmsg");
+    /* The unreadable password statement is reported without its password. */
+    EXPECT_EQ(messages(), std::vector<std::string>{"Device Configuration Import : Skipped a malformed statement in file "
+                                                   "(gw.cfg)|line 11: security password: expected PASSWORD level "
+                                                   "all|endpt|per-call"});
+}
+
+TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
+{
+    RtrT_Router_Desc *d = make("hostname gw\n"            /* 1 */
+                               "dial-peer voice abc voip\n" /* 2 */
+                               " destination-pattern 1\n"   /* 3 */
+                               "dial-peer voice 5 voip\n"   /* 4 */
+                               " preference high\n"         /* 5 */
+                               "gatekeeper\n"               /* 6 */
+                               " zone remote GK2 ex.com\n"  /* 7 */
+                               "end\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(prg_list_size(d->dial_peer_lptr), 1) << "the unreadable header makes no dial peer";
+    EXPECT_EQ(at<RtrT_VoIP_Dial_Peers>(d->dial_peer_lptr, 0)->pattern, nullptr);
+    const std::vector<std::string> expected = {
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 2: dial-peer voice: bad dial-peer number",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 5: preference: bad preference",
+        "Device Configuration Import : Skipped a malformed statement in file (gw.cfg)|line 7: zone remote: expected NAME DOMAIN ADDRESS"};
+    EXPECT_EQ(messages(), expected);
+}
+
+} // namespace
