@@ -20,8 +20,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl };
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, voice };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -1233,6 +1232,8 @@ constexpr Row kAclRows[] = {
 
 constexpr Row kQosRows[] = {
     {"*", qos_sub},
+};
+
 constexpr Row kIpxRouterRows[] = {
     {"*", ipx_router_stmt},
 };

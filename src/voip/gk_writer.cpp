@@ -1,6 +1,6 @@
 // The gatekeeper writer: "Gatekeeper Parameters" row 0 with its zone, cluster, prefix, alias,
 // endpoint, security, load-balancing and bandwidth tables.
-#include "security/rtr_str_list_join.h"
+#include "security/ipsec_symbols.h"
 #include "voip/voip_write.h"
 #include "voip/voip_writers.h"
 

@@ -890,8 +890,7 @@ TEST(ImportE2EReader, ReadsBothVendorsAndDerivesLinks)
 // rows and links as the files say; the timing messages of the run.
 TEST(ImportE2E, ExampleNetworks)
 {
-    for (const char *network : {"branch-wan", "metro-ring", "qos-edge"}) {
-    for (const char *network : {"branch-wan", "metro-ring", "multicast-campus"}) {
+    for (const char *network : {"branch-wan", "metro-ring", "qos-edge", "multicast-campus"}) {
         SCOPED_TRACE(network);
         const fs::path dir = source_dir() / "examples" / network;
         ASSERT_TRUE(fs::is_directory(dir / "cisco"));

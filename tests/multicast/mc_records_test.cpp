@@ -2,7 +2,7 @@
 // and destruction through the router description with every pool back at its start.
 #include <gtest/gtest.h>
 
-#include "core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"

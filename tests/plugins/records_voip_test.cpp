@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"

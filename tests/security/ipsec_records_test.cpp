@@ -2,7 +2,7 @@
  * the name-list joiner and the symbol tables. */
 #include <string>
 
-#include "../core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "security/ipsec_symbols.h"
 #include "security/rtr_ipsec.h"
 

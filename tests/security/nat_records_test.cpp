@@ -1,6 +1,6 @@
 /* NAT records: creation values, lookups (case rules, moving hits), removals, the translation
  * match, and destroys that release everything an instance owns. */
-#include "../core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "security/rtr_nat.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "core/rtr_description.h"
-#include "security/rtr_str_list_join.h"
+#include "security/ipsec_symbols.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"

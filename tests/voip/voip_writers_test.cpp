@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/pool_balance.h"
+#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "ets_msg.h"
 #include "ets_obj.h"
