@@ -13,6 +13,7 @@
 #include "core/rtr_device_attrs.h"
 #include "ets_nt_node.h"
 #include "ets_obj.h"
+#include "edm_device.h"
 #include "ets_topo.h"
 #include "prg_gdf.h"
 
@@ -169,6 +170,34 @@ TEST_F(DeviceNodeSettings, TheNodeTakesItsIconFromTheShippedMapping) {
     EXPECT_EQ(text(nc, "icon name"), "cisco_router");
     EXPECT_EQ(text(nj, "icon name"), "juniper_router");
     EXPECT_EQ(text(no, "icon name"), "firewall");
+}
+
+// A router switch is native when its switch part and its routing part came from one file.
+TEST_F(DeviceNodeSettings, NativeWhenBothPartsCameFromOneFile) {
+    struct Case {
+        const char *name;
+        const char *switch_file, *routing_file;  // NULL: not set
+        int32_t native;
+    } cases[] = {
+        {"one file", "sw.cfg", "sw.cfg", 1},
+        {"two files", "sw.cfg", "msfc.cfg", 0},
+        {"no switch file", nullptr, "sw.cfg", 0},
+        {"no routing file", "sw.cfg", nullptr, 0},
+        {"empty switch file name against empty", "", "", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Device *d = router("s", "s");
+        d->device_type = RTRC_DEVICE_ROUTER_SWITCH;
+        auto *model = new EdmCiscoDevice();
+        if (c.switch_file) model->set_file_name(MtsString(c.switch_file));
+        d->edm_device_ptr = model;
+        if (c.routing_file) Rtr_Description_Import_Source_Filename_Set(d->rtr_desc_ptr, c.routing_file);
+        EXPECT_EQ(Rtr_Device_Is_Native_IOS_Device(d), c.native);
+        delete model;
+        d->edm_device_ptr = nullptr;
+    }
+    EXPECT_EQ(Rtr_Device_Is_Native_IOS_Device(nullptr), 0);
 }
 
 }  // namespace
