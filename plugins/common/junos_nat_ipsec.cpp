@@ -197,6 +197,8 @@ const char *nat(NatConfig &cfg, Path p)
     if (!source)
         rule.mode = 0;
     std::string_view stage = at(p, 7), what = at(p, 8), value = at(p, 9);
+    if (value.empty())
+        return nullptr; /* a block header: its statements follow */
     if (stage == "match") {
         std::string addr, mask;
         if ((what == "source-address" && source) || (what == "destination-address" && !source)) {
@@ -220,7 +222,7 @@ const char *nat(NatConfig &cfg, Path p)
         }
     } else if (what == "destination-nat" && value == "pool") {
         rule.pool.assign(at(p, 10));
-    } else if (what == "static-nat" && value == "prefix") {
+    } else if (what == "static-nat" && value == "prefix" && !at(p, 10).empty()) {
         std::string addr, mask;
         if (!prefix_texts(at(p, 10), addr, mask))
             return "bad static prefix";

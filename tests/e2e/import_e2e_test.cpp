@@ -1260,6 +1260,111 @@ TEST(ImportE2E, VoiceSiteRows)
 
 // Every sample network next to the source tree, read where it lies: the run, one node per
 // device, the rows as the files say, and exactly the links their shared subnets call for.
+// nat-vpn in detail: the IOS edge's NAT pools, translations, timeouts and NAT interface sides,
+// its IKE policy, transform set and crypto map on the WAN interface; the SRX's IKE/IPsec VPN
+// bound to its tunnel interface and its source, destination and static NAT rules.
+TEST(ImportE2E, NatVpnRowsAndValues)
+{
+    const Import &imp = example("nat-vpn");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
+    EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
+    EXPECT_EQ(imp.run.err.find("example-psk-not-secret"), std::string::npos) << "keys stay out of messages";
+    EXPECT_EQ(imp.model["nodes"].size(), 2u);
+    const json *edge = node_named(imp.model, "edge");
+    const json *srx = node_named(imp.model, "srx-branch");
+    ASSERT_TRUE(edge && srx);
+    ASSERT_EQ(imp.model["links"].size(), 1u) << "edge and srx-branch share their /30";
+
+    const json &nat = (*edge)["attributes"]["NAT Parameters"][0];
+    ASSERT_EQ(nat["Pool Configuration"].size(), 1u);
+    EXPECT_EQ(nat["Pool Configuration"][0].value("Pool Name", ""), "PUBLIC");
+    EXPECT_EQ(nat["Pool Configuration"][0]["Pool Configuration"][0].value("Address", ""), "198.51.100.64-198.51.100.79");
+    EXPECT_EQ(nat["Pool Configuration"][0]["Pool Configuration"][0].value("Mask", ""), "255.255.255.240");
+    const json &xl = nat["Translation Configuration"];
+    ASSERT_EQ(xl.size(), 4u);
+    EXPECT_EQ(xl[0]["Translated Packets"][0]["Source"][0].value("Pool", ""), "PUBLIC");
+    EXPECT_EQ(xl[0]["Translation Parameters"][0].value("Translation Mode", ""), "Dynamic");
+    EXPECT_EQ(xl[1]["Translation Parameters"][0].value("Translation Mode", ""), "Overload");
+    EXPECT_EQ(xl[1]["Translated Packets"][0].value("Interface", ""), "GigabitEthernet0/1");
+    EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("IP Address", ""), "192.168.20.10");
+    EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("Subnet Mask", ""), "255.255.255.255");
+    EXPECT_EQ(xl[2]["Translated Packets"][0]["Source"][0].value("IP Address", ""), "198.51.100.80");
+    EXPECT_EQ(xl[2]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
+    EXPECT_EQ(xl[2]["Translation Parameters"][0].value("Extendable Static Translation", ""), "Enabled");
+    EXPECT_EQ(xl[3]["Original Packets"][0].value("Protocol", ""), "TCP");
+    EXPECT_EQ(xl[3]["Original Packets"][0]["Port"][0].value("Port", ""), "443");
+    EXPECT_EQ(nat["Timeouts"][0].value("Dynamic Translations", ""), "Never");
+    EXPECT_EQ(nat["Timeouts"][0].value("UDP", 0), 120);
+    EXPECT_EQ(nat["Timeouts"][0]["Ports"][0].value("Timeout", 0), 30);
+    EXPECT_EQ(nat["Maximum NAT Entries"][0].value("General NAT Limit", 0), 10000);
+    const struct {
+        const char *intf, *status;
+    } sides[] = {{"GigabitEthernet0/0", "Inside"}, {"GigabitEthernet0/1", "Outside"}, {"GigabitEthernet0/2", "Inside"}};
+    ASSERT_EQ(nat["Interface Information"].size(), std::size(sides)) << "a row only per NAT interface";
+    for (const auto &c : sides) {
+        SCOPED_TRACE(c.intf);
+        const json *row = row_named(*edge, "NAT Parameters", "Interface Information", c.intf);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->value("Status", ""), c.status);
+        ASSERT_EQ((*row)["Translations"].size(), 4u);
+        EXPECT_EQ((*row)["Translations"][3].value("Name", ""), "inside source static tcp 192.168.20.11 443 198.51.100.81 443");
+    }
+
+    const json &ipsec = (*edge)["attributes"]["IPSec Parameters"][0];
+    const json &ike = ipsec["IPSec Information"][0]["IKE Parameters"][0];
+    EXPECT_EQ(ike.value("Keepalive Interval", 0), 10);
+    const json &prop = ike["IKE Proposals"][0]["Proposals"][0];
+    EXPECT_EQ(prop.value("Priority", 0), 10);
+    EXPECT_EQ(prop.value("Encryption Algorithm", ""), "AES");
+    EXPECT_EQ(prop.value("DH Group", ""), "Group 2");
+    EXPECT_EQ(prop.value("Lifetime", 0), 28800);
+    EXPECT_EQ(ike["IKE Policies"][0].value("Remote Peer Name/Address", ""), "203.0.113.2");
+    EXPECT_EQ(ike["IKE Policies"][0]["Authentication"][0].value("Authentication Key", ""), "example-psk-not-secret");
+    const json &ts = ipsec["IPSec Information"][0]["IPSec Proposals/Transform Sets"][0]["Proposals/Transform Sets"][0];
+    EXPECT_EQ(ts.value("Name", ""), "TS-AES");
+    EXPECT_EQ(ts.value("Protocol", ""), "ESP");
+    EXPECT_EQ(ts.value("Authentication Algorithm", ""), "HMAC-SHA1");
+    const json &sa = ipsec["IPSec Information"][0]["Security Associations/Static Crypto Map Sets"][0];
+    EXPECT_EQ(sa.value("Name", ""), "VPN");
+    const json &cm = sa["Security Associations/Crypto Maps"][0];
+    EXPECT_EQ(cm.value("Sequence Number", 0), 10);
+    const json &props = cm["IKE SA/Crypto Map Properties"][0]["Static Crypto Map Properties"][0];
+    EXPECT_EQ(props.value("Access List", ""), "110");
+    EXPECT_EQ(props.value("Perfect Forward Secrecy", ""), "Group 2");
+    EXPECT_EQ(props["Lifetime"][0].value("Timed", 0), 3600);
+    EXPECT_EQ(props["Peers"][0].value("Peer", ""), "203.0.113.2");
+    ASSERT_EQ(ipsec["Interface Information"].size(), 1u) << "a row only where a crypto map is applied";
+    EXPECT_EQ(ipsec["Interface Information"][0].value("Name", ""), "GigabitEthernet0/1");
+    EXPECT_EQ(ipsec["Interface Information"][0].value("Security Association/Crypto Map Set Name", ""), "VPN");
+
+    const json &sipsec = (*srx)["attributes"]["IPSec Parameters"][0];
+    const json &sike = sipsec["IPSec Information"][0]["IKE Parameters"][0];
+    EXPECT_EQ(sike["IKE Proposals"][0]["Proposals"][0].value("Name", ""), "IKE-AES");
+    EXPECT_EQ(sike["IKE Policies"][0].value("Remote Peer Name/Address", ""), "203.0.113.1");
+    EXPECT_EQ(sike["IKE Policies"][0].value("IKE Proposals", ""), "IKE-AES");
+    const json &vpn = sipsec["IPSec Information"][0]["Security Associations/Static Crypto Map Sets"][0];
+    EXPECT_EQ(vpn.value("Name", ""), "TO-EDGE");
+    const json &vprops = vpn["Security Associations/Crypto Maps"][0]["IKE SA/Crypto Map Properties"][0]["Static Crypto Map Properties"][0];
+    EXPECT_EQ(vprops.value("IPSec Proposals/Transform Sets", ""), "ESP-AES");
+    EXPECT_EQ(vprops["Peers"][0].value("Peer", ""), "203.0.113.1");
+    ASSERT_EQ(sipsec["Tunnel Interfaces"].size(), 1u);
+    EXPECT_EQ(sipsec["Tunnel Interfaces"][0].value("Security Association/Crypto Map Set Name", ""), "TO-EDGE");
+    const json &snat = (*srx)["attributes"]["NAT Parameters"][0];
+    const json &rules = snat["Translation Configuration"];
+    ASSERT_EQ(rules.size(), 3u);
+    EXPECT_EQ(rules[0].value("Translation ID", ""), "SNAT-LAN");
+    EXPECT_EQ(rules[0]["Translated Packets"][0]["Source"][0].value("Interface", ""), "Yes");
+    EXPECT_EQ(rules[1]["Translated Packets"][0]["Destination"][0].value("Pool", ""), "WEB");
+    EXPECT_EQ(rules[1]["Translation Parameters"][0].value("Direction", ""), "Inbound");
+    EXPECT_EQ(rules[2]["Translated Packets"][0]["Destination"][0].value("IP Address", ""), "10.20.0.20");
+    const json *untrust = row_named(*srx, "NAT Parameters", "Interface Information", "ge-0/0/0");
+    ASSERT_NE(untrust, nullptr);
+    EXPECT_EQ((*untrust)["Translations"].size(), 3u);
+}
+
 TEST(ImportE2E, SampleNetworks)
 {
     const std::vector<fs::path> networks = sample_networks();
