@@ -7,16 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "prg.h"
+#include "support/pool_balance.h"
 
-inline std::string core_pools_live_report() {
-    std::string out;
-    prg_mem_pools_live_report(
-        [](const char *name, int64_t live, void *data) {
-            *static_cast<std::string *>(data) += std::string(name) + "=" + std::to_string(live) + " ";
-        },
-        &out);
-    return out;
-}
+inline std::string core_pools_live_report() { return pool_balance_report(); }
 
 #define EXPECT_POOLS_EMPTY() EXPECT_EQ(prg_mem_pools_live_total(), 0) << core_pools_live_report()
 

@@ -1,6 +1,7 @@
 // Aggregation (port channels, JunOS aeN) and layer-2 mappings (dot1Q / VLAN-tagged units,
 // frame-relay and ATM PVCs, the PVC mapping table) the stand-in plugins build from
 // configurations, inline and from the sample networks under ../shared/samples (read in place).
+#include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -33,15 +34,14 @@ uint32_t ip(const char *text)
 
 /* Builds a device from inline text; releases it and the PVC mapping table at the end, and checks
  * that every pooled and general block came back. */
-class Layer2Build : public ::testing::Test {
+class Layer2Build : public PoolBalanceTest {
 protected:
     void TearDown() override
     {
         rtrrec::release_device(device_);
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access());
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_);
-        EXPECT_EQ(prg_mem_general_live_count(), general_);
+        PoolBalanceTest::TearDown();
     }
 
     RtrT_Router_Desc *build(const char *text)
@@ -65,8 +65,6 @@ protected:
         return table ? Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(table, router, intf_name) : nullptr;
     }
 
-    int64_t pools_ = prg_mem_pools_live_total();
-    int64_t general_ = prg_mem_general_live_count();
     DeviceConfig cfg_;
     RtrT_Device *device_ = nullptr;
 };

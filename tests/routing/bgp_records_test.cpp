@@ -18,21 +18,8 @@ constexpr RtrT_Default_Values_Vendor_Os_Type kIos = RTRC_DEFAULT_VALUES_CISCO_IO
 constexpr RtrT_Default_Values_Vendor_Os_Type kJunos = RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
 constexpr RtrT_Default_Values_Vendor_Os_Type kNone = RTRC_DEFAULT_VALUES_NONE;
 
-std::string pools_report() {
-    std::string out;
-    prg_mem_pools_live_report(
-        [](const char *name, int64_t live, void *data) {
-            *static_cast<std::string *>(data) += std::string(name) + "=" + std::to_string(live) + " ";
-        },
-        &out);
-    return out;
-}
-
 /* Checks that everything allocated during the test (pools, categories, general blocks) is gone. */
-class BgpRecords : public PoolBalanceTest {
-protected:
-    std::string pool_report() const override { return pools_report(); }
-};
+class BgpRecords : public PoolBalanceTest {};
 
 PrgT_List *names(std::initializer_list<const char *> texts) {
     PrgT_List *list = prg_list_create();

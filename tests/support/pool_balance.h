@@ -12,6 +12,17 @@
 
 #include "prg.h"
 
+/* The pools and string categories with live blocks, as "name=count " pairs. */
+inline std::string pool_balance_report() {
+    std::string out;
+    prg_mem_pools_live_report(
+        [](const char *name, int64_t live, void *data) {
+            *static_cast<std::string *>(data) += std::string(name) + "=" + std::to_string(live) + " ";
+        },
+        &out);
+    return out;
+}
+
 /* What is counted besides the pools. */
 enum class pool_balance_scope { pools_only, pools_and_general };
 
@@ -52,8 +63,8 @@ protected:
         Base::TearDown();
         balance_.check(pool_report());
     }
-    /* Added to a failure message; fixtures name the live pools here. */
-    virtual std::string pool_report() const { return ""; }
+    /* Added to a failure message: the pools with live blocks. */
+    virtual std::string pool_report() const { return " " + pool_balance_report(); }
 
 private:
     pool_balance_check balance_{Scope};
