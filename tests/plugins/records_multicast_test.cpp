@@ -273,6 +273,34 @@ TEST_F(McPluginTest, JunosBracesAndSetForms) {
     }
 }
 
+// Keywords after "ip pim", "ip igmp", "ip msdp" may be shortened as far as IOS accepts.
+TEST_F(McPluginTest, IosAbbreviatedKeywords) {
+    RtrT_Router_Desc *d = build(
+        "hostname r1\n"
+        "ip pim rp-addr 1.1.1.1\n"
+        "ip pim spt inf\n"
+        "ip msdp peer 2.2.2.2 remote 65000\n"
+        "ip msdp cache\n"
+        "interface Gi0/0\n"
+        " ip address 10.0.0.1 255.255.255.0\n"
+        " ip pim sparse\n"
+        " ip igmp ver 1\n"
+        " ip multicast ttl 9\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(config_.issues.empty());
+    RtrT_MC *mc = Rtr_Description_MC_Access(d);
+    ASSERT_NE(mc, nullptr);
+    EXPECT_EQ(at<RtrT_MC_PIM_Static_RP>(mc->pim_ptr->static_rp_lptr, 0)->address, 0x01010101u);
+    EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(mc->pim_ptr->spt_filter_lptr, 0)->threshold, -2.0);
+    EXPECT_EQ(at<RtrT_MC_MSDP_Peer>(mc->msdp_ptr->peer_lptr, 0)->remote_as, 65000);
+    EXPECT_EQ(mc->msdp_ptr->cache_sa_state, 1);
+    RtrT_Interface_MC *im = Rtr_Interface_Settings_MC_Access(intf("Gi0/0"));
+    ASSERT_NE(im, nullptr);
+    EXPECT_EQ(im->pim_ptr->mode, 1);
+    EXPECT_EQ(im->igmp_ptr->version, 1);
+    EXPECT_EQ(im->ttl_threshold, 9);
+}
+
 TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
     RtrT_Router_Desc *d = build("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
