@@ -35,6 +35,7 @@ constexpr std::string_view kIosWords[] = {
     "monitor-interface", "asdm", "firewall", "fixup", "dhcpd", "vpdn", "management-access",
     "sysopt", "username", "privilege", "bfd", "router-id", "segment-routing", "l2vpn", "vpc",
     "fabric", "hardware", "copp", "rbac", "role", "port-profile", "license", "install",
+    "ipx", "bridge", "source-bridge", "dlsw",
 };
 
 /* First words of JunOS top-level sections (after "set" in the set form). */

@@ -2,6 +2,8 @@
 // DLSw+, written into the shipped router model.
 #include "legacy_fixture.h"
 
+#include <algorithm>
+
 namespace legacy_test {
 namespace {
 
@@ -174,6 +176,38 @@ TEST_F(BridgingWriterTest, GroupsWithoutPeersWriteNothingAndMakeNoInstance) {
     EXPECT_EQ(Rtr_Description_Legacy_SB_Instance_Access(d), nullptr);
     EXPECT_EQ(cell("RSRB Parameters.Ring Group"), "None");
     EXPECT_EQ(rows("DLSw+ Parameters.Remote Peer"), 0);
+}
+
+} // namespace
+} // namespace legacy_test
+
+namespace legacy_test {
+namespace {
+
+/* A node model with RSRB but no IPX, DLSw+ or transparent-bridging table. */
+TEST_F(BridgingWriterTest, RsrbIsWrittenOnANodeWithoutIpxParameters) {
+    const char *json = R"({"name": "legacy_rsrb_only", "extends": "node", "machine_type": "router", "attributes": {
+        "IP Routing Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+            "Interface Information": "interface_table", "Loopback Interfaces": "interface_table",
+            "Static Routing Table": "open_table"}},
+        "RSRB Parameters": "rsrb_parameters"}})";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("legacy_rsrb_only", json, err, sizeof err), 1) << err;
+    RtrT_Router_Desc *d = router("R2", "legacy_rsrb_only");
+    Rtr_IPX_Status_Set(Rtr_Description_IPX_Instance_Get(d), 1);
+    RtrT_RSRB_Group *rsrb = Rtr_RSRB_Group_Create();
+    Rtr_RSRB_Group_Peer_Append(rsrb, Rtr_RSRB_Peer_Create(7));
+    Rtr_Description_RSRB_Group_Set(d, rsrb);
+    write(d);
+    EXPECT_EQ(cell("RSRB Parameters.Peer Configuration [0].Ring Number"), "7");
+    EXPECT_EQ(cell("RSRB Parameters.Peer Configuration [0].Encapsulation"), "Direct");
+    EXPECT_EQ(Rtr_Description_IPX_Instance_Access(d)->rip_ptr, nullptr) << "the IPX writers did not run";
+    /* The set-up reports every table the model lacks; the legacy ones among them: */
+    const std::vector<std::string> m = messages();
+    for (const char *line : {"Error while processing the router (R2).|Cannot access DLSW attribute table.|",
+                             "Error while processing the router (R2).|Cannot access IPX attribute table.|"})
+        EXPECT_EQ(std::count(m.begin(), m.end(), line), 1) << line << "\n" << ::testing::PrintToString(m);
+    EXPECT_EQ(std::count(m.begin(), m.end(), "Error while processing the router (R2).|Cannot access RSRB attribute table.|"), 0);
 }
 
 } // namespace
