@@ -294,7 +294,7 @@ TEST_F(McPluginTest, IosAbbreviatedKeywords) {
     EXPECT_EQ(at<RtrT_MC_PIM_SPT_Filter>(mc->pim_ptr->spt_filter_lptr, 0)->threshold, -2.0);
     EXPECT_EQ(at<RtrT_MC_MSDP_Peer>(mc->msdp_ptr->peer_lptr, 0)->remote_as, 65000);
     EXPECT_EQ(mc->msdp_ptr->cache_sa_state, 1);
-    RtrT_Interface_MC *im = Rtr_Interface_Settings_MC_Access(intf("Gi0/0"));
+    RtrT_Interface_MC *im = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0"));
     ASSERT_NE(im, nullptr);
     EXPECT_EQ(im->pim_ptr->mode, 1);
     EXPECT_EQ(im->igmp_ptr->version, 1);
@@ -305,7 +305,7 @@ TEST_F(McPluginTest, NoMulticastStatementsNoRecords) {
     RtrT_Router_Desc *d = build("hostname r1\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Rtr_Description_MC_Access(d), nullptr);
-    EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("Gi0/0")), nullptr);
+    EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0")), nullptr);
 }
 
 } // namespace
