@@ -107,7 +107,7 @@ extern "C" void Rtr_Attrs_Config_Subinterface_Multicast(RtrT_Interface *intf_ptr
     for (const rtr_mc_intf_step &step : kSteps) rtr_mc_intf_step_run(step, intf_ptr, rtr_obj_h, nested);
 }
 
-/* R1: an interface row of "IP Multicast Parameters" (after "Name" and "Status"). */
+/* An interface row of "IP Multicast Parameters" (after "Name" and "Status"). */
 void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
     if (!mc) return;
     const char *protocol = nullptr;
@@ -130,7 +130,7 @@ void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle
     rtr_attrs_config_mc_admin_scoping(mc->admin_scoping_ptr, obj_h);
 }
 
-/* R2: interface row -> "Rate Limit Configuration". */
+/* Interface row -> "Rate Limit Configuration". */
 void rtr_attrs_config_mc_rate_limit_filter(RtrT_MC_Rate_Limit_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
     rtr_mc_table limit(obj_h, "Rate Limit Configuration");
@@ -142,7 +142,7 @@ void rtr_attrs_config_mc_rate_limit_filter(RtrT_MC_Rate_Limit_Filter *f, EtsT_Ob
     rtr_row(row).text("Group Filter ACL Out", f->group_acl_out_str).text("Source Filter ACL Out", f->source_acl_out_str);
 }
 
-/* R3: interface row -> "Administrative Scoping Filter Configuration". */
+/* Interface row -> "Administrative Scoping Filter Configuration". */
 void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
     rtr_mc_table scoping(obj_h, "Administrative Scoping Filter Configuration");
@@ -153,7 +153,7 @@ void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle 
     });
 }
 
-/* R4: an interface row of "IGMP Parameters". */
+/* An interface row of "IGMP Parameters". */
 void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_Handle obj_h) noexcept {
     if (!igmp) return;
     static const char *const versions[] = {nullptr, "1", "2", "3"};
@@ -177,14 +177,14 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
         rtr_attrs_config_mc_igmp_timers(&igmp->timers, obj_h);
 }
 
-/* R5: a row of "Membership Groups" or "Fast-Switch Groups". */
+/* A row of "Membership Groups" or "Fast-Switch Groups". */
 void rtr_attrs_config_mc_igmp_member_group(RtrT_MC_IGMP_Member_Group *g, EtsT_Obj_Handle obj_h) noexcept {
     if (!g) return;
     rtr_mc_address_cell(obj_h, "Address", g->address);
     rtr_mc_list_table<RtrT_Address_Value>(obj_h, "Source Hosts", g->source_lptr, rtr_mc_address_row);
 }
 
-/* R6: an interface row of "DVMRP Parameters". */
+/* An interface row of "DVMRP Parameters". */
 void rtr_attrs_config_interface_mc_dvmrp(RtrT_Interface_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
     rtr_row(obj_h)
@@ -194,7 +194,7 @@ void rtr_attrs_config_interface_mc_dvmrp(RtrT_Interface_MC_DVMRP *d, EtsT_Obj_Ha
         .symbol("Mode", d->mode == 1 ? "Unicast Routing" : "Forwarding");
 }
 
-/* R7: an interface row of "PIM Parameters". */
+/* An interface row of "PIM Parameters". */
 void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle obj_h) noexcept {
     if (!p) return;
     static const char *const modes[] = {"Disabled", "Sparse", "Dense", "Sparse-Dense"};
@@ -218,7 +218,7 @@ void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle
         .symbol("NBMA Mode", rtr_mc_flag(p->nbma_mode));
 }
 
-/* R8: an interface row of "PIM-DVMRP Interoperability Parameters". */
+/* An interface row of "PIM-DVMRP Interoperability Parameters". */
 void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
     rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr,
@@ -242,7 +242,7 @@ void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, Ets
         rtr_row(delay.row()).integer_always("Interval", d->report_delay_interval).integer_always("Burst", d->report_delay_burst);
 }
 
-/* R9: a row of "Advertise Local Routes". */
+/* A row of "Advertise Local Routes". */
 void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Handle obj_h) noexcept {
     if (!r) return;
     rtr_row(obj_h)
@@ -256,7 +256,7 @@ void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Ha
             .text("Route Filter Route Map", r->route_filter_route_map_str);
 }
 
-/* R10: a row of "DVMRP Route Summarization". */
+/* A row of "DVMRP Route Summarization". */
 void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route *r, EtsT_Obj_Handle obj_h) noexcept {
     if (!r) return;
     rtr_mc_address_cell(obj_h, "Address", r->address.value);
@@ -264,7 +264,7 @@ void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route
     Ets_Obj_Attr_Set(obj_h, "Metric", r->metric);
 }
 
-/* R11: a row of "DVMRP Accept Route Filter Configuration". */
+/* A row of "DVMRP Accept Route Filter Configuration". */
 void rtr_attrs_config_mc_pim_dvmrp_route_filter(RtrT_MC_PIM_DVMRP_Route_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
     rtr_row(obj_h)
