@@ -15,7 +15,7 @@
 #include "multicast/rtr_mc_intf.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "routing/rtr_routing_records.h"
 #include "security/rtr_security_min.h"
 #include "voip/rtr_voip_config.h"
