@@ -17,7 +17,7 @@
 #include "legacy/rtr_legacy_bridging.h"
 #include "qos/rtr_qos_interface.h"
 #include "routing/rtr_routing_records.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "voip/rtr_voip_config.h"
 #include "vos.h"
 

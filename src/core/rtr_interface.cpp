@@ -20,7 +20,7 @@
 #include "multicast/rtr_mc_intf.h"
 #include "qos/rtr_qos_interface.h"
 #include "routing/rtr_routing_records.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {
