@@ -11,7 +11,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_kinds.h"
 #include "core/rtr_list.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {

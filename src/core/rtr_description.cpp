@@ -6,18 +6,20 @@
 #include <initializer_list>
 
 #include "core/rtr_cfg_file.h"
+#include "core/rtr_desc_ipv4_defaults.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mpls/rtr_mpls_records.h"
 #include "multicast/rtr_mc_intf.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "routing/rtr_routing_records.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "voip/rtr_voip_config.h"
 #include "vos.h"
 
@@ -267,10 +269,10 @@ RtrT_Default_Values_Vendor_Os_Type rtr_description_default_values_vendor_os_get(
 
 RtrT_Desc_IPv4_Config *Rtr_Desc_IPv4_Config_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Desc_IPv4_Config_Create (vendor_os)");
-    auto *config = static_cast<RtrT_Desc_IPv4_Config *>(prg_mem_alloc(sizeof(RtrT_Desc_IPv4_Config)));
+    auto *config = rtr_plain_alloc<RtrT_Desc_IPv4_Config>();
     if (!config) return nullptr;
-    config->source_route_datagrams = rdv_int_value_get(vendor_os, 202);
-    config->max_static_routes = rdv_int_value_get(vendor_os, 203);
+    config->source_route_datagrams = rtr_default(vendor_os, RTR_DESC_IPV4_INT_SOURCE_ROUTE_DATAGRAMS);
+    config->max_static_routes = rtr_default(vendor_os, RTR_DESC_IPV4_INT_MAX_STATIC_ROUTES);
     return config;
 }
 

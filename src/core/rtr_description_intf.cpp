@@ -6,7 +6,7 @@
 #include "core/rtr_intf_protocols.h"
 #include "core/rtr_list.h"
 #include "core/rtr_text.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {

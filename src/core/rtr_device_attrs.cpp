@@ -10,7 +10,7 @@
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_nt_node.h"
-#include "import/rtr_msfc_min.h"
+#include "import/rtr_msfc.h"
 #include "network/rtr_import_info.h"
 #include "network/rtr_network_import.h"
 #include "network/rtr_network_ports.h"

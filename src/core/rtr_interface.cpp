@@ -18,9 +18,9 @@
 #include "mgmt/rtr_edm_common.h"
 #include "mpls/rtr_mpls_records.h"
 #include "multicast/rtr_mc_intf.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "routing/rtr_routing_records.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {

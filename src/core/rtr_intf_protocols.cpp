@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rtr_interface.h"
+#include "core/rtr_intf_ospf_defaults.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
@@ -19,18 +20,6 @@ RTR_POOL(RtrT_Interface_OSPF, 16);
 RTR_POOL(RtrT_Interface_RIP, 16);
 
 namespace {
-
-/* Boolean, integer and double default indices of the OSPF settings. */
-constexpr RtrT_Boolean_Default_Values kOspfActiveBool = 5;
-constexpr RtrT_Boolean_Default_Values kOspfDemandBool = 6;
-constexpr RtrT_Boolean_Default_Values kOspfPassiveBool = 7;
-constexpr RtrT_Int_Default_Values kOspfCostInt = 10;
-constexpr RtrT_Int_Default_Values kOspfPriorityInt = 11;
-constexpr RtrT_Int_Default_Values kOspfNetworkTypeInt = 12;
-constexpr RtrT_Double_Default_Values kOspfRetransmitDbl = 0;
-constexpr RtrT_Double_Default_Values kOspfTransmitDelayDbl = 1;
-constexpr RtrT_Double_Default_Values kOspfHelloDbl = 2;
-constexpr RtrT_Double_Default_Values kOspfDeadDbl = 3;
 
 /* Releases a list whose elements are texts or plain blocks, with them. */
 void rtr_intf_proto_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
@@ -142,17 +131,17 @@ RtrT_Interface_OSPF *Rtr_Interface_OSPF_Create(RtrT_Default_Values_Vendor_Os_Typ
     FIN("Rtr_Interface_OSPF_Create (vendor_os)");
     RtrT_Interface_OSPF *ospf = rtr_pool_alloc<RtrT_Interface_OSPF>();
     if (!ospf) return nullptr;
-    ospf->active = rdv_boolean_value_get(vendor_os, kOspfActiveBool);
-    ospf->cost = rdv_int_value_get(vendor_os, kOspfCostInt);
+    ospf->active = rtr_default(vendor_os, RTR_INTF_OSPF_BOOL_ACTIVE);
+    ospf->cost = rtr_default(vendor_os, RTR_INTF_OSPF_INT_COST);
     ospf->te_metric = -1;
-    ospf->priority = rdv_int_value_get(vendor_os, kOspfPriorityInt);
-    ospf->retransmit_interval = rdv_double_value_get(vendor_os, kOspfRetransmitDbl);
-    ospf->transmit_delay = rdv_double_value_get(vendor_os, kOspfTransmitDelayDbl);
-    ospf->hello_interval = rdv_double_value_get(vendor_os, kOspfHelloDbl);
-    ospf->dead_interval = rdv_double_value_get(vendor_os, kOspfDeadDbl);
-    ospf->network_type = rdv_int_value_get(vendor_os, kOspfNetworkTypeInt);
-    ospf->demand_circuit = rdv_boolean_value_get(vendor_os, kOspfDemandBool);
-    ospf->passive = rdv_boolean_value_get(vendor_os, kOspfPassiveBool);
+    ospf->priority = rtr_default(vendor_os, RTR_INTF_OSPF_INT_PRIORITY);
+    ospf->retransmit_interval = rtr_default(vendor_os, RTR_INTF_OSPF_DBL_RETRANSMIT_INTERVAL);
+    ospf->transmit_delay = rtr_default(vendor_os, RTR_INTF_OSPF_DBL_TRANSMIT_DELAY);
+    ospf->hello_interval = rtr_default(vendor_os, RTR_INTF_OSPF_DBL_HELLO_INTERVAL);
+    ospf->dead_interval = rtr_default(vendor_os, RTR_INTF_OSPF_DBL_DEAD_INTERVAL);
+    ospf->network_type = rtr_default(vendor_os, RTR_INTF_OSPF_INT_NETWORK_TYPE);
+    ospf->demand_circuit = rtr_default(vendor_os, RTR_INTF_OSPF_BOOL_DEMAND_CIRCUIT);
+    ospf->passive = rtr_default(vendor_os, RTR_INTF_OSPF_BOOL_PASSIVE);
     return ospf;
 }
 

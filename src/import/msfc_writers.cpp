@@ -5,6 +5,7 @@
 #include <string>
 
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
@@ -23,11 +24,6 @@ namespace {
 
 constexpr const char *rtr_msfc_nd_attr = "Non-Designated MSFC Configuration";
 
-EtsT_Obj_Handle rtr_msfc_row(EtsT_Obj_Handle table_h, int32_t index) noexcept {
-    EtsT_Obj_Handle row;
-    return Ets_Topo_Child_Get(&row, table_h, 0, index);
-}
-
 int32_t rtr_msfc_count(EtsT_Obj_Handle table_h) noexcept {
     int32_t n = 0;
     return Ets_Obj_Attr_Get(table_h, "count", &n) == 1 ? n : 0;
@@ -37,13 +33,7 @@ int32_t rtr_msfc_count(EtsT_Obj_Handle table_h) noexcept {
 EtsT_Obj_Handle rtr_msfc_row_append(EtsT_Obj_Handle table_h) noexcept {
     const int32_t n = rtr_msfc_count(table_h);
     Ets_Obj_Attr_Set(table_h, "count", n + 1);
-    return rtr_msfc_row(table_h, n);
-}
-
-void rtr_msfc_dotted_set(EtsT_Obj_Handle h, const char *attr, RtrT_Address_Value value) noexcept {
-    char dotted[16] = "";
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(h, attr, static_cast<const char *>(dotted));
+    return rtr_attrs_row_at(table_h, n);
 }
 
 // A row named like the interface, with the non-designated module's primary address when the
@@ -109,7 +99,7 @@ void rtr_attrs_config_msfc_attributes_set(RtrT_Router_Desc *rtr_desc) noexcept {
     EtsT_Obj_Handle table_h;
     Ets_Obj_Invalid_Get(&table_h);
     if (Ets_Obj_Attr_Get(node, "MSFC Parameters", &table_h) != 1) return;
-    const EtsT_Obj_Handle row = rtr_msfc_row(table_h, 0);
+    const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, 0);
     const int32_t mode = info->msfc_mode;
     const char *dn = info->designated_msfc_name, *nd = info->non_designated_msfc_name;
     if ((mode < 6 || mode > 9) && dn) Ets_Obj_Attr_Set(row, "Designated MSFC", dn);
@@ -142,7 +132,7 @@ void rtr_attrs_config_redundancy_attributes_set(RtrT_Router_Desc *rtr_desc) noex
     EtsT_Obj_Handle table_h;
     Ets_Obj_Invalid_Get(&table_h);
     if (Ets_Obj_Attr_Get(node, "Redundancy Parameters", &table_h) != 1) return;
-    const EtsT_Obj_Handle row = rtr_msfc_row(table_h, 0);
+    const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, 0);
     if (info->redundancy_status) Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     if (info->high_availability) Ets_Obj_Attr_Symbol_Set(row, "High Availability", "Enabled");
     if (const char *sup = info->supervisor_type) {
@@ -204,7 +194,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
     for (int32_t i = 0; i < n; ++i) {
         const auto *group = static_cast<const RtrT_HSRP_Group *>(prg_list_access(hsrp->group_lptr, i));
         if (!group) continue;
-        const EtsT_Obj_Handle g = rtr_msfc_row(groups.get(), i);
+        const EtsT_Obj_Handle g = rtr_attrs_row_at(groups.get(), i);
         if (group->name_str) Ets_Obj_Attr_Set(g, "Name", group->name_str);
         if (group->number != 0) Ets_Obj_Attr_Set(g, "Number", group->number);
         int32_t priority = 0, preempt = 0;
@@ -218,7 +208,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         if (!vaddrs)
             Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
         else if (const auto *first = static_cast<const RtrT_Address *>(prg_list_access(vaddrs, 0)))
-            rtr_msfc_dotted_set(g, "Virtual Address Information [0].Primary IP Address", first->value);
+            rtr_attrs_dotted_set(g, "Virtual Address Information [0].Primary IP Address", first->value);
         if (nv > 1) {
             std::string joined;
             try {
@@ -253,10 +243,10 @@ void rtr_attrs_config_dmsfc_nd_ospf_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Han
     for (int32_t i = 0; i < n; ++i) {
         const auto *ospf = static_cast<const RtrT_OSPF_Instance *>(prg_list_access(instances, i));
         if (!ospf) continue;
-        const EtsT_Obj_Handle row = rtr_msfc_row(table_h, i);
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, i);
         rtr_attrs_ospf_process_tag_set(row, ospf->process_id);
         if (ospf->vrf_name) Ets_Obj_Attr_Set(row, "VRF Name", ospf->vrf_name);
-        if (ospf->router_id_set) rtr_msfc_dotted_set(row, "Router ID", ospf->router_id);
+        if (ospf->router_id_set) rtr_attrs_dotted_set(row, "Router ID", ospf->router_id);
     }
 }
 
@@ -288,7 +278,7 @@ void rtr_attrs_config_dmsfc_ipx_interface_name(RtrT_IPX_Interface *ipx_intf, Ets
 void rtr_attrs_config_ipx_interface_primary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row_h, "Primary Network Configuration", table.out()) != 1) return;
-    rtr_msfc_ipx_network_row(rtr_msfc_row(table.get(), 0), ipx_intf ? ipx_intf->alt_primary_network : nullptr);
+    rtr_msfc_ipx_network_row(rtr_attrs_row_at(table.get(), 0), ipx_intf ? ipx_intf->alt_primary_network : nullptr);
     Ets_Obj_Attr_Set(row_h, "Primary Network Configuration", table.get());
 }
 
@@ -303,7 +293,7 @@ void rtr_attrs_config_ipx_interface_secondary_network(RtrT_IPX_Interface *ipx_in
     if (Ets_Obj_Attr_Get(row_h, "Secondary Network Configuration", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);
     for (int32_t j = 0; j < n; ++j)
-        rtr_msfc_ipx_network_row(rtr_msfc_row(table.get(), j),
+        rtr_msfc_ipx_network_row(rtr_attrs_row_at(table.get(), j),
                                  static_cast<const RtrT_IPX_Interface_Network *>(prg_list_access(nets, j)));
     Ets_Obj_Attr_Set(row_h, "Secondary Network Configuration", table.get());
 }
@@ -320,7 +310,7 @@ void rtr_attts_config_dmsfc_ipx_info_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Ha
         auto *ipx_intf = static_cast<RtrT_IPX_Interface *>(prg_list_access(ipx->interface_lptr, i));
         const int32_t row_index = i + sub_rows;
         if (!ipx_intf) continue;
-        rtr_msfc_ipx_row(ipx_intf, rtr_msfc_row(table_h, row_index));
+        rtr_msfc_ipx_row(ipx_intf, rtr_attrs_row_at(table_h, row_index));
         if (RtrE_Subinterfaces_Create != 0) continue;
         const int32_t ns = prg_list_size(ipx_intf->subintf_lptr);
         if (ns <= 0) continue;
@@ -328,7 +318,7 @@ void rtr_attts_config_dmsfc_ipx_info_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Ha
         Ets_Obj_Attr_Set(table_h, "count", count);
         for (int32_t j = 0; j < ns; ++j)
             rtr_msfc_ipx_row(static_cast<RtrT_IPX_Interface *>(prg_list_access(ipx_intf->subintf_lptr, j)),
-                             rtr_msfc_row(table_h, row_index + 1 + j));
+                             rtr_attrs_row_at(table_h, row_index + 1 + j));
         sub_rows += ns;
     }
 }
@@ -350,7 +340,7 @@ int32_t rtr_attrs_config_dual_msfc_non_designated_attributes_set(RtrT_Router_Des
     }
     // "Not Configured" leaves the table without rows: give it its row 0 to write into.
     if (rtr_msfc_count(nd_h) == 0) Ets_Obj_Attr_Set(nd_h, "count", 1);
-    const EtsT_Obj_Handle row0 = rtr_msfc_row(nd_h, 0);
+    const EtsT_Obj_Handle row0 = rtr_attrs_row_at(nd_h, 0);
 
     struct Sub {
         const char *attr;
@@ -376,9 +366,9 @@ int32_t rtr_attrs_config_dual_msfc_non_designated_attributes_set(RtrT_Router_Des
                           ospf = subs[4].h, ipx = subs[5].h;
 
     if (rtr_desc->nd_default_gateway_ptr)
-        rtr_msfc_dotted_set(row0, "Default Gateway", rtr_static_route_next_hop_get(rtr_desc->nd_default_gateway_ptr));
+        rtr_attrs_dotted_set(row0, "Default Gateway", rtr_static_route_next_hop_get(rtr_desc->nd_default_gateway_ptr));
     if (rtr_desc->nd_router_id)
-        rtr_msfc_dotted_set(row0, "BGP Router ID", rtr_desc->nd_router_id);
+        rtr_attrs_dotted_set(row0, "BGP Router ID", rtr_desc->nd_router_id);
     else
         Ets_Obj_Attr_Symbol_Set(row0, "BGP Router ID", "Auto Assigned");
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_writer.h"
 #include "configlet/rgc_import_info.h"
 #include "core/rtr_string.h"
 #include "dci_import.h"
@@ -120,8 +121,7 @@ void rtr_store_serial_intfs_in_hash(EtsT_Obj_Handle node, EtsT_Obj_Handle table)
     int32_t count = 0;
     Ets_Obj_Attr_Get(table, "count", &count);
     for (int32_t i = 0; i < count; ++i) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table, 0, i);
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
         char name[ETSC_ATTR_TEXT_MAX + 1] = "", status[64] = "", addr[64] = "", mask[64] = "";
         if (Ets_Obj_Attr_Get(row, "Name", name) != 1) continue;
         if (dci_ma_node_port_type_from_name_get(node, name) != rtr_reimport_port_serial) continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_description.h"
+#include "core/rtr_record.h"
 #include "import/rtr_preparse.h"
 #include "network/rtr_network_run_services.h"
 #include "vos.h"
@@ -11,13 +12,6 @@
 namespace {
 
 PrgT_List *rtr_msfc_switch_info_lptr = nullptr;
-
-template <typename T>
-T *rtr_msfc_alloc() noexcept {
-    auto *p = static_cast<T *>(prg_mem_alloc(sizeof(T)));
-    if (p) std::memset(p, 0, sizeof(T));
-    return p;
-}
 
 void rtr_msfc_text_replace(char **field, const char *text) noexcept {
     char *copy = text ? prg_string_copy(text) : nullptr;
@@ -103,7 +97,7 @@ void Rtr_MSFC_Switch_Info_List_Destroy(void) noexcept {
 }
 
 RtrT_DMSFC_Device_Module_Info *Rtr_DMSFC_Device_Module_Info_Create(void) noexcept {
-    return rtr_msfc_alloc<RtrT_DMSFC_Device_Module_Info>();
+    return rtr_plain_alloc<RtrT_DMSFC_Device_Module_Info>();
 }
 
 void Rtr_DMSFC_Device_Module_Info_Destroy(RtrT_DMSFC_Device_Module_Info *entry) noexcept {
@@ -118,7 +112,7 @@ void Rtr_DMSFC_Device_Module_Info_Destroy(RtrT_DMSFC_Device_Module_Info *entry) 
     prg_mem_free(entry);
 }
 
-RtrT_DMSFC_MSFC_Info *Rtr_DMSFC_MSFC_Info_Create(void) noexcept { return rtr_msfc_alloc<RtrT_DMSFC_MSFC_Info>(); }
+RtrT_DMSFC_MSFC_Info *Rtr_DMSFC_MSFC_Info_Create(void) noexcept { return rtr_plain_alloc<RtrT_DMSFC_MSFC_Info>(); }
 
 void Rtr_DMSFC_MSFC_Info_Destroy(RtrT_DMSFC_MSFC_Info *msfc) noexcept {
     if (!msfc) return;
@@ -127,7 +121,7 @@ void Rtr_DMSFC_MSFC_Info_Destroy(RtrT_DMSFC_MSFC_Info *msfc) noexcept {
 }
 
 RtrT_DMSFC_Redundancy_Info *Rtr_DMSFC_Redundancy_Info_Create(void) noexcept {
-    auto *info = rtr_msfc_alloc<RtrT_DMSFC_Redundancy_Info>();
+    auto *info = rtr_plain_alloc<RtrT_DMSFC_Redundancy_Info>();
     if (info) info->msfc_mode = 10;
     return info;
 }

@@ -13,16 +13,12 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
+#include "core/rtr_record.h"
 #include "edm_device.h"
 #include "import/rtr_msfc.h"
 #include "vos.h"
 
 namespace {
-
-template <typename T>
-T *rtr_preparse_alloc() noexcept {
-    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
-}
 
 // Replaces the text unless it equals the stored one in the case-insensitive comparison of
 // non-empty texts; a NULL state or text changes nothing.
@@ -38,7 +34,7 @@ void rtr_preparse_text_set_ci(char **field, const char *text) noexcept {
 
 RtrT_Preparser_State *Rtr_Preparser_State_Create(void) noexcept {
     FIN("Rtr_Preparser_State_Create (void)");
-    auto *state = rtr_preparse_alloc<RtrT_Preparser_State>();
+    auto *state = rtr_plain_alloc<RtrT_Preparser_State>();
     if (!state) return nullptr;
     state->plugin_value2 = 3;
     state->plugin_value3 = 2;
@@ -71,7 +67,7 @@ void Rtr_Preparser_State_Destroy_Void(void *state_ptr) noexcept {
 }
 
 RtrT_Preparser_State_Intf *Rtr_Preparser_State_Intf_Create(void) noexcept {
-    auto *intf = rtr_preparse_alloc<RtrT_Preparser_State_Intf>();
+    auto *intf = rtr_plain_alloc<RtrT_Preparser_State_Intf>();
     if (intf) intf->type = RTRC_PREPARSER_INTF_PLUGIN;
     return intf;
 }
@@ -176,7 +172,7 @@ void Rtr_Preparser_FR_Map_Classes_Destroy(PrgT_List *list) noexcept {
 }
 
 RtrT_Preparser_Vlan_State *Rtr_Preparser_Vlan_State_Create(void) noexcept {
-    auto *vlan = rtr_preparse_alloc<RtrT_Preparser_Vlan_State>();
+    auto *vlan = rtr_plain_alloc<RtrT_Preparser_Vlan_State>();
     if (!vlan) return nullptr;
     vlan->value1 = vlan->value2 = vlan->value3 = -1;
     return vlan;
@@ -189,7 +185,7 @@ void Rtr_Preparser_Vlan_State_Destroy(RtrT_Preparser_Vlan_State *vlan_ptr) noexc
 }
 
 RtrT_Preparser_State *Rtr_Preparse_State_Shallow_Copy(RtrT_Preparser_State state) noexcept {
-    auto *copy = rtr_preparse_alloc<RtrT_Preparser_State>();
+    auto *copy = rtr_plain_alloc<RtrT_Preparser_State>();
     if (!copy) return nullptr;
     copy->file_name = state.file_name;
     copy->device_key = state.device_key;

@@ -14,7 +14,7 @@
 #include "import/rtr_run_messages.h"
 #include "import/rtr_show_ip_route.h"
 #include "import/rtr_summary.h"
-#include "import/rtr_msfc_min.h"
+#include "import/rtr_msfc.h"
 #include "mgmt/rtr_edm_common.h"
 #include "edm_device.h"
 #include "vos_file.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_device.h"
 #include "import/rtr_options.h"
 #include "vos.h"
@@ -24,33 +25,21 @@ RtrT_Summary *rtr_summary_shown = nullptr;
 void rtr_summary_text_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
 // Appends a copy of `text` to *list, creating the list on first use.
-void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept {
-    if (!*list) *list = prg_list_create();
-    prg_list_insert(*list, prg_string_copy(text), PRGC_LISTPOS_TAIL);
-}
-
-void rtr_summary_entry_append(PrgT_List **list, RtrT_Summary_Skipped_File *entry) noexcept {
-    if (!*list) *list = prg_list_create();
-    prg_list_insert(*list, entry, PRGC_LISTPOS_TAIL);
-}
+void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept { rtr_list_append(list, prg_string_copy(text)); }
 
 // A new skipped entry named by a copy of `name`, appended to *list.
 RtrT_Summary_Skipped_File *rtr_summary_entry_new(PrgT_List **list, const char *name) noexcept {
     RtrT_Summary_Skipped_File *entry = Rtr_Summary_Skipped_File_Create();
     if (!entry) return nullptr;
     entry->name = prg_string_copy(name);
-    rtr_summary_entry_append(list, entry);
-    return entry;
+    return rtr_list_append(list, entry);
 }
 
 // The skipped-file entry whose name equals `name` exactly, or a new one appended.
 RtrT_Summary_Skipped_File *rtr_summary_file_entry_find_or_add(RtrT_Summary *summary, const char *name) noexcept {
-    if (name && summary->skipped_files) {
-        for (int32_t i = 0; i < summary->skipped_files->size; ++i) {
-            auto *entry = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary->skipped_files, i));
-            if (entry && entry->name && std::strcmp(entry->name, name) == 0) return entry;
-        }
-    }
+    if (RtrT_Summary_Skipped_File *entry = rtr_list_find<RtrT_Summary_Skipped_File>(
+            summary->skipped_files, [name](const RtrT_Summary_Skipped_File *e) { return rtr_text_exact(e->name, name); }))
+        return entry;
     return rtr_summary_entry_new(&summary->skipped_files, name);
 }
 

@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/intf_kinds.h"
 #include "attrs/intf_protocols.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "vos.h"
 
 namespace {
@@ -22,8 +23,7 @@ int32_t scheme_list_write(PrgT_List *list, int32_t first, EtsT_Obj_Handle scheme
     int32_t n = list ? prg_list_size(list) : 0;
     Ets_Obj_Attr_Set(scheme, "count", first + n);
     for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, scheme, ETSC_OBJTYPE_ROW, first + i);
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(scheme, first + i);
         if (Ets_Obj_Invalid(row)) continue;
         Ets_Obj_Attr_Symbol_Set(row, "Type", type);
         const char *name = name_of(prg_list_access(list, i));
@@ -37,8 +37,7 @@ const char *shaper_name_of(void *elem) noexcept { return static_cast<RtrT_QoS_Tr
 
 void scheme_single_write(EtsT_Obj_Handle scheme, int32_t *k, const char *type, const char *name) noexcept {
     Ets_Obj_Attr_Set(scheme, "count", *k + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, scheme, ETSC_OBJTYPE_ROW, *k);
+    const EtsT_Obj_Handle row = rtr_attrs_row_at(scheme, *k);
     if (!Ets_Obj_Invalid(row)) {
         Ets_Obj_Attr_Symbol_Set(row, "Type", type);
         if (name) Ets_Obj_Attr_Set(row, "Name", name);
@@ -105,9 +104,7 @@ EtsT_Obj_Handle row_append(EtsT_Obj_Handle table) noexcept {
     int32_t n = 0;
     Ets_Obj_Attr_Get(table, "count", &n);
     Ets_Obj_Attr_Set(table, "count", n + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, n);
-    return row;
+    return rtr_attrs_row_at(table, n);
 }
 
 struct Qos_Intf_Tables {
@@ -148,8 +145,7 @@ void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
         EtsT_Obj_Handle hold;
         Ets_Obj_Invalid_Get(&hold);
         if (Ets_Obj_Attr_Get(row, "Hold Queue Capacity", &hold) == 1) {
-            EtsT_Obj_Handle hold_row;
-            Ets_Topo_Child_Get(&hold_row, hold, ETSC_OBJTYPE_ROW, 0);
+            const EtsT_Obj_Handle hold_row = rtr_attrs_row_at(hold, 0);
             if (q->hold_queue_in != -1) Ets_Obj_Attr_Set(hold_row, "Inbound", q->hold_queue_in);
             if (q->hold_queue_out != -1) Ets_Obj_Attr_Set(hold_row, "Outbound", q->hold_queue_out);
             Ets_Obj_Attr_Set(row, "Hold Queue Capacity", hold);
@@ -169,7 +165,7 @@ void subinterface_qos(RtrT_Interface *sub, EtsT_Obj_Handle node) noexcept {
     int32_t idx = rtr_attrs_intf_name_match_row_num_get(t.intf_info, parent_name);
     EtsT_Obj_Handle parent_row;
     if (idx >= 0) {
-        Ets_Topo_Child_Get(&parent_row, t.intf_info, ETSC_OBJTYPE_ROW, idx);
+        parent_row = rtr_attrs_row_at(t.intf_info, idx);
     } else {
         parent_row = row_append(t.intf_info);
         if (!Ets_Obj_Invalid(parent_row) && parent_name) Ets_Obj_Attr_Set(parent_row, "Name", parent_name);

@@ -6,6 +6,7 @@
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description_protocols.h"
 #include "qos/qos_table_writers.h"
@@ -103,10 +104,10 @@ void qos_config(RtrT_Router_Desc *desc, EtsT_Obj_Handle node) noexcept {
         rtr_attrs_warn_1line(desc, RTR_MSG_NO_QOS);
         return;
     }
-    Ets_Topo_Child_Get(&h.qos_row, h.qos, ETSC_OBJTYPE_ROW, 0);
+    h.qos_row = rtr_attrs_row_at(h.qos, 0);
     for (int t = RATE_LIMIT; t <= WFQ; ++t) fetch(desc, h.qos, h, static_cast<Qos_Table>(t));
     if (!Ets_Obj_Invalid(h.tables[WFQ])) {
-        Ets_Topo_Child_Get(&h.wfq_row, h.tables[WFQ], ETSC_OBJTYPE_ROW, 0);
+        h.wfq_row = rtr_attrs_row_at(h.tables[WFQ], 0);
         for (Qos_Table t : set_back_wfq_row) fetch(desc, h.wfq_row, h, t);
     }
     for (Qos_Table t : {DWRR, MDRR, POLICIES, TABLE_MAPS}) fetch(desc, h.qos, h, t);

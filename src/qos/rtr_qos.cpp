@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
+#include "qos/qos_default_indexes.h"
 #include "qos/qos_util.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_queues.h"
@@ -52,8 +54,8 @@ RtrT_QoS *qos_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     int32_t count = 0;
     PrgT_List **lists = qos_lists(qos, &count);
     for (int32_t i = 0; i < count; ++i) lists[i] = prg_list_create();
-    qos->default_value_123 = rdv_int_value_get(vendor_os, 123);
-    qos->default_value_124 = rdv_int_value_get(vendor_os, 124);
+    qos->default_value_123 = rtr_default(vendor_os, RTR_QOS_INT_DEFAULT_VALUE_123);
+    qos->default_value_124 = rtr_default(vendor_os, RTR_QOS_INT_DEFAULT_VALUE_124);
     Rtr_QoS_Class_Queue_Init(qos);
     return qos;
 }
@@ -72,7 +74,8 @@ constexpr const char *default_class_names[4] = {"best-effort", "expedited-forwar
 
 void class_queue_init(RtrT_QoS *qos) noexcept {
     if (!qos || qos->class_queues) return;
-    auto *map = static_cast<RtrT_Qos_Forward_Class_Queue_Mapping *>(prg_mem_alloc(sizeof(RtrT_Qos_Forward_Class_Queue_Mapping)));
+    auto *map = rtr_plain_alloc<RtrT_Qos_Forward_Class_Queue_Mapping>();
+    if (!map) return;
     for (int i = 0; i < 4; ++i) map->class_names[i] = prg_string_copy(default_class_names[i]);
     qos->class_queues = map;
 }
@@ -134,7 +137,7 @@ void Rtr_QoS_Destroy(RtrT_QoS *qos) noexcept {
     if (qos) qos_destroy(qos);
 }
 int32_t *rtr_QoS_create_int_ptr(int32_t value) noexcept {
-    auto *cell = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+    auto *cell = rtr_plain_alloc<int32_t>();
     if (cell) *cell = value;
     return cell;
 }
@@ -159,7 +162,8 @@ void Rtr_QoS_Class_Queue_Destroy(RtrT_Qos_Forward_Class_Queue_Mapping *map) noex
 }
 
 RtrT_QoS_Code_Point_Alias *Rtr_QoS_Code_Point_Alias_Create(void) noexcept {
-    auto *alias = static_cast<RtrT_QoS_Code_Point_Alias *>(prg_mem_alloc(sizeof(RtrT_QoS_Code_Point_Alias)));
+    auto *alias = rtr_plain_alloc<RtrT_QoS_Code_Point_Alias>();
+    if (!alias) return nullptr;
     for (auto &t : alias->tables) t = prg_string_hash_table_create(50, 30);
     return alias;
 }

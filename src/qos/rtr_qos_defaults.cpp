@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/rtr_record.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_schedulers.h"
@@ -51,7 +52,7 @@ void table_init(Default_Table &t) noexcept {
     for (size_t i = 0; i < t.count; ++i) {
         if (t.classifier) {
             const Classifier_Default &row = t.classifier[i];
-            auto *entry = static_cast<RtrT_QoS_Def_Classifier_Entry *>(prg_mem_alloc(sizeof(RtrT_QoS_Def_Classifier_Entry)));
+            auto *entry = rtr_plain_alloc<RtrT_QoS_Def_Classifier_Entry>();
             if (!entry) continue;
             entry->queue = row.queue;
             entry->plp = row.plp;

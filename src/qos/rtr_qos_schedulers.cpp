@@ -1,6 +1,7 @@
 // DWRR and MDRR scheduler profiles, table maps and next-hop maps.
 #include "qos/rtr_qos_schedulers.h"
 
+#include "core/rtr_record.h"
 #include "qos/qos_util.h"
 #include "vos.h"
 
@@ -107,10 +108,10 @@ RtrT_QoS_Table_Map_Mapping *Rtr_QoS_Table_Map_Mapping_Create(void) noexcept { re
 void Rtr_QoS_Table_Map_Mapping_Destroy(RtrT_QoS_Table_Map_Mapping *m) noexcept { prg_mem_free(m); }
 
 RtrT_QoS_Next_Hop_Map *Rtr_QoS_Next_Hop_Map_Create(void) noexcept {
-    return static_cast<RtrT_QoS_Next_Hop_Map *>(prg_mem_alloc(sizeof(RtrT_QoS_Next_Hop_Map)));
+    return rtr_plain_alloc<RtrT_QoS_Next_Hop_Map>();
 }
 RtrT_QoS_Next_Hop *Rtr_QoS_Next_Hop_Create(void) noexcept {
-    return static_cast<RtrT_QoS_Next_Hop *>(prg_mem_alloc(sizeof(RtrT_QoS_Next_Hop)));
+    return rtr_plain_alloc<RtrT_QoS_Next_Hop>();
 }
 void Rtr_QoS_Next_Hop_Set_Type(RtrT_QoS_Next_Hop *hop, int32_t type) noexcept {
     if (hop) hop->type = type;

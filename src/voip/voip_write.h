@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_list.h"
 #include "ets_obj.h"
@@ -35,23 +36,15 @@ inline void voip_real(rtr_row &row, const char *column, double value) noexcept {
 template <typename T, typename RowFn, typename AfterFn>
 bool voip_table_fill(EtsT_Obj_Handle owner, const char *path, const PrgT_List *list, RowFn write_row,
                      AfterFn before_set_back) noexcept {
-    int32_t n = prg_list_size(list);
-    if (!list || n <= 0) return false;
-    EtsT_Obj_Handle table;
-    if (Ets_Obj_Attr_Get(owner, path, &table) != 1) return false;
-    Ets_Obj_Attr_Set(table, "count", n);
-    int32_t i = 0;
-    for (T *element : rtr_list_of<T>(list)) {
-        EtsT_Obj_Handle row_h;
-        Ets_Topo_Child_Get(&row_h, table, ETSC_OBJTYPE_ROW, i++);
-        if (element) {
-            rtr_row row(row_h);
-            write_row(element, row);
-        }
-    }
-    before_set_back(table);
-    Ets_Obj_Attr_Set(owner, path, table);
-    rtr_attrs_safe_Ets_Obj_Destroy(table);
+    if (!list || prg_list_size(list) <= 0) return false;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(owner, path, table.out()) != 1) return false;
+    rtr_attrs_rows_fill<T>(table.get(), list, rtr_bad_row::skip, [&write_row](T *element, EtsT_Obj_Handle row_h) {
+        rtr_row row(row_h);
+        write_row(element, row);
+    });
+    before_set_back(table.get());
+    Ets_Obj_Attr_Set(owner, path, table.get());
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "core_pools.h"
 #include "import/rtr_options.h"
 #include "prg_ip.h"
-#include "security/rtr_security_min.h"
+#include "security/rtr_security_records.h"
 
 namespace {
 

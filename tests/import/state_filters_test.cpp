@@ -10,7 +10,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
 #include "edm_device.h"
-#include "import/rtr_msfc_min.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_preparse.h"
 #include "core/rtr_cfg_file.h"

@@ -20,6 +20,7 @@
 #include "core/rtr_interface_address.h"
 #include "import/rtr_preparse.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
@@ -34,16 +35,9 @@ uint32_t ip(const char *text)
 }
 
 /* Live pooled and general blocks, to check that destroying a device or a state releases all. */
-struct LiveBlocks {
-    int64_t pools = prg_mem_pools_live_total();
-    int64_t general = prg_mem_general_live_count();
-};
+using LiveBlocks = pool_balance_check;
 
-void expect_back_to(const LiveBlocks &before)
-{
-    EXPECT_EQ(prg_mem_pools_live_total(), before.pools);
-    EXPECT_EQ(prg_mem_general_live_count(), before.general);
-}
+void expect_back_to(const LiveBlocks &before) { before.check(); }
 
 void device_release(RtrT_Device *device) { rtrrec::release_device(device); }
 

@@ -16,6 +16,7 @@
 #include "core/rtr_layer2.h"
 #include "import/rtr_preparse.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
@@ -114,8 +115,7 @@ void build_and_release(const std::string &text)
 
 TEST(RecordsFuzz, MutatedAndRandomText)
 {
-    const int64_t pools = prg_mem_pools_live_total();
-    const int64_t general = prg_mem_general_live_count();
+    const pool_balance_check balance;
     std::mt19937 rng(20240607);
     const std::vector<std::string> seeds = seed_texts();
     for (int round = 0; round < 1500; ++round) {
@@ -129,6 +129,5 @@ TEST(RecordsFuzz, MutatedAndRandomText)
             c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng));
         build_and_release(noise);
     }
-    EXPECT_EQ(prg_mem_pools_live_total(), pools);
-    EXPECT_EQ(prg_mem_general_live_count(), general);
+    balance.check();
 }

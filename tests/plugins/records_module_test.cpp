@@ -15,6 +15,7 @@
 #include "common/records/plugin_records.h"
 #include "import/rtr_preparse.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 #include "prg_dl.h"
 
 namespace fs = std::filesystem;
@@ -98,7 +99,7 @@ TEST(PluginModules, MixedFolderSplitsBetweenBothPlugins)
     fs::path dir = sample_configs("example-mixed-junos");
     if (dir.empty())
         GTEST_SKIP() << "no sample configurations next to the source tree";
-    const int64_t pools_before = prg_mem_pools_live_total();
+    const pool_balance_check balance(pool_balance_scope::pools_only);
     {
         LoadedPlugin cisco("cisco"), juniper("juniper");
         ASSERT_NE(cisco.plugin, nullptr);
@@ -113,5 +114,5 @@ TEST(PluginModules, MixedFolderSplitsBetweenBothPlugins)
         for (const std::string &name : junos)
             EXPECT_EQ(ios.count(name), 0u) << name;
     }
-    EXPECT_EQ(prg_mem_pools_live_total(), pools_before);
+    balance.check();
 }

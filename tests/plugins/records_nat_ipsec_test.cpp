@@ -17,6 +17,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_srp.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
 
@@ -29,8 +30,7 @@ struct Built {
     DeviceConfig config;
     RtrT_Device *device = nullptr;
     RtrT_Router_Desc *desc = nullptr;
-    int64_t pools = prg_mem_pools_live_total();
-    int64_t general = prg_mem_general_live_count();
+    pool_balance_check balance;
 
     explicit Built(const std::string &text) : config(parse_any(text))
     {
@@ -40,8 +40,7 @@ struct Built {
     ~Built()
     {
         rtrrec::release_device(device);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general) << "general blocks left behind";
+        balance.check();
     }
     RtrT_Interface *intf(const char *name) const { return Rtr_Description_Interface_By_Name_Access(desc, name); }
 };

@@ -9,6 +9,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
 
@@ -19,7 +20,7 @@ struct Want { RtrT_Address_Value id; int nssa, stub, summaries; };
 void check_areas(const char *text, std::initializer_list<Want> want)
 {
     rdv_default_values_init();
-    const int64_t pools = prg_mem_pools_live_total();
+    const pool_balance_check balance(pool_balance_scope::pools_only);
     RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
     ASSERT_NE(device, nullptr);
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
@@ -36,7 +37,7 @@ void check_areas(const char *text, std::initializer_list<Want> want)
         EXPECT_EQ(a->summaries, w.summaries);
     }
     rtrrec::release_device(device);
-    EXPECT_EQ(prg_mem_pools_live_total(), pools);
+    balance.check();
 }
 
 TEST(OspfAreaRecords, IosNetworksAndAreaTypes)

@@ -17,8 +17,9 @@
 #include "core/rtr_interface.h"
 #include "ets_msg.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 #include "qos/rtr_qos_classes.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
@@ -37,15 +38,13 @@ protected:
     {
         rdv_default_values_init();
         Ets_Msg_Entries_Clear();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
+        balance_.reset();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
+        balance_.check();
     }
     RtrT_Router_Desc *make(const std::string &text)
     {
@@ -71,8 +70,7 @@ protected:
 
 private:
     std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0;
-    int64_t general_ = 0;
+    pool_balance_check balance_;
 };
 
 TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces)

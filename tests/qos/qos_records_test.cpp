@@ -8,7 +8,7 @@
 #include "core/rtr_interface.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_classes.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"

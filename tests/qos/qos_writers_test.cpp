@@ -15,7 +15,7 @@
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "qos/qos_writers.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_defaults.h"

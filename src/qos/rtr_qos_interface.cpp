@@ -1,5 +1,5 @@
 // An interface's QoS record.
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 
 #include "core/rtr_pool.h"
 #include "vos.h"

@@ -1,9 +1,9 @@
-/* The least of the firewall, NAT, PIX, NetScreen and IPsec records that the device model core
- * needs now: the types a router description or an interface holds and their destroys (NULL is
- * ignored), and the PIX interface settings' security level. The security subsystem completes
- * these families in place. */
-#ifndef PELLARIN_RTR_SECURITY_MIN_H
-#define PELLARIN_RTR_SECURITY_MIN_H
+/* The security records a router description or an interface holds, in one include for the
+ * device model core: the firewall filter, IPsec, NAT and PIX/FWSM families, the PIX interface
+ * settings, and the PIX instance and NetScreen records with their destroys (NULL is ignored).
+ * The PIX instance and NetScreen families are not built yet: their records carry nothing. */
+#ifndef PELLARIN_RTR_SECURITY_RECORDS_H
+#define PELLARIN_RTR_SECURITY_RECORDS_H
 
 #include <stdint.h>
 

@@ -1,6 +1,6 @@
-// The least of the security records the device model core needs: destroys of records that
-// carry nothing yet (released whole) and of the PIX interface settings.
-#include "security/rtr_security_min.h"
+// Destroys of the security records the device model core holds: the PIX instance and NetScreen
+// records (families not built yet, released whole) and the PIX interface settings.
+#include "security/rtr_security_records.h"
 
 void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept { prg_mem_free(pix); }
 void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept { prg_mem_free(params); }

@@ -1,0 +1,18 @@
+/* The QoS record's indexes into the vendor-default tables, by name. The numbers are the
+ * tables' own and never change. Rtr_QoS_Create keeps both values in the record's
+ * default_value_123 and default_value_124 (0 and 1 for IOS XR, -1 for every other profile).
+ * rtr_default (core/rtr_default_index.h) reads them. */
+#ifndef PELLARIN_QOS_DEFAULT_INDEXES_H
+#define PELLARIN_QOS_DEFAULT_INDEXES_H
+
+#include <stdint.h>
+
+#include "core/rtr_default_index.h"
+
+enum rtr_qos_int_default : int32_t {
+    RTR_QOS_INT_DEFAULT_VALUE_123 = 123,
+    RTR_QOS_INT_DEFAULT_VALUE_124 = 124,
+};
+RTR_DEFAULT_TABLE(rtr_qos_int_default, integer);
+
+#endif
