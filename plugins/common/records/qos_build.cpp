@@ -17,7 +17,7 @@
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_defaults.h"
-#include "qos/rtr_qos_intf_min.h"
+#include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
