@@ -59,7 +59,7 @@ extern "C" {
 
 RtrT_IPX *Rtr_IPX_Create(void) noexcept {
     FIN("Rtr_IPX_Create ()");
-    auto *ipx = rtr_ipx_alloc<RtrT_IPX>();
+    auto *ipx = rtr_plain_alloc<RtrT_IPX>();
     ipx->default_route = 1;
     ipx->maximum_hops = 16;
     ipx->static_route_lptr = prg_list_create();
@@ -173,7 +173,7 @@ void Rtr_IPX_SAP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_SAP *sap) noexcept { if (i
 // ---- static routes and redistribution ---------------------------------------------------------
 
 RtrT_IPX_Static_Route *Rtr_IPX_Static_Route_Create(void) noexcept {
-    auto *route = rtr_ipx_alloc<RtrT_IPX_Static_Route>();
+    auto *route = rtr_plain_alloc<RtrT_IPX_Static_Route>();
     route->tick_delay = 1;
     route->hop_count = 1;
     return route;
@@ -210,7 +210,7 @@ void Rtr_IPX_Static_Route_Hop_Count_Set(RtrT_IPX_Static_Route *route, int32_t ho
 int32_t Rtr_IPX_Static_Route_Floating_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->floating : 0; }
 void Rtr_IPX_Static_Route_Floating_Set(RtrT_IPX_Static_Route *route, int32_t flag) noexcept { if (route) route->floating = flag; }
 
-RtrT_IPX_Rte_Proto_Redist *Rtr_IPX_Rte_Proto_Redist_Create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_Rte_Proto_Redist>(); }
+RtrT_IPX_Rte_Proto_Redist *Rtr_IPX_Rte_Proto_Redist_Create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_Rte_Proto_Redist>(); }
 void Rtr_IPX_Rte_Proto_Redist_Destroy(RtrT_IPX_Rte_Proto_Redist *redist) noexcept {
     if (!redist) return;
     prg_list_destroy(redist->elem_lptr, 1);
@@ -220,7 +220,7 @@ void Rtr_IPX_Rte_Proto_Redist_Destroy(RtrT_IPX_Rte_Proto_Redist *redist) noexcep
 // ---- access lists ----------------------------------------------------------------------------
 
 RtrT_IPX_ACL *Rtr_IPX_ACL_Create(void) noexcept {
-    auto *acl = rtr_ipx_alloc<RtrT_IPX_ACL>();
+    auto *acl = rtr_plain_alloc<RtrT_IPX_ACL>();
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -239,7 +239,7 @@ void Rtr_IPX_ACL_Insert(RtrT_IPX_ACL *acl, RtrT_IPX_ACL_Entry *entry) noexcept {
 }
 
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept {
-    auto *acl = rtr_ipx_alloc<RtrT_IPX_ACL_Extended>();
+    auto *acl = rtr_plain_alloc<RtrT_IPX_ACL_Extended>();
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -258,7 +258,7 @@ void Rtr_IPX_ACL_Extended_Insert(RtrT_IPX_ACL_Extended *acl, RtrT_IPX_ACL_Extend
     if (acl) rtr_ipx_append(acl->entry_lptr, entry);
 }
 
-RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_ACL_SAP>(); }
+RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_ACL_SAP>(); }
 void Rtr_IPX_ACL_SAP_Destroy(RtrT_IPX_ACL_SAP *acl) noexcept {
     if (!acl) return;
     prg_mem_free(acl->label);
@@ -276,7 +276,7 @@ void Rtr_IPX_ACL_SAP_Insert(RtrT_IPX_ACL_SAP *acl, RtrT_IPX_ACL_SAP_Entry *entry
 }
 
 RtrT_IPX_ACL_Entry *Rtr_IPX_ACL_Entry_Create(void) noexcept {
-    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_Entry>();
+    auto *e = rtr_plain_alloc<RtrT_IPX_ACL_Entry>();
     e->action = 1;
     return e;
 }
@@ -292,7 +292,7 @@ void Rtr_IPX_ACL_Entry_Protocol_Set(RtrT_IPX_ACL_Entry *entry, int32_t protocol)
 }
 
 RtrT_IPX_ACL_Extended_Entry *Rtr_IPX_ACL_Extended_Entry_Create(void) noexcept {
-    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_Extended_Entry>();
+    auto *e = rtr_plain_alloc<RtrT_IPX_ACL_Extended_Entry>();
     e->action = 1;
     e->protocol = -2;
     e->value = -1;
@@ -310,7 +310,7 @@ void Rtr_IPX_ACL_Extended_Entry_Action_Set(RtrT_IPX_ACL_Extended_Entry *entry, i
 }
 
 RtrT_IPX_ACL_SAP_Entry *Rtr_IPX_ACL_SAP_Entry_Create(void) noexcept {
-    auto *e = rtr_ipx_alloc<RtrT_IPX_ACL_SAP_Entry>();
+    auto *e = rtr_plain_alloc<RtrT_IPX_ACL_SAP_Entry>();
     e->action = 1;
     return e;
 }
@@ -341,9 +341,9 @@ void Rtr_IPX_SAP_Filter_Send_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char 
 void Rtr_IPX_SAP_Filter_Receive_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char *label) noexcept {
     if (filter) rtr_ipx_text_set(&filter->receive_filter, label);
 }
-RtrT_IPX_ACL_Filter *rtr_ipx_acl_filter_create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_ACL_Filter>(); }
+RtrT_IPX_ACL_Filter *rtr_ipx_acl_filter_create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_ACL_Filter>(); }
 void rtr_ipx_acl_filter_destroy(RtrT_IPX_ACL_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
-RtrT_IPX_SAP_Filter *rtr_ipx_sap_filter_create(void) noexcept { return rtr_ipx_alloc<RtrT_IPX_SAP_Filter>(); }
+RtrT_IPX_SAP_Filter *rtr_ipx_sap_filter_create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_SAP_Filter>(); }
 void rtr_ipx_sap_filter_destroy(RtrT_IPX_SAP_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
 
 } // extern "C"

@@ -1,18 +1,14 @@
-/* Small helpers the legacy record families share: plain zeroed allocation, positional access
- * that answers NULL outside the list, appending, and the text setter that ignores a NULL text
- * (a plugin's mistake) and otherwise stores a private copy. */
+/* Small helpers the legacy record families share: positional access that answers NULL outside
+ * the list, appending, and the text setter that ignores a NULL text (a plugin's mistake) and
+ * otherwise stores a private copy. Plain allocation is core's rtr_plain_alloc. */
 #ifndef PELLARIN_RTR_IPX_INTERNAL_H
 #define PELLARIN_RTR_IPX_INTERNAL_H
 
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/rtr_record.h"
 #include "prg.h"
-
-template <typename T>
-T *rtr_ipx_alloc() noexcept {
-    return static_cast<T *>(prg_mem_alloc(sizeof(T)));
-}
 
 /* The element at a 0-based position; NULL for a NULL list or a position outside it. */
 template <typename T>

@@ -29,7 +29,7 @@ void rtr_ipx_interface_filter_destroy(RtrT_IPX_Interface_Filter *f) noexcept {
 /* The filter record, made on first use. */
 RtrT_IPX_Interface_Filter *rtr_ipx_interface_filter_get(RtrT_IPX_Interface *ipx_intf) noexcept {
     if (!ipx_intf) return nullptr;
-    if (!ipx_intf->filters) ipx_intf->filters = rtr_ipx_alloc<RtrT_IPX_Interface_Filter>();
+    if (!ipx_intf->filters) ipx_intf->filters = rtr_plain_alloc<RtrT_IPX_Interface_Filter>();
     return ipx_intf->filters;
 }
 
@@ -48,7 +48,7 @@ RtrT_IPX_ACL_Filter *rtr_ipx_interface_packet_filter(RtrT_IPX_Interface *ipx_int
 RtrT_IPX_Interface_Metric *rtr_ipx_interface_metric_get(RtrT_IPX_Interface *ipx_intf) noexcept {
     if (!ipx_intf) return nullptr;
     if (!ipx_intf->metric) {
-        ipx_intf->metric = rtr_ipx_alloc<RtrT_IPX_Interface_Metric>();
+        ipx_intf->metric = rtr_plain_alloc<RtrT_IPX_Interface_Metric>();
         ipx_intf->metric->delay = -1;
     }
     return ipx_intf->metric;
@@ -60,7 +60,7 @@ extern "C" {
 
 RtrT_IPX_Interface *Rtr_IPX_Interface_Create(void) noexcept {
     FIN("Rtr_IPX_Interface_Create ()");
-    auto *ipx_intf = rtr_ipx_alloc<RtrT_IPX_Interface>();
+    auto *ipx_intf = rtr_plain_alloc<RtrT_IPX_Interface>();
     ipx_intf->secondary_network_lptr = prg_list_create();
     ipx_intf->subintf_lptr = prg_list_create();
     return ipx_intf;
@@ -100,7 +100,7 @@ int32_t Rtr_IPX_Interface_Status_Get(const RtrT_IPX_Interface *ipx_intf) noexcep
 
 RtrT_IPX_Interface_Network *Rtr_IPX_Interface_Network_Create(void) noexcept {
     FIN("Rtr_IPX_Interface_Network_Create ()");
-    auto *net = rtr_ipx_alloc<RtrT_IPX_Interface_Network>();
+    auto *net = rtr_plain_alloc<RtrT_IPX_Interface_Network>();
     net->status = 1;
     return net;
 }

@@ -69,7 +69,7 @@ extern "C" {
 // ---- RIP ----------------------------------------------------------------------------------------
 
 RtrT_IPX_RIP *Rtr_IPX_RIP_Create(void) noexcept {
-    auto *rip = rtr_ipx_alloc<RtrT_IPX_RIP>();
+    auto *rip = rtr_plain_alloc<RtrT_IPX_RIP>();
     rip->status = 1;
     rip->route_filter = rtr_ipx_acl_filter_create();
     rip->periodic_sap_filter = rtr_ipx_sap_filter_create();
@@ -120,8 +120,8 @@ void Rtr_IPX_RIP_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_RIP *rip, const char *
 }
 
 RtrT_IPX_Interface_RIP *Rtr_IPX_Interface_RIP_Create(void) noexcept {
-    auto *rip = rtr_ipx_alloc<RtrT_IPX_Interface_RIP>();
-    rip->timer = rtr_ipx_alloc<RtrT_IPX_Interface_RIP_Timer>();
+    auto *rip = rtr_plain_alloc<RtrT_IPX_Interface_RIP>();
+    rip->timer = rtr_plain_alloc<RtrT_IPX_Interface_RIP_Timer>();
     rip->timer->update_interval = rip->timer->response_delay = rip->timer->multiplier = -1;
     rip->max_packetsize = 432;
     return rip;
@@ -188,8 +188,8 @@ void Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_Interface_RI
 // ---- SAP ----------------------------------------------------------------------------------------
 
 RtrT_IPX_SAP *Rtr_IPX_SAP_Create(void) noexcept {
-    auto *sap = rtr_ipx_alloc<RtrT_IPX_SAP>();
-    sap->timer = rtr_ipx_alloc<RtrT_IPX_SAP_Timer>();
+    auto *sap = rtr_plain_alloc<RtrT_IPX_SAP>();
+    sap->timer = rtr_plain_alloc<RtrT_IPX_SAP_Timer>();
     sap->timer->default_output_delay = sap->timer->default_triggered_delay = -1;
     sap->timer->default_triggered_holddown = sap->timer->gns_response_delay = -1;
     sap->static_route_lptr = prg_list_create();
@@ -226,7 +226,7 @@ void Rtr_IPX_SAP_Static_Route_Append(RtrT_IPX_SAP *sap, RtrT_IPX_SAP_Static_Rout
 }
 
 RtrT_IPX_SAP_Static_Route *Rtr_IPX_SAP_Static_Route_Create(void) noexcept {
-    auto *route = rtr_ipx_alloc<RtrT_IPX_SAP_Static_Route>();
+    auto *route = rtr_plain_alloc<RtrT_IPX_SAP_Static_Route>();
     route->hop_count = 16;
     return route;
 }
@@ -252,10 +252,10 @@ void Rtr_IPX_SAP_Static_Route_Hop_Count_Set(RtrT_IPX_SAP_Static_Route *route, in
 }
 
 RtrT_IPX_Interface_SAP *Rtr_IPX_Interface_SAP_Create(void) noexcept {
-    auto *sap = rtr_ipx_alloc<RtrT_IPX_Interface_SAP>();
+    auto *sap = rtr_plain_alloc<RtrT_IPX_Interface_SAP>();
     sap->gns_reply_disable = 1;
     sap->output_delay = -1;
-    sap->timer = rtr_ipx_alloc<RtrT_IPX_Interface_SAP_Timer>();
+    sap->timer = rtr_plain_alloc<RtrT_IPX_Interface_SAP_Timer>();
     sap->timer->update_interval = RTRC_IPX_UPDATE_INTERVAL_NOT_SET;
     sap->timer->gns_response_delay = 1;
     return sap;
@@ -323,7 +323,7 @@ void Rtr_IPX_Interface_SAP_Output_Filter_Set(RtrT_IPX_Interface_SAP *sap, const 
 // ---- EIGRP --------------------------------------------------------------------------------------
 
 RtrT_IPX_EIGRP *Rtr_IPX_EIGRP_Create(void) noexcept {
-    auto *eigrp = rtr_ipx_alloc<RtrT_IPX_EIGRP>();
+    auto *eigrp = rtr_plain_alloc<RtrT_IPX_EIGRP>();
     eigrp->process_lptr = prg_list_create();
     return eigrp;
 }
@@ -342,7 +342,7 @@ void Rtr_IPX_EIGRP_Process_Append(RtrT_IPX_EIGRP *eigrp, RtrT_IPX_EIGRP_Process 
     if (eigrp) rtr_ipx_append(eigrp->process_lptr, process);
 }
 RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Create_AS(int32_t as_number) noexcept {
-    auto *p = rtr_ipx_alloc<RtrT_IPX_EIGRP_Process>();
+    auto *p = rtr_plain_alloc<RtrT_IPX_EIGRP_Process>();
     p->as_number = as_number;
     p->reserved = 1;
     p->network_lptr = prg_list_create();
@@ -393,7 +393,7 @@ void Rtr_IPX_EIGRP_Process_Receive_Periodic_SAP_Filter_Set(RtrT_IPX_EIGRP_Proces
 }
 
 RtrT_IPX_Interface_EIGRP *Rtr_IPX_Interface_EIGRP_Create(void) noexcept {
-    auto *eigrp = rtr_ipx_alloc<RtrT_IPX_Interface_EIGRP>();
+    auto *eigrp = rtr_plain_alloc<RtrT_IPX_Interface_EIGRP>();
     eigrp->as_lptr = prg_list_create();
     return eigrp;
 }
@@ -464,7 +464,7 @@ void Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(RtrT_IPX_Interface_EIGRP *eigrp
 void Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t flag) noexcept {
     rtr_ipx_sap_incremental_set(eigrp, as_number, 1, flag);
 }
-Pair *Rtr_IPX_Interface_EIGRP_As_Value_Create(void) noexcept { return rtr_ipx_alloc<Pair>(); }
+Pair *Rtr_IPX_Interface_EIGRP_As_Value_Create(void) noexcept { return rtr_plain_alloc<Pair>(); }
 void Rtr_IPX_Interface_EIGRP_As_Number_Set(Pair *pair, int32_t as_number) noexcept { if (pair) pair->as_number = as_number; }
 void Rtr_IPX_Interface_EIGRP_As_Value_Set(Pair *pair, int32_t *block) noexcept {
     if (!pair || pair->value == block) return;

@@ -44,7 +44,7 @@ extern "C" {
 
 RtrT_Legacy_TB_Instance *Rtr_Legacy_TB_Instance_Create(void) noexcept {
     FIN("Rtr_Legacy_TB_Instance_Create ()");
-    auto *tb = rtr_ipx_alloc<RtrT_Legacy_TB_Instance>();
+    auto *tb = rtr_plain_alloc<RtrT_Legacy_TB_Instance>();
     tb->tb_intf_lptr = prg_list_create();
     tb->bridge_group_lptr = prg_list_create();
     return tb;
@@ -77,7 +77,7 @@ void Rtr_Legacy_TB_Bridge_Group_Append(RtrT_Legacy_TB_Instance *instance, RtrT_L
     if (instance) rtr_ipx_append(instance->bridge_group_lptr, group);
 }
 RtrT_Legacy_TB_Intf *Rtr_Legacy_TB_Intf_Create(void) noexcept {
-    auto *t = rtr_ipx_alloc<RtrT_Legacy_TB_Intf>();
+    auto *t = rtr_plain_alloc<RtrT_Legacy_TB_Intf>();
     t->priority = 32768;
     t->path_cost = -1;
     t->stp_status = 1;
@@ -114,7 +114,7 @@ void Rtr_Legacy_TB_Intf_Priority_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t prior
 void Rtr_Legacy_TB_Intf_Cost_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t cost) noexcept { if (tb_intf) tb_intf->path_cost = cost; }
 void Rtr_Legacy_TB_Intf_STP_Status_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t status) noexcept { if (tb_intf) tb_intf->stp_status = status; }
 RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Create(int32_t group_id) noexcept {
-    auto *g = rtr_ipx_alloc<RtrT_Legacy_TB_Bridge_Group>();
+    auto *g = rtr_plain_alloc<RtrT_Legacy_TB_Bridge_Group>();
     g->group_id = group_id;
     g->bridged_lptr = prg_list_create();
     g->routed_lptr = prg_list_create();
@@ -147,7 +147,7 @@ void Rtr_Legacy_TB_Remove_Routed_Protocol(RtrT_Legacy_TB_Bridge_Group *group, co
 
 RtrT_Legacy_SB_Instance *Rtr_Legacy_SB_Instance_Create(void) noexcept {
     FIN("Rtr_Legacy_SB_Instance_Create ()");
-    auto *sb = rtr_ipx_alloc<RtrT_Legacy_SB_Instance>();
+    auto *sb = rtr_plain_alloc<RtrT_Legacy_SB_Instance>();
     sb->srb_intf_lptr = prg_list_create();
     sb->tlb_lptr = prg_list_create();
     sb->acl_lptr = prg_list_create();
@@ -198,7 +198,7 @@ void Rtr_Legacy_SB_TLB_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_
     if (instance) rtr_ipx_append(instance->tlb_lptr, tlb);
 }
 RtrT_Legacy_SB_Ring_Group *Rtr_Legacy_SB_Ring_Group_Create(int32_t ring_number) noexcept {
-    auto *rg = rtr_ipx_alloc<RtrT_Legacy_SB_Ring_Group>();
+    auto *rg = rtr_plain_alloc<RtrT_Legacy_SB_Ring_Group>();
     rg->ring_number = ring_number;
     return rg;
 }
@@ -211,7 +211,7 @@ void Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(RtrT_Legacy_SB_Ring_Group 
     if (ring_group) rtr_ipx_text_set(&ring_group->virtual_mac, mac);
 }
 RtrT_Legacy_SB_TLB *Rtr_Legacy_SB_TLB_Create(int32_t ring_group) noexcept {
-    auto *tlb = rtr_ipx_alloc<RtrT_Legacy_SB_TLB>();
+    auto *tlb = rtr_plain_alloc<RtrT_Legacy_SB_TLB>();
     tlb->ring_group = ring_group;
     return tlb;
 }
@@ -222,7 +222,7 @@ void Rtr_Legacy_SB_TLB_Transparent_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t v
     if (tlb) tlb->transparent_bridge = value;
 }
 RtrT_Legacy_Source_Intf *Rtr_Legacy_SB_Intf_Create(void) noexcept {
-    auto *s = rtr_ipx_alloc<RtrT_Legacy_Source_Intf>();
+    auto *s = rtr_plain_alloc<RtrT_Legacy_Source_Intf>();
     s->source_ring = s->bridge_number = s->target_ring = s->bridge_group = -1;
     return s;
 }
@@ -257,7 +257,7 @@ void Rtr_Legacy_SB_Intf_Input_Address_List_Set(RtrT_Legacy_Source_Intf *s, const
 void Rtr_Legacy_SB_Intf_Output_Address_List_Set(RtrT_Legacy_Source_Intf *s, const char *list) noexcept {
     if (s) rtr_ipx_text_set(&s->output_address_list, list);
 }
-RtrT_DLSW_Intf_Rif *Rtr_Legacy_SB_Intf_Rif_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Intf_Rif>(); }
+RtrT_DLSW_Intf_Rif *Rtr_Legacy_SB_Intf_Rif_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Intf_Rif>(); }
 void Rtr_Legacy_SB_Intf_Rif_Destroy(RtrT_DLSW_Intf_Rif *rif) noexcept {
     if (!rif) return;
     prg_mem_free(rif->protocols);
@@ -265,7 +265,7 @@ void Rtr_Legacy_SB_Intf_Rif_Destroy(RtrT_DLSW_Intf_Rif *rif) noexcept {
 }
 RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Create(void) noexcept {
     FIN("Rtr_Legacy_SB_ACL_Create ()");
-    auto *acl = rtr_ipx_alloc<RtrT_Legacy_SB_ACL>();
+    auto *acl = rtr_plain_alloc<RtrT_Legacy_SB_ACL>();
     acl->entry_lptr = prg_list_create();
     return acl;
 }
@@ -278,7 +278,7 @@ void Rtr_Legacy_SB_ACL_Destroy(RtrT_Legacy_SB_ACL *acl) noexcept {
 char *Rtr_Legacy_SB_ACL_Name_Get(const RtrT_Legacy_SB_ACL *acl) noexcept { return acl ? acl->name : nullptr; }
 void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexcept { if (acl) rtr_ipx_text_set(&acl->name, name); }
 RtrT_Legacy_SB_ACL_Entry *Rtr_Legacy_SB_ACL_Entry_Create(void) noexcept {
-    auto *e = rtr_ipx_alloc<RtrT_Legacy_SB_ACL_Entry>();
+    auto *e = rtr_plain_alloc<RtrT_Legacy_SB_ACL_Entry>();
     e->action = 2;
     return e;
 }
@@ -304,7 +304,7 @@ void Rtr_Legacy_SB_ACL_Entry_Destination_Mask_Set(RtrT_Legacy_SB_ACL_Entry *e, c
 // ---- RSRB ----------------------------------------------------------------------------------------
 
 RtrT_RSRB_Group *Rtr_RSRB_Group_Create(void) noexcept {
-    auto *g = rtr_ipx_alloc<RtrT_RSRB_Group>();
+    auto *g = rtr_plain_alloc<RtrT_RSRB_Group>();
     g->peer_lptr = prg_list_create();
     return g;
 }
@@ -321,7 +321,7 @@ void Rtr_RSRB_Group_Peer_Append(RtrT_RSRB_Group *group, RtrT_RSRB_Peer *peer) no
     if (group) rtr_ipx_append(group->peer_lptr, peer);
 }
 RtrT_RSRB_Peer *Rtr_RSRB_Peer_Create(int32_t ring_number) noexcept {
-    auto *p = rtr_ipx_alloc<RtrT_RSRB_Peer>();
+    auto *p = rtr_plain_alloc<RtrT_RSRB_Peer>();
     p->ring_number = ring_number;
     p->status = 1;
     p->tcp_receive_window = -1;
@@ -350,7 +350,7 @@ void Rtr_RSRB_Peer_Virtual_Mac_Address_Set(RtrT_RSRB_Peer *peer, const char *tex
 // ---- DLSw+ ---------------------------------------------------------------------------------------
 
 RtrT_DLSW_Group *Rtr_DLSW_Group_Create(void) noexcept {
-    auto *g = rtr_ipx_alloc<RtrT_DLSW_Group>();
+    auto *g = rtr_plain_alloc<RtrT_DLSW_Group>();
     g->remote_peer_lptr = prg_list_create();
     g->bridge_lptr = prg_list_create();
     g->port_lptr = prg_list_create();
@@ -394,7 +394,7 @@ void Rtr_DLSW_Group_Bridge_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Bridge *brid
     if (group) rtr_ipx_append(group->bridge_lptr, bridge);
 }
 RtrT_DLSW_Local_Peer *Rtr_DLSW_Local_Peer_Create(void) noexcept {
-    auto *p = rtr_ipx_alloc<RtrT_DLSW_Local_Peer>();
+    auto *p = rtr_plain_alloc<RtrT_DLSW_Local_Peer>();
     p->cost = 3;
     return p;
 }
@@ -412,7 +412,7 @@ void Rtr_DLSW_Local_Peer_Keepalive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) n
 void Rtr_DLSW_Local_Peer_Passive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->passive = value; }
 void Rtr_DLSW_Local_Peer_Promiscuous_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->promiscuous = value; }
 RtrT_DLSW_Remote_Peer *Rtr_DLSW_Remote_Peer_Create(void) noexcept {
-    auto *p = rtr_ipx_alloc<RtrT_DLSW_Remote_Peer>();
+    auto *p = rtr_plain_alloc<RtrT_DLSW_Remote_Peer>();
     p->cost = 3;
     return p;
 }
@@ -443,21 +443,21 @@ void Rtr_DLSW_Remote_Peer_Passive_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t v
 void Rtr_DLSW_Remote_Peer_RIF_Passthru_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->rif_passthru = value; }
 void Rtr_DLSW_Remote_Peer_Linger_Set(RtrT_DLSW_Remote_Peer *, int32_t) noexcept {}
 void Rtr_DLSW_Remote_Peer_Dynamic_Status_Set(RtrT_DLSW_Remote_Peer *, int32_t) noexcept {}
-RtrT_DLSW_Remote_Peer_Backup *Rtr_DLSW_Remote_Peer_Backup_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Remote_Peer_Backup>(); }
+RtrT_DLSW_Remote_Peer_Backup *Rtr_DLSW_Remote_Peer_Backup_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Remote_Peer_Backup>(); }
 void Rtr_DLSW_Remote_Peer_Backup_Destroy(RtrT_DLSW_Remote_Peer_Backup *backup) noexcept {
     if (!backup) return;
     prg_mem_free(backup->peer_id);
     prg_mem_free(backup);
 }
-RtrT_DLSW_Ring *Rtr_DLSW_Ring_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Ring>(); }
+RtrT_DLSW_Ring *Rtr_DLSW_Ring_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Ring>(); }
 void Rtr_DLSW_Ring_Destroy(RtrT_DLSW_Ring *ring) noexcept { rtr_legacy_free(ring); }
 void Rtr_DLSW_Ring_List_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept { if (ring) ring->list_number = value; }
 void Rtr_DLSW_Ring_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept { if (ring) ring->ring_number = value; }
-RtrT_DLSW_Bridge *Rtr_DLSW_Bridge_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Bridge>(); }
+RtrT_DLSW_Bridge *Rtr_DLSW_Bridge_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Bridge>(); }
 void Rtr_DLSW_Bridge_Destroy(RtrT_DLSW_Bridge *bridge) noexcept { rtr_legacy_free(bridge); }
 void Rtr_DLSW_Bridge_Ring_List_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept { if (bridge) bridge->list_number = value; }
 void Rtr_DLSW_Bridge_Group_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept { if (bridge) bridge->group_number = value; }
-RtrT_DLSW_Port *Rtr_DLSW_Port_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Port>(); }
+RtrT_DLSW_Port *Rtr_DLSW_Port_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Port>(); }
 void Rtr_DLSW_Port_Destroy(RtrT_DLSW_Port *port) noexcept {
     if (!port) return;
     prg_mem_free(port->interface_name);
@@ -467,7 +467,7 @@ void Rtr_DLSW_Port_List_Number_Set(RtrT_DLSW_Port *port, int32_t value) noexcept
 void Rtr_DLSW_Port_Interface_Name_Set(RtrT_DLSW_Port *port, const char *text) noexcept {
     if (port) rtr_ipx_text_set(&port->interface_name, text);
 }
-RtrT_DLSW_Timer *Rtr_DLSW_Timer_Create(void) noexcept { return rtr_ipx_alloc<RtrT_DLSW_Timer>(); }
+RtrT_DLSW_Timer *Rtr_DLSW_Timer_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Timer>(); }
 void Rtr_DLSW_Timer_Destroy(RtrT_DLSW_Timer *timer) noexcept { rtr_legacy_free(timer); }
 void Rtr_DLSW_Timer_Explorer_Wait_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept { if (t) t->explorer_wait_time = value; }
 void Rtr_DLSW_Timer_Explorer_Delay_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept { if (t) t->explorer_delay_time = value; }
