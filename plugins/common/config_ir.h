@@ -159,6 +159,9 @@ struct Neighbor {
     std::string description;
     std::string vrf;
     std::vector<Setting> settings;
+    /* Statements given inside an IOS "address-family" block: key "<family> <type>" as the block
+     * names them ("ipv4 unicast", "vpnv4 unicast"), args the statement after the peer. */
+    std::vector<Setting> family_settings;
     bool is_group = false;     /* a peer-group definition */
     bool is_address = false;   /* `peer` is an IPv4 address */
 };

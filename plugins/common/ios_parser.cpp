@@ -32,6 +32,8 @@ struct Frame {
     std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
     std::string_view peer;  /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
     ios::CryptoOpen crypto; /* inside a crypto block: its kind and record */
+    std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
+    std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -817,6 +819,10 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
     } else if (iequals(what, "description")) {
         n.description.assign(st.rest(2));
+    } else if (p.frame().address_family && !p.frame().family.empty()) {
+        std::string family(p.frame().family);
+        family.append(" ").append(p.frame().family_type.empty() ? std::string_view("unicast") : p.frame().family_type);
+        n.family_settings.push_back(Setting{std::move(family), std::string(st.rest(1))});
     } else {
         n.settings.push_back(Setting{std::string(what), std::string(st.rest(2))});
     }
@@ -864,6 +870,9 @@ const char *router_address_family(IosParser &p, const Stmt &st)
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
+    p.frame().family = st.arg(0);
+    if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast"))
+        p.frame().family_type = st.arg(1);
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
  * fetched, filled, set back on the object it came from and released; a field at its unset
  * marker is left out. */
 #include "routing/bgp_writer.h"
+#include "routing/bgp_peer_writer.h"
 #include "routing/redistribution_writer.h"
 
 #include <string>
@@ -71,11 +72,6 @@ const char *address_family_type_text(int32_t af_type) noexcept {
     }
 }
 
-void family_columns_set(EtsT_Obj_Handle row_h, int32_t af, int32_t af_type, const char *vrf_name) noexcept {
-    if (const char *text = address_family_text(af)) Ets_Obj_Attr_Symbol_Set(row_h, "Address Family", text);
-    if (const char *text = address_family_type_text(af_type)) Ets_Obj_Attr_Symbol_Set(row_h, "Address Family Type", text);
-    if (vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", vrf_name);
-}
 
 /* ---- instance properties ---- */
 
@@ -162,22 +158,6 @@ void neighbor_password_write(EtsT_Obj_Handle props_row_h, const char *password) 
     Ets_Obj_Attr_Set(r, "Password", password);
     Ets_Obj_Attr_Symbol_Set(r, "Password Disable", "Disabled");
     Ets_Obj_Attr_Set(props_row_h, "Password", table.get());
-}
-
-/* The per-family rows of a neighbour, last list entry first. The properties inside each row's
- * "Address Family Properties" are not written yet. */
-void neighbor_families_write(EtsT_Obj_Handle props_row_h, const PrgT_List *families) noexcept {
-    const int32_t n = prg_list_size(families);
-    if (n <= 0) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(props_row_h, "Address Family Parameters", table.out())) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t row = 0; row < n; ++row) {
-        const auto *af = static_cast<const RtrT_BGP_AF_Properties *>(prg_list_access(families, n - 1 - row));
-        if (!af) continue;
-        family_columns_set(rtr_attrs_row_at(table.get(), row), af->af, af->af_type, af->vrf_name);
-    }
-    Ets_Obj_Attr_Set(props_row_h, "Address Family Parameters", table.get());
 }
 
 /* ---- address families ---- */
@@ -294,12 +274,27 @@ void dampening_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) 
 
 /* ---- shared row writers ---- */
 
+void rtr_attrs_config_bgp_family_columns(EtsT_Obj_Handle row_h, int32_t af, int32_t af_type, const char *vrf_name) noexcept {
+    if (const char *text = address_family_text(af)) Ets_Obj_Attr_Symbol_Set(row_h, "Address Family", text);
+    if (const char *text = address_family_type_text(af_type)) Ets_Obj_Attr_Symbol_Set(row_h, "Address Family Type", text);
+    if (vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", vrf_name);
+}
+
 void rtr_attrs_config_bgp_med_config(EtsT_Obj_Handle &med_table_h, double metric, double offset) noexcept {
     const EtsT_Obj_Handle r = rtr_attrs_row_at(med_table_h, 0);
     if (metric == -2.0) Ets_Obj_Attr_Symbol_Set(r, "Value", "Use IGP Metric");
     else if (metric == -3.0) Ets_Obj_Attr_Symbol_Set(r, "Value", "Use Minimum IGP Metric");
     else Ets_Obj_Attr_Set(r, "Value", metric);
     if (offset != 0.0) Ets_Obj_Attr_Set(r, "Offset", offset);
+}
+
+void rtr_attrs_config_bgp_default_metric(EtsT_Obj_Handle row_h, double metric, double offset) noexcept {
+    if (metric == -1.0) return;
+    rtr_attrs_table_guard table;
+    if (!Ets_Obj_Attr_Get(row_h, "Default Metric", table.out())) return;
+    EtsT_Obj_Handle h = table.get();
+    rtr_attrs_config_bgp_med_config(h, metric, offset);
+    Ets_Obj_Attr_Set(row_h, "Default Metric", h);
 }
 
 void rtr_attrs_config_bgp_use_groups_config(const PrgT_List *names, EtsT_Obj_Handle table_h) noexcept {
@@ -368,14 +363,7 @@ void rtr_attrs_config_bgp_global_props(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Hand
     if (p->cluster_id) Ets_Obj_Attr_Set(r, "Cluster ID", p->cluster_id);
     if (p->update_source) Ets_Obj_Attr_Set(r, "Update Source", p->update_source);
     if (p->default_local_pref != -1.0) Ets_Obj_Attr_Set(r, "Default Local Preference", p->default_local_pref);
-    if (p->default_metric_value != -1.0) {
-        rtr_attrs_table_guard metric;
-        if (Ets_Obj_Attr_Get(r, "Default Metric", metric.out())) {
-            EtsT_Obj_Handle h = metric.get();
-            rtr_attrs_config_bgp_med_config(h, p->default_metric_value, p->default_metric_offset);
-            Ets_Obj_Attr_Set(r, "Default Metric", h);
-        }
-    }
+    rtr_attrs_config_bgp_default_metric(r, p->default_metric_value, p->default_metric_offset);
     if (p->as_path_loop_check != -1 && Ets_Obj_Attr_Exists(r, "AS Path Loop Check") == 1)
         Ets_Obj_Attr_Set(r, "AS Path Loop Check", p->as_path_loop_check);
     if (p->failure_detection_mode != -1 && Ets_Obj_Attr_Exists(r, "Failure Detection Mode") == 1)
@@ -416,7 +404,7 @@ void rtr_attrs_config_bgp_netscreen_props(EtsT_Obj_Handle s, const RtrT_Netscree
     Ets_Obj_Attr_Set(s, "Routing Policies", policies.get());
 }
 
-void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *, EtsT_Obj_Handle n_row, const RtrT_BGP_Neighbor *nb) noexcept {
+void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle n_row, const RtrT_BGP_Neighbor *nb) noexcept {
     if (!nb) return;
     address_text_set(n_row, "IP Address", nb->address);
     if (nb->remote_as >= 1) Ets_Obj_Attr_Set(n_row, "Remote AS", nb->remote_as);
@@ -444,14 +432,7 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *, EtsT_Obj_Handle n_row, co
         if (p.update_source) Ets_Obj_Attr_Set(r, "Update Source", p.update_source);
         else Ets_Obj_Attr_Symbol_Set(r, "Update Source", "Not Used");
     }
-    if (p.default_metric_value != -1.0) {
-        rtr_attrs_table_guard metric;
-        if (Ets_Obj_Attr_Get(r, "Default Metric", metric.out())) {
-            EtsT_Obj_Handle h = metric.get();
-            rtr_attrs_config_bgp_med_config(h, p.default_metric_value, p.default_metric_offset);
-            Ets_Obj_Attr_Set(r, "Default Metric", h);
-        }
-    }
+    rtr_attrs_config_bgp_default_metric(r, p.default_metric_value, p.default_metric_offset);
     optional_enabled(r, "Export Policies to VPNs", p.export_policies_to_vpns);
     if (p.ipsec_assoc) Ets_Obj_Attr_Set(r, "IPSec Association", p.ipsec_assoc);
     if (p.speaker_id > 0) Ets_Obj_Attr_Set(r, "Speaker ID", p.speaker_id);
@@ -462,7 +443,8 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *, EtsT_Obj_Handle n_row, co
         if (rt->prefix_limit == -2) Ets_Obj_Attr_Symbol_Set(r, "Route Target Filters [0].Prefix Limit", "No Limit");
         else if (rt->prefix_limit != -1) Ets_Obj_Attr_Set(r, "Route Target Filters [0].Prefix Limit", rt->prefix_limit);
     }
-    neighbor_families_write(r, p.af_props_lptr);
+    rtr_attrs_config_bgp_session_properties(p.session_props_ptr, r);
+    rtr_attrs_config_bgp_af_rows(r, p.af_props_lptr, rtr_desc, RTR_MSG_BGP_NO_GROUP_AF_PROPS);
     if (p.use_lptr) {
         const char *column = p.uses_templates ? "Use Neighbor Template" : "Use Neighbor Group";
         rtr_attrs_table_guard uses;
@@ -551,7 +533,7 @@ void rtr_attrs_config_bgp_address_family_params(RtrT_Router_Desc *rtr_desc, EtsT
         const auto *af = static_cast<const RtrT_BGP_Address_Family *>(prg_list_access(list, i));
         if (!af) continue;
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, i);
-        family_columns_set(row_h, af->af, af->af_type, af->vrf_name);
+        rtr_attrs_config_bgp_family_columns(row_h, af->af, af->af_type, af->vrf_name);
         rtr_attrs_table_guard props;
         if (!Ets_Obj_Attr_Get(row_h, "Address Family Properties", props.out())) {
             rtr_attrs_warn_1line(rtr_desc, RTR_MSG_BGP_NO_ADDRESS_FAMILY_PROPERTIES);
@@ -617,8 +599,18 @@ void rtr_attrs_config_bgp_core(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle bgp_h
             Ets_Obj_Attr_Set(bgp_h, "Instances", instances.get());
         }
     }
-    /* The templates and groups ("Templates" / "Groups") are written by their own writer, not
-     * built yet: both tables stay as the model made them. */
+    if (const RtrT_BGP_Groups *groups = bgp->groups_ptr) {
+        const bool templates = groups->templates != 0;
+        const char *column = templates ? "Templates" : "Groups";
+        rtr_attrs_table_guard tree;
+        if (!Ets_Obj_Attr_Get(bgp_h, column, tree.out())) {
+            rtr_attrs_warn_1line(rtr_desc, templates ? RTR_MSG_BGP_NO_TEMPLATES : RTR_MSG_BGP_NO_GROUPS);
+        } else {
+            if (templates) rtr_attrs_config_bgp_templates(rtr_desc, tree.get());
+            else rtr_attrs_config_bgp_groups(rtr_desc, tree.get());
+            Ets_Obj_Attr_Set(bgp_h, column, tree.get());
+        }
+    }
 }
 
 void rtr_attrs_config_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {

@@ -36,9 +36,15 @@ void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT
 /* Row 0 of a metric table: "Value" (-2.0 "Use IGP Metric", -3.0 "Use Minimum IGP Metric", else
  * the real) and "Offset" unless 0.0. The caller fetches and sets back the table. */
 void rtr_attrs_config_bgp_med_config(EtsT_Obj_Handle &med_table_h, double metric, double offset) noexcept;
+/* "Default Metric" of a row through the metric-table writer, when the metric is not -1.0 and
+ * the row has the table. */
+void rtr_attrs_config_bgp_default_metric(EtsT_Obj_Handle row_h, double metric, double offset) noexcept;
 /* One row per name ("Group Name" / "Template Name"); an empty or absent list writes nothing. */
 void rtr_attrs_config_bgp_use_groups_config(const PrgT_List *names, EtsT_Obj_Handle table_h) noexcept;
 void rtr_attrs_config_bgp_use_templates_config(const PrgT_List *names, EtsT_Obj_Handle table_h) noexcept;
+/* "Address Family", "Address Family Type" and "VRF Name" of a family row; codes without a
+ * symbol and a NULL name leave their cell. */
+void rtr_attrs_config_bgp_family_columns(EtsT_Obj_Handle row_h, int32_t af, int32_t af_type, const char *vrf_name) noexcept;
 /* One row per text in the given column; an empty or absent list writes nothing. */
 void rtr_attrs_config_string_list(const PrgT_List *texts, EtsT_Obj_Handle table_h, const char *column) noexcept;
 

@@ -1151,6 +1151,54 @@ TEST(ImportE2E, MetroRingRowsAndLinks)
     }
 }
 
+// metro-ring's BGP on metro-a: the peer group written under "Groups", the member naming it and
+// carrying the group's session settings, per-family rows with their policies, and the password
+// only in its cell.
+TEST(ImportE2E, MetroRingBgpGroupsAndNeighbours)
+{
+    const Import &imp = example("metro-ring");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *node = node_named(imp.model, "metro-a");
+    ASSERT_NE(node, nullptr);
+    const json &attrs = (*node)["attributes"];
+    ASSERT_TRUE(attrs.contains("BGP Parameters"));
+    const json &bgp = attrs["BGP Parameters"][0];
+    const json &group = bgp["Groups"][0]["Neighbor Groups"][0];
+    EXPECT_EQ(group.value("Neighbor Group Name", ""), "RING");
+    const json &gp = group["Neighbor Group Properties"][0];
+    EXPECT_EQ(gp.value("Update Source", ""), "Loopback0");
+    EXPECT_EQ(gp.value("Send-Community", ""), "Both");
+    EXPECT_EQ(gp.value("Route Reflector Client", ""), "Enabled");
+    EXPECT_EQ(gp["Address Family Parameters"][0].value("Address Family", ""), "IPv4");
+
+    std::map<std::string, const json *> neighbours;
+    for (const json &row : bgp["Neighbors"])
+        neighbours[row.value("IP Address", "")] = &row;
+    ASSERT_EQ(neighbours.count("10.255.0.3"), 1u);
+    ASSERT_EQ(neighbours.count("192.0.2.9"), 1u);
+    const json &member = *neighbours["10.255.0.3"];
+    EXPECT_EQ(member.value("Remote AS", 0), 65100);
+    const json &mp = member["Neighbor Properties"][0];
+    EXPECT_EQ(mp["Use Neighbor Group"][0].value("Group Name", ""), "RING");
+    EXPECT_EQ(mp.value("Update Source", ""), "Loopback0");
+    EXPECT_EQ(mp.value("Next Hop Self", ""), "Enabled");
+    EXPECT_EQ(mp.value("Send-Community", ""), "Both");
+    EXPECT_EQ(mp.value("Route Reflector Client", ""), "Enabled");
+    EXPECT_EQ(mp.value("Description", ""), "metro-c loopback");
+    EXPECT_EQ(mp["Password"][0].value("Password", ""), "0822455D0A16");
+    EXPECT_EQ(imp.summary.find("0822455D0A16"), std::string::npos);
+
+    const json &ext = (*neighbours["192.0.2.9"])["Neighbor Properties"][0];
+    EXPECT_EQ(ext.value("EBGP Multihop", 0), 2);
+    const json &family = ext["Address Family Parameters"][0];
+    EXPECT_EQ(family.value("Address Family", ""), "IPv4");
+    EXPECT_EQ(family.value("Address Family Type", ""), "Unicast");
+    const json &policy = family["Address Family Properties"][0]["Routing Policies"][0];
+    EXPECT_EQ(policy.value("Route Map / Route Policy", ""), "UPSTREAM-IN");
+    EXPECT_EQ(policy.value("Applicable Direction", ""), "In");
+}
+
 // voice-site: an IOS voice gateway (dial peers of both kinds, voice ports, H.323 gateway to the
 // site's gatekeeper, SIP registrar, MGCP, call admission control), the gatekeeper, and a router
 // without voice whose node gets none of the voice attributes.

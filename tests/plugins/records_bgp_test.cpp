@@ -156,3 +156,110 @@ TEST_F(BgpRecordsBuildTest, NoBgpProcessNoRecord)
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->bgp_ptr, nullptr);
 }
+
+/* Session and per-family statements of IOS neighbours and peer groups: group values reach the
+ * members, per-family statements land in their family's entry, the password only in its field. */
+TEST_F(BgpRecordsBuildTest, IosPeerSessionAndFamilySettings)
+{
+    RtrT_Router_Desc *desc = make("hostname r1\n"
+                                  "router bgp 65001\n"
+                                  " neighbor RR peer-group\n"
+                                  " neighbor RR remote-as 65001\n"
+                                  " neighbor RR timers 10 30\n"
+                                  " neighbor 10.0.0.2 peer-group RR\n"
+                                  " neighbor 10.0.0.2 password 7 0822455D0A16\n"
+                                  " neighbor 10.0.0.2 ebgp-multihop 4\n"
+                                  " neighbor 192.0.2.1 remote-as 65100\n"
+                                  " neighbor 192.0.2.1 next-hop-self\n"
+                                  " address-family ipv4\n"
+                                  "  neighbor RR send-community both\n"
+                                  "  neighbor RR route-reflector-client\n"
+                                  "  neighbor RR route-map FROM-RR in\n"
+                                  "  neighbor 10.0.0.2 activate\n"
+                                  "  neighbor 192.0.2.1 activate\n"
+                                  "  neighbor 192.0.2.1 route-map OUT out\n"
+                                  "  neighbor 192.0.2.1 maximum-prefix 1000 80 warning-only\n"
+                                  "  neighbor 192.0.2.1 soft-reconfiguration inbound\n"
+                                  " exit-address-family\n"
+                                  " address-family vpnv4\n"
+                                  "  neighbor 10.0.0.2 activate\n"
+                                  " exit-address-family\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_BGP *bgp = desc->bgp_ptr;
+    ASSERT_NE(bgp, nullptr);
+
+    ASSERT_NE(bgp->groups_ptr, nullptr);
+    EXPECT_EQ(bgp->groups_ptr->templates, 0);
+    auto *group = at<RtrT_BGP_Neighbor_Group>(bgp->groups_ptr->neighbor_group_lptr, 0);
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->session_props_ptr, nullptr);
+    EXPECT_EQ(group->session_props_ptr->send_community, 1);
+    EXPECT_EQ(group->session_props_ptr->route_reflector_client, 1);
+    EXPECT_EQ(group->session_props_ptr->hold_time, 30.0);
+    ASSERT_EQ(prg_list_size(group->af_props_lptr), 1);
+    auto *group_af = at<RtrT_BGP_AF_Properties>(group->af_props_lptr, 0);
+    EXPECT_EQ(group_af->af, 1);
+    EXPECT_EQ(group_af->af_type, 2);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(group_af->in_policy_lptr, 0)), "FROM-RR");
+
+    RtrT_BGP_Neighbor *member = Rtr_BGP_Neighbor_by_address_access(bgp, "10.0.0.2");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->remote_as, 65001);
+    ASSERT_EQ(prg_list_size(member->props.use_lptr), 1);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(member->props.use_lptr, 0)), "RR");
+    EXPECT_EQ(member->props.uses_templates, 0);
+    ASSERT_NE(member->props.session_props_ptr, nullptr);
+    EXPECT_STREQ(member->props.session_props_ptr->password, "0822455D0A16");
+    EXPECT_EQ(member->props.session_props_ptr->password_type, 1);
+    EXPECT_EQ(member->password, nullptr);
+    EXPECT_EQ(member->props.ebgp_multihop, 4);
+    EXPECT_EQ(member->props.session_props_ptr->route_reflector_client, 1); // from the group
+    EXPECT_EQ(member->props.hold_time, 30);
+    ASSERT_EQ(prg_list_size(member->props.af_props_lptr), 2);
+    EXPECT_EQ(at<RtrT_BGP_AF_Properties>(member->props.af_props_lptr, 1)->af, 2); // vpnv4
+
+    RtrT_BGP_Neighbor *ext = Rtr_BGP_Neighbor_by_address_access(bgp, "192.0.2.1");
+    ASSERT_NE(ext, nullptr);
+    EXPECT_EQ(ext->props.next_hop_self, 1);
+    EXPECT_EQ(ext->props.use_lptr, nullptr);
+    ASSERT_EQ(prg_list_size(ext->props.af_props_lptr), 1);
+    auto *af = at<RtrT_BGP_AF_Properties>(ext->props.af_props_lptr, 0);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(af->out_policy_lptr, 0)), "OUT");
+    EXPECT_EQ(af->max_prefix, 1000.0);
+    EXPECT_EQ(af->threshold, 80);
+    EXPECT_EQ(af->warning_only, 1);
+    EXPECT_EQ(af->soft_reconfig_inbound, 1);
+    EXPECT_EQ(ext->props.session_props_ptr->route_reflector_client, 0);
+}
+
+/* JunOS groups: type internal takes the device's AS, export/import are the IPv4 unicast
+ * policies, cluster makes the members reflector clients. */
+TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType)
+{
+    RtrT_Router_Desc *desc = make("set system host-name j1\n"
+                                  "set routing-options autonomous-system 65010\n"
+                                  "set protocols bgp group IBGP type internal\n"
+                                  "set protocols bgp group IBGP local-address 10.255.0.1\n"
+                                  "set protocols bgp group IBGP cluster 10.255.0.1\n"
+                                  "set protocols bgp group IBGP export NHS\n"
+                                  "set protocols bgp group IBGP import [ A B ]\n"
+                                  "set protocols bgp group IBGP family inet unicast\n"
+                                  "set protocols bgp group IBGP neighbor 10.255.0.2\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_BGP *bgp = desc->bgp_ptr;
+    ASSERT_NE(bgp, nullptr);
+    RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(bgp, "10.255.0.2");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->remote_as, 65010);
+    ASSERT_NE(n->props.session_props_ptr, nullptr);
+    EXPECT_EQ(n->props.session_props_ptr->route_reflector_client, 1);
+    EXPECT_STREQ(n->props.session_props_ptr->cluster_id, "10.255.0.1");
+    ASSERT_EQ(prg_list_size(n->props.af_props_lptr), 1);
+    auto *af = at<RtrT_BGP_AF_Properties>(n->props.af_props_lptr, 0);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(af->out_policy_lptr, 0)), "NHS");
+    EXPECT_EQ(prg_list_size(af->in_policy_lptr), 2);
+    ASSERT_NE(bgp->groups_ptr, nullptr);
+    auto *group = at<RtrT_BGP_Neighbor_Group>(bgp->groups_ptr->neighbor_group_lptr, 0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->session_props_ptr->remote_as, 65010);
+}

@@ -3,6 +3,7 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "routing/bgp_peer_writer.h"
 #include "routing/bgp_writer.h"
 #include "routing/ospf_writer.h"
 #include "routing/rtr_bgp.h"
@@ -309,6 +310,113 @@ TEST_F(BgpWriterTest, OspfProcessTagRule) {
         rtr_attrs_safe_Ets_Obj_Destroy(t);
     }
     rtr_attrs_ospf_process_tag_set(Ets_Obj_Invalid_Get(nullptr), "5"); // quietly nothing
+}
+
+
+/* Groups mode writes "Groups" (neighbour group with its use list, session columns and families
+ * in reverse order) and leaves "Templates"; templates mode writes only "Templates". */
+TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
+    for (int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Ets_Obj_Attr_Set(bgp_, "Neighbors.count", 0);
+        RtrT_Router_Desc *d = desc(node_);
+        RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+        bgp->groups_ptr = Rtr_BGP_Groups_Create();
+        bgp->groups_ptr->templates = mode;
+        bgp->groups_ptr->neighbor_group_lptr = prg_list_create();
+        RtrT_BGP_Neighbor_Group *g = Rtr_BGP_Neighbor_Group_Create();
+        g->name = prg_string_copy("RR");
+        g->use_lptr = prg_list_create();
+        prg_list_insert(g->use_lptr, prg_string_copy("BASE"), -1);
+        g->session_props_ptr = Rtr_BGP_Session_Properties_Create(0);
+        g->session_props_ptr->remote_as = 65000;
+        g->session_props_ptr->send_community = 1;
+        g->session_props_ptr->route_reflector_client = 1;
+        g->session_props_ptr->hold_time = 30.0;
+        g->session_props_ptr->password = prg_string_copy("s3cret");
+        g->session_props_ptr->password_type = 0;
+        g->af_props_lptr = prg_list_create();
+        for (int32_t af : {1, 2}) {
+            RtrT_BGP_AF_Properties *f = Rtr_BGP_AF_Properties_Create(0);
+            f->af = af;
+            f->af_type = 2;
+            prg_list_insert(g->af_props_lptr, f, -1);
+        }
+        prg_list_insert(bgp->groups_ptr->neighbor_group_lptr, g, -1);
+        bgp->groups_ptr->session_group_lptr = prg_list_create();
+        RtrT_BGP_Session_Group *sg = Rtr_BGP_Session_Group_Create();
+        sg->name = prg_string_copy("SESS");
+        prg_list_insert(bgp->groups_ptr->session_group_lptr, sg, -1);
+        write(d);
+        const std::string tree = mode ? "BGP Parameters.Templates.Neighbor Templates [0]"
+                                      : "BGP Parameters.Groups.Neighbor Groups [0]";
+        const std::string props = tree + (mode ? ".Neighbor Template Properties" : ".Neighbor Group Properties");
+        EXPECT_EQ(text(node_, tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name")), "RR");
+        EXPECT_EQ(text(node_, props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name")),
+                  "BASE");
+        EXPECT_EQ(text(node_, props + ".Remote AS"), "65000");
+        EXPECT_EQ(text(node_, props + ".Send-Community"), "Both");
+        EXPECT_EQ(text(node_, props + ".Route Reflector Client"), "Enabled");
+        EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
+        EXPECT_EQ(text(node_, props + ".Password.Type"), "Clear");
+        EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);
+        EXPECT_EQ(text(node_, props + ".Address Family Parameters [0].Address Family"), "VPNv4");
+        EXPECT_EQ(text(node_, props + ".Address Family Parameters [1].Address Family"), "IPv4");
+        const std::string session = mode ? "BGP Parameters.Templates.Session Templates [0].Session Template Name"
+                                         : "BGP Parameters.Groups.Session Groups [0].Session Group Name";
+        EXPECT_EQ(text(node_, session), "SESS");
+        if (mode == 0) EXPECT_EQ(count(node_, "BGP Parameters.Templates.Neighbor Templates"), 0); // runs first
+        rtr_attrs_config_bgp_groups(nullptr, bgp_); // without a description: nothing, no crash
+    }
+    EXPECT_TRUE(problems().empty());
+}
+
+/* A neighbour's family row: its own policies, then the router-wide ones; the route filters and
+ * the session columns that replace the neighbour's own. */
+TEST_F(BgpCoreTest, NeighbourSessionAndFamilyColumns) {
+    RtrT_Router_Desc *d = desc(node_);
+    RtrT_BGP *bgp = bgp_of(d, "192.0.2.1", 65000, "10.0.0.0", 0xFF000000u);
+    bgp->global_props_ptr = Rtr_BGP_Global_Props_Create(0);
+    bgp->global_props_ptr->in_policy_lptr = prg_list_create();
+    prg_list_insert(bgp->global_props_ptr->in_policy_lptr, prg_string_copy("global-in"), -1);
+    auto *nb = static_cast<RtrT_BGP_Neighbor *>(prg_list_access(bgp->neighbor_lptr, 0));
+    nb->props.ebgp_multihop = 5;
+    nb->props.session_props_ptr = Rtr_BGP_Session_Properties_Create(0);
+    nb->props.session_props_ptr->ebgp_multihop = 7;
+    nb->props.session_props_ptr->update_source = prg_string_copy("Loopback0");
+    nb->props.af_props_lptr = prg_list_create();
+    RtrT_BGP_AF_Properties *f = Rtr_BGP_AF_Properties_Create(0);
+    f->af = 1;
+    f->af_type = 2;
+    f->in_policy_lptr = prg_list_create();
+    prg_list_insert(f->in_policy_lptr, prg_string_copy("rm-in"), -1);
+    f->out_policy_lptr = prg_list_create();
+    prg_list_insert(f->out_policy_lptr, prg_string_copy("rm-out1"), -1);
+    prg_list_insert(f->out_policy_lptr, prg_string_copy("rm-out2"), -1);
+    f->receive_path_list = prg_string_copy("10");
+    f->threshold = 101;
+    f->max_prefix = 500.0;
+    f->next_hop_self = 1;
+    prg_list_insert(nb->props.af_props_lptr, f, -1);
+    write(d);
+    const std::string p = "BGP Parameters.Neighbors [0].Neighbor Properties";
+    EXPECT_EQ(text(node_, p + ".EBGP Multihop"), "7");
+    EXPECT_EQ(text(node_, p + ".Update Source"), "Loopback0");
+    const std::string q = p + ".Address Family Parameters [0].Address Family Properties";
+    EXPECT_EQ(count(node_, q + ".Routing Policies"), 4);
+    const char *names[] = {"rm-in", "rm-out1", "rm-out2", "global-in"};
+    const char *dirs[] = {"In", "Out", "Out", "In"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string row = q + ".Routing Policies [" + std::to_string(i) + "]";
+        EXPECT_EQ(text(node_, row + ".Route Map / Route Policy"), names[i]);
+        EXPECT_EQ(text(node_, row + ".Applicable Direction"), dirs[i]);
+    }
+    EXPECT_EQ(text(node_, q + ".Route Filters.Receive Path List"), "10");
+    EXPECT_EQ(text(node_, q + ".Route Filters.Send Path List"), "<unreadable>");
+    EXPECT_EQ(real(node_, q + ".Maximum Prefix.Maximum"), 500.0);
+    EXPECT_EQ(text(node_, q + ".Maximum Prefix.Threshold"), "<unreadable>");
+    EXPECT_EQ(text(node_, q + ".Next Hop Self"), "Enabled");
+    EXPECT_TRUE(problems().empty());
 }
 
 } // namespace

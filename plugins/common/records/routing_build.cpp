@@ -2,6 +2,7 @@
 // per address family, neighbours with remote AS, peer group, update source and description
 // (group values apply to members that do not set their own), and the group definitions.
 #include "routing_build.h"
+#include "bgp_peer_build.h"
 
 #include <charconv>
 #include <climits>
@@ -182,18 +183,65 @@ private:
         if (!n.description.empty())
             Rtr_BGP_Neighbor_Description_Set(rec, n.description.c_str());
         const std::string &vrf = n.vrf.empty() ? proc_vrf : n.vrf;
-        if (!vrf.empty()) {
-            /* The neighbour's VRF is its IPv4 unicast address-family entry. */
-            RtrT_BGP_AF_Properties *af = Rtr_BGP_AF_Properties_Create(vendor_os_);
-            if (af != nullptr) {
-                af->af = 1;
-                af->af_type = 2;
-                af->vrf_name = prg_string_copy(vrf.c_str());
-                rec->props.af_props_lptr = prg_list_create();
-                prg_list_insert(rec->props.af_props_lptr, af, PRGC_LISTPOS_TAIL);
-            }
+        BgpPeerSettings peer;
+        peer.session = session_create();
+        peer.families = &rec->props.af_props_lptr;
+        peer.neighbor = &rec->props;
+        peer.vrf = vrf;
+        peer.vendor_os = vendor_os_;
+        rec->props.session_props_ptr = peer.session;
+        /* The neighbour's VRF is its IPv4 unicast address-family entry. */
+        if (!vrf.empty())
+            bgp_peer_family(peer, 1, 2);
+        /* The group's settings first, then the neighbour's own, which take precedence. */
+        if (group != nullptr)
+            peer_statements(peer, *group);
+        peer_statements(peer, n);
+        if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0)
+            rec->remote_as = desc_->as_number;
+        if (peer.session != nullptr)
+            peer.session->remote_as = rec->remote_as;
+        if (!n.peer_group.empty()) {
+            rec->props.use_lptr = prg_list_create();
+            if (rec->props.use_lptr != nullptr)
+                prg_list_insert(rec->props.use_lptr, prg_string_copy(n.peer_group.c_str()), PRGC_LISTPOS_TAIL);
+            rec->props.uses_templates = 0;
         }
         prg_list_insert(desc_->bgp_ptr->neighbor_lptr, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* A session-properties record in which reflection and communities are only what the
+     * configuration says. */
+    RtrT_BGP_Session_Properties *session_create()
+    {
+        RtrT_BGP_Session_Properties *s = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        if (s != nullptr)
+            s->route_reflector_client = 0;
+        return s;
+    }
+
+    /* JunOS "type internal" on the neighbour or its group. */
+    static bool internal_peer(const Neighbor &n, const Neighbor *group)
+    {
+        for (const Neighbor *x : {&n, group})
+            if (x != nullptr)
+                for (const rtrcfg::Setting &s : x->settings)
+                    if (s.key == "type" && s.args == "internal")
+                        return true;
+        return false;
+    }
+
+    void peer_statements(BgpPeerSettings &peer, const Neighbor &n)
+    {
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        for (const rtrcfg::Setting &s : n.settings) {
+            if (junos)
+                bgp_junos_peer_statement(peer, s.key, s.args);
+            else
+                bgp_ios_peer_statement(peer, {}, s.key + (s.args.empty() ? "" : " " + s.args));
+        }
+        for (const rtrcfg::Setting &s : n.family_settings)
+            bgp_ios_peer_statement(peer, s.key, s.args);
     }
 
     /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings. */
@@ -212,15 +260,23 @@ private:
         if (ng == nullptr)
             return;
         ng->name = copy_or_null(g.peer);
-        RtrT_BGP_Session_Properties *session = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        RtrT_BGP_Session_Properties *session = session_create();
         if (session != nullptr) {
             const int32_t as = as_number_parse(g.remote_as);
             if (as > 0)
                 session->remote_as = as;
+            else if (internal_peer(g, nullptr) && desc_->as_number > 0)
+                session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
         }
         ng->session_props_ptr = session;
+        BgpPeerSettings peer;
+        peer.session = session;
+        peer.families = &ng->af_props_lptr;
+        peer.vrf = g.vrf;
+        peer.vendor_os = vendor_os_;
+        peer_statements(peer, g);
         prg_list_insert(bgp->groups_ptr->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
     }
 
