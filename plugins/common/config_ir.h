@@ -225,6 +225,18 @@ struct Issue {
     int32_t count = 0;
 };
 
+/* One clause of an IOS route map ("route-map NAME [permit|deny] [SEQ]") with the words after
+ * each "match" and "set" statement under it, in configuration order. */
+struct RouteMapClause {
+    std::string name;
+    bool deny = false;
+    int32_t sequence = -1; /* -1: not written */
+    std::vector<std::vector<std::string>> matches;
+    std::vector<std::vector<std::string>> sets;
+    bool continues = false; /* "continue": the next clause is evaluated too */
+    int32_t line = 0;
+};
+
 struct DeviceConfig {
     Syntax syntax = Syntax::none;
     Vendor vendor = Vendor::unknown;
@@ -250,6 +262,7 @@ struct DeviceConfig {
     McConfig multicast;       /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
     std::vector<VoiceLine> voice_lines; /* voice statements in configuration order */
+    std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -20,7 +20,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice, route_map };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -298,6 +298,106 @@ const char *acl_entry(IosParser &p, const Stmt &st)
     p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body)});
     return nullptr;
 }
+
+/* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented. */
+const char *top_route_map(IosParser &p, const Stmt &st)
+{
+    if (st.arg(0).empty())
+        return "missing name";
+    RouteMapClause clause;
+    clause.name.assign(st.arg(0));
+    clause.line = st.line.number;
+    for (std::size_t i = 1; i < st.nargs(); ++i) {
+        std::string_view w = st.arg(i);
+        int64_t seq = 0;
+        if (iequals(w, "permit") || iequals(w, "deny"))
+            clause.deny = iequals(w, "deny");
+        else if (text::parse_int(w, 0, 65535, seq))
+            clause.sequence = static_cast<int32_t>(seq);
+        else
+            return "expected permit, deny or a sequence number";
+    }
+    p.cfg().route_maps.push_back(std::move(clause));
+    p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
+    return nullptr;
+}
+
+/* The words of a route-map statement after its keyword, lower-cased keywords kept as written. */
+std::vector<std::string> route_map_words(const Stmt &st)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < st.nargs(); ++i)
+        out.emplace_back(st.arg(i));
+    return out;
+}
+
+bool route_map_number(std::string_view w)
+{
+    int64_t v = 0;
+    if (!w.empty() && (w.front() == '+' || w.front() == '-'))
+        w.remove_prefix(1);
+    return text::parse_int(w, 0, 4294967295LL, v);
+}
+
+/* "match WHAT ARGS": the forms the route-map records hold. */
+const char *route_map_match(IosParser &p, const Stmt &st)
+{
+    std::vector<std::string> w = route_map_words(st);
+    if (w.size() < 2)
+        return "missing match value";
+    const std::string what = lower(w[0]);
+    if (what == "ip" || what == "ipv4") {
+        const std::string sub = lower(w[1]);
+        if (sub != "address" && sub != "next-hop" && sub != "route-source")
+            return "unsupported ip match";
+        if (w.size() < 3 || (w.size() < 4 && iequals(w[2], "prefix-list")))
+            return "missing list name";
+    } else if (what == "metric" || what == "tag" || what == "length") {
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (!route_map_number(w[i]))
+                return "expected a number";
+    } else if (what != "community" && what != "as-path" && what != "interface" && what != "route-type" &&
+               what != "extcommunity" && what != "source-protocol") {
+        return "unsupported match";
+    }
+    p.cfg().route_maps[p.frame().index].matches.push_back(std::move(w));
+    return nullptr;
+}
+
+/* "set WHAT ARGS": the forms the route-map records hold. */
+const char *route_map_set(IosParser &p, const Stmt &st)
+{
+    std::vector<std::string> w = route_map_words(st);
+    if (w.size() < 2)
+        return "missing set value";
+    const std::string what = lower(w[0]);
+    if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (!route_map_number(w[i]))
+                return "expected a number";
+    } else if (what == "as-path") {
+        if (!iequals(w[1], "prepend") || w.size() < 3)
+            return "expected as-path prepend AS...";
+    } else if (what == "ip") {
+        const bool dflt = iequals(w[1], "default");
+        const std::string_view nh = w.size() > (dflt ? 2u : 1u) ? std::string_view(w[dflt ? 2 : 1]) : std::string_view{};
+        if (!iequals(nh, "next-hop") || w.size() < (dflt ? 4u : 3u))
+            return "expected ip [default] next-hop ADDRESS";
+    } else if (what != "community" && what != "origin" && what != "metric-type" && what != "interface" &&
+               what != "extcommunity") {
+        return "unsupported set";
+    }
+    p.cfg().route_maps[p.frame().index].sets.push_back(std::move(w));
+    return nullptr;
+}
+
+const char *route_map_continue(IosParser &p, const Stmt &)
+{
+    p.cfg().route_maps[p.frame().index].continues = true;
+    return nullptr;
+}
+
+const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
 
 /* "class-map", "policy-map": the block and everything indented under it is kept for the QoS
  * builder, each line with its depth in the block (the frame's index). */
@@ -1074,6 +1174,7 @@ constexpr Row kTopRows[] = {
     {"ip prefix-list", top_prefix_list},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
+    {"route-map", top_route_map},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"version", top_version},
@@ -1235,6 +1336,13 @@ constexpr Row kCryptoRows[] = {
     {"*", crypto_entry},
 };
 
+constexpr Row kRouteMapRows[] = {
+    {"match", route_map_match},
+    {"set", route_map_set},
+    {"continue", route_map_continue},
+    {"description", route_map_description},
+};
+
 constexpr Row kAclRows[] = {
     {"*", acl_entry},
 };
@@ -1266,6 +1374,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::vlan: return kVlanRows;
     case Ctx::pvc: return kPvcRows;
     case Ctx::acl: return kAclRows;
+    case Ctx::route_map: return kRouteMapRows;
     case Ctx::qos: return kQosRows;
     case Ctx::crypto: return kCryptoRows;
     case Ctx::ipx_router: return kIpxRouterRows;

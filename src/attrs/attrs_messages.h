@@ -187,4 +187,10 @@
 #define RTR_MSG_QOS_NO_POLICIES "Cannot access Traffic Policies under QoS Parameters"
 #define RTR_MSG_QOS_NO_TABLE_MAPS "Cannot access Table Maps under QoS Parameters"
 
+/* ---- route maps ------------------------------------------------------------------------------ */
+
+#define RTR_MSG_NO_ROUTE_MAP_CONFIGURATION "Cannot access Route Map Configuration attribute \n"
+#define RTR_MSG_NO_MAP_CONFIGURATION "Cannot access Map Configuration attribute\n"
+#define RTR_MSG_NO_MATCH_INFO "Cannot access Match Info attribute\n"
+
 #endif

@@ -13,8 +13,7 @@ void rtr_attrs_config_ext_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) n
 /* Not built yet: default networks and the default gateway. */
 void rtr_attrs_config_default_networks(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 void rtr_attrs_config_default_gateway(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-/* Not built yet: route maps, damping templates and route policies. */
-void rtr_attrs_config_routemaps(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
+/* Not built yet: damping templates and route policies. */
 void rtr_attrs_config_damping(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 /* Not built yet: HSRP operational data. */

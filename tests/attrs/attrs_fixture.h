@@ -150,6 +150,13 @@ protected:
         return n;
     }
     /* A description of the node, destroyed after the test. */
+    /* A node of the shipped "router" model. */
+    EtsT_Obj_Handle shipped_router(const char *name) {
+        EtsT_Obj_Handle n;
+        Ets_Topo_Node_Create(&n, top_, name, "router");
+        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
+        return n;
+    }
     RtrT_Router_Desc *desc(EtsT_Obj_Handle node_h) {
         RtrT_Router_Desc *d = Rtr_Description_Create();
         d->obj_handle = node_h;

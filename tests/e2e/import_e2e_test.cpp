@@ -1947,3 +1947,42 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
     }
     EXPECT_EQ(battrs["DLSw+ Parameters"][0]["Remote Peer"][0].value("Peer Address", ""), "10.1.1.1");
 }
+
+// policy-edge in detail: the border router's route maps with their terms, matches and sets as
+// its file writes them, and the core router's redistribution route map.
+TEST(ImportE2E, PolicyEdgeRouteMaps)
+{
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
+    const json *border = node_named(imp.model, "pe-border");
+    const json *core = node_named(imp.model, "pe-core");
+    ASSERT_TRUE(border && core);
+    const json &maps = (*border)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"];
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].value("Map Label", ""), "TO-ISP");
+    const json &to_isp = maps[0]["Map Configuration"];
+    ASSERT_EQ(to_isp.size(), 2u);
+    EXPECT_EQ(to_isp[0].value("Term", ""), "10");
+    EXPECT_EQ(to_isp[0].value("Action", ""), "Permit");
+    EXPECT_EQ(to_isp[0]["Match Info"][0].value("Match Value", ""), "campus-nets");
+    EXPECT_EQ(to_isp[0]["Set Info"][0].value("Set Attribute", ""), "AS Path");
+    EXPECT_EQ(to_isp[0]["Set Info"][0].value("Set Value", ""), "65010 65010");
+    EXPECT_EQ(to_isp[0]["Set Info"][1].value("Set Operation", ""), "Add To [+=]");
+    EXPECT_EQ(to_isp[0]["Set Info"][1].value("Set Value", ""), "65010:100");
+    EXPECT_EQ(to_isp[1].value("Action", ""), "Deny");
+    const json &from_isp = maps[1]["Map Configuration"];
+    ASSERT_EQ(from_isp.size(), 3u);
+    EXPECT_EQ(from_isp[1].value("Action", ""), "Next Term") << "continue";
+    EXPECT_EQ(from_isp[1]["Match Info"][1].value("Match Condition", ""), "AS Path List");
+    EXPECT_EQ(from_isp[1]["Set Info"][0].value("Set Value", ""), "350");
+    EXPECT_EQ(from_isp[2]["Match Info"][1].value("Match Value", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(from_isp[2]["Set Info"][1].value("Set Value", ""), "198.51.100.2");
+    const json &redist = (*core)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"][0];
+    EXPECT_EQ(redist.value("Map Label", ""), "STATIC-TO-OSPF");
+    EXPECT_EQ(redist["Map Configuration"][0]["Match Info"][1].value("Match Value", ""), "Local");
+    EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "1");
+    EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][1].value("Set Operation", ""), "Add To [+=]");
+}

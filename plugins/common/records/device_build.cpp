@@ -24,6 +24,7 @@
 #include "prg.h"
 #include "protocol_build.h"
 #include "qos_build.h"
+#include "routemap_build.h"
 #include "routing_build.h"
 #include "voip_build.h"
 #include "vos_file.h"
@@ -282,6 +283,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         protocols_apply(desc, config, interfaces.records());
         routing_apply(desc, config);
         policies_apply(desc, config);
+        route_maps_apply(desc, config);
         acls_apply(desc, config);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());

@@ -1,0 +1,19 @@
+/* Filling a router description's route maps from the parsed IOS route-map clauses: one policy per
+ * route-map name, one term per clause (named by its sequence number) with its match conditions
+ * and set actions. */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_ROUTEMAP_BUILD_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_ROUTEMAP_BUILD_H
+
+#include "common/config_ir.h"
+
+struct RtrT_Router_Desc;
+
+namespace rtrrec {
+
+/* Never throws; a match or set form the records do not hold is passed over (the parser has
+ * reported what it could not read). */
+void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept;
+
+} // namespace rtrrec
+
+#endif

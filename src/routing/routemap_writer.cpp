@@ -1,0 +1,457 @@
+/* The route-map writer (see routemap_writer.h). Rows of every table here are appended one at a
+ * time (read "count", set count + 1, fetch the new row), so that a term whose matches give no
+ * row can be taken back by setting the count down again. */
+#include "routing/routemap_writer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "attrs/attrs_messages.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "core/rtr_list.h"
+#include "routing/routing_writers.h"
+#include "routing/rtr_as_path_list.h"
+
+namespace {
+
+const char *const kActionSymbols[] = {"Next Term", "Next Route Map", "Permit", "Deny"};
+
+int32_t rtr_rm_count(EtsT_Obj_Handle table_h) noexcept {
+    int32_t c = 0;
+    if (Ets_Obj_Attr_Get_Int(table_h, "count", &c) != 1 || c < 0) c = 0;
+    return c;
+}
+
+/* Appends a row to the table; its index into *index when asked. */
+EtsT_Obj_Handle rtr_rm_row_append(EtsT_Obj_Handle table_h, int32_t *index = nullptr) noexcept {
+    const int32_t n = rtr_rm_count(table_h);
+    Ets_Obj_Attr_Set_Int(table_h, "count", n + 1);
+    if (index) *index = n;
+    return rtr_attrs_row_at(table_h, n);
+}
+
+const char *rtr_rm_text(const char *s) noexcept { return s ? s : ""; }
+
+/* The texts joined by blanks; NULL for an absent or empty list. */
+char *rtr_rm_join_alloc(const PrgT_List *lptr) noexcept {
+    if (prg_list_size(lptr) <= 0) return nullptr;
+    std::string joined;
+    for (const char *s : rtr_list_of<const char>(lptr)) {
+        if (!joined.empty()) joined += ' ';
+        joined += rtr_rm_text(s);
+    }
+    char *out = static_cast<char *>(prg_mem_alloc(joined.size() + 1));
+    if (out) std::memcpy(out, joined.c_str(), joined.size() + 1);
+    return out;
+}
+
+/* Address and mask, each dotted, separated by a blank. */
+std::string rtr_rm_address_text(const RtrT_Address *a) noexcept {
+    char v[16] = {0}, m[16] = {0};
+    Rtr_Address_Value_To_String(a->value, v);
+    Rtr_Address_Value_To_String(a->mask, m);
+    return std::string(v) + " " + m;
+}
+
+/* ---- match rows ---- */
+
+void rtr_rm_direction(EtsT_Obj_Handle row_h, const RtrT_Policy_Match *m) noexcept {
+    if (m->direction == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Direction", "From");
+    else if (m->direction == 2) Ets_Obj_Attr_Symbol_Set(row_h, "Direction", "To");
+}
+
+void rtr_rm_match_row(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *property, const char *condition,
+                      const char *value) noexcept {
+    const EtsT_Obj_Handle row_h = rtr_rm_row_append(match_comp_h);
+    Ets_Obj_Attr_Set_Text(row_h, "Match Value", rtr_rm_text(value));
+    Ets_Obj_Attr_Symbol_Set(row_h, "Match Property", property);
+    if (condition) Ets_Obj_Attr_Symbol_Set(row_h, "Match Condition", condition);
+    rtr_rm_direction(row_h, m);
+}
+
+} // namespace
+
+void rtr_attrs_config_match_string(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *match_attr_str,
+                                   const char *settostr) noexcept {
+    rtr_rm_match_row(m, match_comp_h, match_attr_str, nullptr, settostr);
+}
+
+void rtr_attrs_config_match_number(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const char *match_attr_str,
+                                   int32_t number, int32_t op) noexcept {
+    static const char *const kConditions[] = {"Equals", "Not Equals", "Greater Than", "Less Than"};
+    char value[16];
+    std::snprintf(value, sizeof value, "%d", number);
+    rtr_rm_match_row(m, match_comp_h, match_attr_str, kConditions[(op >= 1 && op <= 3) ? op : 0], value);
+}
+
+char *rtr_attrs_config_str_from_prefix_filter_list(const PrgT_List *prefix_filter_lptr) noexcept {
+    return rtr_rm_join_alloc(prefix_filter_lptr);
+}
+
+char *rtr_attrs_config_str_from_packet_filter_list(const PrgT_List *packet_filter_lptr) noexcept {
+    return rtr_rm_join_alloc(packet_filter_lptr);
+}
+
+namespace {
+
+void rtr_attrs_config_match_as_path_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+    std::string joined;
+    bool first = true;
+    for (const RtrT_AS_Path_List *l : rtr_list_of<const RtrT_AS_Path_List>(m->slot1.lptr)) {
+        std::string piece = (first ? "" : " ") + std::string(rtr_rm_text(Rtr_AS_Path_List_Label_Get(l)));
+        if (piece.size() > 511) piece.resize(511);
+        if (piece.size() + joined.size() + 1 >= 512) break;
+        joined += piece;
+        first = false;
+    }
+    rtr_rm_match_row(m, match_comp_h, "AS Path", "AS Path List", joined.c_str());
+}
+
+void rtr_attrs_config_match_as_path_regexp(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+    static const char *const kPositions[] = {"Starts With", "Ends With", "Contains", "Equals"};
+    const int32_t pos = m->slot2.value;
+    if (pos < 0 || pos > 3) return;
+    rtr_rm_match_row(m, match_comp_h, "AS Path", kPositions[pos], m->slot1.text);
+}
+
+void rtr_attrs_config_match_community(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+    std::string joined;
+    const int32_t n = prg_list_size(m->slot1.lptr);
+    for (int32_t i = 0; i < n; ++i) {
+        const char *s = rtr_rm_text(static_cast<const char *>(prg_list_access(m->slot1.lptr, i)));
+        if (joined.size() + std::strlen(s) >= 255) break;
+        joined += s;
+        if (i + 1 < n) joined += ' ';
+    }
+    rtr_rm_match_row(m, match_comp_h, "Community", "Contains", joined.c_str());
+}
+
+void rtr_attrs_config_match_community_list(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+    std::string name = rtr_rm_text(m->slot1.text);
+    if (name.size() >= 255) name.resize(254);
+    rtr_rm_match_row(m, match_comp_h, "Community", "Community List", name.c_str());
+}
+
+void rtr_attrs_config_match_interface(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h) noexcept {
+    const int32_t n = prg_list_size(m->slot1.lptr);
+    if (n <= 0) return;
+    std::string joined;
+    for (int32_t i = 0; i < n; ++i) {
+        const char *s = rtr_rm_text(static_cast<const char *>(prg_list_access(m->slot1.lptr, i)));
+        if (i == 0) {
+            joined.assign(s, std::min<size_t>(std::strlen(s), 255));
+            continue;
+        }
+        if (joined.size() + std::strlen(s) + 2 >= 256) break;
+        joined += ' ';
+        joined += s;
+    }
+    rtr_rm_match_row(m, match_comp_h, "Interface", n == 1 ? "Equals" : "Is One Of", joined.c_str());
+}
+
+/* Destination (kind 6) and next hop (kind 10): prefix lists and access lists, else the address. */
+void rtr_attrs_config_match_destination_or_next_hop(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h,
+                                                    bool next_hop) noexcept {
+    int32_t index = 0;
+    const EtsT_Obj_Handle row_h = rtr_rm_row_append(match_comp_h, &index);
+    Ets_Obj_Attr_Symbol_Set(row_h, "Match Property", next_hop ? "Next Hop" : "IP Address");
+    char *prefixes = rtr_attrs_config_str_from_prefix_filter_list(m->slot1.lptr);
+    char *acls = rtr_attrs_config_str_from_packet_filter_list(m->slot2.lptr);
+    std::string value;
+    const char *condition = nullptr;
+    if (prefixes || acls) {
+        condition = "Prefix Filter/Access List";
+        value = prefixes && acls ? std::string(prefixes) + "," + acls : std::string(prefixes ? prefixes : acls);
+    } else if (!next_hop && m->slot3.ptr) {
+        condition = "Equals";
+        value = rtr_rm_address_text(static_cast<const RtrT_Address *>(m->slot3.ptr));
+    } else if (next_hop && m->slot3.text) {
+        condition = "Equals";
+        value = std::string(m->slot3.text).substr(0, 16) + " 255.255.255.255";
+    }
+    prg_mem_free(prefixes);
+    prg_mem_free(acls);
+    if (!condition) {
+        Ets_Obj_Attr_Set_Int(match_comp_h, "count", index);
+        return;
+    }
+    Ets_Obj_Attr_Symbol_Set(row_h, "Match Condition", condition);
+    Ets_Obj_Attr_Set_Text(row_h, "Match Value", value.c_str());
+    rtr_rm_direction(row_h, m);
+}
+
+/* Source (kind 13) and address (kind 20): one row per name, then one for the address. */
+void rtr_attrs_config_match_names_and_address(const RtrT_Policy_Match *m, EtsT_Obj_Handle match_comp_h, const PrgT_List *prefixes,
+                                              const PrgT_List *acls, const RtrT_Address *address) noexcept {
+    for (const char *s : rtr_list_of<const char>(prefixes)) rtr_rm_match_row(m, match_comp_h, "IP Address", "Prefix Filter", s);
+    for (const char *s : rtr_list_of<const char>(acls)) rtr_rm_match_row(m, match_comp_h, "IP Address", "IP Access List", s);
+    if (address) rtr_rm_match_row(m, match_comp_h, "IP Address", "Equals", rtr_rm_address_text(address).c_str());
+}
+
+void rtr_rm_match_dispatch(const RtrT_Policy_Match *m, EtsT_Obj_Handle h) noexcept {
+    switch (m->kind) {
+    case RTRC_POLICY_MATCH_AS_PATH_LIST: rtr_attrs_config_match_as_path_list(m, h); break;
+    case RTRC_POLICY_MATCH_AS_PATH_LENGTH: rtr_attrs_config_match_number(m, h, "AS Path Length", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_AS_PATH_REGEXP: rtr_attrs_config_match_as_path_regexp(m, h); break;
+    case RTRC_POLICY_MATCH_COMMUNITY: rtr_attrs_config_match_community(m, h); break;
+    case RTRC_POLICY_MATCH_COMMUNITY_LIST: rtr_attrs_config_match_community_list(m, h); break;
+    case RTRC_POLICY_MATCH_DESTINATION: rtr_attrs_config_match_destination_or_next_hop(m, h, false); break;
+    case RTRC_POLICY_MATCH_INTERFACE: rtr_attrs_config_match_interface(m, h); break;
+    case RTRC_POLICY_MATCH_METRIC: rtr_attrs_config_match_number(m, h, "Metric", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_NEXT_HOP: rtr_attrs_config_match_destination_or_next_hop(m, h, true); break;
+    case RTRC_POLICY_MATCH_ORIGIN: {
+        const int32_t v = m->slot1.value;
+        const char *origin = v == -2 ? "IGP" : v == 0 ? "EGP" : v == -1 ? "Incomplete" : nullptr;
+        if (origin) rtr_attrs_config_match_string(m, h, "Origin", origin);
+        break;
+    }
+    case RTRC_POLICY_MATCH_ROUTE_TYPE: {
+        static const char *const kTypes[] = {"Local", "Internal", "External", "External Type 1", "External Type 2"};
+        const int32_t v = m->slot1.value;
+        if (v >= 1 && v <= 5) rtr_attrs_config_match_string(m, h, "Route Type", kTypes[v - 1]);
+        break;
+    }
+    case RTRC_POLICY_MATCH_SOURCE:
+        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, nullptr, static_cast<const RtrT_Address *>(m->slot2.ptr));
+        break;
+    case RTRC_POLICY_MATCH_ADDRESS:
+        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, m->slot2.lptr, static_cast<const RtrT_Address *>(m->slot3.ptr));
+        break;
+    case RTRC_POLICY_MATCH_REDIST_PROTOCOL: rtr_attrs_config_match_string(m, h, "Redistribution Protocol", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_ROUTE_TAG: rtr_attrs_config_match_string(m, h, "Route Tag", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_SOURCE_PORT: rtr_attrs_config_match_number(m, h, "Source Port", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_DESTINATION_PORT: rtr_attrs_config_match_number(m, h, "Destination Port", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_IP_PRECEDENCE: rtr_attrs_config_match_number(m, h, "IP Precedence", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_PACKET_LENGTH:
+        rtr_attrs_config_match_number(m, h, "Packet Length", m->slot1.pair[1], m->slot1.pair[0]);
+        break;
+    case RTRC_POLICY_MATCH_NEIGHBOR: rtr_attrs_config_match_string(m, h, "Neighbor", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_ROUTE_POLICY: rtr_attrs_config_match_string(m, h, "Route Policy", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_RIB: rtr_attrs_config_match_string(m, h, "RIB", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_ADDRESS_FAMILY: rtr_attrs_config_match_string(m, h, "Address Family", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_COLOR: rtr_attrs_config_match_string(m, h, "Color", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_AREA: rtr_attrs_config_match_string(m, h, "Area", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_EXTERNAL: rtr_attrs_config_match_number(m, h, "External", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_GROUP_ADDRESS: rtr_attrs_config_match_string(m, h, "Group Address", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_HOST_IP: rtr_attrs_config_match_string(m, h, "Host IP", m->slot1.text); break;
+    case RTRC_POLICY_MATCH_LEVEL: rtr_attrs_config_match_number(m, h, "Level", m->slot1.value, 0); break;
+    default: break; /* kind 8 (LSA), 0, 31 and unknown kinds write nothing */
+    }
+}
+
+/* ---- set rows ---- */
+
+const char *rtr_rm_number_operation(int32_t op) noexcept {
+    switch (op) {
+    case 5: return "Set As [=]";
+    case 0: return "Add To [+=]";
+    case 1: return "Subtract From [-=]";
+    default: return nullptr;
+    }
+}
+
+EtsT_Obj_Handle rtr_rm_set_row(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *operation) noexcept {
+    const EtsT_Obj_Handle row_h = rtr_rm_row_append(set_comp_h);
+    Ets_Obj_Attr_Symbol_Set(row_h, "Set Attribute", attr_str);
+    if (operation) Ets_Obj_Attr_Symbol_Set(row_h, "Set Operation", operation);
+    return row_h;
+}
+
+} // namespace
+
+void rtr_attrs_config_routemap_set_string(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *val_str) noexcept {
+    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, nullptr), "Set Value", rtr_rm_text(val_str));
+}
+
+void rtr_attrs_config_routemap_set_number(EtsT_Obj_Handle set_comp_h, const char *attr_str, RtrT_Policy_Slot operation) noexcept {
+    char value[16];
+    std::snprintf(value, sizeof value, "%d", operation.pair[1]);
+    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, rtr_rm_number_operation(operation.pair[0])), "Set Value", value);
+}
+
+void rtr_attrs_config_routemap_set_string_operator(EtsT_Obj_Handle set_comp_h, const char *attr_str, const char *val_str,
+                                                   int32_t op) noexcept {
+    static const char *const kOps[] = {"Set As [=]", "Not Equal To [!=]", "Matches", "Does Not Match"};
+    const char *operation = (op >= 5 && op <= 8) ? kOps[op - 5] : nullptr;
+    Ets_Obj_Attr_Set_Text(rtr_rm_set_row(set_comp_h, attr_str, operation), "Set Value", rtr_rm_text(val_str));
+}
+
+void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const RtrT_Policy_Slot *set_community_ptr,
+                                             int32_t is_ext_community) noexcept {
+    static const char *const kWellKnown[] = {"NO_EXPORT", "NO_ADVERTISE", "NO_EXPORT_SUB_CONFED", "INTERNET"};
+    static const char *const kOps[] = {"Set As [=]", "Add To [+=]", "Subtract From [-=]"};
+    const int32_t code = set_community_ptr[0].value;
+    const int32_t op = set_community_ptr[2].value;
+    const EtsT_Obj_Handle row_h = rtr_rm_set_row(set_comp_h, is_ext_community ? "Extcommunity" : "Community",
+                                                 (op >= 0 && op <= 2) ? kOps[op] : nullptr);
+    if (code >= 0 && code <= 3) Ets_Obj_Attr_Symbol_Set(row_h, "Set Value", kWellKnown[code]);
+    else if (set_community_ptr[1].text) Ets_Obj_Attr_Set_Text(row_h, "Set Value", set_community_ptr[1].text);
+}
+
+void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Action *a) noexcept {
+    if (!a) return;
+    const RtrT_Policy_Slot *s = a->slot;
+    char buf[96];
+    switch (a->kind) {
+    case RTRC_POLICY_SET_AS_PATH:
+        if (s[0].value == 1) Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "AS Path", "Prepend"), "Set Value", rtr_rm_text(s[1].text));
+        break;
+    case RTRC_POLICY_SET_COMMUNITY: rtr_attrs_config_routemap_set_community(h, s, 0); break;
+    case RTRC_POLICY_SET_EXT_COMMUNITY: rtr_attrs_config_routemap_set_community(h, s, 1); break;
+    case RTRC_POLICY_SET_INTERFACE:
+        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Interface Name", s[0].text);
+        break;
+    case RTRC_POLICY_SET_LOCAL_PREF: rtr_attrs_config_routemap_set_number(h, "Local Preference", s[0]); break;
+    case RTRC_POLICY_SET_METRIC: rtr_attrs_config_routemap_set_number(h, "Metric", s[0]); break;
+    case RTRC_POLICY_SET_METRIC_TYPE: {
+        const int32_t type = s[0].pair[1];
+        if (type == 0) rtr_attrs_config_routemap_set_string(h, "Metric Type", "External");
+        else if (type == -1) rtr_attrs_config_routemap_set_string(h, "Metric Type", "Internal");
+        else if (type == 1 || type == 2) rtr_attrs_config_routemap_set_number(h, "Metric Type", s[0]);
+        break;
+    }
+    case RTRC_POLICY_SET_EIGRP_METRIC:
+        std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s[1].real, s[3].real, s[5].real, s[7].real, s[9].real);
+        Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "Metric", "Set As [=]"), "Set Value", buf);
+        break;
+    case RTRC_POLICY_SET_NEXT_HOP: rtr_attrs_config_routemap_set_string(h, "Next Hop", s[0].text); break;
+    case RTRC_POLICY_SET_NEXT_HOP_LSP: rtr_attrs_config_routemap_set_string_operator(h, "Next Hop LSP", s[1].text, s[0].value); break;
+    case RTRC_POLICY_SET_ORIGIN: {
+        const int32_t code = s[0].pair[0];
+        const int32_t as = s[0].pair[1];
+        if (code == -2) rtr_attrs_config_routemap_set_string(h, "Origin", "IGP");
+        else if (code == -1) rtr_attrs_config_routemap_set_string(h, "Origin", "Incomplete");
+        else if (code == 0) {
+            if (as == -1) std::snprintf(buf, sizeof buf, "EGP");
+            else std::snprintf(buf, sizeof buf, "EGP %d", as);
+            rtr_attrs_config_routemap_set_string(h, "Origin", buf);
+        }
+        break;
+    }
+    case RTRC_POLICY_SET_ROUTE_TAG: {
+        RtrT_Policy_Slot tag{};
+        tag.pair[0] = 5;
+        tag.pair[1] = s[0].pair[0];
+        rtr_attrs_config_routemap_set_number(h, "Route Tag", tag);
+        break;
+    }
+    case RTRC_POLICY_SET_WEIGHT: rtr_attrs_config_routemap_set_number(h, "Weight", s[0]); break;
+    case RTRC_POLICY_SET_IP_PRECEDENCE: rtr_attrs_config_routemap_set_number(h, "IP Precedence", s[0]); break;
+    case RTRC_POLICY_SET_IP_TOS: rtr_attrs_config_routemap_set_number(h, "IP ToS", s[0]); break;
+    case RTRC_POLICY_SET_DEFAULT_INTERFACE:
+        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Default Interface Name", s[0].text);
+        break;
+    case RTRC_POLICY_SET_DEFAULT_NEXT_HOP: rtr_attrs_config_routemap_set_string(h, "Default Next Hop", s[0].text); break;
+    case RTRC_POLICY_SET_COS_NEXT_HOP_MAP:
+        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "CoS Next Hop Map", s[0].text);
+        break;
+    case RTRC_POLICY_SET_METRIC_IGP:
+    case RTRC_POLICY_SET_METRIC_MIN_IGP:
+        std::snprintf(buf, sizeof buf, "%.0f", s[1].real);
+        Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]"),
+                              "Set Value", buf);
+        break;
+    case RTRC_POLICY_SET_COLOR: rtr_attrs_config_routemap_set_string(h, "Color", s[0].text); break;
+    case RTRC_POLICY_SET_NEXT_HOP_IN_VRF: rtr_attrs_config_routemap_set_string(h, "Next Hop (In-Vrf)", s[0].text); break;
+    case RTRC_POLICY_SET_DAMPING:
+        if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Damping", s[0].text);
+        break;
+    case RTRC_POLICY_SET_PREFERENCE: rtr_attrs_config_routemap_set_number(h, "Preference", s[0]); break;
+    case RTRC_POLICY_SET_TYPE: rtr_attrs_config_routemap_set_number(h, "Type", s[0]); break;
+    default: break; /* kinds 0, 3, 16 to 19 and unknown kinds write nothing */
+    }
+}
+
+namespace {
+
+void rtr_rm_sets_write(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *actions) noexcept {
+    if (prg_list_size(actions) <= 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get_Compound(owner_h, column, table.out()) != 1) return;
+    for (const RtrT_Policy_Action *a : rtr_list_of<const RtrT_Policy_Action>(actions)) rtr_attrs_config_routemap_set_info(table.get(), a);
+    Ets_Obj_Attr_Set_Compound(owner_h, column, table.get());
+}
+
+} // namespace
+
+void rtr_attrs_config_routemap_sets(EtsT_Obj_Handle routemap_obj_h, RtrT_Policy_Term *term_ptr) noexcept {
+    if (term_ptr) rtr_rm_sets_write(routemap_obj_h, "Set Info", term_ptr->action_lptr);
+}
+
+void rtr_attrs_config_routemap_default_sets(EtsT_Obj_Handle routemap_row_h, RtrT_Policy *policy_ptr) noexcept {
+    if (policy_ptr) rtr_rm_sets_write(routemap_row_h, "Default Set Info", policy_ptr->default_set_action_lptr);
+}
+
+int32_t rtr_attrs_config_routemap_matches(EtsT_Obj_Handle term_row_h, RtrT_Policy_Term *term_ptr) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get_Compound(term_row_h, "Match Info", table.out()) != 1) {
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_MATCH_INFO);
+        return 1;
+    }
+    if (!term_ptr || prg_list_size(term_ptr->match_lptr) <= 0) {
+        Ets_Obj_Attr_Symbol_Set(term_row_h, "Match Info", "None");
+        return 0;
+    }
+    for (const RtrT_Policy_Match *m : rtr_list_of<const RtrT_Policy_Match>(term_ptr->match_lptr))
+        if (m) rtr_rm_match_dispatch(m, table.get());
+    Ets_Obj_Attr_Set_Compound(term_row_h, "Match Info", table.get());
+    return rtr_rm_count(table.get()) == 0 ? 1 : 0;
+}
+
+void rtr_attrs_config_routemap_configuration(EtsT_Obj_Handle routemap_row_h, RtrT_Policy *policy_ptr) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get_Compound(routemap_row_h, "Map Configuration", table.out()) != 1) {
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_MAP_CONFIGURATION);
+        return;
+    }
+    const int32_t n = policy_ptr ? prg_list_size(policy_ptr->term_lptr) : 0;
+    if (n <= 0) {
+        Ets_Obj_Attr_Symbol_Set(routemap_row_h, "Map Configuration", "None");
+        return;
+    }
+    Ets_Obj_Attr_Set_Int(table.get(), "count", 0);
+    for (int32_t i = 0; i < n; ++i) {
+        auto *term = static_cast<RtrT_Policy_Term *>(prg_list_access(policy_ptr->term_lptr, i));
+        int32_t c = 0;
+        const EtsT_Obj_Handle row_h = rtr_rm_row_append(table.get(), &c);
+        /* Term names are bounded like every other text cell of the table (255 characters). */
+        char term_text[256];
+        const char *name = Rtr_Policy_Term_Name_Get(term);
+        if (name) std::snprintf(term_text, sizeof term_text, "%s", name);
+        else std::snprintf(term_text, sizeof term_text, "%d", i);
+        Ets_Obj_Attr_Set_Text(row_h, "Term", term_text);
+        if (term) rtr_attrs_symbol_of(row_h, "Action", term->term_action, 0, kActionSymbols);
+        const int32_t remove = rtr_attrs_config_routemap_matches(row_h, term);
+        rtr_attrs_config_routemap_sets(row_h, term);
+        if (remove) Ets_Obj_Attr_Set_Int(table.get(), "count", c);
+    }
+    Ets_Obj_Attr_Set_Compound(routemap_row_h, "Map Configuration", table.get());
+}
+
+void rtr_attrs_config_routemap(EtsT_Obj_Handle routemap_comp_h, RtrT_Policy *policy_ptr) noexcept {
+    if (!policy_ptr) return;
+    const EtsT_Obj_Handle row_h = rtr_rm_row_append(routemap_comp_h);
+    Ets_Obj_Attr_Set_Text(row_h, "Map Label", rtr_rm_text(Rtr_Policy_Label_Get(policy_ptr)));
+    rtr_attrs_config_routemap_configuration(row_h, policy_ptr);
+    rtr_attrs_symbol_of(row_h, "Default Action", policy_ptr->default_action, 0, kActionSymbols);
+    rtr_attrs_config_routemap_default_sets(row_h, policy_ptr);
+}
+
+void rtr_attrs_config_routemaps_core(PrgT_List *routemap_lptr, EtsT_Obj_Handle routemaps_comp_h) noexcept {
+    for (RtrT_Policy *p : rtr_list_of<RtrT_Policy>(routemap_lptr)) rtr_attrs_config_routemap(routemaps_comp_h, p);
+}
+
+void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
+    if (!rtr_desc || prg_list_size(rtr_desc->policy_lptr) <= 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get_Compound(ip_routing_comp_h, "Route Map Configuration", table.out()) != 1) {
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_NO_ROUTE_MAP_CONFIGURATION);
+        return;
+    }
+    rtr_attrs_config_routemaps_core(rtr_desc->policy_lptr, table.get());
+    if (rtr_rm_count(table.get()) != 0) Ets_Obj_Attr_Set_Compound(ip_routing_comp_h, "Route Map Configuration", table.get());
+}

@@ -1,0 +1,204 @@
+// IOS route maps the stand-in plugins build: clauses as terms named by their sequence, match
+// conditions and set actions in their record slots, statements they cannot read reported with
+// their line, and every clause of the campus border routers' files reaching the records.
+#include "support/pool_balance.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
+#include "core/rtr_device.h"
+#include "prg.h"
+#include "routing/rtr_as_path_list.h"
+#include "routing/rtr_policy.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class RouteMapRecordsTest : public PoolBalanceTest {
+protected:
+    void SetUp() override { rdv_default_values_init(); }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+    }
+    RtrT_Router_Desc *make(const rtrcfg::DeviceConfig &config)
+    {
+        RtrT_Device *device = rtrrec::build_device(config, "r.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr)
+            return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+};
+
+TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
+{
+    const rtrcfg::DeviceConfig config = rtrcfg::parse_any(
+        "hostname r1\n"
+        "route-map OUT permit 10\n"
+        " match ip address prefix-list pl1 pl2\n"
+        " match community as1_community\n"
+        " match as-path 5\n"
+        " match interface GigabitEthernet0/1 GigabitEthernet0/2\n"
+        " match route-type external type-2\n"
+        " set metric +50\n"
+        " set local-preference 350\n"
+        " set community 1:2 additive\n"
+        " set as-path prepend 65000 65000\n"
+        " set origin egp 65001\n"
+        " set ip next-hop 10.0.0.1\n"
+        " set weight 200\n"
+        " set tag 77\n"
+        " set metric-type type-1\n"
+        " continue\n"
+        "route-map OUT deny 20\n"
+        " match ip address 101 BLOCK\n"
+        " match tag 5 6\n"
+        " set community no-export\n"
+        " match frobnicate 7\n"
+        " set metric abc\n"
+        "route-map IN\n"
+        "!\n");
+    ASSERT_EQ(config.route_maps.size(), 3u);
+    int32_t bad = 0;
+    for (const rtrcfg::Issue &i : config.issues)
+        bad += (i.line == 22 || i.line == 23) ? 1 : 0;
+    EXPECT_EQ(bad, 2) << "the unreadable match and set are reported with their lines";
+
+    RtrT_Router_Desc *d = make(config);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->policy_lptr), 2);
+    RtrT_Policy *out = Rtr_Description_Policy_By_Label_Access(d, "OUT");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(prg_list_size(out->term_lptr), 2);
+    RtrT_Policy_Term *t10 = at<RtrT_Policy_Term>(out->term_lptr, 0);
+    EXPECT_STREQ(Rtr_Policy_Term_Name_Get(t10), "10");
+    EXPECT_EQ(t10->term_action, RTRC_POLICY_ACTION_NEXT_TERM);
+    ASSERT_EQ(prg_list_size(t10->match_lptr), 5);
+    RtrT_Policy_Match *dst = at<RtrT_Policy_Match>(t10->match_lptr, 0);
+    EXPECT_EQ(dst->kind, RTRC_POLICY_MATCH_DESTINATION);
+    ASSERT_EQ(prg_list_size(dst->slot1.lptr), 2);
+    EXPECT_STREQ(at<char>(dst->slot1.lptr, 1), "pl2");
+    EXPECT_EQ(dst->slot2.lptr, nullptr);
+    EXPECT_STREQ(at<RtrT_Policy_Match>(t10->match_lptr, 1)->slot1.text, "as1_community");
+    RtrT_Policy_Match *asp = at<RtrT_Policy_Match>(t10->match_lptr, 2);
+    ASSERT_EQ(prg_list_size(asp->slot1.lptr), 1);
+    EXPECT_STREQ(Rtr_AS_Path_List_Label_Get(at<RtrT_AS_Path_List>(asp->slot1.lptr, 0)), "5");
+    EXPECT_EQ(prg_list_size(at<RtrT_Policy_Match>(t10->match_lptr, 3)->slot1.lptr), 2);
+    EXPECT_EQ(at<RtrT_Policy_Match>(t10->match_lptr, 4)->slot1.value, 5);
+
+    struct SetWant {
+        int32_t kind, first, second;
+        const char *text;
+    };
+    const SetWant sets[] = {
+        {RTRC_POLICY_SET_METRIC, 0, 50, nullptr},       {RTRC_POLICY_SET_LOCAL_PREF, 5, 350, nullptr},
+        {RTRC_POLICY_SET_COMMUNITY, 4, 0, "1:2"},       {RTRC_POLICY_SET_AS_PATH, 1, 0, "65000 65000"},
+        {RTRC_POLICY_SET_ORIGIN, 0, 65001, nullptr},    {RTRC_POLICY_SET_NEXT_HOP, -1, 0, "10.0.0.1"},
+        {RTRC_POLICY_SET_WEIGHT, 5, 200, nullptr},      {RTRC_POLICY_SET_ROUTE_TAG, 77, 0, nullptr},
+        {RTRC_POLICY_SET_METRIC_TYPE, 5, 1, nullptr},
+    };
+    ASSERT_EQ(prg_list_size(t10->action_lptr), 9);
+    for (int32_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const RtrT_Policy_Action *a = at<RtrT_Policy_Action>(t10->action_lptr, i);
+        const SetWant &w = sets[i];
+        EXPECT_EQ(a->kind, w.kind);
+        if (w.kind == RTRC_POLICY_SET_NEXT_HOP) {
+            EXPECT_STREQ(a->slot[0].text, w.text);
+        } else if (w.kind == RTRC_POLICY_SET_AS_PATH || w.kind == RTRC_POLICY_SET_COMMUNITY) {
+            EXPECT_EQ(a->slot[0].value, w.first);
+            EXPECT_STREQ(a->slot[1].text, w.text);
+        } else if (w.kind == RTRC_POLICY_SET_ROUTE_TAG) {
+            EXPECT_EQ(a->slot[0].pair[0], w.first);
+        } else {
+            EXPECT_EQ(a->slot[0].pair[0], w.first);
+            EXPECT_EQ(a->slot[0].pair[1], w.second);
+        }
+    }
+    EXPECT_EQ(at<RtrT_Policy_Action>(t10->action_lptr, 2)->slot[2].value, 1) << "additive";
+
+    RtrT_Policy_Term *t20 = at<RtrT_Policy_Term>(out->term_lptr, 1);
+    EXPECT_EQ(t20->term_action, RTRC_POLICY_ACTION_DENY);
+    RtrT_Policy_Match *acl = at<RtrT_Policy_Match>(t20->match_lptr, 0);
+    ASSERT_EQ(prg_list_size(acl->slot2.lptr), 2);
+    EXPECT_STREQ(at<char>(acl->slot2.lptr, 1), "BLOCK");
+    EXPECT_STREQ(at<RtrT_Policy_Match>(t20->match_lptr, 1)->slot1.text, "5 6");
+    ASSERT_EQ(prg_list_size(t20->action_lptr), 1);
+    EXPECT_EQ(at<RtrT_Policy_Action>(t20->action_lptr, 0)->slot[0].value, 0) << "no-export";
+
+    RtrT_Policy *in = Rtr_Description_Policy_By_Label_Access(d, "IN");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(prg_list_size(in->term_lptr), 1);
+    EXPECT_EQ(Rtr_Policy_Term_Name_Get(at<RtrT_Policy_Term>(in->term_lptr, 0)), nullptr);
+    EXPECT_EQ(at<RtrT_Policy_Term>(in->term_lptr, 0)->term_action, RTRC_POLICY_ACTION_PERMIT);
+}
+
+// Every route-map clause, match and set of the campus border routers reaches the records.
+TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause)
+{
+    namespace fs = std::filesystem;
+    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
+#ifdef PELLARIN_TEST_SOURCE_DIR
+    if (src == nullptr)
+        src = PELLARIN_TEST_SOURCE_DIR;
+#endif
+    ASSERT_NE(src, nullptr);
+    const fs::path dir = fs::path(src) / ".." / "shared" / "samples" / "example-campus" / "configs";
+    if (!fs::is_directory(dir))
+        GTEST_SKIP() << "no samples";
+    for (const char *name : {"as1border1.cfg", "as2border1.cfg", "as3border2.cfg"}) {
+        SCOPED_TRACE(name);
+        std::string text, error;
+        ASSERT_TRUE(rtrcfg::read_config_file((dir / name).c_str(), rtrcfg::kMaxConfigBytes, text, error)) << error;
+        int32_t clauses = 0, lines = 0;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            std::size_t end = text.find('\n', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string line = text.substr(pos, end - pos);
+            pos = end + 1;
+            if (line.rfind("route-map ", 0) == 0)
+                ++clauses;
+            else if (line.rfind(" match ", 0) == 0 || line.rfind(" set ", 0) == 0)
+                ++lines;
+        }
+        ASSERT_GT(clauses, 0);
+        RtrT_Router_Desc *d = make(rtrcfg::parse_any(text));
+        ASSERT_NE(d, nullptr);
+        int32_t terms = 0, rows = 0;
+        for (int32_t i = 0; i < prg_list_size(d->policy_lptr); ++i) {
+            RtrT_Policy *p = at<RtrT_Policy>(d->policy_lptr, i);
+            terms += prg_list_size(p->term_lptr);
+            for (int32_t t = 0; t < prg_list_size(p->term_lptr); ++t) {
+                RtrT_Policy_Term *term = at<RtrT_Policy_Term>(p->term_lptr, t);
+                rows += prg_list_size(term->match_lptr) + prg_list_size(term->action_lptr);
+            }
+        }
+        EXPECT_EQ(terms, clauses);
+        EXPECT_EQ(rows, lines);
+    }
+}
+
+} // namespace
