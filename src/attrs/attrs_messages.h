@@ -47,6 +47,9 @@
 #define RTR_MSG_OSPF_NO_AREA_TABLE "Cannot access OSPF Area table attributes.\n"
 #define RTR_MSG_OSPF_NO_AREA_INFO "Cannot access OSPF Area Information table attributes.\n"
 #define RTR_MSG_OSPF_PROCESSES_NOT_SET "Cannot set back OSPF Processes\n"
+#define RTR_MSG_OSPF_NO_VIRTUAL_LINKS "Cannot access OSPF Virtual Links table."
+#define RTR_MSG_OSPF_NO_REDISTRIBUTION "Cannot access OSPF Redistribution attribute\n"
+#define RTR_MSG_OSPF_NO_SUMMARY_IMPORT "Cannot access Summary Import attribute\n"
 
 #define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
 #define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"
