@@ -50,6 +50,13 @@
 #define RTR_MSG_OSPF_NO_VIRTUAL_LINKS "Cannot access OSPF Virtual Links table."
 #define RTR_MSG_OSPF_NO_REDISTRIBUTION "Cannot access OSPF Redistribution attribute\n"
 #define RTR_MSG_OSPF_NO_SUMMARY_IMPORT "Cannot access Summary Import attribute\n"
+#define RTR_MSG_REDIST_NO_PROTOCOLS "Cannot access Redist Routing Protocols.\n"
+#define RTR_MSG_RIP_NO_REDISTRIBUTION "Cannot access RIP Redistribution attribute\n"
+#define RTR_MSG_RIP_NO_TIMERS "Cannot access RIP timers table attribute."
+#define RTR_MSG_RIP_UPDATE_NOT_SET "Failure setting RIP update interval.\n"
+#define RTR_MSG_RIP_INVALID_NOT_SET "Failure setting RIP invalid interval.\n"
+#define RTR_MSG_RIP_SEND_STYLE_NOT_SET "Failure setting RIP compatibility mode.\n"
+#define RTR_MSG_RIP_NO_PROCESS_PARAMS "Cannot access RIP Instance Process Parameters\n"
 
 #define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
 #define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"

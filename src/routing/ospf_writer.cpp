@@ -22,6 +22,7 @@
 #include "routing/routing_policy_refs.h"
 #include "routing/rtr_policy.h"
 #include "routing/redistribution_writer.h"
+#include "routing/rip_writer.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_ospf_area.h"
 
@@ -55,18 +56,10 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_REDISTRIBUTION);
         return;
     }
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
-    if (instance->default_metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
-    else Ets_Obj_Attr_Set(row_h, "Default Metric", instance->default_metric);
     const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes, instance->redist_threshold,
                                              instance->redist_warning_only, instance->redist_withdraw, 0, 0, 0};
-    rtr_attrs_redist_limit_set(row_h, &limit, "OSPF");
-    rtr_attrs_table_guard protocols;
-    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
-        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_REDIST_PROTOCOLS);
-    } else if (rtr_attrs_config_redist_from_protocols(nullptr, protocols.get(), instance->redistribution, "OSPF") == 1) {
-        Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
-    }
+    rtr_attrs_config_redist(table.get(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
     if (Ets_Obj_Attr_Exists(row_h, "Summary Import") && prg_list_size(instance->summary_addresses) > 0)
         rtr_attrs_config_ospf_redist_summary_import(table.get(), instance);
     Ets_Obj_Attr_Set(params_row_h, "Redistribution", table.get());
