@@ -1943,6 +1943,10 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
     EXPECT_EQ(op["Default Route Information"][0].value("Status", ""), "Originate Always");
     EXPECT_EQ(op["Default Route Information"][0].value("Metric", -1), 20);
     EXPECT_EQ(op["Default Route Information"][0].value("Metric Type", ""), "External Type 1");
+    const json *transit = row_named(*b, "OSPF Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(transit, nullptr);
+    ASSERT_EQ((*transit)["Neighbor List"].size(), 1u);
+    EXPECT_EQ((*transit)["Neighbor List"][0].value("Neighbor Address", ""), "10.20.1.1");
 }
 
 // example-campus: every OSPF router of the sample network shows a "Network Information" row per

@@ -271,6 +271,7 @@ private:
                     ios_ospf_option(instance, s);
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
+        ospf_neighbors(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
                 if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
@@ -311,6 +312,29 @@ private:
             rec->wildcard = wildcard;
             rec->area_id = area;
             prg_list_insert(instance->actual_networks, rec, PRGC_LISTPOS_TAIL);
+        }
+    }
+
+    /* "neighbor A [priority N] [cost N] [database-filter all out]": statically configured
+     * neighbours; the interface is the one whose subnet holds the address. */
+    void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
+    {
+        for (const rtrcfg::Neighbor &n : proc.neighbors) {
+            uint32_t address = 0;
+            if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address) || Rtr_OSPF_Neighbor_By_Addr_Access(instance, address))
+                continue;
+            RtrT_OSPF_Neighbor *rec = Rtr_OSPF_Neighbor_Create(vendor_os_);
+            rec->address = address;
+            for (const Setting &s : n.settings) {
+                const Words w = split(s.args);
+                if (iequal(s.key, "priority"))
+                    to_int(word(w, 0), 0, 255, rec->priority);
+                else if (iequal(s.key, "cost"))
+                    to_int(word(w, 0), 1, 65535, rec->cost);
+                else if (iequal(s.key, "database-filter"))
+                    rec->database_filter_all_out = 1;
+            }
+            prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
         }
     }
 
