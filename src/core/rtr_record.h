@@ -91,6 +91,15 @@ T *rtr_list_find(PrgT_List *list, MatchFn match, bool move_to_tail) noexcept {
     return move_to_tail ? rtr_list_find_to_tail<T>(list, match) : rtr_list_find<T>(list, match);
 }
 
+/* As rtr_list_find, but the hit is also unlinked (the caller then owns it) when `remove` is set;
+ * the others keep their order. */
+template <typename T, typename MatchFn>
+T *rtr_list_find_unlink(PrgT_List *list, MatchFn match, bool remove) noexcept {
+    const int32_t pos = rtr_list_find_pos<T>(list, match);
+    if (pos < 0) return nullptr;
+    return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
+}
+
 /* As rtr_list_find_to_tail, but empty slots are offered to `match` too (lists of texts where
  * an absent text is a value). */
 template <typename T, typename MatchFn>

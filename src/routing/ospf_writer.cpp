@@ -5,34 +5,63 @@
  * not set "Processes" back: this writer does. */
 #include "routing/ospf_writer.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "routing/routing_policy_refs.h"
+#include "routing/rtr_policy.h"
 #include "routing/redistribution_writer.h"
+#include "routing/rip_writer.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_ospf_area.h"
 
-void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept {
+void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h,
+                                                const RtrT_OSPF_Instance *instance) noexcept {
+    if (!instance || !instance->summary_addresses) return;
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(redistribution_h, 0);
+    rtr_attrs_table_guard imports;
+    if (!Ets_Obj_Attr_Get(row_h, "Summary Import", imports.out())) {
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_SUMMARY_IMPORT);
+        return;
+    }
+    Ets_Obj_Attr_Set(imports.get(), "count", prg_list_size(instance->summary_addresses));
+    int32_t i = 0;
+    for (const RtrT_OSPF_Summary_Address *entry : rtr_list_of<RtrT_OSPF_Summary_Address>(instance->summary_addresses)) {
+        if (entry) {
+            const EtsT_Obj_Handle r = rtr_attrs_row_at(imports.get(), i);
+            rtr_attrs_text_set(r, "IP Address/Subnet Mask", entry->address_mask);
+            rtr_attrs_text_set(r, "Tag", entry->tag);
+        }
+        ++i;
+    }
+    Ets_Obj_Attr_Set(row_h, "Summary Import", imports.get());
+}
+
+void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,
+                                          const RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance || !instance->redistribution) return;
     rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(params_row_h, "Redistribution", table.out())) return;
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
-    if (instance->default_metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
-    else Ets_Obj_Attr_Set(row_h, "Default Metric", instance->default_metric);
+    if (!Ets_Obj_Attr_Get(params_row_h, "Redistribution", table.out())) {
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_REDISTRIBUTION);
+        return;
+    }
     const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes, instance->redist_threshold,
                                              instance->redist_warning_only, instance->redist_withdraw, 0, 0, 0};
-    rtr_attrs_redist_limit_set(row_h, &limit, "OSPF");
-    rtr_attrs_table_guard protocols;
-    if (!Ets_Obj_Attr_Get(row_h, "Routing Protocols", protocols.out())) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_REDIST_PROTOCOLS);
-    } else if (rtr_attrs_config_redist_from_protocols(nullptr, protocols.get(), instance->redistribution, "OSPF") == 1) {
-        Ets_Obj_Attr_Set(row_h, "Routing Protocols", protocols.get());
-    }
+    rtr_attrs_config_redist(table.get(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
+    if (Ets_Obj_Attr_Exists(row_h, "Summary Import") && prg_list_size(instance->summary_addresses) > 0)
+        rtr_attrs_config_ospf_redist_summary_import(table.get(), instance);
     Ets_Obj_Attr_Set(params_row_h, "Redistribution", table.get());
 }
 
@@ -65,16 +94,17 @@ void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Ob
     Ets_Obj_Attr_Set(row_h, "Default Route Information", def.get());
 }
 
-void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance) noexcept {
+void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,
+                                 const RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance) return;
     rtr_attrs_table_guard summarization;
     if (!Ets_Obj_Attr_Get(params_row_h, "Area Summarization", summarization.out())) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_AREA_TABLE);
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_AREA_TABLE);
         return;
     }
     rtr_attrs_table_guard information;
     const bool have_information = Ets_Obj_Attr_Get(params_row_h, "Area Information", information.out()) != 0;
-    if (!have_information) rtr_attrs_warn_1line(nullptr, RTR_MSG_OSPF_NO_AREA_INFO);
+    if (!have_information) rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_AREA_INFO);
     else Ets_Obj_Attr_Set(information.get(), "count", prg_list_size(instance->areas));
     int32_t ranges = 0;
     int32_t index = 0;
@@ -104,36 +134,256 @@ void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_i
     Ets_Obj_Attr_Set(row_h, "Process Tag", process_id);
 }
 
-void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_Instance *instance) noexcept {
+namespace {
+
+std::string dotted(RtrT_Address_Value value) noexcept {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%u.%u.%u.%u", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu, (value >> 8) & 0xFFu,
+                  value & 0xFFu);
+    return buf;
+}
+
+void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    rtr_attrs_table_guard spf;
+    if (!Ets_Obj_Attr_Get(p, "SPF Calculation Parameters", spf.out())) return;
+    const EtsT_Obj_Handle r = rtr_attrs_row_at(spf.get(), 0);
+    if (instance->spf_delay >= 0) Ets_Obj_Attr_Set(r, "Delay", instance->spf_delay);
+    if (instance->spf_hold_time > 0) Ets_Obj_Attr_Set(r, "Hold Time", instance->spf_hold_time);
+    Ets_Obj_Attr_Symbol_Set(r, "Style", "LSA Driven");
+    Ets_Obj_Attr_Set(p, "SPF Calculation Parameters", spf.get());
+}
+
+/* One "Network Information" row per network statement: "A W area X", all three dotted. */
+void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    rtr_attrs_table_guard networks;
+    if (!Ets_Obj_Attr_Get(p, "Network Information", networks.out())) return;
+    int32_t j = 0;
+    for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks)) {
+        if (!n) continue;
+        Ets_Obj_Attr_Set(networks.get(), "count", j + 1);
+        const std::string text = dotted(n->network) + " " + dotted(n->wildcard) + " area " + dotted(n->area_id);
+        Ets_Obj_Attr_Set(rtr_attrs_row_at(networks.get(), j), "Network", text.c_str());
+        ++j;
+    }
+    Ets_Obj_Attr_Set(p, "Network Information", networks.get());
+}
+
+void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance,
+                          const RtrT_Router_Desc *rtr_desc) noexcept {
+    rtr_attrs_table_guard links;
+    if (!Ets_Obj_Attr_Get(p, "Virtual Links", links.out())) {
+        rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_VIRTUAL_LINKS);
+        return;
+    }
+    int32_t v = 0;
+    for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) {
+        if (!area) continue;
+        for (const RtrT_OSPF_Virtual_Link *link : rtr_list_of<RtrT_OSPF_Virtual_Link>(area->virtual_links)) {
+            if (!link) continue;
+            Ets_Obj_Attr_Set(links.get(), "count", ++v);
+            const EtsT_Obj_Handle r = rtr_attrs_row_at(links.get(), v - 1);
+            rtr_attrs_dotted_set(r, "Neighbor Router ID", link->neighbor_router_id);
+            if (link->transit_area != kAreaIdNotSet) rtr_attrs_dotted_set(r, "Transit Area", link->transit_area);
+            if (link->retransmit_interval > 0)
+                Ets_Obj_Attr_Set(r, "Retransmission Interval", static_cast<double>(link->retransmit_interval));
+            if (link->hello_interval > 0) Ets_Obj_Attr_Set(r, "Hello Interval", static_cast<double>(link->hello_interval));
+            if (link->transmit_delay > 0)
+                Ets_Obj_Attr_Set(r, "Transmission Delay", static_cast<double>(link->transmit_delay));
+            if (link->dead_interval != -1)
+                Ets_Obj_Attr_Set(r, "Router Dead Interval", static_cast<double>(link->dead_interval));
+        }
+    }
+    Ets_Obj_Attr_Set(p, "Virtual Links", links.get());
+    if (v == 0) Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None");
+}
+
+void config_default_route(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    if (instance->default_info_originate == 0) return;
+    static const char *const kStatus[] = {"Originate", "Originate Always"};
+    rtr_attrs_symbol_of(p, "Default Route Information.Status", instance->default_info_originate, 1, kStatus);
+    if (instance->default_route_metric > 0)
+        Ets_Obj_Attr_Set(p, "Default Route Information.Metric", instance->default_route_metric);
+    static const char *const kType[] = {"External Type 1", "External Type 2"};
+    rtr_attrs_symbol_of(p, "Default Route Information.Metric Type", instance->default_route_metric_type, 0, kType);
+    if (instance->default_route_policy)
+        rtr_attrs_text_set(p, "Default Route Information.Route Map / Route Policy",
+                           Rtr_Policy_Label_Get(instance->default_route_policy));
+    if (instance->default_route_preserve_metric && Ets_Obj_Attr_Exists(p, "Default Route Information.Preserve Metric"))
+        Ets_Obj_Attr_Symbol_Set(p, "Default Route Information.Preserve Metric", "Enabled");
+}
+
+void config_switches(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    if (instance->opaque_lsas != -1)
+        Ets_Obj_Attr_Symbol_Set(p, "Opaque LSAs", instance->opaque_lsas ? "Allowed" : "Not Allowed");
+    rtr_attrs_switch_set(p, "Demand Circuit", instance->demand_circuit);
+    rtr_attrs_switch_set(p, "Down Bit Check", instance->down_bit_check);
+    rtr_attrs_switch_set(p, "MPLS LDP Sync", instance->mpls_ldp_sync);
+    if (instance->domain_tag != -1.0) Ets_Obj_Attr_Set(p, "Domain Tag", instance->domain_tag);
+    static const char *const kNsf[] = {"Cisco", "IETF"};
+    rtr_attrs_symbol_of(p, "Nonstop Forwarding.Type", instance->nsf_type, 0, kNsf);
+    if (instance->nsf_flush_delay > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Flush Delay Timer", instance->nsf_flush_delay);
+    if (instance->nsf_interval > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Interval", instance->nsf_interval);
+    if (instance->nsf_lifetime > 0) Ets_Obj_Attr_Set(p, "Nonstop Forwarding.Lifetime", instance->nsf_lifetime);
+}
+
+void config_vrf_domain_ids(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    rtr_attrs_sub_table_fill<const RtrT_OSPF_VRF_Domain_Id>(
+        p, "VRF Domain ID", instance->vrf_domain_ids, rtr_bad_row::skip,
+        [](const RtrT_OSPF_VRF_Domain_Id *d, EtsT_Obj_Handle r) {
+            if (d->secondary != -1) Ets_Obj_Attr_Symbol_Set(r, "Secondary", d->secondary ? "Yes" : "No");
+            rtr_attrs_text_set(r, "Type", d->type);
+            rtr_attrs_text_set(r, "Value", d->value);
+        });
+}
+
+void config_thresholds(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
+    if (Ets_Obj_Attr_Exists(p, "Auto Virtual Link") && instance->auto_virtual_link == 1)
+        Ets_Obj_Attr_Symbol_Set(p, "Auto Virtual Link", "Enabled");
+    if (Ets_Obj_Attr_Exists(p, "Reject Default Route") && instance->reject_default_route == 1)
+        Ets_Obj_Attr_Symbol_Set(p, "Reject Default Route", "Enabled");
+    if (Ets_Obj_Attr_Exists(p, "LSA Threshold")) {
+        if (instance->lsa_threshold_interval != 5)
+            Ets_Obj_Attr_Set(p, "LSA Threshold.Time Interval", instance->lsa_threshold_interval);
+        if (instance->lsa_threshold_maximum != 30)
+            Ets_Obj_Attr_Set(p, "LSA Threshold.Maximum Number of LSAs", instance->lsa_threshold_maximum);
+    }
+    if (Ets_Obj_Attr_Exists(p, "Hello Threshold") && instance->hello_threshold != -1)
+        Ets_Obj_Attr_Set(p, "Hello Threshold", instance->hello_threshold);
+}
+
+} // namespace
+
+void rtr_attrs_config_ospf_administrative_weight(EtsT_Obj_Handle ospf_params_comp_h,
+                                                 const RtrT_OSPF_Instance *OSPF_instance_ptr) noexcept {
+    if (!OSPF_instance_ptr) return;
+    const struct {
+        const char *column;
+        int32_t value;
+    } weights[] = {{"Administrative Weight (Intra-Area)", OSPF_instance_ptr->intra_area_distance},
+                   {"Administrative Weight (Inter-Area)", OSPF_instance_ptr->inter_area_distance},
+                   {"Administrative Weight (External)", OSPF_instance_ptr->external_distance}};
+    for (const auto &w : weights)
+        if (w.value > 0 && Ets_Obj_Attr_Exists(ospf_params_comp_h, w.column))
+            Ets_Obj_Attr_Set(ospf_params_comp_h, w.column, w.value);
+}
+
+extern "C" void Rtr_OSPF_Sham_Link_Attr_Set(EtsT_Obj_Handle row_h, const RtrT_OSPF_Area *area) noexcept {
+    if (!area || !area->sham_links || prg_list_size(area->sham_links) <= 0) return;
+    /* Appended after the rows that earlier areas wrote, so that several areas' links coexist. */
+    int32_t k = 0;
+    Ets_Obj_Attr_Get(row_h, "Sham Links.count", &k);
+    for (const RtrT_OSPF_Sham_Link *link : rtr_list_of<RtrT_OSPF_Sham_Link>(area->sham_links)) {
+        if (!link) continue;
+        Ets_Obj_Attr_Set(row_h, "Sham Links.count", k + 1);
+        rtr_attrs_dotted_set(row_h, rtr_attr_path("Sham Links [%d].Area ID", k), link->area_id);
+        rtr_attrs_text_set(row_h, rtr_attr_path("Sham Links [%d].Source IP Address", k), link->source_address);
+        rtr_attrs_text_set(row_h, rtr_attr_path("Sham Links [%d].Destination IP Address", k), link->destination_address);
+        Ets_Obj_Attr_Set(row_h, rtr_attr_path("Sham Links [%d].Cost", k), link->cost);
+        ++k;
+    }
+}
+
+extern "C" void rtr_attrs_config_ospf_process(RtrT_Router_Desc *rtr_desc_ptr, const RtrT_OSPF_Instance *instance,
+                                              EtsT_Obj_Handle p) noexcept {
+    if (!instance || Ets_Obj_Invalid(p)) return;
+    if (instance->router_id_set) rtr_attrs_dotted_set(p, "Router ID", instance->router_id);
+    config_spf(p, instance);
+    if (Ets_Obj_Attr_Exists(p, "Reference Bandwidth")) Ets_Obj_Attr_Set(p, "Reference Bandwidth", instance->reference_bandwidth);
+    rtr_attrs_config_ospf_administrative_weight(p, instance);
+    rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
+    if (instance->domain_id_disabled) Ets_Obj_Attr_Symbol_Set(p, "Domain ID", "Disabled");
+    config_networks(p, instance);
+    rtr_attrs_config_ospf_areas(p, instance, rtr_desc_ptr);
+    for (const RtrT_OSPF_Area *area : rtr_list_of<RtrT_OSPF_Area>(instance->areas)) Rtr_OSPF_Sham_Link_Attr_Set(p, area);
+    config_virtual_links(p, instance, rtr_desc_ptr);
+    rtr_attrs_config_ospf_redistribution(p, instance, rtr_desc_ptr);
+    rtr_attrs_config_routing_policies_append(p, instance->route_maps_in, instance->route_maps_out);
+    config_default_route(p, instance);
+    rtr_attrs_text_set(p, "Route Filters.Send Filter", instance->send_filter);
+    rtr_attrs_text_set(p, "Route Filters.Receive Filter", instance->receive_filter);
+    config_switches(p, instance);
+    config_vrf_domain_ids(p, instance);
+    config_thresholds(p, instance);
+}
+
+void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_Instance *instance,
+                                       RtrT_Router_Desc *rtr_desc) noexcept {
     if (!instance) return;
     rtr_attrs_ospf_process_tag_set(row_h, Rtr_OSPF_Process_ID_String_Get(instance));
     if (instance->vrf_name) Ets_Obj_Attr_Set(row_h, "VRF Name", instance->vrf_name);
+    if (instance->afi == 1 && instance->safi == 2 && Ets_Obj_Attr_Exists(row_h, "Address Family"))
+        Ets_Obj_Attr_Symbol_Set(row_h, "Address Family", "IPv4 - Unicast");
     rtr_attrs_table_guard params;
     if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) return;
-    const EtsT_Obj_Handle p = rtr_attrs_row_at(params.get(), 0);
-    if (instance->router_id_set && instance->router_id != 0) {
-        rtr_attrs_dotted_set(p, "Router ID", instance->router_id);
-    } else {
-        Ets_Obj_Attr_Symbol_Set(p, "Router ID", "Auto Assigned");
-    }
-    if (instance->max_paths >= 1) Ets_Obj_Attr_Set(p, "Maximum Paths", instance->max_paths);
-    rtr_attrs_config_ospf_redistribution(p, instance);
-    rtr_attrs_config_administrative_weight(p, instance->prefix_admin_weights);
-    rtr_attrs_config_ospf_areas(p, instance);
+    rtr_attrs_config_ospf_process(rtr_desc, instance, rtr_attrs_row_at(params.get(), 0));
     Ets_Obj_Attr_Set(row_h, "Process Parameters", params.get());
 }
 
-void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h) noexcept {
+void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h,
+                                     RtrT_Router_Desc *rtr_desc) noexcept {
     rtr_attrs_rows_fill<const RtrT_OSPF_Instance>(processes_h, instances, rtr_bad_row::skip,
-                                                  [](const RtrT_OSPF_Instance *instance, EtsT_Obj_Handle row_h) {
-                                                      rtr_attrs_config_ospf_process_row(row_h, instance);
+                                                  [rtr_desc](const RtrT_OSPF_Instance *instance, EtsT_Obj_Handle row_h) {
+                                                      rtr_attrs_config_ospf_process_row(row_h, instance, rtr_desc);
                                                   });
 }
 
+/* ---- neighbours on the OSPF interface rows ---- */
+
+void rtr_attrs_config_ospf_neighbors_per_row(const RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle row_h) noexcept {
+    char name[256] = {0};
+    if (!Ets_Obj_Attr_Get_Text(row_h, "Name", name, sizeof name) || name[0] == 0) return;
+    RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(rtr_desc_ptr, name);
+    if (!intf) return;
+    const int status = Rtr_Interface_Status_Get(intf);
+    const RtrT_Address_Value address = Rtr_Interface_Primary_IP_Address_Value_Get(intf);
+    if (status == 0 || status == 2 || address == 0) return;
+    const uint32_t mask = Rtr_Interface_Primary_IP_Address_Mask_Get(intf);
+    const uint32_t subnet = address & mask;
+    rtr_attrs_table_guard list;
+    if (!Ets_Obj_Attr_Get(row_h, "Neighbor List", list.out())) return;
+    std::unordered_set<RtrT_Address_Value> written;
+    int32_t w = 0;
+    for (const RtrT_OSPF_Instance *instance : rtr_list_of<RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr)) {
+        if (!instance) continue;
+        for (const RtrT_OSPF_Neighbor *n : rtr_list_of<RtrT_OSPF_Neighbor>(instance->neighbors)) {
+            if (!n) continue;
+            const bool here = n->interface_name ? std::strcmp(n->interface_name, name) == 0 : (n->address & mask) == subnet;
+            if (!here || !written.insert(n->address).second) continue;
+            Ets_Obj_Attr_Set(list.get(), "count", ++w);
+            const EtsT_Obj_Handle r = rtr_attrs_row_at(list.get(), w - 1);
+            rtr_attrs_dotted_set(r, "Neighbor Address", n->address);
+            rtr_attrs_switch_set(r, "Database Filter All Out", n->database_filter_all_out);
+        }
+    }
+    if (w > 0) Ets_Obj_Attr_Set(row_h, "Neighbor List", list.get());
+    else Ets_Obj_Attr_Symbol_Set(row_h, "Neighbor List", "None");
+}
+
+void rtr_attrs_config_ospf_neighbors(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Attrs_IP_H *cache) noexcept {
+    if (!rtr_desc_ptr || !cache || Ets_Obj_Invalid(cache->ospf_intf_info_h)) return;
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(cache->ospf_intf_info_h, "count", &n);
+    for (int32_t i = 0; i < n; ++i) {
+        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(cache->ospf_intf_info_h, i);
+        if (Ets_Obj_Invalid(row_h)) continue;
+        rtr_attrs_config_ospf_neighbors_per_row(rtr_desc_ptr, row_h);
+        rtr_attrs_table_guard subs;
+        if (!Ets_Obj_Attr_Get(row_h, "Subinterface Information", subs.out())) continue;
+        int32_t m = 0;
+        Ets_Obj_Attr_Get(subs.get(), "count", &m);
+        for (int32_t j = 0; j < m; ++j) {
+            const EtsT_Obj_Handle sub_h = rtr_attrs_row_at(subs.get(), j);
+            if (!Ets_Obj_Invalid(sub_h)) rtr_attrs_config_ospf_neighbors_per_row(rtr_desc_ptr, sub_h);
+        }
+        if (m > 0) Ets_Obj_Attr_Set(row_h, "Subinterface Information", subs.get());
+    }
+}
+
 void rtr_attrs_config_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
-    if (!rtr_desc || !cache || Ets_Obj_Invalid(cache->ospf_processes_h)) return;
+    if (!rtr_desc || !cache || !cache->ospf_flag || Ets_Obj_Invalid(cache->ospf_processes_h)) return;
     if (prg_list_size(rtr_desc->ospf_instance_lptr) <= 0) return;
-    rtr_attrs_config_ospf_processes(rtr_desc->ospf_instance_lptr, cache->ospf_processes_h);
+    rtr_attrs_config_ospf_processes(rtr_desc->ospf_instance_lptr, cache->ospf_processes_h, rtr_desc);
     if (!Ets_Obj_Attr_Set(cache->ospf_row_h, "Processes", cache->ospf_processes_h))
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_PROCESSES_NOT_SET);
+    rtr_attrs_config_ospf_neighbors(rtr_desc, cache);
 }

@@ -4,8 +4,6 @@
 #include "attrs/intf_kinds.h"
 #include "routing/routing_writers.h"
 
-/* Not built yet: the RIP process and interface tables. */
-void rtr_attrs_config_rip(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 /* Not built yet: AS-path, community and extended-community lists. */
 void rtr_attrs_config_as_path_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}
 void rtr_attrs_config_community_lists(EtsT_Obj_Handle, RtrT_Router_Desc *) noexcept {}

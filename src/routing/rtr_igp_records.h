@@ -23,6 +23,7 @@
 #include "routing/rtr_intf_protocol_entries.h"
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_routing_records.h"
+#include "routing/rtr_rip_records.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -147,11 +148,7 @@ struct RtrT_EIGRP_Process {
     PrgT_List *instances;           /* RtrT_EIGRP_Instance, owned */
 };
 
-/* One RIP instance (pooled). */
-struct RtrT_RIP_Instance {
-    PrgT_List *passive_intf_lptr;   /* interface names, owned; created empty */
-    int32_t max_paths;              /* -1 = unset */
-};
+/* RIP instances: routing/rtr_rip_records.h. */
 
 /* ---- IS-IS ---- */
 
@@ -319,8 +316,6 @@ struct RtrT_Interface_HSRP_Operational_Data {
     PrgT_List *group_lptr;          /* RtrT_HSRP_Group, owned, in the order first met */
 };
 
-/* ---- records: RIP (least form) ---- */
-RTR_API RtrT_RIP_Instance *Rtr_RIP_Instance_Create(void) noexcept;
 
 /* ---- records: IGRP ---- */
 /* A new instance: AS 0, maximum paths -1, empty lists, default metric reals -1.0, a new

@@ -3,6 +3,7 @@
 
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "routing/rtr_ospf_instance.h"
 #include "vos.h"
 #include "routing/rtr_ospf_defaults.h"
@@ -23,6 +24,21 @@ RtrT_OSPF_Area *area_manipulate(RtrT_OSPF_Instance *ospf, RtrT_Address_Value are
         return area;
     }
     return nullptr;
+}
+
+RtrT_OSPF_Range *range_find(RtrT_OSPF_Area *area, RtrT_Address_Value address, RtrT_Address_Value mask,
+                            bool remove) noexcept {
+    if (!area) return nullptr;
+    return rtr_list_find_unlink<RtrT_OSPF_Range>(
+        area->ranges, [&](const RtrT_OSPF_Range *r) { return r->address == address && r->mask == mask; }, remove);
+}
+
+RtrT_OSPF_Virtual_Link *vlink_find(PrgT_List *list, RtrT_Address_Value router_id, RtrT_Address_Value area_id,
+                                   bool remove) noexcept {
+    return rtr_list_find_unlink<RtrT_OSPF_Virtual_Link>(
+        list,
+        [&](const RtrT_OSPF_Virtual_Link *l) { return l->neighbor_router_id == router_id && l->transit_area == area_id; },
+        remove);
 }
 
 } // namespace
@@ -93,6 +109,29 @@ void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept {
     prg_mem_free(OSPF_range_ptr);
 }
 
+RtrT_OSPF_Range *Rtr_OSPF_Range_By_Addr_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address_value,
+                                               RtrT_Address_Value mask_value) noexcept {
+    if (!area_ptr) return nullptr;
+    return rtr_list_find_to_tail<RtrT_OSPF_Range>(area_ptr->ranges, [&](const RtrT_OSPF_Range *r) {
+        return r->address == address_value && r->mask == mask_value;
+    });
+}
+
+RtrT_OSPF_Range *Rtr_OSPF_Range_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                       RtrT_Address_Value mask) noexcept {
+    return range_find(area_ptr, address, mask, false);
+}
+
+RtrT_OSPF_Range *Rtr_OSPF_Range_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                       RtrT_Address_Value mask) noexcept {
+    return range_find(area_ptr, address, mask, true);
+}
+
+RtrT_OSPF_Range *Rtr_OSPF_Range_Access_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                              RtrT_Address_Value mask, int32_t remove) noexcept {
+    return range_find(area_ptr, address, mask, remove != 0);
+}
+
 RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_OSPF_Virtual_Link_Create (vendor_os)");
     auto *link = rtr_pool_alloc<RtrT_OSPF_Virtual_Link>();
@@ -112,6 +151,21 @@ void Rtr_OSPF_Virtual_Link_Destroy(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr
 void Rtr_OSPF_Virtual_Link_Transit_Area_Set(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr,
                                             RtrT_Address_Value transit_area_id) noexcept {
     if (OSPF_virtual_link_ptr) OSPF_virtual_link_ptr->transit_area = transit_area_id;
+}
+
+RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Access(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                     RtrT_Address_Value area_id) noexcept {
+    return vlink_find(lptr, rem_router_id, area_id, false);
+}
+
+RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Remove(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                     RtrT_Address_Value area_id) noexcept {
+    return vlink_find(lptr, rem_router_id, area_id, true);
+}
+
+RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Access_Remove(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                            RtrT_Address_Value area_id, int32_t remove) noexcept {
+    return vlink_find(lptr, rem_router_id, area_id, remove != 0);
 }
 
 RtrT_OSPF_Sham_Link *Rtr_OSPF_Sham_Link_Create(RtrT_Address_Value area_id, const char *source_ip_address,

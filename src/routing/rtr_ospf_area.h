@@ -83,11 +83,30 @@ RTR_API void Rtr_OSPF_Area_By_Id_Remove_Destroy(struct RtrT_OSPF_Instance *ospf_
 
 RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept;
+/* Ranges of an area keyed by address and mask: By_Addr_Access moves the hit to the tail; the
+ * others never reorder; Remove (and Access_Remove with `remove` nonzero) unlinks the hit, which
+ * the caller then owns. NULL for a NULL area or no match. */
+RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_By_Addr_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address_value,
+                                                       RtrT_Address_Value mask_value) noexcept;
+RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                               RtrT_Address_Value mask) noexcept;
+RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                               RtrT_Address_Value mask) noexcept;
+RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_Access_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
+                                                      RtrT_Address_Value mask, int32_t remove) noexcept;
 
 RTR_API RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_OSPF_Virtual_Link_Destroy(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr) noexcept;
 RTR_API void Rtr_OSPF_Virtual_Link_Transit_Area_Set(RtrT_OSPF_Virtual_Link *OSPF_virtual_link_ptr,
                                                     RtrT_Address_Value transit_area_id) noexcept;
+/* Virtual links of any list keyed by neighbour router ID and transit area; never reorders.
+ * NULL for a NULL list or no match. */
+RTR_API RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Access(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                             RtrT_Address_Value area_id) noexcept;
+RTR_API RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Remove(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                             RtrT_Address_Value area_id) noexcept;
+RTR_API RtrT_OSPF_Virtual_Link *Rtr_OSPF_Virtual_Link_Access_Remove(PrgT_List *lptr, RtrT_Address_Value rem_router_id,
+                                                                    RtrT_Address_Value area_id, int32_t remove) noexcept;
 
 /* A sham link holding copies of the two address texts (either may be NULL); in no list. */
 RTR_API RtrT_OSPF_Sham_Link *Rtr_OSPF_Sham_Link_Create(RtrT_Address_Value area_id, const char *source_ip_address,

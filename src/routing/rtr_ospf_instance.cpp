@@ -4,13 +4,16 @@
 #include "core/rtr_admin_weight.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_redistribution.h"
 #include "vos.h"
 #include "routing/rtr_ospf_defaults.h"
 
-RTR_POOL(RtrT_OSPF_Instance, 4);
+RTR_POOL(RtrT_OSPF_Instance, 2);
+/* The instance's VRF name comes from the area type's string category. */
+RTR_POOL(RtrT_OSPF_Area, 4);
 
 extern "C" {
 
@@ -47,6 +50,21 @@ RtrT_OSPF_Instance *Rtr_OSPF_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     ospf->redist_warning_only = rtr_default(vendor_os, RTR_OSPF_BOOL_REDIST_WARNING_ONLY);
     ospf->afi = 1;
     ospf->safi = 2;
+    ospf->opaque_lsas = rtr_default(vendor_os, RTR_OSPF_INT_OPAQUE_LSAS);
+    ospf->demand_circuit = rtr_default(vendor_os, RTR_OSPF_INT_DEMAND_CIRCUIT);
+    ospf->down_bit_check = rtr_default(vendor_os, RTR_OSPF_INT_DOWN_BIT_CHECK);
+    ospf->domain_tag = rtr_default(vendor_os, RTR_OSPF_DBL_DOMAIN_TAG);
+    ospf->mpls_ldp_sync = rtr_default(vendor_os, RTR_OSPF_INT_MPLS_LDP_SYNC);
+    ospf->nsf_type = rtr_default(vendor_os, RTR_OSPF_INT_NSF_TYPE);
+    ospf->nsf_flush_delay = rtr_default(vendor_os, RTR_OSPF_INT_NSF_FLUSH_DELAY);
+    ospf->nsf_interval = rtr_default(vendor_os, RTR_OSPF_INT_NSF_INTERVAL);
+    ospf->nsf_lifetime = rtr_default(vendor_os, RTR_OSPF_INT_NSF_LIFETIME);
+    ospf->summary_addresses = prg_list_create();
+    ospf->lsa_threshold_interval = 5;
+    ospf->lsa_threshold_maximum = 30;
+    ospf->hello_threshold = -1;
+    ospf->route_maps_in = prg_list_create();
+    ospf->route_maps_out = prg_list_create();
     return ospf;
 }
 
@@ -56,20 +74,47 @@ void Rtr_OSPF_Instance_Destroy(RtrT_OSPF_Instance *instance) noexcept {
     prg_mem_free(instance->process_id);
     prg_mem_free(instance->vrf_name);
     rtr_list_destroy_with<RtrT_OSPF_Area>(instance->areas, Rtr_OSPF_Area_Destroy);
-    /* Plain elements until the network and neighbour records exist. */
-    prg_list_destroy(instance->actual_networks, 1);
-    prg_list_destroy(instance->neighbors, 1);
+    rtr_list_destroy_with<RtrT_OSPF_Neighbor>(instance->neighbors, Rtr_OSPF_Neighbor_Destroy);
     prg_list_destroy(instance->passive_interfaces, 1);
     prg_list_destroy(instance->further_list, 1);
-    rtr_list_destroy_with<RtrT_Prefix_Admin_Weight>(instance->prefix_admin_weights, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
-    Rtr_Redistribution_Destroy(instance->redistribution);
+    prg_list_destroy(instance->actual_networks, 1);
+    rtr_list_destroy_with<RtrT_OSPF_VRF_Domain_Id>(instance->vrf_domain_ids, Rtr_OSPF_VRF_Domain_Id_Destroy);
     prg_mem_free(instance->send_filter);
     prg_mem_free(instance->receive_filter);
+    Rtr_Redistribution_Destroy(instance->redistribution);
+    rtr_list_destroy_with<RtrT_Prefix_Admin_Weight>(instance->prefix_admin_weights, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
+    rtr_list_destroy_with<RtrT_OSPF_Summary_Address>(instance->summary_addresses, [](RtrT_OSPF_Summary_Address *entry) {
+        if (!entry) return;
+        prg_mem_free(entry->address_mask);
+        prg_mem_free(entry->tag);
+        prg_mem_free(entry);
+    });
+    prg_list_destroy(instance->route_maps_in, 1);
+    prg_list_destroy(instance->route_maps_out, 1);
     prg_mem_free(instance);
 }
 
 char *Rtr_OSPF_Process_ID_String_Get(const RtrT_OSPF_Instance *instance) noexcept {
     return instance ? instance->process_id : nullptr;
+}
+
+void Rtr_OSPF_Process_ID_String_Set(RtrT_OSPF_Instance *instance, const char *text) noexcept {
+    if (!instance) return;
+    prg_mem_free(instance->process_id);
+    instance->process_id = text ? prg_string_copy(text) : nullptr;
+}
+
+RtrT_Redistribution *Rtr_OSPF_Instance_Redistribution_Get(RtrT_OSPF_Instance *OSPF_instance_ptr) noexcept {
+    if (!OSPF_instance_ptr) return nullptr;
+    if (!OSPF_instance_ptr->redistribution) OSPF_instance_ptr->redistribution = Rtr_Redistribution_Create();
+    return OSPF_instance_ptr->redistribution;
+}
+
+void Rtr_OSPF_VRF_Name_Set(RtrT_OSPF_Instance *OSPF_instance_ptr, const char *vrf_name_str) noexcept {
+    if (!OSPF_instance_ptr || !vrf_name_str) return;
+    if (rtr_text_exact(OSPF_instance_ptr->vrf_name, vrf_name_str)) return;
+    prg_mem_free(OSPF_instance_ptr->vrf_name);
+    OSPF_instance_ptr->vrf_name = rtr_pool_string<RtrT_OSPF_Area>(vrf_name_str);
 }
 
 } // extern "C"

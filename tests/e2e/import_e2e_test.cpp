@@ -1986,3 +1986,74 @@ TEST(ImportE2E, PolicyEdgeRouteMaps)
     EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "1");
     EXPECT_EQ(redist["Map Configuration"][0]["Set Info"][1].value("Set Operation", ""), "Add To [+=]");
 }
+
+// igp-site: the RIP router's process row carries its networks, timers, version and
+// summarisation; the OSPF router's process row its network statements, SPF, address family,
+// router ID, area range, virtual link and default route.
+TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
+{
+    const Import &imp = example("igp-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *a = node_named(imp.model, "rip-a");
+    ASSERT_NE(a, nullptr);
+    const json &rip_row = (*a)["attributes"]["RIP Parameters"][0]["Process Parameters"][0];
+    const json &rp = rip_row["Process Parameters"][0];
+    std::vector<std::string> networks;
+    for (const json &r : rp["Network Information"])
+        networks.push_back(r.value("Network", ""));
+    EXPECT_EQ(networks, (std::vector<std::string>{"192.168.10.0", "10.0.0.0"}));
+    EXPECT_EQ(rp.value("Version", ""), "Version 2");
+    EXPECT_EQ(rp.value("Auto Summary", ""), "Disabled");
+    EXPECT_EQ(rp["Timers"][0].value("Update Interval", -1.0), 20.0);
+    EXPECT_EQ(rp["Timers"][0].value("Flush", -1.0), 160.0);
+    EXPECT_EQ(rp["Default Information Originate"][0].value("Originate", ""), "Enabled");
+
+    const json *b = node_named(imp.model, "ospf-b");
+    ASSERT_NE(b, nullptr);
+    const json &proc = (*b)["attributes"]["OSPF Parameters"][0]["Processes"][0];
+    EXPECT_EQ(proc.value("Process Tag", ""), "5");
+    EXPECT_EQ(proc.value("Address Family", ""), "IPv4 - Unicast");
+    const json &op = proc["Process Parameters"][0];
+    EXPECT_EQ(op.value("Router ID", ""), "10.255.0.2");
+    networks.clear();
+    for (const json &r : op["Network Information"])
+        networks.push_back(r.value("Network", ""));
+    EXPECT_EQ(networks, (std::vector<std::string>{"10.20.1.0 0.0.0.255 area 0.0.0.0", "10.21.0.0 0.0.255.255 area 0.0.0.1",
+                                                  "10.255.0.2 0.0.0.0 area 0.0.0.0"}));
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Delay", -1), 10);
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Hold Time", -1), 100);
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Style", ""), "LSA Driven");
+    EXPECT_EQ(op.value("Reference Bandwidth", -1.0), 1e9);
+    EXPECT_EQ(op["Area Summarization"][0].value("Address", ""), "10.21.0.0");
+    EXPECT_EQ(op["Virtual Links"][0].value("Neighbor Router ID", ""), "10.255.0.3");
+    EXPECT_EQ(op["Default Route Information"][0].value("Status", ""), "Originate Always");
+    EXPECT_EQ(op["Default Route Information"][0].value("Metric", -1), 20);
+    EXPECT_EQ(op["Default Route Information"][0].value("Metric Type", ""), "External Type 1");
+    const json *transit = row_named(*b, "OSPF Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(transit, nullptr);
+    ASSERT_EQ((*transit)["Neighbor List"].size(), 1u);
+    EXPECT_EQ((*transit)["Neighbor List"][0].value("Neighbor Address", ""), "10.20.1.1");
+}
+
+// example-campus: every OSPF router of the sample network shows a "Network Information" row per
+// network statement, with SPF and address-family rows.
+TEST(ImportE2E, ExampleCampusOspfNetworkRows)
+{
+    const fs::path dir = source_dir() / ".." / "shared" / "samples" / "example-campus";
+    std::error_code ec;
+    if (!fs::is_directory(dir / "configs", ec))
+        GTEST_SKIP() << "no example-campus sample";
+    const Import &imp = imported(dir, "example-campus");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *core = node_named(imp.model, "as1core1");
+    ASSERT_NE(core, nullptr);
+    const json &proc = (*core)["attributes"]["OSPF Parameters"][0]["Processes"][0];
+    EXPECT_EQ(proc.value("Address Family", ""), "IPv4 - Unicast");
+    const json &op = proc["Process Parameters"][0];
+    ASSERT_EQ(op["Network Information"].size(), 1u);
+    EXPECT_EQ(op["Network Information"][0].value("Network", ""), "1.0.0.0 0.255.255.255 area 0.0.0.1");
+    EXPECT_EQ(op["SPF Calculation Parameters"][0].value("Style", ""), "LSA Driven");
+    EXPECT_EQ(op.value("Router ID", ""), "1.10.1.1");
+}

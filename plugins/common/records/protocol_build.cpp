@@ -20,6 +20,7 @@
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_redistribution.h"
+#include "routing/rtr_rip_records.h"
 
 namespace rtrrec {
 
@@ -266,7 +267,11 @@ private:
             for (const Setting &s : proc.settings)
                 if (s.key == "redistribute")
                     ios_redistribute(instance->redistribution, s.args);
+                else
+                    ios_ospf_option(instance, s);
         ospf_areas(instance, proc);
+        ospf_networks(instance, proc);
+        ospf_neighbors(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
                 if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
@@ -289,6 +294,95 @@ private:
                 ospf->passive = 1;
             for (const Setting &s : pi.settings)
                 junos_ospf_statement(ospf, s);
+        }
+    }
+
+    /* One network-statement record per "network A W area X" (the wildcard as written). */
+    static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
+    {
+        for (const rtrcfg::Network &net : proc.networks) {
+            uint32_t area = 0;
+            if (!net.mask_given || net.area.empty() || !rtrcfg::parse_ipv4(area_text(net.area), area))
+                continue;
+            const uint32_t wildcard = ~net.prefix.mask;
+            if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area))
+                continue;
+            RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
+            rec->network = net.prefix.value;
+            rec->wildcard = wildcard;
+            rec->area_id = area;
+            prg_list_insert(instance->actual_networks, rec, PRGC_LISTPOS_TAIL);
+        }
+    }
+
+    /* "neighbor A [priority N] [cost N] [database-filter all out]": statically configured
+     * neighbours; the interface is the one whose subnet holds the address. */
+    void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
+    {
+        for (const rtrcfg::Neighbor &n : proc.neighbors) {
+            uint32_t address = 0;
+            if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address) || Rtr_OSPF_Neighbor_By_Addr_Access(instance, address))
+                continue;
+            RtrT_OSPF_Neighbor *rec = Rtr_OSPF_Neighbor_Create(vendor_os_);
+            rec->address = address;
+            for (const Setting &s : n.settings) {
+                const Words w = split(s.args);
+                if (iequal(s.key, "priority"))
+                    to_int(word(w, 0), 0, 255, rec->priority);
+                else if (iequal(s.key, "cost"))
+                    to_int(word(w, 0), 1, 65535, rec->cost);
+                else if (iequal(s.key, "database-filter"))
+                    rec->database_filter_all_out = 1;
+            }
+            prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
+        }
+    }
+
+    /* IOS process options: "auto-cost reference-bandwidth MBPS", "timers throttle spf START
+     * HOLD MAX" / "timers spf DELAY HOLD", "default-information originate [always] [metric N]
+     * [metric-type 1|2]", "maximum-paths N", "default-metric N", "distance ospf intra-area N
+     * inter-area N external N". */
+    static void ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s)
+    {
+        const Words w = split(s.args);
+        int32_t v = 0;
+        if (iequal(s.key, "auto-cost") && iequal(word(w, 0), "reference-bandwidth")) {
+            if (to_int(word(w, 1), 1, 4294967, v))
+                instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
+        } else if (iequal(s.key, "timers")) {
+            const std::size_t at = iequal(word(w, 0), "throttle") ? 1 : 0;
+            if (!iequal(word(w, at), "spf"))
+                return;
+            int32_t delay = 0, hold = 0;
+            if (to_int(word(w, at + 1), 0, 600000, delay) && to_int(word(w, at + 2), 0, 600000, hold)) {
+                instance->spf_delay = delay;
+                instance->spf_hold_time = hold;
+            }
+        } else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) {
+            instance->default_info_originate = 1;
+            for (std::size_t i = 1; !word(w, i).empty(); ++i) {
+                if (iequal(word(w, i), "always"))
+                    instance->default_info_originate = 2;
+                else if (iequal(word(w, i), "metric") && to_int(word(w, i + 1), 0, 16777214, v))
+                    instance->default_route_metric = v, ++i;
+                else if (iequal(word(w, i), "metric-type") && to_int(word(w, i + 1), 1, 2, v))
+                    instance->default_route_metric_type = v - 1, ++i;
+            }
+        } else if (iequal(s.key, "maximum-paths") && to_int(word(w, 0), 1, 64, v)) {
+            instance->max_paths = v;
+        } else if (iequal(s.key, "default-metric") && to_int(word(w, 0), 1, 16777214, v)) {
+            instance->default_metric = v;
+        } else if (iequal(s.key, "distance") && iequal(word(w, 0), "ospf")) {
+            for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
+                if (!to_int(word(w, i + 1), 1, 255, v))
+                    continue;
+                if (iequal(word(w, i), "intra-area"))
+                    instance->intra_area_distance = v;
+                else if (iequal(word(w, i), "inter-area"))
+                    instance->inter_area_distance = v;
+                else if (iequal(word(w, i), "external"))
+                    instance->external_distance = v;
+            }
         }
     }
 
@@ -324,6 +418,10 @@ private:
             if (area == nullptr)
                 continue;
             const std::string_view kind = word(w, 1);
+            if (iequal(kind, "range") || iequal(kind, "virtual-link")) {
+                ospf_area_link_or_range(area, w);
+                continue;
+            }
             const bool nssa = iequal(kind, "nssa");
             if (!nssa && !iequal(kind, "stub"))
                 continue;
@@ -332,6 +430,37 @@ private:
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
                 if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries"))
                     area->summaries = 0;
+        }
+    }
+
+    /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID". */
+    void ospf_area_link_or_range(RtrT_OSPF_Area *area, const Words &w)
+    {
+        uint32_t a = 0, m = 0;
+        if (iequal(word(w, 1), "virtual-link")) {
+            if (!rtrcfg::parse_ipv4(word(w, 2), a) || Rtr_OSPF_Virtual_Link_Access(area->virtual_links, a, area->area_id))
+                return;
+            RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
+            link->neighbor_router_id = a;
+            Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
+            prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
+            return;
+        }
+        if (!rtrcfg::parse_ipv4(word(w, 2), a) || !rtrcfg::parse_ipv4(word(w, 3), m))
+            return;
+        RtrT_OSPF_Range *range = Rtr_OSPF_Range_Access(area, a, m);
+        if (range == nullptr) {
+            range = Rtr_OSPF_Range_Create(vendor_os_);
+            range->address = a;
+            range->mask = m;
+            prg_list_insert(area->ranges, range, PRGC_LISTPOS_TAIL);
+        }
+        int32_t cost = 0;
+        for (std::size_t i = 4; !word(w, i).empty(); ++i) {
+            if (iequal(word(w, i), "not-advertise"))
+                range->advertise = 0;
+            else if (iequal(word(w, i), "cost") && to_int(word(w, i + 1), 0, 16777215, cost))
+                range->cost = cost;
         }
     }
 
@@ -559,11 +688,42 @@ private:
         RtrT_RIP_Instance *instance = Rtr_RIP_Instance_Create();
         for (const std::string &name : proc.passive_interfaces)
             name_list_add(instance->passive_intf_lptr, name.c_str());
+        if (!proc.vrf.empty())
+            Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
         prg_list_insert(desc_->rip_instance_lptr, instance, PRGC_LISTPOS_TAIL);
+        for (const rtrcfg::Network &net : proc.networks) {
+            if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value))
+                continue;
+            RtrT_RIP_Network *rec = Rtr_RIP_Network_Create();
+            rec->address = net.prefix.value;
+            rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
+            prg_list_insert(instance->networks, rec, PRGC_LISTPOS_TAIL);
+        }
+        /* IOS summarises at classful boundaries unless told "no auto-summary". */
+        instance->auto_summary = junos_ ? 0 : 1;
         int32_t version = 0;
-        for (const Setting &s : proc.settings)
+        for (const Setting &s : proc.settings) {
+            const Words w = split(s.args);
             if (s.key == "version")
-                to_int(word(split(s.args), 0), 1, 2, version);
+                to_int(word(w, 0), 1, 2, version);
+            else if (iequal(s.key, "auto-summary"))
+                instance->auto_summary = 1;
+            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary"))
+                instance->auto_summary = 0;
+            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic"))
+                rip_timers_basic(instance->timers, w);
+            else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate"))
+                rip_default_originate(instance, w);
+            else if (iequal(s.key, "default-metric"))
+                to_int(word(w, 0), 0, 16, instance->default_metric);
+            else if (iequal(s.key, "maximum-paths"))
+                to_int(word(w, 0), 1, 64, instance->max_paths);
+            else if (iequal(s.key, "distance") && word(w, 1).empty())
+                to_int(word(w, 0), 1, 255, instance->admin_distance);
+            else if (s.key == "redistribute")
+                ios_redistribute(instance->redistribution, s.args);
+        }
+        instance->version = version;
         auto member = [&](RtrT_Interface *rec, bool passive) {
             RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
             if (rip == nullptr)
@@ -580,6 +740,34 @@ private:
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
             if (const Port *port = port_named(pi.name))
                 member(port->rec, pi.passive);
+    }
+
+    /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
+    static void rip_timers_basic(RtrT_RIP_Timers *t, const Words &w)
+    {
+        double v[4];
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!to_seconds(word(w, i + 1), v[i]))
+                return;
+        t->update_interval = v[0];
+        t->invalid_interval = v[1];
+        t->holddown_interval = v[2];
+        t->flush_interval = v[3];
+    }
+
+    /* "default-information originate [always] [route-map NAME]". */
+    static void rip_default_originate(RtrT_RIP_Instance *instance, const Words &w)
+    {
+        if (instance->default_route == nullptr)
+            instance->default_route = Rtr_RIP_Default_Route_Create();
+        RtrT_RIP_Default_Route *def = instance->default_route;
+        def->status = 1;
+        for (std::size_t i = 1; !word(w, i).empty(); ++i) {
+            if (iequal(word(w, i), "always"))
+                def->status = 2;
+            else if (iequal(word(w, i), "route-map") && !word(w, i + 1).empty())
+                text_set(&def->route_map, word(w, ++i));
+        }
     }
 
     static void ios_rip_statement(const Port &port, const Words &w)
