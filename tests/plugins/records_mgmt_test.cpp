@@ -6,6 +6,7 @@
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
+#include "core/rtr_xml_export.h"
 #include "ets_msg.h"
 #include "mgmt/rtr_aaa.h"
 #include "mgmt/rtr_aaa_methods.h"
@@ -163,6 +165,24 @@ TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns)
     EXPECT_STREQ(Rtr_DNS_Domain_List_Entry_Get(dns, 0), "corp.example.net");
     EXPECT_EQ(prg_list_size(dns->name_server_lptr), 2);
     EXPECT_EQ(all_messages(), "");
+}
+
+// The device's XML export names it under its domain and its domain list.
+TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport)
+{
+    RtrT_Device *dev = make("hostname r1\nip domain-name example.net\nip domain-list corp.example.net\n");
+    ASSERT_NE(dev, nullptr);
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "nodes");
+    xmlDocSetRootElement(doc, root);
+    Rtr_Device_XML_Export(dev, root);
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc, root, 0, 0);
+    const std::string xml(reinterpret_cast<const char *>(xmlBufferContent(buf)));
+    xmlBufferFree(buf);
+    xmlFreeDoc(doc);
+    EXPECT_NE(xml.find("r1.example.net"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("r1.corp.example.net"), std::string::npos) << xml;
 }
 
 TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)

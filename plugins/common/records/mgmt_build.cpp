@@ -85,10 +85,7 @@ public:
 private:
     bool bad(const Words &s, const char *reason, std::size_t key_words = 2)
     {
-        std::string key;
-        for (std::size_t i = 0; i < key_words && i < s.size(); ++i)
-            key.append(i ? " " : "").append(s.w[i]);
-        rtrcfg::text::add_issue(issues_, key, reason, s.src->line);
+        rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
 
@@ -776,6 +773,9 @@ void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines)
 
 void MgmtBuilder::junos(const Words &s)
 {
+    /* The braces form also gives each block's header ("system name-server") on its own. */
+    if (s.size() < 3)
+        return;
     const std::string_view what = s.at(1);
     if (iequals(what, "syslog")) {
         RtrT_Edm_Logging *lg = log();
@@ -815,7 +815,7 @@ void MgmtBuilder::junos(const Words &s)
                 u->privilege_level = 0;
         } else if (s.is(4, "authentication") && s.size() > 6) {
             if (s.is(5, "encrypted-password")) {
-                u->encryption_md5 = 1;
+                u->encryption_md5 = s.str(6).starts_with("$1$") ? 1 : 0;
                 set_text(u->encryption_password, s.str(6));
             } else if (s.is(5, "plain-text-password-value")) {
                 Rtr_Edm_uac_username_database_entry_password_set(u, s.str(6).c_str());
@@ -861,7 +861,10 @@ void MgmtBuilder::junos(const Words &s)
                 common_option(h, h->port);
         }
     } else if (iequals(what, "authentication-order")) {
-        /* "system authentication-order [ radius password ]": the login method list. */
+        /* "system authentication-order [ radius password ]": the login method list; an order
+         * of its own means the device authenticates through AAA. */
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
+            g->status = 1;
         RtrT_Edm_AAA_Method_List_Configuration *ml = nullptr;
         if (RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_))
             ml = Rtr_AAA_Method_List_By_Type_Access(sec, RTRC_AAA_AUTHENTICATION, "login", "default");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/config_text.h"
 #include "prg.h"
@@ -44,6 +45,16 @@ inline bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi 
         return false;
     out = static_cast<int32_t>(v);
     return true;
+}
+
+/* The first `n` words joined by blanks: what an issue names of a statement (never its values,
+ * which may be secrets). */
+inline std::string leading_words(const std::vector<std::string_view> &words, std::size_t n)
+{
+    std::string key;
+    for (std::size_t i = 0; i < n && i < words.size(); ++i)
+        key.append(i ? " " : "").append(words[i]);
+    return key;
 }
 
 } // namespace rtrrec

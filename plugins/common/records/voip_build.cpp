@@ -69,10 +69,7 @@ private:
     /* Reports the statement (its first words) as unreadable; always answers false. */
     bool bad(const Words &s, const char *reason, std::size_t key_words = 2)
     {
-        std::string key;
-        for (std::size_t i = 0; i < key_words && i < s.w.size(); ++i)
-            key.append(i ? " " : "").append(s.w[i]);
-        rtrcfg::text::add_issue(issues_, key, reason, s.src->line);
+        rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
 
