@@ -1140,6 +1140,7 @@ constexpr Row kTopRows[] = {
     {"ip name-server", top_mgmt},
     {"aaa", top_mgmt},
     {"snmp-server", top_mgmt},
+    {"no snmp-server enable traps", top_mgmt},
     {"username", top_mgmt},
     {"enable secret", top_mgmt},
     {"enable password", top_mgmt},

@@ -204,6 +204,7 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)
                             "snmp-server host 10.2.2.2 version 2c trapComm udp-port 1162\n"
                             "snmp-server host 10.2.2.3 informs version 3 priv v3user\n"
                             "snmp-server enable traps\n"
+                            "no snmp-server enable traps bgp\n"
                             "username admin privilege 15 secret 5 $1$abcd$Hash\n"
                             "username ops password 7 045802150C2E\n"
                             "enable secret 5 $1$efgh$Hash2\n");
@@ -268,7 +269,10 @@ TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)
     EXPECT_STREQ(rw->view_name, "all");
     EXPECT_STREQ(snmp->location, "Wiring closet 3");
     EXPECT_STREQ(snmp->contact, "noc@example.net");
-    EXPECT_EQ(snmp->all_traps_enabled, 1);
+    EXPECT_EQ(snmp->all_traps_enabled, 0) << "switching one type off lists the others";
+    EXPECT_EQ(prg_list_size(snmp->enabled_traps), 47);
+    EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(snmp, 5), 0);
+    EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(snmp, 42), 1);
     ASSERT_EQ(prg_list_size(snmp->hosts), 2);
     auto *h1 = at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 0);
     EXPECT_STREQ(h1->host_name, "10.2.2.2");

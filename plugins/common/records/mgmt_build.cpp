@@ -98,6 +98,7 @@ private:
     void aaa(const Words &s);
     void aaa_group_child(const Words &head, const Words &s);
     void snmp(const Words &s);
+    void snmp_traps_off(const Words &s);
     void username(const Words &s);
     void enable(const Words &s);
     void radius(const Words &s);
@@ -166,6 +167,8 @@ void MgmtBuilder::ios_header(const Words &s)
         aaa(s);
     else if (s.is(0, "snmp-server"))
         snmp(s);
+    else if (s.is(0, "no") && s.is(1, "snmp-server"))
+        snmp_traps_off(s);
     else if (s.is(0, "username"))
         username(s);
     else if (s.is(0, "enable"))
@@ -580,6 +583,22 @@ void MgmtBuilder::snmp(const Words &s)
             srv->all_traps_enabled = 1;
         else
             add_traps(srv->enabled_traps, s, 3);
+    }
+}
+
+/* "no snmp-server enable traps TYPE...": each type is disabled in the server's enabled list (an
+ * "all" setting becomes the list of every type but those). */
+void MgmtBuilder::snmp_traps_off(const Words &s)
+{
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
+    if (srv == nullptr)
+        return;
+    if (srv->enabled_traps == nullptr)
+        srv->enabled_traps = prg_list_create();
+    for (std::size_t i = 4; i < s.size(); ++i) {
+        const std::string word = s.str(i);
+        if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str()))
+            Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, t, device_->device_os);
     }
 }
 
