@@ -263,6 +263,9 @@ struct DeviceConfig {
     LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
     std::vector<VoiceLine> voice_lines; /* voice statements in configuration order */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
+    std::vector<VoiceLine> mgmt_lines;  /* management and access-security statements kept whole, in
+                                         * configuration order (IOS: a top-level statement or block
+                                         * header and the lines under it; JunOS: the whole path) */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -20,7 +20,7 @@ using text::iequals;
 using text::add_issue;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice, route_map };
+enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice, route_map, mgmt };
 
 struct Frame {
     Ctx ctx = Ctx::top;
@@ -1165,6 +1165,28 @@ constexpr Row kVoiceRows[] = {
     {"*", voice_child},
 };
 
+/* ---- management and access-security statements ------------------------------------------ */
+
+/* "service timestamps", "logging", "line", "aaa", "snmp-server", "username", "enable",
+ * "ip name-server", "radius-server", "tacacs-server"...: kept whole, with the lines indented
+ * under a block header ("line vty 0 4", "aaa group server"), for the management record builder. */
+const char *top_mgmt(IosParser &p, const Stmt &st)
+{
+    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::mgmt, st.line.indent);
+    return nullptr;
+}
+
+const char *mgmt_child(IosParser &p, const Stmt &st)
+{
+    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kMgmtRows[] = {
+    {"*", mgmt_child},
+};
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -1219,6 +1241,21 @@ constexpr Row kTopRows[] = {
     {"call threshold", top_voice},
     {"call treatment", top_voice},
     {"gw-accounting", top_voice},
+    {"service timestamps", top_mgmt},
+    {"logging", top_mgmt},
+    {"no logging", top_mgmt},
+    {"line", top_mgmt},
+    {"ip domain list", top_mgmt},
+    {"ip domain-list", top_mgmt},
+    {"ip name-server", top_mgmt},
+    {"aaa", top_mgmt},
+    {"snmp-server", top_mgmt},
+    {"no snmp-server enable traps", top_mgmt},
+    {"username", top_mgmt},
+    {"enable secret", top_mgmt},
+    {"enable password", top_mgmt},
+    {"radius-server", top_mgmt},
+    {"tacacs-server", top_mgmt},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1380,6 +1417,7 @@ std::span<const Row> IosParser::table(Ctx ctx) const
     case Ctx::ipx_router: return kIpxRouterRows;
     case Ctx::ipx_acl: return kIpxAclRows;
     case Ctx::voice: return kVoiceRows;
+    case Ctx::mgmt: return kMgmtRows;
     case Ctx::ignored: return {};
     }
     return {};

@@ -693,9 +693,29 @@ constexpr Row kFirewallRows[] = {
     {"firewall family inet policer", qos_path},
 };
 
+/* Management and access-security statements, kept whole (their path) for the management record
+ * builder. */
+const char *mgmt_path(JunosParser &p, const Stmt &st)
+{
+    p.cfg().mgmt_lines.push_back(VoiceLine{text::join(st.path, 0), {}, st.line, 0});
+    return nullptr;
+}
+
 constexpr Row kSystemRows[] = {
     {"system host-name", sys_host_name},
     {"system domain-name", sys_domain_name},
+    {"system syslog", mgmt_path},
+    {"system name-server", mgmt_path},
+    {"system domain-search", mgmt_path},
+    {"system login", mgmt_path},
+    {"system radius-server", mgmt_path},
+    {"system tacplus-server", mgmt_path},
+    {"system authentication-order", mgmt_path},
+    {"system services", mgmt_path},
+};
+
+constexpr Row kSnmpRows[] = {
+    {"snmp", mgmt_path},
 };
 
 constexpr Row kGroupRows[] = {
@@ -777,6 +797,7 @@ constexpr Section kSections[] = {
     {"protocols", kProtocolRows},
     {"class-of-service", kClassOfServiceRows},
     {"firewall", kFirewallRows},
+    {"snmp", kSnmpRows},
 };
 
 /* ---- the parser ---------------------------------------------------------------------------------- */

@@ -101,6 +101,25 @@ RTR_API int32_t Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(RtrT_Edm_Snmp_Ser
                                                                RtrT_Edm_Snmp_Server_Notification_Type parent) noexcept;
 RTR_API RtrT_Edm_Snmp_Server_Notification_Type *Rtr_Edm_Snmp_Server_Notification_Type_Create(void) noexcept;
 RTR_API const char *Rtr_Snmp_Server_Notification_Type_Symbol_Get(RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Destroy(RtrT_Edm_Snmp_Server_Notification_Type *element) noexcept;
+
+/* The server's globally enabled types. Insert appends a new element (duplicates allowed) when
+ * the server has its list; Exists answers 1 while all traps are enabled or when the list holds
+ * the type; Curr_Remove_Destroy removes the element at a list position (0 head, -1 tail).
+ * Expand_Options appends the members of a parent type, or of 90 (every type of the device OS:
+ * 0 Router IOS, 2 CatOS), without touching the expanded type itself. Matching_Remove_Destroy
+ * disables one type, first turning "all" or a lone 90 into the OS's list and, for Router IOS,
+ * a parent into its other children. Default_Traps_Enable adds the Cisco (vendor 7) defaults not
+ * enabled yet. NULL servers and absent lists do nothing. */
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server, RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
+RTR_API int32_t Rtr_Edm_Snmp_Server_Notification_Type_Exists(const RtrT_Edm_Snmp_Server *server,
+                                                             RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server, int32_t position) noexcept;
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Expand_Options(RtrT_Edm_Snmp_Server *server, RtrT_Edm_Snmp_Server_Notification_Type type,
+                                                             int32_t device_os) noexcept;
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(RtrT_Edm_Snmp_Server *server,
+                                                                      RtrT_Edm_Snmp_Server_Notification_Type type, int32_t device_os) noexcept;
+RTR_API void Rtr_Edm_Sys_Mgt_Default_Traps_Enable(RtrT_Edm_Snmp_Server *server, int32_t vendor) noexcept;
 
 #ifdef __cplusplus
 }

@@ -27,6 +27,7 @@
 #include "routemap_build.h"
 #include "routing_build.h"
 #include "voip_build.h"
+#include "mgmt_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -290,6 +291,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         multicast_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
+        mgmt_apply(device, config, file_name);
         return device;
     } catch (...) {
         release_device(device);

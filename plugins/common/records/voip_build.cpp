@@ -12,6 +12,7 @@
 #include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
+#include "record_text.h"
 #include "prg.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
@@ -44,36 +45,6 @@ struct Words {
     }
 };
 
-char *dup(std::string_view s)
-{
-    std::string copy(s);
-    return prg_string_copy(copy.c_str());
-}
-
-/* Replaces an owned text. */
-void set_text(char *&field, std::string_view value)
-{
-    prg_mem_free(field);
-    field = dup(value);
-}
-
-void push_text(PrgT_List *&list, std::string_view value)
-{
-    if (list == nullptr)
-        list = prg_list_create();
-    if (list != nullptr)
-        prg_list_insert(list, dup(value), PRGC_LISTPOS_TAIL);
-}
-
-bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi = 2147483647)
-{
-    int64_t v = 0;
-    if (!rtrcfg::text::parse_int(s, lo, hi, v))
-        return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 /* "ipv4:10.1.1.1[:5060]" or "dns:name[:port]" into the host part and the port (-1 without one). */
 void split_target(std::string_view target, std::string &host, int32_t &port)
 {
@@ -98,10 +69,7 @@ private:
     /* Reports the statement (its first words) as unreadable; always answers false. */
     bool bad(const Words &s, const char *reason, std::size_t key_words = 2)
     {
-        std::string key;
-        for (std::size_t i = 0; i < key_words && i < s.w.size(); ++i)
-            key.append(i ? " " : "").append(s.w[i]);
-        rtrcfg::text::add_issue(issues_, key, reason, s.src->line);
+        rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
 

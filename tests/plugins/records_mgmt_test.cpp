@@ -1,0 +1,413 @@
+// Management and access-security records the stand-in plugins build: IOS timestamps, logging,
+// lines, DNS, AAA, RADIUS/TACACS+, SNMP, local users and enable secrets; JunOS syslog, DNS,
+// login users, servers, services and SNMP; secrets only in their cells, never in messages;
+// unreadable statements reported with file and line.
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rtr_default_values.h"
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "core/rtr_xml_export.h"
+#include "ets_msg.h"
+#include "mgmt/rtr_aaa.h"
+#include "mgmt/rtr_aaa_methods.h"
+#include "mgmt/rtr_dns.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_line_table.h"
+#include "mgmt/rtr_logging.h"
+#include "mgmt/rtr_radius.h"
+#include "mgmt/rtr_snmp.h"
+#include "mgmt/rtr_tacacs.h"
+#include "mgmt/rtr_uac.h"
+#include "prg.h"
+#include "support/pool_balance.h"
+
+namespace {
+
+template <typename T>
+T *at(PrgT_List *list, int32_t i)
+{
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+std::string text_at(PrgT_List *list, int32_t i)
+{
+    const char *t = at<const char>(list, i);
+    return t ? t : "";
+}
+
+class MgmtRecordsBuildTest : public PoolBalanceTest {
+protected:
+    void SetUp() override
+    {
+        rdv_default_values_init();
+        Ets_Msg_Entries_Clear();
+        PoolBalanceTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (RtrT_Device *d : devices_)
+            rtrrec::release_device(d);
+        PoolBalanceTest::TearDown();
+    }
+    RtrT_Device *make(const std::string &text)
+    {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r1.cfg");
+        EXPECT_NE(device, nullptr);
+        if (device != nullptr)
+            devices_.push_back(device);
+        return device;
+    }
+    static std::string all_messages()
+    {
+        std::string out;
+        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
+            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
+            for (int32_t l = 0; l < e->line_count; ++l)
+                out += std::string(e->lines[l]) + "\n";
+        }
+        return out;
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+};
+
+TEST_F(MgmtRecordsBuildTest, IosTimestampsLoggingLinesAndDns)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "service timestamps debug uptime\n"
+                            "service timestamps log datetime msec localtime show-timezone\n"
+                            "ip domain name example.net\n"
+                            "ip domain list corp.example.net\n"
+                            "ip name-server 10.0.0.53 10.0.1.53\n"
+                            "logging buffered 16384 informational\n"
+                            "no logging console\n"
+                            "logging trap warnings\n"
+                            "logging facility local5\n"
+                            "logging source-interface Lo0\n"
+                            "logging host 10.9.9.1\n"
+                            "logging 10.9.9.2\n"
+                            "logging host 10.9.9.1\n"
+                            "line con 0\n exec-timeout 5 0\n login local\n"
+                            "line aux 0\n no exec\n transport input none\n"
+                            "line vty 0 4\n access-class 10 in\n password 7 0822455D0A16\n login\n"
+                            " transport input ssh telnet\n absolute-timeout 60\n"
+                            "line vty 5 15\n login authentication VTYAUTH\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    ASSERT_NE(c, nullptr);
+    const int32_t type = dev->device_type;
+
+    RtrT_Edm_Timestamps *ts = Rtr_Edm_timestamps_access(c, type);
+    ASSERT_NE(ts, nullptr);
+    EXPECT_EQ(ts->status, 1);
+    ASSERT_NE(ts->log_messages, nullptr);
+    EXPECT_EQ(ts->log_messages->datetime, 1);
+    EXPECT_EQ(ts->log_messages->msec, 1);
+    EXPECT_EQ(ts->log_messages->localtime, 1);
+    EXPECT_EQ(ts->log_messages->show_timezone, 1);
+    EXPECT_EQ(ts->log_messages->uptime, 0);
+    ASSERT_NE(ts->debug_messages, nullptr);
+    EXPECT_EQ(ts->debug_messages->uptime, 1);
+
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, type, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    EXPECT_EQ(lg->buffer_size, 16384);
+    EXPECT_EQ(lg->buffer_level, 6);
+    EXPECT_EQ(lg->console_level, -1);
+    EXPECT_EQ(lg->syslog_level, 4);
+    EXPECT_STREQ(lg->syslog_facility, "local5");
+    EXPECT_STREQ(lg->syslog_source_intf, "Loopback0");
+    ASSERT_EQ(prg_list_size(lg->syslog_hosts), 2);
+    EXPECT_EQ(text_at(lg->syslog_hosts, 0), "10.9.9.1");
+    EXPECT_EQ(text_at(lg->syslog_hosts, 1), "10.9.9.2");
+
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->line_table), 4);
+    auto *con = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
+    EXPECT_EQ(con->line_type, 3);
+    EXPECT_EQ(con->line_number, 0);
+    EXPECT_EQ(con->login_type, 2);
+    auto *aux = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 1);
+    EXPECT_EQ(aux->line_type, 2);
+    EXPECT_EQ(text_at(aux->transport_in, 0), "none");
+    auto *vty = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 2);
+    EXPECT_EQ(vty->line_type, 0);
+    EXPECT_EQ(vty->is_range, 1);
+    EXPECT_EQ(vty->range_first, 0);
+    EXPECT_EQ(vty->range_last, 4);
+    EXPECT_EQ(vty->login_type, 0);
+    EXPECT_STREQ(vty->password, "0822455D0A16");
+    EXPECT_EQ(text_at(vty->access_class_in, 0), "10");
+    ASSERT_EQ(prg_list_size(vty->transport_in), 2);
+    EXPECT_EQ(text_at(vty->transport_in, 1), "telnet");
+    EXPECT_EQ(vty->absolute_timeout, 60);
+    auto *vty2 = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 3);
+    EXPECT_EQ(vty2->has_line_methods, 1);
+    auto *lm = at<RtrT_Edm_AAA_Methods_Per_Line_Configuration>(vty2->line_methods, 0);
+    ASSERT_NE(lm, nullptr);
+    EXPECT_STREQ(lm->name, "VTYAUTH");
+    EXPECT_EQ(lm->functionality, RTRC_AAA_AUTHENTICATION);
+
+    RtrT_DNS *dns = Rtr_Device_Router_Get(dev)->dns_ptr;
+    ASSERT_NE(dns, nullptr);
+    EXPECT_STREQ(Rtr_DNS_Default_Domain_Name_Get(dns), "example.net");
+    ASSERT_EQ(Rtr_DNS_Domain_List_Size(dns), 1);
+    EXPECT_STREQ(Rtr_DNS_Domain_List_Entry_Get(dns, 0), "corp.example.net");
+    EXPECT_EQ(prg_list_size(dns->name_server_lptr), 2);
+    EXPECT_EQ(all_messages(), "");
+}
+
+// The device's XML export names it under its domain and its domain list.
+TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport)
+{
+    RtrT_Device *dev = make("hostname r1\nip domain-name example.net\nip domain-list corp.example.net\n");
+    ASSERT_NE(dev, nullptr);
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "nodes");
+    xmlDocSetRootElement(doc, root);
+    Rtr_Device_XML_Export(dev, root);
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc, root, 0, 0);
+    const std::string xml(reinterpret_cast<const char *>(xmlBufferContent(buf)));
+    xmlBufferFree(buf);
+    xmlFreeDoc(doc);
+    EXPECT_NE(xml.find("r1.example.net"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("r1.corp.example.net"), std::string::npos) << xml;
+}
+
+TEST_F(MgmtRecordsBuildTest, IosAaaServersSnmpAndUsers)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "aaa authentication login default group tacacs+ local\n"
+                            "aaa authorization commands 15 CMDS group tacacs+ none\n"
+                            "aaa accounting exec default start-stop group radius\n"
+                            "aaa group server radius RADGRP\n server 10.1.1.10 auth-port 1812 acct-port 1813\n"
+                            "aaa group server tacacs+ TACGRP\n server 10.1.1.20\n"
+                            "radius-server host 10.1.1.10 auth-port 1812 acct-port 1813 key R4dKey\n"
+                            "radius-server key 7 GlobalR4d\n"
+                            "tacacs-server host 10.1.1.20 key T4cKey\n"
+                            "snmp-server community s3cretRO RO 10\n"
+                            "snmp-server community s3cretRW view all RW\n"
+                            "snmp-server location Wiring closet 3\n"
+                            "snmp-server contact noc@example.net\n"
+                            "snmp-server host 10.2.2.2 version 2c trapComm udp-port 1162\n"
+                            "snmp-server host 10.2.2.3 informs version 3 priv v3user\n"
+                            "snmp-server enable traps\n"
+                            "no snmp-server enable traps bgp\n"
+                            "username admin privilege 15 secret 5 $1$abcd$Hash\n"
+                            "username ops password 7 045802150C2E\n"
+                            "enable secret 5 $1$efgh$Hash2\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    ASSERT_NE(c, nullptr);
+    const int32_t type = dev->device_type;
+
+    RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_access(c, type);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->status, 1);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 3);
+    auto *auth = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+    EXPECT_STREQ(auth->name, "default");
+    EXPECT_STREQ(auth->type, "login");
+    EXPECT_EQ(auth->functionality, RTRC_AAA_AUTHENTICATION);
+    ASSERT_EQ(prg_list_size(auth->methods), 2);
+    EXPECT_EQ(text_at(auth->methods, 0), "group tacacs+");
+    EXPECT_EQ(text_at(auth->methods, 1), "local");
+    auto *cmds = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 1);
+    EXPECT_STREQ(cmds->type, "commands 15");
+    EXPECT_STREQ(cmds->name, "CMDS");
+    auto *acct = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 2);
+    EXPECT_EQ(acct->accounting_notice, 2);
+    EXPECT_EQ(acct->functionality, RTRC_AAA_ACCOUNTING);
+
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
+    ASSERT_NE(rad, nullptr);
+    EXPECT_STREQ(rad->key, "GlobalR4d");
+    ASSERT_EQ(prg_list_size(rad->host_list), 1);
+    auto *rh = at<RtrT_Edm_Radius_Host_Information>(rad->host_list, 0);
+    EXPECT_STREQ(rh->name, "10.1.1.10");
+    EXPECT_EQ(rh->auth_port, 1812);
+    EXPECT_EQ(rh->acct_port, 1813);
+    EXPECT_STREQ(rh->key, "R4dKey");
+    ASSERT_EQ(prg_list_size(rad->group_list), 1);
+    auto *rg = at<RtrT_Edm_Radius_Group_Table>(rad->group_list, 0);
+    EXPECT_STREQ(rg->name, "RADGRP");
+    ASSERT_EQ(prg_list_size(rg->server_list), 1);
+    EXPECT_EQ(at<RtrT_Edm_Radius_Server_Information>(rg->server_list, 0)->auth_port, 1812);
+
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, type);
+    ASSERT_NE(tac, nullptr);
+    ASSERT_EQ(prg_list_size(tac->host_list), 1);
+    EXPECT_STREQ(at<RtrT_Edm_TACACS_Host_Information>(tac->host_list, 0)->key, "T4cKey");
+    ASSERT_EQ(prg_list_size(tac->group_list), 1);
+    auto *tg = at<RtrT_Edm_TACACS_Group_Table>(tac->group_list, 0);
+    EXPECT_STREQ(tg->name, "TACGRP");
+    EXPECT_EQ(text_at(tg->address_list, 0), "10.1.1.20");
+
+    RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, type);
+    ASSERT_NE(snmp, nullptr);
+    ASSERT_EQ(prg_list_size(snmp->communities), 2);
+    auto *ro = at<RtrT_Edm_Snmp_Server_Community>(snmp->communities, 0);
+    EXPECT_STREQ(ro->community_str, "s3cretRO");
+    EXPECT_EQ(ro->privilege, 0);
+    EXPECT_STREQ(ro->acl, "10");
+    auto *rw = at<RtrT_Edm_Snmp_Server_Community>(snmp->communities, 1);
+    EXPECT_EQ(rw->privilege, 1);
+    EXPECT_STREQ(rw->view_name, "all");
+    EXPECT_STREQ(snmp->location, "Wiring closet 3");
+    EXPECT_STREQ(snmp->contact, "noc@example.net");
+    EXPECT_EQ(snmp->all_traps_enabled, 0) << "switching one type off lists the others";
+    EXPECT_EQ(prg_list_size(snmp->enabled_traps), 47);
+    EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(snmp, 5), 0);
+    EXPECT_EQ(Rtr_Edm_Snmp_Server_Notification_Type_Exists(snmp, 42), 1);
+    ASSERT_EQ(prg_list_size(snmp->hosts), 2);
+    auto *h1 = at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 0);
+    EXPECT_STREQ(h1->host_name, "10.2.2.2");
+    EXPECT_STREQ(h1->community_str, "trapComm");
+    EXPECT_EQ(h1->version, 1);
+    EXPECT_EQ(h1->udp_port, 1162);
+    EXPECT_EQ(h1->all_traps, 1);
+    auto *h2 = at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 1);
+    EXPECT_EQ(h2->informs, 1);
+    EXPECT_EQ(h2->version, 4);
+    EXPECT_STREQ(h2->community_str, "v3user");
+
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), 2);
+    auto *admin = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
+    EXPECT_STREQ(admin->username, "admin");
+    EXPECT_EQ(admin->privilege_level, 15);
+    EXPECT_EQ(admin->encryption_md5, 1);
+    EXPECT_STREQ(admin->encryption_password, "$1$abcd$Hash");
+    auto *ops = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1);
+    EXPECT_EQ(ops->password_encryption, 7);
+    EXPECT_STREQ(ops->password, "045802150C2E");
+    ASSERT_EQ(prg_list_size(sec->uac_enable_password_secret), 1);
+    auto *en = at<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(sec->uac_enable_password_secret, 0);
+    EXPECT_EQ(en->enable_type, 1);
+    EXPECT_EQ(en->encryption_type, 5);
+    EXPECT_STREQ(en->encrypted_password, "$1$efgh$Hash2");
+}
+
+TEST_F(MgmtRecordsBuildTest, JunosSystemAndSnmpInBothForms)
+{
+    const std::string braces = "system {\n host-name j1;\n domain-name example.org;\n"
+                               " domain-search [ a.example.org b.example.org ];\n"
+                               " name-server {\n  10.0.0.53;\n }\n"
+                               " authentication-order [ radius password ];\n"
+                               " radius-server {\n  10.5.5.5 secret \"$9$radKey\";\n }\n"
+                               " tacplus-server {\n  10.5.5.6 secret \"$9$tacKey\";\n }\n"
+                               " login {\n  user alice {\n   uid 2001;\n   class super-user;\n"
+                               "   authentication {\n    encrypted-password \"$6$salt$hash\";\n   }\n  }\n }\n"
+                               " services {\n  ssh;\n  telnet;\n }\n"
+                               " syslog {\n  host 10.7.7.7 {\n   any notice;\n  }\n  file messages {\n   any any;\n  }\n }\n}\n"
+                               "snmp {\n location \"Rack 4\";\n contact ops;\n"
+                               " community pubRO {\n  authorization read-only;\n }\n"
+                               " trap-group traps {\n  targets {\n   10.8.8.8;\n  }\n }\n}\n";
+    const std::string set = "set system host-name j1\n"
+                            "set system domain-name example.org\n"
+                            "set system domain-search a.example.org\n"
+                            "set system domain-search b.example.org\n"
+                            "set system name-server 10.0.0.53\n"
+                            "set system authentication-order radius\n"
+                            "set system authentication-order password\n"
+                            "set system radius-server 10.5.5.5 secret \"$9$radKey\"\n"
+                            "set system tacplus-server 10.5.5.6 secret \"$9$tacKey\"\n"
+                            "set system login user alice uid 2001\n"
+                            "set system login user alice class super-user\n"
+                            "set system login user alice authentication encrypted-password \"$6$salt$hash\"\n"
+                            "set system services ssh\n"
+                            "set system services telnet\n"
+                            "set system syslog host 10.7.7.7 any notice\n"
+                            "set system syslog file messages any any\n"
+                            "set snmp location \"Rack 4\"\n"
+                            "set snmp contact ops\n"
+                            "set snmp community pubRO authorization read-only\n"
+                            "set snmp trap-group traps targets 10.8.8.8\n";
+    for (const std::string &text : {braces, set}) {
+        SCOPED_TRACE(text.substr(0, 3));
+        RtrT_Device *dev = make(text);
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+        ASSERT_NE(c, nullptr);
+        const int32_t type = dev->device_type;
+        RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, type, dev->device_os);
+        ASSERT_NE(lg, nullptr);
+        ASSERT_EQ(prg_list_size(lg->syslog_hosts), 1);
+        EXPECT_EQ(text_at(lg->syslog_hosts, 0), "10.7.7.7");
+
+        RtrT_DNS *dns = Rtr_Device_Router_Get(dev)->dns_ptr;
+        ASSERT_NE(dns, nullptr);
+        EXPECT_STREQ(Rtr_DNS_Default_Domain_Name_Get(dns), "example.org");
+        ASSERT_EQ(Rtr_DNS_Domain_List_Size(dns), 2);
+        EXPECT_STREQ(Rtr_DNS_Domain_List_Entry_Get(dns, 1), "b.example.org");
+        EXPECT_EQ(prg_list_size(dns->name_server_lptr), 1);
+
+        RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, type);
+        ASSERT_NE(sec, nullptr);
+        ASSERT_EQ(prg_list_size(sec->uac_username_database), 1);
+        auto *u = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
+        EXPECT_STREQ(u->username, "alice");
+        EXPECT_EQ(u->privilege_level, 15);
+        EXPECT_STREQ(u->encryption_password, "$6$salt$hash");
+        ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
+        auto *ml = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+        ASSERT_EQ(prg_list_size(ml->methods), 2);
+        EXPECT_EQ(text_at(ml->methods, 0), "radius");
+        EXPECT_EQ(text_at(ml->methods, 1), "password");
+        ASSERT_EQ(prg_list_size(sec->line_table), 1);
+        auto *vty = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
+        ASSERT_EQ(prg_list_size(vty->transport_in), 2);
+        EXPECT_EQ(text_at(vty->transport_in, 0), "ssh");
+
+        RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
+        ASSERT_NE(rad, nullptr);
+        ASSERT_EQ(prg_list_size(rad->host_list), 1);
+        EXPECT_STREQ(at<RtrT_Edm_Radius_Host_Information>(rad->host_list, 0)->key, "$9$radKey");
+        RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, type);
+        ASSERT_NE(tac, nullptr);
+        EXPECT_EQ(prg_list_size(tac->host_list), 1);
+
+        RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, type);
+        ASSERT_NE(snmp, nullptr);
+        EXPECT_STREQ(snmp->location, "Rack 4");
+        EXPECT_STREQ(snmp->contact, "ops");
+        ASSERT_EQ(prg_list_size(snmp->communities), 1);
+        EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_Community>(snmp->communities, 0)->community_str, "pubRO");
+        ASSERT_EQ(prg_list_size(snmp->hosts), 1);
+        EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 0)->host_name, "10.8.8.8");
+    }
+}
+
+TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "line vty x\n"
+                            "logging trap loud\n"
+                            "snmp-server host 10.2.2.2 version 2c\n"
+                            "username bob privilege high secret 5 T0pS3cret\n"
+                            "radius-server key\n"
+                            "service timestamps log sometimes\n");
+    ASSERT_NE(dev, nullptr);
+    const std::string msgs = all_messages();
+    for (const char *key : {"line vty", "logging trap", "snmp-server host", "username", "radius-server key",
+                            "service timestamps"})
+        EXPECT_NE(msgs.find(key), std::string::npos) << key << " in\n" << msgs;
+    EXPECT_NE(msgs.find("r1.cfg"), std::string::npos);
+    EXPECT_EQ(msgs.find("T0pS3cret"), std::string::npos);
+    EXPECT_EQ(msgs.find("bob"), std::string::npos);
+}
+
+} // namespace
