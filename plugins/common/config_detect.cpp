@@ -15,49 +15,215 @@ using text::istarts_with;
 
 /* First words of top-level IOS-style statements. */
 constexpr std::string_view kIosWords[] = {
-    "!", "hostname", "interface", "router", "ip", "ipv6", "no", "version", "service", "boot",
-    "boot-start-marker", "boot-end-marker", "logging", "aaa", "enable", "username", "line", "end",
-    "access-list", "route-map", "snmp-server", "ntp", "banner", "control-plane", "vlan",
-    "spanning-tree", "crypto", "class-map", "policy-map", "key", "mpls", "clock", "vrf", "archive",
-    "redundancy", "license", "multilink", "memory-size", "building", "current", "dial-peer", "voice",
-    "gatekeeper", "mgcp", "alias", "scheduler", "call-home", "feature", "switchname", "object-group",
-    "object", "asa", "pix", "names", "name", "hw-module", "card", "diagnostic", "errdisable",
-    "vtp", "cdp", "lldp", "port-channel", "tacacs-server", "radius-server", "radius", "tacacs",
-    "exception", "process", "security", "platform", "file", "udld", "power", "mac",
-    "mac-address-table", "system", "netflow", "flow", "track", "ipc", "login", "monitor",
-    "privilege", "wsma", "cts", "dot1x", "define", "macro", "upgrade", "transceiver",
-    "Cisco", "!!", "exit", "terminal", "rmon", "alarm", "kron", "event", "policy", "zone",
-    "zone-pair", "parameter-map", "template", "sampler", "archive", "controller", "dialer",
-    "dialer-list", "chat-script", "isdn", "frame-relay", "atm", "interface-range", "password",
-    "passwd", "domain-name", "dns-guard", "same-security-traffic", "pager", "mtu", "icmp",
-    "arp", "nat", "global", "static", "route", "timeout", "http", "ssh", "telnet", "console",
-    "threat-detection", "webvpn", "group-policy", "tunnel-group", "prompt", "failover",
-    "monitor-interface", "asdm", "firewall", "fixup", "dhcpd", "vpdn", "management-access",
-    "sysopt", "username", "privilege", "bfd", "router-id", "segment-routing", "l2vpn", "vpc",
-    "fabric", "hardware", "copp", "rbac", "role", "port-profile", "license", "install",
-    "ipx", "bridge", "source-bridge", "dlsw",
+    "!",
+    "hostname",
+    "interface",
+    "router",
+    "ip",
+    "ipv6",
+    "no",
+    "version",
+    "service",
+    "boot",
+    "boot-start-marker",
+    "boot-end-marker",
+    "logging",
+    "aaa",
+    "enable",
+    "username",
+    "line",
+    "end",
+    "access-list",
+    "route-map",
+    "snmp-server",
+    "ntp",
+    "banner",
+    "control-plane",
+    "vlan",
+    "spanning-tree",
+    "crypto",
+    "class-map",
+    "policy-map",
+    "key",
+    "mpls",
+    "clock",
+    "vrf",
+    "archive",
+    "redundancy",
+    "license",
+    "multilink",
+    "memory-size",
+    "building",
+    "current",
+    "dial-peer",
+    "voice",
+    "gatekeeper",
+    "mgcp",
+    "alias",
+    "scheduler",
+    "call-home",
+    "feature",
+    "switchname",
+    "object-group",
+    "object",
+    "asa",
+    "pix",
+    "names",
+    "name",
+    "hw-module",
+    "card",
+    "diagnostic",
+    "errdisable",
+    "vtp",
+    "cdp",
+    "lldp",
+    "port-channel",
+    "tacacs-server",
+    "radius-server",
+    "radius",
+    "tacacs",
+    "exception",
+    "process",
+    "security",
+    "platform",
+    "file",
+    "udld",
+    "power",
+    "mac",
+    "mac-address-table",
+    "system",
+    "netflow",
+    "flow",
+    "track",
+    "ipc",
+    "login",
+    "monitor",
+    "privilege",
+    "wsma",
+    "cts",
+    "dot1x",
+    "define",
+    "macro",
+    "upgrade",
+    "transceiver",
+    "Cisco",
+    "!!",
+    "exit",
+    "terminal",
+    "rmon",
+    "alarm",
+    "kron",
+    "event",
+    "policy",
+    "zone",
+    "zone-pair",
+    "parameter-map",
+    "template",
+    "sampler",
+    "archive",
+    "controller",
+    "dialer",
+    "dialer-list",
+    "chat-script",
+    "isdn",
+    "frame-relay",
+    "atm",
+    "interface-range",
+    "password",
+    "passwd",
+    "domain-name",
+    "dns-guard",
+    "same-security-traffic",
+    "pager",
+    "mtu",
+    "icmp",
+    "arp",
+    "nat",
+    "global",
+    "static",
+    "route",
+    "timeout",
+    "http",
+    "ssh",
+    "telnet",
+    "console",
+    "threat-detection",
+    "webvpn",
+    "group-policy",
+    "tunnel-group",
+    "prompt",
+    "failover",
+    "monitor-interface",
+    "asdm",
+    "firewall",
+    "fixup",
+    "dhcpd",
+    "vpdn",
+    "management-access",
+    "sysopt",
+    "username",
+    "privilege",
+    "bfd",
+    "router-id",
+    "segment-routing",
+    "l2vpn",
+    "vpc",
+    "fabric",
+    "hardware",
+    "copp",
+    "rbac",
+    "role",
+    "port-profile",
+    "license",
+    "install",
+    "ipx",
+    "bridge",
+    "source-bridge",
+    "dlsw",
 };
 
 /* First words of JunOS top-level sections (after "set" in the set form). */
 constexpr std::string_view kJunosSections[] = {
-    "system", "interfaces", "protocols", "routing-options", "policy-options", "groups", "vlans",
-    "security", "chassis", "snmp", "firewall", "routing-instances", "class-of-service",
-    "forwarding-options", "apply-groups", "logical-systems", "services", "bridge-domains",
-    "switch-options", "ethernet-switching-options", "event-options", "access", "version",
-    "applications", "poe", "virtual-chassis", "multi-chassis", "schedulers", "smtp", "accounting-options",
+    "system",
+    "interfaces",
+    "protocols",
+    "routing-options",
+    "policy-options",
+    "groups",
+    "vlans",
+    "security",
+    "chassis",
+    "snmp",
+    "firewall",
+    "routing-instances",
+    "class-of-service",
+    "forwarding-options",
+    "apply-groups",
+    "logical-systems",
+    "services",
+    "bridge-domains",
+    "switch-options",
+    "ethernet-switching-options",
+    "event-options",
+    "access",
+    "version",
+    "applications",
+    "poe",
+    "virtual-chassis",
+    "multi-chassis",
+    "schedulers",
+    "smtp",
+    "accounting-options",
 };
 
-bool known_word(std::string_view word, std::span<const std::string_view> words)
-{
+bool known_word(std::string_view word, std::span<const std::string_view> words) {
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return iequals(w, word); });
 }
 
 /* A word shaped like a configuration keyword: a lower-case letter, then letters, digits and
  * "-_.:" ("community-set", "end-set", "nameif"). Prose starts with capitals and punctuation. */
-bool keyword_shaped(std::string_view word)
-{
-    if (word.empty() || word[0] < 'a' || word[0] > 'z')
-        return false;
+bool keyword_shaped(std::string_view word) {
+    if (word.empty() || word[0] < 'a' || word[0] > 'z') return false;
     return std::all_of(word.begin(), word.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == ':';
     });
@@ -65,14 +231,12 @@ bool keyword_shaped(std::string_view word)
 
 } // namespace
 
-Syntax detect_syntax(std::string_view text) noexcept
-{
+Syntax detect_syntax(std::string_view text) noexcept {
     text = text::strip_bom(text);
-    if (text.empty() || text::looks_binary(text))
-        return Syntax::none;
+    if (text.empty() || text::looks_binary(text)) return Syntax::none;
     text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
 
-    int lines = 0;            /* non-blank lines looked at */
+    int lines = 0; /* non-blank lines looked at */
     int ios_like = 0, ios_top = 0, ios_strong = 0, ios_indented = 0;
     int set_like = 0, set_strong = 0;
     int brace_like = 0, brace_strong = 0;
@@ -83,8 +247,7 @@ Syntax detect_syntax(std::string_view text) noexcept
     int32_t base_indent = -1; /* some saved texts indent every line */
     bool in_comment = false;  /* inside a multi-line slash-star comment */
     while (lines < 4000 && reader.next(line)) {
-        if (line.body.empty())
-            continue;
+        if (line.body.empty()) continue;
         std::string_view body = line.body;
         /* JunOS comments ("#", "## Last commit: ...", slash-star blocks) say nothing of the form. */
         if (in_comment) {
@@ -95,11 +258,9 @@ Syntax detect_syntax(std::string_view text) noexcept
             in_comment = body.find("*/", 2) == std::string_view::npos;
             continue;
         }
-        if (body[0] == '#')
-            continue;
+        if (body[0] == '#') continue;
         ++lines;
-        if (base_indent < 0)
-            base_indent = line.indent;
+        if (base_indent < 0) base_indent = line.indent;
         text::split_words(body, words);
         /* "inactive: interfaces {" is the section with an annotation in front. */
         if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
@@ -109,19 +270,15 @@ Syntax detect_syntax(std::string_view text) noexcept
         /* JunOS set form. */
         if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
             ++set_like;
-            if (words.size() >= 3 && known_word(words[1], kJunosSections))
-                ++set_strong;
+            if (words.size() >= 3 && known_word(words[1], kJunosSections)) ++set_strong;
         }
 
         /* JunOS hierarchical form. */
         char last = body.back();
-        if (last == '{' || last == ';' || last == '}' || body.starts_with("/*") || body.starts_with("*"))
-            ++brace_like;
-        if (words.size() >= 2 && words[1].starts_with("{") && known_word(words[0], kJunosSections))
-            ++brace_strong;
+        if (last == '{' || last == ';' || last == '}' || body.starts_with("/*") || body.starts_with("*")) ++brace_like;
+        if (words.size() >= 2 && words[1].starts_with("{") && known_word(words[0], kJunosSections)) ++brace_strong;
         /* "version 12.1X46-D20;" wherever it stands. */
-        if (words.size() == 2 && iequals(first, "version") && last == ';')
-            ++brace_strong;
+        if (words.size() == 2 && iequals(first, "version") && last == ';') ++brace_strong;
 
         /* IOS style. */
         if (line.indent > base_indent) {
@@ -132,34 +289,28 @@ Syntax detect_syntax(std::string_view text) noexcept
             if (body[0] == '!' || known_word(first, kIosWords) ||
                 (keyword_shaped(first) && last != ';' && last != '{' && last != '}'))
                 ++ios_like;
-            if ((iequals(first, "hostname") && words.size() >= 2) ||
-                (iequals(first, "interface") && words.size() >= 2) ||
-                (iequals(first, "router") && words.size() >= 2) ||
-                istarts_with(body, "ip route ") || istarts_with(body, "Building configuration") ||
-                istarts_with(body, "Current configuration") || istarts_with(body, "ASA Version") ||
-                istarts_with(body, "PIX Version") || istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") ||
+            if ((iequals(first, "hostname") && words.size() >= 2) || (iequals(first, "interface") && words.size() >= 2) ||
+                (iequals(first, "router") && words.size() >= 2) || istarts_with(body, "ip route ") ||
+                istarts_with(body, "Building configuration") || istarts_with(body, "Current configuration") ||
+                istarts_with(body, "ASA Version") || istarts_with(body, "PIX Version") ||
+                istarts_with(body, "!RANCID-CONTENT-TYPE: cisco") ||
                 (iequals(first, "version") && words.size() == 2 && last != ';'))
                 ++ios_strong;
         }
     }
-    if (lines == 0)
-        return Syntax::none;
+    if (lines == 0) return Syntax::none;
 
     /* A form is taken when it has a strong sign and most lines look like it. */
     bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
     bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
     bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
-    if (set_ok && (!brace_ok || set_like >= brace_like))
-        return Syntax::junos_set;
-    if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like))
-        return Syntax::junos_braces;
-    if (ios_ok)
-        return Syntax::ios;
+    if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
+    if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
+    if (ios_ok) return Syntax::ios;
     return Syntax::none;
 }
 
-DeviceConfig parse_any(std::string_view text) noexcept
-{
+DeviceConfig parse_any(std::string_view text) noexcept {
     switch (detect_syntax(text)) {
     case Syntax::ios:
         return parse_ios(text);

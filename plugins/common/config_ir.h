@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "nat_ipsec_ir.h"
-#include "multicast_ir.h"
 #include "legacy_ir.h"
+#include "multicast_ir.h"
+#include "nat_ipsec_ir.h"
 
 namespace rtrcfg {
 
@@ -88,13 +88,13 @@ struct PvcMap {
 
 /* A frame-relay (DLCI) or ATM (VPI/VCI) permanent virtual circuit of an interface. */
 struct Pvc {
-    std::string map_class;     /* "class NAME" under the PVC; empty = none */
+    std::string map_class; /* "class NAME" under the PVC; empty = none */
     std::vector<PvcMap> maps;
-    int32_t dlci = -1;         /* frame relay: 16..1007; -1 for ATM */
-    int32_t vpi = -1;          /* ATM only */
-    int32_t vci = -1;          /* ATM only */
-    int32_t category = -1;     /* ATM service category: 0 CBR, 1 ABR, 2 UBR, 3 UBR+, 4 rt-VBR, 5 nrt-VBR */
-    double pcr = -1.0;         /* ATM traffic contract, as configured (kbit/s, cells); -1 = not set */
+    int32_t dlci = -1;     /* frame relay: 16..1007; -1 for ATM */
+    int32_t vpi = -1;      /* ATM only */
+    int32_t vci = -1;      /* ATM only */
+    int32_t category = -1; /* ATM service category: 0 CBR, 1 ABR, 2 UBR, 3 UBR+, 4 rt-VBR, 5 nrt-VBR */
+    double pcr = -1.0;     /* ATM traffic contract, as configured (kbit/s, cells); -1 = not set */
     double mcr = -1.0;
     double scr = -1.0;
     double mbs = -1.0;
@@ -102,8 +102,8 @@ struct Pvc {
 };
 
 struct Interface {
-    std::string name;        /* as the configuration names it; JunOS units are "ge-0/0/0.10" */
-    std::string parent;      /* subinterfaces and units: the parent interface's name */
+    std::string name;   /* as the configuration names it; JunOS units are "ge-0/0/0.10" */
+    std::string parent; /* subinterfaces and units: the parent interface's name */
     std::string description;
     std::string encapsulation; /* "dot1Q", "ppp", "frame-relay"...; empty = not configured */
     std::string vrf;           /* VRF / routing instance; empty = global */
@@ -111,25 +111,25 @@ struct Interface {
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
     std::vector<Setting> settings; /* protocol and filter statements in generic form */
-    std::vector<Pvc> pvcs;       /* frame-relay and ATM PVCs, in configuration order */
-    std::string channel_mode;    /* aggregate members: "active", "passive", "on", "auto", "desirable" */
-    Address primary;             /* value 0 = no address */
-    double speed_bps = 0.0;      /* configured speed; 0 = not set */
-    double name_speed_bps = 0.0; /* nominal speed from the name; 0 = unknown */
-    double bandwidth_bps = -1.0; /* configured bandwidth; -1 = not set */
-    int32_t mtu = -1;            /* -1 = not set */
-    int32_t ip_mtu = -1;         /* -1 = not set */
-    int32_t vlan_id = -1;        /* dot1Q / vlan-id; -1 = none */
-    int32_t unit = -1;           /* JunOS unit number; -1 for physical interfaces */
-    int32_t minimum_links = -1;  /* aggregates: minimum links up; -1 = not set */
-    int32_t line = 0;            /* line where the interface was first named */
+    std::vector<Pvc> pvcs;         /* frame-relay and ATM PVCs, in configuration order */
+    std::string channel_mode;      /* aggregate members: "active", "passive", "on", "auto", "desirable" */
+    Address primary;               /* value 0 = no address */
+    double speed_bps = 0.0;        /* configured speed; 0 = not set */
+    double name_speed_bps = 0.0;   /* nominal speed from the name; 0 = unknown */
+    double bandwidth_bps = -1.0;   /* configured bandwidth; -1 = not set */
+    int32_t mtu = -1;              /* -1 = not set */
+    int32_t ip_mtu = -1;           /* -1 = not set */
+    int32_t vlan_id = -1;          /* dot1Q / vlan-id; -1 = none */
+    int32_t unit = -1;             /* JunOS unit number; -1 for physical interfaces */
+    int32_t minimum_links = -1;    /* aggregates: minimum links up; -1 = not set */
+    int32_t line = 0;              /* line where the interface was first named */
     IntfKind kind = IntfKind::physical;
     Media media = Media::none;
     bool shutdown = false;
-    bool has_address = false;    /* a primary address was configured */
-    bool dhcp_address = false;   /* address by DHCP / negotiation */
-    bool switchport = false;     /* a layer-2 port (switchport, ethernet-switching) */
-    bool native_vlan = false;    /* "encapsulation dot1Q N native": the VLAN travels untagged */
+    bool has_address = false;  /* a primary address was configured */
+    bool dhcp_address = false; /* address by DHCP / negotiation */
+    bool switchport = false;   /* a layer-2 port (switchport, ethernet-switching) */
+    bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
 };
 
 struct StaticRoute {
@@ -144,17 +144,17 @@ struct StaticRoute {
 
 /* A "network" statement of a routing process. */
 struct Network {
-    std::string area;   /* OSPF area as written; empty for others */
-    std::string vrf;    /* address family VRF, when inside one */
-    Address prefix;     /* mask derived from a wildcard when the statement gives one */
+    std::string area; /* OSPF area as written; empty for others */
+    std::string vrf;  /* address family VRF, when inside one */
+    Address prefix;   /* mask derived from a wildcard when the statement gives one */
     bool mask_given = false;
 };
 
 /* A neighbor (or peer group) of a routing process. */
 struct Neighbor {
-    std::string peer;          /* address or peer-group name */
-    std::string peer_group;    /* the group it belongs to */
-    std::string remote_as;     /* as written; empty = not set */
+    std::string peer;       /* address or peer-group name */
+    std::string peer_group; /* the group it belongs to */
+    std::string remote_as;  /* as written; empty = not set */
     std::string update_source;
     std::string description;
     std::string vrf;
@@ -162,8 +162,8 @@ struct Neighbor {
     /* Statements given inside an IOS "address-family" block: key "<family> <type>" as the block
      * names them ("ipv4 unicast", "vpnv4 unicast"), args the statement after the peer. */
     std::vector<Setting> family_settings;
-    bool is_group = false;     /* a peer-group definition */
-    bool is_address = false;   /* `peer` is an IPv4 address */
+    bool is_group = false;   /* a peer-group definition */
+    bool is_address = false; /* `peer` is an IPv4 address */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -221,7 +221,7 @@ struct VoiceLine {
 struct Issue {
     std::string statement; /* leading keywords of the statement */
     std::string reason;
-    int32_t line = 0;      /* first line where it happened */
+    int32_t line = 0; /* first line where it happened */
     int32_t count = 0;
 };
 
@@ -241,29 +241,29 @@ struct DeviceConfig {
     Syntax syntax = Syntax::none;
     Vendor vendor = Vendor::unknown;
     DeviceKind kind = DeviceKind::router;
-    std::string hostname;     /* as the configuration spells it; empty = not found */
+    std::string hostname; /* as the configuration spells it; empty = not found */
     std::string domain_name;
     std::string os_version;
     std::string router_id;
-    std::string as_number;    /* JunOS routing-options autonomous-system */
+    std::string as_number; /* JunOS routing-options autonomous-system */
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
     std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list",
                                                * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
-    NatIpsecConfig nat_ipsec;               /* NAT and IPsec statements */
+    NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
     std::vector<Issue> issues;
-    int32_t issues_dropped = 0; /* malformed statements beyond kMaxIssues distinct ones */
-    std::vector<QosLine> qos_statements; /* QoS statements, in configuration order */
-    int32_t lines = 0;        /* lines read */
-    int32_t statements = 0;   /* statements recognised */
-    bool truncated = false;   /* the text ended inside an open block */
-    McConfig multicast;       /* multicast statements, device-wide and per interface */
-    LegacyConfig legacy;      /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
-    std::vector<VoiceLine> voice_lines; /* voice statements in configuration order */
+    int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
+    std::vector<QosLine> qos_statements;    /* QoS statements, in configuration order */
+    int32_t lines = 0;                      /* lines read */
+    int32_t statements = 0;                 /* statements recognised */
+    bool truncated = false;                 /* the text ended inside an open block */
+    McConfig multicast;                     /* multicast statements, device-wide and per interface */
+    LegacyConfig legacy;                    /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
+    std::vector<VoiceLine> voice_lines;     /* voice statements in configuration order */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
-    std::vector<VoiceLine> mgmt_lines;  /* management and access-security statements kept whole, in
+    std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
 

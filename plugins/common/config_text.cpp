@@ -9,128 +9,96 @@
 
 namespace rtrcfg::text {
 
-bool LineReader::next(Line &line)
-{
-    if (pos_ >= text_.size())
-        return false;
+bool LineReader::next(Line &line) {
+    if (pos_ >= text_.size()) return false;
     std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r')
-        ++end;
+    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
     line.text = text_.substr(pos_, end - pos_);
-    if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n')
-        pos_ = end + 2;
-    else
-        pos_ = end + 1;
+    if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') pos_ = end + 2;
+    else pos_ = end + 1;
     line.number = ++number_;
     std::size_t i = 0;
-    while (i < line.text.size() && is_blank(line.text[i]))
-        ++i;
+    while (i < line.text.size() && is_blank(line.text[i])) ++i;
     line.indent = static_cast<int32_t>(std::min<std::size_t>(i, 1u << 20));
     line.body = trim(line.text);
     return true;
 }
 
-bool iequals(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (ascii_lower(a[i]) != ascii_lower(b[i]))
-            return false;
+        if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
     return true;
 }
 
-bool istarts_with(std::string_view text, std::string_view prefix)
-{
+bool istarts_with(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
 }
 
-std::string_view trim(std::string_view s)
-{
+std::string_view trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && is_blank(s[b]))
-        ++b;
-    while (e > b && is_blank(s[e - 1]))
-        --e;
+    while (b < e && is_blank(s[b])) ++b;
+    while (e > b && is_blank(s[e - 1])) --e;
     return s.substr(b, e - b);
 }
 
-std::string_view unquote(std::string_view s)
-{
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"')
-        return s.substr(1, s.size() - 2);
+std::string_view unquote(std::string_view s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
     return s;
 }
 
-void split_words(std::string_view s, std::vector<std::string_view> &words)
-{
+void split_words(std::string_view s, std::vector<std::string_view> &words) {
     words.clear();
     std::size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && is_blank(s[i]))
-            ++i;
+        while (i < s.size() && is_blank(s[i])) ++i;
         std::size_t b = i;
-        while (i < s.size() && !is_blank(s[i]))
-            ++i;
-        if (i > b)
-            words.push_back(s.substr(b, i - b));
+        while (i < s.size() && !is_blank(s[i])) ++i;
+        if (i > b) words.push_back(s.substr(b, i - b));
     }
 }
 
-std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k)
-{
-    if (k >= words.size())
-        return {};
+std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k) {
+    if (k >= words.size()) return {};
     std::size_t off = static_cast<std::size_t>(words[k].data() - line.data());
     return trim(line.substr(off));
 }
 
-std::string join(std::span<const std::string_view> words, std::size_t from)
-{
+std::string join(std::span<const std::string_view> words, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < words.size(); ++i) {
-        if (!out.empty())
-            out.push_back(' ');
+        if (!out.empty()) out.push_back(' ');
         out.append(words[i]);
     }
     return out;
 }
 
-bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out)
-{
-    if (s.empty() || s.size() > 18)
-        return false;
+bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {
+    if (s.empty() || s.size() > 18) return false;
     bool neg = false;
     std::size_t i = 0;
     if (s[0] == '-') {
         neg = true;
         i = 1;
-        if (s.size() == 1)
-            return false;
+        if (s.size() == 1) return false;
     }
     int64_t v = 0;
     for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9')
-            return false;
+        if (s[i] < '0' || s[i] > '9') return false;
         v = v * 10 + (s[i] - '0');
     }
-    if (neg)
-        v = -v;
-    if (v < min || v > max)
-        return false;
+    if (neg) v = -v;
+    if (v < min || v > max) return false;
     out = v;
     return true;
 }
 
-bool parse_prefix(std::string_view s, Address &out)
-{
+bool parse_prefix(std::string_view s, Address &out) {
     std::size_t slash = s.find('/');
-    if (slash == std::string_view::npos)
-        return false;
+    if (slash == std::string_view::npos) return false;
     uint32_t value = 0;
     int64_t len = 0;
-    if (!parse_ipv4(s.substr(0, slash), value) || !parse_int(s.substr(slash + 1), 0, 32, len))
-        return false;
+    if (!parse_ipv4(s.substr(0, slash), value) || !parse_int(s.substr(slash + 1), 0, 32, len)) return false;
     out.value = value;
     out.mask = prefix_mask(static_cast<int>(len));
     return true;
@@ -138,25 +106,20 @@ bool parse_prefix(std::string_view s, Address &out)
 
 bool parse_mask(std::string_view s, uint32_t &out) { return parse_ipv4(s, out); }
 
-bool mask_is_contiguous(uint32_t mask)
-{
+bool mask_is_contiguous(uint32_t mask) {
     uint32_t inv = ~mask;
     return (inv & (inv + 1)) == 0;
 }
 
-bool parse_mtu(std::string_view s, int32_t &out)
-{
+bool parse_mtu(std::string_view s, int32_t &out) {
     int64_t mtu = 0;
-    if (!parse_int(s, 64, 65535, mtu))
-        return false;
+    if (!parse_int(s, 64, 65535, mtu)) return false;
     out = static_cast<int32_t>(mtu);
     return true;
 }
 
-bool parse_rate(std::string_view s, double unit, double &bps)
-{
-    if (s.empty())
-        return false;
+bool parse_rate(std::string_view s, double unit, double &bps) {
+    if (s.empty()) return false;
     double mult = unit;
     char last = ascii_lower(s.back());
     if (last == 'k' || last == 'm' || last == 'g' || last == 't') {
@@ -164,40 +127,31 @@ bool parse_rate(std::string_view s, double unit, double &bps)
         s.remove_suffix(1);
     }
     int64_t v = 0;
-    if (!parse_int(s, 0, 1000000000000LL, v))
-        return false;
+    if (!parse_int(s, 0, 1000000000000LL, v)) return false;
     bps = static_cast<double>(v) * mult;
     return true;
 }
 
-bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched)
-{
+bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched) {
     std::size_t n = 0, i = 0;
     while (i < pattern.size()) {
-        while (i < pattern.size() && pattern[i] == ' ')
-            ++i;
+        while (i < pattern.size() && pattern[i] == ' ') ++i;
         std::size_t b = i;
-        while (i < pattern.size() && pattern[i] != ' ')
-            ++i;
-        if (i == b)
-            break;
+        while (i < pattern.size() && pattern[i] != ' ') ++i;
+        if (i == b) break;
         std::string_view pw = pattern.substr(b, i - b);
-        if (n >= words.size())
-            return false;
-        if (pw != "*" && !iequals(pw, words[n]))
-            return false;
+        if (n >= words.size()) return false;
+        if (pw != "*" && !iequals(pw, words[n])) return false;
         ++n;
     }
     matched = n;
     return n > 0;
 }
 
-void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line)
-{
+void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line) {
     /* Keep the leading keywords only: the statement's own values are what is wrong, and a
      * report per distinct value would let a bad file flood the message window. */
-    if (statement.size() > 48)
-        statement = statement.substr(0, 48);
+    if (statement.size() > 48) statement = statement.substr(0, 48);
     for (Issue &issue : cfg.issues) {
         if (issue.statement == statement && issue.reason == reason) {
             ++issue.count;
@@ -211,33 +165,27 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
     Issue issue;
     issue.statement.assign(statement);
     for (char &c : issue.statement)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
-            c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) c = '?';
     issue.reason.assign(reason);
     issue.line = line;
     issue.count = 1;
     cfg.issues.push_back(std::move(issue));
 }
 
-bool looks_binary(std::string_view text)
-{
+bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
     std::size_t control = 0;
     for (char ch : head) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == 0)
-            return true;
+        if (c == 0) return true;
         /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. */
-        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != 0x03)
-            ++control;
+        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != 0x03) ++control;
     }
     return control * 50 > head.size();
 }
 
-std::string_view strip_bom(std::string_view text)
-{
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+std::string_view strip_bom(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     return text;
 }
 
@@ -247,25 +195,19 @@ namespace rtrcfg {
 
 using text::istarts_with;
 
-const Interface *DeviceConfig::interface_by_name(std::string_view name) const
-{
+const Interface *DeviceConfig::interface_by_name(std::string_view name) const {
     for (const Interface &intf : interfaces)
-        if (intf.name == name)
-            return &intf;
+        if (intf.name == name) return &intf;
     return nullptr;
 }
 
-uint32_t prefix_mask(int len) noexcept
-{
-    if (len <= 0)
-        return 0;
-    if (len >= 32)
-        return 0xffffffffu;
+uint32_t prefix_mask(int len) noexcept {
+    if (len <= 0) return 0;
+    if (len >= 32) return 0xffffffffu;
     return ~((1u << (32 - len)) - 1u);
 }
 
-bool parse_ipv4(std::string_view s, uint32_t &value) noexcept
-{
+bool parse_ipv4(std::string_view s, uint32_t &value) noexcept {
     uint32_t v = 0;
     int parts = 0;
     std::size_t i = 0;
@@ -276,35 +218,33 @@ bool parse_ipv4(std::string_view s, uint32_t &value) noexcept
             octet = octet * 10 + static_cast<uint32_t>(s[i] - '0');
             ++i;
         }
-        if (i == b || octet > 255)
-            return false;
+        if (i == b || octet > 255) return false;
         v = (v << 8) | octet;
         ++parts;
         if (parts < 4) {
-            if (i >= s.size() || s[i] != '.')
-                return false;
+            if (i >= s.size() || s[i] != '.') return false;
             ++i;
         }
     }
-    if (i != s.size())
-        return false;
+    if (i != s.size()) return false;
     value = v;
     return true;
 }
 
-void format_ipv4(uint32_t value, char *buf) noexcept
-{
-    std::snprintf(buf, 16, "%u.%u.%u.%u", (value >> 24) & 255u, (value >> 16) & 255u, (value >> 8) & 255u,
-                  value & 255u);
+void format_ipv4(uint32_t value, char *buf) noexcept {
+    std::snprintf(buf, 16, "%u.%u.%u.%u", (value >> 24) & 255u, (value >> 16) & 255u, (value >> 8) & 255u, value & 255u);
 }
 
-const char *syntax_name(Syntax syntax) noexcept
-{
+const char *syntax_name(Syntax syntax) noexcept {
     switch (syntax) {
-    case Syntax::none: return "none";
-    case Syntax::ios: return "IOS";
-    case Syntax::junos_braces: return "JunOS";
-    case Syntax::junos_set: return "JunOS set";
+    case Syntax::none:
+        return "none";
+    case Syntax::ios:
+        return "IOS";
+    case Syntax::junos_braces:
+        return "JunOS";
+    case Syntax::junos_set:
+        return "JunOS set";
     }
     return "none";
 }
@@ -375,36 +315,29 @@ constexpr NameRow kJunosNames[] = {
     {"lt-", IntfKind::tunnel, Media::tunnel, 0.0},
 };
 
-const NameRow *name_row(std::string_view name, Vendor vendor)
-{
-    std::span<const NameRow> rows = vendor == Vendor::juniper ? std::span<const NameRow>(kJunosNames)
-                                                              : std::span<const NameRow>(kIosNames);
+const NameRow *name_row(std::string_view name, Vendor vendor) {
+    std::span<const NameRow> rows =
+        vendor == Vendor::juniper ? std::span<const NameRow>(kJunosNames) : std::span<const NameRow>(kIosNames);
     for (const NameRow &row : rows) {
-        if (!istarts_with(name, row.prefix))
-            continue;
+        if (!istarts_with(name, row.prefix)) continue;
         /* "lo0" but not "lt-0/0/0"; "em0" but not "ems"; a prefix without its own separator
          * must be followed by a digit (or nothing, for IOS-style "Loopback 0"). */
         if (row.prefix.back() != '-' && name.size() > row.prefix.size()) {
             char next = name[row.prefix.size()];
-            if (vendor == Vendor::juniper && !(next >= '0' && next <= '9'))
-                continue;
+            if (vendor == Vendor::juniper && !(next >= '0' && next <= '9')) continue;
         }
         return &row;
     }
     return nullptr;
 }
 
-bool is_subinterface_name(std::string_view name, Vendor vendor)
-{
+bool is_subinterface_name(std::string_view name, Vendor vendor) {
     std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot + 1 >= name.size())
-        return false;
-    if (vendor == Vendor::juniper)
-        return true;
+    if (dot == std::string_view::npos || dot + 1 >= name.size()) return false;
+    if (vendor == Vendor::juniper) return true;
     /* IOS subinterfaces are "Parent.N" (and "Serial0/0:1.5"); dotted names elsewhere do not occur. */
     for (std::size_t i = dot + 1; i < name.size(); ++i)
-        if (name[i] < '0' || name[i] > '9')
-            return false;
+        if (name[i] < '0' || name[i] > '9') return false;
     return true;
 }
 
@@ -418,13 +351,32 @@ struct FullNameRow {
 };
 
 constexpr FullNameRow kIosFullNames[] = {
-    {"GigabitEthernet", 2},  {"FastEthernet", 2},   {"TenGigabitEthernet", 2}, {"FortyGigabitEthernet", 2},
-    {"HundredGigE", 2},      {"TwentyFiveGigE", 3}, {"TwoGigabitEthernet", 2}, {"FiveGigabitEthernet", 2},
-    {"Ethernet", 2},         {"Port-channel", 2},   {"POS", 3},                {"Serial", 2},
-    {"Loopback", 2},         {"Tunnel", 2},         {"Vlan", 2},               {"Multilink", 2},
-    {"Async", 2},            {"ATM", 2},            {"BVI", 2},                {"Bundle-Ether", 2},
-    {"Dialer", 2},           {"Hssi", 2},           {"Null", 2},               {"TokenRing", 2},
-    {"Fddi", 2},             {"Virtual-Template", 9},
+    {"GigabitEthernet", 2},
+    {"FastEthernet", 2},
+    {"TenGigabitEthernet", 2},
+    {"FortyGigabitEthernet", 2},
+    {"HundredGigE", 2},
+    {"TwentyFiveGigE", 3},
+    {"TwoGigabitEthernet", 2},
+    {"FiveGigabitEthernet", 2},
+    {"Ethernet", 2},
+    {"Port-channel", 2},
+    {"POS", 3},
+    {"Serial", 2},
+    {"Loopback", 2},
+    {"Tunnel", 2},
+    {"Vlan", 2},
+    {"Multilink", 2},
+    {"Async", 2},
+    {"ATM", 2},
+    {"BVI", 2},
+    {"Bundle-Ether", 2},
+    {"Dialer", 2},
+    {"Hssi", 2},
+    {"Null", 2},
+    {"TokenRing", 2},
+    {"Fddi", 2},
+    {"Virtual-Template", 9},
 };
 
 /* Abbreviations that are no leading part of the full name. */
@@ -435,53 +387,41 @@ constexpr std::pair<std::string_view, std::string_view> kIosNameAliases[] = {
 
 } // namespace
 
-std::string canonical_intf_name(std::string_view name, Vendor vendor)
-{
-    if (vendor == Vendor::juniper)
-        return std::string(name);
+std::string canonical_intf_name(std::string_view name, Vendor vendor) {
+    if (vendor == Vendor::juniper) return std::string(name);
     std::size_t n = 0;
-    while (n < name.size() && ((name[n] >= 'A' && name[n] <= 'Z') || (name[n] >= 'a' && name[n] <= 'z') || name[n] == '-'))
-        ++n;
+    while (n < name.size() && ((name[n] >= 'A' && name[n] <= 'Z') || (name[n] >= 'a' && name[n] <= 'z') || name[n] == '-')) ++n;
     /* "Gi 0/1": a blank between the kind and its number. */
     std::size_t digits = n;
-    while (digits < name.size() && text::is_blank(name[digits]))
-        ++digits;
-    if (n == 0 || digits >= name.size() || name[digits] < '0' || name[digits] > '9')
-        return std::string(name);
+    while (digits < name.size() && text::is_blank(name[digits])) ++digits;
+    if (n == 0 || digits >= name.size() || name[digits] < '0' || name[digits] > '9') return std::string(name);
     std::string_view letters = name.substr(0, n);
     std::string_view full;
     for (const auto &[alias, target] : kIosNameAliases)
-        if (text::iequals(letters, alias))
-            full = target;
+        if (text::iequals(letters, alias)) full = target;
     for (const FullNameRow &row : kIosFullNames) {
-        if (!full.empty())
-            break;
+        if (!full.empty()) break;
         if (letters.size() >= row.min_letters && letters.size() <= row.full.size() && istarts_with(row.full, letters))
             full = row.full;
     }
-    if (full.empty())
-        return std::string(name);
+    if (full.empty()) return std::string(name);
     std::string out(full);
     out.append(name.substr(digits));
     return out;
 }
 
-IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept
-{
+IntfKind intf_kind_from_name(std::string_view name, Vendor vendor) noexcept {
     const NameRow *row = name_row(name, vendor);
-    if (is_subinterface_name(name, vendor) && (row == nullptr || row->kind != IntfKind::loopback))
-        return IntfKind::subinterface;
+    if (is_subinterface_name(name, vendor) && (row == nullptr || row->kind != IntfKind::loopback)) return IntfKind::subinterface;
     return row ? row->kind : IntfKind::physical;
 }
 
-Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept
-{
+Media intf_media_from_name(std::string_view name, Vendor vendor) noexcept {
     const NameRow *row = name_row(name, vendor);
     return row ? row->media : Media::none;
 }
 
-double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept
-{
+double intf_speed_from_name(std::string_view name, Vendor vendor) noexcept {
     const NameRow *row = name_row(name, vendor);
     return row ? row->speed_bps : 0.0;
 }
@@ -490,14 +430,11 @@ namespace {
 
 /* Text saved as UTF-16 (a byte-order mark FF FE or FE FF in front, as some Windows tools write
  * it) becomes UTF-8; any other text is left as it is. */
-void utf16_to_utf8(std::string &text)
-{
-    if (text.size() < 2)
-        return;
+void utf16_to_utf8(std::string &text) {
+    if (text.size() < 2) return;
     const unsigned char b0 = static_cast<unsigned char>(text[0]), b1 = static_cast<unsigned char>(text[1]);
     const bool little = b0 == 0xFF && b1 == 0xFE;
-    if (!little && !(b0 == 0xFE && b1 == 0xFF))
-        return;
+    if (!little && !(b0 == 0xFE && b1 == 0xFF)) return;
     std::string out;
     out.reserve(text.size() / 2);
     auto unit = [&](std::size_t i) -> uint32_t {
@@ -534,8 +471,7 @@ void utf16_to_utf8(std::string &text)
 
 } // namespace
 
-bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept
-{
+bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept {
     out.clear();
     error.clear();
     if (path == nullptr || *path == '\0') {
@@ -564,10 +500,8 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
             ok = false;
         }
         std::fclose(f);
-        if (!ok)
-            out.clear();
-        else
-            utf16_to_utf8(out);
+        if (!ok) out.clear();
+        else utf16_to_utf8(out);
         return ok;
     } catch (...) {
         out.clear();

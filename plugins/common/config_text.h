@@ -17,10 +17,10 @@ namespace rtrcfg::text {
 
 /* One line of the text, without its end-of-line characters. */
 struct Line {
-    std::string_view text;   /* the whole line */
-    std::string_view body;   /* the line without leading and trailing blanks */
-    int32_t number = 0;      /* 1-based */
-    int32_t indent = 0;      /* leading blanks (a tab counts as one) */
+    std::string_view text; /* the whole line */
+    std::string_view body; /* the line without leading and trailing blanks */
+    int32_t number = 0;    /* 1-based */
+    int32_t indent = 0;    /* leading blanks (a tab counts as one) */
 };
 
 /* Splits the text into lines on "\n", "\r\n" or "\r". */
@@ -30,7 +30,10 @@ public:
     bool next(Line &line);
     std::size_t position() const { return pos_; }
     /* Moves back to a position returned by position(), with the line count at that point. */
-    void rewind(std::size_t pos, int32_t number) { pos_ = pos; number_ = number; }
+    void rewind(std::size_t pos, int32_t number) {
+        pos_ = pos;
+        number_ = number;
+    }
     int32_t number() const { return number_; }
 
 private:
@@ -73,18 +76,15 @@ bool pattern_match(std::string_view pattern, std::span<const std::string_view> w
 /* Picks, among `rows` (each with a `pattern` member), the one whose pattern matches the most
  * leading words; nullptr when none matches. */
 template <typename Row>
-const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched)
-{
+const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched) {
     const Row *best = nullptr;
     matched = 0;
-    if (words.empty())
-        return nullptr;
+    if (words.empty()) return nullptr;
     char first = ascii_lower(words[0].empty() ? '\0' : words[0][0]);
     for (const Row &row : rows) {
         std::size_t n = 0;
         /* Cheap first-letter test before the word-by-word match. */
-        if (row.pattern[0] != '*' && ascii_lower(row.pattern[0]) != first)
-            continue;
+        if (row.pattern[0] != '*' && ascii_lower(row.pattern[0]) != first) continue;
         if (pattern_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
             best = &row;
             matched = n;

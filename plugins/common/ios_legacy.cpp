@@ -238,17 +238,39 @@ const char *peer_options(LegacyPeer &p, Words w, std::size_t i) {
         std::string_view k = w[i];
         if (kw(k, "local-ack", 5)) p.local_ack = true, ++i;
         else if (kw(k, "passive")) p.passive = true, ++i;
-        else if (kw(k, "tcp-receive-window", 5)) { if (!value(0, 2147483647, p.window)) return "bad window"; i += 2; }
-        else if (kw(k, "backup-group", 7)) { if (!value(1, 4095, p.backup_group)) return "bad backup group"; i += 2; }
-        else if (kw(k, "lf")) { if (!value(0, 65535, p.largest_frame)) return "bad frame size"; i += 2; }
-        else if (kw(k, "cost")) { if (!value(1, 5, p.cost)) return "bad cost"; i += 2; }
-        else if (kw(k, "linger")) { if (!value(0, 1440, p.linger)) return "bad linger"; i += 2; }
-        else if (kw(k, "backup-peer", 8)) { if (i + 1 >= w.size()) return "missing backup peer"; p.backup_of.assign(w[i + 1]); i += 2; }
-        else if (kw(k, "dest-mac", 6)) { if (i + 1 >= w.size()) return "missing MAC address"; p.dest_mac.assign(w[i + 1]); i += 2; }
-        else if (kw(k, "dmac-output-list", 6)) { if (i + 1 >= w.size()) return "missing list"; p.dest_mac_filter.assign(w[i + 1]); i += 2; }
-        else if (kw(k, "rif-passthru", 5)) p.rif_passthru = true, i += (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) ? 2 : 1;
-        else if (kw(k, "cluster")) { if (!value(1, 255, p.cluster)) return "bad cluster id"; i += 2; }
-        else ++i; /* other options (keepalive, timeout, priority...) are not modelled */
+        else if (kw(k, "tcp-receive-window", 5)) {
+            if (!value(0, 2147483647, p.window)) return "bad window";
+            i += 2;
+        } else if (kw(k, "backup-group", 7)) {
+            if (!value(1, 4095, p.backup_group)) return "bad backup group";
+            i += 2;
+        } else if (kw(k, "lf")) {
+            if (!value(0, 65535, p.largest_frame)) return "bad frame size";
+            i += 2;
+        } else if (kw(k, "cost")) {
+            if (!value(1, 5, p.cost)) return "bad cost";
+            i += 2;
+        } else if (kw(k, "linger")) {
+            if (!value(0, 1440, p.linger)) return "bad linger";
+            i += 2;
+        } else if (kw(k, "backup-peer", 8)) {
+            if (i + 1 >= w.size()) return "missing backup peer";
+            p.backup_of.assign(w[i + 1]);
+            i += 2;
+        } else if (kw(k, "dest-mac", 6)) {
+            if (i + 1 >= w.size()) return "missing MAC address";
+            p.dest_mac.assign(w[i + 1]);
+            i += 2;
+        } else if (kw(k, "dmac-output-list", 6)) {
+            if (i + 1 >= w.size()) return "missing list";
+            p.dest_mac_filter.assign(w[i + 1]);
+            i += 2;
+        } else if (kw(k, "rif-passthru", 5))
+            p.rif_passthru = true, i += (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) ? 2 : 1;
+        else if (kw(k, "cluster")) {
+            if (!value(1, 255, p.cluster)) return "bad cluster id";
+            i += 2;
+        } else ++i; /* other options (keepalive, timeout, priority...) are not modelled */
     }
     return nullptr;
 }
@@ -314,12 +336,23 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
         for (std::size_t i = 2; i < w.size();) {
             std::string_view o = w[i];
             uint32_t a = 0;
-            if (kw(o, "peer-id", 4)) { if (i + 1 >= w.size() || !parse_ipv4(w[i + 1], a)) return "bad peer id"; l.address.assign(w[i + 1]); i += 2; }
-            else if (kw(o, "group")) { if (!value(i + 1, 1, 255, l.group)) return "bad group"; i += 2; }
-            else if (kw(o, "cluster")) { if (!value(i + 1, 1, 255, l.cluster)) return "bad cluster id"; i += 2; }
-            else if (kw(o, "cost")) { if (!value(i + 1, 1, 5, l.cost)) return "bad cost"; i += 2; }
-            else if (kw(o, "keepalive")) { if (!value(i + 1, 0, 1200, l.keepalive)) return "bad keepalive"; i += 2; }
-            else if (kw(o, "border")) l.border = true, ++i;
+            if (kw(o, "peer-id", 4)) {
+                if (i + 1 >= w.size() || !parse_ipv4(w[i + 1], a)) return "bad peer id";
+                l.address.assign(w[i + 1]);
+                i += 2;
+            } else if (kw(o, "group")) {
+                if (!value(i + 1, 1, 255, l.group)) return "bad group";
+                i += 2;
+            } else if (kw(o, "cluster")) {
+                if (!value(i + 1, 1, 255, l.cluster)) return "bad cluster id";
+                i += 2;
+            } else if (kw(o, "cost")) {
+                if (!value(i + 1, 1, 5, l.cost)) return "bad cost";
+                i += 2;
+            } else if (kw(o, "keepalive")) {
+                if (!value(i + 1, 0, 1200, l.keepalive)) return "bad keepalive";
+                i += 2;
+            } else if (kw(o, "border")) l.border = true, ++i;
             else if (kw(o, "passive")) l.passive = true, ++i;
             else if (kw(o, "promiscuous", 5)) l.promiscuous = true, ++i;
             else if (kw(o, "lf") || kw(o, "init-pacing-window", 4) || kw(o, "max-pacing-window", 4)) i += 2;
@@ -351,8 +384,8 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
         return nullptr;
     }
     if (kw(k, "timer")) {
-        static constexpr std::string_view kTimers[] = {"explorer-wait-time", "explorer-delay-time",
-                                                       "netbios-explorer-timeout", "sna-explorer-timeout"};
+        static constexpr std::string_view kTimers[] = {"explorer-wait-time", "explorer-delay-time", "netbios-explorer-timeout",
+                                                       "sna-explorer-timeout"};
         for (std::size_t t = 0; t < 4; ++t)
             if (w.size() > 2 && kw(w[2], kTimers[t], 8)) {
                 if (!value(3, 1, 86400, cfg.dlsw_timer[t])) return "bad timer value";
@@ -495,8 +528,10 @@ const char *legacy_interface_statement(LegacyConfig &cfg, std::size_t intf_index
     if (iequals(v[0], "source-bridge")) {
         if (negated) return nullptr;
         if (kw(arg(1), "spanning")) return li.srb_spanning = true, nullptr;
-        if (kw(arg(1), "input-address-list", 7)) return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
-        if (kw(arg(1), "output-address-list", 7)) return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
+        if (kw(arg(1), "input-address-list", 7))
+            return arg(2).empty() ? "missing list" : (li.srb_input_list.assign(arg(2)), nullptr);
+        if (kw(arg(1), "output-address-list", 7))
+            return arg(2).empty() ? "missing list" : (li.srb_output_list.assign(arg(2)), nullptr);
         if (!num(arg(1), 1, 4095, li.srb_local) || !num(arg(2), 1, 15, li.srb_bridge) || !num(arg(3), 1, 4095, li.srb_target))
             return "expected local ring, bridge number and target ring";
         return nullptr;

@@ -13,29 +13,24 @@ using text::iequals;
 
 std::string_view at(Words w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
 
-std::string join_from(Words w, std::size_t from)
-{
+std::string join_from(Words w, std::size_t from) {
     std::string out;
     for (std::size_t i = from; i < w.size(); ++i) {
-        if (!out.empty())
-            out.push_back(' ');
+        if (!out.empty()) out.push_back(' ');
         out.append(w[i]);
     }
     return out;
 }
 
-bool number(std::string_view s, int64_t max, int32_t &out)
-{
+bool number(std::string_view s, int64_t max, int32_t &out) {
     int64_t v = 0;
-    if (!text::parse_int(s, 0, max, v))
-        return false;
+    if (!text::parse_int(s, 0, max, v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }
 
 /* "N" or "never" (-2). */
-bool timeout_value(std::string_view s, int32_t &out)
-{
+bool timeout_value(std::string_view s, int32_t &out) {
     if (iequals(s, "never")) {
         out = -2;
         return true;
@@ -46,12 +41,10 @@ bool timeout_value(std::string_view s, int32_t &out)
 /* ---- ip nat ---------------------------------------------------------------------------------- */
 
 /* "pool NAME FIRST LAST {netmask M | prefix-length N} [type rotary|match-host]" */
-const char *nat_pool(NatConfig &nat, Words a)
-{
+const char *nat_pool(NatConfig &nat, Words a) {
     NatPool pool;
     pool.name.assign(at(a, 0));
-    if (pool.name.empty())
-        return "missing pool name";
+    if (pool.name.empty()) return "missing pool name";
     uint32_t v = 0;
     std::size_t i = 1;
     if (parse_ipv4(at(a, 1), v) && parse_ipv4(at(a, 2), v)) {
@@ -64,22 +57,18 @@ const char *nat_pool(NatConfig &nat, Words a)
     for (; i < a.size(); ++i) {
         if (iequals(a[i], "netmask")) {
             uint32_t m = 0;
-            if (!text::parse_mask(at(a, i + 1), m))
-                return "bad netmask";
+            if (!text::parse_mask(at(a, i + 1), m)) return "bad netmask";
             pool.mask.assign(at(a, ++i));
         } else if (iequals(a[i], "prefix-length")) {
             int32_t len = 0;
-            if (!number(at(a, i + 1), 32, len))
-                return "bad prefix length";
+            if (!number(at(a, i + 1), 32, len)) return "bad prefix length";
             char dotted[16];
             format_ipv4(prefix_mask(len), dotted);
             pool.mask = dotted;
             ++i;
         } else if (iequals(a[i], "type")) {
-            if (iequals(at(a, i + 1), "rotary"))
-                pool.type = 4;
-            else if (iequals(at(a, i + 1), "match-host"))
-                pool.type = 5;
+            if (iequals(at(a, i + 1), "rotary")) pool.type = 4;
+            else if (iequals(at(a, i + 1), "match-host")) pool.type = 5;
             ++i;
         }
     }
@@ -90,14 +79,12 @@ const char *nat_pool(NatConfig &nat, Words a)
 /* "inside|outside source|destination {list ACL | route-map RM} {pool P | interface IF}
  *  [vrf V] [overload]" and "... source static [network|tcp|udp] LOCAL [PORT] GLOBAL [PORT]
  *  [MASK] [extendable]". */
-const char *nat_translation(NatConfig &nat, Words a)
-{
+const char *nat_translation(NatConfig &nat, Words a) {
     NatRule rule;
     rule.id = join_from(a, 0);
     rule.inbound = iequals(at(a, 0), "outside");
     rule.destination = iequals(at(a, 1), "destination");
-    if (!iequals(at(a, 1), "source") && !rule.destination)
-        return "expected source or destination";
+    if (!iequals(at(a, 1), "source") && !rule.destination) return "expected source or destination";
     std::size_t i = 2;
     if (iequals(at(a, i), "static")) {
         rule.mode = 0;
@@ -110,32 +97,27 @@ const char *nat_translation(NatConfig &nat, Words a)
             rule.protocol = iequals(at(a, i), "tcp") ? 6 : 17;
             ++i;
         }
-        if (!parse_ipv4(at(a, i), rule.orig_address))
-            return "bad local address";
+        if (!parse_ipv4(at(a, i), rule.orig_address)) return "bad local address";
         ++i;
         rule.orig_mask = 0xFFFFFFFFu;
-        if (rule.protocol != -2)
-            rule.orig_port.assign(at(a, i++));
+        if (rule.protocol != -2) rule.orig_port.assign(at(a, i++));
         if (iequals(at(a, i), "interface")) {
             rule.interface.assign(at(a, i + 1));
             rule.to_interface = true;
-            if (rule.interface.empty())
-                return "missing interface";
+            if (rule.interface.empty()) return "missing interface";
             i += 2;
         } else if (!parse_ipv4(at(a, i), rule.xlated_address)) {
             return "bad global address";
         } else {
             ++i;
         }
-        if (rule.protocol != -2)
-            rule.xlated_port.assign(at(a, i++));
+        if (rule.protocol != -2) rule.xlated_port.assign(at(a, i++));
         if (network) {
             std::string_view mw = at(a, i);
             uint32_t m = 0;
             int32_t len = 0;
             if (mw.starts_with("/")) {
-                if (!number(mw.substr(1), 32, len))
-                    return "bad mask";
+                if (!number(mw.substr(1), 32, len)) return "bad mask";
                 rule.orig_mask = prefix_mask(len);
                 ++i;
             } else if (text::parse_mask(mw, m)) {
@@ -143,19 +125,16 @@ const char *nat_translation(NatConfig &nat, Words a)
                 ++i;
             }
         }
-        for (; i < a.size(); ++i)
-            rule.extendable = rule.extendable || iequals(a[i], "extendable");
+        for (; i < a.size(); ++i) rule.extendable = rule.extendable || iequals(a[i], "extendable");
         nat.rules.push_back(std::move(rule));
         return nullptr;
     }
     if (iequals(at(a, i), "list")) {
         rule.acl.assign(at(a, i + 1));
-        if (rule.acl.empty())
-            return "missing access list";
+        if (rule.acl.empty()) return "missing access list";
     } else if (iequals(at(a, i), "route-map")) {
         rule.route_map.assign(at(a, i + 1));
-        if (rule.route_map.empty())
-            return "missing route map";
+        if (rule.route_map.empty()) return "missing route map";
     } else {
         return "expected list, route-map or static";
     }
@@ -168,31 +147,25 @@ const char *nat_translation(NatConfig &nat, Words a)
     } else {
         return "expected pool or interface";
     }
-    if (rule.pool.empty() && rule.interface.empty())
-        return "missing pool or interface name";
+    if (rule.pool.empty() && rule.interface.empty()) return "missing pool or interface name";
     for (i += 2; i < a.size(); ++i)
-        if (iequals(a[i], "overload"))
-            rule.mode = 2;
+        if (iequals(a[i], "overload")) rule.mode = 2;
     nat.rules.push_back(std::move(rule));
     return nullptr;
 }
 
 /* "translation timeout|udp-timeout|...|port-timeout tcp|udp P N|max-entries ..." */
-const char *nat_translation_settings(NatConfig &nat, Words a)
-{
+const char *nat_translation_settings(NatConfig &nat, Words a) {
     static constexpr std::string_view kTimeouts[] = {"timeout",        "udp-timeout",  "dns-timeout",  "tcp-timeout",
                                                      "finrst-timeout", "icmp-timeout", "pptp-timeout", "syn-timeout"};
     std::string_view what = at(a, 0);
     for (std::size_t k = 0; k < std::size(kTimeouts); ++k)
-        if (iequals(what, kTimeouts[k]))
-            return timeout_value(at(a, 1), nat.timeouts[k]) ? nullptr : "bad timeout";
+        if (iequals(what, kTimeouts[k])) return timeout_value(at(a, 1), nat.timeouts[k]) ? nullptr : "bad timeout";
     if (iequals(what, "port-timeout")) {
         NatPortTimeout t;
-        if (!iequals(at(a, 1), "tcp") && !iequals(at(a, 1), "udp"))
-            return "expected tcp or udp";
+        if (!iequals(at(a, 1), "tcp") && !iequals(at(a, 1), "udp")) return "expected tcp or udp";
         t.tcp = iequals(at(a, 1), "tcp");
-        if (!number(at(a, 2), 65535, t.port) || !timeout_value(at(a, 3), t.timeout))
-            return "bad port timeout";
+        if (!number(at(a, 2), 65535, t.port) || !timeout_value(at(a, 3), t.timeout)) return "bad port timeout";
         nat.port_timeouts.push_back(t);
         return nullptr;
     }
@@ -209,8 +182,7 @@ const char *nat_translation_settings(NatConfig &nat, Words a)
         } else {
             return number(kind, 2147483647, nat.max_entries) ? nullptr : "bad maximum";
         }
-        if (!number(at(a, value), 2147483647, limit.limit))
-            return "bad maximum";
+        if (!number(at(a, value), 2147483647, limit.limit)) return "bad maximum";
         nat.limits.push_back(std::move(limit));
         return nullptr;
     }
@@ -219,82 +191,61 @@ const char *nat_translation_settings(NatConfig &nat, Words a)
 
 /* ---- crypto ---------------------------------------------------------------------------------- */
 
-int32_t encr_code(std::string_view s)
-{
-    if (iequals(s, "des"))
-        return 1;
-    if (iequals(s, "3des"))
-        return 2;
-    if (text::istarts_with(s, "aes"))
-        return 3;
+int32_t encr_code(std::string_view s) {
+    if (iequals(s, "des")) return 1;
+    if (iequals(s, "3des")) return 2;
+    if (text::istarts_with(s, "aes")) return 3;
     return 0;
 }
 
-int32_t hash_code(std::string_view s)
-{
-    if (iequals(s, "sha") || iequals(s, "sha1"))
-        return 1;
+int32_t hash_code(std::string_view s) {
+    if (iequals(s, "sha") || iequals(s, "sha1")) return 1;
     return iequals(s, "md5") ? 2 : 0;
 }
 
 /* "pre-share", "rsa-sig", "rsa-encr". */
-int32_t auth_code(std::string_view s)
-{
-    if (iequals(s, "pre-share"))
-        return 3;
-    if (iequals(s, "rsa-sig"))
-        return 1;
+int32_t auth_code(std::string_view s) {
+    if (iequals(s, "pre-share")) return 3;
+    if (iequals(s, "rsa-sig")) return 1;
     return iequals(s, "rsa-encr") ? 2 : 0;
 }
 
 /* The transforms of a transform set: protocol, encryption and authentication. */
-void transforms(TransformSet &ts, Words a)
-{
+void transforms(TransformSet &ts, Words a) {
     bool esp = false, ah = false;
     for (std::string_view t : a) {
         if (text::istarts_with(t, "esp-")) {
             esp = true;
             std::string_view alg = t.substr(4);
-            if (int32_t e = encr_code(alg))
-                ts.encr = e;
-            else if (iequals(alg, "sha-hmac"))
-                ts.auth = 3;
-            else if (iequals(alg, "md5-hmac"))
-                ts.auth = 4;
+            if (int32_t e = encr_code(alg)) ts.encr = e;
+            else if (iequals(alg, "sha-hmac")) ts.auth = 3;
+            else if (iequals(alg, "md5-hmac")) ts.auth = 4;
         } else if (text::istarts_with(t, "ah-")) {
             ah = true;
-            if (iequals(t, "ah-sha-hmac"))
-                ts.auth = 3;
-            else if (iequals(t, "ah-md5-hmac"))
-                ts.auth = 4;
+            if (iequals(t, "ah-sha-hmac")) ts.auth = 3;
+            else if (iequals(t, "ah-md5-hmac")) ts.auth = 4;
         }
     }
     ts.protocol = esp && ah ? 3 : esp ? 2 : ah ? 1 : 0;
 }
 
 /* "[0|6|7] KEY": the key after an optional encryption-type digit. */
-std::string_view key_after_type(Words a, std::size_t &i)
-{
-    if (at(a, i).size() == 1 && at(a, i)[0] >= '0' && at(a, i)[0] <= '9' && !at(a, i + 1).empty())
-        ++i;
+std::string_view key_after_type(Words a, std::size_t &i) {
+    if (at(a, i).size() == 1 && at(a, i)[0] >= '0' && at(a, i)[0] <= '9' && !at(a, i + 1).empty()) ++i;
     return at(a, i++);
 }
 
 /* "isakmp key [T] KEY {address A [M] | hostname H} [no-xauth]" */
-const char *isakmp_key(IpsecConfig &ipsec, Words a)
-{
+const char *isakmp_key(IpsecConfig &ipsec, Words a) {
     std::size_t i = 0;
     IkePeer peer;
     peer.key.assign(key_after_type(a, i));
-    if (peer.key.empty())
-        return "missing key";
+    if (peer.key.empty()) return "missing key";
     if (iequals(at(a, i), "address")) {
-        if (!parse_ipv4(at(a, i + 1), peer.address))
-            return "bad peer address";
+        if (!parse_ipv4(at(a, i + 1), peer.address)) return "bad peer address";
     } else if (iequals(at(a, i), "hostname")) {
         peer.name.assign(at(a, i + 1));
-        if (peer.name.empty())
-            return "missing peer name";
+        if (peer.name.empty()) return "missing peer name";
     } else {
         return "expected address or hostname";
     }
@@ -304,43 +255,32 @@ const char *isakmp_key(IpsecConfig &ipsec, Words a)
 }
 
 /* "seconds N" or "kilobytes N" of a security-association lifetime. */
-const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes)
-{
+const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
     int32_t v = 0;
-    if (!number(at(w, 1), 2147483647, v))
-        return "bad lifetime";
-    if (iequals(at(w, 0), "seconds"))
-        seconds = v;
-    else if (iequals(at(w, 0), "kilobytes"))
-        kilobytes = v;
+    if (!number(at(w, 1), 2147483647, v)) return "bad lifetime";
+    if (iequals(at(w, 0), "seconds")) seconds = v;
+    else if (iequals(at(w, 0), "kilobytes")) kilobytes = v;
     return nullptr;
 }
 
 /* "set ..." and "match address ..." of a crypto map, dynamic map or IPsec profile entry. */
-const char *map_sub(CryptoMap &map, Words w)
-{
+const char *map_sub(CryptoMap &map, Words w) {
     if (iequals(at(w, 0), "match") && iequals(at(w, 1), "address")) {
         map.acl.assign(at(w, 2));
         return map.acl.empty() ? "missing access list" : nullptr;
     }
-    if (!iequals(at(w, 0), "set"))
-        return nullptr;
+    if (!iequals(at(w, 0), "set")) return nullptr;
     std::string_view what = at(w, 1);
     if (iequals(what, "peer")) {
-        if (at(w, 2).empty())
-            return "missing peer";
+        if (at(w, 2).empty()) return "missing peer";
         map.peers.emplace_back(at(w, 2));
     } else if (iequals(what, "transform-set")) {
-        if (w.size() < 3)
-            return "missing transform set";
-        for (std::size_t i = 2; i < w.size(); ++i)
-            map.transform_sets.emplace_back(w[i]);
+        if (w.size() < 3) return "missing transform set";
+        for (std::size_t i = 2; i < w.size(); ++i) map.transform_sets.emplace_back(w[i]);
     } else if (iequals(what, "pfs")) {
         std::string_view g = at(w, 2);
-        if (g.empty())
-            map.pfs = 1; /* the default group */
-        else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs))
-            return "bad PFS group";
+        if (g.empty()) map.pfs = 1; /* the default group */
+        else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs)) return "bad PFS group";
     } else if (iequals(what, "security-association") && iequals(at(w, 2), "lifetime")) {
         return sa_lifetime(w.subspan(3), map.lifetime_seconds, map.lifetime_kilobytes);
     }
@@ -349,14 +289,11 @@ const char *map_sub(CryptoMap &map, Words w)
 
 /* "map NAME SEQ [ipsec-isakmp|ipsec-manual] [dynamic D]", "map NAME local-address IF",
  * "dynamic-map NAME SEQ". */
-const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &opened)
-{
+const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &opened) {
     std::string_view name = at(a, 0);
-    if (name.empty())
-        return "missing map name";
+    if (name.empty()) return "missing map name";
     if (!dynamic && iequals(at(a, 1), "local-address")) {
-        if (at(a, 2).empty())
-            return "missing interface";
+        if (at(a, 2).empty()) return "missing interface";
         ipsec.local_addresses.emplace_back(std::string(name), std::string(at(a, 2)));
         return nullptr;
     }
@@ -368,10 +305,8 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
         return nullptr;
     }
     for (std::size_t i = 2; i < a.size(); ++i) {
-        if (iequals(a[i], "ipsec-manual"))
-            map.manual = true;
-        else if (iequals(a[i], "dynamic"))
-            map.dynamic_set.assign(at(a, ++i));
+        if (iequals(a[i], "ipsec-manual")) map.manual = true;
+        else if (iequals(a[i], "dynamic")) map.dynamic_set.assign(at(a, ++i));
     }
     ipsec.maps.push_back(std::move(map));
     opened = CryptoOpen{CryptoBlock::map, ipsec.maps.size() - 1};
@@ -380,20 +315,15 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
 
 } // namespace
 
-const char *ip_nat(NatIpsecConfig &cfg, Words a)
-{
+const char *ip_nat(NatIpsecConfig &cfg, Words a) {
     std::string_view what = at(a, 0);
-    if (iequals(what, "pool"))
-        return nat_pool(cfg.nat, a.subspan(1));
-    if (iequals(what, "inside") || iequals(what, "outside"))
-        return nat_translation(cfg.nat, a);
-    if (iequals(what, "translation"))
-        return nat_translation_settings(cfg.nat, a.subspan(1));
+    if (iequals(what, "pool")) return nat_pool(cfg.nat, a.subspan(1));
+    if (iequals(what, "inside") || iequals(what, "outside")) return nat_translation(cfg.nat, a);
+    if (iequals(what, "translation")) return nat_translation_settings(cfg.nat, a.subspan(1));
     return nullptr; /* logging, services, stateful NAT...: not modelled */
 }
 
-const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
-{
+const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
     IpsecConfig &ipsec = cfg.ipsec;
     opened = CryptoOpen{};
     std::string_view what = at(a, 0);
@@ -401,16 +331,13 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
         std::string_view sub = at(a, 1);
         if (iequals(sub, "policy")) {
             IkeProposal p;
-            if (!number(at(a, 2), 65535, p.priority))
-                return "bad policy priority";
+            if (!number(at(a, 2), 65535, p.priority)) return "bad policy priority";
             ipsec.ike_proposals.push_back(p);
             opened = CryptoOpen{CryptoBlock::isakmp_policy, ipsec.ike_proposals.size() - 1};
             return nullptr;
         }
-        if (iequals(sub, "key"))
-            return isakmp_key(ipsec, a.subspan(2));
-        if (iequals(sub, "keepalive"))
-            return number(at(a, 2), 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
+        if (iequals(sub, "key")) return isakmp_key(ipsec, a.subspan(2));
+        if (iequals(sub, "keepalive")) return number(at(a, 2), 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
         if (iequals(sub, "identity")) {
             ipsec.identity_hostname = iequals(at(a, 2), "hostname");
             return nullptr;
@@ -419,8 +346,7 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
         return nullptr;
     }
     if (iequals(what, "keyring")) {
-        if (at(a, 1).empty())
-            return "missing keyring name";
+        if (at(a, 1).empty()) return "missing keyring name";
         opened.kind = CryptoBlock::keyring;
         return nullptr;
     }
@@ -429,8 +355,7 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
         if (iequals(sub, "transform-set")) {
             TransformSet ts;
             ts.name.assign(at(a, 2));
-            if (ts.name.empty() || a.size() < 4)
-                return "missing transform-set name or transforms";
+            if (ts.name.empty() || a.size() < 4) return "missing transform-set name or transforms";
             transforms(ts, a.subspan(3));
             ts.mode = 1; /* tunnel unless "mode transport" follows */
             ipsec.transform_sets.push_back(std::move(ts));
@@ -440,8 +365,7 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
         if (iequals(sub, "profile")) {
             CryptoMap map;
             map.set.assign(at(a, 2));
-            if (map.set.empty())
-                return "missing profile name";
+            if (map.set.empty()) return "missing profile name";
             ipsec.maps.push_back(std::move(map));
             opened = CryptoOpen{CryptoBlock::profile, ipsec.maps.size() - 1};
             return nullptr;
@@ -451,16 +375,13 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened)
         opened.kind = CryptoBlock::ignored;
         return nullptr;
     }
-    if (iequals(what, "map"))
-        return crypto_map(ipsec, a.subspan(1), false, opened);
-    if (iequals(what, "dynamic-map"))
-        return crypto_map(ipsec, a.subspan(1), true, opened);
+    if (iequals(what, "map")) return crypto_map(ipsec, a.subspan(1), false, opened);
+    if (iequals(what, "dynamic-map")) return crypto_map(ipsec, a.subspan(1), true, opened);
     opened.kind = CryptoBlock::ignored; /* pki, ca, key generation...: skipped with their blocks */
     return nullptr;
 }
 
-const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w)
-{
+const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
     IpsecConfig &ipsec = cfg.ipsec;
     std::string_view what = at(w, 0);
     switch (block.kind) {
@@ -478,44 +399,36 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w)
             p.auth = auth_code(at(w, 1));
             return p.auth ? nullptr : "unknown authentication";
         }
-        if (iequals(what, "group"))
-            return number(at(w, 1), 100, p.group) ? nullptr : "bad group";
-        if (iequals(what, "lifetime"))
-            return number(at(w, 1), 2147483647, p.lifetime) ? nullptr : "bad lifetime";
+        if (iequals(what, "group")) return number(at(w, 1), 100, p.group) ? nullptr : "bad group";
+        if (iequals(what, "lifetime")) return number(at(w, 1), 2147483647, p.lifetime) ? nullptr : "bad lifetime";
         return nullptr;
     }
     case CryptoBlock::keyring: {
         /* "pre-shared-key {address A [M] | hostname H} key [T] KEY" */
-        if (!iequals(what, "pre-shared-key"))
-            return nullptr;
+        if (!iequals(what, "pre-shared-key")) return nullptr;
         IkePeer peer;
         std::size_t i = 1;
         if (iequals(at(w, i), "address")) {
-            if (!parse_ipv4(at(w, i + 1), peer.address))
-                return "bad peer address";
+            if (!parse_ipv4(at(w, i + 1), peer.address)) return "bad peer address";
             i += 2;
             uint32_t m = 0;
-            if (parse_ipv4(at(w, i), m))
-                ++i;
+            if (parse_ipv4(at(w, i), m)) ++i;
         } else if (iequals(at(w, i), "hostname")) {
             peer.name.assign(at(w, i + 1));
             i += 2;
         } else {
             return "expected address or hostname";
         }
-        if (!iequals(at(w, i), "key"))
-            return "missing key";
+        if (!iequals(at(w, i), "key")) return "missing key";
         ++i;
         peer.key.assign(key_after_type(w, i));
-        if (peer.key.empty())
-            return "missing key";
+        if (peer.key.empty()) return "missing key";
         peer.auth = 3;
         ipsec.peers.push_back(std::move(peer));
         return nullptr;
     }
     case CryptoBlock::transform_set:
-        if (iequals(what, "mode"))
-            ipsec.transform_sets[block.index].mode = iequals(at(w, 1), "transport") ? 2 : 1;
+        if (iequals(what, "mode")) ipsec.transform_sets[block.index].mode = iequals(at(w, 1), "transport") ? 2 : 1;
         return nullptr;
     case CryptoBlock::map:
     case CryptoBlock::profile:
@@ -527,11 +440,9 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w)
     return nullptr;
 }
 
-const char *intf_ip_nat(Words a)
-{
+const char *intf_ip_nat(Words a) {
     std::string_view side = at(a, 0);
-    if (iequals(side, "inside") || iequals(side, "outside") || iequals(side, "enable"))
-        return nullptr;
+    if (iequals(side, "inside") || iequals(side, "outside") || iequals(side, "enable")) return nullptr;
     return "expected inside, outside or enable";
 }
 

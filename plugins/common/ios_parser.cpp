@@ -16,22 +16,37 @@ namespace rtrcfg {
 
 namespace {
 
-using text::iequals;
 using text::add_issue;
+using text::iequals;
 using text::Line;
 
-enum class Ctx : uint8_t { top, interface, router, vlan, pvc, ignored, acl, qos, crypto, ipx_router, ipx_acl, voice, route_map, mgmt };
+enum class Ctx : uint8_t {
+    top,
+    interface,
+    router,
+    vlan,
+    pvc,
+    ignored,
+    acl,
+    qos,
+    crypto,
+    ipx_router,
+    ipx_acl,
+    voice,
+    route_map,
+    mgmt
+};
 
 struct Frame {
     Ctx ctx = Ctx::top;
     int32_t indent = -1;
-    std::size_t index = 0;  /* interface or process index, or the VLAN index */
-    std::string_view vrf;   /* address-family VRF inside a routing process */
+    std::size_t index = 0; /* interface or process index, or the VLAN index */
+    std::string_view vrf;  /* address-family VRF inside a routing process */
     bool address_family = false;
-    std::size_t pvc = 0;    /* inside a PVC block: the PVC's index in the interface's list */
-    std::string_view area;  /* inside an IOS-XR "area N" block of a routing process */
-    std::string_view peer;  /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
-    ios::CryptoOpen crypto; /* inside a crypto block: its kind and record */
+    std::size_t pvc = 0;          /* inside a PVC block: the PVC's index in the interface's list */
+    std::string_view area;        /* inside an IOS-XR "area N" block of a routing process */
+    std::string_view peer;        /* inside an IOS-XR or NX-OS "neighbor X" block: the neighbor */
+    ios::CryptoOpen crypto;       /* inside a crypto block: its kind and record */
     std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
     std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
 };
@@ -43,10 +58,7 @@ struct Stmt {
     std::size_t first_arg;
 
     std::size_t nargs() const { return words.size() - first_arg; }
-    std::string_view arg(std::size_t i) const
-    {
-        return first_arg + i < words.size() ? words[first_arg + i] : std::string_view{};
-    }
+    std::string_view arg(std::size_t i) const { return first_arg + i < words.size() ? words[first_arg + i] : std::string_view{}; }
     std::string_view rest(std::size_t i) const { return text::rest_from(line.body, words, first_arg + i); }
 };
 
@@ -66,8 +78,7 @@ public:
 
     DeviceConfig &cfg() { return cfg_; }
     Frame &frame() { return stack_.back(); }
-    void push(Ctx ctx, int32_t indent, std::size_t index = 0, std::string_view vrf = {}, bool af = false)
-    {
+    void push(Ctx ctx, int32_t indent, std::size_t index = 0, std::string_view vrf = {}, bool af = false) {
         stack_.push_back(Frame{ctx, indent, index, vrf, af});
     }
     Interface &intf() { return cfg_.interfaces[frame().index]; }
@@ -104,31 +115,24 @@ private:
 
 /* ---- helpers --------------------------------------------------------------------------------- */
 
-std::string lower(std::string_view s)
-{
+std::string lower(std::string_view s) {
     std::string out(s);
-    for (char &c : out)
-        c = text::ascii_lower(c);
+    for (char &c : out) c = text::ascii_lower(c);
     return out;
 }
 
 /* "A M", "A/len": the address and mask at args i, i+1. `used` receives the words taken. */
-const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used)
-{
+const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::size_t &used) {
     std::string_view a = st.arg(i);
     if (a.find('/') != std::string_view::npos) {
-        if (!text::parse_prefix(a, out))
-            return "bad address";
+        if (!text::parse_prefix(a, out)) return "bad address";
         used = 1;
         return nullptr;
     }
     uint32_t value = 0, mask = 0;
-    if (!parse_ipv4(a, value))
-        return "bad address";
-    if (st.arg(i + 1).empty())
-        return "missing mask";
-    if (!text::parse_mask(st.arg(i + 1), mask) || !text::mask_is_contiguous(mask))
-        return "bad mask";
+    if (!parse_ipv4(a, value)) return "bad address";
+    if (st.arg(i + 1).empty()) return "missing mask";
+    if (!text::parse_mask(st.arg(i + 1), mask) || !text::mask_is_contiguous(mask)) return "bad mask";
     out.value = value;
     out.mask = mask;
     used = 2;
@@ -136,8 +140,7 @@ const char *parse_addr_mask(const Stmt &st, std::size_t i, Address &out, std::si
 }
 
 /* The interface named at argument i in full spelling; "GigabitEthernet 0/1" may take two words. */
-std::string intf_name_arg(const Stmt &st, std::size_t i)
-{
+std::string intf_name_arg(const Stmt &st, std::size_t i) {
     std::string name(st.arg(i));
     std::string_view next = st.arg(i + 1);
     if (!name.empty() && !next.empty() && next[0] >= '0' && next[0] <= '9' && !(name.back() >= '0' && name.back() <= '9'))
@@ -145,8 +148,7 @@ std::string intf_name_arg(const Stmt &st, std::size_t i)
     return canonical_intf_name(name, Vendor::cisco);
 }
 
-Setting make_setting(const Stmt &st, std::size_t key_words)
-{
+Setting make_setting(const Stmt &st, std::size_t key_words) {
     Setting s;
     std::size_t n = std::min(key_words, st.words.size());
     s.key = text::join(std::span<const std::string_view>(st.words.data(), n), 0);
@@ -156,21 +158,16 @@ Setting make_setting(const Stmt &st, std::size_t key_words)
 
 /* ---- top-level statements ------------------------------------------------------------------ */
 
-const char *top_hostname(IosParser &p, const Stmt &st)
-{
+const char *top_hostname(IosParser &p, const Stmt &st) {
     std::string_view name = text::unquote(st.arg(0));
-    if (name.empty())
-        return "missing name";
+    if (name.empty()) return "missing name";
     p.cfg().hostname.assign(name);
     return nullptr;
 }
 
-const char *top_interface(IosParser &p, const Stmt &st)
-{
-    if (st.nargs() == 0)
-        return "missing name";
-    if (iequals(st.arg(0), "range"))
-        return "interface ranges are not read";
+const char *top_interface(IosParser &p, const Stmt &st) {
+    if (st.nargs() == 0) return "missing name";
+    if (iequals(st.arg(0), "range")) return "interface ranges are not read";
     /* "interface GigabitEthernet 0/1" spells the name in two words. */
     std::string name(st.arg(0));
     std::size_t next = 1;
@@ -186,8 +183,7 @@ const char *top_interface(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *top_router(IosParser &p, const Stmt &st)
-{
+const char *top_router(IosParser &p, const Stmt &st) {
     static constexpr std::string_view kProtocols[] = {"ospf", "eigrp", "rip", "bgp", "isis", "igrp"};
     std::string proto = lower(st.arg(0));
     if (std::find(std::begin(kProtocols), std::end(kProtocols), proto) == std::end(kProtocols)) {
@@ -196,8 +192,7 @@ const char *top_router(IosParser &p, const Stmt &st)
     }
     std::string_view id = st.arg(1);
     std::string_view vrf;
-    if (iequals(st.arg(2), "vrf"))
-        vrf = st.arg(3);
+    if (iequals(st.arg(2), "vrf")) vrf = st.arg(3);
     if ((proto == "bgp" || proto == "eigrp") && !id.empty()) {
         int64_t as = 0;
         if (proto == "bgp" && !text::parse_int(id, 1, 4294967295LL, as) && id.find('.') == std::string_view::npos)
@@ -208,22 +203,18 @@ const char *top_router(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *top_ip_route(IosParser &p, const Stmt &st)
-{
+const char *top_ip_route(IosParser &p, const Stmt &st) {
     StaticRoute route;
     std::size_t i = 0;
     if (iequals(st.arg(0), "vrf")) {
-        if (st.nargs() < 2)
-            return "missing VRF name";
+        if (st.nargs() < 2) return "missing VRF name";
         route.vrf.assign(st.arg(1));
         i = 2;
     }
     std::size_t used = 0;
-    if (const char *err = parse_addr_mask(st, i, route.destination, used))
-        return err;
+    if (const char *err = parse_addr_mask(st, i, route.destination, used)) return err;
     i += used;
-    if (st.arg(i).empty())
-        return "missing next hop";
+    if (st.arg(i).empty()) return "missing next hop";
     uint32_t hop = 0;
     if (parse_ipv4(st.arg(i), hop)) {
         route.next_hop = hop;
@@ -243,8 +234,7 @@ const char *top_ip_route(IosParser &p, const Stmt &st)
         if (text::parse_int(w, 1, 255, dist) && route.distance < 0) {
             route.distance = static_cast<int32_t>(dist);
         } else if ((iequals(w, "name") || iequals(w, "tag") || iequals(w, "track")) && !st.arg(i + 1).empty()) {
-            if (iequals(w, "name"))
-                route.name.assign(st.arg(i + 1));
+            if (iequals(w, "name")) route.name.assign(st.arg(i + 1));
             ++i;
         }
     }
@@ -253,10 +243,8 @@ const char *top_ip_route(IosParser &p, const Stmt &st)
 }
 
 /* "ip prefix-list NAME ...": kept whole for the record builders, which read its entries. */
-const char *top_prefix_list(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *top_prefix_list(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0))});
     return nullptr;
 }
@@ -264,12 +252,9 @@ const char *top_prefix_list(IosParser &p, const Stmt &st)
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
-const char *top_access_list(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing number";
-    if (legacy_access_list_number(st.arg(0)))
-        return top_legacy(p, st);
+const char *top_access_list(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing number";
+    if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
     p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
     return nullptr;
 }
@@ -277,45 +262,37 @@ const char *top_access_list(IosParser &p, const Stmt &st)
 /* "ip access-list standard|extended NAME": the block's entries follow indented. The header is
  * kept (an empty list is still a list) and each entry is kept as "NAME <entry>" under the same
  * key; other kinds of "ip access-list" are skipped with their block. */
-const char *top_ip_access_list(IosParser &p, const Stmt &st)
-{
+const char *top_ip_access_list(IosParser &p, const Stmt &st) {
     std::string_view kind = st.arg(0);
     if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
         p.push(Ctx::ignored, st.line.indent);
         return nullptr;
     }
-    if (st.arg(1).empty())
-        return "missing name";
+    if (st.arg(1).empty()) return "missing name";
     std::string key = "ip access-list " + lower(kind);
     p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(st.arg(1))});
     p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
     return nullptr;
 }
 
-const char *acl_entry(IosParser &p, const Stmt &st)
-{
+const char *acl_entry(IosParser &p, const Stmt &st) {
     const Setting header = p.cfg().filter_statements[p.frame().index];
     p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body)});
     return nullptr;
 }
 
 /* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented. */
-const char *top_route_map(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *top_route_map(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     RouteMapClause clause;
     clause.name.assign(st.arg(0));
     clause.line = st.line.number;
     for (std::size_t i = 1; i < st.nargs(); ++i) {
         std::string_view w = st.arg(i);
         int64_t seq = 0;
-        if (iequals(w, "permit") || iequals(w, "deny"))
-            clause.deny = iequals(w, "deny");
-        else if (text::parse_int(w, 0, 65535, seq))
-            clause.sequence = static_cast<int32_t>(seq);
-        else
-            return "expected permit, deny or a sequence number";
+        if (iequals(w, "permit") || iequals(w, "deny")) clause.deny = iequals(w, "deny");
+        else if (text::parse_int(w, 0, 65535, seq)) clause.sequence = static_cast<int32_t>(seq);
+        else return "expected permit, deny or a sequence number";
     }
     p.cfg().route_maps.push_back(std::move(clause));
     p.push(Ctx::route_map, st.line.indent, p.cfg().route_maps.size() - 1);
@@ -323,39 +300,30 @@ const char *top_route_map(IosParser &p, const Stmt &st)
 }
 
 /* The words of a route-map statement after its keyword, lower-cased keywords kept as written. */
-std::vector<std::string> route_map_words(const Stmt &st)
-{
+std::vector<std::string> route_map_words(const Stmt &st) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < st.nargs(); ++i)
-        out.emplace_back(st.arg(i));
+    for (std::size_t i = 0; i < st.nargs(); ++i) out.emplace_back(st.arg(i));
     return out;
 }
 
-bool route_map_number(std::string_view w)
-{
+bool route_map_number(std::string_view w) {
     int64_t v = 0;
-    if (!w.empty() && (w.front() == '+' || w.front() == '-'))
-        w.remove_prefix(1);
+    if (!w.empty() && (w.front() == '+' || w.front() == '-')) w.remove_prefix(1);
     return text::parse_int(w, 0, 4294967295LL, v);
 }
 
 /* "match WHAT ARGS": the forms the route-map records hold. */
-const char *route_map_match(IosParser &p, const Stmt &st)
-{
+const char *route_map_match(IosParser &p, const Stmt &st) {
     std::vector<std::string> w = route_map_words(st);
-    if (w.size() < 2)
-        return "missing match value";
+    if (w.size() < 2) return "missing match value";
     const std::string what = lower(w[0]);
     if (what == "ip" || what == "ipv4") {
         const std::string sub = lower(w[1]);
-        if (sub != "address" && sub != "next-hop" && sub != "route-source")
-            return "unsupported ip match";
-        if (w.size() < 3 || (w.size() < 4 && iequals(w[2], "prefix-list")))
-            return "missing list name";
+        if (sub != "address" && sub != "next-hop" && sub != "route-source") return "unsupported ip match";
+        if (w.size() < 3 || (w.size() < 4 && iequals(w[2], "prefix-list"))) return "missing list name";
     } else if (what == "metric" || what == "tag" || what == "length") {
         for (std::size_t i = 1; i < w.size(); ++i)
-            if (!route_map_number(w[i]))
-                return "expected a number";
+            if (!route_map_number(w[i])) return "expected a number";
     } else if (what != "community" && what != "as-path" && what != "interface" && what != "route-type" &&
                what != "extcommunity" && what != "source-protocol") {
         return "unsupported match";
@@ -365,24 +333,19 @@ const char *route_map_match(IosParser &p, const Stmt &st)
 }
 
 /* "set WHAT ARGS": the forms the route-map records hold. */
-const char *route_map_set(IosParser &p, const Stmt &st)
-{
+const char *route_map_set(IosParser &p, const Stmt &st) {
     std::vector<std::string> w = route_map_words(st);
-    if (w.size() < 2)
-        return "missing set value";
+    if (w.size() < 2) return "missing set value";
     const std::string what = lower(w[0]);
     if (what == "metric" || what == "local-preference" || what == "weight" || what == "tag") {
         for (std::size_t i = 1; i < w.size(); ++i)
-            if (!route_map_number(w[i]))
-                return "expected a number";
+            if (!route_map_number(w[i])) return "expected a number";
     } else if (what == "as-path") {
-        if (!iequals(w[1], "prepend") || w.size() < 3)
-            return "expected as-path prepend AS...";
+        if (!iequals(w[1], "prepend") || w.size() < 3) return "expected as-path prepend AS...";
     } else if (what == "ip") {
         const bool dflt = iequals(w[1], "default");
         const std::string_view nh = w.size() > (dflt ? 2u : 1u) ? std::string_view(w[dflt ? 2 : 1]) : std::string_view{};
-        if (!iequals(nh, "next-hop") || w.size() < (dflt ? 4u : 3u))
-            return "expected ip [default] next-hop ADDRESS";
+        if (!iequals(nh, "next-hop") || w.size() < (dflt ? 4u : 3u)) return "expected ip [default] next-hop ADDRESS";
     } else if (what != "community" && what != "origin" && what != "metric-type" && what != "interface" &&
                what != "extcommunity") {
         return "unsupported set";
@@ -391,8 +354,7 @@ const char *route_map_set(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *route_map_continue(IosParser &p, const Stmt &)
-{
+const char *route_map_continue(IosParser &p, const Stmt &) {
     p.cfg().route_maps[p.frame().index].continues = true;
     return nullptr;
 }
@@ -401,17 +363,14 @@ const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
 
 /* "class-map", "policy-map": the block and everything indented under it is kept for the QoS
  * builder, each line with its depth in the block (the frame's index). */
-const char *top_qos_block(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *top_qos_block(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
     p.push(Ctx::qos, st.line.indent, 1);
     return nullptr;
 }
 
-const char *qos_sub(IosParser &p, const Stmt &st)
-{
+const char *qos_sub(IosParser &p, const Stmt &st) {
     std::size_t depth = p.frame().index;
     p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, static_cast<int32_t>(depth)});
     p.push(Ctx::qos, st.line.indent, depth + 1);
@@ -419,68 +378,55 @@ const char *qos_sub(IosParser &p, const Stmt &st)
 }
 
 /* "priority-list", "queue-list", "access-list rate-limit": one-line global QoS statements. */
-const char *top_qos_line(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing list number";
+const char *top_qos_line(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing list number";
     p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
     return nullptr;
 }
 
 /* Interface QoS statements ("service-policy", "rate-limit", "traffic-shape" ...). */
-const char *intf_qos(IosParser &p, const Stmt &st)
-{
+const char *intf_qos(IosParser &p, const Stmt &st) {
     p.cfg().qos_statements.push_back(QosLine{p.intf().name, std::string(st.line.body), st.line.number, 0});
     return nullptr;
 }
 
-const char *top_domain(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *top_domain(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     p.cfg().domain_name.assign(text::unquote(st.arg(0)));
     return nullptr;
 }
 
-const char *top_version(IosParser &p, const Stmt &st)
-{
-    if (!st.arg(0).empty())
-        p.cfg().os_version.assign(st.arg(0));
+const char *top_version(IosParser &p, const Stmt &st) {
+    if (!st.arg(0).empty()) p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
 
-const char *top_firewall_version(IosParser &p, const Stmt &st)
-{
+const char *top_firewall_version(IosParser &p, const Stmt &st) {
     p.firewall = true;
     p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
 
-const char *top_ip_routing(IosParser &p, const Stmt &)
-{
+const char *top_ip_routing(IosParser &p, const Stmt &) {
     p.ip_routing = true;
     return nullptr;
 }
 
-const char *top_no_ip_routing(IosParser &p, const Stmt &)
-{
+const char *top_no_ip_routing(IosParser &p, const Stmt &) {
     p.no_ip_routing = true;
     return nullptr;
 }
 
 /* "ip multicast-routing", "ip mroute", "ip multicast ...", "ip pim ...", "ip msdp ...",
  * "ip dvmrp ...": read by the multicast readers. */
-const char *top_multicast(IosParser &p, const Stmt &st)
-{
+const char *top_multicast(IosParser &p, const Stmt &st) {
     return mc_ios_global(p.cfg().multicast, std::span<const std::string_view>(st.words));
 }
 
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
-const char *top_vlan(IosParser &p, const Stmt &st)
-{
+const char *top_vlan(IosParser &p, const Stmt &st) {
     std::string_view list = st.arg(0);
-    if (list.empty())
-        return "missing VLAN";
+    if (list.empty()) return "missing VLAN";
     std::size_t first_new = p.cfg().vlans.size();
     while (!list.empty()) {
         std::size_t comma = list.find(',');
@@ -488,58 +434,45 @@ const char *top_vlan(IosParser &p, const Stmt &st)
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         std::size_t dash = item.find('-');
         int64_t lo = 0, hi = 0;
-        if (!text::parse_int(item.substr(0, dash), 1, 4094, lo))
-            return "bad VLAN";
+        if (!text::parse_int(item.substr(0, dash), 1, 4094, lo)) return "bad VLAN";
         hi = lo;
-        if (dash != std::string_view::npos && !text::parse_int(item.substr(dash + 1), lo, 4094, hi))
-            return "bad VLAN";
+        if (dash != std::string_view::npos && !text::parse_int(item.substr(dash + 1), lo, 4094, hi)) return "bad VLAN";
         for (int64_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
             p.cfg().vlans.push_back(Vlan{std::string(), static_cast<int32_t>(v)});
     }
-    if (p.cfg().vlans.size() == first_new + 1)
-        p.push(Ctx::vlan, st.line.indent, first_new);
-    else
-        p.push(Ctx::ignored, st.line.indent);
+    if (p.cfg().vlans.size() == first_new + 1) p.push(Ctx::vlan, st.line.indent, first_new);
+    else p.push(Ctx::ignored, st.line.indent);
     return nullptr;
 }
 
 /* "banner motd ^C ... ^C": the text between two delimiters, which may span lines. */
-const char *top_banner(IosParser &p, const Stmt &st)
-{
+const char *top_banner(IosParser &p, const Stmt &st) {
     std::string_view d = st.arg(1);
-    if (d.empty())
-        return nullptr;
+    if (d.empty()) return nullptr;
     std::string_view delim = d.starts_with("^C") ? d.substr(0, 2) : d.substr(0, 1);
     char c = delim[0];
     /* A letter or digit is banner text, not a delimiter (one-line banners of firewalls). */
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-        return nullptr;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return nullptr;
     std::string_view after = st.rest(1).substr(delim.size());
-    if (after.find(delim) != std::string_view::npos)
-        return nullptr;
-    if (!p.skip_until(delim, false, after))
-        return "banner without end";
+    if (after.find(delim) != std::string_view::npos) return nullptr;
+    if (!p.skip_until(delim, false, after)) return "banner without end";
     return nullptr;
 }
 
 /* "macro name X": lines up to a line "@". */
-const char *top_macro(IosParser &p, const Stmt &)
-{
-    if (!p.skip_until("@", true, {}))
-        return "macro without end";
+const char *top_macro(IosParser &p, const Stmt &) {
+    if (!p.skip_until("@", true, {})) return "macro without end";
     return nullptr;
 }
 
 /* ---- interface statements ------------------------------------------------------------------ */
 
-const char *intf_description(IosParser &p, const Stmt &st)
-{
+const char *intf_description(IosParser &p, const Stmt &st) {
     p.intf().description.assign(st.rest(0));
     return nullptr;
 }
 
-const char *intf_ip_address(IosParser &p, const Stmt &st)
-{
+const char *intf_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     if (iequals(st.arg(0), "dhcp") || iequals(st.arg(0), "negotiated")) {
         intf.dhcp_address = true;
@@ -547,8 +480,7 @@ const char *intf_ip_address(IosParser &p, const Stmt &st)
     }
     Address a;
     std::size_t used = 0;
-    if (const char *err = parse_addr_mask(st, 0, a, used))
-        return err;
+    if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
     bool secondary = iequals(st.arg(used), "secondary");
     if (secondary && intf.has_address) {
         intf.secondary.push_back(a);
@@ -559,8 +491,7 @@ const char *intf_ip_address(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *intf_no_ip_address(IosParser &p, const Stmt &)
-{
+const char *intf_no_ip_address(IosParser &p, const Stmt &) {
     Interface &intf = p.intf();
     intf.primary = Address{};
     intf.has_address = false;
@@ -568,35 +499,28 @@ const char *intf_no_ip_address(IosParser &p, const Stmt &)
     return nullptr;
 }
 
-const char *intf_unnumbered(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing interface";
+const char *intf_unnumbered(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
     p.intf().unnumbered = intf_name_arg(st, 0);
     return nullptr;
 }
 
-const char *intf_shutdown(IosParser &p, const Stmt &)
-{
+const char *intf_shutdown(IosParser &p, const Stmt &) {
     p.intf().shutdown = true;
     return nullptr;
 }
 
-const char *intf_no_shutdown(IosParser &p, const Stmt &)
-{
+const char *intf_no_shutdown(IosParser &p, const Stmt &) {
     p.intf().shutdown = false;
     return nullptr;
 }
 
-const char *intf_bandwidth(IosParser &p, const Stmt &st)
-{
+const char *intf_bandwidth(IosParser &p, const Stmt &st) {
     /* "bandwidth 1544" in kbit/s; "bandwidth inherit" and the like name no rate. */
     int64_t kbps = 0;
-    if (st.arg(0).empty())
-        return "missing bandwidth";
+    if (st.arg(0).empty()) return "missing bandwidth";
     if (!text::parse_int(st.arg(0), 1, 100000000000LL, kbps)) {
-        if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9')
-            return "bad bandwidth";
+        if (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') return "bad bandwidth";
         return nullptr;
     }
     p.intf().bandwidth_bps = static_cast<double>(kbps) * 1000.0;
@@ -605,21 +529,17 @@ const char *intf_bandwidth(IosParser &p, const Stmt &st)
 
 /* "mtu N" and "ip mtu N": the interface's MTU field that the row names. */
 template <int32_t Interface::*Field>
-const char *intf_mtu(IosParser &p, const Stmt &st)
-{
+const char *intf_mtu(IosParser &p, const Stmt &st) {
     return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
 }
 
-const char *intf_encapsulation(IosParser &p, const Stmt &st)
-{
+const char *intf_encapsulation(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     std::string_view enc = st.arg(0);
-    if (enc.empty())
-        return "missing encapsulation";
+    if (enc.empty()) return "missing encapsulation";
     if (iequals(enc, "dot1q") || iequals(enc, "isl")) {
         int64_t vlan = 0;
-        if (!text::parse_int(st.arg(1), 1, 4094, vlan))
-            return "bad VLAN";
+        if (!text::parse_int(st.arg(1), 1, 4094, vlan)) return "bad VLAN";
         intf.vlan_id = static_cast<int32_t>(vlan);
         intf.encapsulation = iequals(enc, "dot1q") ? "dot1Q" : "isl";
         intf.native_vlan = iequals(st.arg(2), "native");
@@ -629,12 +549,10 @@ const char *intf_encapsulation(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *intf_speed(IosParser &p, const Stmt &st)
-{
+const char *intf_speed(IosParser &p, const Stmt &st) {
     /* "speed 100" in Mbit/s; "speed auto" and "speed nonegotiate" name no rate. */
     double bps = 0.0;
-    if (st.arg(0).empty())
-        return "missing speed";
+    if (st.arg(0).empty()) return "missing speed";
     if (text::parse_rate(st.arg(0), 1e6, bps)) {
         p.intf().speed_bps = bps;
         return nullptr;
@@ -642,68 +560,56 @@ const char *intf_speed(IosParser &p, const Stmt &st)
     return (st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9') ? "bad speed" : nullptr;
 }
 
-const char *intf_vrf(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing VRF name";
+const char *intf_vrf(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing VRF name";
     p.intf().vrf.assign(st.arg(0));
     return nullptr;
 }
 
 /* "vlan N" of a firewall subinterface: its 802.1Q tag. */
-const char *intf_vlan(IosParser &p, const Stmt &st)
-{
+const char *intf_vlan(IosParser &p, const Stmt &st) {
     int64_t vlan = 0;
-    if (!text::parse_int(st.arg(0), 1, 4094, vlan))
-        return "bad VLAN";
+    if (!text::parse_int(st.arg(0), 1, 4094, vlan)) return "bad VLAN";
     Interface &intf = p.intf();
     intf.vlan_id = static_cast<int32_t>(vlan);
-    if (intf.encapsulation.empty())
-        intf.encapsulation = "dot1Q";
+    if (intf.encapsulation.empty()) intf.encapsulation = "dot1Q";
     return nullptr;
 }
 
 /* Protocol, filter and service statements, kept whole for the writers that learn them. */
 template <std::size_t KeyWords>
-const char *intf_generic(IosParser &p, const Stmt &st)
-{
+const char *intf_generic(IosParser &p, const Stmt &st) {
     p.intf().settings.push_back(make_setting(st, KeyWords));
     return nullptr;
 }
 
 /* Interface multicast statements: kept in generic form too, like the other protocol statements. */
-const char *intf_multicast(IosParser &p, const Stmt &st)
-{
+const char *intf_multicast(IosParser &p, const Stmt &st) {
     if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
         return err;
     p.intf().settings.push_back(make_setting(st, 2));
     return nullptr;
 }
 
-const char *intf_switchport(IosParser &p, const Stmt &st)
-{
+const char *intf_switchport(IosParser &p, const Stmt &st) {
     p.intf().switchport = true;
     p.intf().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
 
-const char *intf_no_switchport(IosParser &p, const Stmt &)
-{
+const char *intf_no_switchport(IosParser &p, const Stmt &) {
     p.intf().switchport = false;
     return nullptr;
 }
 
-const char *intf_channel_group(IosParser &p, const Stmt &st)
-{
+const char *intf_channel_group(IosParser &p, const Stmt &st) {
     static constexpr std::string_view kModes[] = {"active", "passive", "on", "auto", "desirable"};
     int64_t n = 0;
-    if (!text::parse_int(st.arg(0), 0, 65535, n))
-        return "bad channel group";
+    if (!text::parse_int(st.arg(0), 0, 65535, n)) return "bad channel group";
     std::string mode;
     if (iequals(st.arg(1), "mode")) {
         mode = lower(st.arg(2));
-        if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
-            return "bad channel mode";
+        if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return "bad channel mode";
     }
     p.intf().aggregate = "Port-channel" + std::to_string(n);
     p.intf().channel_mode = std::move(mode);
@@ -714,11 +620,9 @@ const char *intf_channel_group(IosParser &p, const Stmt &st)
 /* ---- frame-relay and ATM PVCs ------------------------------------------------------------------ */
 
 /* The interface's frame-relay PVC of `dlci`, added when missing. */
-std::size_t fr_pvc_index(Interface &intf, int32_t dlci)
-{
+std::size_t fr_pvc_index(Interface &intf, int32_t dlci) {
     for (std::size_t i = 0; i < intf.pvcs.size(); ++i)
-        if (!intf.pvcs[i].atm && intf.pvcs[i].dlci == dlci)
-            return i;
+        if (!intf.pvcs[i].atm && intf.pvcs[i].dlci == dlci) return i;
     Pvc pvc;
     pvc.dlci = dlci;
     intf.pvcs.push_back(std::move(pvc));
@@ -728,11 +632,9 @@ std::size_t fr_pvc_index(Interface &intf, int32_t dlci)
 constexpr int64_t kMaxDlci = 1023;
 
 /* "frame-relay interface-dlci N": a PVC of the (sub)interface; "class NAME" may follow in a block. */
-const char *intf_fr_interface_dlci(IosParser &p, const Stmt &st)
-{
+const char *intf_fr_interface_dlci(IosParser &p, const Stmt &st) {
     int64_t dlci = 0;
-    if (!text::parse_int(st.arg(0), 0, kMaxDlci, dlci))
-        return "bad DLCI";
+    if (!text::parse_int(st.arg(0), 0, kMaxDlci, dlci)) return "bad DLCI";
     Interface &intf = p.intf();
     intf.settings.push_back(make_setting(st, 1));
     std::size_t pvc = fr_pvc_index(intf, static_cast<int32_t>(dlci));
@@ -743,36 +645,28 @@ const char *intf_fr_interface_dlci(IosParser &p, const Stmt &st)
 }
 
 /* "frame-relay map ip A DLCI [broadcast]"; maps of other protocols stay generic settings. */
-const char *intf_fr_map(IosParser &p, const Stmt &st)
-{
+const char *intf_fr_map(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
     intf.settings.push_back(make_setting(st, 1));
-    if (!iequals(st.arg(0), "ip"))
-        return nullptr;
+    if (!iequals(st.arg(0), "ip")) return nullptr;
     uint32_t address = 0;
-    if (!parse_ipv4(st.arg(1), address))
-        return "bad address";
+    if (!parse_ipv4(st.arg(1), address)) return "bad address";
     int64_t dlci = 0;
-    if (!text::parse_int(st.arg(2), 0, kMaxDlci, dlci))
-        return "bad DLCI";
+    if (!text::parse_int(st.arg(2), 0, kMaxDlci, dlci)) return "bad DLCI";
     bool broadcast = false;
-    for (std::size_t i = 3; i < st.nargs(); ++i)
-        broadcast = broadcast || iequals(st.arg(i), "broadcast");
+    for (std::size_t i = 3; i < st.nargs(); ++i) broadcast = broadcast || iequals(st.arg(i), "broadcast");
     Pvc &pvc = intf.pvcs[fr_pvc_index(intf, static_cast<int32_t>(dlci))];
     pvc.maps.push_back(PvcMap{address, broadcast});
     return nullptr;
 }
 
 /* "VPI/VCI", or a bare VCI (VPI 0). */
-bool parse_vpi_vci(std::string_view text, int32_t &vpi, int32_t &vci)
-{
+bool parse_vpi_vci(std::string_view text, int32_t &vpi, int32_t &vci) {
     int64_t a = 0, b = 0;
     std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
-        if (!text::parse_int(text, 0, 65535, b))
-            return false;
-    } else if (!text::parse_int(text.substr(0, slash), 0, 4095, a) ||
-               !text::parse_int(text.substr(slash + 1), 0, 65535, b)) {
+        if (!text::parse_int(text, 0, 65535, b)) return false;
+    } else if (!text::parse_int(text.substr(0, slash), 0, 4095, a) || !text::parse_int(text.substr(slash + 1), 0, 65535, b)) {
         return false;
     }
     vpi = static_cast<int32_t>(a);
@@ -781,15 +675,12 @@ bool parse_vpi_vci(std::string_view text, int32_t &vpi, int32_t &vci)
 }
 
 /* "pvc [NAME] VPI/VCI": an ATM PVC; its settings follow in a block. */
-const char *intf_atm_pvc(IosParser &p, const Stmt &st)
-{
+const char *intf_atm_pvc(IosParser &p, const Stmt &st) {
     Pvc pvc;
     pvc.atm = true;
     std::string_view id = st.arg(0);
-    if (id.find('/') == std::string_view::npos && st.arg(1).find('/') != std::string_view::npos)
-        id = st.arg(1);
-    if (!parse_vpi_vci(id, pvc.vpi, pvc.vci))
-        return "bad VPI/VCI";
+    if (id.find('/') == std::string_view::npos && st.arg(1).find('/') != std::string_view::npos) id = st.arg(1);
+    if (!parse_vpi_vci(id, pvc.vpi, pvc.vci)) return "bad VPI/VCI";
     Interface &intf = p.intf();
     intf.pvcs.push_back(std::move(pvc));
     std::size_t idx = p.frame().index;
@@ -800,39 +691,30 @@ const char *intf_atm_pvc(IosParser &p, const Stmt &st)
 
 Pvc &current_pvc(IosParser &p) { return p.intf().pvcs[p.frame().pvc]; }
 
-const char *pvc_class(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing class name";
+const char *pvc_class(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing class name";
     current_pvc(p).map_class.assign(st.arg(0));
     return nullptr;
 }
 
 /* "protocol ip A [broadcast]" under an ATM PVC. */
-const char *pvc_protocol_ip(IosParser &p, const Stmt &st)
-{
+const char *pvc_protocol_ip(IosParser &p, const Stmt &st) {
     uint32_t address = 0;
-    if (iequals(st.arg(0), "inarp"))
-        return nullptr;
-    if (!parse_ipv4(st.arg(0), address))
-        return "bad address";
+    if (iequals(st.arg(0), "inarp")) return nullptr;
+    if (!parse_ipv4(st.arg(0), address)) return "bad address";
     bool broadcast = false;
-    for (std::size_t i = 1; i < st.nargs(); ++i)
-        broadcast = broadcast || iequals(st.arg(i), "broadcast");
+    for (std::size_t i = 1; i < st.nargs(); ++i) broadcast = broadcast || iequals(st.arg(i), "broadcast");
     current_pvc(p).maps.push_back(PvcMap{address, broadcast});
     return nullptr;
 }
 
 /* ATM service categories with their rate arguments, in the contract's codes. */
 template <int Category>
-const char *pvc_service(IosParser &p, const Stmt &st)
-{
+const char *pvc_service(IosParser &p, const Stmt &st) {
     int64_t rates[3] = {-1, -1, -1};
     for (std::size_t i = 0; i < 3 && i < st.nargs(); ++i)
-        if (!text::parse_int(st.arg(i), 0, 1LL << 40, rates[i]))
-            return "bad cell rate";
-    if (rates[0] < 0 && Category != 2)
-        return "missing peak cell rate";
+        if (!text::parse_int(st.arg(i), 0, 1LL << 40, rates[i])) return "bad cell rate";
+    if (rates[0] < 0 && Category != 2) return "missing peak cell rate";
     Pvc &pvc = current_pvc(p);
     pvc.category = Category;
     pvc.pcr = static_cast<double>(rates[0]);
@@ -847,8 +729,7 @@ const char *pvc_service(IosParser &p, const Stmt &st)
 
 /* ---- routing-process statements -------------------------------------------------------------- */
 
-const char *router_network(IosParser &p, const Stmt &st)
-{
+const char *router_network(IosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process();
     Network net;
     net.vrf.assign(p.frame().vrf);
@@ -859,8 +740,7 @@ const char *router_network(IosParser &p, const Stmt &st)
         return nullptr;
     }
     if (a.find('/') != std::string_view::npos) {
-        if (!text::parse_prefix(a, net.prefix))
-            return "bad address";
+        if (!text::parse_prefix(a, net.prefix)) return "bad address";
         net.mask_given = true;
     } else if (!parse_ipv4(a, net.prefix.value)) {
         return "bad address";
@@ -868,8 +748,7 @@ const char *router_network(IosParser &p, const Stmt &st)
     std::size_t i = 1;
     uint32_t m = 0;
     if (iequals(st.arg(i), "mask")) {
-        if (!text::parse_mask(st.arg(i + 1), m))
-            return "bad mask";
+        if (!text::parse_mask(st.arg(i + 1), m)) return "bad mask";
         net.prefix.mask = m;
         net.mask_given = true;
         i += 2;
@@ -881,8 +760,7 @@ const char *router_network(IosParser &p, const Stmt &st)
         ++i;
     }
     if (iequals(st.arg(i), "area")) {
-        if (st.arg(i + 1).empty())
-            return "missing area";
+        if (st.arg(i + 1).empty()) return "missing area";
         net.area.assign(st.arg(i + 1));
     } else if (proc.protocol == "ospf") {
         return "missing area";
@@ -891,13 +769,11 @@ const char *router_network(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *router_neighbor(IosParser &p, const Stmt &st)
-{
+const char *router_neighbor(IosParser &p, const Stmt &st) {
     std::size_t proc_index = p.frame().index;
     RoutingProcess &proc = p.process();
     std::string_view peer = st.arg(0);
-    if (peer.empty())
-        return "missing neighbor";
+    if (peer.empty()) return "missing neighbor";
     Neighbor &n = p.neighbor(proc, proc_index, peer, p.frame().vrf);
     std::string_view what = st.arg(1);
     if (what.empty()) {
@@ -907,14 +783,11 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
         return nullptr;
     }
     if (iequals(what, "remote-as")) {
-        if (st.arg(2).empty())
-            return "missing AS number";
+        if (st.arg(2).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(2));
     } else if (iequals(what, "peer-group")) {
-        if (st.arg(2).empty())
-            n.is_group = true;
-        else
-            n.peer_group.assign(st.arg(2));
+        if (st.arg(2).empty()) n.is_group = true;
+        else n.peer_group.assign(st.arg(2));
     } else if (iequals(what, "update-source")) {
         n.update_source = canonical_intf_name(st.arg(2), Vendor::cisco);
     } else if (iequals(what, "description")) {
@@ -929,31 +802,25 @@ const char *router_neighbor(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *router_router_id(IosParser &p, const Stmt &st)
-{
+const char *router_router_id(IosParser &p, const Stmt &st) {
     uint32_t v = 0;
-    if (!parse_ipv4(st.arg(0), v))
-        return "bad router ID";
+    if (!parse_ipv4(st.arg(0), v)) return "bad router ID";
     p.process().router_id.assign(st.arg(0));
     return nullptr;
 }
 
-const char *router_passive_default(IosParser &p, const Stmt &)
-{
+const char *router_passive_default(IosParser &p, const Stmt &) {
     p.process().passive_default = true;
     return nullptr;
 }
 
-const char *router_passive(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing interface";
+const char *router_passive(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
     p.process().passive_interfaces.push_back(intf_name_arg(st, 0));
     return nullptr;
 }
 
-const char *router_no_passive(IosParser &p, const Stmt &st)
-{
+const char *router_no_passive(IosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process();
     Setting s = make_setting(st, 2);
     s.args = canonical_intf_name(s.args, Vendor::cisco);
@@ -961,27 +828,22 @@ const char *router_no_passive(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *router_address_family(IosParser &p, const Stmt &st)
-{
+const char *router_address_family(IosParser &p, const Stmt &st) {
     std::string_view vrf = p.frame().vrf;
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
-        if (iequals(st.arg(i), "vrf"))
-            vrf = st.arg(i + 1);
+        if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
-    if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast"))
-        p.frame().family_type = st.arg(1);
+    if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
     return nullptr;
 }
 
 /* "vrf NAME" inside a routing process (IOS-XR and NX-OS): what is indented under it belongs to
  * the VRF, as under "address-family ipv4 vrf NAME". */
-const char *router_vrf(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing VRF name";
+const char *router_vrf(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing VRF name";
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     p.push(Ctx::router, st.line.indent, idx, st.arg(0), false);
@@ -990,10 +852,8 @@ const char *router_vrf(IosParser &p, const Stmt &st)
 
 /* "area N ..." of OSPF: kept whole ("area 1 stub" and the like); a bare "area N" opens the
  * IOS-XR block whose "interface X" lines put the interfaces in the area. */
-const char *router_area(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing area";
+const char *router_area(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing area";
     std::size_t idx = p.frame().index;
     p.process().settings.push_back(make_setting(st, 1));
     if (st.nargs() == 1) {
@@ -1004,15 +864,13 @@ const char *router_area(IosParser &p, const Stmt &st)
 }
 
 /* "interface X" in an IOS-XR area block; its own settings, indented under it, are not read. */
-const char *router_interface(IosParser &p, const Stmt &st)
-{
+const char *router_interface(IosParser &p, const Stmt &st) {
     std::string_view area = p.frame().area;
     if (area.empty()) {
         p.process().settings.push_back(make_setting(st, 1));
         return nullptr;
     }
-    if (st.arg(0).empty())
-        return "missing interface";
+    if (st.arg(0).empty()) return "missing interface";
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
     pi.area.assign(area);
@@ -1022,10 +880,8 @@ const char *router_interface(IosParser &p, const Stmt &st)
 }
 
 /* "neighbor-group NAME" of IOS-XR: a peer group whose settings follow in a block. */
-const char *router_neighbor_group(IosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *router_neighbor_group(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     std::size_t idx = p.frame().index;
     p.neighbor(p.process(), idx, st.arg(0), p.frame().vrf).is_group = true;
     p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
@@ -1035,14 +891,12 @@ const char *router_neighbor_group(IosParser &p, const Stmt &st)
 
 /* A statement of a neighbor block: "remote-as N", "update-source X", "description ...",
  * "use neighbor-group G"; any other is kept with the neighbor. */
-const char *neighbor_block_statement(IosParser &p, const Stmt &st)
-{
+const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
     std::size_t idx = p.frame().index;
     Neighbor &n = p.neighbor(p.process(), idx, p.frame().peer, p.frame().vrf);
     std::string_view what = st.words[0];
     if (iequals(what, "remote-as")) {
-        if (st.arg(0).empty())
-            return "missing AS number";
+        if (st.arg(0).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(0));
     } else if (iequals(what, "update-source")) {
         n.update_source = intf_name_arg(st, 0);
@@ -1056,32 +910,27 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *router_generic(IosParser &p, const Stmt &st)
-{
-    if (!p.frame().peer.empty())
-        return neighbor_block_statement(p, st);
+const char *router_generic(IosParser &p, const Stmt &st) {
+    if (!p.frame().peer.empty()) return neighbor_block_statement(p, st);
     p.process().settings.push_back(make_setting(st, 1));
     return nullptr;
 }
 
-const char *vlan_name(IosParser &p, const Stmt &st)
-{
+const char *vlan_name(IosParser &p, const Stmt &st) {
     p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
     return nullptr;
 }
 
 /* ---- NAT and crypto statements (ios_nat_ipsec.cpp) -------------------------------------------- */
 
-std::span<const std::string_view> args_of(const Stmt &st)
-{
+std::span<const std::string_view> args_of(const Stmt &st) {
     return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
 }
 
 const char *top_ip_nat(IosParser &p, const Stmt &st) { return ios::ip_nat(p.cfg().nat_ipsec, args_of(st)); }
 
 /* "crypto ...": some forms open a block whose statements follow indented. */
-const char *top_crypto(IosParser &p, const Stmt &st)
-{
+const char *top_crypto(IosParser &p, const Stmt &st) {
     ios::CryptoOpen opened;
     const char *reason = ios::crypto(p.cfg().nat_ipsec, args_of(st), opened);
     if (reason == nullptr && opened.kind != ios::CryptoBlock::none) {
@@ -1091,16 +940,13 @@ const char *top_crypto(IosParser &p, const Stmt &st)
     return reason;
 }
 
-const char *crypto_entry(IosParser &p, const Stmt &st)
-{
+const char *crypto_entry(IosParser &p, const Stmt &st) {
     return ios::crypto_sub(p.cfg().nat_ipsec, p.frame().crypto, std::span<const std::string_view>(st.words));
 }
 
 /* Interface "ip nat inside|outside": checked, then kept for the record builders. */
-const char *intf_ip_nat(IosParser &p, const Stmt &st)
-{
-    if (const char *reason = ios::intf_ip_nat(args_of(st)))
-        return reason;
+const char *intf_ip_nat(IosParser &p, const Stmt &st) {
+    if (const char *reason = ios::intf_ip_nat(args_of(st))) return reason;
     return intf_generic<2>(p, st);
 }
 
@@ -1108,32 +954,25 @@ const char *intf_ip_nat(IosParser &p, const Stmt &st)
 
 /* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: ios_legacy.cpp) ---------------------------- */
 
-const char *top_legacy(IosParser &p, const Stmt &st)
-{
+const char *top_legacy(IosParser &p, const Stmt &st) {
     LegacyBlock block = LegacyBlock::none;
     std::size_t index = 0;
     const char *reason = legacy_top_statement(p.cfg().legacy, Words(st.words), block, index);
-    if (reason == nullptr && block == LegacyBlock::ipx_router)
-        p.push(Ctx::ipx_router, st.line.indent, index);
-    else if (reason == nullptr && block == LegacyBlock::ipx_acl)
-        p.push(Ctx::ipx_acl, st.line.indent, index);
-    else if (reason == nullptr && block == LegacyBlock::skip)
-        p.push(Ctx::ignored, st.line.indent);
+    if (reason == nullptr && block == LegacyBlock::ipx_router) p.push(Ctx::ipx_router, st.line.indent, index);
+    else if (reason == nullptr && block == LegacyBlock::ipx_acl) p.push(Ctx::ipx_acl, st.line.indent, index);
+    else if (reason == nullptr && block == LegacyBlock::skip) p.push(Ctx::ignored, st.line.indent);
     return reason;
 }
 
-const char *intf_legacy(IosParser &p, const Stmt &st)
-{
+const char *intf_legacy(IosParser &p, const Stmt &st) {
     return legacy_interface_statement(p.cfg().legacy, p.frame().index, Words(st.words));
 }
 
-const char *ipx_router_stmt(IosParser &p, const Stmt &st)
-{
+const char *ipx_router_stmt(IosParser &p, const Stmt &st) {
     return legacy_ipx_router_statement(p.cfg().legacy, p.frame().index, Words(st.words));
 }
 
-const char *ipx_acl_stmt(IosParser &p, const Stmt &st)
-{
+const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
     return legacy_ipx_acl_statement(p.cfg().legacy, p.frame().index, Words(st.words));
 }
 /* ---- voice statements ------------------------------------------------------------------- */
@@ -1141,22 +980,19 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st)
 /* A voice block header ("dial-peer voice 100 voip", "gatekeeper", "sip-ua", "mgcp call-agent
  * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
  * record builder reads. */
-const char *top_voice(IosParser &p, const Stmt &st)
-{
+const char *top_voice(IosParser &p, const Stmt &st) {
     p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::voice, st.line.indent);
     return nullptr;
 }
 
-const char *voice_child(IosParser &p, const Stmt &st)
-{
+const char *voice_child(IosParser &p, const Stmt &st) {
     p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
 /* "h323-gateway voip ..." under an interface: kept with the interface's name. */
-const char *intf_voice(IosParser &p, const Stmt &st)
-{
+const char *intf_voice(IosParser &p, const Stmt &st) {
     p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
     return nullptr;
 }
@@ -1170,15 +1006,13 @@ constexpr Row kVoiceRows[] = {
 /* "service timestamps", "logging", "line", "aaa", "snmp-server", "username", "enable",
  * "ip name-server", "radius-server", "tacacs-server"...: kept whole, with the lines indented
  * under a block header ("line vty 0 4", "aaa group server"), for the management record builder. */
-const char *top_mgmt(IosParser &p, const Stmt &st)
-{
+const char *top_mgmt(IosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::mgmt, st.line.indent);
     return nullptr;
 }
 
-const char *mgmt_child(IosParser &p, const Stmt &st)
-{
+const char *mgmt_child(IosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
@@ -1358,15 +1192,9 @@ constexpr Row kRouterRows[] = {
 };
 
 constexpr Row kPvcRows[] = {
-    {"class", pvc_class},
-    {"class-vc", pvc_class},
-    {"protocol ip", pvc_protocol_ip},
-    {"cbr", pvc_service<0>},
-    {"abr", pvc_service<1>},
-    {"ubr", pvc_service<2>},
-    {"ubr+", pvc_service<3>},
-    {"vbr-rt", pvc_service<4>},
-    {"vbr-nrt", pvc_service<5>},
+    {"class", pvc_class},     {"class-vc", pvc_class},    {"protocol ip", pvc_protocol_ip},
+    {"cbr", pvc_service<0>},  {"abr", pvc_service<1>},    {"ubr", pvc_service<2>},
+    {"ubr+", pvc_service<3>}, {"vbr-rt", pvc_service<4>}, {"vbr-nrt", pvc_service<5>},
 };
 
 constexpr Row kCryptoRows[] = {
@@ -1402,29 +1230,41 @@ constexpr Row kVlanRows[] = {
 
 /* ---- the parser --------------------------------------------------------------------------------- */
 
-std::span<const Row> IosParser::table(Ctx ctx) const
-{
+std::span<const Row> IosParser::table(Ctx ctx) const {
     switch (ctx) {
-    case Ctx::top: return kTopRows;
-    case Ctx::interface: return kInterfaceRows;
-    case Ctx::router: return kRouterRows;
-    case Ctx::vlan: return kVlanRows;
-    case Ctx::pvc: return kPvcRows;
-    case Ctx::acl: return kAclRows;
-    case Ctx::route_map: return kRouteMapRows;
-    case Ctx::qos: return kQosRows;
-    case Ctx::crypto: return kCryptoRows;
-    case Ctx::ipx_router: return kIpxRouterRows;
-    case Ctx::ipx_acl: return kIpxAclRows;
-    case Ctx::voice: return kVoiceRows;
-    case Ctx::mgmt: return kMgmtRows;
-    case Ctx::ignored: return {};
+    case Ctx::top:
+        return kTopRows;
+    case Ctx::interface:
+        return kInterfaceRows;
+    case Ctx::router:
+        return kRouterRows;
+    case Ctx::vlan:
+        return kVlanRows;
+    case Ctx::pvc:
+        return kPvcRows;
+    case Ctx::acl:
+        return kAclRows;
+    case Ctx::route_map:
+        return kRouteMapRows;
+    case Ctx::qos:
+        return kQosRows;
+    case Ctx::crypto:
+        return kCryptoRows;
+    case Ctx::ipx_router:
+        return kIpxRouterRows;
+    case Ctx::ipx_acl:
+        return kIpxAclRows;
+    case Ctx::voice:
+        return kVoiceRows;
+    case Ctx::mgmt:
+        return kMgmtRows;
+    case Ctx::ignored:
+        return {};
     }
     return {};
 }
 
-std::size_t IosParser::interface_index(std::string_view written, int32_t line)
-{
+std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
     const std::string full = canonical_intf_name(written, Vendor::cisco);
     const std::string_view name = full;
     auto [it, added] = intf_by_name_.try_emplace(full, cfg_.interfaces.size());
@@ -1447,8 +1287,7 @@ std::size_t IosParser::interface_index(std::string_view written, int32_t line)
     return it->second;
 }
 
-std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line)
-{
+std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line) {
     std::string key;
     key.append(protocol).push_back(' ');
     key.append(id).push_back(' ');
@@ -1465,8 +1304,7 @@ std::size_t IosParser::process_index(std::string_view protocol, std::string_view
     return it->second;
 }
 
-Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf)
-{
+Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std::string_view peer, std::string_view vrf) {
     std::string key = std::to_string(proc_index);
     key.push_back(' ');
     key.append(vrf).push_back(' ');
@@ -1483,8 +1321,7 @@ Neighbor &IosParser::neighbor(RoutingProcess &proc, std::size_t proc_index, std:
     return proc.neighbors[it->second];
 }
 
-bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first)
-{
+bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_view rest_of_first) {
     (void)rest_of_first;
     constexpr int32_t kLookAhead = 5000;
     std::size_t start = reader_.position();
@@ -1495,8 +1332,7 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     Line line;
     int32_t seen = 0;
     /* Resume a look-ahead that already found no end past this point. */
-    if (clean != clean_until_.end() && clean->second > start)
-        return false;
+    if (clean != clean_until_.end() && clean->second > start) return false;
     while (seen < kLookAhead && reader_.next(line)) {
         ++seen;
         bool end = whole_line ? line.body == delim : line.text.find(delim) != std::string_view::npos;
@@ -1510,8 +1346,7 @@ bool IosParser::skip_until(std::string_view delim, bool whole_line, std::string_
     return false;
 }
 
-void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
-{
+void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words) {
     std::size_t matched = 0;
     const Row *row = text::find_row(table(frame().ctx), std::span<const std::string_view>(words), matched);
     if (row == nullptr) {
@@ -1522,28 +1357,23 @@ void IosParser::dispatch(const Line &line, std::vector<std::string_view> &words)
     Stmt st{line, words, matched};
     std::size_t depth = stack_.size();
     if (const char *reason = row->handler(*this, st)) {
-        std::string statement =
-            text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);
+        std::string statement = text::join(std::span<const std::string_view>(words.data(), std::min(matched, words.size())), 0);
         add_issue(cfg_, statement, reason, line.number);
-        if (stack_.size() == depth)
-            push(Ctx::ignored, line.indent);
+        if (stack_.size() == depth) push(Ctx::ignored, line.indent);
     } else {
         ++cfg_.statements;
     }
 }
 
-void IosParser::run()
-{
+void IosParser::run() {
     stack_.push_back(Frame{});
     Line line;
     std::vector<std::string_view> words;
     while (reader_.next(line)) {
         ++cfg_.lines;
-        if (line.body.empty())
-            continue;
+        if (line.body.empty()) continue;
         if (line.body[0] == '!' || line.body[0] == '#') {
-            if (line.indent == 0)
-                bang_since_block_ = true;
+            if (line.indent == 0) bang_since_block_ = true;
             continue;
         }
         Frame closed;
@@ -1554,11 +1384,9 @@ void IosParser::run()
             stack_.pop_back();
         }
         text::split_words(line.body, words);
-        if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end"))
-            break;
+        if (stack_.size() == 1 && line.indent == 0 && words.size() == 1 && iequals(words[0], "end")) break;
         if (iequals(words[0], "exit-address-family") || iequals(words[0], "exit")) {
-            if (stack_.size() > 1 && stack_.back().address_family)
-                stack_.pop_back();
+            if (stack_.size() > 1 && stack_.back().address_family) stack_.pop_back();
             continue;
         }
         /* Some saved configurations lose the indentation of block contents: a line at the
@@ -1573,8 +1401,7 @@ void IosParser::run()
                 stack_.push_back(closed);
             }
         }
-        if (stack_.size() == 1)
-            bang_since_block_ = false;
+        if (stack_.size() == 1) bang_since_block_ = false;
         dispatch(line, words);
     }
     if (cfg_.hostname.empty() && cfg_.interfaces.empty() && cfg_.statements == 0) {
@@ -1588,35 +1415,28 @@ void IosParser::run()
     guess_kind();
 }
 
-void IosParser::guess_kind()
-{
+void IosParser::guess_kind() {
     if (firewall) {
         cfg_.kind = DeviceKind::firewall;
         return;
     }
     std::size_t switchports = 0, routed_vlans = 0;
     for (const Interface &intf : cfg_.interfaces) {
-        if (intf.switchport)
-            ++switchports;
-        if (intf.kind == IntfKind::vlan && intf.has_address)
-            ++routed_vlans;
+        if (intf.switchport) ++switchports;
+        if (intf.kind == IntfKind::vlan && intf.has_address) ++routed_vlans;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_vlans > 0);
-    if (switchports == 0)
-        cfg_.kind = DeviceKind::router;
-    else
-        cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    if (switchports == 0) cfg_.kind = DeviceKind::router;
+    else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 
 } // namespace
 
-DeviceConfig parse_ios(std::string_view text) noexcept
-{
+DeviceConfig parse_ios(std::string_view text) noexcept {
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
-        if (detect_syntax(text) != Syntax::ios)
-            return cfg;
+        if (detect_syntax(text) != Syntax::ios) return cfg;
         IosParser parser(text, cfg);
         parser.run();
     } catch (...) {

@@ -14,77 +14,57 @@ using text::iequals;
 
 std::string_view at(Path p, std::size_t i) { return i < p.size() ? p[i] : std::string_view{}; }
 
-bool number(std::string_view s, int32_t &out)
-{
+bool number(std::string_view s, int32_t &out) {
     int64_t v = 0;
-    if (!text::parse_int(s, 0, 2147483647, v))
-        return false;
+    if (!text::parse_int(s, 0, 2147483647, v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }
 
 /* The record of `list` whose member `key` equals `name`, appended when missing. */
 template <typename T>
-T &named(std::vector<T> &list, std::string T::*key, std::string_view name)
-{
+T &named(std::vector<T> &list, std::string T::*key, std::string_view name) {
     for (T &item : list)
-        if (item.*key == name)
-            return item;
+        if (item.*key == name) return item;
     list.emplace_back();
     list.back().*key = std::string(name);
     return list.back();
 }
 
 /* The words of a value or of a "[ a b ]" list from position i on. */
-std::vector<std::string> values(Path p, std::size_t i)
-{
+std::vector<std::string> values(Path p, std::size_t i) {
     std::vector<std::string> out;
     for (; i < p.size(); ++i)
-        if (p[i] != "[" && p[i] != "]")
-            out.emplace_back(p[i]);
+        if (p[i] != "[" && p[i] != "]") out.emplace_back(p[i]);
     return out;
 }
 
-int32_t encr_code(std::string_view s)
-{
-    if (text::istarts_with(s, "3des"))
-        return 2;
-    if (text::istarts_with(s, "des"))
-        return 1;
+int32_t encr_code(std::string_view s) {
+    if (text::istarts_with(s, "3des")) return 2;
+    if (text::istarts_with(s, "des")) return 1;
     return text::istarts_with(s, "aes") ? 3 : 0;
 }
 
-int32_t group_code(std::string_view s, int32_t &out)
-{
-    return text::istarts_with(s, "group") && number(s.substr(5), out);
-}
+int32_t group_code(std::string_view s, int32_t &out) { return text::istarts_with(s, "group") && number(s.substr(5), out); }
 
 /* "security ike ..." */
-const char *ike(IpsecConfig &ipsec, Path p)
-{
+const char *ike(IpsecConfig &ipsec, Path p) {
     std::string_view kind = at(p, 2), name = at(p, 3), what = at(p, 4), value = at(p, 5);
-    if (name.empty())
-        return nullptr;
+    if (name.empty()) return nullptr;
     if (iequals(kind, "proposal")) {
         IkeProposal &prop = named(ipsec.ike_proposals, &IkeProposal::name, name);
         if (what == "authentication-method")
             prop.auth = text::istarts_with(value, "pre-shared") ? 3 : text::istarts_with(value, "rsa") ? 1 : 0;
-        else if (what == "dh-group" && !group_code(value, prop.group))
-            return "bad DH group";
-        else if (what == "authentication-algorithm")
-            prop.hash = iequals(value, "sha1") ? 1 : iequals(value, "md5") ? 2 : 0;
-        else if (what == "encryption-algorithm")
-            prop.encr = encr_code(value);
-        else if (what == "lifetime-seconds" && !number(value, prop.lifetime))
-            return "bad lifetime";
+        else if (what == "dh-group" && !group_code(value, prop.group)) return "bad DH group";
+        else if (what == "authentication-algorithm") prop.hash = iequals(value, "sha1") ? 1 : iequals(value, "md5") ? 2 : 0;
+        else if (what == "encryption-algorithm") prop.encr = encr_code(value);
+        else if (what == "lifetime-seconds" && !number(value, prop.lifetime)) return "bad lifetime";
         return nullptr;
     }
     if (iequals(kind, "policy")) {
         IkePeer &pol = named(ipsec.ike_policies, &IkePeer::name, name);
-        if (what == "mode")
-            pol.mode = iequals(value, "aggressive") ? 2 : 1;
-        else if (what == "proposals")
-            pol.proposals = values(p, 5);
+        if (what == "mode") pol.mode = iequals(value, "aggressive") ? 2 : 1;
+        else if (what == "proposals") pol.proposals = values(p, 5);
         else if (what == "pre-shared-key" && !at(p, 6).empty()) {
             pol.key.assign(at(p, 6));
             pol.auth = 3;
@@ -93,61 +73,47 @@ const char *ike(IpsecConfig &ipsec, Path p)
     }
     if (iequals(kind, "gateway")) {
         IkeGateway &gw = named(ipsec.gateways, &IkeGateway::name, name);
-        if (what == "ike-policy")
-            gw.policy.assign(value);
-        else if (what == "address" && !parse_ipv4(value, gw.address))
-            gw.hostname.assign(value);
+        if (what == "ike-policy") gw.policy.assign(value);
+        else if (what == "address" && !parse_ipv4(value, gw.address)) gw.hostname.assign(value);
         return nullptr;
     }
     return nullptr;
 }
 
 /* "security ipsec ..." */
-const char *ipsec_stmt(IpsecConfig &ipsec, Path p)
-{
+const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
     std::string_view kind = at(p, 2), name = at(p, 3), what = at(p, 4), value = at(p, 5);
-    if (name.empty())
-        return nullptr;
+    if (name.empty()) return nullptr;
     if (iequals(kind, "proposal")) {
         TransformSet &ts = named(ipsec.transform_sets, &TransformSet::name, name);
         ts.mode = 1;
-        if (what == "protocol")
-            ts.protocol = iequals(value, "ah") ? 1 : iequals(value, "esp") ? 2 : 0;
+        if (what == "protocol") ts.protocol = iequals(value, "ah") ? 1 : iequals(value, "esp") ? 2 : 0;
         else if (what == "authentication-algorithm")
             ts.auth = text::istarts_with(value, "hmac-sha1") ? 3 : text::istarts_with(value, "hmac-md5") ? 4 : 0;
-        else if (what == "encryption-algorithm")
-            ts.encr = encr_code(value);
-        else if (what == "lifetime-seconds" && !number(value, ts.lifetime))
-            return "bad lifetime";
+        else if (what == "encryption-algorithm") ts.encr = encr_code(value);
+        else if (what == "lifetime-seconds" && !number(value, ts.lifetime)) return "bad lifetime";
         return nullptr;
     }
     if (iequals(kind, "policy")) {
         CryptoMap &pol = named(ipsec.ipsec_policies, &CryptoMap::set, name);
-        if (what == "proposals")
-            pol.transform_sets = values(p, 5);
-        else if (what == "perfect-forward-secrecy" && value == "keys" && !group_code(at(p, 6), pol.pfs))
-            return "bad PFS group";
+        if (what == "proposals") pol.transform_sets = values(p, 5);
+        else if (what == "perfect-forward-secrecy" && value == "keys" && !group_code(at(p, 6), pol.pfs)) return "bad PFS group";
         return nullptr;
     }
     if (iequals(kind, "vpn")) {
         CryptoMap &vpn = named(ipsec.maps, &CryptoMap::set, name);
-        if (what == "bind-interface")
-            vpn.bind_interface.assign(value);
-        else if (what == "ike" && value == "gateway")
-            vpn.gateway.assign(at(p, 6));
-        else if (what == "ike" && value == "ipsec-policy")
-            vpn.ipsec_policy.assign(at(p, 6));
+        if (what == "bind-interface") vpn.bind_interface.assign(value);
+        else if (what == "ike" && value == "gateway") vpn.gateway.assign(at(p, 6));
+        else if (what == "ike" && value == "ipsec-policy") vpn.ipsec_policy.assign(at(p, 6));
         return nullptr;
     }
     return nullptr;
 }
 
 /* "A/len" into dotted address and mask texts. */
-bool prefix_texts(std::string_view s, std::string &address, std::string &mask)
-{
+bool prefix_texts(std::string_view s, std::string &address, std::string &mask) {
     Address a;
-    if (!text::parse_prefix(s, a))
-        return false;
+    if (!text::parse_prefix(s, a)) return false;
     char buf[16];
     format_ipv4(a.value, buf);
     address = buf;
@@ -157,53 +123,42 @@ bool prefix_texts(std::string_view s, std::string &address, std::string &mask)
 }
 
 /* "security nat source|destination|static ..." */
-const char *nat(NatConfig &cfg, Path p)
-{
+const char *nat(NatConfig &cfg, Path p) {
     std::string_view kind = at(p, 2);
     const bool source = iequals(kind, "source"), destination = iequals(kind, "destination");
-    if (!source && !destination && !iequals(kind, "static"))
-        return nullptr;
+    if (!source && !destination && !iequals(kind, "static")) return nullptr;
     if (iequals(at(p, 3), "pool") && !at(p, 4).empty() && !kind.empty() && !iequals(kind, "static")) {
         NatPool &pool = named(cfg.pools, &NatPool::name, at(p, 4));
-        if (at(p, 5) != "address" || at(p, 6).empty())
-            return nullptr;
+        if (at(p, 5) != "address" || at(p, 6).empty()) return nullptr;
         std::string mask;
-        if (!prefix_texts(at(p, 6), pool.first, mask))
-            return "bad pool address";
+        if (!prefix_texts(at(p, 6), pool.first, mask)) return "bad pool address";
         pool.mask = mask;
         for (std::size_t i = 7; i + 1 < p.size(); ++i) {
             std::string unused;
-            if (p[i] == "to" && !prefix_texts(p[i + 1], pool.last, unused))
-                return "bad pool address";
-            if (p[i] == "port")
-                pool.port.assign(p[i + 1]);
+            if (p[i] == "to" && !prefix_texts(p[i + 1], pool.last, unused)) return "bad pool address";
+            if (p[i] == "port") pool.port.assign(p[i + 1]);
         }
         return nullptr;
     }
-    if (!iequals(at(p, 3), "rule-set") || at(p, 4).empty())
-        return nullptr;
+    if (!iequals(at(p, 3), "rule-set") || at(p, 4).empty()) return nullptr;
     std::string_view set = at(p, 4);
     NatRuleSet &rs = named(cfg.rule_sets, &NatRuleSet::name, set);
     if ((at(p, 5) == "from" || at(p, 5) == "to") && at(p, 6) == "zone") {
         (at(p, 5) == "from" ? rs.from_zone : rs.to_zone).assign(at(p, 7));
         return nullptr;
     }
-    if (at(p, 5) != "rule" || at(p, 6).empty())
-        return nullptr;
+    if (at(p, 5) != "rule" || at(p, 6).empty()) return nullptr;
     NatRule &rule = named(cfg.rules, &NatRule::id, at(p, 6));
     rule.rule_set.assign(set);
     rule.destination = !source;
     rule.inbound = !source;
-    if (!source)
-        rule.mode = 0;
+    if (!source) rule.mode = 0;
     std::string_view stage = at(p, 7), what = at(p, 8), value = at(p, 9);
-    if (value.empty())
-        return nullptr; /* a block header: its statements follow */
+    if (value.empty()) return nullptr; /* a block header: its statements follow */
     if (stage == "match") {
         std::string addr, mask;
         if ((what == "source-address" && source) || (what == "destination-address" && !source)) {
-            if (!prefix_texts(value, addr, mask))
-                return "bad match address";
+            if (!prefix_texts(value, addr, mask)) return "bad match address";
             parse_ipv4(addr, rule.orig_address);
             parse_ipv4(mask, rule.orig_mask);
         } else if (what == "destination-port") {
@@ -211,8 +166,7 @@ const char *nat(NatConfig &cfg, Path p)
         }
         return nullptr;
     }
-    if (stage != "then")
-        return nullptr;
+    if (stage != "then") return nullptr;
     if (what == "source-nat") {
         if (value == "interface") {
             rule.mode = 2;
@@ -224,8 +178,7 @@ const char *nat(NatConfig &cfg, Path p)
         rule.pool.assign(at(p, 10));
     } else if (what == "static-nat" && value == "prefix" && !at(p, 10).empty()) {
         std::string addr, mask;
-        if (!prefix_texts(at(p, 10), addr, mask))
-            return "bad static prefix";
+        if (!prefix_texts(at(p, 10), addr, mask)) return "bad static prefix";
         parse_ipv4(addr, rule.xlated_address);
     }
     return nullptr;
@@ -233,15 +186,11 @@ const char *nat(NatConfig &cfg, Path p)
 
 } // namespace
 
-const char *security(NatIpsecConfig &cfg, Path path)
-{
+const char *security(NatIpsecConfig &cfg, Path path) {
     std::string_view section = at(path, 1);
-    if (iequals(section, "ike"))
-        return ike(cfg.ipsec, path);
-    if (iequals(section, "ipsec"))
-        return ipsec_stmt(cfg.ipsec, path);
-    if (iequals(section, "nat"))
-        return nat(cfg.nat, path);
+    if (iequals(section, "ike")) return ike(cfg.ipsec, path);
+    if (iequals(section, "ipsec")) return ipsec_stmt(cfg.ipsec, path);
+    if (iequals(section, "nat")) return nat(cfg.nat, path);
     if (iequals(section, "zones") && at(path, 2) == "security-zone" && at(path, 4) == "interfaces" && !at(path, 5).empty())
         cfg.zone_interfaces.emplace_back(std::string(at(path, 3)), std::string(at(path, 5)));
     return nullptr;

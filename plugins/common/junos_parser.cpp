@@ -17,8 +17,8 @@ namespace rtrcfg {
 
 namespace {
 
-using text::iequals;
 using text::add_issue;
+using text::iequals;
 using Path = std::span<const std::string_view>;
 
 class JunosParser;
@@ -31,10 +31,7 @@ struct Stmt {
     std::string_view vrf;
 
     std::size_t nargs() const { return path.size() - first_arg; }
-    std::string_view arg(std::size_t i) const
-    {
-        return first_arg + i < path.size() ? path[first_arg + i] : std::string_view{};
-    }
+    std::string_view arg(std::size_t i) const { return first_arg + i < path.size() ? path[first_arg + i] : std::string_view{}; }
     /* Path word i (wildcard values of the pattern are at fixed positions). */
     std::string_view at(std::size_t i) const { return i < path.size() ? path[i] : std::string_view{}; }
 };
@@ -84,8 +81,7 @@ private:
     void statement(Path path, int32_t line);
     void dispatch(Path path, int32_t line, std::string_view vrf);
     void collect(Path path, int32_t line);
-    void inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line,
-                 std::size_t &budget);
+    void inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line, std::size_t &budget);
 
     struct GroupStatement {
         std::vector<std::string_view> words; /* the path below "groups NAME" */
@@ -119,21 +115,17 @@ class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
     /* False at the end. `quoted` tells a quoted string from a word that looks like punctuation. */
-    bool next(std::string_view &tok, bool &quoted)
-    {
+    bool next(std::string_view &tok, bool &quoted) {
         quoted = false;
         for (;;) {
             while (pos_ < text_.size() && is_space(text_[pos_])) {
-                if (text_[pos_] == '\n')
-                    ++line_;
+                if (text_[pos_] == '\n') ++line_;
                 ++pos_;
             }
-            if (pos_ >= text_.size())
-                return false;
+            if (pos_ >= text_.size()) return false;
             char c = text_[pos_];
             if (c == '#') {
-                while (pos_ < text_.size() && text_[pos_] != '\n')
-                    ++pos_;
+                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
                 continue;
             }
             if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '*') {
@@ -155,23 +147,19 @@ public:
         if (c == '"') {
             std::size_t b = ++pos_;
             while (pos_ < text_.size() && text_[pos_] != '"') {
-                if (text_[pos_] == '\\' && pos_ + 1 < text_.size())
-                    ++pos_;
-                if (text_[pos_] == '\n')
-                    ++line_;
+                if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) ++pos_;
+                if (text_[pos_] == '\n') ++line_;
                 ++pos_;
             }
             tok = text_.substr(b, pos_ - b);
-            if (pos_ < text_.size())
-                ++pos_;
-            else
-                unterminated = true;
+            if (pos_ < text_.size()) ++pos_;
+            else unterminated = true;
             quoted = true;
             return true;
         }
         std::size_t b = pos_;
-        while (pos_ < text_.size() && !is_space(text_[pos_]) && text_[pos_] != '{' && text_[pos_] != '}' &&
-               text_[pos_] != ';' && text_[pos_] != '"' && text_[pos_] != '[' && text_[pos_] != ']')
+        while (pos_ < text_.size() && !is_space(text_[pos_]) && text_[pos_] != '{' && text_[pos_] != '}' && text_[pos_] != ';' &&
+               text_[pos_] != '"' && text_[pos_] != '[' && text_[pos_] != ']')
             ++pos_;
         tok = text_.substr(b, pos_ - b);
         return true;
@@ -191,115 +179,85 @@ private:
 
 /* ---- handlers: system, version, vlans, security ---------------------------------------------- */
 
-const char *sys_host_name(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *sys_host_name(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     p.cfg().hostname.assign(st.arg(0));
     return nullptr;
 }
 
-const char *sys_domain_name(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing name";
+const char *sys_domain_name(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
     p.cfg().domain_name.assign(st.arg(0));
     return nullptr;
 }
 
-const char *group_host_name(JunosParser &p, const Stmt &st)
-{
-    if (!st.arg(0).empty() && p.group_hostname.empty())
-        p.group_hostname.assign(st.arg(0));
+const char *group_host_name(JunosParser &p, const Stmt &st) {
+    if (!st.arg(0).empty() && p.group_hostname.empty()) p.group_hostname.assign(st.arg(0));
     return nullptr;
 }
 
-const char *top_version(JunosParser &p, const Stmt &st)
-{
-    if (!st.arg(0).empty())
-        p.cfg().os_version.assign(st.arg(0));
+const char *top_version(JunosParser &p, const Stmt &st) {
+    if (!st.arg(0).empty()) p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
 
-const char *vlan_id(JunosParser &p, const Stmt &st)
-{
+const char *vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
-    if (!text::parse_int(st.arg(0), 1, 4094, id))
-        return "bad VLAN";
+    if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
     p.vlan(st.at(1)).id = static_cast<int32_t>(id);
     return nullptr;
 }
 
-const char *security_any(JunosParser &p, const Stmt &st)
-{
-    if (iequals(st.at(1), "zones") || iequals(st.at(1), "policies"))
-        p.security = true;
+const char *security_any(JunosParser &p, const Stmt &st) {
+    if (iequals(st.at(1), "zones") || iequals(st.at(1), "policies")) p.security = true;
     return junos::security(p.cfg().nat_ipsec, st.path);
 }
 
 /* ---- handlers: interfaces ------------------------------------------------------------------- */
 
-bool is_range_name(std::string_view name)
-{
+bool is_range_name(std::string_view name) {
     return name.empty() || name == "interface-range" || name == "traceoptions" || name.find('<') != std::string_view::npos ||
            name.find('*') != std::string_view::npos;
 }
 
-const char *intf_create(JunosParser &p, const Stmt &st)
-{
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line);
+const char *intf_create(JunosParser &p, const Stmt &st) {
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line);
     return nullptr;
 }
 
-const char *intf_description(JunosParser &p, const Stmt &st)
-{
-    if (is_range_name(st.at(1)))
-        return nullptr;
+const char *intf_description(JunosParser &p, const Stmt &st) {
+    if (is_range_name(st.at(1))) return nullptr;
     p.interface(st.at(1), st.line).description.assign(st.arg(0));
     return nullptr;
 }
 
-const char *intf_disable(JunosParser &p, const Stmt &st)
-{
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).shutdown = true;
+const char *intf_disable(JunosParser &p, const Stmt &st) {
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).shutdown = true;
     return nullptr;
 }
 
-const char *intf_mtu(JunosParser &p, const Stmt &st)
-{
+const char *intf_mtu(JunosParser &p, const Stmt &st) {
     int32_t mtu = 0;
-    if (!text::parse_mtu(st.arg(0), mtu))
-        return "bad MTU";
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).mtu = mtu;
+    if (!text::parse_mtu(st.arg(0), mtu)) return "bad MTU";
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).mtu = mtu;
     return nullptr;
 }
 
-const char *intf_speed(JunosParser &p, const Stmt &st)
-{
+const char *intf_speed(JunosParser &p, const Stmt &st) {
     double bps = 0.0;
-    if (!text::parse_rate(st.arg(0), 1.0, bps))
-        return "bad speed";
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).speed_bps = bps;
+    if (!text::parse_rate(st.arg(0), 1.0, bps)) return "bad speed";
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).speed_bps = bps;
     return nullptr;
 }
 
-const char *intf_encapsulation(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing encapsulation";
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).encapsulation.assign(st.arg(0));
+const char *intf_encapsulation(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing encapsulation";
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).encapsulation.assign(st.arg(0));
     return nullptr;
 }
 
-const char *intf_generic(JunosParser &p, const Stmt &st)
-{
-    if (is_range_name(st.at(1)))
-        return nullptr;
+const char *intf_generic(JunosParser &p, const Stmt &st) {
+    if (is_range_name(st.at(1))) return nullptr;
     Interface &intf = p.interface(st.at(1), st.line);
     Setting s;
     s.key.assign(st.at(2));
@@ -308,78 +266,59 @@ const char *intf_generic(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *intf_aggregate_member(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing aggregate";
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).aggregate.assign(st.arg(0));
+const char *intf_aggregate_member(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing aggregate";
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).aggregate.assign(st.arg(0));
     return nullptr;
 }
 
 /* "aggregated-ether-options minimum-links N" of an aggregate. */
-const char *intf_minimum_links(JunosParser &p, const Stmt &st)
-{
+const char *intf_minimum_links(JunosParser &p, const Stmt &st) {
     int64_t n = 0;
-    if (!text::parse_int(st.arg(0), 1, 64, n))
-        return "bad minimum links";
-    if (!is_range_name(st.at(1)))
-        p.interface(st.at(1), st.line).minimum_links = static_cast<int32_t>(n);
+    if (!text::parse_int(st.arg(0), 1, 64, n)) return "bad minimum links";
+    if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).minimum_links = static_cast<int32_t>(n);
     return nullptr;
 }
 
 /* "aggregated-ether-options lacp active|passive|periodic ...": the aggregate's LACP mode. */
-const char *intf_lacp(JunosParser &p, const Stmt &st)
-{
-    if (is_range_name(st.at(1)))
-        return nullptr;
+const char *intf_lacp(JunosParser &p, const Stmt &st) {
+    if (is_range_name(st.at(1))) return nullptr;
     Interface &intf = p.interface(st.at(1), st.line);
     std::string_view mode = st.arg(0);
-    if (text::iequals(mode, "active") || text::iequals(mode, "passive"))
-        intf.channel_mode.assign(mode);
-    else if (intf.channel_mode.empty())
-        intf.channel_mode = "lacp"; /* LACP configured, mode left at the default */
+    if (text::iequals(mode, "active") || text::iequals(mode, "passive")) intf.channel_mode.assign(mode);
+    else if (intf.channel_mode.empty()) intf.channel_mode = "lacp"; /* LACP configured, mode left at the default */
     return nullptr;
 }
 
 /* "interfaces X unit N ...": the unit, or nullptr with `err` set. */
-Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err)
-{
+Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err) {
     err = nullptr;
-    if (is_range_name(st.at(1)))
-        return nullptr;
+    if (is_range_name(st.at(1))) return nullptr;
     Interface &u = p.unit(st.at(1), st.at(3), st.line, err);
     return err ? nullptr : &u;
 }
 
-const char *unit_create(JunosParser &p, const Stmt &st)
-{
+const char *unit_create(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     unit_of(p, st, err);
     return err;
 }
 
-const char *unit_description(JunosParser &p, const Stmt &st)
-{
+const char *unit_description(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err))
-        u->description.assign(st.arg(0));
+    if (Interface *u = unit_of(p, st, err)) u->description.assign(st.arg(0));
     return err;
 }
 
-const char *unit_disable(JunosParser &p, const Stmt &st)
-{
+const char *unit_disable(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err))
-        u->shutdown = true;
+    if (Interface *u = unit_of(p, st, err)) u->shutdown = true;
     return err;
 }
 
-const char *unit_vlan_id(JunosParser &p, const Stmt &st)
-{
+const char *unit_vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
-    if (!text::parse_int(st.arg(0), 0, 4094, id))
-        return "bad VLAN";
+    if (!text::parse_int(st.arg(0), 0, 4094, id)) return "bad VLAN";
     const char *err = nullptr;
     if (Interface *u = unit_of(p, st, err)) {
         u->vlan_id = static_cast<int32_t>(id);
@@ -388,20 +327,16 @@ const char *unit_vlan_id(JunosParser &p, const Stmt &st)
     return err;
 }
 
-const char *unit_inet_address(JunosParser &p, const Stmt &st)
-{
+const char *unit_inet_address(JunosParser &p, const Stmt &st) {
     Address a;
-    if (!text::parse_prefix(st.arg(0), a))
-        return "bad address";
+    if (!text::parse_prefix(st.arg(0), a)) return "bad address";
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
-    if (u == nullptr)
-        return err;
+    if (u == nullptr) return err;
     p.inet_seen = true;
     /* A block "address X { primary; }" arrives as "address X" and "address X primary". */
     bool primary_flag = iequals(st.arg(1), "primary");
-    if (u->has_address && u->primary.value == a.value && u->primary.mask == a.mask)
-        return nullptr;
+    if (u->has_address && u->primary.value == a.value && u->primary.mask == a.mask) return nullptr;
     for (std::size_t i = 0; i < u->secondary.size(); ++i) {
         if (u->secondary[i].value == a.value && u->secondary[i].mask == a.mask) {
             if (primary_flag) {
@@ -422,43 +357,34 @@ const char *unit_inet_address(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *unit_inet_mtu(JunosParser &p, const Stmt &st)
-{
+const char *unit_inet_mtu(JunosParser &p, const Stmt &st) {
     int32_t mtu = 0;
-    if (!text::parse_mtu(st.arg(0), mtu))
-        return "bad MTU";
+    if (!text::parse_mtu(st.arg(0), mtu)) return "bad MTU";
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err))
-        u->ip_mtu = mtu;
+    if (Interface *u = unit_of(p, st, err)) u->ip_mtu = mtu;
     return err;
 }
 
-const char *unit_inet_dhcp(JunosParser &p, const Stmt &st)
-{
+const char *unit_inet_dhcp(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
-    if (Interface *u = unit_of(p, st, err))
-        u->dhcp_address = true;
+    if (Interface *u = unit_of(p, st, err)) u->dhcp_address = true;
     return err;
 }
 
-const char *unit_switching(JunosParser &p, const Stmt &st)
-{
+const char *unit_switching(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     if (Interface *u = unit_of(p, st, err)) {
         u->switchport = true;
-        if (st.nargs() > 0)
-            u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg)});
+        if (st.nargs() > 0) u->settings.push_back(Setting{"ethernet-switching", text::join(st.path, st.first_arg)});
     }
     return err;
 }
 
 /* "family inet filter input F", "family inet" blocks and the other families, kept whole. */
-const char *unit_generic(JunosParser &p, const Stmt &st)
-{
+const char *unit_generic(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
-    if (u == nullptr || st.path.size() <= 4)
-        return err;
+    if (u == nullptr || st.path.size() <= 4) return err;
     Setting s;
     s.key.assign(st.at(4));
     s.args = text::join(st.path, 5);
@@ -470,73 +396,57 @@ const char *unit_generic(JunosParser &p, const Stmt &st)
 
 /* ---- handlers: routing-options ------------------------------------------------------------------- */
 
-const char *ro_router_id(JunosParser &p, const Stmt &st)
-{
+const char *ro_router_id(JunosParser &p, const Stmt &st) {
     uint32_t v = 0;
-    if (!parse_ipv4(st.arg(0), v))
-        return "bad router ID";
-    if (st.vrf.empty())
-        p.cfg().router_id.assign(st.arg(0));
+    if (!parse_ipv4(st.arg(0), v)) return "bad router ID";
+    if (st.vrf.empty()) p.cfg().router_id.assign(st.arg(0));
     return nullptr;
 }
 
-const char *ro_as(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing AS number";
-    if (st.vrf.empty())
-        p.cfg().as_number.assign(st.arg(0));
+const char *ro_as(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing AS number";
+    if (st.vrf.empty()) p.cfg().as_number.assign(st.arg(0));
     return nullptr;
 }
 
-const char *ro_static_route(JunosParser &p, const Stmt &st)
-{
+const char *ro_static_route(JunosParser &p, const Stmt &st) {
     Address dest;
-    if (!text::parse_prefix(st.at(3), dest))
-        return "bad destination";
+    if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
     std::size_t idx = p.static_route(st.vrf, dest);
     std::string_view what = st.arg(0);
-    if (what.empty())
-        return nullptr;
+    if (what.empty()) return nullptr;
     if (what == "discard" || what == "reject") {
         p.cfg().static_routes[idx].discard = true;
         return nullptr;
     }
     if (what == "preference") {
         int64_t pref = 0;
-        if (!text::parse_int(st.arg(1), 0, 4294967295LL, pref))
-            return "bad preference";
+        if (!text::parse_int(st.arg(1), 0, 4294967295LL, pref)) return "bad preference";
         p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
         return nullptr;
     }
-    if (what != "next-hop" && what != "qualified-next-hop")
-        return nullptr;
+    if (what != "next-hop" && what != "qualified-next-hop") return nullptr;
     /* "next-hop 10.0.0.1", "next-hop [ 10.0.0.1 10.0.0.2 ]", "next-hop ge-0/0/0.0": a route
      * per next hop, sharing the destination. */
     bool any = false;
     for (std::size_t i = 1; i < st.nargs(); ++i) {
         std::string_view w = st.arg(i);
-        if (w == "[" || w == "]")
-            continue;
-        if (what == "qualified-next-hop" && i > 1)
-            break; /* its options (preference, metric) follow the address */
+        if (w == "[" || w == "]") continue;
+        if (what == "qualified-next-hop" && i > 1) break; /* its options (preference, metric) follow the address */
         uint32_t hop = 0;
         bool is_addr = parse_ipv4(w, hop);
         StaticRoute *route = &p.cfg().static_routes[idx];
         bool taken = route->next_hop != 0 || !route->interface.empty();
         if (taken) {
-            if ((is_addr && route->next_hop == hop) || (!is_addr && route->interface == w))
-                continue;
+            if ((is_addr && route->next_hop == hop) || (!is_addr && route->interface == w)) continue;
             StaticRoute copy = *route;
             copy.next_hop = 0;
             copy.interface.clear();
             p.cfg().static_routes.push_back(std::move(copy));
             route = &p.cfg().static_routes.back();
         }
-        if (is_addr)
-            route->next_hop = hop;
-        else
-            route->interface.assign(w);
+        if (is_addr) route->next_hop = hop;
+        else route->interface.assign(w);
         any = true;
     }
     return any ? nullptr : "missing next hop";
@@ -544,18 +454,15 @@ const char *ro_static_route(JunosParser &p, const Stmt &st)
 
 /* ---- handlers: protocols --------------------------------------------------------------------------- */
 
-Setting setting_from(const Stmt &st, std::size_t from)
-{
+Setting setting_from(const Stmt &st, std::size_t from) {
     Setting s;
     s.key.assign(st.at(from));
     s.args = text::join(st.path, from + 1);
     return s;
 }
 
-const char *proto_generic(JunosParser &p, const Stmt &st)
-{
-    if (st.path.size() < 3)
-        return nullptr;
+const char *proto_generic(JunosParser &p, const Stmt &st) {
+    if (st.path.size() < 3) return nullptr;
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     proc.settings.push_back(setting_from(st, 2));
     return nullptr;
@@ -563,59 +470,42 @@ const char *proto_generic(JunosParser &p, const Stmt &st)
 
 /* Multicast statements of the main instance, read by the multicast readers; those of routing
  * instances are not modelled. */
-const char *proto_multicast(JunosParser &p, const Stmt &st)
-{
-    if (!st.vrf.empty())
-        return nullptr;
+const char *proto_multicast(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty()) return nullptr;
     return mc_junos(p.cfg().multicast, st.path);
 }
 
-const char *ospf_area_interface(JunosParser &p, const Stmt &st)
-{
+const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
-    if (st.nargs() == 0)
-        return nullptr;
-    if (st.arg(0) == "passive")
-        pi.passive = true;
-    else
-        pi.settings.push_back(setting_from(st, st.first_arg));
+    if (st.nargs() == 0) return nullptr;
+    if (st.arg(0) == "passive") pi.passive = true;
+    else pi.settings.push_back(setting_from(st, st.first_arg));
     return nullptr;
 }
 
-const char *ospf_area(JunosParser &p, const Stmt &st)
-{
+const char *ospf_area(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
-    if (st.nargs() > 0)
-        proc.settings.push_back(setting_from(st, 2));
+    if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
     return nullptr;
 }
 
-const char *bgp_local_as(JunosParser &p, const Stmt &st)
-{
-    if (st.arg(0).empty())
-        return "missing AS number";
+const char *bgp_local_as(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing AS number";
     p.process("bgp", st.vrf, st.line).id.assign(st.arg(0));
     return nullptr;
 }
 
-void neighbor_attr(Neighbor &n, const Stmt &st, std::size_t from)
-{
+void neighbor_attr(Neighbor &n, const Stmt &st, std::size_t from) {
     std::string_view what = st.at(from);
-    if (what.empty())
-        return;
-    if (what == "peer-as")
-        n.remote_as.assign(st.at(from + 1));
-    else if (what == "description")
-        n.description.assign(st.at(from + 1));
-    else if (what == "local-address")
-        n.update_source.assign(st.at(from + 1));
-    else
-        n.settings.push_back(setting_from(st, from));
+    if (what.empty()) return;
+    if (what == "peer-as") n.remote_as.assign(st.at(from + 1));
+    else if (what == "description") n.description.assign(st.at(from + 1));
+    else if (what == "local-address") n.update_source.assign(st.at(from + 1));
+    else n.settings.push_back(setting_from(st, from));
 }
 
-const char *bgp_group(JunosParser &p, const Stmt &st)
-{
+const char *bgp_group(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
     Neighbor &g = p.neighbor(proc, st.at(3), {});
     g.is_group = true;
@@ -623,11 +513,9 @@ const char *bgp_group(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *bgp_group_neighbor(JunosParser &p, const Stmt &st)
-{
+const char *bgp_group_neighbor(JunosParser &p, const Stmt &st) {
     uint32_t v = 0;
-    if (!parse_ipv4(st.at(5), v))
-        return "bad neighbor address";
+    if (!parse_ipv4(st.at(5), v)) return "bad neighbor address";
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
     p.neighbor(proc, st.at(3), {}).is_group = true;
     Neighbor &n = p.neighbor(proc, st.at(5), st.at(3));
@@ -635,33 +523,26 @@ const char *bgp_group_neighbor(JunosParser &p, const Stmt &st)
     return nullptr;
 }
 
-const char *bgp_neighbor(JunosParser &p, const Stmt &st)
-{
+const char *bgp_neighbor(JunosParser &p, const Stmt &st) {
     uint32_t v = 0;
-    if (!parse_ipv4(st.at(3), v))
-        return "bad neighbor address";
+    if (!parse_ipv4(st.at(3), v)) return "bad neighbor address";
     RoutingProcess &proc = p.process("bgp", st.vrf, st.line);
     neighbor_attr(p.neighbor(proc, st.at(3), {}), st, 4);
     return nullptr;
 }
 
-const char *isis_interface(JunosParser &p, const Stmt &st)
-{
+const char *isis_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("isis", st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(3), {});
-    if (st.arg(0) == "passive")
-        pi.passive = true;
-    else if (st.nargs() > 0)
-        pi.settings.push_back(setting_from(st, st.first_arg));
+    if (st.arg(0) == "passive") pi.passive = true;
+    else if (st.nargs() > 0) pi.settings.push_back(setting_from(st, st.first_arg));
     return nullptr;
 }
 
-const char *rip_group_neighbor(JunosParser &p, const Stmt &st)
-{
+const char *rip_group_neighbor(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("rip", st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
-    if (st.nargs() > 0)
-        pi.settings.push_back(setting_from(st, st.first_arg));
+    if (st.nargs() > 0) pi.settings.push_back(setting_from(st, st.first_arg));
     return nullptr;
 }
 
@@ -669,14 +550,12 @@ const char *rip_group_neighbor(JunosParser &p, const Stmt &st)
 
 /* Class-of-service and firewall policer statements, and an interface unit's policers: kept
  * whole (their path) for the QoS builder. */
-const char *qos_path(JunosParser &p, const Stmt &st)
-{
+const char *qos_path(JunosParser &p, const Stmt &st) {
     p.cfg().qos_statements.push_back(QosLine{{}, text::join(st.path, 0), st.line, 0});
     return nullptr;
 }
 
-const char *unit_policer(JunosParser &p, const Stmt &st)
-{
+const char *unit_policer(JunosParser &p, const Stmt &st) {
     std::string unit(st.at(1));
     unit.push_back('.');
     unit.append(st.at(3));
@@ -695,22 +574,15 @@ constexpr Row kFirewallRows[] = {
 
 /* Management and access-security statements, kept whole (their path) for the management record
  * builder. */
-const char *mgmt_path(JunosParser &p, const Stmt &st)
-{
+const char *mgmt_path(JunosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{text::join(st.path, 0), {}, st.line, 0});
     return nullptr;
 }
 
 constexpr Row kSystemRows[] = {
-    {"system host-name", sys_host_name},
-    {"system domain-name", sys_domain_name},
-    {"system syslog", mgmt_path},
-    {"system name-server", mgmt_path},
-    {"system domain-search", mgmt_path},
-    {"system login", mgmt_path},
-    {"system radius-server", mgmt_path},
-    {"system tacplus-server", mgmt_path},
-    {"system authentication-order", mgmt_path},
+    {"system host-name", sys_host_name}, {"system domain-name", sys_domain_name}, {"system syslog", mgmt_path},
+    {"system name-server", mgmt_path},   {"system domain-search", mgmt_path},     {"system login", mgmt_path},
+    {"system radius-server", mgmt_path}, {"system tacplus-server", mgmt_path},    {"system authentication-order", mgmt_path},
     {"system services", mgmt_path},
 };
 
@@ -803,16 +675,13 @@ constexpr Section kSections[] = {
 /* ---- the parser ---------------------------------------------------------------------------------- */
 
 /* The VLAN named `name`, added (without an id) when missing; an index keeps many VLANs linear. */
-Vlan &JunosParser::vlan(std::string_view name)
-{
+Vlan &JunosParser::vlan(std::string_view name) {
     auto [it, added] = vlan_by_name_.try_emplace(std::string(name), cfg_.vlans.size());
-    if (added)
-        cfg_.vlans.push_back(Vlan{std::string(name), -1});
+    if (added) cfg_.vlans.push_back(Vlan{std::string(name), -1});
     return cfg_.vlans[it->second];
 }
 
-Interface &JunosParser::interface(std::string_view name, int32_t line)
-{
+Interface &JunosParser::interface(std::string_view name, int32_t line) {
     auto [it, added] = intf_by_name_.try_emplace(std::string(name), cfg_.interfaces.size());
     if (added) {
         Interface intf;
@@ -828,8 +697,7 @@ Interface &JunosParser::interface(std::string_view name, int32_t line)
     return cfg_.interfaces[it->second];
 }
 
-Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text, int32_t line, const char *&err)
-{
+Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text, int32_t line, const char *&err) {
     int64_t n = 0;
     if (!text::parse_int(unit_text, 0, 1000000000LL, n)) {
         err = "bad unit number";
@@ -849,7 +717,7 @@ Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text
         u.parent.assign(parent);
         u.unit = static_cast<int32_t>(n);
         u.kind = parent_kind == IntfKind::loopback ? IntfKind::loopback
-               : parent_kind == IntfKind::vlan     ? IntfKind::vlan
+                 : parent_kind == IntfKind::vlan   ? IntfKind::vlan
                                                    : IntfKind::subinterface;
         u.media = parent_media;
         u.name_speed_bps = parent_speed;
@@ -859,8 +727,7 @@ Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text
     return cfg_.interfaces[it->second];
 }
 
-RoutingProcess &JunosParser::process(std::string_view protocol, std::string_view vrf, int32_t line)
-{
+RoutingProcess &JunosParser::process(std::string_view protocol, std::string_view vrf, int32_t line) {
     std::string key(protocol);
     key.push_back(' ');
     key.append(vrf);
@@ -875,8 +742,7 @@ RoutingProcess &JunosParser::process(std::string_view protocol, std::string_view
     return cfg_.processes[it->second];
 }
 
-Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group)
-{
+Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group) {
     std::string key = proc.protocol + ' ' + proc.vrf + ' ';
     key.append(group).push_back(' ');
     key.append(peer);
@@ -893,8 +759,7 @@ Neighbor &JunosParser::neighbor(RoutingProcess &proc, std::string_view peer, std
     return proc.neighbors[it->second];
 }
 
-ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view area)
-{
+ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::string_view name, std::string_view area) {
     std::string key = "if " + proc.protocol + ' ' + proc.vrf + ' ';
     key.append(area).push_back(' ');
     key.append(name);
@@ -908,8 +773,7 @@ ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::stri
     return proc.interfaces[it->second];
 }
 
-std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest)
-{
+std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest) {
     std::string key(vrf);
     key.push_back(' ');
     key.append(std::to_string(dest.value)).push_back('/');
@@ -924,39 +788,29 @@ std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest)
     return it->second;
 }
 
-void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf)
-{
-    if (path.empty())
-        return;
+void JunosParser::dispatch(Path path, int32_t line, std::string_view vrf) {
+    if (path.empty()) return;
     const Section *section = nullptr;
     for (const Section &s : kSections)
-        if (s.name == path[0])
-            section = &s;
-    if (section == nullptr)
-        return;
+        if (s.name == path[0]) section = &s;
+    if (section == nullptr) return;
     std::size_t matched = 0;
     const Row *row = text::find_row(section->rows, path, matched);
-    if (row == nullptr)
-        return;
+    if (row == nullptr) return;
     Stmt st{path, matched, line, vrf};
     if (const char *reason = row->handler(*this, st))
         add_issue(cfg_, text::join(path.first(std::min<std::size_t>(path.size(), 2)), 0), reason, line);
-    else
-        ++cfg_.statements;
+    else ++cfg_.statements;
 }
 
-void JunosParser::statement(Path path, int32_t line)
-{
-    if (path.empty())
-        return;
+void JunosParser::statement(Path path, int32_t line) {
+    if (path.empty()) return;
     if (!deactivated_.empty()) {
         std::string prefix;
         for (std::size_t i = 0; i < path.size() && i < deactivated_max_words_; ++i) {
-            if (i)
-                prefix.push_back(' ');
+            if (i) prefix.push_back(' ');
             prefix.append(path[i]);
-            if (deactivated_.count(prefix))
-                return;
+            if (deactivated_.count(prefix)) return;
         }
     }
     if (collecting) {
@@ -964,9 +818,8 @@ void JunosParser::statement(Path path, int32_t line)
         return;
     }
     /* Group applications were expanded before the configuration was read. */
-    if (std::find_if(path.begin(), path.end(), [](std::string_view w) {
-            return w == "apply-groups" || w == "apply-groups-except";
-        }) != path.end())
+    if (std::find_if(path.begin(), path.end(),
+                     [](std::string_view w) { return w == "apply-groups" || w == "apply-groups-except"; }) != path.end())
         return;
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
@@ -986,8 +839,7 @@ void JunosParser::statement(Path path, int32_t line)
 
 /* A group's wildcard name ("<*>", "<ge-*>", "<xe-0/0/?>") against a name; '*' matches any run of
  * characters, '?' any one. */
-bool glob_match(std::string_view pattern, std::string_view name)
-{
+bool glob_match(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
@@ -1003,23 +855,19 @@ bool glob_match(std::string_view pattern, std::string_view name)
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
+    while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
 }
 
 bool is_wildcard(std::string_view word) { return word.size() >= 2 && word.front() == '<' && word.back() == '>'; }
 
 /* A word of a group's statement against the configuration's word at the same place. */
-bool group_word_matches(std::string_view group_word, std::string_view word)
-{
-    if (is_wildcard(group_word))
-        return glob_match(group_word.substr(1, group_word.size() - 2), word);
+bool group_word_matches(std::string_view group_word, std::string_view word) {
+    if (is_wildcard(group_word)) return glob_match(group_word.substr(1, group_word.size() - 2), word);
     return group_word == word;
 }
 
-std::string level_key(std::span<const std::string_view> words)
-{
+std::string level_key(std::span<const std::string_view> words) {
     std::string key;
     for (std::string_view w : words) {
         key.append(w);
@@ -1028,24 +876,20 @@ std::string level_key(std::span<const std::string_view> words)
     return key;
 }
 
-void JunosParser::collect(Path path, int32_t line)
-{
+void JunosParser::collect(Path path, int32_t line) {
     if (path[0] == "groups") {
         if (path.size() >= 3 && !is_wildcard(path[1]))
             groups_[path[1]].push_back(GroupStatement{{path.begin() + 2, path.end()}, line});
         return;
     }
     for (std::size_t k = 0; k < path.size(); ++k) {
-        if (path[k] != "apply-groups")
-            continue;
+        if (path[k] != "apply-groups") continue;
         GroupApply apply;
         apply.line = line;
         apply.level.assign(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(k));
         for (std::size_t i = k + 1; i < path.size(); ++i)
-            if (path[i] != "[" && path[i] != "]")
-                apply.names.push_back(path[i]);
-        if (!apply.names.empty())
-            applies_.push_back(std::move(apply));
+            if (path[i] != "[" && path[i] != "]") apply.names.push_back(path[i]);
+        if (!apply.names.empty()) applies_.push_back(std::move(apply));
         return;
     }
     /* The names at the first levels, for wildcards such as "interfaces <ge-*> mtu 9000". */
@@ -1054,13 +898,11 @@ void JunosParser::collect(Path path, int32_t line)
         std::string key = level_key(path.first(k));
         std::string seen = key;
         seen.append(path[k]);
-        if (child_seen_.insert(std::move(seen)).second)
-            children_[std::move(key)].push_back(path[k]);
+        if (child_seen_.insert(std::move(seen)).second) children_[std::move(key)].push_back(path[k]);
     }
 }
 
-void JunosParser::groups_take(JunosParser &&collector)
-{
+void JunosParser::groups_take(JunosParser &&collector) {
     groups_ = std::move(collector.groups_);
     applies_ = std::move(collector.applies_);
     children_ = std::move(collector.children_);
@@ -1070,12 +912,10 @@ void JunosParser::groups_take(JunosParser &&collector)
 /* Reads the statement `path` + `rest` of a group, with each wildcard word of `rest` replaced by
  * every name the configuration gives at that place. `budget` bounds the statements read. */
 void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const std::string_view> rest, int32_t line,
-                          std::size_t &budget)
-{
+                          std::size_t &budget) {
     std::size_t base = path.size();
     std::size_t i = 0;
-    while (i < rest.size() && !is_wildcard(rest[i]))
-        path.push_back(rest[i++]);
+    while (i < rest.size() && !is_wildcard(rest[i])) path.push_back(rest[i++]);
     if (i == rest.size()) {
         if (budget > 0) {
             --budget;
@@ -1086,8 +926,7 @@ void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const s
         if (it != children_.end()) {
             const std::vector<std::string_view> names = it->second;
             for (std::string_view name : names) {
-                if (budget == 0 || !group_word_matches(rest[i], name))
-                    continue;
+                if (budget == 0 || !group_word_matches(rest[i], name)) continue;
                 path.push_back(name);
                 inherit(path, rest.subspan(i + 1), line, budget);
                 path.pop_back();
@@ -1097,8 +936,7 @@ void JunosParser::inherit(std::vector<std::string_view> &path, std::span<const s
     path.resize(base);
 }
 
-void JunosParser::groups_expand()
-{
+void JunosParser::groups_expand() {
     /* Deeper levels take precedence over the top, and the first group named over the later
      * ones: read the weaker first, so that the stronger overwrite them. */
     std::stable_sort(applies_.begin(), applies_.end(),
@@ -1113,38 +951,33 @@ void JunosParser::groups_expand()
                 continue;
             }
             for (const GroupStatement &st : group->second) {
-                if (st.words.size() <= apply.level.size())
-                    continue;
+                if (st.words.size() <= apply.level.size()) continue;
                 bool inside = true;
                 for (std::size_t k = 0; k < apply.level.size() && inside; ++k)
                     inside = group_word_matches(st.words[k], apply.level[k]);
-                if (!inside)
-                    continue;
+                if (!inside) continue;
                 path.assign(apply.level.begin(), apply.level.end());
-                inherit(path, std::span<const std::string_view>(st.words).subspan(apply.level.size()), st.line,
-                        budget);
+                inherit(path, std::span<const std::string_view>(st.words).subspan(apply.level.size()), st.line, budget);
             }
         }
     }
-    if (budget == 0)
-        add_issue(cfg_, "apply-groups", "groups expand to too many statements", applies_.front().line);
+    if (budget == 0) add_issue(cfg_, "apply-groups", "groups expand to too many statements", applies_.front().line);
     groups_.clear();
     applies_.clear();
     children_.clear();
 }
 
-void JunosParser::parse_braces(std::string_view text)
-{
+void JunosParser::parse_braces(std::string_view text) {
     constexpr std::size_t kMaxDepth = 64;
     Tokenizer tok(text);
-    std::vector<std::string_view> path;   /* words of the open blocks */
-    std::vector<std::size_t> frames;      /* path size before each open block */
-    std::vector<bool> inactive;           /* per open block: left out */
-    std::vector<std::string_view> cur;    /* words of the statement being read */
-    std::size_t skip_depth = 0;           /* blocks opened beyond the depth limit */
-    std::size_t brackets = 0;             /* open "[" of the statement being read */
+    std::vector<std::string_view> path; /* words of the open blocks */
+    std::vector<std::size_t> frames;    /* path size before each open block */
+    std::vector<bool> inactive;         /* per open block: left out */
+    std::vector<std::string_view> cur;  /* words of the statement being read */
+    std::size_t skip_depth = 0;         /* blocks opened beyond the depth limit */
+    std::size_t brackets = 0;           /* open "[" of the statement being read */
     int32_t cur_line = 0;
-    int32_t cur_end_line = 0;             /* line where the statement's last word ended */
+    int32_t cur_end_line = 0; /* line where the statement's last word ended */
     std::string_view t;
     bool quoted = false;
     auto drop_annotations = [&]() -> bool {
@@ -1178,25 +1011,20 @@ void JunosParser::parse_braces(std::string_view text)
             brackets = 0;
         }
         cur_end_line = tok.line();
-        if (!quoted && t == "[")
-            ++brackets;
-        else if (!quoted && t == "]" && brackets > 0)
-            --brackets;
+        if (!quoted && t == "[") ++brackets;
+        else if (!quoted && t == "]" && brackets > 0) --brackets;
         if (!quoted && t == ";") {
-            if (skip_depth == 0)
-                emit(drop_annotations());
+            if (skip_depth == 0) emit(drop_annotations());
             cur.clear();
         } else if (!quoted && t == "{") {
             if (skip_depth > 0 || frames.size() >= kMaxDepth) {
-                if (skip_depth == 0)
-                    add_issue(cfg_, "{", "blocks nested too deep", tok.line());
+                if (skip_depth == 0) add_issue(cfg_, "{", "blocks nested too deep", tok.line());
                 ++skip_depth;
                 cur.clear();
                 continue;
             }
             bool skip = drop_annotations();
-            if (cur.empty())
-                add_issue(cfg_, "{", "block without name", tok.line());
+            if (cur.empty()) add_issue(cfg_, "{", "block without name", tok.line());
             if (!skip && !cur.empty()) {
                 path.insert(path.end(), cur.begin(), cur.end());
                 statement(Path(path), cur_line);
@@ -1224,50 +1052,42 @@ void JunosParser::parse_braces(std::string_view text)
             frames.pop_back();
             inactive.pop_back();
         } else {
-            if (skip_depth == 0 && cur.size() < 4096)
-                cur.push_back(t);
+            if (skip_depth == 0 && cur.size() < 4096) cur.push_back(t);
         }
     }
     if (!cur.empty() || !frames.empty() || skip_depth > 0 || tok.unterminated) {
         cfg_.truncated = true;
-        add_issue(cfg_, path.empty() ? std::string_view("configuration") : path[0],
-                  "configuration ends inside a statement", tok.line());
-        if (!cur.empty() && skip_depth == 0)
-            emit(drop_annotations());
+        add_issue(cfg_, path.empty() ? std::string_view("configuration") : path[0], "configuration ends inside a statement",
+                  tok.line());
+        if (!cur.empty() && skip_depth == 0) emit(drop_annotations());
     }
 }
 
-void JunosParser::parse_set(std::string_view text)
-{
+void JunosParser::parse_set(std::string_view text) {
     std::vector<std::string_view> words;
     auto split = [&](std::string_view line) {
         words.clear();
         Tokenizer tok(line);
         std::string_view t;
         bool quoted = false;
-        while (tok.next(t, quoted) && words.size() < 4096)
-            words.push_back(t);
+        while (tok.next(t, quoted) && words.size() < 4096) words.push_back(t);
     };
     /* Deactivations may follow the statements they name, so they are gathered first. */
     text::LineReader pre(text);
     text::Line line;
     while (pre.next(line)) {
-        if (!line.body.starts_with("deactivate "))
-            continue;
+        if (!line.body.starts_with("deactivate ")) continue;
         split(line.body);
-        if (words.size() < 2)
-            continue;
+        if (words.size() < 2) continue;
         deactivated_.insert(text::join(words, 1));
         deactivated_max_words_ = std::max(deactivated_max_words_, words.size() - 1);
     }
     text::LineReader reader(text);
     while (reader.next(line)) {
         ++cfg_.lines;
-        if (line.body.empty() || line.body[0] == '#')
-            continue;
+        if (line.body.empty() || line.body[0] == '#') continue;
         split(line.body);
-        if (words.empty())
-            continue;
+        if (words.empty()) continue;
         if (words[0] == "set") {
             if (words.size() < 2) {
                 add_issue(cfg_, "set", "statement without path", line.number);
@@ -1278,53 +1098,41 @@ void JunosParser::parse_set(std::string_view text)
     }
 }
 
-void JunosParser::finish()
-{
-    if (cfg_.hostname.empty())
-        cfg_.hostname = group_hostname;
+void JunosParser::finish() {
+    if (cfg_.hostname.empty()) cfg_.hostname = group_hostname;
     for (const auto &[name, vrf] : instance_interfaces) {
         auto it = intf_by_name_.find(name);
-        if (it != intf_by_name_.end())
-            cfg_.interfaces[it->second].vrf = vrf;
+        if (it != intf_by_name_.end()) cfg_.interfaces[it->second].vrf = vrf;
     }
     for (RoutingProcess &proc : cfg_.processes)
-        if (proc.protocol == "bgp" && proc.id.empty() && proc.vrf.empty())
-            proc.id = cfg_.as_number;
+        if (proc.protocol == "bgp" && proc.id.empty() && proc.vrf.empty()) proc.id = cfg_.as_number;
     std::size_t switching = 0, routed = 0;
     for (const Interface &intf : cfg_.interfaces) {
-        if (intf.switchport)
-            ++switching;
+        if (intf.switchport) ++switching;
         if (intf.has_address && intf.kind != IntfKind::management && intf.kind != IntfKind::loopback &&
             !(intf.parent.size() && intf_kind_from_name(intf.parent, Vendor::juniper) == IntfKind::management))
             ++routed;
     }
-    if (security)
-        cfg_.kind = DeviceKind::firewall;
-    else if (switching > 0)
-        cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
-    else
-        cfg_.kind = DeviceKind::router;
+    if (security) cfg_.kind = DeviceKind::firewall;
+    else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    else cfg_.kind = DeviceKind::router;
 }
 
 } // namespace
 
-DeviceConfig parse_junos(std::string_view text) noexcept
-{
+DeviceConfig parse_junos(std::string_view text) noexcept {
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
         Syntax syntax = detect_syntax(text);
-        if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set)
-            return cfg;
+        if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set) return cfg;
         JunosParser parser(cfg);
         if (text.find("apply-groups") != std::string_view::npos) {
             DeviceConfig scratch;
             JunosParser collector(scratch);
             collector.collecting = true;
-            if (syntax == Syntax::junos_set)
-                collector.parse_set(text);
-            else
-                collector.parse_braces(text);
+            if (syntax == Syntax::junos_set) collector.parse_set(text);
+            else collector.parse_braces(text);
             parser.groups_take(std::move(collector));
             parser.groups_expand();
         }
@@ -1332,8 +1140,8 @@ DeviceConfig parse_junos(std::string_view text) noexcept
             parser.parse_set(text);
         } else {
             parser.parse_braces(text);
-            cfg.lines = static_cast<int32_t>(std::count(text.begin(), text.end(), '\n') +
-                                             (text.empty() || text.back() == '\n' ? 0 : 1));
+            cfg.lines =
+                static_cast<int32_t>(std::count(text.begin(), text.end(), '\n') + (text.empty() || text.back() == '\n' ? 0 : 1));
         }
         parser.finish();
         if (cfg.hostname.empty() && cfg.interfaces.empty() && cfg.statements == 0) {

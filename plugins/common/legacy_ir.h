@@ -40,7 +40,7 @@ struct IpxProcess {
     std::vector<std::string> networks, no_networks;
     bool all_networks = false;
     std::string route_in, route_out, sap_in, sap_out; /* distribute-list / distribute-sap-list */
-    int32_t redistribute[5] = {0, 0, 0, 0, 0};         /* connected, static, rip, eigrp, nlsp */
+    int32_t redistribute[5] = {0, 0, 0, 0, 0};        /* connected, static, rip, eigrp, nlsp */
     std::vector<int32_t> redistribute_as;
 };
 
@@ -115,8 +115,8 @@ struct LegacyConfig {
     std::vector<BridgeGroupConfig> bridge_groups;
     std::vector<std::pair<int32_t, std::string>> ring_groups; /* number, virtual MAC */
     std::vector<LegacyPeer> rsrb_peers;
-    std::vector<std::vector<int32_t>> tlbs;                     /* ring group, pseudoring, bridge, TB group */
-    std::vector<std::vector<std::string>> mac_acl;              /* number, action, address, mask */
+    std::vector<std::vector<int32_t>> tlbs;        /* ring group, pseudoring, bridge, TB group */
+    std::vector<std::vector<std::string>> mac_acl; /* number, action, address, mask */
     DlswLocalPeer dlsw_local;
     std::vector<LegacyPeer> dlsw_peers;
     std::vector<std::pair<int32_t, int32_t>> dlsw_rings, dlsw_bgroups; /* list number, ring / group */

@@ -63,8 +63,8 @@ struct McRpfInterval {
 };
 
 struct McMsdpPeer {
-    std::string name;          /* address or host name, as written */
-    std::string local;         /* connect-source / local-address */
+    std::string name;  /* address or host name, as written */
+    std::string local; /* connect-source / local-address */
     std::string sa_in_acl, sa_in_route_map, sa_in_rp_acl, sa_in_rp_route_map;
     std::string sa_out_acl, sa_out_route_map, sa_out_rp_acl, sa_out_rp_route_map;
     std::string sa_request_acl, mesh_group, peer_group, description;
@@ -107,10 +107,10 @@ struct McInterface {
     std::string name;
     /* PIM */
     std::string pim_neighbor_filter;
-    int32_t pim_mode = -1;        /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
+    int32_t pim_mode = -1; /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
     int32_t pim_priority = -1;
     int32_t pim_hello_ms = -1;
-    int32_t pim_version = -1;     /* 1 or 2 as written */
+    int32_t pim_version = -1; /* 1 or 2 as written */
     int32_t pim_refresh_interval = -1;
     bool pim = false;
     bool pim_bsr_border = false;
@@ -119,9 +119,9 @@ struct McInterface {
     std::vector<McIgmpGroup> join_groups, static_groups;
     std::string igmp_access_group, igmp_immediate_leave_acl;
     int32_t igmp_version = -1;
-    int32_t igmp_query_interval = -1;      /* s */
-    int32_t igmp_query_response = -1;      /* s */
-    int32_t igmp_querier_timeout = -1;     /* s */
+    int32_t igmp_query_interval = -1;       /* s */
+    int32_t igmp_query_response = -1;       /* s */
+    int32_t igmp_querier_timeout = -1;      /* s */
     int32_t igmp_last_member_interval = -1; /* ms */
     int32_t igmp_last_member_count = -1;
     bool igmp = false;
@@ -191,8 +191,10 @@ struct McConfig {
     bool msdp = false, msdp_disabled = false, msdp_redistribute = false, msdp_cache_sa_state = false;
 
     /* True when any multicast statement was read. */
-    bool any() const { return routing || pim || msdp || igmp || dvmrp || pim_dvmrp || !mroutes.empty() ||
-                              !interfaces.empty() || route_limit >= 0 || !rpf_intervals.empty() || multipath; }
+    bool any() const {
+        return routing || pim || msdp || igmp || dvmrp || pim_dvmrp || !mroutes.empty() || !interfaces.empty() ||
+               route_limit >= 0 || !rpf_intervals.empty() || multipath;
+    }
     /* The entry of the named interface, added at the end when missing. */
     McInterface &interface(std::string_view name);
     /* The named entry, or nullptr. */

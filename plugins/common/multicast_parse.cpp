@@ -10,8 +10,7 @@
 
 namespace rtrcfg {
 
-McInterface &McConfig::interface(std::string_view name)
-{
+McInterface &McConfig::interface(std::string_view name) {
     auto [it, added] = interface_index.try_emplace(std::string(name), interfaces.size());
     if (added) {
         interfaces.emplace_back();
@@ -20,8 +19,7 @@ McInterface &McConfig::interface(std::string_view name)
     return interfaces[it->second];
 }
 
-const McInterface *McConfig::find_interface(std::string_view name) const
-{
+const McInterface *McConfig::find_interface(std::string_view name) const {
     auto it = interface_index.find(std::string(name));
     return it == interface_index.end() ? nullptr : &interfaces[it->second];
 }
@@ -31,27 +29,21 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 /* True when `word` is `keyword` or an abbreviation of it at least `min` letters long. */
-bool kw(std::string_view word, std::string_view keyword, std::size_t min = 0)
-{
-    if (min == 0)
-        min = keyword.size();
+bool kw(std::string_view word, std::string_view keyword, std::size_t min = 0) {
+    if (min == 0) min = keyword.size();
     return word.size() >= min && word.size() <= keyword.size() && text::istarts_with(keyword, word);
 }
 
-bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out)
-{
+bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
     int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v))
-        return false;
+    if (!text::parse_int(s, lo, hi, v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }
 
-bool real_arg(std::string_view s, double &out)
-{
+bool real_arg(std::string_view s, double &out) {
     int32_t v = 0;
-    if (!int_arg(s, 0, 2147483647, v))
-        return false;
+    if (!int_arg(s, 0, 2147483647, v)) return false;
     out = v;
     return true;
 }
@@ -61,8 +53,7 @@ bool addr(std::string_view s, uint32_t &out) { return parse_ipv4(s, out); }
 std::string str(std::string_view s) { return std::string(text::unquote(s)); }
 
 /* A group prefix as written: "239.1.0.0/16"; also "239.1.1.1" (a host group). */
-bool group_prefix(std::string_view s)
-{
+bool group_prefix(std::string_view s) {
     Address a;
     uint32_t v = 0;
     return text::parse_prefix(s, a) || parse_ipv4(s, v);
@@ -70,63 +61,51 @@ bool group_prefix(std::string_view s)
 
 /* ---- IOS global ---------------------------------------------------------------------------- */
 
-const char *ios_mroute(McConfig &mc, Words w)
-{
+const char *ios_mroute(McConfig &mc, Words w) {
     /* ip mroute SRC MASK [PROTOCOL [PROCESS]] [route-map RM] {RPF-ADDRESS | INTERFACE} [DISTANCE] */
     McMroute r;
-    if (!addr(w[2 < w.size() ? 2 : 0], r.source) || w.size() < 4 || !text::parse_mask(w[3], r.mask))
-        return "bad source or mask";
+    if (!addr(w[2 < w.size() ? 2 : 0], r.source) || w.size() < 4 || !text::parse_mask(w[3], r.mask)) return "bad source or mask";
     std::size_t i = 4;
-    static constexpr std::string_view kProtocols[] = {"bgp", "connected", "dvmrp", "egp", "eigrp", "igrp", "isis",
-                                                      "mbgp", "mobile", "odr", "ospf", "rip", "static"};
+    static constexpr std::string_view kProtocols[] = {"bgp",  "connected", "dvmrp", "egp",  "eigrp", "igrp",  "isis",
+                                                      "mbgp", "mobile",    "odr",   "ospf", "rip",   "static"};
     if (i < w.size())
         for (std::string_view p : kProtocols)
             if (text::iequals(w[i], p)) {
                 r.protocol.assign(p);
                 ++i;
                 int32_t n = 0;
-                if (i + 1 < w.size() && int_arg(w[i], 0, 4294967295LL, n))
-                    r.process.assign(w[i++]);
+                if (i + 1 < w.size() && int_arg(w[i], 0, 4294967295LL, n)) r.process.assign(w[i++]);
                 break;
             }
     if (i + 1 < w.size() && kw(w[i], "route-map", 3)) {
         r.route_map = str(w[i + 1]);
         i += 2;
     }
-    if (i >= w.size())
-        return "missing RPF neighbor";
+    if (i >= w.size()) return "missing RPF neighbor";
     r.next_hop.assign(w[i++]);
-    if (i < w.size() && !int_arg(w[i], 0, 255, r.distance))
-        return "bad distance";
+    if (i < w.size() && !int_arg(w[i], 0, 255, r.distance)) return "bad distance";
     mc.mroutes.push_back(std::move(r));
     return nullptr;
 }
 
-const char *ios_multicast(McConfig &mc, Words w)
-{
+const char *ios_multicast(McConfig &mc, Words w) {
     /* w[0] "ip", w[1] "multicast" */
-    if (w.size() < 3)
-        return "missing keyword";
+    if (w.size() < 3) return "missing keyword";
     if (kw(w[2], "multipath", 5)) {
         mc.multipath = true;
         return nullptr;
     }
     if (kw(w[2], "route-limit", 7)) {
-        if (w.size() < 4 || !real_arg(w[3], mc.route_limit))
-            return "bad route limit";
-        if (w.size() > 4 && !real_arg(w[4], mc.route_limit_threshold))
-            return "bad threshold";
+        if (w.size() < 4 || !real_arg(w[3], mc.route_limit)) return "bad route limit";
+        if (w.size() > 4 && !real_arg(w[4], mc.route_limit_threshold)) return "bad threshold";
         return nullptr;
     }
     if (kw(w[2], "rpf", 3) && w.size() >= 5 && kw(w[3], "interval", 3)) {
         McRpfInterval r;
-        if (!int_arg(w[4], 1, 2147483, r.interval_ms))
-            return "bad interval";
+        if (!int_arg(w[4], 1, 2147483, r.interval_ms)) return "bad interval";
         r.interval_ms *= 1000;
-        if (w.size() >= 7 && kw(w[5], "list", 2))
-            r.acl = str(w[6]);
-        else if (w.size() >= 7 && kw(w[5], "route-map", 3))
-            r.route_map = str(w[6]);
+        if (w.size() >= 7 && kw(w[5], "list", 2)) r.acl = str(w[6]);
+        else if (w.size() >= 7 && kw(w[5], "route-map", 3)) r.route_map = str(w[6]);
         mc.rpf_intervals.push_back(std::move(r));
         return nullptr;
     }
@@ -140,20 +119,16 @@ const char *ios_multicast(McConfig &mc, Words w)
     return nullptr; /* other "ip multicast" statements carry nothing the records hold */
 }
 
-const char *ios_pim_candidate(McCandidateRp &c, Words w, std::size_t i)
-{
+const char *ios_pim_candidate(McCandidateRp &c, Words w, std::size_t i) {
     for (; i < w.size(); ++i) {
         if (kw(w[i], "scope", 2) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 1, 255, c.scope))
-                return "bad scope";
+            if (!int_arg(w[++i], 1, 255, c.scope)) return "bad scope";
         } else if (kw(w[i], "group-list", 2) && i + 1 < w.size()) {
             c.groups.acl = str(w[++i]);
         } else if (kw(w[i], "interval", 3) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 1, 16383, c.interval))
-                return "bad interval";
+            if (!int_arg(w[++i], 1, 16383, c.interval)) return "bad interval";
         } else if (kw(w[i], "priority", 3) && i + 1 < w.size()) {
-            if (!int_arg(w[++i], 0, 255, c.priority))
-                return "bad priority";
+            if (!int_arg(w[++i], 0, 255, c.priority)) return "bad priority";
         } else if (kw(w[i], "bidir", 3)) {
             c.bidir = true;
         }
@@ -161,131 +136,91 @@ const char *ios_pim_candidate(McCandidateRp &c, Words w, std::size_t i)
     return nullptr;
 }
 
-const char *ios_pim(McConfig &mc, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_pim(McConfig &mc, Words w) {
+    if (w.size() < 3) return "missing keyword";
     std::string_view what = w[2];
     mc.pim = true;
     if (kw(what, "rp-address", 4)) {
         McStaticRp rp;
-        if (w.size() < 4 || !addr(w[3], rp.address))
-            return "bad RP address";
+        if (w.size() < 4 || !addr(w[3], rp.address)) return "bad RP address";
         for (std::size_t i = 4; i < w.size(); ++i) {
-            if (kw(w[i], "override", 2))
-                rp.override_rp = true;
-            else if (kw(w[i], "bidir", 3))
-                rp.bidir = true;
-            else if (rp.groups.acl.empty())
-                rp.groups.acl = str(w[i]);
+            if (kw(w[i], "override", 2)) rp.override_rp = true;
+            else if (kw(w[i], "bidir", 3)) rp.bidir = true;
+            else if (rp.groups.acl.empty()) rp.groups.acl = str(w[i]);
         }
         mc.static_rps.push_back(std::move(rp));
     } else if (kw(what, "send-rp-announce", 11)) {
         McCandidateRp c;
-        if (w.size() < 4)
-            return "missing interface";
+        if (w.size() < 4) return "missing interface";
         c.interface.assign(w[3]);
         std::size_t i = 4;
-        if (i < w.size() && !kw(w[i], "scope", 2) && !kw(w[i], "group-list", 2))
-            c.interface.append(w[i++]); /* "Loopback 0" */
-        if (const char *err = ios_pim_candidate(c, w, i))
-            return err;
-        if (c.scope < 0)
-            return "missing scope";
+        if (i < w.size() && !kw(w[i], "scope", 2) && !kw(w[i], "group-list", 2)) c.interface.append(w[i++]); /* "Loopback 0" */
+        if (const char *err = ios_pim_candidate(c, w, i)) return err;
+        if (c.scope < 0) return "missing scope";
         mc.autorp_candidates.push_back(std::move(c));
     } else if (kw(what, "send-rp-discovery", 11)) {
         mc.mapping_agent = true;
         std::size_t i = 3;
         if (i < w.size() && !kw(w[i], "scope", 2)) {
             mc.mapping_agent_interface.assign(w[i++]);
-            if (i < w.size() && !kw(w[i], "scope", 2))
-                mc.mapping_agent_interface.append(w[i++]);
+            if (i < w.size() && !kw(w[i], "scope", 2)) mc.mapping_agent_interface.append(w[i++]);
         }
-        if (i + 1 < w.size() && kw(w[i], "scope", 2) && !int_arg(w[i + 1], 1, 255, mc.mapping_agent_scope))
-            return "bad scope";
+        if (i + 1 < w.size() && kw(w[i], "scope", 2) && !int_arg(w[i + 1], 1, 255, mc.mapping_agent_scope)) return "bad scope";
     } else if (kw(what, "rp-announce-filter", 4)) {
         std::string rp, groups;
         for (std::size_t i = 3; i + 1 < w.size(); ++i) {
-            if (kw(w[i], "rp-list", 4))
-                rp = str(w[++i]);
-            else if (kw(w[i], "group-list", 2))
-                groups = str(w[++i]);
+            if (kw(w[i], "rp-list", 4)) rp = str(w[++i]);
+            else if (kw(w[i], "group-list", 2)) groups = str(w[++i]);
         }
-        if (rp.empty() && groups.empty())
-            return "missing rp-list";
+        if (rp.empty() && groups.empty()) return "missing rp-list";
         mc.announce_filters.emplace_back(std::move(rp), std::move(groups));
     } else if (kw(what, "bsr-candidate", 3)) {
-        if (w.size() < 4)
-            return "missing interface";
+        if (w.size() < 4) return "missing interface";
         mc.bsr = true;
         mc.bsr_interface.assign(w[3]);
         std::size_t i = 4;
-        if (i < w.size() && !std::isdigit(static_cast<unsigned char>(w[i][0])))
-            mc.bsr_interface.append(w[i++]);
-        if (i < w.size() && !int_arg(w[i++], 0, 32, mc.bsr_hash_length))
-            return "bad hash mask length";
-        if (i < w.size() && kw(w[i], "priority", 3))
-            ++i;
-        if (i < w.size() && !int_arg(w[i], 0, 255, mc.bsr_priority))
-            return "bad priority";
+        if (i < w.size() && !std::isdigit(static_cast<unsigned char>(w[i][0]))) mc.bsr_interface.append(w[i++]);
+        if (i < w.size() && !int_arg(w[i++], 0, 32, mc.bsr_hash_length)) return "bad hash mask length";
+        if (i < w.size() && kw(w[i], "priority", 3)) ++i;
+        if (i < w.size() && !int_arg(w[i], 0, 255, mc.bsr_priority)) return "bad priority";
     } else if (kw(what, "rp-candidate", 4)) {
         McCandidateRp c;
-        if (w.size() < 4)
-            return "missing interface";
+        if (w.size() < 4) return "missing interface";
         c.interface.assign(w[3]);
         std::size_t i = 4;
-        if (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i][0])))
-            c.interface.append(w[i++]);
-        if (const char *err = ios_pim_candidate(c, w, i))
-            return err;
+        if (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i][0]))) c.interface.append(w[i++]);
+        if (const char *err = ios_pim_candidate(c, w, i)) return err;
         mc.bsr = true;
         mc.bsr_candidates.push_back(std::move(c));
     } else if (kw(what, "accept-rp", 4)) {
         McAcceptRp a;
-        if (w.size() < 4)
-            return "missing RP address";
-        if (kw(w[3], "auto-rp", 4))
-            a.auto_rp = true;
-        else if (!addr(w[3], a.address))
-            return "bad RP address";
-        if (w.size() > 4)
-            a.acl = str(w[4]);
+        if (w.size() < 4) return "missing RP address";
+        if (kw(w[3], "auto-rp", 4)) a.auto_rp = true;
+        else if (!addr(w[3], a.address)) return "bad RP address";
+        if (w.size() > 4) a.acl = str(w[4]);
         mc.accept_rps.push_back(std::move(a));
     } else if (kw(what, "spt-threshold", 3)) {
         McSptThreshold t;
-        if (w.size() < 4)
-            return "missing threshold";
-        if (kw(w[3], "infinity", 3))
-            t.kbps = -2.0;
-        else if (!real_arg(w[3], t.kbps))
-            return "bad threshold";
-        if (w.size() >= 6 && kw(w[4], "group-list", 2))
-            t.acl = str(w[5]);
+        if (w.size() < 4) return "missing threshold";
+        if (kw(w[3], "infinity", 3)) t.kbps = -2.0;
+        else if (!real_arg(w[3], t.kbps)) return "bad threshold";
+        if (w.size() >= 6 && kw(w[4], "group-list", 2)) t.acl = str(w[5]);
         mc.spt_thresholds.push_back(std::move(t));
     } else if (kw(what, "ssm", 3)) {
-        if (w.size() >= 4 && kw(w[3], "default", 3))
-            mc.ssm.ranges.assign(1, "232.0.0.0/8");
-        else if (w.size() >= 5 && kw(w[3], "range", 3))
-            mc.ssm.acl = str(w[4]);
-        else
-            return "missing range";
+        if (w.size() >= 4 && kw(w[3], "default", 3)) mc.ssm.ranges.assign(1, "232.0.0.0/8");
+        else if (w.size() >= 5 && kw(w[3], "range", 3)) mc.ssm.acl = str(w[4]);
+        else return "missing range";
         mc.ssm_set = true;
     } else if (kw(what, "register-rate-limit", 10)) {
-        if (w.size() < 4 || !real_arg(w[3], mc.register_rate_limit))
-            return "bad rate";
+        if (w.size() < 4 || !real_arg(w[3], mc.register_rate_limit)) return "bad rate";
     } else if (kw(what, "register-source", 10)) {
-        if (w.size() < 4)
-            return "missing interface";
+        if (w.size() < 4) return "missing interface";
         mc.register_source.assign(w[3]);
-        if (w.size() > 4)
-            mc.register_source.append(w[4]);
+        if (w.size() > 4) mc.register_source.append(w[4]);
     } else if (kw(what, "accept-register", 4)) {
-        if (w.size() >= 5 && kw(w[3], "list", 2))
-            mc.accept_register_acl = str(w[4]);
-        else if (w.size() >= 5 && kw(w[3], "route-map", 3))
-            mc.accept_register_route_map = str(w[4]);
-        else
-            return "missing list or route-map";
+        if (w.size() >= 5 && kw(w[3], "list", 2)) mc.accept_register_acl = str(w[4]);
+        else if (w.size() >= 5 && kw(w[3], "route-map", 3)) mc.accept_register_route_map = str(w[4]);
+        else return "missing list or route-map";
     } else if (kw(what, "bidir-enable", 3)) {
         mc.bidir = true;
     }
@@ -293,129 +228,96 @@ const char *ios_pim(McConfig &mc, Words w)
 }
 
 /* The MSDP peer named at w[i]; error when it is missing. */
-McMsdpPeer *msdp_peer(McConfig &mc, Words w, std::size_t i)
-{
-    if (i >= w.size() || w[i].empty())
-        return nullptr;
+McMsdpPeer *msdp_peer(McConfig &mc, Words w, std::size_t i) {
+    if (i >= w.size() || w[i].empty()) return nullptr;
     for (McMsdpPeer &p : mc.msdp_peers)
-        if (p.name == w[i])
-            return &p;
+        if (p.name == w[i]) return &p;
     mc.msdp_peers.emplace_back();
     mc.msdp_peers.back().name.assign(w[i]);
     return &mc.msdp_peers.back();
 }
 
-const char *ios_msdp(McConfig &mc, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_msdp(McConfig &mc, Words w) {
+    if (w.size() < 3) return "missing keyword";
     mc.msdp = true;
     std::string_view what = w[2];
     if (kw(what, "peer", 4)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p)
-            return "missing peer";
+        if (!p) return "missing peer";
         for (std::size_t i = 4; i + 1 < w.size(); ++i) {
             if (kw(w[i], "connect-source", 3)) {
                 p->local.assign(w[++i]);
-                if (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0])))
-                    p->local.append(w[++i]);
+                if (i + 1 < w.size() && std::isdigit(static_cast<unsigned char>(w[i + 1][0]))) p->local.append(w[++i]);
             } else if (kw(w[i], "remote-as", 3) && !int_arg(w[++i], 1, 4294967295LL, p->remote_as)) {
                 return "bad remote AS";
             }
         }
     } else if (kw(what, "sa-filter", 4)) {
-        if (w.size() < 5 || !(text::iequals(w[3], "in") || text::iequals(w[3], "out")))
-            return "missing direction";
+        if (w.size() < 5 || !(text::iequals(w[3], "in") || text::iequals(w[3], "out"))) return "missing direction";
         const bool in = text::iequals(w[3], "in");
         McMsdpPeer *p = msdp_peer(mc, w, 4);
         for (std::size_t i = 5; i + 1 < w.size(); i += 2) {
             std::string value = str(w[i + 1]);
-            if (kw(w[i], "list", 2))
-                (in ? p->sa_in_acl : p->sa_out_acl) = value;
-            else if (kw(w[i], "route-map", 3))
-                (in ? p->sa_in_route_map : p->sa_out_route_map) = value;
-            else if (kw(w[i], "rp-list", 4))
-                (in ? p->sa_in_rp_acl : p->sa_out_rp_acl) = value;
-            else if (kw(w[i], "rp-route-map", 4))
-                (in ? p->sa_in_rp_route_map : p->sa_out_rp_route_map) = value;
-            else
-                return "unknown filter";
+            if (kw(w[i], "list", 2)) (in ? p->sa_in_acl : p->sa_out_acl) = value;
+            else if (kw(w[i], "route-map", 3)) (in ? p->sa_in_route_map : p->sa_out_route_map) = value;
+            else if (kw(w[i], "rp-list", 4)) (in ? p->sa_in_rp_acl : p->sa_out_rp_acl) = value;
+            else if (kw(w[i], "rp-route-map", 4)) (in ? p->sa_in_rp_route_map : p->sa_out_rp_route_map) = value;
+            else return "unknown filter";
         }
     } else if (kw(what, "sa-request", 4)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p)
-            return "missing peer";
+        if (!p) return "missing peer";
         p->sa_request = true;
     } else if (kw(what, "filter-sa-request", 3)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p)
-            return "missing peer";
-        if (w.size() >= 6 && kw(w[4], "list", 2))
-            p->sa_request_acl = str(w[5]);
+        if (!p) return "missing peer";
+        if (w.size() >= 6 && kw(w[4], "list", 2)) p->sa_request_acl = str(w[5]);
     } else if (kw(what, "ttl-threshold", 3)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p || w.size() < 5 || !int_arg(w[4], 0, 255, p->ttl_threshold))
-            return "bad TTL threshold";
+        if (!p || w.size() < 5 || !int_arg(w[4], 0, 255, p->ttl_threshold)) return "bad TTL threshold";
     } else if (kw(what, "mesh-group", 3)) {
-        if (w.size() < 5)
-            return "missing peer";
+        if (w.size() < 5) return "missing peer";
         msdp_peer(mc, w, 4)->mesh_group = str(w[3]);
     } else if (kw(what, "description", 3)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p || w.size() < 5)
-            return "missing description";
+        if (!p || w.size() < 5) return "missing description";
         p->description = text::join(w, 4);
     } else if (kw(what, "shutdown", 2)) {
-        if (McMsdpPeer *p = msdp_peer(mc, w, 3))
-            p->shutdown = true;
+        if (McMsdpPeer *p = msdp_peer(mc, w, 3)) p->shutdown = true;
     } else if (kw(what, "sa-limit", 4)) {
         McMsdpPeer *p = msdp_peer(mc, w, 3);
-        if (!p || w.size() < 5 || !real_arg(w[4], p->sa_limit))
-            return "bad SA limit";
+        if (!p || w.size() < 5 || !real_arg(w[4], p->sa_limit)) return "bad SA limit";
     } else if (kw(what, "redistribute", 3)) {
         mc.msdp_redistribute = true;
         for (std::size_t i = 3; i + 1 < w.size(); i += 2) {
-            if (kw(w[i], "list", 2))
-                mc.msdp_redist_acl = str(w[i + 1]);
-            else if (kw(w[i], "asn", 3))
-                mc.msdp_redist_as_path = str(w[i + 1]);
-            else if (kw(w[i], "route-map", 3))
-                mc.msdp_redist_route_map = str(w[i + 1]);
-            else
-                return "unknown filter";
+            if (kw(w[i], "list", 2)) mc.msdp_redist_acl = str(w[i + 1]);
+            else if (kw(w[i], "asn", 3)) mc.msdp_redist_as_path = str(w[i + 1]);
+            else if (kw(w[i], "route-map", 3)) mc.msdp_redist_route_map = str(w[i + 1]);
+            else return "unknown filter";
         }
     } else if (kw(what, "default-peer", 3)) {
-        if (w.size() < 4)
-            return "missing peer";
+        if (w.size() < 4) return "missing peer";
         McDefaultPeer d;
         d.name.assign(w[3]);
-        if (w.size() >= 6 && kw(w[4], "prefix-list", 3))
-            d.prefix_list = str(w[5]);
+        if (w.size() >= 6 && kw(w[4], "prefix-list", 3)) d.prefix_list = str(w[5]);
         mc.msdp_default_peers.push_back(std::move(d));
     } else if (kw(what, "cache-sa-state", 3)) {
         mc.msdp_cache_sa_state = true;
     } else if (kw(what, "originator-id", 3)) {
-        if (w.size() < 4)
-            return "missing interface";
+        if (w.size() < 4) return "missing interface";
         mc.msdp_originator = text::join(w, 3);
     } else if (kw(what, "border", 3)) {
-        if (w.size() >= 5 && kw(w[3], "sa-address", 3))
-            mc.msdp_border = text::join(w, 4);
+        if (w.size() >= 5 && kw(w[3], "sa-address", 3)) mc.msdp_border = text::join(w, 4);
     }
     return nullptr;
 }
 
-const char *ios_dvmrp_global(McConfig &mc, Words w)
-{
-    if (w.size() < 4)
-        return "missing value";
+const char *ios_dvmrp_global(McConfig &mc, Words w) {
+    if (w.size() < 4) return "missing value";
     if (kw(w[2], "route-limit", 7)) {
-        if (!real_arg(w[3], mc.dvmrp_route_limit))
-            return "bad route limit";
+        if (!real_arg(w[3], mc.dvmrp_route_limit)) return "bad route limit";
     } else if (kw(w[2], "routehog-notification", 6)) {
-        if (!real_arg(w[3], mc.dvmrp_routehog))
-            return "bad notification value";
+        if (!real_arg(w[3], mc.dvmrp_routehog)) return "bad notification value";
     } else {
         return nullptr;
     }
@@ -426,76 +328,63 @@ const char *ios_dvmrp_global(McConfig &mc, Words w)
 /* ---- IOS interface -------------------------------------------------------------------------- */
 
 /* "GROUP [source SRC]" at w[i]. */
-const char *igmp_group(Words w, std::size_t i, McIgmpGroup &g)
-{
-    if (i >= w.size() || !addr(w[i], g.group))
-        return "bad group address";
+const char *igmp_group(Words w, std::size_t i, McIgmpGroup &g) {
+    if (i >= w.size() || !addr(w[i], g.group)) return "bad group address";
     if (i + 2 < w.size() && kw(w[i + 1], "source", 3)) {
         uint32_t s = 0;
-        if (!addr(w[i + 2], s))
-            return "bad source address";
+        if (!addr(w[i + 2], s)) return "bad source address";
         g.sources.push_back(s);
     }
     return nullptr;
 }
 
 /* Adds a group (merging the sources of a repeated group) to `groups`. */
-void igmp_group_add(std::vector<McIgmpGroup> &groups, McIgmpGroup g)
-{
+void igmp_group_add(std::vector<McIgmpGroup> &groups, McIgmpGroup g) {
     for (McIgmpGroup &e : groups)
         if (e.group == g.group) {
-            for (uint32_t s : g.sources)
-                e.sources.push_back(s);
+            for (uint32_t s : g.sources) e.sources.push_back(s);
             return;
         }
     groups.push_back(std::move(g));
 }
 
-const char *ios_intf_pim(McInterface &m, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_intf_pim(McInterface &m, Words w) {
+    if (w.size() < 3) return "missing keyword";
     std::string_view what = w[2];
     m.pim = true;
-    if (kw(what, "sparse-mode", 6))
-        m.pim_mode = 1;
-    else if (kw(what, "dense-mode", 5))
-        m.pim_mode = 2;
-    else if (kw(what, "sparse-dense-mode", 7))
-        m.pim_mode = 3;
+    if (kw(what, "sparse-mode", 6)) m.pim_mode = 1;
+    else if (kw(what, "dense-mode", 5)) m.pim_mode = 2;
+    else if (kw(what, "sparse-dense-mode", 7)) m.pim_mode = 3;
     else if (kw(what, "dr-priority", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 0, 4294967295LL, m.pim_priority))
-            return "bad priority";
+        if (w.size() < 4 || !int_arg(w[3], 0, 4294967295LL, m.pim_priority)) return "bad priority";
     } else if (kw(what, "query-interval", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 65535, m.pim_hello_ms))
-            return "bad interval";
-        if (!(w.size() > 4 && kw(w[4], "msec", 2)))
-            m.pim_hello_ms *= 1000;
+        if (w.size() < 4 || !int_arg(w[3], 1, 65535, m.pim_hello_ms)) return "bad interval";
+        if (!(w.size() > 4 && kw(w[4], "msec", 2))) m.pim_hello_ms *= 1000;
     } else if (kw(what, "neighbor-filter", 2)) {
-        if (w.size() < 4)
-            return "missing access list";
+        if (w.size() < 4) return "missing access list";
         m.pim_neighbor_filter = str(w[3]);
     } else if (kw(what, "bsr-border", 2)) {
         m.pim_bsr_border = true;
     } else if (kw(what, "nbma-mode", 2)) {
         m.pim_nbma = true;
     } else if (kw(what, "version", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 2, m.pim_version))
-            return "bad version";
+        if (w.size() < 4 || !int_arg(w[3], 1, 2, m.pim_version)) return "bad version";
     } else if (kw(what, "state-refresh", 2)) {
-        if (w.size() >= 5 && !int_arg(w[4], 1, 100, m.pim_refresh_interval))
-            return "bad interval";
+        if (w.size() >= 5 && !int_arg(w[4], 1, 100, m.pim_refresh_interval)) return "bad interval";
     }
     return nullptr;
 }
 
-const char *ios_intf_igmp(McInterface &m, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_intf_igmp(McInterface &m, Words w) {
+    if (w.size() < 3) return "missing keyword";
     std::string_view what = w[2];
     m.igmp = true;
-    struct Timer { std::string_view keyword; std::size_t min; int32_t McInterface::*field; int64_t max; };
+    struct Timer {
+        std::string_view keyword;
+        std::size_t min;
+        int32_t McInterface::*field;
+        int64_t max;
+    };
     static constexpr Timer kTimers[] = {
         {"query-interval", 7, &McInterface::igmp_query_interval, 65535},
         {"query-max-response-time", 7, &McInterface::igmp_query_response, 25},
@@ -505,17 +394,14 @@ const char *ios_intf_igmp(McInterface &m, Words w)
     };
     for (const Timer &t : kTimers)
         if (kw(what, t.keyword, t.min)) {
-            if (w.size() < 4 || !int_arg(w[3], 0, t.max, m.*(t.field)))
-                return "bad value";
+            if (w.size() < 4 || !int_arg(w[3], 0, t.max, m.*(t.field))) return "bad value";
             return nullptr;
         }
     if (kw(what, "version", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 1, 3, m.igmp_version))
-            return "bad version";
+        if (w.size() < 4 || !int_arg(w[3], 1, 3, m.igmp_version)) return "bad version";
     } else if (kw(what, "join-group", 2)) {
         McIgmpGroup g;
-        if (const char *err = igmp_group(w, 3, g))
-            return err;
+        if (const char *err = igmp_group(w, 3, g)) return err;
         igmp_group_add(m.join_groups, std::move(g));
     } else if (kw(what, "static-group", 2)) {
         if (w.size() >= 4 && w[3] == "*") {
@@ -523,47 +409,36 @@ const char *ios_intf_igmp(McInterface &m, Words w)
             return nullptr;
         }
         McIgmpGroup g;
-        if (const char *err = igmp_group(w, 3, g))
-            return err;
+        if (const char *err = igmp_group(w, 3, g)) return err;
         igmp_group_add(m.static_groups, std::move(g));
     } else if (kw(what, "access-group", 2)) {
-        if (w.size() < 4)
-            return "missing access list";
+        if (w.size() < 4) return "missing access list";
         m.igmp_access_group = str(w[3]);
     } else if (kw(what, "explicit-tracking", 2)) {
         m.igmp_explicit_tracking = true;
     } else if (kw(what, "immediate-leave", 2)) {
-        if (w.size() >= 5 && kw(w[3], "group-list", 2))
-            m.igmp_immediate_leave_acl = str(w[4]);
+        if (w.size() >= 5 && kw(w[3], "group-list", 2)) m.igmp_immediate_leave_acl = str(w[4]);
     }
     return nullptr;
 }
 
-const char *ios_intf_multicast(McInterface &m, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_intf_multicast(McInterface &m, Words w) {
+    if (w.size() < 3) return "missing keyword";
     if (kw(w[2], "ttl-threshold", 2)) {
-        if (w.size() < 4 || !int_arg(w[3], 0, 255, m.ttl_threshold))
-            return "bad TTL threshold";
+        if (w.size() < 4 || !int_arg(w[3], 0, 255, m.ttl_threshold)) return "bad TTL threshold";
     } else if (kw(w[2], "boundary", 2)) {
-        if (w.size() < 4)
-            return "missing access list";
+        if (w.size() < 4) return "missing access list";
         m.boundary.acl = str(w[3]);
     } else if (kw(w[2], "rate-limit", 2)) {
-        if (w.size() < 4 || !(text::iequals(w[3], "in") || text::iequals(w[3], "out")))
-            return "missing direction";
+        if (w.size() < 4 || !(text::iequals(w[3], "in") || text::iequals(w[3], "out"))) return "missing direction";
         const bool in = text::iequals(w[3], "in");
         double kbps = 0.0;
         for (std::size_t i = 4; i < w.size(); ++i) {
-            if (kw(w[i], "group-list", 2) && i + 1 < w.size())
-                (in ? m.rate_in_group_acl : m.rate_out_group_acl) = str(w[++i]);
+            if (kw(w[i], "group-list", 2) && i + 1 < w.size()) (in ? m.rate_in_group_acl : m.rate_out_group_acl) = str(w[++i]);
             else if (kw(w[i], "source-list", 2) && i + 1 < w.size())
                 (in ? m.rate_in_source_acl : m.rate_out_source_acl) = str(w[++i]);
-            else if (kw(w[i], "video", 1) || kw(w[i], "whiteboard", 1))
-                continue;
-            else if (!real_arg(w[i], kbps))
-                return "bad rate";
+            else if (kw(w[i], "video", 1) || kw(w[i], "whiteboard", 1)) continue;
+            else if (!real_arg(w[i], kbps)) return "bad rate";
         }
         (in ? m.rate_in : m.rate_out) = kbps;
         (in ? m.rate_in_set : m.rate_out_set) = true;
@@ -571,51 +446,38 @@ const char *ios_intf_multicast(McInterface &m, Words w)
     return nullptr;
 }
 
-const char *ios_intf_dvmrp(McInterface &m, Words w)
-{
-    if (w.size() < 3)
-        return "missing keyword";
+const char *ios_intf_dvmrp(McInterface &m, Words w) {
+    if (w.size() < 3) return "missing keyword";
     std::string_view what = w[2];
     if (kw(what, "metric", 3)) {
         /* ip dvmrp metric METRIC [list ACL] [PROTOCOL [PROCESS] | dvmrp] [route-map RM] */
         McDvmrpRoute r;
-        if (w.size() < 4 || !int_arg(w[3], 0, 32, r.metric))
-            return "bad metric";
+        if (w.size() < 4 || !int_arg(w[3], 0, 32, r.metric)) return "bad metric";
         for (std::size_t i = 4; i < w.size(); ++i) {
-            if (kw(w[i], "list", 2) && i + 1 < w.size())
-                r.acl = str(w[++i]);
-            else if (kw(w[i], "route-map", 3) && i + 1 < w.size())
-                r.route_map = str(w[++i]);
-            else if (r.protocol.empty())
-                r.protocol.assign(w[i]);
-            else if (r.process.empty())
-                r.process.assign(w[i]);
+            if (kw(w[i], "list", 2) && i + 1 < w.size()) r.acl = str(w[++i]);
+            else if (kw(w[i], "route-map", 3) && i + 1 < w.size()) r.route_map = str(w[++i]);
+            else if (r.protocol.empty()) r.protocol.assign(w[i]);
+            else if (r.process.empty()) r.process.assign(w[i]);
         }
         m.dvmrp_routes.push_back(std::move(r));
     } else if (kw(what, "summary-address", 3)) {
         uint32_t a = 0, mask = 0;
-        if (w.size() < 5 || !addr(w[3], a) || !text::parse_mask(w[4], mask))
-            return "bad summary address";
+        if (w.size() < 5 || !addr(w[3], a) || !text::parse_mask(w[4], mask)) return "bad summary address";
         int32_t metric = -1;
-        if (w.size() >= 7 && kw(w[5], "metric", 3) && !int_arg(w[6], 0, 32, metric))
-            return "bad metric";
+        if (w.size() >= 7 && kw(w[5], "metric", 3) && !int_arg(w[6], 0, 32, metric)) return "bad metric";
         m.dvmrp_summaries.emplace_back(a, mask);
         m.dvmrp_summary_metrics.push_back(metric);
     } else if (kw(what, "accept-filter", 3)) {
         McDvmrpFilter f;
-        if (w.size() < 4)
-            return "missing access list";
+        if (w.size() < 4) return "missing access list";
         f.acl = str(w[3]);
         for (std::size_t i = 4; i < w.size(); ++i) {
-            if (kw(w[i], "neighbor-list", 3) && i + 1 < w.size())
-                f.neighbor_acl = str(w[++i]);
-            else if (!int_arg(w[i], 0, 255, f.distance))
-                return "bad distance";
+            if (kw(w[i], "neighbor-list", 3) && i + 1 < w.size()) f.neighbor_acl = str(w[++i]);
+            else if (!int_arg(w[i], 0, 255, f.distance)) return "bad distance";
         }
         m.dvmrp_filters.push_back(std::move(f));
     } else if (kw(what, "default-information", 3)) {
-        if (w.size() < 4)
-            return "missing keyword";
+        if (w.size() < 4) return "missing keyword";
         m.dvmrp_default_info = kw(w[3], "only", 2) ? 2 : 1;
     } else {
         return nullptr;
@@ -627,53 +489,40 @@ const char *ios_intf_dvmrp(McInterface &m, Words w)
 /* ---- JunOS ------------------------------------------------------------------------------------ */
 
 /* Index of `word` in the path from `from`, or the path's size. */
-std::size_t find(Words p, std::string_view word, std::size_t from = 0)
-{
+std::size_t find(Words p, std::string_view word, std::size_t from = 0) {
     for (std::size_t i = from; i < p.size(); ++i)
-        if (p[i] == word)
-            return i;
+        if (p[i] == word) return i;
     return p.size();
 }
 
 std::string_view at(Words p, std::size_t i) { return i < p.size() ? p[i] : std::string_view{}; }
 
 /* "group-ranges P" anywhere after `from` adds P to the groups. */
-void junos_ranges(Words p, std::size_t from, McGroups &groups)
-{
+void junos_ranges(Words p, std::size_t from, McGroups &groups) {
     std::size_t g = find(p, "group-ranges", from);
     for (std::size_t i = g + 1; i < p.size(); ++i)
-        if (group_prefix(p[i]))
-            groups.ranges.emplace_back(p[i]);
+        if (group_prefix(p[i])) groups.ranges.emplace_back(p[i]);
 }
 
-const char *junos_pim_interface(McConfig &mc, Words p)
-{
+const char *junos_pim_interface(McConfig &mc, Words p) {
     /* protocols pim interface X ... */
-    if (p.size() < 4)
-        return "missing interface";
+    if (p.size() < 4) return "missing interface";
     McInterface &m = mc.interface(p[3]);
     m.pim = true;
     std::string_view what = at(p, 4);
     if (what == "mode") {
         std::string_view mode = at(p, 5);
-        if (mode == "sparse" || mode == "bidirectional-sparse")
-            m.pim_mode = 1;
-        else if (mode == "dense")
-            m.pim_mode = 2;
-        else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense")
-            m.pim_mode = 3;
-        else
-            return "bad mode";
+        if (mode == "sparse" || mode == "bidirectional-sparse") m.pim_mode = 1;
+        else if (mode == "dense") m.pim_mode = 2;
+        else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") m.pim_mode = 3;
+        else return "bad mode";
     } else if (what == "priority") {
-        if (!int_arg(at(p, 5), 0, 4294967295LL, m.pim_priority))
-            return "bad priority";
+        if (!int_arg(at(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
     } else if (what == "hello-interval") {
-        if (!int_arg(at(p, 5), 0, 255, m.pim_hello_ms))
-            return "bad hello interval";
+        if (!int_arg(at(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
         m.pim_hello_ms *= 1000;
     } else if (what == "version") {
-        if (!int_arg(at(p, 5), 1, 2, m.pim_version))
-            return "bad version";
+        if (!int_arg(at(p, 5), 1, 2, m.pim_version)) return "bad version";
     } else if (what == "neighbor-policy") {
         m.pim_neighbor_filter.assign(at(p, 5));
     } else if (what == "disable") {
@@ -682,126 +531,93 @@ const char *junos_pim_interface(McConfig &mc, Words p)
     return nullptr;
 }
 
-const char *junos_pim_rp(McConfig &mc, Words p)
-{
+const char *junos_pim_rp(McConfig &mc, Words p) {
     /* protocols pim rp ... */
     std::string_view what = at(p, 3);
     if (what == "static") {
-        if (at(p, 4) != "address")
-            return nullptr;
+        if (at(p, 4) != "address") return nullptr;
         uint32_t a = 0;
-        if (!addr(at(p, 5), a))
-            return "bad RP address";
+        if (!addr(at(p, 5), a)) return "bad RP address";
         McStaticRp *rp = nullptr;
         for (McStaticRp &e : mc.static_rps)
-            if (e.address == a)
-                rp = &e;
+            if (e.address == a) rp = &e;
         if (!rp) {
             mc.static_rps.emplace_back();
             rp = &mc.static_rps.back();
             rp->address = a;
         }
-        if (at(p, 6) == "version" && !int_arg(at(p, 7), 1, 2, rp->version))
-            return "bad version";
-        if (at(p, 6) == "override")
-            rp->override_rp = true;
+        if (at(p, 6) == "version" && !int_arg(at(p, 7), 1, 2, rp->version)) return "bad version";
+        if (at(p, 6) == "override") rp->override_rp = true;
         junos_ranges(p, 6, rp->groups);
     } else if (what == "local") {
         mc.local_rp = true;
         std::size_t i = find(p, "address", 4);
-        if (i < p.size() && !addr(at(p, i + 1), mc.local_rp_address))
-            return "bad local RP address";
-        if (at(p, 4) == "priority" && !int_arg(at(p, 5), 0, 255, mc.local_rp_priority))
-            return "bad priority";
-        if (at(p, 4) == "hold-time" && !int_arg(at(p, 5), 0, 65535, mc.local_rp_hold_time))
-            return "bad hold time";
+        if (i < p.size() && !addr(at(p, i + 1), mc.local_rp_address)) return "bad local RP address";
+        if (at(p, 4) == "priority" && !int_arg(at(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
+        if (at(p, 4) == "hold-time" && !int_arg(at(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
         junos_ranges(p, 4, mc.local_rp_groups);
     } else if (what == "bootstrap" || what == "bootstrap-priority") {
         mc.bsr = true;
         std::size_t i = find(p, "priority", 3);
-        if (what == "bootstrap-priority")
-            i = 3;
-        if (i < p.size() && !int_arg(at(p, i + 1), 0, 255, mc.bsr_priority))
-            return "bad priority";
+        if (what == "bootstrap-priority") i = 3;
+        if (i < p.size() && !int_arg(at(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
         std::size_t imp = find(p, "import", 4), exp = find(p, "export", 4);
         if (imp < p.size())
-            for (std::size_t k = imp + 1; k < p.size(); ++k)
-                mc.bsr_import.emplace_back(p[k]);
+            for (std::size_t k = imp + 1; k < p.size(); ++k) mc.bsr_import.emplace_back(p[k]);
         if (exp < p.size())
-            for (std::size_t k = exp + 1; k < p.size(); ++k)
-                mc.bsr_export.emplace_back(p[k]);
+            for (std::size_t k = exp + 1; k < p.size(); ++k) mc.bsr_export.emplace_back(p[k]);
     } else if (what == "bootstrap-import" || what == "bootstrap-export") {
         mc.bsr = true;
         for (std::size_t k = 4; k < p.size(); ++k)
             (what == "bootstrap-import" ? mc.bsr_import : mc.bsr_export).emplace_back(p[k]);
     } else if (what == "auto-rp") {
         std::string_view mode = at(p, 4);
-        if (mode == "discovery")
-            mc.autorp_discovery = true;
-        else if (mode == "announce")
-            mc.autorp_discovery = mc.autorp_announce = true;
-        else if (mode == "mapping")
-            mc.autorp_discovery = mc.mapping_agent = true;
-        else
-            return "bad auto-rp mode";
+        if (mode == "discovery") mc.autorp_discovery = true;
+        else if (mode == "announce") mc.autorp_discovery = mc.autorp_announce = true;
+        else if (mode == "mapping") mc.autorp_discovery = mc.mapping_agent = true;
+        else return "bad auto-rp mode";
     }
     return nullptr;
 }
 
-const char *junos_pim(McConfig &mc, Words p)
-{
+const char *junos_pim(McConfig &mc, Words p) {
     mc.pim = true;
     std::string_view what = at(p, 2);
-    if (what == "interface")
-        return junos_pim_interface(mc, p);
-    if (what == "rp")
-        return junos_pim_rp(mc, p);
-    if (what == "disable")
-        mc.pim_disabled = true;
+    if (what == "interface") return junos_pim_interface(mc, p);
+    if (what == "rp") return junos_pim_rp(mc, p);
+    if (what == "disable") mc.pim_disabled = true;
     else if (what == "import")
-        for (std::size_t k = 3; k < p.size(); ++k)
-            mc.pim_import.emplace_back(p[k]);
+        for (std::size_t k = 3; k < p.size(); ++k) mc.pim_import.emplace_back(p[k]);
     else if (what == "dense-groups")
-        for (std::size_t k = 3; k < p.size(); ++k)
-            mc.dense_groups.emplace_back(p[k]);
+        for (std::size_t k = 3; k < p.size(); ++k) mc.dense_groups.emplace_back(p[k]);
     else if (what == "spt-threshold" && at(p, 3) == "infinity")
-        for (std::size_t k = 4; k < p.size(); ++k)
-            mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
-    else if (what == "join-prune-timeout" && !int_arg(at(p, 3), 0, 65535, mc.join_prune_interval))
-        return "bad timeout";
+        for (std::size_t k = 4; k < p.size(); ++k) mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
+    else if (what == "join-prune-timeout" && !int_arg(at(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
     return nullptr;
 }
 
-const char *junos_igmp(McConfig &mc, Words p)
-{
+const char *junos_igmp(McConfig &mc, Words p) {
     mc.igmp = true;
     std::string_view what = at(p, 2);
-    if (what == "query-interval")
-        return int_arg(at(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
-    if (what == "robust-count")
-        return int_arg(at(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
+    if (what == "query-interval") return int_arg(at(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
+    if (what == "robust-count") return int_arg(at(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
     if (what == "query-response-interval")
         return int_arg(at(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
     if (what == "query-last-member-interval")
         return int_arg(at(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
-    if (what != "interface")
-        return nullptr;
-    if (p.size() < 4)
-        return "missing interface";
+    if (what != "interface") return nullptr;
+    if (p.size() < 4) return "missing interface";
     McInterface &m = mc.interface(p[3]);
     m.igmp = true;
     std::string_view item = at(p, 4);
     if (item == "version") {
-        if (!int_arg(at(p, 5), 1, 3, m.igmp_version))
-            return "bad version";
+        if (!int_arg(at(p, 5), 1, 3, m.igmp_version)) return "bad version";
     } else if (item == "static" && at(p, 5) == "group") {
         McIgmpGroup g;
-        if (!addr(at(p, 6), g.group))
-            return "bad group address";
+        if (!addr(at(p, 6), g.group)) return "bad group address";
         if (at(p, 7) == "source") {
             uint32_t s = 0;
-            if (!addr(at(p, 8), s))
-                return "bad source address";
+            if (!addr(at(p, 8), s)) return "bad source address";
             g.sources.push_back(s);
         }
         igmp_group_add(m.static_groups, std::move(g));
@@ -815,8 +631,7 @@ const char *junos_igmp(McConfig &mc, Words p)
     return nullptr;
 }
 
-const char *junos_msdp(McConfig &mc, Words p)
-{
+const char *junos_msdp(McConfig &mc, Words p) {
     mc.msdp = true;
     std::size_t base = 2;
     std::string group;
@@ -832,32 +647,23 @@ const char *junos_msdp(McConfig &mc, Words p)
     } else if (what == "active-source-limit" && group.empty()) {
         for (std::size_t i = base + 1; i + 1 < p.size(); i += 2) {
             double v = 0.0;
-            if (!real_arg(p[i + 1], v))
-                return "bad limit";
-            if (p[i] == "maximum")
-                mc.msdp_sa_limit = v;
-            else if (p[i] == "threshold")
-                mc.msdp_sa_threshold = v;
+            if (!real_arg(p[i + 1], v)) return "bad limit";
+            if (p[i] == "maximum") mc.msdp_sa_limit = v;
+            else if (p[i] == "threshold") mc.msdp_sa_threshold = v;
         }
     } else if ((what == "import" || what == "export") && group.empty()) {
-        for (std::size_t k = base + 1; k < p.size(); ++k)
-            (what == "import" ? mc.msdp_import : mc.msdp_export).emplace_back(p[k]);
+        for (std::size_t k = base + 1; k < p.size(); ++k) (what == "import" ? mc.msdp_import : mc.msdp_export).emplace_back(p[k]);
     } else if (what == "peer") {
         McMsdpPeer *peer = msdp_peer(mc, p, base + 1);
-        if (!peer)
-            return "missing peer";
-        if (!group.empty())
-            peer->peer_group = group;
+        if (!peer) return "missing peer";
+        if (!group.empty()) peer->peer_group = group;
         std::string_view item = at(p, base + 2);
-        if (item == "local-address")
-            peer->local.assign(at(p, base + 3));
+        if (item == "local-address") peer->local.assign(at(p, base + 3));
         else if (item == "import" || item == "export")
             for (std::size_t k = base + 3; k < p.size(); ++k)
                 (item == "import" ? peer->import_policies : peer->export_policies).emplace_back(p[k]);
-        else if (item == "disable")
-            peer->shutdown = true;
-        else if (item == "active-source-limit" && at(p, base + 3) == "maximum" &&
-                 !real_arg(at(p, base + 4), peer->sa_limit))
+        else if (item == "disable") peer->shutdown = true;
+        else if (item == "active-source-limit" && at(p, base + 3) == "maximum" && !real_arg(at(p, base + 4), peer->sa_limit))
             return "bad limit";
     } else if (what == "mode" && at(p, base + 1) == "mesh-group" && !group.empty()) {
         mc.msdp_mesh_groups.push_back(std::move(group));
@@ -865,41 +671,32 @@ const char *junos_msdp(McConfig &mc, Words p)
     return nullptr;
 }
 
-const char *junos_dvmrp(McConfig &mc, Words p)
-{
+const char *junos_dvmrp(McConfig &mc, Words p) {
     mc.dvmrp = true;
     std::string_view what = at(p, 2);
     if (what == "disable") {
         mc.dvmrp_disabled = true;
     } else if (what == "import" || what == "export") {
-        for (std::size_t k = 3; k < p.size(); ++k)
-            (what == "import" ? mc.dvmrp_import : mc.dvmrp_export).emplace_back(p[k]);
+        for (std::size_t k = 3; k < p.size(); ++k) (what == "import" ? mc.dvmrp_import : mc.dvmrp_export).emplace_back(p[k]);
     } else if (what == "interface") {
-        if (p.size() < 4)
-            return "missing interface";
+        if (p.size() < 4) return "missing interface";
         McInterface &m = mc.interface(p[3]);
         m.dvmrp = true;
         std::string_view item = at(p, 4);
-        if (item == "metric" && !int_arg(at(p, 5), 1, 31, m.dvmrp_metric))
-            return "bad metric";
-        if (item == "hold-time" && !int_arg(at(p, 5), 1, 255, m.dvmrp_hold_time))
-            return "bad hold time";
-        if (item == "mode")
-            m.dvmrp_mode = at(p, 5) == "unicast-routing" ? 1 : 0;
-        if (item == "disable")
-            m.dvmrp_disabled = true;
+        if (item == "metric" && !int_arg(at(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
+        if (item == "hold-time" && !int_arg(at(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
+        if (item == "mode") m.dvmrp_mode = at(p, 5) == "unicast-routing" ? 1 : 0;
+        if (item == "disable") m.dvmrp_disabled = true;
     }
     return nullptr;
 }
 
-const char *junos_routing_options(McConfig &mc, Words p)
-{
+const char *junos_routing_options(McConfig &mc, Words p) {
     /* routing-options multicast ... */
     std::string_view what = at(p, 2);
     if (what == "ssm-groups") {
         for (std::size_t k = 3; k < p.size(); ++k) {
-            if (!group_prefix(p[k]))
-                return "bad group range";
+            if (!group_prefix(p[k])) return "bad group range";
             mc.ssm.ranges.emplace_back(p[k]);
         }
         mc.ssm_set = mc.pim = true;
@@ -909,8 +706,7 @@ const char *junos_routing_options(McConfig &mc, Words p)
         /* scope NAME prefix P | interface I */
         McScope *scope = nullptr;
         for (McScope &e : mc.scopes)
-            if (e.name == at(p, 3))
-                scope = &e;
+            if (e.name == at(p, 3)) scope = &e;
         if (!scope) {
             mc.scopes.emplace_back();
             scope = &mc.scopes.back();
@@ -918,12 +714,9 @@ const char *junos_routing_options(McConfig &mc, Words p)
         }
         std::string_view item = at(p, 4);
         for (std::size_t k = 5; k < p.size(); ++k) {
-            if (item == "prefix" && !group_prefix(p[k]))
-                return "bad scope prefix";
-            if (item == "prefix")
-                scope->ranges.emplace_back(p[k]);
-            else if (item == "interface")
-                scope->interfaces.emplace_back(p[k]);
+            if (item == "prefix" && !group_prefix(p[k])) return "bad scope prefix";
+            if (item == "prefix") scope->ranges.emplace_back(p[k]);
+            else if (item == "interface") scope->interfaces.emplace_back(p[k]);
         }
     }
     mc.routing = true;
@@ -932,71 +725,49 @@ const char *junos_routing_options(McConfig &mc, Words p)
 
 } // namespace
 
-const char *mc_ios_global(McConfig &mc, Words w)
-{
-    if (w.size() < 2)
-        return "missing keyword";
+const char *mc_ios_global(McConfig &mc, Words w) {
+    if (w.size() < 2) return "missing keyword";
     std::string_view what = w[1];
     if (kw(what, "multicast-routing", 11)) {
-        if (w.size() > 2 && kw(w[2], "vrf", 3))
-            return nullptr; /* VRF multicast is not modelled */
+        if (w.size() > 2 && kw(w[2], "vrf", 3)) return nullptr; /* VRF multicast is not modelled */
         mc.routing = true;
         return nullptr;
     }
-    if (kw(what, "mroute", 3))
-        return ios_mroute(mc, w);
-    if (kw(what, "multicast", 9))
-        return ios_multicast(mc, w);
-    if (kw(what, "pim", 3))
-        return ios_pim(mc, w);
-    if (kw(what, "msdp", 4))
-        return ios_msdp(mc, w);
-    if (kw(what, "dvmrp", 3))
-        return ios_dvmrp_global(mc, w);
+    if (kw(what, "mroute", 3)) return ios_mroute(mc, w);
+    if (kw(what, "multicast", 9)) return ios_multicast(mc, w);
+    if (kw(what, "pim", 3)) return ios_pim(mc, w);
+    if (kw(what, "msdp", 4)) return ios_msdp(mc, w);
+    if (kw(what, "dvmrp", 3)) return ios_dvmrp_global(mc, w);
     return nullptr;
 }
 
-const char *mc_ios_interface(McConfig &mc, std::string_view interface, Words w)
-{
-    if (w.size() < 2)
-        return "missing keyword";
+const char *mc_ios_interface(McConfig &mc, std::string_view interface, Words w) {
+    if (w.size() < 2) return "missing keyword";
     std::string_view what = w[1];
     /* Read into a copy so a malformed statement leaves nothing behind. */
     const McInterface *known = mc.find_interface(interface);
     McInterface m = known ? *known : McInterface{};
     m.name.assign(interface);
     const char *err = nullptr;
-    if (kw(what, "pim", 3))
-        err = ios_intf_pim(m, w);
-    else if (kw(what, "igmp", 4))
-        err = ios_intf_igmp(m, w);
-    else if (kw(what, "multicast", 9))
-        err = ios_intf_multicast(m, w);
-    else if (kw(what, "dvmrp", 3))
-        err = ios_intf_dvmrp(m, w);
+    if (kw(what, "pim", 3)) err = ios_intf_pim(m, w);
+    else if (kw(what, "igmp", 4)) err = ios_intf_igmp(m, w);
+    else if (kw(what, "multicast", 9)) err = ios_intf_multicast(m, w);
+    else if (kw(what, "dvmrp", 3)) err = ios_intf_dvmrp(m, w);
     else if (kw(what, "cgmp", 4)) {
         m.cgmp = true;
         m.cgmp_proxy = w.size() > 2 && kw(w[2], "proxy", 2);
     }
-    if (err == nullptr)
-        mc.interface(interface) = std::move(m);
+    if (err == nullptr) mc.interface(interface) = std::move(m);
     return err;
 }
 
-const char *mc_junos(McConfig &mc, Words p)
-{
-    if (p.size() < 2)
-        return nullptr;
-    if (p[0] == "routing-options")
-        return p[1] == "multicast" ? junos_routing_options(mc, p) : nullptr;
-    if (p[1] == "pim")
-        return junos_pim(mc, p);
-    if (p[1] == "igmp")
-        return junos_igmp(mc, p);
-    if (p[1] == "msdp")
-        return junos_msdp(mc, p);
-    if (p[1] == "dvmrp")
-        return junos_dvmrp(mc, p);
+const char *mc_junos(McConfig &mc, Words p) {
+    if (p.size() < 2) return nullptr;
+    if (p[0] == "routing-options") return p[1] == "multicast" ? junos_routing_options(mc, p) : nullptr;
+    if (p[1] == "pim") return junos_pim(mc, p);
+    if (p[1] == "igmp") return junos_igmp(mc, p);
+    if (p[1] == "msdp") return junos_msdp(mc, p);
+    if (p[1] == "dvmrp") return junos_dvmrp(mc, p);
     return nullptr;
 }
 

@@ -23,10 +23,10 @@ struct NatPool {
 
 /* One translation: IOS "ip nat inside|outside source|destination ...", JunOS NAT rules. */
 struct NatRule {
-    std::string id;            /* identifier: the statement text or the rule-set/rule name */
-    int32_t mode = 1;          /* 0 static, 1 dynamic, 2 overload */
-    bool inbound = false;      /* "outside source", destination NAT: translated on the way in */
-    bool destination = false;  /* the destination address is translated (else the source) */
+    std::string id;           /* identifier: the statement text or the rule-set/rule name */
+    int32_t mode = 1;         /* 0 static, 1 dynamic, 2 overload */
+    bool inbound = false;     /* "outside source", destination NAT: translated on the way in */
+    bool destination = false; /* the destination address is translated (else the source) */
     bool extendable = false;
     std::string acl;           /* original side: access list */
     std::string route_map;     /* original side: route map */
@@ -39,7 +39,7 @@ struct NatRule {
     bool to_interface = false; /* translated to an interface's address */
     uint32_t xlated_address = 0;
     std::string xlated_port;
-    std::string rule_set;      /* JunOS: the rule set (its zones say where the rule applies) */
+    std::string rule_set; /* JunOS: the rule set (its zones say where the rule applies) */
 };
 
 /* A JunOS NAT rule set: "from zone A" / "to zone B". */
@@ -69,18 +69,16 @@ struct NatConfig {
     std::vector<NatPortTimeout> port_timeouts;
     int32_t max_entries = -1;
     std::vector<NatLimit> limits;
-    bool any() const
-    {
+    bool any() const {
         bool t = false;
-        for (int32_t v : timeouts)
-            t = t || v != -1;
+        for (int32_t v : timeouts) t = t || v != -1;
         return t || !pools.empty() || !rules.empty() || !port_timeouts.empty() || max_entries != -1 || !limits.empty();
     }
 };
 
 /* IOS "crypto isakmp policy N" / JunOS "security ike proposal NAME". */
 struct IkeProposal {
-    std::string name;      /* JunOS proposals; empty for IOS (the priority is the key) */
+    std::string name; /* JunOS proposals; empty for IOS (the priority is the key) */
     int32_t priority = 0;
     int32_t encr = 0, hash = 0, auth = 0, group = 0;
     int32_t lifetime = -1;
@@ -88,11 +86,11 @@ struct IkeProposal {
 
 /* A remote peer: IOS "crypto isakmp key", keyring "pre-shared-key"; JunOS gateway + IKE policy. */
 struct IkePeer {
-    uint32_t address = 0;  /* 0: `name` names the peer */
+    uint32_t address = 0; /* 0: `name` names the peer */
     std::string name;
-    std::string key;       /* pre-shared key as configured */
-    int32_t mode = 0;      /* 1 main, 2 aggressive */
-    int32_t auth = 0;      /* 3 pre-shared when a key is given */
+    std::string key;  /* pre-shared key as configured */
+    int32_t mode = 0; /* 1 main, 2 aggressive */
+    int32_t auth = 0; /* 3 pre-shared when a key is given */
     std::vector<std::string> proposals;
 };
 
@@ -105,11 +103,11 @@ struct TransformSet {
 
 /* One crypto map entry (IOS crypto map, dynamic map, IPsec profile; JunOS VPN). */
 struct CryptoMap {
-    std::string set;          /* map set, dynamic map set, profile or VPN name */
+    std::string set; /* map set, dynamic map set, profile or VPN name */
     int32_t sequence = -1;
-    bool dynamic = false;     /* an entry of a dynamic map set */
-    bool manual = false;      /* ipsec-manual */
-    std::string dynamic_set;  /* "ipsec-isakmp dynamic NAME" */
+    bool dynamic = false;    /* an entry of a dynamic map set */
+    bool manual = false;     /* ipsec-manual */
+    std::string dynamic_set; /* "ipsec-isakmp dynamic NAME" */
     std::string acl;
     std::vector<std::string> peers;
     std::vector<std::string> transform_sets;
@@ -135,18 +133,17 @@ struct IpsecConfig {
     std::vector<TransformSet> transform_sets;
     std::vector<CryptoMap> maps;
     std::vector<std::pair<std::string, std::string>> local_addresses; /* (map set, interface) */
-    std::vector<IkeGateway> gateways;           /* JunOS */
-    std::vector<IkePeer> ike_policies;          /* JunOS IKE policies, `name` = the policy's name */
-    std::vector<CryptoMap> ipsec_policies;      /* JunOS IPsec policies, `set` = the policy's name */
+    std::vector<IkeGateway> gateways;                                 /* JunOS */
+    std::vector<IkePeer> ike_policies;                                /* JunOS IKE policies, `name` = the policy's name */
+    std::vector<CryptoMap> ipsec_policies;                            /* JunOS IPsec policies, `set` = the policy's name */
     int32_t keepalive = -1;
     bool identity_hostname = false;
     int32_t sa_lifetime_seconds = -1;
     int32_t sa_lifetime_kilobytes = -1;
-    bool any() const
-    {
+    bool any() const {
         return !ike_proposals.empty() || !peers.empty() || !transform_sets.empty() || !maps.empty() || keepalive != -1 ||
-               !gateways.empty() || !ike_policies.empty() ||
-               identity_hostname || sa_lifetime_seconds != -1 || sa_lifetime_kilobytes != -1;
+               !gateways.empty() || !ike_policies.empty() || identity_hostname || sa_lifetime_seconds != -1 ||
+               sa_lifetime_kilobytes != -1;
     }
 };
 

@@ -27,8 +27,7 @@ struct Named {
 };
 
 template <std::size_t N>
-bool lookup(const Named (&table)[N], std::string_view word, int32_t &out)
-{
+bool lookup(const Named (&table)[N], std::string_view word, int32_t &out) {
     for (const Named &n : table)
         if (iequals(n.name, word)) {
             out = n.value;
@@ -38,47 +37,61 @@ bool lookup(const Named (&table)[N], std::string_view word, int32_t &out)
 }
 
 /* Protocols: the record family's codes (IP 135, OSPF 81), other names by their numbers. */
-constexpr Named kProtocols[] = {{"ip", 135},  {"icmp", 1},  {"igmp", 2},    {"tcp", 6},   {"igrp", 9},
-                                {"udp", 17},  {"gre", 47},  {"ospf", 81},   {"eigrp", 88}, {"pim", 103},
-                                {"esp", 50},  {"ahp", 51},  {"ipinip", 4},  {"nos", 94},  {"pcp", 108}};
+constexpr Named kProtocols[] = {{"ip", 135}, {"icmp", 1}, {"igmp", 2},   {"tcp", 6},    {"igrp", 9},
+                                {"udp", 17}, {"gre", 47}, {"ospf", 81},  {"eigrp", 88}, {"pim", 103},
+                                {"esp", 50}, {"ahp", 51}, {"ipinip", 4}, {"nos", 94},   {"pcp", 108}};
 
 constexpr Named kPorts[] = {
-    {"bgp", 179},        {"chargen", 19},     {"cmd", 514},         {"daytime", 13},   {"discard", 9},
-    {"domain", 53},      {"echo", 7},         {"exec", 512},        {"finger", 79},    {"ftp", 21},
-    {"ftp-data", 20},    {"gopher", 70},      {"hostname", 101},    {"ident", 113},    {"irc", 194},
-    {"klogin", 543},     {"kshell", 544},     {"login", 513},       {"lpd", 515},      {"nntp", 119},
-    {"pop2", 109},       {"pop3", 110},       {"smtp", 25},         {"sunrpc", 111},   {"tacacs", 49},
-    {"talk", 517},       {"telnet", 23},      {"time", 37},         {"uucp", 540},     {"whois", 43},
-    {"www", 80},         {"https", 443},      {"biff", 512},        {"bootpc", 68},    {"bootps", 67},
-    {"isakmp", 500},     {"nameserver", 42},  {"netbios-dgm", 138}, {"netbios-ns", 137}, {"netbios-ss", 139},
-    {"ntp", 123},        {"rip", 520},        {"snmp", 161},        {"snmptrap", 162}, {"syslog", 514},
-    {"tftp", 69},        {"who", 513},        {"xdmcp", 177},       {"mobile-ip", 434}, {"pim-auto-rp", 496}};
+    {"bgp", 179},       {"chargen", 19},      {"cmd", 514},        {"daytime", 13},     {"discard", 9},   {"domain", 53},
+    {"echo", 7},        {"exec", 512},        {"finger", 79},      {"ftp", 21},         {"ftp-data", 20}, {"gopher", 70},
+    {"hostname", 101},  {"ident", 113},       {"irc", 194},        {"klogin", 543},     {"kshell", 544},  {"login", 513},
+    {"lpd", 515},       {"nntp", 119},        {"pop2", 109},       {"pop3", 110},       {"smtp", 25},     {"sunrpc", 111},
+    {"tacacs", 49},     {"talk", 517},        {"telnet", 23},      {"time", 37},        {"uucp", 540},    {"whois", 43},
+    {"www", 80},        {"https", 443},       {"biff", 512},       {"bootpc", 68},      {"bootps", 67},   {"isakmp", 500},
+    {"nameserver", 42}, {"netbios-dgm", 138}, {"netbios-ns", 137}, {"netbios-ss", 139}, {"ntp", 123},     {"rip", 520},
+    {"snmp", 161},      {"snmptrap", 162},    {"syslog", 514},     {"tftp", 69},        {"who", 513},     {"xdmcp", 177},
+    {"mobile-ip", 434}, {"pim-auto-rp", 496}};
 
 constexpr Named kIgmpTypes[] = {{"trace", -5}, {"pim", -4}, {"host-report", -3}, {"host-query", -2}, {"dvmrp", -1}};
 
-constexpr Named kTos[] = {{"normal", 0}, {"min-monetary-cost", 1}, {"max-reliability", 2}, {"max-throughput", 4}, {"min-delay", 8}};
+constexpr Named kTos[] = {
+    {"normal", 0}, {"min-monetary-cost", 1}, {"max-reliability", 2}, {"max-throughput", 4}, {"min-delay", 8}};
 
-constexpr Named kDscp[] = {{"default", 0}, {"cs1", 8},   {"af11", 10}, {"af12", 12}, {"af13", 14}, {"cs2", 16},
-                           {"af21", 18},   {"af22", 20}, {"af23", 22}, {"cs3", 24},  {"af31", 26}, {"af32", 28},
-                           {"af33", 30},   {"cs4", 32},  {"af41", 34}, {"af42", 36}, {"af43", 38}, {"cs5", 40},
-                           {"ef", 46},     {"cs6", 48},  {"cs7", 56}};
+constexpr Named kDscp[] = {{"default", 0}, {"cs1", 8},   {"af11", 10}, {"af12", 12}, {"af13", 14}, {"cs2", 16},  {"af21", 18},
+                           {"af22", 20},   {"af23", 22}, {"cs3", 24},  {"af31", 26}, {"af32", 28}, {"af33", 30}, {"cs4", 32},
+                           {"af41", 34},   {"af42", 36}, {"af43", 38}, {"cs5", 40},  {"ef", 46},   {"cs6", 48},  {"cs7", 56}};
 
-constexpr std::string_view kPrecedence[] = {"routine", "priority", "immediate", "flash", "flash-override", "critical",
-                                            "internet", "network"};
+constexpr std::string_view kPrecedence[] = {"routine",        "priority", "immediate", "flash",
+                                            "flash-override", "critical", "internet",  "network"};
 
 /* ICMP message names: the type, and the code when the name fixes one (-1 otherwise). */
 struct IcmpName {
     std::string_view name;
     int32_t type, code;
 };
-constexpr IcmpName kIcmp[] = {{"echo-reply", 0, -1},          {"unreachable", 3, -1},        {"net-unreachable", 3, 0},
-                              {"host-unreachable", 3, 1},     {"protocol-unreachable", 3, 2}, {"port-unreachable", 3, 3},
-                              {"packet-too-big", 3, 4},       {"administratively-prohibited", 3, 13},
-                              {"source-quench", 4, -1},       {"redirect", 5, -1},           {"echo", 8, -1},
-                              {"router-advertisement", 9, -1}, {"router-solicitation", 10, -1}, {"time-exceeded", 11, -1},
-                              {"ttl-exceeded", 11, 0},        {"parameter-problem", 12, -1}, {"timestamp-request", 13, -1},
-                              {"timestamp-reply", 14, -1},    {"information-request", 15, -1}, {"information-reply", 16, -1},
-                              {"mask-request", 17, -1},       {"mask-reply", 18, -1},        {"traceroute", 30, -1}};
+constexpr IcmpName kIcmp[] = {{"echo-reply", 0, -1},
+                              {"unreachable", 3, -1},
+                              {"net-unreachable", 3, 0},
+                              {"host-unreachable", 3, 1},
+                              {"protocol-unreachable", 3, 2},
+                              {"port-unreachable", 3, 3},
+                              {"packet-too-big", 3, 4},
+                              {"administratively-prohibited", 3, 13},
+                              {"source-quench", 4, -1},
+                              {"redirect", 5, -1},
+                              {"echo", 8, -1},
+                              {"router-advertisement", 9, -1},
+                              {"router-solicitation", 10, -1},
+                              {"time-exceeded", 11, -1},
+                              {"ttl-exceeded", 11, 0},
+                              {"parameter-problem", 12, -1},
+                              {"timestamp-request", 13, -1},
+                              {"timestamp-reply", 14, -1},
+                              {"information-request", 15, -1},
+                              {"information-reply", 16, -1},
+                              {"mask-request", 17, -1},
+                              {"mask-reply", 18, -1},
+                              {"traceroute", 30, -1}};
 
 /* Reads the words of one entry from a position on. */
 class EntryReader {
@@ -87,41 +100,33 @@ public:
     bool done() const { return i_ >= w_.size(); }
     std::string_view peek() const { return done() ? std::string_view{} : w_[i_]; }
     std::string_view take() { return done() ? std::string_view{} : w_[i_++]; }
-    bool take_if(std::string_view kw)
-    {
-        if (!iequals(peek(), kw))
-            return false;
+    bool take_if(std::string_view kw) {
+        if (!iequals(peek(), kw)) return false;
         ++i_;
         return true;
     }
 
     /* "any", "host A", or "A WILDCARD" (the wildcard optional in standard lists, then a host). */
-    bool address(RtrT_Address &out, bool wildcard_optional)
-    {
+    bool address(RtrT_Address &out, bool wildcard_optional) {
         uint32_t value = 0, wildcard = 0;
         if (take_if("any")) {
             out = RtrT_Address{0, 0};
             return true;
         }
         if (take_if("host")) {
-            if (!rtrcfg::parse_ipv4(take(), value))
-                return false;
+            if (!rtrcfg::parse_ipv4(take(), value)) return false;
             out = RtrT_Address{value, 0xFFFFFFFFu};
             return true;
         }
-        if (!rtrcfg::parse_ipv4(peek(), value))
-            return false;
+        if (!rtrcfg::parse_ipv4(peek(), value)) return false;
         ++i_;
-        if (rtrcfg::parse_ipv4(peek(), wildcard))
-            ++i_;
-        else if (!wildcard_optional)
-            return false;
+        if (rtrcfg::parse_ipv4(peek(), wildcard)) ++i_;
+        else if (!wildcard_optional) return false;
         out = RtrT_Address{value, ~wildcard};
         return true;
     }
 
-    bool port(int32_t &out)
-    {
+    bool port(int32_t &out) {
         int64_t n = 0;
         if (rtrcfg::text::parse_int(peek(), 0, 65535, n)) {
             ++i_;
@@ -137,27 +142,19 @@ public:
 
     /* "eq P [P ...]", "neq P", "gt P", "lt P", "range A B" (as gt A-1 and lt B+1). No operator: true.
      * The comparisons go to the entry through `insert`. */
-    bool ports(RtrT_Packet_Filter_Entry *e, void (*insert)(RtrT_Packet_Filter_Entry *, RtrT_Port_Comparison *))
-    {
+    bool ports(RtrT_Packet_Filter_Entry *e, void (*insert)(RtrT_Packet_Filter_Entry *, RtrT_Port_Comparison *)) {
         int32_t op = 0;
         std::string_view word = peek();
-        if (iequals(word, "eq"))
-            op = RTRC_PORT_OP_EQ;
-        else if (iequals(word, "neq"))
-            op = RTRC_PORT_OP_NEQ;
-        else if (iequals(word, "gt"))
-            op = RTRC_PORT_OP_GT;
-        else if (iequals(word, "lt"))
-            op = RTRC_PORT_OP_LT;
-        else if (!iequals(word, "range"))
-            return true;
+        if (iequals(word, "eq")) op = RTRC_PORT_OP_EQ;
+        else if (iequals(word, "neq")) op = RTRC_PORT_OP_NEQ;
+        else if (iequals(word, "gt")) op = RTRC_PORT_OP_GT;
+        else if (iequals(word, "lt")) op = RTRC_PORT_OP_LT;
+        else if (!iequals(word, "range")) return true;
         ++i_;
         int32_t a = 0, b = 0;
-        if (!port(a))
-            return false;
+        if (!port(a)) return false;
         if (op == 0) {
-            if (!port(b) || b < a)
-                return false;
+            if (!port(b) || b < a) return false;
             add(e, insert, RTRC_PORT_OP_GT, a - 1);
             add(e, insert, RTRC_PORT_OP_LT, b + 1);
             return true;
@@ -170,11 +167,9 @@ public:
 
 private:
     static void add(RtrT_Packet_Filter_Entry *e, void (*insert)(RtrT_Packet_Filter_Entry *, RtrT_Port_Comparison *), int32_t op,
-                    int32_t port)
-    {
+                    int32_t port) {
         RtrT_Port_Comparison *c = Rtr_Port_Comparison_Create();
-        if (c == nullptr)
-            return;
+        if (c == nullptr) return;
         Rtr_Port_Comparison_Operator_Set(c, op);
         Rtr_Port_Comparison_Number_Set(c, port);
         insert(e, c);
@@ -185,8 +180,7 @@ private:
 };
 
 /* The options after the destination of an extended entry; unknown words are passed over. */
-void options_apply(EntryReader &r, RtrT_Packet_Filter_Entry *e, int32_t protocol)
-{
+void options_apply(EntryReader &r, RtrT_Packet_Filter_Entry *e, int32_t protocol) {
     int64_t n = 0;
     int32_t v = 0;
     /* ICMP type [code] or name, IGMP type or name: right after the destination. */
@@ -227,29 +221,22 @@ void options_apply(EntryReader &r, RtrT_Packet_Filter_Entry *e, int32_t protocol
         } else if (iequals(w, "fragments")) {
             Rtr_Packet_Filter_Entry_Fragments_Set(e, 1);
         } else if (iequals(w, "tos")) {
-            if (rtrcfg::text::parse_int(r.peek(), 0, 15, n))
-                v = static_cast<int32_t>(n);
-            else if (!lookup(kTos, r.peek(), v))
-                continue;
+            if (rtrcfg::text::parse_int(r.peek(), 0, 15, n)) v = static_cast<int32_t>(n);
+            else if (!lookup(kTos, r.peek(), v)) continue;
             r.take();
             Rtr_Packet_Filter_Entry_Tos_Set(e, v);
         } else if (iequals(w, "dscp")) {
-            if (rtrcfg::text::parse_int(r.peek(), 0, 63, n))
-                v = static_cast<int32_t>(n);
-            else if (!lookup(kDscp, r.peek(), v))
-                continue;
+            if (rtrcfg::text::parse_int(r.peek(), 0, 63, n)) v = static_cast<int32_t>(n);
+            else if (!lookup(kDscp, r.peek(), v)) continue;
             r.take();
             Rtr_Packet_Filter_Entry_DSCP_Set(e, v);
         } else if (iequals(w, "precedence")) {
             std::string_view p = r.peek();
             int32_t value = -1;
-            if (rtrcfg::text::parse_int(p, 0, 7, n))
-                value = static_cast<int32_t>(n);
+            if (rtrcfg::text::parse_int(p, 0, 7, n)) value = static_cast<int32_t>(n);
             for (int32_t k = 0; k < 8 && value < 0; ++k)
-                if (iequals(kPrecedence[k], p))
-                    value = k;
-            if (value < 0)
-                continue;
+                if (iequals(kPrecedence[k], p)) value = k;
+            if (value < 0) continue;
             r.take();
             Rtr_Packet_Filter_Entry_Precedence_Set(e, nullptr, value);
         } else if (iequals(w, "time-range")) {
@@ -262,22 +249,16 @@ bool is_standard_number(int64_t n) { return (n >= 1 && n <= 99) || (n >= 1300 &&
 bool is_extended_number(int64_t n) { return (n >= 100 && n <= 199) || (n >= 2000 && n <= 2699); }
 
 /* One entry "[SEQ] permit|deny ..." from words[i]; NULL when it is not an entry or unreadable. */
-RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std::size_t i, bool extended)
-{
+RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std::size_t i, bool extended) {
     EntryReader r(w, i);
     int64_t seq = 0;
-    if (rtrcfg::text::parse_int(r.peek(), 1, 2147483647, seq))
-        r.take();
+    if (rtrcfg::text::parse_int(r.peek(), 1, 2147483647, seq)) r.take();
     RtrT_Action action = 0;
-    if (r.take_if("permit"))
-        action = RTRC_ACTION_PERMIT;
-    else if (r.take_if("deny"))
-        action = RTRC_ACTION_DENY;
-    else
-        return nullptr; /* remark, dynamic, evaluate, ... */
+    if (r.take_if("permit")) action = RTRC_ACTION_PERMIT;
+    else if (r.take_if("deny")) action = RTRC_ACTION_DENY;
+    else return nullptr; /* remark, dynamic, evaluate, ... */
     RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
-    if (e == nullptr)
-        return nullptr;
+    if (e == nullptr) return nullptr;
     Rtr_Packet_Filter_Entry_Action_Set(e, action);
     RtrT_Address src{0, 0}, dst{0, 0};
     bool ok = true;
@@ -285,26 +266,21 @@ RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std
         ok = r.address(src, true);
         while (ok && !r.done()) {
             std::string_view word = r.take();
-            if (iequals(word, "log"))
-                Rtr_Packet_Filter_Entry_Log_Set(e, 1);
-            else if (iequals(word, "log-input"))
-                Rtr_Packet_Filter_Entry_Log_Set(e, 2);
+            if (iequals(word, "log")) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
+            else if (iequals(word, "log-input")) Rtr_Packet_Filter_Entry_Log_Set(e, 2);
         }
     } else {
         int32_t protocol = -1;
         int64_t n = 0;
         std::string_view word = r.take();
-        if (rtrcfg::text::parse_int(word, 0, 255, n))
-            protocol = static_cast<int32_t>(n);
-        else if (!lookup(kProtocols, word, protocol))
-            ok = false;
+        if (rtrcfg::text::parse_int(word, 0, 255, n)) protocol = static_cast<int32_t>(n);
+        else if (!lookup(kProtocols, word, protocol)) ok = false;
         if (ok) {
             Rtr_Packet_Filter_Entry_Protocol_Set(e, protocol);
             ok = r.address(src, false) && r.ports(e, Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert) &&
                  r.address(dst, false) && r.ports(e, Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert);
         }
-        if (ok)
-            options_apply(r, e, protocol);
+        if (ok) options_apply(r, e, protocol);
     }
     if (!ok) {
         Rtr_Packet_Filter_Entry_Destroy(e);
@@ -320,18 +296,14 @@ RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std
 class AclCache {
 public:
     explicit AclCache(RtrT_Router_Desc *desc) : desc_(desc) {}
-    RtrT_Packet_Filter *get(std::string_view name)
-    {
+    RtrT_Packet_Filter *get(std::string_view name) {
         auto [it, added] = by_name_.try_emplace(std::string(name), nullptr);
-        if (added)
-            it->second = Rtr_Description_Packet_Filter_By_Label_Get(desc_, it->first.c_str(), nullptr);
+        if (added) it->second = Rtr_Description_Packet_Filter_By_Label_Get(desc_, it->first.c_str(), nullptr);
         return it->second;
     }
-    RtrT_Prefix_Filter *standard(std::string_view name)
-    {
+    RtrT_Prefix_Filter *standard(std::string_view name) {
         auto [it, added] = standard_by_name_.try_emplace(std::string(name), nullptr);
-        if (added)
-            it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, it->first.c_str(), "access-list");
+        if (added) it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, it->first.c_str(), "access-list");
         return it->second;
     }
 
@@ -343,50 +315,38 @@ private:
 
 /* The prefix-filter copy of a standard entry: action, source (mask as stored), log flag; appended
  * so the list keeps the order of the configuration. */
-void standard_copy_add(AclCache &acls, std::string_view name, const RtrT_Packet_Filter_Entry *e)
-{
+void standard_copy_add(AclCache &acls, std::string_view name, const RtrT_Packet_Filter_Entry *e) {
     RtrT_Prefix_Filter *filter = acls.standard(name);
-    if (filter == nullptr || filter->entry_lptr == nullptr)
-        return;
+    if (filter == nullptr || filter->entry_lptr == nullptr) return;
     RtrT_Prefix_Filter_Entry *copy = Rtr_Prefix_Filter_Entry_Create();
-    if (copy == nullptr)
-        return;
+    if (copy == nullptr) return;
     Rtr_Prefix_Filter_Entry_Action_Set(copy, e->action);
     Rtr_Prefix_Filter_Entry_IP_Address_Set(copy, e->source_address);
     copy->log = e->log != 0 ? 1 : 0;
     prg_list_insert(filter->entry_lptr, copy, -1);
 }
 
-void add_entry(AclCache &acls, std::string_view name, const std::vector<std::string_view> &w, std::size_t i, bool extended)
-{
+void add_entry(AclCache &acls, std::string_view name, const std::vector<std::string_view> &w, std::size_t i, bool extended) {
     RtrT_Packet_Filter_Entry *e = entry_make(w, i, extended);
-    if (e == nullptr)
-        return;
-    if (!extended)
-        standard_copy_add(acls, name, e);
-    if (RtrT_Packet_Filter *filter = acls.get(name))
-        Rtr_Packet_Filter_Insert(filter, e);
-    else
-        Rtr_Packet_Filter_Entry_Destroy(e);
+    if (e == nullptr) return;
+    if (!extended) standard_copy_add(acls, name, e);
+    if (RtrT_Packet_Filter *filter = acls.get(name)) Rtr_Packet_Filter_Insert(filter, e);
+    else Rtr_Packet_Filter_Entry_Destroy(e);
 }
 
 } // namespace
 
-void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept
-{
-    if (desc == nullptr)
-        return;
+void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
+    if (desc == nullptr) return;
     try {
         AclCache acls(desc);
         std::vector<std::string_view> w;
         for (const rtrcfg::Setting &s : config.filter_statements) {
             const bool numbered = s.key == "access-list";
             const bool extended = s.key == "ip access-list extended";
-            if (!numbered && !extended && s.key != "ip access-list standard")
-                continue;
+            if (!numbered && !extended && s.key != "ip access-list standard") continue;
             rtrcfg::text::split_words(s.args, w);
-            if (w.empty())
-                continue;
+            if (w.empty()) continue;
             if (numbered) {
                 int64_t number = 0;
                 if (!rtrcfg::text::parse_int(w[0], 1, 2699, number) ||
@@ -395,8 +355,7 @@ void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept
                 add_entry(acls, w[0], w, 1, is_extended_number(number));
             } else if (w.size() == 1) {
                 acls.get(w[0]); /* the block's header: the list exists even without entries */
-                if (!extended)
-                    acls.standard(w[0]);
+                if (!extended) acls.standard(w[0]);
             } else {
                 add_entry(acls, w[0], w, 1, extended);
             }

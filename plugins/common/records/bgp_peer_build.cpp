@@ -11,75 +11,57 @@
 namespace rtrrec {
 namespace {
 
-std::vector<std::string_view> words_of(std::string_view text)
-{
+std::vector<std::string_view> words_of(std::string_view text) {
     std::vector<std::string_view> out;
     rtrcfg::text::split_words(text, out);
     return out;
 }
 
-bool to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcept
-{
+bool to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcept {
     int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-        return false;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
     out = static_cast<int32_t>(v);
     return true;
 }
 
-char *copy_of(std::string_view text) noexcept
-{
+char *copy_of(std::string_view text) noexcept {
     const std::string s(text);
     return prg_string_copy(s.c_str());
 }
 
-void text_replace(char *&field, std::string_view text) noexcept
-{
+void text_replace(char *&field, std::string_view text) noexcept {
     prg_mem_free(field);
     field = copy_of(text);
 }
 
-void name_append(PrgT_List *&list, std::string_view name) noexcept
-{
-    if (list == nullptr)
-        list = prg_list_create();
-    if (list != nullptr)
-        prg_list_insert(list, copy_of(name), PRGC_LISTPOS_TAIL);
+void name_append(PrgT_List *&list, std::string_view name) noexcept {
+    if (list == nullptr) list = prg_list_create();
+    if (list != nullptr) prg_list_insert(list, copy_of(name), PRGC_LISTPOS_TAIL);
 }
 
 /* "ipv4 unicast", "vpnv4", "inet unicast", "inet-vpn unicast" as (af, af_type); false for the
  * families the records cannot hold (IPv6 among them). */
-bool family_codes(std::string_view family, std::string_view type, int32_t &af, int32_t &af_type) noexcept
-{
-    if (family == "ipv4" || family == "inet")
-        af = 1;
-    else if (family == "vpnv4" || family == "inet-vpn")
-        af = 2;
-    else if (family == "l2vpn")
-        af = 3;
-    else if (family == "nsap" || family == "iso")
-        af = 5;
-    else
-        return false;
+bool family_codes(std::string_view family, std::string_view type, int32_t &af, int32_t &af_type) noexcept {
+    if (family == "ipv4" || family == "inet") af = 1;
+    else if (family == "vpnv4" || family == "inet-vpn") af = 2;
+    else if (family == "l2vpn") af = 3;
+    else if (family == "nsap" || family == "iso") af = 5;
+    else return false;
     af_type = type == "multicast" ? 3 : 2;
     return true;
 }
 
 /* The send-community code: 0 none, 1 both, 2 standard, 3 extended. */
-int32_t community_code(std::string_view kind) noexcept
-{
-    if (kind == "both")
-        return 1;
-    if (kind == "extended")
-        return 3;
+int32_t community_code(std::string_view kind) noexcept {
+    if (kind == "both") return 1;
+    if (kind == "extended") return 3;
     return 2;
 }
 
 /* A per-family statement (words after the peer, without the keyword's family); false when it
  * is none. */
-bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_view> &w) noexcept
-{
+bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_view> &w) noexcept {
     const std::string_view what = w[0];
     const std::string_view a1 = w.size() > 1 ? w[1] : std::string_view{};
     const std::string_view a2 = w.size() > 2 ? w[2] : std::string_view{};
@@ -115,15 +97,12 @@ bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_v
         f->max_prefix = n;
         for (std::size_t i = 2; i < w.size(); ++i) {
             int32_t t = 0;
-            if (w[i] == "warning-only")
-                f->warning_only = 1;
-            else if (to_int(w[i], 1, 100, t))
-                f->threshold = t;
+            if (w[i] == "warning-only") f->warning_only = 1;
+            else if (to_int(w[i], 1, 100, t)) f->threshold = t;
         }
     } else if (what == "default-originate") {
         f->default_originate = 1;
-        if (a1 == "route-map" && !a2.empty())
-            text_replace(f->default_originate_route_map, a2);
+        if (a1 == "route-map" && !a2.empty()) text_replace(f->default_originate_route_map, a2);
     } else {
         return false;
     }
@@ -131,8 +110,7 @@ bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_v
 }
 
 /* A session statement (words after the peer); false when it is none. */
-bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view> &w) noexcept
-{
+bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view> &w) noexcept {
     RtrT_BGP_Session_Properties *s = peer.session;
     RtrT_BGP_Neighbor_Properties *nb = peer.neighbor;
     const std::string_view what = w[0];
@@ -143,8 +121,7 @@ bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view
         /* "password [0|7] SECRET": the secret goes only into the password cell. */
         int32_t type = 0;
         std::string_view secret = a1;
-        if (w.size() > 2 && to_int(a1, 0, 7, type))
-            secret = a2;
+        if (w.size() > 2 && to_int(a1, 0, 7, type)) secret = a2;
         text_replace(s->password, secret);
         s->password_type = type == 0 ? 0 : 1;
     } else if (what == "timers" && to_int(a1, 0, 65535, n) && to_int(a2, 0, 65535, m)) {
@@ -155,28 +132,23 @@ bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view
             nb->hold_time = m;
         }
     } else if (what == "ebgp-multihop") {
-        if (a1.empty())
-            n = 255;
-        else if (!to_int(a1, 1, 255, n))
-            return false;
+        if (a1.empty()) n = 255;
+        else if (!to_int(a1, 1, 255, n)) return false;
         s->ebgp_multihop = n;
-        if (nb)
-            nb->ebgp_multihop = n;
+        if (nb) nb->ebgp_multihop = n;
     } else if (what == "send-community") {
         s->send_community = community_code(a1);
     } else if (what == "route-reflector-client") {
         s->route_reflector_client = 1;
     } else if (what == "next-hop-self") {
-        if (nb)
-            nb->next_hop_self = 1;
+        if (nb) nb->next_hop_self = 1;
     } else if (what == "shutdown") {
         s->shutdown = 1;
     } else if (what == "local-as" && to_int(a1, 1, INT32_MAX, n)) {
         s->local_as = n;
     } else if (what == "advertisement-interval" && to_int(a1, 0, 600, n)) {
         s->min_route_adv_interval = n;
-        if (nb)
-            nb->min_route_adv_interval = n;
+        if (nb) nb->min_route_adv_interval = n;
     } else if (what == "inherit" && a1 == "peer-session" && !a2.empty()) {
         name_append(s->use_lptr, a2);
         s->uses_templates = 1;
@@ -188,28 +160,22 @@ bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view
 
 } // namespace
 
-RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32_t af_type) noexcept
-{
-    if (peer.families == nullptr)
-        return nullptr;
+RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32_t af_type) noexcept {
+    if (peer.families == nullptr) return nullptr;
     PrgT_List *&list = *peer.families;
     const int32_t size = prg_list_size(list);
     for (int32_t i = 0; i < size; ++i) {
         auto *f = static_cast<RtrT_BGP_AF_Properties *>(prg_list_access(list, i));
-        if (f && f->af == af && f->af_type == af_type)
-            return f;
+        if (f && f->af == af && f->af_type == af_type) return f;
     }
     RtrT_BGP_AF_Properties *f = Rtr_BGP_AF_Properties_Create(peer.vendor_os);
-    if (f == nullptr)
-        return nullptr;
+    if (f == nullptr) return nullptr;
     f->af = af;
     f->af_type = af_type;
-    if (!peer.vrf.empty())
-        f->vrf_name = copy_of(peer.vrf);
+    if (!peer.vrf.empty()) f->vrf_name = copy_of(peer.vrf);
     /* Reflection is configured per peer, whatever the vendor's profile assumes. */
     f->route_reflector_client = -1;
-    if (list == nullptr)
-        list = prg_list_create();
+    if (list == nullptr) list = prg_list_create();
     if (list == nullptr) {
         Rtr_BGP_AF_Properties_Destroy(f);
         return nullptr;
@@ -218,12 +184,10 @@ RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32
     return f;
 }
 
-bool bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std::string_view statement) noexcept
-{
+bool bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std::string_view statement) noexcept {
     try {
         const std::vector<std::string_view> w = words_of(statement);
-        if (w.empty() || peer.session == nullptr)
-            return false;
+        if (w.empty() || peer.session == nullptr) return false;
         int32_t af = 1, af_type = 2;
         if (!family.empty()) {
             const std::vector<std::string_view> fw = words_of(family);
@@ -231,53 +195,41 @@ bool bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std:
                 return true; /* a family the records cannot hold (IPv6): taken, nothing kept */
         }
         /* At the session level the session statements stay there; the rest is IPv4 unicast. */
-        if (family.empty() && session_statement(peer, w))
-            return true;
+        if (family.empty() && session_statement(peer, w)) return true;
         /* Only a per-family statement makes the family entry. */
         RtrT_BGP_AF_Properties *f = nullptr;
         if (w[0] == "activate" || w[0] == "route-map" || w[0] == "prefix-list" || w[0] == "distribute-list" ||
-            w[0] == "filter-list" || w[0] == "soft-reconfiguration" || w[0] == "next-hop-self" ||
-            w[0] == "next-hop-unchanged" || w[0] == "route-reflector-client" || w[0] == "send-community" ||
-            w[0] == "as-override" || w[0] == "allowas-in" || w[0] == "weight" || w[0] == "maximum-prefix" ||
-            w[0] == "default-originate")
+            w[0] == "filter-list" || w[0] == "soft-reconfiguration" || w[0] == "next-hop-self" || w[0] == "next-hop-unchanged" ||
+            w[0] == "route-reflector-client" || w[0] == "send-community" || w[0] == "as-override" || w[0] == "allowas-in" ||
+            w[0] == "weight" || w[0] == "maximum-prefix" || w[0] == "default-originate")
             f = bgp_peer_family(peer, af, af_type);
-        if (f == nullptr)
-            return !family.empty() && session_statement(peer, w);
-        if (!family_statement(f, w))
-            return false;
+        if (f == nullptr) return !family.empty() && session_statement(peer, w);
+        if (!family_statement(f, w)) return false;
         /* Session-wide mirrors of the per-family switches the session columns also show. */
-        if (w[0] == "send-community")
-            peer.session->send_community = f->send_community;
-        else if (w[0] == "route-reflector-client")
-            peer.session->route_reflector_client = 1;
-        else if (w[0] == "next-hop-self" && peer.neighbor)
-            peer.neighbor->next_hop_self = 1;
+        if (w[0] == "send-community") peer.session->send_community = f->send_community;
+        else if (w[0] == "route-reflector-client") peer.session->route_reflector_client = 1;
+        else if (w[0] == "next-hop-self" && peer.neighbor) peer.neighbor->next_hop_self = 1;
         return true;
     } catch (...) {
         return false;
     }
 }
 
-bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::string_view args) noexcept
-{
+bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::string_view args) noexcept {
     try {
-        if (peer.session == nullptr)
-            return false;
+        if (peer.session == nullptr) return false;
         const std::vector<std::string_view> w = words_of(args);
         const std::string_view a0 = w.empty() ? std::string_view{} : w[0];
         int32_t n = 0;
         if (key == "family" && !a0.empty()) {
             int32_t af = 0, af_type = 0;
-            if (family_codes(a0, w.size() > 1 ? w[1] : std::string_view{}, af, af_type))
-                bgp_peer_family(peer, af, af_type);
+            if (family_codes(a0, w.size() > 1 ? w[1] : std::string_view{}, af, af_type)) bgp_peer_family(peer, af, af_type);
         } else if ((key == "export" || key == "import") && !a0.empty()) {
             RtrT_BGP_AF_Properties *f = bgp_peer_family(peer, 1, 2);
-            if (f == nullptr)
-                return false;
+            if (f == nullptr) return false;
             /* "export [ A B ]" names several policies. */
             for (std::string_view name : w)
-                if (name != "[" && name != "]")
-                    name_append(key == "import" ? f->in_policy_lptr : f->out_policy_lptr, name);
+                if (name != "[" && name != "]") name_append(key == "import" ? f->in_policy_lptr : f->out_policy_lptr, name);
         } else if (key == "cluster" && !a0.empty()) {
             text_replace(peer.session->cluster_id, a0);
             peer.session->route_reflector_client = 1;
@@ -286,15 +238,12 @@ bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::
             peer.session->password_type = a0.substr(0, 3) == "$9$" ? 1 : 0;
         } else if (key == "multihop") {
             n = 64;
-            if (w.size() > 1 && w[0] == "ttl")
-                to_int(w[1], 1, 255, n);
+            if (w.size() > 1 && w[0] == "ttl") to_int(w[1], 1, 255, n);
             peer.session->ebgp_multihop = n;
-            if (peer.neighbor)
-                peer.neighbor->ebgp_multihop = n;
+            if (peer.neighbor) peer.neighbor->ebgp_multihop = n;
         } else if (key == "hold-time" && to_int(a0, 0, 65535, n)) {
             peer.session->hold_time = n;
-            if (peer.neighbor)
-                peer.neighbor->hold_time = n;
+            if (peer.neighbor) peer.neighbor->hold_time = n;
         } else if (key == "local-as" && to_int(a0, 1, INT32_MAX, n)) {
             peer.session->local_as = n;
         } else if (key == "shutdown" || key == "disable") {

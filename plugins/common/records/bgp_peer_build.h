@@ -15,8 +15,8 @@ namespace rtrrec {
 
 /* What one peer statement set, read before it reaches the records. */
 struct BgpPeerSettings {
-    RtrT_BGP_Session_Properties *session = nullptr; /* where session settings go */
-    PrgT_List **families = nullptr;                 /* the peer's family list, made on first use */
+    RtrT_BGP_Session_Properties *session = nullptr;   /* where session settings go */
+    PrgT_List **families = nullptr;                   /* the peer's family list, made on first use */
     RtrT_BGP_Neighbor_Properties *neighbor = nullptr; /* a neighbour's own columns, or NULL for a group */
     std::string vrf;
     RtrT_Default_Values_Vendor_Os_Type vendor_os = RTRC_DEFAULT_VALUES_CISCO_IOS;

@@ -8,18 +8,19 @@
 #include <memory>
 #include <string_view>
 
+#include "acl_build.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
-#include "acl_build.h"
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
-#include "nat_ipsec_build.h"
-#include "multicast_build.h"
 #include "legacy_build.h"
+#include "mgmt_build.h"
+#include "multicast_build.h"
+#include "nat_ipsec_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -27,7 +28,6 @@
 #include "routemap_build.h"
 #include "routing_build.h"
 #include "voip_build.h"
-#include "mgmt_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -43,30 +43,22 @@ constexpr RtrT_Device_OS kOsRouterIos = 0;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 
-bool is_junos(const DeviceConfig &config)
-{
-    return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set;
-}
+bool is_junos(const DeviceConfig &config) { return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set; }
 
 /* Replaces a text member the plugin contract lets a plugin write directly. */
-void text_member_set(char **member, const std::string &text)
-{
-    if (text.empty() || (*member != nullptr && text == *member))
-        return;
+void text_member_set(char **member, const std::string &text) {
+    if (text.empty() || (*member != nullptr && text == *member)) return;
     prg_mem_free(*member);
     *member = prg_string_copy(text.c_str());
 }
 
 /* The settings of one parsed interface (or of the JunOS unit folded into it) on its record. */
-void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, bool folded_unit)
-{
+void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, bool folded_unit) {
     if (!folded_unit) {
         Rtr_Interface_Name_Set(rec, intf.name.c_str());
         int media = static_cast<int>(intf.media);
-        if (media == 0 && intf.kind == IntfKind::vlan)
-            media = RTRC_MEDIA_VLAN;
-        if (media != 0)
-            Rtr_Interface_Media_Type_Set(rec, media);
+        if (media == 0 && intf.kind == IntfKind::vlan) media = RTRC_MEDIA_VLAN;
+        if (media != 0) Rtr_Interface_Media_Type_Set(rec, media);
         const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
         if (speed > 0.0) {
             Rtr_Interface_Speed_Set(rec, speed);
@@ -75,16 +67,12 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
     }
     if (!intf.description.empty() && Rtr_Interface_Description_Get(rec) == nullptr)
         Rtr_Interface_Description_Set(rec, intf.description.c_str());
-    if (intf.shutdown)
-        Rtr_Interface_Shutdown(rec);
-    if (intf.bandwidth_bps >= 0.0)
-        Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
-    if (intf.mtu >= 0)
-        Rtr_Interface_MTU_Set(rec, intf.mtu);
+    if (intf.shutdown) Rtr_Interface_Shutdown(rec);
+    if (intf.bandwidth_bps >= 0.0) Rtr_Interface_Bandwidth_Set(rec, intf.bandwidth_bps);
+    if (intf.mtu >= 0) Rtr_Interface_MTU_Set(rec, intf.mtu);
     if (intf.ip_mtu >= 0) /* "ip mtu" / "family inet mtu": the IP row of the protocol MTUs */
         Rtr_Interface_Protocol_MTU_Set(rec, "IP", intf.ip_mtu);
-    if (!intf.vrf.empty())
-        Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
+    if (!intf.vrf.empty()) Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
     text_member_set(&rec->encapsulation, intf.encapsulation);
     if (!intf.unnumbered.empty()) {
         text_member_set(&rec->unnumbered_intf_name, intf.unnumbered);
@@ -94,8 +82,7 @@ void interface_settings_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf
         Rtr_Interface_Primary_IP_Address_Set(rec, RtrT_Address{intf.primary.value, intf.primary.mask});
         Rtr_Interface_Status_Set(rec, 1);
         for (const rtrcfg::Address &sec : intf.secondary)
-            if (sec.value != 0)
-                Rtr_Interface_Secondary_IP_Address_Add(rec, RtrT_Address{sec.value, sec.mask});
+            if (sec.value != 0) Rtr_Interface_Secondary_IP_Address_Add(rec, RtrT_Address{sec.value, sec.mask});
     }
 }
 
@@ -105,24 +92,18 @@ class InterfaceBuilder {
 public:
     InterfaceBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config)
         : desc_(desc), intfs_(config.interfaces), plan_(plan_interfaces(config)), made_(intfs_.size(), nullptr),
-          busy_(intfs_.size(), 0)
-    {
-    }
+          busy_(intfs_.size(), 0) {}
 
-    void build()
-    {
-        for (std::size_t i = 0; i < intfs_.size(); ++i)
-            make(static_cast<int32_t>(i));
+    void build() {
+        for (std::size_t i = 0; i < intfs_.size(); ++i) make(static_cast<int32_t>(i));
     }
 
     /* The record of each parsed interface; NULL for those folded into another or skipped. */
     const std::vector<RtrT_Interface *> &records() const { return made_; }
 
 private:
-    RtrT_Interface *make(int32_t i)
-    {
-        if (made_[i] != nullptr || plan_.skip[i] || busy_[i])
-            return made_[i];
+    RtrT_Interface *make(int32_t i) {
+        if (made_[i] != nullptr || plan_.skip[i] || busy_[i]) return made_[i];
         busy_[i] = 1;
         const rtrcfg::Interface &intf = intfs_[i];
         RtrT_Interface *rec = nullptr;
@@ -164,14 +145,12 @@ private:
         }
         made_[i] = rec;
         interface_settings_apply(rec, intf, false);
-        if (plan_.folded_unit[i] >= 0)
-            interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true);
+        if (plan_.folded_unit[i] >= 0) interface_settings_apply(rec, intfs_[plan_.folded_unit[i]], true);
         busy_[i] = 0;
         return rec;
     }
 
-    RtrT_Interface *physical_append(RtrT_Interface *rec)
-    {
+    RtrT_Interface *physical_append(RtrT_Interface *rec) {
         Rtr_Description_Interface_Append(desc_, rec);
         Rtr_Description_Physical_Interface_Append(desc_, rec);
         return rec;
@@ -181,8 +160,7 @@ private:
      * "Gi0/0.10" without "interface Gi0/0"; JunOS units always come with their interface) gets a
      * plain physical record first. Without a usable
      * parent the subinterface stands as a physical record of its own. */
-    RtrT_Interface *subinterface_create(int32_t i)
-    {
+    RtrT_Interface *subinterface_create(int32_t i) {
         const rtrcfg::Interface &intf = intfs_[i];
         RtrT_Interface *parent = nullptr;
         if (plan_.parent[i] >= 0) {
@@ -193,13 +171,11 @@ private:
                 parent = physical_append(Rtr_Interface_Physical_Create());
                 Rtr_Interface_Name_Set(parent, intf.parent.c_str());
                 const int media = static_cast<int>(rtrcfg::intf_media_from_name(intf.parent, rtrcfg::Vendor::cisco));
-                if (media != 0)
-                    Rtr_Interface_Media_Type_Set(parent, media);
+                if (media != 0) Rtr_Interface_Media_Type_Set(parent, media);
             }
         }
         RtrT_Interface *rec = parent != nullptr ? Rtr_Interface_Logical_Subinterface_Create(parent) : nullptr;
-        if (rec == nullptr)
-            return physical_append(Rtr_Interface_Physical_Create());
+        if (rec == nullptr) return physical_append(Rtr_Interface_Physical_Create());
         Rtr_Description_Interface_Append(desc_, rec);
         return rec;
     }
@@ -211,8 +187,7 @@ private:
     std::vector<uint8_t> busy_;
 };
 
-RtrT_Device_Type device_type_of(const DeviceConfig &config)
-{
+RtrT_Device_Type device_type_of(const DeviceConfig &config) {
     /* Switch data lives in the host's device-model object, which these plugins do not build:
      * switches and router-switches come in as routers with their routed interfaces. */
     return config.kind == rtrcfg::DeviceKind::firewall ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
@@ -220,32 +195,24 @@ RtrT_Device_Type device_type_of(const DeviceConfig &config)
 
 } // namespace
 
-void release_device(RtrT_Device *device) noexcept
-{
-    if (device == nullptr)
-        return;
+void release_device(RtrT_Device *device) noexcept {
+    if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
     layer2_release(desc);
     Rtr_Description_Destroy(desc);
     Rtr_Device_Destroy(device, 1);
 }
 
-std::string device_hostname(const DeviceConfig &config, const char *file_name)
-{
-    if (!config.hostname.empty())
-        return config.hostname;
+std::string device_hostname(const DeviceConfig &config, const char *file_name) {
+    if (!config.hostname.empty()) return config.hostname;
     std::string_view base = file_name != nullptr ? std::string_view(file_name) : std::string_view();
-    if (auto slash = base.find_last_of("/\\"); slash != std::string_view::npos)
-        base.remove_prefix(slash + 1);
-    if (auto dot = base.find_last_of('.'); dot != std::string_view::npos && dot > 0)
-        base = base.substr(0, dot);
+    if (auto slash = base.find_last_of("/\\"); slash != std::string_view::npos) base.remove_prefix(slash + 1);
+    if (auto dot = base.find_last_of('.'); dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
     return base.empty() ? std::string("unnamed") : std::string(base);
 }
 
-RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept
-{
-    if (config.syntax == Syntax::none)
-        return nullptr;
+RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept {
+    if (config.syntax == Syntax::none) return nullptr;
     RtrT_Device *device = nullptr;
     try {
         device = Rtr_Device_Create();
@@ -263,14 +230,11 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         if (file_name != nullptr) {
             Rtr_Device_Source_File_Set(device, file_name);
             VosT_Date date = 0;
-            if (Vos_File_Mod_Date_Get(file_name, &date))
-                Rtr_Description_File_Date_Set(desc, date);
+            if (Vos_File_Mod_Date_Get(file_name, &date)) Rtr_Description_File_Date_Set(desc, date);
         }
-        if (!config.os_version.empty())
-            Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
+        if (!config.os_version.empty()) Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
         uint32_t router_id = 0;
-        if (rtrcfg::parse_ipv4(config.router_id, router_id))
-            desc->router_id = router_id;
+        if (rtrcfg::parse_ipv4(config.router_id, router_id)) desc->router_id = router_id;
         int32_t as_number = 0;
         const std::string &as = config.as_number;
         if (!as.empty()) {

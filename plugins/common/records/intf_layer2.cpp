@@ -30,30 +30,24 @@ constexpr int32_t kAggregationEthernet = 0;
 constexpr int kTagDot1Q = 0;
 constexpr int kTagIsl = 1;
 
-bool is_junos(const DeviceConfig &config)
-{
+bool is_junos(const DeviceConfig &config) {
     return config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set;
 }
 
 /* The channel interface itself: an Ethernet aggregate with its minimum links. */
-void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf)
-{
+void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
     RtrT_Interface_Channel_Aggr_Parm *ap = Rtr_Interface_Channel_Aggr_Parm_Get(chan);
-    if (ap == nullptr)
-        return;
+    if (ap == nullptr) return;
     ap->aggregation_type = kAggregationEthernet;
-    if (intf.minimum_links > 0)
-        ap->minimum_links = intf.minimum_links;
+    if (intf.minimum_links > 0) ap->minimum_links = intf.minimum_links;
 }
 
 /* A member port: the channel's name and the negotiation protocol with its mode. IOS gives the
  * mode on the member ("channel-group N mode M"); JunOS on the aggregate ("lacp active"). */
-void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config, bool junos)
-{
+void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const DeviceConfig &config, bool junos) {
     RtrT_Interface_EtherChannel *m = Rtr_Interface_EtherChannel_Get(rec);
-    if (m == nullptr)
-        return;
+    if (m == nullptr) return;
     Rtr_Interface_EtherChannel_Parent_Name_Set(m, intf.aggregate.c_str());
     std::string_view mode = intf.channel_mode;
     if (junos) {
@@ -62,67 +56,50 @@ void member_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const Devi
     }
     const bool pagp = mode == "auto" || mode == "desirable";
     RtrT_Intf_Aggr_Eth_Params *ep = Rtr_Interface_EtherChannel_Eth_Parms_Get(m, pagp ? kProtocolPagp : kProtocolLacp);
-    if (ep == nullptr)
-        return;
+    if (ep == nullptr) return;
     if (pagp) {
-        if (ep->pagp_ptr == nullptr)
-            ep->pagp_ptr = Rtr_Interface_EtherChannel_Eth_PAGP_Create();
-        if (ep->pagp_ptr != nullptr)
-            ep->pagp_ptr->mode = mode == "desirable" ? kPagpDesirable : kPagpAuto;
+        if (ep->pagp_ptr == nullptr) ep->pagp_ptr = Rtr_Interface_EtherChannel_Eth_PAGP_Create();
+        if (ep->pagp_ptr != nullptr) ep->pagp_ptr->mode = mode == "desirable" ? kPagpDesirable : kPagpAuto;
         return;
     }
     RtrT_Interface_Aggr_LACP *lacp = Rtr_Interface_EtherChannel_Eth_LACP_Get(ep);
-    if (lacp == nullptr)
-        return;
-    if (junos)
-        Rtr_Interface_EtherChannel_Eth_LACP_Juniper_Defaults_Set(lacp);
-    if (mode == "active")
-        lacp->mode = kLacpActive;
-    else if (mode == "passive")
-        lacp->mode = kLacpPassive;
-    else if (mode.empty() || mode == "on") /* static bundle: no negotiation */
-        lacp->mode = kLacpOn;
+    if (lacp == nullptr) return;
+    if (junos) Rtr_Interface_EtherChannel_Eth_LACP_Juniper_Defaults_Set(lacp);
+    if (mode == "active") lacp->mode = kLacpActive;
+    else if (mode == "passive") lacp->mode = kLacpPassive;
+    else if (mode.empty() || mode == "on") /* static bundle: no negotiation */ lacp->mode = kLacpOn;
     /* JunOS "lacp" without a mode keeps the Juniper default. */
 }
 
-void vlan_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf)
-{
+void vlan_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
-    if (l2 == nullptr)
-        return;
+    if (l2 == nullptr) return;
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) == RTRC_LAYER2_ENCAP_NONE)
         Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, RTRC_LAYER2_ENCAP_VLAN);
-    if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_VLAN)
-        return;
+    if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_VLAN) return;
     Rtr_Interface_Layer2_Mappings_VLAN_Add(l2, intf.vlan_id, intf.encapsulation == "isl" ? kTagIsl : kTagDot1Q);
-    if (intf.native_vlan)
-        Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(l2);
+    if (intf.native_vlan) Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(l2);
 }
 
 /* The PVCs of one interface, of the kind of its first PVC (an interface is either frame relay
  * or ATM), and their entries in the PVC mapping table. */
-void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *router)
-{
+void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *router) {
     const bool atm = intf.pvcs.front().atm;
     const int encap = atm ? RTRC_LAYER2_ENCAP_ATM : RTRC_LAYER2_ENCAP_FRAME_RELAY;
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
-    if (l2 == nullptr)
-        return;
+    if (l2 == nullptr) return;
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) == RTRC_LAYER2_ENCAP_NONE)
         Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, encap);
     /* An add on a record of another encapsulation would leave the PVC ours: never create one. */
-    if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != encap)
-        return;
+    if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != encap) return;
     PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
     const char *name = Rtr_Interface_Name_Get(rec);
     for (const rtrcfg::Pvc &pvc : intf.pvcs) {
-        if (pvc.atm != atm)
-            continue;
+        if (pvc.atm != atm) continue;
         const uint32_t address = pvc.maps.empty() ? 0 : pvc.maps.front().address;
         if (atm) {
             RtrT_Interface_Layer2_Mappings_ATM_PVC *apvc = Rtr_Interface_Layer2_Mappings_ATM_PVC_Create();
-            if (apvc == nullptr)
-                continue;
+            if (apvc == nullptr) continue;
             apvc->address = address;
             if (pvc.category >= 0) {
                 apvc->contract_ptr = Rtr_Interface_Layer2_Mappings_ATM_PVC_Contract_Create();
@@ -137,16 +114,13 @@ void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *
             Rtr_Interface_Layer2_Mappings_ATM_PVC_Add(l2, apvc);
         } else {
             RtrT_Interface_Layer2_Mappings_FR_PVC *fpvc = Rtr_Interface_Layer2_Mappings_FR_PVC_Create();
-            if (fpvc == nullptr)
-                continue;
+            if (fpvc == nullptr) continue;
             fpvc->dlci = pvc.dlci;
             fpvc->address = address;
-            if (!pvc.map_class.empty())
-                fpvc->map_class_str = prg_string_copy(pvc.map_class.c_str());
+            if (!pvc.map_class.empty()) fpvc->map_class_str = prg_string_copy(pvc.map_class.c_str());
             Rtr_Interface_Layer2_Mappings_FR_PVC_Add(l2, fpvc);
         }
-        if (router == nullptr || name == nullptr)
-            continue;
+        if (router == nullptr || name == nullptr) continue;
         Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(table, router, name);
         for (const rtrcfg::PvcMap &map : pvc.maps)
             Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(table, router, name, map.address, map.broadcast ? 1 : 0);
@@ -155,29 +129,23 @@ void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *
 
 } // namespace
 
-void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-{
+void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
     const bool junos = is_junos(config);
     const char *router = Rtr_Description_Hostname_Get(desc);
     bool members = false;
     for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i) {
         RtrT_Interface *rec = records[i];
         const rtrcfg::Interface &intf = config.interfaces[i];
-        if (rec == nullptr)
-            continue;
-        if (intf.kind == IntfKind::aggregate)
-            channel_apply(rec, intf);
+        if (rec == nullptr) continue;
+        if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf);
         if (!intf.aggregate.empty() && intf.kind != IntfKind::aggregate) {
             member_apply(rec, intf, config, junos);
             members = true;
         }
-        if (intf.vlan_id >= 0 && (intf.encapsulation == "dot1Q" || intf.encapsulation == "isl"))
-            vlan_apply(rec, intf);
-        if (!intf.pvcs.empty())
-            pvcs_apply(rec, intf, router);
+        if (intf.vlan_id >= 0 && (intf.encapsulation == "dot1Q" || intf.encapsulation == "isl")) vlan_apply(rec, intf);
+        if (!intf.pvcs.empty()) pvcs_apply(rec, intf, router);
     }
-    if (!members)
-        return;
+    if (!members) return;
     PrgT_List *list = desc->interfaces_lptr;
     for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
         auto *rec = static_cast<RtrT_Interface *>(prg_list_access(list, i));
@@ -186,10 +154,8 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
     }
 }
 
-void layer2_release(RtrT_Router_Desc *desc) noexcept
-{
-    if (desc == nullptr)
-        return;
+void layer2_release(RtrT_Router_Desc *desc) noexcept {
+    if (desc == nullptr) return;
     PrgT_List *list = desc->interfaces_lptr;
     for (int32_t i = 0, n = prg_list_size(list); i < n; ++i) {
         auto *rec = static_cast<RtrT_Interface *>(prg_list_access(list, i));

@@ -17,8 +17,7 @@ namespace rtrrec {
  * into `config.interfaces`; NULL entries have no record of their own), then attaches every member
  * port to its channel. Call after all interfaces of the description exist: a channel may come
  * after its members in the file. */
-void layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-                  const std::vector<RtrT_Interface *> &records);
+void layer2_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records);
 
 /* Releases the layer-2 mappings of every interface of the description: the interface destroy
  * leaves them to whoever took them over, so a device the import never took must drop them. */

@@ -40,11 +40,16 @@ bool same_ipx_network(const std::string &a, const std::string &b) {
 /* The encapsulation an interface uses when "ipx network" names none. */
 int32_t default_encapsulation(rtrcfg::Media media) {
     switch (media) {
-    case rtrcfg::Media::ethernet: return 3;
-    case rtrcfg::Media::serial: return 2;
-    case rtrcfg::Media::token_ring: return 5;
-    case rtrcfg::Media::fddi: return 6;
-    default: return 0;
+    case rtrcfg::Media::ethernet:
+        return 3;
+    case rtrcfg::Media::serial:
+        return 2;
+    case rtrcfg::Media::token_ring:
+        return 5;
+    case rtrcfg::Media::fddi:
+        return 6;
+    default:
+        return 0;
     }
 }
 
@@ -71,8 +76,8 @@ private:
 
     bool ipx_interface_used(const LegacyIntf &li) const {
         return !li.networks.empty() || !li.helper_address.empty() || !li.access_in.empty() || !li.access_out.empty() ||
-               !li.router_filter.empty() || !li.router_sap_filter.empty() || li.type20 || li.delay >= 0 ||
-               li.link_delay != 0 || !li.eigrp.empty() || rip_used(li) || sap_used(li);
+               !li.router_filter.empty() || !li.router_sap_filter.empty() || li.type20 || li.delay >= 0 || li.link_delay != 0 ||
+               !li.eigrp.empty() || rip_used(li) || sap_used(li);
     }
     static bool rip_used(const LegacyIntf &li) {
         return !li.network_in.empty() || !li.network_out.empty() || li.rip_interval != -99 || li.rip_max_packetsize >= 0 ||
@@ -223,10 +228,8 @@ private:
             Rtr_IPX_Interface_Network_Encap_Type_Set(net, n.encapsulation != 0 ? n.encapsulation : default_encap);
             for (const std::string &down : li.down_networks)
                 if (same_ipx_network(down, n.network)) net->status = 0;
-            if (n.secondary)
-                Rtr_IPX_Interface_Secondary_Network_Append(x, net);
-            else
-                Rtr_IPX_Interface_Primary_Network_Set(x, net);
+            if (n.secondary) Rtr_IPX_Interface_Secondary_Network_Append(x, net);
+            else Rtr_IPX_Interface_Primary_Network_Set(x, net);
         }
         if (!li.helper_address.empty()) Rtr_IPX_Interface_Helper_Address_Set(x, li.helper_address.c_str());
         if (!li.helper_list.empty()) Rtr_IPX_Interface_Helper_Address_List_Set(x, li.helper_list.c_str());
@@ -250,7 +253,8 @@ private:
         if (li.rip_max_packetsize >= 0) Rtr_IPX_Interface_RIP_Max_Packetsize_Set(rip, li.rip_max_packetsize);
         if (li.rip_response_delay >= 0) Rtr_IPX_Interface_RIP_Response_Delay_Set(rip, li.rip_response_delay);
         if (li.rip_multiplier >= 0) Rtr_IPX_Interface_RIP_Multiplier_Set(rip, li.rip_multiplier);
-        if (!li.advertise_default_only.empty()) Rtr_IPX_Interface_RIP_Advertise_Default_Only_Set(rip, li.advertise_default_only.c_str());
+        if (!li.advertise_default_only.empty())
+            Rtr_IPX_Interface_RIP_Advertise_Default_Only_Set(rip, li.advertise_default_only.c_str());
     }
 
     static void ipx_interface_sap(RtrT_IPX_Interface_SAP *sap, const LegacyIntf &li) {
@@ -281,16 +285,27 @@ private:
         for (int32_t as : ases) Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(e, as);
         for (const rtrcfg::IpxEigrpValue &v : li.eigrp) {
             switch (v.kind) {
-            case 0: Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(e, v.as_number, v.value); break;
-            case 1: Rtr_IPX_Interface_EIGRP_Holdtime_Set(e, v.as_number, v.value); break;
-            case 2: Rtr_IPX_Interface_EIGRP_Holddown_Set(e, v.as_number, v.value); break;
-            case 3: Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(e, v.as_number, v.value); break;
-            case 4: Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(e, v.as_number, v.value); break;
+            case 0:
+                Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(e, v.as_number, v.value);
+                break;
+            case 1:
+                Rtr_IPX_Interface_EIGRP_Holdtime_Set(e, v.as_number, v.value);
+                break;
+            case 2:
+                Rtr_IPX_Interface_EIGRP_Holddown_Set(e, v.as_number, v.value);
+                break;
+            case 3:
+                Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(e, v.as_number, v.value);
+                break;
+            case 4:
+                Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(e, v.as_number, v.value);
+                break;
             case 5:
                 Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(e, v.as_number, 1);
                 Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(e, v.as_number, v.value);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -331,8 +346,7 @@ private:
                 RtrT_Interface *parent = subinterfaces ? Rtr_Interface_Parent_Interface_Get(rec) : nullptr;
                 if (RtrT_Legacy_TB_Intf *pt = parent ? Rtr_Legacy_TB_Intf_Reference_Access(tb, parent) : nullptr)
                     Rtr_Legacy_TB_Intf_Subinterface_Append(pt, t);
-                else
-                    Rtr_Legacy_TB_Intf_Append(tb, t);
+                else Rtr_Legacy_TB_Intf_Append(tb, t);
             }
     }
 

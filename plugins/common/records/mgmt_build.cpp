@@ -23,8 +23,8 @@
 #include "mgmt/rtr_tacacs.h"
 #include "mgmt/rtr_uac.h"
 #include "plugin_records.h"
-#include "record_text.h"
 #include "prg.h"
+#include "record_text.h"
 
 namespace rtrrec {
 
@@ -44,47 +44,38 @@ struct Words {
     /* Word i without quotes, as an owned text. */
     std::string str(std::size_t i) const { return std::string(rtrcfg::text::unquote(at(i))); }
     /* The text from word i to the end, without surrounding quotes. */
-    std::string rest(std::size_t i) const
-    {
+    std::string rest(std::size_t i) const {
         return i < w.size() ? std::string(rtrcfg::text::unquote(rtrcfg::text::rest_from(src->text, w, i))) : std::string();
     }
 };
 
 /* A syslog severity by number or name; -1 when the word is neither. */
-int32_t severity(std::string_view word)
-{
+int32_t severity(std::string_view word) {
     static constexpr std::string_view names[] = {"emergencies", "alerts",        "critical",      "errors",
                                                  "warnings",    "notifications", "informational", "debugging"};
     int32_t n = -1;
-    if (number(word, n, 0, 7))
-        return n;
+    if (number(word, n, 0, 7)) return n;
     for (int32_t i = 0; i < 8; ++i)
-        if (iequals(word, names[i]))
-            return i;
+        if (iequals(word, names[i])) return i;
     return -1;
 }
 
 /* The key text from word i ("[0|7] TEXT"): the encryption digit is passed over. */
-std::string key_text(const Words &s, std::size_t i)
-{
+std::string key_text(const Words &s, std::size_t i) {
     int32_t enc = 0;
-    if (i + 1 < s.size() && number(s.at(i), enc, 0, 7))
-        ++i;
+    if (i + 1 < s.size() && number(s.at(i), enc, 0, 7)) ++i;
     return s.rest(i);
 }
 
 class MgmtBuilder {
 public:
     MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, DeviceConfig &issues)
-        : device_(device), common_(common), type_(device->device_type), issues_(issues)
-    {
-    }
+        : device_(device), common_(common), type_(device->device_type), issues_(issues) {}
     void run_ios(const std::vector<VoiceLine> &lines);
     void run_junos(const std::vector<VoiceLine> &lines);
 
 private:
-    bool bad(const Words &s, const char *reason, std::size_t key_words = 2)
-    {
+    bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
         rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
@@ -110,13 +101,10 @@ private:
     void junos_snmp(const Words &s);
 
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
-    RtrT_DNS *dns_record()
-    {
+    RtrT_DNS *dns_record() {
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device_);
-        if (desc == nullptr)
-            return nullptr;
-        if (desc->dns_ptr == nullptr)
-            desc->dns_ptr = Rtr_DNS_Create();
+        if (desc == nullptr) return nullptr;
+        if (desc->dns_ptr == nullptr) desc->dns_ptr = Rtr_DNS_Create();
         return desc->dns_ptr;
     }
 
@@ -130,16 +118,14 @@ private:
 
 /* ---- IOS ------------------------------------------------------------------------------------- */
 
-void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines)
-{
+void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
     Words head;
     int32_t head_indent = -1;
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
         rtrcfg::text::split_words(line.text, s.w);
-        if (s.w.empty())
-            continue;
+        if (s.w.empty()) continue;
         if (head.src == nullptr || line.indent <= head_indent) {
             head = s;
             head_indent = line.indent;
@@ -151,50 +137,33 @@ void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines)
     }
 }
 
-void MgmtBuilder::ios_header(const Words &s)
-{
-    if (s.is(0, "service") && s.is(1, "timestamps"))
-        timestamps(s);
-    else if (s.is(0, "logging"))
-        logging(s, false);
+void MgmtBuilder::ios_header(const Words &s) {
+    if (s.is(0, "service") && s.is(1, "timestamps")) timestamps(s);
+    else if (s.is(0, "logging")) logging(s, false);
     else if (s.is(0, "no") && s.is(1, "logging")) {
         Words rest = s;
         rest.w.erase(rest.w.begin());
         logging(rest, true);
-    } else if (s.is(0, "line"))
-        line_begin(s);
-    else if (s.is(0, "aaa"))
-        aaa(s);
-    else if (s.is(0, "snmp-server"))
-        snmp(s);
-    else if (s.is(0, "no") && s.is(1, "snmp-server"))
-        snmp_traps_off(s);
-    else if (s.is(0, "username"))
-        username(s);
-    else if (s.is(0, "enable"))
-        enable(s);
-    else if (s.is(0, "radius-server"))
-        radius(s);
-    else if (s.is(0, "tacacs-server"))
-        tacacs(s);
-    else if (s.is(0, "ip"))
-        dns(s);
+    } else if (s.is(0, "line")) line_begin(s);
+    else if (s.is(0, "aaa")) aaa(s);
+    else if (s.is(0, "snmp-server")) snmp(s);
+    else if (s.is(0, "no") && s.is(1, "snmp-server")) snmp_traps_off(s);
+    else if (s.is(0, "username")) username(s);
+    else if (s.is(0, "enable")) enable(s);
+    else if (s.is(0, "radius-server")) radius(s);
+    else if (s.is(0, "tacacs-server")) tacacs(s);
+    else if (s.is(0, "ip")) dns(s);
 }
 
-void MgmtBuilder::ios_child(const Words &head, const Words &s)
-{
-    if (head.is(0, "line"))
-        line_child(s);
-    else if (head.is(0, "aaa") && head.is(1, "group") && head.is(2, "server"))
-        aaa_group_child(head, s);
+void MgmtBuilder::ios_child(const Words &head, const Words &s) {
+    if (head.is(0, "line")) line_child(s);
+    else if (head.is(0, "aaa") && head.is(1, "group") && head.is(2, "server")) aaa_group_child(head, s);
 }
 
 /* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
-void MgmtBuilder::timestamps(const Words &s)
-{
+void MgmtBuilder::timestamps(const Words &s) {
     RtrT_Edm_Timestamps *ts = Rtr_Edm_timestamps_get(common_, type_);
-    if (ts == nullptr)
-        return;
+    if (ts == nullptr) return;
     ts->status = 1;
     std::size_t i = 2;
     bool debug = false;
@@ -204,8 +173,7 @@ void MgmtBuilder::timestamps(const Words &s)
     }
     RtrT_Edm_Timestamps_Message *m =
         debug ? Rtr_Edm_debug_timestamps_get(common_, type_) : Rtr_Edm_log_timestamps_get(common_, type_);
-    if (m == nullptr)
-        return;
+    if (m == nullptr) return;
     if (i >= s.size() || s.is(i, "uptime")) {
         m->uptime = 1;
         m->datetime = 0;
@@ -217,38 +185,27 @@ void MgmtBuilder::timestamps(const Words &s)
     }
     *m = RtrT_Edm_Timestamps_Message{1, 0, 0, 0, 0};
     for (++i; i < s.size(); ++i) {
-        if (s.is(i, "msec"))
-            m->msec = 1;
-        else if (s.is(i, "localtime"))
-            m->localtime = 1;
-        else if (s.is(i, "show-timezone"))
-            m->show_timezone = 1;
+        if (s.is(i, "msec")) m->msec = 1;
+        else if (s.is(i, "localtime")) m->localtime = 1;
+        else if (s.is(i, "show-timezone")) m->show_timezone = 1;
     }
 }
 
 /* "logging host A", "logging A.B.C.D", "logging buffered [size] [level]", "logging console|monitor|
  * trap [level]", "logging facility F", "logging source-interface I", "logging on"; with "no" the
  * destination is switched off. */
-void MgmtBuilder::logging(const Words &s, bool negated)
-{
+void MgmtBuilder::logging(const Words &s, bool negated) {
     RtrT_Edm_Logging *lg = log();
-    if (lg == nullptr)
-        return;
+    if (lg == nullptr) return;
     std::string_view what = s.at(1);
     int32_t *level = nullptr;
-    if (iequals(what, "console"))
-        level = &lg->console_level;
-    else if (iequals(what, "monitor"))
-        level = &lg->terminal_level;
-    else if (iequals(what, "trap"))
-        level = &lg->syslog_level;
-    else if (iequals(what, "buffered"))
-        level = &lg->buffer_level;
+    if (iequals(what, "console")) level = &lg->console_level;
+    else if (iequals(what, "monitor")) level = &lg->terminal_level;
+    else if (iequals(what, "trap")) level = &lg->syslog_level;
+    else if (iequals(what, "buffered")) level = &lg->buffer_level;
     if (negated) {
-        if (level != nullptr)
-            *level = -1;
-        else if (s.size() == 1 || iequals(what, "on"))
-            lg->status = 0;
+        if (level != nullptr) *level = -1;
+        else if (s.size() == 1 || iequals(what, "on")) lg->status = 0;
         return;
     }
     if (level != nullptr) {
@@ -257,66 +214,48 @@ void MgmtBuilder::logging(const Words &s, bool negated)
             int32_t size = 0;
             if (level == &lg->buffer_level && severity(s.at(i)) < 0 && number(s.at(i), size, 4096 / 1024, 2147483647))
                 lg->buffer_size = size;
-            else if (level == &lg->buffer_level && number(s.at(i), size, 8, 2147483647))
-                lg->buffer_size = size;
-            else if (n >= 0)
-                *level = n;
-            else if (i == 2)
-                return void(bad(s, "bad severity level"));
+            else if (level == &lg->buffer_level && number(s.at(i), size, 8, 2147483647)) lg->buffer_size = size;
+            else if (n >= 0) *level = n;
+            else if (i == 2) return void(bad(s, "bad severity level"));
         }
         return;
     }
-    if (iequals(what, "on"))
-        lg->status = 1;
+    if (iequals(what, "on")) lg->status = 1;
     else if (iequals(what, "facility")) {
-        if (s.size() < 3)
-            return void(bad(s, "missing facility"));
+        if (s.size() < 3) return void(bad(s, "missing facility"));
         Rtr_Logging_Syslog_Facility_Set(lg, s.str(2).c_str());
     } else if (iequals(what, "source-interface")) {
-        if (s.size() < 3)
-            return void(bad(s, "missing interface"));
+        if (s.size() < 3) return void(bad(s, "missing interface"));
         const std::string name = rtrcfg::canonical_intf_name(s.rest(2), rtrcfg::Vendor::cisco);
         Rtr_Logging_Syslog_Source_Intf_Set(lg, name.c_str());
     } else if (iequals(what, "host") || iequals(what, "server")) {
         std::size_t i = 2;
-        if (s.is(i, "ipv6") || s.is(i, "vrf"))
-            i += s.is(i, "vrf") ? 2 : 1;
-        if (s.at(i).empty())
-            return void(bad(s, "missing host"));
+        if (s.is(i, "ipv6") || s.is(i, "vrf")) i += s.is(i, "vrf") ? 2 : 1;
+        if (s.at(i).empty()) return void(bad(s, "missing host"));
         Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(i).c_str());
     } else {
         uint32_t addr = 0;
-        if (rtrcfg::parse_ipv4(what, addr))
-            Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(1).c_str());
+        if (rtrcfg::parse_ipv4(what, addr)) Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(1).c_str());
     }
 }
 
 /* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48" */
-void MgmtBuilder::line_begin(const Words &s)
-{
+void MgmtBuilder::line_begin(const Words &s) {
     int32_t kind = 4;
     std::size_t i = 1;
-    if (s.is(1, "con") || s.is(1, "console"))
-        kind = 3;
-    else if (s.is(1, "aux"))
-        kind = 2;
-    else if (s.is(1, "vty"))
-        kind = 0;
-    else if (s.is(1, "tty"))
-        kind = 1;
-    if (kind != 4)
-        ++i;
+    if (s.is(1, "con") || s.is(1, "console")) kind = 3;
+    else if (s.is(1, "aux")) kind = 2;
+    else if (s.is(1, "vty")) kind = 0;
+    else if (s.is(1, "tty")) kind = 1;
+    if (kind != 4) ++i;
     int32_t first = 0, last = 0;
     if (!number(s.at(i), first, 0, 65535)) {
-        if (kind == 4 || !s.at(i).empty())
-            return void(bad(s, "bad line number"));
+        if (kind == 4 || !s.at(i).empty()) return void(bad(s, "bad line number"));
     }
     const bool range = number(s.at(i + 1), last, 0, 65535);
-    if (range && last < first)
-        return void(bad(s, "bad line range"));
+    if (range && last < first) return void(bad(s, "bad line range"));
     line_ = Rtr_Edm_line_table_entry_create_add(common_, type_);
-    if (line_ == nullptr)
-        return;
+    if (line_ == nullptr) return;
     line_->line_type = kind;
     line_->login_type = 1;
     if (range && last != first) {
@@ -328,51 +267,39 @@ void MgmtBuilder::line_begin(const Words &s)
     }
 }
 
-void MgmtBuilder::line_child(const Words &s)
-{
+void MgmtBuilder::line_child(const Words &s) {
     RtrT_Edm_Line_Table_Entry *e = line_;
-    if (e == nullptr)
-        return;
+    if (e == nullptr) return;
     if (s.is(0, "login")) {
-        if (s.is(1, "local"))
-            e->login_type = 2;
-        else if (s.is(1, "tacacs"))
-            e->login_type = 3;
+        if (s.is(1, "local")) e->login_type = 2;
+        else if (s.is(1, "tacacs")) e->login_type = 3;
         else if (s.is(1, "authentication")) {
             RtrT_Edm_AAA_Methods_Per_Line_Configuration *m = Rtr_AAA_Methods_Per_Line_Configuration_Create();
-            if (m == nullptr)
-                return;
+            if (m == nullptr) return;
             set_text(m->name, s.at(2).empty() ? std::string_view("default") : s.at(2));
             set_text(m->type, "login");
             m->functionality = RTRC_AAA_AUTHENTICATION;
-            if (e->line_methods == nullptr)
-                e->line_methods = prg_list_create();
+            if (e->line_methods == nullptr) e->line_methods = prg_list_create();
             prg_list_insert(e->line_methods, m, PRGC_LISTPOS_TAIL);
             e->has_line_methods = 1;
-        } else
-            e->login_type = 0;
+        } else e->login_type = 0;
     } else if (s.is(0, "no") && s.is(1, "login")) {
         e->login_type = 1;
     } else if (s.is(0, "password")) {
         /* "password [0|7] TEXT": the text goes into the line's password cell only. */
-        if (s.size() < 2)
-            return void(bad(s, "missing password", 1));
+        if (s.size() < 2) return void(bad(s, "missing password", 1));
         set_text(e->password, rtrcfg::text::unquote(s.at(s.size() - 1)));
     } else if (s.is(0, "transport") && (s.is(1, "input") || s.is(1, "output"))) {
         PrgT_List *&list = s.is(1, "input") ? e->transport_in : e->transport_out;
-        if (s.size() < 3)
-            return void(bad(s, "missing protocol"));
-        for (std::size_t i = 2; i < s.size(); ++i)
-            push_text(list, s.at(i));
+        if (s.size() < 3) return void(bad(s, "missing protocol"));
+        for (std::size_t i = 2; i < s.size(); ++i) push_text(list, s.at(i));
     } else if (s.is(0, "access-class")) {
-        if (s.size() < 2)
-            return void(bad(s, "missing access list", 1));
+        if (s.size() < 2) return void(bad(s, "missing access list", 1));
         const bool out = s.is(s.size() - 1, "out");
         push_text(out ? e->access_class_out : e->access_class_in, s.at(1));
     } else if (s.is(0, "absolute-timeout")) {
         int32_t minutes = 0;
-        if (!number(s.at(1), minutes, 0, 10000))
-            return void(bad(s, "bad timeout", 1));
+        if (!number(s.at(1), minutes, 0, 10000)) return void(bad(s, "bad timeout", 1));
         e->absolute_timeout = minutes;
     } else if (s.is(0, "shutdown")) {
         e->status = 0;
@@ -380,8 +307,7 @@ void MgmtBuilder::line_child(const Words &s)
 }
 
 /* Method words of an aaa method list from word `from`: "group NAME" stays one method. */
-void push_methods(PrgT_List *&list, const Words &s, std::size_t from)
-{
+void push_methods(PrgT_List *&list, const Words &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) {
         if (s.is(i, "group") && i + 1 < s.size()) {
             push_text(list, std::string(s.at(i)) + " " + std::string(s.at(i + 1)));
@@ -396,16 +322,13 @@ void push_methods(PrgT_List *&list, const Words &s, std::size_t from)
 
 /* "aaa new-model", "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [start-stop|
  * stop-only|none] METHODS", "aaa group server radius|tacacs+ NAME" (a block). */
-void MgmtBuilder::aaa(const Words &s)
-{
+void MgmtBuilder::aaa(const Words &s) {
     if (s.is(1, "new-model")) {
-        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
-            g->status = 1;
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_)) g->status = 1;
         return;
     }
     if (s.is(1, "group") && s.is(2, "server")) {
-        if (s.size() < 5)
-            return void(bad(s, "missing group name", 4));
+        if (s.size() < 5) return void(bad(s, "missing group name", 4));
         if (s.is(3, "radius")) {
             if (RtrT_Edm_Radius_Group_Table *g = Rtr_Edm_radius_group_table_create_add(common_, type_))
                 set_text(g->name, s.at(4));
@@ -416,25 +339,18 @@ void MgmtBuilder::aaa(const Words &s)
         return;
     }
     RtrT_Edm_AAA_Functionality func;
-    if (s.is(1, "authentication"))
-        func = RTRC_AAA_AUTHENTICATION;
-    else if (s.is(1, "authorization"))
-        func = RTRC_AAA_AUTHORIZATION;
-    else if (s.is(1, "accounting"))
-        func = RTRC_AAA_ACCOUNTING;
-    else
-        return;
+    if (s.is(1, "authentication")) func = RTRC_AAA_AUTHENTICATION;
+    else if (s.is(1, "authorization")) func = RTRC_AAA_AUTHORIZATION;
+    else if (s.is(1, "accounting")) func = RTRC_AAA_ACCOUNTING;
+    else return;
     std::size_t i = 3;
     std::string type(s.at(2));
-    if (type.empty())
-        return void(bad(s, "missing type"));
+    if (type.empty()) return void(bad(s, "missing type"));
     if (iequals(type, "commands") && !s.at(3).empty() && s.at(3).find_first_not_of("0123456789") == std::string_view::npos)
         type.append(" ").append(s.at(i++));
-    if (s.at(i).empty())
-        return void(bad(s, "missing method list"));
+    if (s.at(i).empty()) return void(bad(s, "missing method list"));
     RtrT_Edm_AAA_Method_List_Configuration *ml = Rtr_Edm_aaa_method_list_create_add(common_, type_);
-    if (ml == nullptr)
-        return;
+    if (ml == nullptr) return;
     set_text(ml->name, s.at(i++));
     set_text(ml->type, type);
     ml->functionality = func;
@@ -443,36 +359,27 @@ void MgmtBuilder::aaa(const Words &s)
             ml->broadcast = 1;
             ++i;
         }
-        if (s.is(i, "stop-only"))
-            ml->accounting_notice = 1, ++i;
-        else if (s.is(i, "start-stop"))
-            ml->accounting_notice = 2, ++i;
-        else if (s.is(i, "none"))
-            ml->accounting_notice = 0, ++i;
+        if (s.is(i, "stop-only")) ml->accounting_notice = 1, ++i;
+        else if (s.is(i, "start-stop")) ml->accounting_notice = 2, ++i;
+        else if (s.is(i, "none")) ml->accounting_notice = 0, ++i;
     }
     push_methods(ml->methods, s, i);
 }
 
 /* " server A.B.C.D" / " server name NAME" under "aaa group server radius|tacacs+ NAME". */
-void MgmtBuilder::aaa_group_child(const Words &head, const Words &s)
-{
-    if (!s.is(0, "server") || s.size() < 2)
-        return;
+void MgmtBuilder::aaa_group_child(const Words &head, const Words &s) {
+    if (!s.is(0, "server") || s.size() < 2) return;
     const std::string addr = s.is(1, "name") ? s.str(2) : s.str(1);
-    if (addr.empty())
-        return void(bad(s, "missing server", 1));
+    if (addr.empty()) return void(bad(s, "missing server", 1));
     if (head.is(3, "radius")) {
         if (RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_)) {
             set_text(srv->host_name, addr);
             uint32_t value = 0;
-            if (rtrcfg::parse_ipv4(addr, value))
-                srv->address = value;
+            if (rtrcfg::parse_ipv4(addr, value)) srv->address = value;
             int32_t port = 0;
             for (std::size_t i = 2; i + 1 < s.size(); ++i) {
-                if (s.is(i, "auth-port") && number(s.at(i + 1), port, 0, 65535))
-                    srv->auth_port = port;
-                else if (s.is(i, "acct-port") && number(s.at(i + 1), port, 0, 65535))
-                    srv->acct_port = port;
+                if (s.is(i, "auth-port") && number(s.at(i + 1), port, 0, 65535)) srv->auth_port = port;
+                else if (s.is(i, "acct-port") && number(s.at(i + 1), port, 0, 65535)) srv->acct_port = port;
             }
         }
     } else if (head.is(3, "tacacs+")) {
@@ -482,19 +389,15 @@ void MgmtBuilder::aaa_group_child(const Words &head, const Words &s)
 
 /* The trap keywords from word `from` on, as notification types (unknown keywords are passed
  * over; "version", "udp-port" and their values are not keywords). */
-void MgmtBuilder::add_traps(PrgT_List *&list, const Words &s, std::size_t from)
-{
+void MgmtBuilder::add_traps(PrgT_List *&list, const Words &s, std::size_t from) {
     for (std::size_t i = from; i < s.size(); ++i) {
         const std::string word = s.str(i);
         RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str());
-        if (t == 0)
-            continue;
+        if (t == 0) continue;
         RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
-        if (cell == nullptr)
-            return;
+        if (cell == nullptr) return;
         *cell = t;
-        if (list == nullptr)
-            list = prg_list_create();
+        if (list == nullptr) list = prg_list_create();
         if (list == nullptr) {
             prg_mem_free(cell);
             return;
@@ -506,69 +409,50 @@ void MgmtBuilder::add_traps(PrgT_List *&list, const Words &s, std::size_t from)
 /* "snmp-server community STR [view V] [ro|rw] [ACL]", "snmp-server host H [traps|informs] [version
  * 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N] [TYPES]", "snmp-server location|contact TEXT",
  * "snmp-server enable traps [TYPES]", "snmp-server chassis-id TEXT", "snmp-server trap-source I". */
-void MgmtBuilder::snmp(const Words &s)
-{
+void MgmtBuilder::snmp(const Words &s) {
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr)
-        return;
+    if (srv == nullptr) return;
     if (s.is(1, "community")) {
-        if (s.size() < 3)
-            return void(bad(s, "missing community"));
+        if (s.size() < 3) return void(bad(s, "missing community"));
         const std::string str = s.str(2);
         RtrT_Edm_Snmp_Server_Community *c = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, str.c_str(), 0);
-        if (c == nullptr)
-            return;
+        if (c == nullptr) return;
         for (std::size_t i = 3; i < s.size(); ++i) {
-            if (s.is(i, "view") && i + 1 < s.size())
-                set_text(c->view_name, s.at(++i));
-            else if (s.is(i, "ro"))
-                c->privilege = 0;
-            else if (s.is(i, "rw"))
-                c->privilege = 1;
-            else if (s.is(i, "ipv6") && i + 1 < s.size())
-                ++i;
-            else
-                set_text(c->acl, s.at(i));
+            if (s.is(i, "view") && i + 1 < s.size()) set_text(c->view_name, s.at(++i));
+            else if (s.is(i, "ro")) c->privilege = 0;
+            else if (s.is(i, "rw")) c->privilege = 1;
+            else if (s.is(i, "ipv6") && i + 1 < s.size()) ++i;
+            else set_text(c->acl, s.at(i));
         }
     } else if (s.is(1, "host")) {
-        if (s.size() < 4)
-            return void(bad(s, "missing host or community"));
+        if (s.size() < 4) return void(bad(s, "missing host or community"));
         RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
-        if (h == nullptr)
-            return;
+        if (h == nullptr) return;
         Rtr_Snmp_Server_Host_Name_Set(h, s.str(2).c_str());
         std::size_t i = 3;
-        if (s.is(i, "informs"))
-            h->informs = 1, ++i;
-        else if (s.is(i, "traps"))
-            ++i;
+        if (s.is(i, "informs")) h->informs = 1, ++i;
+        else if (s.is(i, "traps")) ++i;
         if (s.is(i, "version")) {
             ++i;
-            if (s.is(i, "1"))
-                h->version = 0;
-            else if (s.is(i, "2c"))
-                h->version = 1;
+            if (s.is(i, "1")) h->version = 0;
+            else if (s.is(i, "2c")) h->version = 1;
             else if (s.is(i, "3")) {
                 ++i;
                 h->version = s.is(i, "auth") ? 2 : s.is(i, "priv") ? 4 : 3;
             }
             ++i;
         }
-        if (s.at(i).empty())
-            return void(bad(s, "missing community"));
+        if (s.at(i).empty()) return void(bad(s, "missing community"));
         Rtr_Snmp_Server_Host_Community_String_Set(h, s.str(i).c_str());
         ++i;
         int32_t port = 0;
         if (s.is(i, "udp-port")) {
-            if (!number(s.at(i + 1), port, 0, 65535))
-                return void(bad(s, "bad udp port"));
+            if (!number(s.at(i + 1), port, 0, 65535)) return void(bad(s, "bad udp port"));
             h->udp_port = port;
             i += 2;
         }
-        if (i >= s.size())
-            h->all_traps = 1;
-        else
-            add_traps(h->traps, s, i);
+        if (i >= s.size()) h->all_traps = 1;
+        else add_traps(h->traps, s, i);
     } else if (s.is(1, "location")) {
         Rtr_Snmp_Server_Location_Set(srv, s.rest(2).c_str());
     } else if (s.is(1, "contact")) {
@@ -579,22 +463,17 @@ void MgmtBuilder::snmp(const Words &s)
         const std::string name = rtrcfg::canonical_intf_name(s.rest(2), rtrcfg::Vendor::cisco);
         Rtr_Snmp_Server_Trap_Source_Intf_Set(srv, name.c_str());
     } else if (s.is(1, "enable") && s.is(2, "traps")) {
-        if (s.size() == 3)
-            srv->all_traps_enabled = 1;
-        else
-            add_traps(srv->enabled_traps, s, 3);
+        if (s.size() == 3) srv->all_traps_enabled = 1;
+        else add_traps(srv->enabled_traps, s, 3);
     }
 }
 
 /* "no snmp-server enable traps TYPE...": each type is disabled in the server's enabled list (an
  * "all" setting becomes the list of every type but those). */
-void MgmtBuilder::snmp_traps_off(const Words &s)
-{
+void MgmtBuilder::snmp_traps_off(const Words &s) {
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr)
-        return;
-    if (srv->enabled_traps == nullptr)
-        srv->enabled_traps = prg_list_create();
+    if (srv == nullptr) return;
+    if (srv->enabled_traps == nullptr) srv->enabled_traps = prg_list_create();
     for (std::size_t i = 4; i < s.size(); ++i) {
         const std::string word = s.str(i);
         if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str()))
@@ -603,29 +482,22 @@ void MgmtBuilder::snmp_traps_off(const Words &s)
 }
 
 /* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]" */
-void MgmtBuilder::username(const Words &s)
-{
-    if (s.size() < 2)
-        return void(bad(s, "missing name", 1));
-    RtrT_Edm_UAC_Username_Database_Entry *u =
-        Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(1).c_str());
-    if (u == nullptr)
-        return;
+void MgmtBuilder::username(const Words &s) {
+    if (s.size() < 2) return void(bad(s, "missing name", 1));
+    RtrT_Edm_UAC_Username_Database_Entry *u = Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(1).c_str());
+    if (u == nullptr) return;
     for (std::size_t i = 2; i < s.size(); ++i) {
         int32_t n = 0;
         if (s.is(i, "privilege")) {
-            if (!number(s.at(i + 1), n, 0, 15))
-                return void(bad(s, "bad privilege level", 1));
+            if (!number(s.at(i + 1), n, 0, 15)) return void(bad(s, "bad privilege level", 1));
             u->privilege_level = n;
             ++i;
         } else if (s.is(i, "secret") || s.is(i, "password")) {
             const bool secret = s.is(i, "secret");
             int32_t enc = 0;
             std::size_t t = i + 1;
-            if (t + 1 < s.size() && number(s.at(t), enc, 0, 9))
-                ++t;
-            if (t >= s.size())
-                return void(bad(s, "missing password", 1));
+            if (t + 1 < s.size() && number(s.at(t), enc, 0, 9)) ++t;
+            if (t >= s.size()) return void(bad(s, "missing password", 1));
             const std::string value = s.rest(t);
             if (secret) {
                 u->encryption_md5 = enc == 5 ? 1 : 0;
@@ -640,23 +512,18 @@ void MgmtBuilder::username(const Words &s)
 }
 
 /* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
-void MgmtBuilder::enable(const Words &s)
-{
+void MgmtBuilder::enable(const Words &s) {
     const bool secret = s.is(1, "secret");
     std::size_t i = 2;
     int32_t level = 15, enc = 0;
     if (s.is(i, "level")) {
-        if (!number(s.at(i + 1), level, 0, 15))
-            return void(bad(s, "bad level"));
+        if (!number(s.at(i + 1), level, 0, 15)) return void(bad(s, "bad level"));
         i += 2;
     }
-    if (i + 1 < s.size() && number(s.at(i), enc, 0, 9))
-        ++i;
-    if (i >= s.size())
-        return void(bad(s, "missing password"));
+    if (i + 1 < s.size() && number(s.at(i), enc, 0, 9)) ++i;
+    if (i >= s.size()) return void(bad(s, "missing password"));
     RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common_, type_);
-    if (e == nullptr)
-        return;
+    if (e == nullptr) return;
     e->level = level;
     e->enable_type = secret ? 1 : 0;
     e->encryption_type = enc;
@@ -666,24 +533,18 @@ void MgmtBuilder::enable(const Words &s)
 /* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count and
  * the key, which ends the statement. Absent targets take no value. */
 template <typename Host>
-void host_options(const Words &s, Host *h, int32_t *auth_port, int32_t *acct_port, int32_t *retransmit)
-{
+void host_options(const Words &s, Host *h, int32_t *auth_port, int32_t *acct_port, int32_t *retransmit) {
     int32_t n = 0;
     for (std::size_t i = 3; i < s.size(); ++i) {
         if (s.is(i, "key")) {
             set_text(h->key, key_text(s, i + 1));
             return;
         }
-        if (!number(s.at(i + 1), n, 0, 65535))
-            continue;
-        if (s.is(i, "auth-port") || s.is(i, "port"))
-            *auth_port = n;
-        else if (s.is(i, "acct-port") && acct_port != nullptr)
-            *acct_port = n;
-        else if (s.is(i, "timeout"))
-            h->timeout = n;
-        else if (s.is(i, "retransmit") && retransmit != nullptr)
-            *retransmit = n;
+        if (!number(s.at(i + 1), n, 0, 65535)) continue;
+        if (s.is(i, "auth-port") || s.is(i, "port")) *auth_port = n;
+        else if (s.is(i, "acct-port") && acct_port != nullptr) *acct_port = n;
+        else if (s.is(i, "timeout")) h->timeout = n;
+        else if (s.is(i, "retransmit") && retransmit != nullptr) *retransmit = n;
         ++i;
     }
 }
@@ -691,37 +552,28 @@ void host_options(const Words &s, Host *h, int32_t *auth_port, int32_t *acct_por
 /* "radius-server|tacacs-server key [0|7] TEXT" and "... timeout|retransmit|deadtime N" of the
  * server configuration; false for another statement. */
 template <typename Config>
-bool server_globals(const Words &s, Config *cfg, int32_t *retransmit, int32_t *deadtime)
-{
+bool server_globals(const Words &s, Config *cfg, int32_t *retransmit, int32_t *deadtime) {
     int32_t n = 0;
     if (s.is(1, "key")) {
-        if (s.size() >= 3)
-            set_text(cfg->key, key_text(s, 2));
+        if (s.size() >= 3) set_text(cfg->key, key_text(s, 2));
         return s.size() >= 3;
     }
-    if (s.is(1, "timeout") && number(s.at(2), n, 1, 1000))
-        cfg->timeout = n;
-    else if (s.is(1, "retransmit") && retransmit != nullptr && number(s.at(2), n, 0, 100))
-        *retransmit = n;
-    else if (s.is(1, "deadtime") && deadtime != nullptr && number(s.at(2), n, 0, 1440))
-        *deadtime = n;
+    if (s.is(1, "timeout") && number(s.at(2), n, 1, 1000)) cfg->timeout = n;
+    else if (s.is(1, "retransmit") && retransmit != nullptr && number(s.at(2), n, 0, 100)) *retransmit = n;
+    else if (s.is(1, "deadtime") && deadtime != nullptr && number(s.at(2), n, 0, 1440)) *deadtime = n;
     return true;
 }
 
 /* "radius-server host A [auth-port N] [acct-port N] [timeout N] [retransmit N] [key [0|7] TEXT]",
  * "radius-server key [0|7] TEXT", "radius-server timeout|retransmit|deadtime N" */
-void MgmtBuilder::radius(const Words &s)
-{
+void MgmtBuilder::radius(const Words &s) {
     RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
-    if (cfg == nullptr)
-        return;
+    if (cfg == nullptr) return;
     if (!s.is(1, "host")) {
-        if (!server_globals(s, cfg, &cfg->retransmit, &cfg->deadtime))
-            bad(s, "missing key");
+        if (!server_globals(s, cfg, &cfg->retransmit, &cfg->deadtime)) bad(s, "missing key");
         return;
     }
-    if (s.size() < 3)
-        return void(bad(s, "missing host"));
+    if (s.size() < 3) return void(bad(s, "missing host"));
     if (RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_create_add(common_, type_)) {
         Rtr_Radius_Host_Information_Name_Set(h, s.str(2).c_str());
         host_options(s, h, &h->auth_port, &h->acct_port, &h->retransmit);
@@ -730,18 +582,14 @@ void MgmtBuilder::radius(const Words &s)
 
 /* "tacacs-server host A [port N] [timeout N] [key [0|7] TEXT]", "tacacs-server key TEXT",
  * "tacacs-server timeout N" */
-void MgmtBuilder::tacacs(const Words &s)
-{
+void MgmtBuilder::tacacs(const Words &s) {
     RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
-    if (cfg == nullptr)
-        return;
+    if (cfg == nullptr) return;
     if (!s.is(1, "host")) {
-        if (!server_globals(s, cfg, nullptr, nullptr))
-            bad(s, "missing key");
+        if (!server_globals(s, cfg, nullptr, nullptr)) bad(s, "missing key");
         return;
     }
-    if (s.size() < 3)
-        return void(bad(s, "missing host"));
+    if (s.size() < 3) return void(bad(s, "missing host"));
     if (RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) {
         set_text(h->name, s.str(2));
         host_options(s, h, &h->port, nullptr, nullptr);
@@ -749,89 +597,66 @@ void MgmtBuilder::tacacs(const Words &s)
 }
 
 /* "ip domain list|domain-list NAME", "ip name-server [vrf V] A [B ...]" */
-void MgmtBuilder::dns(const Words &s)
-{
+void MgmtBuilder::dns(const Words &s) {
     RtrT_DNS *d = dns_record();
-    if (d == nullptr)
-        return;
+    if (d == nullptr) return;
     if (s.is(1, "name-server")) {
         std::size_t i = 2;
-        if (s.is(i, "vrf"))
-            i += 2;
-        if (i >= s.size())
-            return void(bad(s, "missing address"));
+        if (s.is(i, "vrf")) i += 2;
+        if (i >= s.size()) return void(bad(s, "missing address"));
         for (; i < s.size(); ++i) {
             uint32_t addr = 0;
-            if (rtrcfg::parse_ipv4(s.at(i), addr))
-                Rtr_DNS_Server_Create_Add(d, std::string(s.at(i)).c_str());
+            if (rtrcfg::parse_ipv4(s.at(i), addr)) Rtr_DNS_Server_Create_Add(d, std::string(s.at(i)).c_str());
         }
         return;
     }
     const std::size_t at = s.is(1, "domain-list") ? 2 : 3;
-    if (s.at(at).empty())
-        return void(bad(s, "missing name", at));
+    if (s.at(at).empty()) return void(bad(s, "missing name", at));
     Rtr_DNS_Domain_List_Entry_Add(d, s.str(at).c_str());
 }
 
 /* ---- JunOS ----------------------------------------------------------------------------------- */
 
-void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines)
-{
+void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines) {
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
         rtrcfg::text::split_words(line.text, s.w);
-        if (s.size() < 2)
-            continue;
-        if (s.is(0, "snmp"))
-            junos_snmp(s);
-        else
-            junos(s);
+        if (s.size() < 2) continue;
+        if (s.is(0, "snmp")) junos_snmp(s);
+        else junos(s);
     }
 }
 
-void MgmtBuilder::junos(const Words &s)
-{
+void MgmtBuilder::junos(const Words &s) {
     /* The braces form also gives each block's header ("system name-server") on its own. */
-    if (s.size() < 3)
-        return;
+    if (s.size() < 3) return;
     const std::string_view what = s.at(1);
     if (iequals(what, "syslog")) {
         RtrT_Edm_Logging *lg = log();
-        if (lg != nullptr && s.is(2, "host") && s.size() > 3)
-            Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(3).c_str());
+        if (lg != nullptr && s.is(2, "host") && s.size() > 3) Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(3).c_str());
         else if (lg != nullptr && s.is(2, "source-address") && s.size() > 3)
             Rtr_Logging_Syslog_Source_Intf_Set(lg, s.str(3).c_str());
     } else if (iequals(what, "name-server")) {
         uint32_t addr = 0;
-        if (!rtrcfg::parse_ipv4(s.at(2), addr))
-            return void(bad(s, "bad address"));
-        if (RtrT_DNS *d = dns_record())
-            Rtr_DNS_Server_Create_Add(d, std::string(s.at(2)).c_str());
+        if (!rtrcfg::parse_ipv4(s.at(2), addr)) return void(bad(s, "bad address"));
+        if (RtrT_DNS *d = dns_record()) Rtr_DNS_Server_Create_Add(d, std::string(s.at(2)).c_str());
     } else if (iequals(what, "domain-search")) {
         if (RtrT_DNS *d = dns_record(); d != nullptr && s.size() > 2)
             for (std::size_t i = 2; i < s.size(); ++i)
-                if (!s.is(i, "[") && !s.is(i, "]"))
-                    Rtr_DNS_Domain_List_Entry_Add(d, s.str(i).c_str());
+                if (!s.is(i, "[") && !s.is(i, "]")) Rtr_DNS_Domain_List_Entry_Add(d, s.str(i).c_str());
     } else if (iequals(what, "login")) {
         /* "system login user NAME class C|uid N|authentication encrypted-password TEXT" */
-        if (!s.is(2, "user"))
-            return;
-        if (s.size() < 4)
-            return void(bad(s, "missing user name", 3));
+        if (!s.is(2, "user")) return;
+        if (s.size() < 4) return void(bad(s, "missing user name", 3));
         RtrT_Edm_UAC_Username_Database_Entry *u =
             Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(3).c_str());
-        if (u == nullptr)
-            return;
+        if (u == nullptr) return;
         if (s.is(4, "class")) {
-            if (s.is(5, "super-user"))
-                u->privilege_level = 15;
-            else if (s.is(5, "operator"))
-                u->privilege_level = 5;
-            else if (s.is(5, "read-only"))
-                u->privilege_level = 1;
-            else if (s.is(5, "unauthorized"))
-                u->privilege_level = 0;
+            if (s.is(5, "super-user")) u->privilege_level = 15;
+            else if (s.is(5, "operator")) u->privilege_level = 5;
+            else if (s.is(5, "read-only")) u->privilege_level = 1;
+            else if (s.is(5, "unauthorized")) u->privilege_level = 0;
         } else if (s.is(4, "authentication") && s.size() > 6) {
             if (s.is(5, "encrypted-password")) {
                 u->encryption_md5 = s.str(6).starts_with("$1$") ? 1 : 0;
@@ -842,48 +667,36 @@ void MgmtBuilder::junos(const Words &s)
         }
     } else if (iequals(what, "radius-server") || iequals(what, "tacplus-server")) {
         /* "system radius-server A [secret TEXT] [port N] [timeout N] [retry N]" */
-        if (s.size() < 3)
-            return void(bad(s, "missing server"));
+        if (s.size() < 3) return void(bad(s, "missing server"));
         const std::string name = s.str(2);
         int32_t n = 0;
         /* The options both server kinds share; false when the option is none of them. */
         auto common_option = [&](auto *h, int32_t &port) {
-            if (s.is(3, "secret") && s.size() > 4)
-                set_text(h->key, s.str(4));
-            else if (s.is(3, "port") && number(s.at(4), n, 0, 65535))
-                port = n;
-            else if (s.is(3, "timeout") && number(s.at(4), n, 1, 1000))
-                h->timeout = n;
-            else
-                return false;
+            if (s.is(3, "secret") && s.size() > 4) set_text(h->key, s.str(4));
+            else if (s.is(3, "port") && number(s.at(4), n, 0, 65535)) port = n;
+            else if (s.is(3, "timeout") && number(s.at(4), n, 1, 1000)) h->timeout = n;
+            else return false;
             return true;
         };
         if (iequals(what, "radius-server")) {
             RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
-            RtrT_Edm_Radius_Host_Information *h =
-                cfg ? Rtr_Edm_radius_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
+            RtrT_Edm_Radius_Host_Information *h = cfg ? Rtr_Edm_radius_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
             if (h == nullptr && cfg != nullptr && (h = Rtr_Edm_radius_host_info_create_add(common_, type_)) != nullptr)
                 Rtr_Radius_Host_Information_Name_Set(h, name.c_str());
-            if (h == nullptr || common_option(h, h->auth_port))
-                return;
-            if (s.is(3, "accounting-port") && number(s.at(4), n, 0, 65535))
-                h->acct_port = n;
-            else if (s.is(3, "retry") && number(s.at(4), n, 0, 100))
-                h->retransmit = n;
+            if (h == nullptr || common_option(h, h->auth_port)) return;
+            if (s.is(3, "accounting-port") && number(s.at(4), n, 0, 65535)) h->acct_port = n;
+            else if (s.is(3, "retry") && number(s.at(4), n, 0, 100)) h->retransmit = n;
         } else {
             RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
-            RtrT_Edm_TACACS_Host_Information *h =
-                cfg ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
+            RtrT_Edm_TACACS_Host_Information *h = cfg ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
             if (h == nullptr && cfg != nullptr && (h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) != nullptr)
                 set_text(h->name, name);
-            if (h != nullptr)
-                common_option(h, h->port);
+            if (h != nullptr) common_option(h, h->port);
         }
     } else if (iequals(what, "authentication-order")) {
         /* "system authentication-order [ radius password ]": the login method list; an order
          * of its own means the device authenticates through AAA. */
-        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_))
-            g->status = 1;
+        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_)) g->status = 1;
         RtrT_Edm_AAA_Method_List_Configuration *ml = nullptr;
         if (RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_))
             ml = Rtr_AAA_Method_List_By_Type_Access(sec, RTRC_AAA_AUTHENTICATION, "login", "default");
@@ -894,53 +707,43 @@ void MgmtBuilder::junos(const Words &s)
         }
         if (ml != nullptr)
             for (std::size_t i = 2; i < s.size(); ++i)
-                if (!s.is(i, "[") && !s.is(i, "]"))
-                    push_text(ml->methods, s.at(i));
+                if (!s.is(i, "[") && !s.is(i, "]")) push_text(ml->methods, s.at(i));
     } else if (iequals(what, "services")) {
         /* "system services ssh|telnet ...": what the virtual terminals accept. */
-        if (!s.is(2, "ssh") && !s.is(2, "telnet"))
-            return;
+        if (!s.is(2, "ssh") && !s.is(2, "telnet")) return;
         if (junos_vty_ == nullptr) {
             junos_vty_ = Rtr_Edm_line_table_entry_create_add(common_, type_);
-            if (junos_vty_ == nullptr)
-                return;
+            if (junos_vty_ == nullptr) return;
             junos_vty_->line_type = 0;
             junos_vty_->line_number = 0;
             junos_vty_->login_type = 2;
         }
         const std::string proto(s.at(2));
         for (int32_t i = 0, n = prg_list_size(junos_vty_->transport_in); i < n; ++i)
-            if (const char *t = static_cast<const char *>(prg_list_access(junos_vty_->transport_in, i)); t && proto == t)
-                return;
+            if (const char *t = static_cast<const char *>(prg_list_access(junos_vty_->transport_in, i)); t && proto == t) return;
         push_text(junos_vty_->transport_in, proto);
     }
 }
 
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME clients P",
  * "snmp location|contact TEXT", "snmp trap-group G targets A", "snmp trap-group G version V". */
-void MgmtBuilder::junos_snmp(const Words &s)
-{
+void MgmtBuilder::junos_snmp(const Words &s) {
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr)
-        return;
+    if (srv == nullptr) return;
     if (s.is(1, "location")) {
         Rtr_Snmp_Server_Location_Set(srv, s.rest(2).c_str());
     } else if (s.is(1, "contact")) {
         Rtr_Snmp_Server_Contact_Set(srv, s.rest(2).c_str());
     } else if (s.is(1, "community")) {
-        if (s.size() < 3)
-            return void(bad(s, "missing community"));
+        if (s.size() < 3) return void(bad(s, "missing community"));
         const std::string str = s.str(2);
         RtrT_Edm_Snmp_Server_Community *c = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, str.c_str(), 0);
-        if (c != nullptr && s.is(3, "authorization"))
-            c->privilege = s.is(4, "read-write") ? 1 : 0;
-        else if (c != nullptr && s.is(3, "view") && s.size() > 4)
-            set_text(c->view_name, s.str(4));
+        if (c != nullptr && s.is(3, "authorization")) c->privilege = s.is(4, "read-write") ? 1 : 0;
+        else if (c != nullptr && s.is(3, "view") && s.size() > 4) set_text(c->view_name, s.str(4));
     } else if (s.is(1, "trap-group") && s.size() > 4 && s.is(3, "targets")) {
         const std::string group = s.str(2);
         RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
-        if (h == nullptr)
-            return;
+        if (h == nullptr) return;
         Rtr_Snmp_Server_Host_Name_Set(h, s.str(4).c_str());
         Rtr_Snmp_Server_Host_Community_String_Set(h, group.c_str());
         h->all_traps = 1;
@@ -949,35 +752,28 @@ void MgmtBuilder::junos_snmp(const Words &s)
 
 } // namespace
 
-void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *file_name) noexcept
-{
-    if (device == nullptr)
-        return;
+void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *file_name) noexcept {
+    if (device == nullptr) return;
     try {
         if (!config.domain_name.empty()) {
             if (RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device)) {
-                if (desc->dns_ptr == nullptr)
-                    desc->dns_ptr = Rtr_DNS_Create();
+                if (desc->dns_ptr == nullptr) desc->dns_ptr = Rtr_DNS_Create();
                 Rtr_DNS_Default_Domain_Name_Set(desc->dns_ptr, config.domain_name.c_str());
             }
         }
-        if (config.mgmt_lines.empty())
-            return;
+        if (config.mgmt_lines.empty()) return;
         RtrT_Edm_Common *common = Rtr_Device_Common_Get(device);
         if (common == nullptr) {
             common = Rtr_Edm_Common_Create();
-            if (common == nullptr)
-                return;
+            if (common == nullptr) return;
             Rtr_Device_Common_Set(device, common);
         }
         DeviceConfig issues;
         MgmtBuilder builder(device, common, issues);
         if (config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set)
             builder.run_junos(config.mgmt_lines);
-        else
-            builder.run_ios(config.mgmt_lines);
-        if (!issues.issues.empty())
-            post_parse_issues(issues, file_name);
+        else builder.run_ios(config.mgmt_lines);
+        if (!issues.issues.empty()) post_parse_issues(issues, file_name);
     } catch (...) {
         /* Out of memory on a pathological file: the records made so far stay with the device. */
     }

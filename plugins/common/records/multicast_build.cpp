@@ -31,60 +31,45 @@ constexpr DciT_Vendor kMcJuniper = 2;
 char *copy(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
 
 /* Replaces an owned text with a copy of `s` when `s` is given. */
-void text_set(char **field, const std::string &s)
-{
-    if (s.empty())
-        return;
+void text_set(char **field, const std::string &s) {
+    if (s.empty()) return;
     prg_mem_free(*field);
     *field = prg_string_copy(s.c_str());
 }
 
-void append(PrgT_List **list, void *elem)
-{
-    if (*list == nullptr)
-        *list = prg_list_create();
+void append(PrgT_List **list, void *elem) {
+    if (*list == nullptr) *list = prg_list_create();
     prg_list_insert(*list, elem, PRGC_LISTPOS_TAIL);
 }
 
-void texts_append(PrgT_List **list, const std::vector<std::string> &texts)
-{
+void texts_append(PrgT_List **list, const std::vector<std::string> &texts) {
     for (const std::string &t : texts)
-        if (!t.empty())
-            append(list, prg_string_copy(t.c_str()));
+        if (!t.empty()) append(list, prg_string_copy(t.c_str()));
 }
 
 /* A group filter for an ACL name and ranges; NULL when both are empty. */
-RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g)
-{
-    if (g.acl.empty() && g.ranges.empty())
-        return nullptr;
+RtrT_MC_Group_Filter *group_filter(const rtrcfg::McGroups &g) {
+    if (g.acl.empty() && g.ranges.empty()) return nullptr;
     RtrT_MC_Group_Filter *f = Rtr_MC_Group_Filter_Create();
     f->acl_str = copy(g.acl);
     texts_append(&f->range_lptr, g.ranges);
     return f;
 }
 
-std::string lower(std::string_view s)
-{
+std::string lower(std::string_view s) {
     std::string out(s);
     for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
-void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
-{
+void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC *rec = Rtr_Description_MC_Get(desc, v);
-    if (mc.routing)
-        rec->multicast_routing = 1;
-    if (mc.multipath)
-        rec->load_splitting = 1;
+    if (mc.routing) rec->multicast_routing = 1;
+    if (mc.multipath) rec->load_splitting = 1;
     text_set(&rec->admin_scoping_policy_str, mc.scope_policy);
-    if (mc.route_limit >= 0.0)
-        rec->route_limit = mc.route_limit;
-    if (mc.route_limit_threshold >= 0.0)
-        rec->route_limit_threshold = mc.route_limit_threshold;
+    if (mc.route_limit >= 0.0) rec->route_limit = mc.route_limit;
+    if (mc.route_limit_threshold >= 0.0) rec->route_limit_threshold = mc.route_limit_threshold;
     std::unordered_set<std::string> routes_seen;
     for (const rtrcfg::McMroute &m : mc.mroutes) {
         RtrT_MC_Static_Route *r = Rtr_MC_Static_Route_Create(v);
@@ -98,8 +83,7 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
          * only for a route seen before. */
         const std::string key = std::to_string(m.source) + '/' + std::to_string(m.mask) + ' ' + lower(m.protocol) + ' ' +
                                 lower(m.process) + ' ' + lower(m.route_map);
-        if (!routes_seen.insert(key).second)
-            Rtr_MC_Static_Route_Matching_Remove(rec, r);
+        if (!routes_seen.insert(key).second) Rtr_MC_Static_Route_Matching_Remove(rec, r);
         append(&rec->static_route_lptr, r);
     }
     for (const rtrcfg::McRpfInterval &i : mc.rpf_intervals) {
@@ -117,38 +101,28 @@ void device_wide(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
     if (mc.igmp || v == kMcCisco) {
         RtrT_MC_IGMP *igmp = Rtr_MC_IGMP_Get(desc, v);
         RtrT_MC_IGMP_Timers &t = igmp->timers;
-        if (mc.igmp_query_interval >= 0)
-            t.query_interval = mc.igmp_query_interval;
-        if (mc.igmp_robustness >= 0)
-            t.robustness_variable = mc.igmp_robustness;
-        if (mc.igmp_query_response >= 0)
-            t.query_response_time = mc.igmp_query_response;
-        if (mc.igmp_last_member_interval >= 0)
-            t.last_member_query_interval = mc.igmp_last_member_interval;
+        if (mc.igmp_query_interval >= 0) t.query_interval = mc.igmp_query_interval;
+        if (mc.igmp_robustness >= 0) t.robustness_variable = mc.igmp_robustness;
+        if (mc.igmp_query_response >= 0) t.query_response_time = mc.igmp_query_response;
+        if (mc.igmp_last_member_interval >= 0) t.last_member_query_interval = mc.igmp_last_member_interval;
     }
     if (mc.dvmrp) {
         RtrT_MC_DVMRP *d = Rtr_MC_DVMRP_Get(desc, v);
-        if (mc.dvmrp_disabled)
-            d->status = 0;
+        if (mc.dvmrp_disabled) d->status = 0;
         texts_append(&d->import_policy_lptr, mc.dvmrp_import);
         texts_append(&d->export_policy_lptr, mc.dvmrp_export);
     }
     if (mc.pim_dvmrp) {
         RtrT_MC_PIM_DVMRP *d = Rtr_MC_PIM_DVMRP_Get(desc, v);
-        if (mc.dvmrp_route_limit >= 0.0)
-            d->route_limit = mc.dvmrp_route_limit;
-        if (mc.dvmrp_routehog >= 0.0)
-            d->routehog_notification = mc.dvmrp_routehog;
+        if (mc.dvmrp_route_limit >= 0.0) d->route_limit = mc.dvmrp_route_limit;
+        if (mc.dvmrp_routehog >= 0.0) d->routehog_notification = mc.dvmrp_routehog;
     }
 }
 
-void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
-{
+void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC_PIM *p = Rtr_MC_PIM_Get(desc, v);
-    if (mc.pim_disabled)
-        p->status = 0;
-    if (mc.join_prune_interval >= 0)
-        p->join_prune_interval = mc.join_prune_interval;
+    if (mc.pim_disabled) p->status = 0;
+    if (mc.join_prune_interval >= 0) p->join_prune_interval = mc.join_prune_interval;
     std::unordered_set<uint32_t> rps_seen;
     for (const rtrcfg::McStaticRp &s : mc.static_rps) {
         /* A later statement for the same RP replaces the earlier one. */
@@ -157,27 +131,22 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(v);
         rp->address = s.address;
         rp->override = s.override_rp ? 1 : 0;
-        if (s.version > 0)
-            rp->version = s.version - 1;
+        if (s.version > 0) rp->version = s.version - 1;
         rp->group_filter_ptr = group_filter(s.groups);
         rp->bidirectional = s.bidir ? 1 : 0;
         append(&p->static_rp_lptr, rp);
     }
     if (mc.local_rp || !mc.accept_register_acl.empty() || !mc.accept_register_route_map.empty()) {
-        if (p->local_rp_ptr == nullptr)
-            p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
+        if (p->local_rp_ptr == nullptr) p->local_rp_ptr = Rtr_MC_PIM_Local_RP_Create(v);
         text_set(&p->local_rp_ptr->source_filter_acl_str, mc.accept_register_acl);
         text_set(&p->local_rp_ptr->source_filter_route_map_str, mc.accept_register_route_map);
     }
     char local_rp[16] = "";
-    if (mc.local_rp_address != 0)
-        rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
-    const bool auto_rp = !mc.autorp_candidates.empty() || !mc.announce_filters.empty() || mc.mapping_agent ||
-                         mc.autorp_discovery;
+    if (mc.local_rp_address != 0) rtrcfg::format_ipv4(mc.local_rp_address, local_rp);
+    const bool auto_rp = !mc.autorp_candidates.empty() || !mc.announce_filters.empty() || mc.mapping_agent || mc.autorp_discovery;
     if (auto_rp) {
         RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(desc, v);
-        if (mc.autorp_discovery)
-            a->discover = 1;
+        if (mc.autorp_discovery) a->discover = 1;
         std::vector<rtrcfg::McCandidateRp> candidates = mc.autorp_candidates;
         if (mc.autorp_announce && local_rp[0] != '\0') {
             candidates.emplace_back();
@@ -192,12 +161,9 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
                 rec->intf_address_str = copy(c.interface);
                 append(&a->candidate_rp_lptr, rec);
             }
-            if (c.interval >= 0)
-                rec->hello_interval = c.interval;
-            if (c.hold_time >= 0)
-                rec->hold_time = c.hold_time;
-            if (c.scope >= 0)
-                rec->scope = c.scope;
+            if (c.interval >= 0) rec->hello_interval = c.interval;
+            if (c.hold_time >= 0) rec->hold_time = c.hold_time;
+            if (c.scope >= 0) rec->scope = c.scope;
             rec->bidirectional = c.bidir ? 1 : 0;
             Rtr_MC_Group_Filter_Destroy(rec->group_filter_ptr);
             rec->group_filter_ptr = group_filter(c.groups);
@@ -211,8 +177,7 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         if (mc.mapping_agent) {
             RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(desc, v);
             text_set(&m->local_intf_str, mc.mapping_agent_interface);
-            if (mc.mapping_agent_scope >= 0)
-                m->scope = mc.mapping_agent_scope;
+            if (mc.mapping_agent_scope >= 0) m->scope = mc.mapping_agent_scope;
         }
     }
     if (mc.bsr) {
@@ -220,10 +185,8 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
         if (!mc.bsr_interface.empty() || mc.bsr_priority >= 0) {
             RtrT_MC_PIM_Bootstrap_Candidate_BSR *bsr = Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(desc, v);
             text_set(&bsr->local_intf_str, mc.bsr_interface);
-            if (mc.bsr_hash_length >= 0)
-                bsr->hash_mask_length = mc.bsr_hash_length;
-            if (mc.bsr_priority >= 0)
-                bsr->priority = mc.bsr_priority;
+            if (mc.bsr_hash_length >= 0) bsr->hash_mask_length = mc.bsr_hash_length;
+            if (mc.bsr_priority >= 0) bsr->priority = mc.bsr_priority;
         }
         std::vector<rtrcfg::McCandidateRp> candidates = mc.bsr_candidates;
         if (mc.local_rp && local_rp[0] != '\0') {
@@ -238,12 +201,9 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
                 Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(b);
             RtrT_MC_PIM_Bootstrap_Candidate_RP *rec = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(v);
             rec->intf_address_str = copy(c.interface);
-            if (c.priority >= 0)
-                rec->priority = c.priority;
-            if (c.interval >= 0)
-                rec->hello_interval = c.interval;
-            if (c.hold_time >= 0)
-                rec->hold_time = c.hold_time;
+            if (c.priority >= 0) rec->priority = c.priority;
+            if (c.interval >= 0) rec->hello_interval = c.interval;
+            if (c.hold_time >= 0) rec->hold_time = c.hold_time;
             rec->group_filter_ptr = group_filter(c.groups);
             rec->bidirectional = c.bidir ? 1 : 0;
             append(&b->candidate_rp_lptr, rec);
@@ -269,20 +229,15 @@ void pim(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
     }
     texts_append(&p->dense_group_lptr, mc.dense_groups);
     texts_append(&p->import_policy_lptr, mc.pim_import);
-    if (mc.register_rate_limit >= 0.0)
-        p->register_rate_limit = mc.register_rate_limit;
+    if (mc.register_rate_limit >= 0.0) p->register_rate_limit = mc.register_rate_limit;
     text_set(&p->register_source_str, mc.register_source);
-    if (mc.ssm_set && p->ssm_range_ptr == nullptr)
-        p->ssm_range_ptr = group_filter(mc.ssm);
-    if (mc.bidir)
-        p->bidirectional = 1;
+    if (mc.ssm_set && p->ssm_range_ptr == nullptr) p->ssm_range_ptr = group_filter(mc.ssm);
+    if (mc.bidir) p->bidirectional = 1;
 }
 
-void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
-{
+void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v) {
     RtrT_MC_MSDP *m = Rtr_MC_MSDP_Get(desc, v);
-    if (mc.msdp_disabled)
-        m->status = 0;
+    if (mc.msdp_disabled) m->status = 0;
     text_set(&m->local_address_str, mc.msdp_local_address);
     if (mc.msdp_redistribute) {
         RtrT_MC_MSDP_Redist_Filter *f = Rtr_MC_MSDP_Redist_Filter_Get(m);
@@ -292,43 +247,33 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
     }
     for (const rtrcfg::McMsdpPeer &src : mc.msdp_peers) {
         RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Get_By_Name(m, src.name.c_str(), v);
-        if (src.shutdown)
-            p->status = 0;
+        if (src.shutdown) p->status = 0;
         text_set(&p->local_address_str, src.local);
-        if (src.remote_as >= 0)
-            p->remote_as = src.remote_as;
+        if (src.remote_as >= 0) p->remote_as = src.remote_as;
         const std::string *filters[] = {&src.sa_in_acl,  &src.sa_in_route_map,  &src.sa_in_rp_acl,  &src.sa_in_rp_route_map,
                                         &src.sa_out_acl, &src.sa_out_route_map, &src.sa_out_rp_acl, &src.sa_out_rp_route_map};
         bool any_filter = false;
-        for (const std::string *f : filters)
-            any_filter = any_filter || !f->empty();
+        for (const std::string *f : filters) any_filter = any_filter || !f->empty();
         if (any_filter) {
-            if (p->message_filter_ptr == nullptr)
-                p->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
+            if (p->message_filter_ptr == nullptr) p->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
             RtrT_MC_MSDP_Peer_Message_Filter *f = p->message_filter_ptr;
             char **fields[] = {&f->group_acl_in_str,  &f->group_route_map_in_str,  &f->rp_acl_in_str,  &f->rp_route_map_in_str,
                                &f->group_acl_out_str, &f->group_route_map_out_str, &f->rp_acl_out_str, &f->rp_route_map_out_str};
-            for (std::size_t i = 0; i < 8; ++i)
-                text_set(fields[i], *filters[i]);
+            for (std::size_t i = 0; i < 8; ++i) text_set(fields[i], *filters[i]);
         }
-        if (src.sa_request || !src.sa_request_acl.empty())
-            p->request_sa_updates = 1;
+        if (src.sa_request || !src.sa_request_acl.empty()) p->request_sa_updates = 1;
         text_set(&p->sa_request_filter_acl_str, src.sa_request_acl);
-        if (src.ttl_threshold >= 0)
-            p->ttl_threshold = src.ttl_threshold;
+        if (src.ttl_threshold >= 0) p->ttl_threshold = src.ttl_threshold;
         text_set(&p->mesh_group_str, src.mesh_group);
         for (const std::string &g : mc.msdp_mesh_groups)
-            if (g == src.peer_group)
-                text_set(&p->mesh_group_str, g);
+            if (g == src.peer_group) text_set(&p->mesh_group_str, g);
         text_set(&p->peer_group_str, src.peer_group);
-        if (src.sa_limit >= 0.0)
-            p->active_source_limit = src.sa_limit;
+        if (src.sa_limit >= 0.0) p->active_source_limit = src.sa_limit;
         texts_append(&p->import_policy_lptr, src.import_policies);
         texts_append(&p->export_policy_lptr, src.export_policies);
         text_set(&p->description_str, src.description);
     }
-    if (mc.msdp_cache_sa_state)
-        m->cache_sa_state = 1;
+    if (mc.msdp_cache_sa_state) m->cache_sa_state = 1;
     for (const rtrcfg::McDefaultPeer &d : mc.msdp_default_peers) {
         RtrT_MC_MSDP_Default_Peer *rec = Rtr_MC_MSDP_Default_Peer_Create();
         rec->name_address_str = copy(d.name);
@@ -337,16 +282,13 @@ void msdp(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v)
     }
     text_set(&m->originator_interface_str, mc.msdp_originator);
     text_set(&m->border_interface_str, mc.msdp_border);
-    if (mc.msdp_sa_limit >= 0.0)
-        m->active_source_limit = mc.msdp_sa_limit;
-    if (mc.msdp_sa_threshold >= 0.0)
-        m->active_source_threshold = mc.msdp_sa_threshold;
+    if (mc.msdp_sa_limit >= 0.0) m->active_source_limit = mc.msdp_sa_limit;
+    if (mc.msdp_sa_threshold >= 0.0) m->active_source_threshold = mc.msdp_sa_threshold;
     texts_append(&m->import_policy_lptr, mc.msdp_import);
     texts_append(&m->export_policy_lptr, mc.msdp_export);
 }
 
-void igmp_groups(PrgT_List **list, const std::vector<rtrcfg::McIgmpGroup> &groups)
-{
+void igmp_groups(PrgT_List **list, const std::vector<rtrcfg::McIgmpGroup> &groups) {
     for (const rtrcfg::McIgmpGroup &g : groups) {
         RtrT_MC_IGMP_Member_Group *rec = Rtr_MC_IGMP_Member_Group_Create();
         rec->address = g.group;
@@ -359,17 +301,14 @@ void igmp_groups(PrgT_List **list, const std::vector<rtrcfg::McIgmpGroup> &group
     }
 }
 
-bool has_settings(const McInterface &m)
-{
+bool has_settings(const McInterface &m) {
     return m.pim || m.igmp || m.dvmrp || m.pim_dvmrp || m.ttl_threshold >= 0 || !m.boundary.acl.empty() ||
            !m.boundary.ranges.empty() || m.rate_in_set || m.rate_out_set || m.cgmp;
 }
 
-void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McInterface &m, DciT_Vendor v, bool ios)
-{
+void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McInterface &m, DciT_Vendor v, bool ios) {
     RtrT_Interface_MC *rec = Rtr_Interface_MC_Get(intf, v);
-    if (m.ttl_threshold >= 0)
-        rec->ttl_threshold = m.ttl_threshold;
+    if (m.ttl_threshold >= 0) rec->ttl_threshold = m.ttl_threshold;
     if (m.cgmp) {
         rec->cgmp_status = 1;
         rec->cgmp_proxy = m.cgmp_proxy ? 1 : 0;
@@ -377,14 +316,11 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     if ((!m.boundary.acl.empty() || !m.boundary.ranges.empty()) && rec->admin_scoping_ptr == nullptr)
         rec->admin_scoping_ptr = group_filter(m.boundary);
     if (m.rate_in_set || m.rate_out_set) {
-        if (rec->rate_limit_filter_ptr == nullptr)
-            rec->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(v);
+        if (rec->rate_limit_filter_ptr == nullptr) rec->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(v);
         RtrT_MC_Rate_Limit_Filter *f = rec->rate_limit_filter_ptr;
         /* A rate of 0 kbit/s on the router means no limit. */
-        if (m.rate_in_set)
-            f->rate_limit_in = m.rate_in > 0.0 ? m.rate_in : -2.0;
-        if (m.rate_out_set)
-            f->rate_limit_out = m.rate_out > 0.0 ? m.rate_out : -2.0;
+        if (m.rate_in_set) f->rate_limit_in = m.rate_in > 0.0 ? m.rate_in : -2.0;
+        if (m.rate_out_set) f->rate_limit_out = m.rate_out > 0.0 ? m.rate_out : -2.0;
         text_set(&f->group_acl_in_str, m.rate_in_group_acl);
         text_set(&f->source_acl_in_str, m.rate_in_source_acl);
         text_set(&f->group_acl_out_str, m.rate_out_group_acl);
@@ -392,37 +328,26 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     }
     if (m.pim) {
         RtrT_Interface_MC_PIM *p = Rtr_Interface_MC_PIM_Get(desc, intf, v);
-        if (m.pim_mode >= 0)
-            p->mode = m.pim_mode;
-        if (m.pim_version > 0)
-            p->version = m.pim_version - 1;
-        if (m.pim_priority >= 0)
-            p->priority = m.pim_priority;
-        if (m.pim_hello_ms >= 0)
-            p->hello_interval = m.pim_hello_ms;
+        if (m.pim_mode >= 0) p->mode = m.pim_mode;
+        if (m.pim_version > 0) p->version = m.pim_version - 1;
+        if (m.pim_priority >= 0) p->priority = m.pim_priority;
+        if (m.pim_hello_ms >= 0) p->hello_interval = m.pim_hello_ms;
         text_set(&p->neighbor_filter_acl_str, m.pim_neighbor_filter);
-        if (m.pim_bsr_border)
-            p->bootstrap_border = 1;
-        if (m.pim_nbma)
-            p->nbma_mode = 1;
-        if (m.pim_refresh_interval >= 0)
-            p->state_refresh_interval = m.pim_refresh_interval;
+        if (m.pim_bsr_border) p->bootstrap_border = 1;
+        if (m.pim_nbma) p->nbma_mode = 1;
+        if (m.pim_refresh_interval >= 0) p->state_refresh_interval = m.pim_refresh_interval;
     }
     /* IOS runs IGMP on every PIM interface. */
     if (m.igmp || (ios && m.pim && m.pim_mode > 0)) {
         RtrT_Interface_MC_IGMP *g = Rtr_Interface_MC_IGMP_Get(intf, v);
-        if (m.igmp_disabled)
-            g->status = 0;
-        if (m.igmp_version > 0)
-            g->version = m.igmp_version;
+        if (m.igmp_disabled) g->status = 0;
+        if (m.igmp_version > 0) g->version = m.igmp_version;
         igmp_groups(&g->member_group_lptr, m.join_groups);
         igmp_groups(&g->static_group_lptr, m.static_groups);
-        if (m.igmp_static_all)
-            g->fast_switch_all = 1;
+        if (m.igmp_static_all) g->fast_switch_all = 1;
         text_set(&g->allowed_groups_acl_str, m.igmp_access_group);
         text_set(&g->immediate_leave_acl_str, m.igmp_immediate_leave_acl);
-        if (m.igmp_explicit_tracking)
-            g->explicit_tracking = 1;
+        if (m.igmp_explicit_tracking) g->explicit_tracking = 1;
         const int32_t timers[] = {m.igmp_query_interval, m.igmp_query_response, m.igmp_querier_timeout,
                                   m.igmp_last_member_interval, m.igmp_last_member_count};
         int32_t *fields[] = {&g->timers.query_interval, &g->timers.query_response_time, &g->timers.querier_timeout,
@@ -435,14 +360,10 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     }
     if (m.dvmrp) {
         RtrT_Interface_MC_DVMRP *d = Rtr_Interface_MC_DVMRP_Get(intf, v);
-        if (m.dvmrp_disabled)
-            d->status = 0;
-        if (m.dvmrp_metric >= 0)
-            d->metric = m.dvmrp_metric;
-        if (m.dvmrp_hold_time >= 0)
-            d->hold_time = m.dvmrp_hold_time;
-        if (m.dvmrp_mode >= 0)
-            d->mode = m.dvmrp_mode;
+        if (m.dvmrp_disabled) d->status = 0;
+        if (m.dvmrp_metric >= 0) d->metric = m.dvmrp_metric;
+        if (m.dvmrp_hold_time >= 0) d->hold_time = m.dvmrp_hold_time;
+        if (m.dvmrp_mode >= 0) d->mode = m.dvmrp_mode;
     }
     if (m.pim_dvmrp) {
         RtrT_Interface_MC_PIM_DVMRP *d = Rtr_Interface_MC_PIM_DVMRP_Get(intf, v);
@@ -458,8 +379,7 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
         for (std::size_t i = 0; i < m.dvmrp_summaries.size(); ++i) {
             RtrT_MC_PIM_DVMRP_Summary_Route *s = Rtr_MC_PIM_DVMRP_Summary_Route_Create(v);
             s->address = RtrT_Address{m.dvmrp_summaries[i].first, m.dvmrp_summaries[i].second};
-            if (m.dvmrp_summary_metrics[i] >= 0)
-                s->metric = m.dvmrp_summary_metrics[i];
+            if (m.dvmrp_summary_metrics[i] >= 0) s->metric = m.dvmrp_summary_metrics[i];
             append(&d->summary_route_lptr, s);
         }
         for (const rtrcfg::McDvmrpFilter &f : m.dvmrp_filters) {
@@ -469,22 +389,18 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
             rec_f->admin_distance = f.distance;
             append(&d->route_filter_lptr, rec_f);
         }
-        if (m.dvmrp_default_info > 0)
-            d->default_route_info = m.dvmrp_default_info;
+        if (m.dvmrp_default_info > 0) d->default_route_info = m.dvmrp_default_info;
     }
 }
 
-void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool ios)
-{
-    if (mc.interfaces.empty() && mc.scopes.empty())
-        return;
+void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool ios) {
+    if (mc.interfaces.empty() && mc.scopes.empty()) return;
     /* Every interface record by name, once. */
     std::unordered_map<std::string, RtrT_Interface *> by_name;
     const int32_t n = prg_list_size(desc->interfaces_lptr);
     for (int32_t i = 0; i < n; ++i) {
         auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
-        if (const char *name = intf ? Rtr_Interface_Name_Get(intf) : nullptr)
-            by_name.try_emplace(lower(name), intf);
+        if (const char *name = intf ? Rtr_Interface_Name_Get(intf) : nullptr) by_name.try_emplace(lower(name), intf);
     }
     auto find = [&](const std::string &name) -> RtrT_Interface * {
         auto it = by_name.find(lower(name));
@@ -495,10 +411,8 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
     };
     const McInterface *all = mc.find_interface("all");
     for (const McInterface &m : mc.interfaces) {
-        if (&m == all || !has_settings(m))
-            continue;
-        if (RtrT_Interface *intf = find(m.name))
-            interface_settings(desc, intf, m, v, ios);
+        if (&m == all || !has_settings(m)) continue;
+        if (RtrT_Interface *intf = find(m.name)) interface_settings(desc, intf, m, v, ios);
     }
     /* JunOS "interface all": every addressed interface, for each protocol it names no entry
      * of its own for. */
@@ -507,19 +421,16 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
             auto *intf = static_cast<RtrT_Interface *>(prg_list_access(desc->interfaces_lptr, i));
             const char *name = intf ? Rtr_Interface_Name_Get(intf) : nullptr;
             const RtrT_Address *a = intf ? Rtr_Interface_Primary_IP_Address_Get(intf) : nullptr;
-            if (!name || !a || a->value == 0)
-                continue;
+            if (!name || !a || a->value == 0) continue;
             McInterface m = *all;
             const McInterface *own = mc.find_interface(name);
-            if (own == nullptr)
-                own = mc.find_interface(std::string(name) + ".0");
+            if (own == nullptr) own = mc.find_interface(std::string(name) + ".0");
             if (own != nullptr) {
                 m.pim = m.pim && !own->pim;
                 m.igmp = m.igmp && !own->igmp;
                 m.dvmrp = m.dvmrp && !own->dvmrp;
             }
-            if (has_settings(m))
-                interface_settings(desc, intf, m, v, ios);
+            if (has_settings(m)) interface_settings(desc, intf, m, v, ios);
         }
     for (const rtrcfg::McScope &s : mc.scopes)
         for (const std::string &name : s.interfaces)
@@ -535,21 +446,17 @@ void interfaces(RtrT_Router_Desc *desc, const McConfig &mc, DciT_Vendor v, bool 
 
 } // namespace
 
-void multicast_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept
-{
+void multicast_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
     const McConfig &mc = config.multicast;
-    if (desc == nullptr || !mc.any())
-        return;
+    if (desc == nullptr || !mc.any()) return;
     try {
         const bool ios = config.syntax == rtrcfg::Syntax::ios;
         const DciT_Vendor v = ios ? kMcCisco : kMcJuniper;
         device_wide(desc, mc, v);
-        const bool pim_used = mc.pim || std::any_of(mc.interfaces.begin(), mc.interfaces.end(),
-                                                    [](const McInterface &m) { return m.pim; });
-        if (pim_used)
-            pim(desc, mc, v);
-        if (mc.msdp)
-            msdp(desc, mc, v);
+        const bool pim_used =
+            mc.pim || std::any_of(mc.interfaces.begin(), mc.interfaces.end(), [](const McInterface &m) { return m.pim; });
+        if (pim_used) pim(desc, mc, v);
+        if (mc.msdp) msdp(desc, mc, v);
         interfaces(desc, mc, v, ios);
     } catch (...) {
         /* Out of memory while copying texts: the records made so far stay with the description. */

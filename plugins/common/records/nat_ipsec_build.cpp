@@ -23,26 +23,20 @@ namespace {
 char *copy(const std::string &text) { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
 
 template <typename T>
-T *append(PrgT_List *&list, T *elem)
-{
-    if (list == nullptr)
-        list = prg_list_create();
+T *append(PrgT_List *&list, T *elem) {
+    if (list == nullptr) list = prg_list_create();
     prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
     return elem;
 }
 
-PrgT_List *text_list(const std::vector<std::string> &texts)
-{
-    if (texts.empty())
-        return nullptr;
+PrgT_List *text_list(const std::vector<std::string> &texts) {
+    if (texts.empty()) return nullptr;
     PrgT_List *list = prg_list_create();
-    for (const std::string &t : texts)
-        prg_list_insert(list, prg_string_copy(t.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &t : texts) prg_list_insert(list, prg_string_copy(t.c_str()), PRGC_LISTPOS_TAIL);
     return list;
 }
 
-RtrT_Address *address(uint32_t value, uint32_t mask)
-{
+RtrT_Address *address(uint32_t value, uint32_t mask) {
     RtrT_Address *a = Rtr_Address_Create();
     a->value = value;
     a->mask = mask;
@@ -50,16 +44,14 @@ RtrT_Address *address(uint32_t value, uint32_t mask)
 }
 
 /* The words of a generic setting's arguments. */
-std::vector<std::string_view> words_of(const std::string &args)
-{
+std::vector<std::string_view> words_of(const std::string &args) {
     std::vector<std::string_view> words;
     rtrcfg::text::split_words(args, words);
     return words;
 }
 
 /* The first argument of the interface's setting `key`; empty when it has none. */
-std::string setting_arg(const rtrcfg::Interface &intf, std::string_view key, std::size_t word = 0)
-{
+std::string setting_arg(const rtrcfg::Interface &intf, std::string_view key, std::size_t word = 0) {
     for (const rtrcfg::Setting &s : intf.settings)
         if (rtrcfg::text::iequals(s.key, key)) {
             std::vector<std::string_view> w = words_of(s.args);
@@ -69,18 +61,15 @@ std::string setting_arg(const rtrcfg::Interface &intf, std::string_view key, std
 }
 
 /* The interface record of a name: a JunOS unit may have been folded into its interface. */
-RtrT_Interface *interface_named(RtrT_Router_Desc *desc, const std::string &name)
-{
-    if (RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(desc, name.c_str()))
-        return intf;
+RtrT_Interface *interface_named(RtrT_Router_Desc *desc, const std::string &name) {
+    if (RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(desc, name.c_str())) return intf;
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? nullptr : Rtr_Description_Interface_By_Name_Access(desc, name.substr(0, dot).c_str());
 }
 
 /* ---- NAT ----------------------------------------------------------------------------------- */
 
-RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule)
-{
+RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule) {
     RtrT_NAT_Xlate *x = Rtr_NAT_Xlate_Create();
     x->xlate_id = copy(rule.id);
     x->mode = rule.mode;
@@ -88,12 +77,9 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule)
     x->extendable = rule.extendable ? 1 : 0;
     x->orig_pkt = Rtr_NAT_Orig_Pkt_Create();
     RtrT_NAT_Orig_Pkt_Src *orig = Rtr_NAT_Orig_Pkt_Src_Create();
-    if (rule.destination)
-        x->orig_pkt->dest = orig;
-    else
-        x->orig_pkt->src = orig;
-    if (rule.orig_address != 0)
-        orig->address = address(rule.orig_address, rule.orig_mask);
+    if (rule.destination) x->orig_pkt->dest = orig;
+    else x->orig_pkt->src = orig;
+    if (rule.orig_address != 0) orig->address = address(rule.orig_address, rule.orig_mask);
     orig->acl_name = copy(rule.acl);
     orig->route_map_name = copy(rule.route_map);
     x->orig_pkt->protocol = rule.protocol;
@@ -103,12 +89,9 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule)
     }
     x->xlated_pkt = Rtr_NAT_Xlated_Pkt_Create();
     RtrT_NAT_Xlated_Pkt_Src *xlated = Rtr_NAT_Xlated_Pkt_Src_Create();
-    if (rule.destination)
-        x->xlated_pkt->dest = xlated;
-    else
-        x->xlated_pkt->src = xlated;
-    if (rule.xlated_address != 0)
-        xlated->address = address(rule.xlated_address, 0xFFFFFFFFu);
+    if (rule.destination) x->xlated_pkt->dest = xlated;
+    else x->xlated_pkt->src = xlated;
+    if (rule.xlated_address != 0) xlated->address = address(rule.xlated_address, 0xFFFFFFFFu);
     xlated->pool_name = copy(rule.pool);
     xlated->interface = rule.to_interface ? 1 : 0;
     x->xlated_pkt->intf_name = copy(rule.interface);
@@ -120,8 +103,7 @@ RtrT_NAT_Xlate *xlate_of(const rtrcfg::NatRule &rule)
 }
 
 /* The interface's NAT settings, made on first use. */
-RtrT_NAT_Interface *nat_settings(RtrT_Interface *intf)
-{
+RtrT_NAT_Interface *nat_settings(RtrT_Interface *intf) {
     if (intf->nat_ptr == nullptr) {
         intf->nat_ptr = Rtr_NAT_Interface_Create();
         intf->nat_ptr->xlate_list = prg_list_create();
@@ -129,14 +111,11 @@ RtrT_NAT_Interface *nat_settings(RtrT_Interface *intf)
     return intf->nat_ptr;
 }
 
-void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-{
+void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
     const rtrcfg::NatConfig &cfg = config.nat_ipsec.nat;
-    if (!cfg.any())
-        return;
+    if (!cfg.any()) return;
     RtrT_NAT_Instance *nat = Rtr_NAT_Instance_Create();
-    if (nat == nullptr)
-        return;
+    if (nat == nullptr) return;
     desc->nat_ptr = nat;
     for (const rtrcfg::NatPool &p : cfg.pools) {
         RtrT_NAT_Pool *pool = append(nat->pool_list, Rtr_NAT_Pool_Create());
@@ -148,16 +127,13 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         entry->port = copy(p.port);
     }
     std::vector<RtrT_NAT_Xlate *> xlates;
-    for (const rtrcfg::NatRule &rule : cfg.rules)
-        xlates.push_back(append(nat->xlate_list, xlate_of(rule)));
+    for (const rtrcfg::NatRule &rule : cfg.rules) xlates.push_back(append(nat->xlate_list, xlate_of(rule)));
     bool timeouts = !cfg.port_timeouts.empty();
-    for (int32_t t : cfg.timeouts)
-        timeouts = timeouts || t != -1;
+    for (int32_t t : cfg.timeouts) timeouts = timeouts || t != -1;
     if (timeouts) {
         RtrT_NAT_Timeouts *t = nat->timeouts = Rtr_NAT_Timeouts_Create();
         int32_t *fields[] = {&t->xlate, &t->udp, &t->dns, &t->tcp, &t->fin_rst, &t->icmp, &t->pptp, &t->syn};
-        for (std::size_t k = 0; k < 8; ++k)
-            *fields[k] = cfg.timeouts[k];
+        for (std::size_t k = 0; k < 8; ++k) *fields[k] = cfg.timeouts[k];
         for (const rtrcfg::NatPortTimeout &pt : cfg.port_timeouts) {
             RtrT_NAT_Port_Timeout *rec = append(t->port_timeout_list, Rtr_NAT_Port_Timeout_Create());
             rec->port_num = pt.port;
@@ -181,13 +157,10 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
         RtrT_Interface *rec = records[i];
         const std::string side = setting_arg(config.interfaces[i], "ip nat");
-        if (rec == nullptr || (side != "inside" && side != "outside"))
-            continue;
+        if (rec == nullptr || (side != "inside" && side != "outside")) continue;
         RtrT_NAT_Interface *settings = nat_settings(rec);
-        for (RtrT_NAT_Xlate *x : xlates)
-            prg_list_insert(settings->xlate_list, x, PRGC_LISTPOS_TAIL);
-        if (rec->firewall_intf_name == nullptr)
-            rec->firewall_intf_name = prg_string_copy(side.c_str());
+        for (RtrT_NAT_Xlate *x : xlates) prg_list_insert(settings->xlate_list, x, PRGC_LISTPOS_TAIL);
+        if (rec->firewall_intf_name == nullptr) rec->firewall_intf_name = prg_string_copy(side.c_str());
     }
     /* JunOS: a rule set's translations apply on the interfaces of its zones (source NAT on the
      * egress zone, destination and static NAT on the ingress zone). */
@@ -195,17 +168,13 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         const rtrcfg::NatRule &rule = cfg.rules[r];
         const rtrcfg::NatRuleSet *set = nullptr;
         for (const rtrcfg::NatRuleSet &rs : cfg.rule_sets)
-            if (rs.name == rule.rule_set)
-                set = &rs;
-        if (set == nullptr)
-            continue;
+            if (rs.name == rule.rule_set) set = &rs;
+        if (set == nullptr) continue;
         const std::string &zone = rule.destination ? set->from_zone : set->to_zone;
-        if (zone.empty())
-            continue;
+        if (zone.empty()) continue;
         for (const auto &[z, name] : config.nat_ipsec.zone_interfaces) {
             RtrT_Interface *rec = z == zone ? interface_named(desc, name) : nullptr;
-            if (rec != nullptr)
-                prg_list_insert(nat_settings(rec)->xlate_list, xlates[r], PRGC_LISTPOS_TAIL);
+            if (rec != nullptr) prg_list_insert(nat_settings(rec)->xlate_list, xlates[r], PRGC_LISTPOS_TAIL);
         }
     }
 }
@@ -213,18 +182,14 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
 /* ---- IPsec --------------------------------------------------------------------------------- */
 
 /* The security settings of an interface, naming the set applied to it. */
-void security_set(RtrT_Interface *intf, const std::string &set)
-{
-    if (intf == nullptr || set.empty())
-        return;
-    if (intf->security_ptr == nullptr)
-        intf->security_ptr = Rtr_Interface_Security_Create();
+void security_set(RtrT_Interface *intf, const std::string &set) {
+    if (intf == nullptr || set.empty()) return;
+    if (intf->security_ptr == nullptr) intf->security_ptr = Rtr_Interface_Security_Create();
     prg_mem_free(intf->security_ptr->crypto_map_set_str);
     intf->security_ptr->crypto_map_set_str = prg_string_copy(set.c_str());
 }
 
-RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string> &extra_peers)
-{
+RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string> &extra_peers) {
     RtrT_IPSec_Map *map = Rtr_IPSec_Map_Create();
     map->type = m.manual ? 0 : 1;
     map->sequence_number = m.sequence;
@@ -237,19 +202,16 @@ RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string
     map->lifetime_timed = m.lifetime_seconds;
     map->lifetime_volume = m.lifetime_kilobytes;
     map->dyn_map_set_name = copy(m.dynamic_set);
-    if (m.manual)
-        map->manual_props = Rtr_IPSec_Manual_Map_Properties_Create();
+    if (m.manual) map->manual_props = Rtr_IPSec_Manual_Map_Properties_Create();
     return map;
 }
 
 /* The named set of `list`, appended when missing. */
 template <typename T>
-T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexcept)
-{
+T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexcept) {
     for (int32_t i = 0; i < prg_list_size(list); ++i) {
         T *set = static_cast<T *>(prg_list_access(list, i));
-        if (set->name != nullptr && name == set->name)
-            return set;
+        if (set->name != nullptr && name == set->name) return set;
     }
     T *set = append(list, create());
     set->name = copy(name);
@@ -257,15 +219,12 @@ T *set_named(PrgT_List *&list, const std::string &name, T *(*create)(void) noexc
     return set;
 }
 
-void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-{
+void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
     const rtrcfg::IpsecConfig &cfg = config.nat_ipsec.ipsec;
-    if (!cfg.any())
-        return;
+    if (!cfg.any()) return;
     RtrT_IPSec_Security *root = desc->ipsec_ptr = Rtr_IPSec_Security_Create();
     root->keepalive_interval = cfg.keepalive;
-    if (cfg.identity_hostname)
-        root->identity = 0;
+    if (cfg.identity_hostname) root->identity = 0;
     root->sa_lifetime_timed = cfg.sa_lifetime_seconds;
     root->sa_lifetime_volume = cfg.sa_lifetime_kilobytes;
     for (const rtrcfg::IkeProposal &p : cfg.ike_proposals) {
@@ -322,8 +281,7 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
         const rtrcfg::Interface &intf = config.interfaces[i];
         const std::string crypto_map = setting_arg(intf, "crypto map");
-        if (!crypto_map.empty())
-            security_set(records[i], crypto_map);
+        if (!crypto_map.empty()) security_set(records[i], crypto_map);
         if (setting_arg(intf, "tunnel protection", 0) == "ipsec" && setting_arg(intf, "tunnel protection", 1) == "profile") {
             const std::string profile = setting_arg(intf, "tunnel protection", 2);
             security_set(records[i], profile);
@@ -346,20 +304,16 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
             }
         std::vector<std::string> extra_peers;
         for (const auto &[profile, destination] : protected_tunnels)
-            if (profile == m.set && !destination.empty())
-                extra_peers.push_back(destination);
+            if (profile == m.set && !destination.empty()) extra_peers.push_back(destination);
         RtrT_IPSec_Map *map = map_of(m, extra_peers);
         if (m.dynamic) {
-            prg_list_insert(set_named(root->dyn_map_sets, m.set, Rtr_IPSec_Dynamic_Map_Set_Create)->maps, map,
-                            PRGC_LISTPOS_TAIL);
+            prg_list_insert(set_named(root->dyn_map_sets, m.set, Rtr_IPSec_Dynamic_Map_Set_Create)->maps, map, PRGC_LISTPOS_TAIL);
         } else {
             RtrT_IPSec_Security_Association *sa = set_named(root->sas, m.set, Rtr_IPSec_Security_Association_Create);
             prg_list_insert(sa->maps, map, PRGC_LISTPOS_TAIL);
-            if (sa->mode == 0)
-                sa->mode = 1; /* crypto maps and profiles protect in tunnel mode */
+            if (sa->mode == 0) sa->mode = 1; /* crypto maps and profiles protect in tunnel mode */
         }
-        if (!m.bind_interface.empty())
-            security_set(interface_named(desc, m.bind_interface), m.set);
+        if (!m.bind_interface.empty()) security_set(interface_named(desc, m.bind_interface), m.set);
     }
     for (const auto &[set, intf] : cfg.local_addresses)
         for (int32_t i = 0; i < prg_list_size(root->sas); ++i) {
@@ -371,10 +325,8 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
 
 } // namespace
 
-void nat_ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept
-{
-    if (desc == nullptr)
-        return;
+void nat_ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+    if (desc == nullptr) return;
     try {
         nat_apply(desc, config, records);
         ipsec_apply(desc, config, records);

@@ -27,34 +27,27 @@ using rtrcfg::Syntax;
 namespace {
 
 /* Skipped-file reasons of the run summary. */
-constexpr int32_t kSkipUnreadable = 1;   /* missing or not readable */
-constexpr int32_t kSkipNotText = 2;      /* binary data */
-constexpr int32_t kSkipNotConfig = 4;    /* text that is no configuration of the plugin's vendor */
+constexpr int32_t kSkipUnreadable = 1; /* missing or not readable */
+constexpr int32_t kSkipNotText = 2;    /* binary data */
+constexpr int32_t kSkipNotConfig = 4;  /* text that is no configuration of the plugin's vendor */
 
 /* The copy of the run's directory table a plugin keeps in its record's first spare member: the
  * run owns and frees its own table, and a reimport run does not hand one over. */
-PrgT_List *&kept_dir_table(RtrT_Router_Plugin *plugin)
-{
-    return reinterpret_cast<PrgT_List *&>(plugin->reserved1);
-}
+PrgT_List *&kept_dir_table(RtrT_Router_Plugin *plugin) { return reinterpret_cast<PrgT_List *&>(plugin->reserved1); }
 
-void dir_table_release(RtrT_Router_Plugin *plugin)
-{
+void dir_table_release(RtrT_Router_Plugin *plugin) {
     prg_list_destroy(kept_dir_table(plugin), 1);
     kept_dir_table(plugin) = nullptr;
 }
 
-int32_t vendor_code(PluginVendor vendor)
-{
+int32_t vendor_code(PluginVendor vendor) {
     return vendor == PluginVendor::cisco ? RTRC_DIR_VENDOR_CISCO : RTRC_DIR_VENDOR_JUNIPER;
 }
 
 int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco ? 0 : 1; }
 
-bool own_language(PluginVendor vendor, Syntax syntax)
-{
-    if (vendor == PluginVendor::cisco)
-        return syntax == Syntax::ios;
+bool own_language(PluginVendor vendor, Syntax syntax) {
+    if (vendor == PluginVendor::cisco) return syntax == Syntax::ios;
     return syntax == Syntax::junos_braces || syntax == Syntax::junos_set;
 }
 
@@ -65,12 +58,10 @@ struct FileToRead {
 };
 
 /* The files named in the file selection record; consumes them. */
-void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files)
-{
+void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<FileToRead> &files) {
     while (prg_list_size(selection->files) > 0) {
         char *path = static_cast<char *>(prg_list_remove(selection->files, PRGC_LISTPOS_HEAD));
-        if (path != nullptr && *path != '\0')
-            files.push_back({path, true});
+        if (path != nullptr && *path != '\0') files.push_back({path, true});
         prg_mem_free(path);
     }
     selection->explicit_files = 0;
@@ -79,11 +70,9 @@ void selected_files_take(RtrT_Plugin_File_Selection *selection, std::vector<File
 /* Records in the run's summary the folder the plugin's parser reads (the first row it reads):
  * it enables the vendor's device section, and equal folders of the two parsers tell the summary
  * that a file one parser passed over was read by the other. */
-void summary_dir_set(PluginVendor vendor, const char *directory)
-{
+void summary_dir_set(PluginVendor vendor, const char *directory) {
     RtrT_Summary *summary = Rtr_Summary_Access();
-    if (summary == nullptr)
-        return;
+    if (summary == nullptr) return;
     char *&dir = vendor == PluginVendor::cisco ? summary->cisco_dir : summary->juniper_dir;
     prg_mem_free(dir);
     dir = prg_string_copy(directory);
@@ -91,19 +80,15 @@ void summary_dir_set(PluginVendor vendor, const char *directory)
 
 /* The files of the kept table's rows of the plugin's vendor or of both vendors. A folder shared
  * by both plugins is read by each; each takes the files in its own language only. */
-void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vector<FileToRead> &files)
-{
+void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vector<FileToRead> &files) {
     PrgT_List *table = kept_dir_table(plugin);
     bool first_row = true;
     for (int32_t i = 0; i < prg_list_size(table); ++i) {
         auto *row = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_list_access(table, i));
-        if (row == nullptr || (row->vendor != vendor_code(vendor) && row->vendor != RTRC_DIR_VENDOR_BOTH))
-            continue;
+        if (row == nullptr || (row->vendor != vendor_code(vendor) && row->vendor != RTRC_DIR_VENDOR_BOTH)) continue;
         row->directory[sizeof row->directory - 1] = '\0';
-        if (row->directory[0] == '\0' || std::string_view(row->directory) == RTRC_DIR_PLACEHOLDER)
-            continue;
-        if (first_row)
-            summary_dir_set(vendor, row->directory);
+        if (row->directory[0] == '\0' || std::string_view(row->directory) == RTRC_DIR_PLACEHOLDER) continue;
+        if (first_row) summary_dir_set(vendor, row->directory);
         first_row = false;
         PrgT_List names;
         prg_list_init(&names);
@@ -118,14 +103,12 @@ void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vect
     dir_table_release(plugin);
 }
 
-void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason)
-{
+void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason) {
     Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path.c_str(), reason, parser_index(vendor));
 }
 
 /* Pre-parses one file into `table`. */
-void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text)
-{
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text) {
     std::string error;
     text.clear();
     if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
@@ -152,22 +135,17 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
     prg_string_hash_table_item_insert(table, state->device_key, state, nullptr);
 }
 
-std::string text_cut(const std::string &text, std::size_t max)
-{
-    return text.size() <= max ? text : text.substr(0, max) + "...";
-}
+std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
 
 RtrT_Device *file_parse(const char *file_name) noexcept;
 
-void message_post(const std::string &l1, const std::string &l2, const std::string &l3)
-{
+void message_post(const std::string &l1, const std::string &l2, const std::string &l3) {
     Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
 }
 
 } // namespace
 
-int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept
-{
+int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept {
     try {
         const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
         int32_t posted = 0;
@@ -195,37 +173,29 @@ int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noe
     }
 }
 
-void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
-{
-    if (plugin == nullptr)
-        return;
+void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept {
+    if (plugin == nullptr) return;
     dir_table_release(plugin);
-    if (dir_table == nullptr)
-        return;
+    if (dir_table == nullptr) return;
     PrgT_List *copy = prg_list_create();
     for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
         auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
-        if (row == nullptr)
-            continue;
+        if (row == nullptr) continue;
         auto *kept = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_mem_alloc(sizeof(RtrT_Config_Dir_Table_Entry)));
-        if (kept == nullptr)
-            continue;
+        if (kept == nullptr) continue;
         *kept = *row;
         prg_list_insert(copy, kept, PRGC_LISTPOS_TAIL);
     }
     kept_dir_table(plugin) = copy;
 }
 
-PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept
-{
+PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept {
     (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
     /* The run releases the table and every state it does not import once its file loop is over. */
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(64, 64);
-    if (table == nullptr)
-        return nullptr;
+    if (table == nullptr) return nullptr;
     try {
-        if (plugin == nullptr)
-            return table;
+        if (plugin == nullptr) return table;
         std::vector<FileToRead> files;
         RtrT_Plugin_File_Selection *selection = plugin->selection_ptr;
         if (selection != nullptr && selection->explicit_files == 1) {
@@ -237,42 +207,33 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         std::unordered_set<std::string> seen;
         std::string text;
         for (const FileToRead &file : files)
-            if (seen.insert(file.path).second)
-                file_preparse(table, vendor, file, text);
+            if (seen.insert(file.path).second) file_preparse(table, vendor, file, text);
     } catch (...) {
         /* Out of memory: the states made so far. */
     }
     return table;
 }
 
-RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept
-{
-    if (state == nullptr)
-        return nullptr;
+RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
+    if (state == nullptr) return nullptr;
     return file_parse(state->file_name);
 }
 
-void plugin_release(RtrT_Router_Plugin *plugin) noexcept
-{
-    if (plugin != nullptr)
-        dir_table_release(plugin);
+void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
+    if (plugin != nullptr) dir_table_release(plugin);
 }
 
 namespace {
 
-RtrT_Device *file_parse(const char *file_name) noexcept
-{
-    if (file_name == nullptr)
-        return nullptr;
+RtrT_Device *file_parse(const char *file_name) noexcept {
+    if (file_name == nullptr) return nullptr;
     try {
         std::string text, error;
-        if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error))
-            return nullptr;
+        if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
         const DeviceConfig config = rtrcfg::parse_any(text);
         text.clear();
         text.shrink_to_fit();
-        if (config.syntax == Syntax::none)
-            return nullptr;
+        if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
         return build_device(config, file_name);
     } catch (...) {

@@ -31,8 +31,7 @@ constexpr int32_t kJunosStaticDistance = 5;
 constexpr const char *kDiscardInterface = "Null0";
 
 /* Key of a parsed route, so identical repeats give one record without a scan of the list. */
-std::string route_key(const rtrcfg::StaticRoute &r, int32_t distance)
-{
+std::string route_key(const rtrcfg::StaticRoute &r, int32_t distance) {
     std::string key = r.vrf;
     key.push_back('\0');
     key.append(r.discard ? std::string_view(kDiscardInterface) : std::string_view(r.interface));
@@ -42,15 +41,12 @@ std::string route_key(const rtrcfg::StaticRoute &r, int32_t distance)
     return key;
 }
 
-RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) noexcept
-{
+RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) noexcept {
     RtrT_Static_Route *route = Rtr_Static_Route_Create();
-    if (route == nullptr)
-        return nullptr;
+    if (route == nullptr) return nullptr;
     route->destination = RtrT_Address{r.destination.value, r.destination.mask};
     route->admin_weight = distance;
-    if (!r.vrf.empty())
-        Rtr_Static_Route_VRF_Name_Set(route, r.vrf.c_str());
+    if (!r.vrf.empty()) Rtr_Static_Route_VRF_Name_Set(route, r.vrf.c_str());
     if (r.discard) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;
         Rtr_Static_Route_Intf_Name_Set(route, kDiscardInterface);
@@ -66,19 +62,15 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     return route;
 }
 
-void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config)
-{
-    if (config.static_routes.empty() || desc->static_route_lptr == nullptr)
-        return;
+void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
+    if (config.static_routes.empty() || desc->static_route_lptr == nullptr) return;
     const bool junos = config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set;
     std::unordered_set<std::string> seen;
     seen.reserve(config.static_routes.size());
     for (const rtrcfg::StaticRoute &r : config.static_routes) {
-        if (!r.discard && r.next_hop == 0 && r.interface.empty())
-            continue; /* a JunOS route with no next hop of a kind we know */
+        if (!r.discard && r.next_hop == 0 && r.interface.empty()) continue; /* a JunOS route with no next hop of a kind we know */
         const int32_t distance = r.distance >= 0 ? r.distance : (junos ? kJunosStaticDistance : kIosStaticDistance);
-        if (!seen.insert(route_key(r, distance)).second)
-            continue;
+        if (!seen.insert(route_key(r, distance)).second) continue;
         if (RtrT_Static_Route *route = route_make(r, distance))
             prg_list_insert(desc->static_route_lptr, route, PRGC_LISTPOS_TAIL);
     }
@@ -88,11 +80,9 @@ void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config)
 class FilterCache {
 public:
     explicit FilterCache(RtrT_Router_Desc *desc) : desc_(desc) {}
-    RtrT_Prefix_Filter *get(const std::string &name)
-    {
+    RtrT_Prefix_Filter *get(const std::string &name) {
         auto [it, added] = by_name_.try_emplace(name, nullptr);
-        if (added)
-            it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, name.c_str(), nullptr);
+        if (added) it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, name.c_str(), nullptr);
         return it->second;
     }
 
@@ -104,8 +94,7 @@ private:
 /* Puts the entry in sequence order; an entry numbered past the last goes straight to the tail so
  * a list written in order builds in linear time. A number already taken keeps its first entry, as
  * the device does, and the new entry is destroyed. */
-void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry)
-{
+void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
     PrgT_List *entries = filter->entry_lptr;
     const int32_t n = prg_list_size(entries);
     const auto *last = n > 0 ? static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(entries, n - 1)) : nullptr;
@@ -122,17 +111,14 @@ void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry)
 }
 
 /* One "ip prefix-list" statement's arguments (after the keywords). */
-void prefix_list_statement_apply(FilterCache &filters, std::string_view args)
-{
+void prefix_list_statement_apply(FilterCache &filters, std::string_view args) {
     std::vector<std::string_view> w;
     rtrcfg::text::split_words(args, w);
-    if (w.size() < 2)
-        return;
+    if (w.size() < 2) return;
     const std::string name(w[0]);
     if (iequals(w[1], "description")) {
         std::string_view text = rtrcfg::text::rest_from(args, w, 2);
-        if (text.empty())
-            return;
+        if (text.empty()) return;
         RtrT_Prefix_Filter *filter = filters.get(name);
         Rtr_Prefix_Filter_Description_Set(filter, std::string(text).c_str());
         return;
@@ -140,68 +126,51 @@ void prefix_list_statement_apply(FilterCache &filters, std::string_view args)
     std::size_t i = 1;
     int64_t seq = -1;
     if (iequals(w[i], "seq")) {
-        if (w.size() < 3 || !rtrcfg::text::parse_int(w[2], 1, 4294967294LL, seq))
-            return;
+        if (w.size() < 3 || !rtrcfg::text::parse_int(w[2], 1, 4294967294LL, seq)) return;
         i = 3;
     }
-    if (i + 1 >= w.size())
-        return;
+    if (i + 1 >= w.size()) return;
     RtrT_Action action = 0;
-    if (iequals(w[i], "permit"))
-        action = RTRC_ACTION_PERMIT;
-    else if (iequals(w[i], "deny"))
-        action = RTRC_ACTION_DENY;
-    else
-        return;
+    if (iequals(w[i], "permit")) action = RTRC_ACTION_PERMIT;
+    else if (iequals(w[i], "deny")) action = RTRC_ACTION_DENY;
+    else return;
     rtrcfg::Address prefix;
-    if (!rtrcfg::text::parse_prefix(w[i + 1], prefix))
-        return;
+    if (!rtrcfg::text::parse_prefix(w[i + 1], prefix)) return;
     const int32_t length = static_cast<int32_t>(__builtin_popcount(prefix.mask));
     int64_t ge = -1;
     int64_t le = -1;
-    if ((w.size() - (i + 2)) % 2 != 0)
-        return; /* a bound keyword without its value, or a stray word */
+    if ((w.size() - (i + 2)) % 2 != 0) return; /* a bound keyword without its value, or a stray word */
     for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
         int64_t v = 0;
-        if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v))
-            return;
-        if (iequals(w[k], "ge"))
-            ge = v;
-        else if (iequals(w[k], "le"))
-            le = v;
-        else
-            return;
+        if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v)) return;
+        if (iequals(w[k], "ge")) ge = v;
+        else if (iequals(w[k], "le")) le = v;
+        else return;
     }
     /* IOS refuses bounds that do not satisfy len < ge <= le <= 32 (ge alone: len < ge). */
-    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge))
-        return;
+    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge)) return;
     RtrT_Prefix_Filter *filter = filters.get(name);
-    if (filter == nullptr)
-        return;
+    if (filter == nullptr) return;
     RtrT_Prefix_Filter_Entry *entry = Rtr_Prefix_Filter_Entry_Create();
-    if (entry == nullptr)
-        return;
+    if (entry == nullptr) return;
     Rtr_Prefix_Filter_Entry_Action_Set(entry, action);
     Rtr_Prefix_Filter_Entry_IP_Address_Set(entry, RtrT_Address{prefix.value & prefix.mask, prefix.mask});
     Rtr_Prefix_Filter_Entry_GE_Value_Set(entry, static_cast<int32_t>(ge));
     Rtr_Prefix_Filter_Entry_LE_Value_Set(entry, static_cast<int32_t>(le));
-    Rtr_Prefix_Filter_Entry_Sequence_Number_Set(
-        entry, seq >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(seq)) : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
+    Rtr_Prefix_Filter_Entry_Sequence_Number_Set(entry, seq >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(seq))
+                                                                : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
     entry_insert(filter, entry);
 }
 
 } // namespace
 
-void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept
-{
-    if (desc == nullptr)
-        return;
+void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
+    if (desc == nullptr) return;
     try {
         static_routes_apply(desc, config);
         FilterCache filters(desc);
         for (const rtrcfg::Setting &s : config.filter_statements)
-            if (s.key == "ip prefix-list")
-                prefix_list_statement_apply(filters, s.args);
+            if (s.key == "ip prefix-list") prefix_list_statement_apply(filters, s.args);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

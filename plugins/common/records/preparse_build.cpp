@@ -17,84 +17,67 @@ using rtrcfg::DeviceConfig;
 
 namespace {
 
-void address_merge(RtrT_Preparser_State_Intf *rec, const rtrcfg::Interface &intf)
-{
-    if (!intf.has_address || intf.primary.value == 0)
-        return;
+void address_merge(RtrT_Preparser_State_Intf *rec, const rtrcfg::Interface &intf) {
+    if (!intf.has_address || intf.primary.value == 0) return;
     Rtr_Preparser_State_Intf_Addr_Set(rec, PrgT_Ip_Address{intf.primary.value, intf.primary.mask});
     PrgT_List *secondary = Rtr_Preparser_State_Intf_Sec_Addr_Get(rec);
     for (const rtrcfg::Address &sec : intf.secondary) {
-        if (sec.value == 0)
-            continue;
+        if (sec.value == 0) continue;
         if (secondary == nullptr) {
             secondary = prg_list_create();
             Rtr_Preparser_State_Intf_Sec_Addr_Set(rec, secondary);
         }
         auto *value = static_cast<PrgT_Ip_Address *>(prg_mem_alloc(sizeof(PrgT_Ip_Address)));
-        if (value == nullptr)
-            continue;
+        if (value == nullptr) continue;
         *value = PrgT_Ip_Address{sec.value, sec.mask};
         prg_list_insert(secondary, value, PRGC_LISTPOS_TAIL);
     }
 }
 
-void interfaces_add(RtrT_Preparser_State *state, const DeviceConfig &config)
-{
+void interfaces_add(RtrT_Preparser_State *state, const DeviceConfig &config) {
     const IntfPlan plan = plan_interfaces(config);
     state->intf_hptr = prg_string_hash_table_create(20, 25);
     state->intf_table_guard = 1; /* the state's destroy releases the table while this is set */
     for (std::size_t i = 0; i < config.interfaces.size(); ++i) {
         const rtrcfg::Interface &intf = config.interfaces[i];
-        if (plan.skip[i] || intf.name.empty() ||
-            prg_string_hash_table_item_get(state->intf_hptr, intf.name.c_str()) != nullptr)
+        if (plan.skip[i] || intf.name.empty() || prg_string_hash_table_item_get(state->intf_hptr, intf.name.c_str()) != nullptr)
             continue;
         RtrT_Preparser_State_Intf *rec = Rtr_Preparser_State_Intf_Create();
-        if (rec == nullptr)
-            continue;
+        if (rec == nullptr) continue;
         Rtr_Preparser_State_Intf_Name_Set(rec, intf.name.c_str());
         Rtr_Preparser_State_Intf_Type_Set(rec, RTRC_PREPARSER_INTF_PLUGIN);
         const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
         Rtr_Preparser_State_Intf_Speed_Set(rec, speed > 0.0 ? speed : 0.0);
         address_merge(rec, intf);
-        if (plan.folded_unit[i] >= 0)
-            address_merge(rec, config.interfaces[plan.folded_unit[i]]);
+        if (plan.folded_unit[i] >= 0) address_merge(rec, config.interfaces[plan.folded_unit[i]]);
         prg_string_hash_table_item_insert(state->intf_hptr, intf.name.c_str(), rec, nullptr);
     }
 }
 
-void vlans_add(RtrT_Preparser_State *state, const DeviceConfig &config)
-{
-    if (config.vlans.empty())
-        return;
+void vlans_add(RtrT_Preparser_State *state, const DeviceConfig &config) {
+    if (config.vlans.empty()) return;
     state->vlan_lptr = prg_list_create();
     for (const rtrcfg::Vlan &vlan : config.vlans) {
         RtrT_Preparser_Vlan_State *rec = Rtr_Preparser_Vlan_State_Create();
-        if (rec == nullptr)
-            continue;
+        if (rec == nullptr) continue;
         rec->value1 = vlan.id; /* VLAN id */
-        if (!vlan.name.empty())
-            rec->text = prg_string_copy(vlan.name.c_str());
+        if (!vlan.name.empty()) rec->text = prg_string_copy(vlan.name.c_str());
         prg_list_insert(state->vlan_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 }
 
 } // namespace
 
-RtrT_Preparser_State *build_preparse_state(const DeviceConfig &config, const char *file_name) noexcept
-{
-    if (config.syntax == rtrcfg::Syntax::none)
-        return nullptr;
+RtrT_Preparser_State *build_preparse_state(const DeviceConfig &config, const char *file_name) noexcept {
+    if (config.syntax == rtrcfg::Syntax::none) return nullptr;
     RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
-    if (state == nullptr)
-        return nullptr;
+    if (state == nullptr) return nullptr;
     try {
-        if (file_name != nullptr)
-            state->file_name = prg_string_copy(file_name);
+        if (file_name != nullptr) state->file_name = prg_string_copy(file_name);
         std::string key = device_hostname(config, file_name);
         Rtr_Description_Hostname_Format(key.data()); /* as the description will spell it */
         state->device_key = prg_string_copy(key.c_str());
-        if (!config.domain_name.empty())
-            Rtr_Preparser_State_Domain_Name_Set(state, config.domain_name.c_str());
+        if (!config.domain_name.empty()) Rtr_Preparser_State_Domain_Name_Set(state, config.domain_name.c_str());
         interfaces_add(state, config);
         vlans_add(state, config);
         return state;

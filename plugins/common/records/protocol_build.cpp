@@ -32,18 +32,14 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
-Words split(std::string_view text)
-{
+Words split(std::string_view text) {
     Words out;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
         std::size_t j = i;
-        while (j < text.size() && text[j] != ' ' && text[j] != '\t')
-            ++j;
-        if (j > i)
-            out.push_back(text.substr(i, j - i));
+        while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+        if (j > i) out.push_back(text.substr(i, j - i));
         i = j;
     }
     return out;
@@ -51,83 +47,64 @@ Words split(std::string_view text)
 
 std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
 
-bool iequal(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
+bool iequal(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
     }
     return true;
 }
 
-bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out)
-{
+bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) {
     int32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-        return false;
+    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
     out = v;
     return true;
 }
 
-bool to_seconds(std::string_view text, double &out)
-{
+bool to_seconds(std::string_view text, double &out) {
     int32_t v = 0;
-    if (!to_int(text, 0, 1000000, v))
-        return false;
+    if (!to_int(text, 0, 1000000, v)) return false;
     out = static_cast<double>(v);
     return true;
 }
 
 /* Replaces a text the record owns (released with prg_mem_free) by a copy. */
-void text_set(char **member, std::string_view text)
-{
+void text_set(char **member, std::string_view text) {
     prg_mem_free(*member);
     *member = text.empty() ? nullptr : prg_string_copy(std::string(text).c_str());
 }
 
 /* An OSPF area as dotted text: a plain number becomes the dotted form of its value. */
-std::string area_text(std::string_view area)
-{
+std::string area_text(std::string_view area) {
     uint32_t dotted = 0;
-    if (rtrcfg::parse_ipv4(area, dotted))
-        return std::string(area);
+    if (rtrcfg::parse_ipv4(area, dotted)) return std::string(area);
     int64_t v = 0;
     auto [end, ec] = std::from_chars(area.data(), area.data() + area.size(), v);
-    if (ec != std::errc() || end != area.data() + area.size() || v < 0 || v > 0xFFFFFFFFLL)
-        return std::string(area);
+    if (ec != std::errc() || end != area.data() + area.size() || v < 0 || v > 0xFFFFFFFFLL) return std::string(area);
     char buf[16];
     rtrcfg::format_ipv4(static_cast<uint32_t>(v), buf);
     return buf;
 }
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
-void list_append(char *list, std::string_view item)
-{
+void list_append(char *list, std::string_view item) {
     const std::size_t used = std::strlen(list);
     const std::size_t need = item.size() + (used ? 1 : 0);
-    if (item.empty() || used + need >= RTRC_INTF_PROTO_LIST_LEN)
-        return;
-    if (used)
-        list[used] = ',';
+    if (item.empty() || used + need >= RTRC_INTF_PROTO_LIST_LEN) return;
+    if (used) list[used] = ',';
     std::memcpy(list + used + (used ? 1 : 0), item.data(), item.size());
     list[used + need] = 0;
 }
 
-void name_list_add(PrgT_List *list, const char *name)
-{
-    if (list == nullptr || name == nullptr)
-        return;
+void name_list_add(PrgT_List *list, const char *name) {
+    if (list == nullptr || name == nullptr) return;
     for (int32_t i = 0; i < prg_list_size(list); ++i)
-        if (std::strcmp(static_cast<const char *>(prg_list_access(list, i)), name) == 0)
-            return;
+        if (std::strcmp(static_cast<const char *>(prg_list_access(list, i)), name) == 0) return;
     prg_list_insert(list, prg_string_copy(name), PRGC_LISTPOS_TAIL);
 }
 
@@ -142,87 +119,66 @@ public:
     ProtocolBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
         : desc_(desc), config_(config),
           junos_(config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set),
-          vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS)
-    {
+          vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS) {
         const IntfPlan plan = plan_interfaces(config);
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
-            if (records[i] == nullptr)
-                continue;
+            if (records[i] == nullptr) continue;
             ports_.push_back(Port{&config.interfaces[i], records[i]});
             const int32_t unit = i < plan.folded_unit.size() ? plan.folded_unit[i] : -1;
             if (unit >= 0 && static_cast<std::size_t>(unit) < config.interfaces.size())
                 ports_.push_back(Port{&config.interfaces[static_cast<std::size_t>(unit)], records[i]});
         }
-        for (std::size_t k = 0; k < ports_.size(); ++k)
-            by_name_.emplace(lower(ports_[k].intf->name), k);
+        for (std::size_t k = 0; k < ports_.size(); ++k) by_name_.emplace(lower(ports_[k].intf->name), k);
     }
 
-    void build()
-    {
+    void build() {
         for (const RoutingProcess &proc : config_.processes) {
-            if (proc.protocol == "ospf")
-                ospf_process(proc);
-            else if (proc.protocol == "eigrp")
-                eigrp_process(proc);
-            else if (proc.protocol == "rip")
-                rip_process(proc);
-            else if (proc.protocol == "igrp")
-                igrp_process(proc);
-            else if (proc.protocol == "isis")
-                isis_process(proc);
+            if (proc.protocol == "ospf") ospf_process(proc);
+            else if (proc.protocol == "eigrp") eigrp_process(proc);
+            else if (proc.protocol == "rip") rip_process(proc);
+            else if (proc.protocol == "igrp") igrp_process(proc);
+            else if (proc.protocol == "isis") isis_process(proc);
         }
         /* Statements that make an interface a member first, so that the settings that follow
          * find the membership whatever their order in the interface block. */
-        for (const Port &port : ports_)
-            interface_statements(port, true);
-        for (const Port &port : ports_)
-            interface_statements(port, false);
+        for (const Port &port : ports_) interface_statements(port, true);
+        for (const Port &port : ports_) interface_statements(port, false);
     }
 
 private:
-    static std::string lower(std::string_view text)
-    {
+    static std::string lower(std::string_view text) {
         std::string out(text);
         for (char &c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return out;
     }
 
-    const Port *port_named(std::string_view name) const
-    {
+    const Port *port_named(std::string_view name) const {
         auto it = by_name_.find(lower(name));
         return it == by_name_.end() ? nullptr : &ports_[it->second];
     }
 
-    static bool passive_in(const RoutingProcess &proc, std::string_view name)
-    {
+    static bool passive_in(const RoutingProcess &proc, std::string_view name) {
         bool passive = proc.passive_default;
         for (const std::string &p : proc.passive_interfaces)
-            if (iequal(p, name))
-                passive = true;
+            if (iequal(p, name)) passive = true;
         if (proc.passive_default)
             for (const Setting &s : proc.settings)
-                if (iequal(s.key, "no passive-interface") && iequal(s.args, name))
-                    passive = false;
+                if (iequal(s.key, "no passive-interface") && iequal(s.args, name)) passive = false;
         return passive;
     }
 
     /* The network statement that covers one of the port's addresses, most specific first; NULL
      * when none does. Statements without a mask take the classful mask of their address. */
-    static const rtrcfg::Network *covering(const RoutingProcess &proc, const Port &port)
-    {
-        if (!port.intf->has_address || port.intf->primary.value == 0)
-            return nullptr;
+    static const rtrcfg::Network *covering(const RoutingProcess &proc, const Port &port) {
+        if (!port.intf->has_address || port.intf->primary.value == 0) return nullptr;
         const rtrcfg::Network *best = nullptr;
         uint32_t best_mask = 0;
         auto test = [&](uint32_t address) {
             for (const rtrcfg::Network &net : proc.networks) {
-                if ((net.vrf.empty() ? proc.vrf : net.vrf) != port.intf->vrf)
-                    continue;
+                if ((net.vrf.empty() ? proc.vrf : net.vrf) != port.intf->vrf) continue;
                 const uint32_t mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
-                if ((address & mask) != (net.prefix.value & mask))
-                    continue;
+                if ((address & mask) != (net.prefix.value & mask)) continue;
                 if (best == nullptr || mask > best_mask) {
                     best = &net;
                     best_mask = mask;
@@ -230,30 +186,25 @@ private:
             }
         };
         test(port.intf->primary.value);
-        for (const rtrcfg::Address &sec : port.intf->secondary)
-            test(sec.value);
+        for (const rtrcfg::Address &sec : port.intf->secondary) test(sec.value);
         return best;
     }
 
     /* ---- OSPF ---- */
 
-    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area)
-    {
+    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
-        if (ospf == nullptr)
-            return nullptr;
+        if (ospf == nullptr) return nullptr;
         if (ospf->active != 1) {
             ospf->active = 1;
             Rtr_Interface_OSPF_Default_Network_Type_Set(rec);
         }
-        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr)
-            text_set(&ospf->area_str, area_text(area));
+        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) text_set(&ospf->area_str, area_text(area));
         list_append(ospf->process_list_str, process_id);
         return ospf;
     }
 
-    void ospf_process(const RoutingProcess &proc)
-    {
+    void ospf_process(const RoutingProcess &proc) {
         RtrT_OSPF_Instance *instance = Rtr_OSPF_Instance_Create(vendor_os_);
         text_set(&instance->process_id, proc.id);
         text_set(&instance->vrf_name, proc.vrf);
@@ -265,48 +216,36 @@ private:
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         if (!junos_)
             for (const Setting &s : proc.settings)
-                if (s.key == "redistribute")
-                    ios_redistribute(instance->redistribution, s.args);
-                else
-                    ios_ospf_option(instance, s);
+                if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
+                else ios_ospf_option(instance, s);
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
         ospf_neighbors(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
                 if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
-                    if (passive_in(proc, port.intf->name))
-                        ospf->passive = 1;
+                    if (passive_in(proc, port.intf->name)) ospf->passive = 1;
         /* JunOS names the interfaces under their area. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             const Port *port = port_named(pi.name);
-            if (port == nullptr)
-                continue;
+            if (port == nullptr) continue;
             bool disabled = false;
-            for (const Setting &s : pi.settings)
-                disabled = disabled || s.key == "disable";
-            if (disabled)
-                continue;
+            for (const Setting &s : pi.settings) disabled = disabled || s.key == "disable";
+            if (disabled) continue;
             RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area);
-            if (ospf == nullptr)
-                continue;
-            if (pi.passive)
-                ospf->passive = 1;
-            for (const Setting &s : pi.settings)
-                junos_ospf_statement(ospf, s);
+            if (ospf == nullptr) continue;
+            if (pi.passive) ospf->passive = 1;
+            for (const Setting &s : pi.settings) junos_ospf_statement(ospf, s);
         }
     }
 
     /* One network-statement record per "network A W area X" (the wildcard as written). */
-    static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
-    {
+    static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Network &net : proc.networks) {
             uint32_t area = 0;
-            if (!net.mask_given || net.area.empty() || !rtrcfg::parse_ipv4(area_text(net.area), area))
-                continue;
+            if (!net.mask_given || net.area.empty() || !rtrcfg::parse_ipv4(area_text(net.area), area)) continue;
             const uint32_t wildcard = ~net.prefix.mask;
-            if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area))
-                continue;
+            if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area)) continue;
             RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
             rec->network = net.prefix.value;
             rec->wildcard = wildcard;
@@ -317,8 +256,7 @@ private:
 
     /* "neighbor A [priority N] [cost N] [database-filter all out]": statically configured
      * neighbours; the interface is the one whose subnet holds the address. */
-    void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
-    {
+    void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Neighbor &n : proc.neighbors) {
             uint32_t address = 0;
             if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address) || Rtr_OSPF_Neighbor_By_Addr_Access(instance, address))
@@ -327,12 +265,9 @@ private:
             rec->address = address;
             for (const Setting &s : n.settings) {
                 const Words w = split(s.args);
-                if (iequal(s.key, "priority"))
-                    to_int(word(w, 0), 0, 255, rec->priority);
-                else if (iequal(s.key, "cost"))
-                    to_int(word(w, 0), 1, 65535, rec->cost);
-                else if (iequal(s.key, "database-filter"))
-                    rec->database_filter_all_out = 1;
+                if (iequal(s.key, "priority")) to_int(word(w, 0), 0, 255, rec->priority);
+                else if (iequal(s.key, "cost")) to_int(word(w, 0), 1, 65535, rec->cost);
+                else if (iequal(s.key, "database-filter")) rec->database_filter_all_out = 1;
             }
             prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
         }
@@ -342,17 +277,14 @@ private:
      * HOLD MAX" / "timers spf DELAY HOLD", "default-information originate [always] [metric N]
      * [metric-type 1|2]", "maximum-paths N", "default-metric N", "distance ospf intra-area N
      * inter-area N external N". */
-    static void ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s)
-    {
+    static void ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s) {
         const Words w = split(s.args);
         int32_t v = 0;
         if (iequal(s.key, "auto-cost") && iequal(word(w, 0), "reference-bandwidth")) {
-            if (to_int(word(w, 1), 1, 4294967, v))
-                instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
+            if (to_int(word(w, 1), 1, 4294967, v)) instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
         } else if (iequal(s.key, "timers")) {
             const std::size_t at = iequal(word(w, 0), "throttle") ? 1 : 0;
-            if (!iequal(word(w, at), "spf"))
-                return;
+            if (!iequal(word(w, at), "spf")) return;
             int32_t delay = 0, hold = 0;
             if (to_int(word(w, at + 1), 0, 600000, delay) && to_int(word(w, at + 2), 0, 600000, hold)) {
                 instance->spf_delay = delay;
@@ -361,8 +293,7 @@ private:
         } else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) {
             instance->default_info_originate = 1;
             for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-                if (iequal(word(w, i), "always"))
-                    instance->default_info_originate = 2;
+                if (iequal(word(w, i), "always")) instance->default_info_originate = 2;
                 else if (iequal(word(w, i), "metric") && to_int(word(w, i + 1), 0, 16777214, v))
                     instance->default_route_metric = v, ++i;
                 else if (iequal(word(w, i), "metric-type") && to_int(word(w, i + 1), 1, 2, v))
@@ -374,27 +305,20 @@ private:
             instance->default_metric = v;
         } else if (iequal(s.key, "distance") && iequal(word(w, 0), "ospf")) {
             for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
-                if (!to_int(word(w, i + 1), 1, 255, v))
-                    continue;
-                if (iequal(word(w, i), "intra-area"))
-                    instance->intra_area_distance = v;
-                else if (iequal(word(w, i), "inter-area"))
-                    instance->inter_area_distance = v;
-                else if (iequal(word(w, i), "external"))
-                    instance->external_distance = v;
+                if (!to_int(word(w, i + 1), 1, 255, v)) continue;
+                if (iequal(word(w, i), "intra-area")) instance->intra_area_distance = v;
+                else if (iequal(word(w, i), "inter-area")) instance->inter_area_distance = v;
+                else if (iequal(word(w, i), "external")) instance->external_distance = v;
             }
         }
     }
 
     /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
      * NULL for a text that is no area ID. */
-    RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area)
-    {
+    RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area) {
         uint32_t id = 0;
-        if (area.empty() || !rtrcfg::parse_ipv4(area_text(area), id))
-            return nullptr;
-        if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id))
-            return known;
+        if (area.empty() || !rtrcfg::parse_ipv4(area_text(area), id)) return nullptr;
+        if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id)) return known;
         RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
         Rtr_OSPF_Area_Area_ID_Set(rec, id);
         prg_list_insert(instance->areas, rec, PRGC_LISTPOS_TAIL);
@@ -404,50 +328,40 @@ private:
     /* One area record per area the process names, in the order they first appear: network
      * statements, JunOS area blocks, then "area N stub|nssa [no-summary|no-summaries]" (both
      * syntaxes keep those as "area" settings with the area first). */
-    void ospf_areas(RtrT_OSPF_Instance *instance, const RoutingProcess &proc)
-    {
-        for (const rtrcfg::Network &net : proc.networks)
-            ospf_area(instance, net.area);
-        for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
-            ospf_area(instance, pi.area);
+    void ospf_areas(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
+        for (const rtrcfg::Network &net : proc.networks) ospf_area(instance, net.area);
+        for (const rtrcfg::ProcessInterface &pi : proc.interfaces) ospf_area(instance, pi.area);
         for (const Setting &s : proc.settings) {
-            if (!iequal(s.key, "area"))
-                continue;
+            if (!iequal(s.key, "area")) continue;
             const Words w = split(s.args);
             RtrT_OSPF_Area *area = ospf_area(instance, word(w, 0));
-            if (area == nullptr)
-                continue;
+            if (area == nullptr) continue;
             const std::string_view kind = word(w, 1);
             if (iequal(kind, "range") || iequal(kind, "virtual-link")) {
                 ospf_area_link_or_range(area, w);
                 continue;
             }
             const bool nssa = iequal(kind, "nssa");
-            if (!nssa && !iequal(kind, "stub"))
-                continue;
+            if (!nssa && !iequal(kind, "stub")) continue;
             (nssa ? area->nssa : area->stub) = 1;
             area->summaries = 1;
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
-                if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries"))
-                    area->summaries = 0;
+                if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries")) area->summaries = 0;
         }
     }
 
     /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID". */
-    void ospf_area_link_or_range(RtrT_OSPF_Area *area, const Words &w)
-    {
+    void ospf_area_link_or_range(RtrT_OSPF_Area *area, const Words &w) {
         uint32_t a = 0, m = 0;
         if (iequal(word(w, 1), "virtual-link")) {
-            if (!rtrcfg::parse_ipv4(word(w, 2), a) || Rtr_OSPF_Virtual_Link_Access(area->virtual_links, a, area->area_id))
-                return;
+            if (!rtrcfg::parse_ipv4(word(w, 2), a) || Rtr_OSPF_Virtual_Link_Access(area->virtual_links, a, area->area_id)) return;
             RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
             link->neighbor_router_id = a;
             Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
             prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
             return;
         }
-        if (!rtrcfg::parse_ipv4(word(w, 2), a) || !rtrcfg::parse_ipv4(word(w, 3), m))
-            return;
+        if (!rtrcfg::parse_ipv4(word(w, 2), a) || !rtrcfg::parse_ipv4(word(w, 3), m)) return;
         RtrT_OSPF_Range *range = Rtr_OSPF_Range_Access(area, a, m);
         if (range == nullptr) {
             range = Rtr_OSPF_Range_Create(vendor_os_);
@@ -457,48 +371,36 @@ private:
         }
         int32_t cost = 0;
         for (std::size_t i = 4; !word(w, i).empty(); ++i) {
-            if (iequal(word(w, i), "not-advertise"))
-                range->advertise = 0;
-            else if (iequal(word(w, i), "cost") && to_int(word(w, i + 1), 0, 16777215, cost))
-                range->cost = cost;
+            if (iequal(word(w, i), "not-advertise")) range->advertise = 0;
+            else if (iequal(word(w, i), "cost") && to_int(word(w, i + 1), 0, 16777215, cost)) range->cost = cost;
         }
     }
 
     /* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] ..." into a process:
      * the source's metrics, with the target's default metric unless one is given. Route maps
      * and match options are not read yet; unknown sources are ignored. */
-    static void ios_redistribute(RtrT_Redistribution *r, std::string_view args)
-    {
-        if (r == nullptr)
-            return;
+    static void ios_redistribute(RtrT_Redistribution *r, std::string_view args) {
+        if (r == nullptr) return;
         const Words w = split(args);
         const std::string_view source = word(w, 0);
         RtrT_Redist_Metrics *m = nullptr;
         std::size_t next = 1;
         PrgT_List *per_process = nullptr;
-        if (iequal(source, "connected"))
-            m = slot(r->connected_ptr);
-        else if (iequal(source, "rip"))
-            m = slot(r->rip_ptr);
+        if (iequal(source, "connected")) m = slot(r->connected_ptr);
+        else if (iequal(source, "rip")) m = slot(r->rip_ptr);
         else if (iequal(source, "static")) {
-            if (r->static_ptr == nullptr)
-                r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
+            if (r->static_ptr == nullptr) r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
             m = r->static_ptr != nullptr ? &r->static_ptr->metrics : nullptr;
         } else if (iequal(source, "bgp")) {
             m = slot(r->bgp_ptr);
             next = 2;
-        } else if (iequal(source, "eigrp"))
-            per_process = r->eigrp_lptr;
-        else if (iequal(source, "igrp"))
-            per_process = r->igrp_lptr;
-        else if (iequal(source, "ospf"))
-            per_process = r->ospf_lptr;
-        else if (iequal(source, "isis"))
-            per_process = r->isis_lptr;
+        } else if (iequal(source, "eigrp")) per_process = r->eigrp_lptr;
+        else if (iequal(source, "igrp")) per_process = r->igrp_lptr;
+        else if (iequal(source, "ospf")) per_process = r->ospf_lptr;
+        else if (iequal(source, "isis")) per_process = r->isis_lptr;
         if (per_process != nullptr) {
             m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
-            if (m == nullptr)
-                return;
+            if (m == nullptr) return;
             const std::string_view id = word(w, 1);
             int32_t number = 0;
             if (iequal(source, "ospf") || iequal(source, "isis")) {
@@ -507,16 +409,14 @@ private:
                     Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, std::string(id).c_str());
                     next = 2;
                 }
-                if (to_int(id, 1, INT32_MAX, number))
-                    m->process_number = number;
+                if (to_int(id, 1, INT32_MAX, number)) m->process_number = number;
             } else if (to_int(id, 1, INT32_MAX, number)) {
                 m->process_number = number;
                 next = 2;
             }
             prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
         }
-        if (m == nullptr)
-            return;
+        if (m == nullptr) return;
         m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
         for (std::size_t i = next; i < w.size(); ++i) {
             int32_t v = 0;
@@ -533,104 +433,72 @@ private:
         }
     }
 
-    static bool is_redist_option(std::string_view w)
-    {
-        for (const char *o : {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2",
-                              "level-1-2"})
-            if (iequal(w, o))
-                return true;
+    static bool is_redist_option(std::string_view w) {
+        for (const char *o : {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2", "level-1-2"})
+            if (iequal(w, o)) return true;
         return false;
     }
 
-    static RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m)
-    {
-        if (m == nullptr)
-            m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
+    static RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m) {
+        if (m == nullptr) m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
         return m;
     }
 
-    static void junos_ospf_statement(RtrT_Interface_OSPF *ospf, const Setting &s)
-    {
+    static void junos_ospf_statement(RtrT_Interface_OSPF *ospf, const Setting &s) {
         const Words w = split(s.args);
         int32_t v = 0;
         double d = 0.0;
-        if (s.key == "metric" && to_int(word(w, 0), 1, 65535, v))
-            ospf->cost = v;
-        else if (s.key == "priority" && to_int(word(w, 0), 0, 255, v))
-            ospf->priority = v;
-        else if (s.key == "hello-interval" && to_seconds(word(w, 0), d) && d >= 1.0)
-            ospf->hello_interval = d;
-        else if (s.key == "dead-interval" && to_seconds(word(w, 0), d) && d >= 1.0)
-            ospf->dead_interval = d;
-        else if (s.key == "retransmit-interval" && to_seconds(word(w, 0), d))
-            ospf->retransmit_interval = d;
-        else if (s.key == "transit-delay" && to_seconds(word(w, 0), d))
-            ospf->transmit_delay = d;
+        if (s.key == "metric" && to_int(word(w, 0), 1, 65535, v)) ospf->cost = v;
+        else if (s.key == "priority" && to_int(word(w, 0), 0, 255, v)) ospf->priority = v;
+        else if (s.key == "hello-interval" && to_seconds(word(w, 0), d) && d >= 1.0) ospf->hello_interval = d;
+        else if (s.key == "dead-interval" && to_seconds(word(w, 0), d) && d >= 1.0) ospf->dead_interval = d;
+        else if (s.key == "retransmit-interval" && to_seconds(word(w, 0), d)) ospf->retransmit_interval = d;
+        else if (s.key == "transit-delay" && to_seconds(word(w, 0), d)) ospf->transmit_delay = d;
         else if (s.key == "interface-type") {
             const std::string_view t = word(w, 0);
-            if (t == "p2p")
-                ospf->network_type = 0;
-            else if (t == "nbma")
-                ospf->network_type = 4;
-            else if (t == "p2mp")
-                ospf->network_type = 3;
+            if (t == "p2p") ospf->network_type = 0;
+            else if (t == "nbma") ospf->network_type = 4;
+            else if (t == "p2mp") ospf->network_type = 3;
         }
     }
 
     /* "ip ospf ..." settings of an OSPF interface ("ip ospf N area A" is a membership). */
-    static void ios_ospf_statement(const Port &port, const Words &w)
-    {
+    static void ios_ospf_statement(const Port &port, const Words &w) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
-        if (ospf == nullptr || ospf->active != 1)
-            return; /* settings of a protocol the interface does not run */
+        if (ospf == nullptr || ospf->active != 1) return; /* settings of a protocol the interface does not run */
         const std::string_view what = word(w, 0);
         int32_t v = 0;
         double d = 0.0;
-        if (iequal(what, "cost") && to_int(word(w, 1), 1, 65535, v))
-            ospf->cost = v;
-        else if (iequal(what, "priority") && to_int(word(w, 1), 0, 255, v))
-            ospf->priority = v;
-        else if (iequal(what, "hello-interval") && to_seconds(word(w, 1), d) && d >= 1.0)
-            ospf->hello_interval = d;
-        else if (iequal(what, "dead-interval") && to_seconds(word(w, 1), d) && d >= 1.0)
-            ospf->dead_interval = d;
-        else if (iequal(what, "retransmit-interval") && to_seconds(word(w, 1), d))
-            ospf->retransmit_interval = d;
-        else if (iequal(what, "transmit-delay") && to_seconds(word(w, 1), d))
-            ospf->transmit_delay = d;
-        else if (iequal(what, "demand-circuit"))
-            ospf->demand_circuit = 1;
+        if (iequal(what, "cost") && to_int(word(w, 1), 1, 65535, v)) ospf->cost = v;
+        else if (iequal(what, "priority") && to_int(word(w, 1), 0, 255, v)) ospf->priority = v;
+        else if (iequal(what, "hello-interval") && to_seconds(word(w, 1), d) && d >= 1.0) ospf->hello_interval = d;
+        else if (iequal(what, "dead-interval") && to_seconds(word(w, 1), d) && d >= 1.0) ospf->dead_interval = d;
+        else if (iequal(what, "retransmit-interval") && to_seconds(word(w, 1), d)) ospf->retransmit_interval = d;
+        else if (iequal(what, "transmit-delay") && to_seconds(word(w, 1), d)) ospf->transmit_delay = d;
+        else if (iequal(what, "demand-circuit")) ospf->demand_circuit = 1;
         else if (iequal(what, "network")) {
             const std::string_view t = word(w, 1);
-            if (iequal(t, "point-to-point"))
-                ospf->network_type = 0;
-            else if (iequal(t, "broadcast"))
-                ospf->network_type = 1;
-            else if (iequal(t, "non-broadcast"))
-                ospf->network_type = 4;
-            else if (iequal(t, "point-to-multipoint"))
-                ospf->network_type = 3;
+            if (iequal(t, "point-to-point")) ospf->network_type = 0;
+            else if (iequal(t, "broadcast")) ospf->network_type = 1;
+            else if (iequal(t, "non-broadcast")) ospf->network_type = 4;
+            else if (iequal(t, "point-to-multipoint")) ospf->network_type = 3;
         }
     }
 
     /* ---- EIGRP ---- */
 
-    void eigrp_process(const RoutingProcess &proc)
-    {
+    void eigrp_process(const RoutingProcess &proc) {
         int32_t as = 0;
         if (!to_int(proc.id, 1, 65535, as)) {
             /* Named mode: the AS comes with the address family. */
             for (const Setting &s : proc.settings) {
                 const Words w = split(s.args);
                 for (std::size_t i = 0; i + 1 < w.size(); ++i)
-                    if (iequal(w[i], "autonomous-system") && to_int(w[i + 1], 1, 65535, as))
-                        break;
-                if (as != 0)
-                    break;
+                    if (iequal(w[i], "autonomous-system") && to_int(w[i + 1], 1, 65535, as)) break;
+                if (as != 0) break;
             }
         }
-        if (as == 0)
-            return;
+        if (as == 0) return;
         RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
         process->process_id = as;
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
@@ -651,49 +519,37 @@ private:
         prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
     }
 
-    static RtrT_Interface_EIGRP_AS *eigrp_as(RtrT_Interface *rec, int32_t as)
-    {
+    static RtrT_Interface_EIGRP_AS *eigrp_as(RtrT_Interface *rec, int32_t as) {
         if (const RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Access(rec))
             for (int32_t i = 0; i < prg_list_size(eigrp->as_lptr); ++i) {
                 auto *entry = static_cast<RtrT_Interface_EIGRP_AS *>(prg_list_access(eigrp->as_lptr, i));
-                if (entry->as_number == as)
-                    return entry;
+                if (entry->as_number == as) return entry;
             }
         return Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(as, rec);
     }
 
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
      * N", "[no] ip split-horizon eigrp AS": `w` starts at "eigrp". */
-    static void ios_eigrp_statement(const Port &port, std::string_view key, const Words &w, bool negated)
-    {
+    static void ios_eigrp_statement(const Port &port, std::string_view key, const Words &w, bool negated) {
         int32_t as = 0;
-        if (!iequal(word(w, 0), "eigrp") || !to_int(word(w, 1), 1, 65535, as))
-            return;
+        if (!iequal(word(w, 0), "eigrp") || !to_int(word(w, 1), 1, 65535, as)) return;
         double d = 0.0;
         int32_t v = 0;
-        if (key == "ip hello-interval" && to_seconds(word(w, 2), d) && d >= 1.0)
-            eigrp_as(port.rec, as)->hello_interval = d;
-        else if (key == "ip hold-time" && to_seconds(word(w, 2), d) && d >= 1.0)
-            eigrp_as(port.rec, as)->hold_time = d;
-        else if (key == "ip bandwidth-percent" && to_int(word(w, 2), 1, 999999, v))
-            eigrp_as(port.rec, as)->bandwidth_percent = v;
-        else if (key == "ip split-horizon")
-            eigrp_as(port.rec, as)->split_horizon = negated ? 0 : 1;
+        if (key == "ip hello-interval" && to_seconds(word(w, 2), d) && d >= 1.0) eigrp_as(port.rec, as)->hello_interval = d;
+        else if (key == "ip hold-time" && to_seconds(word(w, 2), d) && d >= 1.0) eigrp_as(port.rec, as)->hold_time = d;
+        else if (key == "ip bandwidth-percent" && to_int(word(w, 2), 1, 999999, v)) eigrp_as(port.rec, as)->bandwidth_percent = v;
+        else if (key == "ip split-horizon") eigrp_as(port.rec, as)->split_horizon = negated ? 0 : 1;
     }
 
     /* ---- RIP and IGRP ---- */
 
-    void rip_process(const RoutingProcess &proc)
-    {
+    void rip_process(const RoutingProcess &proc) {
         RtrT_RIP_Instance *instance = Rtr_RIP_Instance_Create();
-        for (const std::string &name : proc.passive_interfaces)
-            name_list_add(instance->passive_intf_lptr, name.c_str());
-        if (!proc.vrf.empty())
-            Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
+        for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_intf_lptr, name.c_str());
+        if (!proc.vrf.empty()) Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
         prg_list_insert(desc_->rip_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         for (const rtrcfg::Network &net : proc.networks) {
-            if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value))
-                continue;
+            if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value)) continue;
             RtrT_RIP_Network *rec = Rtr_RIP_Network_Create();
             rec->address = net.prefix.value;
             rec->mask = net.mask_given ? net.prefix.mask : Rtr_Address_Mask_Classful_Get(net.prefix.value);
@@ -704,51 +560,35 @@ private:
         int32_t version = 0;
         for (const Setting &s : proc.settings) {
             const Words w = split(s.args);
-            if (s.key == "version")
-                to_int(word(w, 0), 1, 2, version);
-            else if (iequal(s.key, "auto-summary"))
-                instance->auto_summary = 1;
-            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary"))
-                instance->auto_summary = 0;
-            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic"))
-                rip_timers_basic(instance->timers, w);
-            else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate"))
-                rip_default_originate(instance, w);
-            else if (iequal(s.key, "default-metric"))
-                to_int(word(w, 0), 0, 16, instance->default_metric);
-            else if (iequal(s.key, "maximum-paths"))
-                to_int(word(w, 0), 1, 64, instance->max_paths);
-            else if (iequal(s.key, "distance") && word(w, 1).empty())
-                to_int(word(w, 0), 1, 255, instance->admin_distance);
-            else if (s.key == "redistribute")
-                ios_redistribute(instance->redistribution, s.args);
+            if (s.key == "version") to_int(word(w, 0), 1, 2, version);
+            else if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
+            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
+            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) rip_timers_basic(instance->timers, w);
+            else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) rip_default_originate(instance, w);
+            else if (iequal(s.key, "default-metric")) to_int(word(w, 0), 0, 16, instance->default_metric);
+            else if (iequal(s.key, "maximum-paths")) to_int(word(w, 0), 1, 64, instance->max_paths);
+            else if (iequal(s.key, "distance") && word(w, 1).empty()) to_int(word(w, 0), 1, 255, instance->admin_distance);
+            else if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
         }
         instance->version = version;
         auto member = [&](RtrT_Interface *rec, bool passive) {
             RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
-            if (rip == nullptr)
-                return;
+            if (rip == nullptr) return;
             rip->active = 1;
-            if (version != 0 && rip->send_version == 0)
-                rip->send_version = rip->receive_version = version;
-            if (passive)
-                rip->passive = 1;
+            if (version != 0 && rip->send_version == 0) rip->send_version = rip->receive_version = version;
+            if (passive) rip->passive = 1;
         };
         for (const Port &port : ports_)
-            if (covering(proc, port) != nullptr)
-                member(port.rec, passive_in(proc, port.intf->name));
+            if (covering(proc, port) != nullptr) member(port.rec, passive_in(proc, port.intf->name));
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
-            if (const Port *port = port_named(pi.name))
-                member(port->rec, pi.passive);
+            if (const Port *port = port_named(pi.name)) member(port->rec, pi.passive);
     }
 
     /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
-    static void rip_timers_basic(RtrT_RIP_Timers *t, const Words &w)
-    {
+    static void rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
         double v[4];
         for (std::size_t i = 0; i < 4; ++i)
-            if (!to_seconds(word(w, i + 1), v[i]))
-                return;
+            if (!to_seconds(word(w, i + 1), v[i])) return;
         t->update_interval = v[0];
         t->invalid_interval = v[1];
         t->holddown_interval = v[2];
@@ -756,44 +596,34 @@ private:
     }
 
     /* "default-information originate [always] [route-map NAME]". */
-    static void rip_default_originate(RtrT_RIP_Instance *instance, const Words &w)
-    {
-        if (instance->default_route == nullptr)
-            instance->default_route = Rtr_RIP_Default_Route_Create();
+    static void rip_default_originate(RtrT_RIP_Instance *instance, const Words &w) {
+        if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
         RtrT_RIP_Default_Route *def = instance->default_route;
         def->status = 1;
         for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-            if (iequal(word(w, i), "always"))
-                def->status = 2;
-            else if (iequal(word(w, i), "route-map") && !word(w, i + 1).empty())
-                text_set(&def->route_map, word(w, ++i));
+            if (iequal(word(w, i), "always")) def->status = 2;
+            else if (iequal(word(w, i), "route-map") && !word(w, i + 1).empty()) text_set(&def->route_map, word(w, ++i));
         }
     }
 
-    static void ios_rip_statement(const Port &port, const Words &w)
-    {
+    static void ios_rip_statement(const Port &port, const Words &w) {
         RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec);
-        if (rip == nullptr || rip->active != 1)
-            return;
+        if (rip == nullptr || rip->active != 1) return;
         const std::string_view what = word(w, 0);
         if ((iequal(what, "send") || iequal(what, "receive")) && iequal(word(w, 1), "version")) {
             int32_t code = 0, v = 0;
             for (std::size_t i = 2; i < w.size(); ++i)
-                if (to_int(w[i], 1, 2, v))
-                    code |= v;
-            if (code == 0)
-                return;
+                if (to_int(w[i], 1, 2, v)) code |= v;
+            if (code == 0) return;
             (iequal(what, "send") ? rip->send_version : rip->receive_version) = code;
         } else if (iequal(what, "triggered")) {
             rip->triggered = 1;
         }
     }
 
-    void igrp_process(const RoutingProcess &proc)
-    {
+    void igrp_process(const RoutingProcess &proc) {
         int32_t as = 0;
-        if (!to_int(proc.id, 1, 65535, as))
-            return;
+        if (!to_int(proc.id, 1, 65535, as)) return;
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
@@ -801,46 +631,37 @@ private:
             rtrcfg::format_ipv4(net.prefix.value, dotted);
             prg_list_insert(instance->networks, prg_string_copy(dotted), PRGC_LISTPOS_TAIL);
         }
-        for (const std::string &name : proc.passive_interfaces)
-            name_list_add(instance->passive_interfaces, name.c_str());
+        for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_interfaces, name.c_str());
         prg_list_insert(desc_->igrp_instance_lptr, instance, PRGC_LISTPOS_TAIL);
     }
 
     /* ---- IS-IS ---- */
 
-    RtrT_ISIS_Instance *isis_instance_of(std::string_view tag)
-    {
+    RtrT_ISIS_Instance *isis_instance_of(std::string_view tag) {
         RtrT_ISIS_Instance *first = nullptr;
         for (int32_t i = 0; i < prg_list_size(desc_->isis_instance_lptr); ++i) {
             auto *instance = static_cast<RtrT_ISIS_Instance *>(prg_list_access(desc_->isis_instance_lptr, i));
-            if (first == nullptr)
-                first = instance;
+            if (first == nullptr) first = instance;
             const char *own = instance->process_tag;
-            if (iequal(own ? own : "", tag))
-                return instance;
+            if (iequal(own ? own : "", tag)) return instance;
         }
         return tag.empty() ? first : nullptr;
     }
 
-    RtrT_Interface_ISIS *isis_member(RtrT_Interface *rec, RtrT_ISIS_Instance *instance, std::string_view tag)
-    {
+    RtrT_Interface_ISIS *isis_member(RtrT_Interface *rec, RtrT_ISIS_Instance *instance, std::string_view tag) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Get(rec);
-        if (isis == nullptr)
-            return nullptr;
+        if (isis == nullptr) return nullptr;
         if (isis->active != 1) {
             isis->active = 1;
             isis->circuit_type = instance != nullptr ? instance->is_type : 2;
             Rtr_Interface_ISIS_Default_Interface_Type_Set(isis, Rtr_Interface_Media_Type_Get(rec));
         }
-        if (!tag.empty())
-            Rtr_Interface_ISIS_Process_ID_Set(isis, std::string(tag).c_str());
-        if (instance != nullptr)
-            name_list_add(instance->interfaces, Rtr_Interface_Name_Get(rec));
+        if (!tag.empty()) Rtr_Interface_ISIS_Process_ID_Set(isis, std::string(tag).c_str());
+        if (instance != nullptr) name_list_add(instance->interfaces, Rtr_Interface_Name_Get(rec));
         return isis;
     }
 
-    void isis_process(const RoutingProcess &proc)
-    {
+    void isis_process(const RoutingProcess &proc) {
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
         text_set(&instance->process_tag, proc.id);
         instance->is_type = 2; /* level-1-2 unless the process says otherwise */
@@ -853,31 +674,23 @@ private:
         for (const std::string &name : proc.passive_interfaces) {
             name_list_add(instance->passive_interfaces, name.c_str());
             if (const Port *port = port_named(name))
-                if (RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id))
-                    isis->passive = 1;
+                if (RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id)) isis->passive = 1;
         }
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
             const Port *port = port_named(pi.name);
-            if (port == nullptr)
-                continue;
+            if (port == nullptr) continue;
             RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id);
-            if (isis == nullptr)
-                continue;
-            if (pi.passive)
-                isis->passive = 1;
+            if (isis == nullptr) continue;
+            if (pi.passive) isis->passive = 1;
             for (const Setting &s : pi.settings) {
                 const Words w = split(s.args);
                 int32_t v = 0;
-                if (s.key == "point-to-point")
-                    Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
+                if (s.key == "point-to-point") Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
                 else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
                     int32_t m = 0;
-                    if (word(w, 1) == "metric" && to_int(word(w, 2), 0, 16777215, m))
-                        isis->level[v - 1].metric = m;
-                    else if (word(w, 1) == "priority" && to_int(word(w, 2), 0, 127, m))
-                        isis->level[v - 1].priority = m;
-                    else if (word(w, 1) == "passive")
-                        (v == 1 ? isis->level1_passive : isis->level2_passive) = 1;
+                    if (word(w, 1) == "metric" && to_int(word(w, 2), 0, 16777215, m)) isis->level[v - 1].metric = m;
+                    else if (word(w, 1) == "priority" && to_int(word(w, 2), 0, 127, m)) isis->level[v - 1].priority = m;
+                    else if (word(w, 1) == "passive") (v == 1 ? isis->level1_passive : isis->level2_passive) = 1;
                 }
             }
         }
@@ -885,11 +698,9 @@ private:
 
     /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval N
      * [level]", "isis circuit-type ...", "isis network point-to-point". */
-    static void ios_isis_statement(const Port &port, const Words &w)
-    {
+    static void ios_isis_statement(const Port &port, const Words &w) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port.rec);
-        if (isis == nullptr || isis->active != 1)
-            return;
+        if (isis == nullptr || isis->active != 1) return;
         const std::string_view what = word(w, 0);
         const std::string_view level = word(w, 2);
         const bool l1 = !iequal(level, "level-2"), l2 = !iequal(level, "level-1");
@@ -914,20 +725,16 @@ private:
 
     /* ---- HSRP ---- */
 
-    static RtrT_Interface_HSRP *hsrp_of(RtrT_Interface *rec)
-    {
-        if (rec->hsrp_ptr == nullptr)
-            rec->hsrp_ptr = Rtr_Interface_HSRP_Create();
+    static RtrT_Interface_HSRP *hsrp_of(RtrT_Interface *rec) {
+        if (rec->hsrp_ptr == nullptr) rec->hsrp_ptr = Rtr_Interface_HSRP_Create();
         return rec->hsrp_ptr;
     }
 
-    static RtrT_HSRP_Group *hsrp_group(RtrT_Interface *rec, int32_t number)
-    {
+    static RtrT_HSRP_Group *hsrp_group(RtrT_Interface *rec, int32_t number) {
         RtrT_Interface_HSRP *hsrp = hsrp_of(rec);
         for (int32_t i = 0; i < prg_list_size(hsrp->group_lptr); ++i) {
             auto *group = static_cast<RtrT_HSRP_Group *>(prg_list_access(hsrp->group_lptr, i));
-            if (group->number == number)
-                return group;
+            if (group->number == number) return group;
         }
         RtrT_HSRP_Group *group = Rtr_HSRP_Group_Create();
         group->number = number;
@@ -939,8 +746,7 @@ private:
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
      * H [msec] D", "track IF [D]", "name X", "mac-address M"; "standby use-bia", "standby delay
      * minimum D reload R". Authentication keys are not taken into the model. */
-    static void ios_standby_statement(const Port &port, const Words &w)
-    {
+    static void ios_standby_statement(const Port &port, const Words &w) {
         RtrT_Interface *rec = port.rec;
         if (iequal(word(w, 0), "use-bia")) {
             hsrp_of(rec)->use_intf_mac = 1;
@@ -956,29 +762,23 @@ private:
             RtrT_HSRP_Standby_Delay *delay = rec->hsrp_ptr->standby_delay_ptr;
             delay->status = 1;
             for (std::size_t i = 1; i + 1 < w.size(); ++i) {
-                if (iequal(w[i], "minimum") && to_seconds(w[i + 1], d))
-                    delay->interface_delay = d;
-                else if (iequal(w[i], "reload") && to_seconds(w[i + 1], d))
-                    delay->reload_delay = d;
+                if (iequal(w[i], "minimum") && to_seconds(w[i + 1], d)) delay->interface_delay = d;
+                else if (iequal(w[i], "reload") && to_seconds(w[i + 1], d)) delay->reload_delay = d;
             }
             return;
         }
         int32_t number = 0;
         std::size_t i = 0;
-        if (to_int(word(w, 0), 0, 4095, number))
-            i = 1;
+        if (to_int(word(w, 0), 0, 4095, number)) i = 1;
         const std::string_view what = word(w, i);
-        if (iequal(what, "version") || iequal(what, "authentication") || iequal(what, "redirect") || what.empty())
-            return;
+        if (iequal(what, "version") || iequal(what, "authentication") || iequal(what, "redirect") || what.empty()) return;
         RtrT_HSRP_Group *group = hsrp_group(rec, number);
         int32_t v = 0;
         double d = 0.0;
         if (iequal(what, "ip")) {
             uint32_t address = 0;
-            if (!rtrcfg::parse_ipv4(word(w, i + 1), address))
-                return;
-            if (group->virtual_addr_lptr == nullptr)
-                group->virtual_addr_lptr = prg_list_create();
+            if (!rtrcfg::parse_ipv4(word(w, i + 1), address)) return;
+            if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
             RtrT_Address *vip = Rtr_Address_Create();
             vip->value = address;
             vip->mask = port.intf->primary.mask;
@@ -989,20 +789,16 @@ private:
         } else if (iequal(what, "preempt")) {
             group->preempt = 1;
             for (std::size_t k = i + 1; k + 1 < w.size(); ++k) {
-                if (iequal(w[k], "minimum") && to_seconds(w[k + 1], d))
-                    group->preempt_delay = d;
-                else if (iequal(w[k], "sync") && to_seconds(w[k + 1], d))
-                    group->preempt_sync_delay = d;
+                if (iequal(w[k], "minimum") && to_seconds(w[k + 1], d)) group->preempt_delay = d;
+                else if (iequal(w[k], "sync") && to_seconds(w[k + 1], d)) group->preempt_sync_delay = d;
             }
         } else if (iequal(what, "timers")) {
             double values[2] = {-1.0, -1.0};
             std::size_t k = i + 1;
             for (double &value : values) {
                 const bool msec = iequal(word(w, k), "msec");
-                if (msec)
-                    ++k;
-                if (to_seconds(word(w, k), d))
-                    value = msec ? d / 1000.0 : d;
+                if (msec) ++k;
+                if (to_seconds(word(w, k), d)) value = msec ? d / 1000.0 : d;
                 ++k;
             }
             if (values[0] > 0.0 && values[1] > 0.0) {
@@ -1010,15 +806,12 @@ private:
                 group->hold_time = values[1];
             }
         } else if (iequal(what, "track") && !word(w, i + 1).empty()) {
-            if (group->tracked_intf_lptr == nullptr)
-                group->tracked_intf_lptr = prg_list_create();
+            if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
             RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
             Rtr_HSRP_Tracked_Interface_Name_Set(tracked, std::string(word(w, i + 1)).c_str());
             std::size_t k = i + 2;
-            if (iequal(word(w, k), "decrement"))
-                ++k;
-            if (to_int(word(w, k), 1, 255, v))
-                tracked->priority_decrement = v;
+            if (iequal(word(w, k), "decrement")) ++k;
+            if (to_int(word(w, k), 1, 255, v)) tracked->priority_decrement = v;
             prg_list_insert(group->tracked_intf_lptr, tracked, PRGC_LISTPOS_TAIL);
         } else if (iequal(what, "name") && !word(w, i + 1).empty()) {
             Rtr_HSRP_Group_Name_Set(group, std::string(word(w, i + 1)).c_str());
@@ -1030,11 +823,9 @@ private:
     /* ---- interface statements ---- */
 
     /* "ip access-group NAME in|out". */
-    static void ios_access_group(const Port &port, const Words &w)
-    {
+    static void ios_access_group(const Port &port, const Words &w) {
         const std::string_view name = word(w, 0);
-        if (name.empty())
-            return;
+        if (name.empty()) return;
         if (iequal(word(w, 1), "out")) {
             text_set(&port.rec->out_filter_name, name);
             port.rec->out_filter_set = 1;
@@ -1044,10 +835,8 @@ private:
         }
     }
 
-    void interface_statements(const Port &port, bool membership)
-    {
-        if (junos_)
-            return;
+    void interface_statements(const Port &port, bool membership) {
+        if (junos_) return;
         for (const Setting &s : port.intf->settings) {
             const Words w = split(s.args);
             const std::string key = lower(s.key);
@@ -1056,28 +845,20 @@ private:
                 if (key == "ip ospf" && to_int(word(w, 0), 1, 65535, process) && iequal(word(w, 1), "area") &&
                     !word(w, 2).empty())
                     ospf_member(port.rec, word(w, 0), word(w, 2));
-                else if (key == "ip router isis")
-                    isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
+                else if (key == "ip router isis") isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
                 continue;
             }
-            if (key == "ip ospf")
-                ios_ospf_statement(port, w);
+            if (key == "ip ospf") ios_ospf_statement(port, w);
             else if (key == "ip hello-interval" || key == "ip hold-time" || key == "ip bandwidth-percent" ||
                      key == "ip split-horizon")
                 ios_eigrp_statement(port, key, w, false);
             else if (key == "no ip split-horizon") {
-                if (iequal(word(w, 0), "eigrp"))
-                    ios_eigrp_statement(port, "ip split-horizon", w, true);
-                else if (RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec))
-                    rip->split_horizon = 0;
-            } else if (key == "ip rip")
-                ios_rip_statement(port, w);
-            else if (key == "isis")
-                ios_isis_statement(port, w);
-            else if (key == "standby")
-                ios_standby_statement(port, w);
-            else if (key == "ip access-group")
-                ios_access_group(port, w);
+                if (iequal(word(w, 0), "eigrp")) ios_eigrp_statement(port, "ip split-horizon", w, true);
+                else if (RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec)) rip->split_horizon = 0;
+            } else if (key == "ip rip") ios_rip_statement(port, w);
+            else if (key == "isis") ios_isis_statement(port, w);
+            else if (key == "standby") ios_standby_statement(port, w);
+            else if (key == "ip access-group") ios_access_group(port, w);
         }
     }
 
@@ -1091,11 +872,8 @@ private:
 
 } // namespace
 
-void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config,
-                     const std::vector<RtrT_Interface *> &records) noexcept
-{
-    if (desc == nullptr)
-        return;
+void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+    if (desc == nullptr) return;
     try {
         ProtocolBuilder builder(desc, config, records);
         builder.build();

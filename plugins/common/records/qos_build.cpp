@@ -35,26 +35,19 @@ using Words = std::vector<std::string_view>;
 bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
 std::string_view at(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
 
-bool number(std::string_view s, int64_t min, int64_t max, int32_t &out)
-{
+bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
     int64_t v = 0;
-    if (!rtrcfg::text::parse_int(s, min, max, v))
-        return false;
+    if (!rtrcfg::text::parse_int(s, min, max, v)) return false;
     out = static_cast<int32_t>(v);
     return true;
 }
 
 /* A rate in bits per second: a plain number, or JunOS "8m", "100k"; up to what a 32-bit shaper
  * rate holds when `int_range` is set. */
-bool rate(std::string_view s, double &bps)
-{
-    return rtrcfg::text::parse_rate(s, 1.0, bps) && bps >= 0;
-}
+bool rate(std::string_view s, double &bps) { return rtrcfg::text::parse_rate(s, 1.0, bps) && bps >= 0; }
 
-PrgT_List *int_list_append(PrgT_List *list, int32_t v)
-{
-    if (list == nullptr)
-        list = prg_list_create();
+PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
+    if (list == nullptr) list = prg_list_create();
     prg_list_insert(list, rtr_QoS_create_int_ptr(v), -1);
     return list;
 }
@@ -64,44 +57,33 @@ struct Named_Value {
     int32_t value;
 };
 /* IOS keywords of the IP precedence values. */
-constexpr Named_Value kPrecedenceNames[] = {{"routine", 0},  {"priority", 1}, {"immediate", 2},
-                                            {"flash", 3},    {"flash-override", 4}, {"critical", 5},
-                                            {"internet", 6}, {"network", 7}};
+constexpr Named_Value kPrecedenceNames[] = {{"routine", 0},        {"priority", 1}, {"immediate", 2}, {"flash", 3},
+                                            {"flash-override", 4}, {"critical", 5}, {"internet", 6},  {"network", 7}};
 
 class QosBuilder {
 public:
     QosBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-        : desc_(desc), config_(config)
-    {
+        : desc_(desc), config_(config) {
         for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i)
-            if (records[i] != nullptr)
-                intf_by_name_.emplace(config.interfaces[i].name, records[i]);
+            if (records[i] != nullptr) intf_by_name_.emplace(config.interfaces[i].name, records[i]);
     }
-    ~QosBuilder()
-    {
+    ~QosBuilder() {
         /* The alias table stays with a JunOS QoS record; otherwise it only served the lookups. */
-        if (aliases_ != nullptr)
-            Rtr_QoS_Code_Point_Alias_Destroy(aliases_);
+        if (aliases_ != nullptr) Rtr_QoS_Code_Point_Alias_Destroy(aliases_);
     }
 
-    void run()
-    {
+    void run() {
         const bool junos = config_.syntax == rtrcfg::Syntax::junos_braces || config_.syntax == rtrcfg::Syntax::junos_set;
         Words w;
         for (const QosLine &l : config_.qos_statements) {
             rtrcfg::text::split_words(l.text, w);
-            if (w.empty())
-                continue;
+            if (w.empty()) continue;
             line_ = &l;
-            if (junos)
-                junos_statement(l, w);
-            else if (!l.scope.empty())
-                ios_interface(l, w);
-            else
-                ios_global(l, w);
+            if (junos) junos_statement(l, w);
+            else if (!l.scope.empty()) ios_interface(l, w);
+            else ios_global(l, w);
         }
-        if (junos && cos_seen_)
-            Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
+        if (junos && cos_seen_) Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
         if (junos && qos_ != nullptr && aliases_ != nullptr && qos_->code_point_aliases == nullptr) {
             qos_->code_point_aliases = aliases_;
             aliases_ = nullptr;
@@ -111,34 +93,27 @@ public:
     DeviceConfig report; /* issues only */
 
 private:
-    RtrT_QoS *qos()
-    {
-        if (qos_ == nullptr)
-            qos_ = Rtr_Description_QoS_Get(desc_);
+    RtrT_QoS *qos() {
+        if (qos_ == nullptr) qos_ = Rtr_Description_QoS_Get(desc_);
         return qos_;
     }
-    void issue(const Words &w, std::size_t words, const char *reason)
-    {
+    void issue(const Words &w, std::size_t words, const char *reason) {
         std::size_t n = std::min(words, w.size());
         rtrcfg::text::add_issue(report, rtrcfg::text::join(std::span<const std::string_view>(w.data(), n), 0), reason,
                                 line_->line);
     }
-    RtrT_Interface *interface(std::string_view name)
-    {
+    RtrT_Interface *interface(std::string_view name) {
         auto it = intf_by_name_.find(std::string(name));
-        if (it != intf_by_name_.end())
-            return it->second;
+        if (it != intf_by_name_.end()) return it->second;
         /* A JunOS unit folded into its interface. */
         std::size_t dot = name.rfind('.');
         if (dot != std::string_view::npos) {
             it = intf_by_name_.find(std::string(name.substr(0, dot)));
-            if (it != intf_by_name_.end())
-                return it->second;
+            if (it != intf_by_name_.end()) return it->second;
         }
         return nullptr;
     }
-    RtrT_QoS_Code_Point_Alias *aliases()
-    {
+    RtrT_QoS_Code_Point_Alias *aliases() {
         if (aliases_ == nullptr) {
             aliases_ = Rtr_QoS_Code_Point_Alias_Create();
             Rtr_QoS_Code_Point_Alias_Init(aliases_);
@@ -147,24 +122,19 @@ private:
     }
 
     /* ---- code points ---- */
-    bool dscp_value(std::string_view s, int32_t &out)
-    {
-        if (number(s, 0, 63, out))
-            return true;
+    bool dscp_value(std::string_view s, int32_t &out) {
+        if (number(s, 0, 63, out)) return true;
         if (iequals(s, "default")) {
             out = 0;
             return true;
         }
         std::string lower(s);
-        for (char &c : lower)
-            c = rtrcfg::text::ascii_lower(c);
+        for (char &c : lower) c = rtrcfg::text::ascii_lower(c);
         out = Rtr_QoS_Code_Point_Alias_Lookup(aliases(), 0, lower.c_str());
         return out >= 0;
     }
-    static bool precedence_value(std::string_view s, int32_t &out)
-    {
-        if (number(s, 0, 7, out))
-            return true;
+    static bool precedence_value(std::string_view s, int32_t &out) {
+        if (number(s, 0, 7, out)) return true;
         for (const Named_Value &n : kPrecedenceNames)
             if (iequals(s, n.name)) {
                 out = n.value;
@@ -173,12 +143,10 @@ private:
         return false;
     }
     /* JunOS code point: a bit string, or an alias of the kind. */
-    bool junos_code_point(uint32_t kind, std::string_view s, int32_t &out)
-    {
+    bool junos_code_point(uint32_t kind, std::string_view s, int32_t &out) {
         if (!s.empty() && s.find_first_not_of("01") == std::string_view::npos && s.size() <= 6) {
             out = 0;
-            for (char c : s)
-                out = out * 2 + (c - '0');
+            for (char c : s) out = out * 2 + (c - '0');
             return true;
         }
         std::string name(s);
@@ -187,32 +155,24 @@ private:
     }
 
     /* ---- IOS global statements ---- */
-    void ios_global(const QosLine &l, const Words &w)
-    {
+    void ios_global(const QosLine &l, const Words &w) {
         if (l.depth == 0) {
             block_ = Block::none;
-            if (kw(w, 0, "class-map"))
-                class_map(w);
-            else if (kw(w, 0, "policy-map"))
-                policy_map(w);
-            else if (kw(w, 0, "priority-list"))
-                priority_list(w);
-            else if (kw(w, 0, "queue-list"))
-                queue_list(w);
-            else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit"))
-                rate_limit_acl(w);
+            if (kw(w, 0, "class-map")) class_map(w);
+            else if (kw(w, 0, "policy-map")) policy_map(w);
+            else if (kw(w, 0, "priority-list")) priority_list(w);
+            else if (kw(w, 0, "queue-list")) queue_list(w);
+            else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit")) rate_limit_acl(w);
             return;
         }
         if (block_ == Block::class_map && l.depth == 1) {
-            if (kw(w, 0, "match"))
-                class_match(w);
+            if (kw(w, 0, "match")) class_match(w);
             else if (kw(w, 0, "description") && w.size() > 1)
                 Rtr_QoS_Traffic_Class_Description_Set(class_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
         } else if (block_ == Block::policy_map) {
             if (l.depth == 1) {
                 entry_ = nullptr;
-                if (kw(w, 0, "class") && w.size() > 1)
-                    policy_class(w);
+                if (kw(w, 0, "class") && w.size() > 1) policy_class(w);
                 else if (kw(w, 0, "description") && w.size() > 1)
                     Rtr_QoS_Traffic_Policy_Description_Set(policy_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
             } else if (l.depth == 2 && entry_ != nullptr) {
@@ -224,12 +184,10 @@ private:
     }
 
     /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
-    void class_map(const Words &w)
-    {
+    void class_map(const Words &w) {
         std::size_t i = 1;
         if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos"))
-                return;
+            if (!kw(w, i + 1, "qos")) return;
             i += 2;
         }
         int32_t mode = 1;
@@ -237,29 +195,24 @@ private:
             mode = kw(w, i, "match-any") ? 0 : 1;
             ++i;
         }
-        if (i >= w.size())
-            return issue(w, w.size(), "missing class name");
+        if (i >= w.size()) return issue(w, w.size(), "missing class name");
         class_ = Rtr_QoS_Traffic_Class_Get(qos(), std::string(w[i]).c_str());
         class_->match_mode = mode;
         block_ = Block::class_map;
     }
 
-    void policy_map(const Words &w)
-    {
+    void policy_map(const Words &w) {
         std::size_t i = 1;
         if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos"))
-                return;
+            if (!kw(w, i + 1, "qos")) return;
             i += 2;
         }
-        if (i >= w.size())
-            return issue(w, w.size(), "missing policy name");
+        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
         policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[i]).c_str());
         block_ = Block::policy_map;
     }
 
-    RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not)
-    {
+    RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not) {
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         m->type = type;
         m->match_not = match_not;
@@ -268,16 +221,14 @@ private:
     }
 
     /* "match [not] CRITERION ..." of a class map. */
-    void class_match(const Words &w)
-    {
+    void class_match(const Words &w) {
         std::size_t i = 1;
         int32_t neg = 0;
         if (kw(w, i, "not")) {
             neg = 1;
             ++i;
         }
-        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp")))
-            ++i;
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
         std::string_view what = at(w, i);
         std::string_view arg = at(w, i + 1);
         int32_t v = 0;
@@ -292,17 +243,14 @@ private:
                 }
                 list = int_list_append(list, v);
             }
-            if (list == nullptr)
-                return issue(w, i + 1, "missing value");
+            if (list == nullptr) return issue(w, i + 1, "missing value");
             class_match_new(dscp ? 11 : prec ? 12 : 3, neg)->value.list = list;
         } else if (iequals(what, "access-group")) {
             std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
-            if (k >= w.size())
-                return issue(w, i + 1, "missing access list");
+            if (k >= w.size()) return issue(w, i + 1, "missing access list");
             class_match_new(1, neg)->value.text = prg_string_copy(std::string(w[k]).c_str());
         } else if (iequals(what, "protocol") || iequals(what, "input-interface") || iequals(what, "class-map")) {
-            if (arg.empty())
-                return issue(w, i + 1, "missing name");
+            if (arg.empty()) return issue(w, i + 1, "missing name");
             int32_t type = iequals(what, "protocol") ? 17 : iequals(what, "class-map") ? 2 : 10;
             class_match_new(type, neg)->value.text = prg_string_copy(std::string(arg).c_str());
         } else if (iequals(what, "rtp")) {
@@ -316,17 +264,14 @@ private:
             int32_t min = -1, max = -1;
             for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
                 int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
-                if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot))
-                    return issue(w, i + 2, "bad packet length");
+                if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length");
             }
-            if (min == -1 && max == -1)
-                return issue(w, i + 2, "missing packet length");
+            if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length");
             RtrT_QoS_Traffic_Class_Match *m = class_match_new(15, neg);
             m->value.number = min;
             m->value.number2 = max;
         } else if (iequals(what, "qos-group") || iequals(what, "discard-class") || iequals(what, "fr-dlci")) {
-            if (!number(arg, 0, 1023, v))
-                return issue(w, i + 1, "bad value");
+            if (!number(arg, 0, 1023, v)) return issue(w, i + 1, "bad value");
             class_match_new(iequals(what, "qos-group") ? 18 : iequals(what, "fr-dlci") ? 9 : 6, neg)->value.number = v;
         } else if (iequals(what, "fr-de")) {
             class_match_new(8, neg)->value.number = 1;
@@ -340,30 +285,24 @@ private:
                 }
                 list = int_list_append(list, v);
             }
-            if (list == nullptr)
-                return issue(w, i + 2, "missing value");
+            if (list == nullptr) return issue(w, i + 2, "missing value");
             class_match_new(14, neg)->value_list = list;
         } else if ((iequals(what, "source-address") || iequals(what, "destination-address")) && kw(w, i + 1, "mac")) {
-            if (at(w, i + 2).empty())
-                return issue(w, i + 2, "missing address");
+            if (at(w, i + 2).empty()) return issue(w, i + 2, "missing address");
             class_match_new(iequals(what, "source-address") ? 5 : 4, neg)->value.text =
                 prg_string_copy(std::string(w[i + 2]).c_str());
         } else if (iequals(what, "vlan")) {
-            if (arg.empty())
-                return issue(w, i + 1, "missing VLAN");
+            if (arg.empty()) return issue(w, i + 1, "missing VLAN");
             class_match_new(23, neg)->value.text = prg_string_copy(std::string(arg).c_str());
         } else if (!iequals(what, "any")) {
             issue(w, i + 1, "match criterion not read");
         }
     }
 
-    void policy_class(const Words &w)
-    {
+    void policy_class(const Words &w) {
         std::size_t i = 1;
-        if (kw(w, i, "type"))
-            i += 2;
-        if (i >= w.size())
-            return issue(w, w.size(), "missing class name");
+        if (kw(w, i, "type")) i += 2;
+        if (i >= w.size()) return issue(w, w.size(), "missing class name");
         entry_ = Rtr_QoS_Traffic_Policy_Class_Create();
         entry_->class_name = prg_string_copy(std::string(w[i]).c_str());
         prg_list_insert(policy_->classes, entry_, -1);
@@ -374,8 +313,7 @@ private:
 
     std::string profile_name() const { return std::string(policy_->name) + "/" + entry_->class_name; }
 
-    RtrT_QoS_Traffic_Policy_Class_Set *action_new(int32_t type)
-    {
+    RtrT_QoS_Traffic_Policy_Class_Set *action_new(int32_t type) {
         RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
         s->type = type;
         prg_list_insert(entry_->sets, s, -1);
@@ -383,8 +321,7 @@ private:
     }
 
     /* The class's class-based WFQ profile, made on first need with nothing given. */
-    RtrT_QoS_Class_Based_WFQ_Profile *class_wfq()
-    {
+    RtrT_QoS_Class_Based_WFQ_Profile *class_wfq() {
         if (wfq_ == nullptr) {
             wfq_ = Rtr_QoS_Class_Based_WFQ_Profile_Create();
             Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(wfq_, profile_name().c_str());
@@ -396,8 +333,7 @@ private:
     }
 
     /* What a policy-map class configures. */
-    void policy_action(const Words &w)
-    {
+    void policy_action(const Words &w) {
         int32_t v = 0;
         std::string_view what = at(w, 0);
         if (iequals(what, "set")) {
@@ -414,27 +350,21 @@ private:
                 type = prio ? 5 : (type == 3 ? 3 : 2);
                 ++k;
             }
-            if (k < w.size() && !number(w[k], 1, 100000000, v))
-                return issue(w, 1, "bad bandwidth");
-            if (k >= w.size() && !prio)
-                return issue(w, 1, "missing bandwidth");
+            if (k < w.size() && !number(w[k], 1, 100000000, v)) return issue(w, 1, "bad bandwidth");
+            if (k >= w.size() && !prio) return issue(w, 1, "missing bandwidth");
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
             p->bandwidth_type = type;
-            if (k < w.size())
-                p->bandwidth_value = v;
+            if (k < w.size()) p->bandwidth_value = v;
             if (prio) {
                 p->priority = 1;
-                if (number(at(w, k + 1), 32, 2000000, v))
-                    p->burst_size = v;
+                if (number(at(w, k + 1), 32, 2000000, v)) p->burst_size = v;
             }
         } else if (iequals(what, "queue-limit")) {
-            if (!number(at(w, 1), 1, 1000000, v))
-                return issue(w, 1, "bad queue limit");
+            if (!number(at(w, 1), 1, 1000000, v)) return issue(w, 1, "bad queue limit");
             class_wfq()->queue_limit = v;
         } else if (iequals(what, "fair-queue")) {
             RtrT_QoS_Class_Based_WFQ_Profile *p = class_wfq();
-            if (number(at(w, 1), 16, 4096, v))
-                p->default_dynamic_queues = v;
+            if (number(at(w, 1), 16, 4096, v)) p->default_dynamic_queues = v;
         } else if (iequals(what, "police")) {
             policer_in_class(w);
         } else if (iequals(what, "shape")) {
@@ -442,8 +372,7 @@ private:
         } else if (iequals(what, "random-detect")) {
             random_detect(w, class_wred());
         } else if (iequals(what, "service-policy")) {
-            if (at(w, 1).empty())
-                return issue(w, 1, "missing policy name");
+            if (at(w, 1).empty()) return issue(w, 1, "missing policy name");
             action_new(2)->value.text = prg_string_copy(std::string(w.back()).c_str());
         } else if (iequals(what, "drop")) {
             action_new(1);
@@ -452,32 +381,25 @@ private:
 
     /* "set [ip] dscp|precedence V", "set cos|qos-group|discard-class V", "set mpls experimental
      * imposition|topmost V", "set fr-de", "set atm-clp". */
-    void policy_set(const Words &w)
-    {
+    void policy_set(const Words &w) {
         std::size_t i = 1;
-        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence")))
-            ++i;
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
         std::string_view what = at(w, i), arg = at(w, i + 1);
         int32_t v = 0;
         if (iequals(what, "dscp")) {
-            if (!dscp_value(arg, v))
-                return issue(w, i + 1, "bad DSCP value");
+            if (!dscp_value(arg, v)) return issue(w, i + 1, "bad DSCP value");
             action_new(6)->value.number = v;
         } else if (iequals(what, "precedence")) {
-            if (!precedence_value(arg, v))
-                return issue(w, i + 1, "bad precedence");
+            if (!precedence_value(arg, v)) return issue(w, i + 1, "bad precedence");
             action_new(11)->value.number = v;
         } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
-            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v))
-                return issue(w, i + 1, "bad value");
+            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return issue(w, i + 1, "bad value");
             action_new(iequals(what, "cos") ? 4 : iequals(what, "qos-group") ? 20 : 5)->value.number = v;
         } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
             std::size_t k = i + 2;
             int32_t type = kw(w, k, "topmost") ? 15 : 12;
-            if (kw(w, k, "topmost") || kw(w, k, "imposition"))
-                ++k;
-            if (!number(at(w, k), 0, 7, v))
-                return issue(w, k, "bad EXP value");
+            if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
+            if (!number(at(w, k), 0, 7, v)) return issue(w, k, "bad EXP value");
             action_new(type)->value.number = v;
         } else if (iequals(what, "fr-de")) {
             action_new(9);
@@ -489,8 +411,7 @@ private:
     }
 
     /* conform/exceed/violate "ACTION [VALUE]"; returns the words used, 0 when unreadable. */
-    std::size_t police_action(const Words &w, std::size_t k, int32_t &action, int32_t &set_type, int32_t &set_value)
-    {
+    std::size_t police_action(const Words &w, std::size_t k, int32_t &action, int32_t &set_type, int32_t &set_value) {
         struct Marking {
             std::string_view word;
             int32_t set_type;
@@ -525,8 +446,7 @@ private:
             if (iequals(a, m.word)) {
                 int32_t v = 0;
                 bool ok = m.dscp ? dscp_value(at(w, k + 1), v) : number(at(w, k + 1), 0, 99, v);
-                if (!ok)
-                    return 0;
+                if (!ok) return 0;
                 action = 3;
                 set_type = m.set_type;
                 set_value = v;
@@ -536,8 +456,7 @@ private:
     }
 
     /* "conform-action A", "exceed-action A", "violate-action A" from word k on. */
-    bool police_action_words(RtrT_QoS_Policer_Details *d, const Words &w, std::size_t k)
-    {
+    bool police_action_words(RtrT_QoS_Policer_Details *d, const Words &w, std::size_t k) {
         while (k < w.size()) {
             std::size_t used = 0;
             if (kw(w, k, "conform-action"))
@@ -556,8 +475,7 @@ private:
     }
 
     /* A new policing rule: conform transmit, exceed drop, no violate stage, no match. */
-    static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, int32_t bc, int32_t be, double pir)
-    {
+    static RtrT_QoS_Policer_Details *rule_new(RtrT_QoS_Policer *p, double cir, int32_t bc, int32_t be, double pir) {
         RtrT_QoS_Policer_Details *d = Rtr_QoS_Policer_Details_Create();
         d->match_value = -1;
         d->average_rate = cir;
@@ -571,8 +489,7 @@ private:
     }
 
     /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
-    void policer_in_class(const Words &w)
-    {
+    void policer_in_class(const Words &w) {
         double cir = -1, pir = -1, x = 0;
         int32_t bc = -1, be = -1, v = 0;
         bool relative = false;
@@ -608,55 +525,45 @@ private:
                 return issue(w, 1, "policer not read");
             }
         }
-        if (cir < 0)
-            return issue(w, 1, "missing rate");
+        if (cir < 0) return issue(w, 1, "missing rate");
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), profile_name().c_str());
         police_ = rule_new(p, cir, bc >= 0 ? bc : 1500, be, pir);
         police_->bandwidth_relative = relative ? 1 : 0;
         police_action_words(police_, w, k);
-        if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, 24) == nullptr)
-            action_new(24)->value.profile = p;
+        if (Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(entry_, 24) == nullptr) action_new(24)->value.profile = p;
     }
 
-    static bool shaper_rate(double bps, int32_t &out)
-    {
-        if (bps < 0 || bps > INT32_MAX)
-            return false;
+    static bool shaper_rate(double bps, int32_t &out) {
+        if (bps < 0 || bps > INT32_MAX) return false;
         out = static_cast<int32_t>(bps);
         return true;
     }
 
     /* "shape average|peak CIR [BC [BE]]", "shape average percent P". */
-    void shape_in_class(const Words &w)
-    {
+    void shape_in_class(const Words &w) {
         int32_t mode = kw(w, 1, "peak") ? 1 : 0;
-        if (!kw(w, 1, "average") && !kw(w, 1, "peak"))
-            return issue(w, 2, "shaping form not read");
+        if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return issue(w, 2, "shaping form not read");
         RtrT_QoS_Traffic_Shaper *s = shaper_parse(w, 2, profile_name());
-        if (s == nullptr)
-            return;
+        if (s == nullptr) return;
         s->mode = mode;
         action_new(27)->value.profile = s;
     }
 
     /* A shaper from "CIR [BC [BE [BUFFER]]]" or "percent P [...]" at word k, appended to the QoS
      * record; NULL (reported) when unreadable. */
-    RtrT_QoS_Traffic_Shaper *shaper_parse(const Words &w, std::size_t k, const std::string &name)
-    {
+    RtrT_QoS_Traffic_Shaper *shaper_parse(const Words &w, std::size_t k, const std::string &name) {
         int32_t cir = 0, relative = 0;
         double x = 0;
         if (kw(w, k, "percent")) {
             relative = 1;
             ++k;
-            if (!number(at(w, k), 1, 100, cir))
-                return issue(w, k, "bad shaping rate"), nullptr;
+            if (!number(at(w, k), 1, 100, cir)) return issue(w, k, "bad shaping rate"), nullptr;
         } else if (!rate(at(w, k), x) || !shaper_rate(x, cir)) {
             return issue(w, k, "bad shaping rate"), nullptr;
         }
         int32_t nums[3] = {0, 0, 0};
         for (int n = 0; n < 3 && k + 1 + n < w.size(); ++n)
-            if (!number(w[k + 1 + n], 0, INT32_MAX, nums[n]))
-                return issue(w, k, "bad burst size"), nullptr;
+            if (!number(w[k + 1 + n], 0, INT32_MAX, nums[n])) return issue(w, k, "bad burst size"), nullptr;
         RtrT_QoS_Traffic_Shaper *s = Rtr_QoS_Traffic_Shaper_Create();
         Rtr_QoS_Traffic_Shaper_Name_Set(s, name.c_str());
         s->bandwidth_type = relative;
@@ -669,8 +576,7 @@ private:
         return s;
     }
 
-    RtrT_QoS_WRED_Profile *class_wred()
-    {
+    RtrT_QoS_WRED_Profile *class_wred() {
         if (wred_ == nullptr) {
             wred_ = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), profile_name().c_str());
             action_new(25)->value.profile = wred_;
@@ -681,8 +587,7 @@ private:
     /* "random-detect [dscp-based|prec-based|discard-class-based]", "random-detect dscp|precedence
      * V MIN MAX [DENOM]", "random-detect exponential-weighting-constant N", "random-detect
      * flow [average-depth-factor N] [count N]". */
-    void random_detect(const Words &w, RtrT_QoS_WRED_Profile *p)
-    {
+    void random_detect(const Words &w, RtrT_QoS_WRED_Profile *p) {
         int32_t v = 0;
         std::string_view what = at(w, 1);
         if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
@@ -692,8 +597,7 @@ private:
         } else if (iequals(what, "discard-class-based")) {
             p->match_type = 2;
         } else if (iequals(what, "exponential-weighting-constant")) {
-            if (!number(at(w, 2), 1, 16, v))
-                return issue(w, 2, "bad weighting constant");
+            if (!number(at(w, 2), 1, 16, v)) return issue(w, 2, "bad weighting constant");
             p->exponential_weight = v;
         } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
             int32_t value = 0, lo = 0, hi = 0, denom = 0;
@@ -711,15 +615,11 @@ private:
             t->max_threshold = hi;
             t->mark_probability_denominator = denom;
         } else if (iequals(what, "flow")) {
-            if (p->flow_based == nullptr)
-                p->flow_based = Rtr_QoS_WRED_Flow_Based_Params_Create();
+            if (p->flow_based == nullptr) p->flow_based = Rtr_QoS_WRED_Flow_Based_Params_Create();
             for (std::size_t k = 2; k + 1 < w.size(); k += 2) {
-                if (kw(w, k, "average-depth-factor") && number(w[k + 1], 1, 16, v))
-                    p->flow_based->average_depth = v;
-                else if (kw(w, k, "count") && number(w[k + 1], 1, 50000, v))
-                    p->flow_based->max_flows = v;
-                else
-                    return issue(w, 2, "bad flow-based setting");
+                if (kw(w, k, "average-depth-factor") && number(w[k + 1], 1, 16, v)) p->flow_based->average_depth = v;
+                else if (kw(w, k, "count") && number(w[k + 1], 1, 50000, v)) p->flow_based->max_flows = v;
+                else return issue(w, 2, "bad flow-based setting");
             }
         } else {
             issue(w, 2, "form not read");
@@ -727,10 +627,8 @@ private:
     }
 
     /* ---- priority and custom queue lists, rate-limit access lists ---- */
-    bool protocol_refinement(const Words &w, std::size_t k, RtrT_QoS_Queue_Match_Protocol_Info *p)
-    {
-        if (k >= w.size())
-            return true;
+    bool protocol_refinement(const Words &w, std::size_t k, RtrT_QoS_Queue_Match_Protocol_Info *p) {
+        if (k >= w.size()) return true;
         struct Ref {
             std::string_view word;
             int32_t property;
@@ -741,13 +639,11 @@ private:
             return true;
         }
         for (const Ref &r : kRefs)
-            if (kw(w, k, r.word))
-                return number(at(w, k + 1), 0, 65535, p->value) && (p->packet_property = r.property, true);
+            if (kw(w, k, r.word)) return number(at(w, k + 1), 0, 65535, p->value) && (p->packet_property = r.property, true);
         return false;
     }
 
-    static bool pq_queue(std::string_view s, int32_t &q)
-    {
+    static bool pq_queue(std::string_view s, int32_t &q) {
         static constexpr std::string_view kQueues[] = {"high", "medium", "normal", "low"};
         for (int32_t i = 0; i < 4; ++i)
             if (iequals(s, kQueues[i])) {
@@ -759,8 +655,7 @@ private:
 
     /* A queue match for "protocol P ... " or "interface IF ..." at word 2; NULL (reported) when
      * unreadable. `queue_word` receives the index of the queue word. */
-    RtrT_QoS_Queue_Match *queue_match(const Words &w)
-    {
+    RtrT_QoS_Queue_Match *queue_match(const Words &w) {
         RtrT_QoS_Queue_Match *m = Rtr_QoS_Queue_Match_Create();
         if (kw(w, 2, "interface")) {
             m->match_type = 1;
@@ -783,34 +678,27 @@ private:
 
     /* "priority-list N protocol P QUEUE [refinement]", "... interface IF QUEUE", "... default
      * QUEUE", "... queue-limit H M N L". */
-    void priority_list(const Words &w)
-    {
+    void priority_list(const Words &w) {
         int32_t n = 0, q = 0;
-        if (!number(at(w, 1), 1, 16, n))
-            return issue(w, 2, "bad list number");
+        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         RtrT_QoS_PQ_List *pq = Rtr_QoS_PQ_List_Find(qos(), n);
         if (pq == nullptr) {
             pq = Rtr_QoS_PQ_List_Create();
             pq->list_number = n;
             pq->default_queue = 2;
             const int32_t limits[4] = {20, 40, 60, 80}; /* the queue sizes a list starts with */
-            for (int32_t i = 0; i < 4; ++i)
-                pq->queues[i].queue_limit = limits[i];
+            for (int32_t i = 0; i < 4; ++i) pq->queues[i].queue_limit = limits[i];
             prg_list_insert(qos()->pq_lists, pq, -1);
         }
         if (kw(w, 2, "default")) {
-            if (!pq_queue(at(w, 3), q))
-                return issue(w, 3, "bad queue");
+            if (!pq_queue(at(w, 3), q)) return issue(w, 3, "bad queue");
             pq->default_queue = q;
         } else if (kw(w, 2, "queue-limit")) {
             for (int32_t i = 0; i < 4 && 3 + static_cast<std::size_t>(i) < w.size(); ++i)
-                if (!number(w[3 + i], 0, 32767, pq->queues[i].queue_limit))
-                    return issue(w, 3, "bad queue limit");
+                if (!number(w[3 + i], 0, 32767, pq->queues[i].queue_limit)) return issue(w, 3, "bad queue limit");
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!pq_queue(at(w, 4), q))
-                return issue(w, 3, "bad queue");
-            if (RtrT_QoS_Queue_Match *m = queue_match(w))
-                prg_list_insert(pq->queues[q].matches, m, -1);
+            if (!pq_queue(at(w, 4), q)) return issue(w, 3, "bad queue");
+            if (RtrT_QoS_Queue_Match *m = queue_match(w)) prg_list_insert(pq->queues[q].matches, m, -1);
         } else {
             issue(w, 3, "form not read");
         }
@@ -818,11 +706,9 @@ private:
 
     /* "queue-list N protocol P Q [refinement]", "... interface IF Q", "... default Q",
      * "... queue Q byte-count B [limit L]", "... queue Q limit L". */
-    void queue_list(const Words &w)
-    {
+    void queue_list(const Words &w) {
         int32_t n = 0, q = 0, v = 0;
-        if (!number(at(w, 1), 1, 16, n))
-            return issue(w, 2, "bad list number");
+        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         RtrT_QoS_CQ_List *cq = Rtr_QoS_CQ_List_Find(qos(), n);
         if (cq == nullptr) {
             cq = Rtr_QoS_CQ_List_Create();
@@ -842,28 +728,20 @@ private:
             return c;
         };
         if (kw(w, 2, "default")) {
-            if (!number(at(w, 3), 0, 16, q))
-                return issue(w, 3, "bad queue");
+            if (!number(at(w, 3), 0, 16, q)) return issue(w, 3, "bad queue");
             cq->default_queue = q;
         } else if (kw(w, 2, "queue")) {
-            if (!number(at(w, 3), 0, 16, q))
-                return issue(w, 3, "bad queue");
+            if (!number(at(w, 3), 0, 16, q)) return issue(w, 3, "bad queue");
             RtrT_QoS_CQ *c = queue(q);
             for (std::size_t k = 4; k < w.size(); k += 2) {
-                if (!number(at(w, k + 1), 0, INT32_MAX, v))
-                    return issue(w, 4, "bad value");
-                if (kw(w, k, "byte-count"))
-                    c->byte_count = v;
-                else if (kw(w, k, "limit"))
-                    c->queue_limit = v;
-                else
-                    return issue(w, 4, "form not read");
+                if (!number(at(w, k + 1), 0, INT32_MAX, v)) return issue(w, 4, "bad value");
+                if (kw(w, k, "byte-count")) c->byte_count = v;
+                else if (kw(w, k, "limit")) c->queue_limit = v;
+                else return issue(w, 4, "form not read");
             }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!number(at(w, 4), 0, 16, q))
-                return issue(w, 3, "bad queue");
-            if (RtrT_QoS_Queue_Match *m = queue_match(w))
-                prg_list_insert(queue(q)->matches, m, -1);
+            if (!number(at(w, 4), 0, 16, q)) return issue(w, 3, "bad queue");
+            if (RtrT_QoS_Queue_Match *m = queue_match(w)) prg_list_insert(queue(q)->matches, m, -1);
         } else {
             issue(w, 3, "form not read");
         }
@@ -871,13 +749,10 @@ private:
 
     /* "access-list rate-limit N VALUE" or "... mask M": 1-99 IP precedence, 100-199 MAC address,
      * 200-299 MPLS EXP. */
-    void rate_limit_acl(const Words &w)
-    {
+    void rate_limit_acl(const Words &w) {
         int32_t n = 0, v = 0;
-        if (!number(at(w, 2), 1, 299, n))
-            return issue(w, 3, "bad list number");
-        if (at(w, 3).empty())
-            return issue(w, 3, "missing value");
+        if (!number(at(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
+        if (at(w, 3).empty()) return issue(w, 3, "missing value");
         RtrT_QoS_Rate_Limit_ACL *acl = Rtr_QoS_Rate_Limit_ACL_Create();
         acl->acl_number = n;
         acl->match_type = n < 100 ? 1 : n < 200 ? 2 : 3;
@@ -895,42 +770,34 @@ private:
     }
 
     /* ---- IOS interface statements ---- */
-    void ios_interface(const QosLine &l, const Words &w)
-    {
+    void ios_interface(const QosLine &l, const Words &w) {
         RtrT_Interface *rec = interface(l.scope);
-        if (rec == nullptr)
-            return;
+        if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         qos();
         int32_t v = 0;
         std::string_view what = w[0];
         if (iequals(what, "service-policy")) {
             std::size_t k = kw(w, 1, "type") ? 3 : 1;
-            if (!kw(w, k, "input") && !kw(w, k, "output"))
-                return issue(w, 2, "missing direction");
-            if (at(w, k + 1).empty())
-                return issue(w, 2, "missing policy name");
+            if (!kw(w, k, "input") && !kw(w, k, "output")) return issue(w, 2, "missing direction");
+            if (at(w, k + 1).empty()) return issue(w, 2, "missing policy name");
             PrgT_List *list = kw(w, k, "input") ? iq->inbound_policies : iq->outbound_policies;
             prg_list_insert(list, prg_string_copy(std::string(w[k + 1]).c_str()), -1);
         } else if (iequals(what, "max-reserved-bandwidth")) {
-            if (!number(at(w, 1), 1, 100, v))
-                return issue(w, 1, "bad percentage");
+            if (!number(at(w, 1), 1, 100, v)) return issue(w, 1, "bad percentage");
             iq->max_reserved_bandwidth = v;
         } else if (iequals(what, "hold-queue")) {
-            if (!number(at(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out")))
-                return issue(w, 1, "bad hold queue");
+            if (!number(at(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return issue(w, 1, "bad hold queue");
             (kw(w, 2, "in") ? iq->hold_queue_in : iq->hold_queue_out) = v;
         } else if (iequals(what, "priority-group") || iequals(what, "custom-queue-list")) {
-            if (!number(at(w, 1), 1, 16, v))
-                return issue(w, 1, "bad list number");
+            if (!number(at(w, 1), 1, 16, v)) return issue(w, 1, "bad list number");
             (iequals(what, "priority-group") ? iq->priority_list : iq->custom_list) = v;
         } else if (iequals(what, "rate-limit")) {
             interface_rate_limit(l, w, iq);
         } else if (iequals(what, "traffic-shape")) {
             interface_traffic_shape(l, w, iq);
         } else if (iequals(what, "random-detect")) {
-            if (iq->wred_profile == nullptr)
-                iq->wred_profile = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), l.scope.c_str());
+            if (iq->wred_profile == nullptr) iq->wred_profile = Rtr_QoS_WRED_Profile_By_Name_Get(qos(), l.scope.c_str());
             random_detect(w, iq->wred_profile);
         } else if (iequals(what, "fair-queue")) {
             interface_fair_queue(l, w, iq);
@@ -939,10 +806,8 @@ private:
 
     /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
      * exceed-action A": a rule of the interface's policer of that direction. */
-    void interface_rate_limit(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq)
-    {
-        if (!kw(w, 1, "input") && !kw(w, 1, "output"))
-            return issue(w, 2, "missing direction");
+    void interface_rate_limit(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq) {
+        if (!kw(w, 1, "input") && !kw(w, 1, "output")) return issue(w, 2, "missing direction");
         const bool in = kw(w, 1, "input");
         std::size_t k = 2;
         int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
@@ -953,8 +818,7 @@ private:
                 match_type = 2;
                 ++k;
             }
-            if (!number(at(w, k), 1, 2699, match_value))
-                return issue(w, 2, "bad access list");
+            if (!number(at(w, k), 1, 2699, match_value)) return issue(w, 2, "bad access list");
             ++k;
         }
         double bps = 0;
@@ -965,15 +829,13 @@ private:
         RtrT_QoS_Policer_Details *d = rule_new(p, bps, normal, max, -1);
         d->match_type = match_type;
         d->match_value = match_value;
-        if (!police_action_words(d, w, k + 3))
-            return;
+        if (!police_action_words(d, w, k + 3)) return;
         (in ? iq->inbound_policer : iq->outbound_policer) = p;
     }
 
     /* "traffic-shape rate CIR [BC [BE [BUFFER]]]", "traffic-shape group ACL CIR [BC [BE]]",
      * "traffic-shape adaptive RATE", "traffic-shape fecn-adapt". */
-    void interface_traffic_shape(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq)
-    {
+    void interface_traffic_shape(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq) {
         int32_t v = 0;
         RtrT_QoS_Traffic_Shaper *last = prg_list_size(iq->traffic_shapers) > 0
                                             ? static_cast<RtrT_QoS_Traffic_Shaper *>(prg_list_access(iq->traffic_shapers, -1))
@@ -981,18 +843,15 @@ private:
         if (kw(w, 1, "rate") || kw(w, 1, "group")) {
             const bool group = kw(w, 1, "group");
             int32_t acl = -1;
-            if (group && !number(at(w, 2), 1, 2699, acl))
-                return issue(w, 2, "bad access list");
+            if (group && !number(at(w, 2), 1, 2699, acl)) return issue(w, 2, "bad access list");
             std::string name = group ? l.scope + " group " + std::string(w[2]) : l.scope;
             RtrT_QoS_Traffic_Shaper *s = shaper_parse(w, group ? 3 : 2, name);
-            if (s == nullptr)
-                return;
+            if (s == nullptr) return;
             s->acl_number = acl;
             prg_list_insert(iq->traffic_shapers, s, -1);
         } else if (kw(w, 1, "adaptive") && last != nullptr) {
             double bps = 0;
-            if (!rate(at(w, 2), bps) || !shaper_rate(bps, v))
-                return issue(w, 2, "bad rate");
+            if (!rate(at(w, 2), bps) || !shaper_rate(bps, v)) return issue(w, 2, "bad rate");
             last->becn_rate = v;
         } else if (kw(w, 1, "fecn-adapt") && last != nullptr) {
             last->fecn_adaptive = 1;
@@ -1004,8 +863,7 @@ private:
     /* "fair-queue [CDT [DYNAMIC [RESERVABLE]]]" (flow-based WFQ), "fair-queue qos-group|tos"
      * (class-based DWFQ), "fair-queue qos-group|tos N weight W|limit L", "fair-queue
      * aggregate-limit|individual-limit N". */
-    void interface_fair_queue(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq)
-    {
+    void interface_fair_queue(const QosLine &l, const Words &w, RtrT_Interface_QoS *iq) {
         int32_t v = 0;
         auto dwfq = [&](int32_t type) {
             if (iq->dwfq_profile == nullptr) {
@@ -1013,14 +871,12 @@ private:
                 Rtr_QoS_DWFQ_Profile_Name_Set(iq->dwfq_profile, l.scope.c_str());
                 prg_list_insert(qos()->dwfq_profiles, iq->dwfq_profile, -1);
             }
-            if (type > 0)
-                iq->dwfq_profile->type = type;
+            if (type > 0) iq->dwfq_profile->type = type;
             return iq->dwfq_profile;
         };
         if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
             RtrT_QoS_DWFQ_Profile *p = dwfq(kw(w, 1, "qos-group") ? 1 : 2);
-            if (w.size() == 2)
-                return;
+            if (w.size() == 2) return;
             int32_t group = 0;
             if (!number(at(w, 2), 0, 99, group) || !number(at(w, 4), 1, 32767, v) || (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
                 return issue(w, 2, "bad class setting");
@@ -1032,15 +888,13 @@ private:
             }
             (kw(w, 3, "weight") ? g->relative_bandwidth : g->queue_limit) = v;
         } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
-            if (!number(at(w, 2), 1, 32767, v))
-                return issue(w, 2, "bad limit");
+            if (!number(at(w, 2), 1, 32767, v)) return issue(w, 2, "bad limit");
             RtrT_QoS_DWFQ_Profile *p = dwfq(0);
             (kw(w, 1, "aggregate-limit") ? p->aggregate_limit : p->individual_limit) = v;
         } else {
             int32_t nums[3] = {64, 256, 0}; /* congestive discard threshold, dynamic, reservable */
             for (std::size_t k = 1; k < w.size() && k < 4; ++k)
-                if (!number(w[k], 0, 4096, nums[k - 1]))
-                    return issue(w, 1, "bad fair-queue setting");
+                if (!number(w[k], 0, 4096, nums[k - 1])) return issue(w, 1, "bad fair-queue setting");
             if (iq->flow_based_wfq_profile == nullptr) {
                 iq->flow_based_wfq_profile = Rtr_QoS_Flow_Based_WFQ_Profile_Create();
                 Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(iq->flow_based_wfq_profile, l.scope.c_str());
@@ -1053,68 +907,45 @@ private:
     }
 
     /* ---- JunOS ---- */
-    void junos_statement(const QosLine &l, const Words &w)
-    {
-        if (!l.scope.empty())
-            return junos_interface_policer(l, w);
-        if (iequals(w[0], "firewall"))
-            return junos_policer(w);
+    void junos_statement(const QosLine &l, const Words &w) {
+        if (!l.scope.empty()) return junos_interface_policer(l, w);
+        if (iequals(w[0], "firewall")) return junos_policer(w);
         cos_seen_ = true;
         qos();
         std::string_view what = at(w, 1);
-        if (iequals(what, "forwarding-classes"))
-            junos_forwarding_class(w);
-        else if (iequals(what, "code-point-aliases"))
-            junos_alias(w);
-        else if (iequals(what, "drop-profiles"))
-            junos_drop_profile(w);
-        else if (iequals(what, "schedulers"))
-            junos_scheduler(w);
-        else if (iequals(what, "scheduler-maps"))
-            junos_scheduler_map(w);
-        else if (iequals(what, "classifiers"))
-            junos_classifier(w);
-        else if (iequals(what, "rewrite-rules"))
-            junos_rewrite(w);
-        else if (iequals(what, "interfaces"))
-            junos_cos_interface(w);
+        if (iequals(what, "forwarding-classes")) junos_forwarding_class(w);
+        else if (iequals(what, "code-point-aliases")) junos_alias(w);
+        else if (iequals(what, "drop-profiles")) junos_drop_profile(w);
+        else if (iequals(what, "schedulers")) junos_scheduler(w);
+        else if (iequals(what, "scheduler-maps")) junos_scheduler_map(w);
+        else if (iequals(what, "classifiers")) junos_classifier(w);
+        else if (iequals(what, "rewrite-rules")) junos_rewrite(w);
+        else if (iequals(what, "interfaces")) junos_cos_interface(w);
     }
 
-    static int32_t junos_kind(std::string_view s)
-    {
-        if (iequals(s, "dscp"))
-            return 0;
-        if (iequals(s, "exp"))
-            return 1;
-        if (iequals(s, "inet-precedence"))
-            return 2;
-        if (iequals(s, "ieee-802.1"))
-            return 3;
+    static int32_t junos_kind(std::string_view s) {
+        if (iequals(s, "dscp")) return 0;
+        if (iequals(s, "exp")) return 1;
+        if (iequals(s, "inet-precedence")) return 2;
+        if (iequals(s, "ieee-802.1")) return 3;
         return -1;
     }
 
     /* "forwarding-classes queue N NAME", "forwarding-classes class NAME queue-num N". */
-    void junos_forwarding_class(const Words &w)
-    {
+    void junos_forwarding_class(const Words &w) {
         int32_t q = 0;
         if (kw(w, 2, "queue") && w.size() >= 5) {
-            if (!number(w[3], 0, 15, q))
-                return issue(w, 4, "bad queue");
-            if (q <= 3)
-                Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[4]).c_str());
+            if (!number(w[3], 0, 15, q)) return issue(w, 4, "bad queue");
+            if (q <= 3) Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[4]).c_str());
         } else if (kw(w, 2, "class") && kw(w, 4, "queue-num")) {
-            if (!number(at(w, 5), 0, 15, q))
-                return issue(w, 5, "bad queue");
-            if (q <= 3)
-                Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[3]).c_str());
+            if (!number(at(w, 5), 0, 15, q)) return issue(w, 5, "bad queue");
+            if (q <= 3) Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[3]).c_str());
         }
     }
 
     /* "code-point-aliases KIND ALIAS BITS". */
-    void junos_alias(const Words &w)
-    {
-        if (w.size() < 5)
-            return;
+    void junos_alias(const Words &w) {
+        if (w.size() < 5) return;
         int32_t kind = junos_kind(w[2]), v = 0;
         if (kind < 0 || w[4].find_first_not_of("01") != std::string_view::npos || !junos_code_point(0, w[4], v))
             return issue(w, 3, "bad code point");
@@ -1122,21 +953,17 @@ private:
     }
 
     /* The numbers of a "[ a b c ]" list or of a single value from word k. */
-    static bool number_list(const Words &w, std::size_t k, std::vector<int32_t> &out)
-    {
+    static bool number_list(const Words &w, std::size_t k, std::vector<int32_t> &out) {
         for (; k < w.size(); ++k) {
-            if (w[k] == "[" || w[k] == "]")
-                continue;
+            if (w[k] == "[" || w[k] == "]") continue;
             int32_t v = 0;
-            if (!number(w[k], 0, 100, v))
-                return false;
+            if (!number(w[k], 0, 100, v)) return false;
             out.push_back(v);
         }
         return true;
     }
 
-    RtrT_QoS_Drop_Profile *drop_profile(std::string_view name)
-    {
+    RtrT_QoS_Drop_Profile *drop_profile(std::string_view name) {
         std::string n(name);
         RtrT_QoS_Drop_Profile *d = Rtr_QoS_Drop_Profile_Find_by_Name(qos(), n.c_str());
         if (d == nullptr) {
@@ -1149,44 +976,35 @@ private:
 
     /* "drop-profiles D fill-level F drop-probability P", "drop-profiles D interpolate
      * fill-level [ ... ]", "... interpolate drop-probability [ ... ]". */
-    void junos_drop_profile(const Words &w)
-    {
-        if (w.size() < 3)
-            return;
+    void junos_drop_profile(const Words &w) {
+        if (w.size() < 3) return;
         RtrT_QoS_Drop_Profile *d = drop_profile(w[2]);
         int32_t fill = 0, prob = 0;
         if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
             if (!number(at(w, 4), 0, 100, fill) || !number(at(w, 6), 0, 100, prob))
                 return issue(w, 4, "bad fill level or probability");
-            if (d->mode == 2)
-                return issue(w, 4, "segmented point in an interpolated profile");
+            if (d->mode == 2) return issue(w, 4, "segmented point in an interpolated profile");
             d->mode = 1;
-            if (d->values == nullptr)
-                d->values = prg_list_create();
+            if (d->values == nullptr) d->values = prg_list_create();
             RtrT_QoS_Drop_Profile_Value_Discrete *pt = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
             pt->fill_level = fill;
             pt->drop_probability = prob;
             prg_list_insert(d->values, pt, -1);
         } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
             std::vector<int32_t> values;
-            if (!number_list(w, 5, values))
-                return issue(w, 5, "bad value list");
-            if (d->mode == 1)
-                return issue(w, 4, "interpolation in a segmented profile");
+            if (!number_list(w, 5, values)) return issue(w, 5, "bad value list");
+            if (d->mode == 1) return issue(w, 4, "interpolation in a segmented profile");
             d->mode = 2;
             PrgT_List *&list = kw(w, 4, "fill-level") ? d->values : d->probabilities;
-            for (int32_t v : values)
-                list = int_list_append(list, v);
+            for (int32_t v : values) list = int_list_append(list, v);
         }
     }
 
     /* "schedulers S transmit-rate percent P|remainder|RATE [exact]", "... buffer-size percent
      * P|remainder|temporal N", "... priority low|high|strict-high", "... drop-profile-map
      * loss-priority L protocol P drop-profile D". */
-    void junos_scheduler(const Words &w)
-    {
-        if (w.size() < 3)
-            return;
+    void junos_scheduler(const Words &w) {
+        if (w.size() < 3) return;
         RtrT_QoS_DWRR_Profile *s = Rtr_QoS_DWRR_Profile_Get(qos(), std::string(w[2]).c_str());
         int32_t v = 0;
         double bps = 0;
@@ -1203,8 +1021,7 @@ private:
             } else if (!kw(w, 4, "exact")) {
                 return issue(w, 4, "bad transmit rate");
             }
-            if (iequals(w.back(), "exact"))
-                s->exact = 1;
+            if (iequals(w.back(), "exact")) s->exact = 1;
         } else if (iequals(what, "buffer-size") && w.size() > 4) {
             if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, v)) {
                 s->queue_limit_type = 0;
@@ -1230,15 +1047,11 @@ private:
             std::string_view profile;
             for (std::size_t k = 4; k + 1 < w.size(); k += 2) {
                 std::string_view val = w[k + 1];
-                if (kw(w, k, "loss-priority"))
-                    loss = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
-                else if (kw(w, k, "protocol"))
-                    proto = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
-                else if (kw(w, k, "drop-profile"))
-                    profile = val;
+                if (kw(w, k, "loss-priority")) loss = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
+                else if (kw(w, k, "protocol")) proto = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
+                else if (kw(w, k, "drop-profile")) profile = val;
             }
-            if (profile.empty())
-                return;
+            if (profile.empty()) return;
             RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
             m->drop_profile = drop_profile(profile);
             m->loss_priority = loss;
@@ -1248,8 +1061,7 @@ private:
     }
 
     /* The class entry of a policy for `name`, found ignoring case or appended. */
-    static RtrT_QoS_Traffic_Policy_Class *policy_entry(RtrT_QoS_Traffic_Policy *p, const std::string &name)
-    {
+    static RtrT_QoS_Traffic_Policy_Class *policy_entry(RtrT_QoS_Traffic_Policy *p, const std::string &name) {
         RtrT_QoS_Traffic_Policy_Class *e = Rtr_QoS_Traffic_Policy_Class_By_Name_Access(p, name.c_str());
         if (e == nullptr) {
             e = Rtr_QoS_Traffic_Policy_Class_Create();
@@ -1258,8 +1070,7 @@ private:
         }
         return e;
     }
-    static RtrT_QoS_Traffic_Policy_Class_Set *entry_action(RtrT_QoS_Traffic_Policy_Class *e, int32_t type)
-    {
+    static RtrT_QoS_Traffic_Policy_Class_Set *entry_action(RtrT_QoS_Traffic_Policy_Class *e, int32_t type) {
         RtrT_QoS_Traffic_Policy_Class_Set *s = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, type);
         if (s == nullptr) {
             s = Rtr_QoS_Traffic_Policy_Class_Set_Create();
@@ -1270,16 +1081,13 @@ private:
     }
 
     /* "scheduler-maps M forwarding-class F scheduler S". */
-    void junos_scheduler_map(const Words &w)
-    {
-        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler"))
-            return;
+    void junos_scheduler_map(const Words &w) {
+        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return;
         RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[2]).c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, std::string(w[4]));
         entry_action(e, 28);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, 28);
-        if (fc->value.text == nullptr)
-            fc->value.text = prg_string_copy(std::string(w[4]).c_str());
+        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(std::string(w[4]).c_str());
         RtrT_QoS_Traffic_Policy_Class_Set *s = entry_action(e, 29);
         prg_mem_free(s->value.text);
         s->value.text = prg_string_copy(std::string(w[6]).c_str());
@@ -1288,18 +1096,14 @@ private:
     /* "classifiers KIND C forwarding-class F loss-priority L code-points [ ... ]": the traffic
      * class "C-F" matching the code points, and in the traffic policy C its entry that assigns the
      * forwarding class and loss priority. */
-    void junos_classifier(const Words &w)
-    {
-        if (w.size() < 9 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-points"))
-            return;
+    void junos_classifier(const Words &w) {
+        if (w.size() < 9 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-points")) return;
         int32_t kind = junos_kind(w[2]);
-        if (kind < 0)
-            return issue(w, 3, "classifier kind not read");
+        if (kind < 0) return issue(w, 3, "classifier kind not read");
         std::string cls = std::string(w[3]) + "-" + std::string(w[5]);
         PrgT_List *points = nullptr;
         for (std::size_t k = 9; k < w.size(); ++k) {
-            if (w[k] == "[" || w[k] == "]")
-                continue;
+            if (w[k] == "[" || w[k] == "]") continue;
             int32_t v = 0;
             if (!junos_code_point(static_cast<uint32_t>(kind), w[k], v)) {
                 prg_list_destroy(points, 1);
@@ -1307,35 +1111,28 @@ private:
             }
             points = int_list_append(points, v);
         }
-        if (points == nullptr)
-            return;
+        if (points == nullptr) return;
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
         c->match_mode = 0;
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         static constexpr int32_t kMatchKinds[] = {11, 14, 12, 19}; /* DSCP, EXP, precedence, 802.1p */
         m->type = kMatchKinds[kind];
-        if (m->type == 11 || m->type == 12)
-            m->value.list = points;
-        else
-            m->value_list = points;
+        if (m->type == 11 || m->type == 12) m->value.list = points;
+        else m->value_list = points;
         prg_list_insert(c->matches, m, -1);
         RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[3]).c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, 28);
-        if (fc->value.text == nullptr)
-            fc->value.text = prg_string_copy(std::string(w[5]).c_str());
+        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(std::string(w[5]).c_str());
         entry_action(e, 31)->value.number = kw(w, 7, "high") ? 2 : 1;
     }
 
     /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP": in the traffic
      * policy R, the entry "F" marks the code point. */
-    void junos_rewrite(const Words &w)
-    {
-        if (w.size() < 10 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-point"))
-            return;
+    void junos_rewrite(const Words &w) {
+        if (w.size() < 10 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-point")) return;
         int32_t kind = junos_kind(w[2]), v = 0;
-        if (kind < 0 || !junos_code_point(static_cast<uint32_t>(kind), w[9], v))
-            return issue(w, 9, "bad code point");
+        if (kind < 0 || !junos_code_point(static_cast<uint32_t>(kind), w[9], v)) return issue(w, 9, "bad code point");
         RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[3]).c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, std::string(w[5]) + " " + std::string(w[7]));
         static constexpr int32_t kSetKinds[] = {6, 12, 11, 4}; /* DSCP, EXP imposition, precedence, CoS */
@@ -1344,10 +1141,8 @@ private:
 
     /* "interfaces IF scheduler-map M", "interfaces IF unit U classifiers KIND C", "interfaces IF
      * unit U rewrite-rules KIND R", "interfaces IF shaping-rate RATE". */
-    void junos_cos_interface(const Words &w)
-    {
-        if (w.size() < 5)
-            return;
+    void junos_cos_interface(const Words &w) {
+        if (w.size() < 5) return;
         std::string name(w[2]);
         std::size_t k = 3;
         if (kw(w, 3, "unit") && w.size() >= 6) {
@@ -1355,10 +1150,11 @@ private:
             k = 5;
         }
         RtrT_Interface *rec = interface(name);
-        if (rec == nullptr)
-            return;
+        if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-        auto add = [](PrgT_List *list, std::string_view text) { prg_list_insert(list, prg_string_copy(std::string(text).c_str()), -1); };
+        auto add = [](PrgT_List *list, std::string_view text) {
+            prg_list_insert(list, prg_string_copy(std::string(text).c_str()), -1);
+        };
         if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
             add(iq->outbound_policies, w[k + 1]);
         } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
@@ -1367,18 +1163,15 @@ private:
             add(iq->outbound_policies, w[k + 2]);
         } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
             Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
-            if (RtrT_QoS_Traffic_Shaper *s = shaper_parse(rest, 1, name))
-                prg_list_insert(iq->traffic_shapers, s, -1);
+            if (RtrT_QoS_Traffic_Shaper *s = shaper_parse(rest, 1, name)) prg_list_insert(iq->traffic_shapers, s, -1);
         }
     }
 
     /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|burst-size-limit S",
      * "... then discard|loss-priority high|forwarding-class F". One rule per policer. */
-    void junos_policer(const Words &w)
-    {
+    void junos_policer(const Words &w) {
         std::size_t k = kw(w, 1, "family") ? 4 : 2;
-        if (w.size() < k + 3)
-            return;
+        if (w.size() < k + 3) return;
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), std::string(w[k]).c_str());
         RtrT_QoS_Policer_Details *d = prg_list_size(p->details) > 0
                                           ? static_cast<RtrT_QoS_Policer_Details *>(prg_list_access(p->details, 0))
@@ -1386,17 +1179,14 @@ private:
         double bps = 0;
         int32_t v = 0;
         if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
-            if (!rate(at(w, k + 3), bps))
-                return issue(w, k + 3, "bad bandwidth limit");
+            if (!rate(at(w, k + 3), bps)) return issue(w, k + 3, "bad bandwidth limit");
             d->average_rate = d->peak_rate = bps;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
-            if (!number(at(w, k + 3), 1, 100, v))
-                return issue(w, k + 3, "bad bandwidth percentage");
+            if (!number(at(w, k + 3), 1, 100, v)) return issue(w, k + 3, "bad bandwidth percentage");
             d->average_rate = d->peak_rate = v;
             d->bandwidth_relative = 1;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
-            if (!rate(at(w, k + 3), bps) || bps > INT32_MAX)
-                return issue(w, k + 3, "bad burst size");
+            if (!rate(at(w, k + 3), bps) || bps > INT32_MAX) return issue(w, k + 3, "bad burst size");
             d->conform_burst = d->excess_burst = static_cast<int32_t>(bps);
         } else if (kw(w, k + 1, "then")) {
             if (kw(w, k + 2, "discard")) {
@@ -1412,19 +1202,14 @@ private:
     }
 
     /* "interfaces IF unit U family inet policer input|output P". */
-    void junos_interface_policer(const QosLine &l, const Words &w)
-    {
-        if (w.size() < 9)
-            return;
+    void junos_interface_policer(const QosLine &l, const Words &w) {
+        if (w.size() < 9) return;
         RtrT_Interface *rec = interface(l.scope);
-        if (rec == nullptr)
-            return;
+        if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
         RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), std::string(w[8]).c_str());
-        if (kw(w, 7, "input"))
-            iq->inbound_policer = p;
-        else if (kw(w, 7, "output"))
-            iq->outbound_policer = p;
+        if (kw(w, 7, "input")) iq->inbound_policer = p;
+        else if (kw(w, 7, "output")) iq->outbound_policer = p;
     }
 
     enum class Block { none, class_map, policy_map };
@@ -1448,15 +1233,12 @@ private:
 } // namespace
 
 void qos_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
-               const char *file_name) noexcept
-{
-    if (desc == nullptr || config.qos_statements.empty())
-        return;
+               const char *file_name) noexcept {
+    if (desc == nullptr || config.qos_statements.empty()) return;
     try {
         QosBuilder builder(desc, config, records);
         builder.run();
-        if (!builder.report.issues.empty())
-            post_parse_issues(builder.report, file_name);
+        if (!builder.report.issues.empty()) post_parse_issues(builder.report, file_name);
     } catch (...) {
         /* Out of memory half way: what was built stays with the description and is freed with it. */
     }

@@ -21,8 +21,8 @@ namespace rtrrec {
 /* `records` holds per parsed interface (same index as config.interfaces) its record or NULL. A
  * statement recognised but unreadable is reported with `file_name` and its line in the message
  * window. Never throws. A configuration without QoS statements gets no QoS record. */
-void qos_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-               const std::vector<RtrT_Interface *> &records, const char *file_name) noexcept;
+void qos_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+               const char *file_name) noexcept;
 
 } // namespace rtrrec
 

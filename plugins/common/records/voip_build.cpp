@@ -12,8 +12,8 @@
 #include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
-#include "record_text.h"
 #include "prg.h"
+#include "record_text.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"
@@ -39,15 +39,13 @@ struct Words {
 
     std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
     bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
-    std::string rest(std::size_t i) const
-    {
+    std::string rest(std::size_t i) const {
         return i < w.size() ? std::string(rtrcfg::text::rest_from(src->text, w, i)) : std::string();
     }
 };
 
 /* "ipv4:10.1.1.1[:5060]" or "dns:name[:port]" into the host part and the port (-1 without one). */
-void split_target(std::string_view target, std::string &host, int32_t &port)
-{
+void split_target(std::string_view target, std::string &host, int32_t &port) {
     port = -1;
     host.assign(target);
     auto colon = target.rfind(':');
@@ -67,8 +65,7 @@ public:
 
 private:
     /* Reports the statement (its first words) as unreadable; always answers false. */
-    bool bad(const Words &s, const char *reason, std::size_t key_words = 2)
-    {
+    bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
         rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
@@ -93,24 +90,34 @@ private:
     RtrT_Router_Desc *desc_;
     DeviceConfig &issues_;
     RtrT_VoIP_IPIPGW *ipipgw_ = nullptr;
-    enum class Block : uint8_t { none, dial_peer, voice_port, service, voice_class_codec, voice_class_h323,
-                                 register_pool, gatekeeper, sip_ua, gateway, gw_accounting, other };
+    enum class Block : uint8_t {
+        none,
+        dial_peer,
+        voice_port,
+        service,
+        voice_class_codec,
+        voice_class_h323,
+        register_pool,
+        gatekeeper,
+        sip_ua,
+        gateway,
+        gw_accounting,
+        other
+    };
     Block block_ = Block::none;
     bool has_voice_ = false;
 };
 
 /* ---- blocks ------------------------------------------------------------------------------ */
 
-void VoiceBuilder::run(const std::vector<VoiceLine> &lines)
-{
+void VoiceBuilder::run(const std::vector<VoiceLine> &lines) {
     Words head, sub;
     int32_t head_indent = -1, sub_indent = -1;
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
         rtrcfg::text::split_words(line.text, s.w);
-        if (s.w.empty())
-            continue;
+        if (s.w.empty()) continue;
         if (!line.interface.empty()) {
             interface_line(s);
             continue;
@@ -132,8 +139,7 @@ void VoiceBuilder::run(const std::vector<VoiceLine> &lines)
     }
 }
 
-void VoiceBuilder::header(const Words &s)
-{
+void VoiceBuilder::header(const Words &s) {
     block_ = Block::other;
     if (s.is(0, "dial-peer")) {
         block_ = dial_peer_begin(s) ? Block::dial_peer : Block::other;
@@ -143,8 +149,7 @@ void VoiceBuilder::header(const Words &s)
             return;
         }
         RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
-        if (port == nullptr)
-            return;
+        if (port == nullptr) return;
         set_text(port->name, s.at(1));
         port->status = 1;
         /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
@@ -160,15 +165,13 @@ void VoiceBuilder::header(const Words &s)
             return;
         }
         RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
-        if (vc == nullptr)
-            return;
+        if (vc == nullptr) return;
         vc->number = n;
         block_ = s.is(2, "codec") ? Block::voice_class_codec : Block::voice_class_h323;
         has_voice_ = true;
     } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "global")) {
         /* Survivable registration is on as soon as the global registration settings exist. */
-        if (RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_))
-            srst->status = 1;
+        if (RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)) srst->status = 1;
         has_voice_ = true;
     } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "pool")) {
         int32_t n = 0;
@@ -177,8 +180,7 @@ void VoiceBuilder::header(const Words &s)
             return;
         }
         RtrT_VoIP_SIP_SRST_Registration *pool = Rtr_VoIP_SIP_SRST_Registration_Create_Add(V, desc_);
-        if (pool == nullptr)
-            return;
+        if (pool == nullptr) return;
         pool->pool_id = n;
         Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)->status = 1;
         block_ = Block::register_pool;
@@ -194,8 +196,7 @@ void VoiceBuilder::header(const Words &s)
             return;
         }
         RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_);
-        if (acct == nullptr)
-            return;
+        if (acct == nullptr) return;
         acct->status = 1;
         set_text(acct->method, s.at(1));
         block_ = Block::gw_accounting;
@@ -217,73 +218,75 @@ void VoiceBuilder::header(const Words &s)
     }
 }
 
-void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool nested)
-{
+void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool nested) {
     switch (block_) {
-    case Block::dial_peer: dial_peer_line(s); break;
-    case Block::voice_port: voice_port_line(s); break;
-    case Block::service: service_line(sub, s, nested); break;
+    case Block::dial_peer:
+        dial_peer_line(s);
+        break;
+    case Block::voice_port:
+        voice_port_line(s);
+        break;
+    case Block::service:
+        service_line(sub, s, nested);
+        break;
     case Block::voice_class_codec:
-    case Block::voice_class_h323: voice_class_line(s); break;
-    case Block::register_pool: register_pool_line(s); break;
-    case Block::gatekeeper: gatekeeper_line(s, sub, nested); break;
-    case Block::sip_ua: sip_ua_line(s); break;
-    case Block::gateway: gateway_line(s); break;
+    case Block::voice_class_h323:
+        voice_class_line(s);
+        break;
+    case Block::register_pool:
+        register_pool_line(s);
+        break;
+    case Block::gatekeeper:
+        gatekeeper_line(s, sub, nested);
+        break;
+    case Block::sip_ua:
+        sip_ua_line(s);
+        break;
+    case Block::gateway:
+        gateway_line(s);
+        break;
     case Block::gw_accounting:
-        if (s.is(0, "method") && !s.at(1).empty())
-            push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
+        if (s.is(0, "method") && !s.at(1).empty()) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
         break;
     case Block::none:
-    case Block::other: break;
+    case Block::other:
+        break;
     }
 }
 
 /* ---- dial peers and voice ports ---------------------------------------------------------- */
 
-bool VoiceBuilder::dial_peer_begin(const Words &s)
-{
+bool VoiceBuilder::dial_peer_begin(const Words &s) {
     int32_t n = 0;
-    if (!s.is(1, "voice"))
-        return false;
-    if (!number(s.at(2), n, 1))
-        return bad(s, "bad dial-peer number");
+    if (!s.is(1, "voice")) return false;
+    if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
     RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
-    if (peer == nullptr)
-        return false;
+    if (peer == nullptr) return false;
     peer->number = n;
-    if (!s.at(3).empty())
-        set_text(peer->type, s.at(3));
+    if (!s.at(3).empty()) set_text(peer->type, s.at(3));
     /* Voice activity detection is on by default for VoIP dial peers. */
     peer->voice_activity_detection = s.is(3, "voip") ? 1 : 0;
     has_voice_ = true;
     return true;
 }
 
-void VoiceBuilder::dial_peer_line(const Words &s)
-{
+void VoiceBuilder::dial_peer_line(const Words &s) {
     RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Curr_Dial_Peer_Get(V, desc_);
-    if (peer == nullptr)
-        return;
+    if (peer == nullptr) return;
     int32_t n = 0;
     auto need = [&](std::size_t i) { return s.at(i).empty() ? bad(s, "missing value") : true; };
     if (s.is(0, "description")) {
-        if (need(1))
-            set_text(peer->description, rtrcfg::text::unquote(s.rest(1)));
+        if (need(1)) set_text(peer->description, rtrcfg::text::unquote(s.rest(1)));
     } else if (s.is(0, "destination-pattern")) {
-        if (need(1))
-            set_text(peer->pattern, s.at(1));
+        if (need(1)) set_text(peer->pattern, s.at(1));
     } else if (s.is(0, "session") && s.is(1, "target")) {
-        if (need(2))
-            set_text(peer->target_identifier, s.at(2));
+        if (need(2)) set_text(peer->target_identifier, s.at(2));
     } else if (s.is(0, "session") && s.is(1, "protocol")) {
-        if (need(2))
-            set_text(peer->session_protocol, s.at(2));
+        if (need(2)) set_text(peer->session_protocol, s.at(2));
     } else if (s.is(0, "port")) {
-        if (need(1))
-            set_text(peer->target_identifier, s.at(1));
+        if (need(1)) set_text(peer->target_identifier, s.at(1));
     } else if (s.is(0, "codec")) {
-        if (!need(1))
-            return;
+        if (!need(1)) return;
         int32_t bytes = 0;
         if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
             bad(s, "bad payload size", 1);
@@ -305,56 +308,42 @@ void VoiceBuilder::dial_peer_line(const Words &s)
             set_text(vc->tag, s.rest(2));
         }
     } else if (s.is(0, "preference")) {
-        if (number(s.at(1), n, 0, 10))
-            peer->preference = n;
-        else
-            bad(s, "bad preference", 1);
+        if (number(s.at(1), n, 0, 10)) peer->preference = n;
+        else bad(s, "bad preference", 1);
     } else if (s.is(0, "max-conn")) {
-        if (number(s.at(1), n, 1))
-            peer->max_connections = n;
-        else
-            bad(s, "bad connection count", 1);
+        if (number(s.at(1), n, 1)) peer->max_connections = n;
+        else bad(s, "bad connection count", 1);
     } else if (s.is(0, "vad")) {
         peer->voice_activity_detection = 1;
     } else if (s.is(0, "no") && s.is(1, "vad")) {
         peer->voice_activity_detection = 0;
     } else if (s.is(0, "incoming") && s.is(1, "called-number")) {
-        if (need(2))
-            set_text(peer->called_number, s.at(2));
+        if (need(2)) set_text(peer->called_number, s.at(2));
     } else if (s.is(0, "prefix")) {
-        if (need(1))
-            set_text(peer->prefix, s.at(1));
+        if (need(1)) set_text(peer->prefix, s.at(1));
     } else if (s.is(0, "application") || s.is(0, "service")) {
-        if (need(1))
-            set_text(peer->application, s.at(1));
+        if (need(1)) set_text(peer->application, s.at(1));
     } else if (s.is(0, "translation-profile") || s.is(0, "translate-outgoing")) {
         if (s.at(2).empty()) {
             bad(s, "missing rule");
             return;
         }
         RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
-        if (rule == nullptr)
-            return;
+        if (rule == nullptr) return;
         number(s.at(2), rule->value);
-        if (peer->translation_rule_lptr == nullptr)
-            peer->translation_rule_lptr = prg_list_create();
+        if (peer->translation_rule_lptr == nullptr) peer->translation_rule_lptr = prg_list_create();
         prg_list_insert(peer->translation_rule_lptr, rule, PRGC_LISTPOS_TAIL);
     } else if (s.is(0, "playout-delay")) {
-        if (peer->jitter_buffer_ptr == nullptr)
-            peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
+        if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
         RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
-        if (jb == nullptr)
-            return;
-        if (s.is(1, "maximum") && number(s.at(2), n))
-            jb->maximum = n;
-        else if (s.is(1, "nominal") && number(s.at(2), n))
-            jb->nominal = n;
+        if (jb == nullptr) return;
+        if (s.is(1, "maximum") && number(s.at(2), n)) jb->maximum = n;
+        else if (s.is(1, "nominal") && number(s.at(2), n)) jb->nominal = n;
         else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
             jb->minimum = s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2;
         else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
             set_text(jb->playout_mode, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
-        else
-            bad(s, "bad playout delay");
+        else bad(s, "bad playout delay");
     } else if (s.is(0, "redirect") && s.is(1, "ip2ip")) {
         peer->redirection = 1;
     } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
@@ -362,21 +351,17 @@ void VoiceBuilder::dial_peer_line(const Words &s)
     }
 }
 
-void VoiceBuilder::voice_port_line(const Words &s)
-{
-    RtrT_VoIP_Voice_Ports *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
-    if (port == nullptr)
-        return;
-    if (s.is(0, "shutdown"))
-        port->status = 0;
-    else if (s.is(0, "no") && s.is(1, "shutdown"))
-        port->status = 1;
+void VoiceBuilder::voice_port_line(const Words &s) {
+    RtrT_VoIP_Voice_Ports *port =
+        static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
+    if (port == nullptr) return;
+    if (s.is(0, "shutdown")) port->status = 0;
+    else if (s.is(0, "no") && s.is(1, "shutdown")) port->status = 1;
 }
 
 /* ---- voice service voip, voice classes, voice register pools ------------------------------ */
 
-void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
-{
+void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested) {
     int32_t n = 0;
     if (!nested) {
         if (s.is(0, "allow-connections")) {
@@ -385,8 +370,7 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
                 bad(s, "expected PROTOCOL to PROTOCOL", 1);
                 return;
             }
-            if (ipipgw_ == nullptr)
-                ipipgw_ = Rtr_VoIP_IPIPGW_Create(V);
+            if (ipipgw_ == nullptr) ipipgw_ = Rtr_VoIP_IPIPGW_Create(V);
             RtrT_VoIP_IPIPGW_Allowed_Connections *c = Rtr_VoIP_IPIPGW_Allowed_Connections_Create(V);
             if (ipipgw_ == nullptr || c == nullptr) {
                 Rtr_VoIP_IPIPGW_Allowed_Connections_Destroy(c);
@@ -394,8 +378,7 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
             }
             set_text(c->first_text, s.at(1));
             set_text(c->second_text, s.at(3));
-            if (ipipgw_->allowed_connection_lptr == nullptr)
-                ipipgw_->allowed_connection_lptr = prg_list_create();
+            if (ipipgw_->allowed_connection_lptr == nullptr) ipipgw_->allowed_connection_lptr = prg_list_create();
             prg_list_insert(ipipgw_->allowed_connection_lptr, c, PRGC_LISTPOS_TAIL);
         } else if (s.is(0, "h323")) {
             Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_);
@@ -411,22 +394,15 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
     if (sub.is(0, "h323")) {
         RtrT_VoIP_H323_Gateway *gw = Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_);
         if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "tcp") && s.is(3, "call-idle")) {
-            if (s.is(4, "never"))
-                gw->h225_tcp_call_idle_timeout = 0;
-            else if (s.is(4, "value") && number(s.at(5), n, 1))
-                gw->h225_tcp_call_idle_timeout = n;
-            else
-                bad(s, "bad idle time-out", 4);
+            if (s.is(4, "never")) gw->h225_tcp_call_idle_timeout = 0;
+            else if (s.is(4, "value") && number(s.at(5), n, 1)) gw->h225_tcp_call_idle_timeout = n;
+            else bad(s, "bad idle time-out", 4);
         } else if (s.is(0, "session") && s.is(1, "transport")) {
-            if (s.is(2, "tcp") || s.is(2, "udp"))
-                gw->transport_protocol = s.is(2, "tcp") ? 1 : 2;
-            else
-                bad(s, "bad transport");
+            if (s.is(2, "tcp") || s.is(2, "udp")) gw->transport_protocol = s.is(2, "tcp") ? 1 : 2;
+            else bad(s, "bad transport");
             if (s.is(3, "calls-per-connection")) {
-                if (number(s.at(4), n, 1))
-                    gw->max_calls_per_tcp_connection = n;
-                else
-                    bad(s, "bad call count");
+                if (number(s.at(4), n, 1)) gw->max_calls_per_tcp_connection = n;
+                else bad(s, "bad call count");
             }
         } else if (s.is(0, "ras") && (s.is(1, "timeout") || s.is(1, "retry"))) {
             if (s.at(2).empty() || !number(s.at(3), n, 1)) {
@@ -442,12 +418,9 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
             }
         } else if (s.is(0, "ras") && s.is(1, "rrq") && s.is(2, "ttl")) {
             RtrT_VoIP_Gateway_RAS_Timers *t = Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(V, desc_);
-            if (!number(s.at(3), n, 1))
-                bad(s, "bad time-to-live");
-            else
-                t->request_ttl = n;
-            if (s.is(4, "margin") && number(s.at(5), n, 1))
-                t->margin = n;
+            if (!number(s.at(3), n, 1)) bad(s, "bad time-to-live");
+            else t->request_ttl = n;
+            if (s.is(4, "margin") && number(s.at(5), n, 1)) t->margin = n;
         }
     } else if (sub.is(0, "sip")) {
         RtrT_VoIP_SIP *sip = Rtr_VoIP_Curr_SIP_Get(V, desc_);
@@ -462,21 +435,17 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested)
             RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_);
             srst->status = 1;
             for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
-                if (s.is(i, "max") && number(s.at(i + 1), n, 1))
-                    srst->expiry_max = n;
-                else if (s.is(i, "min") && number(s.at(i + 1), n, 1))
-                    srst->expiry_min = n;
+                if (s.is(i, "max") && number(s.at(i + 1), n, 1)) srst->expiry_max = n;
+                else if (s.is(i, "min") && number(s.at(i + 1), n, 1)) srst->expiry_min = n;
             }
         }
     }
 }
 
-void VoiceBuilder::voice_class_line(const Words &s)
-{
+void VoiceBuilder::voice_class_line(const Words &s) {
     int32_t n = 0;
     RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_);
-    if (vc == nullptr)
-        return;
+    if (vc == nullptr) return;
     if (block_ == Block::voice_class_codec && s.is(0, "codec") && s.is(1, "preference")) {
         int32_t preference = 0, bytes = 0;
         if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
@@ -491,26 +460,20 @@ void VoiceBuilder::voice_class_line(const Words &s)
         }
     } else if (block_ == Block::voice_class_h323) {
         if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "setup")) {
-            if (number(s.at(3), n, 1))
-                vc->h225_setup_timeout = n;
-            else
-                bad(s, "bad time-out", 3);
+            if (number(s.at(3), n, 1)) vc->h225_setup_timeout = n;
+            else bad(s, "bad time-out", 3);
         } else if (s.is(0, "call") && s.is(1, "start")) {
-            if (s.at(2).empty())
-                bad(s, "missing mode");
-            else
-                set_text(vc->call_start_mode, s.at(2));
+            if (s.at(2).empty()) bad(s, "missing mode");
+            else set_text(vc->call_start_mode, s.at(2));
         } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
             vc->media_flow_around = s.is(1, "flow-around") ? 1 : 2;
         }
     }
 }
 
-void VoiceBuilder::register_pool_line(const Words &s)
-{
+void VoiceBuilder::register_pool_line(const Words &s) {
     RtrT_VoIP_SIP_SRST_Registration *pool = Rtr_VoIP_Curr_SIP_SRST_Registration_Get(V, desc_);
-    if (pool == nullptr)
-        return;
+    if (pool == nullptr) return;
     int32_t n = 0;
     if (s.is(0, "id")) {
         RtrT_VoIP_SIP_SRST_Regt_ID *id = nullptr;
@@ -522,8 +485,7 @@ void VoiceBuilder::register_pool_line(const Words &s)
             }
         } else if (s.is(1, "mac") && !s.at(2).empty()) {
             id = Rtr_VoIP_SIP_SRST_Regt_ID_Create_Add(V, desc_);
-            if (id != nullptr)
-                set_text(id->mac_address, s.at(2));
+            if (id != nullptr) set_text(id->mac_address, s.at(2));
         } else {
             bad(s, "bad identification", 1);
         }
@@ -533,16 +495,12 @@ void VoiceBuilder::register_pool_line(const Words &s)
             return;
         }
         RtrT_VoIP_SIP_SRST_Regt_Proxy *proxy = Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(V, desc_);
-        if (proxy == nullptr)
-            return;
+        if (proxy == nullptr) return;
         set_text(proxy->host_identifier, s.at(1));
         for (std::size_t i = 2; i < s.w.size(); ++i) {
-            if (s.is(i, "preference") && number(s.at(i + 1), n))
-                proxy->preference = n;
-            else if (s.is(i, "icmp-ping"))
-                proxy->monitoring_method = 1;
-            else if (s.is(i, "rtr"))
-                proxy->monitoring_method = 2;
+            if (s.is(i, "preference") && number(s.at(i + 1), n)) proxy->preference = n;
+            else if (s.is(i, "icmp-ping")) proxy->monitoring_method = 1;
+            else if (s.is(i, "rtr")) proxy->monitoring_method = 2;
         }
     } else if (s.is(0, "voice-class")) {
         if (s.at(2).empty()) {
@@ -555,18 +513,13 @@ void VoiceBuilder::register_pool_line(const Words &s)
             set_text(vc->tag, s.rest(2));
         }
     } else if (s.is(0, "preference")) {
-        if (number(s.at(1), n))
-            pool->preference = n;
-        else
-            bad(s, "bad preference", 1);
+        if (number(s.at(1), n)) pool->preference = n;
+        else bad(s, "bad preference", 1);
     } else if (s.is(0, "application")) {
-        if (!s.at(1).empty())
-            set_text(pool->application, s.at(1));
+        if (!s.at(1).empty()) set_text(pool->application, s.at(1));
     } else if (s.is(0, "max-registrations")) {
-        if (number(s.at(1), n))
-            pool->max_registrations = n;
-        else
-            bad(s, "bad registration count", 1);
+        if (number(s.at(1), n)) pool->max_registrations = n;
+        else bad(s, "bad registration count", 1);
     } else if (s.is(0, "translate-outgoing")) {
         if ((!s.is(1, "called") && !s.is(1, "calling")) || s.at(2).empty()) {
             bad(s, "bad translation", 1);
@@ -585,13 +538,11 @@ void VoiceBuilder::register_pool_line(const Words &s)
             return;
         }
         RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *a = Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create_Add(V, desc_);
-        if (a == nullptr)
-            return;
+        if (a == nullptr) return;
         a->tag = tag;
         set_text(a->pattern, s.at(2));
         set_text(a->alternate_target_number, s.at(4));
-        if (s.is(5, "preference") && number(s.at(6), n))
-            a->preference = n;
+        if (s.is(5, "preference") && number(s.at(6), n)) a->preference = n;
     } else if (s.is(0, "cor")) {
         /* "cor incoming|outgoing LIST [N] [default | START - END]" */
         if ((!s.is(1, "incoming") && !s.is(1, "outgoing")) || s.at(2).empty()) {
@@ -599,8 +550,7 @@ void VoiceBuilder::register_pool_line(const Words &s)
             return;
         }
         RtrT_VoIP_SIP_SRST_Call_Restr *c = Rtr_VoIP_SIP_SRST_COR_Create_Add(V, desc_);
-        if (c == nullptr)
-            return;
+        if (c == nullptr) return;
         c->direction = s.is(1, "incoming") ? 0 : 1;
         set_text(c->list_name, s.at(2));
         std::size_t i = 3;
@@ -612,8 +562,7 @@ void VoiceBuilder::register_pool_line(const Words &s)
             c->is_default = 1;
         } else if (!s.at(i).empty()) {
             set_text(c->starting_number, s.at(i));
-            if (s.is(i + 1, "-") && !s.at(i + 2).empty())
-                set_text(c->ending_number, s.at(i + 2));
+            if (s.is(i + 1, "-") && !s.at(i + 2).empty()) set_text(c->ending_number, s.at(i + 2));
         }
     }
 }
@@ -622,49 +571,37 @@ void VoiceBuilder::register_pool_line(const Words &s)
 
 /* Under "gateway": "security password PASSWORD level all|endpt|per-call". The password goes only
  * into the record's password cell. */
-void VoiceBuilder::gateway_line(const Words &s)
-{
-    if (!s.is(0, "security") || !s.is(1, "password"))
-        return;
+void VoiceBuilder::gateway_line(const Words &s) {
+    if (!s.is(0, "security") || !s.is(1, "password")) return;
     int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
     if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
         bad(s, "expected PASSWORD level all|endpt|per-call");
         return;
     }
     RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
-    if (pv == nullptr)
-        return;
+    if (pv == nullptr) return;
     pv->level = level;
     set_text(pv->password, s.at(2));
 }
 
-
-void VoiceBuilder::interface_line(const Words &s)
-{
+void VoiceBuilder::interface_line(const Words &s) {
     /* "h323-gateway voip interface|id|h323-id|tech-prefix|bind ..." */
     RtrT_VoIP_Gateway_Inf_GW_Id *id = Rtr_VoIP_Curr_Gateway_GW_Id_Get(V, desc_);
-    if (id == nullptr)
-        return;
+    if (id == nullptr) return;
     has_voice_ = true;
     uint32_t addr = 0;
     int32_t n = 0;
     if (s.is(2, "interface")) {
         set_text(id->interface_name, s.src->interface);
     } else if (s.is(2, "h323-id")) {
-        if (s.at(3).empty())
-            bad(s, "missing identifier", 3);
-        else
-            set_text(id->h323_gateway_id, s.at(3));
+        if (s.at(3).empty()) bad(s, "missing identifier", 3);
+        else set_text(id->h323_gateway_id, s.at(3));
     } else if (s.is(2, "tech-prefix")) {
-        if (s.at(3).empty())
-            bad(s, "missing prefix", 3);
-        else
-            push_text(id->technology_prefix_lptr, s.at(3));
+        if (s.at(3).empty()) bad(s, "missing prefix", 3);
+        else push_text(id->technology_prefix_lptr, s.at(3));
     } else if (s.is(2, "bind") && s.is(3, "srcaddr")) {
-        if (rtrcfg::parse_ipv4(s.at(4), addr))
-            id->source_ip_address = addr;
-        else
-            bad(s, "bad address", 4);
+        if (rtrcfg::parse_ipv4(s.at(4), addr)) id->source_ip_address = addr;
+        else bad(s, "bad address", 4);
     } else if (s.is(2, "id")) {
         /* "id GK ipaddr A [PORT] [priority N]" or "id GK multicast [priority N]" */
         bool ip = s.is(4, "ipaddr") && rtrcfg::parse_ipv4(s.at(5), addr);
@@ -673,8 +610,7 @@ void VoiceBuilder::interface_line(const Words &s)
             return;
         }
         RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk = Rtr_VoIP_Gateway_GK_Id_Create_Add(V, desc_);
-        if (gk == nullptr)
-            return;
+        if (gk == nullptr) return;
         set_text(gk->h323_id, s.at(3));
         std::size_t i = 5;
         if (ip) {
@@ -687,15 +623,13 @@ void VoiceBuilder::interface_line(const Words &s)
         } else {
             gk->multicast_requests = 1;
         }
-        if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 127))
-            gk->priority = n;
+        if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 127)) gk->priority = n;
     }
 }
 
 /* ---- gatekeeper ------------------------------------------------------------------------------ */
 
-void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested)
-{
+void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested) {
     RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
     uint32_t addr = 0;
     int32_t n = 0;
@@ -707,26 +641,20 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
                 return;
             }
             RtrT_VoIP_GK_Zone_Cluster_Member_Element *e = Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(V, desc_);
-            if (e == nullptr)
-                return;
+            if (e == nullptr) return;
             set_text(e->gatekeeper_name, s.at(1));
             e->ip_address = addr;
-            if (number(s.at(3), n, 1, 65535))
-                e->port = n;
+            if (number(s.at(3), n, 1, 65535)) e->port = n;
         }
         return;
     }
     /* The optional words that zones and clusters share. */
     auto zone_options = [&](std::size_t from, int32_t &cost, int32_t &priority, char *&in, char *&out) {
         for (std::size_t i = from; i < s.w.size(); ++i) {
-            if (s.is(i, "cost") && number(s.at(i + 1), n, 1, 100))
-                cost = n;
-            else if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 100))
-                priority = n;
-            else if (s.is(i, "invia") && !s.at(i + 1).empty())
-                set_text(in, s.at(i + 1));
-            else if (s.is(i, "outvia") && !s.at(i + 1).empty())
-                set_text(out, s.at(i + 1));
+            if (s.is(i, "cost") && number(s.at(i + 1), n, 1, 100)) cost = n;
+            else if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 100)) priority = n;
+            else if (s.is(i, "invia") && !s.at(i + 1).empty()) set_text(in, s.at(i + 1));
+            else if (s.is(i, "outvia") && !s.at(i + 1).empty()) set_text(out, s.at(i + 1));
         }
     };
     if (s.is(0, "zone") && (s.is(1, "local") || s.is(1, "remote"))) {
@@ -737,14 +665,13 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
             bad(s, remote ? "expected NAME DOMAIN ADDRESS" : "expected NAME DOMAIN");
             return;
         }
-        RtrT_VoIP_GK_Zone *zone = remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_) : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
-        if (zone == nullptr)
-            return;
+        RtrT_VoIP_GK_Zone *zone =
+            remote ? Rtr_VoIP_GK_Remote_Zone_Create_Add(V, desc_) : Rtr_VoIP_GK_Local_Zone_Create_Add(V, desc_);
+        if (zone == nullptr) return;
         set_text(zone->name, s.at(2));
         set_text(zone->domain_name, s.at(3));
         zone->ip_address = addr;
-        if (has_addr && number(s.at(5), n, 1, 65535))
-            zone->port = n;
+        if (has_addr && number(s.at(5), n, 1, 65535)) zone->port = n;
         zone_options(4, zone->cost, zone->priority, zone->inbound_gatekeeper, zone->outbound_gatekeeper);
     } else if (s.is(0, "zone") && s.is(1, "cluster")) {
         /* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
@@ -753,8 +680,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
             return;
         }
         RtrT_VoIP_GK_Zone_Cluster *cluster = Rtr_VoIP_GK_Zone_Cluster_Create_Add(V, desc_);
-        if (cluster == nullptr)
-            return;
+        if (cluster == nullptr) return;
         cluster->type = s.is(2, "local") ? 1 : 0;
         set_text(cluster->name, s.at(3));
         set_text(cluster->zone_or_domain_name, s.at(4));
@@ -766,8 +692,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
             return;
         }
         RtrT_VoIP_GK_Zone_Prefix *zp = Rtr_VoIP_GK_Zone_Prefix_Create_Add(V, desc_);
-        if (zp == nullptr)
-            return;
+        if (zp == nullptr) return;
         set_text(zp->gatekeeper_name, s.at(2));
         set_text(zp->e164_prefix, s.at(3));
         for (std::size_t i = 4; i < s.w.size(); ++i) {
@@ -787,8 +712,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
             return;
         }
         RtrT_VoIP_GK_Technology_Prefix *tp = Rtr_VoIP_GK_Technology_Prefix_Create_Add(V, desc_);
-        if (tp == nullptr)
-            return;
+        if (tp == nullptr) return;
         set_text(tp->prefix, s.at(1));
         for (std::size_t i = 2; i < s.w.size(); ++i) {
             if (s.is(i, "hopoff") && !s.at(i + 1).empty()) {
@@ -803,8 +727,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
                     break;
                 }
                 RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *gw = Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(V, desc_);
-                if (gw == nullptr)
-                    break;
+                if (gw == nullptr) break;
                 gw->ip_address = addr;
                 gw->port = 1720;
                 i += 2;
@@ -821,8 +744,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
             return;
         }
         RtrT_VoIP_GK_Static_Alias_Mapping *m = Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(V, desc_);
-        if (m == nullptr)
-            return;
+        if (m == nullptr) return;
         m->signaling_ip_address = addr;
         std::size_t i = 3;
         if (number(s.at(i), n, 1, 65535)) {
@@ -845,8 +767,7 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
                 m->node_type = 2;
             } else if (s.is(i, "gateway")) {
                 m->node_type = s.is(i + 1, "h320") ? 4 : s.is(i + 1, "h323-proxy") ? 5 : s.is(i + 1, "voip") ? 6 : 3;
-                if (m->node_type != 3)
-                    ++i;
+                if (m->node_type != 3) ++i;
             } else if (s.is(i, "e164") && !s.at(i + 1).empty()) {
                 push_text(m->e164_address_lptr, s.at(++i));
             } else if (s.is(i, "h323id") && !s.at(i + 1).empty()) {
@@ -877,12 +798,10 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
         }
         gk->bandwidth_management = 1;
         RtrT_VoIP_GK_Bandwidth_Value *bw = Rtr_VoIP_GK_Bandwidth_Values_Create_Add(V, desc_);
-        if (bw == nullptr)
-            return;
+        if (bw == nullptr) return;
         bw->type = type;
         bw->value = n;
-        if (s.is(2, "zone"))
-            set_text(bw->zone_name, s.at(3));
+        if (s.is(2, "zone")) set_text(bw->zone_name, s.at(3));
     } else if (s.is(0, "security")) {
         RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(V, desc_);
         if (s.is(1, "token") && s.is(2, "required-for")) {
@@ -909,14 +828,10 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
                 bad(s, "bad load-balance limit", 1);
                 break;
             }
-            if (s.is(i, "endpoints"))
-                lb->max_endpoints = n;
-            else if (s.is(i, "calls"))
-                lb->max_calls = n;
-            else if (s.is(i, "cpu"))
-                lb->max_cpu = n;
-            else if (s.is(i, "memory"))
-                lb->max_memory = n;
+            if (s.is(i, "endpoints")) lb->max_endpoints = n;
+            else if (s.is(i, "calls")) lb->max_calls = n;
+            else if (s.is(i, "cpu")) lb->max_cpu = n;
+            else if (s.is(i, "memory")) lb->max_memory = n;
         }
     } else if (s.is(0, "shutdown")) {
         gk->status = 0;
@@ -927,11 +842,9 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
 
 /* ---- MGCP and the call manager -------------------------------------------------------------- */
 
-void VoiceBuilder::mgcp_line(const Words &s)
-{
+void VoiceBuilder::mgcp_line(const Words &s) {
     RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
-    if (mgcp == nullptr)
-        return;
+    if (mgcp == nullptr) return;
     has_voice_ = true;
     int32_t n = 0;
     if (s.w.size() == 1) {
@@ -943,32 +856,22 @@ void VoiceBuilder::mgcp_line(const Words &s)
             return;
         }
         RtrT_VoIP_MGCP_Call_Agent *agent = Rtr_VoIP_MGCP_Call_Agent_Create_Add(V, desc_);
-        if (agent == nullptr)
-            return;
+        if (agent == nullptr) return;
         set_text(agent->host_identifier, s.at(2));
         for (std::size_t i = 3; i < s.w.size(); ++i) {
-            if (number(s.at(i), n, 1, 65535) && i == 3)
-                agent->port = n;
-            else if (s.is(i, "service-type") && !s.at(i + 1).empty())
-                set_text(agent->service_type, s.at(++i));
-            else if (s.is(i, "version") && !s.at(i + 1).empty())
-                set_text(agent->version, s.at(++i));
+            if (number(s.at(i), n, 1, 65535) && i == 3) agent->port = n;
+            else if (s.is(i, "service-type") && !s.at(i + 1).empty()) set_text(agent->service_type, s.at(++i));
+            else if (s.is(i, "version") && !s.at(i + 1).empty()) set_text(agent->version, s.at(++i));
         }
     } else if (s.is(1, "restart-delay")) {
-        if (number(s.at(2), n))
-            mgcp->restart_delay = n;
-        else
-            bad(s, "bad delay");
+        if (number(s.at(2), n)) mgcp->restart_delay = n;
+        else bad(s, "bad delay");
     } else if (s.is(1, "package-capability")) {
-        if (s.at(2).empty())
-            bad(s, "missing package");
-        else
-            push_text(mgcp->package_lptr, s.at(2));
+        if (s.at(2).empty()) bad(s, "missing package");
+        else push_text(mgcp->package_lptr, s.at(2));
     } else if (s.is(1, "default-package")) {
-        if (s.at(2).empty())
-            bad(s, "missing package");
-        else
-            set_text(mgcp->default_package, s.at(2));
+        if (s.at(2).empty()) bad(s, "missing package");
+        else set_text(mgcp->default_package, s.at(2));
     } else if (s.is(1, "bind") && s.is(3, "source-interface")) {
         if ((!s.is(2, "control") && !s.is(2, "media")) || s.at(4).empty()) {
             bad(s, "bad binding");
@@ -982,46 +885,37 @@ void VoiceBuilder::mgcp_line(const Words &s)
             return;
         }
         set_text(mgcp->default_codec, s.at(2));
-        if (s.is(3, "packetization-period") && number(s.at(4), n, 1))
-            mgcp->packetization_period = n;
+        if (s.is(3, "packetization-period") && number(s.at(4), n, 1)) mgcp->packetization_period = n;
     } else if (s.is(1, "request") && s.is(2, "timeout")) {
-        if (number(s.at(3), n, 1))
-            mgcp->request_timeout_max = n;
-        else
-            bad(s, "bad time-out", 3);
+        if (number(s.at(3), n, 1)) mgcp->request_timeout_max = n;
+        else bad(s, "bad time-out", 3);
     }
 }
 
-void VoiceBuilder::ccm_line(const Words &s)
-{
+void VoiceBuilder::ccm_line(const Words &s) {
     RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
-    if (mgcp == nullptr)
-        return;
+    if (mgcp == nullptr) return;
     has_voice_ = true;
     if (s.is(1, "mgcp")) {
         mgcp->ccm_mgcp_communication = 1;
     } else if (s.is(1, "fallback-mgcp")) {
         mgcp->fallback = 1;
     } else if (s.is(1, "redundant-host")) {
-        if (s.at(2).empty())
-            bad(s, "missing host");
-        for (std::size_t i = 2; i < s.w.size(); ++i)
-            push_text(mgcp->host_lptr, s.at(i));
+        if (s.at(2).empty()) bad(s, "missing host");
+        for (std::size_t i = 2; i < s.w.size(); ++i) push_text(mgcp->host_lptr, s.at(i));
     } else if (s.is(1, "switchback")) {
         if (s.at(2).empty()) {
             bad(s, "missing mode");
             return;
         }
         set_text(mgcp->switchback_mode, s.at(2));
-        if (!s.at(3).empty())
-            set_text(mgcp->switchback_value, s.rest(3));
+        if (!s.at(3).empty()) set_text(mgcp->switchback_value, s.rest(3));
     }
 }
 
 /* ---- SIP user agent ------------------------------------------------------------------------ */
 
-void VoiceBuilder::sip_ua_line(const Words &s)
-{
+void VoiceBuilder::sip_ua_line(const Words &s) {
     RtrT_VoIP_SIP *sip = Rtr_VoIP_Curr_SIP_Get(V, desc_);
     int32_t n = 0;
     if (s.is(0, "registrar")) {
@@ -1032,29 +926,20 @@ void VoiceBuilder::sip_ua_line(const Words &s)
             return;
         }
         RtrT_VoIP_SIP_Registrar *reg = Rtr_VoIP_SIP_Registrar_Create_Add(V, desc_);
-        if (reg == nullptr)
-            return;
+        if (reg == nullptr) return;
         set_text(reg->identifier, s.at(i));
         for (++i; i < s.w.size(); ++i) {
-            if (s.is(i, "expires") && number(s.at(i + 1), n, 1))
-                reg->expiry_timer = n, ++i;
-            else if (s.is(i, "tcp"))
-                reg->transport = 1;
-            else if (s.is(i, "udp"))
-                reg->transport = 2;
-            else if (s.is(i, "secondary"))
-                reg->secondary = 1;
+            if (s.is(i, "expires") && number(s.at(i + 1), n, 1)) reg->expiry_timer = n, ++i;
+            else if (s.is(i, "tcp")) reg->transport = 1;
+            else if (s.is(i, "udp")) reg->transport = 2;
+            else if (s.is(i, "secondary")) reg->secondary = 1;
         }
     } else if (s.is(0, "retry") && s.is(1, "register")) {
-        if (number(s.at(2), n))
-            sip->registrar_retries = n;
-        else
-            bad(s, "bad retry count");
+        if (number(s.at(2), n)) sip->registrar_retries = n;
+        else bad(s, "bad retry count");
     } else if (s.is(0, "timers") && s.is(1, "register")) {
-        if (number(s.at(2), n))
-            sip->registrar_request_timeout = n;
-        else
-            bad(s, "bad time-out");
+        if (number(s.at(2), n)) sip->registrar_request_timeout = n;
+        else bad(s, "bad time-out");
     } else if (s.is(0, "timers") || s.is(0, "retry")) {
         /* "timers trying 500", "retry invite 4": kept as named timers */
         if (s.at(1).empty() || !number(s.at(2), n)) {
@@ -1091,13 +976,11 @@ void VoiceBuilder::sip_ua_line(const Words &s)
 
 /* ---- call admission control ------------------------------------------------------------------ */
 
-void VoiceBuilder::call_line(const Words &s)
-{
+void VoiceBuilder::call_line(const Words &s) {
     int32_t n = 0, m = 0;
     if (s.is(1, "fallback")) {
         RtrT_VoIP_CAC_Call_Fallback *fb = Rtr_VoIP_Curr_CAC_Fallback_Get(V, desc_);
-        if (fb == nullptr)
-            return;
+        if (fb == nullptr) return;
         has_voice_ = true;
         if (s.is(2, "active")) {
             fb->status = 1;
@@ -1106,36 +989,27 @@ void VoiceBuilder::call_line(const Words &s)
         } else if (s.is(2, "jitter-probe") && s.is(3, "priority-queue")) {
             fb->jitter_probe_priority_queue = 1;
         } else if (s.is(2, "jitter-probe") && (s.is(3, "num-packets") || s.is(3, "precedence"))) {
-            if (!number(s.at(4), n))
-                bad(s, "bad jitter probe value", 4);
-            else
-                (s.is(3, "num-packets") ? fb->jitter_probe_packets : fb->jitter_probe_priority) = n;
+            if (!number(s.at(4), n)) bad(s, "bad jitter probe value", 4);
+            else (s.is(3, "num-packets") ? fb->jitter_probe_packets : fb->jitter_probe_priority) = n;
         } else if (s.is(2, "probe-timeout")) {
-            if (number(s.at(3), n))
-                fb->jitter_probe_timeout = n;
-            else
-                bad(s, "bad time-out", 3);
+            if (number(s.at(3), n)) fb->jitter_probe_timeout = n;
+            else bad(s, "bad time-out", 3);
         } else if (s.is(2, "instantaneous-value-weight")) {
-            if (number(s.at(3), n, 0, 100))
-                fb->instantaneous_value_weight = n;
-            else
-                bad(s, "bad weight", 3);
+            if (number(s.at(3), n, 0, 100)) fb->instantaneous_value_weight = n;
+            else bad(s, "bad weight", 3);
         } else if (s.is(2, "threshold")) {
             for (std::size_t i = 3; i < s.w.size(); i += 2) {
                 if (!number(s.at(i + 1), n)) {
                     bad(s, "bad threshold", 3);
                     break;
                 }
-                if (s.is(i, "delay"))
-                    fb->threshold_delay = n;
-                else if (s.is(i, "loss"))
-                    fb->threshold_loss = n;
+                if (s.is(i, "delay")) fb->threshold_delay = n;
+                else if (s.is(i, "loss")) fb->threshold_loss = n;
             }
         }
     } else if (s.is(1, "threshold")) {
         RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(V, desc_);
-        if (cac == nullptr)
-            return;
+        if (cac == nullptr) return;
         has_voice_ = true;
         if (s.is(2, "poll-interval")) {
             if (s.at(3).empty() || !number(s.at(4), n, 1)) {
@@ -1156,31 +1030,25 @@ void VoiceBuilder::call_line(const Words &s)
             return;
         }
         RtrT_VoIP_CAC_Call_Threshold *t = Rtr_VoIP_CAC_Threshold_Create_Add(V, desc_);
-        if (t == nullptr)
-            return;
+        if (t == nullptr) return;
         set_text(t->trigger_name, s.at(3));
         t->low_value = n;
         t->high_value = m;
         for (std::size_t i = low_at + 4; i < s.w.size(); ++i) {
-            if (s.is(i, "busyout"))
-                t->action = 2;
-            else if (s.is(i, "treatment") && t->action == 0)
-                t->action = 1;
+            if (s.is(i, "busyout")) t->action = 2;
+            else if (s.is(i, "treatment") && t->action == 0) t->action = 1;
         }
     } else if (s.is(1, "treatment")) {
         RtrT_VoIP_CAC *cac = Rtr_VoIP_Curr_CAC_Get(V, desc_);
-        if (cac == nullptr)
-            return;
+        if (cac == nullptr) return;
         has_voice_ = true;
         if (s.is(2, "on")) {
             cac->call_treatment_status = 1;
         } else if (s.is(2, "cause-code") && !s.at(3).empty()) {
             set_text(cac->cause_code, s.at(3));
         } else if (s.is(2, "isdn-reject")) {
-            if (number(s.at(3), n))
-                cac->reject_value = n;
-            else
-                bad(s, "bad cause", 3);
+            if (number(s.at(3), n)) cac->reject_value = n;
+            else bad(s, "bad cause", 3);
         } else if (s.is(2, "action") && !s.at(3).empty()) {
             set_text(cac->call_treatment_action, s.at(3));
         } else {
@@ -1191,20 +1059,16 @@ void VoiceBuilder::call_line(const Words &s)
 
 } // namespace
 
-void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept
-{
-    if (desc == nullptr || config.voice_lines.empty())
-        return;
+void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
+    if (desc == nullptr || config.voice_lines.empty()) return;
     try {
         DeviceConfig issues;
         {
             VoiceBuilder builder(desc, issues);
             builder.run(config.voice_lines);
-            if (builder.has_voice())
-                desc->voip_configured = 1;
+            if (builder.has_voice()) desc->voip_configured = 1;
         }
-        if (!issues.issues.empty())
-            post_parse_issues(issues, file_name);
+        if (!issues.issues.empty()) post_parse_issues(issues, file_name);
     } catch (...) {
         /* Out of memory on a pathological file: the records made so far stay with the description. */
     }
