@@ -79,7 +79,13 @@ public:
     DeviceConfig &cfg() { return cfg_; }
     Frame &frame() { return stack_.back(); }
     void push(Ctx ctx, int32_t indent, std::size_t index = 0, std::string_view vrf = {}, bool af = false) {
-        stack_.push_back(Frame{ctx, indent, index, vrf, af});
+        Frame frame;
+        frame.ctx = ctx;
+        frame.indent = indent;
+        frame.index = index;
+        frame.vrf = vrf;
+        frame.address_family = af;
+        stack_.push_back(frame);
     }
     Interface &intf() { return cfg_.interfaces[frame().index]; }
     RoutingProcess &process() { return cfg_.processes[frame().index]; }

@@ -56,7 +56,7 @@
 #define RTR_MSG_RIP_UPDATE_NOT_SET "Failure setting RIP update interval.\n"
 #define RTR_MSG_RIP_INVALID_NOT_SET "Failure setting RIP invalid interval.\n"
 #define RTR_MSG_RIP_SEND_STYLE_NOT_SET "Failure setting RIP compatibility mode.\n"
-#define RTR_MSG_RIP_NO_PROCESS_PARAMS "Cannot access RIP Instance Process Parameters\n"
+#define RTR_MSG_RIP_NO_INSTANCE_PROCESS_PARAMS "Cannot access RIP Instance Process Parameters\n"
 
 #define RTR_MSG_NO_RIP "Cannot access RIP attribute table."
 #define RTR_MSG_RIP_NO_PROCESS_PARAMS "RIP Parameters doesn't have attribute 'Process Parameters'"

@@ -147,7 +147,7 @@ void rtr_attrs_config_rip(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) no
         else if (instance->afi == 2) rtr_attrs_symbol_of(row_h, "Address Family", instance->safi, 1, kVpnv4);
         rtr_attrs_table_guard params;
         if (!Ets_Obj_Attr_Get(row_h, "Process Parameters", params.out())) {
-            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_RIP_NO_PROCESS_PARAMS);
+            rtr_attrs_warn_1line(rtr_desc, RTR_MSG_RIP_NO_INSTANCE_PROCESS_PARAMS);
             continue;
         }
         rtr_attrs_config_rip_vrf_instance(rtr_desc, instance, params.get());

@@ -215,9 +215,10 @@ private:
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         if (!junos_)
-            for (const Setting &s : proc.settings)
+            for (const Setting &s : proc.settings) {
                 if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
                 else ios_ospf_option(instance, s);
+            }
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
         ospf_neighbors(instance, proc);
