@@ -5,6 +5,7 @@
 #define PELLARIN_MC_WRITER_TABLE_H
 
 #include "attrs/attrs_row.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/attrs_warn.h"
 #include "ets_obj.h"
 #include "prg.h"
@@ -41,19 +42,7 @@ private:
  * (a NULL element leaves its row). The table is then set back and released. */
 template <typename T, typename RowFn>
 void rtr_mc_list_table(EtsT_Obj_Handle parent, const char *name, const PrgT_List *list, RowFn row_fn) noexcept {
-    const int32_t n = prg_list_size(list);
-    if (n <= 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(parent, name, table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *elem = static_cast<T *>(prg_list_access(list, i));
-        if (!elem) continue;
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table.get(), 0, i);
-        row_fn(elem, row);
-    }
-    Ets_Obj_Attr_Set(parent, name, table.get());
+    rtr_attrs_sub_table_fill<T>(parent, name, list, rtr_bad_row::skip, row_fn);
 }
 
 /* "Enabled" for exactly 1, "Disabled" for anything else. */

@@ -15,36 +15,11 @@
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"
 #include "prg.h"
+#include "plugins/records_build_fixture.h"
 
 namespace {
 
-class LegacyRecordsBuildTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
-        pools_ = prg_mem_pools_live_total();
-        general_ = prg_mem_general_live_count();
-    }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records left behind";
-        EXPECT_EQ(prg_mem_general_live_count(), general_) << "general blocks left behind";
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
-        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
-        EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
-        devices_.push_back(device);
-        return Rtr_Device_Router_Get(device);
-    }
-    std::vector<RtrT_Device *> devices_;
-    int64_t pools_ = 0, general_ = 0;
-};
+class LegacyRecordsBuildTest : public RecordsBuildTest {};
 
 TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines)
 {

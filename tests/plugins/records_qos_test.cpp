@@ -17,61 +17,16 @@
 #include "core/rtr_interface.h"
 #include "ets_msg.h"
 #include "prg.h"
-#include "support/pool_balance.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_interface.h"
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
+#include "plugins/records_build_fixture.h"
 
 namespace {
 
-template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
-    return static_cast<T *>(prg_list_access(list, i));
-}
-
-class QosRecordsBuildTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
-        Ets_Msg_Entries_Clear();
-        balance_.reset();
-    }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-        balance_.check();
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
-        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
-        EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
-        devices_.push_back(device);
-        return Rtr_Device_Router_Get(device);
-    }
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
-            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            std::string s;
-            for (int32_t l = 0; l < e->line_count; ++l)
-                s += (l ? "|" : "") + std::string(e->lines[l]);
-            out.push_back(s);
-        }
-        return out;
-    }
-
-private:
-    std::vector<RtrT_Device *> devices_;
-    pool_balance_check balance_;
-};
+class QosRecordsBuildTest : public RecordsBuildTest {};
 
 TEST_F(QosRecordsBuildTest, IosClassesPoliciesAndInterfaces)
 {

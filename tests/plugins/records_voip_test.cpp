@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -22,53 +21,13 @@
 #include "voip/rtr_voip_h323_gateway.h"
 #include "voip/rtr_voip_mgcp.h"
 #include "voip/rtr_voip_sip.h"
+#include "plugins/records_build_fixture.h"
 
 namespace {
 
-template <typename T>
-T *at(PrgT_List *list, int32_t i)
-{
-    return static_cast<T *>(prg_list_access(list, i));
-}
-
-class VoiceRecordsBuildTest : public PoolBalanceTest {
+class VoiceRecordsBuildTest : public RecordsBuildTest {
 protected:
-    void SetUp() override
-    {
-        rdv_default_values_init();
-        Ets_Msg_Entries_Clear();
-        PoolBalanceTest::SetUp();
-    }
-    void TearDown() override
-    {
-        for (RtrT_Device *d : devices_)
-            rtrrec::release_device(d);
-        PoolBalanceTest::TearDown();
-    }
-    RtrT_Router_Desc *make(const std::string &text)
-    {
-        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "gw.cfg");
-        EXPECT_NE(device, nullptr);
-        if (device == nullptr)
-            return nullptr;
-        devices_.push_back(device);
-        return Rtr_Device_Router_Get(device);
-    }
-    static std::vector<std::string> messages()
-    {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
-            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            std::string s;
-            for (int32_t l = 0; l < e->line_count; ++l)
-                s += (l ? "|" : "") + std::string(e->lines[l]);
-            out.push_back(s);
-        }
-        return out;
-    }
-
-private:
-    std::vector<RtrT_Device *> devices_;
+    RtrT_Router_Desc *make(const std::string &text) { return RecordsBuildTest::make(text, "gw.cfg"); }
 };
 
 TEST_F(VoiceRecordsBuildTest, DialPeersAndVoicePorts)

@@ -1,0 +1,62 @@
+// The fixture of the record-building tests: parses a configuration text, builds its device
+// through the plugin's record builder, keeps the devices for release at teardown, and checks that
+// every pool and general allocation is back where it started. Messages posted while building are
+// read back one entry a text, lines joined by "|".
+#ifndef PELLARIN_TESTS_PLUGINS_RECORDS_BUILD_FIXTURE_H
+#define PELLARIN_TESTS_PLUGINS_RECORDS_BUILD_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/config_ir.h"
+#include "common/records/plugin_records.h"
+#include "core/rtr_default_values.h"
+#include "core/rtr_device.h"
+#include "ets_msg.h"
+#include "prg.h"
+#include "support/pool_balance.h"
+
+/* Element i of a host list. */
+template <typename T>
+T *at(PrgT_List *list, int32_t i) {
+    return static_cast<T *>(prg_list_access(list, i));
+}
+
+class RecordsBuildTest : public PoolBalanceTest {
+protected:
+    void SetUp() override {
+        rdv_default_values_init();
+        Ets_Msg_Entries_Clear();
+        PoolBalanceTest::SetUp();
+    }
+    void TearDown() override {
+        for (RtrT_Device *d : devices_) rtrrec::release_device(d);
+        PoolBalanceTest::TearDown();
+    }
+    /* The router description built from `text` as the file `file_name`; NULL (and a failure)
+     * when the builder gives no device. */
+    RtrT_Router_Desc *make(const std::string &text, const char *file_name = "r.cfg") {
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), file_name);
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr) return nullptr;
+        devices_.push_back(device);
+        return Rtr_Device_Router_Get(device);
+    }
+    static std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
+            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
+            std::string s;
+            for (int32_t l = 0; l < e->line_count; ++l) s += (l ? "|" : "") + std::string(e->lines[l]);
+            out.push_back(s);
+        }
+        return out;
+    }
+
+private:
+    std::vector<RtrT_Device *> devices_;
+};
+
+#endif
