@@ -19,6 +19,7 @@
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "support/messages.h"
 
 namespace attrs_test {
 
@@ -200,16 +201,7 @@ protected:
         return n;
     }
     /* Every logged line of the message window, entries separated by "|". */
-    static std::vector<std::string> messages() {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
-            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            std::string s;
-            for (int32_t l = 0; l < e->line_count; ++l) s += (l ? "|" : "") + std::string(e->lines[l]);
-            out.push_back(s);
-        }
-        return out;
-    }
+    static std::vector<std::string> messages() { return message_entries(); }
 
     EtsT_Obj_Handle model_{}, top_{};
     int64_t live_copies_ = 0;

@@ -17,6 +17,7 @@
 #include "ets_msg.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/messages.h"
 
 /* Element i of a host list. */
 template <typename T>
@@ -44,16 +45,7 @@ protected:
         devices_.push_back(device);
         return Rtr_Device_Router_Get(device);
     }
-    static std::vector<std::string> messages() {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
-            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            std::string s;
-            for (int32_t l = 0; l < e->line_count; ++l) s += (l ? "|" : "") + std::string(e->lines[l]);
-            out.push_back(s);
-        }
-        return out;
-    }
+    static std::vector<std::string> messages() { return message_entries(); }
 
 private:
     std::vector<RtrT_Device *> devices_;

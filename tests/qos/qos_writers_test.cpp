@@ -21,6 +21,7 @@
 #include "qos/rtr_qos_defaults.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
+#include "support/messages.h"
 #include <climits>
 #include <initializer_list>
 
@@ -73,16 +74,7 @@ protected:
         Ets_Obj_Attr_Get_Int(h, (path + ".count").c_str(), &n);
         return n;
     }
-    static std::vector<std::string> messages() {
-        std::vector<std::string> out;
-        for (int32_t i = 0; i < Ets_Msg_Entries_Count(); ++i) {
-            const EtsT_Msg_Entry *e = Ets_Msg_Entries_Get(i);
-            std::string s;
-            for (int32_t l = 0; l < e->line_count; ++l) s += (l ? "|" : "") + std::string(e->lines[l]);
-            out.push_back(s);
-        }
-        return out;
-    }
+    static std::vector<std::string> messages() { return message_entries(); }
     /* The "QoS Scheme" rows of an interface row as "Type=Name" texts. */
     static std::vector<std::string> scheme(EtsT_Obj_Handle n, const std::string &row) {
         std::vector<std::string> out;
