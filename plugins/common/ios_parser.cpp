@@ -1018,6 +1018,13 @@ const char *top_mgmt(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "ppp authentication|authorization|accounting ..." under an interface: kept with the
+ * interface's name for the AAA interface table. */
+const char *intf_mgmt(IosParser &p, const Stmt &st) {
+    p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    return nullptr;
+}
+
 const char *mgmt_child(IosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
@@ -1096,6 +1103,8 @@ constexpr Row kTopRows[] = {
     {"enable password", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
+    {"kerberos", top_mgmt},
+    {"key config-key", top_mgmt},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1177,6 +1186,9 @@ constexpr Row kInterfaceRows[] = {
     {"ring-speed", intf_legacy},
     {"multiring", intf_legacy},
     {"h323-gateway voip", intf_voice},
+    {"ppp authentication", intf_mgmt},
+    {"ppp authorization", intf_mgmt},
+    {"ppp accounting", intf_mgmt},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */

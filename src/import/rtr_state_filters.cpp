@@ -194,12 +194,9 @@ int32_t Rtr_State_Devices_Combine(RtrT_Device *switch_device_ptr, RtrT_Device *r
     if (!switch_device_ptr || !router_device_ptr) return 1;
     // The router module's first system-information record, with its OS information set from
     // the router module, joins the switch's.
-    if (PrgT_List *from = router_device_ptr->sys_info_list; from && from->size > 0) {
-        RtrT_System_Info_OS_Info_Set(router_device_ptr, 0);
-        if (!switch_device_ptr->sys_info_list) switch_device_ptr->sys_info_list = prg_list_create();
-        if (switch_device_ptr->sys_info_list)
-            prg_list_insert(switch_device_ptr->sys_info_list, prg_list_remove(from, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
-    }
+    RtrT_System_Info_OS_Info_Set(router_device_ptr, 0);
+    if (RtrT_Edm_System_Info *info = RtrT_System_Info_List_Remove(router_device_ptr, 0))
+        if (!RtrT_System_Info_Append(switch_device_ptr, info)) Rtr_System_Info_Destroy(info);
     switch_device_ptr->device_type = RTRC_DEVICE_ROUTER_SWITCH;
     switch_device_ptr->rtr_desc_ptr = router_device_ptr->rtr_desc_ptr;
     router_device_ptr->rtr_desc_ptr = nullptr;

@@ -229,11 +229,54 @@ RTR_API void Rtr_Logging_Destroy(RtrT_Edm_Logging *logging) noexcept;
 /* A new entry: sizes -1, texts NULL. */
 RTR_API RtrT_Edm_System_Info *Rtr_System_Info_Create(void) noexcept;
 RTR_API void Rtr_System_Info_Destroy(RtrT_Edm_System_Info *info) noexcept;
-/* The device's first entry gets a copy of the text as module name / OS version; a device without
- * list gets the list and one entry first. Nothing when either argument is NULL or the list is
- * empty. */
-RTR_API void Rtr_Edm_System_Info_Module_Name_Set(struct RtrT_Device *device_ptr, const char *module_str) noexcept;
-RTR_API void Rtr_Edm_System_Info_OS_Version_Set(struct RtrT_Device *device_ptr, const char *os_version_str) noexcept;
+/* Inserts the entry at the head of the list; NULL and nothing when either is NULL. */
+RTR_API RtrT_Edm_System_Info *Rtr_System_Info_Add(RtrT_Edm_System_Info *info, PrgT_List *sys_info_lptr) noexcept;
+/* Appends the entry at the tail of the device's list (created when absent); NULL and nothing
+ * when either is NULL. */
+RTR_API RtrT_Edm_System_Info *RtrT_System_Info_Append(struct RtrT_Device *device_ptr, RtrT_Edm_System_Info *info) noexcept;
+/* The entry at `position` (from 0); NULL for a NULL device, no list or a position outside it. */
+RTR_API RtrT_Edm_System_Info *RtrT_System_Info_List_Get(const struct RtrT_Device *device_ptr, int32_t position) noexcept;
+/* Takes the entry at `position` out of the device's list and hands it to the caller; NULL under
+ * the conditions of RtrT_System_Info_List_Get. */
+RTR_API RtrT_Edm_System_Info *RtrT_System_Info_List_Remove(struct RtrT_Device *device_ptr, int32_t position) noexcept;
+
+/* Entry accessors. A text setter replaces the field with a copy (nothing when the entry or the
+ * text is NULL); a size setter stores sizes of 0 or more. Text getters return the entry's own
+ * text (NULL for a NULL entry), size getters 0 for a NULL entry. */
+RTR_API void RtrT_Edm_System_Info_Module_Set(RtrT_Edm_System_Info *info, const char *text) noexcept;
+RTR_API const char *RtrT_Edm_System_Info_Module_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_Serial_Set(RtrT_Edm_System_Info *info, const char *text) noexcept;
+RTR_API const char *RtrT_Edm_System_Info_Serial_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_OS_Type_Set(RtrT_Edm_System_Info *info, const char *text) noexcept;
+RTR_API const char *RtrT_Edm_System_Info_OS_Type_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_OS_Version_Set(RtrT_Edm_System_Info *info, const char *text) noexcept;
+RTR_API const char *RtrT_Edm_System_Info_OS_Version_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_DRAM_Processor_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept;
+RTR_API int32_t RtrT_Edm_System_Info_DRAM_Processor_Size_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_DRAM_IOMEM_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept;
+RTR_API int32_t RtrT_Edm_System_Info_DRAM_IOMEM_Size_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_Flash_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept;
+RTR_API int32_t RtrT_Edm_System_Info_Flash_Size_Get(const RtrT_Edm_System_Info *info) noexcept;
+RTR_API void RtrT_Edm_System_Info_NVRAM_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept;
+RTR_API int32_t RtrT_Edm_System_Info_NVRAM_Size_Get(const RtrT_Edm_System_Info *info) noexcept;
+
+/* Device accessors: the fields of the device's first entry. A setter on a device without list
+ * creates the list and entry 0 first; on an existing but empty list it changes nothing. Nothing
+ * for a NULL device (or NULL text). Getters create nothing: NULL or 0 when there is no entry. */
+RTR_API void Rtr_Edm_System_Info_Module_Name_Set(struct RtrT_Device *device_ptr, const char *text) noexcept;
+RTR_API const char *Rtr_Edm_System_Info_Module_Name_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_Serial_Number_Set(struct RtrT_Device *device_ptr, const char *text) noexcept;
+RTR_API const char *Rtr_Edm_System_Info_Serial_Number_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_OS_Type_Set(struct RtrT_Device *device_ptr, const char *text) noexcept;
+RTR_API const char *Rtr_Edm_System_Info_OS_Type_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_OS_Version_Set(struct RtrT_Device *device_ptr, const char *text) noexcept;
+RTR_API const char *Rtr_Edm_System_Info_OS_Version_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_DRAM_Processor_Size_Set(struct RtrT_Device *device_ptr, int32_t size) noexcept;
+RTR_API int32_t Rtr_Edm_System_Info_DRAM_Processor_Size_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_Flash_Size_Set(struct RtrT_Device *device_ptr, int32_t size) noexcept;
+RTR_API int32_t Rtr_Edm_System_Info_Flash_Size_Get(const struct RtrT_Device *device_ptr) noexcept;
+RTR_API void Rtr_Edm_System_Info_NVRAM_Size_Set(struct RtrT_Device *device_ptr, int32_t size) noexcept;
+RTR_API int32_t Rtr_Edm_System_Info_NVRAM_Size_Get(const struct RtrT_Device *device_ptr) noexcept;
 /* Completes the entry at `position`: module name = the device's original hostname (when it has
  * one), OS type = Rtr_Get_OS_Type. Nothing when the device, its list or the entry is missing. */
 RTR_API void RtrT_System_Info_OS_Info_Set(struct RtrT_Device *device_ptr, int32_t position) noexcept;

@@ -26,12 +26,33 @@ RtrT_Edm_System_Info *rtr_sys_info_list_get(RtrT_Device *device_ptr) noexcept {
     return static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, PRGC_LISTPOS_HEAD));
 }
 
+/* The device's first entry without creating anything: NULL for a NULL device, a device without
+ * list or an empty list. */
+const RtrT_Edm_System_Info *rtr_sys_info_head(const RtrT_Device *device_ptr) noexcept {
+    if (!device_ptr || prg_list_size(device_ptr->sys_info_list) <= 0) return nullptr;
+    return static_cast<const RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, PRGC_LISTPOS_HEAD));
+}
+
+/* Whether `position` names an entry of the device's list. */
+bool rtr_sys_info_position_valid(const RtrT_Device *device_ptr, int32_t position) noexcept {
+    return device_ptr && device_ptr->sys_info_list && position >= 0 && position < prg_list_size(device_ptr->sys_info_list);
+}
+
 /* Replaces an owned text with a copy of `text` (not for NULL). */
 void rtr_sys_info_text_replace(char *&field, const char *text) noexcept {
     if (!text) return;
     char *copy = prg_string_copy(text);
     prg_mem_free(field);
     field = copy;
+}
+
+/* The entry setters: a text is replaced by a copy (nothing for a NULL entry or text); a size is
+ * stored when it is 0 or more. */
+void rtr_sys_info_text_set(RtrT_Edm_System_Info *info, char *RtrT_Edm_System_Info::*field, const char *text) noexcept {
+    if (info) rtr_sys_info_text_replace(info->*field, text);
+}
+void rtr_sys_info_size_set(RtrT_Edm_System_Info *info, int32_t RtrT_Edm_System_Info::*field, int32_t size) noexcept {
+    if (info && size >= 0) info->*field = size;
 }
 
 struct rtr_os_name {
@@ -57,21 +78,124 @@ void Rtr_System_Info_Destroy(RtrT_Edm_System_Info *info) noexcept {
     prg_mem_free(info);
 }
 
-void Rtr_Edm_System_Info_Module_Name_Set(RtrT_Device *device_ptr, const char *module_str) noexcept {
-    if (!device_ptr || !module_str) return;
-    if (RtrT_Edm_System_Info *info = rtr_sys_info_list_get(device_ptr)) rtr_sys_info_text_replace(info->module_name, module_str);
+RtrT_Edm_System_Info *Rtr_System_Info_Add(RtrT_Edm_System_Info *info, PrgT_List *sys_info_lptr) noexcept {
+    if (!info || !sys_info_lptr) return nullptr;
+    prg_list_insert(sys_info_lptr, info, PRGC_LISTPOS_HEAD);
+    return info;
 }
 
-void Rtr_Edm_System_Info_OS_Version_Set(RtrT_Device *device_ptr, const char *os_version_str) noexcept {
-    if (!device_ptr || !os_version_str) return;
-    if (RtrT_Edm_System_Info *info = rtr_sys_info_list_get(device_ptr)) rtr_sys_info_text_replace(info->os_version, os_version_str);
+RtrT_Edm_System_Info *RtrT_System_Info_Append(RtrT_Device *device_ptr, RtrT_Edm_System_Info *info) noexcept {
+    if (!device_ptr || !info) return nullptr;
+    if (!device_ptr->sys_info_list) device_ptr->sys_info_list = prg_list_create();
+    if (!device_ptr->sys_info_list) return nullptr;
+    prg_list_insert(device_ptr->sys_info_list, info, PRGC_LISTPOS_TAIL);
+    return info;
+}
+
+RtrT_Edm_System_Info *RtrT_System_Info_List_Get(const RtrT_Device *device_ptr, int32_t position) noexcept {
+    if (!rtr_sys_info_position_valid(device_ptr, position)) return nullptr;
+    return static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, position));
+}
+
+RtrT_Edm_System_Info *RtrT_System_Info_List_Remove(RtrT_Device *device_ptr, int32_t position) noexcept {
+    if (!rtr_sys_info_position_valid(device_ptr, position)) return nullptr;
+    return static_cast<RtrT_Edm_System_Info *>(prg_list_remove(device_ptr->sys_info_list, position));
+}
+
+/* ---- entry accessors ---- */
+
+void RtrT_Edm_System_Info_Module_Set(RtrT_Edm_System_Info *info, const char *text) noexcept {
+    rtr_sys_info_text_set(info, &RtrT_Edm_System_Info::module_name, text);
+}
+const char *RtrT_Edm_System_Info_Module_Get(const RtrT_Edm_System_Info *info) noexcept {
+    return info ? info->module_name : nullptr;
+}
+void RtrT_Edm_System_Info_Serial_Set(RtrT_Edm_System_Info *info, const char *text) noexcept {
+    rtr_sys_info_text_set(info, &RtrT_Edm_System_Info::serial_number, text);
+}
+const char *RtrT_Edm_System_Info_Serial_Get(const RtrT_Edm_System_Info *info) noexcept {
+    return info ? info->serial_number : nullptr;
+}
+void RtrT_Edm_System_Info_OS_Type_Set(RtrT_Edm_System_Info *info, const char *text) noexcept {
+    rtr_sys_info_text_set(info, &RtrT_Edm_System_Info::os_type, text);
+}
+const char *RtrT_Edm_System_Info_OS_Type_Get(const RtrT_Edm_System_Info *info) noexcept { return info ? info->os_type : nullptr; }
+void RtrT_Edm_System_Info_OS_Version_Set(RtrT_Edm_System_Info *info, const char *text) noexcept {
+    rtr_sys_info_text_set(info, &RtrT_Edm_System_Info::os_version, text);
+}
+const char *RtrT_Edm_System_Info_OS_Version_Get(const RtrT_Edm_System_Info *info) noexcept {
+    return info ? info->os_version : nullptr;
+}
+void RtrT_Edm_System_Info_DRAM_Processor_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept {
+    rtr_sys_info_size_set(info, &RtrT_Edm_System_Info::dram_processor_size, size);
+}
+int32_t RtrT_Edm_System_Info_DRAM_Processor_Size_Get(const RtrT_Edm_System_Info *info) noexcept {
+    return info ? info->dram_processor_size : 0;
+}
+void RtrT_Edm_System_Info_DRAM_IOMEM_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept {
+    rtr_sys_info_size_set(info, &RtrT_Edm_System_Info::dram_iomem_size, size);
+}
+int32_t RtrT_Edm_System_Info_DRAM_IOMEM_Size_Get(const RtrT_Edm_System_Info *info) noexcept {
+    return info ? info->dram_iomem_size : 0;
+}
+void RtrT_Edm_System_Info_Flash_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept {
+    rtr_sys_info_size_set(info, &RtrT_Edm_System_Info::flash_size, size);
+}
+int32_t RtrT_Edm_System_Info_Flash_Size_Get(const RtrT_Edm_System_Info *info) noexcept { return info ? info->flash_size : 0; }
+void RtrT_Edm_System_Info_NVRAM_Size_Set(RtrT_Edm_System_Info *info, int32_t size) noexcept {
+    rtr_sys_info_size_set(info, &RtrT_Edm_System_Info::nvram_size, size);
+}
+int32_t RtrT_Edm_System_Info_NVRAM_Size_Get(const RtrT_Edm_System_Info *info) noexcept { return info ? info->nvram_size : 0; }
+
+/* ---- device accessors: the fields of the device's first entry ----
+ * A device setter applies the entry setter to entry 0, which is created with the list when the
+ * device has none; a getter reads entry 0 and creates nothing. */
+
+void Rtr_Edm_System_Info_Module_Name_Set(RtrT_Device *device_ptr, const char *text) noexcept {
+    if (device_ptr && text) RtrT_Edm_System_Info_Module_Set(rtr_sys_info_list_get(device_ptr), text);
+}
+const char *Rtr_Edm_System_Info_Module_Name_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_Module_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_Serial_Number_Set(RtrT_Device *device_ptr, const char *text) noexcept {
+    if (device_ptr && text) RtrT_Edm_System_Info_Serial_Set(rtr_sys_info_list_get(device_ptr), text);
+}
+const char *Rtr_Edm_System_Info_Serial_Number_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_Serial_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_OS_Type_Set(RtrT_Device *device_ptr, const char *text) noexcept {
+    if (device_ptr && text) RtrT_Edm_System_Info_OS_Type_Set(rtr_sys_info_list_get(device_ptr), text);
+}
+const char *Rtr_Edm_System_Info_OS_Type_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_OS_Type_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_OS_Version_Set(RtrT_Device *device_ptr, const char *text) noexcept {
+    if (device_ptr && text) RtrT_Edm_System_Info_OS_Version_Set(rtr_sys_info_list_get(device_ptr), text);
+}
+const char *Rtr_Edm_System_Info_OS_Version_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_OS_Version_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_DRAM_Processor_Size_Set(RtrT_Device *device_ptr, int32_t size) noexcept {
+    if (device_ptr) RtrT_Edm_System_Info_DRAM_Processor_Size_Set(rtr_sys_info_list_get(device_ptr), size);
+}
+int32_t Rtr_Edm_System_Info_DRAM_Processor_Size_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_DRAM_Processor_Size_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_Flash_Size_Set(RtrT_Device *device_ptr, int32_t size) noexcept {
+    if (device_ptr) RtrT_Edm_System_Info_Flash_Size_Set(rtr_sys_info_list_get(device_ptr), size);
+}
+int32_t Rtr_Edm_System_Info_Flash_Size_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_Flash_Size_Get(rtr_sys_info_head(device_ptr));
+}
+void Rtr_Edm_System_Info_NVRAM_Size_Set(RtrT_Device *device_ptr, int32_t size) noexcept {
+    if (device_ptr) RtrT_Edm_System_Info_NVRAM_Size_Set(rtr_sys_info_list_get(device_ptr), size);
+}
+int32_t Rtr_Edm_System_Info_NVRAM_Size_Get(const RtrT_Device *device_ptr) noexcept {
+    return RtrT_Edm_System_Info_NVRAM_Size_Get(rtr_sys_info_head(device_ptr));
 }
 
 void RtrT_System_Info_OS_Info_Set(RtrT_Device *device_ptr, int32_t position) noexcept {
-    if (!device_ptr || !device_ptr->sys_info_list || position < 0 ||
-        position >= prg_list_size(device_ptr->sys_info_list))
-        return;
-    auto *info = static_cast<RtrT_Edm_System_Info *>(prg_list_access(device_ptr->sys_info_list, position));
+    RtrT_Edm_System_Info *info = RtrT_System_Info_List_Get(device_ptr, position);
     if (!info) return;
     rtr_sys_info_text_replace(info->module_name, device_ptr->orig_hostname);
     rtr_sys_info_text_replace(info->os_type, Rtr_Get_OS_Type(device_ptr));
@@ -95,13 +219,24 @@ const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {
     case 7:
     case 8:
         switch (os) {
-        case 0: name = type == 2 ? "Switch IOS" : "Router IOS"; break;
-        case 1: name = "IOS XR"; break;
+        case 0:
+            name = type == 2 ? "Switch IOS" : "Router IOS";
+            break;
+        case 1:
+            name = "IOS XR";
+            break;
         case 2:
-        case 5: name = "CatOS"; break;
-        case 3: name = "Native IOS"; break;
-        case 6: name = "PIX"; break;
-        default: break;
+        case 5:
+            name = "CatOS";
+            break;
+        case 3:
+            name = "Native IOS";
+            break;
+        case 6:
+            name = "PIX";
+            break;
+        default:
+            break;
         }
         break;
     case 11:
@@ -119,12 +254,16 @@ const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {
         if (os == 14) name = "Nortel Passport";
         if (os == 15) name = "Nortel Contivity";
         break;
-    default: break;
+    default:
+        break;
     }
     if (std::strcmp(name, "Unknown") == 0) {
-        static const rtr_os_name any_vendor[] = {{9, "Checkpoint"},          {10, "Checkpoint Unix"},
-                                                 {11, "Checkpoint Windows"}, {12, "Checkpoint Nokia IPSO"},
-                                                 {18, "Windows"},            {19, "Linux"},
+        static const rtr_os_name any_vendor[] = {{9, "Checkpoint"},
+                                                 {10, "Checkpoint Unix"},
+                                                 {11, "Checkpoint Windows"},
+                                                 {12, "Checkpoint Nokia IPSO"},
+                                                 {18, "Windows"},
+                                                 {19, "Linux"},
                                                  {20, "Unix"}};
         for (const auto &n : any_vendor)
             if (n.os == os) name = n.name;
@@ -133,8 +272,7 @@ const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {
     return os_type_buf;
 }
 
-void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys_info_table_h,
-                                   int32_t catos_flag) noexcept {
+void rtr_attrs_config_sys_info_set(PrgT_List *sys_info_lptr, EtsT_Obj_Handle sys_info_table_h, int32_t catos_flag) noexcept {
     const int32_t n = prg_list_size(sys_info_lptr);
     if (n <= 0) return;
     Ets_Obj_Attr_Set(sys_info_table_h, "count", n);

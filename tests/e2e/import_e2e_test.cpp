@@ -2099,7 +2099,7 @@ TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
     EXPECT_EQ(aaa.value("Status", ""), "Enabled");
     EXPECT_EQ(aaa["Line Information"][0]["Method Lists"][0].value("Name", ""), "CONSOLE");
     const json &lists = aaa["Method List Configuration"][0];
-    ASSERT_EQ(lists["Authentication Method Lists"].size(), 2u);
+    ASSERT_EQ(lists["Authentication Method Lists"].size(), 3u);
     EXPECT_EQ(lists["Authentication Method Lists"][0]["Methods"][0].value("Name", ""), "group tacacs+");
     EXPECT_EQ(lists["Accounting Method Lists"][0].value("Accounting Notice", ""), "Start-Stop");
     EXPECT_EQ(lists["Authorization Method Lists"][0].value("Type", ""), "exec");
@@ -2149,7 +2149,7 @@ TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
 
 // example-campus's routers show their management settings: log and debug timestamps in
 // datetime with milliseconds, one syslog server row per "logging host", console, AUX and VTY
-// line rows.
+// line rows, and AAA enabled where "aaa new-model" is set.
 TEST(ImportE2E, ExampleCampusManagementRows)
 {
     const fs::path network = source_dir() / ".." / "shared" / "samples" / "example-campus";
@@ -2180,4 +2180,58 @@ TEST(ImportE2E, ExampleCampusManagementRows)
     EXPECT_EQ(lines[2].value("Line Type", ""), "VTY");
     EXPECT_EQ(lines[2].value("Line Number/Range", ""), "0-4");
     EXPECT_EQ(lines[2].value("Login Type", ""), "Line Password");
+
+    /* "AAA Parameters" is enabled on the one router with "aaa new-model" only. */
+    EXPECT_NE((*border)["attributes"]["AAA Parameters"][0].value("Status", ""), "Enabled");
+    const json *aaa_border = node_named(imp.model, "as2border1");
+    ASSERT_NE(aaa_border, nullptr);
+    EXPECT_EQ((*aaa_border)["attributes"]["AAA Parameters"][0].value("Status", ""), "Enabled");
+}
+
+// mgmt-site's Kerberos settings, SNMP views, the dial interface's AAA method lists and the JunOS
+// syslog destinations reach their rows; the SNMPv3 user's passwords, which have no cell, appear
+// neither in the model nor in the run's log.
+TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
+{
+    const Import &imp = example("mgmt-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    for (const char *secret : {"ExampleAuthPass", "ExamplePrivPass"}) {
+        EXPECT_EQ(imp.run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(imp.run.err.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(imp.model.dump().find(secret), std::string::npos) << secret;
+    }
+
+    const json *edge = node_named(imp.model, "mgmt-edge");
+    ASSERT_NE(edge, nullptr);
+    const json &a = (*edge)["attributes"];
+    const json &krb = a["Kerberos Parameters"][0];
+    EXPECT_EQ(krb.value("Local Realm", ""), "EXAMPLE.TEST");
+    EXPECT_EQ(krb.value("Credentials Forward", ""), "Enabled");
+    ASSERT_EQ(krb["Server Information"].size(), 1u);
+    EXPECT_EQ(krb["Server Information"][0].value("Host Identifier", ""), "10.50.0.60");
+    EXPECT_EQ(krb["Host-Realm Mapping"][0].value("Host Name", ""), ".example.test");
+    EXPECT_EQ(krb["Instance-Privilege Mapping"][0].value("Privilege-Level", 0), 15);
+    const json &aaa_intf = a["AAA Parameters"][0]["Interface Information"];
+    ASSERT_EQ(aaa_intf.size(), 1u);
+    EXPECT_EQ(aaa_intf[0].value("Name", ""), "Serial0/1/0");
+    ASSERT_EQ(aaa_intf[0]["Method Lists"].size(), 2u);
+    EXPECT_EQ(aaa_intf[0]["Method Lists"][0].value("Call-In Value", ""), "Enabled");
+    EXPECT_EQ(aaa_intf[0]["Method Lists"][0]["Protocols"][0].value("List", ""), "chap");
+    EXPECT_EQ(aaa_intf[0]["Method Lists"][1].value("Functionality", ""), "Authorization");
+    const json &views = a["SNMP Parameters"][0]["View(s)"];
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("View Name", ""), "OPS-VIEW");
+    ASSERT_EQ(views[0]["OIDs"].size(), 2u);
+    EXPECT_EQ(views[0]["OIDs"][1].value("Filter", ""), "Exclude");
+
+    const json *core = node_named(imp.model, "mgmt-core");
+    ASSERT_NE(core, nullptr);
+    const json &c = (*core)["attributes"];
+    const json &options = c["Logging"][0]["Logging Options"][0];
+    EXPECT_EQ(options.value("Console Logging", ""), "Critical (2)");
+    EXPECT_EQ(options.value("Terminal Line Logging", ""), "Emergencies (0)");
+    EXPECT_EQ(options["Internal Buffer Logging"][0].value("Logging", ""), "Debugging (7)");
+    EXPECT_EQ(options["Syslog Servers"][0].value("Severity Level", ""), "Notifications (5)");
+    EXPECT_EQ(c["SNMP Parameters"][0]["View(s)"][0]["OIDs"][0].value("OID", ""), ".1");
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <libxml/tree.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_dns.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
@@ -41,6 +44,21 @@ std::string text_at(PrgT_List *list, int32_t i)
 {
     const char *t = at<const char>(list, i);
     return t ? t : "";
+}
+
+/* The device's XML export as text. */
+std::string xml_export(RtrT_Device *dev)
+{
+    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "nodes");
+    xmlDocSetRootElement(doc, root);
+    Rtr_Device_XML_Export(dev, root);
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc, root, 0, 0);
+    std::string xml(reinterpret_cast<const char *>(xmlBufferContent(buf)));
+    xmlBufferFree(buf);
+    xmlFreeDoc(doc);
+    return xml;
 }
 
 class MgmtRecordsBuildTest : public PoolBalanceTest {
@@ -172,15 +190,7 @@ TEST_F(MgmtRecordsBuildTest, DomainNamesReachTheXmlExport)
 {
     RtrT_Device *dev = make("hostname r1\nip domain-name example.net\nip domain-list corp.example.net\n");
     ASSERT_NE(dev, nullptr);
-    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
-    xmlNodePtr root = xmlNewNode(nullptr, BAD_CAST "nodes");
-    xmlDocSetRootElement(doc, root);
-    Rtr_Device_XML_Export(dev, root);
-    xmlBufferPtr buf = xmlBufferCreate();
-    xmlNodeDump(buf, doc, root, 0, 0);
-    const std::string xml(reinterpret_cast<const char *>(xmlBufferContent(buf)));
-    xmlBufferFree(buf);
-    xmlFreeDoc(doc);
+    const std::string xml = xml_export(dev);
     EXPECT_NE(xml.find("r1.example.net"), std::string::npos) << xml;
     EXPECT_NE(xml.find("r1.corp.example.net"), std::string::npos) << xml;
 }
@@ -408,6 +418,261 @@ TEST_F(MgmtRecordsBuildTest, UnreadableStatementsReportedWithoutSecrets)
     EXPECT_NE(msgs.find("r1.cfg"), std::string::npos);
     EXPECT_EQ(msgs.find("T0pS3cret"), std::string::npos);
     EXPECT_EQ(msgs.find("bob"), std::string::npos);
+}
+
+
+// IOS Kerberos statements fill the Kerberos records; the private DES key lands in its cell only
+// when the device has Kerberos settings; malformed statements are reported by their keywords
+// without the keytab or key.
+TEST_F(MgmtRecordsBuildTest, IosKerberosStatements)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "kerberos local-realm EXAMPLE.NET\n"
+                            "kerberos server EXAMPLE.NET 10.6.6.6\n"
+                            "kerberos server EXAMPLE.NET kdc2.example.net 750\n"
+                            "kerberos realm .example.net EXAMPLE.NET\n"
+                            "kerberos credentials forward\n"
+                            "kerberos clients mandatory\n"
+                            "kerberos instance map admin 15\n"
+                            "kerberos preauth encrypted-kerberos-timestamp\n"
+                            "kerberos srvtab entry host/r1.example.net@EXAMPLE.NET 0 891725446 4 1 8 KeyTab0SecretX\n"
+                            "kerberos srvtab entry host/r2@EXAMPLE.NET 0 1 2\n"
+                            "kerberos server EXAMPLE.NET 10.6.6.7 high\n"
+                            "kerberos srvtab remote 10.6.6.6 r1-srvtab\n"
+                            "key config-key 1 DesSecret99\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    ASSERT_NE(c, nullptr);
+    RtrT_Edm_Kerberos_Configuration *k = Rtr_Edm_kerberos_config_access(c, dev->device_type);
+    ASSERT_NE(k, nullptr);
+    EXPECT_STREQ(k->local_realm, "EXAMPLE.NET");
+    EXPECT_EQ(k->credentials_forward, 1);
+    EXPECT_EQ(k->auth_mandatory, 1);
+    EXPECT_EQ(k->preauthentication, 2);
+    EXPECT_STREQ(k->private_des_key, "DesSecret99");
+    ASSERT_EQ(prg_list_size(k->server_list), 2);
+    auto *s0 = at<RtrT_Edm_Kerberos_Server_Information>(k->server_list, 0);
+    EXPECT_STREQ(s0->host_identifier, "10.6.6.6");
+    EXPECT_EQ(s0->port, 88);
+    auto *s1 = at<RtrT_Edm_Kerberos_Server_Information>(k->server_list, 1);
+    EXPECT_STREQ(s1->realm_name, "EXAMPLE.NET");
+    EXPECT_EQ(s1->port, 750);
+    ASSERT_EQ(prg_list_size(k->host_realm_list), 1);
+    EXPECT_STREQ(at<RtrT_Edm_Kerberos_Host_Realm_Mapping>(k->host_realm_list, 0)->host_name, ".example.net");
+    ASSERT_EQ(prg_list_size(k->instance_privilege_list), 1);
+    EXPECT_EQ(at<RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(k->instance_privilege_list, 0)->privilege_level, 15);
+    ASSERT_EQ(prg_list_size(k->srvtab_list), 1);
+    auto *e = at<RtrT_Edm_Kerberos_SRVTAB_Entires>(k->srvtab_list, 0);
+    EXPECT_STREQ(e->principal, "host/r1.example.net@EXAMPLE.NET");
+    EXPECT_EQ(e->timestamp, 891725446u);
+    EXPECT_EQ(e->key_version, 4u);
+    EXPECT_EQ(e->key_type, 1u);
+    EXPECT_EQ(e->key_length, 8u);
+    EXPECT_STREQ(e->encrypted_keytab, "KeyTab0SecretX");
+
+    const std::string msgs = all_messages();
+    EXPECT_NE(msgs.find("kerberos srvtab entry"), std::string::npos) << msgs;
+    EXPECT_NE(msgs.find("kerberos server"), std::string::npos) << msgs;
+    EXPECT_EQ(msgs.find("KeyTab0SecretX"), std::string::npos);
+    EXPECT_EQ(msgs.find("DesSecret99"), std::string::npos);
+
+    /* Without Kerberos settings the DES key has no place to go. */
+    RtrT_Device *plain = make("hostname r2\nkey config-key 1 DesSecret99\nsnmp-server location lab\n");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Rtr_Edm_kerberos_config_access(Rtr_Device_Common_Get(plain), plain->device_type), nullptr);
+}
+
+// SNMP views from IOS and JunOS; SNMPv3 groups and users have no record and their passwords
+// appear nowhere.
+TEST_F(MgmtRecordsBuildTest, SnmpViewsAndV3Statements)
+{
+    RtrT_Device *ios = make("hostname r1\n"
+                            "snmp-server view EDGE iso included\n"
+                            "snmp-server view EDGE internet.6.3.15 excluded\n"
+                            "snmp-server view EDGE iso included\n"
+                            "snmp-server view CORE 1.3.6.1.2.1\n"
+                            "snmp-server view BAD 1.3 maybe\n"
+                            "snmp-server group OPS v3 priv read EDGE access 10\n"
+                            "snmp-server user alice OPS v3 auth sha AuthPassw0rd priv aes 128 PrivPassw0rd\n"
+                            "snmp-server community ExampleRO view EDGE RO\n");
+    ASSERT_NE(ios, nullptr);
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(ios), ios->device_type);
+    ASSERT_NE(srv, nullptr);
+    ASSERT_EQ(prg_list_size(srv->views), 2) << "EDGE and CORE; the malformed BAD makes no view";
+    auto *edge = at<RtrT_Edm_Snmp_Server_View>(srv->views, 0);
+    EXPECT_STREQ(edge->view_name, "EDGE");
+    ASSERT_EQ(prg_list_size(edge->subtrees), 2);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_View_Subtree>(edge->subtrees, 0)->oid, "internet.6.3.15");
+    EXPECT_EQ(at<RtrT_Edm_Snmp_Server_View_Subtree>(edge->subtrees, 0)->included, 0);
+    EXPECT_EQ(at<RtrT_Edm_Snmp_Server_View_Subtree>(edge->subtrees, 1)->included, 1);
+    auto *core = at<RtrT_Edm_Snmp_Server_View>(srv->views, 1);
+    ASSERT_EQ(prg_list_size(core->subtrees), 1);
+    EXPECT_EQ(at<RtrT_Edm_Snmp_Server_View_Subtree>(core->subtrees, 0)->included, 1);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_Server_Community>(srv->communities, 0)->view_name, "EDGE");
+    const std::string msgs = all_messages();
+    EXPECT_NE(msgs.find("snmp-server view"), std::string::npos) << msgs;
+    for (const char *secret : {"AuthPassw0rd", "PrivPassw0rd"})
+        EXPECT_EQ(msgs.find(secret), std::string::npos) << secret;
+
+    for (const std::string &text : {std::string("system { host-name j1; }\nsnmp {\n view ALL {\n  oid .1 include;\n"
+                                                "  oid .1.3.6.1.6 exclude;\n }\n}\n"),
+                                    std::string("set system host-name j1\nset snmp view ALL oid .1 include\n"
+                                                "set snmp view ALL oid .1.3.6.1.6 exclude\n")}) {
+        RtrT_Device *j = make(text);
+        ASSERT_NE(j, nullptr);
+        RtrT_Edm_Snmp_Server *js = Rtr_Edm_snmp_server_access(Rtr_Device_Common_Get(j), j->device_type);
+        ASSERT_NE(js, nullptr);
+        ASSERT_EQ(prg_list_size(js->views), 1);
+        auto *all = at<RtrT_Edm_Snmp_Server_View>(js->views, 0);
+        ASSERT_EQ(prg_list_size(all->subtrees), 2);
+        EXPECT_EQ(at<RtrT_Edm_Snmp_Server_View_Subtree>(all->subtrees, 1)->included, 0);
+    }
+}
+
+// aaa settings that are no method lists: accounting options fill the general AAA information,
+// prompts and modes make no list and no message.
+TEST_F(MgmtRecordsBuildTest, AaaSettingsAreNoMethodLists)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "aaa authentication login privilege-mode\n"
+                            "aaa authentication password-prompt Secret:\n"
+                            "aaa authentication attempts login 5\n"
+                            "aaa authorization config-commands\n"
+                            "aaa authorization console\n"
+                            "aaa accounting delay-start\n"
+                            "aaa accounting nested\n"
+                            "aaa accounting suppress null-username\n"
+                            "aaa accounting send stop-record authentication failure\n"
+                            "aaa accounting update newinfo periodic 30\n"
+                            "aaa accounting system guarantee-first\n"
+                            "aaa authentication login default group tacacs+ local\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_access(c, dev->device_type);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->status, 1);
+    EXPECT_EQ(g->delay_start, 1);
+    EXPECT_EQ(g->nested_accounting, 1);
+    EXPECT_EQ(g->suppress_null_username, 1);
+    EXPECT_EQ(g->record_auth_failure, 1);
+    EXPECT_EQ(g->new_info_update, 1);
+    EXPECT_EQ(g->update_interval, 30u);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, dev->device_type);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 1);
+    EXPECT_STREQ(at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0)->name, "default");
+    EXPECT_EQ(all_messages(), "");
+}
+
+// JunOS syslog destinations: hosts, files, users and the console give the severities of the
+// syslog servers, the local buffer, the terminals and the console; a facility override becomes
+// the syslog facility.
+TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole)
+{
+    const std::string braces = "system {\n host-name j1;\n syslog {\n"
+                               "  user * {\n   any emergency;\n  }\n"
+                               "  host 10.7.7.7 {\n   any notice;\n   facility-override local7;\n  }\n"
+                               "  host 10.7.7.8 {\n   any info;\n  }\n"
+                               "  file messages {\n   any notice;\n   authorization info;\n  }\n"
+                               "  file interactive-commands {\n   interactive-commands any;\n  }\n"
+                               "  console {\n   any critical;\n  }\n }\n}\n";
+    const std::string set = "set system host-name j1\n"
+                            "set system syslog user * any emergency\n"
+                            "set system syslog host 10.7.7.7 any notice\n"
+                            "set system syslog host 10.7.7.7 facility-override local7\n"
+                            "set system syslog host 10.7.7.8 any info\n"
+                            "set system syslog file messages any notice\n"
+                            "set system syslog file messages authorization info\n"
+                            "set system syslog file interactive-commands interactive-commands any\n"
+                            "set system syslog console any critical\n";
+    for (const std::string &text : {braces, set}) {
+        SCOPED_TRACE(text.substr(0, 3));
+        RtrT_Device *dev = make(text);
+        ASSERT_NE(dev, nullptr);
+        RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(Rtr_Device_Common_Get(dev), dev->device_type, dev->device_os);
+        ASSERT_NE(lg, nullptr);
+        ASSERT_EQ(prg_list_size(lg->syslog_hosts), 2);
+        EXPECT_EQ(text_at(lg->syslog_hosts, 1), "10.7.7.8");
+        EXPECT_EQ(lg->syslog_level, 6) << "the more verbose of the two hosts";
+        EXPECT_STREQ(lg->syslog_facility, "local7");
+        EXPECT_EQ(lg->buffer_level, 5);
+        EXPECT_EQ(lg->terminal_level, 0);
+        EXPECT_EQ(lg->console_level, 2);
+    }
+    EXPECT_EQ(all_messages(), "");
+}
+
+
+// The sample campus: every router's XML export carries its host name under the configured
+// "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information.
+TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus)
+{
+    namespace fs = std::filesystem;
+    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
+    const fs::path dir = fs::path(src ? src : ".") / ".." / "shared" / "samples" / "example-campus" / "configs";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        GTEST_SKIP() << "no example-campus sample next to the source tree";
+    int32_t routers = 0;
+    for (const char *name : {"as1core1", "as2border1", "as3core1"}) {
+        SCOPED_TRACE(name);
+        std::string text, error;
+        ASSERT_TRUE(rtrcfg::read_config_file((dir / (std::string(name) + ".cfg")).c_str(), 1 << 22, text, error)) << error;
+        RtrT_Device *dev = make(text);
+        ASSERT_NE(dev, nullptr);
+        ++routers;
+        const std::string xml = xml_export(dev);
+        EXPECT_NE(xml.find(std::string(name) + ".lab.local"), std::string::npos) << xml;
+        RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_access(Rtr_Device_Common_Get(dev), dev->device_type);
+        if (std::string(name) == "as2border1") {
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->status, 1);
+        } else {
+            EXPECT_EQ(g, nullptr) << "no aaa new-model";
+        }
+    }
+    EXPECT_EQ(routers, 3);
+}
+
+
+// "ppp authentication|authorization|accounting" under interfaces fill the AAA interface table:
+// one entry per interface, one method configuration per statement.
+TEST_F(MgmtRecordsBuildTest, InterfacePppMethodListsFillTheAaaInterfaceTable)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "interface Serial0/0\n"
+                            " encapsulation ppp\n"
+                            " ppp authentication chap pap callin DIAL\n"
+                            " ppp authorization AUTHOR\n"
+                            "interface Serial0/1\n"
+                            " encapsulation ppp\n"
+                            " ppp accounting\n"
+                            " ppp authentication callin\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->aaa_interface_table), 2);
+    auto *s0 = at<RtrT_Edm_AAA_Interface_Table_Entry>(sec->aaa_interface_table, 0);
+    EXPECT_STREQ(s0->name, "Serial0/0");
+    ASSERT_EQ(prg_list_size(s0->method_config_list), 2);
+    auto *auth = at<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(s0->method_config_list, 0);
+    EXPECT_STREQ(auth->name, "DIAL");
+    EXPECT_EQ(auth->functionality, RTRC_AAA_AUTHENTICATION);
+    EXPECT_EQ(auth->call_in, 1);
+    ASSERT_EQ(prg_list_size(auth->protocol_list), 2);
+    EXPECT_EQ(text_at(auth->protocol_list, 1), "pap");
+    auto *author = at<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(s0->method_config_list, 1);
+    EXPECT_STREQ(author->name, "AUTHOR");
+    EXPECT_EQ(author->functionality, RTRC_AAA_AUTHORIZATION);
+    auto *s1 = at<RtrT_Edm_AAA_Interface_Table_Entry>(sec->aaa_interface_table, 1);
+    EXPECT_STREQ(s1->name, "Serial0/1");
+    ASSERT_EQ(prg_list_size(s1->method_config_list), 1);
+    auto *acct = at<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(s1->method_config_list, 0);
+    EXPECT_STREQ(acct->name, "default");
+    EXPECT_EQ(acct->functionality, RTRC_AAA_ACCOUNTING);
+    const std::string msgs = all_messages();
+    EXPECT_NE(msgs.find("ppp authentication"), std::string::npos) << "no protocol given: " << msgs;
 }
 
 } // namespace

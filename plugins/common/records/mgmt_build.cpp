@@ -5,6 +5,7 @@
  * missing or bad value is posted with its file and line and its leading keywords only. */
 #include "mgmt_build.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "mgmt/rtr_aaa_methods.h"
 #include "mgmt/rtr_dns.h"
 #include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_kerberos.h"
 #include "mgmt/rtr_line_table.h"
 #include "mgmt/rtr_logging.h"
 #include "mgmt/rtr_radius.h"
@@ -96,9 +98,15 @@ private:
     void tacacs(const Words &s);
     void dns(const Words &s);
     void add_traps(PrgT_List *&list, const Words &s, std::size_t from);
+    void kerberos(const Words &s);
+    void snmp_view(RtrT_Edm_Snmp_Server *srv, const Words &s, std::size_t name_at);
+    bool aaa_setting(const Words &s);
+    void finish_ios();
+    void interface_ppp(const std::string &intf, const Words &s);
 
     void junos(const Words &s);
     void junos_snmp(const Words &s);
+    void junos_syslog(const Words &s);
 
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
     RtrT_DNS *dns_record() {
@@ -114,6 +122,8 @@ private:
     DeviceConfig &issues_;
     RtrT_Edm_Line_Table_Entry *line_ = nullptr; /* the line block being read */
     RtrT_Edm_Line_Table_Entry *junos_vty_ = nullptr;
+    std::string des_key_;         /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
+    std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
 };
 
 /* ---- IOS ------------------------------------------------------------------------------------- */
@@ -126,6 +136,10 @@ void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
         s.src = &line;
         rtrcfg::text::split_words(line.text, s.w);
         if (s.w.empty()) continue;
+        if (!line.interface.empty()) {
+            interface_ppp(line.interface, s);
+            continue;
+        }
         if (head.src == nullptr || line.indent <= head_indent) {
             head = s;
             head_indent = line.indent;
@@ -135,6 +149,14 @@ void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
         }
         ios_child(head, s);
     }
+    finish_ios();
+}
+
+/* The private DES key belongs to the Kerberos settings: it is stored only when the device has them. */
+void MgmtBuilder::finish_ios() {
+    if (des_key_.empty()) return;
+    if (RtrT_Edm_Kerberos_Configuration *k = Rtr_Edm_kerberos_config_access(common_, type_))
+        set_text(k->private_des_key, des_key_);
 }
 
 void MgmtBuilder::ios_header(const Words &s) {
@@ -153,6 +175,12 @@ void MgmtBuilder::ios_header(const Words &s) {
     else if (s.is(0, "radius-server")) radius(s);
     else if (s.is(0, "tacacs-server")) tacacs(s);
     else if (s.is(0, "ip")) dns(s);
+    else if (s.is(0, "kerberos")) kerberos(s);
+    else if (s.is(0, "key") && s.is(1, "config-key") && s.is(2, "1")) {
+        /* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key) */
+        if (s.size() < 4) return void(bad(s, "missing key", 3));
+        des_key_ = s.rest(3);
+    }
 }
 
 void MgmtBuilder::ios_child(const Words &head, const Words &s) {
@@ -338,6 +366,7 @@ void MgmtBuilder::aaa(const Words &s) {
         }
         return;
     }
+    if (aaa_setting(s)) return;
     RtrT_Edm_AAA_Functionality func;
     if (s.is(1, "authentication")) func = RTRC_AAA_AUTHENTICATION;
     else if (s.is(1, "authorization")) func = RTRC_AAA_AUTHORIZATION;
@@ -465,7 +494,11 @@ void MgmtBuilder::snmp(const Words &s) {
     } else if (s.is(1, "enable") && s.is(2, "traps")) {
         if (s.size() == 3) srv->all_traps_enabled = 1;
         else add_traps(srv->enabled_traps, s, 3);
+    } else if (s.is(1, "view")) {
+        snmp_view(srv, s, 2);
     }
+    /* "snmp-server group" and "snmp-server user" (SNMPv3) have no place in the SNMP records: the
+     * user's authentication and privacy passwords are neither kept nor shown. */
 }
 
 /* "no snmp-server enable traps TYPE...": each type is disabled in the server's enabled list (an
@@ -615,6 +648,187 @@ void MgmtBuilder::dns(const Words &s) {
     Rtr_DNS_Domain_List_Entry_Add(d, s.str(at).c_str());
 }
 
+/* An unsigned 32-bit number (SRVTAB timestamps and key fields). */
+bool unumber(std::string_view word, uint32_t &out) {
+    int64_t value = 0;
+    if (word.empty() || word.size() > 10) return false;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value > 4294967295LL) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+/* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
+ * "kerberos credentials forward", "kerberos clients mandatory", "kerberos instance map I LEVEL",
+ * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
+ * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
+ * a secret: it goes into its cell only, and a message names the statement's keywords only. */
+void MgmtBuilder::kerberos(const Words &s) {
+    const std::string_view what = s.at(1);
+    if (iequals(what, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
+    if (!iequals(what, "local-realm") && !iequals(what, "server") && !iequals(what, "realm") && !iequals(what, "credentials") &&
+        !iequals(what, "clients") && !iequals(what, "instance") && !iequals(what, "preauth") && !iequals(what, "srvtab"))
+        return;
+    RtrT_Edm_Kerberos_Configuration *k = Rtr_Edm_kerberos_config_get(common_, type_);
+    if (k == nullptr) return;
+    int32_t n = 0;
+    if (iequals(what, "local-realm")) {
+        if (s.size() < 3) return void(bad(s, "missing realm"));
+        set_text(k->local_realm, s.str(2));
+    } else if (iequals(what, "server")) {
+        if (s.size() < 4) return void(bad(s, "missing realm or host"));
+        if (s.size() > 4 && !number(s.at(4), n, 1, 65535)) return void(bad(s, "bad port"));
+        RtrT_Edm_Kerberos_Server_Information *srv = Rtr_Edm_kerberos_server_info_create_add(common_, type_);
+        if (srv == nullptr) return;
+        set_text(srv->realm_name, s.str(2));
+        set_text(srv->host_identifier, s.str(3));
+        if (s.size() > 4) srv->port = n;
+    } else if (iequals(what, "realm")) {
+        if (s.size() < 4) return void(bad(s, "missing domain or realm"));
+        RtrT_Edm_Kerberos_Host_Realm_Mapping *m = Rtr_Edm_kerberos_host_realm_map_create_add(common_, type_);
+        if (m == nullptr) return;
+        set_text(m->host_name, s.str(2));
+        set_text(m->realm_name, s.str(3));
+    } else if (iequals(what, "credentials")) {
+        if (s.is(2, "forward")) k->credentials_forward = 1;
+    } else if (iequals(what, "clients")) {
+        if (s.is(2, "mandatory")) k->auth_mandatory = 1;
+    } else if (iequals(what, "instance")) {
+        if (!s.is(2, "map")) return;
+        if (s.size() < 5 || !number(s.at(4), n, 0, 15)) return void(bad(s, "bad instance mapping", 3));
+        RtrT_Edm_Kerberos_Instance_Privilege_Mapping *m = Rtr_Edm_kerberos_instance_privilege_mapping_create_add(common_, type_);
+        if (m == nullptr) return;
+        set_text(m->instance, s.str(3));
+        m->privilege_level = n;
+    } else if (iequals(what, "preauth")) {
+        if (s.is(2, "encrypted-unix-timestamp")) k->preauthentication = 1;
+        else if (s.is(2, "encrypted-kerberos-timestamp")) k->preauthentication = 2;
+        else if (s.is(2, "none") || s.size() == 2) k->preauthentication = 0;
+        else bad(s, "unknown preauthentication");
+    } else {
+        uint32_t v[5] = {};
+        if (s.size() < 10) return void(bad(s, "missing srvtab fields", 3));
+        for (std::size_t i = 0; i < 5; ++i)
+            if (!unumber(s.at(4 + i), v[i])) return void(bad(s, "bad srvtab number", 3));
+        RtrT_Edm_Kerberos_SRVTAB_Entires *e = Rtr_Edm_kerberos_srvtab_entries_create_add(common_, type_);
+        if (e == nullptr) return;
+        set_text(e->principal, s.str(3));
+        e->principal_version = v[0];
+        e->timestamp = v[1];
+        e->key_version = v[2];
+        e->key_type = v[3];
+        e->key_length = v[4];
+        set_text(e->encrypted_keytab, s.str(9));
+    }
+}
+
+/* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]"
+ * ("snmp-server view" and JunOS "snmp view ... oid"). A subtree named twice keeps one row. */
+void MgmtBuilder::snmp_view(RtrT_Edm_Snmp_Server *srv, const Words &s, std::size_t name_at) {
+    if (s.size() < name_at + 2) return void(bad(s, "missing view name or subtree"));
+    const std::string name = s.str(name_at), oid = s.str(name_at + 1);
+    const std::string_view mode = s.at(name_at + 2);
+    int32_t included = 1;
+    if (iequals(mode, "excluded") || iequals(mode, "exclude")) included = 0;
+    else if (!mode.empty() && !iequals(mode, "included") && !iequals(mode, "include")) return void(bad(s, "bad view mode"));
+    RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(srv, name.c_str());
+    if (view == nullptr) return;
+    RtrT_Edm_Snmp_Server_View_Subtree *sub = Rtr_Snmp_Server_View_Subtree_By_Oid_Access(view, oid.c_str());
+    if (sub == nullptr) {
+        if ((sub = Rtr_Snmp_Server_View_Subtree_Create()) == nullptr) return;
+        Rtr_Snmp_Server_View_Subtree_Oid_Set(sub, oid.c_str());
+        if (view->subtrees == nullptr) view->subtrees = prg_list_create();
+        prg_list_insert(view->subtrees, sub, PRGC_LISTPOS_TAIL);
+    }
+    sub->included = included;
+}
+
+/* The aaa statements that are settings, not method lists: the accounting options go into the
+ * general AAA information; prompts, banners, attempts and the other settings without a cell are
+ * passed over. True when the statement was one of them. */
+bool MgmtBuilder::aaa_setting(const Words &s) {
+    if (s.is(1, "authentication")) {
+        static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
+                                                        "attempts", "rejected",     "suppress",        "password-maxlength"};
+        for (std::string_view w : settings)
+            if (s.is(2, w)) return true;
+        return s.is(2, "login") && s.is(3, "privilege-mode");
+    }
+    if (s.is(1, "authorization"))
+        return s.size() == 3 && (s.is(2, "config-commands") || s.is(2, "console") || s.is(2, "reverse-access"));
+    if (!s.is(1, "accounting")) return false;
+    RtrT_Edm_AAA_Gen_Information *g = nullptr;
+    auto gen = [&]() { return g != nullptr ? g : (g = Rtr_Edm_aaa_gen_info_get(common_, type_)); };
+    int32_t n = 0;
+    if (s.is(2, "delay-start")) {
+        if (gen()) g->delay_start = 1;
+    } else if (s.is(2, "nested")) {
+        if (gen()) g->nested_accounting = 1;
+    } else if (s.is(2, "suppress")) {
+        if (s.is(3, "null-username") && gen()) g->suppress_null_username = 1;
+    } else if (s.is(2, "send")) {
+        /* "aaa accounting send stop-record authentication failure" */
+        if (s.is(3, "stop-record") && s.is(4, "authentication") && s.is(5, "failure") && gen()) g->record_auth_failure = 1;
+    } else if (s.is(2, "update")) {
+        /* "aaa accounting update [newinfo] [periodic MINUTES]" */
+        for (std::size_t i = 3; i < s.size(); ++i) {
+            if (s.is(i, "newinfo")) {
+                if (gen()) g->new_info_update = 1;
+            } else if (s.is(i, "periodic")) {
+                if (!number(s.at(i + 1), n, 1, 71582)) return bad(s, "bad update interval"), true;
+                if (gen()) g->update_interval = static_cast<uint32_t>(n);
+                ++i;
+            }
+        }
+    } else if ((s.is(2, "system") && s.is(3, "guarantee-first")) || s.is(2, "session-duration") || s.is(2, "jitter") ||
+               s.is(2, "redundancy") || s.is(2, "resource") || s.is(2, "gigawords")) {
+        /* settings without a cell */
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/* "ppp authentication PROTOCOL... [if-needed] [LIST|default] [callin] [one-time] [optional]",
+ * "ppp authorization|accounting [LIST|default]" under an interface: the interface's row of the
+ * AAA interface table, one method configuration per statement. */
+void MgmtBuilder::interface_ppp(const std::string &intf, const Words &s) {
+    RtrT_Edm_AAA_Functionality func;
+    if (s.is(1, "authentication")) func = RTRC_AAA_AUTHENTICATION;
+    else if (s.is(1, "authorization")) func = RTRC_AAA_AUTHORIZATION;
+    else if (s.is(1, "accounting")) func = RTRC_AAA_ACCOUNTING;
+    else return;
+    static constexpr std::string_view protocols[] = {"chap", "pap", "ms-chap", "ms-chap-v2", "eap"};
+    std::vector<std::string_view> protos;
+    std::string_view list_name = "default";
+    bool call_in = false;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        const std::string_view w = s.at(i);
+        bool proto = false;
+        for (std::string_view p : protocols) proto = proto || iequals(w, p);
+        if (proto && func == RTRC_AAA_AUTHENTICATION) protos.push_back(w);
+        else if (iequals(w, "callin")) call_in = true;
+        else if (iequals(w, "if-needed") || iequals(w, "one-time") || iequals(w, "optional")) continue;
+        else list_name = w;
+    }
+    if (func == RTRC_AAA_AUTHENTICATION && protos.empty()) return void(bad(s, "missing protocol"));
+    RtrT_Edm_AAA_Interface_Table_Entry *entry = Rtr_Edm_aaa_interface_table_entry_get(common_, type_);
+    if (entry == nullptr || entry->name == nullptr || intf != entry->name) {
+        entry = Rtr_Edm_aaa_intf_table_entry_create_add(common_, type_);
+        if (entry == nullptr) return;
+        set_text(entry->name, intf);
+    }
+    RtrT_Edm_AAA_Methods_Per_Interface_Configuration *m = Rtr_Edm_method_per_interface_create_add(common_, type_);
+    if (m == nullptr) return;
+    set_text(m->name, list_name);
+    m->functionality = func;
+    m->call_in = call_in ? 1 : 0;
+    for (std::string_view p : protos) push_text(m->protocol_list, p);
+}
+
 /* ---- JunOS ----------------------------------------------------------------------------------- */
 
 void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines) {
@@ -633,10 +847,7 @@ void MgmtBuilder::junos(const Words &s) {
     if (s.size() < 3) return;
     const std::string_view what = s.at(1);
     if (iequals(what, "syslog")) {
-        RtrT_Edm_Logging *lg = log();
-        if (lg != nullptr && s.is(2, "host") && s.size() > 3) Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(3).c_str());
-        else if (lg != nullptr && s.is(2, "source-address") && s.size() > 3)
-            Rtr_Logging_Syslog_Source_Intf_Set(lg, s.str(3).c_str());
+        junos_syslog(s);
     } else if (iequals(what, "name-server")) {
         uint32_t addr = 0;
         if (!rtrcfg::parse_ipv4(s.at(2), addr)) return void(bad(s, "bad address"));
@@ -725,6 +936,60 @@ void MgmtBuilder::junos(const Words &s) {
     }
 }
 
+/* "system syslog host H LEVEL-STATEMENTS | facility-override F", "system syslog file NAME
+ * FACILITY LEVEL", "system syslog user U FACILITY LEVEL", "system syslog console FACILITY LEVEL",
+ * "system syslog source-address A". The levels of facility "any" become the severity of the
+ * matching destination: the syslog servers, the local log files (the device's own buffer), the
+ * terminals of logged-in users and the console; of several files or hosts the most verbose counts. */
+void MgmtBuilder::junos_syslog(const Words &s) {
+    RtrT_Edm_Logging *lg = log();
+    if (lg == nullptr) return;
+    /* JunOS severity names; "any" is every level, "none" switches the destination off. */
+    auto junos_level = [](std::string_view w) -> int32_t {
+        static constexpr std::string_view names[] = {"emergency", "alert",  "critical", "error",
+                                                     "warning",   "notice", "info",     "any"};
+        for (int32_t i = 0; i < 8; ++i)
+            if (iequals(w, names[i])) return i;
+        return iequals(w, "none") ? -1 : -2;
+    };
+    const std::string_view where = s.at(2);
+    if (iequals(where, "source-address")) {
+        if (s.size() > 3) Rtr_Logging_Syslog_Source_Intf_Set(lg, s.str(3).c_str());
+        return;
+    }
+    int32_t *level = nullptr;
+    std::size_t at = 4; /* the facility word */
+    bool keep_most_verbose = false;
+    if (iequals(where, "host")) {
+        if (s.size() < 4) return;
+        Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(3).c_str());
+        if (s.is(4, "facility-override")) {
+            if (s.size() < 6) return void(bad(s, "missing facility", 3));
+            Rtr_Logging_Syslog_Facility_Set(lg, s.str(5).c_str());
+            return;
+        }
+        level = &lg->syslog_level;
+        keep_most_verbose = true;
+    } else if (iequals(where, "file")) {
+        level = &lg->buffer_level;
+        keep_most_verbose = true;
+    } else if (iequals(where, "user")) {
+        level = &lg->terminal_level;
+    } else if (iequals(where, "console")) {
+        level = &lg->console_level;
+        at = 3;
+    } else {
+        return;
+    }
+    if (s.size() <= at || !s.is(at, "any")) return; /* block headers and single facilities */
+    const int32_t n = junos_level(s.at(at + 1));
+    if (n == -2) return void(bad(s, "bad severity level", 2));
+    /* The first statement of a destination replaces the default level. */
+    const bool first = std::find(seen_.begin(), seen_.end(), level) == seen_.end();
+    if (first) seen_.push_back(level);
+    if (first || !keep_most_verbose || n > *level) *level = n;
+}
+
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME clients P",
  * "snmp location|contact TEXT", "snmp trap-group G targets A", "snmp trap-group G version V". */
 void MgmtBuilder::junos_snmp(const Words &s) {
@@ -740,6 +1005,12 @@ void MgmtBuilder::junos_snmp(const Words &s) {
         RtrT_Edm_Snmp_Server_Community *c = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, str.c_str(), 0);
         if (c != nullptr && s.is(3, "authorization")) c->privilege = s.is(4, "read-write") ? 1 : 0;
         else if (c != nullptr && s.is(3, "view") && s.size() > 4) set_text(c->view_name, s.str(4));
+    } else if (s.is(1, "view") && s.size() > 3) {
+        /* "snmp view NAME oid OID [include|exclude]" */
+        if (!s.is(3, "oid")) return;
+        Words v = s;
+        v.w.erase(v.w.begin() + 3); /* the "oid" keyword */
+        snmp_view(srv, v, 2);
     } else if (s.is(1, "trap-group") && s.size() > 4 && s.is(3, "targets")) {
         const std::string group = s.str(2);
         RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
