@@ -1105,6 +1105,8 @@ constexpr Row kTopRows[] = {
     {"tacacs-server", top_mgmt},
     {"kerberos", top_mgmt},
     {"key config-key", top_mgmt},
+    {"ip radius source-interface", top_mgmt},
+    {"ip tacacs source-interface", top_mgmt},
 };
 
 constexpr Row kInterfaceRows[] = {

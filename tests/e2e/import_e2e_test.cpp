@@ -2188,9 +2188,9 @@ TEST(ImportE2E, ExampleCampusManagementRows)
     EXPECT_EQ((*aaa_border)["attributes"]["AAA Parameters"][0].value("Status", ""), "Enabled");
 }
 
-// mgmt-site's Kerberos settings, SNMP views, the dial interface's AAA method lists and the JunOS
-// syslog destinations reach their rows; the SNMPv3 user's passwords, which have no cell, appear
-// neither in the model nor in the run's log.
+// mgmt-site's Kerberos settings, SNMP views and access lists, TACACS+ settings, the dial
+// interface's AAA method lists and the JunOS syslog destinations reach their rows; the SNMPv3
+// user's passwords, which have no cell, appear neither in the model nor in the run's log.
 TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
 {
     const Import &imp = example("mgmt-site");
@@ -2219,6 +2219,15 @@ TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
     EXPECT_EQ(aaa_intf[0]["Method Lists"][0].value("Call-In Value", ""), "Enabled");
     EXPECT_EQ(aaa_intf[0]["Method Lists"][0]["Protocols"][0].value("List", ""), "chap");
     EXPECT_EQ(aaa_intf[0]["Method Lists"][1].value("Functionality", ""), "Authorization");
+    EXPECT_EQ(a["SNMP Parameters"][0].value("Queue Length", 0), 20);
+    const json &snmp_acls = a["SNMP Parameters"][0]["Access List Information"];
+    ASSERT_EQ(snmp_acls.size(), 2u);
+    EXPECT_EQ(snmp_acls[0].value("Number", 0), 10);
+    EXPECT_EQ(snmp_acls[0]["Configuration"][0].value("Subnet Mask", ""), "255.255.255.0");
+    EXPECT_EQ(snmp_acls[1]["Configuration"][0].value("IP Address", ""), "10.50.0.40");
+    const json &tacacs = a["TACACS+ Parameters"][0];
+    EXPECT_EQ(tacacs.value("Directed Request", ""), "No-Truncate");
+    EXPECT_EQ(tacacs.value("Source Interface", ""), "Loopback0");
     const json &views = a["SNMP Parameters"][0]["View(s)"];
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].value("View Name", ""), "OPS-VIEW");

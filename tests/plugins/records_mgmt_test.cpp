@@ -675,4 +675,68 @@ TEST_F(MgmtRecordsBuildTest, InterfacePppMethodListsFillTheAaaInterfaceTable)
     EXPECT_NE(msgs.find("ppp authentication"), std::string::npos) << "no protocol given: " << msgs;
 }
 
+
+// Scalar SNMP, RADIUS and TACACS+ settings, the servers' source interfaces and the standard
+// access lists that restrict communities, which become the SNMP access lists.
+TEST_F(MgmtRecordsBuildTest, ServerSettingsAndSnmpAccessLists)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "access-list 10 permit 10.50.0.0 0.0.0.255\n"
+                            "access-list 10 deny any\n"
+                            "access-list 20 permit host 10.50.0.40\n"
+                            "access-list 20 permit any\n"
+                            "access-list 110 permit ip any any\n"
+                            "snmp-server community ExampleRO RO 10\n"
+                            "snmp-server community ExampleRW RW 20\n"
+                            "snmp-server community Other RO 10\n"
+                            "snmp-server community Ext RO 110\n"
+                            "snmp-server queue-length 20\n"
+                            "snmp-server packetsize 4096\n"
+                            "snmp-server trap-timeout 60\n"
+                            "snmp-server system-shutdown\n"
+                            "snmp-server manager\n"
+                            "snmp-server queue-length lots\n"
+                            "radius-server vsa send accounting\n"
+                            "radius-server vsa send authentication\n"
+                            "radius-server optional-passwords\n"
+                            "radius-server dead-criteria time 5 tries 3\n"
+                            "tacacs-server directed-request restricted no-truncate\n"
+                            "ip radius source-interface Lo0\n"
+                            "ip tacacs source-interface GigabitEthernet0/0\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    const int32_t type = dev->device_type;
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(c, type);
+    ASSERT_NE(srv, nullptr);
+    EXPECT_EQ(srv->queue_length, 20);
+    EXPECT_EQ(srv->packet_size, 4096);
+    EXPECT_EQ(srv->timeout, 60);
+    EXPECT_EQ(srv->reload_allowed, 1);
+    EXPECT_EQ(srv->manager_enabled, 1);
+    ASSERT_EQ(prg_list_size(srv->acls), 2) << "10 and 20 once each; 110 is no standard list";
+    auto *acl10 = at<RtrT_Edm_Snmp_ACL>(srv->acls, 0);
+    EXPECT_EQ(acl10->number, 10);
+    ASSERT_EQ(prg_list_size(acl10->addresses), 1);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_ACL_IP_Addr>(acl10->addresses, 0)->ip_addr, "10.50.0.0");
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_ACL_IP_Addr>(acl10->addresses, 0)->ip_netmask, "255.255.255.0");
+    auto *acl20 = at<RtrT_Edm_Snmp_ACL>(srv->acls, 1);
+    EXPECT_EQ(acl20->number, 20);
+    ASSERT_EQ(prg_list_size(acl20->addresses), 2);
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_ACL_IP_Addr>(acl20->addresses, 0)->ip_netmask, "255.255.255.255");
+    EXPECT_STREQ(at<RtrT_Edm_Snmp_ACL_IP_Addr>(acl20->addresses, 1)->ip_addr, "0.0.0.0");
+
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
+    ASSERT_NE(rad, nullptr);
+    EXPECT_EQ(rad->vsa_mode, 3);
+    EXPECT_EQ(rad->optional_password, 1);
+    EXPECT_EQ(rad->dead_criteria_time, 5);
+    EXPECT_EQ(rad->dead_criteria_tries, 3);
+    EXPECT_STREQ(rad->source_interface, "Loopback0");
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, type);
+    ASSERT_NE(tac, nullptr);
+    EXPECT_EQ(tac->directed_request, 3);
+    EXPECT_STREQ(tac->source_interface, "GigabitEthernet0/0");
+    EXPECT_NE(all_messages().find("snmp-server queue-length"), std::string::npos);
+}
+
 } // namespace

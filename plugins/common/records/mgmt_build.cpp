@@ -174,7 +174,16 @@ void MgmtBuilder::ios_header(const Words &s) {
     else if (s.is(0, "enable")) enable(s);
     else if (s.is(0, "radius-server")) radius(s);
     else if (s.is(0, "tacacs-server")) tacacs(s);
-    else if (s.is(0, "ip")) dns(s);
+    else if (s.is(0, "ip") && (s.is(1, "radius") || s.is(1, "tacacs")) && s.is(2, "source-interface")) {
+        /* "ip radius source-interface I", "ip tacacs source-interface I" */
+        if (s.size() < 4) return void(bad(s, "missing interface", 3));
+        const std::string name = rtrcfg::canonical_intf_name(s.rest(3), rtrcfg::Vendor::cisco);
+        if (s.is(1, "radius")) {
+            if (RtrT_Edm_Radius_Configuration *r = Rtr_Edm_radius_config_get(common_, type_)) set_text(r->source_interface, name);
+        } else if (RtrT_Edm_TACACS_Configuration *t = Rtr_Edm_tacacs_config_get(common_, type_)) {
+            set_text(t->source_interface, name);
+        }
+    } else if (s.is(0, "ip")) dns(s);
     else if (s.is(0, "kerberos")) kerberos(s);
     else if (s.is(0, "key") && s.is(1, "config-key") && s.is(2, "1")) {
         /* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key) */
@@ -496,6 +505,15 @@ void MgmtBuilder::snmp(const Words &s) {
         else add_traps(srv->enabled_traps, s, 3);
     } else if (s.is(1, "view")) {
         snmp_view(srv, s, 2);
+    } else if (s.is(1, "queue-length") || s.is(1, "packetsize") || s.is(1, "trap-timeout")) {
+        /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
+        int32_t n = 0;
+        if (!number(s.at(2), n, 1, 65535)) return void(bad(s, "bad number"));
+        (s.is(1, "queue-length") ? srv->queue_length : s.is(1, "packetsize") ? srv->packet_size : srv->timeout) = n;
+    } else if (s.is(1, "system-shutdown")) {
+        srv->reload_allowed = 1;
+    } else if (s.is(1, "manager")) {
+        srv->manager_enabled = 1;
     }
     /* "snmp-server group" and "snmp-server user" (SNMPv3) have no place in the SNMP records: the
      * user's authentication and privacy passwords are neither kept nor shown. */
@@ -602,6 +620,25 @@ bool server_globals(const Words &s, Config *cfg, int32_t *retransmit, int32_t *d
 void MgmtBuilder::radius(const Words &s) {
     RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
     if (cfg == nullptr) return;
+    if (s.is(1, "vsa") && s.is(2, "send")) {
+        /* "radius-server vsa send [accounting|authentication]": both when neither is named */
+        cfg->vsa_mode |= s.is(3, "accounting") ? 1 : s.is(3, "authentication") ? 2 : 3;
+        return;
+    }
+    if (s.is(1, "optional-passwords")) {
+        cfg->optional_password = 1;
+        return;
+    }
+    if (s.is(1, "dead-criteria")) {
+        /* "radius-server dead-criteria [time SECONDS] [tries N]" */
+        int32_t n = 0;
+        for (std::size_t i = 2; i < s.size(); i += 2) {
+            if (!number(s.at(i + 1), n, 1, 120)) return void(bad(s, "bad dead criteria"));
+            if (s.is(i, "time")) cfg->dead_criteria_time = n;
+            else if (s.is(i, "tries")) cfg->dead_criteria_tries = n;
+        }
+        return;
+    }
     if (!s.is(1, "host")) {
         if (!server_globals(s, cfg, &cfg->retransmit, &cfg->deadtime)) bad(s, "missing key");
         return;
@@ -618,6 +655,13 @@ void MgmtBuilder::radius(const Words &s) {
 void MgmtBuilder::tacacs(const Words &s) {
     RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
     if (cfg == nullptr) return;
+    if (s.is(1, "directed-request")) {
+        /* "tacacs-server directed-request [restricted] [no-truncate]"; the plain form keeps the
+         * model's default */
+        const bool no_truncate = s.is(2, "no-truncate") || s.is(3, "no-truncate");
+        cfg->directed_request = no_truncate ? (s.is(2, "restricted") ? 3 : 1) : 2;
+        return;
+    }
     if (!s.is(1, "host")) {
         if (!server_globals(s, cfg, nullptr, nullptr)) bad(s, "missing key");
         return;
@@ -1021,6 +1065,55 @@ void MgmtBuilder::junos_snmp(const Words &s) {
     }
 }
 
+/* The standard access lists that restrict SNMP communities ("snmp-server community X RO 10")
+ * become the SNMP server's access lists, one address entry per permitted source: "access-list N
+ * permit A [WILDCARD]", "permit host A", "permit any". The wildcard is shown as the subnet mask
+ * it stands for. Other access lists are left to the filter records. */
+void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const DeviceConfig &config) {
+    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(common, type);
+    if (srv == nullptr) return;
+    std::vector<int32_t> numbers;
+    for (int32_t i = 0, n = prg_list_size(srv->communities); i < n; ++i) {
+        const auto *c = static_cast<const RtrT_Edm_Snmp_Server_Community *>(prg_list_access(srv->communities, i));
+        int32_t number_value = 0;
+        if (c == nullptr || c->acl == nullptr || !number(c->acl, number_value, 1, 1999)) continue;
+        if ((number_value > 99 && number_value < 1300) ||
+            std::find(numbers.begin(), numbers.end(), number_value) != numbers.end())
+            continue;
+        numbers.push_back(number_value);
+    }
+    for (int32_t acl_number : numbers) {
+        RtrT_Edm_Snmp_ACL *acl = nullptr;
+        for (const rtrcfg::Setting &st : config.filter_statements) {
+            if (st.key != "access-list") continue;
+            std::vector<std::string_view> w;
+            rtrcfg::text::split_words(st.args, w);
+            int32_t n = 0;
+            if (w.size() < 3 || !number(w[0], n) || n != acl_number || !iequals(w[1], "permit")) continue;
+            std::string addr(w[2]), mask = "255.255.255.255";
+            if (iequals(w[2], "any")) addr = "0.0.0.0", mask = "0.0.0.0";
+            else if (iequals(w[2], "host")) addr = w.size() > 3 ? std::string(w[3]) : std::string();
+            else if (uint32_t wildcard = 0; w.size() > 3 && rtrcfg::parse_ipv4(w[3], wildcard)) {
+                const uint32_t m = ~wildcard;
+                mask = std::to_string(m >> 24) + "." + std::to_string((m >> 16) & 255) + "." + std::to_string((m >> 8) & 255) +
+                       "." + std::to_string(m & 255);
+            }
+            uint32_t value = 0;
+            if (!rtrcfg::parse_ipv4(addr, value)) continue;
+            if (acl == nullptr) {
+                if ((acl = Rtr_Edm_Snmp_ACL_Create_Add_Unique(common, type, acl_number)) == nullptr) return;
+                acl->number = acl_number;
+            }
+            RtrT_Edm_Snmp_ACL_IP_Addr *entry = Rtr_Snmp_ACL_IP_Addr_Create();
+            if (entry == nullptr) return;
+            set_text(entry->ip_addr, addr);
+            set_text(entry->ip_netmask, mask);
+            if (acl->addresses == nullptr) acl->addresses = prg_list_create();
+            prg_list_insert(acl->addresses, entry, PRGC_LISTPOS_TAIL);
+        }
+    }
+}
+
 } // namespace
 
 void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *file_name) noexcept {
@@ -1043,7 +1136,10 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         MgmtBuilder builder(device, common, issues);
         if (config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set)
             builder.run_junos(config.mgmt_lines);
-        else builder.run_ios(config.mgmt_lines);
+        else {
+            builder.run_ios(config.mgmt_lines);
+            snmp_access_lists(common, device->device_type, config);
+        }
         if (!issues.issues.empty()) post_parse_issues(issues, file_name);
     } catch (...) {
         /* Out of memory on a pathological file: the records made so far stay with the device. */
