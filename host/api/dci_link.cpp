@@ -126,6 +126,17 @@ bool is_atm_name(const std::string &intf) {
            (std::tolower(static_cast<unsigned char>(intf[2])) == 'm' || intf[2] == '-');
 }
 
+// A WAN interface: serial, ATM or SONET, by its name ("Serial0/0", "Se0/0", "ATM1/0", "POS2/0",
+// JunOS "so-", "t1-", "e1-"); any case.
+bool is_wan_name(const std::string &intf) {
+    std::string n;
+    for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
+    const bool se = starts("se") && n.size() > 2 && std::isdigit(static_cast<unsigned char>(n[2]));
+    return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") ||
+           starts("e1-") || starts("t3-") || starts("e3-");
+}
+
 // The link model of a link from the interface name (the rate its name implies).
 const char *link_model_for(const std::string &intf) {
     std::string n;
@@ -347,15 +358,17 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         inf.linked.insert(end_key(b.node_name(), b.intf));
         return 1;
     }
-    // A LAN: an inferred switch in the first member's subnet, one link per interface.
+    // A LAN: an inferred switch in the first member's subnet, one link per interface; a subnet of
+    // WAN interfaces only (serial, ATM, SONET) is a WAN cloud instead.
     std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+    const bool wan = std::all_of(ends.begin(), ends.end(), [](const End *e) { return is_wan_name(e->intf); });
     EtsT_Obj_Handle model, sw;
     Ets_Model_Current_Get(&model, 0);
     Ets_Topo_Node_Find(&sw, model, lan.c_str());
     if (Ets_Obj_Invalid(sw)) {
         EtsT_Obj_Handle parent;
         Ets_Obj_Parent_Get(&parent, ends[0]->node());
-        Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
+        Ets_Topo_Node_Create(&sw, parent, lan.c_str(), wan ? "cloud" : "switch");
         if (Ets_Obj_Invalid(sw)) return 0;
         mark_inferred(sw);
     }
@@ -366,7 +379,8 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         if (linked(a)) continue;
         std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
         const std::string port = "pt_" + std::to_string(next_port);
-        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, link_model_for(a.intf)))) continue;
+        const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
+        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, model_name))) continue;
         inf.linked.insert(end_key(a.node_name(), a.intf));
         ++next_port;
         ++made;

@@ -17,7 +17,9 @@
  * - A group of more than two gives an inferred switch named after the subnet ("10_1_2_0/24",
  *   node model "switch", "creation data" "DCI.Inferred") in the first member's subnet, and one
  *   link from each interface to the switch's port "pt_<k>" (k from 0), named
- *   "A / IntfA (a_b_c_d) <-> 10_1_2_0/24".
+ *   "A / IntfA (a_b_c_d) <-> 10_1_2_0/24"; the switch gets a "Switch Port Configuration" row
+ *   "pt_<k>" per port. When every member is a WAN interface (serial, ATM, SONET) the node is a
+ *   WAN cloud instead (node model "cloud"), its links "FR_link_adv" or "ATM_adv".
  * - Interfaces with an entry in the PVC mapping table (key node name, tab, interface name) get
  *   PVCs instead: one per mapped far address that belongs to another interface of the group,
  *   each pair once: a directed link (source = the interface whose entry maps the address) whose

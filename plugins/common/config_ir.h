@@ -136,9 +136,8 @@ struct Interface {
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
 struct FrMapClass {
     std::string name;
-    double rates[6] = {-1.0, -1.0, -1.0, -1.0,
-                       -1.0, -1.0}; /* in/out CIR, in/out Bc, in/out Be (bit/s,
-                                                              * bits); -1 = not set */
+    /* in CIR, out CIR, in Bc, out Bc, in Be, out Be (bit/s, bits); -1 = not set */
+    double rates[6] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
 };
 
 struct StaticRoute {

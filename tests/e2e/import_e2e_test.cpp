@@ -620,7 +620,8 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
         EXPECT_EQ(node.value("subnet", -1), imported_network);
         const json &attrs = node["attributes"];
         if (!attrs.contains("Import Information")) {
-            EXPECT_EQ(node.value("model", ""), "switch") << "only inferred switches lack import information";
+            const std::string model = node.value("model", "");
+            EXPECT_TRUE(model == "switch" || model == "cloud") << "only inferred switches and clouds lack import information";
             continue;
         }
         ++device_nodes;

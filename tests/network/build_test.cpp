@@ -146,6 +146,30 @@ TEST_F(Build, InferredObjectsAreDroppedAndUnconnectedExternalAsNodesGo) {
     }
 }
 
+// Subnets of serial interfaces become WAN clouds, and with "Collapse All" the build gathers them
+// into one "Network Cloud" subnet, their links left as they were.
+TEST_F(Build, WanCloudsCollapseWhenThePreferenceAsks) {
+    for (int i = 0; i < 3; ++i) {
+        EtsT_Obj_Handle r = node(("r" + std::to_string(i)).c_str(), net_);
+        row(r, "Serial0/0", ("10.8.0." + std::to_string(i + 1)).c_str(), "255.255.255.0");
+        row(r, "Serial0/1", ("10.9.0." + std::to_string(i + 1)).c_str(), "255.255.255.0");
+    }
+    ASSERT_EQ(prg_preference_value_set(0, "DCI", "device_import.collapse_clouds", "", 0, "Collapse All"), 1);
+    rtr_network_from_state_build(state_);
+    prg_preference_remove("DCI", "device_import.collapse_clouds");
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 6) << "one link per interface, none twice";
+    EtsT_Obj_Handle clouds{};
+    Ets_Obj_From_Hname_Get(&clouds, model_, "top.Imported Network.Network Cloud");
+    ASSERT_FALSE(Ets_Obj_Invalid(clouds));
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(clouds, ETSC_OBJTYPE_NODE), 2);
+    EtsT_Obj_Handle cloud{};
+    Ets_Topo_Node_Find(&cloud, model_, "10_8_0_0/24");
+    EXPECT_EQ(text(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, 0), "model"), "FR_link_adv");
+    EtsT_Obj_Handle parent{};
+    Ets_Obj_Parent_Get(&parent, cloud);
+    EXPECT_TRUE(Ets_Obj_Equal(parent, clouds));
+}
+
 TEST_F(Build, TimingTextForms) {
     struct Case {
         int32_t seconds;
