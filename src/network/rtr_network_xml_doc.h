@@ -12,6 +12,7 @@
 
 typedef struct RtrT_State RtrT_State;
 typedef struct RtrT_Device RtrT_Device;
+struct RtrT_Topo_Link_State;
 
 /* Writes the document to `path`: version "1.0", internal subset "network" (system identifier
  * the host's "<system folder>\etc\network.dtd"), the root "network", the subnet "Imported
@@ -27,6 +28,13 @@ void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lpt
 void rtr_network_xml_device_export(xmlNodePtr parent, RtrT_Device *device_ptr) noexcept;
 /* The colour text of a link technology: 1, 3, 13, 14 "RGB003"; 2 "RGB303"; 5 "RGB330"; else "RGB000". */
 const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept;
+
+/* The link model of a link modelled on an interface of `media_type` at `rate`: frame relay
+ * "FR_link_adv" and ATM "ATM_adv" towards a cloud of their kind, a frame-relay/ATM switch or a
+ * router port of the same media ("ppp_adv" otherwise); Ethernet and VLAN by the rate; FDDI,
+ * token ring, EtherChannel by their kind; "ppp_adv" for the rest. `link` may be NULL. */
+const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
+                                                                 const RtrT_Topo_Link_State *link) noexcept;
 
 #ifdef __cplusplus
 extern "C" {

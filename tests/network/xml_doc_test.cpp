@@ -9,6 +9,7 @@
 
 #include "import/rtr_options.h"
 #include "network/rtr_network_xml_doc.h"
+#include "network/rtr_topo_link.h"
 #include "network_fixture.h"
 
 namespace network_test {
@@ -93,6 +94,30 @@ TEST(XmlNames, TunnelCloudNameAndLinkColours) {
     } cases[] = {{1, "RGB003"}, {3, "RGB003"}, {13, "RGB003"}, {14, "RGB003"}, {2, "RGB303"},
                  {5, "RGB330"}, {4, "RGB000"}, {-1, "RGB000"}};
     for (const Case &c : cases) EXPECT_STREQ(rtr_network_xml_link_color_from_technology_type(c.code), c.colour) << c.code;
+}
+
+TEST(XmlNames, LinkModelByMediaRateAndLink) {
+    RtrT_Interface *fr = Rtr_Interface_Physical_Create(), *serial = Rtr_Interface_Physical_Create();
+    Rtr_Interface_Media_Type_Set(fr, 1);
+    Rtr_Interface_Media_Type_Set(serial, 3);
+    RtrT_Topo_Link_State *to_atm_cloud = rtr_network_link_state_create(2, 1, fr, nullptr, nullptr, nullptr);
+    RtrT_Topo_Link_State *to_fr_cloud = rtr_network_link_state_create(2, 0, fr, nullptr, nullptr, nullptr);
+    RtrT_Topo_Link_State *fr_to_serial = rtr_network_link_state_create(1, 0, fr, nullptr, serial, nullptr);
+    struct Case {
+        int32_t media;
+        double rate;
+        const RtrT_Topo_Link_State *link;
+        const char *model;
+    } cases[] = {{1, 0, nullptr, "FR_link_adv"},   {1, 0, to_fr_cloud, "FR_link_adv"}, {1, 0, to_atm_cloud, "ppp_adv"},
+                 {1, 0, fr_to_serial, "ppp_adv"},  {5, 0, to_atm_cloud, "ATM_adv"},    {5, 0, to_fr_cloud, "ppp_adv"},
+                 {4, 1e8, nullptr, "100BaseT"},    {8, 1e10, nullptr, "10Gbps_Ethernet"}, {4, 5e6, nullptr, "10BaseT"},
+                 {14, 1e9, nullptr, "Gig_EthCh_adv"}, {14, 0, nullptr, "Fast_EthCh_adv"}, {2, 0, nullptr, "FDDI"},
+                 {6, 0, nullptr, "TR_adv"},        {3, 0, nullptr, "ppp_adv"},      {16, 0, nullptr, "ppp_adv"}};
+    for (const Case &c : cases)
+        EXPECT_STREQ(rtr_network_xml_link_model_name_from_intf_media_type(c.media, c.rate, c.link), c.model)
+            << c.media << " " << c.rate;
+    for (RtrT_Topo_Link_State *l : {to_atm_cloud, to_fr_cloud, fr_to_serial}) rtr_network_link_state_destroy(l);
+    for (RtrT_Interface *i : {fr, serial}) Rtr_Interface_Destroy(i);
 }
 
 } // namespace
