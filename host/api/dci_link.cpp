@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dci_import.h"
+#include "dci_ma.h"
 #include "ets_import_model.h"
 #include "ets_topo.h"
 #include "vos.h"
@@ -123,6 +124,17 @@ bool is_atm_name(const std::string &intf) {
     return intf.size() >= 3 && std::tolower(static_cast<unsigned char>(intf[0])) == 'a' &&
            std::tolower(static_cast<unsigned char>(intf[1])) == 't' &&
            (std::tolower(static_cast<unsigned char>(intf[2])) == 'm' || intf[2] == '-');
+}
+
+// A WAN interface: serial, ATM or SONET, by its name ("Serial0/0", "Se0/0", "ATM1/0", "POS2/0",
+// JunOS "so-", "t1-", "e1-"); any case.
+bool is_wan_name(const std::string &intf) {
+    std::string n;
+    for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
+    const bool se = starts("se") && n.size() > 2 && std::isdigit(static_cast<unsigned char>(n[2]));
+    return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") ||
+           starts("e1-") || starts("t3-") || starts("e3-");
 }
 
 // The link model of a link from the interface name (the rate its name implies).
@@ -281,8 +293,12 @@ void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by
     if (inf.total_ends == ends_before) collect_ports(proto, by_subnet, inf, pvc_hptr);
 }
 
-// The PVCs a group's mapping entries ask for; returns how many were made.
-int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc) {
+// The PVCs a group's mapping entries ask for; returns how many were made. Marks the ends they
+// join in `in_pvc`; with `made_list` NULL and `create` false it only marks them (the PVC pass of
+// a fully meshed import creates them, so that they reach its list), else each PVC made is
+// appended to `made_list` when one is given.
+int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true,
+                   EtsT_Obj_List *made_list = nullptr) {
     int32_t made = 0;
     std::unordered_map<uint32_t, size_t> by_address;
     for (size_t i = 0; i < g.ends.size(); ++i) by_address.emplace(g.ends[i].address, i);
@@ -298,10 +314,30 @@ int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc) {
             const End &b = g.ends[hit->second];
             if (b.node_name() == a.node_name() || inf.pvc_pairs.count(pair_key(a, b))) continue;
             in_pvc[hit->second] = true;
-            if (!Ets_Obj_Invalid(make_pvc(inf, a, b))) ++made;
+            if (!create) continue;
+            EtsT_Obj_Handle pvc = make_pvc(inf, a, b);
+            if (Ets_Obj_Invalid(pvc)) continue;
+            ++made;
+            if (made_list) Ets_Obj_List_Insert(made_list, pvc, -1);
         }
     }
     return made;
+}
+
+// An inferred switch's port table ("Switch Port Configuration"): one row "pt_<k>" for each port
+// a link ends on, so that the port facing a link is row k.
+void switch_ports_add(EtsT_Obj_Handle sw, int32_t ports) {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(sw, "Switch Port Configuration", &table) != 1) return;
+    const int32_t have = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
+    if (have < ports) {
+        Ets_Obj_Attr_Set(table, "count", ports);
+        for (int32_t k = have; k < ports; ++k)
+            Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, k), "Name",
+                             ("pt_" + std::to_string(k)).c_str());
+        Ets_Obj_Attr_Set_Compound(sw, "Switch Port Configuration", table);
+    }
+    Ets_Obj_Destroy(table);
 }
 
 // The links of a group's interfaces that are not PVC ends. Interfaces a link already ends on
@@ -322,15 +358,17 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         inf.linked.insert(end_key(b.node_name(), b.intf));
         return 1;
     }
-    // A LAN: an inferred switch in the first member's subnet, one link per interface.
+    // A LAN: an inferred switch in the first member's subnet, one link per interface; a subnet of
+    // WAN interfaces only (serial, ATM, SONET) is a WAN cloud instead.
     std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+    const bool wan = std::all_of(ends.begin(), ends.end(), [](const End *e) { return is_wan_name(e->intf); });
     EtsT_Obj_Handle model, sw;
     Ets_Model_Current_Get(&model, 0);
     Ets_Topo_Node_Find(&sw, model, lan.c_str());
     if (Ets_Obj_Invalid(sw)) {
         EtsT_Obj_Handle parent;
         Ets_Obj_Parent_Get(&parent, ends[0]->node());
-        Ets_Topo_Node_Create(&sw, parent, lan.c_str(), "switch");
+        Ets_Topo_Node_Create(&sw, parent, lan.c_str(), wan ? "cloud" : "switch");
         if (Ets_Obj_Invalid(sw)) return 0;
         mark_inferred(sw);
     }
@@ -341,11 +379,13 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         if (linked(a)) continue;
         std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
         const std::string port = "pt_" + std::to_string(next_port);
-        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, link_model_for(a.intf)))) continue;
+        const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
+        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, model_name))) continue;
         inf.linked.insert(end_key(a.node_name(), a.intf));
         ++next_port;
         ++made;
     }
+    switch_ports_add(sw, next_port);
     return made;
 }
 
@@ -374,11 +414,99 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
     Ets_Obj_List_Destroy(links);
 }
 
+// A node named by a model-assistant file: its name, or its hierarchical name (with or without
+// the leading "top.").
+EtsT_Obj_Handle ma_node(EtsT_Obj_Handle model, const char *name) {
+    EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
+    if (!name || !*name) return n;
+    Ets_Topo_Node_Find(&n, model, name);
+    if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, model, name);
+    if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), name);
+    if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) != 1)
+        return Ets_Obj_Invalid_Get(nullptr);
+    return n;
+}
+
+// The link that ends on port `port` of the node, invalid when none.
+EtsT_Obj_Handle link_on_port(EtsT_Obj_Handle node, const std::string &port) {
+    for (int32_t dir = 0; dir < 2; ++dir)
+        for (int32_t i = 0, n = Ets_Topo_Assoc_Count_Get(node, dir, ETSC_OBJTYPE_LINK); i < n; ++i) {
+            EtsT_Obj_Handle l = Ets_Topo_Assoc_Get(nullptr, node, dir, ETSC_OBJTYPE_LINK, i);
+            for (int32_t e = 0; e < 2; ++e) {
+                EtsT_Obj_Handle at;
+                char p[ETSC_ATTR_TEXT_MAX + 1] = "";
+                if (Ets_Topo_Link_End_Get(l, e, &at, p, sizeof p) == 1 && Ets_Obj_Equal(at, node) && port == p) return l;
+            }
+        }
+    return Ets_Obj_Invalid_Get(nullptr);
+}
+
+// The transmitter text of a node's port: "pt_<row>_0" for the row of "Interface Information"
+// that holds it (a subinterface: its parent's row), else the port itself.
+std::string ma_port_text(EtsT_Obj_Handle node, const std::string &port) {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Interface Information", &table) != 1) return port;
+    const std::string parent = port.substr(0, port.find('.'));
+    std::string out = port;
+    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
+        if (text_attr(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), "Name") == parent) {
+            out = "pt_" + std::to_string(i) + "_0";
+            break;
+        }
+    Ets_Obj_Destroy(table);
+    return out;
+}
+
+// Applies the link specifications of one model-assistant file: a link between the two named
+// ports, unless a link already ends on either (the same specification again only updates the
+// data rate of the link that joins them). `layer2_only`: only links with an end on a node that
+// routes no IP (a switch), which the link inference cannot infer.
+void ma_links_apply(const char *file, bool layer2_only) {
+    if (!file) return;
+    PrgT_List *entries = prg_list_create();
+    PrgT_List *links = prg_list_create();
+    Ets_Ma_Block_Read(file, "link_specifications", entries);
+    Dci_Ma_Link_Load_Name_Value_Process(entries, links, nullptr);
+    Dci_Ma_Name_Value_Destroy(entries);
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
+        const auto *spec = static_cast<const DciT_Ma_Link *>(prg_list_access(links, i));
+        EtsT_Obj_Handle a = ma_node(model, Dci_Ma_Link_Src_Hostname_Get(spec));
+        EtsT_Obj_Handle b = ma_node(model, Dci_Ma_Link_Dst_Hostname_Get(spec));
+        const char *pa = Dci_Ma_Link_Src_Port_Get(spec), *pb = Dci_Ma_Link_Dst_Port_Get(spec);
+        if (Ets_Obj_Invalid(a) || Ets_Obj_Invalid(b) || Ets_Obj_Equal(a, b) || !pa || !pb) continue;
+        if (layer2_only && Ets_Obj_Attr_Exists(a, "IP Routing Parameters") == 1 &&
+            Ets_Obj_Attr_Exists(b, "IP Routing Parameters") == 1)
+            continue;
+        const double rate = Dci_Ma_Link_Data_Rate_Get(spec);
+        EtsT_Obj_Handle la = link_on_port(a, pa), lb = link_on_port(b, pb);
+        if (!Ets_Obj_Invalid(la) || !Ets_Obj_Invalid(lb)) {
+            if (!Ets_Obj_Invalid(la) && !Ets_Obj_Invalid(lb) && Ets_Obj_Equal(la, lb) && rate > 0)
+                Ets_Obj_Attr_Set(la, "data rate", rate);
+            continue;
+        }
+        const std::string na = text_attr(a, "name"), nb = text_attr(b, "name");
+        const std::string name = dots_to_underscores(na + " / " + pa + " <-> " + nb + " / " + pb);
+        EtsT_Obj_Handle link;
+        Ets_Topo_Link_Create(&link, a, pa, b, pb, name.c_str(), 1);
+        if (Ets_Obj_Invalid(link)) continue;
+        Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
+        Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
+        Ets_Obj_Attr_Set(link, "model", link_model_for(pa));
+        if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
+        Ets_Obj_Attr_Set(link, "transmitter a", (na + "." + ma_port_text(a, pa)).c_str());
+        Ets_Obj_Attr_Set(link, "transmitter b", (nb + "." + ma_port_text(b, pb)).c_str());
+    }
+    while (prg_list_size(links) > 0) Dci_Ma_Link_Destroy(static_cast<DciT_Ma_Link *>(prg_list_remove(links, 0)));
+    prg_list_destroy(links, 0);
+}
+
 } // namespace
 
 extern "C" {
 
-int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) noexcept {
+int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_mapping_hptr) noexcept {
     FIN("Dci_Link_Infer (full_mesh_pvc, pvc_mapping_hptr)");
     count("Dci_Link_Infer");
     try {
@@ -401,7 +529,7 @@ int32_t Dci_Link_Infer(VosT_Boolean, PrgT_String_Hash_Table *pvc_mapping_hptr) n
         int32_t made = 0;
         for (Group &g : inf->groups) {
             std::vector<bool> in_pvc(g.ends.size(), false);
-            made += group_pvcs(*inf, g, in_pvc);
+            made += group_pvcs(*inf, g, in_pvc, !full_mesh_pvc);
             made += group_links(*inf, g, in_pvc);
         }
         services().inference = std::move(inf);
@@ -419,6 +547,9 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
     EtsT_Obj_List *made = Ets_Obj_List_Create();
     try {
         for (Group &g : inf->groups) {
+            // The configured PVCs first (the link inference left them to this pass), then the mesh.
+            std::vector<bool> in_pvc(g.ends.size(), false);
+            group_pvcs(*inf, g, in_pvc, true, made);
             std::vector<const End *> ends;
             for (const End &e : g.ends)
                 if (e.pvc && (!imported_hptr || prg_string_hash_table_item_get(imported_hptr, e.node_name().c_str())))
@@ -451,6 +582,24 @@ int32_t Dci_Link_Infer_Current_Graph_ID_Get(void) noexcept { return services().i
 
 int32_t dci_ma_node_port_type_from_name_get(EtsT_Obj_Handle, const char *intf_name) noexcept {
     return intf_name && is_atm_name(intf_name) ? 0 : 1;
+}
+
+int32_t dci_ma_node_port_type_check(EtsT_Obj_Handle node, const char *port_type, int32_t) noexcept {
+    if (!port_type) return 0;
+    const bool want_atm = std::strcmp(port_type, "atm") == 0;
+    if (!want_atm && std::strcmp(port_type, "frame relay") != 0) return 0;
+    try {
+        for (int32_t dir = 0; dir < 2; ++dir)
+        for (int32_t i = 0, n = Ets_Topo_Assoc_Count_Get(node, dir, ETSC_OBJTYPE_LINK); i < n; ++i) {
+            std::string m = text_attr(Ets_Topo_Assoc_Get(nullptr, node, dir, ETSC_OBJTYPE_LINK, i), "model");
+            for (char &c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const bool atm = m.rfind("atm", 0) == 0;
+            const bool fr = m.rfind("fr", 0) == 0 || m.find("frame") != std::string::npos || m == "atm_fr_pvc";
+            if (want_atm ? atm : fr) return 1;
+        }
+    } catch (...) {
+    }
+    return 0;
 }
 
 void Dci_Object_Creation_Attributes_Set(EtsT_Obj_Handle top, const char *source, const char *data) noexcept {
@@ -504,11 +653,14 @@ int32_t Ets_Command_Builtin_Exec(const char *command) noexcept {
     return 1;
 }
 
-int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc, int32_t) noexcept {
+int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc proc, int32_t) noexcept {
     count("Ets_Ma_Files_Apply");
     try {
         const char *first = static_cast<const char *>(prg_list_access(files, 0));
         services().ma_calls.emplace_back(block ? block : "", first ? first : "");
+        if (!block || std::strcmp(block, "link_specifications") == 0)
+            for (int32_t i = 0, n = prg_list_size(files); i < n; ++i)
+                ma_links_apply(static_cast<const char *>(prg_list_access(files, i)), proc == Dci_Ma_Link_Apply_Layer2_Only);
     } catch (...) {
     }
     return 1;

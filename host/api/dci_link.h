@@ -17,7 +17,9 @@
  * - A group of more than two gives an inferred switch named after the subnet ("10_1_2_0/24",
  *   node model "switch", "creation data" "DCI.Inferred") in the first member's subnet, and one
  *   link from each interface to the switch's port "pt_<k>" (k from 0), named
- *   "A / IntfA (a_b_c_d) <-> 10_1_2_0/24".
+ *   "A / IntfA (a_b_c_d) <-> 10_1_2_0/24"; the switch gets a "Switch Port Configuration" row
+ *   "pt_<k>" per port. When every member is a WAN interface (serial, ATM, SONET) the node is a
+ *   WAN cloud instead (node model "cloud"), its links "FR_link_adv" or "ATM_adv".
  * - Interfaces with an entry in the PVC mapping table (key node name, tab, interface name) get
  *   PVCs instead: one per mapped far address that belongs to another interface of the group,
  *   each pair once: a directed link (source = the interface whose entry maps the address) whose
@@ -51,10 +53,12 @@ extern "C" {
 /* ---- link and PVC inference --------------------------------------------------------------- */
 
 /* Infers the links of the current model (see above) and keeps the subnet groups as working
- * memory until Dci_Link_Infer_Mem_Cleanup. `pvc_mapping_hptr` may be NULL (no PVCs). Returns
- * the number of links and PVCs created. */
+ * memory until Dci_Link_Infer_Mem_Cleanup. `pvc_mapping_hptr` may be NULL (no PVCs). With
+ * `full_mesh_pvc` set the PVCs the mapping table asks for are left to Dci_PVC_Infer (their ends
+ * still get no link). Returns the number of links and PVCs created. */
 PRG_API int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_mapping_hptr) DCI_LINK_NOEXCEPT;
-/* Completes the PVCs of every subnet group to a full mesh among the interfaces that have an
+/* Creates the PVCs the mapping table asks for that do not exist yet, then completes the PVCs
+ * of every subnet group to a full mesh among the interfaces that have an
  * entry in the PVC mapping table and whose nodes' names are keys of `imported_hptr` (all nodes
  * when it is NULL). Returns a new list of the PVCs created (the caller destroys it); NULL when
  * Dci_Link_Infer has not run. */
@@ -72,6 +76,10 @@ PRG_API void *Dci_Link_Infer_Current_Graph_Get(void) DCI_LINK_NOEXCEPT;
 PRG_API int32_t Dci_Link_Infer_Current_Graph_ID_Get(void) DCI_LINK_NOEXCEPT;
 /* 0 when the interface `intf_name` of the node is an ATM port, else 1 (frame relay or serial). */
 PRG_API int32_t dci_ma_node_port_type_from_name_get(EtsT_Obj_Handle node, const char *intf_name) DCI_LINK_NOEXCEPT;
+/* 1 when a link attached to the node is of the port type `port_type`: "frame relay" (link models
+ * beginning "fr" or holding "frame", and "atm_fr_pvc") or "atm" (models beginning "atm"); else 0.
+ * `flag` is accepted and ignored. */
+PRG_API int32_t dci_ma_node_port_type_check(EtsT_Obj_Handle node, const char *port_type, int32_t flag) DCI_LINK_NOEXCEPT;
 
 /* ---- the rest of the network build ------------------------------------------------------- */
 

@@ -151,6 +151,26 @@ int32_t Ets_Obj_Uninstall(EtsT_Obj_Handle handle) noexcept {
     }
 }
 
+int32_t Ets_Obj_Reinstall(EtsT_Obj_Handle handle, EtsT_Obj_Handle parent) noexcept {
+    FIN("Ets_Obj_Reinstall (handle, parent)");
+    try {
+        Model *m = current_model();
+        Object *o = m ? live_object(handle, m) : nullptr, *p = m ? live_object(parent, m) : nullptr;
+        if (!o || !p || !o->installed || !p->installed) return 0;
+        if (o->kind != ObjKind::Node && o->kind != ObjKind::Subnet) return 0;
+        if (p->kind != ObjKind::Top && p->kind != ObjKind::Subnet) return 0;
+        for (const Object *up = p; up; up = up->parent ? m->get(up->parent) : nullptr)
+            if (up == o) return 0;
+        if (o->parent == p->id) return 1;
+        if (Object *old = m->get(o->parent)) erase_id(old->children, o->id);
+        insert_id(p->children, o->id);
+        o->parent = p->id;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
 int32_t Ets_Obj_Installed(EtsT_Obj_Handle handle) noexcept {
     const Object *o = object_of(rep_of(handle));
     return o && o->installed ? 1 : 0;

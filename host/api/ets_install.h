@@ -36,6 +36,10 @@ PRG_API int32_t Ets_Obj_Install_Connect_No_Trx(EtsT_Obj_Handle link, EtsT_Obj_Ha
  * with the links attached to it, an empty subnet, a utility object. Its handles become invalid.
  * 1 when removed; 0 for the top object, a subnet that still holds objects, an invalid handle. */
 PRG_API int32_t Ets_Obj_Delete(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
+/* Moves an installed node or subnet into another container (the top object or a subnet) of the
+ * same model; its links stay as they are. 1 when moved; 0 for an invalid handle, a link, the top
+ * object, a container that is the object itself or lies inside it, or another model's container. */
+PRG_API int32_t Ets_Obj_Reinstall(EtsT_Obj_Handle handle, EtsT_Obj_Handle parent) ETS_NOEXCEPT;
 
 #ifdef __cplusplus
 }

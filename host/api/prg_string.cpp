@@ -1,6 +1,7 @@
 // Host string helpers: copies from the general allocator, interned constants, orders and the
 // splitter used for separator-delimited texts.
 #include "prg.h"
+#include "prg_color.h"
 
 #include <cctype>
 #include <cstring>
@@ -61,6 +62,17 @@ char *prg_string_copy_to_buffer(char *dst, size_t size, const char *src) {
     if (n) std::memcpy(dst, src, n);
     dst[n] = '\0';
     return dst;
+}
+
+int32_t prg_color_from_string(const char *text) {
+    if (!text || text[0] != '#' || std::strlen(text) != 7) return 0;
+    int32_t value = 0;
+    for (int i = 1; i < 7; ++i) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return 0;
+        value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'a' + 10);
+    }
+    return value;
 }
 
 } // extern "C"

@@ -130,6 +130,14 @@ struct Interface {
     bool dhcp_address = false; /* address by DHCP / negotiation */
     bool switchport = false;   /* a layer-2 port (switchport, ethernet-switching) */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
+    std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
+};
+
+/* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
+struct FrMapClass {
+    std::string name;
+    /* in CIR, out CIR, in Bc, out Bc, in Be, out Be (bit/s, bits); -1 = not set */
+    double rates[6] = {-1.0, -1.0, -1.0, -1.0, -1.0, -1.0};
 };
 
 struct StaticRoute {
@@ -266,6 +274,7 @@ struct DeviceConfig {
     std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
+    std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -34,7 +34,8 @@ enum class Ctx : uint8_t {
     ipx_acl,
     voice,
     route_map,
-    mgmt
+    mgmt,
+    map_class
 };
 
 struct Frame {
@@ -666,6 +667,48 @@ const char *intf_fr_map(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "frame-relay class NAME": the map class of the interface's PVCs that name none of their own. */
+const char *intf_fr_class(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing class name";
+    p.intf().settings.push_back(make_setting(st, 1));
+    p.intf().fr_class.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "map-class frame-relay NAME": CIR, Bc and Be statements follow in a block. Map classes of other
+ * kinds (dialer, atm) carry nothing the import reads. */
+const char *top_map_class(IosParser &p, const Stmt &st) {
+    if (!iequals(st.arg(0), "frame-relay")) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    if (st.arg(1).empty()) {
+        p.push(Ctx::ignored, st.line.indent);
+        return "missing class name";
+    }
+    FrMapClass mc;
+    mc.name.assign(st.arg(1));
+    p.cfg().fr_map_classes.push_back(std::move(mc));
+    p.push(Ctx::map_class, st.line.indent, p.cfg().fr_map_classes.size() - 1);
+    return nullptr;
+}
+
+/* "frame-relay cir|bc|be [in|out] N" in a map class: one direction, or both when none is named.
+ * `Rate` is the index of the incoming value (0 CIR, 2 Bc, 4 Be); the outgoing one follows it. */
+template <int Rate>
+const char *map_class_rate(IosParser &p, const Stmt &st) {
+    std::size_t at = 0;
+    bool in = true, out = true;
+    if (iequals(st.arg(0), "in")) out = false, at = 1;
+    else if (iequals(st.arg(0), "out")) in = false, at = 1;
+    int64_t value = 0;
+    if (!text::parse_int(st.arg(at), 0, 100000000000LL, value)) return "bad rate";
+    FrMapClass &mc = p.cfg().fr_map_classes[p.frame().index];
+    if (in) mc.rates[Rate] = static_cast<double>(value);
+    if (out) mc.rates[Rate + 1] = static_cast<double>(value);
+    return nullptr;
+}
+
 /* "VPI/VCI", or a bare VCI (VPI 0). */
 bool parse_vpi_vci(std::string_view text, int32_t &vpi, int32_t &vci) {
     int64_t a = 0, b = 0;
@@ -1075,6 +1118,7 @@ constexpr Row kTopRows[] = {
     {"source-bridge", top_legacy},
     {"dlsw", top_legacy},
     {"dial-peer voice", top_voice},
+    {"map-class", top_map_class},
     {"voice-port", top_voice},
     {"voice service", top_voice},
     {"voice class", top_voice},
@@ -1164,6 +1208,7 @@ constexpr Row kInterfaceRows[] = {
     {"frame-relay", intf_generic<1>},
     {"frame-relay interface-dlci", intf_fr_interface_dlci},
     {"frame-relay map", intf_fr_map},
+    {"frame-relay class", intf_fr_class},
     {"pvc", intf_atm_pvc},
     {"tunnel", intf_generic<2>},
     {"nameif", intf_generic<1>},
@@ -1215,6 +1260,12 @@ constexpr Row kPvcRows[] = {
     {"class", pvc_class},     {"class-vc", pvc_class},    {"protocol ip", pvc_protocol_ip},
     {"cbr", pvc_service<0>},  {"abr", pvc_service<1>},    {"ubr", pvc_service<2>},
     {"ubr+", pvc_service<3>}, {"vbr-rt", pvc_service<4>}, {"vbr-nrt", pvc_service<5>},
+};
+
+constexpr Row kMapClassRows[] = {
+    {"frame-relay cir", map_class_rate<0>},
+    {"frame-relay bc", map_class_rate<2>},
+    {"frame-relay be", map_class_rate<4>},
 };
 
 constexpr Row kCryptoRows[] = {
@@ -1278,6 +1329,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kVoiceRows;
     case Ctx::mgmt:
         return kMgmtRows;
+    case Ctx::map_class:
+        return kMapClassRows;
     case Ctx::ignored:
         return {};
     }

@@ -25,6 +25,12 @@ inline constexpr RtrT_Network_Timing_Texts RTR_MSG_LAYOUT_TIME = {
     "DCI: Layout of subnet(s) took %dm %ds", "DCI: Layout of subnet(s) took %ds",
     "DCI: Layout of subnet(s) took less than 1s"};
 
+/* The VLAN pass's messages when a far node's interface tables cannot be read. */
+#define RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES "Cannot access the 'Interface Information'"
+#define RTR_MSG_VLAN_NO_IP_ROUTING "Cannot access 'IP Routing Parameters'"
+#define RTR_MSG_VLAN_NO_INTF_INFO "Cannot access 'Interface Information'"
+#define RTR_MSG_VLAN_NO_IP_HOST "Cannot access 'IP Host Parameters'"
+
 /* The label of the node-import step's "%s". */
 #define RTR_MSG_NODE_IMPORT_LABEL "Incr Import"
 

@@ -5,5 +5,3 @@
 
 /* Not built yet: reconnecting inventory-server links after an incremental import. */
 void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle) noexcept {}
-/* Not built yet: removing inferred devices left without links. */
-void rtr_state_remove_unconnected_inferred_devices(EtsT_Obj_Handle) noexcept {}

@@ -10,6 +10,7 @@
 #include "core/rtr_interface.h"
 #include "dci_link.h"
 #include "import/rtr_options.h"
+#include "network/rtr_topo_link.h"
 #include "vos.h"
 
 namespace {
@@ -52,10 +53,26 @@ void rtr_router_topo_node_fr_port_type_to_string(double rate, char *port_type_bu
     if (port_type_buf) rtr_port_rate_rule(kFrameRelayRates, "frame relay:T1", rate, port_type_buf);
 }
 
+/* Frame relay and ATM by the link that reaches the interface: a cloud or switch of their kind,
+ * or a router interface of the same media, keeps the technology; anything else is serial. */
+static bool rtr_link_keeps_technology(int media_type, const RtrT_Topo_Link_State *link) noexcept {
+    if (!link) return true;
+    if (link->link_kind == 2)
+        return link->cloud_kind == 4 || link->cloud_kind == (media_type == 1 ? 0 : 1);
+    if (link->link_kind == 1)
+        return link->intf_a && link->intf_b &&
+               Rtr_Interface_Media_Type_Get(link->intf_a) == Rtr_Interface_Media_Type_Get(link->intf_b);
+    return true;
+}
+
 void rtr_router_topo_node_port_type_to_string(int media_type, double rate, char *port_type_buf,
-                                              const RtrT_Topo_Link_State *) noexcept {
+                                              const RtrT_Topo_Link_State *link_state) noexcept {
     if (!port_type_buf) return;
     const char *fixed = nullptr;
+    if ((media_type == 1 || media_type == 5) && !rtr_link_keeps_technology(media_type, link_state)) {
+        rtr_router_topo_node_serial_port_type_to_string(rate, port_type_buf);
+        return;
+    }
     switch (media_type) {
     case 1: rtr_router_topo_node_fr_port_type_to_string(rate, port_type_buf); return;
     case 5: fixed = "atm:OC3"; break;

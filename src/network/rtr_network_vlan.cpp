@@ -7,13 +7,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
 #include "ets_topo.h"
 #include "import/rtr_options.h"
+#include "network/rtr_network_aggr.h"
 #include "network/rtr_network_build.h"
+#include "network/rtr_network_clouds.h"
 #include "prg.h"
 #include "vos.h"
 
@@ -27,12 +30,6 @@ struct table_guard {
     EtsT_Obj_Handle h{};
     ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
 };
-
-bool symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept {
-    char buf[128] = "";
-    if (!Ets_Obj_Attr_Symbol_Get(h, path, buf)) return false;
-    return std::strcmp(buf, symbol) == 0;
-}
 
 /* Decimal value from the start of a text (leading blanks and a sign allowed); 0 without digits. */
 int32_t text_int(const char *text) noexcept {
@@ -53,7 +50,7 @@ bool split_transmitter(const std::string &tx, std::string *node, std::string *po
 
 /* Reads the VLAN identifier of an interface or subinterface row; 0 when it is "Default" or unset. */
 bool row_vlan_id(EtsT_Obj_Handle row, int32_t *id) noexcept {
-    if (symbol_is(row, "Layer 2 Mappings.VLAN Identifier", "Default")) return false;
+    if (rtr_network_symbol_is(row, "Layer 2 Mappings.VLAN Identifier", "Default")) return false;
     return Ets_Obj_Attr_Get(row, "Layer 2 Mappings.VLAN Identifier", id) == 1;
 }
 
@@ -82,6 +79,7 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
     prg_list_init(&links);
     Ets_Topo_Assoc_List_Get(switch_h, kLinkAssoc, kLinkKind, &links);
     RtrT_Post_Op_Vlan_Switch sw;
+    std::set<std::string> channels; /* port groups added to this switch by the aggregation fix-ups */
     bool changed = false;
     const bool l3_only = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
     for (int32_t i = 0; i < prg_list_size(&links); ++i) {
@@ -90,7 +88,11 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
         Ets_Topo_Link_End_Get(link_h, 0, &far, nullptr, 0);
         char far_name[ETSC_ATTR_TEXT_MAX + 1] = "";
         Ets_Obj_Attr_Get(far, "name", far_name);
-        if (std::strcmp(far_name, sw_name) == 0) Ets_Topo_Link_End_Get(link_h, 1, &far, nullptr, 0);
+        if (std::strcmp(far_name, sw_name) == 0) {
+            Ets_Topo_Link_End_Get(link_h, 1, &far, nullptr, 0);
+            far_name[0] = '\0';
+            Ets_Obj_Attr_Get(far, "name", far_name);
+        }
         if (Ets_Obj_Invalid(far)) continue;
         RtrT_Post_Op_Vlan_Link rec;
         rec.far_node_h = far;
@@ -112,6 +114,8 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
             rec.vlans_found = true;
             changed = true;
         }
+        if (rec.far_is_router)
+            rtr_post_op_aggr_proc(switch_h, far, rec.switch_port_index, rec.far_intf_index, far_name, &channels);
         sw.links.push_back(std::move(rec));
     }
     if (changed && Ets_Obj_Attr_Exists(switch_h, "VLAN Parameters")) rtr_core_switch_vlan_attrs_set(switch_h, &sw);
@@ -119,6 +123,12 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
 }
 
 } // namespace
+
+bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept {
+    char buf[128] = "";
+    if (!Ets_Obj_Attr_Symbol_Get(h, path, buf)) return false;
+    return std::strcmp(buf, symbol) == 0;
+}
 
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
                                       int32_t *port_num) noexcept {
@@ -168,7 +178,7 @@ int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
     /* A member of an aggregate names its aggregate; a row whose aggregation parameters are
      * "None" or name no aggregate is an interface of its own. */
     char aggr_name[ETSC_ATTR_TEXT_MAX + 1] = "";
-    if (!symbol_is(row, "Aggregation Parameters", "None") &&
+    if (!rtr_network_symbol_is(row, "Aggregation Parameters", "None") &&
         Ets_Obj_Attr_Get(row, "Aggregation Parameters.Aggregate Interface", aggr_name) == 1 && aggr_name[0] != '\0') {
         if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].Aggregate Interfaces", &aggr_t.h) != 1) return 0;
         int32_t r = rtr_attrs_intf_name_match_row_num_get(aggr_t.h, aggr_name);
@@ -176,7 +186,7 @@ int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
         Ets_Topo_Child_Get(&row, aggr_t.h, ETSC_OBJTYPE_ROW, r);
         if (Ets_Obj_Invalid(row)) return 0;
     }
-    if (symbol_is(row, "Status", "Shutdown")) return 0;
+    if (rtr_network_symbol_is(row, "Status", "Shutdown")) return 0;
     int32_t result = 0;
     int32_t id = 0;
     if (row_vlan_id(row, &id)) {
@@ -188,7 +198,7 @@ int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
         for (int32_t i = 0; i < n; ++i) {
             EtsT_Obj_Handle sub{};
             Ets_Topo_Child_Get(&sub, subs_t.h, ETSC_OBJTYPE_ROW, i);
-            if (Ets_Obj_Invalid(sub) || symbol_is(sub, "Status", "Shutdown")) continue;
+            if (Ets_Obj_Invalid(sub) || rtr_network_symbol_is(sub, "Status", "Shutdown")) continue;
             if (!row_vlan_id(sub, &id)) continue;
             int32_t native = 0;
             if (Ets_Obj_Attr_Get(sub, "Layer 2 Mappings.Native VLAN", &native) != 1) native = 0;
@@ -211,7 +221,7 @@ int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
     if (Ets_Obj_Attr_Get(link->far_node_h, "Switch Port Configuration", &ports_t.h) != 1) return 0;
     EtsT_Obj_Handle row{};
     Ets_Topo_Child_Get(&row, ports_t.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
-    if (Ets_Obj_Invalid(row) || symbol_is(row, "Status", "Disabled")) return 0;
+    if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Disabled")) return 0;
     if (Ets_Obj_Attr_Get(row, "VLAN Parameters", &vlan_t.h) != 1) return 0;
     if (Ets_Obj_Attr_Get(vlan_t.h, "Supported VLANs", &sup_t.h) != 1) return 0;
     const int32_t n = Ets_Topo_Child_Count_Get(sup_t.h, ETSC_OBJTYPE_ROW);
@@ -219,7 +229,7 @@ int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle v{};
         Ets_Topo_Child_Get(&v, sup_t.h, ETSC_OBJTYPE_ROW, i);
-        if (Ets_Obj_Invalid(v) || symbol_is(v, "Identifier (VID)", "Default")) continue;
+        if (Ets_Obj_Invalid(v) || rtr_network_symbol_is(v, "Identifier (VID)", "Default")) continue;
         int32_t id = 0;
         if (Ets_Obj_Attr_Get(v, "Identifier (VID)", &id) == 1 && id >= 1 && id <= 4095) link->vlan_ids.push_back(id);
     }
@@ -235,7 +245,7 @@ int32_t rtr_post_op_vlan_l3_only_proc(RtrT_Post_Op_Vlan_Link *link) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle row{};
         Ets_Topo_Child_Get(&row, vlan_t.h, ETSC_OBJTYPE_ROW, i);
-        if (Ets_Obj_Invalid(row) || symbol_is(row, "Status", "Shutdown")) continue;
+        if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Shutdown")) continue;
         int32_t id = 0;
         if (Ets_Obj_Attr_Get(row, "VLAN Identifier", &id) == 1) link->vlan_ids.push_back(id);
     }
@@ -247,10 +257,14 @@ extern "C" void rtr_core_network_vlan_attrs_set(void) noexcept {
     EtsT_Obj_Handle model{};
     Ets_Model_Current_Get(&model, 0);
     const int32_t n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
+    const int32_t collapse = Rtr_Core_Get_Collapse_Clouds_Type();
+    RtrT_Post_Op_Cloud_Collections clouds;
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle node{};
         Ets_Topo_Object_Get(&node, model, ETSC_OBJTYPE_NODE, i);
         if (Ets_Obj_Invalid(node) || !node_is_post_import(node)) continue;
         if (node_is_switch(node)) switch_process(node);
+        else if (collapse == 1 || collapse == 2) rtr_core_cloud_candidate_test(node, collapse, &clouds);
     }
+    rtr_core_clouds_collapse(model, collapse, &clouds);
 }

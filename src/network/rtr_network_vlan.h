@@ -34,6 +34,9 @@ int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_n
 int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b,
                                       int32_t *intf_num, int32_t *port_num) noexcept;
 
+/* 1 when the symbol at `path` of the object or row reads exactly `symbol`. */
+bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept;
+
 /* VLAN procedures of one link: 1 when VLANs were found. */
 int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept;
 int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept;

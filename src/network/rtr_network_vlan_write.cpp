@@ -1,11 +1,17 @@
 /* Writing an inferred switch's port table ("Switch Port Configuration") and VLAN table
- * ("VLAN Parameters") from the VLANs its links carry. */
+ * ("VLAN Parameters") from the VLANs its links carry; a link that found none of its own borrows
+ * the VLANs of the far interfaces of the switch's other links that lie in its subnet. */
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_address.h"
+#include "ets_msg.h"
 #include "ets_topo.h"
+#include "network/rtr_network_messages.h"
 #include "network/rtr_network_vlan.h"
 #include "vos.h"
 
@@ -68,6 +74,92 @@ void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *li
     if (have_table && !ids.empty()) Ets_Obj_Attr_Set_Compound(port_h, "VLAN Parameters.Supported VLANs", sup.h);
 }
 
+void vlan_log(const char *text) noexcept { Ets_Msg_Info_Logged(0, text, "", ""); }
+
+/* The address of an interface row that is up and addressed; false otherwise. */
+bool row_address(EtsT_Obj_Handle row, RtrT_Address *out) noexcept {
+    if (Ets_Obj_Invalid(row) || rtr_network_symbol_is(row, "Status", "Shutdown")) return false;
+    char address[ETSC_ATTR_TEXT_MAX + 1] = "", mask[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Get(row, "Address", address) != 1) return false;
+    if (std::strcmp(address, "No IP Address") == 0 || std::strcmp(address, "Auto Assigned") == 0) return false;
+    Ets_Obj_Attr_Get(row, "Subnet Mask", mask);
+    return Rtr_Address_Parse(address, mask, out) == 1;
+}
+
+/* Calls `fn` with the row at `index` of a far node's interface table and, for routers (or
+ * `all_subs`), with each of its subinterface rows. `missing` is logged when the table cannot be
+ * read; false then. */
+template <typename Fn>
+bool far_rows_walk(const RtrT_Post_Op_Vlan_Link &link, bool all_subs, bool search, Fn fn) noexcept {
+    table_guard params, intf_t, subs;
+    if (search) {
+        const char *params_path = link.far_is_router ? "IP Routing Parameters" : "IP Host Parameters";
+        if (Ets_Obj_Attr_Get(link.far_node_h, params_path, &params.h) != 1) {
+            vlan_log(link.far_is_router ? RTR_MSG_VLAN_NO_IP_ROUTING : RTR_MSG_VLAN_NO_IP_HOST);
+            return false;
+        }
+        EtsT_Obj_Handle row0{};
+        Ets_Topo_Child_Get(&row0, params.h, ETSC_OBJTYPE_ROW, 0);
+        if (Ets_Obj_Attr_Get(row0, "Interface Information", &intf_t.h) != 1) {
+            vlan_log(RTR_MSG_VLAN_NO_INTF_INFO);
+            return false;
+        }
+    } else {
+        const char *path = link.far_is_router ? "IP Routing Parameters [0].Interface Information"
+                                              : "IP Host Parameters.Interface Information";
+        if (Ets_Obj_Attr_Get(link.far_node_h, path, &intf_t.h) != 1) {
+            vlan_log(RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES);
+            return false;
+        }
+    }
+    const int32_t n = Ets_Topo_Child_Count_Get(intf_t.h, ETSC_OBJTYPE_ROW);
+    if (link.far_intf_index < 0 || link.far_intf_index >= n) return false;
+    EtsT_Obj_Handle row{};
+    Ets_Topo_Child_Get(&row, intf_t.h, ETSC_OBJTYPE_ROW, link.far_intf_index);
+    if (Ets_Obj_Invalid(row)) return false;
+    fn(row);
+    if ((link.far_is_router || all_subs) && Ets_Obj_Attr_Get(row, "Subinterface Information", &subs.h) == 1)
+        for (int32_t i = 0, m = Ets_Topo_Child_Count_Get(subs.h, ETSC_OBJTYPE_ROW); i < m; ++i) {
+            EtsT_Obj_Handle sub{};
+            Ets_Topo_Child_Get(&sub, subs.h, ETSC_OBJTYPE_ROW, i);
+            if (!Ets_Obj_Invalid(sub)) fn(sub);
+        }
+    return true;
+}
+
+/* The VLANs that the far interfaces of the links that found VLANs carry, by the network value of
+ * each VLAN interface's subnet (address AND mask). Built once per switch, so borrowing costs one
+ * lookup per address instead of a walk over every other link. A row whose VLAN identifier is 1
+ * is never lent, nor one that names no VLAN ("Default"): its subnet carries untagged traffic. */
+std::unordered_multimap<uint32_t, int32_t> lendable_vlans(const RtrT_Post_Op_Vlan_Switch &sw) {
+    std::unordered_multimap<uint32_t, int32_t> by_network;
+    for (const RtrT_Post_Op_Vlan_Link &link : sw.links) {
+        if (!link.vlans_found) continue;
+        far_rows_walk(link, true, true, [&](EtsT_Obj_Handle row) {
+            int32_t id = 0;
+            if (rtr_network_symbol_is(row, "Layer 2 Mappings.VLAN Identifier", "Default")) return;
+            if (Ets_Obj_Attr_Get(row, "Layer 2 Mappings.VLAN Identifier", &id) != 1) id = 0;
+            RtrT_Address a{};
+            if (id == 1 || id == 0 || !row_address(row, &a)) return;
+            by_network.emplace(a.value & a.mask, id);
+        });
+    }
+    return by_network;
+}
+
+/* Gives a link that found no VLANs of its own those of the lent subnets its far interface lies in. */
+void link_borrow(RtrT_Post_Op_Vlan_Link &link, const std::unordered_multimap<uint32_t, int32_t> &lent) {
+    if (lent.empty()) return;
+    far_rows_walk(link, false, false, [&](EtsT_Obj_Handle row) {
+        RtrT_Address a{};
+        if (!row_address(row, &a)) return;
+        auto range = lent.equal_range(a.value & a.mask);
+        for (auto it = range.first; it != range.second; ++it)
+            if (std::find(link.vlan_ids.begin(), link.vlan_ids.end(), it->second) == link.vlan_ids.end())
+                link.vlan_ids.push_back(it->second);
+    });
+}
+
 } // namespace
 
 void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_Switch *sw) noexcept {
@@ -76,7 +168,14 @@ void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_
     table_guard ports, vlan_params, sup;
     if (Ets_Obj_Attr_Get(switch_h, "Switch Port Configuration", &ports.h) == 1) {
         const int32_t n_ports = Ets_Topo_Child_Count_Get(ports.h, ETSC_OBJTYPE_ROW);
+        std::unordered_multimap<uint32_t, int32_t> lent;
+        bool lent_built = false;
         for (RtrT_Post_Op_Vlan_Link &link : sw->links) {
+            if (!link.vlans_found) {
+                if (!lent_built) lent = lendable_vlans(*sw);
+                lent_built = true;
+                link_borrow(link, lent);
+            }
             /* A port index outside the table touches nothing. */
             if (link.switch_port_index < 0 || link.switch_port_index >= n_ports) continue;
             EtsT_Obj_Handle port{};

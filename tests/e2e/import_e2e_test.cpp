@@ -620,7 +620,8 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
         EXPECT_EQ(node.value("subnet", -1), imported_network);
         const json &attrs = node["attributes"];
         if (!attrs.contains("Import Information")) {
-            EXPECT_EQ(node.value("model", ""), "switch") << "only inferred switches lack import information";
+            const std::string model = node.value("model", "");
+            EXPECT_TRUE(model == "switch" || model == "cloud") << "only inferred switches and clouds lack import information";
             continue;
         }
         ++device_nodes;
@@ -2243,4 +2244,158 @@ TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
     EXPECT_EQ(options["Internal Buffer Logging"][0].value("Logging", ""), "Debugging (7)");
     EXPECT_EQ(options["Syslog Servers"][0].value("Severity Level", ""), "Notifications (5)");
     EXPECT_EQ(c["SNMP Parameters"][0]["View(s)"][0]["OIDs"][0].value("OID", ""), ".1");
+}
+
+namespace {
+
+/* An import of an example network with extra command-line options, run once per option set. */
+const Import &example_with(const std::string &network, const std::string &options)
+{
+    static std::map<std::string, Import> cache;
+    const std::string key = network + " " + options;
+    auto hit = cache.find(key);
+    if (hit != cache.end())
+        return hit->second;
+    Import &imp = cache[key];
+    const fs::path dir = source_dir() / "examples" / network;
+    for (const fs::path &file : files_below(dir)) {
+        ++imp.files;
+        imp.devices.push_back(read_config(file));
+    }
+    TempDir work(network + "-opts");
+    const fs::path project = work.path() / (network + ".json");
+    imp.run = run_import(dir, project, work.path(), options);
+    std::ifstream in(project);
+    if (in.is_open())
+        imp.model = json::parse(in, nullptr, false);
+    imp.ok = imp.run.status == 0 && in.is_open() && !imp.model.is_discarded() && imp.model.contains("nodes");
+    return imp;
+}
+
+/* The interface row named `name` of the node, among its interfaces and their subinterfaces. */
+const json *intf_row(const json &node, const std::string &name)
+{
+    for (const json &row : interface_rows(node)) {
+        if (row.value("Name", "") == name)
+            return &row;
+        if (row.contains("Subinterface Information") && row["Subinterface Information"].is_array())
+            for (const json &sub : row["Subinterface Information"])
+                if (sub.value("Name", "") == name)
+                    return &sub;
+    }
+    return nullptr;
+}
+
+/* "<PVC name>|<IP Address>|<Broadcast>" of the row's frame-relay PVC mapping rows ("" for a
+ * broadcast flag left at its default). */
+std::vector<std::string> fr_pvc_rows(const json &row)
+{
+    std::vector<std::string> out;
+    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty())
+        return out;
+    const json &l2 = row["Layer 2 Mappings"][0];
+    if (!l2.contains("Frame Relay PVC Mapping"))
+        return out;
+    for (const json &m : l2["Frame Relay PVC Mapping"])
+        out.push_back(m.value("Frame Relay PVC Name", "") + "|" + m.value("IP Address", "") + "|" +
+                      m.value("Broadcast", ""));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// A frame-relay hub and two spokes: every PVC gets its mapping rows at both ends, with the fully
+// meshed PVCs on (the configured PVCs and the spoke-to-spoke one) and off (the configured ones).
+TEST(ImportE2E, FrameRelayHubAndSpokePvcRows)
+{
+    struct Case {
+        const char *options;
+        size_t pvcs;
+    } cases[] = {{"--option create_pvc=on", 3}, {"--option create_pvc=off", 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options);
+        const Import &imp = example_with("fr-hub-spoke", c.options);
+        SCOPED_TRACE(run_trace(imp));
+        ASSERT_TRUE(imp.ok);
+        EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+        size_t pvcs = 0;
+        for (const json &link : imp.model["links"])
+            if (link.value("name", "").find(" : ") != std::string::npos)
+                ++pvcs;
+        EXPECT_EQ(pvcs, c.pvcs);
+        const json *hub = node_named(imp.model, "fr-hub");
+        const json *spoke1 = node_named(imp.model, "fr-spoke1");
+        const json *spoke2 = node_named(imp.model, "fr-spoke2");
+        ASSERT_TRUE(hub && spoke1 && spoke2);
+        const json *hub_row = intf_row(*hub, "Serial0/0.1");
+        const json *s1_row = intf_row(*spoke1, "Serial0/0.1");
+        const json *s2_row = intf_row(*spoke2, "Serial0/0.1");
+        ASSERT_TRUE(hub_row && s1_row && s2_row);
+        const std::string to1 = "fr-hub : Serial0/0.1 <-> fr-spoke1 : Serial0/0.1";
+        const std::string to2 = "fr-hub : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1";
+        /* The hub maps both spokes, the first with broadcast: its rows carry the spokes'
+         * addresses either way. */
+        EXPECT_EQ(fr_pvc_rows(*hub_row),
+                  (std::vector<std::string>{to1 + "|10.20.0.2|Enabled", to2 + "|10.20.0.3|"}));
+        const std::vector<std::string> s1 = fr_pvc_rows(*s1_row);
+        if (c.pvcs == 3) {
+            /* The list pass writes the far addresses; the spokes also see each other. */
+            ASSERT_EQ(s1.size(), 2u);
+            EXPECT_EQ(s1[0], to1 + "|10.20.0.1|");
+            EXPECT_NE(s1[1].find("fr-spoke1 : Serial0/0.1 <-> fr-spoke2 : Serial0/0.1|10.20.0.3"), std::string::npos)
+                << s1[1];
+        } else {
+            /* One PVC on the spoke's interface and no mapped address: "Any". */
+            EXPECT_EQ(s1, (std::vector<std::string>{to1 + "|Any|"}));
+        }
+        EXPECT_EQ(fr_pvc_rows(*s2_row).size(), c.pvcs == 3 ? 2u : 1u);
+        /* Contract parameters from the map classes: the hub's interface class for the PVC to
+         * spoke 1, the class under DLCI 103 for the PVC to spoke 2, the spokes' own inbound. */
+        std::map<std::string, json> contracts;
+        for (const json &link : imp.model["links"])
+            if (link.contains("attributes") && link["attributes"].contains("Contract Parameters"))
+                contracts[link.value("name", "")] = link["attributes"]["Contract Parameters"][0];
+        ASSERT_TRUE(contracts.count(to1) && contracts.count(to2));
+        EXPECT_EQ(contracts[to1].value("Outgoing CIR", 0.0), 256000.0);
+        EXPECT_EQ(contracts[to1].value("Outgoing Bc", 0.0), 32000.0);
+        EXPECT_EQ(contracts[to1].value("Outgoing Be", 0.0), 16000.0);
+        EXPECT_EQ(contracts[to1].value("Incoming CIR", 0.0), 64000.0);
+        EXPECT_EQ(contracts[to1].value("Incoming Bc", 0.0), 8000.0);
+        EXPECT_EQ(contracts[to2].value("Outgoing CIR", 0.0), 128000.0);
+        EXPECT_EQ(contracts[to2].value("Outgoing Bc", 0.0), 7000.0) << "a class without Bc: the default";
+    }
+}
+
+// Four routers sharing two VLAN subnets on their trunks: an inferred switch per subnet with a port
+// row per router carrying the routers' VLANs, and the VLANs in the switch's table.
+TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans)
+{
+    const Import &imp = example("shared-lan");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    for (const char *lan : {"10_1_10_0/24", "10_1_20_0/24"}) {
+        SCOPED_TRACE(lan);
+        const json *sw = node_named(imp.model, lan);
+        ASSERT_NE(sw, nullptr);
+        const json &attrs = (*sw)["attributes"];
+        ASSERT_TRUE(attrs.contains("Switch Port Configuration"));
+        const json &ports = attrs["Switch Port Configuration"];
+        ASSERT_EQ(ports.size(), 4u);
+        for (const json &port : ports) {
+            const json &vlan = port["VLAN Parameters"][0];
+            EXPECT_EQ(vlan.value("Port Type", ""), "Trunk");
+            std::vector<int> ids;
+            for (const json &v : vlan["Supported VLANs"])
+                ids.push_back(v.value("Identifier (VID)", -1));
+            EXPECT_EQ(ids, (std::vector<int>{1, 10, 20}));
+        }
+        const json &vp = attrs["VLAN Parameters"][0];
+        EXPECT_EQ(vp.value("Scheme", ""), "Port-Based VLAN");
+        std::vector<std::string> names;
+        for (const json &v : vp["Supported VLANs"])
+            names.push_back(v.value("Name", ""));
+        EXPECT_EQ(names, (std::vector<std::string>{"VLAN 1", "VLAN 10", "VLAN 20"}));
+    }
 }

@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "ets_project.h"
+#include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
+#include "import/rtr_state_pending.h"
 #include "network/rtr_network_build.h"
+#include "network/rtr_network_import_services.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_network_messages.h"
 #include "network_fixture.h"
@@ -29,6 +32,22 @@ protected:
         RtrE_Incremental_Import = saved_incremental_;
         Rtr_State_Destroy(state_);
         NetworkTest::TearDown();
+    }
+    /* r1 Serial0/0 and r2 Serial1/0 on one subnet with a PVC each (r1 mapping r2's address with
+     * broadcast when `mapped`), built with fully meshed PVCs. */
+    void build_pvc_pair(EtsT_Obj_Handle a, EtsT_Obj_Handle b, bool mapped) {
+        row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
+        row(b, "Serial1/0", "10.9.0.2", "255.255.255.0");
+        PrgT_String_Hash_Table *t = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
+        Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r1", "Serial0/0");
+        if (mapped)
+            Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(t, "r1", "Serial0/0",
+                                                                  Rtr_Address_String_To_Value("10.9.0.2"), 1);
+        Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r2", "Serial1/0");
+        const VosT_Boolean saved = RtrE_Full_Mesh_PVC_Create;
+        RtrE_Full_Mesh_PVC_Create = 1;
+        rtr_network_from_state_build(state_);
+        RtrE_Full_Mesh_PVC_Create = saved;
     }
     RtrT_State *state_ = nullptr;
     EtsT_Obj_Handle net_{};
@@ -60,15 +79,7 @@ TEST_F(Build, LinksLayoutAndMessages) {
 
 TEST_F(Build, FullMeshPvcsGetTheirRowsAndTheMappingTableGoes) {
     EtsT_Obj_Handle a = node("r1", net_), b = node("r2", net_);
-    row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
-    row(b, "Serial1/0", "10.9.0.2", "255.255.255.0");
-    PrgT_String_Hash_Table *t = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
-    Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r1", "Serial0/0");
-    Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(t, "r2", "Serial1/0");
-    const VosT_Boolean saved = RtrE_Full_Mesh_PVC_Create;
-    RtrE_Full_Mesh_PVC_Create = 1;
-    rtr_network_from_state_build(state_);
-    RtrE_Full_Mesh_PVC_Create = saved;
+    build_pvc_pair(a, b, false);
     ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0"});
     const std::string fr = "IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.Frame Relay PVC Mapping";
     EXPECT_EQ(integer(a, fr + ".count"), 1);
@@ -76,6 +87,87 @@ TEST_F(Build, FullMeshPvcsGetTheirRowsAndTheMappingTableGoes) {
     EXPECT_EQ(integer(b, fr + ".count"), 1);
     EXPECT_EQ(Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access(), nullptr);
     EXPECT_EQ(real(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, 0), "Contract Parameters.Outgoing CIR"), -999.0);
+}
+
+// A PVC the configuration maps gets its rows when the PVCs are fully meshed too: the link
+// inference leaves it to the PVC pass instead of making it where the first pass cannot see it.
+TEST_F(Build, ConfiguredPvcGetsItsRowsWithFullMesh) {
+    EtsT_Obj_Handle a = node("r1", net_), b = node("r2", net_);
+    build_pvc_pair(a, b, true);
+    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0"});
+    const std::string fr = "IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.Frame Relay PVC Mapping";
+    ASSERT_EQ(integer(a, fr + ".count"), 1);
+    EXPECT_EQ(text(a, fr + " [0].Frame Relay PVC Name"), "r1 : Serial0/0 <-> r2 : Serial1/0");
+    EXPECT_EQ(text(a, fr + " [0].IP Address"), "10.9.0.2");
+    EXPECT_EQ(text(a, fr + " [0].Broadcast"), "Enabled");
+    ASSERT_EQ(integer(b, fr + ".count"), 1);
+    EXPECT_EQ(text(b, fr + " [0].IP Address"), "10.9.0.1");
+}
+
+// An incremental run forgets the existing objects a post-import step inferred, and deletes the
+// inferred external-AS nodes the build left without links.
+TEST_F(Build, InferredObjectsAreDroppedAndUnconnectedExternalAsNodesGo) {
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("ext_as", R"({"name": "ext_as", "machine_type": "router", "attributes": {
+      "creation source": "text", "creation data": "text",
+      "External AS Node": {"type": "symbol", "default": "Disabled", "symbols": {"Disabled": 0, "Enabled": 1}}}})",
+                                      err, sizeof err), 1) << err;
+    struct Spec {
+        const char *name, *data, *external;
+        bool linked, stays;
+    } specs[] = {{"as-lone", "DCI.Post Import", "Enabled", false, false},
+                 {"as-linked", "dci.post import", "Enabled", true, true},
+                 {"as-configured", "DCI.Configuration", "Enabled", false, true},
+                 {"plain", "DCI.Post Import", "Disabled", false, true}};
+    EtsT_Obj_Handle peer = node("peer", net_);
+    PrgT_List *existing = prg_list_create();
+    for (const Spec &s : specs) {
+        EtsT_Obj_Handle n{};
+        Ets_Topo_Node_Create(&n, net_, s.name, "ext_as");
+        Ets_Obj_Attr_Set(n, "creation data", s.data);
+        Ets_Obj_Attr_Symbol_Set(n, "External AS Node", s.external);
+        EtsT_Obj_Handle l{};
+        if (s.linked) Ets_Topo_Link_Create(&l, n, nullptr, peer, nullptr, nullptr, 1);
+        auto *copy = static_cast<EtsT_Obj_Handle *>(prg_mem_alloc(sizeof(EtsT_Obj_Handle)));
+        *copy = n;
+        prg_list_insert(existing, copy, PRGC_LISTPOS_TAIL);
+    }
+    rtr_state_remove_inferred_objects_from_list(existing);
+    std::vector<std::string> kept;
+    for (int32_t i = 0; i < prg_list_size(existing); ++i)
+        kept.push_back(text(*static_cast<EtsT_Obj_Handle *>(prg_list_access(existing, i)), "name"));
+    EXPECT_EQ(kept, (std::vector<std::string>{"as-configured"})) << "post-import objects leave the list, in order";
+    prg_list_destroy(existing, 1);
+    rtr_state_remove_unconnected_inferred_devices(model_);
+    for (const Spec &s : specs) {
+        EtsT_Obj_Handle n{};
+        Ets_Topo_Node_Find(&n, model_, s.name);
+        EXPECT_EQ(!Ets_Obj_Invalid(n), s.stays) << s.name;
+    }
+}
+
+// Subnets of serial interfaces become WAN clouds, and with "Collapse All" the build gathers them
+// into one "Network Cloud" subnet, their links left as they were.
+TEST_F(Build, WanCloudsCollapseWhenThePreferenceAsks) {
+    for (int i = 0; i < 3; ++i) {
+        EtsT_Obj_Handle r = node(("r" + std::to_string(i)).c_str(), net_);
+        row(r, "Serial0/0", ("10.8.0." + std::to_string(i + 1)).c_str(), "255.255.255.0");
+        row(r, "Serial0/1", ("10.9.0." + std::to_string(i + 1)).c_str(), "255.255.255.0");
+    }
+    ASSERT_EQ(prg_preference_value_set(0, "DCI", "device_import.collapse_clouds", "", 0, "Collapse All"), 1);
+    rtr_network_from_state_build(state_);
+    prg_preference_remove("DCI", "device_import.collapse_clouds");
+    EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), 6) << "one link per interface, none twice";
+    EtsT_Obj_Handle clouds{};
+    Ets_Obj_From_Hname_Get(&clouds, model_, "top.Imported Network.Network Cloud");
+    ASSERT_FALSE(Ets_Obj_Invalid(clouds));
+    EXPECT_EQ(Ets_Topo_Child_Count_Get(clouds, ETSC_OBJTYPE_NODE), 2);
+    EtsT_Obj_Handle cloud{};
+    Ets_Topo_Node_Find(&cloud, model_, "10_8_0_0/24");
+    EXPECT_EQ(text(Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, 0), "model"), "FR_link_adv");
+    EtsT_Obj_Handle parent{};
+    Ets_Obj_Parent_Get(&parent, cloud);
+    EXPECT_TRUE(Ets_Obj_Equal(parent, clouds));
 }
 
 TEST_F(Build, TimingTextForms) {

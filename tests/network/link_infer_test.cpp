@@ -1,6 +1,8 @@
 // Link inference from shared IP subnets: point-to-point links, LAN switches, what takes no
 // part, PVCs from the PVC mapping table and their full mesh.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
@@ -100,31 +102,44 @@ TEST_F(LinkInfer, LanOfThreeGetsAnInferredSwitch) {
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0); // every fetched table released
 }
 
+// Without fully meshed PVCs the link inference makes the PVCs the mapping table asks for; with
+// them it leaves those to the PVC pass, so that they reach the pass's list with the mesh.
 TEST_F(LinkInfer, PvcsFromTheMappingTableAndTheFullMesh) {
-    EtsT_Obj_Handle a = node("r1"), b = node("r2"), c = node("r3");
-    row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
-    row(b, "ATM1/0", "10.9.0.2", "255.255.255.0");
-    row(c, "Serial2/0", "10.9.0.3", "255.255.255.0");
-    map("r1", "Serial0/0", "10.9.0.2");
-    map("r2", "ATM1/0", "10.9.0.1"); // the same PVC from the other side: made once
-    map("r3", "Serial2/0", nullptr);
-    EXPECT_EQ(Dci_Link_Infer(1, pvc_), 1);
-    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0"});
-    EXPECT_EQ(text(link(0), "name"), "r1 : Serial0/0 <-> r2 : ATM1/0");
-    EXPECT_EQ(text(link(0), "model"), "atm_fr_pvc");
-    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 4, ETSC_OBJTYPE_LINK), 1);
-    EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 3, ETSC_OBJTYPE_LINK), 0);
-
-    PrgT_String_Hash_Table *imported = prg_string_hash_table_create(8, 8);
-    static int mark = 1;
-    for (const char *n : {"r1", "r2", "r3"}) prg_string_hash_table_item_insert(imported, n, &mark, nullptr);
-    EtsT_Obj_List *made = Dci_PVC_Infer(imported, pvc_);
-    EXPECT_EQ(Ets_Obj_List_Count_Get(made), 2);
-    EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0", "r1:Serial0/0|r3:Serial2/0",
-                                                     "r2:ATM1/0|r3:Serial2/0"}));
-    EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 0), "model"), "fr_pvc");
-    Ets_Obj_List_Destroy(made);
-    prg_string_hash_table_free(imported);
+    for (VosT_Boolean mesh : {0, 1}) {
+        SCOPED_TRACE(mesh ? "full mesh" : "configured only");
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle a = node("r1"), b = node("r2"), c = node("r3");
+        row(a, "Serial0/0", "10.9.0.1", "255.255.255.0");
+        row(b, "ATM1/0", "10.9.0.2", "255.255.255.0");
+        row(c, "Serial2/0", "10.9.0.3", "255.255.255.0");
+        if (pvc_) Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(pvc_);
+        pvc_ = nullptr;
+        map("r1", "Serial0/0", "10.9.0.2");
+        map("r2", "ATM1/0", "10.9.0.1"); // the same PVC from the other side: made once
+        map("r3", "Serial2/0", nullptr);
+        EXPECT_EQ(Dci_Link_Infer(mesh, pvc_), mesh ? 0 : 1);
+        if (!mesh) {
+            ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0"});
+            EXPECT_EQ(text(link(0), "name"), "r1 : Serial0/0 <-> r2 : ATM1/0");
+            EXPECT_EQ(text(link(0), "model"), "atm_fr_pvc");
+            EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 4, ETSC_OBJTYPE_LINK), 1);
+            EXPECT_EQ(Ets_Topo_Assoc_Count_Get(b, 3, ETSC_OBJTYPE_LINK), 0);
+            continue;
+        }
+        EXPECT_TRUE(link_ends().empty()) << "PVC ends get no link of their own";
+        PrgT_String_Hash_Table *imported = prg_string_hash_table_create(8, 8);
+        static int mark = 1;
+        for (const char *n : {"r1", "r2", "r3"}) prg_string_hash_table_item_insert(imported, n, &mark, nullptr);
+        EtsT_Obj_List *made = Dci_PVC_Infer(imported, pvc_);
+        ASSERT_EQ(Ets_Obj_List_Count_Get(made), 3);
+        EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:ATM1/0", "r1:Serial0/0|r3:Serial2/0",
+                                                         "r2:ATM1/0|r3:Serial2/0"}));
+        EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 0), "model"), "atm_fr_pvc") << "the configured one first";
+        EXPECT_EQ(text(Ets_Obj_List_Object_Get(nullptr, made, 1), "model"), "fr_pvc");
+        Ets_Obj_List_Destroy(made);
+        prg_string_hash_table_free(imported);
+    }
 }
 
 TEST_F(LinkInfer, ASecondImportAddsNoDuplicateAndReusesTheLanSwitch) {
@@ -153,6 +168,40 @@ TEST_F(LinkInfer, ManyDevicesShareSubnetsInOnePass) {
         row(nodes[i + 1], "Serial0/0", (net + ".2").c_str(), "255.255.255.252");
     }
     EXPECT_EQ(Dci_Link_Infer(0, nullptr), 199);
+}
+
+// A model-assistant file's link specifications add their links between the named ports; the
+// same specification again only updates the data rate; the layer-2 pass leaves router-to-router
+// links to the full one.
+TEST_F(LinkInfer, ModelAssistantLinksAreAdded) {
+    EtsT_Obj_Handle a = node("r1"), b = node("r2");
+    row(a, "GigabitEthernet0/0", "10.1.0.1", "255.255.255.0");
+    row(a, "GigabitEthernet0/1", nullptr, nullptr);
+    row(b, "GigabitEthernet0/1", nullptr, nullptr);
+    const std::string path = ::testing::TempDir() + "netb_ma_links.ma";
+    auto write = [&](const char *rate) {
+        std::FILE *f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "link_specifications\n\tlink = r1|GigabitEthernet0/1|r2|GigabitEthernet0/1|%s|0\n"
+                        "\tlink = r1|GigabitEthernet0/1|nowhere|Gi0/0|10|0\n", rate);
+        std::fclose(f);
+    };
+    write("1e+08");
+    PrgT_List *files = prg_list_create();
+    prg_list_insert(files, const_cast<char *>(path.c_str()), -1);
+    Ets_Ma_Files_Apply(files, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
+    EXPECT_TRUE(link_ends().empty()) << "router to router is no layer-2 link";
+    Ets_Ma_Files_Apply(files, nullptr, nullptr, 0);
+    ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:GigabitEthernet0/1|r2:GigabitEthernet0/1"});
+    EXPECT_EQ(text(link(0), "model"), "1000BaseX");
+    EXPECT_EQ(text(link(0), "transmitter a"), "r1.pt_1_0");
+    EXPECT_DOUBLE_EQ(real(link(0), "data rate"), 1e8);
+    write("1e+09");
+    Ets_Ma_Files_Apply(files, nullptr, nullptr, 0);
+    EXPECT_EQ(link_ends().size(), 1u) << "no second link";
+    EXPECT_DOUBLE_EQ(real(link(0), "data rate"), 1e9);
+    prg_list_destroy(files, 0);
+    std::remove(path.c_str());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Creation port types: the rate rules, the media dispatch and the serial-cloud cache rule.
+#include "import/rtr_import_start_internal.h"
 #include "network/rtr_network_ports.h"
+#include "network/rtr_topo_link.h"
 
 #include "network_fixture.h"
 
@@ -89,6 +91,76 @@ TEST_F(RouterPorts, LongNamesDoNotOverrunTheCacheKey) {
     prg_string_hash_table_free(cache.intf_hptr);
     EXPECT_STREQ(Rtr_Interface_Creation_Port_Type_Get(Rtr_Description_Interface_Access(d->rtr_desc_ptr, 0)),
                  "serial:DS1");
+}
+
+} // namespace
+} // namespace network_test
+
+namespace network_test {
+namespace {
+
+// Frame relay and ATM interfaces typed by the link that reaches them.
+TEST(TopoPortTypes, FrameRelayAndAtmByTheirLink) {
+    RtrT_Interface *fr = Rtr_Interface_Physical_Create(), *atm = Rtr_Interface_Physical_Create(),
+                   *serial = Rtr_Interface_Physical_Create();
+    Rtr_Interface_Media_Type_Set(fr, 1);
+    Rtr_Interface_Media_Type_Set(atm, 5);
+    Rtr_Interface_Media_Type_Set(serial, 3);
+    struct Case {
+        const char *name;
+        int media;
+        int32_t kind, cloud;
+        RtrT_Interface *a, *b;
+        const char *want;
+    } cases[] = {
+        {"ATM without a link", 5, 0, 0, nullptr, nullptr, "atm:OC3"},
+        {"ATM to an ATM cloud", 5, 2, 1, atm, nullptr, "atm:OC3"},
+        {"ATM to a frame-relay cloud", 5, 2, 0, atm, nullptr, "serial:DS0"},
+        {"ATM to a frame-relay/ATM switch", 5, 2, 4, atm, nullptr, "atm:OC3"},
+        {"ATM to ATM", 5, 1, 0, atm, atm, "atm:OC3"},
+        {"ATM to serial", 5, 1, 0, atm, serial, "serial:DS0"},
+        {"frame relay to a frame-relay cloud", 1, 2, 0, fr, nullptr, "frame relay:T1"},
+        {"frame relay to a serial switch", 1, 2, 2, fr, nullptr, "serial:DS0"},
+        {"frame relay to an edge LAN", 1, 3, 0, fr, nullptr, "frame relay:T1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Topo_Link_State *link =
+            c.kind ? rtr_network_link_state_create(c.kind, c.cloud, c.a, nullptr, c.b, nullptr) : nullptr;
+        char buf[RTRC_PORT_TYPE_BUF_SIZE] = "";
+        rtr_router_topo_node_port_type_to_string(c.media, 0.0, buf, link);
+        EXPECT_STREQ(buf, c.want);
+        rtr_network_link_state_destroy(link);
+    }
+    for (RtrT_Interface *i : {fr, atm, serial}) Rtr_Interface_Destroy(i);
+}
+
+// An incremental run turns an ATM interface into a serial port with its subinterfaces when the
+// model holds a subinterface's network as serial; otherwise each keeps the ATM type.
+TEST(TopoPortTypes, IncrementalAtmToSerialConversion) {
+    PrgT_String_Hash_Table *saved = hash_convert_to_serial_ptr;
+    for (bool known : {true, false}) {
+        SCOPED_TRACE(known ? "network known as serial" : "unknown network");
+        hash_convert_to_serial_ptr = prg_string_hash_table_create(8, 8);
+        static int mark = 1;
+        if (known) prg_string_hash_table_item_insert(hash_convert_to_serial_ptr, "167838208", &mark, nullptr); // 10.1.2.0
+        RtrT_Interface *atm = Rtr_Interface_Physical_Create();
+        Rtr_Interface_Media_Type_Set(atm, 5);
+        RtrT_Interface *sub = Rtr_Interface_Logical_Subinterface_Create(atm);
+        Rtr_Interface_Primary_IP_Address_From_Strings_Set(sub, "10.1.2.1", "255.255.255.0");
+        char key[256] = "";
+        EXPECT_EQ(rtr_get_address_mask_buf(sub, key), 1);
+        EXPECT_STREQ(key, "167838208");
+        EXPECT_EQ(rtr_get_address_mask_buf(atm, key), 0) << "no address";
+        char buf[RTRC_PORT_TYPE_BUF_SIZE] = "";
+        rtr_router_incr_atm_fr_port_convert(atm, 5, buf);
+        EXPECT_STREQ(Rtr_Interface_Creation_Port_Type_Get(atm), known ? "serial:DS0" : "atm:OC3");
+        EXPECT_STREQ(Rtr_Interface_Creation_Port_Type_Get(sub), known ? "serial:DS0" : "atm:OC3");
+        Rtr_Interface_Destroy(sub);
+        Rtr_Interface_Destroy(atm);
+        prg_string_hash_table_free(hash_convert_to_serial_ptr);
+    }
+    hash_convert_to_serial_ptr = saved;
 }
 
 } // namespace

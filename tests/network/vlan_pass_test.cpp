@@ -3,6 +3,8 @@
 #include <string>
 
 #include "network/rtr_network_build.h"
+#include "network/rtr_network_clouds.h"
+#include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
 #include "network_fixture.h"
 
@@ -17,10 +19,13 @@ std::string switch_model_json() {
       "creation source": "text", "creation data": "text",
       "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
         "Scheme": "text", "Supported VLANs": )") + kVlanTable + R"J(}},
+      "Switch Port Group Configuration": {"type": "compound", "rows": 0, "open": true},
       "Switch Port Configuration": {"type": "compound", "rows": 4, "open": true, "columns": {
-        "Status": "text",
+        "Status": "text", "Port Grouping Parameters": {"type": "compound", "rows": 1, "open": true},
         "VLAN Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
-          "Port Type": "text", "Port VLAN Identifier (PVID)": "text", "Supported VLANs": )J" + kVlanTable + R"J(}}}}}})J";
+          "Port Type": "text",
+          "Port VLAN Identifier (PVID)": {"type": "integer", "default": 1, "symbols": {"Not Configured": -1}},
+          "Supported VLANs": )J" + kVlanTable + R"J(}}}}}})J";
 }
 
 class VlanPassTest : public NetworkTest {
@@ -31,9 +36,17 @@ protected:
         ASSERT_EQ(Ets_Node_Model_Register("vlan_switch", switch_model_json().c_str(), err, sizeof err), 1) << err;
         std::string router = router_model_json("vlan_router");
         const std::string key = "\"Subinterface Information\": ";
-        const size_t at = router.find(key);
-        ASSERT_NE(at, std::string::npos);
-        router.insert(at, "\"Aggregation Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true}, ");
+        ASSERT_NE(router.find(key), std::string::npos);
+        for (size_t at = router.find(key); at != std::string::npos; at = router.find(key, at + 200))
+            router.insert(at, "\"Aggregation Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true, "
+                          "\"columns\": {\"Ethernet Parameters\": {\"type\": \"compound\", \"rows\": 1, \"open\": true}}}, ");
+        const std::string host = std::string(R"({"name": "vlan_host", "machine_type": "host", "attributes": {
+          "creation source": "text", "creation data": "text",
+          "IP Host Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+            "Interface Information": )") + interface_table_json() + "}}}}";
+        ASSERT_EQ(Ets_Node_Model_Register("vlan_host", host.c_str(), err, sizeof err), 1) << err;
+        ASSERT_EQ(Ets_Node_Model_Register("vlan_cloud", R"({"name": "vlan_cloud", "machine_type": "cloud",
+          "attributes": {"creation source": "text", "creation data": "text"}})", err, sizeof err), 1) << err;
         ASSERT_EQ(Ets_Node_Model_Register("vlan_router", router.c_str(), err, sizeof err), 1) << err;
     }
     EtsT_Obj_Handle node(const char *name, const char *model, const char *creation) {
@@ -192,6 +205,153 @@ TEST_F(VlanPassTest, AggregateMemberAndLayer3OnlyImports) {
     }
     RtrE_L3_Only_Import = saved_l3;
     RtrE_Incremental_Import = saved_inc;
+}
+
+// A link that found no VLANs borrows those of VLAN subinterfaces, on the switch's other links,
+// whose subnet holds its far interface; VLAN 1 and untagged interfaces are never lent.
+TEST_F(VlanPassTest, HostLinksBorrowVlansBySubnet) {
+    EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Inferred");
+    EtsT_Obj_Handle r = node("R1", "router", "");
+    row(r, "GigabitEthernet0/0", "10.9.0.1", "255.255.255.0");
+    Ets_Obj_Attr_Set(r, "IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.VLAN Identifier", 5);
+    subrow(r, 0, "GigabitEthernet0/0.30", "10.3.0.1", "255.255.255.0");
+    subrow(r, 0, "GigabitEthernet0/0.1", "10.1.0.1", "255.255.255.0");
+    const std::string subs = "IP Routing Parameters [0].Interface Information [0].Subinterface Information";
+    Ets_Obj_Attr_Set(r, (subs + " [0].Layer 2 Mappings.VLAN Identifier").c_str(), 30);
+    Ets_Obj_Attr_Set(r, (subs + " [1].Layer 2 Mappings.VLAN Identifier").c_str(), 1);
+    struct Host {
+        const char *name, *address;
+    } hosts[] = {{"H30", "10.3.0.9"}, {"H1", "10.1.0.9"}, {"HX", "10.77.0.9"}};
+    link(sw, "SW.pt_0", r, "R1.pt_0_0");
+    int port = 1;
+    for (const Host &h : hosts) {
+        EtsT_Obj_Handle n = node(h.name, "vlan_host", "");
+        Ets_Obj_Attr_Set(n, "IP Host Parameters.Interface Information.count", 1);
+        Ets_Obj_Attr_Set(n, "IP Host Parameters.Interface Information [0].Address", h.address);
+        Ets_Obj_Attr_Set(n, "IP Host Parameters.Interface Information [0].Subnet Mask", "255.255.255.0");
+        link(sw, ("SW.pt_" + std::to_string(port++)).c_str(), n, (std::string(h.name) + ".pt_0_0").c_str());
+    }
+    const int64_t copies = Ets_Obj_Live_Copies_Count();
+    rtr_core_network_vlan_attrs_set();
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), copies);
+    const std::string p1 = "Switch Port Configuration [1].VLAN Parameters";
+    EXPECT_EQ(text(sw, p1 + ".Port Type"), "Access");
+    int32_t count = -1;
+    EXPECT_EQ(text(sw, p1 + ".Port VLAN Identifier (PVID)"), "30");
+    Ets_Obj_Attr_Get(sw, (p1 + ".Supported VLANs.count").c_str(), &count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(text(sw, p1 + ".Supported VLANs [0].Tagging"), "Send Untagged");
+    for (int p : {2, 3}) {
+        SCOPED_TRACE(p);
+        const std::string pp = "Switch Port Configuration [" + std::to_string(p) + "].VLAN Parameters";
+        EXPECT_EQ(text(sw, pp + ".Port Type"), "Trunk") << "nothing to borrow";
+        EXPECT_EQ(text(sw, pp + ".Port VLAN Identifier (PVID)"), "Not Configured");
+        Ets_Obj_Attr_Get(sw, (pp + ".Supported VLANs.count").c_str(), &count);
+        EXPECT_EQ(count, 0);
+    }
+    Ets_Obj_Attr_Get(sw, "VLAN Parameters.Supported VLANs.count", &count);
+    EXPECT_EQ(count, 3) << "1, 5 and 30 once each";
+}
+
+// Members of one router port channel share one port group; the same channel name on another
+// router is another group; a row without an aggregate changes nothing.
+TEST_F(VlanPassTest, RouterPortChannelsBecomeSwitchPortGroups) {
+    EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Inferred");
+    const std::string ip = "IP Routing Parameters [0].";
+    auto member = [&](EtsT_Obj_Handle r, int i, const char *aggr, const char *protocol) {
+        const std::string rr = ip + "Interface Information [" + std::to_string(i) + "].Aggregation Parameters.";
+        Ets_Obj_Attr_Set(r, (rr + "Aggregate Interface").c_str(), aggr);
+        Ets_Obj_Attr_Set(r, (rr + "Ethernet Parameters.Protocol").c_str(), protocol);
+    };
+    EtsT_Obj_Handle r1 = node("R1", "vlan_router", ""), r2 = node("R2", "vlan_router", "");
+    Ets_Obj_Attr_Set(r1, (ip + "Interface Information.count").c_str(), 3);
+    member(r1, 0, "Port-channel1", "LACP");
+    member(r1, 1, "Port-channel1", "LACP");
+    Ets_Obj_Attr_Set(r1, (ip + "Aggregate Interfaces.count").c_str(), 1);
+    Ets_Obj_Attr_Set(r1, (ip + "Aggregate Interfaces [0].Name").c_str(), "Port-channel1");
+    Ets_Obj_Attr_Set(r1, (ip + "Aggregate Interfaces [0].Aggregation Parameters.Distribution Algorithm").c_str(),
+                     "src-mac-addr Based");
+    Ets_Obj_Attr_Set(r2, (ip + "Interface Information.count").c_str(), 1);
+    member(r2, 0, "Port-channel1", "PAgP");
+    link(sw, "SW.pt_0", r1, "R1.pt_0_0");
+    link(sw, "SW.pt_1", r1, "R1.pt_1_0");
+    link(sw, "SW.pt_2", r2, "R2.pt_0_0");
+    link(sw, "SW.pt_3", r1, "R1.pt_2_0");
+    rtr_core_network_vlan_attrs_set();
+    EXPECT_EQ(integer(sw, "Switch Port Group Configuration.count"), 2);
+    EXPECT_EQ(text(sw, "Switch Port Group Configuration [0].Name"), "R1_Port-channel1");
+    EXPECT_EQ(text(sw, "Switch Port Group Configuration [0].Distribution Algorithm"), "src-mac-addr Based");
+    EXPECT_EQ(text(sw, "Switch Port Group Configuration [1].Name"), "R2_Port-channel1");
+    EXPECT_EQ(text(sw, "Switch Port Group Configuration [1].Distribution Algorithm"), "");
+    const char *groups[] = {"R1_Port-channel1", "R1_Port-channel1", "R2_Port-channel1", ""};
+    const char *protocols[] = {"LACP", "LACP", "PAgP", ""};
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        const std::string g = "Switch Port Configuration [" + std::to_string(p) + "].Port Grouping Parameters.";
+        EXPECT_EQ(text(sw, g + "Group Name"), groups[p]);
+        EXPECT_EQ(text(sw, g + "Aggregation Protocol"), protocols[p]);
+    }
+}
+
+// Inferred frame-relay clouds in two sibling subnets gather into one "Network Cloud" in their
+// parent when the preference asks for it; the emptied subnets go, the links stay single.
+TEST_F(VlanPassTest, CloudsCollapseIntoOneSubnetAndEmptySubnetsGo) {
+    struct Case {
+        const char *pref;
+        bool collapsed;
+    } cases[] = {{"Collapse All", true}, {"Don't Collapse", false}, {nullptr, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pref ? c.pref : "no preference");
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        if (c.pref) prg_preference_value_set(0, "DCI", "device_import.collapse_clouds", "", 0, c.pref);
+        else prg_preference_remove("DCI", "device_import.collapse_clouds");
+        EtsT_Obj_Handle net{}, a{}, b{}, spare{};
+        Ets_Topo_Subnet_Create(&net, top_, "N");
+        Ets_Topo_Subnet_Create(&a, net, "A");
+        Ets_Topo_Subnet_Create(&b, net, "B");
+        Ets_Topo_Subnet_Create(&spare, top_, "Spare");
+        EtsT_Obj_Handle r{};
+        Ets_Topo_Node_Create(&r, net, "R1", "router");
+        EtsT_Obj_Handle clouds[2];
+        EtsT_Obj_Handle holders[2] = {a, b};
+        for (int i = 0; i < 2; ++i) {
+            Ets_Topo_Node_Create(&clouds[i], holders[i], i ? "FR2" : "FR1", "vlan_cloud");
+            Ets_Obj_Attr_Set(clouds[i], "creation data", "DCI.Inferred");
+            EtsT_Obj_Handle l{};
+            Ets_Topo_Link_Create(&l, r, "Serial0/0", clouds[i], "pt_0", nullptr, 1);
+            Ets_Obj_Attr_Set(l, "model", "fr_pvc");
+        }
+        const int32_t links_before = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK);
+        rtr_core_network_vlan_attrs_set();
+        EXPECT_EQ(Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK), links_before);
+        EtsT_Obj_Handle cs{};
+        Ets_Obj_From_Hname_Get(&cs, model_, "top.N.Network Cloud");
+        EXPECT_EQ(!Ets_Obj_Invalid(cs), c.collapsed);
+        EtsT_Obj_Handle gone{};
+        Ets_Obj_From_Hname_Get(&gone, model_, "top.N.A");
+        EXPECT_EQ(Ets_Obj_Invalid(gone) != 0, c.collapsed) << "an emptied subnet is deleted";
+        Ets_Obj_From_Hname_Get(&gone, model_, "top.Spare");
+        EXPECT_EQ(Ets_Obj_Invalid(gone) != 0, c.collapsed) << "every empty subnet goes when collapsing";
+        if (!c.collapsed) continue;
+        EXPECT_EQ(Ets_Topo_Child_Count_Get(cs, ETSC_OBJTYPE_NODE), 2);
+        EXPECT_EQ(text(cs, "creation data"), "DCI.Inferred.Clouds");
+        EXPECT_EQ(text(cs, "creation source"), "DCI.Import");
+        EXPECT_EQ(text(cs, "icon name"), "cloud_2");
+        EXPECT_EQ(integer(cs, "outline color"), 0xC0C0C0);
+    }
+    prg_preference_remove("DCI", "device_import.collapse_clouds");
+}
+
+TEST(CloudNames, CommonSubnetOfWholeLevels) {
+    struct Case {
+        const char *a, *b, *common;
+    } cases[] = {{"N.A", "N.B", "N"}, {"N.A", "N.AB", "N"}, {"N.A", "N.A", "N.A"}, {"X", "Y", ""}, {"N.A.C", "N", "N"}};
+    for (const Case &c : cases) {
+        char *got = rtr_core_common_subnet_get(prg_string_copy(c.a), prg_string_copy(c.b));
+        EXPECT_STREQ(got, c.common) << c.a << " / " << c.b;
+        prg_mem_free(got);
+    }
 }
 
 } // namespace

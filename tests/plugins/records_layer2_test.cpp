@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/rtr_aggregation.h"
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
@@ -232,6 +233,57 @@ TEST_F(Layer2Build, IosFrameRelay)
     }
     /* The parent serial carries no PVC of its own. */
     EXPECT_EQ(pvc_entry(router, "Serial0/0"), nullptr);
+}
+
+// Frame-relay map classes: CIR, Bc and Be per direction (both when none is named) reach the
+// description; a PVC without a class of its own takes its interface's "frame-relay class", or
+// its parent interface's; an unreadable rate is reported.
+TEST_F(Layer2Build, IosFrameRelayMapClasses)
+{
+    build("hostname hub\n"
+          "map-class frame-relay GOLD\n frame-relay cir 256000\n frame-relay bc out 32000\n"
+          " frame-relay be in 8000\n frame-relay mincir 64000\n!\n"
+          "map-class frame-relay SILVER\n frame-relay cir in 64000\n frame-relay cir fast\n!\n"
+          "map-class dialer D1\n dialer idle-timeout 30\n!\n"
+          "interface Serial0/0\n encapsulation frame-relay\n frame-relay class GOLD\n!\n"
+          "interface Serial0/0.1 multipoint\n ip address 10.1.0.1 255.255.255.0\n"
+          " frame-relay map ip 10.1.0.2 102\n frame-relay interface-dlci 103\n  class SILVER\n!\n"
+          "end\n");
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device_);
+    ASSERT_NE(desc, nullptr);
+    ASSERT_EQ(prg_list_size(desc->fr_map_class_lptr), 2);
+    struct Class {
+        const char *name;
+        double rates[6];
+    } classes[] = {{"GOLD", {256000, 256000, -1, 32000, 8000, -1}}, {"SILVER", {64000, -1, -1, -1, -1, -1}}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(classes[i].name);
+        auto *mc = static_cast<RtrT_Frame_Relay_Map_Class *>(prg_list_access(desc->fr_map_class_lptr, i));
+        ASSERT_NE(mc, nullptr);
+        EXPECT_STREQ(mc->name, classes[i].name);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(mc->rates[k], classes[i].rates[k]) << k;
+    }
+    RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf("Serial0/0.1"));
+    ASSERT_NE(l2, nullptr);
+    /* The interface's class first, as a record without DLCI; then the PVCs. */
+    ASSERT_EQ(prg_list_size(l2->list_lptr), 3);
+    auto *interface_class = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 0));
+    auto *inherited = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 1));
+    auto *own = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_list_access(l2->list_lptr, 2));
+    EXPECT_EQ(interface_class->dlci, -1);
+    EXPECT_STREQ(interface_class->map_class_str, "GOLD");
+    EXPECT_EQ(inherited->dlci, 102);
+    EXPECT_STREQ(inherited->map_class_str, "GOLD");
+    EXPECT_EQ(own->dlci, 103);
+    EXPECT_STREQ(own->map_class_str, "SILVER");
+    const RtrT_Interface_Layer2_PVC_Mapping_Entry *e = pvc_entry("hub", "Serial0/0.1");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pvc_count, 2) << "the class record is no PVC";
+    bool reported = false;
+    for (const Issue &issue : cfg_.issues)
+        reported = reported || (issue.statement == "frame-relay cir" && issue.reason == "bad rate");
+    EXPECT_TRUE(reported);
 }
 
 // ATM PVCs with their mapped address and traffic contract; statements inside the PVC block

@@ -2,9 +2,12 @@
  * Rtr_* functions only. */
 #include "intf_layer2.h"
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/rtr_aggregation.h"
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
@@ -83,7 +86,7 @@ void vlan_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
 
 /* The PVCs of one interface, of the kind of its first PVC (an interface is either frame relay
  * or ATM), and their entries in the PVC mapping table. */
-void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *router) {
+void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const std::string &intf_class, const char *router) {
     const bool atm = intf.pvcs.front().atm;
     const int encap = atm ? RTRC_LAYER2_ENCAP_ATM : RTRC_LAYER2_ENCAP_FRAME_RELAY;
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
@@ -94,6 +97,14 @@ void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != encap) return;
     PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Get();
     const char *name = Rtr_Interface_Name_Get(rec);
+    /* "frame-relay class" of the interface (or its parent): a record without DLCI that names the
+     * class, first, so that PVCs matching no mapped address take the interface's class. */
+    if (!atm && !intf_class.empty()) {
+        if (RtrT_Interface_Layer2_Mappings_FR_PVC *fpvc = Rtr_Interface_Layer2_Mappings_FR_PVC_Create()) {
+            fpvc->map_class_str = prg_string_copy(intf_class.c_str());
+            Rtr_Interface_Layer2_Mappings_FR_PVC_Add(l2, fpvc);
+        }
+    }
     for (const rtrcfg::Pvc &pvc : intf.pvcs) {
         if (pvc.atm != atm) continue;
         const uint32_t address = pvc.maps.empty() ? 0 : pvc.maps.front().address;
@@ -117,7 +128,8 @@ void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *
             if (fpvc == nullptr) continue;
             fpvc->dlci = pvc.dlci;
             fpvc->address = address;
-            if (!pvc.map_class.empty()) fpvc->map_class_str = prg_string_copy(pvc.map_class.c_str());
+            const std::string &map_class = pvc.map_class.empty() ? intf_class : pvc.map_class;
+            if (!map_class.empty()) fpvc->map_class_str = prg_string_copy(map_class.c_str());
             Rtr_Interface_Layer2_Mappings_FR_PVC_Add(l2, fpvc);
         }
         if (router == nullptr || name == nullptr) continue;
@@ -127,12 +139,37 @@ void pvcs_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf, const char *
     }
 }
 
+/* The configuration's frame-relay map classes, handed to the description (which owns them). */
+void map_classes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
+    if (config.fr_map_classes.empty() || desc->fr_map_class_lptr != nullptr) return;
+    desc->fr_map_class_lptr = prg_list_create();
+    for (const rtrcfg::FrMapClass &mc : config.fr_map_classes) {
+        RtrT_Frame_Relay_Map_Class *rec = Rtr_Description_FR_Map_Class_Create();
+        rec->name = prg_string_copy(mc.name.c_str());
+        for (int k = 0; k < 6; ++k) rec->rates[k] = mc.rates[k];
+        prg_list_insert(desc->fr_map_class_lptr, rec, -1);
+    }
+}
+
+/* The map class an interface gives its PVCs: its own "frame-relay class", else its parent's
+ * (`classes`: the interfaces that name one, by name). */
+const std::string &interface_class(const std::unordered_map<std::string_view, const std::string *> &classes,
+                                   const rtrcfg::Interface &intf) {
+    if (!intf.fr_class.empty() || intf.parent.empty()) return intf.fr_class;
+    auto hit = classes.find(intf.parent);
+    return hit != classes.end() ? *hit->second : intf.fr_class;
+}
+
 } // namespace
 
 void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
     const bool junos = is_junos(config);
     const char *router = Rtr_Description_Hostname_Get(desc);
     bool members = false;
+    map_classes_apply(desc, config);
+    std::unordered_map<std::string_view, const std::string *> classes;
+    for (const rtrcfg::Interface &intf : config.interfaces)
+        if (!intf.fr_class.empty()) classes.emplace(intf.name, &intf.fr_class);
     for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i) {
         RtrT_Interface *rec = records[i];
         const rtrcfg::Interface &intf = config.interfaces[i];
@@ -143,7 +180,7 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
             members = true;
         }
         if (intf.vlan_id >= 0 && (intf.encapsulation == "dot1Q" || intf.encapsulation == "isl")) vlan_apply(rec, intf);
-        if (!intf.pvcs.empty()) pvcs_apply(rec, intf, router);
+        if (!intf.pvcs.empty()) pvcs_apply(rec, intf, interface_class(classes, intf), router);
     }
     if (!members) return;
     PrgT_List *list = desc->interfaces_lptr;

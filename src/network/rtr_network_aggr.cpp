@@ -1,0 +1,102 @@
+/* Aggregation fix-ups of the VLAN pass: a switch port that faces a member of a router's port
+ * channel joins a port group named after the router and the channel, with the router's
+ * aggregation protocol; on an ATM switch a port facing an IMA group member takes that group's name. */
+#include "network/rtr_network_aggr.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace {
+
+std::string text_at(EtsT_Obj_Handle h, const char *path) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
+}
+
+std::string symbol_at(EtsT_Obj_Handle h, const char *path) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Symbol_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
+}
+
+std::string intf_path(int32_t index, const char *rest) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "IP Routing Parameters.Interface Information [%d].%s", index, rest);
+    return buf;
+}
+
+/* The distribution algorithm of the router's aggregate row named `aggr`; empty when not found.
+ * Walks the aggregate rows of the one router once per member link: aggregates are few. */
+std::string distribution_algorithm(EtsT_Obj_Handle router, const std::string &aggr) {
+    if (Ets_Obj_Attr_Exists(router, "IP Routing Parameters.Aggregate Interfaces") != 1) return {};
+    int32_t count = 0;
+    Ets_Obj_Attr_Get(router, "IP Routing Parameters.Aggregate Interfaces.count", &count);
+    char path[256];
+    for (int32_t i = 0; i < count; ++i) {
+        std::snprintf(path, sizeof path, "IP Routing Parameters.Aggregate Interfaces [%d].Name", i);
+        if (text_at(router, path) != aggr) continue;
+        std::snprintf(path, sizeof path,
+                      "IP Routing Parameters.Aggregate Interfaces [%d].Aggregation Parameters.Distribution Algorithm", i);
+        return symbol_at(router, path);
+    }
+    return {};
+}
+
+} // namespace
+
+void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, int32_t switch_port_index,
+                           int32_t router_intf_index, const char *router_name, std::set<std::string> *channels) noexcept {
+    FIN("rtr_post_op_aggr_proc (switch_handle, router_handle, switch_port_index, router_intf_index, router_name, "
+        "channel_list)");
+    try {
+        if (Ets_Obj_Attr_Exists(switch_h, "Switch Port Group Configuration") != 1 &&
+            Ets_Obj_Attr_Exists(switch_h, "ATM Parameters") != 1)
+            return;
+        const std::string aggr_path = intf_path(router_intf_index, "Aggregation Parameters.Aggregate Interface");
+        if (Ets_Obj_Attr_Exists(router_h, aggr_path.c_str()) != 1) return;
+        const std::string aggr = text_at(router_h, aggr_path.c_str());
+        /* An interface's own open row answers for the column without naming an aggregate. */
+        if (aggr.empty() || aggr == "Not Configured") return;
+        std::string lower = aggr;
+        for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        char path[256];
+        if (lower.find("ima") != std::string::npos) {
+            std::snprintf(path, sizeof path, "ATM Parameters.Per-Port Configuration [%d].IMA Group Name", switch_port_index);
+            if (Ets_Obj_Attr_Exists(switch_h, path) == 1) {
+                if (!Ets_Obj_Invalid(router_h) && router_name) {
+                    std::string group = std::string(router_name) + "-" + aggr;
+                    group = group.substr(0, group.find('.'));
+                    Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+                }
+                return;
+            }
+        }
+        const std::string proto_path = intf_path(router_intf_index, "Aggregation Parameters.Ethernet Parameters.Protocol");
+        if (Ets_Obj_Attr_Exists(router_h, proto_path.c_str()) != 1) return;
+        const std::string protocol = symbol_at(router_h, proto_path.c_str());
+        const std::string algorithm = distribution_algorithm(router_h, aggr);
+        const std::string group = std::string(router_name ? router_name : "") + "_" + aggr;
+        if (channels && channels->insert(group).second) {
+            int32_t c = 0;
+            Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration.count", &c);
+            Ets_Obj_Attr_Set(switch_h, "Switch Port Group Configuration.count", c + 1);
+            std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Name", c);
+            Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+            if (!algorithm.empty()) {
+                std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Distribution Algorithm", c);
+                Ets_Obj_Attr_Symbol_Set(switch_h, path, algorithm.c_str());
+            }
+        }
+        std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name",
+                      switch_port_index);
+        Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+        std::snprintf(path, sizeof path,
+                      "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol", switch_port_index);
+        if (!protocol.empty()) Ets_Obj_Attr_Symbol_Set(switch_h, path, protocol.c_str());
+    } catch (...) {
+    }
+}

@@ -1,0 +1,134 @@
+/* The XML network description of an import: a "network" document holding the subnet "Imported
+ * Network" with one node element per imported device, its position and size, and the naming
+ * helpers of the elements that join devices (tunnel-cloud names, link colours). */
+#include "network/rtr_network_xml_doc.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <libxml/tree.h>
+
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_xml_export.h"
+#include "import/rtr_options.h"
+#include "import/rtr_state.h"
+#include "network/rtr_network_xml.h"
+#include "network/rtr_topo_link.h"
+#include "vos.h"
+#include "vos_sys.h"
+
+namespace {
+
+const xmlChar *X(const char *text) noexcept { return reinterpret_cast<const xmlChar *>(text); }
+
+void attr_child_add(xmlNodePtr node, const char *element, const char *name, const char *value) noexcept {
+    xmlNodePtr a = xmlNewChild(node, nullptr, X(element), nullptr);
+    xmlSetProp(a, X("name"), X(name));
+    xmlSetProp(a, X("value"), X(value));
+}
+
+} // namespace
+
+xmlNodePtr rtr_network_xml_top_subnet_create(xmlNodePtr root) noexcept {
+    FIN("rtr_network_xml_top_subnet_create (xml_root_ptr)");
+    if (!root) return nullptr;
+    xmlNodePtr subnet = xmlNewChild(root, nullptr, X("subnet"), nullptr);
+    xmlSetProp(subnet, X("name"), X("Imported Network"));
+    rtr_xml_creation_source_set(subnet);
+    rtr_xml_creation_data_set(subnet, "DCI.Inferred");
+    return subnet;
+}
+
+void rtr_network_xml_top_subnet_attrs_set(xmlNodePtr subnet) noexcept {
+    FIN("rtr_network_xml_top_subnet_attrs_set (xml_subnet_ptr)");
+    if (!subnet) return;
+    attr_child_add(subnet, "characteristic", "units", "Meters");
+    attr_child_add(subnet, "attr", "x position", "0");
+    attr_child_add(subnet, "attr", "y position", "0");
+    attr_child_add(subnet, "attr", "x span", "0.000898335");
+    attr_child_add(subnet, "attr", "y span", "0.000898335");
+}
+
+void rtr_network_xml_device_export(xmlNodePtr parent, RtrT_Device *device_ptr) noexcept {
+    FIN("rtr_network_xml_device_export (parent, device_ptr)");
+    Rtr_Device_XML_Export(device_ptr, parent);
+}
+
+void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lptr, xmlNodePtr subnet) noexcept {
+    FIN("rtr_network_xml_devices_export (state_ptr, device_lptr, xml_subnet_ptr)");
+    /* The devices of the run, as many as the run counts (all of the list without a run state). */
+    int32_t n = prg_list_size(device_lptr);
+    if (state_ptr && Rtr_State_Num_Devices_Imported(state_ptr) < n) n = Rtr_State_Num_Devices_Imported(state_ptr);
+    const bool skip_switches = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
+    for (int32_t i = 0; i < n; ++i) {
+        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+        if (!device || (skip_switches && device->device_type == RTRC_DEVICE_SWITCH)) continue;
+        rtr_network_xml_device_export(subnet, device);
+    }
+}
+
+int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, const char *path) noexcept {
+    FIN("rtr_network_xml_export (state_ptr, device_lptr, path)");
+    if (!path) return 0;
+    xmlDocPtr doc = xmlNewDoc(X("1.0"));
+    if (!doc) return 0;
+    const std::string dtd = std::string(Vos_Sys_Dir_Get()) + "\\etc\\network.dtd";
+    xmlCreateIntSubset(doc, X("network"), nullptr, X(dtd.c_str()));
+    xmlNodePtr root = xmlNewDocNode(doc, nullptr, X("network"), nullptr);
+    xmlDocSetRootElement(doc, root);
+    xmlNodePtr subnet = rtr_network_xml_top_subnet_create(root);
+    rtr_network_xml_devices_export(state_ptr, device_lptr, subnet);
+    rtr_network_xml_top_subnet_attrs_set(subnet);
+    const int saved = xmlSaveFormatFile(path, doc, 1);
+    xmlFreeDoc(doc);
+    return saved < 0 ? 0 : 1;
+}
+
+extern "C" void rtr_tunnel_cloud_name_build(char *name) noexcept {
+    if (!name) return;
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "Layer3_%s", name);
+    std::memcpy(name, buf, std::strlen(buf) + 1);
+}
+
+const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept {
+    switch (technology) {
+    case 1:
+    case 3:
+    case 13:
+    case 14: return "RGB003";
+    case 2: return "RGB303";
+    case 5: return "RGB330";
+    default: return "RGB000";
+    }
+}
+
+const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
+                                                                 const RtrT_Topo_Link_State *link) noexcept {
+    /* Frame relay and ATM keep their link model towards a cloud of their kind or a router port of
+     * the same media; anything else joins them by a point-to-point serial link. */
+    auto keeps = [&](int32_t cloud_of_kind) {
+        if (!link) return true;
+        if (link->link_kind == 2) return link->cloud_kind == cloud_of_kind || link->cloud_kind == 4;
+        if (link->link_kind == 1)
+            return link->intf_a && link->intf_b &&
+                   Rtr_Interface_Media_Type_Get(link->intf_a) == Rtr_Interface_Media_Type_Get(link->intf_b);
+        return true;
+    };
+    switch (media_type) {
+    case 1: return keeps(0) ? "FR_link_adv" : "ppp_adv";
+    case 2: return "FDDI";
+    case 4:
+    case 8:
+        if (rate == 100000000.0) return "100BaseT";
+        if (rate == 1000000000.0) return "1000BaseX";
+        if (rate == 10000000000.0) return "10Gbps_Ethernet";
+        return "10BaseT";
+    case 5: return keeps(1) ? "ATM_adv" : "ppp_adv";
+    case 6: return "TR_adv";
+    case 14: return rate >= 1000000000.0 ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
+    default: return "ppp_adv"; /* serial, HSSI, async, channel, multilink and every other media */
+    }
+}

@@ -1,0 +1,48 @@
+/* The XML network description of an import: the "network" document with the subnet "Imported
+ * Network" and a node element per imported device, written with libxml2. */
+#ifndef PELLARIN_RTR_NETWORK_XML_DOC_H
+#define PELLARIN_RTR_NETWORK_XML_DOC_H
+
+#include <cstdint>
+
+#include <libxml/tree.h>
+
+#include "core/rtr_export.h"
+#include "prg.h"
+
+typedef struct RtrT_State RtrT_State;
+typedef struct RtrT_Device RtrT_Device;
+struct RtrT_Topo_Link_State;
+
+/* Writes the document to `path`: version "1.0", internal subset "network" (system identifier
+ * the host's "<system folder>\etc\network.dtd"), the root "network", the subnet "Imported
+ * Network" with its creation markers, a node per device of `device_lptr` (RtrT_Device; at most
+ * as many as the run imported; switches skipped in a layer-3-only import that is not
+ * incremental), then the subnet's units, position and span. 1 when saved, 0 otherwise. */
+int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, const char *path) noexcept;
+/* The child "subnet" "Imported Network" of the root with its creation markers; NULL root: NULL. */
+xmlNodePtr rtr_network_xml_top_subnet_create(xmlNodePtr root) noexcept;
+/* The subnet's "units" characteristic and its "x position", "y position", "x span", "y span". */
+void rtr_network_xml_top_subnet_attrs_set(xmlNodePtr subnet) noexcept;
+void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lptr, xmlNodePtr subnet) noexcept;
+void rtr_network_xml_device_export(xmlNodePtr parent, RtrT_Device *device_ptr) noexcept;
+/* The colour text of a link technology: 1, 3, 13, 14 "RGB003"; 2 "RGB303"; 5 "RGB330"; else "RGB000". */
+const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept;
+
+/* The link model of a link modelled on an interface of `media_type` at `rate`: frame relay
+ * "FR_link_adv" and ATM "ATM_adv" towards a cloud of their kind, a frame-relay/ATM switch or a
+ * router port of the same media ("ppp_adv" otherwise); Ethernet and VLAN by the rate; FDDI,
+ * token ring, EtherChannel by their kind; "ppp_adv" for the rest. `link` may be NULL. */
+const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
+                                                                 const RtrT_Topo_Link_State *link) noexcept;
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+/* Puts "Layer3_" in front of the name in place, cut to 255 characters (a 256-byte buffer). */
+RTR_API void rtr_tunnel_cloud_name_build(char *name) noexcept;
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,69 @@
+/* Edge client states of the IP topology graph and the port types that follow from links: the
+ * incremental conversion of ATM and frame-relay interfaces into serial ports. */
+#include "network/rtr_topo_link.h"
+
+#include <cstdio>
+
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "import/rtr_import_start_internal.h"
+#include "network/rtr_network_ports.h"
+#include "prg.h"
+#include "prg_ip.h"
+#include "vos.h"
+
+RtrT_Topo_Link_State *rtr_network_link_state_create(int32_t link_kind, int32_t cloud_kind, RtrT_Interface *intf_a,
+                                                    RtrtopoT_Vertex *vertex_a, RtrT_Interface *intf_b,
+                                                    RtrtopoT_Vertex *vertex_b) noexcept {
+    auto *s = static_cast<RtrT_Topo_Link_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Link_State)));
+    *s = RtrT_Topo_Link_State{link_kind, cloud_kind, intf_a, vertex_a, intf_b, vertex_b};
+    return s;
+}
+
+void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state) noexcept { prg_mem_free(link_state); }
+
+int32_t rtr_get_address_mask_buf(RtrT_Interface *intf_ptr, char *buff) noexcept {
+    char address[64] = "", mask[64] = "";
+    Rtr_Interface_Primary_IP_Address_Value_As_String_Get(intf_ptr, address);
+    Rtr_Interface_Primary_IP_Address_Mask_As_String_Get(intf_ptr, mask);
+    PrgT_Ip_Address parsed{};
+    if (!prg_ip_address_parse(address, &parsed) || prg_ip_address_value_get(&parsed) == 0) return 0;
+    const uint32_t network = prg_ip_address_string_to_value(address) & prg_ip_address_string_to_value(mask);
+    std::snprintf(buff, 256, "%ld", static_cast<long>(static_cast<int32_t>(network)));
+    return 1;
+}
+
+void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_type, char *port_type) noexcept {
+    FIN("rtr_router_incr_atm_fr_port_convert (intf_ptr, media_type, port_type)");
+    if (!intf_ptr || !port_type) return;
+    PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(intf_ptr);
+    auto serial_network = [](RtrT_Interface *i) {
+        char key[256] = ""; /* empty for an interface without a network */
+        rtr_get_address_mask_buf(i, key);
+        return hash_convert_to_serial_ptr && prg_string_hash_table_item_get(hash_convert_to_serial_ptr, key) != nullptr;
+    };
+    bool serial = serial_network(intf_ptr);
+    for (int32_t i = 0, n = prg_list_size(subs); i < n && !serial; ++i) {
+        auto *sub = static_cast<RtrT_Interface *>(prg_list_access(subs, i));
+        char key[256] = "";
+        serial = sub && rtr_get_address_mask_buf(sub, key) && hash_convert_to_serial_ptr &&
+                 prg_string_hash_table_item_get(hash_convert_to_serial_ptr, key) != nullptr;
+    }
+    if (serial) {
+        Rtr_Interface_Creation_Port_Type_Set(intf_ptr, "serial:DS0");
+        for (int32_t i = 0, n = prg_list_size(subs); i < n; ++i)
+            Rtr_Interface_Creation_Port_Type_Set(static_cast<RtrT_Interface *>(prg_list_access(subs, i)), "serial:DS0");
+        return;
+    }
+    rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(intf_ptr), port_type,
+                                             nullptr);
+    Rtr_Interface_Creation_Port_Type_Set(intf_ptr, port_type);
+    for (int32_t i = 0, n = prg_list_size(subs); i < n; ++i) {
+        auto *sub = static_cast<RtrT_Interface *>(prg_list_access(subs, i));
+        if (!sub) continue;
+        char sub_type[RTRC_PORT_TYPE_BUF_SIZE];
+        rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(sub), sub_type,
+                                                 nullptr);
+        Rtr_Interface_Creation_Port_Type_Set(sub, sub_type);
+    }
+}
