@@ -34,7 +34,8 @@ enum class Ctx : uint8_t {
     ipx_acl,
     voice,
     route_map,
-    mgmt
+    mgmt,
+    pix
 };
 
 struct Frame {
@@ -258,8 +259,11 @@ const char *top_prefix_list(IosParser &p, const Stmt &st) {
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
+const char *top_pix(IosParser &p, const Stmt &st);
+
 const char *top_access_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing number";
+    if (p.firewall) return top_pix(p, st);
     if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
     p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
     return nullptr;
@@ -409,6 +413,7 @@ const char *top_version(IosParser &p, const Stmt &st) {
 
 const char *top_firewall_version(IosParser &p, const Stmt &st) {
     p.firewall = true;
+    if (iequals(st.words[0], "FWSM")) p.cfg().pix.module = true;
     p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
@@ -1027,6 +1032,27 @@ constexpr Row kMgmtRows[] = {
     {"*", mgmt_child},
 };
 
+/* ---- PIX/ASA firewall statements ------------------------------------------------------------ */
+
+/* Names, objects and object groups, firewall access lists and groups, NAT, routes, fixups,
+ * failover and contexts of a firewall: kept whole, block headers with the lines under them, and
+ * read once the file is through (pix_read). Other configurations never use these words. */
+const char *top_pix(IosParser &p, const Stmt &st) {
+    if (!p.firewall) return nullptr;
+    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::pix, st.line.indent);
+    return nullptr;
+}
+
+const char *pix_child(IosParser &p, const Stmt &st) {
+    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kPixRows[] = {
+    {"*", pix_child},
+};
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -1096,6 +1122,19 @@ constexpr Row kTopRows[] = {
     {"enable password", top_mgmt},
     {"radius-server", top_mgmt},
     {"tacacs-server", top_mgmt},
+    {"name", top_pix},
+    {"object", top_pix},
+    {"object-group", top_pix},
+    {"access-group", top_pix},
+    {"nat", top_pix},
+    {"global", top_pix},
+    {"static", top_pix},
+    {"route", top_pix},
+    {"fixup", top_pix},
+    {"failover", top_pix},
+    {"firewall", top_pix},
+    {"context", top_pix},
+    {"class", top_pix},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1262,6 +1301,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kIpxAclRows;
     case Ctx::voice:
         return kVoiceRows;
+    case Ctx::pix:
+        return kPixRows;
     case Ctx::mgmt:
         return kMgmtRows;
     case Ctx::ignored:
@@ -1418,6 +1459,7 @@ void IosParser::run() {
     }
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
+    if (firewall) pix_read(cfg_);
     guess_kind();
 }
 
