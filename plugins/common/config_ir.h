@@ -16,6 +16,7 @@
 #include "legacy_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
+#include "pix_ir.h"
 
 namespace rtrcfg {
 
@@ -275,6 +276,8 @@ struct DeviceConfig {
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
     std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
+    std::vector<VoiceLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
+    PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -35,7 +35,8 @@ enum class Ctx : uint8_t {
     voice,
     route_map,
     mgmt,
-    map_class
+    map_class,
+    pix
 };
 
 struct Frame {
@@ -259,8 +260,11 @@ const char *top_prefix_list(IosParser &p, const Stmt &st) {
 /* "access-list N ...": a numbered IP access-list entry, kept whole for the record builders. */
 const char *top_legacy(IosParser &p, const Stmt &st);
 
+const char *top_pix(IosParser &p, const Stmt &st);
+
 const char *top_access_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing number";
+    if (p.firewall) return top_pix(p, st);
     if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
     p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
     return nullptr;
@@ -410,6 +414,7 @@ const char *top_version(IosParser &p, const Stmt &st) {
 
 const char *top_firewall_version(IosParser &p, const Stmt &st) {
     p.firewall = true;
+    if (iequals(st.words[0], "FWSM")) p.cfg().pix.module = true;
     p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
@@ -1077,6 +1082,27 @@ constexpr Row kMgmtRows[] = {
     {"*", mgmt_child},
 };
 
+/* ---- PIX/ASA firewall statements ------------------------------------------------------------ */
+
+/* Names, objects and object groups, firewall access lists and groups, NAT, routes, fixups,
+ * failover and contexts of a firewall: kept whole, block headers with the lines under them, and
+ * read once the file is through (pix_read). Other configurations never use these words. */
+const char *top_pix(IosParser &p, const Stmt &st) {
+    if (!p.firewall) return nullptr;
+    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::pix, st.line.indent);
+    return nullptr;
+}
+
+const char *pix_child(IosParser &p, const Stmt &st) {
+    p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kPixRows[] = {
+    {"*", pix_child},
+};
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -1151,6 +1177,19 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
+    {"name", top_pix},
+    {"object", top_pix},
+    {"object-group", top_pix},
+    {"access-group", top_pix},
+    {"nat", top_pix},
+    {"global", top_pix},
+    {"static", top_pix},
+    {"route", top_pix},
+    {"fixup", top_pix},
+    {"failover", top_pix},
+    {"firewall", top_pix},
+    {"context", top_pix},
+    {"class", top_pix},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1327,6 +1366,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kIpxAclRows;
     case Ctx::voice:
         return kVoiceRows;
+    case Ctx::pix:
+        return kPixRows;
     case Ctx::mgmt:
         return kMgmtRows;
     case Ctx::map_class:
@@ -1485,6 +1526,7 @@ void IosParser::run() {
     }
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
+    if (firewall) pix_read(cfg_);
     guess_kind();
 }
 

@@ -203,4 +203,7 @@
 #define RTR_MSG_NO_MAP_CONFIGURATION "Cannot access Map Configuration attribute\n"
 #define RTR_MSG_NO_MATCH_INFO "Cannot access Match Info attribute\n"
 
+/* Firewall access lists */
+#define RTR_MSG_PIX_NO_ACCESS_LIST_CONFIGURATION "Cannot access Access List Configuration attribute \n"
+
 #endif

@@ -92,12 +92,12 @@ void Rtr_Description_FWSM_Config_Info_Add(RtrT_Router_Desc *rtr_desc_ptr, int in
     FIN("Rtr_Description_FWSM_Config_Info_Add (rtr_desc_ptr, info_type, info_str)");
     if (!rtr_desc_ptr) return;
     if (!rtr_desc_ptr->pix_fwsm_ptr) rtr_desc_ptr->pix_fwsm_ptr = Rtr_PIX_FWSM_Instance_Create();
-    rtr_description_config_info_add_core(rtr_desc_ptr->pix_fwsm_ptr->config_info_lptr, info_type, info_str);
+    rtr_description_config_info_add_core(rtr_desc_ptr->pix_fwsm_ptr->config_info, info_type, info_str);
 }
 
 PrgT_List *Rtr_Description_FWSM_Config_List_Access(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     FIN("Rtr_Description_FWSM_Config_List_Access (rtr_desc_ptr)");
-    return rtr_desc_ptr && rtr_desc_ptr->pix_fwsm_ptr ? rtr_desc_ptr->pix_fwsm_ptr->config_info_lptr : nullptr;
+    return rtr_desc_ptr && rtr_desc_ptr->pix_fwsm_ptr ? rtr_desc_ptr->pix_fwsm_ptr->config_info : nullptr;
 }
 
 char *Rtr_Description_FWSM_Config_Info_Access(RtrT_Router_Desc *rtr_desc_ptr, int info_type) noexcept {

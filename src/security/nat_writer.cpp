@@ -13,26 +13,11 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
+#include "security/rtr_pix.h"
 #include "security/security_writers.h"
 #include "vos.h"
 
 namespace {
-
-/* The leading members of the PIX instance, in its contract order, up to the Check Point global
- * preferences: all the Check Point test reads. */
-struct rtr_pix_instance_head {
-    PrgT_List *object_group_lists[4];
-    PrgT_List *estab_connection_lptr;
-    PrgT_List *outbound_lptr;
-    void *idle_duration_ptr;
-    PrgT_List *address_alias_lptr;
-    PrgT_List *connection_permit_lptr;
-    PrgT_List *no_proxy_arp_lptr;
-    int32_t flags[7]; /* DNS alias direction, TCP MSS, timewait, IPsec compatible, RADIUS, UAUTH, floodguard */
-    void *filters_ptr;
-    void *checkpoint_global_preferences;
-};
-static_assert(offsetof(rtr_pix_instance_head, checkpoint_global_preferences) == 120, "PIX instance contract");
 
 void rtr_nat_text(EtsT_Obj_Handle row, const char *path, const char *text) noexcept {
     if (text) Ets_Obj_Attr_Set(row, path, text);
@@ -229,8 +214,7 @@ void rtr_attrs_config_nat_xlates(const PrgT_List *nat_translation_lptr, EtsT_Obj
 
 int rtr_attrs_is_checkpoint_configured(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     if (!rtr_desc_ptr || !rtr_desc_ptr->pix_ptr) return 0;
-    const auto *pix = reinterpret_cast<const rtr_pix_instance_head *>(rtr_desc_ptr->pix_ptr);
-    return pix->checkpoint_global_preferences ? 1 : 0;
+    return rtr_desc_ptr->pix_ptr->checkpoint_global_preferences ? 1 : 0;
 }
 
 void rtr_attrs_config_nat_applied_xlates(const PrgT_List *nat_translation_lptr, EtsT_Obj_Handle nat_params_obj_h) noexcept {

@@ -1,7 +1,7 @@
 /* The security records a router description or an interface holds, in one include for the
  * device model core: the firewall filter, IPsec, NAT and PIX/FWSM families, the PIX interface
- * settings, and the PIX instance and NetScreen records with their destroys (NULL is ignored).
- * The PIX instance and NetScreen families are not built yet: their records carry nothing. */
+ * settings, the PIX instance (rtr_pix.h) and the NetScreen records with their destroys (NULL is
+ * ignored). The NetScreen family is not built yet: its records carry nothing. */
 #ifndef PELLARIN_RTR_SECURITY_RECORDS_H
 #define PELLARIN_RTR_SECURITY_RECORDS_H
 
@@ -11,6 +11,7 @@
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
+#include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
 #include "prg.h"
 
@@ -20,25 +21,13 @@ extern "C" {
 
 typedef struct RtrT_IPSec_Security RtrT_IPSec_Security;
 typedef struct RtrT_NAT_Instance RtrT_NAT_Instance;
-typedef struct RtrT_PIX_Instance RtrT_PIX_Instance;
 typedef struct RtrT_Netscreen_Parameters RtrT_Netscreen_Parameters;
 typedef struct RtrT_Nscr_Virtual_Router RtrT_Nscr_Virtual_Router;
 typedef struct RtrT_NAT_Interface RtrT_NAT_Interface;
 typedef struct RtrT_Interface_Nscr RtrT_Interface_Nscr;
 
-/* PIX settings of an interface. Plugin contract: append new members at the end only. */
-typedef struct RtrT_PIX_Interface {
-    int32_t security_level; /* -1 = unset */
-    int32_t reserved;
-    char *text;             /* owned */
-    PrgT_List *lptr;        /* owned with its elements */
-} RtrT_PIX_Interface;
-
-
-RTR_API void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept;
 RTR_API void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept;
 RTR_API void Rtr_Nscr_Virtual_Router_Destroy(RtrT_Nscr_Virtual_Router *vr) noexcept;
-RTR_API void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf) noexcept;
 RTR_API void Rtr_Interface_Nscr_Destroy(RtrT_Interface_Nscr *nscr_intf) noexcept;
 
 #ifdef __cplusplus

@@ -76,7 +76,7 @@ protected:
         Rtr_Interface_Protocol_MTU_Set(gi, "MPLS", 1508);
         Rtr_Interface_Description_Set(gi, "uplink");
         Rtr_Interface_Alias_Information_Set(gi, "-a");
-        gi->pix_ptr = static_cast<RtrT_PIX_Interface *>(prg_mem_alloc(sizeof(RtrT_PIX_Interface)));
+        gi->pix_ptr = Rtr_PIX_Interface_Create();
         gi->pix_ptr->security_level = 100;
         gi->firewall_intf_name = prg_string_copy("inside");
         desc->ipv4_config_ptr = Rtr_Desc_IPv4_Config_Create(4);

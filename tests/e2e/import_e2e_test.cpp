@@ -2399,3 +2399,139 @@ TEST(ImportE2E, SharedLanGivesInferredSwitchesWithVlans)
         EXPECT_EQ(names, (std::vector<std::string>{"VLAN 1", "VLAN 10", "VLAN 20"}));
     }
 }
+
+// fw-site: a single-context ASA with its firewall parameters (interfaces with names and security
+// levels, names, object groups, access lists with every entry), NAT rows and routes by interface
+// name; and a multi-context system configuration whose security contexts carry their own
+// interface, firewall and routing rows, read from the files their config-url names.
+TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
+{
+    const Import &imp = example("fw-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
+    EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
+    EXPECT_EQ(imp.run.err.find("malformed"), std::string::npos) << "every statement read";
+    EXPECT_EQ(imp.model["nodes"].size(), 2u) << "the contexts' files are no devices of their own";
+
+    const json *edge = node_named(imp.model, "asa-edge");
+    ASSERT_NE(edge, nullptr);
+    const json &fw = (*edge)["attributes"]["Firewall Parameters"][0];
+    EXPECT_EQ(fw.value("Floodguard", ""), "Enabled");
+    const json &intfs = fw["Interface Information"];
+    ASSERT_EQ(intfs.size(), 3u);
+    EXPECT_EQ(intfs[0].value("Alias", ""), "outside");
+    EXPECT_EQ(intfs[0].value("Security Level", -1), 0);
+    EXPECT_EQ(intfs[1].value("Alias", ""), "inside");
+    EXPECT_EQ(intfs[1].value("Security Level", -1), 100);
+    EXPECT_EQ(intfs[2].value("Security Level", -1), 50);
+
+    const json &og = fw["Object Group Configuration"][0];
+    ASSERT_EQ(og["Names"].size(), 2u);
+    EXPECT_EQ(og["Names"][0].value("IP Address", ""), "192.0.2.10");
+    EXPECT_EQ(og["Names"][0].value("Hostname", ""), "web-public");
+    ASSERT_EQ(og["Network"].size(), 4u) << "two objects and two groups";
+    EXPECT_EQ(og["Network"][2].value("Name", ""), "ADMIN-HOSTS");
+    EXPECT_EQ(og["Network"][2]["Configuration"][1].value("Mask", ""), "255.255.255.0");
+    ASSERT_EQ(og["Network"][3]["Sub-Groups"].size(), 2u) << "an object and a nested group";
+    EXPECT_EQ(og["Network"][3]["Sub-Groups"][1].value("Group Names", ""), "ADMIN-HOSTS");
+    ASSERT_EQ(og["Service"].size(), 2u);
+    ASSERT_EQ(og["Service"][1]["Port Configuration"].size(), 3u);
+    EXPECT_EQ(og["Service"][1]["Port Configuration"][2].value("Port Number/Range", ""), "8080-8081");
+    EXPECT_EQ(og["Service"][1]["Port Configuration"][2].value("Type", ""), "TCP");
+    EXPECT_EQ(og["Protocol"][0]["Protocols"].size(), 2u);
+    EXPECT_EQ(og["ICMP Type"][0]["ICMP Types"][1].value("ICMP Type", ""), "echo-reply");
+
+    const json &defs = fw["Access List Configuration"][0]["Access List Definitions"];
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(defs[0].value("List Name", ""), "OUTSIDE-IN");
+    const json &in = defs[0]["List Configuration"];
+    ASSERT_EQ(in.size(), 4u) << "every entry; the remark is no entry";
+    EXPECT_EQ(in[0]["Destination Address"][0].value("Network Object Group", ""), "WEB-SERVER");
+    EXPECT_EQ(in[0]["Destination Port"][0].value("Service Object Group", ""), "WEB-PORTS");
+    EXPECT_EQ(in[2]["Protocol"][0].value("Protocol Object Group", ""), "TUNNELS");
+    EXPECT_EQ(in[3].value("Action", ""), "Deny");
+    EXPECT_EQ(in[3].value("Track", ""), "Log");
+    const json &out = defs[1]["List Configuration"];
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0]["Destination Port"][0]["Port"][0].value("Port Value", 0), 22) << "a port by name";
+
+    const json &xl = (*edge)["attributes"]["NAT Parameters"][0]["Translation Configuration"];
+    ASSERT_EQ(xl.size(), 2u);
+    EXPECT_EQ(xl[0]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
+    EXPECT_EQ(xl[0]["Translated Packets"][0]["Source"][0].value("IP Address", ""), "192.0.2.10");
+    EXPECT_EQ(xl[1]["Translation Parameters"][0].value("Translation Mode", ""), "Overload");
+    const json &ip = (*edge)["attributes"]["IP Routing Parameters"][0];
+    ASSERT_EQ(ip["Static Routing Table"].size(), 2u);
+    EXPECT_EQ(ip["Static Routing Table"][0].value("Next Hop", ""), "192.0.2.1");
+    EXPECT_EQ(ip["Interface Information"][0]["Packet Filter"][0].value("Receive Filter", ""), "OUTSIDE-IN");
+
+    const json *core = node_named(imp.model, "fw-core");
+    ASSERT_NE(core, nullptr);
+    const json &pix = (*core)["attributes"]["PIX Parameters"][0];
+    EXPECT_EQ(pix.value("Mode", ""), "Routed Firewall");
+    ASSERT_EQ(pix["Resource Classes"].size(), 1u);
+    EXPECT_EQ(pix["Resource Classes"][0]["Resource Limit"][1].value("Rated", ""), "Enabled");
+    const json &ctx = pix["Context Parameters"];
+    ASSERT_EQ(ctx.size(), 2u);
+    EXPECT_EQ(ctx[0].value("Name", ""), "admin");
+    EXPECT_EQ(ctx[1].value("Name", ""), "tenant-a");
+    EXPECT_EQ(ctx[1].value("Resource Class", ""), "gold");
+    EXPECT_EQ(ctx[1].value("Description", ""), "tenant A web farm");
+    const json &tenant_ip = ctx[1]["IP Routing Parameters"][0];
+    ASSERT_EQ(tenant_ip["Interface Information"].size(), 2u);
+    EXPECT_EQ(tenant_ip["Interface Information"][0].value("Address", ""), "198.51.100.2");
+    ASSERT_EQ(tenant_ip["Static Routing Table"].size(), 2u);
+    EXPECT_EQ(tenant_ip["Static Routing Table"][1].value("Destination Address", ""), "10.31.0.0");
+    const json &tenant_fw = ctx[1]["Firewall Parameters"][0];
+    EXPECT_EQ(tenant_fw["Interface Information"][1].value("Alias", ""), "inside");
+    EXPECT_EQ(tenant_fw["Object Group Configuration"][0]["Network"][0].value("Name", ""), "TENANT-SERVERS");
+    EXPECT_EQ(ctx[0]["IP Routing Parameters"][0]["Static Routing Table"][0].value("Next Hop", ""), "10.0.100.254");
+}
+
+// The ASA fixtures: firewall nodes with interfaces by name and security level, object groups,
+// access lists with every entry, NAT rows and static routes where the files configure them.
+TEST(ImportE2E, AsaFixturesGiveFirewallParameters)
+{
+    const fs::path dir = source_dir() / ".." / "shared" / "fixtures" / "asa-fixtures" / "configs";
+    if (!fs::is_directory(dir))
+        GTEST_SKIP() << "no ASA fixtures next to the source tree";
+    const Import &imp = imported(dir, "asa-fixtures");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
+    EXPECT_EQ(imp.run.err.find("runtime error:"), std::string::npos) << "undefined behaviour";
+    for (const json &node : imp.model["nodes"])
+        if (node.contains("attributes") && node["attributes"].contains("IP Routing Parameters"))
+            EXPECT_TRUE(node["attributes"].contains("Firewall Parameters")) << node.value("name", "");
+
+    const json *intf = node_named(imp.model, "asa-interface");
+    ASSERT_NE(intf, nullptr);
+    const json &rows = (*intf)["attributes"]["Firewall Parameters"][0]["Interface Information"];
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].value("Alias", ""), "ifname");
+    EXPECT_EQ(rows[0].value("Security Level", -1), 95);
+
+    const json *acl = node_named(imp.model, "asa-acl-object");
+    ASSERT_NE(acl, nullptr);
+    const json &defs = (*acl)["attributes"]["Firewall Parameters"][0]["Access List Configuration"][0]["Access List Definitions"];
+    ASSERT_EQ(defs.size(), 2u);
+    ASSERT_EQ(defs[0]["List Configuration"].size(), 1u);
+    const json &e = defs[0]["List Configuration"][0];
+    EXPECT_EQ(e["Source Address"][0].value("Network Object Group", ""), "on1");
+    EXPECT_EQ(e["Destination Address"][0].value("Network Object Group", ""), "on2");
+    EXPECT_EQ(e["Destination Port"][0].value("Service Object Group", ""), "os1");
+
+    const json *nested = node_named(imp.model, "asa-nested-network-object-group");
+    ASSERT_NE(nested, nullptr);
+    EXPECT_GE((*nested)["attributes"]["Firewall Parameters"][0]["Object Group Configuration"][0]["Network"].size(), 2u);
+
+    const json *nat = node_named(imp.model, "asa-nat-object-static");
+    ASSERT_NE(nat, nullptr);
+    EXPECT_FALSE((*nat)["attributes"]["NAT Parameters"][0]["Translation Configuration"].empty());
+
+    const json *routes = node_named(imp.model, "asa-static-route");
+    ASSERT_NE(routes, nullptr);
+    EXPECT_FALSE((*routes)["attributes"]["IP Routing Parameters"][0]["Static Routing Table"].empty());
+}

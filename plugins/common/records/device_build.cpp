@@ -21,6 +21,7 @@
 #include "mgmt_build.h"
 #include "multicast_build.h"
 #include "nat_ipsec_build.h"
+#include "pix_build.h"
 #include "policy_build.h"
 #include "prg.h"
 #include "protocol_build.h"
@@ -190,6 +191,7 @@ private:
 RtrT_Device_Type device_type_of(const DeviceConfig &config) {
     /* Switch data lives in the host's device-model object, which these plugins do not build:
      * switches and router-switches come in as routers with their routed interfaces. */
+    if (config.kind == rtrcfg::DeviceKind::firewall && config.pix.module) return RTRC_DEVICE_FIREWALL_SWITCH;
     return config.kind == rtrcfg::DeviceKind::firewall ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
 }
 
@@ -252,6 +254,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         acls_apply(desc, config);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
+        pix_apply(desc, config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);

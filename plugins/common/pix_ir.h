@@ -1,0 +1,120 @@
+/* The PIX/ASA firewall part of a parsed configuration (config_ir.h): the names table, network
+ * objects and object groups, firewall access lists with their entries, access groups, fixups,
+ * failover, transparent mode and the security contexts of a multi-context system
+ * configuration. Static routes and NAT statements of a firewall go to the common lists. */
+#ifndef PELLARIN_PLUGINS_COMMON_PIX_IR_H
+#define PELLARIN_PLUGINS_COMMON_PIX_IR_H
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rtrcfg {
+
+struct PixAddress {
+    uint32_t value = 0;
+    uint32_t mask = 0; /* 0: none given */
+};
+
+/* "object-group network" and "object network" (an object is a group of one member). */
+struct PixNetworkGroup {
+    std::string name, description;
+    std::vector<PixAddress> addresses;
+    std::vector<std::string> sub_groups;
+};
+
+/* A port of a service group: text as written ("80", "www", "1000-2000"); type 0 TCP, 1 UDP, 2 both. */
+struct PixPort {
+    std::string port;
+    int32_t type = 2;
+};
+
+/* "object-group service" and "object service". */
+struct PixServiceGroup {
+    std::string name, description;
+    std::vector<PixPort> ports;
+    std::vector<std::string> sub_groups;
+    int32_t type = 2;
+};
+
+/* "object-group protocol" and "object-group icmp-type". */
+struct PixListGroup {
+    std::string name, description;
+    std::vector<std::string> members;
+    std::vector<std::string> sub_groups;
+};
+
+struct PixPortCompare {
+    int32_t op = 0; /* 1 eq, 2 gt, 3 lt, 4 neq */
+    int32_t port = -1;
+};
+
+/* One side of an access-list entry: any (0/0), an address, a group or object, or an interface. */
+struct PixAclSide {
+    PixAddress address;
+    std::string group;
+    std::string interface;
+    std::vector<PixPortCompare> ports;
+    std::string service_group;
+};
+
+struct PixAce {
+    std::string list;
+    std::string remark;    /* a remark line: nothing else is set */
+    int32_t action = 0;    /* 1 deny, 2 permit */
+    int32_t protocol = -1; /* protocol number; -1 any (ip) */
+    std::string protocol_group;
+    PixAclSide source, destination;
+    bool log = false;
+    int32_t line = 0;
+};
+
+struct PixAccessGroup {
+    std::string list;
+    std::string interface; /* the nameif name */
+    bool out = false;
+};
+
+struct PixResourceLimit {
+    std::string resource, limit;
+    bool rated = false;
+};
+
+/* "class NAME" of a system configuration with its "limit-resource" lines. */
+struct PixResourceClass {
+    std::string name;
+    std::vector<PixResourceLimit> limits;
+};
+
+struct PixContext {
+    std::string name, description, config_url;
+    std::string resource_class; /* "member CLASS" */
+    std::vector<std::string> interfaces; /* allocate-interface, as written */
+};
+
+struct PixConfig {
+    bool present = false;     /* a PIX/ASA/FWSM configuration */
+    bool module = false;      /* a firewall module in a switch ("FWSM Version") */
+    bool transparent = false; /* "firewall transparent" */
+    bool failover = false;
+    std::vector<std::pair<uint32_t, std::string>> names;
+    std::vector<PixNetworkGroup> network_groups;
+    std::vector<PixServiceGroup> service_groups;
+    std::vector<PixListGroup> protocol_groups;
+    std::vector<PixListGroup> icmp_groups;
+    std::vector<PixAce> aces;
+    std::vector<PixAccessGroup> access_groups;
+    std::vector<std::string> fixups; /* "fixup protocol X" / "inspect X" */
+    std::vector<PixContext> contexts;
+    std::vector<PixResourceClass> resource_classes;
+};
+
+struct DeviceConfig;
+/* Reads the kept firewall statements (pix_lines, and "inspect" lines of the QoS blocks) into
+ * `pix`, the static routes and the NAT rules; unreadable statements become issues. */
+void pix_read(DeviceConfig &cfg);
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,782 @@
+/* Reads the PIX/ASA statements the IOS-style parser kept whole: the names table, network and
+ * service objects, object groups (network, service, protocol, ICMP type) with their members and
+ * nesting, firewall access lists (extended, standard, remarks; object and group references, port
+ * names, "log"), access groups, PIX "nat"/"global"/"static" and ASA object and twice NAT, routes
+ * by interface name, fixups and inspections, failover, transparent mode and security contexts. */
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using Words = std::vector<std::string_view>;
+
+struct Named {
+    std::string_view name;
+    int32_t value;
+};
+
+/* Protocol names of firewall access lists; "ip" takes the record family's IP code. */
+constexpr Named kPixProtocols[] = {{"ip", 135},   {"icmp", 1},  {"igmp", 2},   {"tcp", 6},     {"udp", 17},
+                                   {"gre", 47},   {"esp", 50},  {"ah", 51},    {"ahp", 51},    {"eigrp", 88},
+                                   {"ospf", 81},  {"pim", 103}, {"icmp6", 58}, {"sctp", 132},  {"ipinip", 4},
+                                   {"igrp", 9},   {"nos", 94},  {"pcp", 108},  {"snp", 109},   {"ipsec", 50}};
+
+/* Port names a firewall writes in place of numbers. */
+constexpr Named kPixPorts[] = {
+    {"aol", 5190},         {"bgp", 179},          {"biff", 512},        {"bootpc", 68},     {"bootps", 67},
+    {"chargen", 19},       {"citrix-ica", 1494},  {"cmd", 514},         {"ctiqbe", 2748},   {"daytime", 13},
+    {"discard", 9},        {"dnsix", 195},        {"domain", 53},       {"echo", 7},        {"exec", 512},
+    {"finger", 79},        {"ftp", 21},           {"ftp-data", 20},     {"gopher", 70},     {"h323", 1720},
+    {"hostname", 101},     {"http", 80},          {"https", 443},       {"ident", 113},     {"imap4", 143},
+    {"irc", 194},          {"isakmp", 500},       {"kerberos", 750},    {"klogin", 543},    {"kshell", 544},
+    {"ldap", 389},         {"ldaps", 636},        {"login", 513},       {"lotusnotes", 1352}, {"lpd", 515},
+    {"mobile-ip", 434},    {"nameserver", 42},    {"netbios-dgm", 138}, {"netbios-ns", 137}, {"netbios-ssn", 139},
+    {"nfs", 2049},         {"nntp", 119},         {"ntp", 123},         {"pcanywhere-data", 5631},
+    {"pcanywhere-status", 5632}, {"pim-auto-rp", 496}, {"pop2", 109},  {"pop3", 110},      {"pptp", 1723},
+    {"radius", 1645},      {"radius-acct", 1646}, {"rip", 520},         {"rsh", 514},       {"rtsp", 554},
+    {"secureid-udp", 5510}, {"sip", 5060},        {"smtp", 25},         {"snmp", 161},      {"snmptrap", 162},
+    {"sqlnet", 1521},      {"ssh", 22},           {"sunrpc", 111},      {"syslog", 514},    {"tacacs", 49},
+    {"talk", 517},         {"telnet", 23},        {"tftp", 69},         {"time", 37},       {"uucp", 540},
+    {"who", 513},          {"whois", 43},         {"www", 80},          {"xdmcp", 177}};
+
+template <std::size_t N>
+bool named_value(const Named (&table)[N], std::string_view word, int32_t &out) {
+    for (const Named &n : table)
+        if (iequals(n.name, word)) {
+            out = n.value;
+            return true;
+        }
+    int64_t v = 0;
+    if (!text::parse_int(word, 0, 65535, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+class PixReader {
+public:
+    explicit PixReader(DeviceConfig &cfg) : cfg_(cfg), pix_(cfg.pix) {}
+
+    void run() {
+        pix_.present = true;
+        for (const VoiceLine &l : cfg_.pix_lines) {
+            if (header_ < 0 || l.indent <= header_indent_) {
+                header_indent_ = l.indent;
+                header_ = -1;
+                top(l);
+            } else {
+                child(l);
+            }
+        }
+        for (const QosLine &q : cfg_.qos_statements) {
+            Words w;
+            text::split_words(q.text, w);
+            if (w.size() >= 2 && iequals(w[0], "inspect")) pix_.fixups.emplace_back(w[1]);
+        }
+        nat_pix_pairs();
+    }
+
+private:
+    enum Block { none, object_network, object_service, group_network, group_service, group_protocol, group_icmp, context, resource_class };
+
+    void issue(const VoiceLine &l, const Words &w, std::string_view reason) {
+        std::string statement;
+        for (std::size_t i = 0; i < w.size() && i < 2; ++i) statement += (i ? " " : "") + std::string(w[i]);
+        text::add_issue(cfg_, statement, reason, l.line);
+    }
+
+    /* An address word: dotted, or a name of the names table. */
+    bool address(std::string_view word, uint32_t &out) const {
+        if (parse_ipv4(word, out)) return true;
+        for (const auto &[value, name] : pix_.names)
+            if (name == word) {
+                out = value;
+                return true;
+            }
+        return false;
+    }
+
+    PixNetworkGroup *network_group(std::string_view name) {
+        auto it = net_by_name_.find(std::string(name));
+        return it == net_by_name_.end() ? nullptr : &pix_.network_groups[it->second];
+    }
+    bool is_service_group(std::string_view name) const { return svc_by_name_.count(std::string(name)) != 0; }
+    bool is_protocol_group(std::string_view name) const {
+        for (const PixListGroup &g : pix_.protocol_groups)
+            if (g.name == name) return true;
+        return false;
+    }
+
+    /* ---- block headers and one-line statements ---- */
+
+    void top(const VoiceLine &l) {
+        Words w;
+        words_of(l.text, w);
+        if (w.empty()) return;
+        const std::string_view k = w[0];
+        const char *err = nullptr;
+        block_ = none;
+        if (iequals(k, "name")) err = name_line(w);
+        else if (iequals(k, "object")) err = object_header(w);
+        else if (iequals(k, "object-group")) err = group_header(w);
+        else if (iequals(k, "access-list")) err = access_list(w, l.line);
+        else if (iequals(k, "access-group")) err = access_group(w);
+        else if (iequals(k, "nat")) err = nat_line(w, l.text);
+        else if (iequals(k, "global")) err = global_line(w, l.text);
+        else if (iequals(k, "static")) err = static_line(w, l.text);
+        else if (iequals(k, "route")) err = route_line(w);
+        else if (iequals(k, "fixup")) {
+            if (w.size() < 3) err = "missing protocol";
+            else pix_.fixups.emplace_back(w[2]);
+        } else if (iequals(k, "failover")) pix_.failover = true;
+        else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
+        else if (iequals(k, "context")) err = context_header(w);
+        else if (iequals(k, "class")) err = class_header(w);
+        if (err) issue(l, w, err);
+    }
+
+    const char *name_line(const Words &w) {
+        uint32_t a = 0;
+        if (w.size() < 3) return "missing name";
+        if (!parse_ipv4(w[1], a)) return "bad address";
+        pix_.names.emplace_back(a, std::string(w[2]));
+        return nullptr;
+    }
+
+    const char *object_header(const Words &w) {
+        if (w.size() < 3) return "missing name";
+        if (iequals(w[1], "network")) {
+            block_ = object_network;
+            current_ = add_network_group(w[2]);
+        } else if (iequals(w[1], "service")) {
+            block_ = object_service;
+            current_ = add_service_group(w[2], 2);
+        } else {
+            return nullptr; /* other object kinds carry nothing the records hold */
+        }
+        header_ = 1;
+        return nullptr;
+    }
+
+    const char *group_header(Words w) {
+        if (w.size() > 3 && iequals(w[1], "group")) w.erase(w.begin() + 1); /* "object-group group network NAME" */
+        if (w.size() < 3) return "missing name";
+        const std::string_view kind = w[1];
+        header_ = 1;
+        if (iequals(kind, "network")) {
+            block_ = group_network;
+            current_ = add_network_group(w[2]);
+        } else if (iequals(kind, "service")) {
+            block_ = group_service;
+            int32_t type = 2;
+            if (w.size() > 3) type = iequals(w[3], "tcp") ? 0 : iequals(w[3], "udp") ? 1 : 2;
+            current_ = add_service_group(w[2], type);
+        } else if (iequals(kind, "protocol")) {
+            block_ = group_protocol;
+            pix_.protocol_groups.push_back(PixListGroup{std::string(w[2]), {}, {}, {}});
+            current_ = pix_.protocol_groups.size() - 1;
+        } else if (iequals(kind, "icmp-type")) {
+            block_ = group_icmp;
+            pix_.icmp_groups.push_back(PixListGroup{std::string(w[2]), {}, {}, {}});
+            current_ = pix_.icmp_groups.size() - 1;
+        } else {
+            block_ = none;
+            return "unknown group kind";
+        }
+        return nullptr;
+    }
+
+    const char *class_header(const Words &w) {
+        if (w.size() < 2) return "missing name";
+        pix_.resource_classes.push_back(PixResourceClass{std::string(w[1]), {}});
+        current_ = pix_.resource_classes.size() - 1;
+        block_ = resource_class;
+        header_ = 1;
+        return nullptr;
+    }
+
+    const char *context_header(const Words &w) {
+        if (w.size() < 2) return "missing name";
+        pix_.contexts.push_back(PixContext{std::string(w[1]), {}, {}, {}});
+        current_ = pix_.contexts.size() - 1;
+        block_ = context;
+        header_ = 1;
+        return nullptr;
+    }
+
+    std::size_t add_network_group(std::string_view name) {
+        const std::string key(name);
+        if (auto it = net_by_name_.find(key); it != net_by_name_.end()) return it->second;
+        pix_.network_groups.push_back(PixNetworkGroup{key, {}, {}, {}});
+        net_by_name_.emplace(key, pix_.network_groups.size() - 1);
+        return pix_.network_groups.size() - 1;
+    }
+
+    std::size_t add_service_group(std::string_view name, int32_t type) {
+        const std::string key(name);
+        if (auto it = svc_by_name_.find(key); it != svc_by_name_.end()) return it->second;
+        pix_.service_groups.push_back(PixServiceGroup{key, {}, {}, {}, type});
+        svc_by_name_.emplace(key, pix_.service_groups.size() - 1);
+        return pix_.service_groups.size() - 1;
+    }
+
+    /* ---- lines under a block ---- */
+
+    /* Words up to a trailing "!" comment. */
+    static void words_of(std::string_view line, Words &w) {
+        text::split_words(line, w);
+        for (std::size_t i = 0; i < w.size(); ++i)
+            if (w[i] == "!") {
+                w.resize(i);
+                break;
+            }
+    }
+
+    void child(const VoiceLine &l) {
+        Words w;
+        words_of(l.text, w);
+        if (w.empty()) return;
+        const char *err = nullptr;
+        if (iequals(w[0], "description")) {
+            description(text::rest_from(l.text, w, 1));
+            return;
+        }
+        switch (block_) {
+        case object_network: err = object_network_line(w, l.text); break;
+        case object_service: err = service_line(w, 1); break;
+        case group_network: err = group_network_line(w); break;
+        case group_service: err = group_service_line(w); break;
+        case group_protocol:
+        case group_icmp: err = list_group_line(w); break;
+        case context: err = context_line(w); break;
+        case resource_class: err = limit_line(w); break;
+        case none: break;
+        }
+        if (err) issue(l, w, err);
+    }
+
+    void description(std::string_view text) {
+        std::string d(text);
+        switch (block_) {
+        case object_network:
+        case group_network: pix_.network_groups[current_].description = d; break;
+        case object_service:
+        case group_service: pix_.service_groups[current_].description = d; break;
+        case group_protocol: pix_.protocol_groups[current_].description = d; break;
+        case group_icmp: pix_.icmp_groups[current_].description = d; break;
+        case context: pix_.contexts[current_].description = d; break;
+        case resource_class:
+        case none: break;
+        }
+    }
+
+    /* "host A", "subnet A M" (or A/len), "nat (real,mapped) ..." */
+    const char *object_network_line(const Words &w, std::string_view line) {
+        PixNetworkGroup &g = pix_.network_groups[current_];
+        if (iequals(w[0], "host")) {
+            uint32_t a = 0;
+            if (w.size() < 2 || !address(w[1], a)) return "bad address";
+            g.addresses.push_back(PixAddress{a, 0xffffffffu});
+            return nullptr;
+        }
+        if (iequals(w[0], "subnet")) {
+            Address p;
+            uint32_t a = 0, m = 0;
+            if (w.size() >= 3 && address(w[1], a) && parse_ipv4(w[2], m)) g.addresses.push_back(PixAddress{a, m});
+            else if (w.size() >= 2 && text::parse_prefix(w[1], p)) g.addresses.push_back(PixAddress{p.value, p.mask});
+            else return "bad subnet";
+            return nullptr;
+        }
+        if (iequals(w[0], "nat")) return object_nat(w, line, g);
+        if (iequals(w[0], "range")) return "address range not read";
+        if (iequals(w[0], "fqdn")) return "host name not read";
+        return nullptr;
+    }
+
+    /* "service PROTO [source OP P] [destination OP P]" / "service-object ..." of a service group. */
+    const char *service_line(const Words &w, std::size_t i) {
+        PixServiceGroup &g = pix_.service_groups[current_];
+        const std::string_view proto = i < w.size() ? w[i] : std::string_view();
+        if (proto.empty()) return "missing protocol";
+        if (iequals(proto, "object")) {
+            if (i + 1 < w.size()) g.sub_groups.emplace_back(w[i + 1]);
+            return nullptr;
+        }
+        const int32_t type = iequals(proto, "tcp") ? 0 : iequals(proto, "udp") ? 1 : iequals(proto, "tcp-udp") ? 2 : -1;
+        if (type < 0) return nullptr; /* ICMP and other protocols carry no ports */
+        g.type = type;
+        /* "[source OP P] [destination] OP P": a port without "source" is a destination port. */
+        for (std::size_t j = i + 1; j < w.size();) {
+            bool dest = true;
+            if (iequals(w[j], "source") || iequals(w[j], "destination")) {
+                dest = iequals(w[j], "destination");
+                ++j;
+            }
+            std::string port;
+            if (const char *err = port_text(w, j, port)) return err;
+            j += iequals(w[j], "range") ? 3 : 2;
+            if (dest) g.ports.push_back(PixPort{port, type});
+        }
+        return nullptr;
+    }
+
+    /* "eq P" -> "P", "range A B" -> "A-B", "lt/gt/neq P" -> "lt P"... */
+    static const char *port_text(const Words &w, std::size_t i, std::string &out) {
+        if (i + 1 >= w.size()) return "missing port";
+        if (iequals(w[i], "eq")) out.assign(w[i + 1]);
+        else if (iequals(w[i], "range")) {
+            if (i + 2 >= w.size()) return "missing port";
+            out = std::string(w[i + 1]) + "-" + std::string(w[i + 2]);
+        } else if (iequals(w[i], "lt") || iequals(w[i], "gt") || iequals(w[i], "neq")) {
+            out = std::string(w[i]) + " " + std::string(w[i + 1]);
+        } else {
+            return "bad port operator";
+        }
+        return nullptr;
+    }
+
+    const char *group_network_line(const Words &w) {
+        PixNetworkGroup &g = pix_.network_groups[current_];
+        if (iequals(w[0], "group-object")) {
+            if (w.size() < 2) return "missing name";
+            g.sub_groups.emplace_back(w[1]);
+            return nullptr;
+        }
+        if (!iequals(w[0], "network-object")) return nullptr;
+        if (w.size() < 2) return "missing address";
+        if (iequals(w[1], "object")) {
+            if (w.size() < 3) return "missing name";
+            g.sub_groups.emplace_back(w[2]);
+            return nullptr;
+        }
+        uint32_t a = 0, m = 0xffffffffu;
+        if (iequals(w[1], "host")) {
+            if (w.size() < 3 || !address(w[2], a)) return "bad address";
+        } else {
+            Address p;
+            if (address(w[1], a)) {
+                if (w.size() < 3 || !parse_ipv4(w[2], m)) return "missing mask";
+            } else if (text::parse_prefix(w[1], p)) {
+                a = p.value;
+                m = p.mask;
+            } else {
+                return "bad address";
+            }
+        }
+        g.addresses.push_back(PixAddress{a, m});
+        return nullptr;
+    }
+
+    const char *group_service_line(const Words &w) {
+        PixServiceGroup &g = pix_.service_groups[current_];
+        if (iequals(w[0], "group-object")) {
+            if (w.size() < 2) return "missing name";
+            g.sub_groups.emplace_back(w[1]);
+            return nullptr;
+        }
+        if (iequals(w[0], "service-object")) return service_line(w, 1);
+        if (iequals(w[0], "port-object")) {
+            std::string port;
+            if (const char *err = port_text(w, 1, port)) return err;
+            g.ports.push_back(PixPort{port, g.type});
+        }
+        return nullptr;
+    }
+
+    const char *list_group_line(const Words &w) {
+        PixListGroup &g = block_ == group_protocol ? pix_.protocol_groups[current_] : pix_.icmp_groups[current_];
+        if (w.size() < 2) return "missing name";
+        if (iequals(w[0], "group-object")) g.sub_groups.emplace_back(w[1]);
+        else if (iequals(w[0], "protocol-object") || iequals(w[0], "icmp-object")) g.members.emplace_back(w[1]);
+        return nullptr;
+    }
+
+    const char *context_line(const Words &w) {
+        PixContext &c = pix_.contexts[current_];
+        if (w.size() < 2) return nullptr;
+        if (iequals(w[0], "allocate-interface")) c.interfaces.emplace_back(w[1]);
+        else if (iequals(w[0], "config-url")) c.config_url.assign(w[1]);
+        else if (iequals(w[0], "member")) c.resource_class.assign(w[1]);
+        return nullptr;
+    }
+
+    /* "limit-resource [rate] RESOURCE LIMIT" */
+    const char *limit_line(const Words &w) {
+        if (!iequals(w[0], "limit-resource")) return nullptr;
+        std::size_t i = 1;
+        PixResourceLimit l;
+        if (i < w.size() && iequals(w[i], "rate")) {
+            l.rated = true;
+            ++i;
+        }
+        if (i + 1 >= w.size()) return "missing limit";
+        l.resource.assign(w[i]);
+        l.limit.assign(w[i + 1]);
+        pix_.resource_classes[current_].limits.push_back(std::move(l));
+        return nullptr;
+    }
+
+    /* ---- access lists ---- */
+
+    /* One side: "any", "host A", "A M", "object-group G", "object O", "interface IF". */
+    const char *side(const Words &w, std::size_t &i, PixAclSide &s) {
+        if (i >= w.size()) return "missing address";
+        const std::string_view k = w[i];
+        if (iequals(k, "any") || iequals(k, "any4")) {
+            ++i;
+            return nullptr;
+        }
+        if (iequals(k, "any6")) return "IPv6 entry not read";
+        if (iequals(k, "host")) {
+            if (i + 1 >= w.size() || !address(w[i + 1], s.address.value)) return "bad address";
+            s.address.mask = 0xffffffffu;
+            i += 2;
+            return nullptr;
+        }
+        if (iequals(k, "object-group") || iequals(k, "object")) {
+            if (i + 1 >= w.size()) return "missing name";
+            s.group.assign(w[i + 1]);
+            i += 2;
+            return nullptr;
+        }
+        if (iequals(k, "interface")) {
+            if (i + 1 >= w.size()) return "missing interface";
+            s.interface.assign(w[i + 1]);
+            i += 2;
+            return nullptr;
+        }
+        uint32_t a = 0, m = 0;
+        if (!address(k, a)) return "bad address";
+        if (i + 1 >= w.size() || !parse_ipv4(w[i + 1], m)) return "missing mask";
+        s.address = PixAddress{a, m};
+        i += 2;
+        return nullptr;
+    }
+
+    /* Ports after a side: an operator with its port(s) or a service group. */
+    const char *ports(const Words &w, std::size_t &i, PixAclSide &s) {
+        if (i >= w.size()) return nullptr;
+        const std::string_view k = w[i];
+        if (iequals(k, "object-group") && i + 1 < w.size() && is_service_group(w[i + 1])) {
+            s.service_group.assign(w[i + 1]);
+            i += 2;
+            return nullptr;
+        }
+        int32_t op = iequals(k, "eq") ? 1 : iequals(k, "gt") ? 2 : iequals(k, "lt") ? 3 : iequals(k, "neq") ? 4 : 0;
+        if (op != 0) {
+            int32_t port = 0;
+            if (i + 1 >= w.size() || !named_value(kPixPorts, w[i + 1], port)) return "bad port";
+            s.ports.push_back(PixPortCompare{op, port});
+            i += 2;
+            return nullptr;
+        }
+        if (iequals(k, "range")) {
+            int32_t a = 0, b = 0;
+            if (i + 2 >= w.size() || !named_value(kPixPorts, w[i + 1], a) || !named_value(kPixPorts, w[i + 2], b))
+                return "bad port range";
+            s.ports.push_back(PixPortCompare{2, a - 1});
+            s.ports.push_back(PixPortCompare{3, b + 1});
+            i += 3;
+        }
+        return nullptr;
+    }
+
+    const char *access_list(const Words &w, int32_t line) {
+        if (w.size() < 3) return "missing entry";
+        PixAce ace;
+        ace.list.assign(w[1]);
+        ace.line = line;
+        std::size_t i = 2;
+        if (iequals(w[i], "line") && i + 1 < w.size()) i += 2;
+        if (i >= w.size()) return "missing entry";
+        if (iequals(w[i], "remark")) {
+            ace.remark.assign(text::join(std::span<const std::string_view>(w), i + 1));
+            pix_.aces.push_back(std::move(ace));
+            return nullptr;
+        }
+        bool standard = false;
+        if (iequals(w[i], "extended")) ++i;
+        else if (iequals(w[i], "standard")) {
+            standard = true;
+            ++i;
+        } else if (iequals(w[i], "webtype") || iequals(w[i], "ethertype") || iequals(w[i], "compiled")) {
+            return nullptr; /* not IP access lists */
+        }
+        if (i >= w.size()) return "missing action";
+        if (iequals(w[i], "permit")) ace.action = 2;
+        else if (iequals(w[i], "deny")) ace.action = 1;
+        else return "bad action";
+        ++i;
+        if (standard) {
+            if (const char *err = side(w, i, ace.destination)) return err;
+            pix_.aces.push_back(std::move(ace));
+            return nullptr;
+        }
+        if (i >= w.size()) return "missing protocol";
+        if (iequals(w[i], "object-group") || iequals(w[i], "object")) {
+            if (i + 1 >= w.size()) return "missing name";
+            /* A protocol group names protocols; a service object or group stands for protocol and
+             * destination ports together. */
+            if (is_protocol_group(w[i + 1])) ace.protocol_group.assign(w[i + 1]);
+            else ace.destination.service_group.assign(w[i + 1]);
+            i += 2;
+        } else {
+            if (!named_value(kPixProtocols, w[i], ace.protocol) || ace.protocol > 255 && ace.protocol != 135)
+                return "bad protocol";
+            ++i;
+        }
+        if (const char *err = side(w, i, ace.source)) return err;
+        if (const char *err = ports(w, i, ace.source)) return err;
+        if (const char *err = side(w, i, ace.destination)) return err;
+        if (ace.destination.service_group.empty())
+            if (const char *err = ports(w, i, ace.destination)) return err;
+        for (; i < w.size(); ++i)
+            if (iequals(w[i], "log")) ace.log = true;
+        pix_.aces.push_back(std::move(ace));
+        return nullptr;
+    }
+
+    const char *access_group(const Words &w) {
+        /* "access-group NAME in|out interface IF"; "global" applies to every interface. */
+        if (w.size() < 3) return "missing direction";
+        if (iequals(w[2], "global")) return nullptr;
+        if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
+        if (!iequals(w[2], "in") && !iequals(w[2], "out")) return "bad direction";
+        pix_.access_groups.push_back(PixAccessGroup{std::string(w[1]), std::string(w[4]), iequals(w[2], "out")});
+        return nullptr;
+    }
+
+    /* ---- NAT ---- */
+
+    /* "(real,mapped)" into its two interface names. */
+    static bool if_pair(std::string_view word, std::string &real, std::string &mapped) {
+        if (word.size() < 3 || word.front() != '(' || word.back() != ')') return false;
+        word = word.substr(1, word.size() - 2);
+        const auto comma = word.find(',');
+        real.assign(word.substr(0, comma));
+        mapped.assign(comma == std::string_view::npos ? std::string_view() : word.substr(comma + 1));
+        return true;
+    }
+
+    /* An object, group or address of a NAT statement: its first address. */
+    bool nat_address(std::string_view word, uint32_t &value, uint32_t &mask) {
+        if (address(word, value)) {
+            mask = 0;
+            return true;
+        }
+        if (const PixNetworkGroup *g = network_group(word); g && !g->addresses.empty()) {
+            value = g->addresses.front().value;
+            mask = g->addresses.front().mask;
+            return true;
+        }
+        return false;
+    }
+
+    /* The mapped side: "interface", an address, an object or group. */
+    const char *nat_mapped(std::string_view word, const std::string &mapped_if, NatRule &r) {
+        uint32_t mask = 0;
+        if (iequals(word, "interface")) {
+            r.to_interface = true;
+            r.interface = mapped_if;
+            return nullptr;
+        }
+        if (iequals(word, "any")) return nullptr;
+        if (!nat_address(word, r.xlated_address, mask)) return "unknown object";
+        return nullptr;
+    }
+
+    /* Object NAT under "object network": "nat (real,mapped) static|dynamic MAPPED ...". */
+    const char *object_nat(const Words &w, std::string_view line, const PixNetworkGroup &g) {
+        NatRule r;
+        std::string real_if;
+        std::size_t i = 1;
+        if (i < w.size() && if_pair(w[i], real_if, r.interface)) ++i; /* no pair: any interfaces */
+        if (i >= w.size()) return "missing NAT type";
+        const std::string mapped_if = r.interface;
+        r.id = "object " + g.name + ": " + std::string(line);
+        const bool dynamic = iequals(w[i], "dynamic");
+        if (!dynamic && !iequals(w[i], "static")) return "bad NAT type";
+        r.mode = dynamic ? 1 : 0;
+        if (!g.addresses.empty()) {
+            r.orig_address = g.addresses.front().value;
+            r.orig_mask = g.addresses.front().mask;
+        }
+        if (i + 1 < w.size())
+            if (const char *err = nat_mapped(w[i + 1], mapped_if, r)) return err;
+        if (dynamic && r.to_interface) r.mode = 2;
+        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+        return nullptr;
+    }
+
+    /* "nat (real,mapped) [after-auto] source static|dynamic REAL MAPPED [destination static A B] ..."
+     * (twice NAT) or, PIX: "nat (if) ID NET MASK" / "nat (if) 0 access-list ACL". */
+    const char *nat_line(const Words &w, std::string_view line) {
+        std::string real_if, mapped_if;
+        std::size_t i = 1;
+        const bool pair = i < w.size() && if_pair(w[i], real_if, mapped_if);
+        if (pair) ++i; /* no pair: any interfaces */
+        if (i < w.size() && iequals(w[i], "after-auto")) ++i;
+        if (pair && i < w.size() && text::parse_int(w[i], 0, 1000000, id_scratch_) && mapped_if.empty()) {
+            /* PIX: "nat (if) ID ..." */
+            PixNat n;
+            n.id.assign(w[i]);
+            n.line.assign(line);
+            if (i + 2 < w.size() && iequals(w[i + 1], "access-list")) n.acl.assign(w[i + 2]);
+            else if (i + 2 < w.size()) {
+                if (!address(w[i + 1], n.address) || !parse_ipv4(w[i + 2], n.mask)) return "bad address";
+            } else {
+                return "missing address";
+            }
+            pix_nats_.push_back(std::move(n));
+            return nullptr;
+        }
+        if (i < w.size() && text::parse_int(w[i], 1, 1000000, id_scratch_)) ++i; /* rule line number */
+        if (i + 3 >= w.size() || !iequals(w[i], "source")) return "bad NAT statement";
+        NatRule r;
+        r.id = std::string(line);
+        r.mode = iequals(w[i + 1], "static") ? 0 : 1;
+        if (!iequals(w[i + 1], "static") && !iequals(w[i + 1], "dynamic")) return "bad NAT type";
+        uint32_t mask = 0;
+        if (!iequals(w[i + 2], "any") && !nat_address(w[i + 2], r.orig_address, mask)) return "unknown object";
+        r.orig_mask = mask;
+        if (const char *err = nat_mapped(w[i + 3], mapped_if, r)) return err;
+        if (r.mode == 1 && r.to_interface) r.mode = 2;
+        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+        return nullptr;
+    }
+
+    /* PIX: "global (if) ID ADDR[-ADDR] [netmask M]" or "global (if) ID interface". */
+    const char *global_line(const Words &w, std::string_view line) {
+        std::string ifname, unused;
+        if (w.size() < 4 || !if_pair(w[1], ifname, unused)) return "missing interface";
+        PixGlobal g;
+        g.interface = ifname;
+        g.id.assign(w[2]);
+        g.line.assign(line);
+        if (iequals(w[3], "interface")) g.to_interface = true;
+        else {
+            const std::string_view first = w[3].substr(0, w[3].find('-'));
+            if (!address(first, g.address)) return "bad address";
+            g.range = w[3].find('-') != std::string_view::npos;
+        }
+        pix_globals_.push_back(std::move(g));
+        return nullptr;
+    }
+
+    /* PIX: "static (real,mapped) [tcp|udp] MAPPED [PORT] REAL [PORT] [netmask M]". */
+    const char *static_line(const Words &w, std::string_view line) {
+        std::string real_if, mapped_if;
+        if (w.size() < 4 || !if_pair(w[1], real_if, mapped_if)) return "missing interfaces";
+        NatRule r;
+        r.id.assign(line);
+        r.mode = 0;
+        r.interface = mapped_if;
+        std::size_t i = 2;
+        if (iequals(w[i], "tcp") || iequals(w[i], "udp")) {
+            r.protocol = iequals(w[i], "tcp") ? 6 : 17;
+            if (i + 4 >= w.size()) return "missing ports";
+            if (const char *err = nat_mapped(w[i + 1], mapped_if, r)) return err;
+            r.xlated_port.assign(w[i + 2]);
+            if (!address(w[i + 3], r.orig_address)) return "bad address";
+            r.orig_port.assign(w[i + 4]);
+            i += 5;
+        } else {
+            if (const char *err = nat_mapped(w[i], mapped_if, r)) return err;
+            if (!address(w[i + 1], r.orig_address)) return "bad address";
+            i += 2;
+        }
+        for (; i + 1 < w.size(); ++i)
+            if (iequals(w[i], "netmask")) parse_ipv4(w[i + 1], r.orig_mask);
+        cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+        return nullptr;
+    }
+
+    /* Each PIX "nat" with an ID meets the "global" statements of its ID: one dynamic rule each
+     * (overload when the global is one address or the interface); ID 0 is NAT exemption. */
+    void nat_pix_pairs() {
+        for (const PixNat &n : pix_nats_) {
+            if (n.id == "0") {
+                NatRule r;
+                r.id = n.line;
+                r.mode = 0;
+                r.acl = n.acl;
+                r.orig_address = n.address;
+                r.orig_mask = n.mask;
+                cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+                continue;
+            }
+            for (const PixGlobal &g : pix_globals_) {
+                if (g.id != n.id) continue;
+                NatRule r;
+                r.id = n.line + " / " + g.line;
+                r.mode = g.to_interface || !g.range ? 2 : 1;
+                r.acl = n.acl;
+                r.orig_address = n.address;
+                r.orig_mask = n.mask;
+                r.xlated_address = g.address;
+                r.to_interface = g.to_interface;
+                r.interface = g.interface;
+                cfg_.nat_ipsec.nat.rules.push_back(std::move(r));
+            }
+        }
+    }
+
+    Interface *by_nameif(std::string_view name) {
+        for (Interface &intf : cfg_.interfaces)
+            for (const Setting &s : intf.settings)
+                if (iequals(s.key, "nameif") && text::trim(s.args) == name) return &intf;
+        return nullptr;
+    }
+
+    /* ---- routes ---- */
+
+    /* "route IF NET MASK GW [metric] [track N]": the interface is named by its nameif. */
+    const char *route_line(const Words &w) {
+        if (w.size() < 5) return "missing next hop";
+        StaticRoute r;
+        if (!address(w[2], r.destination.value) || !parse_ipv4(w[3], r.destination.mask)) return "bad destination";
+        if (!address(w[4], r.next_hop)) return "bad next hop";
+        int64_t metric = 0;
+        if (w.size() > 5 && text::parse_int(w[5], 1, 255, metric)) r.distance = static_cast<int32_t>(metric);
+        if (const Interface *intf = by_nameif(w[1])) r.interface = intf->name;
+        cfg_.static_routes.push_back(std::move(r));
+        return nullptr;
+    }
+
+    struct PixNat {
+        std::string id, line, acl;
+        uint32_t address = 0, mask = 0;
+    };
+    struct PixGlobal {
+        std::string id, line, interface;
+        uint32_t address = 0;
+        bool to_interface = false, range = false;
+    };
+
+    DeviceConfig &cfg_;
+    PixConfig &pix_;
+    Block block_ = none;
+    std::size_t current_ = 0;
+    int32_t header_ = -1;
+    int32_t header_indent_ = 0;
+    int64_t id_scratch_ = 0;
+    std::unordered_map<std::string, std::size_t> net_by_name_;
+    std::unordered_map<std::string, std::size_t> svc_by_name_;
+    std::vector<PixNat> pix_nats_;
+    std::vector<PixGlobal> pix_globals_;
+};
+
+} // namespace
+
+void pix_read(DeviceConfig &cfg) {
+    PixReader reader(cfg);
+    reader.run();
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,145 @@
+/* The firewall-module writer: a module's resource classes, its security contexts and its mode
+ * into row 0 of "PIX Parameters". Each context gets a row of "Context Parameters" and a handle
+ * cache over that row; the device writers (PIX parameters, NAT, interfaces, static routes,
+ * IPsec, transparent bridging, and for a single context the module-wide route maps, RIP and
+ * OSPF, then AAA and SNMP) run over the context's own description and land in its row. */
+#include "attrs/attrs_cache.h"
+#include "attrs/attrs_intf.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "attrs/rtr_attrs.h"
+#include "core/rtr_description.h"
+#include "core/rtr_device.h"
+#include "legacy/legacy_writers.h"
+#include "mgmt/mgmt_writers.h"
+#include "mgmt/rtr_edm_common.h"
+#include "routing/routing_writers.h"
+#include "security/rtr_pix.h"
+#include "security/pix_fwsm_writer.h"
+#include "security/rtr_pix_fwsm.h"
+#include "security/security_writers.h"
+#include "vos.h"
+
+void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const RtrT_PIX_FWSM_Resource_Class *rclass) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(class_row_h, "Resource Limit", table.out()) != 1) return;
+    rtr_attrs_rows_fill<const RtrT_PIX_FWSM_Resource_Limit>(
+        table.get(), rclass->limits, rtr_bad_row::skip, [](const RtrT_PIX_FWSM_Resource_Limit *l, EtsT_Obj_Handle row) {
+            if (l->resource) Ets_Obj_Attr_Set(row, "Resource Name", l->resource);
+            if (l->limit) Ets_Obj_Attr_Set(row, "Limit", l->limit);
+            if (l->rated == 1) Ets_Obj_Attr_Symbol_Set(row, "Rated", "Enabled");
+        });
+    Ets_Obj_Attr_Set(class_row_h, "Resource Limit", table.get());
+}
+
+void rtr_attrs_config_pix_fwsm_resource_classes(const RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(pix_row_h, "Resource Classes", table.out()) != 1) return;
+    int32_t existing = 0;
+    Ets_Obj_Attr_Get(table.get(), "count", &existing);
+    const int32_t n = prg_list_size(fwsm->resource_classes);
+    Ets_Obj_Attr_Set(table.get(), "count", existing + n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *c = static_cast<const RtrT_PIX_FWSM_Resource_Class *>(prg_list_access(fwsm->resource_classes, i));
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), existing + i);
+        if (!c || Ets_Obj_Invalid(row)) continue;
+        Ets_Obj_Attr_Set(row, "Name", c->name ? c->name : "");
+        if (prg_list_size(c->limits) > 0) rtr_attrs_config_pix_fwsm_resource_limit(row, c);
+    }
+    Ets_Obj_Attr_Set(pix_row_h, "Resource Classes", table.get());
+}
+
+void rtr_attrs_pix_fwsm_IP_H_destroy(RtrT_Attrs_IP_H *h) noexcept {
+    if (!h) return;
+    /* The tables a context's set-up fetches; the row handles and the module row are not ours. */
+    const EtsT_Obj_Handle slots[] = {
+        h->ip_comp_h,       h->ip_intf_info_h,    h->ip_vlan_h,         h->ip_bvi_h,           h->ip_static_routes_h,
+        h->ipsec_comp_h,    h->ipsec_info_h,      h->ipsec_intf_info_h, h->ipsec_vlan_h,       h->ospf_comp_h,
+        h->ospf_processes_h, h->ospf_intf_info_h, h->ospf_vlan_h,       h->ospf_bvi_h,         h->rip_process_params_h,
+        h->rip_comp_h,      h->rip_intf_info_h,   h->rip_vlan_h,        h->rip_bvi_h,          h->nat_comp_h,
+        h->nat_intf_info_h, h->firewall_comp_h,   h->firewall_intf_info_h, h->aaa_comp_h,      h->aaa_line_info_h,
+        h->snmp_comp_h,     h->tb_comp_h,         h->ip_loopback_h,     h->ip_tunnel_h,        h->ip_aggregate_h,
+        h->ip_service_h,    h->ospf_loopback_h,   h->ospf_tunnel_h,     h->ospf_aggregate_h,   h->rip_tunnel_h,
+        h->rip_aggregate_h, h->rip_service_h,     h->ipsec_tunnel_h,    h->ipsec_aggregate_h,
+    };
+    for (EtsT_Obj_Handle slot : slots) rtr_attrs_safe_Ets_Obj_Destroy(slot);
+    rtr_attrs_IP_H_clear(h);
+}
+
+namespace {
+
+void rtr_fwsm_context_aaa_snmp(RtrT_Device *device, RtrT_Attrs_IP_H &h, EtsT_Obj_Handle ctx_row) noexcept {
+    RtrT_Edm_Common *edm = device->edm_common_ptr;
+    if (edm && edm->security_router) {
+        if (h.aaa_flag) {
+            rtr_attrs_config_aaa(edm->security_router, h.aaa_row_h);
+            Ets_Obj_Attr_Set(h.aaa_row_h, "Line Information", h.aaa_line_info_h);
+            Ets_Obj_Attr_Set(ctx_row, "AAA Parameters", h.aaa_comp_h);
+        }
+    } else {
+        Ets_Obj_Attr_Symbol_Set(ctx_row, "AAA Parameters", "Not Configured");
+    }
+    if (edm && edm->sys_mgt_router && h.snmp_flag && edm->sys_mgt_router->snmp_server) {
+        rtr_attrs_config_snmp(edm->sys_mgt_router, h.snmp_row_h);
+        Ets_Obj_Attr_Set(ctx_row, "SNMP Parameters", h.snmp_comp_h);
+    } else {
+        Ets_Obj_Attr_Symbol_Set(ctx_row, "SNMP Parameters", "Disabled");
+    }
+}
+
+} // namespace
+
+void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept {
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(pix_row_h, "Context Parameters", table.out()) != 1) return;
+    const int32_t n = prg_list_size(fwsm->contexts);
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    bool mode_decided = false;
+    for (int32_t i = 0; i < n; ++i) {
+        auto *ctx = static_cast<RtrT_PIX_FWSM_Context *>(prg_list_access(fwsm->contexts, i));
+        if (!ctx) continue;
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
+        if (Ets_Obj_Invalid(row)) continue;
+        if (ctx->name) Ets_Obj_Attr_Set(row, "Name", ctx->name);
+        if (ctx->hostname) Ets_Obj_Attr_Set(row, "Host Name", ctx->hostname);
+        if (ctx->resource_class) Ets_Obj_Attr_Set(row, "Resource Class", ctx->resource_class);
+        if (ctx->description) Ets_Obj_Attr_Set(row, "Description", ctx->description);
+        RtrT_Router_Desc *desc = ctx->device ? ctx->device->rtr_desc_ptr : nullptr;
+        if (!desc) continue;
+        Ets_Obj_Attr_Symbol_Set(row, "AAA Parameters", "Not Configured");
+        Ets_Obj_Attr_Symbol_Set(row, "SNMP Parameters", "Disabled");
+        Ets_Obj_Attr_Symbol_Set(row, "IPSec Parameters", "None");
+        Ets_Obj_Attr_Symbol_Set(row, "Transparent Bridge Parameters", "None");
+        RtrT_Attrs_IP_H h;
+        if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row, pix_row_h, &h)) continue;
+        if (h.firewall_flag) rtr_attrs_config_pix(desc, &h);
+        if (!mode_decided && desc->pix_ptr) {
+            fwsm->mode = desc->pix_ptr->transparent ? 1 : 0;
+            mode_decided = true;
+        }
+        if (h.nat_flag) rtr_attrs_config_nat(desc, &h);
+        rtr_attrs_interfaces_subinterfaces_create(&h, desc);
+        rtr_attrs_config_interfaces(desc, &h, 4);
+        rtr_attrs_config_static_routing(desc, &h);
+        if (h.ipsec_flag && desc->ipsec_ptr) rtr_attrs_config_ipsec(desc, &h);
+        if (h.tb_flag == 1) rtr_attrs_config_transparent_bridge(desc, &h);
+        if (n == 1) {
+            rtr_attrs_config_routemaps(desc, pix_row_h);
+            if (h.rip_flag) rtr_attrs_config_rip(desc, &h);
+            if (h.ospf_flag) rtr_attrs_config_ospf(desc, &h);
+        }
+        rtr_fwsm_context_aaa_snmp(ctx->device, h, row);
+        rtr_attrs_IP_H_reset(&h, desc, RTRC_ATTRS_MODE_SECURITY_CONTEXT);
+        rtr_attrs_pix_fwsm_IP_H_destroy(&h);
+    }
+    Ets_Obj_Attr_Set(pix_row_h, "Context Parameters", table.get());
+}
+
+void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *cache) noexcept {
+    FIN("rtr_attrs_config_pix_fwsm (rtr_desc_ptr, cache)");
+    if (!rtr_desc_ptr || !cache || !rtr_desc_ptr->pix_fwsm_ptr) return;
+    RtrT_PIX_FWSM_Instance *fwsm = rtr_desc_ptr->pix_fwsm_ptr;
+    if (prg_list_size(fwsm->resource_classes) > 0) rtr_attrs_config_pix_fwsm_resource_classes(fwsm, cache->pix_row_h);
+    if (prg_list_size(fwsm->contexts) > 0) rtr_attrs_config_pix_fwsm_contexts(fwsm, cache->pix_row_h);
+    Ets_Obj_Attr_Symbol_Set(cache->pix_row_h, "Mode", fwsm->mode == 1 ? "Transparent Firewall" : "Routed Firewall");
+}
