@@ -67,8 +67,8 @@ void rtr_attrs_config_rsvp_link_protection(EtsT_Obj_Handle row, const RtrT_Inter
                 if (!hop) continue;
                 EtsT_Obj_Handle hop_row;
                 Ets_Topo_Child_Get(&hop_row, path.get(), ETSC_OBJTYPE_ROW, i);
-                if (hop->address_str) Ets_Obj_Attr_Set(hop_row, "Node Name/IP Address", hop->address_str);
-                if (hop->loose == 1) Ets_Obj_Attr_Symbol_Set(hop_row, "Hop Type", "Loose");
+                if (hop->next_hop_name) Ets_Obj_Attr_Set(hop_row, "Node Name/IP Address", hop->next_hop_name);
+                if (hop->hop_type == 1) Ets_Obj_Attr_Symbol_Set(hop_row, "Hop Type", "Loose");
             }
             Ets_Obj_Attr_Set(lp_row, "Path", path.get());
         }

@@ -4,10 +4,7 @@
 #include "attrs/intf_kinds.h"
 #include "mpls/mpls_writers.h"
 
-/* Not built yet: MPLS, RSVP and LDP parameters and the VPN instances. */
-void rtr_attrs_config_mpls(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_rsvp(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
-void rtr_attrs_config_ldp(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
+/* Not built yet: the VPN instances. */
 void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noexcept {}
 /* Not built yet: LDP VPN and cross-connect rows. */
 void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *, EtsT_Obj_Handle) noexcept {}

@@ -7,7 +7,7 @@ void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const RtrT
     FIN("rtr_attrs_config_rsvp_authentication_params (row, auth)");
     if (!auth) return;
     if (auth->status != -1) Ets_Obj_Attr_Symbol_Set(row, "Authentication.Status", auth->status == 1 ? "Enabled" : "Disabled");
-    if (auth->key_chain_str) Ets_Obj_Attr_Set(row, "Authentication.Key-Source Key-Chain", auth->key_chain_str);
-    if (auth->lifetime != -1) Ets_Obj_Attr_Set(row, "Authentication.Life Time", auth->lifetime);
+    if (auth->key_chain) Ets_Obj_Attr_Set(row, "Authentication.Key-Source Key-Chain", auth->key_chain);
+    if (auth->life_time != -1) Ets_Obj_Attr_Set(row, "Authentication.Life Time", auth->life_time);
     if (auth->window_size != -1) Ets_Obj_Attr_Set(row, "Authentication.Window Size", auth->window_size);
 }

@@ -3,7 +3,6 @@
 
 void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *ldp_vpn) noexcept { prg_mem_free(ldp_vpn); }
 void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept { prg_mem_free(instance); }
-void Rtr_RSVP_Instance_Destroy(RtrT_RSVP_Instance *rsvp) noexcept { prg_mem_free(rsvp); }
 void Rtr_CC_Destroy(RtrT_CC *cc) noexcept { prg_mem_free(cc); }
 void Rtr_Vfi_Destroy(RtrT_Vfi *vfi) noexcept { prg_mem_free(vfi); }
 void Rtr_Pwire_Class_Destroy(RtrT_Pwire_Class *pwire_class) noexcept { prg_mem_free(pwire_class); }

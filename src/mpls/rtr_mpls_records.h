@@ -8,6 +8,7 @@
 
 #include "core/rtr_export.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "mpls/rtr_rsvp_instance.h"
 #include "prg.h"
 
 #ifdef __cplusplus
@@ -16,7 +17,6 @@ extern "C" {
 
 typedef struct RtrT_LDP_VPN RtrT_LDP_VPN;
 typedef struct RtrT_BGP_VPN_Instance RtrT_BGP_VPN_Instance;
-typedef struct RtrT_RSVP_Instance RtrT_RSVP_Instance;
 typedef struct RtrT_CC RtrT_CC;
 typedef struct RtrT_Vfi RtrT_Vfi;
 typedef struct RtrT_Pwire_Class RtrT_Pwire_Class;
@@ -56,7 +56,6 @@ typedef struct RtrT_Server_Load_Balancing {
 
 RTR_API void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *ldp_vpn) noexcept;
 RTR_API void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept;
-RTR_API void Rtr_RSVP_Instance_Destroy(RtrT_RSVP_Instance *rsvp) noexcept;
 RTR_API void Rtr_CC_Destroy(RtrT_CC *cc) noexcept;
 RTR_API void Rtr_Vfi_Destroy(RtrT_Vfi *vfi) noexcept;
 RTR_API void Rtr_Pwire_Class_Destroy(RtrT_Pwire_Class *pwire_class) noexcept;

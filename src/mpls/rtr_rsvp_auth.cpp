@@ -12,7 +12,7 @@ RtrT_RSVP_Auth_Params *Rtr_RSVP_Auth_Params_Create(int32_t vendor_os) noexcept {
     FIN("Rtr_RSVP_Auth_Params_Create (vendor_os)");
     auto *auth = static_cast<RtrT_RSVP_Auth_Params *>(prg_mem_alloc(sizeof(RtrT_RSVP_Auth_Params)));
     auth->status = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_STATUS);
-    auth->lifetime = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_LIFETIME);
+    auth->life_time = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_LIFETIME);
     auth->window_size = rtr_default(vendor_os, RTR_RSVP_INT_AUTH_WINDOW_SIZE);
     return auth;
 }
@@ -20,7 +20,7 @@ RtrT_RSVP_Auth_Params *Rtr_RSVP_Auth_Params_Create(int32_t vendor_os) noexcept {
 void Rtr_RSVP_Auth_Params_Destroy(RtrT_RSVP_Auth_Params *auth_ptr) noexcept {
     FIN("Rtr_RSVP_Auth_Params_Destroy (auth_ptr)");
     if (!auth_ptr) return;
-    prg_mem_free(auth_ptr->key_chain_str);
+    prg_mem_free(auth_ptr->key_chain);
     prg_mem_free(auth_ptr);
 }
 

@@ -3,6 +3,7 @@
 #ifndef PELLARIN_RTR_RSVP_AUTH_H
 #define PELLARIN_RTR_RSVP_AUTH_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "core/rtr_export.h"
@@ -13,11 +14,10 @@ extern "C" {
 
 /* Plugin contract: field order and widths are fixed; append new members at the end only. */
 typedef struct RtrT_RSVP_Auth_Params {
-    int32_t status;      /* 1 enabled */
-    int32_t reserved;    /* padding, 0 */
-    char *key_chain_str; /* owned; NULL = unset */
-    int32_t lifetime;    /* seconds */
-    int32_t window_size; /* messages */
+    int32_t status;      /* -1 unset, 1 enabled, else disabled */
+    char *key_chain;     /* owned; NULL = unset */
+    int32_t life_time;   /* -1 unset */
+    int32_t window_size; /* -1 unset */
 } RtrT_RSVP_Auth_Params;
 
 /* A new record (plain allocation); status, lifetime and window size from the vendor-OS integer
@@ -28,7 +28,9 @@ RTR_API void Rtr_RSVP_Auth_Params_Destroy(RtrT_RSVP_Auth_Params *auth_ptr) noexc
 
 #ifdef __cplusplus
 }
-static_assert(sizeof(RtrT_RSVP_Auth_Params) == 24, "plugin contract");
+static_assert(sizeof(RtrT_RSVP_Auth_Params) == 24 && offsetof(RtrT_RSVP_Auth_Params, key_chain) == 8 &&
+                  offsetof(RtrT_RSVP_Auth_Params, window_size) == 20,
+              "plugin contract");
 #endif
 
 #endif

@@ -125,12 +125,12 @@ TEST_F(MplsIntfTest, FullyPopulatedRecordsReleaseEverything) {
     rsvp->link_protection_ptr->path_lptr = prg_list_create();
     for (const char *hop : {"10.1.1.1", "10.1.1.2"}) {
         RtrT_MPLS_Named_Path_Next_Hop *h = Rtr_MPLS_Named_Path_Next_Hop_Create();
-        EXPECT_EQ(h->reserved, -1);
-        h->address_str = prg_string_copy(hop);
+        EXPECT_EQ(h->index, -1);
+        h->next_hop_name = prg_string_copy(hop);
         prg_list_insert(rsvp->link_protection_ptr->path_lptr, h, -1);
     }
     rsvp->auth_ptr = Rtr_RSVP_Auth_Params_Create(0);
-    rsvp->auth_ptr->key_chain_str = prg_string_copy("chain");
+    rsvp->auth_ptr->key_chain = prg_string_copy("chain");
     rsvp->bw_constraint_lptr = prg_list_create();
     for (int i = 0; i < 2; ++i) {
         RtrT_RSVP_Bandwidth_Params *bw = Rtr_RSVP_Bandwidth_Params_Create();

@@ -1,0 +1,290 @@
+/* The MPLS parameters writer: the router's MPLS instance into row 0 of "MPLS Parameters"
+ * (instance-wide TE settings, resource classes, auto-policing, DiffServ-TE, reoptimisation,
+ * TE router id), with the explicit routes, the traffic mapping and the TE flooding tables. */
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "attrs/attrs_cache.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "mpls/mpls_writer_parts.h"
+#include "mpls/mpls_writers.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "mpls/rtr_mpls_path_hop.h"
+#include "mpls/rtr_mpls_te_flooding.h"
+#include "routing/ospf_writer.h"
+
+namespace {
+
+const char *const k_class_types[] = {"ct0", "ct1", "ct2", "ct3"};
+
+/* Fetches compound `column` of `owner`, hands its row 0 (or the compound itself) to `fill`,
+ * sets it back and releases it. Returns false when the fetch failed (nothing was written). */
+template <typename Fn>
+bool mpls_compound_edit(EtsT_Obj_Handle owner, const char *column, bool use_row, Fn fill) {
+    rtr_attrs_table_guard comp;
+    if (Ets_Obj_Attr_Get(owner, column, comp.out()) != 1) return false;
+    fill(use_row ? rtr_attrs_row_at(comp.get(), 0) : comp.get());
+    Ets_Obj_Attr_Set(owner, column, comp.get());
+    return true;
+}
+
+void mpls_resource_classes(EtsT_Obj_Handle row, const PrgT_List *classes) {
+    if (prg_list_size(classes) <= 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "Resource Class Configuration", table.out()) != 1) return;
+    const int32_t n = prg_list_size(classes);
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *rc = static_cast<const RtrT_MPLS_Resource_Class *>(prg_list_access(classes, i));
+        if (!rc) continue;
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
+        /* Bit numbers of the administrative-group mask are 0..31; a wider value is written in full. */
+        char bit[16];
+        std::snprintf(bit, sizeof bit, "%d", static_cast<int>(rc->bit_number));
+        Ets_Obj_Attr_Symbol_Set(r, "Bit Number", bit);
+        rtr_attrs_text_set(r, "Name", rc->name);
+    }
+    Ets_Obj_Attr_Set(row, "Resource Class Configuration", table.get());
+}
+
+void mpls_auto_policing(EtsT_Obj_Handle row, const PrgT_List *entries) {
+    const int32_t n = prg_list_size(entries);
+    Ets_Obj_Attr_Set(row, "Auto Policing.count", n);
+    static const char *const actions[] = {"Drop", "PLP-Low", "PLP-High"};
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *e = static_cast<const RtrT_MPLS_Auto_Policing *>(prg_list_access(entries, i));
+        if (!e) continue;
+        const char *ct = e->class_type >= 0 && e->class_type <= 3 ? k_class_types[e->class_type] : "All";
+        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Auto Policing [%d].Class Type", i), ct);
+        rtr_attrs_symbol_of(row, rtr_attr_path("Auto Policing [%d].Policer Action", i), e->action_type, 0, actions);
+    }
+}
+
+void mpls_dste(EtsT_Obj_Handle row, const RtrT_MPLS_DSTE_Param *dste) {
+    static const char *const models[] = {"Maximum Allocation Model", "Russian Dolls Model", "Extended MAM"};
+    static const char *const modes[] = {"Cisco Prestandard", "IETF"};
+    rtr_attrs_symbol_of(row, "DiffServ TE Parameters [0].Bandwidth Model", dste->bandwidth_model, 1, models);
+    rtr_attrs_symbol_of(row, "DiffServ TE Parameters [0].Mode", dste->mode, 0, modes);
+    if (!dste->te_classes) {
+        Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].TE Class Matrix", "Default");
+        return;
+    }
+    const int32_t n = prg_list_size(dste->te_classes);
+    Ets_Obj_Attr_Set(row, "DiffServ TE Parameters [0].TE Class Matrix.count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *tc = static_cast<const RtrT_MPLS_TE_Class *>(prg_list_access(dste->te_classes, i));
+        if (!tc) continue;
+        char te[8];
+        std::snprintf(te, sizeof te, "te%d", tc->te_class >= 0 && tc->te_class <= 7 ? static_cast<int>(tc->te_class) : 0);
+        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].TE Class", i), te);
+        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].Class Type", i),
+                                tc->class_type >= 0 && tc->class_type <= 3 ? k_class_types[tc->class_type] : "ct0");
+        Ets_Obj_Attr_Set(row, rtr_attr_path("DiffServ TE Parameters [0].TE Class Matrix [%d].Priority", i), tc->priority);
+    }
+}
+
+void mpls_secondary_ids(EtsT_Obj_Handle row, const PrgT_List *ids) {
+    if (prg_list_size(ids) <= 0) return;
+    rtr_attrs_table_guard table;
+    if (Ets_Obj_Attr_Get(row, "TE Router ID.Seconadry IDs", table.out()) != 1) return;
+    const int32_t n = prg_list_size(ids);
+    Ets_Obj_Attr_Set(table.get(), "count", n);
+    for (int32_t i = 0; i < n; ++i)
+        if (const auto *id = static_cast<const char *>(prg_list_access(ids, i)))
+            Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), i), "IP Address", id);
+    Ets_Obj_Attr_Set(row, "TE Router ID.Seconadry IDs", table.get());
+}
+
+} // namespace
+
+void rtr_attrs_class_based_bw_attr_set(EtsT_Obj_Handle hndl, const PrgT_List *lptr) noexcept {
+    if (!lptr) return;
+    const int32_t n = prg_list_size(lptr);
+    Ets_Obj_Attr_Set(hndl, "Min Bandwidth.count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *bw = static_cast<const RtrT_Class_Based_BW *>(prg_list_access(lptr, i));
+        if (!bw) continue;
+        Ets_Obj_Attr_Symbol_Set(hndl, rtr_attr_path("Min Bandwidth [%d].Class Type", i),
+                                bw->class_type >= 0 && bw->class_type <= 3 ? k_class_types[bw->class_type] : "Default");
+        Ets_Obj_Attr_Set(hndl, rtr_attr_path("Min Bandwidth [%d].Bandwidth", i), bw->bandwidth);
+    }
+}
+
+void rtr_attrs_config_mpls_te_auto_bw(const RtrT_MPLS_TE_Auto_BW *auto_bw_ptr, EtsT_Obj_Handle auto_bw_config_comp) noexcept {
+    if (!auto_bw_ptr) return;
+    const EtsT_Obj_Handle row = rtr_attrs_row_at(auto_bw_config_comp, 0);
+    Ets_Obj_Attr_Symbol_Set(row, "Status", auto_bw_ptr->enabled ? "Enabled" : "Disabled");
+    Ets_Obj_Attr_Set(row, "Bandwidth Sampling Interval", auto_bw_ptr->sampling_interval);
+}
+
+/* ---- explicit routes and traffic mapping -------------------------------------------------- */
+
+int32_t explicit_route_sort(const void *path_a_ptr, const void *path_b_ptr) {
+    const auto *a = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(path_a_ptr);
+    const auto *b = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(path_b_ptr);
+    return a && b && a->index < b->index ? 1 : 0;
+}
+
+void rtr_attrs_config_mpls_explicit_routes(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *h) noexcept {
+    const RtrT_MPLS_Instance *mpls = rtr_desc_ptr ? rtr_desc_ptr->mpls_ptr : nullptr;
+    if (!mpls || prg_list_size(mpls->named_paths) <= 0) return;
+    static const char *const hop_types[] = {"Strict", "Loose", "Skip"};
+    int32_t rows = 0;
+    for (int32_t p = 0; p < prg_list_size(mpls->named_paths); ++p) {
+        auto *path = static_cast<RtrT_MPLS_Named_Path *>(prg_list_access(mpls->named_paths, p));
+        if (!path || !path->next_hops) continue;
+        ++rows;
+        Ets_Obj_Attr_Set(h->mpls_explicit_routes_h, "count", rows);
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(h->mpls_explicit_routes_h, rows - 1);
+        rtr_attrs_text_set(row, "Name", path->path_name);
+        const int32_t n = prg_list_size(path->next_hops);
+        if (n < 1) continue;
+        rtr_attrs_table_guard details;
+        Ets_Obj_Attr_Get(row, "Path Details", details.out());
+        Ets_Obj_Attr_Set(details.get(), "count", n);
+        prg_list_sort(path->next_hops, explicit_route_sort);
+        for (int32_t k = 0; k < n; ++k) {
+            const auto *hop = static_cast<const RtrT_MPLS_Named_Path_Next_Hop *>(prg_list_access(path->next_hops, k));
+            if (!hop) continue;
+            const EtsT_Obj_Handle hr = rtr_attrs_row_at(details.get(), k);
+            rtr_attrs_text_set(hr, "Node Name/IP Address", hop->next_hop_name);
+            Ets_Obj_Attr_Symbol_Set(hr, "Used Link Name", "Undefined");
+            rtr_attrs_symbol_of(hr, "Hop Type", hop->hop_type, 0, hop_types);
+            if (hop->index != -1) Ets_Obj_Attr_Set(hr, "Index", hop->index);
+        }
+        Ets_Obj_Attr_Set(row, "Path Details", details.get());
+    }
+    if (rows > 0) Ets_Obj_Attr_Set(h->mpls_row_h, "Explicit Routes", h->mpls_explicit_routes_h);
+}
+
+void rtr_attrs_config_mpls_traffic_mapping(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *h) noexcept {
+    const RtrT_MPLS_Instance *mpls = rtr_desc_ptr ? rtr_desc_ptr->mpls_ptr : nullptr;
+    if (!mpls || !mpls->lsps) return;
+    const EtsT_Obj_Handle table = h->mpls_traffic_mapping_h;
+    Ets_Obj_Attr_Set(table, "count", 0);
+    int32_t rows = 0;
+    for (int32_t l = 0; l < prg_list_size(mpls->lsps); ++l) {
+        const auto *lsp = static_cast<const RtrT_MPLS_LSP *>(prg_list_access(mpls->lsps, l));
+        if (!lsp || !lsp->fec_prefixes) continue;
+        for (int32_t f = 0; f < prg_list_size(lsp->fec_prefixes); ++f) {
+            const auto *prefix = static_cast<const RtrT_Address *>(prg_list_access(lsp->fec_prefixes, f));
+            Ets_Obj_Attr_Set(table, "count", ++rows);
+            const EtsT_Obj_Handle row = rtr_attrs_row_at(table, rows - 1);
+            if (Ets_Obj_Attr_Exists(row, "FEC/Destination Prefix") != 1) continue;
+            char text[64] = "";
+            if (prefix && Rtr_Address_Format(*prefix, text, nullptr) == 1) Ets_Obj_Attr_Set(row, "FEC/Destination Prefix", text);
+            mpls_compound_edit(row, "LSP", true, [&](EtsT_Obj_Handle lsp_row) {
+                mpls_compound_edit(lsp_row, "Primary LSPs", false, [&](EtsT_Obj_Handle primaries) {
+                    Ets_Obj_Attr_Set(primaries, "count", 1);
+                    Ets_Obj_Attr_Set(rtr_attrs_row_at(primaries, 0), "LSP Name", lsp->tag ? lsp->tag : lsp->name);
+                });
+            });
+        }
+    }
+    if (rows > 0) Ets_Obj_Attr_Set(h->mpls_row_h, "Traffic Mapping Configuration", table);
+}
+
+/* ---- TE flooding ---------------------------------------------------------------------------- */
+
+void rtr_attrs_config_mpls_te_lsp_flooding(const RtrT_MPLS_TE_LSP_Flooding_Info *f, EtsT_Obj_Handle row) noexcept {
+    if (!f || !f->lsp_tag) return;
+    Ets_Obj_Attr_Set(row, "LSP Tag", f->lsp_tag);
+    if (f->metric != -1) Ets_Obj_Attr_Set(row, "Metric", f->metric);
+}
+
+void rtr_attrs_config_mpls_te_isis_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
+    static const char *const levels[] = {"Level-1", "Level-2", "Level-1-2"};
+    const int32_t n = prg_list_size(entries);
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *e = static_cast<const RtrT_MPLS_TE_ISIS_Flooding_Info *>(prg_list_access(entries, i));
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
+        if (!e) continue;
+        rtr_attrs_text_set(row, "Process Tag", e->process_id);
+        rtr_attrs_symbol_of(row, "ISIS Level", e->isis_level, 0, levels);
+        rtr_attrs_config_mpls_te_lsp_flooding(e->lsp_flooding, row);
+    }
+}
+
+void rtr_attrs_config_mpls_te_ospf_flooding(const PrgT_List *entries, EtsT_Obj_Handle table) noexcept {
+    const int32_t n = prg_list_size(entries);
+    Ets_Obj_Attr_Set(table, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *e = static_cast<const RtrT_MPLS_TE_OSPF_Flooding_Info *>(prg_list_access(entries, i));
+        const EtsT_Obj_Handle row = rtr_attrs_row_at(table, i);
+        if (!e) continue;
+        rtr_attrs_ospf_process_tag_set(row, e->process_id);
+        if (e->areas) {
+            /* Joined in full: a long area list is not cut short. */
+            std::string areas;
+            for (int32_t a = 0; a < prg_list_size(e->areas); ++a) {
+                const auto *cell = static_cast<const RtrT_Address_Value *>(prg_list_access(e->areas, a));
+                if (!cell) continue;
+                char dotted[20] = "";
+                Rtr_Address_Value_To_String(*cell, dotted);
+                if (!areas.empty()) areas += ',';
+                areas += dotted;
+            }
+            Ets_Obj_Attr_Set(row, "Area ID", areas.c_str());
+        }
+        rtr_attrs_config_mpls_te_lsp_flooding(e->lsp_flooding, row);
+    }
+}
+
+void rtr_attrs_config_mpls_te_flooding(const RtrT_MPLS_TE_Flooding_Info *info, EtsT_Obj_Handle comp) noexcept {
+    if (!info) return;
+    const EtsT_Obj_Handle row = rtr_attrs_row_at(comp, 0);
+    if (info->isis_entries)
+        mpls_compound_edit(row, "IS-IS", false, [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_isis_flooding(info->isis_entries, t); });
+    if (info->ospf_entries)
+        mpls_compound_edit(row, "OSPF", false, [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_ospf_flooding(info->ospf_entries, t); });
+}
+
+/* ---- the MPLS row --------------------------------------------------------------------------- */
+
+void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexcept {
+    const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
+    if (!mpls || !h) return;
+    const EtsT_Obj_Handle row = h->mpls_row_h;
+    Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
+    rtr_attrs_config_mpls_explicit_routes(rtr_desc, h);
+    mpls_resource_classes(row, mpls->resource_classes);
+    Ets_Obj_Attr_Symbol_Set(row, "Traffic Assignment Mode", mpls->traffic_assignment_mode == 1 ? "IGP Shortcuts" : "Egress");
+    rtr_attrs_config_mpls_traffic_mapping(rtr_desc, h);
+    if (mpls->propagate_ttl_disabled == 1) Ets_Obj_Attr_Symbol_Set(row, "Propagate TTL", "Disabled");
+    static const char *const srlg[] = {"Force", "Preferred"};
+    rtr_attrs_symbol_of(row, "SRLG Exclude Status", mpls->srlg_exclude_mode, 0, srlg);
+    if (mpls->cspf_params)
+        mpls_compound_edit(row, "CSPF Parameters", true, [&](EtsT_Obj_Handle r) {
+            static const char *const metrics[] = {"TE Link Cost", "IGP Cost"};
+            rtr_attrs_symbol_of(r, "Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
+        });
+    if (mpls->te_flooding)
+        mpls_compound_edit(row, "TE Flooding", false, [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_flooding(mpls->te_flooding, c); });
+    if (mpls->te_auto_bw)
+        mpls_compound_edit(row, "Auto-Bandwidth", false, [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_auto_bw(mpls->te_auto_bw, c); });
+    if (mpls->auto_policing) mpls_auto_policing(row, mpls->auto_policing);
+    if (mpls->revert_timer == 0) Ets_Obj_Attr_Symbol_Set(row, "Revert Timer", "Indefinite");
+    else if (mpls->revert_timer != -1) Ets_Obj_Attr_Set(row, "Revert Timer", mpls->revert_timer);
+    if (mpls->traffic_engineering_mode != 0) {
+        static const char *const te_modes[] = {"bgp-igp", "bgp-igp-both-ribs", "mpls-forwarding"};
+        const int32_t m = mpls->traffic_engineering_mode;
+        Ets_Obj_Attr_Symbol_Set(row, "Traffic Engineering", m >= 1 && m <= 3 ? te_modes[m - 1] : "bgp");
+    }
+    rtr_attrs_class_based_bw_attr_set(row, mpls->class_based_bw);
+    if (rtr_desc->vendor_name && std::strcmp(rtr_desc->vendor_name, "Juniper Networks") == 0)
+        Ets_Obj_Attr_Symbol_Set(row, "DiffServ TE Parameters [0].Mode", "IETF");
+    if (mpls->dste_params) mpls_dste(row, mpls->dste_params);
+    if (mpls->reoptimization_time != -1.0)
+        Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Reoptimization Time", mpls->reoptimization_time);
+    if (mpls->cleanup_delay != -1.0) Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Delay.Cleanup Delay", mpls->cleanup_delay);
+    if (mpls->installation_delay != -1.0)
+        Ets_Obj_Attr_Set(row, "Reoptimization Parameters.Delay.Installation Delay", mpls->installation_delay);
+    if (mpls->retry_timer > 0) Ets_Obj_Attr_Set(row, "Retry Timer", mpls->retry_timer);
+    rtr_attrs_text_set(row, "TE Router ID.Interface Name", mpls->te_router_id_intf);
+    mpls_secondary_ids(row, mpls->te_router_secondary_ids);
+}
