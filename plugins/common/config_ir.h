@@ -78,6 +78,7 @@ struct Address {
 struct Setting {
     std::string key;
     std::string args;
+    int32_t line = 0; /* where the statement stands; 0 = not recorded */
 };
 
 /* An IPv4 address mapped over a PVC ("frame-relay map ip A DLCI [broadcast]", ATM "protocol ip A
@@ -146,9 +147,23 @@ struct StaticRoute {
     std::string interface; /* outgoing interface; empty = none */
     std::string name;      /* route name / tag text, when given */
     Address destination;
-    uint32_t next_hop = 0; /* 0 = none */
-    int32_t distance = -1; /* administrative distance / preference; -1 = not set */
-    bool discard = false;  /* Null0 / discard / reject */
+    uint32_t next_hop = 0;       /* 0 = none */
+    int32_t distance = -1;       /* administrative distance / preference; -1 = not set */
+    bool discard = false;        /* Null0 / discard / reject */
+    int32_t tag = -1;            /* route tag; -1 = none */
+    bool permanent = false;      /* IOS "permanent" */
+    bool no_readvertise = false; /* JunOS "no-readvertise" */
+};
+
+/* An aggregate route: IOS "aggregate-address" of a BGP address family, JunOS
+ * "routing-options aggregate route". */
+struct AggregateRoute {
+    std::string vrf;
+    std::string policy; /* JunOS "policy P" */
+    Address prefix;
+    bool as_set = false;       /* IOS "as-set" */
+    bool summary_only = false; /* IOS "summary-only" */
+    int32_t line = 0;
 };
 
 /* A "network" statement of a routing process. */
@@ -157,6 +172,7 @@ struct Network {
     std::string vrf;  /* address family VRF, when inside one */
     Address prefix;   /* mask derived from a wildcard when the statement gives one */
     bool mask_given = false;
+    std::string route_map; /* BGP "network ... route-map R" */
 };
 
 /* A neighbor (or peer group) of a routing process. */
@@ -173,6 +189,9 @@ struct Neighbor {
     std::vector<Setting> family_settings;
     bool is_group = false;   /* a peer-group definition */
     bool is_address = false; /* `peer` is an IPv4 address */
+    /* An IOS BGP template ("template peer-session|peer-policy NAME"): 1 session, 2 policy; 0 for
+     * neighbours and groups. */
+    uint8_t template_kind = 0;
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -193,6 +212,10 @@ struct RoutingProcess {
     std::vector<ProcessInterface> interfaces;
     std::vector<std::string> passive_interfaces;
     std::vector<Setting> settings; /* every other statement of the process */
+    /* BGP statements given inside an IOS "address-family" block: key the family as the block
+     * names it ("ipv4 unicast", "ipv4 unicast vrf V"), args the whole statement. `settings`
+     * holds them too, with the same line. */
+    std::vector<Setting> family_settings;
     int32_t line = 0;
     bool passive_default = false;
 };
@@ -278,6 +301,8 @@ struct DeviceConfig {
     std::vector<FrMapClass> fr_map_classes; /* frame-relay map classes in configuration order */
     std::vector<VoiceLine> pix_lines;       /* PIX/ASA statements kept whole (blocks with their lines) */
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
+
+    std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

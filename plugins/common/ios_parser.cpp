@@ -51,6 +51,7 @@ struct Frame {
     ios::CryptoOpen crypto;       /* inside a crypto block: its kind and record */
     std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
     std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
+    std::size_t tmpl = SIZE_MAX;  /* inside a BGP "template peer-session|peer-policy": its index */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -161,6 +162,7 @@ Setting make_setting(const Stmt &st, std::size_t key_words) {
     std::size_t n = std::min(key_words, st.words.size());
     s.key = text::join(std::span<const std::string_view>(st.words.data(), n), 0);
     s.args.assign(text::rest_from(st.line.body, st.words, n));
+    s.line = st.line.number;
     return s;
 }
 
@@ -241,7 +243,14 @@ const char *top_ip_route(IosParser &p, const Stmt &st) {
         std::string_view w = st.arg(i);
         if (text::parse_int(w, 1, 255, dist) && route.distance < 0) {
             route.distance = static_cast<int32_t>(dist);
-        } else if ((iequals(w, "name") || iequals(w, "tag") || iequals(w, "track")) && !st.arg(i + 1).empty()) {
+        } else if (iequals(w, "tag")) {
+            int64_t tag = 0;
+            if (!text::parse_int(st.arg(i + 1), 0, 4294967295LL, tag)) return "bad tag";
+            route.tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
+            ++i;
+        } else if (iequals(w, "permanent")) {
+            route.permanent = true;
+        } else if ((iequals(w, "name") || iequals(w, "track")) && !st.arg(i + 1).empty()) {
             if (iequals(w, "name")) route.name.assign(st.arg(i + 1));
             ++i;
         }
@@ -788,6 +797,8 @@ const char *router_network(IosParser &p, const Stmt &st) {
     Network net;
     net.vrf.assign(p.frame().vrf);
     std::string_view a = st.arg(0);
+    /* IPv6 prefixes of a BGP IPv6 family are not modelled. */
+    if (proc.protocol == "bgp" && a.find(':') != std::string_view::npos) return nullptr;
     /* IOS-XR "network point-to-point" and the like set the OSPF network type. */
     if (!a.empty() && (a[0] < '0' || a[0] > '9')) {
         proc.settings.push_back(make_setting(st, 1));
@@ -813,7 +824,13 @@ const char *router_network(IosParser &p, const Stmt &st) {
         net.mask_given = true;
         ++i;
     }
-    if (iequals(st.arg(i), "area")) {
+    if (proc.protocol == "bgp") {
+        for (; i < st.nargs(); ++i)
+            if (iequals(st.arg(i), "route-map")) {
+                if (st.arg(i + 1).empty()) return "missing route map";
+                net.route_map.assign(st.arg(++i));
+            }
+    } else if (iequals(st.arg(i), "area")) {
         if (st.arg(i + 1).empty()) return "missing area";
         net.area.assign(st.arg(i + 1));
     } else if (proc.protocol == "ospf") {
@@ -849,9 +866,55 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     } else if (p.frame().address_family && !p.frame().family.empty()) {
         std::string family(p.frame().family);
         family.append(" ").append(p.frame().family_type.empty() ? std::string_view("unicast") : p.frame().family_type);
-        n.family_settings.push_back(Setting{std::move(family), std::string(st.rest(1))});
+        n.family_settings.push_back(Setting{std::move(family), std::string(st.rest(1)), st.line.number});
     } else {
-        n.settings.push_back(Setting{std::string(what), std::string(st.rest(2))});
+        n.settings.push_back(Setting{std::string(what), std::string(st.rest(2)), st.line.number});
+    }
+    return nullptr;
+}
+
+/* "template peer-session NAME" / "template peer-policy NAME" of IOS BGP: a template whose
+ * statements follow in a block. */
+const char *router_template(IosParser &p, const Stmt &st) {
+    const bool session = iequals(st.arg(0), "peer-session");
+    if (!session && !iequals(st.arg(0), "peer-policy")) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    if (st.arg(1).empty()) return "missing template name";
+    std::size_t idx = p.frame().index;
+    RoutingProcess &proc = p.process();
+    std::string key("\t");
+    key.append(st.arg(0)).push_back(' ');
+    key.append(st.arg(1));
+    Neighbor &t = p.neighbor(proc, idx, key, {});
+    t.peer.assign(st.arg(1));
+    t.is_address = false;
+    t.template_kind = session ? 1 : 2;
+    const std::size_t tmpl = static_cast<std::size_t>(&t - proc.neighbors.data());
+    p.push(Ctx::router, st.line.indent, idx, {}, false);
+    p.frame().tmpl = tmpl;
+    return nullptr;
+}
+
+/* A statement of a template block: "remote-as N", "update-source X", "description ..."; the
+ * rest is kept as a session (peer-session) or IPv4 unicast (peer-policy) statement. */
+const char *template_statement(IosParser &p, const Stmt &st) {
+    Neighbor &t = p.process().neighbors[p.frame().tmpl];
+    std::string_view what = st.words[0];
+    if (iequals(what, "exit-peer-session") || iequals(what, "exit-peer-policy")) return nullptr;
+    if (t.template_kind == 1 && iequals(what, "remote-as")) {
+        if (st.arg(0).empty()) return "missing AS number";
+        t.remote_as.assign(st.arg(0));
+    } else if (t.template_kind == 1 && iequals(what, "update-source")) {
+        if (st.arg(0).empty()) return "missing interface";
+        t.update_source = intf_name_arg(st, 0);
+    } else if (iequals(what, "description")) {
+        t.description.assign(st.rest(0));
+    } else if (t.template_kind == 2) {
+        t.family_settings.push_back(Setting{"ipv4 unicast", std::string(st.line.body), st.line.number});
+    } else {
+        t.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
     }
     return nullptr;
 }
@@ -959,14 +1022,24 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
     } else if (iequals(what, "use") && iequals(st.arg(0), "neighbor-group")) {
         n.peer_group.assign(st.arg(1));
     } else {
-        n.settings.push_back(Setting{std::string(what), std::string(st.rest(0))});
+        n.settings.push_back(Setting{std::string(what), std::string(st.rest(0)), st.line.number});
     }
     return nullptr;
 }
 
 const char *router_generic(IosParser &p, const Stmt &st) {
+    if (p.frame().tmpl != SIZE_MAX) return template_statement(p, st);
     if (!p.frame().peer.empty()) return neighbor_block_statement(p, st);
-    p.process().settings.push_back(make_setting(st, 1));
+    RoutingProcess &proc = p.process();
+    if (proc.protocol == "bgp" && p.frame().address_family && !p.frame().family.empty()) {
+        /* BGP statements of an address family are also listed with their family and VRF; the
+         * process's settings keep every statement, family ones included (same line). */
+        std::string family = lower(p.frame().family);
+        family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
+        if (!p.frame().vrf.empty()) family.append(" vrf ").append(p.frame().vrf);
+        proc.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
+    }
+    proc.settings.push_back(make_setting(st, 1));
     return nullptr;
 }
 
@@ -1290,6 +1363,7 @@ constexpr Row kRouterRows[] = {
     {"address-family", router_address_family},
     {"vrf", router_vrf},
     {"neighbor-group", router_neighbor_group},
+    {"template", router_template},
     {"area", router_area},
     {"interface", router_interface},
     {"*", router_generic},

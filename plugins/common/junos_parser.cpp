@@ -425,6 +425,16 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
         p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
         return nullptr;
     }
+    if (what == "tag") {
+        int64_t tag = 0;
+        if (!text::parse_int(st.arg(1), 0, 4294967295LL, tag)) return "bad tag";
+        p.cfg().static_routes[idx].tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
+        return nullptr;
+    }
+    if (what == "no-readvertise" || what == "readvertise") {
+        p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
+        return nullptr;
+    }
     if (what != "next-hop" && what != "qualified-next-hop") return nullptr;
     /* "next-hop 10.0.0.1", "next-hop [ 10.0.0.1 10.0.0.2 ]", "next-hop ge-0/0/0.0": a route
      * per next hop, sharing the destination. */
@@ -452,12 +462,38 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
     return any ? nullptr : "missing next hop";
 }
 
+/* "routing-options aggregate route P [policy X] [as-path ...] [discard]": an aggregate route. */
+const char *ro_aggregate(JunosParser &p, const Stmt &st) {
+    Address prefix;
+    if (!text::parse_prefix(st.at(3), prefix)) return "bad aggregate prefix";
+    /* The statements of one route stand together; the builder merges repeats further apart. */
+    std::vector<AggregateRoute> &all = p.cfg().aggregates;
+    AggregateRoute *agg = nullptr;
+    if (!all.empty() && all.back().vrf == st.vrf && all.back().prefix.value == prefix.value &&
+        all.back().prefix.mask == prefix.mask)
+        agg = &all.back();
+    if (agg == nullptr) {
+        AggregateRoute a;
+        a.vrf.assign(st.vrf);
+        a.prefix = prefix;
+        a.line = st.line;
+        p.cfg().aggregates.push_back(std::move(a));
+        agg = &p.cfg().aggregates.back();
+    }
+    if (st.arg(0) == "policy") {
+        if (st.arg(1).empty()) return "missing policy";
+        agg->policy.assign(st.arg(1));
+    }
+    return nullptr;
+}
+
 /* ---- handlers: protocols --------------------------------------------------------------------------- */
 
 Setting setting_from(const Stmt &st, std::size_t from) {
     Setting s;
     s.key.assign(st.at(from));
     s.args = text::join(st.path, from + 1);
+    s.line = st.line;
     return s;
 }
 
@@ -633,9 +669,8 @@ constexpr Row kInterfaceRows[] = {
 };
 
 constexpr Row kRoutingOptionRows[] = {
-    {"routing-options router-id", ro_router_id},
-    {"routing-options autonomous-system", ro_as},
-    {"routing-options static route *", ro_static_route},
+    {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
+    {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
     {"routing-options multicast", proto_multicast},
 };
 

@@ -4,22 +4,10 @@
 #ifndef PELLARIN_ROUTING_BGP_PEER_WRITER_H
 #define PELLARIN_ROUTING_BGP_PEER_WRITER_H
 
+#include "attrs/attrs_messages.h"
 #include "core/rtr_description.h"
 #include "ets_obj.h"
 #include "routing/rtr_bgp.h"
-
-#define RTR_MSG_BGP_NO_TEMPLATES "Cannot access BGP Templates\n"
-#define RTR_MSG_BGP_NO_GROUPS "Cannot access BGP Groups\n"
-#define RTR_MSG_BGP_NO_SESSION_TEMPLATES "Cannot access BGP Session Templates\n"
-#define RTR_MSG_BGP_NO_NEIGHBOR_TEMPLATES "Cannot access BGP Neighbor Templates\n"
-#define RTR_MSG_BGP_NO_NEIGHBOR_GROUPS "Cannot access BGP Neighbor Groups\n"
-#define RTR_MSG_BGP_NO_SESSION_PROPERTIES "Cannot access BGP Session Properties\n"
-#define RTR_MSG_BGP_NO_ROUTING_POLICIES "Cannot access Routing Policies Attribute \n"
-#define RTR_MSG_BGP_NO_ROUTE_FILTERS "Cannot access Route Filters attr. \n"
-#define RTR_MSG_BGP_NO_TEMPLATE_AF_PARAMS "Cannot access Neighbor Templates Address Family Parameters\n"
-#define RTR_MSG_BGP_NO_TEMPLATE_AF_PROPS "Cannot access Neighbor Templates. Address Family Params.Address Family Properties\n"
-#define RTR_MSG_BGP_NO_GROUP_AF_PARAMS "Cannot access Neighbor Groups Address Family Parameters\n"
-#define RTR_MSG_BGP_NO_GROUP_AF_PROPS "Cannot access Neighbor Groups. Address Family Params.Address Family Properties\n"
 
 /* The session columns of one record into a properties row; NULL writes nothing. */
 void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *props, EtsT_Obj_Handle row_h) noexcept;

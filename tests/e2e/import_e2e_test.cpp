@@ -2535,3 +2535,127 @@ TEST(ImportE2E, AsaFixturesGiveFirewallParameters)
     ASSERT_NE(routes, nullptr);
     EXPECT_FALSE((*routes)["attributes"]["IP Routing Parameters"][0]["Static Routing Table"].empty());
 }
+
+// The BGP peers a sample's configuration files declare, read straight from the text: IOS
+// "neighbor A peer-group G | remote-as N | update-source X" (group values for members that set
+// none) and JunOS "set protocols bgp group G peer-as N | neighbor A", keyed by host name.
+struct SamplePeer {
+    std::string group;
+    std::string update_source;
+    int remote_as = -1;
+};
+
+std::map<std::string, std::map<std::string, SamplePeer>> sample_bgp_peers(const fs::path &configs)
+{
+    static const std::regex ipv4(R"(\d+\.\d+\.\d+\.\d+)");
+    std::map<std::string, std::map<std::string, SamplePeer>> out;
+    for (const fs::path &file : files_below(configs)) {
+        std::istringstream in(read_file(file));
+        std::string line, host;
+        std::map<std::string, SamplePeer> peers, groups;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::istringstream ws(line);
+            std::vector<std::string> w;
+            for (std::string x; ws >> x;)
+                w.push_back(x);
+            if (w.size() >= 2 && (w[0] == "hostname"))
+                host = w[1];
+            else if (w.size() >= 4 && w[0] == "set" && w[1] == "system" && w[2] == "host-name")
+                host = w[3];
+            else if (w.size() >= 4 && w[0] == "neighbor") {
+                SamplePeer &p = std::regex_match(w[1], ipv4) ? peers[w[1]] : groups[w[1]];
+                if (w[2] == "peer-group")
+                    p.group = w[3];
+                else if (w[2] == "remote-as")
+                    p.remote_as = std::stoi(w[3]);
+                else if (w[2] == "update-source")
+                    p.update_source = w[3];
+            } else if (w.size() >= 7 && w[0] == "set" && w[1] == "protocols" && w[2] == "bgp" && w[3] == "group") {
+                if (w[5] == "peer-as")
+                    groups[w[4]].remote_as = std::stoi(w[6]);
+                else if (w[5] == "neighbor")
+                    peers[w[6]].group = w[4];
+            }
+        }
+        for (auto &[addr, p] : peers) {
+            auto g = groups.find(p.group);
+            if (g != groups.end() && p.remote_as < 0)
+                p.remote_as = g->second.remote_as;
+        }
+        if (!peers.empty())
+            out[host] = peers;
+    }
+    return out;
+}
+
+// example-campus (IOS) and example-mixed-junos (IOS with two JunOS borders): every BGP neighbour
+// of every router is a "Neighbors" row with its remote AS, its peer group or JunOS group named in
+// "Use Neighbor Group" and written under "Groups", its update source, session properties and at
+// least one per-family row; the IOS aggregates of as2border1 are "Address Aggregation" rows.
+TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
+{
+    const struct {
+        const char *name, *aggregate, *mask;
+    } samples[] = {{"example-campus", "2.128.0.0", "255.255.0.0"}, {"example-mixed-junos", "2.0.0.0", "255.0.0.0"}};
+    for (const auto &sample : samples) {
+        const std::string name = sample.name;
+        SCOPED_TRACE(name);
+        const fs::path configs = source_dir() / ".." / "shared" / "samples" / name / "configs";
+        std::error_code ec;
+        if (!fs::is_directory(configs, ec))
+            GTEST_SKIP() << "no " << name << " sample";
+        const auto expected = sample_bgp_peers(configs);
+        ASSERT_FALSE(expected.empty());
+        const Import &imp = imported(configs, name);
+        SCOPED_TRACE(run_trace(imp));
+        ASSERT_TRUE(imp.ok);
+        int neighbours = 0;
+        for (const auto &[host, peers] : expected) {
+            SCOPED_TRACE(host);
+            const json *node = node_named(imp.model, host);
+            ASSERT_NE(node, nullptr);
+            ASSERT_TRUE((*node)["attributes"].contains("BGP Parameters"));
+            const json &bgp = (*node)["attributes"]["BGP Parameters"][0];
+            std::set<std::string> group_rows;
+            if (bgp.contains("Groups"))
+                for (const json &g : bgp["Groups"][0]["Neighbor Groups"])
+                    group_rows.insert(g.value("Neighbor Group Name", ""));
+            std::map<std::string, const json *> rows;
+            for (const json &row : bgp["Neighbors"])
+                rows[row.value("IP Address", "")] = &row;
+            for (const auto &[addr, peer] : peers) {
+                SCOPED_TRACE(addr);
+                ASSERT_EQ(rows.count(addr), 1u);
+                ++neighbours;
+                const json &row = *rows[addr];
+                EXPECT_EQ(row.value("Remote AS", 0), peer.remote_as);
+                const json &props = row["Neighbor Properties"][0];
+                if (!peer.group.empty()) {
+                    EXPECT_EQ(props["Use Neighbor Group"][0].value("Group Name", ""), peer.group);
+                    EXPECT_EQ(group_rows.count(peer.group), 1u);
+                }
+                if (!peer.update_source.empty())
+                    EXPECT_EQ(props.value("Update Source", ""), peer.update_source);
+                EXPECT_TRUE(props.contains("Send-Community") || props.contains("Route Reflector Client"));
+                ASSERT_TRUE(props.contains("Address Family Parameters"));
+                ASSERT_GE(props["Address Family Parameters"].size(), 1u);
+                EXPECT_EQ(props["Address Family Parameters"][0].value("Address Family", ""), "IPv4");
+            }
+        }
+        EXPECT_GT(neighbours, 10);
+
+        /* as2border1's one aggregate, summary only. */
+        const json *border = node_named(imp.model, "as2border1");
+        ASSERT_NE(border, nullptr);
+        const json &afs = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+        ASSERT_GE(afs.size(), 1u);
+        const json &agg = afs[0]["Address Family Properties"][0]["Address Aggregation"];
+        ASSERT_EQ(agg.size(), 1u);
+        EXPECT_EQ(agg[0].value("Address", ""), sample.aggregate);
+        EXPECT_EQ(agg[0].value("Mask", ""), sample.mask);
+        EXPECT_EQ(agg[0].value("Advertise Mode", ""), "Summary-Only");
+        EXPECT_EQ(afs[0]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 5);
+    }
+}

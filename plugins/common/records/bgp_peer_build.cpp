@@ -9,15 +9,14 @@
 #include <vector>
 
 namespace rtrrec {
-namespace {
 
-std::vector<std::string_view> words_of(std::string_view text) {
+std::vector<std::string_view> bgp_words(std::string_view text) {
     std::vector<std::string_view> out;
     rtrcfg::text::split_words(text, out);
     return out;
 }
 
-bool to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcept {
+bool bgp_to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcept {
     int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
@@ -25,20 +24,24 @@ bool to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcep
     return true;
 }
 
-char *copy_of(std::string_view text) noexcept {
-    const std::string s(text);
-    return prg_string_copy(s.c_str());
-}
-
-void text_replace(char *&field, std::string_view text) noexcept {
+void bgp_text_replace(char *&field, std::string_view text) noexcept {
     prg_mem_free(field);
-    field = copy_of(text);
+    const std::string s(text);
+    field = prg_string_copy(s.c_str());
 }
 
-void name_append(PrgT_List *&list, std::string_view name) noexcept {
+void bgp_name_append(PrgT_List *&list, std::string_view name) noexcept {
     if (list == nullptr) list = prg_list_create();
-    if (list != nullptr) prg_list_insert(list, copy_of(name), PRGC_LISTPOS_TAIL);
+    const std::string s(name);
+    if (list != nullptr) prg_list_insert(list, prg_string_copy(s.c_str()), PRGC_LISTPOS_TAIL);
 }
+
+namespace {
+
+const auto words_of = bgp_words;
+const auto to_int = bgp_to_int;
+const auto text_replace = bgp_text_replace;
+const auto name_append = bgp_name_append;
 
 /* "ipv4 unicast", "vpnv4", "inet unicast", "inet-vpn unicast" as (af, af_type); false for the
  * families the records cannot hold (IPv6 among them). */
@@ -59,23 +62,24 @@ int32_t community_code(std::string_view kind) noexcept {
     return 2;
 }
 
-/* A per-family statement (words after the peer, without the keyword's family); false when it
- * is none. */
-bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_view> &w) noexcept {
+/* A per-family statement (words after the peer, without the keyword's family). */
+PeerResult family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_view> &w) noexcept {
     const std::string_view what = w[0];
     const std::string_view a1 = w.size() > 1 ? w[1] : std::string_view{};
     const std::string_view a2 = w.size() > 2 ? w[2] : std::string_view{};
+    const bool direction = a2 == "in" || a2 == "out";
     int32_t n = 0;
     if (what == "activate") {
         /* the family entry itself is the activation */
-    } else if (what == "route-map" && !a1.empty() && (a2 == "in" || a2 == "out")) {
+    } else if (what == "route-map") {
+        if (a1.empty() || !direction) return PeerResult::bad;
         name_append(a2 == "in" ? f->in_policy_lptr : f->out_policy_lptr, a1);
-    } else if (what == "prefix-list" && !a1.empty() && a2 == "in") {
-        text_replace(f->prefix_list_in, a1);
-        text_replace(f->receive_prefix_list, a1);
-    } else if ((what == "prefix-list" || what == "distribute-list") && !a1.empty() && (a2 == "in" || a2 == "out")) {
+    } else if (what == "prefix-list" || what == "distribute-list") {
+        if (a1.empty() || !direction) return PeerResult::bad;
+        if (what == "prefix-list" && a2 == "in") text_replace(f->prefix_list_in, a1);
         text_replace(a2 == "in" ? f->receive_prefix_list : f->send_prefix_list, a1);
-    } else if (what == "filter-list" && !a1.empty() && (a2 == "in" || a2 == "out")) {
+    } else if (what == "filter-list") {
+        if (a1.empty() || !direction) return PeerResult::bad;
         text_replace(a2 == "in" ? f->receive_path_list : f->send_path_list, a1);
     } else if (what == "soft-reconfiguration") {
         f->soft_reconfig_inbound = 1;
@@ -90,10 +94,13 @@ bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_v
     } else if (what == "as-override") {
         f->as_override = 1;
     } else if (what == "allowas-in") {
-        f->allow_own_as = a1.empty() ? 3 : (to_int(a1, 1, 10, n) ? n : 3);
-    } else if (what == "weight" && to_int(a1, 0, 65535, n)) {
+        if (!a1.empty() && !to_int(a1, 1, 10, n)) return PeerResult::bad;
+        f->allow_own_as = a1.empty() ? 3 : n;
+    } else if (what == "weight") {
+        if (!to_int(a1, 0, 65535, n)) return PeerResult::bad;
         f->weight = n;
-    } else if (what == "maximum-prefix" && to_int(a1, 1, INT32_MAX, n)) {
+    } else if (what == "maximum-prefix") {
+        if (!to_int(a1, 1, INT32_MAX, n)) return PeerResult::bad;
         f->max_prefix = n;
         for (std::size_t i = 2; i < w.size(); ++i) {
             int32_t t = 0;
@@ -103,28 +110,33 @@ bool family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::string_v
     } else if (what == "default-originate") {
         f->default_originate = 1;
         if (a1 == "route-map" && !a2.empty()) text_replace(f->default_originate_route_map, a2);
+    } else if (what == "inherit" && a1 == "peer-policy") {
+        if (a2.empty()) return PeerResult::bad;
+        name_append(f->use_lptr, a2);
     } else {
-        return false;
+        return PeerResult::unknown;
     }
-    return true;
+    return PeerResult::taken;
 }
 
-/* A session statement (words after the peer); false when it is none. */
-bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view> &w) noexcept {
+/* A session statement (words after the peer). */
+PeerResult session_statement(BgpPeerSettings &peer, const std::vector<std::string_view> &w) noexcept {
     RtrT_BGP_Session_Properties *s = peer.session;
     RtrT_BGP_Neighbor_Properties *nb = peer.neighbor;
     const std::string_view what = w[0];
     const std::string_view a1 = w.size() > 1 ? w[1] : std::string_view{};
     const std::string_view a2 = w.size() > 2 ? w[2] : std::string_view{};
     int32_t n = 0, m = 0;
-    if (what == "password" && !a1.empty()) {
+    if (what == "password") {
         /* "password [0|7] SECRET": the secret goes only into the password cell. */
+        if (a1.empty()) return PeerResult::bad;
         int32_t type = 0;
         std::string_view secret = a1;
         if (w.size() > 2 && to_int(a1, 0, 7, type)) secret = a2;
         text_replace(s->password, secret);
         s->password_type = type == 0 ? 0 : 1;
-    } else if (what == "timers" && to_int(a1, 0, 65535, n) && to_int(a2, 0, 65535, m)) {
+    } else if (what == "timers") {
+        if (!to_int(a1, 0, 65535, n) || !to_int(a2, 0, 65535, m)) return PeerResult::bad;
         s->keepalive = n;
         s->hold_time = m;
         if (nb) {
@@ -133,7 +145,7 @@ bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view
         }
     } else if (what == "ebgp-multihop") {
         if (a1.empty()) n = 255;
-        else if (!to_int(a1, 1, 255, n)) return false;
+        else if (!to_int(a1, 1, 255, n)) return PeerResult::bad;
         s->ebgp_multihop = n;
         if (nb) nb->ebgp_multihop = n;
     } else if (what == "send-community") {
@@ -144,18 +156,29 @@ bool session_statement(BgpPeerSettings &peer, const std::vector<std::string_view
         if (nb) nb->next_hop_self = 1;
     } else if (what == "shutdown") {
         s->shutdown = 1;
-    } else if (what == "local-as" && to_int(a1, 1, INT32_MAX, n)) {
+    } else if (what == "local-as") {
+        if (!to_int(a1, 1, INT32_MAX, n)) return PeerResult::bad;
         s->local_as = n;
-    } else if (what == "advertisement-interval" && to_int(a1, 0, 600, n)) {
+    } else if (what == "advertisement-interval") {
+        if (!to_int(a1, 0, 600, n)) return PeerResult::bad;
         s->min_route_adv_interval = n;
         if (nb) nb->min_route_adv_interval = n;
-    } else if (what == "inherit" && a1 == "peer-session" && !a2.empty()) {
+    } else if (what == "inherit" && a1 == "peer-session") {
+        if (a2.empty()) return PeerResult::bad;
         name_append(s->use_lptr, a2);
         s->uses_templates = 1;
     } else {
-        return false;
+        return PeerResult::unknown;
     }
-    return true;
+    return PeerResult::taken;
+}
+
+bool is_family_keyword(std::string_view w) noexcept {
+    for (std::string_view k : {"activate", "route-map", "prefix-list", "distribute-list", "filter-list", "soft-reconfiguration",
+                               "next-hop-self", "next-hop-unchanged", "route-reflector-client", "send-community", "as-override",
+                               "allowas-in", "weight", "maximum-prefix", "default-originate"})
+        if (w == k) return true;
+    return false;
 }
 
 } // namespace
@@ -172,7 +195,7 @@ RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32
     if (f == nullptr) return nullptr;
     f->af = af;
     f->af_type = af_type;
-    if (!peer.vrf.empty()) f->vrf_name = copy_of(peer.vrf);
+    if (!peer.vrf.empty()) f->vrf_name = prg_string_copy(peer.vrf.c_str());
     /* Reflection is configured per peer, whatever the vendor's profile assumes. */
     f->route_reflector_client = -1;
     if (list == nullptr) list = prg_list_create();
@@ -184,40 +207,45 @@ RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32
     return f;
 }
 
-bool bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std::string_view statement) noexcept {
+PeerResult bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std::string_view statement) noexcept {
     try {
         const std::vector<std::string_view> w = words_of(statement);
-        if (w.empty() || peer.session == nullptr) return false;
+        if (w.empty() || peer.session == nullptr) return PeerResult::unknown;
         int32_t af = 1, af_type = 2;
         if (!family.empty()) {
             const std::vector<std::string_view> fw = words_of(family);
             if (fw.empty() || !family_codes(fw[0], fw.size() > 1 ? fw[1] : std::string_view{}, af, af_type))
-                return true; /* a family the records cannot hold (IPv6): taken, nothing kept */
+                return PeerResult::taken; /* a family the records cannot hold (IPv6): taken, nothing kept */
         }
         /* At the session level the session statements stay there; the rest is IPv4 unicast. */
-        if (family.empty() && session_statement(peer, w)) return true;
+        if (family.empty()) {
+            const PeerResult r = session_statement(peer, w);
+            if (r != PeerResult::unknown) return r;
+        }
+        /* "inherit peer-policy T": the template a neighbour or policy template uses. */
+        if (w[0] == "inherit" && w.size() > 1 && w[1] == "peer-policy") {
+            if (w.size() < 3) return PeerResult::bad;
+            if (peer.uses != nullptr) name_append(*peer.uses, w[2]);
+            return PeerResult::taken;
+        }
         /* Only a per-family statement makes the family entry. */
-        RtrT_BGP_AF_Properties *f = nullptr;
-        if (w[0] == "activate" || w[0] == "route-map" || w[0] == "prefix-list" || w[0] == "distribute-list" ||
-            w[0] == "filter-list" || w[0] == "soft-reconfiguration" || w[0] == "next-hop-self" || w[0] == "next-hop-unchanged" ||
-            w[0] == "route-reflector-client" || w[0] == "send-community" || w[0] == "as-override" || w[0] == "allowas-in" ||
-            w[0] == "weight" || w[0] == "maximum-prefix" || w[0] == "default-originate")
-            f = bgp_peer_family(peer, af, af_type);
-        if (f == nullptr) return !family.empty() && session_statement(peer, w);
-        if (!family_statement(f, w)) return false;
+        RtrT_BGP_AF_Properties *f = is_family_keyword(w[0]) ? bgp_peer_family(peer, af, af_type) : nullptr;
+        if (f == nullptr) return !family.empty() ? session_statement(peer, w) : PeerResult::unknown;
+        const PeerResult r = family_statement(f, w);
+        if (r != PeerResult::taken) return r;
         /* Session-wide mirrors of the per-family switches the session columns also show. */
         if (w[0] == "send-community") peer.session->send_community = f->send_community;
         else if (w[0] == "route-reflector-client") peer.session->route_reflector_client = 1;
         else if (w[0] == "next-hop-self" && peer.neighbor) peer.neighbor->next_hop_self = 1;
-        return true;
+        return PeerResult::taken;
     } catch (...) {
-        return false;
+        return PeerResult::unknown;
     }
 }
 
-bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::string_view args) noexcept {
+PeerResult bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::string_view args) noexcept {
     try {
-        if (peer.session == nullptr) return false;
+        if (peer.session == nullptr) return PeerResult::unknown;
         const std::vector<std::string_view> w = words_of(args);
         const std::string_view a0 = w.empty() ? std::string_view{} : w[0];
         int32_t n = 0;
@@ -226,7 +254,7 @@ bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::
             if (family_codes(a0, w.size() > 1 ? w[1] : std::string_view{}, af, af_type)) bgp_peer_family(peer, af, af_type);
         } else if ((key == "export" || key == "import") && !a0.empty()) {
             RtrT_BGP_AF_Properties *f = bgp_peer_family(peer, 1, 2);
-            if (f == nullptr) return false;
+            if (f == nullptr) return PeerResult::unknown;
             /* "export [ A B ]" names several policies. */
             for (std::string_view name : w)
                 if (name != "[" && name != "]") name_append(key == "import" ? f->in_policy_lptr : f->out_policy_lptr, name);
@@ -241,21 +269,23 @@ bool bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::
             if (w.size() > 1 && w[0] == "ttl") to_int(w[1], 1, 255, n);
             peer.session->ebgp_multihop = n;
             if (peer.neighbor) peer.neighbor->ebgp_multihop = n;
-        } else if (key == "hold-time" && to_int(a0, 0, 65535, n)) {
+        } else if (key == "hold-time") {
+            if (!to_int(a0, 0, 65535, n)) return PeerResult::bad;
             peer.session->hold_time = n;
             if (peer.neighbor) peer.neighbor->hold_time = n;
-        } else if (key == "local-as" && to_int(a0, 1, INT32_MAX, n)) {
+        } else if (key == "local-as") {
+            if (!to_int(a0, 1, INT32_MAX, n)) return PeerResult::bad;
             peer.session->local_as = n;
         } else if (key == "shutdown" || key == "disable") {
             peer.session->shutdown = 1;
         } else if (key == "type" || key == "multipath" || key == "log-updown") {
             /* read by the caller (type) or carrying nothing the records hold */
         } else {
-            return false;
+            return PeerResult::unknown;
         }
-        return true;
+        return PeerResult::taken;
     } catch (...) {
-        return false;
+        return PeerResult::unknown;
     }
 }
 

@@ -248,7 +248,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         interfaces.build();
         layer2_apply(desc, config, interfaces.records());
         protocols_apply(desc, config, interfaces.records());
-        routing_apply(desc, config);
+        routing_apply(desc, config, file_name);
         policies_apply(desc, config);
         route_maps_apply(desc, config);
         acls_apply(desc, config);

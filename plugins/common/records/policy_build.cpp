@@ -46,6 +46,8 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     if (route == nullptr) return nullptr;
     route->destination = RtrT_Address{r.destination.value, r.destination.mask};
     route->admin_weight = distance;
+    if (r.tag >= 0) route->route_tag = r.tag;
+    if (r.permanent) route->permanent = 0; /* 0 permanent, 1 not */
     if (!r.vrf.empty()) Rtr_Static_Route_VRF_Name_Set(route, r.vrf.c_str());
     if (r.discard) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;

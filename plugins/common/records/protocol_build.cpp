@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bgp_process_build.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
@@ -119,7 +120,7 @@ public:
     ProtocolBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
         : desc_(desc), config_(config),
           junos_(config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set),
-          vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS) {
+          vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS), maps_(desc, config) {
         const IntfPlan plan = plan_interfaces(config);
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
             if (records[i] == nullptr) continue;
@@ -377,72 +378,11 @@ private:
         }
     }
 
-    /* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] ..." into a process:
-     * the source's metrics, with the target's default metric unless one is given. Route maps
-     * and match options are not read yet; unknown sources are ignored. */
-    static void ios_redistribute(RtrT_Redistribution *r, std::string_view args) {
-        if (r == nullptr) return;
-        const Words w = split(args);
-        const std::string_view source = word(w, 0);
-        RtrT_Redist_Metrics *m = nullptr;
-        std::size_t next = 1;
-        PrgT_List *per_process = nullptr;
-        if (iequal(source, "connected")) m = slot(r->connected_ptr);
-        else if (iequal(source, "rip")) m = slot(r->rip_ptr);
-        else if (iequal(source, "static")) {
-            if (r->static_ptr == nullptr) r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(DCIC_VENDOR_CISCO);
-            m = r->static_ptr != nullptr ? &r->static_ptr->metrics : nullptr;
-        } else if (iequal(source, "bgp")) {
-            m = slot(r->bgp_ptr);
-            next = 2;
-        } else if (iequal(source, "eigrp")) per_process = r->eigrp_lptr;
-        else if (iequal(source, "igrp")) per_process = r->igrp_lptr;
-        else if (iequal(source, "ospf")) per_process = r->ospf_lptr;
-        else if (iequal(source, "isis")) per_process = r->isis_lptr;
-        if (per_process != nullptr) {
-            m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
-            if (m == nullptr) return;
-            const std::string_view id = word(w, 1);
-            int32_t number = 0;
-            if (iequal(source, "ospf") || iequal(source, "isis")) {
-                /* "isis" may be followed by options instead of a tag. */
-                if (!id.empty() && !is_redist_option(id)) {
-                    Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, std::string(id).c_str());
-                    next = 2;
-                }
-                if (to_int(id, 1, INT32_MAX, number)) m->process_number = number;
-            } else if (to_int(id, 1, INT32_MAX, number)) {
-                m->process_number = number;
-                next = 2;
-            }
-            prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
-        }
-        if (m == nullptr) return;
-        m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
-        for (std::size_t i = next; i < w.size(); ++i) {
-            int32_t v = 0;
-            if (iequal(w[i], "metric") && to_int(word(w, i + 1), 0, INT32_MAX, v)) {
-                m->metric = v;
-                m->status = RTRC_REDIST_STATUS_METRIC;
-                ++i;
-            } else if (iequal(w[i], "metric-type") && to_int(word(w, i + 1), 1, 2, v)) {
-                m->metric_type = v;
-                ++i;
-            } else if (iequal(w[i], "subnets")) {
-                m->subnets = 1;
-            }
-        }
-    }
-
-    static bool is_redist_option(std::string_view w) {
-        for (const char *o : {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2", "level-1-2"})
-            if (iequal(w, o)) return true;
-        return false;
-    }
-
-    static RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m) {
-        if (m == nullptr) m = Rtr_Redistribution_Metrics_Create(DCIC_VENDOR_CISCO);
-        return m;
+    /* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] ..." into
+     * a process: the source's metrics, with the target's default metric unless one is given, and
+     * the route map when the configuration defines it; unknown sources are ignored. */
+    void ios_redistribute(RtrT_Redistribution *r, std::string_view args) {
+        redistribute_statement(r, split(args), maps_, DCIC_VENDOR_CISCO);
     }
 
     static void junos_ospf_statement(RtrT_Interface_OSPF *ospf, const Setting &s) {
@@ -504,6 +444,22 @@ private:
         process->process_id = as;
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
         prg_list_insert(process->instances, instance, PRGC_LISTPOS_TAIL);
+        instance->as_number = as;
+        uint32_t rid = 0;
+        if (rtrcfg::parse_ipv4(proc.router_id, rid)) {
+            instance->router_id = rid;
+            instance->router_id_set = 1;
+        }
+        if (!proc.vrf.empty()) text_set(&instance->vrf_name, proc.vrf);
+        for (const Setting &s : proc.settings) {
+            const Words w = split(s.args);
+            int32_t v = 0;
+            if (s.key == "redistribute") redistribute_grp_statement(instance->redistribution, w, maps_);
+            else if (s.key == "variance" && to_int(word(w, 0), 1, 128, v)) instance->variance = v;
+            else if (s.key == "maximum-paths" && to_int(word(w, 0), 1, 32, v)) instance->maximum_paths = v;
+            else if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
+            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
+        }
         for (const rtrcfg::Network &net : proc.networks) {
             RtrT_EIGRP_Network *network = Rtr_EIGRP_Network_Create();
             network->address = net.prefix.value;
@@ -867,6 +823,7 @@ private:
     const DeviceConfig &config_;
     bool junos_;
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
+    RouteMapRefs maps_;
     std::vector<Port> ports_;
     std::unordered_map<std::string, std::size_t> by_name_;
 };

@@ -3,6 +3,8 @@
 // (group values apply to members that do not set their own), and the group definitions.
 #include "routing_build.h"
 #include "bgp_peer_build.h"
+#include "bgp_process_build.h"
+#include "plugin_records.h"
 
 #include <charconv>
 #include <climits>
@@ -10,6 +12,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
+
+#include "common/config_text.h"
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
@@ -23,26 +28,24 @@ using rtrcfg::DeviceConfig;
 using rtrcfg::Neighbor;
 using rtrcfg::RoutingProcess;
 
-/* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
- * cannot be read. */
-int32_t as_number_parse(std::string_view text) noexcept {
-    auto number = [](std::string_view t, uint64_t &out) {
-        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-        return !t.empty() && ec == std::errc() && end == t.data() + t.size();
-    };
-    uint64_t value = 0;
-    const std::size_t dot = text.find('.');
-    if (dot == std::string_view::npos) {
-        if (!number(text, value)) return -1;
-    } else {
-        uint64_t high = 0, low = 0;
-        if (!number(text.substr(0, dot), high) || !number(text.substr(dot + 1), low) || high > 65535 || low > 65535) return -1;
-        value = high * 65536 + low;
-    }
-    return value >= 1 && value <= INT32_MAX ? static_cast<int32_t>(value) : -1;
-}
-
 char *copy_or_null(const std::string &text) noexcept { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
+
+using Words = std::vector<std::string_view>;
+
+const auto words_of = bgp_words;
+
+/* A new record appended to a list made on first use; NULL when either cannot be made. */
+template <typename T>
+T *item_add(PrgT_List *&list, T *(*create)(), void (*destroy)(T *)) {
+    if (list == nullptr) list = prg_list_create();
+    T *item = create();
+    if (item == nullptr || list == nullptr) {
+        destroy(item);
+        return nullptr;
+    }
+    prg_list_insert(list, item, PRGC_LISTPOS_TAIL);
+    return item;
+}
 
 class BgpBuilder {
 public:
@@ -50,7 +53,10 @@ public:
         : desc_(desc), config_(config),
           vendor_os_(config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set
                          ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
-                         : RTRC_DEFAULT_VALUES_CISCO_IOS) {}
+                         : RTRC_DEFAULT_VALUES_CISCO_IOS),
+          maps_(desc, config) {}
+
+    DeviceConfig report; /* issues only: peer and process statements whose values cannot be read */
 
     void build() {
         for (const RoutingProcess &proc : config_.processes) {
@@ -59,21 +65,36 @@ public:
             if (bgp == nullptr) return;
             /* "router bgp N" names the device's AS when nothing else (JunOS routing-options) did. */
             if (desc_->as_number <= 0) {
-                const int32_t as = as_number_parse(proc.id);
+                const int32_t as = bgp_as_number_parse(proc.id);
                 if (as > 0) Rtr_Description_AS_Number_Set(desc_, as);
             }
-            global_props(proc.vrf);
+            /* "bgp router-id" is the device's router ID when nothing else named one. */
+            uint32_t rid = 0;
+            if (desc_->router_id == 0 && rtrcfg::parse_ipv4(proc.router_id, rid)) desc_->router_id = rid;
+            RtrT_BGP_Global_Props *gp = global_props(proc.vrf);
+            process_statements(proc, gp);
             for (const rtrcfg::Network &net : proc.networks) network(net.vrf.empty() ? proc.vrf : net.vrf, net);
-            /* Group definitions first, so that members find their group's values. */
-            std::unordered_map<std::string, const Neighbor *> groups;
+            /* Templates and group definitions first, so that members find their values. */
+            std::unordered_map<std::string, const Neighbor *> groups, templates;
             for (const Neighbor &n : proc.neighbors)
-                if (n.is_group) {
+                if (n.template_kind != 0) {
+                    templates.emplace(std::to_string(n.template_kind) + n.peer, &n);
+                    peer_template(n);
+                }
+            for (const Neighbor &n : proc.neighbors)
+                if (n.is_group && n.template_kind == 0) {
                     groups.emplace(n.peer, &n);
                     neighbor_group(n);
                 }
             for (const Neighbor &n : proc.neighbors)
-                if (!n.is_group && n.is_address) neighbor(n, find_group(groups, n.peer_group), proc.vrf);
+                if (!n.is_group && n.is_address && n.template_kind == 0)
+                    neighbor(n, find_group(groups, n.peer_group), templates, proc.vrf);
         }
+        /* JunOS aggregate routes: the IPv4 unicast family of their instance. */
+        if (desc_->bgp_ptr != nullptr)
+            for (const rtrcfg::AggregateRoute &a : config_.aggregates)
+                if (RtrT_BGP_Address_Family *af = address_family(a.vrf))
+                    bgp_aggregate_add(af->global_af_props_ptr, a, maps_, vendor_os_);
     }
 
 private:
@@ -88,35 +109,99 @@ private:
         return it == groups.end() ? nullptr : it->second;
     }
 
+    void issue(std::string_view statement, const char *reason, int32_t line) {
+        rtrcfg::text::add_issue(report, statement, reason, line);
+    }
+
     /* The router-wide settings of the global process, or of the VRF's routing instance. */
-    void global_props(const std::string &vrf) {
+    RtrT_BGP_Global_Props *global_props(const std::string &vrf) {
         RtrT_BGP *bgp = desc_->bgp_ptr;
         if (vrf.empty()) {
             if (bgp->global_props_ptr == nullptr) bgp->global_props_ptr = Rtr_BGP_Global_Props_Create(vendor_os_);
-            return;
+            return bgp->global_props_ptr;
         }
-        if (!instance_vrfs_.insert(vrf).second) return;
+        auto it = instances_.find(vrf);
+        if (it != instances_.end()) return it->second;
         if (bgp->routing_instance_lptr == nullptr) bgp->routing_instance_lptr = prg_list_create();
         RtrT_BGP_Routing_Instance *ri = Rtr_BGP_Routing_Instance_Create();
-        if (ri == nullptr) return;
+        if (ri == nullptr) return nullptr;
         ri->name = prg_string_copy(vrf.c_str());
         ri->global_props_ptr = Rtr_BGP_Global_Props_Create(vendor_os_);
         prg_list_insert(bgp->routing_instance_lptr, ri, PRGC_LISTPOS_TAIL);
+        instances_.emplace(vrf, ri->global_props_ptr);
+        return ri->global_props_ptr;
     }
 
-    /* The IPv4 unicast address family of the VRF ("" = global), made on first use. */
-    RtrT_BGP_Address_Family *address_family(const std::string &vrf) {
-        auto it = families_.find(vrf);
+    /* The address family (af, af_type) of the VRF ("" = global), made on first use. */
+    RtrT_BGP_Address_Family *address_family(const std::string &vrf, int32_t code = 1, int32_t type = 2) {
+        std::string key = vrf;
+        key.append(1, '\0').append(std::to_string(code)).append(1, '/').append(std::to_string(type));
+        auto it = families_.find(key);
         if (it != families_.end()) return it->second;
         RtrT_BGP_Address_Family *af = Rtr_BGP_Address_Family_Create();
         if (af == nullptr) return nullptr;
-        af->af = 1;
-        af->af_type = 2;
+        af->af = code;
+        af->af_type = type;
         af->vrf_name = copy_or_null(vrf);
         af->global_af_props_ptr = Rtr_BGP_Global_AF_Props_Create(vendor_os_);
         prg_list_insert(desc_->bgp_ptr->af_lptr, af, PRGC_LISTPOS_TAIL);
-        families_.emplace(vrf, af);
+        families_.emplace(std::move(key), af);
         return af;
+    }
+
+    /* The process's own statements: router-wide ones into the instance, per-family ones into
+     * IPv4 unicast (at the process level) or the family of their "address-family" block. */
+    void process_statements(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp) {
+        std::unordered_set<int32_t> family_lines;
+        for (const rtrcfg::Setting &s : proc.family_settings) family_lines.insert(s.line);
+        for (const rtrcfg::Setting &s : proc.settings) {
+            if (s.line != 0 && family_lines.count(s.line) != 0) continue;
+            const std::string text = s.args.empty() ? s.key : s.key + " " + s.args;
+            const Words w = words_of(text);
+            if (w.empty()) continue;
+            PeerResult r = bgp_global_statement(gp, w);
+            const char *reason = r == PeerResult::bad ? "value cannot be read" : nullptr;
+            if (r == PeerResult::unknown && vendor_os_ != RTRC_DEFAULT_VALUES_JUNIPER_JUNOS && bgp_family_statement_known(w)) {
+                RtrT_BGP_Address_Family *af = address_family(proc.vrf);
+                if (af != nullptr) r = bgp_family_statement(af->global_af_props_ptr, w, maps_, vendor_os_, reason);
+            }
+            if (r == PeerResult::bad) issue(statement_keys(w), reason, s.line);
+        }
+        for (const rtrcfg::Setting &s : proc.family_settings) {
+            /* key: "ipv4 unicast", "ipv4 unicast vrf V", "vpnv4 unicast" ... */
+            const Words k = words_of(s.key);
+            int32_t code = 0;
+            if (k.empty()) continue;
+            if (k[0] == "ipv4") code = 1;
+            else if (k[0] == "vpnv4") code = 2;
+            else continue; /* IPv6 and the other families are not modelled */
+            const int32_t type = k.size() > 1 && k[1] == "multicast" ? 3 : 2;
+            const std::string vrf = k.size() > 3 && k[2] == "vrf" ? std::string(k[3]) : proc.vrf;
+            const Words w = words_of(s.args);
+            if (w.empty()) continue;
+            const char *reason = nullptr;
+            PeerResult r = PeerResult::unknown;
+            if (bgp_family_statement_known(w))
+                if (RtrT_BGP_Address_Family *af = address_family(vrf, code, type))
+                    r = bgp_family_statement(af->global_af_props_ptr, w, maps_, vendor_os_, reason);
+            if (r == PeerResult::unknown && !vrf.empty()) {
+                r = bgp_global_statement(global_props(vrf), w);
+                if (r == PeerResult::bad) reason = "value cannot be read";
+            }
+            if (r == PeerResult::bad) issue(statement_keys(w), reason, s.line);
+        }
+    }
+
+    /* The leading keywords of a statement for a report, without its values. */
+    static std::string statement_keys(const Words &w) {
+        std::string out;
+        for (std::string_view x : w) {
+            if (x.empty() || (x[0] >= '0' && x[0] <= '9')) break;
+            if (!out.empty()) out.push_back(' ');
+            out.append(x);
+            if (out.size() > 40) break;
+        }
+        return out;
     }
 
     void network(const std::string &vrf, const rtrcfg::Network &net) {
@@ -132,20 +217,45 @@ private:
         if (rec == nullptr) return;
         rec->network = net.prefix.value;
         rec->mask = mask;
+        if (!net.route_map.empty()) rec->route_map_ptr = maps_.get(net.route_map);
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 
-    void neighbor(const Neighbor &n, const Neighbor *group, const std::string &proc_vrf) {
+    /* A value of the neighbour, else of the session templates it inherits (nearest first). */
+    static const std::string &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
+                                        std::string Neighbor::*field) {
+        const Neighbor *at = &n;
+        for (int depth = 0; at != nullptr && depth < 8; ++depth) {
+            if (!(at->*field).empty()) return at->*field;
+            const Neighbor *next = nullptr;
+            for (const rtrcfg::Setting &s : at->settings) {
+                if (s.key != "inherit") continue;
+                const Words w = words_of(s.args);
+                if (w.size() < 2 || w[0] != "peer-session") continue;
+                auto it = templates.find("1" + std::string(w[1]));
+                if (it != templates.end()) next = it->second;
+            }
+            at = next;
+        }
+        return n.*field;
+    }
+
+    void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
+                  const std::string &proc_vrf) {
         uint32_t address = 0;
         if (!rtrcfg::parse_ipv4(n.peer, address)) return;
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
-        const std::string &remote_as = !n.remote_as.empty() || group == nullptr ? n.remote_as : group->remote_as;
-        const int32_t as = as_number_parse(remote_as);
+        const std::string &remote_as =
+            !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : group->remote_as;
+        const int32_t as = bgp_as_number_parse(remote_as);
         if (as > 0) rec->remote_as = as;
+        else if (!remote_as.empty()) issue("neighbor " + n.peer + " remote-as", "bad AS number", statement_line(n));
         rec->peer_group_name = copy_or_null(n.peer_group);
-        const std::string &source = !n.update_source.empty() || group == nullptr ? n.update_source : group->update_source;
+        const std::string &source = !n.update_source.empty() || group == nullptr
+                                        ? inherited(n, templates, &Neighbor::update_source)
+                                        : group->update_source;
         if (!source.empty()) Rtr_BGP_Properties_Update_Source_Set(&rec->props, source.c_str());
         if (!n.description.empty()) Rtr_BGP_Neighbor_Description_Set(rec, n.description.c_str());
         const std::string &vrf = n.vrf.empty() ? proc_vrf : n.vrf;
@@ -153,23 +263,34 @@ private:
         peer.session = session_create();
         peer.families = &rec->props.af_props_lptr;
         peer.neighbor = &rec->props;
+        peer.uses = &rec->props.use_lptr;
         peer.vrf = vrf;
         peer.vendor_os = vendor_os_;
         rec->props.session_props_ptr = peer.session;
         /* The neighbour's VRF is its IPv4 unicast address-family entry. */
         if (!vrf.empty()) bgp_peer_family(peer, 1, 2);
         /* The group's settings first, then the neighbour's own, which take precedence. */
-        if (group != nullptr) peer_statements(peer, *group);
-        peer_statements(peer, n);
+        if (group != nullptr) peer_statements(peer, *group, false);
+        peer_statements(peer, n, true);
+        /* "inherit peer-policy T": the neighbour uses the policy template T. */
+        if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
         if (peer.session != nullptr) peer.session->remote_as = rec->remote_as;
         if (!n.peer_group.empty()) {
-            rec->props.use_lptr = prg_list_create();
+            if (rec->props.use_lptr == nullptr) rec->props.use_lptr = prg_list_create();
             if (rec->props.use_lptr != nullptr)
                 prg_list_insert(rec->props.use_lptr, prg_string_copy(n.peer_group.c_str()), PRGC_LISTPOS_TAIL);
             rec->props.uses_templates = 0;
         }
         prg_list_insert(desc_->bgp_ptr->neighbor_lptr, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* The first line a neighbour's statements give, for a report about the neighbour itself. */
+    static int32_t statement_line(const Neighbor &n) {
+        for (const auto *list : {&n.settings, &n.family_settings})
+            for (const rtrcfg::Setting &s : *list)
+                if (s.line > 0) return s.line;
+        return 0;
     }
 
     /* A session-properties record in which reflection and communities are only what the
@@ -189,28 +310,85 @@ private:
         return false;
     }
 
-    void peer_statements(BgpPeerSettings &peer, const Neighbor &n) {
+    /* The peer's statements into its records; those whose values cannot be read are reported
+     * (`report_bad`: once, with the statement's own peer). */
+    void peer_statements(BgpPeerSettings &peer, const Neighbor &n, bool report_bad) {
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        const std::string who = (n.template_kind == 1   ? "template peer-session "
+                                 : n.template_kind == 2 ? "template peer-policy "
+                                 : junos                ? (n.is_group ? "group " : "neighbor ")
+                                                        : "neighbor ") +
+                                n.peer + " ";
         for (const rtrcfg::Setting &s : n.settings) {
-            if (junos) bgp_junos_peer_statement(peer, s.key, s.args);
-            else bgp_ios_peer_statement(peer, {}, s.key + (s.args.empty() ? "" : " " + s.args));
+            const PeerResult r = junos ? bgp_junos_peer_statement(peer, s.key, s.args)
+                                       : bgp_ios_peer_statement(peer, {}, s.key + (s.args.empty() ? "" : " " + s.args));
+            if (r == PeerResult::bad && report_bad) issue(who + s.key, "value cannot be read", s.line);
         }
-        for (const rtrcfg::Setting &s : n.family_settings) bgp_ios_peer_statement(peer, s.key, s.args);
+        for (const rtrcfg::Setting &s : n.family_settings) {
+            if (bgp_ios_peer_statement(peer, s.key, s.args) != PeerResult::bad || !report_bad) continue;
+            const Words w = words_of(s.args);
+            issue(who + (w.empty() ? std::string() : std::string(w[0])), "value cannot be read", s.line);
+        }
+    }
+
+    RtrT_BGP_Groups *groups() {
+        RtrT_BGP *bgp = desc_->bgp_ptr;
+        if (bgp->groups_ptr == nullptr) bgp->groups_ptr = Rtr_BGP_Groups_Create();
+        return bgp->groups_ptr;
+    }
+
+    /* An IOS template: a session template into the session-template list, a policy template
+     * (its per-family settings and the policy templates it inherits) into the neighbour-template
+     * list; the groups record takes the templates form. */
+    void peer_template(const Neighbor &t) {
+        if (!template_names_.insert(std::to_string(t.template_kind) + t.peer).second) return;
+        RtrT_BGP_Groups *g = groups();
+        if (g == nullptr) return;
+        g->templates = 1;
+        BgpPeerSettings peer;
+        peer.vrf = t.vrf;
+        peer.vendor_os = vendor_os_;
+        if (t.template_kind == 1) {
+            RtrT_BGP_Session_Group *sg =
+                item_add(g->session_group_lptr, Rtr_BGP_Session_Group_Create, Rtr_BGP_Session_Group_Destroy);
+            if (sg == nullptr) return;
+            sg->name = copy_or_null(t.peer);
+            RtrT_BGP_Session_Properties *session = session_create();
+            sg->session_props_ptr = session;
+            if (session == nullptr) return;
+            const int32_t as = bgp_as_number_parse(t.remote_as);
+            if (as > 0) session->remote_as = as;
+            session->update_source = copy_or_null(t.update_source);
+            session->description = copy_or_null(t.description);
+            peer.session = session;
+            peer_statements(peer, t, true);
+            return;
+        }
+        RtrT_BGP_Neighbor_Group *ng =
+            item_add(g->neighbor_group_lptr, Rtr_BGP_Neighbor_Group_Create, Rtr_BGP_Neighbor_Group_Destroy);
+        if (ng == nullptr) return;
+        ng->name = copy_or_null(t.peer);
+        /* A scratch session record: a policy template holds no session settings of its own. */
+        RtrT_BGP_Session_Properties *scratch = Rtr_BGP_Session_Properties_Create(vendor_os_);
+        peer.session = scratch;
+        peer.families = &ng->af_props_lptr;
+        peer.uses = &ng->use_lptr;
+        peer_statements(peer, t, true);
+        Rtr_BGP_Session_Properties_Destroy(scratch);
     }
 
     /* A peer group (IOS) or group (JunOS) as a neighbour group with its session settings. */
     void neighbor_group(const Neighbor &g) {
         if (!group_names_.insert(g.peer).second) return;
-        RtrT_BGP *bgp = desc_->bgp_ptr;
-        if (bgp->groups_ptr == nullptr) bgp->groups_ptr = Rtr_BGP_Groups_Create();
-        if (bgp->groups_ptr == nullptr) return;
-        if (bgp->groups_ptr->neighbor_group_lptr == nullptr) bgp->groups_ptr->neighbor_group_lptr = prg_list_create();
+        RtrT_BGP_Groups *groups_rec = groups();
+        if (groups_rec == nullptr) return;
+        if (groups_rec->neighbor_group_lptr == nullptr) groups_rec->neighbor_group_lptr = prg_list_create();
         RtrT_BGP_Neighbor_Group *ng = Rtr_BGP_Neighbor_Group_Create();
         if (ng == nullptr) return;
         ng->name = copy_or_null(g.peer);
         RtrT_BGP_Session_Properties *session = session_create();
         if (session != nullptr) {
-            const int32_t as = as_number_parse(g.remote_as);
+            const int32_t as = bgp_as_number_parse(g.remote_as);
             if (as > 0) session->remote_as = as;
             else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
@@ -222,25 +400,29 @@ private:
         peer.families = &ng->af_props_lptr;
         peer.vrf = g.vrf;
         peer.vendor_os = vendor_os_;
-        peer_statements(peer, g);
-        prg_list_insert(bgp->groups_ptr->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
+        peer_statements(peer, g, true);
+        prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
     }
 
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
+    RouteMapRefs maps_;
     std::unordered_map<std::string, RtrT_BGP_Address_Family *> families_;
+    std::unordered_map<std::string, RtrT_BGP_Global_Props *> instances_;
     std::unordered_set<std::string> networks_;
-    std::unordered_set<std::string> instance_vrfs_;
     std::unordered_set<std::string> group_names_;
+    std::unordered_set<std::string> template_names_;
 };
 
 } // namespace
 
-void routing_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
+void routing_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
-        BgpBuilder(desc, config).build();
+        BgpBuilder builder(desc, config);
+        builder.build();
+        if (!builder.report.issues.empty() || builder.report.issues_dropped > 0) post_parse_issues(builder.report, file_name);
     } catch (...) {
         /* Out of memory in the builder's own tables: what was hung on the description so far is
          * complete records, released with it. */

@@ -1,6 +1,7 @@
-/* Filling the device's BGP record from a parsed configuration: IOS "router bgp" (network,
- * neighbor remote-as / peer-group / update-source / description, address-family VRFs) and JunOS
- * "protocols bgp" (group, neighbor, peer-as, local-address, description). Interior protocols
+/* Filling the device's BGP record from a parsed configuration: IOS "router bgp" (networks,
+ * neighbours, peer groups, peer templates, router-wide and per-family statements,
+ * address-family VRFs) and JunOS "protocols bgp" (groups, neighbours) with the JunOS aggregate
+ * routes. Interior protocols
  * (OSPF router id and areas, EIGRP, RIP, IGRP, IS-IS) are filled by protocol_build. */
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_ROUTING_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_ROUTING_BUILD_H
@@ -11,9 +12,10 @@ struct RtrT_Router_Desc;
 
 namespace rtrrec {
 
-/* Hangs a BGP record on `desc` when the configuration has a BGP process. Never throws; a value
- * it cannot read (an AS number out of range, a bad address) is passed over. */
-void routing_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept;
+/* Hangs a BGP record on `desc` when the configuration has a BGP process. Never throws; a
+ * neighbour, template or process statement whose values cannot be read is reported with
+ * `file_name` and its line, and passed over. */
+void routing_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const char *file_name = nullptr) noexcept;
 
 } // namespace rtrrec
 

@@ -1,0 +1,69 @@
+/* Router-wide and per-family BGP statements of a BGP process (IOS "router bgp" and its
+ * "address-family" blocks): confederation, cluster ID, best-path options, timers, aggregates,
+ * redistribution, multipath; the references to route maps they name; and the IOS
+ * "redistribute" statement the interior protocols share. */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_BGP_PROCESS_BUILD_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_BGP_PROCESS_BUILD_H
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "bgp_peer_build.h"
+#include "common/config_ir.h"
+#include "core/rtr_description.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_redistribution.h"
+
+namespace rtrrec {
+
+/* The route maps a configuration defines; a reference to one of them gives the description's
+ * policy record of that name (made on first use, filled later by the route-map builder). A name
+ * no route map carries gives NULL, so that no empty policy appears. */
+class RouteMapRefs {
+public:
+    RouteMapRefs(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config);
+    RtrT_Policy *get(std::string_view name);
+
+private:
+    RtrT_Router_Desc *desc_;
+    std::unordered_set<std::string> names_;
+};
+
+/* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] ..." (the
+ * words after "redistribute") into `r`. Returns NULL when taken (unknown sources are passed
+ * over) or the reason its values cannot be read. */
+const char *redistribute_statement(RtrT_Redistribution *r, const std::vector<std::string_view> &w, RouteMapRefs &maps,
+                                   RtrT_Vendor vendor) noexcept;
+
+/* The same statement into the group form of an IGRP or EIGRP target, whose metric is the
+ * composite "metric BANDWIDTH DELAY RELIABILITY LOAD MTU". */
+const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const std::vector<std::string_view> &w,
+                                       RouteMapRefs &maps) noexcept;
+
+/* A router-wide statement ("bgp cluster-id X", "bgp confederation ...", "bgp bestpath ...",
+ * "timers bgp K H", "bgp scan-time N", "bgp default local-preference N", "default-metric N",
+ * "[no] bgp fast-external-fallover") into the instance's properties. */
+PeerResult bgp_global_statement(RtrT_BGP_Global_Props *gp, const std::vector<std::string_view> &w) noexcept;
+
+/* A per-family statement ("aggregate-address ...", "redistribute ...", "maximum-paths ...",
+ * "[no] synchronization", "[no] auto-summary", "distance bgp E I L", "[no] bgp client-to-client
+ * reflection", "default-information originate") into the family's properties. */
+PeerResult bgp_family_statement(RtrT_BGP_Global_AF_Properties *gaf, const std::vector<std::string_view> &w, RouteMapRefs &maps,
+                                RtrT_Default_Values_Vendor_Os_Type vendor_os, const char *&reason) noexcept;
+
+/* Whether `w` is one of the per-family statements above (so that a family entry is worth making). */
+bool bgp_family_statement_known(const std::vector<std::string_view> &w) noexcept;
+
+/* An aggregate route into the family's aggregates (a repeat of the same prefix is merged). */
+void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::AggregateRoute &a, RouteMapRefs &maps,
+                       RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+
+/* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
+ * cannot be read. */
+int32_t bgp_as_number_parse(std::string_view text) noexcept;
+
+} // namespace rtrrec
+
+#endif
