@@ -831,7 +831,10 @@ bool MgmtBuilder::aaa_setting(const Words &s) {
             if (s.is(i, "newinfo")) {
                 if (gen()) g->new_info_update = 1;
             } else if (s.is(i, "periodic")) {
-                if (!number(s.at(i + 1), n, 1, 71582)) return bad(s, "bad update interval"), true;
+                if (!number(s.at(i + 1), n, 1, 71582)) {
+                    bad(s, "bad update interval");
+                    return true;
+                }
                 if (gen()) g->update_interval = static_cast<uint32_t>(n);
                 ++i;
             }
