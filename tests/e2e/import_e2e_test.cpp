@@ -2189,9 +2189,10 @@ TEST(ImportE2E, ExampleCampusManagementRows)
     EXPECT_EQ((*aaa_border)["attributes"]["AAA Parameters"][0].value("Status", ""), "Enabled");
 }
 
-// mgmt-site's Kerberos settings, SNMP views and access lists, TACACS+ settings, the dial
-// interface's AAA method lists and the JunOS syslog destinations reach their rows; the SNMPv3
-// user's passwords, which have no cell, appear neither in the model nor in the run's log.
+// mgmt-site's Kerberos settings, SNMP views and access lists, TACACS+ settings, the DNIS
+// mapping, the dial interface's AAA method lists and the JunOS syslog destinations reach their
+// rows; the SNMPv3 user's passwords, which have no cell, appear neither in the model nor in the
+// run's log.
 TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
 {
     const Import &imp = example("mgmt-site");
@@ -2213,6 +2214,9 @@ TEST(ImportE2E, MgmtSiteKerberosViewsAndJunosSyslogLevels)
     EXPECT_EQ(krb["Server Information"][0].value("Host Identifier", ""), "10.50.0.60");
     EXPECT_EQ(krb["Host-Realm Mapping"][0].value("Host Name", ""), ".example.test");
     EXPECT_EQ(krb["Instance-Privilege Mapping"][0].value("Privilege-Level", 0), 15);
+    const json &dnis = a["AAA Parameters"][0]["DNIS-Server Group Mapping"][0];
+    EXPECT_EQ(dnis.value("Status", ""), "Enabled");
+    EXPECT_EQ(dnis["Mapping Information"][0].value("DNIS Number", ""), "5551234");
     const json &aaa_intf = a["AAA Parameters"][0]["Interface Information"];
     ASSERT_EQ(aaa_intf.size(), 1u);
     EXPECT_EQ(aaa_intf[0].value("Name", ""), "Serial0/1/0");

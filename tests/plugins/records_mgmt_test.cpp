@@ -739,4 +739,55 @@ TEST_F(MgmtRecordsBuildTest, ServerSettingsAndSnmpAccessLists)
     EXPECT_NE(all_messages().find("snmp-server queue-length"), std::string::npos);
 }
 
+
+// "aaa dnis map" statements fill the DNIS-to-server-group mapping and the "aaa preauth" block
+// the pre-authentication record; the pre-authentication password stays in its cell.
+TEST_F(MgmtRecordsBuildTest, AaaDnisMappingAndPreauthentication)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "aaa new-model\n"
+                            "aaa dnis map enable\n"
+                            "aaa dnis map 5551234 authentication ppp group DIAL-RAD\n"
+                            "aaa dnis map 5551234 accounting network stop-only broadcast group DIAL-ACCT\n"
+                            "aaa dnis map 5559999 authentication ppp\n"
+                            "aaa preauth\n"
+                            " group PRE-RAD\n"
+                            " dnis required accept-stop password PreS3cret\n"
+                            " clid if-avail\n"
+                            " dnis bypass FREE-NUMBERS\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    RtrT_Edm_AAA_DNIS_Server_Mapping *map = Rtr_Edm_aaa_dnis_server_map_info_access(c, dev->device_type);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->status, 1);
+    ASSERT_EQ(prg_list_size(map->parameter_list), 2);
+    auto *auth = at<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(map->parameter_list, 0);
+    EXPECT_STREQ(auth->dnis_number, "5551234");
+    EXPECT_EQ(auth->functionality, RTRC_AAA_AUTHENTICATION);
+    EXPECT_STREQ(auth->type, "ppp");
+    EXPECT_STREQ(auth->server_group, "DIAL-RAD");
+    auto *acct = at<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(map->parameter_list, 1);
+    EXPECT_EQ(acct->accounting_notice, 1);
+    EXPECT_EQ(acct->broadcast, 1);
+    EXPECT_STREQ(acct->server_group, "DIAL-ACCT");
+
+    RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_access(c, dev->device_type);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa->status, 1);
+    EXPECT_STREQ(pa->server_group, "PRE-RAD");
+    ASSERT_EQ(prg_list_size(pa->group_config_list), 2);
+    auto *dnis = at<RtrT_Edm_AAA_Pre_Auth_Group_Config>(pa->group_config_list, 0);
+    EXPECT_EQ(dnis->method, 1);
+    EXPECT_EQ(dnis->condition, 2);
+    EXPECT_EQ(dnis->accept_stop, 1);
+    EXPECT_STREQ(dnis->password, "PreS3cret");
+    EXPECT_EQ(at<RtrT_Edm_AAA_Pre_Auth_Group_Config>(pa->group_config_list, 1)->condition, 1);
+    ASSERT_EQ(prg_list_size(pa->bypass_dnis_list), 1);
+    EXPECT_EQ(text_at(pa->bypass_dnis_list, 0), "FREE-NUMBERS");
+
+    const std::string msgs = all_messages();
+    EXPECT_NE(msgs.find("aaa dnis map"), std::string::npos) << "the mapping without a group: " << msgs;
+    EXPECT_EQ(msgs.find("PreS3cret"), std::string::npos);
+}
+
 } // namespace

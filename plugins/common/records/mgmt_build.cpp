@@ -101,6 +101,8 @@ private:
     void kerberos(const Words &s);
     void snmp_view(RtrT_Edm_Snmp_Server *srv, const Words &s, std::size_t name_at);
     bool aaa_setting(const Words &s);
+    void aaa_dnis(const Words &s);
+    void aaa_preauth_child(const Words &s);
     void finish_ios();
     void interface_ppp(const std::string &intf, const Words &s);
 
@@ -195,6 +197,7 @@ void MgmtBuilder::ios_header(const Words &s) {
 void MgmtBuilder::ios_child(const Words &head, const Words &s) {
     if (head.is(0, "line")) line_child(s);
     else if (head.is(0, "aaa") && head.is(1, "group") && head.is(2, "server")) aaa_group_child(head, s);
+    else if (head.is(0, "aaa") && head.is(1, "preauth")) aaa_preauth_child(s);
 }
 
 /* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
@@ -376,6 +379,12 @@ void MgmtBuilder::aaa(const Words &s) {
         return;
     }
     if (aaa_setting(s)) return;
+    if (s.is(1, "dnis")) return aaa_dnis(s);
+    if (s.is(1, "preauth")) {
+        /* "aaa preauth": a block of pre-authentication settings */
+        if (RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(common_, type_)) pa->status = 1;
+        return;
+    }
     RtrT_Edm_AAA_Functionality func;
     if (s.is(1, "authentication")) func = RTRC_AAA_AUTHENTICATION;
     else if (s.is(1, "authorization")) func = RTRC_AAA_AUTHORIZATION;
@@ -822,7 +831,10 @@ bool MgmtBuilder::aaa_setting(const Words &s) {
             if (s.is(i, "newinfo")) {
                 if (gen()) g->new_info_update = 1;
             } else if (s.is(i, "periodic")) {
-                if (!number(s.at(i + 1), n, 1, 71582)) return bad(s, "bad update interval"), true;
+                if (!number(s.at(i + 1), n, 1, 71582)) {
+                    bad(s, "bad update interval");
+                    return true;
+                }
                 if (gen()) g->update_interval = static_cast<uint32_t>(n);
                 ++i;
             }
@@ -871,6 +883,70 @@ void MgmtBuilder::interface_ppp(const std::string &intf, const Words &s) {
     m->functionality = func;
     m->call_in = call_in ? 1 : 0;
     for (std::string_view p : protos) push_text(m->protocol_list, p);
+}
+
+/* "aaa dnis map enable", "aaa dnis map DNIS authentication ppp group G", "aaa dnis map DNIS
+ * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
+void MgmtBuilder::aaa_dnis(const Words &s) {
+    if (!s.is(2, "map")) return;
+    RtrT_Edm_AAA_DNIS_Server_Mapping *map = Rtr_Edm_aaa_dnis_server_map_info_get(common_, type_);
+    if (map == nullptr) return;
+    if (s.is(3, "enable")) {
+        map->status = 1;
+        return;
+    }
+    RtrT_Edm_AAA_Functionality func;
+    if (s.is(4, "authentication")) func = RTRC_AAA_AUTHENTICATION;
+    else if (s.is(4, "accounting")) func = RTRC_AAA_ACCOUNTING;
+    else if (s.is(4, "authorization")) func = RTRC_AAA_AUTHORIZATION;
+    else return void(bad(s, "bad dnis mapping", 3));
+    std::size_t g = 5;
+    while (g < s.size() && !s.is(g, "group")) ++g;
+    if (s.size() < 7 || g + 1 >= s.size()) return void(bad(s, "missing server group", 3));
+    RtrT_Edm_AAA_DNIS_Server_Map_Parameters *e = Rtr_Edm_aaa_dnis_serv_map_params_create_add(common_, type_);
+    if (e == nullptr) return;
+    set_text(e->dnis_number, s.at(3));
+    e->functionality = func;
+    set_text(e->type, s.at(5));
+    set_text(e->server_group, s.at(g + 1));
+    for (std::size_t i = 6; i < g; ++i) {
+        if (s.is(i, "broadcast")) e->broadcast = 1;
+        else if (s.is(i, "stop-only")) e->accounting_notice = 1;
+        else if (s.is(i, "start-stop")) e->accounting_notice = 2;
+        else if (s.is(i, "stop-failure")) e->accounting_notice = 3;
+    }
+}
+
+/* " group G", " dnis|clid|ctype [if-avail|required] [accept-stop] [password TEXT]", " dnis bypass
+ * NAME" under "aaa preauth". The password goes into its cell only. */
+void MgmtBuilder::aaa_preauth_child(const Words &s) {
+    RtrT_Edm_AAA_Pre_Auth *pa = Rtr_Edm_aaa_pre_auth_get(common_, type_);
+    if (pa == nullptr) return;
+    if (s.is(0, "group")) {
+        if (s.size() < 2) return void(bad(s, "missing server group", 1));
+        set_text(pa->server_group, s.at(1));
+        return;
+    }
+    int32_t method = s.is(0, "dnis") ? 1 : s.is(0, "clid") ? 2 : s.is(0, "ctype") ? 3 : 0;
+    if (method == 0) return;
+    if (method == 1 && s.is(1, "bypass")) {
+        if (s.size() < 3) return void(bad(s, "missing dnis group", 2));
+        push_text(pa->bypass_dnis_list, s.at(2));
+        return;
+    }
+    RtrT_Edm_AAA_Pre_Auth_Group_Config *e = Rtr_Edm_aaa_pre_auth_group_create_add(common_, type_);
+    if (e == nullptr) return;
+    e->method = method;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s.is(i, "if-avail")) e->condition = 1;
+        else if (s.is(i, "required")) e->condition = 2;
+        else if (s.is(i, "accept-stop")) e->accept_stop = 1;
+        else if (s.is(i, "password")) {
+            if (i + 1 >= s.size()) return void(bad(s, "missing password", 1));
+            set_text(e->password, s.at(i + 1));
+            ++i;
+        }
+    }
 }
 
 /* ---- JunOS ----------------------------------------------------------------------------------- */

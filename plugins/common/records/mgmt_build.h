@@ -1,10 +1,13 @@
 /* Filling a device's management and access-security records from the management statements of
  * a parsed configuration. IOS: "service timestamps", "logging ...", "line con|aux|vty|tty" blocks,
- * "ip domain-list|name-server", "aaa new-model" and the aaa method lists, "aaa group server",
- * "radius-server", "tacacs-server", "snmp-server community|host|location|contact|enable traps",
- * "username", "enable secret|password". JunOS: "system syslog", "system name-server|domain-search",
- * "system login user", "system radius-server|tacplus-server", "system authentication-order",
- * "system services" and "snmp". The domain name goes into the description's DNS record. */
+ * "ip domain-list|name-server", "aaa new-model", the aaa method lists and accounting settings,
+ * "aaa group server", "aaa dnis map", "aaa preauth", interface "ppp authentication|authorization|
+ * accounting", "radius-server", "tacacs-server", "ip radius|tacacs source-interface", "kerberos",
+ * "key config-key 1", "snmp-server community|host|view|location|contact|enable traps|..." with the
+ * standard access lists of communities, "username", "enable secret|password". JunOS: "system
+ * syslog", "system name-server|domain-search", "system login user", "system radius-server|
+ * tacplus-server", "system authentication-order", "system services" and "snmp". The domain name
+ * goes into the description's DNS record. */
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_MGMT_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_MGMT_BUILD_H
 
