@@ -192,6 +192,7 @@ struct Neighbor {
     /* An IOS BGP template ("template peer-session|peer-policy NAME"): 1 session, 2 policy; 0 for
      * neighbours and groups. */
     uint8_t template_kind = 0;
+    int32_t remote_as_line = 0; /* where the remote AS was given */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */

@@ -856,6 +856,7 @@ const char *router_neighbor(IosParser &p, const Stmt &st) {
     if (iequals(what, "remote-as")) {
         if (st.arg(2).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(2));
+        n.remote_as_line = st.line.number;
     } else if (iequals(what, "peer-group")) {
         if (st.arg(2).empty()) n.is_group = true;
         else n.peer_group.assign(st.arg(2));
@@ -906,6 +907,7 @@ const char *template_statement(IosParser &p, const Stmt &st) {
     if (t.template_kind == 1 && iequals(what, "remote-as")) {
         if (st.arg(0).empty()) return "missing AS number";
         t.remote_as.assign(st.arg(0));
+        t.remote_as_line = st.line.number;
     } else if (t.template_kind == 1 && iequals(what, "update-source")) {
         if (st.arg(0).empty()) return "missing interface";
         t.update_source = intf_name_arg(st, 0);
@@ -954,6 +956,17 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
     if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
+    return nullptr;
+}
+
+/* "topology base" of a named-mode EIGRP address family: the statements under it (redistribute,
+ * maximum-paths, variance ...) are the family's own. */
+const char *router_topology(IosParser &p, const Stmt &st) {
+    Frame inner = p.frame();
+    p.process().settings.push_back(make_setting(st, 1));
+    p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, inner.address_family);
+    p.frame().family = inner.family;
+    p.frame().family_type = inner.family_type;
     return nullptr;
 }
 
@@ -1015,6 +1028,7 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
     if (iequals(what, "remote-as")) {
         if (st.arg(0).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(0));
+        n.remote_as_line = st.line.number;
     } else if (iequals(what, "update-source")) {
         n.update_source = intf_name_arg(st, 0);
     } else if (iequals(what, "description")) {
@@ -1364,6 +1378,7 @@ constexpr Row kRouterRows[] = {
     {"vrf", router_vrf},
     {"neighbor-group", router_neighbor_group},
     {"template", router_template},
+    {"topology", router_topology},
     {"area", router_area},
     {"interface", router_interface},
     {"*", router_generic},

@@ -535,8 +535,10 @@ const char *bgp_local_as(JunosParser &p, const Stmt &st) {
 void neighbor_attr(Neighbor &n, const Stmt &st, std::size_t from) {
     std::string_view what = st.at(from);
     if (what.empty()) return;
-    if (what == "peer-as") n.remote_as.assign(st.at(from + 1));
-    else if (what == "description") n.description.assign(st.at(from + 1));
+    if (what == "peer-as") {
+        n.remote_as.assign(st.at(from + 1));
+        n.remote_as_line = st.line;
+    } else if (what == "description") n.description.assign(st.at(from + 1));
     else if (what == "local-address") n.update_source.assign(st.at(from + 1));
     else n.settings.push_back(setting_from(st, from));
 }

@@ -8,6 +8,8 @@
 
 #include "core/rtr_description.h"
 #include "routing/rtr_bgp.h"
+#include "routing/rtr_igp_records.h"
+#include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_static_route.h"
@@ -239,11 +241,13 @@ TEST_F(BgpProcessBuildTest, UnreadablePeerAndProcessValuesReportedWithLine) {
     const std::vector<std::string> m = messages();
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 4: neighbor 10.0.0.2 timers"));
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 5: neighbor 10.0.0.2 password"));
-    EXPECT_TRUE(any_message_has(m, "edge.cfg", "neighbor 10.0.0.9 remote-as"));
+    EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 6: neighbor 10.0.0.9 remote-as"));
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 7: timers bgp"));
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 9: neighbor 10.0.0.2 maximum-prefix"));
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 10: aggregate-address"));
     EXPECT_TRUE(any_message_has(m, "edge.cfg", "line 11: maximum-paths"));
+    /* No secret and no unreadable value in the reports. */
+    for (const std::string &line : m) EXPECT_EQ(line.find("lots"), std::string::npos) << line;
     /* The good values still arrive. */
     RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(desc->bgp_ptr, "10.0.0.2");
     ASSERT_NE(n, nullptr);
@@ -300,4 +304,64 @@ TEST_F(BgpProcessBuildTest, IosStaticRouteTagPermanentAndBadTag) {
     ASSERT_EQ(cfg.issues.size(), 1u);
     EXPECT_EQ(cfg.issues[0].line, 4);
     EXPECT_EQ(cfg.issues[0].reason, "bad tag");
+}
+
+/* Redistribution into the interior protocols: OSPF with metric and route map, EIGRP (numbered
+ * and named mode) with its composite metric and route map into the group record. */
+TEST_F(BgpProcessBuildTest, IgpRedistributionWithMetricsAndRouteMaps) {
+    RtrT_Router_Desc *desc = make("hostname r1\n"
+                                  "router ospf 1\n"
+                                  " redistribute static subnets metric 20 route-map STATIC-RM\n"
+                                  " redistribute bgp 65001 route-map UNDEFINED\n"
+                                  "router eigrp 10\n"
+                                  " network 10.0.0.0\n"
+                                  " redistribute connected metric 1000 100 255 1 1500 route-map STATIC-RM\n"
+                                  " redistribute ospf 1\n"
+                                  " variance 2\n"
+                                  " maximum-paths 6\n"
+                                  "router eigrp CAMPUS\n"
+                                  " address-family ipv4 unicast autonomous-system 200\n"
+                                  "  network 172.16.0.0\n"
+                                  "  topology base\n"
+                                  "   redistribute static route-map STATIC-RM\n"
+                                  "  exit-af-topology\n"
+                                  " exit-address-family\n"
+                                  "route-map STATIC-RM permit 10\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_Policy *rm = Rtr_Policy_Get_By_Label("STATIC-RM", desc);
+    ASSERT_NE(rm, nullptr);
+    EXPECT_EQ(Rtr_Policy_Get_By_Label("UNDEFINED", desc), nullptr);
+
+    auto *ospf = at<RtrT_OSPF_Instance>(desc->ospf_instance_lptr, 0);
+    ASSERT_NE(ospf, nullptr);
+    RtrT_Redist_Metrics *st = &ospf->redistribution->static_ptr->metrics;
+    EXPECT_EQ(st->metric, 20);
+    EXPECT_EQ(st->subnets, 1);
+    EXPECT_EQ(st->policy_ptr, rm);
+    ASSERT_NE(ospf->redistribution->bgp_ptr, nullptr);
+    EXPECT_EQ(ospf->redistribution->bgp_ptr->policy_ptr, nullptr);
+
+    ASSERT_EQ(prg_list_size(desc->eigrp_process_lptr), 2);
+    auto *numbered = at<RtrT_EIGRP_Process>(desc->eigrp_process_lptr, 0);
+    EXPECT_EQ(numbered->process_id, 10);
+    auto *inst = at<RtrT_EIGRP_Instance>(numbered->instances, 0);
+    EXPECT_EQ(inst->as_number, 10);
+    EXPECT_EQ(inst->variance, 2);
+    EXPECT_EQ(inst->maximum_paths, 6);
+    RtrT_Redist_Metrics_IGRP *conn = inst->redistribution->connected_ptr;
+    ASSERT_NE(conn, nullptr);
+    EXPECT_EQ(conn->status, RTRC_REDIST_STATUS_METRIC);
+    EXPECT_EQ(conn->bandwidth, 1000.0);
+    EXPECT_EQ(conn->mtu, 1500.0);
+    EXPECT_EQ(conn->policy_ptr, rm);
+    ASSERT_EQ(prg_list_size(inst->redistribution->ospf_lptr), 1);
+    EXPECT_EQ(at<RtrT_Redist_Metrics_IGRP>(inst->redistribution->ospf_lptr, 0)->process_number, 1);
+
+    auto *named = at<RtrT_EIGRP_Process>(desc->eigrp_process_lptr, 1);
+    EXPECT_EQ(named->process_id, 200);
+    auto *named_inst = at<RtrT_EIGRP_Instance>(named->instances, 0);
+    EXPECT_EQ(named_inst->as_number, 200);
+    EXPECT_EQ(prg_list_size(named_inst->networks), 1);
+    ASSERT_NE(named_inst->redistribution->static_ptr, nullptr);
+    EXPECT_EQ(named_inst->redistribution->static_ptr->policy_ptr, rm);
 }

@@ -221,12 +221,13 @@ private:
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 
-    /* A value of the neighbour, else of the session templates it inherits (nearest first). */
-    static const std::string &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
-                                        std::string Neighbor::*field) {
+    /* Where a value of the neighbour comes from: the neighbour, else the nearest of the session
+     * templates it inherits that sets it (the neighbour itself when none does). */
+    static const Neighbor &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
+                                     std::string Neighbor::*field) {
         const Neighbor *at = &n;
         for (int depth = 0; at != nullptr && depth < 8; ++depth) {
-            if (!(at->*field).empty()) return at->*field;
+            if (!(at->*field).empty()) return *at;
             const Neighbor *next = nullptr;
             for (const rtrcfg::Setting &s : at->settings) {
                 if (s.key != "inherit") continue;
@@ -237,24 +238,27 @@ private:
             }
             at = next;
         }
-        return n.*field;
+        return n;
     }
 
     void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
                   const std::string &proc_vrf) {
         uint32_t address = 0;
         if (!rtrcfg::parse_ipv4(n.peer, address)) return;
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
-        const std::string &remote_as =
-            !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : group->remote_as;
-        const int32_t as = bgp_as_number_parse(remote_as);
+        const Neighbor &as_from =
+            !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : *group;
+        const int32_t as = bgp_as_number_parse(as_from.remote_as);
         if (as > 0) rec->remote_as = as;
-        else if (!remote_as.empty()) issue("neighbor " + n.peer + " remote-as", "bad AS number", statement_line(n));
+        else if (!as_from.remote_as.empty() && &as_from == &n)
+            issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"), "bad AS number",
+                  n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
         const std::string &source = !n.update_source.empty() || group == nullptr
-                                        ? inherited(n, templates, &Neighbor::update_source)
+                                        ? inherited(n, templates, &Neighbor::update_source).update_source
                                         : group->update_source;
         if (!source.empty()) Rtr_BGP_Properties_Update_Source_Set(&rec->props, source.c_str());
         if (!n.description.empty()) Rtr_BGP_Neighbor_Description_Set(rec, n.description.c_str());
@@ -283,14 +287,6 @@ private:
             rec->props.uses_templates = 0;
         }
         prg_list_insert(desc_->bgp_ptr->neighbor_lptr, rec, PRGC_LISTPOS_TAIL);
-    }
-
-    /* The first line a neighbour's statements give, for a report about the neighbour itself. */
-    static int32_t statement_line(const Neighbor &n) {
-        for (const auto *list : {&n.settings, &n.family_settings})
-            for (const rtrcfg::Setting &s : *list)
-                if (s.line > 0) return s.line;
-        return 0;
     }
 
     /* A session-properties record in which reflection and communities are only what the
@@ -358,6 +354,8 @@ private:
             if (session == nullptr) return;
             const int32_t as = bgp_as_number_parse(t.remote_as);
             if (as > 0) session->remote_as = as;
+            else if (!t.remote_as.empty())
+                issue("template peer-session " + t.peer + " remote-as", "bad AS number", t.remote_as_line);
             session->update_source = copy_or_null(t.update_source);
             session->description = copy_or_null(t.description);
             peer.session = session;
@@ -390,6 +388,10 @@ private:
         if (session != nullptr) {
             const int32_t as = bgp_as_number_parse(g.remote_as);
             if (as > 0) session->remote_as = as;
+            else if (!g.remote_as.empty())
+                issue((vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "peer-as of group " : "neighbor ") + g.peer +
+                          (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "" : " remote-as"),
+                      "bad AS number", g.remote_as_line);
             else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
