@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "legacy_ir.h"
+#include "mpls_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 
@@ -266,6 +267,7 @@ struct DeviceConfig {
     std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
+    MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
 
     const Interface *interface_by_name(std::string_view name) const;
 };
