@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "legacy_ir.h"
+#include "mpls_ir.h"
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
@@ -304,6 +305,7 @@ struct DeviceConfig {
     PixConfig pix;                          /* PIX/ASA firewall statements, read from pix_lines */
 
     std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
+    MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

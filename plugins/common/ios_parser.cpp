@@ -36,7 +36,8 @@ enum class Ctx : uint8_t {
     route_map,
     mgmt,
     map_class,
-    pix
+    pix,
+    explicit_path
 };
 
 struct Frame {
@@ -445,6 +446,22 @@ const char *top_multicast(IosParser &p, const Stmt &st) {
 }
 
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
+/* "mpls ...": label protocol, LDP router id, TE tunnels; read by the MPLS readers. */
+const char *top_mpls(IosParser &p, const Stmt &st) {
+    return mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+}
+
+/* "ip explicit-path name N": the hops follow in the block. */
+const char *top_explicit_path(IosParser &p, const Stmt &st) {
+    if (const char *err = mpls_ios_explicit_path(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
+    p.push(Ctx::explicit_path, st.line.indent);
+    return nullptr;
+}
+
+const char *explicit_path_hop(IosParser &p, const Stmt &st) {
+    return mpls_ios_path_line(p.cfg().mpls, std::span<const std::string_view>(st.words));
+}
+
 const char *top_vlan(IosParser &p, const Stmt &st) {
     std::string_view list = st.arg(0);
     if (list.empty()) return "missing VLAN";
@@ -609,6 +626,16 @@ const char *intf_multicast(IosParser &p, const Stmt &st) {
     if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
         return err;
     p.intf().settings.push_back(make_setting(st, 2));
+    return nullptr;
+}
+
+/* Interface MPLS, RSVP and TE tunnel statements: read by the MPLS readers and kept in generic
+ * form too (KeyWords words of key), as before. */
+template <std::size_t KeyWords>
+const char *intf_mpls(IosParser &p, const Stmt &st) {
+    if (const char *err = mpls_ios_interface(p.cfg().mpls, p.intf().name, std::span<const std::string_view>(st.words)))
+        return err;
+    p.intf().settings.push_back(make_setting(st, KeyWords));
     return nullptr;
 }
 
@@ -1057,6 +1084,17 @@ const char *router_generic(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "mpls traffic-eng router-id|area|level" in an OSPF or IS-IS process: read by the MPLS readers,
+ * kept in generic form as before. */
+const char *router_mpls(IosParser &p, const Stmt &st) {
+    if (p.frame().peer.empty()) {
+        const RoutingProcess &proc = p.process();
+        if (const char *err = mpls_ios_router(p.cfg().mpls, proc.protocol, proc.id, std::span<const std::string_view>(st.words)))
+            return err;
+    }
+    return router_generic(p, st);
+}
+
 const char *vlan_name(IosParser &p, const Stmt &st) {
     p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
     return nullptr;
@@ -1224,6 +1262,8 @@ constexpr Row kTopRows[] = {
     {"ip pim", top_multicast},
     {"ip msdp", top_multicast},
     {"ip dvmrp", top_multicast},
+    {"mpls", top_mpls},
+    {"ip explicit-path", top_explicit_path},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
     {"bridge", top_legacy},
@@ -1328,7 +1368,11 @@ constexpr Row kInterfaceRows[] = {
     {"no ip unreachables", intf_generic<3>},
     {"ip proxy-arp", intf_generic<2>},
     {"no ip proxy-arp", intf_generic<3>},
-    {"mpls", intf_generic<1>},
+    {"mpls", intf_mpls<1>},
+    {"ip rsvp", intf_mpls<2>},
+    {"tunnel mode", intf_mpls<2>},
+    {"tunnel destination", intf_mpls<2>},
+    {"tunnel mpls", intf_mpls<2>},
     {"crypto map", intf_generic<2>},
     {"service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},
@@ -1381,7 +1425,14 @@ constexpr Row kRouterRows[] = {
     {"topology", router_topology},
     {"area", router_area},
     {"interface", router_interface},
+    {"mpls", router_mpls},
     {"*", router_generic},
+};
+
+constexpr Row kExplicitPathRows[] = {
+    {"next-address", explicit_path_hop},
+    {"exclude-address", explicit_path_hop},
+    {"index", explicit_path_hop},
 };
 
 constexpr Row kPvcRows[] = {
@@ -1461,6 +1512,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kMgmtRows;
     case Ctx::map_class:
         return kMapClassRows;
+    case Ctx::explicit_path:
+        return kExplicitPathRows;
     case Ctx::ignored:
         return {};
     }

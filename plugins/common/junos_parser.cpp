@@ -511,6 +511,19 @@ const char *proto_multicast(JunosParser &p, const Stmt &st) {
     return mc_junos(p.cfg().multicast, st.path);
 }
 
+/* MPLS, LDP and RSVP statements of the main instance, read by the MPLS readers; those of routing
+ * instances are not modelled. */
+const char *proto_mpls(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty()) return nullptr;
+    return mpls_junos(p.cfg().mpls, st.path);
+}
+
+/* "protocols ospf traffic-engineering": read by the MPLS readers, kept in generic form as before. */
+const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
+    if (const char *err = proto_mpls(p, st)) return err;
+    return proto_generic(p, st);
+}
+
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
@@ -693,6 +706,10 @@ constexpr Row kProtocolRows[] = {
     {"protocols igmp", proto_multicast},
     {"protocols msdp", proto_multicast},
     {"protocols dvmrp", proto_multicast},
+    {"protocols mpls", proto_mpls},
+    {"protocols ldp", proto_mpls},
+    {"protocols rsvp", proto_mpls},
+    {"protocols ospf traffic-engineering", proto_ospf_te},
 };
 
 constexpr Section kSections[] = {

@@ -2663,3 +2663,53 @@ TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
         EXPECT_EQ(afs[0]["Address Family Properties"][0].value("Multipath Routes Threshold", 0), 5);
     }
 }
+
+// mpls-core: MPLS, RSVP and LDP parameters of both vendors (both JunOS forms), explicit routes
+// with strict and loose hops, TE flooding, and the interface rows of the three protocols.
+TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
+{
+    const Import &imp = example("mpls-core");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "every MPLS statement of the example is read";
+    for (const char *name : {"pe1", "p1", "pe2", "pe3"}) {
+        SCOPED_TRACE(name);
+        const json *node = node_named(imp.model, name);
+        ASSERT_NE(node, nullptr);
+        const json &attrs = (*node)["attributes"];
+        const json &mpls = attrs["MPLS Parameters"][0];
+        EXPECT_EQ(mpls.value("Status", ""), "Enabled");
+        EXPECT_EQ(mpls.value("Retry Timer", 0), 120);
+        EXPECT_EQ(attrs["RSVP Protocol Parameters"][0].value("Preemption", ""), "Normal");
+        EXPECT_EQ(attrs["LDP Parameters"][0].value("Status", ""), "Enabled");
+        const bool junos = name[0] == 'p' && name[1] == 'e' && name[2] != '1';
+        const std::string port = junos ? "ge-0/0/0" : "GigabitEthernet0/0";
+        const json *rsvp = row_named(*node, "RSVP Protocol Parameters", "Interface Information", port);
+        ASSERT_NE(rsvp, nullptr);
+        EXPECT_EQ(rsvp->value("RSVP Status", ""), "Enabled");
+        const json *ldp = row_named(*node, "LDP Parameters", "Interface Information", port);
+        ASSERT_NE(ldp, nullptr);
+        EXPECT_EQ(ldp->value("Status", ""), "Enabled");
+        EXPECT_NE(row_named(*node, "MPLS Parameters", "Interface Information", port), nullptr);
+        if (junos) EXPECT_EQ(mpls["DiffServ TE Parameters"][0].value("Mode", ""), "IETF");
+    }
+    const json &pe1 = (*node_named(imp.model, "pe1"))["attributes"];
+    const json &route = pe1["MPLS Parameters"][0]["Explicit Routes"][0];
+    EXPECT_EQ(route.value("Name", ""), "via-p1");
+    ASSERT_EQ(route["Path Details"].size(), 2u);
+    EXPECT_EQ(route["Path Details"][1].value("Node Name/IP Address", ""), "10.255.0.3");
+    EXPECT_EQ(route["Path Details"][1].value("Hop Type", ""), "Loose");
+    EXPECT_EQ(pe1["MPLS Parameters"][0]["TE Router ID"][0].value("Interface Name", ""), "Loopback0");
+    EXPECT_EQ(pe1["MPLS Parameters"][0]["TE Flooding"][0]["OSPF"][0].value("Area ID", ""), "0.0.0.0");
+    EXPECT_EQ(pe1["LDP Parameters"][0].value("Router ID", ""), "Loopback0");
+    const json *pe1_rsvp = row_named(*node_named(imp.model, "pe1"), "RSVP Protocol Parameters", "Interface Information",
+                                     "GigabitEthernet0/0");
+    ASSERT_NE(pe1_rsvp, nullptr);
+    EXPECT_EQ(pe1_rsvp->value("Maximum Reservable BW", ""), "100000000");
+
+    const json &pe2 = (*node_named(imp.model, "pe2"))["attributes"]["MPLS Parameters"][0];
+    ASSERT_EQ(pe2["Explicit Routes"].size(), 2u) << "the hop-less path any-path still gets its row";
+    EXPECT_EQ(pe2["Explicit Routes"][0]["Path Details"][0].value("Hop Type", ""), "Strict");
+    const json &pe3 = (*node_named(imp.model, "pe3"))["attributes"]["MPLS Parameters"][0];
+    EXPECT_EQ(pe3["Explicit Routes"][0]["Path Details"][0].value("Node Name/IP Address", ""), "10.60.0.9");
+}

@@ -19,6 +19,7 @@
 #include "intf_plan.h"
 #include "legacy_build.h"
 #include "mgmt_build.h"
+#include "mpls_build.h"
 #include "multicast_build.h"
 #include "nat_ipsec_build.h"
 #include "pix_build.h"
@@ -256,6 +257,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         nat_ipsec_apply(desc, config, interfaces.records());
         pix_apply(desc, config, interfaces.records(), file_name);
         multicast_apply(desc, config);
+        mpls_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);
