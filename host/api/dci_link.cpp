@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dci_import.h"
+#include "dci_ma.h"
 #include "ets_import_model.h"
 #include "ets_topo.h"
 #include "vos.h"
@@ -374,6 +375,59 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
     Ets_Obj_List_Destroy(links);
 }
 
+// The node a model-assistant file names: the name itself, else the name with the '_' a device
+// key has for a '.' turned into the '-' of node names.
+EtsT_Obj_Handle ma_node_find(EtsT_Obj_Handle model, const char *name) {
+    EtsT_Obj_Handle node = Ets_Obj_Invalid_Get(nullptr);
+    if (!name || !*name) return node;
+    Ets_Topo_Node_Find(&node, model, name);
+    if (!Ets_Obj_Invalid(node)) return node;
+    std::string dashed = name;
+    std::replace(dashed.begin(), dashed.end(), '_', '-');
+    Ets_Topo_Node_Find(&node, model, dashed.c_str());
+    return node;
+}
+
+// The links of a model-assistant file's "link_specifications" block: one link per specification
+// whose two nodes exist, unless a link already ends on either port.
+void ma_file_links_apply(const char *file) {
+    if (!file) return;
+    PrgT_List *entries = prg_list_create();
+    PrgT_List *links = prg_list_create();
+    PrgT_List *errors = prg_list_create();
+    if (entries && links && errors && Ets_Ma_Block_Read(file, "link_specifications", entries) == 1) {
+        Dci_Ma_Link_Load_Name_Value_Process(entries, links, errors);
+        EtsT_Obj_Handle model;
+        Ets_Model_Current_Get(&model, 0);
+        Inference seen;
+        existing_links(model, seen);
+        for (int32_t i = 0, n = prg_list_size(links); i < n; ++i) {
+            const auto *spec = static_cast<const DciT_Ma_Link *>(prg_list_access(links, i));
+            const char *src_port = Dci_Ma_Link_Src_Port_Get(spec);
+            const char *dst_port = Dci_Ma_Link_Dst_Port_Get(spec);
+            EtsT_Obj_Handle a = ma_node_find(model, Dci_Ma_Link_Src_Hostname_Get(spec));
+            EtsT_Obj_Handle b = ma_node_find(model, Dci_Ma_Link_Dst_Hostname_Get(spec));
+            if (Ets_Obj_Invalid(a) || Ets_Obj_Invalid(b) || !src_port || !dst_port) continue;
+            const std::string a_name = text_attr(a, "name"), b_name = text_attr(b, "name");
+            if (a_name == b_name || seen.linked.count(end_key(a_name, src_port)) || seen.linked.count(end_key(b_name, dst_port)))
+                continue;
+            EtsT_Obj_Handle link;
+            const std::string name = a_name + " / " + src_port + " <-> " + b_name + " / " + dst_port;
+            Ets_Topo_Link_Create(&link, a, src_port, b, dst_port, dots_to_underscores(name).c_str(), 1);
+            if (Ets_Obj_Invalid(link)) continue;
+            mark_inferred(link);
+            Ets_Obj_Attr_Set(link, "model", link_model_for(src_port));
+            seen.linked.insert(end_key(a_name, src_port));
+            seen.linked.insert(end_key(b_name, dst_port));
+        }
+    }
+    prg_list_destroy(errors, 1);
+    for (int32_t i = 0, n = prg_list_size(links); i < n; ++i)
+        Dci_Ma_Link_Destroy(static_cast<DciT_Ma_Link *>(prg_list_access(links, i)));
+    prg_list_destroy(links, 0);
+    Dci_Ma_Name_Value_Destroy(entries);
+}
+
 } // namespace
 
 extern "C" {
@@ -509,6 +563,9 @@ int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Pr
     try {
         const char *first = static_cast<const char *>(prg_list_access(files, 0));
         services().ma_calls.emplace_back(block ? block : "", first ? first : "");
+        if (!block || std::strcmp(block, "link_specifications") == 0)
+            for (int32_t i = 0, n = prg_list_size(files); i < n; ++i)
+                ma_file_links_apply(static_cast<const char *>(prg_list_access(files, i)));
     } catch (...) {
     }
     return 1;
