@@ -420,6 +420,12 @@ EtsT_Obj_Handle ma_node(EtsT_Obj_Handle model, const char *name) {
     EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
     if (!name || !*name) return n;
     Ets_Topo_Node_Find(&n, model, name);
+    if (Ets_Obj_Invalid(n)) {
+        // A device key has '_' where the node name has '-' (CDP assist files name devices so).
+        std::string dashed = name;
+        std::replace(dashed.begin(), dashed.end(), '_', '-');
+        Ets_Topo_Node_Find(&n, model, dashed.c_str());
+    }
     if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, model, name);
     if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), name);
     if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) != 1)

@@ -292,6 +292,36 @@ int32_t EdmDevice::push_obj_attrs() noexcept {
     return ok;
 }
 
+namespace {
+
+const char *edm_port_type_text(const EdmPort *port) noexcept {
+    const double speed = port->get_port_speed();
+    if (speed > 1e9) return "ethernet:10GBaseX";
+    if (speed > 1e8) return "ethernet:1000BaseX";
+    if (speed > 1e7) return "ethernet:100BaseT";
+    return "ethernet:10BaseT";
+}
+
+}  // namespace
+
+void EdmDevice::import_object_ports_add(int32_t set_ifclass, EtsT_Nt_Import_Object *object) noexcept {
+    if (!object || !layer2_) return;
+    for (int32_t i = 0, n = layer2_->get_num_of_ports(); i < n; ++i) {
+        const EdmPort *port = layer2_->get_nth_port(i);
+        const char *id = port ? port->get_port_id().get_str() : nullptr;
+        if (!id) continue;
+        EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Add(object, id, edm_port_type_text(port),
+                                                               set_ifclass == 1 ? "switch" : nullptr);
+        if (!p) continue;
+        Ets_Nt_Import_Port_Characteristic_Add(p, "Port Name", id);
+        Ets_Nt_Import_Port_Characteristic_Add(p, "Description", edm_text_or_empty(port->get_description()));
+        try {
+            Ets_Nt_Import_Port_Characteristic_Add(p, "VLANs", edm_port_vlans_text(port).c_str());
+        } catch (...) {
+        }
+    }
+}
+
 int32_t EdmCiscoDevice::add_port(EdmPort *port, int32_t /*slot*/, uint32_t /*module_mask*/) noexcept {
     if (!port) return 0;
     if (!get_layer2_configuration()) {

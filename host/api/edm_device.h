@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ets_import_model.h"
 #include "ets_obj.h"
 #include "vos_file.h"
 
@@ -257,6 +258,11 @@ public:
     EdmPort *get_port_by_id(const char *port_id) const noexcept;
     /* Writes the ports and VLANs onto the bound node. */
     int32_t push_obj_attrs() noexcept override;
+    /* Adds one port per switch port to the import object: named by the port id, typed by its
+     * speed ("ethernet:10BaseT" ... "ethernet:10GBaseX"), interface class "switch" when
+     * `set_ifclass` is 1 (none when 0), with the characteristics "Port Name", "Description" and
+     * "VLANs". Nothing for a NULL object or a device without layer-2 configuration. */
+    virtual void import_object_ports_add(int32_t set_ifclass, EtsT_Nt_Import_Object *object) noexcept;
 
 private:
     MtsString chassis_;

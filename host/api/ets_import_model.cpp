@@ -174,7 +174,8 @@ const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
 }
 
 // Gives each port table of the node a row per port that has none yet ("Name" or "Interface
-// Name" = the port's name), in port order, appended after the rows already there.
+// Name" = the port's name), in port order, appended after the rows already there; switch ports
+// (interface class "switch") get none.
 void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &ports) {
     if (ports.empty()) return;
     for (const PortTable &pt : port_tables(node)) {
@@ -193,6 +194,8 @@ void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &
             }
             std::vector<const std::string *> missing;
             for (const EtsT_Nt_Import_Port &p : ports) {
+                /* A switch port has its row in the switch tables, not among the interfaces. */
+                if (p.has_ifclass && p.ifclass == "switch") continue;
                 std::string key = p.name;
                 for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 if (present.emplace(key, true).second) missing.push_back(&p.name);

@@ -73,6 +73,22 @@ std::string join(std::span<const std::string_view> words, std::size_t from) {
     return out;
 }
 
+bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32_t>> &spans) {
+    if (list.empty()) return false;
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        std::size_t dash = item.find('-');
+        int64_t lo = 0, hi = 0;
+        if (!parse_int(item.substr(0, dash), 1, 4094, lo)) return false;
+        hi = lo;
+        if (dash != std::string_view::npos && !parse_int(item.substr(dash + 1), lo, 4094, hi)) return false;
+        spans.emplace_back(static_cast<int32_t>(lo), static_cast<int32_t>(hi));
+    }
+    return true;
+}
+
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {
     if (s.empty() || s.size() > 18) return false;
     bool neg = false;

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rtrcfg::text {
@@ -58,6 +59,9 @@ std::string join(std::span<const std::string_view> words, std::size_t from);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
+/* A VLAN list "10,20-30": its spans (first <= last, numbers 1..4094) appended to `spans`; false
+ * for a malformed list (spans then hold what came before the fault). */
+bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32_t>> &spans);
 /* An MTU in bytes, 64..65535; false on anything else (out left as it was). */
 bool parse_mtu(std::string_view s, int32_t &out);
 /* "10.0.0.0/24" into value and mask; false on anything else. */

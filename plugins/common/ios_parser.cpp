@@ -466,18 +466,12 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
     std::string_view list = st.arg(0);
     if (list.empty()) return "missing VLAN";
     std::size_t first_new = p.cfg().vlans.size();
-    while (!list.empty()) {
-        std::size_t comma = list.find(',');
-        std::string_view item = list.substr(0, comma);
-        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-        std::size_t dash = item.find('-');
-        int64_t lo = 0, hi = 0;
-        if (!text::parse_int(item.substr(0, dash), 1, 4094, lo)) return "bad VLAN";
-        hi = lo;
-        if (dash != std::string_view::npos && !text::parse_int(item.substr(dash + 1), lo, 4094, hi)) return "bad VLAN";
-        for (int64_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
-            p.cfg().vlans.push_back(Vlan{std::string(), static_cast<int32_t>(v)});
-    }
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    const bool good = text::parse_vlan_list(list, spans);
+    for (const auto &[lo, hi] : spans) /* the VLANs before a fault are kept */
+        for (int32_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
+            p.cfg().vlans.push_back(Vlan{std::string(), v});
+    if (!good) return "bad VLAN";
     if (p.cfg().vlans.size() == first_new + 1) p.push(Ctx::vlan, st.line.indent, first_new);
     else p.push(Ctx::ignored, st.line.indent);
     return nullptr;
@@ -639,9 +633,31 @@ const char *intf_mpls(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* True for a VLAN list "10,20-30" whose numbers lie in 1..4094. */
+bool vlan_list_ok(std::string_view list) {
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    return text::parse_vlan_list(list, spans);
+}
+
+/* "switchport ...": the interface is a switch port; the VLAN numbers of "access vlan", "voice
+ * vlan", "trunk native vlan" and "trunk allowed vlan" are checked here so that a bad one is
+ * reported with its line. */
 const char *intf_switchport(IosParser &p, const Stmt &st) {
     p.intf().switchport = true;
     p.intf().settings.push_back(make_setting(st, 1));
+    const std::string_view a0 = st.arg(0), a1 = st.arg(1), a2 = st.arg(2);
+    int64_t n = 0;
+    if ((iequals(a0, "access") || iequals(a0, "voice")) && iequals(a1, "vlan")) {
+        if (!text::parse_int(a2, 1, 4094, n) && !iequals(a2, "dot1p") && !iequals(a2, "untagged") && !iequals(a2, "none"))
+            return "bad VLAN";
+    } else if (iequals(a0, "trunk") && iequals(a1, "native") && iequals(a2, "vlan")) {
+        if (!text::parse_int(st.arg(3), 1, 4094, n)) return "bad VLAN";
+    } else if (iequals(a0, "trunk") && iequals(a1, "allowed") && iequals(a2, "vlan")) {
+        std::string_view op = st.arg(3);
+        if (iequals(op, "add") || iequals(op, "remove") || iequals(op, "except")) op = st.arg(4);
+        else if (iequals(op, "all") || iequals(op, "none")) return nullptr;
+        if (!vlan_list_ok(op)) return "bad VLAN";
+    }
     return nullptr;
 }
 
@@ -1677,12 +1693,17 @@ void IosParser::guess_kind() {
         cfg_.kind = DeviceKind::firewall;
         return;
     }
-    std::size_t switchports = 0, routed_vlans = 0;
+    /* A switch with an addressed VLAN interface only is managed through it; it routes when
+     * "ip routing" or a routing process says so, or when a port is routed ("no switchport"
+     * and an address). */
+    std::size_t switchports = 0, routed_ports = 0;
     for (const Interface &intf : cfg_.interfaces) {
         if (intf.switchport) ++switchports;
-        if (intf.kind == IntfKind::vlan && intf.has_address) ++routed_vlans;
+        if (intf.has_address && (intf.kind == IntfKind::physical || intf.kind == IntfKind::subinterface ||
+                                 intf.kind == IntfKind::aggregate))
+            ++routed_ports;
     }
-    bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_vlans > 0);
+    bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
     if (switchports == 0) cfg_.kind = DeviceKind::router;
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }

@@ -266,6 +266,14 @@ const char *intf_generic(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "native-vlan-id N" of a switch port: kept like the other interface statements once the
+ * number is known good. */
+const char *intf_native_vlan(JunosParser &p, const Stmt &st) {
+    int64_t id = 0;
+    if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
+    return intf_generic(p, st);
+}
+
 const char *intf_aggregate_member(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing aggregate";
     if (!is_range_name(st.at(1))) p.interface(st.at(1), st.line).aggregate.assign(st.arg(0));
@@ -681,6 +689,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
     {"interfaces * unit * family ethernet-switching", unit_switching},
     {"interfaces * unit * family inet policer", unit_policer},
+    {"interfaces * native-vlan-id", intf_native_vlan},
 };
 
 constexpr Row kRoutingOptionRows[] = {

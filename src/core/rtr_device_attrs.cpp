@@ -61,12 +61,21 @@ void rtr_device_switch_part_write(RtrT_Device *device_ptr, EtsT_Obj_Handle node)
     device_ptr->edm_device_ptr->push_obj_attrs();
 }
 
-// The layer-2 configuration row of the switch model's file; false when it names no file.
-bool rtr_device_layer2_row_add(const EdmDevice *model, EtsT_Obj_Handle node) noexcept {
+// The vendor of a switch's rows: the device's own, "Cisco Systems" when it records none.
+const char *rtr_device_layer2_vendor(RtrT_Device *device_ptr) noexcept {
+    const bool recorded = device_ptr->vendor != 32 || (device_ptr->rtr_desc_ptr && device_ptr->rtr_desc_ptr->vendor_name);
+    return recorded ? Rtr_Device_Vendor_Name_Get(device_ptr) : "Cisco Systems";
+}
+
+// The layer-2 configuration row of the switch model's file; false when it names no file. The
+// row names the device's vendor ("Cisco Systems" for every Cisco switch), so a switch of
+// another vendor is not recorded as a Cisco one.
+bool rtr_device_layer2_row_add(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    const EdmDevice *model = device_ptr->edm_device_ptr;
     const MtsString *file = model->get_file_name();
     if (!file) return false;
     char text[2600];
-    rtr_device_import_text(text, sizeof text, "Cisco Systems", file->get_str() ? file->get_str() : "",
+    rtr_device_import_text(text, sizeof text, rtr_device_layer2_vendor(device_ptr), file->get_str() ? file->get_str() : "",
                            model->get_file_date());
     rtr_network_build_layer2_import_information_field_add(node, text);
     return true;
@@ -207,7 +216,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
         rtr_device_switch_part_write(device_ptr, node);
         Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_SWITCH);
         Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
-        rtr_device_layer2_row_add(device_ptr->edm_device_ptr, node);
+        rtr_device_layer2_row_add(device_ptr, node);
         break;
     case RTRC_DEVICE_ROUTER_SWITCH: {
         if (!device_ptr->edm_device_ptr) break;
@@ -219,10 +228,11 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
                 Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_ROUTER);
                 Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
             }
-            if (rtr_device_layer2_row_add(device_ptr->edm_device_ptr, node) && native && desc &&
+            if (rtr_device_layer2_row_add(device_ptr, node) && native && desc &&
                 desc->ot_file_date != -1 && desc->ot_source_file) {
                 char text[2600];
-                rtr_device_import_text(text, sizeof text, "Cisco Systems", desc->ot_source_file, desc->ot_file_date);
+                rtr_device_import_text(text, sizeof text, rtr_device_layer2_vendor(device_ptr), desc->ot_source_file,
+                                       desc->ot_file_date);
                 rtr_network_build_ot_file_information_field_add(node, text);
             }
         }

@@ -8,6 +8,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
+#include "core/rtr_device_attrs.h"
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "import/rtr_options.h"
@@ -260,7 +261,15 @@ void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *fol
     if (!device_ptr) return;
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
     RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    // Switch and routing part read from one file: that file is copied once and both parts name
+    // the copy, so the device stays one native device.
+    const bool one_file = Rtr_Device_Is_Native_IOS_Device(device_ptr) == 1;
     if (desc) rtr_state_backup_desc_files(desc, folder, listing, hostname, record);
+    if (EdmDevice *model = device_ptr->edm_device_ptr; one_file && model && desc && desc->import_source_file) {
+        model->set_file_name(MtsString(desc->import_source_file));
+        model->set_file_date(desc->file_date);
+        return;
+    }
     // The switch model's file, when it names one, is backed up too and the model names the copy.
     if (EdmDevice *model = device_ptr->edm_device_ptr; model && model->get_file_name()) {
         const char *file = model->get_file_name()->get_str();

@@ -11,8 +11,10 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "edm_device.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_dns.h"
+#include "mgmt/rtr_edm_common.h"
 #include "vos.h"
 
 namespace {
@@ -94,15 +96,21 @@ void rtr_network_incremental_device_ports_add(EtsT_Nt_Import_Object *imp_obj_ptr
 void rtr_network_incremental_device_ports_export(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {
     FIN("rtr_network_incremental_device_ports_export (imp_obj_ptr, device_ptr)");
     if (!device_ptr) return;
-    /* The switch model's own port export belongs to the host's device-model classes; switches
-     * get their ports from it when those classes carry them. */
+    EdmDevice *model = device_ptr->edm_device_ptr;
     switch (device_ptr->device_type) {
     case 1:
     case 5:
     case 10:
     case 11: rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 0); break;
+    case 2:
+    case 9:
+        if (model) model->import_object_ports_add(0, imp_obj_ptr);
+        break;
     case 4:
-    case 6: rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 1); break;
+    case 6:
+        if (model) model->import_object_ports_add(1, imp_obj_ptr);
+        rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 1);
+        break;
     default: break;
     }
 }
@@ -152,8 +160,22 @@ void rtr_network_incremental_switch_aliases_add(EtsT_Nt_Import_Object *imp_obj_p
     int counter = 0;
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
     rtr_alias_add(imp_obj_ptr, &counter, hostname ? hostname : "");
-    /* The switch management addresses come from the management record's IP-management interface
-     * list, which the management subsystem fills. */
+    // The switch's management addresses: "address/prefix", or the address alone without a mask.
+    const RtrT_Edm_Sys_Mgt *sys_mgt = Rtr_Edm_Sys_Mgt_access(device_ptr->edm_common_ptr, RTRC_DEVICE_SWITCH);
+    const RtrT_Edm_Switch_IP_Management *ip_mgmt = sys_mgt ? sys_mgt->switch_ip_management : nullptr;
+    if (!ip_mgmt) return;
+    for (auto *entry : rtr_list_of<RtrT_Edm_Switch_Management_Interface>(ip_mgmt->interfaces)) {
+        if (!entry || !entry->address || std::strcmp(entry->address, "0.0.0.0") == 0) continue;
+        const uint32_t mask =
+            entry->subnet_mask && std::strcmp(entry->subnet_mask, "0.0.0.0") != 0 ? Rtr_Address_String_To_Value(entry->subnet_mask) : 0;
+        if (mask == 0) {
+            rtr_alias_add(imp_obj_ptr, &counter, entry->address);
+            continue;
+        }
+        char text[512];
+        std::snprintf(text, sizeof text, "%s/%d", entry->address, Rtr_Address_Mask_Prefix_Length_Compute(mask));
+        rtr_alias_add(imp_obj_ptr, &counter, text);
+    }
 }
 
 void rtr_network_incremental_device_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {

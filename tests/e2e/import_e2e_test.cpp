@@ -632,6 +632,12 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
         ASSERT_TRUE(info.contains("Files"));
         ASSERT_GE(info["Files"].size(), 1u);
         EXPECT_FALSE(info["Files"][0].value("File", "").empty());
+        /* A switch holds its ports in its switch tables, not in router interface rows. */
+        if (node.value("model", "") == "switch") {
+            ASSERT_TRUE(attrs.contains("Switch Port Information"));
+            EXPECT_GE(attrs["Switch Port Information"].size(), 1u) << "at least one switch port row";
+            continue;
+        }
         ASSERT_TRUE(attrs.contains("IP Routing Parameters"));
         ASSERT_EQ(attrs["IP Routing Parameters"].size(), 1u);
         const json &rows = interface_rows(node);
@@ -661,13 +667,30 @@ void check_devices_against_configs(const Import &imp)
         ASSERT_EQ(info["Files"].size(), 1u);
         EXPECT_EQ(info["Files"][0].value("File", ""), dev.file);
 
+        /* Switch ports: a "Switch Port Information" row each, with the file's description; a
+         * switch has no interface rows, a router-switch none for its switch ports. */
+        std::set<std::string> switch_ports;
+        if (attrs.contains("Switch Port Information"))
+            for (const json &port : attrs["Switch Port Information"])
+                switch_ports.insert(port.value("Port Name", ""));
+        for (const ConfigIntf &i : dev.intfs) {
+            if (!switch_ports.count(i.name) || !i.description)
+                continue;
+            for (const json &port : attrs["Switch Port Information"])
+                if (port.value("Port Name", "") == i.name)
+                    EXPECT_EQ(port.value("Description", ""), *i.description) << i.name;
+        }
+        if ((*node).value("model", "") == "switch") {
+            EXPECT_FALSE(switch_ports.empty()) << "a switch with switch ports";
+            continue;
+        }
         const json &rows = interface_rows(*node);
         std::map<std::string, int> row_count;
         for (const json &row : rows)
             ++row_count[row.value("Name", "")];
         size_t physical = 0;
         for (const ConfigIntf &i : dev.intfs) {
-            if (!i.physical)
+            if (!i.physical || switch_ports.count(i.name))
                 continue;
             ++physical;
             SCOPED_TRACE(i.name);

@@ -3,6 +3,8 @@
 #include "common/config_ir.h"
 #include "common/records/intf_plan.h"
 #include "common/records/plugin_records.h"
+#include "common/records/switch_build.h"
+#include "edm_device.h"
 
 #include <gtest/gtest.h>
 
@@ -382,12 +384,19 @@ TEST(RecordsBuild, SampleNetworks)
         Rtr_Description_Hostname_Format(name.data());
         EXPECT_STREQ(Rtr_Device_Hostname_Get(device), name.c_str());
 
-        rtrrec::IntfPlan plan = rtrrec::plan_interfaces(cfg);
+        /* A switch's ports are in its switch model; its description plans the rest. */
+        const bool switching = device->device_type == 2 || device->device_type == 4;
+        const DeviceConfig described = switching ? rtrrec::switch_routed_part(cfg) : cfg;
+        if (switching) {
+            ASSERT_NE(device->edm_device_ptr, nullptr);
+            EXPECT_GT(device->edm_device_ptr->get_layer2_configuration()->get_num_of_ports(), 0);
+        }
+        rtrrec::IntfPlan plan = rtrrec::plan_interfaces(described);
         int planned = 0;
-        for (std::size_t i = 0; i < cfg.interfaces.size(); ++i)
+        for (std::size_t i = 0; i < described.interfaces.size(); ++i)
             planned += plan.skip[i] ? 0 : 1;
         EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc) + prg_list_size(desc->vt_intf_lptr), planned);
-        for (const Interface &intf : cfg.interfaces) {
+        for (const Interface &intf : described.interfaces) {
             if (intf.has_address && intf.primary.value != 0)
                 EXPECT_NE(Rtr_Description_Interface_By_Address_Access(desc, intf.primary.value), nullptr)
                     << intf.name;
@@ -396,7 +405,12 @@ TEST(RecordsBuild, SampleNetworks)
         RtrT_Preparser_State *state = rtrrec::build_preparse_state(cfg, entry.path().c_str());
         ASSERT_NE(state, nullptr);
         EXPECT_STREQ(state->device_key, name.c_str());
-        EXPECT_LE(prg_string_hash_table_count(state->intf_hptr), planned);
+        /* The pre-parse state knows every interface, switch ports included (CDP names them). */
+        const rtrrec::IntfPlan whole_plan = rtrrec::plan_interfaces(cfg);
+        int whole = 0;
+        for (std::size_t i = 0; i < cfg.interfaces.size(); ++i)
+            whole += whole_plan.skip[i] ? 0 : 1;
+        EXPECT_LE(prg_string_hash_table_count(state->intf_hptr), whole);
         Rtr_Preparser_State_Destroy(state);
         device_release(device);
         ++devices;

@@ -29,6 +29,7 @@
 #include "qos_build.h"
 #include "routemap_build.h"
 #include "routing_build.h"
+#include "switch_build.h"
 #include "voip_build.h"
 #include "vos_file.h"
 
@@ -42,6 +43,7 @@ namespace {
 
 /* Operating-system codes of the device record. */
 constexpr RtrT_Device_OS kOsRouterIos = 0;
+constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 
@@ -189,19 +191,13 @@ private:
     std::vector<uint8_t> busy_;
 };
 
-RtrT_Device_Type device_type_of(const DeviceConfig &config) {
-    /* Switch data lives in the host's device-model object, which these plugins do not build:
-     * switches and router-switches come in as routers with their routed interfaces. */
-    if (config.kind == rtrcfg::DeviceKind::firewall && config.pix.module) return RTRC_DEVICE_FIREWALL_SWITCH;
-    return config.kind == rtrcfg::DeviceKind::firewall ? RTRC_DEVICE_FIREWALL : RTRC_DEVICE_ROUTER;
-}
-
 } // namespace
 
 void release_device(RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
     layer2_release(desc);
+    switch_model_release(device);
     Rtr_Description_Destroy(desc);
     Rtr_Device_Destroy(device, 1);
 }
@@ -214,24 +210,34 @@ std::string device_hostname(const DeviceConfig &config, const char *file_name) {
     return base.empty() ? std::string("unnamed") : std::string(base);
 }
 
-RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept {
-    if (config.syntax == Syntax::none) return nullptr;
+RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_name) noexcept {
+    if (whole_config.syntax == Syntax::none) return nullptr;
     RtrT_Device *device = nullptr;
     try {
         device = Rtr_Device_Create();
         Rtr_Device_Router_Set(device, Rtr_Description_Create());
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
-        const bool junos = is_junos(config);
-        device->device_type = device_type_of(config);
+        const bool junos = is_junos(whole_config);
+        device->device_type = switch_device_type(whole_config);
+        const bool switching = device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
+        /* A switch's ports live in its switch model; its router description holds the rest. */
+        const DeviceConfig routed_part = switching ? switch_routed_part(whole_config) : DeviceConfig();
+        const DeviceConfig &config = switching ? routed_part : whole_config;
         device->device_os = junos ? kOsJunos : (device->device_type == RTRC_DEVICE_FIREWALL ? kOsPix : kOsRouterIos);
+        if (!junos && device->device_type == RTRC_DEVICE_ROUTER_SWITCH) device->device_os = kOsNativeIos;
         device->vendor = junos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
         Rtr_Device_Vendor_Name_Set(device, junos ? kJuniperVendorName : kCiscoVendorName);
 
         const std::string hostname = device_hostname(config, file_name);
+        switch_model_apply(device, whole_config, hostname, file_name);
         Rtr_Device_Orig_Hostname_Set(device, hostname.c_str());
         Rtr_Device_Hostname_Set(device, hostname.c_str());
+        /* A switch's host name goes to its model; the description is named too, for its
+         * messages and, on a router-switch, for its routing half. */
+        if (switching) Rtr_Description_Hostname_Set(desc, hostname.c_str());
         if (file_name != nullptr) {
             Rtr_Device_Source_File_Set(device, file_name);
+            if (switching) Rtr_Description_Import_Source_Filename_Set(desc, file_name);
             VosT_Date date = 0;
             if (Vos_File_Mod_Date_Get(file_name, &date)) Rtr_Description_File_Date_Set(desc, date);
         }
@@ -261,6 +267,7 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);
+        switch_management_apply(device, whole_config);
         return device;
     } catch (...) {
         release_device(device);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cdp_build.h"
 #include "common/config_text.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
@@ -18,6 +19,7 @@
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_summary.h"
+#include "network/rtr_cdp.h"
 
 namespace rtrrec {
 
@@ -116,6 +118,12 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         return;
     }
     const Syntax syntax = rtrcfg::detect_syntax(text);
+    /* A CDP neighbour listing beside the configurations feeds the run's CDP neighbour table; it
+     * is read, not passed over, and is no device of its own. */
+    if (vendor == PluginVendor::cisco && syntax == Syntax::none && cdp_listing_detect(text)) {
+        cdp_listing_record(text, file.path.c_str());
+        return;
+    }
     if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
         file_skipped(vendor, file.path, rtrcfg::text::looks_binary(text) ? kSkipNotText : kSkipNotConfig);
         return;
@@ -208,6 +216,9 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         std::string text;
         for (const FileToRead &file : files)
             if (seen.insert(file.path).second) file_preparse(table, vendor, file, text);
+        /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
+        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr)
+            Rtr_CDP_Preparse_MSFC_Combine(table);
     } catch (...) {
         /* Out of memory: the states made so far. */
     }

@@ -1,0 +1,424 @@
+/* Builds the host's switch model of a switch or router-switch configuration. The VLANs come from
+ * the VLAN declarations (IOS "vlan N" with its "name", JunOS "vlans NAME vlan-id N") and from the
+ * VLANs ports name without declaring them; each switch port becomes an EdmCiscoPort: IOS
+ * "switchport mode access|trunk", "switchport access vlan", "switchport voice vlan",
+ * "switchport trunk allowed vlan [add|remove|except|all|none] LIST", "switchport trunk native
+ * vlan"; JunOS "family ethernet-switching" with "interface-mode" / "port-mode", "vlan members"
+ * and "native-vlan-id" (under the family or the interface). A port channel's members that carry
+ * no switch settings of their own take the channel's. */
+#include "switch_build.h"
+
+#include <bitset>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/config_text.h"
+#include "core/rtr_address.h"
+#include "core/rtr_device.h"
+#include "edm_device.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_switch_mgmt.h"
+#include "prg.h"
+#include "vos_file.h"
+
+namespace rtrrec {
+
+using rtrcfg::DeviceConfig;
+using rtrcfg::DeviceKind;
+using rtrcfg::IntfKind;
+using rtrcfg::Syntax;
+
+namespace {
+
+/* Host enumeration values of a port: an Ethernet port, full duplex, 802.1Q tagging. */
+constexpr int32_t kPortTypeEthernet = 1;
+constexpr int32_t kPortTypeChannel = 2;
+constexpr int32_t kTagTypeDot1q = 3;
+constexpr int32_t kTrunkOn = 1;
+
+bool is_junos(const DeviceConfig &config) { return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set; }
+
+/* VLANs 1..4094 as a set. */
+using VlanSet = std::bitset<4095>;
+
+VlanSet all_vlans() {
+    VlanSet s;
+    s.set();
+    s.reset(0);
+    return s;
+}
+
+/* "10,20-30" into `out`; false for a malformed list. */
+bool vlan_list_parse(std::string_view list, VlanSet &out) {
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    if (!rtrcfg::text::parse_vlan_list(list, spans)) return false;
+    for (const auto &[lo, hi] : spans)
+        for (int32_t v = lo; v <= hi; ++v) out.set(static_cast<std::size_t>(v));
+    return true;
+}
+
+/* The range text of a set ("1-9,11"); empty for an empty set. */
+std::string vlan_range_text(const VlanSet &s) {
+    std::string text;
+    for (std::size_t v = 1; v < s.size(); ++v) {
+        if (!s.test(v)) continue;
+        std::size_t last = v;
+        while (last + 1 < s.size() && s.test(last + 1)) ++last;
+        if (!text.empty()) text += ',';
+        text += std::to_string(v);
+        if (last > v) text += '-' + std::to_string(last);
+        v = last;
+    }
+    return text;
+}
+
+/* What a port's switch statements say. */
+struct PortPlan {
+    bool configured = false; /* any switch statement of its own */
+    bool trunk = false;
+    int32_t access_vlan = -1;
+    int32_t voice_vlan = -1;
+    int32_t native_vlan = -1;
+    bool allowed_given = false;
+    VlanSet allowed;              /* trunks: the allowed list (all when not given) */
+    std::vector<int32_t> members; /* JunOS "vlan members", resolved to numbers */
+};
+
+class SwitchModelBuilder {
+public:
+    SwitchModelBuilder(const DeviceConfig &config, EdmCiscoDevice *model) : config_(config), model_(model) {}
+
+    void build() {
+        auto *l2 = new EdmCiscoLayer2Config();
+        if (l2 == nullptr) return;
+        model_->add_layer2_configuration(l2);
+        /* An IOS switch always has VLAN 1, "default" unless the configuration names it. */
+        if (!is_junos(config_)) {
+            std::string name = "default";
+            for (const rtrcfg::Vlan &v : config_.vlans)
+                if (v.id == 1 && !v.name.empty()) name = v.name;
+            vlan_get(1, name);
+        }
+        for (const rtrcfg::Vlan &v : config_.vlans)
+            if (v.id >= 1 && v.id <= 4094) vlan_get(v.id, v.name);
+        for (std::size_t i = 0; i < config_.interfaces.size(); ++i) plan_of(i);
+        for (std::size_t i = 0; i < config_.interfaces.size(); ++i) port_add(i);
+    }
+
+private:
+    EdmVlan *vlan_get(int32_t number, const std::string &name = std::string()) {
+        auto it = vlans_.find(number);
+        if (it != vlans_.end()) {
+            if (!name.empty() && it->second->get_vlan_name().get_str() == nullptr)
+                it->second->set_vlan_name(MtsString(name.c_str()));
+            return it->second;
+        }
+        auto *vlan = new EdmCiscoVlan();
+        if (vlan == nullptr) return nullptr;
+        vlan->set_number(number);
+        if (!name.empty()) vlan->set_vlan_name(MtsString(name.c_str()));
+        model_->get_layer2_configuration()->add_vlan(vlan);
+        vlans_.emplace(number, vlan);
+        return vlan;
+    }
+
+    /* A JunOS VLAN member by name or number ("vlan10", "10", "10-12"). */
+    void junos_member(std::string_view word, PortPlan &plan) {
+        for (const rtrcfg::Vlan &v : config_.vlans)
+            if (v.name == word) {
+                if (v.id >= 1) plan.members.push_back(v.id);
+                return;
+            }
+        VlanSet s;
+        if (!vlan_list_parse(word, s)) return;
+        for (std::size_t v = 1; v < s.size(); ++v)
+            if (s.test(v)) plan.members.push_back(static_cast<int32_t>(v));
+    }
+
+    void ios_statement(const std::vector<std::string_view> &w, PortPlan &plan) {
+        using rtrcfg::text::iequals;
+        auto number = [](std::string_view s, int32_t &out) {
+            int64_t n = 0;
+            if (!rtrcfg::text::parse_int(s, 1, 4094, n)) return false;
+            out = static_cast<int32_t>(n);
+            return true;
+        };
+        if (w.empty()) return;
+        if (iequals(w[0], "mode") && w.size() > 1) {
+            plan.trunk = iequals(w[1], "trunk");
+        } else if (iequals(w[0], "access") && w.size() > 2 && iequals(w[1], "vlan")) {
+            number(w[2], plan.access_vlan);
+        } else if (iequals(w[0], "voice") && w.size() > 2 && iequals(w[1], "vlan")) {
+            number(w[2], plan.voice_vlan);
+        } else if (iequals(w[0], "trunk") && w.size() > 3 && iequals(w[1], "native") && iequals(w[2], "vlan")) {
+            number(w[3], plan.native_vlan);
+        } else if (iequals(w[0], "trunk") && w.size() > 3 && iequals(w[1], "allowed") && iequals(w[2], "vlan")) {
+            std::string_view op = w[3];
+            VlanSet list;
+            if (iequals(op, "all")) {
+                plan.allowed = all_vlans();
+            } else if (iequals(op, "none")) {
+                plan.allowed.reset();
+            } else if ((iequals(op, "add") || iequals(op, "remove") || iequals(op, "except")) && w.size() > 4) {
+                if (!vlan_list_parse(w[4], list)) return;
+                if (!plan.allowed_given) plan.allowed = iequals(op, "add") ? VlanSet() : all_vlans();
+                if (iequals(op, "add")) plan.allowed |= list;
+                else if (iequals(op, "remove")) plan.allowed &= ~list;
+                else plan.allowed = all_vlans() & ~list;
+            } else if (vlan_list_parse(op, list)) {
+                plan.allowed = list;
+            } else {
+                return;
+            }
+            plan.allowed_given = true;
+        }
+    }
+
+    void junos_statement(const std::vector<std::string_view> &w, PortPlan &plan) {
+        if (w.empty()) return;
+        if ((w[0] == "interface-mode" || w[0] == "port-mode") && w.size() > 1) {
+            plan.trunk = w[1] == "trunk";
+        } else if (w[0] == "vlan" && w.size() > 2 && w[1] == "members") {
+            for (std::size_t k = 2; k < w.size(); ++k)
+                if (w[k] != "[" && w[k] != "]") junos_member(w[k], plan);
+        } else if (w[0] == "native-vlan-id" && w.size() > 1) {
+            int64_t n = 0;
+            if (rtrcfg::text::parse_int(w[1], 1, 4094, n)) plan.native_vlan = static_cast<int32_t>(n);
+        }
+    }
+
+    void settings_read(const rtrcfg::Interface &intf, PortPlan &plan, bool junos) {
+        std::vector<std::string_view> words;
+        for (const rtrcfg::Setting &s : intf.settings) {
+            if (junos ? s.key != "ethernet-switching" && s.key != "native-vlan-id" : !rtrcfg::text::iequals(s.key, "switchport"))
+                continue;
+            plan.configured = true;
+            rtrcfg::text::split_words(s.args, words);
+            if (junos && s.key == "native-vlan-id") words.insert(words.begin(), std::string_view("native-vlan-id"));
+            if (junos) junos_statement(words, plan);
+            else ios_statement(words, plan);
+        }
+    }
+
+    /* The plan of interface i; JunOS units fold into their physical interface. */
+    void plan_of(std::size_t i) {
+        const rtrcfg::Interface &intf = config_.interfaces[i];
+        const bool junos = is_junos(config_);
+        if (junos && !intf.parent.empty()) {
+            if (!intf.switchport) return;
+            PortPlan &plan = plans_[intf.parent];
+            plan.configured = true;
+            settings_read(intf, plan, true);
+            return;
+        }
+        if (!junos && !intf.switchport) return;
+        PortPlan &plan = plans_[intf.name];
+        if (!junos) plan.configured = true;
+        settings_read(intf, plan, junos);
+    }
+
+    /* The plan a port follows: its own, else its channel's. */
+    const PortPlan *effective_plan(const rtrcfg::Interface &intf) const {
+        auto own = plans_.find(intf.name);
+        if (own != plans_.end() && own->second.configured) return &own->second;
+        if (!intf.aggregate.empty()) {
+            auto channel = plans_.find(intf.aggregate);
+            if (channel != plans_.end() && channel->second.configured) return &channel->second;
+        }
+        return nullptr;
+    }
+
+    void port_add(std::size_t i) {
+        const rtrcfg::Interface &intf = config_.interfaces[i];
+        if (!intf.parent.empty() || intf.kind == IntfKind::vlan || intf.kind == IntfKind::loopback) return;
+        const PortPlan *plan = effective_plan(intf);
+        if (plan == nullptr) return;
+        auto *port = new EdmCiscoPort();
+        if (port == nullptr) return;
+        port->set_port_id(MtsString(intf.name.c_str()));
+        if (!intf.description.empty()) port->set_description(MtsString(intf.description.c_str()));
+        port->set_port_type(intf.kind == IntfKind::aggregate ? kPortTypeChannel : kPortTypeEthernet);
+        const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
+        if (speed > 0.0) port->set_port_speed(speed);
+        port->set_active(!intf.shutdown);
+        port->set_port_mode(plan->trunk ? 1 : 0);
+        if (plan->trunk) trunk_fill(port, *plan);
+        else access_fill(port, *plan);
+        model_->add_port(port, 0, ~0u);
+    }
+
+    void supported_add(EdmPort *port, EdmVlan *vlan, EdmPortTrunk *native_of) {
+        if (vlan == nullptr) return;
+        if (port->get_vlans() == nullptr) {
+            auto *set = new EdmCiscoPortVlans();
+            if (set == nullptr) return;
+            port->set_vlans(set);
+        }
+        if (port->get_vlans()->get_port_vlan(vlan) != nullptr) return;
+        auto *entry = new EdmCiscoPortVlan();
+        if (entry == nullptr) return;
+        entry->set_vlan(vlan, native_of);
+        port->get_vlans()->set_supported_vlan(entry);
+    }
+
+    /* An access port carries its access VLAN (VLAN 1 when none is named) and its voice VLAN. */
+    void access_fill(EdmPort *port, const PortPlan &plan) {
+        int32_t access = plan.access_vlan;
+        if (access < 0 && !plan.members.empty()) access = plan.members.front();
+        supported_add(port, vlan_get(access > 0 ? access : 1), nullptr);
+        if (plan.voice_vlan > 0) supported_add(port, vlan_get(plan.voice_vlan), nullptr);
+    }
+
+    /* A trunk carries the allowed VLANs the device knows (JunOS: its members) and its native
+     * VLAN (VLAN 1 on IOS when none is named) untagged. */
+    void trunk_fill(EdmPort *port, const PortPlan &plan) {
+        auto *trunk = new EdmCiscoPortTrunk();
+        if (trunk == nullptr) return;
+        trunk->set_trunk_status(kTrunkOn);
+        trunk->set_tag_type(kTagTypeDot1q);
+        auto *range = new EdmCiscoVlanRange();
+        if (range != nullptr) {
+            VlanSet allowed = plan.allowed_given ? plan.allowed : all_vlans();
+            if (is_junos(config_)) {
+                allowed.reset();
+                for (int32_t v : plan.members) {
+                    allowed.set(static_cast<std::size_t>(v));
+                    vlan_get(v);
+                }
+            }
+            const bool every = allowed == all_vlans();
+            const std::string text = vlan_range_text(allowed);
+            range->define_range(every ? nullptr : text.c_str());
+            trunk->set_vlan_range(range);
+        }
+        port->set_trunk(trunk);
+        const int32_t native = plan.native_vlan > 0 ? plan.native_vlan : (is_junos(config_) ? -1 : 1);
+        EdmVlan *native_vlan = native > 0 ? vlan_get(native) : nullptr;
+        const EdmLayer2Config *l2 = model_->get_layer2_configuration();
+        for (int32_t k = 0, n = l2->get_num_of_vlans(); k < n; ++k) {
+            EdmVlan *vlan = l2->get_nth_vlan(k);
+            if (range != nullptr && range->within_range(vlan)) supported_add(port, vlan, vlan == native_vlan ? trunk : nullptr);
+        }
+        if (native_vlan != nullptr && port->get_vlans() != nullptr)
+            if (EdmPortVlan *entry = port->get_vlans()->get_port_vlan(native_vlan)) entry->set_vlan(native_vlan, trunk);
+    }
+
+    const DeviceConfig &config_;
+    EdmCiscoDevice *model_;
+    std::unordered_map<int32_t, EdmVlan *> vlans_;
+    std::unordered_map<std::string, PortPlan> plans_;
+};
+
+/* Names of the channels that switch. */
+bool switched_channel(const DeviceConfig &config, const std::string &name) {
+    if (name.empty()) return false;
+    const rtrcfg::Interface *channel = config.interface_by_name(name);
+    if (channel == nullptr) return false;
+    if (channel->switchport) return true;
+    for (const rtrcfg::Interface &unit : config.interfaces)
+        if (unit.parent == name && unit.switchport) return true;
+    return false;
+}
+
+/* The VLAN a routed VLAN interface stands for: its "vlan-id", else the number of "Vlan10" or the
+ * unit of "irb.10"; 0 when none. */
+int32_t vlan_interface_number(const rtrcfg::Interface &intf) {
+    if (intf.vlan_id > 0) return intf.vlan_id;
+    if (intf.unit > 0 && intf.unit <= 4094) return intf.unit;
+    std::size_t digits = intf.name.find_last_not_of("0123456789");
+    int64_t n = 0;
+    if (digits != std::string::npos && rtrcfg::text::parse_int(std::string_view(intf.name).substr(digits + 1), 1, 4094, n))
+        return static_cast<int32_t>(n);
+    return 0;
+}
+
+} // namespace
+
+int32_t switch_device_type(const DeviceConfig &config) noexcept {
+    switch (config.kind) {
+    case DeviceKind::switch_l2:
+        return RTRC_DEVICE_SWITCH;
+    case DeviceKind::router_switch:
+        return RTRC_DEVICE_ROUTER_SWITCH;
+    case DeviceKind::firewall:
+        return config.pix.module ? RTRC_DEVICE_FIREWALL_SWITCH : RTRC_DEVICE_FIREWALL;
+    case DeviceKind::router:
+    default:
+        return RTRC_DEVICE_ROUTER;
+    }
+}
+
+bool switch_port_interface(const DeviceConfig &config, std::size_t index) {
+    const rtrcfg::Interface &intf = config.interfaces[index];
+    if (intf.switchport) return true;
+    if (intf.kind == IntfKind::vlan || intf.kind == IntfKind::loopback || intf.has_address) return false;
+    if (switched_channel(config, intf.aggregate)) return true;
+    if (!is_junos(config) || !intf.parent.empty()) return false;
+    /* A JunOS interface is a switch port when it has units and all of them switch. */
+    bool units = false;
+    for (const rtrcfg::Interface &unit : config.interfaces) {
+        if (unit.parent != intf.name) continue;
+        if (!unit.switchport) return false;
+        units = true;
+    }
+    return units;
+}
+
+DeviceConfig switch_routed_part(const DeviceConfig &config) {
+    DeviceConfig routed = config;
+    routed.interfaces.clear();
+    for (std::size_t i = 0; i < config.interfaces.size(); ++i)
+        if (!switch_port_interface(config, i)) routed.interfaces.push_back(config.interfaces[i]);
+    return routed;
+}
+
+void switch_model_apply(RtrT_Device *device, const DeviceConfig &config, const std::string &hostname, const char *file_name) {
+    if (device == nullptr || (device->device_type != RTRC_DEVICE_SWITCH && device->device_type != RTRC_DEVICE_ROUTER_SWITCH))
+        return;
+    std::unique_ptr<EdmCiscoDevice> model(new EdmCiscoDevice());
+    if (!model) return;
+    model->set_name(MtsString(hostname.c_str()));
+    if (file_name != nullptr) {
+        model->set_file_name(MtsString(file_name));
+        VosT_Date date = 0;
+        if (Vos_File_Mod_Date_Get(file_name, &date)) model->set_file_date(date);
+    }
+    SwitchModelBuilder(config, model.get()).build();
+    device->edm_device_ptr = model.release();
+}
+
+void switch_management_apply(RtrT_Device *device, const DeviceConfig &config) {
+    if (device == nullptr || device->device_type != RTRC_DEVICE_SWITCH) return;
+    for (const rtrcfg::Interface &intf : config.interfaces) {
+        if (intf.kind != IntfKind::vlan || !intf.has_address || intf.primary.value == 0) continue;
+        RtrT_Edm_Common *common = Rtr_Device_Common_Get(device);
+        if (common == nullptr) {
+            common = Rtr_Edm_Common_Create();
+            if (common == nullptr) return;
+            Rtr_Device_Common_Set(device, common);
+        }
+        RtrT_Edm_Switch_Management_Interface *mgmt =
+            Rtr_Edm_Switch_Management_Interface_get(common, RTRC_DEVICE_SWITCH, intf.name.c_str());
+        if (mgmt == nullptr) continue;
+        char dotted[16];
+        Rtr_Address_Value_To_String(intf.primary.value, dotted);
+        prg_mem_free(mgmt->address);
+        mgmt->address = prg_string_copy(dotted);
+        Rtr_Address_Value_To_String(intf.primary.mask, dotted);
+        prg_mem_free(mgmt->subnet_mask);
+        mgmt->subnet_mask = prg_string_copy(dotted);
+        mgmt->status = intf.shutdown ? 2 : 1;
+        mgmt->vlan = vlan_interface_number(intf);
+    }
+}
+
+void switch_model_release(RtrT_Device *device) noexcept {
+    if (device == nullptr) return;
+    delete device->edm_device_ptr;
+    device->edm_device_ptr = nullptr;
+}
+
+} // namespace rtrrec

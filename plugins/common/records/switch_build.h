@@ -1,0 +1,46 @@
+/* The switch side of a device: the device type a configuration's kind gives, the interfaces the
+ * router description leaves to the switch, and the host's switch model (EdmCiscoDevice) of a
+ * switch or router-switch with its VLANs and ports (access and trunk ports, port channels and
+ * their members, allowed and native VLANs). */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_SWITCH_BUILD_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_SWITCH_BUILD_H
+
+#include <cstdint>
+#include <string>
+
+#include "common/config_ir.h"
+
+struct RtrT_Device;
+
+namespace rtrrec {
+
+/* 2 for a switch, 4 for a router-switch, 5 for a firewall, else 1. */
+int32_t switch_device_type(const rtrcfg::DeviceConfig &config) noexcept;
+
+/* True when the interface at `index` is a switch port (or a JunOS physical interface whose units
+ * all switch, or a member of a switched port channel): it belongs to the switch model, not to the
+ * router description. */
+bool switch_port_interface(const rtrcfg::DeviceConfig &config, std::size_t index);
+
+/* The configuration without its switch ports: what the router half of a switch or
+ * router-switch describes (VLAN interfaces, routed ports, protocols). */
+rtrcfg::DeviceConfig switch_routed_part(const rtrcfg::DeviceConfig &config);
+
+/* Gives a switch or router-switch device its switch model: named `hostname` (dots kept), read
+ * from `file_name` (may be NULL) with its date, holding the configuration's VLANs and a port per
+ * switch port. Does nothing for other device types. The device refers to the model; whoever
+ * releases the device deletes it (`switch_model_release`). */
+void switch_model_apply(RtrT_Device *device, const rtrcfg::DeviceConfig &config, const std::string &hostname,
+                        const char *file_name);
+
+/* A switch's addressed VLAN interfaces (IOS "interface VlanN", JunOS "irb"/"vlan" units) become
+ * the management interfaces of its switch part, with address, mask and VLAN. Nothing for other
+ * device types. */
+void switch_management_apply(RtrT_Device *device, const rtrcfg::DeviceConfig &config);
+
+/* Deletes the device's switch model and clears the reference. NULL is ignored. */
+void switch_model_release(RtrT_Device *device) noexcept;
+
+} // namespace rtrrec
+
+#endif
