@@ -77,6 +77,7 @@ struct Address {
 struct Setting {
     std::string key;
     std::string args;
+    int32_t line = 0; /* line of the statement; 0 = not known */
 };
 
 /* An IPv4 address mapped over a PVC ("frame-relay map ip A DLCI [broadcast]", ATM "protocol ip A

@@ -159,6 +159,7 @@ Setting make_setting(const Stmt &st, std::size_t key_words) {
     std::size_t n = std::min(key_words, st.words.size());
     s.key = text::join(std::span<const std::string_view>(st.words.data(), n), 0);
     s.args.assign(text::rest_from(st.line.body, st.words, n));
+    s.line = st.line.number;
     return s;
 }
 
@@ -1132,6 +1133,7 @@ constexpr Row kInterfaceRows[] = {
     {"isis", intf_generic<1>},
     {"standby", intf_generic<1>},
     {"vrrp", intf_generic<1>},
+    {"no vrrp", intf_generic<2>},
     {"glbp", intf_generic<1>},
     {"ip access-group", intf_generic<2>},
     {"ip policy", intf_generic<2>},
@@ -1155,6 +1157,7 @@ constexpr Row kInterfaceRows[] = {
     {"frame-relay map", intf_fr_map},
     {"pvc", intf_atm_pvc},
     {"tunnel", intf_generic<2>},
+    {"ip nhrp", intf_generic<3>},
     {"nameif", intf_generic<1>},
     {"security-level", intf_generic<1>},
     {"delay", intf_generic<1>},

@@ -27,6 +27,7 @@
 #include "qos_build.h"
 #include "routemap_build.h"
 #include "routing_build.h"
+#include "tunnel_build.h"
 #include "voip_build.h"
 #include "vos_file.h"
 
@@ -245,13 +246,14 @@ RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noe
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
         layer2_apply(desc, config, interfaces.records());
-        protocols_apply(desc, config, interfaces.records());
+        protocols_apply(desc, config, interfaces.records(), file_name);
         routing_apply(desc, config);
         policies_apply(desc, config);
         route_maps_apply(desc, config);
         acls_apply(desc, config);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
+        tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
