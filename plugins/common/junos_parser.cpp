@@ -388,6 +388,17 @@ const char *unit_switching(JunosParser &p, const Stmt &st) {
     return err;
 }
 
+/* "family inet address A vrrp-group G ...": the address, and the group's statement kept as
+ * "vrrp-group G ..." on the unit. */
+const char *unit_vrrp_group(JunosParser &p, const Stmt &st) {
+    if (const char *err = unit_inet_address(p, Stmt{st.path, 7, st.line, st.vrf})) return err;
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    u->settings.push_back(Setting{"vrrp-group", text::join(st.path, 9), st.line});
+    return nullptr;
+}
+
 /* "family inet filter input F", "family inet" blocks and the other families, kept whole. */
 const char *unit_generic(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
@@ -690,6 +701,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * family ethernet-switching", unit_switching},
     {"interfaces * unit * family inet policer", unit_policer},
     {"interfaces * native-vlan-id", intf_native_vlan},
+    {"interfaces * unit * family inet address * vrrp-group *", unit_vrrp_group},
 };
 
 constexpr Row kRoutingOptionRows[] = {

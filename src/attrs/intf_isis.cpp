@@ -93,7 +93,8 @@ void rtr_attrs_config_interface_ISIS_timers(EtsT_Obj_Handle ISIS_intf_obj_h, con
             for (int l = 0; l < 2; ++l)
                 if (isis->level[l].hello_multiplier > 0) Ets_Obj_Attr_Set(t, kLevelColumns[l], isis->level[l].hello_multiplier);
         });
-        Ets_Obj_Attr_Set(timers, "LSP Interval", static_cast<double>(isis->lsp_interval));
+        /* 0 is no pacing interval a router accepts: the interval was never set. */
+        if (isis->lsp_interval > 0) Ets_Obj_Attr_Set(timers, "LSP Interval", static_cast<double>(isis->lsp_interval));
         Ets_Obj_Attr_Set(timers, "Retransmit Interval", static_cast<double>(isis->retransmit_interval));
         if (isis->retransmit_throttle_interval >= 0)
             Ets_Obj_Attr_Set(timers, "Retransmit Throttle Interval", static_cast<double>(isis->retransmit_throttle_interval));
@@ -149,7 +150,7 @@ void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Route
     rtr_attrs_config_interface_ISIS_timers(row, isis);
     rtr_attrs_config_interface_ISIS_authentication(row, isis);
     if (isis->mesh_group == -1) Ets_Obj_Attr_Symbol_Set(row, "Mesh Group", "Blocked");
-    else if (isis->mesh_group >= 0) Ets_Obj_Attr_Set(row, "Mesh Group", isis->mesh_group);
+    else if (isis->mesh_group > 0) Ets_Obj_Attr_Set(row, "Mesh Group", isis->mesh_group); /* groups count from 1 */
     if (isis->tag > 0) Ets_Obj_Attr_Set(row, "Tag", isis->tag);
     rtr_attrs_isis_level_switch(row, "Hello Padding", isis->hello_padding);
     rtr_attrs_isis_compound(row, "Fastflood Threshold", [&](EtsT_Obj_Handle t) {

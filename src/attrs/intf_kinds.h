@@ -86,6 +86,8 @@ void rtr_attrs_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *cache,
                                                          RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
+/* Fills one NHRP tunnel row from the interface's NHRP settings; nothing for NULL settings. */
+void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept;
 
 /* ---- BVI and service ------------------------------------------------------------------------- */
 

@@ -125,17 +125,9 @@ void rtr_attrs_config_subinterface_RSVP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) n
     if (k->rsvp_flag && Rtr_Interface_Settings_RSVP_Access(i)) rtr_attrs_sub_lookup(k->rsvp_intf_info_h, nullptr, i, 0, w_rsvp);
 }
 void rtr_attrs_config_subinterface_LDP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
-    /* A missing parent row is appended (named by "Interface Name"); the subinterface's own row
-     * is still looked up, so it finds none there. */
-    if (!k->ldp_flag || !Rtr_Interface_Settings_LDP_Access(i)) return;
-    const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(i);
-    if (parent && rtr_attrs_intf_name_match_row_num_get(k->ldp_intf_info_h, Rtr_Interface_Name_Get(parent)) == -1) {
-        const EtsT_Obj_Handle row = rtr_attrs_row_append(k->ldp_intf_info_h);
-        if (!Ets_Obj_Invalid(row) && Rtr_Interface_Name_Get(parent))
-            Ets_Obj_Attr_Set(row, "Interface Name", Rtr_Interface_Name_Get(parent));
-        return;
-    }
-    rtr_attrs_sub_lookup(k->ldp_intf_info_h, nullptr, i, 0, w_ldp);
+    /* Looked up like the other pre-built rows: a parent missing from the table gets no row of
+     * its own here, since the subinterface could not be written under it anyway. */
+    if (k->ldp_flag && Rtr_Interface_Settings_LDP_Access(i)) rtr_attrs_sub_lookup(k->ldp_intf_info_h, nullptr, i, 0, w_ldp);
 }
 void rtr_attrs_config_subinterface_HSRP(RtrT_Attrs_IP_H *k, RtrT_Interface *i) noexcept {
     if (k->hsrp_flag && Rtr_Interface_Settings_HSRP_Access(i))

@@ -136,7 +136,9 @@ void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table
     }
     char row_name[ETSC_ATTR_TEXT_MAX + 1];
     const char *intf_name = Rtr_Interface_Name_Get(intf_ptr);
-    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 || !intf_name || std::strcmp(row_name, intf_name) != 0) return;
+    /* The row was found ignoring case; a stricter test here would leave its subinterfaces unwritten. */
+    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 || !intf_name || prg_string_order_case_insensitive(row_name, intf_name) != 0)
+        return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row, "Subinterface Information", table.out()) != 1) return;
     Ets_Obj_Attr_Set(table.get(), "count", n);

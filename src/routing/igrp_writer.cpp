@@ -23,7 +23,8 @@ void timers_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_IGRP_Instan
     }
     const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
     Ets_Obj_Attr_Set(t, "Flush Value", in->flush_interval);
-    Ets_Obj_Attr_Set(t, "Holddown Value", in->holddown_interval);
+    /* 0 would read as "no holddown": a holddown never configured is left to the model. */
+    if (in->holddown_interval > 0) Ets_Obj_Attr_Set(t, "Holddown Value", in->holddown_interval);
     Ets_Obj_Attr_Set(t, "Timeout Value", in->invalid_interval);
     Ets_Obj_Attr_Set(t, "Update Interval", in->update_interval);
     Ets_Obj_Attr_Set(q, "Timers", timers.get());

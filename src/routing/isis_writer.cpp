@@ -188,7 +188,8 @@ void rtr_attrs_config_isis_spf_calc(EtsT_Obj_Handle r, const RtrT_ISIS_SPF_Calc_
 }
 
 void rtr_attrs_config_isis_administrative_weight(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    if (in) Ets_Obj_Attr_Set(q, "Administrative Weight", in->admin_weight);
+    /* Distances count from 1: 0 is a distance never configured. */
+    if (in && in->admin_weight > 0) Ets_Obj_Attr_Set(q, "Administrative Weight", in->admin_weight);
 }
 
 void rtr_attrs_config_isis_redistribution(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in, RtrT_Router_Desc *d) noexcept {

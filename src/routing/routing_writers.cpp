@@ -14,11 +14,3 @@ void rtr_attrs_config_default_gateway(RtrT_Router_Desc *, RtrT_Attrs_IP_H *) noe
 /* Not built yet: damping templates and route policies. */
 void rtr_attrs_config_damping(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *, EtsT_Obj_Handle) noexcept {}
-/* Not built yet: HSRP operational data. */
-void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *, EtsT_Obj_Handle) noexcept {}
-/* Not built yet: the VRRP rows of physical interfaces, subinterfaces and VLAN interfaces. */
-void Rtr_Attrs_Config_Physical_Interface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-void Rtr_Attrs_Config_Subinterface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-void Rtr_Attrs_Config_Vlan_Interface_VRRP(int32_t, EtsT_Obj_Handle, RtrT_Interface *) noexcept {}
-/* Not built yet: the NHRP tunnel-interface rows. */
-void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *, RtrT_Interface *) noexcept {}

@@ -39,6 +39,8 @@ extern "C" {
 #endif
 /* "HSRP Operational Data" of the node, one row per interface. */
 RTR_API void Rtr_HSRP_Operational_Data_Attr_Set(PrgT_List *hsrp_oper_data_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
+/* "Group Information" of one interface row of "HSRP Operational Data". */
+RTR_API void Rtr_HSRP_Op_Data_Intf_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept;
 /* Fills one standard access-list row (of whichever table the caller holds, whose "count" the
  * caller sets and whose table it writes back) from a prefix filter: "List Name" and one "List
  * Configuration" row per entry ("Action", "Address", "Wildcard/Subnet Mask", "Log"). */

@@ -1,5 +1,5 @@
 /* The routing protocol and policy record types that a router description or an interface
- * holds, their destroy functions, and the interface VRRP settings with their Create. Every
+ * holds and their destroy functions (VRRP records: rtr_vrrp.h). Every
  * destroy here ignores NULL. */
 #ifndef PELLARIN_RTR_ROUTING_RECORDS_H
 #define PELLARIN_RTR_ROUTING_RECORDS_H
@@ -17,6 +17,7 @@
 #include "routing/rtr_policy.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "routing/rtr_vrrp.h"
 #include "prg.h"
 
 #ifdef __cplusplus
@@ -30,19 +31,9 @@ typedef struct RtrT_EIGRP_Process RtrT_EIGRP_Process;
 typedef struct RtrT_Static_Route RtrT_Static_Route;
 typedef struct RtrT_BGP RtrT_BGP;
 typedef struct RtrT_Policy_Damping_Template RtrT_Policy_Damping_Template;
-typedef struct RtrT_VRRP_Tracked_Interface RtrT_VRRP_Tracked_Interface;
 typedef struct RtrT_Interface_HSRP_Operational_Data RtrT_Interface_HSRP_Operational_Data;
 typedef struct RtrT_Interface_HSRP RtrT_Interface_HSRP;
 typedef struct RtrT_Interface_NHRP RtrT_Interface_NHRP;
-
-/* An interface's VRRP settings (pooled). Plugin contract: append new members at the end only. */
-typedef struct RtrT_Interface_VRRP {
-    char *intf_name;       /* owned copy of the interface name */
-    VosT_Boolean enabled;  /* boolean default 44 of the profile */
-    PrgT_List *group_lptr; /* VRRP groups, owned */
-    double reserved_1;     /* -1.0 = unset */
-    double reserved_2;     /* -1.0 = unset */
-} RtrT_Interface_VRRP;
 
 
 RTR_API void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept;
@@ -50,13 +41,8 @@ RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;
 RTR_API void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept;
 RTR_API void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept;
 RTR_API void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept;
-RTR_API void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept;
 RTR_API void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept;
 RTR_API void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept;
-/* New VRRP settings: a copy of the name (NULL stays NULL), the profile's boolean default 44,
- * an empty group list, both doubles -1.0; never NULL. */
-RTR_API RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
-RTR_API void Rtr_Interface_VRRP_Destroy(RtrT_Interface_VRRP *vrrp_ptr) noexcept;
 
 #ifdef __cplusplus
 }

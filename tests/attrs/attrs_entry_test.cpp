@@ -129,7 +129,7 @@ TEST_F(AttrsEntryTest, RowCountCheckAndRowLocator) {
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), nullptr), -1);
 }
 
-TEST_F(AttrsEntryTest, SubinterfaceRowsArePreBuiltOnlyForAnExactlyNamedParent) {
+TEST_F(AttrsEntryTest, SubinterfaceRowsArePreBuiltForTheParentsRowFoundIgnoringCase) {
     EtsT_Obj_Handle n = node();
     ports(n, {"Gi0/0", "FastEthernet0/0"});
     RtrT_Router_Desc *d = desc(n);
@@ -147,7 +147,9 @@ TEST_F(AttrsEntryTest, SubinterfaceRowsArePreBuiltOnlyForAnExactlyNamedParent) {
     EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [0].Subinterface Information [1].Name"), "Gi0/0.20");
     EXPECT_EQ(count(n, "OSPF Parameters.Interface Information [0].Subinterface Information"), -99)
         << "the per-protocol table has no row 0 here";
-    EXPECT_EQ(count(n, "IP Routing Parameters.Interface Information [1].Subinterface Information"), 0);
+    EXPECT_EQ(count(n, "IP Routing Parameters.Interface Information [1].Subinterface Information"), 2)
+        << "the row FastEthernet0/0 is the interface fastethernet0/0's";
+    EXPECT_EQ(text(n, "IP Routing Parameters.Interface Information [1].Subinterface Information [0].Name"), "fastethernet0/0.10");
 }
 
 TEST_F(AttrsEntryTest, MissingGatewayParametersIsReportedForVoiceRouters) {

@@ -150,6 +150,26 @@ protected:
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         return n;
     }
+    /* A node of the shipped "router" model with one named row per port in the routing table
+     * and in every per-protocol interface table, as a host node with those ports has them. */
+    EtsT_Obj_Handle protocol_router(std::initializer_list<const char *> names) {
+        EtsT_Obj_Handle n = shipped_router("R1");
+        ports(n, names);
+        for (const char *proto : {"OSPF Parameters", "RIP Parameters", "IGRP Parameters", "EIGRP Parameters",
+                                  "IS-IS Parameters", "MPLS Parameters", "RSVP Protocol Parameters", "LDP Parameters"}) {
+            const std::string table = std::string(proto) + ".Interface Information";
+            Ets_Obj_Attr_Set(n, (table + ".count").c_str(), static_cast<int32_t>(names.size()));
+            int32_t i = 0;
+            for (const char *name : names) Ets_Obj_Attr_Set(n, (table + " [" + std::to_string(i++) + "].Name").c_str(), name);
+        }
+        return n;
+    }
+    /* A real cell; -999 when it cannot be read. */
+    static double real_at(EtsT_Obj_Handle h, const std::string &path) {
+        double v = -999.0;
+        Ets_Obj_Attr_Get_Double(h, path.c_str(), &v);
+        return v;
+    }
     /* A description of the node, destroyed after the test. */
     /* A node of the shipped "router" model. */
     EtsT_Obj_Handle shipped_router(const char *name) {

@@ -114,7 +114,7 @@ TEST_F(IntfKindsTest, SubinterfaceRowsAreNestedUnderTheParent) {
         {s + " [0].Routing Protocol(s)", "OSPF"},
         {s + " [1].Routing Protocol(s)", "None"},
         {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Name", "gi0/1.100"},
-        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Active"},
+        {"OSPF Parameters.Interface Information [0].Subinterface Information [0].Status", "Enabled"},
     });
 }
 

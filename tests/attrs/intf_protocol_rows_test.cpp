@@ -250,7 +250,7 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
         {row + "TE Metrics.Level-2", "20"},
         {row + "Metrics.Level-2", "30"},
         {row + "Authentication.Level-2 Password", "secret"},
-        {row + "Mesh Group", "0"},
+        {row + "Mesh Group", "<unreadable>"}, /* never configured: group 0 would be a group */
         {row + "Tag", "<unreadable>"},
         {row + "Hello Padding.Level-1", "Enabled"},
         {row + "Fastflood Threshold.Level-2", "10"},
@@ -258,7 +258,7 @@ TEST_F(IntfProtocolRowsTest, IsisRowWritesPerLevelCompounds) {
         {row + "Timers.Hello Multiplier.Level-1", "<unreadable>"},
         {row + "Timers.Retransmit Throttle Interval", "<unreadable>"},
     });
-    EXPECT_EQ(real(n, row + "Timers.LSP Interval"), 0.0);
+    EXPECT_EQ(text(n, row + "Timers.LSP Interval"), "<unreadable>") << "never configured: not written as 0";
     const std::string passive = "IS-IS Parameters.Interface Information [1].";
     EXPECT_EQ(text(n, passive + "Silent Mode"), "Enabled");
     EXPECT_EQ(text(n, passive + "Process"), "core");

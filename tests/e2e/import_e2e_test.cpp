@@ -2736,3 +2736,77 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
     const json &pe3 = (*node_named(imp.model, "pe3"))["attributes"]["MPLS Parameters"][0];
     EXPECT_EQ(pe3["Explicit Routes"][0]["Path Details"][0].value("Node Name/IP Address", ""), "10.60.0.9");
 }
+
+// igp-site: the VRRP groups of an IOS and a JunOS router, the IOS hub's DMVPN tunnel with its
+// NHRP row and tunnel parameters, and the IS-IS link between the two with the vendor defaults
+// on the interface rows, the NET and metric style on the process rows.
+TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
+{
+    const Import &imp = example("igp-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *hub = node_named(imp.model, "vrrp-hub");
+    ASSERT_NE(hub, nullptr);
+    const json *vrrp = row_named(*hub, "VRRP Parameters", "Interface Information", "GigabitEthernet0/1", "Interface Name");
+    ASSERT_NE(vrrp, nullptr);
+    EXPECT_EQ(vrrp->value("Status", ""), "Enabled");
+    const json &group = (*vrrp)["Group Information"][0];
+    EXPECT_EQ(group.value("Number", -1), 21);
+    EXPECT_EQ(group.value("Status", ""), "Enabled");
+    EXPECT_EQ(group.value("Description", ""), "LAN gateway");
+    EXPECT_EQ(group.value("Interface Priority", -1), 90);
+    EXPECT_EQ(group["Timers"][0].value("Advertisement Interval", -1.0), 3.0);
+    EXPECT_EQ(group["Preemption Parameters"][0].value("Hold Time", -1.0), 15.0);
+    EXPECT_EQ(group["Virtual Address Information"][0].value("Primary IP Address", ""), "10.21.0.254");
+    EXPECT_EQ(group["Tracking Information"][0].value("Object Number", -1), 1);
+    EXPECT_EQ(group["Tracking Information"][0].value("Priority Cost", -1), 20);
+
+    const json *nhrp = row_named(*hub, "NHRP Parameters", "Tunnel Interfaces", "Tunnel0");
+    ASSERT_NE(nhrp, nullptr);
+    EXPECT_EQ(nhrp->value("Network ID", -1.0), 400.0);
+    EXPECT_EQ(nhrp->value("Holdtime", -1), 600);
+    EXPECT_EQ(nhrp->value("Authentication String", ""), "dmvpnkey");
+    EXPECT_EQ((*nhrp)["Multicast Packet Mapping"][0].value("Dynamic Mapping", ""), "Enabled");
+    EXPECT_EQ((*nhrp)["Static Next Hop Mapping"][0].value("NBMA Address", ""), "198.51.100.20");
+    const json *t0 = row_named(*hub, "IP Routing Parameters", "Tunnel Interfaces", "Tunnel0");
+    ASSERT_NE(t0, nullptr);
+    EXPECT_EQ((*t0)["Tunnel Information"][0].value("Tunnel Source", ""), "GigabitEthernet0/0");
+    EXPECT_EQ((*t0)["Tunnel Information"][0].value("Tunnel Mode", ""), "mGRE");
+    EXPECT_EQ((*t0)["Tunnel Information"][0].value("GRE Tunnel Key", -1), 400);
+    const json *t1 = row_named(*hub, "IP Routing Parameters", "Tunnel Interfaces", "Tunnel1");
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ((*t1)["Tunnel Information"][0].value("Tunnel Source", ""), "198.51.100.4");
+    EXPECT_EQ((*t1)["Tunnel Information"][0].value("Tunnel Destination", ""), "198.51.100.30");
+
+    const json *isis = row_named(*hub, "IS-IS Parameters", "Interface Information", "GigabitEthernet0/2");
+    ASSERT_NE(isis, nullptr);
+    EXPECT_EQ((*isis)["Priority"][0].value("Level-1", -1), 64);
+    EXPECT_EQ((*isis)["Metrics"][0].value("Level-1", -1), 10);
+    EXPECT_EQ((*isis)["Metrics"][0].value("Level-2", -1), 30);
+    EXPECT_EQ((*isis)["Timers"][0]["CSNP Interval"][0].value("Level-2", -1.0), 10.0);
+    EXPECT_EQ((*isis)["Timers"][0]["Hello Interval"][0].value("Level-2", -1.0), 10.0);
+    EXPECT_EQ((*isis)["Timers"][0].value("LSP Interval", -1.0), 33.0);
+    EXPECT_EQ(isis->value("Circuit Type", ""), "Level-2-only");
+    const json &hub_isis = (*hub)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(hub_isis["Network Entity Titles"][0].value("Network Entity Title", ""), "49.0001.0100.2550.0004.00");
+    EXPECT_EQ(hub_isis["Metric Style"][0].value("Level-2", ""), "Wide");
+    EXPECT_EQ(hub_isis.value("Administrative Weight", -1), 115);
+    const json &ospf = (*hub)["attributes"]["OSPF Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(ospf["Redistribution"][0]["Summary Import"][0].value("IP Address/Subnet Mask", ""), "172.16.0.0/255.255.0.0");
+    EXPECT_EQ(ospf["Route Filters"][0].value("Receive Filter", ""), "10");
+
+    const json *core = node_named(imp.model, "j-core");
+    ASSERT_NE(core, nullptr);
+    const json &core_vrrp = (*core)["attributes"]["VRRP Parameters"][0]["Interface Information"];
+    ASSERT_EQ(core_vrrp.size(), 1u);
+    const json &jg = core_vrrp[0]["Group Information"][0];
+    EXPECT_EQ(jg.value("Number", -1), 50);
+    EXPECT_EQ(jg.value("Interface Priority", -1), 150);
+    EXPECT_EQ(jg.value("Accept Data", ""), "Enabled");
+    EXPECT_EQ(jg["Tracking Information"][0].value("Interface Name", ""), "ge-0/0/0");
+    EXPECT_EQ(jg["Tracking Information"][0].value("Priority Cost", -1), 60);
+    const json &core_isis = (*core)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(core_isis["Network Entity Titles"][0].value("Network Entity Title", ""), "49.0001.0100.2550.0005.00");
+    EXPECT_EQ(core_isis["Metric Style"][0].value("Level-2", ""), "Wide");
+    EXPECT_EQ(core_isis.value("System Type", ""), "Level-2") << "level 1 disabled";
+}

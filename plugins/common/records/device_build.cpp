@@ -30,6 +30,7 @@
 #include "routemap_build.h"
 #include "routing_build.h"
 #include "switch_build.h"
+#include "tunnel_build.h"
 #include "voip_build.h"
 #include "vos_file.h"
 
@@ -254,7 +255,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
         layer2_apply(desc, config, interfaces.records());
-        protocols_apply(desc, config, interfaces.records());
+        protocols_apply(desc, config, interfaces.records(), file_name);
         routing_apply(desc, config, file_name);
         policies_apply(desc, config);
         route_maps_apply(desc, config);
@@ -262,6 +263,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
         pix_apply(desc, config, interfaces.records(), file_name);
+        tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         mpls_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());

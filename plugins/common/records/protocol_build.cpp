@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "bgp_process_build.h"
@@ -15,13 +16,16 @@
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
+#include "common/config_text.h"
 #include "intf_plan.h"
+#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_rip_records.h"
+#include "routing/rtr_vrrp.h"
 
 namespace rtrrec {
 
@@ -218,7 +222,7 @@ private:
         if (!junos_)
             for (const Setting &s : proc.settings) {
                 if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
-                else ios_ospf_option(instance, s);
+                else if (!ios_ospf_option(instance, s)) unreadable(s, "unreadable OSPF process value");
             }
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
@@ -279,41 +283,87 @@ private:
      * HOLD MAX" / "timers spf DELAY HOLD", "default-information originate [always] [metric N]
      * [metric-type 1|2]", "maximum-paths N", "default-metric N", "distance ospf intra-area N
      * inter-area N external N". */
-    static void ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s) {
+    bool ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s) {
         const Words w = split(s.args);
         int32_t v = 0;
         if (iequal(s.key, "auto-cost") && iequal(word(w, 0), "reference-bandwidth")) {
-            if (to_int(word(w, 1), 1, 4294967, v)) instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
+            if (!to_int(word(w, 1), 1, 4294967, v)) return false;
+            instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
         } else if (iequal(s.key, "timers")) {
             const std::size_t at = iequal(word(w, 0), "throttle") ? 1 : 0;
-            if (!iequal(word(w, at), "spf")) return;
+            if (!iequal(word(w, at), "spf")) return true; /* other timers are not modelled */
             int32_t delay = 0, hold = 0;
-            if (to_int(word(w, at + 1), 0, 600000, delay) && to_int(word(w, at + 2), 0, 600000, hold)) {
-                instance->spf_delay = delay;
-                instance->spf_hold_time = hold;
-            }
+            if (!to_int(word(w, at + 1), 0, 600000, delay) || !to_int(word(w, at + 2), 0, 600000, hold)) return false;
+            instance->spf_delay = delay;
+            instance->spf_hold_time = hold;
         } else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) {
             instance->default_info_originate = 1;
             for (std::size_t i = 1; !word(w, i).empty(); ++i) {
                 if (iequal(word(w, i), "always")) instance->default_info_originate = 2;
-                else if (iequal(word(w, i), "metric") && to_int(word(w, i + 1), 0, 16777214, v))
+                else if (iequal(word(w, i), "metric")) {
+                    if (!to_int(word(w, i + 1), 0, 16777214, v)) return false;
                     instance->default_route_metric = v, ++i;
-                else if (iequal(word(w, i), "metric-type") && to_int(word(w, i + 1), 1, 2, v))
+                } else if (iequal(word(w, i), "metric-type")) {
+                    if (!to_int(word(w, i + 1), 1, 2, v)) return false;
                     instance->default_route_metric_type = v - 1, ++i;
+                }
             }
-        } else if (iequal(s.key, "maximum-paths") && to_int(word(w, 0), 1, 64, v)) {
+        } else if (iequal(s.key, "maximum-paths")) {
+            if (!to_int(word(w, 0), 1, 64, v)) return false;
             instance->max_paths = v;
-        } else if (iequal(s.key, "default-metric") && to_int(word(w, 0), 1, 16777214, v)) {
+        } else if (iequal(s.key, "default-metric")) {
+            if (!to_int(word(w, 0), 1, 16777214, v)) return false;
             instance->default_metric = v;
         } else if (iequal(s.key, "distance") && iequal(word(w, 0), "ospf")) {
             for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
-                if (!to_int(word(w, i + 1), 1, 255, v)) continue;
+                if (!to_int(word(w, i + 1), 1, 255, v)) return false;
                 if (iequal(word(w, i), "intra-area")) instance->intra_area_distance = v;
                 else if (iequal(word(w, i), "inter-area")) instance->inter_area_distance = v;
                 else if (iequal(word(w, i), "external")) instance->external_distance = v;
             }
+        } else if (iequal(s.key, "summary-address")) {
+            /* "summary-address A M [tag T] [not-advertise]" */
+            uint32_t a = 0, m = 0;
+            if (!rtrcfg::parse_ipv4(word(w, 0), a) || !rtrcfg::parse_ipv4(word(w, 1), m)) return false;
+            auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
+            if (entry == nullptr) return true;
+            *entry = RtrT_OSPF_Summary_Address{};
+            const std::string text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
+            entry->address_mask = prg_string_copy(text.c_str());
+            for (std::size_t i = 2; !word(w, i).empty(); ++i)
+                if (iequal(word(w, i), "tag") && !word(w, i + 1).empty()) text_set(&entry->tag, word(w, ++i));
+            if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
+            prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
+        } else if (iequal(s.key, "distribute-list")) {
+            return distribute_list(w, instance->send_filter, instance->receive_filter, nullptr);
         }
+        return true;
     }
+
+    /* "distribute-list [prefix|route-map] NAME in|out [INTERFACE]": the process's filter, or
+     * the interface's when one is named (`per_interface` finds its two filter texts). */
+    template <typename PerInterface>
+    bool distribute_list(const Words &w, char *&send, char *&receive, PerInterface per_interface) {
+        std::size_t i = iequal(word(w, 0), "prefix") || iequal(word(w, 0), "route-map") || iequal(word(w, 0), "gateway") ? 1 : 0;
+        const std::string_view name = word(w, i), direction = word(w, i + 1), intf = word(w, i + 2);
+        const bool out = iequal(direction, "out");
+        if (name.empty() || (!out && !iequal(direction, "in"))) return false;
+        char **target = out ? &send : &receive;
+        if (!intf.empty()) {
+            if constexpr (std::is_null_pointer_v<PerInterface>) return true; /* per-interface filters of OSPF are not modelled */
+            else {
+                const Port *port = port_named(rtrcfg::canonical_intf_name(intf, rtrcfg::Vendor::cisco));
+                if (port == nullptr) port = port_named(intf);
+                if (port == nullptr) return true;
+                target = per_interface(port->rec, out);
+                if (target == nullptr) return true;
+            }
+        }
+        text_set(target, name);
+        return true;
+    }
+
+    void unreadable(const Setting &s, const char *reason) { rtrcfg::text::add_issue(issues_, s.key, reason, s.line); }
 
     /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
      * NULL for a text that is no area ID. */
@@ -340,7 +390,22 @@ private:
             if (area == nullptr) continue;
             const std::string_view kind = word(w, 1);
             if (iequal(kind, "range") || iequal(kind, "virtual-link")) {
-                ospf_area_link_or_range(area, w);
+                if (junos_ && iequal(kind, "virtual-link")) junos_ospf_virtual_link(instance, w);
+                else ospf_area_link_or_range(area, w);
+                continue;
+            }
+            if (iequal(kind, "area-range")) { /* JunOS "area X area-range A/L [restrict]" */
+                rtrcfg::Address prefix;
+                if (!rtrcfg::text::parse_prefix(word(w, 2), prefix)) {
+                    unreadable(s, "unreadable OSPF area range");
+                    continue;
+                }
+                char a[16], m[16];
+                rtrcfg::format_ipv4(prefix.value, a);
+                rtrcfg::format_ipv4(prefix.mask, m);
+                const std::string range = std::string(word(w, 0)) + " range " + a + " " + m +
+                                          (iequal(word(w, 3), "restrict") ? " not-advertise" : "");
+                ospf_area_link_or_range(area, split(range));
                 continue;
             }
             const bool nssa = iequal(kind, "nssa");
@@ -350,6 +415,20 @@ private:
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
                 if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries")) area->summaries = 0;
         }
+    }
+
+    /* JunOS "area 0.0.0.0 virtual-link neighbor-id RID transit-area T": the link belongs to its
+     * transit area. */
+    void junos_ospf_virtual_link(RtrT_OSPF_Instance *instance, const Words &w) {
+        std::string_view rid, transit;
+        for (std::size_t i = 2; i + 1 < w.size(); ++i) {
+            if (iequal(w[i], "neighbor-id")) rid = w[i + 1];
+            else if (iequal(w[i], "transit-area")) transit = w[i + 1];
+        }
+        RtrT_OSPF_Area *area = ospf_area(instance, transit);
+        if (area == nullptr || rid.empty()) return;
+        const std::string line = std::string(transit) + " virtual-link " + std::string(rid);
+        ospf_area_link_or_range(area, split(line));
     }
 
     /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID". */
@@ -517,15 +596,23 @@ private:
         int32_t version = 0;
         for (const Setting &s : proc.settings) {
             const Words w = split(s.args);
-            if (s.key == "version") to_int(word(w, 0), 1, 2, version);
+            bool read = true;
+            if (s.key == "version") read = to_int(word(w, 0), 1, 2, version);
             else if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
             else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) rip_timers_basic(instance->timers, w);
+            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) read = rip_timers_basic(instance->timers, w);
             else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) rip_default_originate(instance, w);
-            else if (iequal(s.key, "default-metric")) to_int(word(w, 0), 0, 16, instance->default_metric);
-            else if (iequal(s.key, "maximum-paths")) to_int(word(w, 0), 1, 64, instance->max_paths);
-            else if (iequal(s.key, "distance") && word(w, 1).empty()) to_int(word(w, 0), 1, 255, instance->admin_distance);
+            else if (iequal(s.key, "default-metric")) read = to_int(word(w, 0), 0, 16, instance->default_metric);
+            else if (iequal(s.key, "maximum-paths")) read = to_int(word(w, 0), 1, 64, instance->max_paths);
+            else if (iequal(s.key, "distance") && word(w, 1).empty()) read = to_int(word(w, 0), 1, 255, instance->admin_distance);
             else if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
+            else if (iequal(s.key, "distribute-list"))
+                read = distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                    RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
+                    return rip == nullptr ? nullptr : out ? &rip->send_filter_str : &rip->receive_filter_str;
+                });
+            else if (iequal(s.key, "offset-list")) read = rip_offset_list(instance, w);
+            if (!read) unreadable(s, "unreadable RIP process value");
         }
         instance->version = version;
         auto member = [&](RtrT_Interface *rec, bool passive) {
@@ -542,14 +629,41 @@ private:
     }
 
     /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
-    static void rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
+    static bool rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
         double v[4];
         for (std::size_t i = 0; i < 4; ++i)
-            if (!to_seconds(word(w, i + 1), v[i])) return;
+            if (!to_seconds(word(w, i + 1), v[i])) return false;
         t->update_interval = v[0];
         t->invalid_interval = v[1];
         t->holddown_interval = v[2];
         t->flush_interval = v[3];
+        return true;
+    }
+
+    /* "offset-list ACL|0 in|out OFFSET [INTERFACE]": the process's list, or the interface's. */
+    bool rip_offset_list(RtrT_RIP_Instance *instance, const Words &w) {
+        int32_t offset = 0;
+        const std::string_view acl = word(w, 0), direction = word(w, 1);
+        const bool out = iequal(direction, "out");
+        if (acl.empty() || (!out && !iequal(direction, "in")) || !to_int(word(w, 2), 0, 16, offset)) return false;
+        RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
+        if (list == nullptr) return true;
+        if (acl != "0") text_set(&list->access_list_str, acl);
+        list->direction = out ? 1 : 0;
+        list->offset = offset;
+        PrgT_List **holder = &instance->offset_lists;
+        if (!word(w, 3).empty()) {
+            const Port *port = port_named(rtrcfg::canonical_intf_name(word(w, 3), rtrcfg::Vendor::cisco));
+            RtrT_Interface_RIP *rip = port != nullptr ? Rtr_Interface_Settings_RIP_Get(port->rec) : nullptr;
+            if (rip == nullptr) {
+                Rtr_RIP_Offset_List_Destroy(list);
+                return true;
+            }
+            holder = &rip->offset_list_lptr;
+        }
+        if (*holder == nullptr) *holder = prg_list_create();
+        prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
+        return true;
     }
 
     /* "default-information originate [always] [route-map NAME]". */
@@ -612,21 +726,78 @@ private:
             isis->active = 1;
             isis->circuit_type = instance != nullptr ? instance->is_type : 2;
             Rtr_Interface_ISIS_Default_Interface_Type_Set(isis, Rtr_Interface_Media_Type_Get(rec));
+            isis_interface_defaults(isis);
         }
         if (!tag.empty()) Rtr_Interface_ISIS_Process_ID_Set(isis, std::string(tag).c_str());
         if (instance != nullptr) name_list_add(instance->interfaces, Rtr_Interface_Name_Get(rec));
         return isis;
     }
 
+    /* The vendor's values of what an IS-IS interface leaves unconfigured: priority 64, metric
+     * 10 (the TE metric follows it), CSNP every 10 s, hellos every 10 s (JunOS 9 s) three times
+     * before the hold time ends, LSPs paced at 33 ms (JunOS 100 ms), retransmits after 5 s. */
+    void isis_interface_defaults(RtrT_Interface_ISIS *isis) const {
+        for (RtrT_Interface_ISIS_Level_Info &level : isis->level) {
+            level.priority = 64;
+            level.metric = 10;
+            level.te_metric = -1;
+            level.csnp_interval = 10.0;
+            level.hello_interval = junos_ ? 9.0 : 10.0;
+            level.hello_multiplier = 3;
+        }
+        isis->lsp_interval = junos_ ? 100 : 33;
+        isis->retransmit_interval = 5;
+        isis->retransmit_throttle_interval = -1;
+    }
+
+    /* Process statements: IOS "net X", "is-type T", "metric-style narrow|wide|transition
+     * [level-1|level-2]", "distance N"; JunOS "level 1|2 wide-metrics-only|preference N" and the
+     * NET of the loopback's "family iso address X". */
+    void isis_process_settings(RtrT_ISIS_Instance *instance, const RoutingProcess &proc) const {
+        if (!junos_) instance->admin_weight = 115;
+        for (const Setting &s : proc.settings) {
+            const Words w = split(s.args);
+            int32_t v = 0;
+            if (s.key == "is-type") {
+                const std::string_view t = word(w, 0);
+                instance->is_type = iequal(t, "level-1") ? 0 : iequal(t, "level-2-only") ? 1 : 2;
+            } else if (s.key == "net" && !word(w, 0).empty()) {
+                isis_net_add(instance, word(w, 0));
+            } else if (s.key == "metric-style") {
+                const std::string_view style = word(w, 0), level = word(w, 1);
+                const int32_t code = iequal(style, "narrow") ? 0 : iequal(style, "wide") ? 1 : 2;
+                if (!iequal(level, "level-2")) instance->metric_style_level_1 = code;
+                if (!iequal(level, "level-1")) instance->metric_style_level_2 = code;
+            } else if (s.key == "distance" && to_int(word(w, 0), 1, 255, v)) {
+                instance->admin_weight = v;
+            } else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
+                int32_t n = 0;
+                if (iequal(word(w, 1), "wide-metrics-only")) (v == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
+                else if (iequal(word(w, 1), "disable")) instance->is_type = v == 1 ? 1 : 0; /* the other level alone */
+                else if (iequal(word(w, 1), "preference") && to_int(word(w, 2), 1, 255, n)) instance->admin_weight = n;
+            }
+        }
+        if (junos_)
+            for (const rtrcfg::Interface &intf : config_.interfaces)
+                for (const Setting &s : intf.settings) {
+                    const Words w = split(s.args);
+                    if (s.key == "family" && word(w, 0) == "iso" && word(w, 1) == "address" && !word(w, 2).empty())
+                        isis_net_add(instance, word(w, 2));
+                }
+    }
+
+    static void isis_net_add(RtrT_ISIS_Instance *instance, std::string_view net) {
+        const std::string text(net);
+        if (Rtr_ISIS_Instance_Net_Access(instance, text.c_str()) != nullptr) return;
+        if (instance->nets == nullptr) instance->nets = prg_list_create();
+        prg_list_insert(instance->nets, prg_string_copy(text.c_str()), PRGC_LISTPOS_TAIL);
+    }
+
     void isis_process(const RoutingProcess &proc) {
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
         text_set(&instance->process_tag, proc.id);
         instance->is_type = 2; /* level-1-2 unless the process says otherwise */
-        for (const Setting &s : proc.settings)
-            if (s.key == "is-type") {
-                const std::string_view t = word(split(s.args), 0);
-                instance->is_type = iequal(t, "level-1") ? 0 : iequal(t, "level-2-only") ? 1 : 2;
-            }
+        isis_process_settings(instance, proc);
         prg_list_insert(desc_->isis_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         for (const std::string &name : proc.passive_interfaces) {
             name_list_add(instance->passive_interfaces, name.c_str());
@@ -647,6 +818,9 @@ private:
                     int32_t m = 0;
                     if (word(w, 1) == "metric" && to_int(word(w, 2), 0, 16777215, m)) isis->level[v - 1].metric = m;
                     else if (word(w, 1) == "priority" && to_int(word(w, 2), 0, 127, m)) isis->level[v - 1].priority = m;
+                    else if (word(w, 1) == "te-metric" && to_int(word(w, 2), 0, 16777215, m)) isis->level[v - 1].te_metric = m;
+                    else if (word(w, 1) == "hello-interval" && to_int(word(w, 2), 1, 20000, m))
+                        isis->level[v - 1].hello_interval = m;
                     else if (word(w, 1) == "passive") (v == 1 ? isis->level1_passive : isis->level2_passive) = 1;
                 }
             }
@@ -777,6 +951,159 @@ private:
         }
     }
 
+    /* ---- VRRP ---- */
+
+    /* The group numbered `number` of the interface, made on first use: a configured group runs
+     * (IOS groups are off until configured). */
+    RtrT_VRRP_Group *vrrp_group(RtrT_Interface *rec, int32_t number) const {
+        RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Get(rec, vendor_os_);
+        if (vrrp == nullptr) return nullptr;
+        if (RtrT_VRRP_Group *group = Rtr_VRRP_Group_For_ID_Access(vrrp, number)) return group;
+        RtrT_VRRP_Group *group = Rtr_VRRP_Group_For_ID_Get(vrrp, number, vendor_os_);
+        if (group != nullptr) group->status = 1;
+        return group;
+    }
+
+    static void vrrp_address_add(RtrT_VRRP_Group *group, std::string_view address, bool secondary) {
+        if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
+        const std::string text(address);
+        Rtr_VRRP_Virtual_Address_Remove(group, text.c_str()); /* a repeated address moves */
+        prg_list_insert(group->virtual_addr_lptr, prg_string_copy(text.c_str()), secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
+    }
+
+    /* "vrrp N ip A [secondary]", "priority P", "[no] preempt [delay minimum D]", "timers
+     * advertise [msec] T", "timers learn", "track OBJ [decrement P]", "description TEXT",
+     * "authentication [text] KEY | md5 key-string KEY", "shutdown"; "no vrrp N preempt". */
+    void ios_vrrp_statement(const Port &port, const Words &w, bool negated) const {
+        int32_t number = 0;
+        if (!to_int(word(w, 0), 1, 255, number)) return;
+        const std::string_view what = word(w, 1);
+        if (what.empty()) return;
+        RtrT_VRRP_Group *group = vrrp_group(port.rec, number);
+        if (group == nullptr) return;
+        int32_t v = 0;
+        double d = 0.0;
+        if (negated) {
+            if (iequal(what, "preempt")) group->preemption = 0;
+            else if (iequal(what, "shutdown")) group->status = 1;
+            return;
+        }
+        if (iequal(what, "ip")) {
+            uint32_t address = 0;
+            if (rtrcfg::parse_ipv4(word(w, 2), address))
+                vrrp_address_add(group, word(w, 2), iequal(word(w, 3), "secondary"));
+        } else if (iequal(what, "priority") && to_int(word(w, 2), 1, 254, v)) {
+            group->priority = v;
+        } else if (iequal(what, "preempt")) {
+            group->preemption = 1;
+            for (std::size_t k = 2; k + 1 < w.size(); ++k)
+                if (iequal(w[k], "minimum") && to_seconds(w[k + 1], d)) group->preemption_hold_time = d;
+        } else if (iequal(what, "timers")) {
+            if (iequal(word(w, 2), "learn")) group->learn_adv_interval = 1;
+            else if (iequal(word(w, 2), "advertise")) {
+                const bool msec = iequal(word(w, 3), "msec");
+                if (to_seconds(word(w, msec ? 4 : 3), d) && d > 0.0) group->advertisement_interval = msec ? d / 1000.0 : d;
+            }
+        } else if (iequal(what, "track") && to_int(word(w, 2), 1, 1000, v)) {
+            if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
+            RtrT_VRRP_Tracked_Interface *t = Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, v, nullptr, vendor_os_);
+            int32_t cost = 0;
+            if (t != nullptr && iequal(word(w, 3), "decrement") && to_int(word(w, 4), 1, 254, cost)) t->priority_cost = cost;
+            /* The tracked object's interface, when the description tracks it as one. */
+            if (t != nullptr && t->intf_name == nullptr)
+                if (const RtrT_VRRP_Tracked_Interface *obj = Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, v))
+                    if (obj->intf_name != nullptr) {
+                        t->intf_name = prg_string_copy(obj->intf_name);
+                        t->tracking_option = obj->tracking_option;
+                    }
+        } else if (iequal(what, "description") && w.size() > 2) {
+            text_set(&group->description, join_from(w, 2));
+        } else if (iequal(what, "authentication")) {
+            if (iequal(word(w, 2), "md5")) {
+                group->auth_type = 2;
+                std::size_t k = 3;
+                if (iequal(word(w, k), "key-string")) ++k;
+                if (iequal(word(w, k), "0") || iequal(word(w, k), "7")) {
+                    if (word(w, k) == "7") group->key_encryption = 1;
+                    ++k;
+                }
+                if (!word(w, k).empty()) text_set(&group->auth_key, word(w, k));
+            } else {
+                const std::size_t k = iequal(word(w, 2), "text") ? 3 : 2;
+                if (!word(w, k).empty()) {
+                    group->auth_type = 1;
+                    text_set(&group->auth_key, word(w, k));
+                }
+            }
+        } else if (iequal(what, "shutdown")) {
+            group->status = 0;
+        }
+    }
+
+    /* JunOS "vrrp-group G virtual-address V | priority P | preempt [hold-time S] | no-preempt |
+     * accept-data | advertise-interval S | fast-interval MS | track interface I [priority-cost C]
+     * | authentication-type simple|md5 | authentication-key K". */
+    void junos_vrrp_statement(const Port &port, const Words &w) const {
+        int32_t number = 0;
+        if (!to_int(word(w, 0), 0, 255, number)) return;
+        RtrT_VRRP_Group *group = vrrp_group(port.rec, number);
+        if (group == nullptr) return;
+        const std::string_view what = word(w, 1);
+        int32_t v = 0;
+        double d = 0.0;
+        if (iequal(what, "virtual-address")) {
+            for (std::size_t k = 2; k < w.size(); ++k) {
+                uint32_t address = 0;
+                if (w[k] == "[" || w[k] == "]") continue;
+                if (rtrcfg::parse_ipv4(w[k], address)) vrrp_address_add(group, w[k], true);
+            }
+        } else if (iequal(what, "priority") && to_int(word(w, 2), 0, 255, v)) {
+            group->priority = v;
+        } else if (iequal(what, "preempt")) {
+            group->preemption = 1;
+            if (iequal(word(w, 2), "hold-time") && to_seconds(word(w, 3), d)) group->preemption_hold_time = d;
+        } else if (iequal(what, "no-preempt")) {
+            group->preemption = 0;
+        } else if (iequal(what, "accept-data")) {
+            group->accept_data = 1;
+        } else if (iequal(what, "advertise-interval") && to_seconds(word(w, 2), d) && d > 0.0) {
+            group->advertisement_interval = d;
+        } else if (iequal(what, "fast-interval") && to_seconds(word(w, 2), d) && d > 0.0) {
+            group->advertisement_interval = d / 1000.0;
+        } else if (iequal(what, "track") && iequal(word(w, 2), "interface") && !word(w, 3).empty()) {
+            if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
+            const std::string name(word(w, 3));
+            RtrT_VRRP_Tracked_Interface *t = nullptr;
+            for (int32_t i = 0; i < prg_list_size(group->tracked_intf_lptr) && t == nullptr; ++i) {
+                auto *e = static_cast<RtrT_VRRP_Tracked_Interface *>(prg_list_access(group->tracked_intf_lptr, i));
+                if (e != nullptr && e->intf_name != nullptr && name == e->intf_name) t = e;
+            }
+            if (t == nullptr) {
+                t = Rtr_VRRP_Tracked_Interface_Create(name.c_str(), vendor_os_);
+                if (t == nullptr) return;
+                t->tracking_option = 0;
+                prg_list_insert(group->tracked_intf_lptr, t, PRGC_LISTPOS_TAIL);
+            }
+            if (iequal(word(w, 4), "priority-cost") && to_int(word(w, 5), 1, 254, v)) t->priority_cost = v;
+        } else if (iequal(what, "authentication-type")) {
+            group->auth_type = iequal(word(w, 2), "md5") ? 2 : iequal(word(w, 2), "simple") ? 1 : 0;
+        } else if (iequal(what, "authentication-key") && !word(w, 2).empty()) {
+            std::string_view key = word(w, 2);
+            if (key.size() >= 2 && key.front() == '"' && key.back() == '"') key = key.substr(1, key.size() - 2);
+            text_set(&group->auth_key, key);
+            if (key.substr(0, 3) == "$9$") group->key_encryption = 1;
+        }
+    }
+
+    static std::string join_from(const Words &w, std::size_t from) {
+        std::string out;
+        for (std::size_t i = from; i < w.size(); ++i) {
+            if (!out.empty()) out += ' ';
+            out += w[i];
+        }
+        return out;
+    }
+
     /* ---- interface statements ---- */
 
     /* "ip access-group NAME in|out". */
@@ -793,7 +1120,12 @@ private:
     }
 
     void interface_statements(const Port &port, bool membership) {
-        if (junos_) return;
+        if (junos_) {
+            if (!membership)
+                for (const Setting &s : port.intf->settings)
+                    if (s.key == "vrrp-group") junos_vrrp_statement(port, split(s.args));
+            return;
+        }
         for (const Setting &s : port.intf->settings) {
             const Words w = split(s.args);
             const std::string key = lower(s.key);
@@ -815,10 +1147,16 @@ private:
             } else if (key == "ip rip") ios_rip_statement(port, w);
             else if (key == "isis") ios_isis_statement(port, w);
             else if (key == "standby") ios_standby_statement(port, w);
+            else if (key == "vrrp") ios_vrrp_statement(port, w, false);
+            else if (key == "no vrrp") ios_vrrp_statement(port, w, true);
             else if (key == "ip access-group") ios_access_group(port, w);
         }
     }
 
+public:
+    DeviceConfig issues_; /* statements recognised but unreadable, posted with the file name */
+
+private:
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
     bool junos_;
@@ -830,11 +1168,13 @@ private:
 
 } // namespace
 
-void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) noexcept {
+void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
         ProtocolBuilder builder(desc, config, records);
         builder.build();
+        if (!builder.issues_.issues.empty()) post_parse_issues(builder.issues_, file_name);
     } catch (...) {
         /* Out of memory while planning: the description keeps what was built so far. */
     }

@@ -18,9 +18,10 @@ namespace rtrrec {
 
 /* `records` holds, per parsed interface of `config` (same index), its interface record or NULL
  * (JunOS units folded into their interface, containers); folded units are found through the
- * interface plan. Never throws; a statement it cannot read is passed over. */
+ * interface plan. Never throws; a process statement it recognises but cannot read is reported
+ * with the file and line. */
 void protocols_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config,
-                     const std::vector<RtrT_Interface *> &records) noexcept;
+                     const std::vector<RtrT_Interface *> &records, const char *file_name = nullptr) noexcept;
 
 } // namespace rtrrec
 

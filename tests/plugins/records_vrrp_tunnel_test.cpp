@@ -1,0 +1,188 @@
+// VRRP groups, tunnel parameters and NHRP settings the stand-in plugins build: IOS "vrrp N ..."
+// and JunOS "vrrp-group" (both forms), IOS "tunnel ..." and "ip nhrp ..." statements, and the
+// file-and-line report of the ones that cannot be read (never with the NHRP secret).
+#include <string>
+
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_tunnel.h"
+#include "records_build_fixture.h"
+#include "routing/rtr_nhrp.h"
+#include "routing/rtr_vrrp.h"
+
+namespace {
+
+class VrrpTunnelRecordsTest : public RecordsBuildTest {
+protected:
+    static RtrT_Interface *intf(RtrT_Router_Desc *d, const char *name) {
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(d, name);
+        if (rec == nullptr) ADD_FAILURE() << "no interface record " << name;
+        return rec;
+    }
+    static std::string text_at(PrgT_List *l, int32_t i) { return static_cast<const char *>(prg_list_access(l, i)); }
+};
+
+TEST_F(VrrpTunnelRecordsTest, IosVrrpStatementsMakeGroups) {
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "interface GigabitEthernet0/0\n"
+                               " ip address 10.0.0.2 255.255.255.0\n"
+                               " vrrp 10 ip 10.0.0.1\n"
+                               " vrrp 10 ip 10.0.0.5 secondary\n"
+                               " vrrp 10 priority 120\n"
+                               " vrrp 10 preempt delay minimum 30\n"
+                               " vrrp 10 timers advertise msec 500\n"
+                               " vrrp 10 track 4 decrement 20\n"
+                               " vrrp 10 description front door\n"
+                               " vrrp 10 authentication md5 key-string s3cret\n"
+                               " vrrp 20 ip 10.0.0.9\n"
+                               " vrrp 20 timers learn\n"
+                               " no vrrp 20 preempt\n"
+                               " vrrp 20 shutdown\n"
+                               "interface GigabitEthernet0/1\n"
+                               " ip address 10.9.0.2 255.255.255.0\n");
+    ASSERT_NE(d, nullptr);
+    const RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Access(intf(d, "GigabitEthernet0/0"));
+    ASSERT_NE(vrrp, nullptr);
+    EXPECT_EQ(vrrp->enabled, 1);
+    ASSERT_EQ(prg_list_size(vrrp->group_lptr), 2);
+    const RtrT_VRRP_Group *g10 = at<RtrT_VRRP_Group>(vrrp->group_lptr, 0);
+    EXPECT_EQ(g10->group_number, 10);
+    EXPECT_EQ(g10->status, 1);
+    EXPECT_EQ(g10->priority, 120);
+    EXPECT_EQ(g10->preemption, 1);
+    EXPECT_EQ(g10->preemption_hold_time, 30.0);
+    EXPECT_DOUBLE_EQ(g10->advertisement_interval, 0.5);
+    EXPECT_EQ(g10->auth_type, 2);
+    EXPECT_STREQ(g10->auth_key, "s3cret");
+    EXPECT_STREQ(g10->description, "front door");
+    ASSERT_EQ(prg_list_size(g10->virtual_addr_lptr), 2);
+    EXPECT_EQ(text_at(g10->virtual_addr_lptr, 0), "10.0.0.1");
+    EXPECT_EQ(text_at(g10->virtual_addr_lptr, 1), "10.0.0.5");
+    ASSERT_EQ(prg_list_size(g10->tracked_intf_lptr), 1);
+    EXPECT_EQ(at<RtrT_VRRP_Tracked_Interface>(g10->tracked_intf_lptr, 0)->object_number, 4);
+    EXPECT_EQ(at<RtrT_VRRP_Tracked_Interface>(g10->tracked_intf_lptr, 0)->priority_cost, 20);
+    const RtrT_VRRP_Group *g20 = at<RtrT_VRRP_Group>(vrrp->group_lptr, 1);
+    EXPECT_EQ(g20->status, 0) << "shut down";
+    EXPECT_EQ(g20->preemption, 0);
+    EXPECT_EQ(g20->learn_adv_interval, 1);
+    EXPECT_EQ(g20->priority, 100) << "the vendor default";
+    EXPECT_EQ(Rtr_Interface_Settings_VRRP_Access(intf(d, "GigabitEthernet0/1")), nullptr);
+}
+
+TEST_F(VrrpTunnelRecordsTest, JunosVrrpGroupsInBothForms) {
+    const std::string braces = "system { host-name j1; }\n"
+                               "interfaces {\n"
+                               "    ge-0/0/0 {\n"
+                               "        unit 0 {\n"
+                               "            family inet {\n"
+                               "                address 10.0.0.3/24 {\n"
+                               "                    vrrp-group 5 {\n"
+                               "                        virtual-address 10.0.0.1;\n"
+                               "                        priority 200;\n"
+                               "                        no-preempt;\n"
+                               "                        accept-data;\n"
+                               "                        advertise-interval 3;\n"
+                               "                        track {\n"
+                               "                            interface ge-0/0/1 priority-cost 50;\n"
+                               "                        }\n"
+                               "                    }\n"
+                               "                }\n"
+                               "            }\n"
+                               "        }\n"
+                               "    }\n"
+                               "}\n";
+    const std::string set = "set system host-name j1\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 virtual-address 10.0.0.1\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 priority 200\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 no-preempt\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 accept-data\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 advertise-interval 3\n"
+                            "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.3/24 vrrp-group 5 track interface ge-0/0/1 "
+                            "priority-cost 50\n";
+    for (const std::string &text : {braces, set}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        RtrT_Router_Desc *d = make(text);
+        ASSERT_NE(d, nullptr);
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
+        if (rec == nullptr) rec = intf(d, "ge-0/0/0.0");
+        ASSERT_NE(rec, nullptr);
+        EXPECT_EQ(prg_list_size(rec->address_lptr), 1) << "the address of the group's statement";
+        const RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Access(rec);
+        ASSERT_NE(vrrp, nullptr);
+        ASSERT_EQ(prg_list_size(vrrp->group_lptr), 1);
+        const RtrT_VRRP_Group *g = at<RtrT_VRRP_Group>(vrrp->group_lptr, 0);
+        EXPECT_EQ(g->group_number, 5);
+        EXPECT_EQ(g->status, 1);
+        EXPECT_EQ(g->priority, 200);
+        EXPECT_EQ(g->preemption, 0);
+        EXPECT_EQ(g->accept_data, 1);
+        EXPECT_EQ(g->advertisement_interval, 3.0);
+        ASSERT_EQ(prg_list_size(g->virtual_addr_lptr), 1);
+        EXPECT_EQ(text_at(g->virtual_addr_lptr, 0), "10.0.0.1");
+        ASSERT_EQ(prg_list_size(g->tracked_intf_lptr), 1);
+        EXPECT_STREQ(at<RtrT_VRRP_Tracked_Interface>(g->tracked_intf_lptr, 0)->intf_name, "ge-0/0/1");
+        EXPECT_EQ(at<RtrT_VRRP_Tracked_Interface>(g->tracked_intf_lptr, 0)->priority_cost, 50);
+    }
+}
+
+TEST_F(VrrpTunnelRecordsTest, TunnelAndNhrpStatementsFillTheTunnel) {
+    RtrT_Router_Desc *d = make("hostname hub\n"
+                               "interface GigabitEthernet0/0\n"
+                               " ip address 192.0.2.1 255.255.255.0\n"
+                               "interface Tunnel0\n"
+                               " ip address 10.255.0.1 255.255.255.0\n"
+                               " tunnel source Gi0/0\n"
+                               " tunnel destination 198.51.100.7\n"
+                               " tunnel mode gre multipoint\n"
+                               " tunnel key 0\n"
+                               " ip nhrp network-id 100\n"
+                               " ip nhrp holdtime 300\n"
+                               " ip nhrp authentication n0tshown\n"
+                               " ip nhrp map 10.255.0.2 198.51.100.2\n"
+                               " ip nhrp map multicast dynamic\n"
+                               " ip nhrp map multicast 198.51.100.3\n"
+                               " ip nhrp nhs 10.255.0.254\n"
+                               " ip nhrp map 10.255.0.9 nowhere\n"
+                               " tunnel destination far-away\n"
+                               "interface Tunnel1\n"
+                               " tunnel source 192.0.2.1\n"
+                               " tunnel mode ipip\n",
+                               "hub.cfg");
+    ASSERT_NE(d, nullptr);
+    const RtrT_Interface *t0 = intf(d, "Tunnel0");
+    ASSERT_NE(t0, nullptr);
+    const RtrT_Interface_Tunnel_Params *p = t0->tunnel_params_ptr;
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->src_intf_name, "GigabitEthernet0/0");
+    EXPECT_EQ(p->dest_address, Rtr_Address_String_To_Value("198.51.100.7"));
+    EXPECT_EQ(p->mode, RTRC_TUNNEL_MODE_MGRE);
+    EXPECT_EQ(p->gre_key, 0);
+    const RtrT_Interface_NHRP *n = t0->nhrp_ptr;
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->network_id, 100.0);
+    EXPECT_EQ(n->holdtime, 300);
+    EXPECT_STREQ(n->authentication, "n0tshown");
+    ASSERT_EQ(prg_list_size(n->static_mapping_lptr), 1);
+    EXPECT_EQ(at<RtrT_NHRP_Next_Hop_Mapping>(n->static_mapping_lptr, 0)->nbma_address.value,
+              Rtr_Address_String_To_Value("198.51.100.2"));
+    EXPECT_EQ(n->multicast_dynamic, 1);
+    EXPECT_EQ(prg_list_size(n->multicast_dest_lptr), 1);
+    ASSERT_EQ(prg_list_size(n->server_lptr), 1);
+    EXPECT_EQ(at<RtrT_NHRP_Server>(n->server_lptr, 0)->address.value, Rtr_Address_String_To_Value("10.255.0.254"));
+    const RtrT_Interface *t1 = intf(d, "Tunnel1");
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(t1->tunnel_params_ptr->src_address, Rtr_Address_String_To_Value("192.0.2.1"));
+    EXPECT_EQ(t1->tunnel_params_ptr->mode, RTRC_TUNNEL_MODE_IP_IP);
+    EXPECT_EQ(t1->nhrp_ptr, nullptr);
+
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("hub.cfg"), std::string::npos);
+    EXPECT_NE(m[0].find("line 17: ip nhrp map: unreadable NHRP setting"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("line 18: tunnel destination: unreadable tunnel parameter"), std::string::npos) << m[1];
+    for (const std::string &e : m) EXPECT_EQ(e.find("n0tshown"), std::string::npos);
+}
+
+} // namespace
