@@ -448,7 +448,10 @@ const char *top_multicast(IosParser &p, const Stmt &st) {
 /* "vlan 10", "vlan 10,20-30": the VLANs; a single VLAN opens a block for its name. */
 /* "mpls ...": label protocol, LDP router id, TE tunnels; read by the MPLS readers. */
 const char *top_mpls(IosParser &p, const Stmt &st) {
-    return mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
+    if (const char *err = mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
+    /* Block forms ("mpls ldp" with lines under it) are not read: skip what is indented under it. */
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
 }
 
 /* "ip explicit-path name N": the hops follow in the block. */

@@ -155,4 +155,18 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
     }
 }
 
+TEST_F(RecordsMplsTest, BlockFormsUnderTopLevelMplsAreSkippedWhole) {
+    /* IOS XR writes "mpls ldp" as a block; its lines must not read as top-level statements. */
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any("hostname r\n"
+                                                       "mpls ldp\n"
+                                                       " router-id 10.0.0.1\n"
+                                                       " interface GigabitEthernet0/0/0/1\n"
+                                                       "!\n"
+                                                       "interface GigabitEthernet0/0/0/0\n"
+                                                       " ipv4 address 10.0.0.1 255.255.255.0\n");
+    ASSERT_EQ(cfg.interfaces.size(), 1u);
+    EXPECT_EQ(cfg.interfaces[0].name, "GigabitEthernet0/0/0/0");
+    EXPECT_TRUE(cfg.mpls.ldp);
+}
+
 } // namespace
