@@ -77,6 +77,7 @@ struct Address {
 struct Setting {
     std::string key;
     std::string args;
+    int32_t line = 0; /* where the statement stands; 0 = not recorded */
 };
 
 /* An IPv4 address mapped over a PVC ("frame-relay map ip A DLCI [broadcast]", ATM "protocol ip A
@@ -266,6 +267,10 @@ struct DeviceConfig {
     std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block
                                          * header and the lines under it; JunOS: the whole path) */
+    std::vector<VoiceLine> policy_lines;    /* routing-policy statements kept whole, in configuration order
+                                         * (IOS: AS-path, community and extended-community lists,
+                                         * "bgp dampening", default network and gateway; JunOS: the
+                                         * paths of policy-options and firewall filters) */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

@@ -16,7 +16,6 @@ enum rtr_vrrp_bool_default : int32_t { RTR_VRRP_BOOL_ENABLED = 44 };
 RTR_DEFAULT_TABLE(rtr_vrrp_bool_default, boolean);
 
 void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { rtr_rip_instance_contents_free(instance); prg_mem_free(instance); }
-void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept { prg_mem_free(template_ptr); }
 void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *entry) noexcept { prg_mem_free(entry); }
 
 RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
