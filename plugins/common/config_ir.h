@@ -306,6 +306,10 @@ struct DeviceConfig {
 
     std::vector<AggregateRoute> aggregates; /* JunOS routing-options aggregate routes */
     MplsConfig mpls;                        /* MPLS, TE, LDP and RSVP statements */
+    std::vector<VoiceLine> policy_lines;    /* routing-policy statements kept whole, in configuration order
+                                         * (IOS: AS-path, community and extended-community lists,
+                                         * "bgp dampening", default network and gateway; JunOS: the
+                                         * paths of policy-options and firewall filters) */
 
     const Interface *interface_by_name(std::string_view name) const;
 };

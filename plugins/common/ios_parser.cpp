@@ -276,7 +276,7 @@ const char *top_access_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing number";
     if (p.firewall) return top_pix(p, st);
     if (legacy_access_list_number(st.arg(0))) return top_legacy(p, st);
-    p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0))});
+    p.cfg().filter_statements.push_back(Setting{"access-list", std::string(st.rest(0)), st.line.number});
     return nullptr;
 }
 
@@ -298,7 +298,15 @@ const char *top_ip_access_list(IosParser &p, const Stmt &st) {
 
 const char *acl_entry(IosParser &p, const Stmt &st) {
     const Setting header = p.cfg().filter_statements[p.frame().index];
-    p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body)});
+    p.cfg().filter_statements.push_back(Setting{header.key, header.args + " " + std::string(st.line.body), st.line.number});
+    return nullptr;
+}
+
+/* "ip as-path access-list", "ip community-list", "ip extcommunity-list", "ip default-network",
+ * "ip default-gateway" and BGP "bgp dampening": kept whole for the policy builder, which reads
+ * and reports them. */
+const char *top_policy_line(IosParser &p, const Stmt &st) {
+    p.cfg().policy_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
 }
 
@@ -1114,6 +1122,22 @@ const char *router_mpls(IosParser &p, const Stmt &st) {
     return router_generic(p, st);
 }
 
+/* IOS-XR "route-policy NAME" and "prefix-set|as-path-set|community-set|extcommunity-set NAME":
+ * the name is kept for the policy builder; the definition under it (up to "end-policy" or
+ * "end-set") is not read. */
+const char *top_rpl_block(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
+    top_policy_line(p, st);
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
+/* "bgp dampening ..." of a BGP process: a policy line for the damping builder. */
+const char *router_bgp_dampening(IosParser &p, const Stmt &st) {
+    if (p.process().protocol != "bgp") return router_generic(p, st);
+    return top_policy_line(p, st);
+}
+
 const char *vlan_name(IosParser &p, const Stmt &st) {
     p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
     return nullptr;
@@ -1257,6 +1281,16 @@ constexpr Row kTopRows[] = {
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
     {"route-map", top_route_map},
+    {"ip as-path access-list", top_policy_line},
+    {"ip community-list", top_policy_line},
+    {"ip extcommunity-list", top_policy_line},
+    {"ip default-network", top_policy_line},
+    {"ip default-gateway", top_policy_line},
+    {"route-policy", top_rpl_block},
+    {"prefix-set", top_rpl_block},
+    {"as-path-set", top_rpl_block},
+    {"community-set", top_rpl_block},
+    {"extcommunity-set", top_rpl_block},
     {"ip domain name", top_domain},
     {"ip domain-name", top_domain},
     {"version", top_version},
@@ -1447,6 +1481,7 @@ constexpr Row kRouterRows[] = {
     {"area", router_area},
     {"interface", router_interface},
     {"mpls", router_mpls},
+    {"bgp dampening", router_bgp_dampening},
     {"*", router_generic},
 };
 

@@ -637,9 +637,32 @@ constexpr Row kClassOfServiceRows[] = {
     {"class-of-service", qos_path},
 };
 
+/* Policy options and firewall filters: kept whole (their path) for the policy builders; a
+ * prefix-list entry also becomes an entry of the prefix filter of that name. */
+const char *policy_path(JunosParser &p, const Stmt &st) {
+    p.cfg().policy_lines.push_back(VoiceLine{text::join(st.path, 0), {}, st.line, 0});
+    return nullptr;
+}
+
+const char *policy_prefix_list(JunosParser &p, const Stmt &st) {
+    Address prefix;
+    if (st.at(3).find(':') != std::string_view::npos) return policy_path(p, st); /* IPv6 prefixes are not read */
+    if (!text::parse_prefix(st.at(3), prefix)) return "expected an IPv4 prefix";
+    p.cfg().filter_statements.push_back(
+        Setting{"ip prefix-list", std::string(st.at(2)) + " permit " + std::string(st.at(3)), st.line});
+    return policy_path(p, st);
+}
+
+constexpr Row kPolicyOptionRows[] = {
+    {"policy-options", policy_path},
+    {"policy-options prefix-list * *", policy_prefix_list},
+};
+
 constexpr Row kFirewallRows[] = {
     {"firewall policer", qos_path},
     {"firewall family inet policer", qos_path},
+    {"firewall family inet filter", policy_path},
+    {"firewall filter", policy_path},
 };
 
 /* Management and access-security statements, kept whole (their path) for the management record
@@ -744,6 +767,7 @@ constexpr Section kSections[] = {
     {"protocols", kProtocolRows},
     {"class-of-service", kClassOfServiceRows},
     {"firewall", kFirewallRows},
+    {"policy-options", kPolicyOptionRows},
     {"snmp", kSnmpRows},
 };
 

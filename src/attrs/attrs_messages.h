@@ -218,4 +218,20 @@
 /* Firewall access lists */
 #define RTR_MSG_PIX_NO_ACCESS_LIST_CONFIGURATION "Cannot access Access List Configuration attribute \n"
 
+/* ---- policy lists, damping, route policies ----------------------------------------------------- */
+
+#define RTR_MSG_NO_AS_PATH_LISTS "Cannot access AS Path Lists attr in BGP Global Properties. \n"
+#define RTR_MSG_NO_AS_PATH_CONFIGURATION "Cannot access AS Path Configuration attribute \n"
+#define RTR_MSG_NO_COMMUNITY_LISTS "Cannot access Community List attr \n"
+#define RTR_MSG_NO_COMMUNITY_NUMBER_GROUPS "Cannot access Community number groups attr. \n"
+#define RTR_MSG_NO_EXT_COMMUNITY_CONFIGURATION "Cannot access Community Configuration attr. \n"
+#define RTR_MSG_ROUTE_TARGET_TOO_LONG "Route target attribute value string is too long. \n"
+#define RTR_MSG_SITE_OF_ORIGIN_TOO_LONG "Site of Origin attribute value string is too long. \n"
+#define RTR_MSG_NO_ROUTE_POLICY_CONFIGURATION "Cannot access Route Policy Configuration attribute \n"
+#define RTR_MSG_NO_RPL_DEFINITION_FILE "Cannot access RPL Definition File attribute \n"
+#define RTR_MSG_NO_ROUTE_POLICIES "Cannot access Route Policies \n"
+#define RTR_MSG_NO_POLICY_NAME "Cannot access Policy Name attribute \n"
+#define RTR_MSG_NO_ROUTE_POLICY_SETS "Cannot access Sets \n"
+#define RTR_MSG_NO_SET_NAME "Cannot access Set Name attribute \n"
+
 #endif

@@ -124,6 +124,16 @@ void Rtr_Description_Destroy(RtrT_Router_Desc *d) noexcept {
     prg_list_destroy(d->tunnel_intf_lptr, 0);
     d->physical_intf_lptr = d->loopback_intf_lptr = d->tunnel_intf_lptr = nullptr;
     rtr_desc_list_destroy<RtrT_Interface>(&d->vt_intf_lptr, Rtr_Interface_Destroy);
+    /* A default-gateway route on the static-route list goes with the list; one that only this
+     * reference holds (the plugins' form for a default gateway that is no configured route)
+     * would otherwise leak. */
+    if (d->default_gateway_ptr) {
+        bool listed = false;
+        for (RtrT_Static_Route *route : rtr_list_of<RtrT_Static_Route>(d->static_route_lptr))
+            if (route == d->default_gateway_ptr) listed = true;
+        if (!listed) Rtr_Static_Route_Destroy(d->default_gateway_ptr);
+    }
+    d->default_gateway_ptr = nullptr;
     rtr_desc_list_destroy<RtrT_Static_Route>(&d->static_route_lptr, Rtr_Static_Route_Destroy);
     rtr_desc_texts_list_destroy(&d->default_network_lptr);
     rtr_desc_record_destroy(&d->bgp_ptr, Rtr_BGP_Destroy);
@@ -133,6 +143,8 @@ void Rtr_Description_Destroy(RtrT_Router_Desc *d) noexcept {
     rtr_desc_record_destroy(&d->rsvp_ptr, Rtr_RSVP_Instance_Destroy);
     rtr_desc_list_destroy<RtrT_Policy>(&d->policy_lptr, Rtr_Policy_Destroy);
     rtr_desc_list_destroy<RtrT_Policy_Damping_Template>(&d->damping_template_lptr, Rtr_Policy_Damping_Template_Destroy);
+    /* The route-policy writer consumes the record; one it never reached would leak. */
+    rtr_desc_record_destroy(&d->route_policy_ptr, Rtr_Route_Policy_Destroy);
     rtr_desc_list_destroy<RtrT_Firewall_Filter>(&d->firewall_filter_lptr, Rtr_Firewall_Filter_Destroy);
     rtr_desc_list_destroy<RtrT_Community_List>(&d->community_list_lptr, Rtr_Community_List_Destroy);
     rtr_desc_list_destroy<RtrT_Ext_Community_List>(&d->ext_community_list_lptr, Rtr_Ext_Community_List_Destroy);

@@ -48,6 +48,7 @@ typedef struct RtrT_Netscreen_Parameters RtrT_Netscreen_Parameters;
 typedef struct RtrT_Nscr_Virtual_Router RtrT_Nscr_Virtual_Router;
 typedef struct RtrT_Services RtrT_Services;
 typedef struct RtrT_Desc_IPv4_Config RtrT_Desc_IPv4_Config;
+typedef struct RtrT_Route_Policy RtrT_Route_Policy;
 typedef struct RtrT_Router_Desc RtrT_Router_Desc;
 
 /* Plugin contract: field order and widths are fixed, reserved fields included; append new
@@ -97,7 +98,9 @@ struct RtrT_Router_Desc {
     int64_t reserved_2;
     PrgT_List *policy_lptr;
     PrgT_List *damping_template_lptr;    /* NULL until made */
-    int64_t reserved_3;
+    struct RtrT_Route_Policy *route_policy_ptr; /* route-policy definitions; NULL until made; the
+                                          * route-policy writer consumes it, the destroy frees
+                                          * what the writer did not */
     PrgT_List *packet_filter_lptr;
     PrgT_List *prefix_filter_lptr;
     PrgT_List *firewall_filter_lptr;
@@ -215,6 +218,9 @@ static_assert(offsetof(RtrT_Router_Desc, obj_handle) == 16 && offsetof(RtrT_Rout
                   offsetof(RtrT_Router_Desc, second_file_date) == 704 &&
                   offsetof(RtrT_Router_Desc, services_ptr) == 808 && sizeof(RtrT_Router_Desc) == 816,
               "plugin contract: RtrT_Router_Desc layout");
+static_assert(offsetof(RtrT_Router_Desc, route_policy_ptr) == offsetof(RtrT_Router_Desc, damping_template_lptr) + 8 &&
+                  offsetof(RtrT_Router_Desc, packet_filter_lptr) == offsetof(RtrT_Router_Desc, route_policy_ptr) + 8,
+              "plugin contract: the route-policy record takes the reserved field after the damping templates");
 static_assert(sizeof(RtrT_Desc_IPv4_Config) == 24, "plugin contract: RtrT_Desc_IPv4_Config");
 #endif
 

@@ -100,9 +100,8 @@ RtrT_AS_Path_Match *Rtr_AS_Path_List_Entry_Match_Get(const RtrT_AS_Path_List_Ent
 }
 
 void Rtr_AS_Path_List_Entry_Match_Set(RtrT_AS_Path_List_Entry *entry, RtrT_AS_Path_Match *match_ptr) noexcept {
-    if (!entry || entry->match_ptr == match_ptr) return;
-    Rtr_AS_Path_Match_Destroy(entry->match_ptr);
-    entry->match_ptr = match_ptr;
+    /* A match the entry held before stays with the caller, who may still hold and free it. */
+    if (entry) entry->match_ptr = match_ptr;
 }
 
 RtrT_AS_Path_Match *Rtr_AS_Path_Match_Create(void) noexcept {

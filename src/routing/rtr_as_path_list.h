@@ -77,8 +77,8 @@ RTR_API char *Rtr_AS_Path_List_Entry_Regular_Expression_Get(const RtrT_AS_Path_L
 /* Replace with a copy unless equal (case-sensitive). NULL entry or text: nothing. */
 RTR_API void Rtr_AS_Path_List_Entry_Regular_Expression_Set(RtrT_AS_Path_List_Entry *entry, const char *regexp) noexcept;
 RTR_API RtrT_AS_Path_Match *Rtr_AS_Path_List_Entry_Match_Get(const RtrT_AS_Path_List_Entry *entry) noexcept;
-/* The entry takes the match. A different match it held before is destroyed (it owns it, and
- * dropping it would leak); setting the same match again changes nothing. */
+/* The entry takes the match. A match it held before is not freed: it goes back to the caller
+ * (fetch it with _Match_Get first and destroy it when it is no longer wanted). */
 RTR_API void Rtr_AS_Path_List_Entry_Match_Set(RtrT_AS_Path_List_Entry *entry, RtrT_AS_Path_Match *match_ptr) noexcept;
 
 /* A new match from its pool: no contents, type -1. Never NULL. */

@@ -54,11 +54,11 @@ void rtr_community_entry_release(Entry *entry, GroupDestroyFn group_destroy) noe
     prg_mem_free(entry);
 }
 
-template <typename Entry, typename Group, typename GroupDestroyFn>
-void rtr_community_entry_group_set(Entry *entry, Group *group, GroupDestroyFn group_destroy) noexcept {
-    if (!entry || entry->community_group_ptr == group) return;
-    group_destroy(entry->community_group_ptr);
-    entry->community_group_ptr = group;
+/* A group the entry held before is not freed: it goes back to the caller, who may still hold
+ * and free it. */
+template <typename Entry, typename Group>
+void rtr_community_entry_group_set(Entry *entry, Group *group) noexcept {
+    if (entry) entry->community_group_ptr = group;
 }
 
 /* The entry's group, created when it has none. */
@@ -124,7 +124,7 @@ void Rtr_Community_List_Entry_Action_Set(RtrT_Community_List_Entry *entry, int32
 int32_t Rtr_Community_List_Entry_Action_Get(const RtrT_Community_List_Entry *entry) noexcept { return entry ? entry->action : 0; }
 
 void Rtr_Community_List_Entry_Community_Group_Set(RtrT_Community_List_Entry *entry, RtrT_Community_Group *group) noexcept {
-    rtr_community_entry_group_set(entry, group, Rtr_Community_Group_Destroy);
+    rtr_community_entry_group_set(entry, group);
 }
 
 RtrT_Community_Group *Rtr_Community_List_Entry_Community_Group_Get(const RtrT_Community_List_Entry *entry) noexcept {
@@ -202,7 +202,7 @@ void Rtr_Ext_Community_List_Entry_Action_Set(RtrT_Ext_Community_List_Entry *entr
 int32_t Rtr_Ext_Community_List_Entry_Action_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept { return entry ? entry->action : 0; }
 
 void Rtr_Ext_Community_List_Entry_Community_Group_Set(RtrT_Ext_Community_List_Entry *entry, RtrT_Ext_Community_Group *group) noexcept {
-    rtr_community_entry_group_set(entry, group, Rtr_Ext_Community_Group_Destroy);
+    rtr_community_entry_group_set(entry, group);
 }
 
 RtrT_Ext_Community_Group *Rtr_Ext_Community_List_Entry_Community_Group_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept {

@@ -96,7 +96,8 @@ RTR_API RtrT_Community_List_Entry *Rtr_Community_List_Entry_Create(void) noexcep
 RTR_API void Rtr_Community_List_Entry_Destroy(RtrT_Community_List_Entry *entry) noexcept;
 RTR_API void Rtr_Community_List_Entry_Action_Set(RtrT_Community_List_Entry *entry, int32_t action) noexcept;
 RTR_API int32_t Rtr_Community_List_Entry_Action_Get(const RtrT_Community_List_Entry *entry) noexcept;
-/* The entry takes the group; a different group it held is destroyed. */
+/* The entry takes the group; a group it held before is not freed but goes back to the caller
+ * (fetch it with _Community_Group_Get first). The extended family's setter does the same. */
 RTR_API void Rtr_Community_List_Entry_Community_Group_Set(RtrT_Community_List_Entry *entry, RtrT_Community_Group *group) noexcept;
 RTR_API RtrT_Community_Group *Rtr_Community_List_Entry_Community_Group_Get(const RtrT_Community_List_Entry *entry) noexcept;
 RTR_API void Rtr_Community_List_Entry_Regular_Expression_Set(RtrT_Community_List_Entry *entry, const char *regexp) noexcept;

@@ -10,4 +10,3 @@
 #include "vos.h"
 
 void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { rtr_rip_instance_contents_free(instance); prg_mem_free(instance); }
-void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept { prg_mem_free(template_ptr); }

@@ -15,6 +15,7 @@
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_policy.h"
+#include "routing/rtr_policy_damping.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
 #include "routing/rtr_vrrp.h"
@@ -30,7 +31,6 @@ typedef struct RtrT_RIP_Instance RtrT_RIP_Instance;
 typedef struct RtrT_EIGRP_Process RtrT_EIGRP_Process;
 typedef struct RtrT_Static_Route RtrT_Static_Route;
 typedef struct RtrT_BGP RtrT_BGP;
-typedef struct RtrT_Policy_Damping_Template RtrT_Policy_Damping_Template;
 typedef struct RtrT_Interface_HSRP_Operational_Data RtrT_Interface_HSRP_Operational_Data;
 typedef struct RtrT_Interface_HSRP RtrT_Interface_HSRP;
 typedef struct RtrT_Interface_NHRP RtrT_Interface_NHRP;
@@ -40,7 +40,6 @@ RTR_API void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept;
 RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;
 RTR_API void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept;
 RTR_API void Rtr_EIGRP_Process_Destroy(RtrT_EIGRP_Process *process) noexcept;
-RTR_API void Rtr_Policy_Damping_Template_Destroy(RtrT_Policy_Damping_Template *template_ptr) noexcept;
 RTR_API void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational_Data *data) noexcept;
 RTR_API void Rtr_Interface_HSRP_Destroy(RtrT_Interface_HSRP *hsrp_ptr) noexcept;
 

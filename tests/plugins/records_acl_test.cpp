@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +23,8 @@
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"
+#include "routing/rtr_prefix_filter.h"
+#include "support/messages.h"
 
 namespace {
 
@@ -52,6 +57,12 @@ protected:
             out.emplace_back(static_cast<RtrT_Packet_Filter *>(prg_list_access(d->packet_filter_lptr, i))->label);
         return out;
     }
+    /* Entry i of the standard list `label` (a prefix filter marked "access-list"). */
+    static const RtrT_Prefix_Filter_Entry *std_entry(RtrT_Router_Desc *d, const char *label, int32_t i)
+    {
+        RtrT_Prefix_Filter *f = Rtr_Description_Prefix_Filter_By_Label_Access(d, label, "access-list");
+        return f ? static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(f->entry_lptr, i)) : nullptr;
+    }
     static const RtrT_Packet_Filter_Entry *entry(RtrT_Router_Desc *d, const char *label, int32_t i)
     {
         return Rtr_Packet_Filter_Access(Rtr_Description_Packet_Filter_By_Label_Access(d, label), i);
@@ -81,20 +92,25 @@ TEST_F(AclRecordsBuildTest, NumberedStandardAndExtendedEntries)
                                "access-list 101 permit ospf any any time-range never log\n"
                                "access-list 700 permit 0000.1111.2222 0000.0000.0000\n");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(labels(d), (std::vector<std::string>{"10", "101"})); // order of first appearance; MAC list 700 skipped
-    ASSERT_EQ(size(d, "10"), 3);
+    EXPECT_EQ(labels(d), (std::vector<std::string>{"101"})); // standard 10 is no packet filter; MAC list 700 skipped
     ASSERT_EQ(size(d, "101"), 7);
 
-    const RtrT_Packet_Filter_Entry *s0 = entry(d, "10", 0);
+    // The standard list keeps its wildcards as written: "any" is every address, no host 0.0.0.0.
+    const RtrT_Prefix_Filter_Entry *s0 = std_entry(d, "10", 0);
+    ASSERT_NE(s0, nullptr);
     EXPECT_EQ(s0->action, RTRC_ACTION_PERMIT);
-    EXPECT_EQ(s0->source_address.value, ip(10, 1, 1, 0));
-    EXPECT_EQ(s0->source_address.mask, ip(255, 255, 255, 0)); // stored as a mask
-    EXPECT_EQ(s0->destination_address.mask, 0u);
-    EXPECT_EQ(s0->protocol.code, -1); // a standard entry names no protocol: "Any"
-    const RtrT_Packet_Filter_Entry *s1 = entry(d, "10", 1);
-    EXPECT_EQ(s1->source_address.mask, 0xFFFFFFFFu); // an address without wildcard is a host
+    EXPECT_EQ(s0->ip_address.value, ip(10, 1, 1, 0));
+    EXPECT_EQ(s0->ip_address.mask, ip(0, 0, 0, 255));
+    const RtrT_Prefix_Filter_Entry *s1 = std_entry(d, "10", 1);
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->ip_address.mask, 0u); // an address without wildcard is a host
     EXPECT_EQ(s1->log, 1);
-    EXPECT_EQ(entry(d, "10", 2)->action, RTRC_ACTION_DENY);
+    const RtrT_Prefix_Filter_Entry *s2 = std_entry(d, "10", 2);
+    ASSERT_NE(s2, nullptr);
+    EXPECT_EQ(s2->action, RTRC_ACTION_DENY);
+    EXPECT_EQ(s2->ip_address.value, 0u);
+    EXPECT_EQ(s2->ip_address.mask, 0xFFFFFFFFu);
+    EXPECT_EQ(std_entry(d, "10", 3), nullptr);
 
     const RtrT_Packet_Filter_Entry *e0 = entry(d, "101", 0);
     EXPECT_EQ(e0->protocol.number, 6);
@@ -148,36 +164,157 @@ TEST_F(AclRecordsBuildTest, NamedBlocksKeepTheirEntriesAndEmptyLists)
                                " ip address 10.0.0.2 255.255.255.0\n"
                                " ip access-group EDGE in\n");
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(labels(d), (std::vector<std::string>{"MGMT", "EMPTY", "EDGE"}));
-    ASSERT_EQ(size(d, "MGMT"), 2);
-    EXPECT_EQ(entry(d, "MGMT", 0)->source_address.value, ip(10, 9, 9, 9));
-    EXPECT_EQ(entry(d, "MGMT", 1)->log, 1);
+    EXPECT_EQ(labels(d), (std::vector<std::string>{"EMPTY", "EDGE"}));
+    ASSERT_NE(std_entry(d, "MGMT", 1), nullptr);
+    EXPECT_EQ(std_entry(d, "MGMT", 0)->ip_address.value, ip(10, 9, 9, 9));
+    EXPECT_EQ(std_entry(d, "MGMT", 1)->log, 1);
     EXPECT_EQ(size(d, "EMPTY"), 0);
     ASSERT_EQ(size(d, "EDGE"), 2);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 179);
     EXPECT_EQ(entry(d, "EDGE", 1)->protocol.number, 135);
 }
 
-// Unreadable entries are passed over; the rest of the list is built.
-TEST_F(AclRecordsBuildTest, BadEntriesArePassedOver)
+// Unreadable entries are reported with the file and line and passed over; the rest of the list
+// is built.
+TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver)
 {
-    const char *bad[] = {
-        "access-list 101 permit tcp any",                 // no destination
-        "access-list 101 permit bogus any any",           // unknown protocol
-        "access-list 101 permit ip 10.0.0.0 any",         // extended address without wildcard
-        "access-list 101 permit tcp any any eq",          // operator without port
-        "access-list 101 permit tcp any any range 20 10", // backwards range
-        "access-list 101 permit ip 300.0.0.1 0.0.0.0 any",
-        "access-list 101 allow ip any any",
-        "access-list 10 permit nonsense",
-        "access-list 101",
+    const char *bad[][2] = {
+        {"access-list 101 permit tcp any", "unreadable destination"},
+        {"access-list 101 permit bogus any any", "unknown protocol"},
+        {"access-list 101 permit ip 10.0.0.0 any", "unreadable source"},
+        {"access-list 101 permit tcp any any eq", "unreadable destination port"},
+        {"access-list 101 permit tcp any any range 20 10", "unreadable destination port"},
+        {"access-list 101 permit tcp any any eq no-such-port", "unreadable destination port"},
+        {"access-list 101 permit ip 300.0.0.1 0.0.0.0 any", "unreadable source"},
+        {"access-list 101 allow ip any any", "expected permit or deny"},
+        {"access-list 10 permit nonsense", "expected any, host ADDRESS or ADDRESS [WILDCARD]"},
+        {"access-list 101", "missing entry"},
     };
-    for (const char *line : bad) {
-        SCOPED_TRACE(line);
-        RtrT_Router_Desc *d = make(std::string("hostname r1\n") + line + "\naccess-list 101 deny ip any any\n");
+    for (const auto &row : bad) {
+        SCOPED_TRACE(row[0]);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(std::string("hostname r1\n") + row[0] + "\naccess-list 101 deny ip any any\n");
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(size(d, "101"), 1);
+        const std::vector<std::string> m = message_entries();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("(r.cfg)"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("line 2:"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(row[1]), std::string::npos) << m[0];
     }
+}
+
+// Named ports, ranges, comparisons, object groups, ICMP names and options are all kept.
+TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
+{
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "ip access-list extended EDGE\n"
+                               " permit tcp any host 10.0.0.1 eq ssh\n"
+                               " permit tcp any any eq www log\n"
+                               " permit tcp any any neq telnet\n"
+                               " permit udp any lt 1024 any gt 1023\n"
+                               " permit tcp object-group INSIDE object-group SERVERS eq 443\n"
+                               " permit object-group WEB-SVC any any\n"
+                               " permit tcp any any established\n"
+                               " permit icmp any any host-unreachable\n"
+                               " permit icmp any any packet-too-big\n"
+                               " deny ip any any log-input\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(message_entries().empty());
+    ASSERT_EQ(size(d, "EDGE"), 10);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 22);
+    EXPECT_EQ(entry(d, "EDGE", 1)->log, 1);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 2), 0)->port_operator, RTRC_PORT_OP_NEQ);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(entry(d, "EDGE", 3), 0)->port_operator, RTRC_PORT_OP_LT);
+    const RtrT_Packet_Filter_Entry *og = entry(d, "EDGE", 4);
+    EXPECT_STREQ(og->src_network_object_group, "INSIDE");
+    EXPECT_STREQ(og->dst_network_object_group, "SERVERS");
+    EXPECT_STREQ(entry(d, "EDGE", 5)->protocol_object_group, "WEB-SVC");
+    EXPECT_EQ(entry(d, "EDGE", 6)->established, 1);
+    EXPECT_EQ(entry(d, "EDGE", 7)->icmp_type, 3);
+    EXPECT_EQ(entry(d, "EDGE", 7)->icmp_code, 1);
+    EXPECT_EQ(entry(d, "EDGE", 8)->icmp_code, 4);
+    EXPECT_EQ(entry(d, "EDGE", 9)->log, 2);
+}
+
+// Every entry of every access list of the sample networks reaches the records: a count per list
+// from the file's own text against the built filters.
+TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
+{
+    namespace fs = std::filesystem;
+    const fs::path samples = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "samples";
+    std::error_code ec;
+    if (!fs::is_directory(samples, ec))
+        GTEST_SKIP() << "samples not found: " << samples;
+    int32_t files = 0, lists = 0;
+    for (const auto &entry_path : fs::recursive_directory_iterator(samples)) {
+        if (!entry_path.is_regular_file())
+            continue;
+        std::ifstream in(entry_path.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        if (rtrcfg::detect_syntax(body) != rtrcfg::Syntax::ios)
+            continue;
+        // Count per list: numbered "access-list N permit|deny" and indented entries of named blocks.
+        std::map<std::string, std::pair<bool, int32_t>> expected; // name -> (standard, entries)
+        std::istringstream lines(body);
+        std::string line, block;
+        bool block_standard = false;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string x; words >> x;)
+                w.push_back(x);
+            if (!line.empty() && line[0] == '!')
+                continue; // a comment, also between the entries of a block
+            const bool indented = !line.empty() && line[0] == ' ';
+            if (!indented)
+                block.clear();
+            if (w.size() >= 4 && !indented && w[0] == "ip" && w[1] == "access-list" && (w[2] == "standard" || w[2] == "extended")) {
+                block = w[3];
+                block_standard = w[2] == "standard";
+                expected.try_emplace(block, std::make_pair(block_standard, 0));
+            } else if (!block.empty() && indented && !w.empty()) {
+                std::size_t k = (!w.empty() && std::isdigit(static_cast<unsigned char>(w[0][0]))) ? 1 : 0;
+                if (k < w.size() && (w[k] == "permit" || w[k] == "deny"))
+                    ++expected[block].second;
+            } else if (w.size() >= 3 && !indented && w[0] == "access-list" && (w[2] == "permit" || w[2] == "deny")) {
+                const int n = std::atoi(w[1].c_str());
+                const bool standard = (n >= 1 && n <= 99) || (n >= 1300 && n <= 1999);
+                const bool extended = (n >= 100 && n <= 199) || (n >= 2000 && n <= 2699);
+                if (standard || extended) {
+                    auto &e = expected.try_emplace(w[1], std::make_pair(standard, 0)).first->second;
+                    ++e.second;
+                }
+            }
+        }
+        if (expected.empty())
+            continue;
+        SCOPED_TRACE(entry_path.path().string());
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(body);
+        ASSERT_NE(d, nullptr);
+        ++files;
+        for (const auto &[name, want] : expected) {
+            SCOPED_TRACE(name);
+            ++lists;
+            if (want.first) {
+                RtrT_Prefix_Filter *f = Rtr_Description_Prefix_Filter_By_Label_Access(d, name.c_str(), "access-list");
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(prg_list_size(f->entry_lptr), want.second);
+            } else {
+                EXPECT_EQ(size(d, name.c_str()), want.second);
+            }
+        }
+        for (const std::string &m : message_entries())
+            EXPECT_EQ(m.find("access-list"), std::string::npos) << m;
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_GT(lists, 0);
 }
 
 TEST_F(AclRecordsBuildTest, CampusSampleImportsItsExtendedLists)

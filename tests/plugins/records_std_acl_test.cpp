@@ -1,5 +1,5 @@
-// IOS standard access lists also reach the router description as prefix filters marked
-// "access-list" (the form the standard-ACL writers read); extended lists do not.
+// IOS standard access lists reach the router description as prefix filters marked "access-list"
+// (the form the standard-ACL writers read) and only so; extended lists do not.
 #include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
@@ -83,9 +83,9 @@ TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList)
         uint32_t value, mask;
         int32_t log;
     } expected[] = {
-        {RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), ip(255, 255, 255, 0), 0},
-        {RTRC_ACTION_DENY, 0, 0, 1},
-        {RTRC_ACTION_PERMIT, ip(10, 0, 0, 1), 0xFFFFFFFFu, 0},
+        {RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), ip(0, 0, 0, 255), 0}, // the wildcard as written
+        {RTRC_ACTION_DENY, 0, 0xFFFFFFFFu, 1},                       // any: every address
+        {RTRC_ACTION_PERMIT, ip(10, 0, 0, 1), 0, 0},                  // host: wildcard 0
     };
     ASSERT_EQ(prg_list_size(ten->entry_lptr), 3);
     for (int32_t i = 0; i < 3; ++i) {
@@ -100,12 +100,14 @@ TEST_F(StdAclRecordsBuildTest, StandardListsBecomePrefixFiltersMarkedAccessList)
     RtrT_Prefix_Filter *l1300 = Rtr_Description_Prefix_Filter_By_Label_Access(d, "1300", "access-list");
     ASSERT_NE(l1300, nullptr);
     ASSERT_EQ(prg_list_size(l1300->entry_lptr), 1);
-    EXPECT_EQ(static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(l1300->entry_lptr, 0))->ip_address.mask, 0xFFFFFFFFu);
+    EXPECT_EQ(static_cast<const RtrT_Prefix_Filter_Entry *>(prg_list_access(l1300->entry_lptr, 0))->ip_address.mask, 0u);
     EXPECT_EQ(prg_list_size(Rtr_Description_Prefix_Filter_By_Label_Access(d, "MGMT", "access-list")->entry_lptr), 1);
     EXPECT_EQ(prg_list_size(Rtr_Description_Prefix_Filter_By_Label_Access(d, "EMPTY", "access-list")->entry_lptr), 0);
 
-    // The packet filters are built as before, and the prefix list of the same name stays apart.
-    EXPECT_EQ(Rtr_Packet_Filter_Num_Entries_Get(Rtr_Description_Packet_Filter_By_Label_Access(d, "10")), 3);
+    // A standard list is no packet filter (the extended table does not show it); the prefix list
+    // of the same name stays apart.
+    EXPECT_EQ(Rtr_Description_Packet_Filter_By_Label_Access(d, "10"), nullptr);
+    EXPECT_EQ(Rtr_Description_Packet_Filter_By_Label_Access(d, "MGMT"), nullptr);
     EXPECT_EQ(Rtr_Packet_Filter_Num_Entries_Get(Rtr_Description_Packet_Filter_By_Label_Access(d, "110")), 1);
     RtrT_Prefix_Filter *prefix_list = Rtr_Description_Prefix_Filter_By_Label_Access(d, "10", nullptr);
     ASSERT_NE(prefix_list, nullptr);

@@ -99,13 +99,16 @@ TEST_F(PolicyListRecords, AsPathMatchesCopiesAndReplacement) {
     EXPECT_EQ(Rtr_AS_Path_Match_Regexp_Type_Get(copy), 0);
     EXPECT_EQ(Rtr_AS_Path_Match_Copy(nullptr), nullptr);
 
-    /* The entry owns its match; a second match replaces (and releases) the first. */
+    /* The entry owns its match; a second match replaces the first, which goes back to the caller
+     * untouched (a caller freeing it must not free it twice). */
     RtrT_AS_Path_List_Entry *entry = Rtr_AS_Path_List_Entry_Create();
     Rtr_AS_Path_List_Entry_Match_Set(entry, match);
     Rtr_AS_Path_List_Entry_Match_Set(entry, match);
     EXPECT_EQ(Rtr_AS_Path_List_Entry_Match_Get(entry), match);
     Rtr_AS_Path_List_Entry_Match_Set(entry, copy);
     EXPECT_EQ(Rtr_AS_Path_List_Entry_Match_Get(entry), copy);
+    EXPECT_STREQ(Rtr_AS_Path_Match_Regexp_Contents_Get(match), "65001");
+    Rtr_AS_Path_Match_Destroy(match);
     Rtr_AS_Path_List_Entry_Destroy(entry);
 }
 
@@ -171,9 +174,11 @@ TEST_F(PolicyListRecords, CommunityListsEntriesAndGroups) {
     ASSERT_EQ(prg_list_size(group->communities_lptr), 2);
     EXPECT_STREQ(text_at(group->communities_lptr, 0), "100:1");
     EXPECT_STREQ(text_at(group->communities_lptr, 1), "no-export");
-    /* Replacing the group releases the old one. */
+    /* Replacing the group hands the old one back to the caller untouched. */
     Rtr_Community_List_Entry_Community_Group_Set(standard, Rtr_Community_Group_Create());
     EXPECT_EQ(prg_list_size(Rtr_Community_List_Entry_Community_Group_Get(standard)->communities_lptr), 0);
+    EXPECT_EQ(prg_list_size(group->communities_lptr), 2);
+    Rtr_Community_Group_Destroy(group);
 
     RtrT_Community_List_Entry *expanded = Rtr_Community_List_Entry_Create();
     Rtr_Community_List_Entry_Action_Set(expanded, RTRC_ACTION_DENY);

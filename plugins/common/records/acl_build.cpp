@@ -10,7 +10,9 @@
 #include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
+#include "plugin_records.h"
 #include "prg.h"
+#include "record_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_prefix_filter.h"
 
@@ -52,6 +54,12 @@ constexpr Named kPorts[] = {
     {"snmp", 161},      {"snmptrap", 162},    {"syslog", 514},     {"tftp", 69},        {"who", 513},     {"xdmcp", 177},
     {"mobile-ip", 434}, {"pim-auto-rp", 496}};
 
+/* Port names of newer software and of other platforms' lists. */
+constexpr Named kMorePorts[] = {
+    {"ssh", 22},           {"msrpc", 135},      {"drip", 3949}, {"dnsix", 195},   {"non500-isakmp", 4500}, {"ripv6", 521},
+    {"onep-plain", 15001}, {"onep-tls", 15002}, {"ldap", 389},  {"kerberos", 88}, {"imap4", 143},          {"sqlnet", 1521},
+    {"h323", 1720},        {"rtsp", 554},       {"sip", 5060},  {"http", 80}};
+
 constexpr Named kIgmpTypes[] = {{"trace", -5}, {"pim", -4}, {"host-report", -3}, {"host-query", -2}, {"dvmrp", -1}};
 
 constexpr Named kTos[] = {
@@ -91,7 +99,28 @@ constexpr IcmpName kIcmp[] = {{"echo-reply", 0, -1},
                               {"information-reply", 16, -1},
                               {"mask-request", 17, -1},
                               {"mask-reply", 18, -1},
-                              {"traceroute", 30, -1}};
+                              {"traceroute", 30, -1},
+                              {"alternate-address", 6, -1},
+                              {"conversion-error", 31, -1},
+                              {"mobile-redirect", 32, -1},
+                              {"network-unknown", 3, 6},
+                              {"host-unknown", 3, 7},
+                              {"host-isolated", 3, 8},
+                              {"dod-net-prohibited", 3, 9},
+                              {"dod-host-prohibited", 3, 10},
+                              {"net-tos-unreachable", 3, 11},
+                              {"host-tos-unreachable", 3, 12},
+                              {"host-precedence-unreachable", 3, 14},
+                              {"precedence-unreachable", 3, 15},
+                              {"source-route-failed", 3, 5},
+                              {"net-redirect", 5, 0},
+                              {"host-redirect", 5, 1},
+                              {"net-tos-redirect", 5, 2},
+                              {"host-tos-redirect", 5, 3},
+                              {"reassembly-timeout", 11, 1},
+                              {"general-parameter-problem", 12, 0},
+                              {"option-missing", 12, 1},
+                              {"no-room-for-option", 12, 2}};
 
 /* Reads the words of one entry from a position on. */
 class EntryReader {
@@ -106,9 +135,16 @@ public:
         return true;
     }
 
-    /* "any", "host A", or "A WILDCARD" (the wildcard optional in standard lists, then a host). */
-    bool address(RtrT_Address &out, bool wildcard_optional) {
+    /* "any", "host A", "object-group NAME" (into *group; the address stays any), or
+     * "A WILDCARD" (the wildcard optional in standard lists, then a host). */
+    bool address(RtrT_Address &out, bool wildcard_optional, char **group = nullptr) {
         uint32_t value = 0, wildcard = 0;
+        if (group != nullptr && take_if("object-group")) {
+            if (done()) return false;
+            set_text(*group, take());
+            out = RtrT_Address{0, 0};
+            return true;
+        }
         if (take_if("any")) {
             out = RtrT_Address{0, 0};
             return true;
@@ -133,7 +169,7 @@ public:
             out = static_cast<int32_t>(n);
             return true;
         }
-        if (lookup(kPorts, peek(), out)) {
+        if (lookup(kPorts, peek(), out) || lookup(kMorePorts, peek(), out)) {
             ++i_;
             return true;
         }
@@ -248,23 +284,28 @@ void options_apply(EntryReader &r, RtrT_Packet_Filter_Entry *e, int32_t protocol
 bool is_standard_number(int64_t n) { return (n >= 1 && n <= 99) || (n >= 1300 && n <= 1999); }
 bool is_extended_number(int64_t n) { return (n >= 100 && n <= 199) || (n >= 2000 && n <= 2699); }
 
-/* One entry "[SEQ] permit|deny ..." from words[i]; NULL when it is not an entry or unreadable. */
-RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std::size_t i, bool extended) {
+/* One entry "[SEQ] permit|deny ..." from words[i]; NULL when it is not an entry (a remark), or
+ * when it cannot be read, with the reason in *reason. */
+RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std::size_t i, bool extended, const char **reason) {
     EntryReader r(w, i);
+    *reason = nullptr;
     int64_t seq = 0;
     if (rtrcfg::text::parse_int(r.peek(), 1, 2147483647, seq)) r.take();
+    if (r.done() || iequals(r.peek(), "remark")) return nullptr;
     RtrT_Action action = 0;
     if (r.take_if("permit")) action = RTRC_ACTION_PERMIT;
     else if (r.take_if("deny")) action = RTRC_ACTION_DENY;
-    else return nullptr; /* remark, dynamic, evaluate, ... */
+    else {
+        *reason = "expected permit or deny";
+        return nullptr;
+    }
     RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
     if (e == nullptr) return nullptr;
     Rtr_Packet_Filter_Entry_Action_Set(e, action);
     RtrT_Address src{0, 0}, dst{0, 0};
-    bool ok = true;
     if (!extended) {
-        ok = r.address(src, true);
-        while (ok && !r.done()) {
+        if (!r.address(src, true)) *reason = "expected any, host ADDRESS or ADDRESS [WILDCARD]";
+        while (*reason == nullptr && !r.done()) {
             std::string_view word = r.take();
             if (iequals(word, "log")) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
             else if (iequals(word, "log-input")) Rtr_Packet_Filter_Entry_Log_Set(e, 2);
@@ -273,16 +314,25 @@ RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std
         int32_t protocol = -1;
         int64_t n = 0;
         std::string_view word = r.take();
-        if (rtrcfg::text::parse_int(word, 0, 255, n)) protocol = static_cast<int32_t>(n);
-        else if (!lookup(kProtocols, word, protocol)) ok = false;
-        if (ok) {
-            Rtr_Packet_Filter_Entry_Protocol_Set(e, protocol);
-            ok = r.address(src, false) && r.ports(e, Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert) &&
-                 r.address(dst, false) && r.ports(e, Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert);
+        if (iequals(word, "object-group")) { /* a service object group in the protocol's place */
+            if (r.done()) *reason = "missing object-group name";
+            else set_text(e->protocol_object_group, r.take());
+        } else if (rtrcfg::text::parse_int(word, 0, 255, n)) {
+            protocol = static_cast<int32_t>(n);
+        } else if (!lookup(kProtocols, word, protocol)) {
+            *reason = "unknown protocol";
         }
-        if (ok) options_apply(r, e, protocol);
+        if (*reason == nullptr) {
+            if (protocol >= 0) Rtr_Packet_Filter_Entry_Protocol_Set(e, protocol);
+            if (!r.address(src, false, &e->src_network_object_group)) *reason = "unreadable source";
+            else if (!r.ports(e, Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert)) *reason = "unreadable source port";
+            else if (!r.address(dst, false, &e->dst_network_object_group)) *reason = "unreadable destination";
+            else if (!r.ports(e, Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert))
+                *reason = "unreadable destination port";
+        }
+        if (*reason == nullptr) options_apply(r, e, protocol);
     }
-    if (!ok) {
+    if (*reason != nullptr) {
         Rtr_Packet_Filter_Entry_Destroy(e);
         return nullptr;
     }
@@ -291,8 +341,8 @@ RtrT_Packet_Filter_Entry *entry_make(const std::vector<std::string_view> &w, std
     return e;
 }
 
-/* The description's access lists by name: every list as a packet filter, a standard list also as
- * a prefix filter marked "access-list" (the form the standard-ACL writers read). */
+/* The description's access lists by name: an extended list as a packet filter, a standard list
+ * as a prefix filter marked "access-list" (the form the standard-ACL writers read). */
 class AclCache {
 public:
     explicit AclCache(RtrT_Router_Desc *desc) : desc_(desc) {}
@@ -306,6 +356,7 @@ public:
         if (added) it->second = Rtr_Description_Prefix_Filter_By_Label_Get(desc_, it->first.c_str(), "access-list");
         return it->second;
     }
+    DeviceConfig report; /* issues only */
 
 private:
     RtrT_Router_Desc *desc_;
@@ -313,30 +364,44 @@ private:
     std::unordered_map<std::string, RtrT_Prefix_Filter *> standard_by_name_;
 };
 
-/* The prefix-filter copy of a standard entry: action, source (mask as stored), log flag; appended
- * so the list keeps the order of the configuration. */
-void standard_copy_add(AclCache &acls, std::string_view name, const RtrT_Packet_Filter_Entry *e) {
+/* A standard entry as an entry of its prefix filter: action, source with its wildcard as
+ * written (the complement of the mask the entry reader stores), log flag; appended so the list
+ * keeps the order of the configuration. */
+void standard_entry_add(AclCache &acls, std::string_view name, const RtrT_Packet_Filter_Entry *e) {
     RtrT_Prefix_Filter *filter = acls.standard(name);
     if (filter == nullptr || filter->entry_lptr == nullptr) return;
     RtrT_Prefix_Filter_Entry *copy = Rtr_Prefix_Filter_Entry_Create();
     if (copy == nullptr) return;
     Rtr_Prefix_Filter_Entry_Action_Set(copy, e->action);
-    Rtr_Prefix_Filter_Entry_IP_Address_Set(copy, e->source_address);
+    Rtr_Prefix_Filter_Entry_IP_Address_Set(copy, RtrT_Address{e->source_address.value, ~e->source_address.mask});
     copy->log = e->log != 0 ? 1 : 0;
     prg_list_insert(filter->entry_lptr, copy, -1);
 }
 
-void add_entry(AclCache &acls, std::string_view name, const std::vector<std::string_view> &w, std::size_t i, bool extended) {
-    RtrT_Packet_Filter_Entry *e = entry_make(w, i, extended);
+void add_entry(AclCache &acls, const rtrcfg::Setting &s, std::string_view name, const std::vector<std::string_view> &w,
+               std::size_t i, bool extended) {
+    const char *reason = nullptr;
+    RtrT_Packet_Filter_Entry *e = entry_make(w, i, extended, &reason);
+    if (reason != nullptr) {
+        rtrcfg::text::add_issue(acls.report,
+                                s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name),
+                                reason, s.line);
+        return;
+    }
     if (e == nullptr) return;
-    if (!extended) standard_copy_add(acls, name, e);
-    if (RtrT_Packet_Filter *filter = acls.get(name)) Rtr_Packet_Filter_Insert(filter, e);
-    else Rtr_Packet_Filter_Entry_Destroy(e);
+    if (!extended) {
+        standard_entry_add(acls, name, e);
+        Rtr_Packet_Filter_Entry_Destroy(e);
+    } else if (RtrT_Packet_Filter *filter = acls.get(name)) {
+        Rtr_Packet_Filter_Insert(filter, e);
+    } else {
+        Rtr_Packet_Filter_Entry_Destroy(e);
+    }
 }
 
 } // namespace
 
-void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
+void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
         AclCache acls(desc);
@@ -352,14 +417,20 @@ void acls_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
                 if (!rtrcfg::text::parse_int(w[0], 1, 2699, number) ||
                     (!is_standard_number(number) && !is_extended_number(number)))
                     continue; /* MAC, protocol-type and other numbered lists */
-                add_entry(acls, w[0], w, 1, is_extended_number(number));
+                if (w.size() == 1) {
+                    rtrcfg::text::add_issue(acls.report, "access-list " + std::string(w[0]), "missing entry", s.line);
+                    continue;
+                }
+                add_entry(acls, s, w[0], w, 1, is_extended_number(number));
             } else if (w.size() == 1) {
-                acls.get(w[0]); /* the block's header: the list exists even without entries */
-                if (!extended) acls.standard(w[0]);
+                /* the block's header: the list exists even without entries */
+                if (extended) acls.get(w[0]);
+                else acls.standard(w[0]);
             } else {
-                add_entry(acls, w[0], w, 1, extended);
+                add_entry(acls, s, w[0], w, 1, extended);
             }
         }
+        if (!acls.report.issues.empty()) post_parse_issues(acls.report, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

@@ -17,6 +17,7 @@
 #include "dci_vendor.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
+#include "junos_policy_build.h"
 #include "legacy_build.h"
 #include "mgmt_build.h"
 #include "mpls_build.h"
@@ -24,6 +25,7 @@
 #include "nat_ipsec_build.h"
 #include "pix_build.h"
 #include "policy_build.h"
+#include "policy_list_build.h"
 #include "prg.h"
 #include "protocol_build.h"
 #include "qos_build.h"
@@ -259,7 +261,9 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         routing_apply(desc, config, file_name);
         policies_apply(desc, config);
         route_maps_apply(desc, config);
-        acls_apply(desc, config);
+        policy_lists_apply(desc, config, file_name);
+        junos_policies_apply(desc, config, file_name);
+        acls_apply(desc, config, file_name);
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
         pix_apply(desc, config, interfaces.records(), file_name);

@@ -194,6 +194,14 @@ void set_apply(RtrT_Policy_Term *term, const Words &w) {
 
 } // namespace
 
+void route_map_match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const Words &words) {
+    if (term != nullptr && words.size() >= 2) match_apply(desc, term, words);
+}
+
+void route_map_set_apply(RtrT_Policy_Term *term, const Words &words) {
+    if (term != nullptr && words.size() >= 2) set_apply(term, words);
+}
+
 void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
     if (desc == nullptr) return;
     try {

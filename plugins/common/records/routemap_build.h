@@ -6,13 +6,23 @@
 
 #include "common/config_ir.h"
 
+#include <string>
+#include <vector>
+
 struct RtrT_Router_Desc;
+struct RtrT_Policy_Term;
 
 namespace rtrrec {
 
 /* Never throws; a match or set form the records do not hold is passed over (the parser has
  * reported what it could not read). */
 void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept;
+
+/* One IOS-style "match" / "set" statement (its words after the keyword, at least two) as
+ * matches / set actions appended to the term; forms the records do not hold add nothing. The
+ * JunOS policy builder states its conditions and actions in these words. */
+void route_map_match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const std::vector<std::string> &words);
+void route_map_set_apply(RtrT_Policy_Term *term, const std::vector<std::string> &words);
 
 } // namespace rtrrec
 

@@ -1,0 +1,279 @@
+// BGP policy lists, damping templates, default routes, JunOS policy statements and firewall
+// filters as the stand-in plugins build them, in both JunOS forms; unreadable statements
+// reported with their file and line.
+#include "records_build_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
+#include "routing/rtr_as_path_list.h"
+#include "routing/rtr_community_list.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_policy_damping.h"
+#include "routing/rtr_static_route.h"
+#include "security/rtr_firewall_filter.h"
+
+namespace {
+
+const char *text_at(PrgT_List *l, int32_t i) { return at<const char>(l, i); }
+
+class PolicyListRecordsTest : public RecordsBuildTest {};
+
+TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "router bgp 65000\n"
+                               " bgp dampening 30 750 2000 120\n"
+                               "ip as-path access-list 20 permit ^64500_\n"
+                               "ip as-path access-list 20 deny .*\n"
+                               "ip community-list 10 permit 64500:100 no-export\n"
+                               "ip community-list 110 deny _65000:.*_\n"
+                               "ip community-list standard CUST permit 65000:1\n"
+                               "ip community-list expanded as1_community permit _1:\n"
+                               "ip extcommunity-list standard VPN permit rt 65000:1 rt 65000:2 soo 65000:9\n"
+                               "ip extcommunity-list 100 permit RT:65000:.*\n"
+                               "ip default-network 10.0.0.0\n"
+                               "ip default-network 172.16.0.0\n"
+                               "ip default-gateway 192.168.1.254\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_AS_Path_List *ap = Rtr_Description_AS_Path_List_By_Label_Access(d, "20");
+    ASSERT_NE(ap, nullptr);
+    EXPECT_EQ(ap->defined, 1);
+    ASSERT_EQ(Rtr_AS_Path_List_Num_Entries_Get(ap), 2);
+    EXPECT_STREQ(Rtr_AS_Path_List_Access(ap, 0)->regular_expression, "^64500_");
+    EXPECT_EQ(Rtr_AS_Path_List_Access(ap, 1)->action, 1);
+
+    const struct {
+        const char *label;
+        int32_t type, action;
+        std::vector<std::string> values;
+        const char *regexp;
+    } lists[] = {
+        {"10", 0, 2, {"64500:100", "no-export"}, nullptr},
+        {"110", 1, 1, {}, "_65000:.*_"},
+        {"CUST", 0, 2, {"65000:1"}, nullptr},
+        {"as1_community", 1, 2, {}, "_1:"},
+    };
+    ASSERT_EQ(Rtr_Description_Num_Community_Lists_Get(d), 4);
+    for (const auto &row : lists) {
+        SCOPED_TRACE(row.label);
+        RtrT_Community_List *l = Rtr_Description_Community_List_By_Label_Access(d, row.label);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->type, row.type);
+        EXPECT_EQ(l->defined, 1);
+        RtrT_Community_List_Entry *e = Rtr_Community_List_Access(l, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->action, row.action);
+        std::vector<std::string> values;
+        if (e->community_group_ptr)
+            for (int32_t i = 0; i < prg_list_size(e->community_group_ptr->communities_lptr); ++i)
+                values.emplace_back(text_at(e->community_group_ptr->communities_lptr, i));
+        EXPECT_EQ(values, row.values);
+        if (row.regexp) EXPECT_STREQ(e->regular_expression, row.regexp);
+    }
+    RtrT_Ext_Community_List *vpn = Rtr_Description_Ext_Community_List_By_Label_Access(d, "VPN");
+    ASSERT_NE(vpn, nullptr);
+    RtrT_Ext_Community_Group *g = Rtr_Ext_Community_List_Access(vpn, 0)->community_group_ptr;
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(prg_list_size(g->route_target_lptr), 2);
+    EXPECT_STREQ(text_at(g->route_target_lptr, 1), "65000:2");
+    EXPECT_STREQ(text_at(g->site_of_origin_lptr, 0), "65000:9");
+    EXPECT_EQ(Rtr_Description_Ext_Community_List_By_Label_Access(d, "100")->type, 1);
+
+    ASSERT_EQ(prg_list_size(d->damping_template_lptr), 1);
+    const auto *t = at<RtrT_Policy_Damping_Template>(d->damping_template_lptr, 0);
+    EXPECT_EQ(t->half_life, 30);
+    EXPECT_EQ(t->reuse, 750);
+    EXPECT_EQ(t->suppress, 2000);
+    EXPECT_EQ(t->max_suppress_time, 120);
+    ASSERT_EQ(prg_list_size(d->default_network_lptr), 2);
+    EXPECT_EQ(*at<RtrT_Address_Value>(d->default_network_lptr, 1), 0xAC100000u);
+    ASSERT_NE(d->default_gateway_ptr, nullptr);
+    EXPECT_EQ(d->default_gateway_ptr->next_hop_addr, 0xC0A801FEu);
+    EXPECT_EQ(prg_list_size(d->static_route_lptr), 0) << "the gateway is no static route";
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PolicyListRecordsTest, UnreadablePolicyStatementsAreReportedWithTheirLine) {
+    const char *bad[][2] = {
+        {"ip as-path access-list 20 allow ^1_", "expected permit or deny"},
+        {"ip community-list bogus NAME permit 1:1", "expected a list number, standard or expanded"},
+        {"ip community-list 10 permit", "missing community value"},
+        {"ip extcommunity-list standard X permit 65000:1", "expected rt or soo"},
+        {"ip default-network ten", "expected a network address"},
+        {"ip default-gateway", "expected a gateway address"},
+    };
+    for (const auto &row : bad) {
+        SCOPED_TRACE(row[0]);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *d = make(std::string("hostname r1\n") + row[0] + "\n", "bad.cfg");
+        ASSERT_NE(d, nullptr);
+        const std::vector<std::string> m = messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("(bad.cfg)"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("line 2:"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(row[1]), std::string::npos) << m[0];
+    }
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname r1\nrouter bgp 1\n bgp dampening 15 750\n", "bad.cfg");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->damping_template_lptr, nullptr);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].find("line 3:"), std::string::npos);
+}
+
+TEST_F(PolicyListRecordsTest, IosXrRoutePoliciesAndSetsByName) {
+    RtrT_Router_Desc *d = make("hostname xr1\n"
+                               "prefix-set CAMPUS\n"
+                               "  10.20.0.0/16 le 24\n"
+                               "end-set\n"
+                               "route-policy PASS\n"
+                               "  if destination in CAMPUS then\n"
+                               "    set local-preference 200\n"
+                               "  endif\n"
+                               "end-policy\n"
+                               "route-policy DROP\n"
+                               "  drop\n"
+                               "end-policy\n",
+                               "/configs/xr1.cfg");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->route_policy_ptr, nullptr);
+    EXPECT_STREQ(d->route_policy_ptr->definition_file, "xr1.cfg");
+    ASSERT_EQ(prg_list_size(d->route_policy_ptr->policy_lptr), 2);
+    EXPECT_STREQ(text_at(d->route_policy_ptr->policy_lptr, 1), "DROP");
+    ASSERT_EQ(prg_list_size(d->route_policy_ptr->set_lptr), 1);
+    EXPECT_STREQ(text_at(d->route_policy_ptr->set_lptr, 0), "CAMPUS");
+    EXPECT_EQ(d->policy_lptr ? prg_list_size(d->policy_lptr) : 0, 0) << "the definitions are no route maps";
+}
+
+/* The same JunOS policy options and firewall filter in the braces form and the set form. */
+const char *const kJunosBraces = "system { host-name mx1; }\n"
+                                 "policy-options {\n"
+                                 "    prefix-list CAMPUS { 10.20.0.0/16; 10.30.0.0/16; }\n"
+                                 "    community PEER members 64500:100;\n"
+                                 "    community ANY members \"^64500:.*$\";\n"
+                                 "    as-path FROM-A \"^64500 .*\";\n"
+                                 "    damping FLAP { half-life 10; reuse 1500; suppress 3000; max-suppress 45; }\n"
+                                 "    policy-statement EXPORT {\n"
+                                 "        term campus {\n"
+                                 "            from { protocol direct; prefix-list CAMPUS; }\n"
+                                 "            then { community add PEER; local-preference 200; accept; }\n"
+                                 "        }\n"
+                                 "        term rest { then reject; }\n"
+                                 "    }\n"
+                                 "}\n"
+                                 "firewall {\n"
+                                 "    family inet {\n"
+                                 "        filter PROTECT {\n"
+                                 "            term ssh {\n"
+                                 "                from { source-address { 10.20.0.0/24; } protocol tcp; destination-port [ ssh 830 ]; }\n"
+                                 "                then { count ssh-hits; accept; }\n"
+                                 "            }\n"
+                                 "            term drop { then { log; discard; } }\n"
+                                 "        }\n"
+                                 "    }\n"
+                                 "}\n";
+const char *const kJunosSet = "set system host-name mx1\n"
+                              "set policy-options prefix-list CAMPUS 10.20.0.0/16\n"
+                              "set policy-options prefix-list CAMPUS 10.30.0.0/16\n"
+                              "set policy-options community PEER members 64500:100\n"
+                              "set policy-options community ANY members \"^64500:.*$\"\n"
+                              "set policy-options as-path FROM-A \"^64500 .*\"\n"
+                              "set policy-options damping FLAP half-life 10\n"
+                              "set policy-options damping FLAP reuse 1500\n"
+                              "set policy-options damping FLAP suppress 3000\n"
+                              "set policy-options damping FLAP max-suppress 45\n"
+                              "set policy-options policy-statement EXPORT term campus from protocol direct\n"
+                              "set policy-options policy-statement EXPORT term campus from prefix-list CAMPUS\n"
+                              "set policy-options policy-statement EXPORT term campus then community add PEER\n"
+                              "set policy-options policy-statement EXPORT term campus then local-preference 200\n"
+                              "set policy-options policy-statement EXPORT term campus then accept\n"
+                              "set policy-options policy-statement EXPORT term rest then reject\n"
+                              "set firewall family inet filter PROTECT term ssh from source-address 10.20.0.0/24\n"
+                              "set firewall family inet filter PROTECT term ssh from protocol tcp\n"
+                              "set firewall family inet filter PROTECT term ssh from destination-port ssh\n"
+                              "set firewall family inet filter PROTECT term ssh from destination-port 830\n"
+                              "set firewall family inet filter PROTECT term ssh then count ssh-hits\n"
+                              "set firewall family inet filter PROTECT term ssh then accept\n"
+                              "set firewall family inet filter PROTECT term drop then log\n"
+                              "set firewall family inet filter PROTECT term drop then discard\n";
+
+TEST_F(PolicyListRecordsTest, JunosPolicyOptionsAndFirewallFiltersInBothForms) {
+    for (const char *text : {kJunosBraces, kJunosSet}) {
+        SCOPED_TRACE(text == kJunosBraces ? "braces" : "set");
+        RtrT_Router_Desc *d = make(text, "mx1.conf");
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+        RtrT_Prefix_Filter *campus = Rtr_Description_Prefix_Filter_By_Label_Access(d, "CAMPUS", nullptr);
+        ASSERT_NE(campus, nullptr);
+        EXPECT_EQ(prg_list_size(campus->entry_lptr), 2);
+        RtrT_Community_List *peer = Rtr_Description_Community_List_By_Label_Access(d, "PEER");
+        ASSERT_NE(peer, nullptr);
+        EXPECT_STREQ(text_at(Rtr_Community_List_Access(peer, 0)->community_group_ptr->communities_lptr, 0), "64500:100");
+        RtrT_Community_List *any = Rtr_Description_Community_List_By_Label_Access(d, "ANY");
+        ASSERT_NE(any, nullptr);
+        EXPECT_EQ(any->type, 1);
+        EXPECT_STREQ(Rtr_Community_List_Access(any, 0)->regular_expression, "^64500:.*$");
+        RtrT_AS_Path_List *ap = Rtr_Description_AS_Path_List_By_Label_Access(d, "FROM-A");
+        ASSERT_NE(ap, nullptr);
+        EXPECT_STREQ(Rtr_AS_Path_List_Access(ap, 0)->regular_expression, "^64500 .*");
+        ASSERT_EQ(prg_list_size(d->damping_template_lptr), 1);
+        const auto *t = at<RtrT_Policy_Damping_Template>(d->damping_template_lptr, 0);
+        EXPECT_STREQ(t->name, "FLAP");
+        EXPECT_EQ(t->half_life, 10);
+        EXPECT_EQ(t->max_suppress_time, 45);
+
+        RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "EXPORT");
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(prg_list_size(p->term_lptr), 2);
+        RtrT_Policy_Term *campus_term = at<RtrT_Policy_Term>(p->term_lptr, 0);
+        EXPECT_STREQ(campus_term->name, "campus");
+        EXPECT_EQ(campus_term->term_action, RTRC_POLICY_ACTION_PERMIT);
+        ASSERT_EQ(prg_list_size(campus_term->match_lptr), 2);
+        EXPECT_EQ(at<RtrT_Policy_Match>(campus_term->match_lptr, 0)->kind, RTRC_POLICY_MATCH_REDIST_PROTOCOL);
+        EXPECT_EQ(at<RtrT_Policy_Match>(campus_term->match_lptr, 0)->direction, 1);
+        EXPECT_EQ(at<RtrT_Policy_Match>(campus_term->match_lptr, 1)->kind, RTRC_POLICY_MATCH_DESTINATION);
+        ASSERT_EQ(prg_list_size(campus_term->action_lptr), 2);
+        EXPECT_EQ(at<RtrT_Policy_Action>(campus_term->action_lptr, 0)->kind, RTRC_POLICY_SET_COMMUNITY);
+        EXPECT_EQ(at<RtrT_Policy_Action>(campus_term->action_lptr, 1)->slot[0].pair[1], 200);
+        EXPECT_EQ(at<RtrT_Policy_Term>(p->term_lptr, 1)->term_action, RTRC_POLICY_ACTION_DENY);
+
+        RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Access(d, "PROTECT");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(prg_list_size(f->term_lptr), 2);
+        RtrT_Firewall_Filter_Term *ssh = at<RtrT_Firewall_Filter_Term>(f->term_lptr, 0);
+        EXPECT_STREQ(ssh->name, "ssh");
+        EXPECT_EQ(ssh->action, RTRC_FW_ACTION_ACCEPT);
+        ASSERT_EQ(prg_list_size(ssh->match_lptr), 3);
+        auto *src = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 0);
+        EXPECT_EQ(src->kind, 19);
+        EXPECT_STREQ(at<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(src->value), 0)->address, "10.20.0.0/24");
+        auto *proto = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 1);
+        EXPECT_EQ(*at<int32_t>(static_cast<PrgT_List *>(proto->value), 0), 6);
+        auto *ports = at<RtrT_Firewall_Filter_Term_Match>(ssh->match_lptr, 2);
+        ASSERT_EQ(prg_list_size(static_cast<PrgT_List *>(ports->value)), 2);
+        EXPECT_STREQ(text_at(static_cast<PrgT_List *>(ports->value), 1), "830");
+        ASSERT_EQ(prg_list_size(ssh->modifier_lptr), 1);
+        RtrT_Firewall_Filter_Term *drop = at<RtrT_Firewall_Filter_Term>(f->term_lptr, 1);
+        EXPECT_EQ(drop->action, RTRC_FW_ACTION_DISCARD);
+        EXPECT_EQ(at<RtrT_Firewall_Filter_Term_Action_Modifier>(drop->modifier_lptr, 0)->kind, 2);
+        Ets_Msg_Entries_Clear();
+    }
+}
+
+TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
+    RtrT_Router_Desc *d = make("set system host-name mx1\n"
+                               "set policy-options policy-statement P term t from condition c1\n"
+                               "set firewall family inet filter F term t from packet-length 100\n"
+                               "set firewall family inet filter F term t from protocol bogus\n",
+                               "mx1.conf");
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_NE(m[0].find("line 2:"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("condition not read"), std::string::npos) << m[0];
+    EXPECT_NE(m[2].find("unreadable value"), std::string::npos) << m[2];
+}
+
+} // namespace
