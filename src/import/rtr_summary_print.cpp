@@ -86,17 +86,25 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
                                "\tMultilayer switches\n\t with dual MSFC/RSFC/RSMs:\t%6d\n");
         rtr_summary_count_line(f, pix, "\tPIX firewall:\t\t\t\t%6d\n", "\tPIX firewalls:\t\t\t\t%6d\n");
     }
+    // Juniper switches and router-switches are counted with the routers, each on a line of its own,
+    // so that every imported Juniper file is in the total.
     const int32_t juniper_routers = s->device_counts[0][16];
-    if (s->juniper_dir && juniper_routers != 0) {
+    const int32_t juniper_switches = s->device_counts[2][16];
+    const int32_t juniper_multilayer = s->device_counts[1][16];
+    const int32_t juniper_total = juniper_routers + juniper_switches + juniper_multilayer;
+    if (s->juniper_dir && juniper_total != 0) {
         rtr_summary_put(f, "\nJuniper Devices\n");
         rtr_summary_put(f, "---------------\n");
         if (counted_mode) {
-            std::fprintf(f, "\nTotal files imported:\t\t%d\n", juniper_routers);
-            rtr_summary_put(f, juniper_routers == 1 ? "\nDevice created:\n" : "\nDevices created:\n");
+            std::fprintf(f, "\nTotal files imported:\t\t%d\n", juniper_total);
+            rtr_summary_put(f, juniper_total == 1 ? "\nDevice created:\n" : "\nDevices created:\n");
         } else {
-            rtr_summary_put(f, juniper_routers == 1 ? "\nDevice reimported:\n" : "\nDevices reimported:\n");
+            rtr_summary_put(f, juniper_total == 1 ? "\nDevice reimported:\n" : "\nDevices reimported:\n");
         }
         rtr_summary_count_line(f, juniper_routers, "\tRouter:\t\t\t\t\t%6d\n", "\tRouters:\t\t\t\t%6d\n");
+        rtr_summary_count_line(f, juniper_switches, "\tSwitch:\t\t\t\t\t%6d\n", "\tSwitches:\t\t\t\t%6d\n");
+        rtr_summary_count_line(f, juniper_multilayer, "\tMultilayer switch:\t\t\t%6d\n",
+                               "\tMultilayer switches:\t\t%6d\n");
     }
 }
 

@@ -588,7 +588,7 @@ void check_run_and_nodes(const Import &imp, int expect_skipped)
     const int imported = sum_of(imp.summary, std::regex("Total files imported:\\s*(\\d+)"));
     const int skipped = sum_of(imp.summary, std::regex("Total files skipped:\\s*(\\d+)"));
     const int created =
-        sum_of(imp.summary, std::regex("\\t(?:Routers?|Catalyst switch(?:es)?|Multilayer switch(?:es)?|PIX firewalls?)"
+        sum_of(imp.summary, std::regex("\\t(?:Routers?|Catalyst switch(?:es)?|Multilayer switch(?:es)?|Switch(?:es)?|PIX firewalls?)"
                                        ":\\s*(\\d+)"));
     EXPECT_GT(imported, 0);
     EXPECT_EQ(imported + skipped, imp.files);

@@ -1,0 +1,220 @@
+// End to end for switches: `pellarin import` of the switched-campus example and of the switched
+// samples next to the source tree, then the saved project: switches and the layer-3 switch come
+// in as switch and router_switch nodes with their switch port and VLAN rows, the router-switch
+// keeps VLAN interface rows and only its routed port among its interfaces, CDP and shared
+// subnets give the links, and `pellarin show` names the node kinds.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path source_dir()
+{
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    return env && *env ? fs::path(env) : fs::path(PELLARIN_SWITCH_E2E_SOURCE_DIR);
+}
+
+std::string read_text(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+/* One import into a fresh folder: exit status, stderr, the saved project and `show`'s output. */
+struct ImportRun {
+    int status = -1;
+    std::string err;
+    std::string show;
+    json model;
+};
+
+ImportRun import_folder(const fs::path &dir, const std::string &name)
+{
+    const fs::path work = fs::temp_directory_path() / ("pellarin-sw-e2e-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const std::string bin = PELLARIN_E2E_BIN;
+    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
+    const std::string cmd = "cd '" + work.string() + "' && " + env + "'" + bin + "' import --both '" + dir.string() +
+                            "' --subfolders --project p.json >out.txt 2>err.txt && '" + bin +
+                            "' show p.json >show.txt 2>>err.txt";
+    ImportRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_text(work / "err.txt");
+    r.show = read_text(work / "show.txt");
+    std::ifstream project(work / "p.json");
+    if (project) r.model = json::parse(project, nullptr, false);
+    fs::remove_all(work);
+    return r;
+}
+
+const json *node_named(const json &model, const std::string &name)
+{
+    for (const json &n : model["nodes"])
+        if (n.value("name", "") == name)
+            return &n;
+    return nullptr;
+}
+
+/* "Port Name" -> row of the node's "Switch Port Information". */
+std::map<std::string, json> switch_ports(const json &node)
+{
+    std::map<std::string, json> out;
+    const json &attrs = node["attributes"];
+    if (attrs.contains("Switch Port Information"))
+        for (const json &row : attrs["Switch Port Information"])
+            out[row.value("Port Name", "")] = row;
+    return out;
+}
+
+/* Links as "a/port <-> b/port" with the two ends in name order. */
+std::set<std::string> links_of(const json &model)
+{
+    std::set<std::string> out;
+    for (const json &link : model["links"]) {
+        std::string ends[2];
+        for (int e = 0; e < 2; ++e)
+            ends[e] = link["ends"][e].value("name", "") + "/" + link["ends"][e].value("port", "");
+        if (ends[1] < ends[0])
+            std::swap(ends[0], ends[1]);
+        out.insert(ends[0] + " <-> " + ends[1]);
+    }
+    return out;
+}
+
+void run_ok(const ImportRun &r)
+{
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes"));
+}
+
+} // namespace
+
+TEST(SwitchE2E, SwitchedCampusExample)
+{
+    const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus");
+    run_ok(r);
+
+    // Node kinds, in the project and in `pellarin show`.
+    const std::map<std::string, std::string> kinds = {{"acc-sw1", "switch"},
+                                                      {"acc-sw2", "switch"},
+                                                      {"ex-sw3", "switch"},
+                                                      {"dist-l3", "router_switch"},
+                                                      {"campus-rtr", "router"}};
+    ASSERT_EQ(r.model["nodes"].size(), kinds.size());
+    for (const auto &[name, kind] : kinds) {
+        SCOPED_TRACE(name);
+        const json *node = node_named(r.model, name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value("model", ""), kind);
+        EXPECT_NE(r.show.find(name), std::string::npos);
+    }
+    EXPECT_NE(r.show.find("router_switch"), std::string::npos);
+
+    // Port rows with mode and VLANs; the access switch's trunk carries its allowed VLANs.
+    struct PortRow {
+        const char *node, *port, *mode, *vlans, *status;
+    } rows[] = {
+        {"acc-sw1", "FastEthernet0/1", "Access", "10,20", "Active"},
+        {"acc-sw1", "FastEthernet0/3", "Access", "10", "Shutdown"},
+        {"acc-sw1", "GigabitEthernet0/1", "Trunk", "10,20,99", "Active"},
+        {"acc-sw2", "Port-channel1", "Trunk", "10,20,99", "Active"},
+        {"acc-sw2", "GigabitEthernet0/2", "Trunk", "10,20,99", "Active"},
+        {"dist-l3", "GigabitEthernet1/0/4", "Trunk", "10,99", "Active"},
+        {"ex-sw3", "ge-0/0/0", "Trunk", "10,99", "Active"},
+        {"ex-sw3", "ge-0/0/1", "Access", "10", "Active"},
+    };
+    for (const PortRow &row : rows) {
+        SCOPED_TRACE(std::string(row.node) + " " + row.port);
+        const auto ports = switch_ports(*node_named(r.model, row.node));
+        ASSERT_TRUE(ports.count(row.port));
+        const json &p = ports.at(row.port);
+        EXPECT_EQ(p.value("Port Mode", ""), row.mode);
+        EXPECT_EQ(p.value("VLANs", ""), row.vlans);
+        EXPECT_EQ(p.value("Status", ""), row.status);
+    }
+    EXPECT_EQ(switch_ports(*node_named(r.model, "acc-sw1")).size(), 4u);
+    EXPECT_EQ(switch_ports(*node_named(r.model, "dist-l3")).size(), 5u);
+    const json &vlans = (*node_named(r.model, "acc-sw1"))["attributes"]["VLAN Information"];
+    ASSERT_EQ(vlans.size(), 4u);
+    EXPECT_EQ(vlans[1].value("VLAN ID", 0), 10);
+    EXPECT_EQ(vlans[1].value("VLAN Name", ""), "users");
+
+    // The layer-3 switch: VLAN interface rows, its routed port the only interface row, one
+    // import row for its one file.
+    const json &dist = (*node_named(r.model, "dist-l3"))["attributes"];
+    const json &ip = dist["IP Routing Parameters"][0];
+    ASSERT_EQ(ip["Interface Information"].size(), 1u);
+    EXPECT_EQ(ip["Interface Information"][0].value("Name", ""), "GigabitEthernet1/0/24");
+    ASSERT_EQ(ip["VLAN Interfaces"].size(), 3u);
+    EXPECT_EQ(ip["VLAN Interfaces"][0].value("Name", ""), "Vlan10");
+    EXPECT_EQ(ip["VLAN Interfaces"][0].value("Address", ""), "10.1.10.1");
+    ASSERT_EQ(dist["Import Information"][0]["Files"].size(), 1u) << "one file for both halves";
+
+    // A switch's management address in its switch management tables; a JunOS switch's import
+    // row names its own vendor.
+    const json &mgmt = (*node_named(r.model, "acc-sw1"))["attributes"]["Switch System Management Parameters"][0];
+    EXPECT_EQ(mgmt["Management IP Parameters"][0]["Interface Information"][0].value("Address", ""), "10.1.99.11");
+    EXPECT_EQ((*node_named(r.model, "ex-sw3"))["attributes"]["Import Information"][0].value("Vendor", ""),
+              "Juniper Networks");
+
+    // Links through switch ports from the CDP listing, the routed /30 once.
+    const std::set<std::string> want = {
+        "acc-sw1/GigabitEthernet0/1 <-> dist-l3/GigabitEthernet1/0/1",
+        "acc-sw2/GigabitEthernet0/1 <-> dist-l3/GigabitEthernet1/0/2",
+        "acc-sw2/GigabitEthernet0/2 <-> dist-l3/GigabitEthernet1/0/3",
+        "campus-rtr/GigabitEthernet0/0 <-> dist-l3/GigabitEthernet1/0/24",
+    };
+    EXPECT_EQ(links_of(r.model), want);
+}
+
+// The JunOS samples with ethernet-switching ports: their switches come in as switch nodes with a
+// port row per switching interface.
+TEST(SwitchE2E, SwitchedSamples)
+{
+    struct Sample {
+        const char *folder;
+        const char *node;
+        std::set<std::string> ports;
+    } samples[] = {
+        {"samples/junos-l2-topology/configs", "sw", {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"}},
+        {"fixtures/switched-network/configs", "sw-1", {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"}},
+    };
+    for (const Sample &s : samples) {
+        SCOPED_TRACE(s.folder);
+        const fs::path dir = source_dir() / ".." / "shared" / s.folder;
+        if (!fs::is_directory(dir))
+            GTEST_SKIP() << "no samples next to the source tree";
+        const ImportRun r = import_folder(dir, fs::path(s.folder).parent_path().filename().string());
+        run_ok(r);
+        const json *node = node_named(r.model, s.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value("model", ""), "switch");
+        std::set<std::string> got;
+        for (const auto &[name, row] : switch_ports(*node)) {
+            got.insert(name);
+            EXPECT_EQ(row.value("Port Mode", ""), "Trunk") << name;
+        }
+        EXPECT_EQ(got, s.ports);
+    }
+}
