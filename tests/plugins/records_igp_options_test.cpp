@@ -52,6 +52,10 @@ TEST_F(IgpOptionsTest, IosOspfAndRipFiltersSummariesAndOffsets) {
 
     const RtrT_RIP_Instance *rip = at<RtrT_RIP_Instance>(d->rip_instance_lptr, 0);
     EXPECT_STREQ(rip->receive_filter, "20");
+    EXPECT_EQ(rip->timers->update_interval, 30.0) << "the unreadable timers leave the vendor's";
+    EXPECT_EQ(rip->timers->holddown_interval, 180.0);
+    EXPECT_EQ(rip->timers->flush_interval, 240.0);
+    EXPECT_EQ(rip->admin_distance, 120);
     EXPECT_EQ(rip->send_filter, nullptr) << "the interface's filter is the interface's";
     ASSERT_EQ(prg_list_size(rip->offset_lists), 1);
     EXPECT_STREQ(at<RtrT_RIP_Offset_List>(rip->offset_lists, 0)->access_list_str, "40");

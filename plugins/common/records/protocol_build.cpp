@@ -581,6 +581,7 @@ private:
 
     void rip_process(const RoutingProcess &proc) {
         RtrT_RIP_Instance *instance = Rtr_RIP_Instance_Create();
+        rip_vendor_defaults(instance);
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_intf_lptr, name.c_str());
         if (!proc.vrf.empty()) Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
         prg_list_insert(desc_->rip_instance_lptr, instance, PRGC_LISTPOS_TAIL);
@@ -626,6 +627,19 @@ private:
             if (covering(proc, port) != nullptr) member(port.rec, passive_in(proc, port.intf->name));
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces)
             if (const Port *port = port_named(pi.name)) member(port->rec, pi.passive);
+    }
+
+    /* What a RIP process leaves unconfigured, so that it is not written as 0: updates every
+     * 30 s, routes invalid after 180 s, held down 180 s and flushed after 240 s, distance 120
+     * (JunOS: held down 120 s and gone once that ends, preference 100). */
+    void rip_vendor_defaults(RtrT_RIP_Instance *instance) const {
+        if (RtrT_RIP_Timers *t = instance->timers) {
+            t->update_interval = 30.0;
+            t->invalid_interval = 180.0;
+            t->holddown_interval = junos_ ? 120.0 : 180.0;
+            t->flush_interval = junos_ ? 300.0 : 240.0;
+        }
+        instance->admin_distance = junos_ ? 100 : 120;
     }
 
     /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
