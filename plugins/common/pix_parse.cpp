@@ -203,7 +203,7 @@ private:
 
     const char *context_header(const Words &w) {
         if (w.size() < 2) return "missing name";
-        pix_.contexts.push_back(PixContext{std::string(w[1]), {}, {}, {}});
+        pix_.contexts.push_back(PixContext{std::string(w[1]), {}, {}, {}, {}});
         current_ = pix_.contexts.size() - 1;
         block_ = context;
         header_ = 1;
@@ -527,7 +527,7 @@ private:
             else ace.destination.service_group.assign(w[i + 1]);
             i += 2;
         } else {
-            if (!named_value(kPixProtocols, w[i], ace.protocol) || ace.protocol > 255 && ace.protocol != 135)
+            if (!named_value(kPixProtocols, w[i], ace.protocol) || (ace.protocol > 255 && ace.protocol != 135))
                 return "bad protocol";
             ++i;
         }
