@@ -1,11 +1,8 @@
-// Destroys of the security records the device model core holds: the PIX instance and NetScreen
-// records (families not built yet, released whole) and the PIX interface settings.
+// Destroys of the security records the device model core holds: the PIX instance (family not
+// built yet, released whole) and the PIX interface settings.
 #include "security/rtr_security_records.h"
 
 void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix) noexcept { prg_mem_free(pix); }
-void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept { prg_mem_free(params); }
-void Rtr_Nscr_Virtual_Router_Destroy(RtrT_Nscr_Virtual_Router *vr) noexcept { prg_mem_free(vr); }
-void Rtr_Interface_Nscr_Destroy(RtrT_Interface_Nscr *nscr_intf) noexcept { prg_mem_free(nscr_intf); }
 
 void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf) noexcept {
     if (!pix_intf) return;

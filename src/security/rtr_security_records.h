@@ -1,13 +1,16 @@
 /* The security records a router description or an interface holds, in one include for the
  * device model core: the firewall filter, IPsec, NAT and PIX/FWSM families, the PIX interface
  * settings, and the PIX instance and NetScreen records with their destroys (NULL is ignored).
- * The PIX instance and NetScreen families are not built yet: their records carry nothing. */
+ * The PIX instance family is not built yet: its record carries nothing. The NetScreen and Check
+ * Point families are in rtr_netscreen.h and rtr_checkpoint.h. */
 #ifndef PELLARIN_RTR_SECURITY_RECORDS_H
 #define PELLARIN_RTR_SECURITY_RECORDS_H
 
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "security/rtr_checkpoint.h"
+#include "security/rtr_netscreen.h"
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
