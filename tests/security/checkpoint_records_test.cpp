@@ -1,6 +1,8 @@
 /* Check Point records as a plugin builds them: creation values, the global properties with
  * every section, gateway objects with nested interfaces, destroyers that release everything
- * and ignore NULL, and the algorithm names checked against their tables. */
+ * and ignore NULL, and the code names checked against their tables. */
+#include <vector>
+
 #include "support/plugin_records.h"
 #include "support/pool_balance.h"
 #include "core/rtr_address.h"
@@ -147,25 +149,44 @@ TEST_F(CheckPointRecordsTest, GatewayObjectReleasesNestedInterfaces) {
     Rtr_CheckPoint_Gateway_Object_Destroy(gw);
 }
 
-/* Codes outside the algorithm tables have no name instead of reading past the table. */
-TEST_F(CheckPointRecordsTest, AlgorithmNamesCheckTheCode) {
-    struct Case {
-        int32_t code;
-        const char *encryption;
-        const char *hash;
+/* Every code table: its names in order, and codes just outside it (and far outside) have no
+ * name instead of reading past the table. */
+TEST_F(CheckPointRecordsTest, CodeNamesCheckTheCode) {
+    struct Table {
+        const char *what;
+        const char *(*name)(int32_t);
+        std::vector<const char *> names;
     };
-    const Case cases[] = {
-        {0, "None", "None"},       {1, "DES", "SHA1"},      {2, "3DES", "MD5"},        {3, "AES", "HMAC-SHA1"},
-        {4, "AES-128", "HMAC-MD5"}, {5, "AES-256", nullptr}, {8, "DES-40CP", nullptr}, {9, nullptr, nullptr},
-        {-1, nullptr, nullptr},    {INT32_MIN, nullptr, nullptr}, {INT32_MAX, nullptr, nullptr},
+    const Table tables[] = {
+        {"encryption", rtr_checkpoint_encryption_name,
+         {"None", "DES", "3DES", "AES", "AES-128", "AES-256", "CAST", "CAST-40", "DES-40CP"}},
+        {"hash", rtr_checkpoint_hash_name, {"None", "SHA1", "MD5", "HMAC-SHA1", "HMAC-MD5"}},
+        {"placement", rtr_checkpoint_rule_placement_name, {"Disabled", "First", "Before Last", "Last"}},
+        {"apply", rtr_checkpoint_apply_name, {"In", "Out", "In & Out"}},
+        {"security policy", rtr_checkpoint_security_policy_name,
+         {"Accept All Connections", "Accept All Encrypted & Outbound Connections", "Accept All Encrypted Connections",
+          "Block All Connections"}},
+        {"NAT policy", rtr_checkpoint_nat_policy_name,
+         {"No NAT", "Hide Only Non-Encrypted Connections", "Hide All Connections"}},
+        {"satellite routing", rtr_checkpoint_satellite_routing_name, {"To Any", "To Center And Satellite", "To Center Only"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.code);
-        const char *e = rtr_checkpoint_encryption_name(c.code);
-        const char *h = rtr_checkpoint_hash_name(c.code);
-        EXPECT_STREQ(e, c.encryption);  // NULL expects NULL
-        EXPECT_STREQ(h, c.hash);
+    for (const Table &t : tables) {
+        SCOPED_TRACE(t.what);
+        for (size_t code = 0; code < t.names.size(); ++code) EXPECT_STREQ(t.name(static_cast<int32_t>(code)), t.names[code]);
+        for (int32_t outside : {static_cast<int32_t>(t.names.size()), -1, INT32_MIN, INT32_MAX})
+            EXPECT_EQ(t.name(outside), nullptr) << outside;
     }
+    // New records name their defaults.
+    RtrT_CheckPoint_Packet_Filter *f = Rtr_CheckPoint_Packet_Filter_Create();
+    EXPECT_STREQ(rtr_checkpoint_apply_name(f->apply), "In & Out");
+    Rtr_CheckPoint_Packet_Filter_Destroy(f);
+    RtrT_CheckPoint_VPN_Net_Preference *net = Rtr_CheckPoint_VPN_Net_Preference_Create();
+    EXPECT_STREQ(rtr_checkpoint_security_policy_name(net->security_policy), "Accept All Encrypted & Outbound Connections");
+    EXPECT_STREQ(rtr_checkpoint_nat_policy_name(net->nat_policy), "Hide Only Non-Encrypted Connections");
+    Rtr_CheckPoint_VPN_Net_Preference_Destroy(net);
+    RtrT_CheckPoint_SiteToSite_VPN_Community *c = Rtr_CheckPoint_SiteToSite_VPN_Community_Create();
+    EXPECT_EQ(rtr_checkpoint_satellite_routing_name(c->satellite_routing), nullptr);  // unset
+    Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy(c);
 }
 
 } // namespace
