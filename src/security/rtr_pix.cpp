@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/rtr_record.h"
+#include "security/rtr_checkpoint.h"
 #include "vos.h"
 
 namespace {
@@ -95,10 +96,11 @@ void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix_ptr) noexcept {
     rtr_list_destroy_with<RtrT_PIX_Estab_Connection>(pix_ptr->estab_connections, Rtr_PIX_Estab_Connection_Destroy);
     rtr_pix_texts_destroy(pix_ptr->connection_permits);
     rtr_pix_texts_destroy(pix_ptr->no_proxy_arp_interfaces);
-    prg_mem_free(pix_ptr->checkpoint_global_preferences);
-    rtr_pix_blocks_destroy(pix_ptr->checkpoint_packet_filters);
-    rtr_pix_blocks_destroy(pix_ptr->checkpoint_vpn_communities);
-    rtr_pix_blocks_destroy(pix_ptr->checkpoint_gateway_objects);
+    Rtr_CheckPoint_Global_Preferences_Destroy(pix_ptr->checkpoint_global_preferences);
+    rtr_list_destroy_with<RtrT_CheckPoint_Packet_Filter>(pix_ptr->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Destroy);
+    rtr_list_destroy_with<RtrT_CheckPoint_SiteToSite_VPN_Community>(pix_ptr->checkpoint_vpn_communities,
+                                                                    Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy);
+    rtr_list_destroy_with<RtrT_CheckPoint_Gateway_Object>(pix_ptr->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Destroy);
     prg_mem_free(pix_ptr);
 }
 

@@ -1,13 +1,15 @@
 /* The security records a router description or an interface holds, in one include for the
  * device model core: the firewall filter, IPsec, NAT and PIX/FWSM families, the PIX interface
- * settings, the PIX instance (rtr_pix.h) and the NetScreen records with their destroys (NULL is
- * ignored). The NetScreen family is not built yet: its records carry nothing. */
+ * settings, the PIX instance (rtr_pix.h), the NetScreen records (rtr_netscreen.h) and the Check
+ * Point records (rtr_checkpoint.h), with their destroys (NULL is ignored). */
 #ifndef PELLARIN_RTR_SECURITY_RECORDS_H
 #define PELLARIN_RTR_SECURITY_RECORDS_H
 
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "security/rtr_checkpoint.h"
+#include "security/rtr_netscreen.h"
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"

@@ -41,8 +41,9 @@ public:
     /* `note` is added to the failure message (a report of the live pools, for example). */
     void check(const std::string &note = "") const {
         EXPECT_EQ(prg_mem_pools_live_total(), pools_) << "pooled records or strings left behind" << note;
-        if (scope_ == pool_balance_scope::pools_and_general)
+        if (scope_ == pool_balance_scope::pools_and_general) {
             EXPECT_EQ(prg_mem_general_live_count(), general_) << "general allocations left behind" << note;
+        }
     }
 
 private:
