@@ -397,9 +397,10 @@ TEST(RecordsBuild, SampleNetworks)
             planned += plan.skip[i] ? 0 : 1;
         EXPECT_EQ(Rtr_Description_Num_Interfaces_Get(desc) + prg_list_size(desc->vt_intf_lptr), planned);
         for (const Interface &intf : described.interfaces) {
-            if (intf.has_address && intf.primary.value != 0)
+            if (intf.has_address && intf.primary.value != 0) {
                 EXPECT_NE(Rtr_Description_Interface_By_Address_Access(desc, intf.primary.value), nullptr)
                     << intf.name;
+            }
         }
 
         RtrT_Preparser_State *state = rtrrec::build_preparse_state(cfg, entry.path().c_str());

@@ -70,7 +70,9 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
             for (int32_t i = 0; i < prg_list_size(e->community_group_ptr->communities_lptr); ++i)
                 values.emplace_back(text_at(e->community_group_ptr->communities_lptr, i));
         EXPECT_EQ(values, row.values);
-        if (row.regexp) EXPECT_STREQ(e->regular_expression, row.regexp);
+        if (row.regexp) {
+            EXPECT_STREQ(e->regular_expression, row.regexp);
+        }
     }
     RtrT_Ext_Community_List *vpn = Rtr_Description_Ext_Community_List_By_Label_Access(d, "VPN");
     ASSERT_NE(vpn, nullptr);
