@@ -6,21 +6,46 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_pool.h"
 #include "import/rtr_import_start_internal.h"
 #include "network/rtr_network_ports.h"
 #include "prg.h"
 #include "prg_ip.h"
 #include "vos.h"
 
-RtrT_Topo_Link_State *rtr_network_link_state_create(int32_t link_kind, int32_t cloud_kind, RtrT_Interface *intf_a,
-                                                    RtrtopoT_Vertex *vertex_a, RtrT_Interface *intf_b,
-                                                    RtrtopoT_Vertex *vertex_b) noexcept {
-    auto *s = static_cast<RtrT_Topo_Link_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Link_State)));
-    *s = RtrT_Topo_Link_State{link_kind, cloud_kind, intf_a, vertex_a, intf_b, vertex_b};
+RTR_POOL(RtrT_Topo_Link_State, 50);
+RTR_POOL(RtrT_Topo_Subnet_State, 10);
+RTR_POOL(RtrT_Topo_Switch_State, 10);
+
+RtrT_Topo_Link_State *rtr_network_link_state_create() noexcept { return rtr_pool_alloc<RtrT_Topo_Link_State>(); }
+
+void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state_ptr) noexcept { prg_mem_free(link_state_ptr); }
+
+RtrT_Topo_Subnet_State *rtr_network_topo_subnet_state_create() noexcept {
+    RtrT_Topo_Subnet_State *s = rtr_pool_alloc<RtrT_Topo_Subnet_State>();
+    Ets_Obj_Invalid_Get(&s->object);
     return s;
 }
 
-void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state) noexcept { prg_mem_free(link_state); }
+void rtr_network_subnet_state_destroy(RtrT_Topo_Subnet_State *subnet_state_ptr) noexcept { prg_mem_free(subnet_state_ptr); }
+
+RtrT_Topo_Switch_State *rtr_network_topo_switch_state_create() noexcept {
+    RtrT_Topo_Switch_State *s = rtr_pool_alloc<RtrT_Topo_Switch_State>();
+    Ets_Obj_Invalid_Get(&s->object);
+    return s;
+}
+
+void rtr_network_switch_state_destroy(RtrT_Topo_Switch_State *switch_state_ptr) noexcept { prg_mem_free(switch_state_ptr); }
+
+void rtr_topo_destroy_state_proc(void *client_state_ptr, int32_t type) noexcept {
+    switch (type) {
+    case 0: prg_mem_free(client_state_ptr); return;
+    case 1: rtr_network_subnet_state_destroy(static_cast<RtrT_Topo_Subnet_State *>(client_state_ptr)); return;
+    case 2: rtr_network_switch_state_destroy(static_cast<RtrT_Topo_Switch_State *>(client_state_ptr)); return;
+    case 3: rtr_network_link_state_destroy(static_cast<RtrT_Topo_Link_State *>(client_state_ptr)); return;
+    default: return;
+    }
+}
 
 int32_t rtr_get_address_mask_buf(RtrT_Interface *intf_ptr, char *buff) noexcept {
     char address[64] = "", mask[64] = "";
