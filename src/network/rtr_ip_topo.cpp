@@ -13,6 +13,7 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_pool.h"
+#include "network/rtr_network_layout.h"
 
 RTR_POOL(RtrtopoT_Topology, 1);
 RTR_POOL(RtrtopoT_Vertex, 4);
@@ -116,8 +117,8 @@ void rtr_IP_topo_init(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Destroy_Proc destro
 void rtr_IP_topo_destroy(RtrtopoT_Topology *topo_ptr) noexcept {
     if (!topo_ptr) return;
     rtr_IP_topo_visit_info_init(topo_ptr);
-    for (PrgT_String_Hash_Table *t : {topo_ptr->router_table, topo_ptr->subnet_table, topo_ptr->switch_table,
-                                      topo_ptr->cloud_table})
+    for (PrgT_String_Hash_Table *t :
+         {topo_ptr->router_table, topo_ptr->subnet_table, topo_ptr->switch_table, topo_ptr->cloud_table})
         prg_string_hash_table_free_proc(t, nullptr);
     /* Vertices go from the tail of each list, each one's edges from the last to the first, and
      * every edge's client state is handed back when the first of its ends goes. An edge is
@@ -182,8 +183,7 @@ RtrtopoT_Vertex *rtr_IP_topo_router_create(const char *router_name, void *client
     return v;
 }
 
-RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name,
-                                        void *client_state_ptr) noexcept {
+RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name, void *client_state_ptr) noexcept {
     if (!topo_ptr) return nullptr;
     RtrtopoT_Vertex *v = rtr_IP_topo_router_create(router_name, client_state_ptr);
     return rtr_topo_vertex_enter(topo_ptr->router_table, v->identity.router_name, topo_ptr->routers, v);
@@ -245,8 +245,8 @@ RtrtopoT_Vertex *rtr_IP_topo_layer3_switch_add(RtrtopoT_Topology *topo_ptr, cons
     return v;
 }
 
-void rtr_IP_topo_layer3_switch_node_intf_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr,
-                                             const char *node_name, const char *intf_name) noexcept {
+void rtr_IP_topo_layer3_switch_node_intf_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr, const char *node_name,
+                                             const char *intf_name) noexcept {
     if (!topo_ptr || !vertex_ptr) return;
     char *key = layer3_key(node_name, intf_name);
     if (!prg_string_hash_table_item_get(topo_ptr->switch_table, key))
@@ -261,8 +261,7 @@ void rtr_IP_topo_switch_ip_subnet_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vert
     s->address = ip_address;
     s->mask = subnet_mask;
     prg_list_insert_sorted(vertex_ptr->subnets, s, rtr_subnet_addresses_compare);
-    prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(ip_address, subnet_mask).text, vertex_ptr,
-                                      nullptr);
+    prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(ip_address, subnet_mask).text, vertex_ptr, nullptr);
 }
 
 /* ---- lookups ------------------------------------------------------------------------------ */
@@ -350,8 +349,12 @@ void rtr_IP_topo_vertex_visited_set(RtrtopoT_Vertex *vertex) noexcept {
     if (vertex) vertex->visited = 1;
 }
 
-int32_t rtr_IP_topo_vertex_visited_get(const RtrtopoT_Vertex *vertex) noexcept {
-    return vertex && vertex->visited ? 1 : 0;
+int32_t rtr_IP_topo_vertex_visited_get(const RtrtopoT_Vertex *vertex) noexcept { return vertex && vertex->visited ? 1 : 0; }
+
+void rtr_IP_topo_vertex_location_set(RtrtopoT_Vertex *vertex_ptr, RtrT_Location *location) noexcept {
+    if (!vertex_ptr) return;
+    if (vertex_ptr->location != location) rtr_location_destroy(vertex_ptr->location);
+    vertex_ptr->location = location;
 }
 
 void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept {
@@ -390,8 +393,7 @@ PrgT_List *rtr_IP_topo_neighbor_vertices_get(RtrtopoT_Topology * /*topo_ptr*/, R
     PrgT_List *out = prg_list_create();
     if (!vertex) return out;
     for (int32_t i = 0, n = prg_list_size(vertex->edges); i < n; ++i)
-        prg_list_insert(out, far_end(static_cast<RtrtopoT_Edge *>(prg_list_access(vertex->edges, i)), vertex),
-                        PRGC_LISTPOS_TAIL);
+        prg_list_insert(out, far_end(static_cast<RtrtopoT_Edge *>(prg_list_access(vertex->edges, i)), vertex), PRGC_LISTPOS_TAIL);
     return out;
 }
 
@@ -433,8 +435,8 @@ int32_t rtr_IP_topo_edge_remove_by_vertices(RtrtopoT_Topology *topo_ptr, Rtrtopo
     std::unordered_set<const void *> seen;
     for (int32_t i = prg_list_size(vertex_a->edges) - 1; i >= 0; --i) {
         auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(vertex_a->edges, i));
-        const bool joins = (e->vertex_a == vertex_a && e->vertex_b == vertex_b) ||
-                           (e->vertex_a == vertex_b && e->vertex_b == vertex_a);
+        const bool joins =
+            (e->vertex_a == vertex_a && e->vertex_b == vertex_b) || (e->vertex_a == vertex_b && e->vertex_b == vertex_a);
         if (joins && seen.insert(e).second) gone.push_back(e);
     }
     if (gone.empty()) return 1;
@@ -460,8 +462,7 @@ int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *
         RtrtopoT_Vertex *other = far_end(e, vertex);
         if (other != vertex && neighbour_seen.insert(other).second) neighbours.push_back(other);
     }
-    for (RtrtopoT_Vertex *other : neighbours)
-        list_filter(other->edges, [&seen](void *e) { return seen.count(e) == 0; });
+    for (RtrtopoT_Vertex *other : neighbours) list_filter(other->edges, [&seen](void *e) { return seen.count(e) == 0; });
     for (RtrtopoT_Edge *e : gone) discard_edge(topo_ptr, e);
     if (!topo_ptr) return 1;
     switch (vertex->kind) {
@@ -471,19 +472,19 @@ int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *
         return 1;
     case RTRC_TOPO_SUBNET:
         if (!vertex_list_take(topo_ptr->subnets, vertex)) return 0;
-        prg_string_hash_table_item_insert(
-            topo_ptr->subnet_table, subnet_key(vertex->identity.subnet.address, vertex->identity.subnet.mask).text, nullptr,
-            nullptr);
+        prg_string_hash_table_item_insert(topo_ptr->subnet_table,
+                                          subnet_key(vertex->identity.subnet.address, vertex->identity.subnet.mask).text, nullptr,
+                                          nullptr);
         return 1;
     case RTRC_TOPO_SWITCH:
         if (!vertex_list_take(topo_ptr->switches, vertex)) return 0;
         for (int32_t i = 0, n = prg_list_size(vertex->subnets); i < n; ++i) {
             auto *s = static_cast<const RtrtopoT_Subnet *>(prg_list_access(vertex->subnets, i));
-            prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(s->address, s->mask).text, nullptr,
-                                              nullptr);
+            prg_string_hash_table_item_insert(topo_ptr->switch_table, subnet_key(s->address, s->mask).text, nullptr, nullptr);
         }
         return 1;
-    default: return 1;
+    default:
+        return 1;
     }
 }
 
@@ -492,8 +493,12 @@ int32_t rtr_IP_topo_vertex_remove(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *
 void rtr_IP_topo_string_get(const RtrtopoT_Vertex *vertex, char *dest_ptr) noexcept {
     if (!vertex || !dest_ptr) return;
     switch (vertex->kind) {
-    case RTRC_TOPO_ROUTER: std::strcpy(dest_ptr, vertex->identity.router_name ? vertex->identity.router_name : ""); return;
-    case RTRC_TOPO_SUBNET: subnet_text(vertex->identity.subnet.address, vertex->identity.subnet.mask, dest_ptr); return;
+    case RTRC_TOPO_ROUTER:
+        std::strcpy(dest_ptr, vertex->identity.router_name ? vertex->identity.router_name : "");
+        return;
+    case RTRC_TOPO_SUBNET:
+        subnet_text(vertex->identity.subnet.address, vertex->identity.subnet.mask, dest_ptr);
+        return;
     case RTRC_TOPO_SWITCH: {
         const RtrtopoT_Subnet *first = rtr_topo_switch_subnet_at(vertex, 0);
         if (!first) return;
@@ -501,7 +506,9 @@ void rtr_IP_topo_string_get(const RtrtopoT_Vertex *vertex, char *dest_ptr) noexc
         if (prg_list_size(vertex->subnets) > 1) std::strcat(dest_ptr, "(+)");
         return;
     }
-    default: std::sprintf(dest_ptr, "unknown device (%p)", static_cast<const void *>(vertex)); return;
+    default:
+        std::sprintf(dest_ptr, "unknown device (%p)", static_cast<const void *>(vertex));
+        return;
     }
 }
 
@@ -535,7 +542,7 @@ int32_t rtr_IP_topo_switches_compare_proc(const void *a_ptr, const void *b_ptr) 
 
 int32_t rtr_IP_topo_vertex_compare_proc(const void *a, const void *b) noexcept {
     return static_cast<const RtrtopoT_Vertex *>(a)->kind == RTRC_TOPO_SUBNET ? rtr_IP_topo_subnets_compare_proc(a, b)
-                                                                           : rtr_IP_topo_switches_compare_proc(a, b);
+                                                                             : rtr_IP_topo_switches_compare_proc(a, b);
 }
 
 int32_t rtr_subnet_addresses_compare(const void *elem_a, const void *elem_b) noexcept {
@@ -613,17 +620,16 @@ void *rtr_IP_topo_cloud_vertex_client_state_access(const RtrtopoT_Cloud_Vertex *
 
 /* ---- paths -------------------------------------------------------------------------------- */
 
-RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,
-                                       void *client_state, RtrT_Router_Desc *rtr_desc) noexcept {
+RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop, void *client_state,
+                                       RtrT_Router_Desc *rtr_desc) noexcept {
     auto *p = static_cast<RtrtopoT_Path *>(prg_mem_alloc(sizeof(RtrtopoT_Path)));
     *p = RtrtopoT_Path{prg_string_copy(name ? name : ""), type, prg_list_create(), client_state, rtr_desc};
     if (first_hop) prg_list_insert(p->hops, first_hop, PRGC_LISTPOS_TAIL);
     return p;
 }
 
-RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type,
-                                    RtrtopoT_Path_Node *first_hop, void *client_state,
-                                    RtrT_Router_Desc *rtr_desc) noexcept {
+RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,
+                                    void *client_state, RtrT_Router_Desc *rtr_desc) noexcept {
     if (!topo_ptr) return nullptr;
     RtrtopoT_Path *p = rtr_IP_topo_path_create(name, type, first_hop, client_state, rtr_desc);
     if (!topo_ptr->paths) topo_ptr->paths = prg_list_create();
@@ -642,17 +648,11 @@ int32_t rtr_IP_topo_path_num_get(RtrtopoT_Topology *topo_ptr) noexcept {
 
 const char *rtr_IP_topo_path_access_name(const RtrtopoT_Path *path) noexcept { return path ? path->name : nullptr; }
 
-void *rtr_IP_topo_path_access_client_state(const RtrtopoT_Path *path) noexcept {
-    return path ? path->client_state : nullptr;
-}
+void *rtr_IP_topo_path_access_client_state(const RtrtopoT_Path *path) noexcept { return path ? path->client_state : nullptr; }
 
-RtrT_Router_Desc *rtr_IP_topo_path_access_rtr_desc(const RtrtopoT_Path *path) noexcept {
-    return path ? path->rtr_desc : nullptr;
-}
+RtrT_Router_Desc *rtr_IP_topo_path_access_rtr_desc(const RtrtopoT_Path *path) noexcept { return path ? path->rtr_desc : nullptr; }
 
-int32_t rtr_IP_topo_path_type_get(const RtrtopoT_Path *path_obj_ptr) noexcept {
-    return path_obj_ptr ? path_obj_ptr->type : 0;
-}
+int32_t rtr_IP_topo_path_type_get(const RtrtopoT_Path *path_obj_ptr) noexcept { return path_obj_ptr ? path_obj_ptr->type : 0; }
 
 RtrtopoT_Path_Node *rtr_IP_topo_path_node_create(const char *name, uint32_t address) noexcept {
     auto *hop = static_cast<RtrtopoT_Path_Node *>(prg_mem_alloc(sizeof(RtrtopoT_Path_Node)));
@@ -699,6 +699,7 @@ void rtr_IP_topo_vertex_destroy(RtrtopoT_Vertex *vertex_ptr) noexcept {
     prg_list_destroy(vertex_ptr->edges, 0);
     if (vertex_ptr->kind == RTRC_TOPO_ROUTER) prg_mem_free(vertex_ptr->identity.router_name);
     if (vertex_ptr->kind == RTRC_TOPO_SWITCH) prg_list_destroy(vertex_ptr->subnets, 1);
+    rtr_location_destroy(vertex_ptr->location);
     prg_mem_free(vertex_ptr);
 }
 

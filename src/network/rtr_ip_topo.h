@@ -17,6 +17,7 @@
 #include "prg.h"
 
 typedef struct RtrT_Router_Desc RtrT_Router_Desc;
+typedef struct RtrT_Location RtrT_Location;
 
 /* Vertex kinds; also the kind handed to the destroy procedure with a vertex's client state. */
 enum : int32_t { RTRC_TOPO_ROUTER = 0, RTRC_TOPO_SUBNET = 1, RTRC_TOPO_SWITCH = 2, RTRC_TOPO_EDGE = 3 };
@@ -35,17 +36,18 @@ struct RtrtopoT_Vertex {
         struct {
             uint32_t address;
             uint32_t mask;
-        } subnet;          /* subnet vertex */
-        int32_t number;    /* switch: its number, 0, 1, 2 ... in order of creation */
+        } subnet;       /* subnet vertex */
+        int32_t number; /* switch: its number, 0, 1, 2 ... in order of creation */
     } identity;
-    char *name;            /* switch only: its name, or NULL (not owned by the graph) */
-    PrgT_List *subnets;    /* switch only: RtrtopoT_Subnet records in order of address */
-    int32_t switch_kind;   /* 0 at creation; 3 for a layer-3 switch */
-    int32_t kind;          /* RTRC_TOPO_ROUTER, _SUBNET or _SWITCH */
+    char *name;          /* switch only: its name, or NULL (not owned by the graph) */
+    PrgT_List *subnets;  /* switch only: RtrtopoT_Subnet records in order of address */
+    int32_t switch_kind; /* 0 at creation; 3 for a layer-3 switch */
+    int32_t kind;        /* RTRC_TOPO_ROUTER, _SUBNET or _SWITCH */
     void *client_state;
-    PrgT_List *edges;      /* RtrtopoT_Edge, in order of addition; a self-loop is listed twice */
-    PrgT_List *agg_intfs;  /* RtrtopoT_Agg_Intf, owned, or NULL */
+    PrgT_List *edges;     /* RtrtopoT_Edge, in order of addition; a self-loop is listed twice */
+    PrgT_List *agg_intfs; /* RtrtopoT_Agg_Intf, owned, or NULL */
     uint8_t visited;
+    RtrT_Location *location; /* routers and switches: a model-assistant location, owned, or NULL */
 };
 
 /* One edge (pooled, 4 per block); owned by the graph, listed by its two ends. */
@@ -83,9 +85,9 @@ struct RtrtopoT_Path_Node {
 
 /* One MPLS label-switched path (plain allocation). */
 struct RtrtopoT_Path {
-    char *name;            /* owned copy */
-    int32_t type;          /* nonzero static, 0 dynamic */
-    PrgT_List *hops;       /* RtrtopoT_Path_Node, owned */
+    char *name;      /* owned copy */
+    int32_t type;    /* nonzero static, 0 dynamic */
+    PrgT_List *hops; /* RtrtopoT_Path_Node, owned */
     void *client_state;
     RtrT_Router_Desc *rtr_desc; /* the router the path belongs to */
 };
@@ -107,12 +109,12 @@ struct RtrtopoT_Agg_Intf {
 
 /* One graph (pooled, one per block). */
 struct RtrtopoT_Topology {
-    PrgT_List *routers;  /* router vertices in order of addition */
-    PrgT_List *subnets;  /* subnet vertices in order of addition */
-    PrgT_List *switches; /* switch and layer-3 switch vertices in order of addition */
-    PrgT_List *clouds;   /* RtrtopoT_Cloud in order of addition */
-    PrgT_List *paths;    /* RtrtopoT_Path, newest first; NULL before the first path */
-    PrgT_List *pvcs;     /* RtrtopoT_Pvc */
+    PrgT_List *routers;                  /* router vertices in order of addition */
+    PrgT_List *subnets;                  /* subnet vertices in order of addition */
+    PrgT_List *switches;                 /* switch and layer-3 switch vertices in order of addition */
+    PrgT_List *clouds;                   /* RtrtopoT_Cloud in order of addition */
+    PrgT_List *paths;                    /* RtrtopoT_Path, newest first; NULL before the first path */
+    PrgT_List *pvcs;                     /* RtrtopoT_Pvc */
     RtrT_Topo_Destroy_Proc destroy_proc; /* may be NULL */
     PrgT_String_Hash_Table *router_table;
     PrgT_String_Hash_Table *subnet_table;
@@ -129,8 +131,7 @@ void rtr_IP_topo_destroy(RtrtopoT_Topology *topo_ptr) noexcept;
  * enter it and return it. */
 RtrtopoT_Vertex *rtr_IP_topo_router_create(const char *router_name, void *client_state_ptr) noexcept;
 void rtr_IP_topo_router_data_init(RtrtopoT_Vertex *vertex_ptr, const char *router_name) noexcept;
-RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name,
-                                        void *client_state_ptr) noexcept;
+RtrtopoT_Vertex *rtr_IP_topo_router_add(RtrtopoT_Topology *topo_ptr, const char *router_name, void *client_state_ptr) noexcept;
 RtrtopoT_Vertex *rtr_IP_topo_subnet_create(uint32_t ip_address, uint32_t subnet_mask, void *client_state_ptr) noexcept;
 void rtr_IP_topo_subnet_data_init(RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address, uint32_t subnet_mask) noexcept;
 RtrtopoT_Vertex *rtr_IP_topo_subnet_add(RtrtopoT_Topology *topo_ptr, uint32_t ip_address, uint32_t subnet_mask,
@@ -142,8 +143,8 @@ RtrtopoT_Vertex *rtr_IP_topo_switch_add(RtrtopoT_Topology *topo_ptr, uint32_t ip
                                         void *client_state_ptr) noexcept;
 RtrtopoT_Vertex *rtr_IP_topo_layer3_switch_add(RtrtopoT_Topology *topo_ptr, const char *node_name, const char *intf_name,
                                                uint32_t ip_address, uint32_t subnet_mask, void *client_state_ptr) noexcept;
-void rtr_IP_topo_layer3_switch_node_intf_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr,
-                                             const char *node_name, const char *intf_name) noexcept;
+void rtr_IP_topo_layer3_switch_node_intf_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr, const char *node_name,
+                                             const char *intf_name) noexcept;
 void rtr_IP_topo_switch_ip_subnet_add(RtrtopoT_Topology *topo_ptr, RtrtopoT_Vertex *vertex_ptr, uint32_t ip_address,
                                       uint32_t subnet_mask) noexcept;
 
@@ -166,6 +167,8 @@ RtrtopoT_Subnet *rtr_IP_topo_subnet_copy(const RtrtopoT_Vertex *vertex_ptr) noex
 void rtr_IP_topo_vertex_visited_set(RtrtopoT_Vertex *vertex) noexcept;
 int32_t rtr_IP_topo_vertex_visited_get(const RtrtopoT_Vertex *vertex) noexcept;
 void rtr_IP_topo_visit_info_init(RtrtopoT_Topology *topo_ptr) noexcept;
+/* Makes `location` the vertex's location, releasing the one it replaces. */
+void rtr_IP_topo_vertex_location_set(RtrtopoT_Vertex *vertex_ptr, RtrT_Location *location) noexcept;
 
 /* Edges */
 RtrtopoT_Edge *rtr_IP_topo_edge_create(void *client_state_ptr) noexcept;
@@ -199,11 +202,10 @@ RtrtopoT_Cloud_Vertex *rtr_IP_topo_cloud_vertex_add(RtrtopoT_Cloud *cloud_ptr, v
 void *rtr_IP_topo_cloud_vertex_client_state_access(const RtrtopoT_Cloud_Vertex *cloud_vertex_ptr) noexcept;
 
 /* Paths */
-RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,
-                                       void *client_state, RtrT_Router_Desc *rtr_desc) noexcept;
-RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type,
-                                    RtrtopoT_Path_Node *first_hop, void *client_state,
-                                    RtrT_Router_Desc *rtr_desc) noexcept;
+RtrtopoT_Path *rtr_IP_topo_path_create(const char *name, int32_t type, RtrtopoT_Path_Node *first_hop, void *client_state,
+                                       RtrT_Router_Desc *rtr_desc) noexcept;
+RtrtopoT_Path *rtr_IP_topo_path_add(RtrtopoT_Topology *topo_ptr, const char *name, int32_t type, RtrtopoT_Path_Node *first_hop,
+                                    void *client_state, RtrT_Router_Desc *rtr_desc) noexcept;
 RtrtopoT_Path *rtr_IP_topo_path_access(RtrtopoT_Topology *topo_ptr, int32_t index) noexcept;
 int32_t rtr_IP_topo_path_num_get(RtrtopoT_Topology *topo_ptr) noexcept;
 const char *rtr_IP_topo_path_access_name(const RtrtopoT_Path *path) noexcept;

@@ -305,11 +305,11 @@ TEST(IpTopoDestroy, HandsBackEveryStateOnce) {
     rtr_IP_topo_path_add(topo, "lsp", 1, rtr_IP_topo_path_node_create("r2", 0), nullptr, nullptr);
     rtr_IP_topo_destroy(topo);
     const std::vector<std::pair<void *, int32_t>> want = {
-        {st(3), 0},                                       // lone
-        {st(5), 3}, {st(4), 3}, {nullptr, 0},             // r2: its links, last first
-        {st(6), 3}, {st(0), 0},                           // r1
-        {st(7), 3}, {st(1), 1},                           // the LAN and its self-loop
-        {st(2), 2},                                       // the switch
+        {st(3), 0},                           // lone
+        {st(5), 3}, {st(4), 3}, {nullptr, 0}, // r2: its links, last first
+        {st(6), 3}, {st(0), 0},               // r1
+        {st(7), 3}, {st(1), 1},               // the LAN and its self-loop
+        {st(2), 2},                           // the switch
     };
     EXPECT_EQ(g_discarded, want);
     balance.check();
@@ -331,8 +331,8 @@ TEST_F(IpTopo, CloudsAndPaths) {
 
     EXPECT_EQ(rtr_IP_topo_path_num_get(topo_), 0);
     EXPECT_EQ(rtr_IP_topo_path_access(topo_, 0), nullptr);
-    RtrtopoT_Path *p1 = rtr_IP_topo_path_add(topo_, "to-pe1", 1, rtr_IP_topo_path_node_create("pe1", ip(10, 0, 0, 1)),
-                                             st(2), nullptr);
+    RtrtopoT_Path *p1 =
+        rtr_IP_topo_path_add(topo_, "to-pe1", 1, rtr_IP_topo_path_node_create("pe1", ip(10, 0, 0, 1)), st(2), nullptr);
     RtrtopoT_Path *p2 = rtr_IP_topo_path_add(topo_, "to-pe2", 0, nullptr, nullptr, nullptr);
     EXPECT_EQ(rtr_IP_topo_path_access(topo_, 0), p2); // newest first
     EXPECT_EQ(rtr_IP_topo_path_access(topo_, 1), p1);
@@ -355,12 +355,11 @@ TEST_F(IpTopo, CloudsAndPaths) {
 
     testing::internal::CaptureStdout();
     rtr_IP_topo_paths_print(topo_);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              " \nPrintout of all LSP Path objects in the Topology Graph \n"
-              "Path name: to-pe2 \nPath type: Dynamic \nNodes in path: \n \n"
-              "Path name: to-pe1 \nPath type: Static \nNodes in path: "
-              " \t\t Node Name: pe1 \t Node Address 10.0.0.1 \n"
-              " \t\t Node Name: NOT SET \t Node Address 10.0.0.2 \n\n \n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " \nPrintout of all LSP Path objects in the Topology Graph \n"
+                                                      "Path name: to-pe2 \nPath type: Dynamic \nNodes in path: \n \n"
+                                                      "Path name: to-pe1 \nPath type: Static \nNodes in path: "
+                                                      " \t\t Node Name: pe1 \t Node Address 10.0.0.1 \n"
+                                                      " \t\t Node Name: NOT SET \t Node Address 10.0.0.2 \n\n \n");
 }
 
 TEST_F(IpTopo, PrintListsRoutersThenSubnets) {
