@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
+#include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_pool.h"
 #include "import/rtr_import_start_internal.h"
+#include "import/rtr_options.h"
+#include "network/rtr_ip_topo.h"
 #include "network/rtr_network_ports.h"
 #include "prg.h"
 #include "prg_ip.h"
@@ -90,5 +93,31 @@ void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_typ
         rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(sub), sub_type,
                                                  nullptr);
         Rtr_Interface_Creation_Port_Type_Set(sub, sub_type);
+    }
+}
+
+void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_State *router_state) noexcept {
+    if (!router_state || !router_state->rtr_desc) return;
+    PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, router_state->vertex);
+    for (int i = 0, n = Rtr_Description_Num_Interfaces_Get(router_state->rtr_desc); i < n; ++i) {
+        RtrT_Interface *intf = Rtr_Description_Interface_Access(router_state->rtr_desc, i);
+        if (!intf) continue;
+        const int media = Rtr_Interface_Media_Type_Get(intf);
+        const double rate = Rtr_Interface_Default_Data_Rate_For_Link_Get(intf);
+        char port_type[RTRC_PORT_TYPE_BUF_SIZE] = "";
+        const RtrT_Topo_Link_State *link = nullptr;
+        if (media == 1 || media == 5) {
+            for (int32_t e = 0, ne = prg_list_size(edges); e < ne && !link; ++e) {
+                auto *state = static_cast<const RtrT_Topo_Link_State *>(
+                    static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e))->client_state);
+                if (state && (state->intf_a == intf || state->intf_b == intf)) link = state;
+            }
+            if (!link && RtrE_Incremental_Import && RtrE_DCI_Serial_Pref_Type != RTRC_DCI_SERIAL_NO_CONVERT) {
+                if (Rtr_Interface_Type_Get(intf) == 1) rtr_router_incr_atm_fr_port_convert(intf, media, port_type);
+                continue;
+            }
+        }
+        rtr_router_topo_node_port_type_to_string(media, rate, port_type, link);
+        Rtr_Interface_Creation_Port_Type_Set(intf, port_type);
     }
 }

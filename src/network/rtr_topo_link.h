@@ -53,6 +53,12 @@ void rtr_network_switch_state_destroy(RtrT_Topo_Switch_State *switch_state_ptr) 
  * 2 switch, 3 link state; any other kind is left alone. */
 void rtr_topo_destroy_state_proc(void *client_state_ptr, int32_t type) noexcept;
 
+/* Port types of one router from the links of its graph vertex: a frame-relay or ATM interface
+ * is typed by the first edge that names it; in an incremental run (serial clouds not refused)
+ * an unlinked physical one goes through rtr_router_incr_atm_fr_port_convert; every other
+ * interface gets the type of its media and link data rate. */
+struct RtrtopoT_Topology;
+void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_State *router_state) noexcept;
 /* Incremental runs: an ATM or frame-relay interface whose network (or a subinterface's) the
  * existing model holds as a serial network becomes "serial:DS0" with all its subinterfaces;
  * otherwise each gets the port type of `media_type` at its own link data rate. */

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "import/rtr_import_start_internal.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
@@ -183,6 +184,55 @@ TEST_F(TopoBuild, LookupsAndEmptyInput) {
     EXPECT_EQ(rtr_IP_topo_edge_count(empty), 0);
     EXPECT_EQ(prg_list_size(empty->routers), 0);
     rtr_IP_topo_destroy(empty);
+}
+
+// Port types from the graph: frame-relay and ATM interfaces by the link that names them; an
+// unlinked ATM interface of an incremental run becomes serial, with its subinterface, when the
+// model holds the subinterface's network as serial.
+TEST_F(TopoBuild, PortTypesFollowTheLinks) {
+    const char *p30 = "255.255.255.252", *p24 = "255.255.255.0";
+    PrgT_List *descs = build({{"r1",
+                               {{"ATM0/0", 5, "10.0.0.1", p30, nullptr},
+                                {"ATM1/0", 5, nullptr, nullptr, nullptr},
+                                {"Serial1/0", 1, "10.1.0.1", p24, nullptr},
+                                {"ATM2/0", 5, nullptr, nullptr, nullptr},
+                                {"ATM2/0.1", 5, "10.5.0.1", p24, "ATM2/0"}}},
+                              {"r2", {{"Serial0/0", 3, "10.0.0.2", p30, nullptr}, {"Serial1/0", 1, "10.1.0.2", p24, nullptr}}},
+                              {"r3", {{"Serial1/0", 1, "10.1.0.3", p24, nullptr}}}});
+    PrgT_List *states = prg_list_create();
+    RtrtopoT_Topology *topo = rtr_network_topo_build(descs, states);
+    auto *r1 = static_cast<RtrT_Topo_Router_State *>(prg_list_access(states, 0));
+    auto type = [r1](const char *name) {
+        const char *t = Rtr_Interface_Creation_Port_Type_Get(Rtr_Description_Interface_By_Name_Access(r1->rtr_desc, name));
+        return std::string(t ? t : "<none>");
+    };
+    rtr_router_topo_ports_change(topo, r1);
+    EXPECT_EQ(type("ATM0/0"), "serial:DS0");        // linked to a serial port
+    EXPECT_EQ(type("ATM1/0"), "atm:OC3");           // no link
+    EXPECT_EQ(type("Serial1/0"), "frame relay:T1"); // on a frame-relay LAN (cloud kind 0)
+    EXPECT_EQ(type("ATM2/0"), "atm:OC3");
+
+    // Without its edge LAN the subinterface is unlinked too and keeps what its parent gave it.
+    RtrtopoT_Vertex *edge_lan = rtr_IP_topo_subnet_find(topo, 0x0a050000u, 0xffffff00u);
+    ASSERT_EQ(rtr_IP_topo_vertex_remove(topo, edge_lan), 1);
+    rtr_network_subnet_state_destroy(static_cast<RtrT_Topo_Subnet_State *>(edge_lan->client_state));
+    rtr_IP_topo_vertex_destroy(edge_lan);
+    PrgT_String_Hash_Table *saved = hash_convert_to_serial_ptr;
+    const VosT_Boolean saved_incr = RtrE_Incremental_Import;
+    hash_convert_to_serial_ptr = prg_string_hash_table_create(16, 4);
+    prg_string_hash_table_item_insert(hash_convert_to_serial_ptr, "168099840", descs, nullptr); // 10.5.0.0
+    RtrE_Incremental_Import = 1;
+    rtr_router_topo_ports_change(topo, r1);
+    EXPECT_EQ(type("ATM2/0"), "serial:DS0");
+    EXPECT_EQ(type("ATM2/0.1"), "serial:DS0");
+    EXPECT_EQ(type("ATM1/0"), "atm:OC3"); // unlinked, its network unknown: its own type
+    prg_string_hash_table_free(hash_convert_to_serial_ptr);
+    hash_convert_to_serial_ptr = saved;
+    RtrE_Incremental_Import = saved_incr;
+
+    rtr_IP_topo_destroy(topo);
+    prg_list_destroy(states, 0);
+    prg_list_destroy(descs, 0);
 }
 
 } // namespace
