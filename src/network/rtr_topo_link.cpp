@@ -4,23 +4,51 @@
 
 #include <cstdio>
 
+#include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_pool.h"
 #include "import/rtr_import_start_internal.h"
+#include "import/rtr_options.h"
+#include "network/rtr_ip_topo.h"
 #include "network/rtr_network_ports.h"
 #include "prg.h"
 #include "prg_ip.h"
 #include "vos.h"
 
-RtrT_Topo_Link_State *rtr_network_link_state_create(int32_t link_kind, int32_t cloud_kind, RtrT_Interface *intf_a,
-                                                    RtrtopoT_Vertex *vertex_a, RtrT_Interface *intf_b,
-                                                    RtrtopoT_Vertex *vertex_b) noexcept {
-    auto *s = static_cast<RtrT_Topo_Link_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Link_State)));
-    *s = RtrT_Topo_Link_State{link_kind, cloud_kind, intf_a, vertex_a, intf_b, vertex_b};
+RTR_POOL(RtrT_Topo_Link_State, 50);
+RTR_POOL(RtrT_Topo_Subnet_State, 10);
+RTR_POOL(RtrT_Topo_Switch_State, 10);
+
+RtrT_Topo_Link_State *rtr_network_link_state_create() noexcept { return rtr_pool_alloc<RtrT_Topo_Link_State>(); }
+
+void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state_ptr) noexcept { prg_mem_free(link_state_ptr); }
+
+RtrT_Topo_Subnet_State *rtr_network_topo_subnet_state_create() noexcept {
+    RtrT_Topo_Subnet_State *s = rtr_pool_alloc<RtrT_Topo_Subnet_State>();
+    Ets_Obj_Invalid_Get(&s->object);
     return s;
 }
 
-void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state) noexcept { prg_mem_free(link_state); }
+void rtr_network_subnet_state_destroy(RtrT_Topo_Subnet_State *subnet_state_ptr) noexcept { prg_mem_free(subnet_state_ptr); }
+
+RtrT_Topo_Switch_State *rtr_network_topo_switch_state_create() noexcept {
+    RtrT_Topo_Switch_State *s = rtr_pool_alloc<RtrT_Topo_Switch_State>();
+    Ets_Obj_Invalid_Get(&s->object);
+    return s;
+}
+
+void rtr_network_switch_state_destroy(RtrT_Topo_Switch_State *switch_state_ptr) noexcept { prg_mem_free(switch_state_ptr); }
+
+void rtr_topo_destroy_state_proc(void *client_state_ptr, int32_t type) noexcept {
+    switch (type) {
+    case 0: prg_mem_free(client_state_ptr); return;
+    case 1: rtr_network_subnet_state_destroy(static_cast<RtrT_Topo_Subnet_State *>(client_state_ptr)); return;
+    case 2: rtr_network_switch_state_destroy(static_cast<RtrT_Topo_Switch_State *>(client_state_ptr)); return;
+    case 3: rtr_network_link_state_destroy(static_cast<RtrT_Topo_Link_State *>(client_state_ptr)); return;
+    default: return;
+    }
+}
 
 int32_t rtr_get_address_mask_buf(RtrT_Interface *intf_ptr, char *buff) noexcept {
     char address[64] = "", mask[64] = "";
@@ -65,5 +93,31 @@ void rtr_router_incr_atm_fr_port_convert(RtrT_Interface *intf_ptr, int media_typ
         rtr_router_topo_node_port_type_to_string(media_type, Rtr_Interface_Default_Data_Rate_For_Link_Get(sub), sub_type,
                                                  nullptr);
         Rtr_Interface_Creation_Port_Type_Set(sub, sub_type);
+    }
+}
+
+void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_State *router_state) noexcept {
+    if (!router_state || !router_state->rtr_desc) return;
+    PrgT_List *edges = rtr_IP_topo_neighbors_get(topo_ptr, router_state->vertex);
+    for (int i = 0, n = Rtr_Description_Num_Interfaces_Get(router_state->rtr_desc); i < n; ++i) {
+        RtrT_Interface *intf = Rtr_Description_Interface_Access(router_state->rtr_desc, i);
+        if (!intf) continue;
+        const int media = Rtr_Interface_Media_Type_Get(intf);
+        const double rate = Rtr_Interface_Default_Data_Rate_For_Link_Get(intf);
+        char port_type[RTRC_PORT_TYPE_BUF_SIZE] = "";
+        const RtrT_Topo_Link_State *link = nullptr;
+        if (media == 1 || media == 5) {
+            for (int32_t e = 0, ne = prg_list_size(edges); e < ne && !link; ++e) {
+                auto *state = static_cast<const RtrT_Topo_Link_State *>(
+                    static_cast<RtrtopoT_Edge *>(prg_list_access(edges, e))->client_state);
+                if (state && (state->intf_a == intf || state->intf_b == intf)) link = state;
+            }
+            if (!link && RtrE_Incremental_Import && RtrE_DCI_Serial_Pref_Type != RTRC_DCI_SERIAL_NO_CONVERT) {
+                if (Rtr_Interface_Type_Get(intf) == 1) rtr_router_incr_atm_fr_port_convert(intf, media, port_type);
+                continue;
+            }
+        }
+        rtr_router_topo_node_port_type_to_string(media, rate, port_type, link);
+        Rtr_Interface_Creation_Port_Type_Set(intf, port_type);
     }
 }

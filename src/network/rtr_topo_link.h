@@ -1,12 +1,37 @@
-/* The client state of an edge of the IP topology graph: which interfaces and vertices a link
- * joins and what kind of link it is. */
+/* The client states that the code building an IP topology graph hangs on it: a router vertex's
+ * router description, a subnet's or switch's model object with its duplicate-address flag, and
+ * an edge's link (which interfaces and vertices it joins and what kind of link it is); and the
+ * destroy procedure that releases each of them when the graph discards it. */
 #ifndef PELLARIN_RTR_TOPO_LINK_H
 #define PELLARIN_RTR_TOPO_LINK_H
 
 #include <cstdint>
 
+#include "ets_obj.h"
+
 typedef struct RtrT_Interface RtrT_Interface;
+typedef struct RtrT_Router_Desc RtrT_Router_Desc;
 struct RtrtopoT_Vertex;
+
+/* The client state of a router vertex (plain allocation, released with the general free). */
+struct RtrT_Topo_Router_State {
+    RtrT_Router_Desc *rtr_desc; /* the router's description; its node handle names the node */
+    RtrtopoT_Vertex *vertex;    /* the router's vertex in the graph */
+};
+
+/* The client state of a subnet vertex ("(RTR) RtrT_Topo_Subnet_State_pmh", 10 per block). */
+struct RtrT_Topo_Subnet_State {
+    EtsT_Obj_Handle object;     /* the model's subnet or link object; invalid at creation */
+    int32_t reserved;
+    int32_t duplicate_address;  /* 1 when the subnet holds duplicate addresses */
+};
+
+/* The client state of a switch vertex ("(RTR) RtrT_Topo_Switch_State_pmh", 10 per block). */
+struct RtrT_Topo_Switch_State {
+    EtsT_Obj_Handle object;     /* the model's switch or cloud node; invalid at creation */
+    int32_t reserved;
+    int32_t duplicate_address;  /* 1 when the switch joins duplicate addresses */
+};
 
 struct RtrT_Topo_Link_State {
     int32_t link_kind;  /* 1 router to router, 2 router to a cloud, switch or subnet, 3 router to edge LAN */
@@ -17,12 +42,23 @@ struct RtrT_Topo_Link_State {
     RtrtopoT_Vertex *vertex_b;
 };
 
-/* A new link state (plain allocation, released with rtr_network_link_state_destroy); never NULL. */
-RtrT_Topo_Link_State *rtr_network_link_state_create(int32_t link_kind, int32_t cloud_kind, RtrT_Interface *intf_a,
-                                                    RtrtopoT_Vertex *vertex_a, RtrT_Interface *intf_b,
-                                                    RtrtopoT_Vertex *vertex_b) noexcept;
-void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state) noexcept;
+/* New zeroed states from their pools; never NULL. */
+RtrT_Topo_Link_State *rtr_network_link_state_create() noexcept;
+void rtr_network_link_state_destroy(RtrT_Topo_Link_State *link_state_ptr) noexcept;
+RtrT_Topo_Subnet_State *rtr_network_topo_subnet_state_create() noexcept;
+void rtr_network_subnet_state_destroy(RtrT_Topo_Subnet_State *subnet_state_ptr) noexcept;
+RtrT_Topo_Switch_State *rtr_network_topo_switch_state_create() noexcept;
+void rtr_network_switch_state_destroy(RtrT_Topo_Switch_State *switch_state_ptr) noexcept;
+/* The graph's destroy procedure for these states: 0 router state (general free), 1 subnet,
+ * 2 switch, 3 link state; any other kind is left alone. */
+void rtr_topo_destroy_state_proc(void *client_state_ptr, int32_t type) noexcept;
 
+/* Port types of one router from the links of its graph vertex: a frame-relay or ATM interface
+ * is typed by the first edge that names it; in an incremental run (serial clouds not refused)
+ * an unlinked physical one goes through rtr_router_incr_atm_fr_port_convert; every other
+ * interface gets the type of its media and link data rate. */
+struct RtrtopoT_Topology;
+void rtr_router_topo_ports_change(RtrtopoT_Topology *topo_ptr, RtrT_Topo_Router_State *router_state) noexcept;
 /* Incremental runs: an ATM or frame-relay interface whose network (or a subinterface's) the
  * existing model holds as a serial network becomes "serial:DS0" with all its subinterfaces;
  * otherwise each gets the port type of `media_type` at its own link data rate. */

@@ -10,6 +10,7 @@
 
 #include "dci_ma.h"
 #include "ets_project.h"
+#include "ma_link_fixture.h"
 #include "network/rtr_ma_file_state.h"
 
 namespace {
@@ -17,13 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 DciT_Ma_Link *link(const char *sh, const char *sp, const char *dh, const char *dp, double rate = 1e8) {
-    DciT_Ma_Link *l = Dci_Ma_Link_Create();
-    Dci_Ma_Link_Src_Hostname_Set(l, sh);
-    Dci_Ma_Link_Src_Port_Set(l, sp);
-    Dci_Ma_Link_Dst_Hostname_Set(l, dh);
-    Dci_Ma_Link_Dst_Port_Set(l, dp);
-    Dci_Ma_Link_Data_Rate_Set(l, rate);
-    return l;
+    return ma_link_make(sh, sp, dh, dp, rate);
 }
 
 DciT_Ma_Rtr_Switch *rsw(const char *router, const char *sw) {

@@ -125,8 +125,8 @@ TEST(TopoPortTypes, FrameRelayAndAtmByTheirLink) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        RtrT_Topo_Link_State *link =
-            c.kind ? rtr_network_link_state_create(c.kind, c.cloud, c.a, nullptr, c.b, nullptr) : nullptr;
+        RtrT_Topo_Link_State *link = c.kind ? rtr_network_link_state_create() : nullptr;
+        if (link) *link = RtrT_Topo_Link_State{c.kind, c.cloud, c.a, nullptr, c.b, nullptr};
         char buf[RTRC_PORT_TYPE_BUF_SIZE] = "";
         rtr_router_topo_node_port_type_to_string(c.media, 0.0, buf, link);
         EXPECT_STREQ(buf, c.want);

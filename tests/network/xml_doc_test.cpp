@@ -100,9 +100,14 @@ TEST(XmlNames, LinkModelByMediaRateAndLink) {
     RtrT_Interface *fr = Rtr_Interface_Physical_Create(), *serial = Rtr_Interface_Physical_Create();
     Rtr_Interface_Media_Type_Set(fr, 1);
     Rtr_Interface_Media_Type_Set(serial, 3);
-    RtrT_Topo_Link_State *to_atm_cloud = rtr_network_link_state_create(2, 1, fr, nullptr, nullptr, nullptr);
-    RtrT_Topo_Link_State *to_fr_cloud = rtr_network_link_state_create(2, 0, fr, nullptr, nullptr, nullptr);
-    RtrT_Topo_Link_State *fr_to_serial = rtr_network_link_state_create(1, 0, fr, nullptr, serial, nullptr);
+    auto link = [](int32_t kind, int32_t cloud, RtrT_Interface *a, RtrT_Interface *b) {
+        RtrT_Topo_Link_State *l = rtr_network_link_state_create();
+        *l = RtrT_Topo_Link_State{kind, cloud, a, nullptr, b, nullptr};
+        return l;
+    };
+    RtrT_Topo_Link_State *to_atm_cloud = link(2, 1, fr, nullptr);
+    RtrT_Topo_Link_State *to_fr_cloud = link(2, 0, fr, nullptr);
+    RtrT_Topo_Link_State *fr_to_serial = link(1, 0, fr, serial);
     struct Case {
         int32_t media;
         double rate;

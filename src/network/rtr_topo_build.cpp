@@ -1,0 +1,93 @@
+/* The IP topology graph of imported routers from the subnets of their interfaces' primary
+ * addresses: interfaces are grouped by subnet in one pass (a hash map keyed by network and
+ * mask), then each group becomes a link, a switch or an edge LAN. */
+#include "network/rtr_topo_build.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "network/rtr_topo_link.h"
+
+namespace {
+
+struct End {
+    RtrtopoT_Vertex *router;
+    RtrT_Interface *intf;
+    uint32_t address;
+};
+
+struct Group {
+    uint32_t network;
+    uint32_t mask;
+    std::vector<End> ends;
+};
+
+RtrT_Topo_Link_State *link_state(int32_t kind, int32_t cloud_kind, const End &a, RtrT_Interface *intf_b,
+                                 RtrtopoT_Vertex *vertex_b) noexcept {
+    RtrT_Topo_Link_State *s = rtr_network_link_state_create();
+    *s = RtrT_Topo_Link_State{kind, cloud_kind, a.intf, a.router, intf_b, vertex_b};
+    return s;
+}
+
+bool has_duplicate_address(const Group &g) noexcept {
+    std::unordered_set<uint32_t> seen;
+    for (const End &e : g.ends)
+        if (!seen.insert(e.address).second) return true;
+    return false;
+}
+
+void group_to_graph(RtrtopoT_Topology *topo, const Group &g) noexcept {
+    const bool duplicate = has_duplicate_address(g);
+    const size_t n = g.ends.size();
+    if (n == 2 && !duplicate && g.ends[0].router != g.ends[1].router) {
+        const End &a = g.ends[0], &b = g.ends[1];
+        rtr_IP_topo_edge_add(topo, a.router, b.router, link_state(1, 0, a, b.intf, b.router));
+        return;
+    }
+    if (n == 1) {
+        RtrT_Topo_Subnet_State *state = rtr_network_topo_subnet_state_create();
+        RtrtopoT_Vertex *lan = rtr_IP_topo_subnet_add(topo, g.network, g.mask, state);
+        rtr_IP_topo_edge_add(topo, g.ends[0].router, lan, link_state(3, 0, g.ends[0], nullptr, lan));
+        return;
+    }
+    RtrT_Topo_Switch_State *state = rtr_network_topo_switch_state_create();
+    state->duplicate_address = duplicate ? 1 : 0;
+    RtrtopoT_Vertex *sw = rtr_IP_topo_switch_add(topo, g.network, g.mask, state);
+    for (const End &e : g.ends) rtr_IP_topo_edge_add(topo, e.router, sw, link_state(2, sw->switch_kind, e, nullptr, sw));
+}
+
+} // namespace
+
+RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_List *router_state_lptr) noexcept {
+    RtrtopoT_Topology *topo = rtr_IP_topo_create(rtr_topo_destroy_state_proc);
+    std::vector<Group> groups;
+    std::unordered_map<uint64_t, size_t> group_of; /* network << 32 | mask -> position in groups */
+    for (int32_t d = 0, nd = prg_list_size(rtr_desc_lptr); d < nd; ++d) {
+        auto *desc = static_cast<RtrT_Router_Desc *>(prg_list_access(rtr_desc_lptr, d));
+        if (!desc) continue;
+        auto *state = static_cast<RtrT_Topo_Router_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Router_State)));
+        const char *hostname = Rtr_Description_Hostname_Get(desc);
+        *state = RtrT_Topo_Router_State{desc, nullptr};
+        state->vertex = rtr_IP_topo_router_add(topo, hostname ? hostname : "", state);
+        if (router_state_lptr) prg_list_insert(router_state_lptr, state, PRGC_LISTPOS_TAIL);
+        for (int i = 0, ni = Rtr_Description_Num_Interfaces_Get(desc); i < ni; ++i) {
+            RtrT_Interface *intf = Rtr_Description_Interface_Access(desc, i);
+            if (!intf) continue;
+            const uint32_t address = Rtr_Interface_Primary_IP_Address_Value_Get(intf);
+            const uint32_t mask = Rtr_Interface_Primary_IP_Address_Mask_Get(intf);
+            if (address == 0 || mask == 0 || mask == 0xffffffffu) continue;
+            const uint64_t key = static_cast<uint64_t>(address & mask) << 32 | mask;
+            auto [at, added] = group_of.try_emplace(key, groups.size());
+            if (added) groups.push_back(Group{address & mask, mask, {}});
+            groups[at->second].ends.push_back(End{state->vertex, intf, address});
+        }
+    }
+    for (const Group &g : groups) group_to_graph(topo, g);
+    return topo;
+}
