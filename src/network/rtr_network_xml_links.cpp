@@ -39,7 +39,8 @@ void display_side(const RtrtopoT_Vertex *v, char *out) noexcept {
 void problem_name(const RtrtopoT_Vertex *vertex, char *name) noexcept {
     char text[kSideSize];
     display_side(vertex, text);
-    std::snprintf(name, kSideSize, "Duplicate Addresses In %s", text);
+    /* Long names are cut to the buffer, as every name side is. */
+    if (std::snprintf(name, kSideSize, "Duplicate Addresses In %s", text) < 0) name[0] = '\0';
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void rtr_network_xml_link_name_build(const RtrT_Topo_Link_State *link_state, cha
     default:
         break;
     }
-    std::snprintf(name, RTRC_XML_LINK_NAME_SIZE, "%s <-> %s", side_a, side_b);
+    if (std::snprintf(name, RTRC_XML_LINK_NAME_SIZE, "%s <-> %s", side_a, side_b) < 0) name[0] = '\0';
     for (char *c = name; *c; ++c)
         if (*c == '.') *c = '_';
 }
