@@ -312,6 +312,8 @@ struct DeviceConfig {
                                          * paths of policy-options and firewall filters) */
 
     const Interface *interface_by_name(std::string_view name) const;
+    /* Either JunOS form (braces or `set`). */
+    bool junos() const { return syntax == Syntax::junos_braces || syntax == Syntax::junos_set; }
 };
 
 /* At most this many distinct issues are kept per file; the rest only count in `issues_dropped`. */

@@ -50,8 +50,6 @@ constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 
-bool is_junos(const DeviceConfig &config) { return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set; }
-
 /* Replaces a text member the plugin contract lets a plugin write directly. */
 void text_member_set(char **member, const std::string &text) {
     if (text.empty() || (*member != nullptr && text == *member)) return;
@@ -220,7 +218,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         device = Rtr_Device_Create();
         Rtr_Device_Router_Set(device, Rtr_Description_Create());
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
-        const bool junos = is_junos(whole_config);
+        const bool junos = whole_config.junos();
         device->device_type = switch_device_type(whole_config);
         const bool switching = device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
         /* A switch's ports live in its switch model; its router description holds the rest. */

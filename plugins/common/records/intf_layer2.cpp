@@ -33,10 +33,6 @@ constexpr int32_t kAggregationEthernet = 0;
 constexpr int kTagDot1Q = 0;
 constexpr int kTagIsl = 1;
 
-bool is_junos(const DeviceConfig &config) {
-    return config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set;
-}
-
 /* The channel interface itself: an Ethernet aggregate with its minimum links. */
 void channel_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     RtrT_Interface_EtherChannel *chan = Rtr_Interface_EtherChannel_Get(rec);
@@ -163,7 +159,7 @@ const std::string &interface_class(const std::unordered_map<std::string_view, co
 } // namespace
 
 void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records) {
-    const bool junos = is_junos(config);
+    const bool junos = config.junos();
     const char *router = Rtr_Description_Hostname_Get(desc);
     bool members = false;
     map_classes_apply(desc, config);

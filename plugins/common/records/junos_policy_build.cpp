@@ -450,7 +450,7 @@ private:
 
 void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr || config.policy_lines.empty()) return;
-    if (config.syntax != rtrcfg::Syntax::junos_braces && config.syntax != rtrcfg::Syntax::junos_set) return;
+    if (!config.junos()) return;
     try {
         JunosPolicyBuilder b(desc);
         for (const rtrcfg::VoiceLine &l : config.policy_lines) b.line(l);

@@ -1210,8 +1210,7 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         }
         DeviceConfig issues;
         MgmtBuilder builder(device, common, issues);
-        if (config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set)
-            builder.run_junos(config.mgmt_lines);
+        if (config.junos()) builder.run_junos(config.mgmt_lines);
         else {
             builder.run_ios(config.mgmt_lines);
             snmp_access_lists(common, device->device_type, config);

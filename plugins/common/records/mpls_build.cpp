@@ -152,7 +152,7 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
     const MplsConfig &mpls = config.mpls;
     if (!desc || !mpls.any()) return;
     try {
-        const bool junos = config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set;
+        const bool junos = config.junos();
         const int32_t vendor_os = junos ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS;
         RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(desc);
         if (!mpls.te_router_id.empty()) m->te_router_id_intf = prg_string_copy(mpls.te_router_id.c_str());

@@ -66,7 +66,7 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
 
 void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
     if (config.static_routes.empty() || desc->static_route_lptr == nullptr) return;
-    const bool junos = config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set;
+    const bool junos = config.junos();
     std::unordered_set<std::string> seen;
     seen.reserve(config.static_routes.size());
     for (const rtrcfg::StaticRoute &r : config.static_routes) {

@@ -299,7 +299,7 @@ void policy_lists_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, cons
     try {
         PolicyListBuilder b(desc);
         b.file_name = file_name;
-        const bool junos = config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set;
+        const bool junos = config.junos();
         for (const rtrcfg::VoiceLine &l : config.policy_lines) {
             if (!junos) b.ios_line(l);
             else if (l.text.rfind("policy-options", 0) == 0) b.junos_path(l);

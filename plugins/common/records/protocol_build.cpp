@@ -11,12 +11,12 @@
 #include <unordered_map>
 
 #include "bgp_process_build.h"
+#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
-#include "common/config_text.h"
 #include "intf_plan.h"
 #include "plugin_records.h"
 #include "prg.h"
@@ -122,8 +122,7 @@ struct Port {
 class ProtocolBuilder {
 public:
     ProtocolBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
-        : desc_(desc), config_(config),
-          junos_(config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set),
+        : desc_(desc), config_(config), junos_(config.junos()),
           vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS), maps_(desc, config) {
         const IntfPlan plan = plan_interfaces(config);
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
@@ -403,8 +402,8 @@ private:
                 char a[16], m[16];
                 rtrcfg::format_ipv4(prefix.value, a);
                 rtrcfg::format_ipv4(prefix.mask, m);
-                const std::string range = std::string(word(w, 0)) + " range " + a + " " + m +
-                                          (iequal(word(w, 3), "restrict") ? " not-advertise" : "");
+                const std::string range =
+                    std::string(word(w, 0)) + " range " + a + " " + m + (iequal(word(w, 3), "restrict") ? " not-advertise" : "");
                 ospf_area_link_or_range(area, split(range));
                 continue;
             }
@@ -786,7 +785,8 @@ private:
                 instance->admin_weight = v;
             } else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
                 int32_t n = 0;
-                if (iequal(word(w, 1), "wide-metrics-only")) (v == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
+                if (iequal(word(w, 1), "wide-metrics-only"))
+                    (v == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
                 else if (iequal(word(w, 1), "disable")) instance->is_type = v == 1 ? 1 : 0; /* the other level alone */
                 else if (iequal(word(w, 1), "preference") && to_int(word(w, 2), 1, 255, n)) instance->admin_weight = n;
             }
@@ -982,7 +982,8 @@ private:
         if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
         const std::string text(address);
         Rtr_VRRP_Virtual_Address_Remove(group, text.c_str()); /* a repeated address moves */
-        prg_list_insert(group->virtual_addr_lptr, prg_string_copy(text.c_str()), secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
+        prg_list_insert(group->virtual_addr_lptr, prg_string_copy(text.c_str()),
+                        secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
     }
 
     /* "vrrp N ip A [secondary]", "priority P", "[no] preempt [delay minimum D]", "timers
@@ -1004,8 +1005,7 @@ private:
         }
         if (iequal(what, "ip")) {
             uint32_t address = 0;
-            if (rtrcfg::parse_ipv4(word(w, 2), address))
-                vrrp_address_add(group, word(w, 2), iequal(word(w, 3), "secondary"));
+            if (rtrcfg::parse_ipv4(word(w, 2), address)) vrrp_address_add(group, word(w, 2), iequal(word(w, 3), "secondary"));
         } else if (iequal(what, "priority") && to_int(word(w, 2), 1, 254, v)) {
             group->priority = v;
         } else if (iequal(what, "preempt")) {
@@ -1020,12 +1020,14 @@ private:
             }
         } else if (iequal(what, "track") && to_int(word(w, 2), 1, 1000, v)) {
             if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
-            RtrT_VRRP_Tracked_Interface *t = Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, v, nullptr, vendor_os_);
+            RtrT_VRRP_Tracked_Interface *t =
+                Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, v, nullptr, vendor_os_);
             int32_t cost = 0;
             if (t != nullptr && iequal(word(w, 3), "decrement") && to_int(word(w, 4), 1, 254, cost)) t->priority_cost = cost;
             /* The tracked object's interface, when the description tracks it as one. */
             if (t != nullptr && t->intf_name == nullptr)
-                if (const RtrT_VRRP_Tracked_Interface *obj = Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, v))
+                if (const RtrT_VRRP_Tracked_Interface *obj =
+                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, v))
                     if (obj->intf_name != nullptr) {
                         t->intf_name = prg_string_copy(obj->intf_name);
                         t->tracking_option = obj->tracking_option;

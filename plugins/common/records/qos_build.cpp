@@ -73,7 +73,7 @@ public:
     }
 
     void run() {
-        const bool junos = config_.syntax == rtrcfg::Syntax::junos_braces || config_.syntax == rtrcfg::Syntax::junos_set;
+        const bool junos = config_.junos();
         Words w;
         for (const QosLine &l : config_.qos_statements) {
             rtrcfg::text::split_words(l.text, w);

@@ -51,10 +51,7 @@ class BgpBuilder {
 public:
     BgpBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config)
         : desc_(desc), config_(config),
-          vendor_os_(config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set
-                         ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
-                         : RTRC_DEFAULT_VALUES_CISCO_IOS),
-          maps_(desc, config) {}
+          vendor_os_(config.junos() ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS), maps_(desc, config) {}
 
     DeviceConfig report; /* issues only: peer and process statements whose values cannot be read */
 

@@ -39,8 +39,6 @@ constexpr int32_t kPortTypeChannel = 2;
 constexpr int32_t kTagTypeDot1q = 3;
 constexpr int32_t kTrunkOn = 1;
 
-bool is_junos(const DeviceConfig &config) { return config.syntax == Syntax::junos_braces || config.syntax == Syntax::junos_set; }
-
 /* VLANs 1..4094 as a set. */
 using VlanSet = std::bitset<4095>;
 
@@ -96,7 +94,7 @@ public:
         if (l2 == nullptr) return;
         model_->add_layer2_configuration(l2);
         /* An IOS switch always has VLAN 1, "default" unless the configuration names it. */
-        if (!is_junos(config_)) {
+        if (!config_.junos()) {
             std::string name = "default";
             for (const rtrcfg::Vlan &v : config_.vlans)
                 if (v.id == 1 && !v.name.empty()) name = v.name;
@@ -206,7 +204,7 @@ private:
     /* The plan of interface i; JunOS units fold into their physical interface. */
     void plan_of(std::size_t i) {
         const rtrcfg::Interface &intf = config_.interfaces[i];
-        const bool junos = is_junos(config_);
+        const bool junos = config_.junos();
         if (junos && !intf.parent.empty()) {
             if (!intf.switchport) return;
             PortPlan &plan = plans_[intf.parent];
@@ -282,7 +280,7 @@ private:
         auto *range = new EdmCiscoVlanRange();
         if (range != nullptr) {
             VlanSet allowed = plan.allowed_given ? plan.allowed : all_vlans();
-            if (is_junos(config_)) {
+            if (config_.junos()) {
                 allowed.reset();
                 for (int32_t v : plan.members) {
                     allowed.set(static_cast<std::size_t>(v));
@@ -295,7 +293,7 @@ private:
             trunk->set_vlan_range(range);
         }
         port->set_trunk(trunk);
-        const int32_t native = plan.native_vlan > 0 ? plan.native_vlan : (is_junos(config_) ? -1 : 1);
+        const int32_t native = plan.native_vlan > 0 ? plan.native_vlan : (config_.junos() ? -1 : 1);
         EdmVlan *native_vlan = native > 0 ? vlan_get(native) : nullptr;
         const EdmLayer2Config *l2 = model_->get_layer2_configuration();
         for (int32_t k = 0, n = l2->get_num_of_vlans(); k < n; ++k) {
@@ -356,7 +354,7 @@ bool switch_port_interface(const DeviceConfig &config, std::size_t index) {
     if (intf.switchport) return true;
     if (intf.kind == IntfKind::vlan || intf.kind == IntfKind::loopback || intf.has_address) return false;
     if (switched_channel(config, intf.aggregate)) return true;
-    if (!is_junos(config) || !intf.parent.empty()) return false;
+    if (!config.junos() || !intf.parent.empty()) return false;
     /* A JunOS interface is a switch port when it has units and all of them switch. */
     bool units = false;
     for (const rtrcfg::Interface &unit : config.interfaces) {

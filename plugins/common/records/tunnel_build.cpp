@@ -9,8 +9,8 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_tunnel.h"
 #include "plugin_records.h"
-#include "record_text.h"
 #include "prg.h"
+#include "record_text.h"
 #include "routing/rtr_nhrp.h"
 
 namespace rtrrec {
@@ -127,9 +127,9 @@ private:
                 } else return false;
             } else {
                 if (!is_ipv4(a, v) || !is_ipv4(word(w, 1), nbma)) return false;
-                Rtr_NHRP_Static_Next_Hop_Mapping_Add(
-                    n, Rtr_NHRP_Static_Next_Hop_Mapping_Create(std::string(a).c_str(), std::string(word(w, 1)).c_str(),
-                                                               "255.255.255.255"));
+                Rtr_NHRP_Static_Next_Hop_Mapping_Add(n, Rtr_NHRP_Static_Next_Hop_Mapping_Create(std::string(a).c_str(),
+                                                                                                std::string(word(w, 1)).c_str(),
+                                                                                                "255.255.255.255"));
             }
         } else if (what == "server-only") {
             Rtr_NHRP_Server_Mode_Set(n, 1);
@@ -159,7 +159,7 @@ private:
 } // namespace
 
 void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records, const char *file_name) noexcept {
-    if (config.syntax == rtrcfg::Syntax::junos_braces || config.syntax == rtrcfg::Syntax::junos_set) return;
+    if (config.junos()) return;
     try {
         DeviceConfig issues;
         TunnelBuilder builder(issues);
