@@ -26,9 +26,25 @@ void link_detach(Model &m, const Object &link) {
         if (Object *n = m.get(end)) erase_id(n->links, link.id);
 }
 
+void path_detach(Model &m, const Object &path) {
+    auto hops = m.path_hops.find(path.id);
+    if (hops == m.path_hops.end()) return;
+    for (uint64_t node : hops->second) {
+        auto on = m.node_paths.find(node);
+        if (on == m.node_paths.end()) continue;
+        erase_id(on->second, path.id);
+        if (on->second.empty()) m.node_paths.erase(on);
+    }
+    m.path_hops.erase(hops);
+}
+
 // Takes the object out of every list of the model that names it (a link out of its ends' too).
 void unlist(Model &m, const Object &o) {
     switch (o.kind) {
+    case ObjKind::Path:
+        path_detach(m, o);
+        erase_id(m.paths, o.id);
+        return; // paths are no children of their container
     case ObjKind::Link:
         link_detach(m, o);
         erase_id(m.links, o.id);
@@ -98,11 +114,39 @@ int32_t install_connect(const EtsT_Obj_Handle &link, const EtsT_Obj_Handle &end_
     return 1;
 }
 
+// The installed paths over a node leave the model with it: taken out with a node taken out
+// (free-standing, so that Ets_Obj_Destroy can release them), removed with a node removed.
+void paths_over_node_take_out(Model &m, const Object &node, bool erase = false) {
+    auto on = m.node_paths.find(node.id);
+    if (on == m.node_paths.end()) return;
+    const std::vector<uint64_t> paths = on->second;
+    for (uint64_t pid : paths)
+        if (Object *p = m.get(pid); p && p->installed) {
+            unlist(m, *p);
+            p->installed = false;
+            if (erase) m.objects.erase(pid);
+        }
+}
+
 } // namespace
+
+void path_install(Model &m, Object &p, const std::vector<uint64_t> &hops) {
+    if (p.installed && m.path_hops.count(p.id)) path_detach(m, p);
+    if (!std::binary_search(m.paths.begin(), m.paths.end(), p.id)) insert_id(m.paths, p.id);
+    auto &own = m.path_hops[p.id];
+    own = hops;
+    for (uint64_t node : hops) {
+        auto &on = m.node_paths[node];
+        if (std::find(on.begin(), on.end(), p.id) == on.end()) insert_id(on, p.id);
+    }
+    p.installed = true;
+    p.parent = m.top;
+}
 
 bool object_take_out(Model &m, Object &o) {
     if (!o.installed || !removable(o)) return false;
     if (o.kind == ObjKind::Node) {
+        paths_over_node_take_out(m, o);
         const std::vector<uint64_t> links = std::move(o.links);
         o.links.clear();
         for (uint64_t lid : links)
@@ -121,6 +165,7 @@ bool object_erase(Model &m, Object &o) {
     const uint64_t id = o.id;
     if (o.installed) {
         if (o.kind == ObjKind::Node) {
+            paths_over_node_take_out(m, o, true);
             const std::vector<uint64_t> links = o.links;
             for (uint64_t lid : links)
                 if (Object *l = m.get(lid)) {

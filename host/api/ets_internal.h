@@ -249,7 +249,9 @@ struct NodeModel {
 };
 
 // Utility objects are created as nodes of a utility model and never answer node queries.
-enum class ObjKind : uint8_t { Top, Subnet, Node, Link, Utility };
+// Paths (object kind 18, such as an LSP) are made free-standing and installed over a list of
+// nodes; they are no links and answer only path queries.
+enum class ObjKind : uint8_t { Top, Subnet, Node, Link, Utility, Path };
 
 struct Object {
     uint64_t id = 0;
@@ -277,6 +279,10 @@ struct Model {
     std::unordered_map<uint64_t, std::unique_ptr<Object>> objects;
     std::vector<uint64_t> subnets, nodes, links; // creation order
     std::vector<uint64_t> utilities;             // utility objects, creation order
+    std::vector<uint64_t> paths;                 // installed paths, creation order
+    // The nodes an installed path runs over, in order, and the installed paths over each node
+    // (kept apart from the objects so that nodes without paths pay nothing for them).
+    std::unordered_map<uint64_t, std::vector<uint64_t>> path_hops, node_paths;
     std::unordered_map<std::string, std::vector<uint64_t>> node_by_name;
 
     Object *get(uint64_t oid) const {
@@ -314,6 +320,10 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
                    std::shared_ptr<const NodeModel> model);
 void link_connect(Model &m, Object &link, Object &a, const std::string &pa, Object &b, const std::string &pb,
                   bool duplex);
+
+// Installs path `p` (a free-standing path, or one installed elsewhere) over the nodes `hops`, in
+// order: the model lists it, and each node lists it once among its paths.
+void path_install(Model &m, Object &p, const std::vector<uint64_t> &hops);
 
 // 1 when an object of kind k answers a query for object kind `kind` (11/2 nodes, 7/3/4/15 links,
 // 8 subnets, 1 any).

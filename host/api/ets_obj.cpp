@@ -115,7 +115,8 @@ Object *add_object(Model &m, ObjKind kind, const std::string &name, uint64_t par
         break;
     case ObjKind::Link: m.links.push_back(raw->id); break;
     case ObjKind::Utility: m.utilities.push_back(raw->id); break;
-    case ObjKind::Top: break;
+    case ObjKind::Top:
+    case ObjKind::Path: break; // a path joins the model's lists when it is installed
     }
     return raw;
 }
@@ -279,7 +280,8 @@ Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
     if (st.object && segs.size() == 1 && segs[0].index < 0) {
         if (segs[0].name == "name") res.special = Special::Name;
         if (segs[0].name == "model" &&
-            (st.object->kind == ObjKind::Node || st.object->kind == ObjKind::Utility)) res.special = Special::Model;
+            (st.object->kind == ObjKind::Node || st.object->kind == ObjKind::Utility || st.object->kind == ObjKind::Path))
+            res.special = Special::Model;
         if (res.special != Special::None) {
             res.found = Found::Yes;
             res.object = st.object;
@@ -553,7 +555,7 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
 // defaults, while its name, aliases and links stay. "NONE" leaves it without attributes; naming
 // the model it already has changes nothing (so a reset goes through "NONE" and back).
 bool model_write(Object &o, const Input &in) {
-    if (o.kind != ObjKind::Node || !in.s) return false;
+    if ((o.kind != ObjKind::Node && o.kind != ObjKind::Path) || !in.s) return false;
     if (in.kind != In::Text && in.kind != In::FromString && in.kind != In::Symbol) return false;
     if (o.model->name == in.s) return true;
     auto nm = node_model_get(in.s, nullptr);
@@ -779,13 +781,14 @@ static VosT_Boolean invalid(EtsT_Obj_Handle h) {
 
 static bool kind_matches(int32_t kind, ObjKind k) {
     switch (kind) {
-    case 1: return k != ObjKind::Top && k != ObjKind::Utility;
+    case 1: return k != ObjKind::Top && k != ObjKind::Utility && k != ObjKind::Path;
     case 2:
     case 11: return k == ObjKind::Node;
     case 3:
     case 4:
     case 7:
     case 15: return k == ObjKind::Link;
+    case 18: return k == ObjKind::Path;
     case 8: return k == ObjKind::Subnet;
     case ETSC_OBJTYPE_UTILITY: return k == ObjKind::Utility;
     default: return false;

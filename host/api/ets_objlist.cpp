@@ -34,6 +34,7 @@ int32_t type_code(ObjKind k) {
     case ObjKind::Link: return ETSC_OBJ_TYPE_LINK;
     case ObjKind::Subnet: return ETSC_OBJ_TYPE_SUBNET;
     case ObjKind::Utility: return ETSC_OBJ_TYPE_UTILITY;
+    case ObjKind::Path: return ETSC_OBJ_TYPE_PATH;
     }
     return -1; // NEVER
 }
@@ -188,6 +189,7 @@ int32_t Ets_Obj_Type_Is_A(int32_t type, int32_t kind) noexcept {
     case ETSC_OBJ_TYPE_NODE: return object_kind_matches(kind, ObjKind::Node) ? 1 : 0;
     case ETSC_OBJ_TYPE_LINK: return object_kind_matches(kind, ObjKind::Link) ? 1 : 0;
     case ETSC_OBJ_TYPE_SUBNET: return object_kind_matches(kind, ObjKind::Subnet) ? 1 : 0;
+    case ETSC_OBJ_TYPE_PATH: return object_kind_matches(kind, ObjKind::Path) ? 1 : 0;
     default: return 0;
     }
 }
@@ -196,7 +198,8 @@ EtsT_Obj_Handle Ets_Obj_Parent_Get(EtsT_Obj_Handle *out, EtsT_Obj_Handle handle)
     HandleRep r = rep_of(handle);
     Object *o = object_of(r);
     Model *m = model_of(r);
-    if (!o || !m || o->kind == ObjKind::Top || o->kind == ObjKind::Link) return store(out, invalid_handle());
+    if (!o || !m || o->kind == ObjKind::Top || o->kind == ObjKind::Link || o->kind == ObjKind::Path)
+        return store(out, invalid_handle());
     return m->get(o->parent) ? store(out, object_handle(*m, o->parent)) : store(out, invalid_handle());
 }
 

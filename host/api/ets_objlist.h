@@ -22,6 +22,7 @@ typedef struct EtsT_Obj_List EtsT_Obj_List;
 #define ETSC_OBJ_TYPE_NODE 2
 #define ETSC_OBJ_TYPE_LINK 7
 #define ETSC_OBJ_TYPE_SUBNET 8
+#define ETSC_OBJ_TYPE_PATH 18
 /* An object that holds data for the model as a whole ("top.import_information"); it answers no
  * node, link or subnet query. */
 #define ETSC_OBJ_TYPE_UTILITY 32

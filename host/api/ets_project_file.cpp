@@ -4,8 +4,11 @@
 //    "subnets": [{"name", "parent" (-1 = top, else an earlier subnet's index), "attributes"}],
 //    "nodes":   [{"name", "model", "subnet" (-1 = top), ["aliases"], ["extended"], "attributes"}],
 //    "links":   [{"name", "duplex", "ends": [{"node" (index), "name", "port"} x 2], "attributes"}],
-//    "objects": [{"name", "model", "subnet", ["extended"], "attributes"}]}
+//    "objects": [{"name", "model", "subnet", ["extended"], "attributes"}],
+//    "paths":   [{"name", "model", "nodes": [node index, ...], ["aliases"], ["extended"], "attributes"}]}
 //
+// "paths" (objects such as LSPs, installed over a list of nodes) is written only when the model
+// has some, so models without paths save as they always did.
 // "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
 // "extended" lists the extended attributes an object added, in order, each {"name",
 // "description"} (a public description) or {"name", "type"} (a value type); the attributes
@@ -202,6 +205,44 @@ void write_extended(std::string &b, const NodeModel &nm) {
     b += ']';
 }
 
+void write_aliases(std::string &b, const Object &o) {
+    if (o.aliases.empty()) return;
+    b += ", \"aliases\": [";
+    for (size_t k = 0; k < o.aliases.size(); ++k) {
+        if (k) b += ", ";
+        json_escape(b, o.aliases[k]);
+    }
+    b += ']';
+}
+
+void write_paths(Writer &w, const Model &m, const std::unordered_map<uint64_t, int64_t> &node_index) {
+    if (m.paths.empty()) return;
+    std::string &b = w.buf();
+    b += ",\n  \"paths\": [";
+    for (size_t i = 0; i < m.paths.size(); ++i) {
+        const Object &p = *m.get(m.paths[i]);
+        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        json_escape(b, p.name);
+        b += ", \"model\": ";
+        json_escape(b, p.model->name);
+        b += ", \"nodes\": [";
+        auto hops = m.path_hops.find(p.id);
+        if (hops != m.path_hops.end())
+            for (size_t k = 0; k < hops->second.size(); ++k) {
+                if (k) b += ", ";
+                b += std::to_string(node_index.at(hops->second[k]));
+            }
+        b += ']';
+        write_aliases(b, p);
+        write_extended(b, *p.model);
+        b += ", \"attributes\": ";
+        w.row(*p.attrs, *p.model->root, true, 2);
+        b += '}';
+        w.maybe_flush();
+    }
+    b += "\n  ]";
+}
+
 void write_model(Writer &w, const Model &m) {
     std::unordered_map<uint64_t, int64_t> subnet_index, node_index;
     for (size_t i = 0; i < m.subnets.size(); ++i) subnet_index[m.subnets[i]] = static_cast<int64_t>(i);
@@ -236,14 +277,7 @@ void write_model(Writer &w, const Model &m) {
         b += ", \"model\": ";
         json_escape(b, n.model->name);
         b += ", \"subnet\": " + std::to_string(parent_of(n));
-        if (!n.aliases.empty()) {
-            b += ", \"aliases\": [";
-            for (size_t k = 0; k < n.aliases.size(); ++k) {
-                if (k) b += ", ";
-                json_escape(b, n.aliases[k]);
-            }
-            b += ']';
-        }
+        write_aliases(b, n);
         write_extended(b, *n.model);
         b += ", \"attributes\": ";
         w.row(*n.attrs, *n.model->root, true, 2);
@@ -286,7 +320,9 @@ void write_model(Writer &w, const Model &m) {
         b += '}';
         w.maybe_flush();
     }
-    b += m.utilities.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    b += m.utilities.empty() ? "]" : "\n  ]";
+    write_paths(w, m, node_index);
+    b += "\n}\n";
 }
 
 // The project file is replaced only by a complete, synced copy: a save that fails at any step
@@ -355,7 +391,8 @@ public:
     }
     bool start_array(std::size_t) override {
         if (!building_ && state_ == State::Root) {
-            if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links" || root_key_ == "objects") {
+            if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links" || root_key_ == "objects" ||
+                root_key_ == "paths") {
                 state_ = State::Section;
                 section_ = root_key_;
                 return true;
@@ -534,13 +571,9 @@ private:
             Object *n = add_object(*model_, ObjKind::Node, name, p->id, nm);
             n->attrs = std::move(attrs);
             if (is_node) file_nodes_.push_back(n->kind == ObjKind::Node ? n->id : 0);
-            if (e.contains("aliases")) {
-                if (!e["aliases"].is_array()) throw json_error(where + ": \"aliases\" must be a list of texts");
-                for (const json &a : e["aliases"]) {
-                    if (!a.is_string()) throw json_error(where + ": \"aliases\" must be a list of texts");
-                    n->aliases.push_back(a.get<std::string>());
-                }
-            }
+            aliases_of(e, where, *n);
+        } else if (section == "paths") {
+            path_element(e);
         } else {
             std::string where = "link " + std::to_string(model_->links.size());
             std::string name = text_of(e, "name", where);
@@ -576,6 +609,42 @@ private:
             l->attrs = std::move(attrs);
             link_connect(*model_, *l, *ends[0], ports[0], *ends[1], ports[1], duplex);
         }
+    }
+
+    static void aliases_of(const json &e, const std::string &where, Object &o) {
+        if (!e.contains("aliases")) return;
+        if (!e["aliases"].is_array()) throw json_error(where + ": \"aliases\" must be a list of texts");
+        for (const json &a : e["aliases"]) {
+            if (!a.is_string()) throw json_error(where + ": \"aliases\" must be a list of texts");
+            o.aliases.push_back(a.get<std::string>());
+        }
+    }
+
+    // A path of the file: a free-standing object of its model, installed over its nodes.
+    void path_element(const json &e) {
+        std::string where = "path " + std::to_string(model_->paths.size());
+        std::string name = text_of(e, "name", where);
+        where += " \"" + name + "\"";
+        std::string model_name = text_of(e, "model", where);
+        std::string why;
+        auto nm = node_model_get(model_name, &why);
+        if (!nm) throw json_error(where + ": " + why);
+        nm = extended_of(e, nm, where);
+        if (!e.contains("nodes") || !e["nodes"].is_array() || e["nodes"].size() < 2)
+            throw json_error(where + ": \"nodes\" must list two nodes or more");
+        std::vector<uint64_t> hops;
+        for (const json &n : e["nodes"]) {
+            if (!n.is_number_integer()) throw json_error(where + ": \"nodes\" must list node indexes");
+            const int64_t idx = n.get<int64_t>();
+            if (idx < 0 || static_cast<size_t>(idx) >= file_nodes_.size() || !file_nodes_[static_cast<size_t>(idx)])
+                throw json_error(where + ": no node " + std::to_string(idx));
+            hops.push_back(file_nodes_[static_cast<size_t>(idx)]);
+        }
+        RowP attrs = attributes_of(e, nm->root, where);
+        Object *p = add_object(*model_, ObjKind::Path, name, 0, nm);
+        p->attrs = std::move(attrs);
+        aliases_of(e, where, *p);
+        path_install(*model_, *p, hops);
     }
 
     std::string path_;

@@ -48,6 +48,17 @@ std::vector<uint64_t> associated(const Model &m, const Object &o, int32_t assoc,
         link_ends(o, out);
         return out;
     }
+    // Paths join the nodes they run over, whatever the direction asked.
+    if (o.kind == ObjKind::Path) {
+        auto hops = m.path_hops.find(o.id);
+        if (hops != m.path_hops.end() && object_kind_matches(kind, ObjKind::Node)) out = hops->second;
+        return out;
+    }
+    if (o.kind == ObjKind::Node && object_kind_matches(kind, ObjKind::Path)) {
+        auto on = m.node_paths.find(o.id);
+        if (on != m.node_paths.end()) out = on->second;
+        return out;
+    }
     if (o.kind != ObjKind::Node) return out;
     for (uint64_t lid : o.links) {
         const Object *link = m.get(lid);

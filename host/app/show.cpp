@@ -6,6 +6,7 @@
 
 #include "commands.h"
 #include "ets_nt_node.h"
+#include "ets_path.h"
 #include "ets_topo.h"
 
 namespace {
@@ -44,6 +45,18 @@ void show_summary(EtsT_Obj_Handle model, FILE *f) {
         int32_t node_links = Ets_Topo_Assoc_Count_Get(n, 0, ETSC_OBJTYPE_LINK);
         std::fprintf(f, "  %-32s %-16s %d link%s\n", text_of(n, "name").c_str(), model_name, node_links,
                      node_links == 1 ? "" : "s");
+    }
+    // Paths (LSPs) run over nodes: each with the nodes it joins, head end first.
+    int32_t paths = Ets_Model_Path_Count_Get(model);
+    if (paths) std::fputs("\nPaths:\n", f);
+    for (int32_t i = 0; i < paths; ++i) {
+        EtsT_Obj_Handle p = Ets_Model_Path_Get(nullptr, model, i);
+        std::string over;
+        for (int32_t k = 0, n = Ets_Topo_Assoc_Count_Get(p, 4, ETSC_OBJTYPE_NODE); k < n; ++k)
+            over += (k ? " -> " : "") + text_of(Ets_Topo_Assoc_Get(nullptr, p, 4, ETSC_OBJTYPE_NODE, k), "name");
+        char model_name[256] = "";
+        Ets_Obj_Attr_Symbol_Get(p, "model", model_name, sizeof model_name);
+        std::fprintf(f, "  %-32s %-20s %s\n", text_of(p, "name").c_str(), model_name, over.c_str());
     }
     // Objects that hold data for the model as a whole (the saved import options) are no nodes.
     int32_t others = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_UTILITY);

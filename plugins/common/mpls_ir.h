@@ -39,6 +39,22 @@ struct MplsLsp {
     bool fast_reroute = false;
     bool te_tunnel = false; /* IOS: "tunnel mode mpls traffic-eng" seen */
     std::vector<MplsLspPath> paths;
+    std::vector<std::string> install; /* JunOS "install": prefixes sent down the LSP */
+    int32_t metric = -1;               /* absolute LSP metric; -1 not given */
+    bool ldp_tunneling = false;
+    bool adaptive = false;
+    bool no_cspf = false;
+    int32_t hop_limit = -1;
+    double retry_timer = -1.0;         /* seconds */
+    int32_t retry_limit = -1;
+    int32_t preference = -1;
+    int32_t protection = -1;           /* many-to-one backup: 0 link, 1 node protection */
+    std::vector<std::string> include_any, include_all, exclude; /* JunOS admin groups */
+    int32_t load_share = -1;           /* IOS load-share */
+    int32_t cspf_metric = 0;           /* IOS path-selection metric: 1 te, 2 igp */
+    bool forwarding_adjacency = false;
+    int32_t fa_holdtime = -1;
+    bool auto_bw = false;
 };
 
 struct MplsFlooding {

@@ -107,6 +107,27 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         lsp.fast_reroute = true;
         return nullptr;
     }
+    if (iequals(what, "load-share")) {
+        if (!small_int(word(w, 2), 1, 1000000, lsp.load_share)) return "bad tunnel load share";
+        return nullptr;
+    }
+    if (iequals(what, "path-selection") && iequals(word(w, 2), "metric")) {
+        if (iequals(word(w, 3), "te")) lsp.cspf_metric = 1;
+        else if (iequals(word(w, 3), "igp")) lsp.cspf_metric = 2;
+        else return "path-selection metric is neither te nor igp";
+        return nullptr;
+    }
+    if (iequals(what, "forwarding-adjacency")) {
+        /* "forwarding-adjacency [holdtime MS]" */
+        lsp.forwarding_adjacency = true;
+        if (iequals(word(w, 2), "holdtime") && !small_int(word(w, 3), 0, 100000, lsp.fa_holdtime))
+            return "bad forwarding-adjacency holdtime";
+        return nullptr;
+    }
+    if (iequals(what, "auto-bw")) {
+        lsp.auto_bw = true;
+        return nullptr;
+    }
     return nullptr; /* other tunnel TE options are not modelled */
 }
 
@@ -141,6 +162,40 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         if (iequals(word(w, 3), "standby")) it->standby = true;
     } else if (iequals(what, "fast-reroute")) {
         lsp.fast_reroute = true;
+    } else if (iequals(what, "install")) {
+        /* "install PREFIX/LEN [active]" */
+        Address prefix;
+        if (!text::parse_prefix(word(w, 2), prefix)) return "bad install prefix";
+        add_unique(lsp.install, word(w, 2));
+    } else if (iequals(what, "metric")) {
+        if (!small_int(word(w, 2), 1, 16777215, lsp.metric)) return "bad LSP metric";
+    } else if (iequals(what, "ldp-tunneling")) {
+        lsp.ldp_tunneling = true;
+    } else if (iequals(what, "adaptive")) {
+        lsp.adaptive = true;
+    } else if (iequals(what, "no-cspf")) {
+        lsp.no_cspf = true;
+    } else if (iequals(what, "hop-limit")) {
+        if (!small_int(word(w, 2), 2, 255, lsp.hop_limit)) return "bad LSP hop limit";
+    } else if (iequals(what, "retry-timer")) {
+        int32_t seconds = 0;
+        if (!small_int(word(w, 2), 1, 600, seconds)) return "bad LSP retry timer";
+        lsp.retry_timer = seconds;
+    } else if (iequals(what, "retry-limit")) {
+        if (!small_int(word(w, 2), 0, 10000, lsp.retry_limit)) return "bad LSP retry limit";
+    } else if (iequals(what, "preference")) {
+        if (!small_int(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
+    } else if (iequals(what, "link-protection") || iequals(what, "node-link-protection")) {
+        lsp.protection = iequals(what, "link-protection") ? 0 : 1;
+    } else if (iequals(what, "admin-group")) {
+        /* "admin-group include-any|include-all|exclude [ a b ]" or one name */
+        std::vector<std::string> *list = iequals(word(w, 2), "include-any")   ? &lsp.include_any
+                                         : iequals(word(w, 2), "include-all") ? &lsp.include_all
+                                         : iequals(word(w, 2), "exclude")     ? &lsp.exclude
+                                                                              : nullptr;
+        if (!list) return "admin-group is neither include-any, include-all nor exclude";
+        for (std::size_t i = 3; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]") add_unique(*list, word(w, i));
     }
     return nullptr;
 }

@@ -111,9 +111,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
     if (RtrE_Incremental_Import) {
         existing_node = rtr_state_obj_for_device_state_get(pre, state->existing_obj_lptr);
-        prg_list_destroy(run.kept_link_lptr, 1);
+        rtr_inc_node_link_to_ecw_destroy(run.kept_link_lptr);
         run.kept_link_lptr = prg_list_create();
-        rtr_inc_node_link_to_ecw_create(run.kept_link_lptr, existing_node);
+        rtr_inc_node_link_to_ecw_create(&run.kept_link_lptr, existing_node);
         if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
     }
     char title[2200];

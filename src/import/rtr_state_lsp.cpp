@@ -3,9 +3,17 @@
 
 #include <cstring>
 
+#include "core/rtr_address.h"
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_device.h"
 #include "ets_install.h"
+#include "ets_objlist.h"
+#include "ets_path.h"
 #include "ets_topo.h"
 #include "import/rtr_state.h"
+#include "mpls/lsp_writer.h"
+#include "prg_ip.h"
+#include "rule_nt_ip_network.h"
 #include "vos.h"
 
 namespace {
@@ -89,12 +97,63 @@ void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept {
     prg_list_destroy(lsp_lptr, 0);
 }
 
-// The host has no LSP objects (kind 18), path installation or IP-network view yet, and the MPLS
-// LSP record carries no destination address: no LSP can be made, so none is collected and the
-// list stays empty (no records, no list).
-void Rtr_State_LSP_Load(RtrT_State *, RtrT_Device *, EtsT_Obj_Handle) noexcept {}
+void Rtr_State_LSP_Load(RtrT_State *state_ptr, RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept {
+    if (!state_ptr || !device_ptr || !device_ptr->rtr_desc_ptr) return;
+    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
+    for (int32_t i = 0, n = Rtr_Description_MPLS_LSP_Count_Get(desc); i < n; ++i) {
+        RtrT_MPLS_LSP *lsp = Rtr_Description_MPLS_LSP_By_Index_Access(desc, i);
+        if (!lsp) continue;
+        EtsT_Obj_Handle obj;
+        if (Ets_Obj_Invalid(Ets_Obj_Create(&obj, rtr_lsp_obj_kind))) return;
+        Ets_Obj_Attr_Set(obj, "model", "MPLS_E-LSP_DYNAMIC");
+        Ets_Obj_UI_Status_Set(obj, 1);
+        RtrT_State_LSP *record = Rtr_State_LSP_Create();
+        if (!record) {
+            Ets_Obj_Destroy(obj);
+            return;
+        }
+        Rtr_State_LSP_Set_Object(record, obj, RTRC_STATE_LSP_OBJECT);
+        Rtr_State_LSP_Set_Object(record, node, RTRC_STATE_LSP_HEAD_END);
+        Rtr_Address_Value_To_String(lsp->dest_address, record->destination);
+        rtr_attrs_set_path_attrs(obj, lsp, desc);
+        dci_gen_link_aliases_for_one_endpoint_set(obj, 1, Rtr_MPLS_LSP_Tag_Get(lsp), nullptr, nullptr);
+        Rtr_State_LSP_Insert(state_ptr, record);
+    }
+}
 
-void Rtr_State_LSP_Import(RtrT_State *, EtsT_Obj_Handle) noexcept {}
+void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept {
+    const int32_t n = Rtr_State_LSP_Count_Get(state_ptr);
+    if (n <= 0) return;
+    RuleT_Nt_IP_Network *network = Rule_Nt_IP_Network_Generate(model, 0, "LSP Resolution");
+    for (int32_t i = 0; i < n; ++i) {
+        RtrT_State_LSP *record = Rtr_State_LSP_Access_By_Index(state_ptr, i);
+        if (!record) continue;
+        PrgT_Ip_Address address{};
+        RuleT_Nt_IP_Vertex *vertex = prg_ip_address_parse(record->destination, &address) == 1
+                                         ? Rule_Nt_IP_Network_IP_Address_Find(network, &address)
+                                         : nullptr;
+        if (!vertex) {
+            Rtr_State_LSP_Set_Installed(record, 0);
+            continue;
+        }
+        EtsT_Obj_Handle tail;
+        switch (Rule_Nt_IP_Network_Vertex_Type_Get(vertex)) {
+        case RULEC_NT_IP_VERTEX_ROUTER: Rule_Nt_IP_Network_Vertex_Router_Get(&tail, vertex); break;
+        case RULEC_NT_IP_VERTEX_INTERFACE:
+            Rule_Nt_Interface_Device_Get(&tail, Rule_Nt_IP_Network_Vertex_Interface_Get(vertex));
+            break;
+        default: continue; // a vertex of another kind leaves the record as it is
+        }
+        EtsT_Obj_List *ends = Ets_Obj_List_Create();
+        if (!ends) continue;
+        Ets_Obj_List_Insert(ends, record->head_end_obj, 0);
+        Ets_Obj_List_Insert(ends, tail, 1);
+        // An LSP the host cannot install (its head end gone, say) stays out of the model and is
+        // released with its record.
+        if (Ets_Obj_Path_Install_Connect(record->lsp_obj, ends) == 1) Rtr_State_LSP_Set_Installed(record, 1);
+        Ets_Obj_List_Destroy(ends);
+    }
+}
 
 void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle node) noexcept {
     if (Ets_Obj_Invalid(node)) return;

@@ -5,6 +5,7 @@
 #define PELLARIN_RTR_STATE_PENDING_H
 
 #include "core/rtr_export.h"
+#include "import/rtr_state_inc_links.h"
 #include "import/rtr_state_lsp.h"
 #include "ets_obj.h"
 #include "prg.h"
@@ -15,10 +16,6 @@ struct RtrT_Device;
 /* Incremental runs: inferred objects of the existing model, the kept links of a node, edge LANs. */
 void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept;
 void rtr_state_remove_inferred_objects() noexcept;
-void rtr_inc_node_link_to_ecw_create(PrgT_List *link_lptr, EtsT_Obj_Handle node) noexcept;
-void rtr_inc_node_link_to_ecw_reinstall(PrgT_List *link_lptr, EtsT_Obj_Handle node) noexcept;
-void rtr_inc_node_link_to_ecw_destroy(PrgT_List *link_lptr) noexcept;
 void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept;
-void rtr_state_dci_over_tovisi_link_info_store(EtsT_Obj_Handle node) noexcept;
 
 #endif

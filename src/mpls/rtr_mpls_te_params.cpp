@@ -43,6 +43,7 @@ void Rtr_MPLS_TE_Parameters_Destroy(RtrT_MPLS_TE_Params *te_params_ptr) noexcept
     te_params_ptr->class_based_bw = nullptr;
     Rtr_MPLS_LSP_Forwarding_Adj_Destroy(te_params_ptr->forwarding_adj);
     RtrT_MPLS_LSP_TE_Auto_BW_Destroy(te_params_ptr->auto_bw);
+    prg_mem_free(te_params_ptr->exp_values); // the LSP writer consumes it; unwritten, it goes here
     prg_mem_free(te_params_ptr);
 }
 

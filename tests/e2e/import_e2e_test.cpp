@@ -2740,6 +2740,61 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
     EXPECT_EQ(pe3["Explicit Routes"][0]["Path Details"][0].value("Node Name/IP Address", ""), "10.60.0.9");
 }
 
+// mpls-core: every LSP becomes a path object from its head end to the router owning its
+// destination (a loopback address), with its settings from both vendors and both JunOS forms;
+// the tunnel towards an address outside the network is dropped, and installed prefixes map
+// traffic onto their LSP.
+TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
+{
+    const Import &imp = example("mpls-core");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    ASSERT_TRUE(imp.model.contains("paths"));
+    const json &nodes = imp.model["nodes"];
+    std::map<std::string, const json *> by_route;
+    for (const json &p : imp.model["paths"]) {
+        ASSERT_EQ(p["nodes"].size(), 2u);
+        EXPECT_EQ(p.value("model", ""), "MPLS_E-LSP_DYNAMIC");
+        const std::string route = p.value("name", "") + ":" + nodes[p["nodes"][0].get<size_t>()].value("name", "") +
+                                  "->" + nodes[p["nodes"][1].get<size_t>()].value("name", "");
+        by_route[route] = &p;
+    }
+    ASSERT_EQ(by_route.size(), 4u) << "Tunnel3 leads outside the network";
+    for (const char *route : {"Tunnel1:pe1->pe2", "Tunnel2:pe1->pe3", "to-pe1:pe2->pe1", "to-pe1:pe3->pe1"})
+        ASSERT_TRUE(by_route.count(route)) << route;
+    const json &t1 = (*by_route["Tunnel1:pe1->pe2"])["attributes"];
+    EXPECT_EQ(t1.value("Address - Destination", ""), "10.255.0.3");
+    EXPECT_EQ(t1.value("Announce IGP Shortcuts", ""), "Enabled");
+    EXPECT_EQ(t1["TE Parameters"][0]["Priorities"][0].value("Setup Priority", ""), "2");
+    EXPECT_EQ(t1["Recovery Parameters"][0]["Fast Reroute Configuration"][0].value("Protection Scheme", ""),
+              "Many-to-one Backup");
+    ASSERT_EQ(t1["Configured Paths"].size(), 2u);
+    EXPECT_EQ(t1["Configured Paths"][0].value("Name", ""), "via-p1");
+    EXPECT_EQ(t1["Configured Paths"][1].value("Type", ""), "Dynamic Route");
+    const json &t2 = (*by_route["Tunnel2:pe1->pe3"])["attributes"];
+    EXPECT_EQ(t2.value("Load Share", 0), 10);
+    EXPECT_EQ(t2["TE Parameters"][0].value("CSPF Optimization Metric", ""), "IGP Link Cost");
+    EXPECT_EQ(t2["TE Parameters"][0]["Forwarding Adjacency"][0].value("Holdtime", 0), 1000);
+    EXPECT_EQ(t2["TE Parameters"][0]["Auto-Bandwidth"][0].value("Auto-Bandwidth Mode", ""), "Collect And Adjust");
+    const json &braces = (*by_route["to-pe1:pe2->pe1"])["attributes"];
+    EXPECT_EQ(braces.value("LDP Tunneling", ""), "Enabled");
+    EXPECT_EQ(braces["LSP Metric"][0].value("Value", 0), 20);
+    EXPECT_EQ(braces["TE Parameters"][0]["Resource Class Strings"][0].value("Resource Class String A", ""), "gold,silver");
+    EXPECT_EQ(braces["Recovery Parameters"][0]["Fast Reroute Configuration"][0].value("Protection Scheme", ""),
+              "One-to-one Backup");
+    const json &set_form = (*by_route["to-pe1:pe3->pe1"])["attributes"];
+    EXPECT_EQ(set_form.value("Adaptive", ""), "Enabled");
+    EXPECT_EQ(set_form["Recovery Parameters"][0].value("Retry Timer", 0.0), 45.0);
+    EXPECT_EQ(set_form["Recovery Parameters"][0]["Fast Reroute Configuration"][0].value("Many-to-one Backup Scheme", ""),
+              "Node Protection");
+    EXPECT_EQ(set_form["TE Parameters"][0]["Resource Class Strings"][0].value("Resource Class String B", ""), "red");
+
+    const json &mapping = (*node_named(imp.model, "pe2"))["attributes"]["MPLS Parameters"][0]["Traffic Mapping Configuration"];
+    ASSERT_EQ(mapping.size(), 1u);
+    EXPECT_EQ(mapping[0].value("FEC/Destination Prefix", ""), "10.61.0.0/24");
+    EXPECT_EQ(mapping[0]["LSP"][0]["Primary LSPs"][0].value("LSP Name", ""), "to-pe1");
+}
+
 // igp-site: the VRRP groups of an IOS and a JunOS router, the IOS hub's DMVPN tunnel with its
 // NHRP row and tunnel parameters, and the IS-IS link between the two with the vendor defaults
 // on the interface rows, the NET and metric style on the process rows.

@@ -145,6 +145,9 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
         {"hostname r\ninterface Gi0/0\n ip rsvp bandwidth lots\n", "ip rsvp", 3},
         {"set system host-name r\nset protocols mpls label-switched-path l to nowhere\n", "protocols mpls", 2},
         {"set system host-name r\nset protocols rsvp interface ge-0/0/0.0 bandwidth fast\n", "protocols rsvp", 2},
+        {"set system host-name r\nset protocols mpls label-switched-path l install 10.0.0.0/40\n", "protocols mpls", 2},
+        {"set system host-name r\nset protocols mpls label-switched-path l admin-group keep red\n", "protocols mpls", 2},
+        {"hostname r\ninterface Tunnel1\n tunnel mpls traffic-eng path-selection metric cheapest\n", "tunnel mpls", 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

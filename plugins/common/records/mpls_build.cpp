@@ -16,6 +16,7 @@
 #include "mpls/rtr_mpls_instance.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
+#include "mpls/rtr_mpls_te_params.h"
 #include "mpls/rtr_rsvp_instance.h"
 #include "prg.h"
 
@@ -54,6 +55,57 @@ void named_paths(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
     }
 }
 
+PrgT_List *text_list(const std::vector<std::string> &names) {
+    if (names.empty()) return nullptr;
+    PrgT_List *l = prg_list_create();
+    for (const std::string &n : names) prg_list_insert(l, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
+    return l;
+}
+
+/* The LSP's own settings beyond its ends, priorities and paths. */
+void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
+    for (const std::string &p : l.install) {
+        RtrT_Address *prefix = Rtr_Address_Create();
+        Rtr_Address_Parse(p.c_str(), nullptr, prefix);
+        append(&lsp->fec_prefixes, prefix);
+    }
+    if (l.metric != -1) {
+        lsp->metric_value = l.metric;
+        lsp->metric_type = 2;
+    }
+    if (l.ldp_tunneling) lsp->ldp_tunneling = 1;
+    if (l.adaptive) lsp->adaptive = 1;
+    if (l.retry_timer >= 0.0) lsp->retry_timer = l.retry_timer;
+    if (l.retry_limit != -1) lsp->retry_attempts = l.retry_limit;
+    if (l.protection != -1) {
+        lsp->protection_scheme = 0;
+        lsp->many_to_one_scheme = l.protection;
+    }
+    if (l.load_share != -1) lsp->load_share = l.load_share;
+    RtrT_MPLS_TE_Params *te = lsp->te_params;
+    if (l.no_cspf) te->cspf_disabled = 1;
+    if (l.hop_limit != -1) te->hop_limit = l.hop_limit;
+    if (l.preference != -1) te->preference = l.preference;
+    if (l.cspf_metric) te->cspf_metric = l.cspf_metric;
+    /* JunOS admin groups: the included groups are class list A, the excluded ones list B. */
+    if (!l.include_any.empty() || !l.include_all.empty() || !l.exclude.empty()) {
+        prg_list_destroy(te->resource_classes_a, 1);
+        prg_list_destroy(te->resource_classes_b, 1);
+        te->resource_classes_a = text_list(l.include_all.empty() ? l.include_any : l.include_all);
+        te->resource_classes_b = text_list(l.exclude);
+        te->resource_class_type = !l.include_all.empty() ? 0 : !l.include_any.empty() ? 1 : 2;
+    }
+    if (l.forwarding_adjacency) {
+        te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
+        te->forwarding_adj->enabled = 1;
+        if (l.fa_holdtime != -1) te->forwarding_adj->holdtime = l.fa_holdtime;
+    }
+    if (l.auto_bw) {
+        te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
+        te->auto_bw->mode = 2;
+    }
+}
+
 void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
     for (const rtrcfg::MplsLsp &l : mpls.lsps) {
         if (!l.te_tunnel) continue; /* a GRE tunnel's destination, not an LSP */
@@ -82,6 +134,7 @@ void lsps(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
                 lsp->many_to_one_scheme = 0;
             }
         }
+        lsp_settings(lsp, l);
         for (const rtrcfg::MplsLspPath &p : l.paths) {
             RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
             if (!p.name.empty()) Rtr_MPLS_LSP_Path_Path_Name_Set(path, p.name.c_str());
