@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands.h"
 #include "dci_import.h"
@@ -26,14 +28,16 @@ constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 
 void configlet_usage(FILE *out) {
-    std::fputs("usage: pellarin configlet --project FILE [--node NAME] --script FILE\n"
+    std::fputs("usage: pellarin configlet --project FILE [--node NAME] --script FILE [--dialog-script NAME FILE]...\n"
                "\n"
                "Opens a configlet dialog on the project's model and plays the script on it (one\n"
                "dialog action per line: click, set, tree-select, tree-click, tree-check, file, confirm,\n"
                "ok, cancel ...), then saves the project.\n"
                "  --node NAME   the one-device dialog \"apply_configlets\" for the node NAME;\n"
                "                without it, the global dialog \"apply_configlets_global\"\n"
-               "  --script FILE the dialog script\n",
+               "  --script FILE the dialog script\n"
+               "  --dialog-script NAME FILE  a script for a dialog the first one opens (e.g.\n"
+               "                apply_configlets_new_cgt_name, apply_configlets_options)\n",
                out);
 }
 
@@ -86,6 +90,18 @@ const char *closed_text(int32_t way) {
     }
 }
 
+bool file_text(const std::string &file, std::string &out) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "pellarin configlet: cannot read the script %s\n", file.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
 void auto_log_print() {
     for (int32_t i = 0; i < Ets_Auto_Log_Count(); ++i)
         std::printf("Automation log: %s / %s: %s\n", Ets_Auto_Log_Title_Get(i), Ets_Auto_Log_Heading_Get(i),
@@ -96,11 +112,17 @@ void auto_log_print() {
 
 int pellarin_cmd_configlet(int argc, char **argv) {
     std::string project, node, script_file;
+    std::vector<std::pair<std::string, std::string>> sub_scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             configlet_usage(stdout);
             return exit_ok;
+        }
+        if (arg == "--dialog-script" && i + 2 < argc) {
+            sub_scripts.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
+            continue;
         }
         if ((arg == "--project" || arg == "--node" || arg == "--script") && i + 1 < argc) {
             (arg == "--project" ? project : arg == "--node" ? node : script_file) = argv[++i];
@@ -114,18 +136,17 @@ int pellarin_cmd_configlet(int argc, char **argv) {
         configlet_usage(stderr);
         return exit_usage;
     }
-    std::ifstream in(script_file);
-    if (!in) {
-        std::fprintf(stderr, "pellarin configlet: cannot read the script %s\n", script_file.c_str());
-        return exit_failure;
-    }
-    std::ostringstream script;
-    script << in.rdbuf();
+    std::string script;
+    if (!file_text(script_file, script)) return exit_failure;
     fs::path path;
     if (int rc = project_open(project, path); rc != exit_ok) return rc;
 
     const char *dialog = node.empty() ? "apply_configlets_global" : "apply_configlets";
-    if (!Ets_Dbox_Script_Queue(dialog, script.str().c_str())) return exit_failure;
+    if (!Ets_Dbox_Script_Queue(dialog, script.c_str())) return exit_failure;
+    for (const auto &[name, file] : sub_scripts) {
+        std::string text;
+        if (!file_text(file, text) || !Ets_Dbox_Script_Queue(name.c_str(), text.c_str())) return exit_failure;
+    }
     if (node.empty()) {
         auto launch = reinterpret_cast<void (*)()>(pellarin_module_symbol("rtr_cgtg_dbox_launch"));
         if (!launch) {
