@@ -1,0 +1,154 @@
+// Configlets end to end, with the built `pellarin` command and the stand-in Cisco plugin: an
+// example network is imported, then configlet dialogs are played from scripts on the saved
+// project (`pellarin configlet`) and the saved automation task is played again on a fresh import
+// (`pellarin task`). The configlets add loopback interfaces, so the nodes show whether a
+// configlet was applied, and their "Import Information" records it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void write_file(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct CmdRun {
+    int status = -1;
+    std::string out;
+};
+
+class ConfigletE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("pellarin-cgt-e2e-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "cgts");
+        write_file(dir_ / "cgts" / "lo90.cgt", "interface Loopback90\n ip address 10.90.0.1 255.255.255.255\n");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    CmdRun run(const std::string &args) {
+        const fs::path out = dir_ / "out.txt";
+        const std::string cmd = std::string("cd '") + dir_.string() + "' && '" + PELLARIN_E2E_BIN + "' " + args + " > '" +
+                                out.string() + "' 2>&1";
+        CmdRun r;
+        r.status = std::system(cmd.c_str());
+        r.out = read_file(out);
+        return r;
+    }
+    void import(const std::string &project) {
+        const CmdRun r = run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/branch-wan/cisco' --project " + project);
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    std::string node(const std::string &project, const std::string &name) {
+        return run("show " + project + " --node " + name).out;
+    }
+    CmdRun dialog(const std::string &project, const std::string &args, const std::string &script) {
+        write_file(dir_ / "script.txt", script);
+        return run("configlet --project " + project + " " + args + " --script script.txt");
+    }
+    fs::path dir_;
+};
+
+bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter) {
+    import("p.json");
+    const CmdRun r = dialog("p.json", "--node branch1",
+                         "set area_cmd \"interface Loopback77\\n ip address 10.77.77.1 255.255.255.255\"\n"
+                         "click button_save\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "is same as current saved configlet file")) << "apply after save reuses the saved file";
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    const std::string b1 = node("p.json", "branch1");
+    EXPECT_TRUE(has(b1, "Name = Loopback77, Status = Active, Address = 10.77.77.1/255.255.255.255")) << b1;
+    EXPECT_TRUE(has(b1, "[1] Type = Configlet, Vendor = Cisco Systems")) << b1;
+    EXPECT_TRUE(has(b1, "dci_backup_configs/branch1.cfg.")) << b1;
+    EXPECT_FALSE(has(node("p.json", "branch2"), "Loopback77"));
+}
+
+TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {
+    import("p.json");
+    write_file(dir_ / "branches.sel", "Imported Network.branch1\nImported Network.branch2\n");
+    const std::string select = "set combo_filter \"Selection Set: branches (2)\"\n";
+    // The filter hides the other devices.
+    CmdRun hidden = dialog("p.json", "", select + "tree-select tree_network Root|Imported Network|hq-core\n");
+    EXPECT_NE(hidden.status, 0);
+    EXPECT_TRUE(has(hidden.out, "has no element")) << hidden.out;
+
+    write_file(dir_ / "name.txt", "set field_cgt_name exported.gdf\nok\n");
+    write_file(dir_ / "script.txt", select + "file " + (dir_ / "cgts").string() +
+                                        "\nclick button_load\n"
+                                        "tree-select tree_network Root|Imported Network|branch1\n"
+                                        "tree-select-add tree_network Root|Imported Network|branch2\n"
+                                        "tree-select tree_configlets Configlets|" +
+                                        (dir_ / "cgts").string() +
+                                        "|lo90.cgt\n"
+                                        "click button_assign\nclick button_apply\nclick button_export\nclick button_auto\n"
+                                        "click button_close\n");
+    const CmdRun g = run("configlet --project p.json --dialog-script apply_configlets_new_cgt_name name.txt --script script.txt");
+    ASSERT_EQ(g.status, 0) << g.out;
+    for (const char *name : {"branch1", "branch2"}) {
+        const std::string n = node("p.json", name);
+        EXPECT_TRUE(has(n, "Name = Loopback90")) << name;
+        EXPECT_TRUE(has(n, "File = " + (dir_ / "cgts" / "lo90.cgt").string())) << name;
+    }
+    EXPECT_FALSE(has(node("p.json", "hq-core"), "Loopback90")) << "only the changed devices are reimported";
+
+    std::string summary;
+    for (auto &e : fs::directory_iterator(dir_))
+        if (has(e.path().filename().string(), "-cglt.gdf")) summary = read_file(e.path());
+    EXPECT_TRUE(has(summary, "Hostname 1: branch1")) << summary;
+    EXPECT_TRUE(has(summary, "Hostname 2: branch2")) << summary;
+    EXPECT_TRUE(has(summary, "  -- " + (dir_ / "cgts" / "lo90.cgt").string())) << summary;
+    const std::string exported = read_file(dir_ / "exported.gdf");
+    EXPECT_TRUE(has(exported, "Hostname_Configlet\n\tbranch1 = " + (dir_ / "cgts" / "lo90.cgt").string())) << exported;
+    ASSERT_TRUE(fs::exists(dir_ / "p.tasks"));
+
+    // The task plays again on a fresh import of the same network.
+    import("p2.json");
+    fs::copy_file(dir_ / "p.tasks", dir_ / "p2.tasks");
+    const CmdRun t = run("task --project p2.json \"Configlet Import\"");
+    ASSERT_EQ(t.status, 0) << t.out;
+    EXPECT_TRUE(has(t.out, "Task Configlet Import: done")) << t.out;
+    EXPECT_TRUE(has(node("p2.json", "branch1"), "Name = Loopback90"));
+    EXPECT_TRUE(has(node("p2.json", "branch2"), "Name = Loopback90"));
+    EXPECT_FALSE(has(node("p2.json", "hq-core"), "Loopback90"));
+}
+
+TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
+    import("p.json");
+    write_file(dir_ / "m.gdf", "Role\n\tbranch2 = /nowhere.cgt\nHostname_Configlet\n\tbranch1 = " +
+                                   (dir_ / "cgts" / "lo90.cgt").string() +
+                                   "\n\tLayer 3-branch2 = /x.cgt\n\thq-core = NONE\n");
+    const CmdRun r = dialog("p.json", "", "file " + (dir_ / "m.gdf").string() + "\nclick button_import\nclick button_apply\n"
+                                                                              "click button_close\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "1 out of 2 mappings was successfully applied.")) << r.out;
+    EXPECT_TRUE(has(node("p.json", "branch1"), "Name = Loopback90"));
+    EXPECT_FALSE(has(node("p.json", "branch2"), "Loopback90"));
+
+    // Nothing changed since: Apply reports that it did nothing.
+    const CmdRun again = dialog("p.json", "", "click button_apply\nclick button_close\n");
+    EXPECT_TRUE(has(again.out, "there was no change in the association between the configlets and the devices."))
+        << again.out;
+}
