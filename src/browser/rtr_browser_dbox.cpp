@@ -238,7 +238,10 @@ void browser_close(EtsT_Dbox *dbox, bool close_self) noexcept {
     }
     RtrT_Browser_Done_Proc callback = s->done_callback;
     void *done_data = s->done_data;
-    EtsT_Dbox *other = s->other_dbox;
+    /* The two browser dialogs: this one and the other; which one is shown the data-rate dialog
+     * knows (its state), for this may be the hidden one that the host is closing. */
+    EtsT_Dbox *shown = s->data_rate_dbox ? static_cast<EtsT_Dbox *>(Ets_Dbox_State_Get(s->data_rate_dbox)) : nullptr;
+    EtsT_Dbox *other = s->other_dbox != dbox ? s->other_dbox : shown != dbox ? shown : nullptr;
     /* The roots the dialogs made themselves (empty and placeholder roots) go with the dialogs;
      * no dialog keeps a state that is about to be freed. */
     for (EtsT_Dbox *d : {dbox, other}) {

@@ -301,5 +301,17 @@ TEST_F(BrowserDialog, ButtonsWithoutAUsableSelectionChangeNothing) {
     EXPECT_EQ(g_done_calls, 1);
 }
 
+TEST_F(BrowserDialog, HostClosingTheHiddenDialogClosesTheBrowser) {
+    /* Regression: closed by the host (not OK or Cancel), the browser freed nothing and left the
+     * shown dialog with a freed state. */
+    EtsT_Dbox *d = open(0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, "set menu_mode 2"), ETSC_DBOX_CLOSED_NONE);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, "close"), ETSC_DBOX_CLOSED_OTHER);
+    EXPECT_EQ(g_done_calls, 1);
+    EXPECT_EQ(Ets_Dbox_Open_Count(), 0);
+    EXPECT_EQ(Ets_Tree_Elements_Live_Count(), 0);
+}
+
 } // namespace
 } // namespace browser_test
