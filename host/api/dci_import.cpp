@@ -311,6 +311,23 @@ int32_t Dci_Link_Option_Get(int32_t which) noexcept { return which >= 0 && which
 int32_t Dci_Brix_Is_Brix_Mode(void) noexcept { return 0; }
 void Dci_Brix_Configlet_Val_File_Output_Set(const char *, const char *, const char *) noexcept {}
 PrgT_List *Dci_Brix_Configlet_Summary_List_Create(void) noexcept { return nullptr; }
+void Dci_Brix_Configlet_Summary_Destroy(void) noexcept {}
+
+int32_t Dci_File_Is_Ascii_Textfile(const char *path, double max_binary) noexcept {
+    if (!path) return 0;
+    std::FILE *f = std::fopen(path, "rb");
+    if (!f) return 0;
+    unsigned char buf[4096];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    size_t odd = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (buf[i] == 0) return 0;
+        if (buf[i] < 32 && buf[i] != '\t' && buf[i] != '\n' && buf[i] != '\r' && buf[i] != '\f') ++odd;
+    }
+    return n == 0 || static_cast<double>(odd) <= max_binary * static_cast<double>(n) ? 1 : 0;
+}
+char *Dci_Brix_Configlet_Val_Create_Mapping_File(void) noexcept { return nullptr; }
 int32_t Sa_Brix_Context_Get(void) noexcept { return 0; }
 void Sa_Brix_Current_Request_Log_Add(DciT_Log_Handle *, const char *) noexcept {}
 

@@ -143,6 +143,14 @@ PRG_API int32_t Dci_Link_Option_Get(int32_t which) DCI_NOEXCEPT;
 PRG_API int32_t Dci_Brix_Is_Brix_Mode(void) DCI_NOEXCEPT;
 PRG_API void Dci_Brix_Configlet_Val_File_Output_Set(const char *a, const char *b, const char *path) DCI_NOEXCEPT;
 PRG_API PrgT_List *Dci_Brix_Configlet_Summary_List_Create(void) DCI_NOEXCEPT;
+/* 1 when the file reads as text: it opens, holds no NUL byte in its first 4096 bytes, and at most
+ * the fraction `max_binary` (0.0: none) of those bytes are control characters other than tab,
+ * line feed, carriage return and form feed. An empty file is text. */
+PRG_API int32_t Dci_File_Is_Ascii_Textfile(const char *path, double max_binary) DCI_NOEXCEPT;
+/* Releases the web request's configlet summary (none outside a web request). */
+PRG_API void Dci_Brix_Configlet_Summary_Destroy(void) DCI_NOEXCEPT;
+/* The path of a mapping file built from the web request (prg_mem_free), NULL outside one. */
+PRG_API char *Dci_Brix_Configlet_Val_Create_Mapping_File(void) DCI_NOEXCEPT;
 PRG_API int32_t Sa_Brix_Context_Get(void) DCI_NOEXCEPT;
 PRG_API void Sa_Brix_Current_Request_Log_Add(DciT_Log_Handle *handle, const char *name) DCI_NOEXCEPT;
 

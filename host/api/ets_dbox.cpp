@@ -97,6 +97,11 @@ bool role_signatures(const std::string &type, const std::string &role, Sig &def,
         allowed = {Sig::CellStore};
         return true;
     }
+    if (role == "right_click" && type == "tree") {
+        def = Sig::TreeClick;
+        allowed = {Sig::TreeClick};
+        return true;
+    }
     if (role == "init" && type == "tree") {
         def = Sig::TreeInit;
         allowed = {Sig::TreeInit};
@@ -178,7 +183,7 @@ DboxDef definition_from(const json &j) {
             }
             if (jc.contains("entries"))
                 for (const json &e : jc["entries"]) c.entries.push_back(e.get<std::string>());
-            for (const char *role : {"click", "display", "tooltip", "store", "init"}) {
+            for (const char *role : {"click", "display", "tooltip", "store", "init", "right_click"}) {
                 if (!jc.contains(role)) continue;
                 Sig def;
                 std::vector<Sig> allowed;
@@ -218,6 +223,7 @@ struct EtsT_Ctl {
     std::vector<std::string> popup;
     int32_t refreshes = 0;
     EtsT_Tree_Element *root = nullptr;
+    EtsT_Tree_Ctl_Marks marks;
     std::map<std::string, Binding> bindings;
 
     const Binding *binding(const char *role) const {
@@ -232,6 +238,7 @@ struct EtsT_Dbox {
     EtsT_Dbox *parent = nullptr;
     bool visible = true, closed = false, modal = false;
     int32_t help_shown = 0;
+    int32_t bounds[4] = {0, 0, 0, 0};
     int32_t action = ETSC_DBOX_CLOSED_NONE; // the way a close during the running action counts
     int32_t closed_way = ETSC_DBOX_CLOSED_NONE;
     Binding proc;
@@ -536,6 +543,11 @@ Script parse_script(const char *text) {
             } else if (a.verb == "file") {
                 a.text = last_text(rest);
                 if (a.text.empty()) throw ScriptError("a path is expected");
+            } else if (a.verb == "tree-select" || a.verb == "tree-select-add" || a.verb == "tree-click" ||
+                       a.verb == "tree-right-click" || a.verb == "tree-check") {
+                need_ctl();
+                a.text = last_text(rest);
+                if (a.text.empty()) throw ScriptError("an element path is expected");
             } else {
                 throw ScriptError("unknown action \"" + a.verb + "\"");
             }
@@ -635,6 +647,20 @@ void run_action(EtsT_Dbox *d, const Action &a) {
         r.chooser_answers.emplace_back(a.text);
     } else if (a.verb == "file-cancel") {
         r.chooser_answers.emplace_back(std::nullopt);
+    } else if (a.verb.rfind("tree-", 0) == 0) {
+        EtsT_Ctl *c = usable_ctl(d, a, {"tree"});
+        EtsT_Tree_Element *e = Ets_Ctl_Tree_Element_Find(c, a.text.c_str());
+        if (!e) throw ScriptError("tree \"" + a.ctl + "\" has no element \"" + a.text + "\"");
+        if (a.verb == "tree-check") {
+            if (Mmi_Ctl_Tree_Checkmark_Click(c, e) == 0) throw ScriptError("element \"" + a.text + "\" has no check box");
+            return;
+        }
+        Ets_Ctl_Tree_Element_Select(c, e, a.verb == "tree-select-add" ? 1 : 0);
+        const char *role = a.verb == "tree-click" ? "click" : a.verb == "tree-right-click" ? "right_click" : nullptr;
+        if (!role) return;
+        const Binding *b = c->binding(role);
+        if (!b) throw ScriptError("tree \"" + a.ctl + "\" has no " + role + " procedure");
+        reinterpret_cast<EtsT_Dbox_Tree_Click_Proc>(b->fn)(d, c->name.c_str(), e);
     }
 }
 
@@ -688,6 +714,10 @@ int32_t cell_out(int32_t cell_row, int32_t cell_col, int32_t *row, int32_t *colu
 }
 
 } // namespace
+
+EtsT_Tree_Ctl_Marks *ets_ctl_tree_marks(EtsT_Ctl *ctl) noexcept { return ctl_alive(ctl) ? &ctl->marks : nullptr; }
+
+bool ets_ctl_alive(const EtsT_Ctl *ctl) noexcept { return ctl_alive(ctl); }
 
 void ets_ctl_tree_root_forget(EtsT_Ctl *ctl, EtsT_Tree_Element *root) noexcept {
     if (ctl && ctl->root == root) ctl->root = nullptr;
@@ -923,6 +953,34 @@ void Ets_Dbox_Help_File_Set(EtsT_Dbox *dbox, const char *file) noexcept {
 
 void Ets_Dbox_Help_File_Show(EtsT_Dbox *dbox) noexcept {
     if (dbox_alive(dbox)) ++dbox->help_shown;
+}
+
+const char *Ets_Dbox_Help_File_Get(EtsT_Dbox *dbox) noexcept { return dbox_alive(dbox) ? dbox->help_file.c_str() : ""; }
+
+int32_t Ets_Dbox_Help_Shown_Count(EtsT_Dbox *dbox) noexcept { return dbox_alive(dbox) ? dbox->help_shown : 0; }
+
+void Ets_Dbox_Bounds_Get(EtsT_Dbox *dbox, int32_t *left, int32_t *top, int32_t *right, int32_t *bottom) noexcept {
+    bool alive = dbox_alive(dbox);
+    int32_t *out[4] = {left, top, right, bottom};
+    for (int i = 0; i < 4; ++i)
+        if (out[i]) *out[i] = alive ? dbox->bounds[i] : 0;
+}
+
+void Ets_Dbox_Bounds_Set(EtsT_Dbox *dbox, int32_t left, int32_t top, int32_t right, int32_t bottom) noexcept {
+    if (!dbox_alive(dbox)) return;
+    dbox->bounds[0] = left;
+    dbox->bounds[1] = top;
+    dbox->bounds[2] = right;
+    dbox->bounds[3] = bottom;
+}
+
+int32_t Ets_Confirm_Basic_Open(const char *question, void *state, EtsT_Confirm_Proc ok_proc,
+                               EtsT_Confirm_Proc cancel_proc) noexcept {
+    Enter guard;
+    int32_t answer = Ets_Msg_Confirm(nullptr, "Confirm", question ? question : "", nullptr, nullptr);
+    if (answer && ok_proc) ok_proc(state);
+    else if (!answer && cancel_proc) cancel_proc(state);
+    return answer;
 }
 
 int32_t Ets_Dbox_Open_Count(void) noexcept { return static_cast<int32_t>(rt().open.size()); }
@@ -1280,6 +1338,7 @@ void Ets_Dbox_Runtime_Reset(void) noexcept {
     r.pad_title.clear();
     r.scripting = 0;
     r.raw_play = 0;
+    ets_tree_pads_reset();
 }
 
 } // extern "C"

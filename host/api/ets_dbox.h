@@ -71,7 +71,8 @@ typedef EtsT_Proc (*EtsT_Dbox_Proc_Lookup)(const char *name, void *data);
  *    "ok": "control", "cancel": "control",
  *    "controls": [{"name": "...", "type": "button|toggle|radio|text|label|list|combo|area|table|tree",
  *                  "label", "enabled", "visible", "value", "entries", "group" (radio), "columns" (table),
- *                  "click", "display", "tooltip", "store", "init": "proc_name" | {"proc", "signature"}}]}
+ *                  "click", "display", "tooltip", "store", "init", "right_click" (trees):
+ *                  "proc_name" | {"proc", "signature"}}]}
  * Returns 1, or 0 with an error print when the text is not a valid definition. */
 PRG_API int32_t Ets_Dbox_Definition_Register(const char *json_text) ETS_DBOX_NOEXCEPT;
 /* The folder where definitions not registered in code are read from, as "<folder>/<name>.json".
@@ -130,6 +131,9 @@ PRG_API int32_t Ets_Dbox_Is_Visible(EtsT_Dbox *dbox) ETS_DBOX_NOEXCEPT;
 PRG_API void Ets_Dbox_Help_File_Set(EtsT_Dbox *dbox, const char *file) ETS_DBOX_NOEXCEPT;
 /* Records that help was asked for (there is no help viewer). */
 PRG_API void Ets_Dbox_Help_File_Show(EtsT_Dbox *dbox) ETS_DBOX_NOEXCEPT;
+/* The help file set ("" when none or invalid) and how often help was shown (tests). */
+PRG_API const char *Ets_Dbox_Help_File_Get(EtsT_Dbox *dbox) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Ets_Dbox_Help_Shown_Count(EtsT_Dbox *dbox) ETS_DBOX_NOEXCEPT;
 
 /* Open dialogs: count, the most recently opened one of a name (NULL when none), close all. */
 PRG_API int32_t Ets_Dbox_Open_Count(void) ETS_DBOX_NOEXCEPT;
@@ -157,6 +161,11 @@ PRG_API void Ets_Dbox_Close_All(void) ETS_DBOX_NOEXCEPT;
  *   ok | cancel | close             the OK control, the Cancel control, the host close message
  *   confirm N                       queues N as the answer of the next confirmation
  *   file PATH | file-cancel         queues the answer of the next file chooser
+ *   tree-select CTL PATH            selects the tree element at PATH (Ets_Ctl_Tree_Element_Find)
+ *   tree-select-add CTL PATH        adds it to the selection (multi-selection)
+ *   tree-click CTL PATH             selects it, then the tree's click procedure
+ *   tree-right-click CTL PATH       selects it, then the tree's right_click procedure
+ *   tree-check CTL PATH             clicks its check box (Mmi_Ctl_Tree_Checkmark_Click)
  * Disabled or hidden controls cannot be used; using one, an unknown control or a malformed line
  * is a script error (printed, and playing stops). */
 
@@ -272,6 +281,79 @@ PRG_API int64_t Ets_Tree_Elements_Live_Count(void) ETS_DBOX_NOEXCEPT;
 /* The tree control's root element (not owned by the control), or NULL. */
 PRG_API EtsT_Tree_Element *Ets_Ctl_Tree_Root_Element_Get(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
 PRG_API void Ets_Ctl_Tree_Root_Element_Set(EtsT_Ctl *ctl, EtsT_Tree_Element *root) ETS_DBOX_NOEXCEPT;
+
+/* Lower-case spelling of Ets_Ctl_Tree_Root_Element_Set used by some modules. */
+PRG_API void ets_ctl_tree_root_element_set(EtsT_Ctl *ctl, EtsT_Tree_Element *root) ETS_DBOX_NOEXCEPT;
+
+/* Selection. An element is selected while its status holds bit 2 (ETSC_TREE_STATUS_SELECTED),
+ * whether the user (a script) or a module set it; the selection of a tree control is the set of
+ * selected elements under its root, in the order in which they were selected. */
+/* The element selected last under the control's root, or NULL when none is selected. */
+PRG_API EtsT_Tree_Element *ets_ctl_tree_selected_get(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
+/* A new list (free with prg_list_destroy(list, 0)) of the selected elements in selection order;
+ * the elements are not owned by the list. Never NULL unless out of memory. */
+PRG_API PrgT_List *Ets_Ctl_Tree_Multiple_Selected_Get(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Ets_Ctl_Tree_Selected_Count_Get(EtsT_Ctl *ctl) ETS_DBOX_NOEXCEPT;
+/* The user's selection: with `add` 0 every other element of the tree is unselected first; the
+ * element is then selected (it becomes the last selected). NULL element with add 0: clears. */
+PRG_API void Ets_Ctl_Tree_Element_Select(EtsT_Ctl *ctl, EtsT_Tree_Element *element, int32_t add) ETS_DBOX_NOEXCEPT;
+/* Brings an element into view: expands (status bit 8) every element above it. */
+PRG_API void Ets_Ctl_Tree_Element_Show(EtsT_Ctl *ctl, EtsT_Tree_Element *element) ETS_DBOX_NOEXCEPT;
+/* The element reached from the control's root by a path of element texts separated by "|", the
+ * first part being the root's own text ("Root|Net|r1"); NULL when a part is not found (the first
+ * child with that exact text is taken at each level). */
+PRG_API EtsT_Tree_Element *Ets_Ctl_Tree_Element_Find(EtsT_Ctl *ctl, const char *path) ETS_DBOX_NOEXCEPT;
+
+/* ---- check marks of tree elements ----------------------------------------------------------- */
+
+/* A tree node as the check-mark procedure receives it; Mmi_Tree_Node_State_Get gives its element. */
+typedef struct MmiT_Tree_Node MmiT_Tree_Node;
+/* An icon of the host's icon database. */
+typedef struct MmiT_Icon MmiT_Icon;
+/* Asked for a node's check mark: with status 0 the first time (the node is shown), afterwards with
+ * the status the user's click gives it (1 unmarked, 2 marked). Answers 0 (no check box), 1
+ * (unmarked icon) or 2 (marked icon); the answer becomes the node's mark. */
+typedef int32_t (*MmiT_Tree_Checkmark_Proc)(EtsT_Ctl *tree, MmiT_Tree_Node *node, int32_t status);
+/* The icon of that name (icons are never released; the same name gives the same icon). */
+PRG_API MmiT_Icon *Mmi_Find_Icon(const char *name, int32_t flags) ETS_DBOX_NOEXCEPT;
+PRG_API const char *Mmi_Icon_Name_Get(const MmiT_Icon *icon) ETS_DBOX_NOEXCEPT;
+/* Gives the tree check boxes: icons[0] the unmarked, icons[1] the marked icon; `flags` is kept. */
+PRG_API void Mmi_Ctl_Tree_Checkmarking_Set(EtsT_Ctl *tree, MmiT_Icon **icons, int32_t flags) ETS_DBOX_NOEXCEPT;
+PRG_API void Mmi_Ctl_Tree_Checkmarking_Proc_Set(EtsT_Ctl *tree, MmiT_Tree_Checkmark_Proc proc,
+                                                int32_t flags) ETS_DBOX_NOEXCEPT;
+/* The element of a node given to the check-mark procedure. */
+PRG_API EtsT_Tree_Element *Mmi_Tree_Node_State_Get(MmiT_Tree_Node *node) ETS_DBOX_NOEXCEPT;
+/* The element's current mark (0, 1, 2), asking the procedure first when it was never asked; 0
+ * without a procedure. */
+PRG_API int32_t Mmi_Ctl_Tree_Checkmark_Get(EtsT_Ctl *tree, EtsT_Tree_Element *element) ETS_DBOX_NOEXCEPT;
+/* The user clicks the element's check box: the procedure is asked with the flipped mark (2 <->
+ * 1) and its answer kept. Returns the new mark; 0 when the element has no check box. */
+PRG_API int32_t Mmi_Ctl_Tree_Checkmark_Click(EtsT_Ctl *tree, EtsT_Tree_Element *element) ETS_DBOX_NOEXCEPT;
+
+/* ---- text pad, basic confirmation, bounds ---------------------------------------------------- */
+
+/* Shows lines in a read-only text pad titled `title` (`max_chars` caps the text kept): recorded for
+ * the app and tests. `editable`, `flags` and `reserved` are kept. */
+PRG_API void Mmi_Pad_Dbox_Open(const char *title, const PrgT_List *lines, int32_t editable, int32_t max_chars,
+                               int32_t flags, int32_t reserved) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Mmi_Pad_Open_Count(void) ETS_DBOX_NOEXCEPT;
+/* Title of the last pad ("" before any) and its lines (count, i-th line or NULL). */
+PRG_API const char *Mmi_Pad_Last_Title_Get(void) ETS_DBOX_NOEXCEPT;
+PRG_API int32_t Mmi_Pad_Last_Line_Count(void) ETS_DBOX_NOEXCEPT;
+PRG_API const char *Mmi_Pad_Last_Line_Get(int32_t i) ETS_DBOX_NOEXCEPT;
+
+typedef void (*EtsT_Confirm_Proc)(void *state);
+/* Asks a yes/no question (a confirmation entry of the message window, titled "Confirm"); the answer
+ * is the next scripted one (Ets_Msg_Confirm_Answer_Push, script "confirm N"), else the default.
+ * Non-zero calls ok_proc(state), zero cancel_proc(state); either may be NULL. Returns the answer. */
+PRG_API int32_t Ets_Confirm_Basic_Open(const char *question, void *state, EtsT_Confirm_Proc ok_proc,
+                                       EtsT_Confirm_Proc cancel_proc) ETS_DBOX_NOEXCEPT;
+
+/* The dialog's place on the screen; 0 0 0 0 until set. */
+PRG_API void Ets_Dbox_Bounds_Get(EtsT_Dbox *dbox, int32_t *left, int32_t *top, int32_t *right,
+                                 int32_t *bottom) ETS_DBOX_NOEXCEPT;
+PRG_API void Ets_Dbox_Bounds_Set(EtsT_Dbox *dbox, int32_t left, int32_t top, int32_t right,
+                                 int32_t bottom) ETS_DBOX_NOEXCEPT;
 
 /* ---- file chooser, edit pad and scripting state ------------------------------------------ */
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ets_project.h"
+#include "ets_topo.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ struct ProjectState {
     std::string scenario = "scenario";
     int32_t assoc_count = 0;
     std::string last_assoc;
+    int32_t duplicates = 0;
 };
 
 ProjectState &project() {
@@ -81,6 +83,12 @@ int32_t prg_tfile_path_get(const char *name, int32_t kind, char *buffer, size_t 
             if (n.empty() || n == "." || n == ".." || n.find_first_of("/\\") != std::string::npos) return 0;
             const size_t slash = p.path.find_last_of("/\\");
             path = (slash == std::string::npos ? std::string(".") : p.path.substr(0, slash)) + "/" + n + ".ma";
+        } else if (kind == ETSC_TFILE_KIND_DATA || kind == ETSC_TFILE_KIND_SELECTION_SET) {
+            const std::string n = name;
+            if (n.empty() || n == "." || n == ".." || n.find_first_of("/\\") != std::string::npos) return 0;
+            const size_t slash = p.path.find_last_of("/\\");
+            path = (slash == std::string::npos ? std::string(".") : p.path.substr(0, slash)) + "/" + n +
+                   (kind == ETSC_TFILE_KIND_SELECTION_SET ? ".sel" : "");
         } else {
             return 0;
         }
@@ -103,5 +111,32 @@ void Vos_Tfile_Update_Assoc(int32_t, const char *name, int32_t, const char *) no
 }
 
 int32_t Vos_Tfile_Assoc_Count(void) noexcept { return project().assoc_count; }
+
+const char *Ets_Pj_Scenario_Name_Get(int32_t index) noexcept {
+    return index == 0 ? project().scenario.c_str() : nullptr;
+}
+
+int32_t Ets_Pj_Scenario_Duplicate(EtsT_Obj_Handle model, const char *name) noexcept {
+    if (!name || !*name || Ets_Obj_Invalid(model)) return 0;
+    try {
+        ProjectState &p = project();
+        if (p.set) {
+            std::string base = p.path;
+            const size_t slash = base.find_last_of("/\\");
+            const size_t dot = base.find_last_of('.');
+            if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base.resize(dot);
+            const std::string copy = base + "-" + p.scenario + ".json";
+            char err[256];
+            if (!Ets_Project_Save(model, copy.c_str(), err, sizeof err)) return 0;
+        }
+        p.scenario = name;
+        ++p.duplicates;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t Ets_Pj_Scenario_Duplicate_Count(void) noexcept { return project().duplicates; }
 
 } // extern "C"

@@ -19,6 +19,14 @@ PRG_API int32_t Ets_Model_Selection_Count_Get(EtsT_Obj_Handle model) ETS_NOEXCEP
  * invalid model or a NULL list. */
 PRG_API int32_t Ets_Model_Selection_List_Get(EtsT_Obj_Handle model, EtsT_Obj_List *list) ETS_NOEXCEPT;
 
+/* Selection sets: named lists of objects kept as host files of kind 139 ("<name>.sel" in the
+ * project's folder, one hierarchical object name per line); prg_tfile_name_list_get(139) lists
+ * their names. Reading appends the objects of the current model that still exist (lines naming
+ * none are passed over): 1 when the set was read, 0 when it cannot be (no project, no such set,
+ * not a plain name) or `list` is NULL. Writing stores the list's live objects: 1 written. */
+PRG_API int32_t Ets_Obj_List_File_Read(const char *name, EtsT_Obj_List *list) ETS_NOEXCEPT;
+PRG_API int32_t Ets_Obj_List_File_Write(const char *name, const EtsT_Obj_List *list) ETS_NOEXCEPT;
+
 #ifdef __cplusplus
 }
 #endif

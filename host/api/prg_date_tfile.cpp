@@ -49,7 +49,9 @@ int32_t prg_date_from_string_convert(const char *text, double *date) {
 
 PrgT_List *prg_tfile_name_list_get(int32_t kind) {
     PrgT_List *list = prg_list_create();
-    if (!list || kind != PRGC_TFILE_KIND_IMPORT_SUMMARY) return list;
+    // Kind 24: the ".gdf" files; kind 139: the selection sets (".sel").
+    if (!list || (kind != PRGC_TFILE_KIND_IMPORT_SUMMARY && kind != 139)) return list;
+    const char *extension = kind == 139 ? ".sel" : ".gdf";
     const char *project = Ets_Project_File_Get();
     if (!project || !*project) return list;
     try {
@@ -60,7 +62,7 @@ PrgT_List *prg_tfile_name_list_get(int32_t kind) {
         std::error_code ec;
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code fec;
-            if (!it->is_regular_file(fec) || it->path().extension() != ".gdf") continue;
+            if (!it->is_regular_file(fec) || it->path().extension() != extension) continue;
             names.push_back(it->path().stem().string());
         }
         std::sort(names.begin(), names.end());

@@ -24,7 +24,8 @@ PRG_API int32_t prg_date_to_string_convert(double date, char *buf, size_t size);
  * 0 leaving it alone. */
 PRG_API int32_t prg_date_from_string_convert(const char *text, double *date);
 /* The names (without folder and extension) of the project's files of `kind`: for kind 24 the
- * ".gdf" files in the current project file's folder, by name. A new list of copies, empty without
+ * ".gdf" files in the current project file's folder, for kind 139 the selection sets (".sel"),
+ * by name. A new list of copies, empty without
  * a project or for another kind; free with prg_list_destroy(list, 1). NULL when out of memory. */
 PRG_API PrgT_List *prg_tfile_name_list_get(int32_t kind);
 

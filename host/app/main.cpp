@@ -23,6 +23,8 @@ void usage(FILE *out) {
                "            plugins it loaded\n"
                "  import    run \"Import from Device Configurations\" (pellarin import --help)\n"
                "  show      print a saved model (pellarin show --help)\n"
+               "  configlet run a configlet dialog on a project from a script (pellarin configlet --help)\n"
+               "  task      list or play the project's automation tasks (pellarin task --help)\n"
                "\n"
                "Options:\n"
                "  --module-dir DIR  the host's module folder (default: $PELLARIN_MODULE_DIR, else\n"
@@ -92,6 +94,8 @@ int main(int argc, char **argv) {
     if (std::strcmp(command, "options") == 0) return cmd_options(sub_argc, sub_argv);
     if (std::strcmp(command, "import") == 0) return pellarin_cmd_import(sub_argc, sub_argv);
     if (std::strcmp(command, "show") == 0) return pellarin_cmd_show(sub_argc, sub_argv);
+    if (std::strcmp(command, "configlet") == 0) return pellarin_cmd_configlet(sub_argc, sub_argv);
+    if (std::strcmp(command, "task") == 0) return pellarin_cmd_task(sub_argc, sub_argv);
     std::fprintf(stderr, "pellarin: unknown command %s\n", command);
     usage(stderr);
     return exit_usage;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "vos.h"
 
@@ -46,6 +47,156 @@ void rgc_import_info_file_type_check(EtsT_Obj_Handle node_h, int32_t *config_row
     }
 }
 
-void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle, const char *, const char *) noexcept { ++rgc_configlet_calls; }
-
 int32_t rgc_cgt_configlet_info_calls_get(void) noexcept { return rgc_configlet_calls; }
+
+namespace {
+
+constexpr const char *kInfo = "Import Information";
+
+int32_t attr_int(EtsT_Obj_Handle h, const char *path, int32_t fallback) noexcept {
+    int32_t v = fallback;
+    if (Ets_Obj_Attr_Get(h, path, &v) != 1) return fallback;
+    return v;
+}
+
+const char *cgt_type_symbol(int32_t type) noexcept {
+    switch (type) {
+    case 0: return "Configuration";
+    case 1: return "Configuration (Layer 3)";
+    case 3: return "Configuration (Layer 3) Secondary";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void rgc_import_info_vendor_int_to_str_convert(int vendor_int, char *vendor_str) noexcept {
+    if (!vendor_str) return;
+    const char *name = vendor_int == 0 ? "Cisco Systems" : vendor_int == 1 ? "Juniper Networks" : "Generic";
+    std::strcpy(vendor_str, name);
+}
+
+PrgT_List *rgc_cgt_configlet_list_from_attr_get(EtsT_Obj_Handle obj_handle, const char *attr_base_str) noexcept {
+    if (!attr_base_str) return nullptr;
+    char path[1200];
+    std::snprintf(path, sizeof path, "%s.count", attr_base_str);
+    const int32_t count = attr_int(obj_handle, path, 0);
+    PrgT_List *list = nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        char file[ETSC_ATTR_TEXT_MAX + 1] = "";
+        std::snprintf(path, sizeof path, "%s [%d].File", attr_base_str, i);
+        Ets_Obj_Attr_Get(obj_handle, path, file);
+        std::snprintf(path, sizeof path, "%s [%d].Type", attr_base_str, i);
+        const int32_t type = attr_int(obj_handle, path, 0);
+        if (!list) list = prg_list_create();
+        RgcT_Config_Info *rec = rgc_cgt_config_info_create(file, type);
+        if (list && rec) prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
+        else rgc_cgt_config_info_destroy(rec);
+    }
+    return list;
+}
+
+void rgc_cgt_configlet_info_store_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr, int row_index) noexcept {
+    // Iterative form of the row walk: rows row_index down to 0, each configlet row chained.
+    RtrT_Cgt_Info *reached = cgt_info_ptr;
+    for (int r = row_index; r >= 0 && reached; --r) {
+        char path[256];
+        std::snprintf(path, sizeof path, "%s [%d].Type", kInfo, r);
+        if (attr_int(obj_handle, path, 0) != 1) continue;
+        std::snprintf(path, sizeof path, "%s [%d].Files", kInfo, r);
+        PrgT_List *list = rgc_cgt_configlet_list_from_attr_get(obj_handle, path);
+        char stamp[ETSC_ATTR_TEXT_MAX + 1] = "";
+        std::snprintf(path, sizeof path, "%s [%d].Files [0].Timestamp", kInfo, r);
+        if (list) Ets_Obj_Attr_Get(obj_handle, path, stamp);
+        RtrT_Cgt_Info *entry = rgc_cgt_import_cgt_info_create(list, prg_string_copy(stamp));
+        if (!entry) {
+            rgc_cgt_config_info_list_destroy(list);
+            return;
+        }
+        reached->last_import_ptr = entry;
+        reached = entry;
+    }
+}
+
+void rgc_cgt_configlet_info_from_attr_read(EtsT_Obj_Handle obj_handle, const char *base_config) noexcept {
+    FIN("rgc_cgt_configlet_info_from_attr_read (obj_handle, base_config)");
+    RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_get(base_config);
+    if (!head) return;
+    const int32_t rows = attr_int(obj_handle, "Import Information.count", 0);
+    if (rows <= 1) return;
+    // A second read starts the chain anew; the older chain would otherwise be lost (a leak).
+    if (head->last_import_ptr) {
+        rgc_cgt_import_hash_table_value_free_proc(head->last_import_ptr);
+        head->last_import_ptr = nullptr;
+    }
+    rgc_cgt_configlet_info_store_r(obj_handle, head, rows - 1);
+}
+
+void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr, const char *attr_name,
+                                    char *vendor_str, int row_index) noexcept {
+    char path[1200];
+    for (RtrT_Cgt_Info *info = cgt_info_ptr; info && row_index > 0; info = info->last_import_ptr, --row_index) {
+        if (!info->cgt_lptr) continue; // uses up its row
+        std::snprintf(path, sizeof path, "%s [%d].Type", attr_name, row_index);
+        Ets_Obj_Attr_Symbol_Set(obj_handle, path, "Configlet");
+        std::snprintf(path, sizeof path, "%s [%d].Vendor", attr_name, row_index);
+        Ets_Obj_Attr_Symbol_Set(obj_handle, path, vendor_str);
+        std::snprintf(path, sizeof path, "%s [%d].Files", attr_name, row_index);
+        // Files are appended after those of the row, so that the calls for a device's several
+        // configuration kinds gather in one row. An earlier import read back from this very row
+        // would add its files a second time: a file the row already lists with the same kind is
+        // not added again.
+        PrgT_List *present = rgc_cgt_configlet_list_from_attr_get(obj_handle, path);
+        std::snprintf(path, sizeof path, "%s [%d].Files.count", attr_name, row_index);
+        int32_t m = attr_int(obj_handle, path, 0);
+        for (int32_t j = 0; j < prg_list_size(info->cgt_lptr); ++j) {
+            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(info->cgt_lptr, j));
+            if (!rec || rgc_cgt_config_info_exists(present, rec->config ? rec->config : "", rec->type)) continue;
+            std::snprintf(path, sizeof path, "%s [%d].Files.count", attr_name, row_index);
+            Ets_Obj_Attr_Set(obj_handle, path, m + 1);
+            std::snprintf(path, sizeof path, "%s [%d].Files [%d].File", attr_name, row_index, m);
+            Ets_Obj_Attr_Set(obj_handle, path, rec->config ? rec->config : "");
+            std::snprintf(path, sizeof path, "%s [%d].Files [%d].Timestamp", attr_name, row_index, m);
+            Ets_Obj_Attr_Set(obj_handle, path, info->time_stamp ? info->time_stamp : "");
+            if (const char *symbol = cgt_type_symbol(rec->type)) {
+                std::snprintf(path, sizeof path, "%s [%d].Files [%d].Type", attr_name, row_index, m);
+                Ets_Obj_Attr_Symbol_Set(obj_handle, path, symbol);
+            }
+            ++m;
+        }
+        rgc_cgt_config_info_list_destroy(present);
+    }
+}
+
+void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char *attr_name,
+                                          const char *base_config) noexcept {
+    FIN("rgc_cgt_configlet_info_to_attr_write (obj_handle, attr_name, base_config)");
+    ++rgc_configlet_calls;
+    if (!attr_name) return;
+    // Every import writes through here: a path without an entry has nothing to write, and looking
+    // it up without creating it keeps ordinary runs from filling the table.
+    RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_find(base_config);
+    int32_t chain = 0;
+    for (RtrT_Cgt_Info *info = head; info && info->cgt_lptr; info = info->last_import_ptr) ++chain;
+    if (chain == 0) return;
+    if (prg_list_size(head->cgt_lptr) == 1) {
+        const char *only = rgc_cgt_config_name_nth_get(head->cgt_lptr, 0);
+        // The device's configlets were all removed: no configlet row, the row count unchanged.
+        if (only && strcasecmp(only, RGCC_CGT_NONE) == 0) return;
+    }
+    char path[1200];
+    std::snprintf(path, sizeof path, "%s.count", attr_name);
+    int32_t rows = attr_int(obj_handle, path, 0);
+    if (rows < chain + 1) {
+        rows = chain + 1;
+        Ets_Obj_Attr_Set(obj_handle, path, rows);
+    }
+    std::snprintf(path, sizeof path, "%s [0].Vendor", attr_name);
+    char vendor[32];
+    rgc_import_info_vendor_int_to_str_convert(attr_int(obj_handle, path, 2), vendor);
+    rgc_cgt_configlet_info_write_r(obj_handle, head, attr_name, vendor, rows - 1);
+}
+
+} // extern "C"

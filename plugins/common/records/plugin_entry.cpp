@@ -13,6 +13,7 @@
 
 #include "cdp_build.h"
 #include "common/config_text.h"
+#include "configlet/rgc_cgt_table.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
@@ -236,11 +237,38 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
 
 namespace {
 
+/* A configlet import run: the configlets pending for this file in the module's configlet import
+ * table follow its base configuration, in the order recorded, as if they were its last lines.
+ * The base text's closing top-level "end" goes, so that the parser reads on into them. */
+void configlets_append(const char *file_name, std::string &text) {
+    PrgT_List *configlets = rgc_cgt_import_curr_configlets_for_config_find(file_name);
+    if (prg_list_size(configlets) == 0) return;
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
+    const std::size_t line_start = text.rfind('\n', end == 0 ? 0 : end - 1);
+    const std::size_t from = line_start == std::string::npos ? 0 : line_start + 1;
+    if (text.compare(from, end - from, "end") == 0) text.resize(from);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    for (int32_t i = 0; i < prg_list_size(configlets); ++i) {
+        const auto *cgt = static_cast<const RgcT_Config_Info *>(prg_list_access(configlets, i));
+        if (cgt == nullptr || cgt->config == nullptr || std::string(cgt->config) == RGCC_CGT_NONE) continue;
+        std::string lines, error;
+        if (!rtrcfg::read_config_file(cgt->config, rtrcfg::kMaxConfigBytes, lines, error)) {
+            message_post("Device Configuration Import : The configlet file (" + text_cut(cgt->config, 900) + ") cannot be read",
+                         error, "");
+            continue;
+        }
+        text += lines;
+        if (!text.empty() && text.back() != '\n') text += '\n';
+    }
+}
+
 RtrT_Device *file_parse(const char *file_name) noexcept {
     if (file_name == nullptr) return nullptr;
     try {
         std::string text, error;
         if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
+        configlets_append(file_name, text);
         const DeviceConfig config = rtrcfg::parse_any(text);
         text.clear();
         text.shrink_to_fit();

@@ -1,0 +1,206 @@
+/* Configlet automation: mapping files, key resolution and the configlet import run. */
+#include "configlet/rgc_cgt_auto.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "configlet/rgc_import_info.h"
+#include "configlet/rtr_cgt_file.h"
+#include "core/rtr_string.h"
+#include "dci_import.h"
+#include "ets_auto.h"
+#include "ets_objlist.h"
+#include "ets_progress.h"
+#include "ets_selfdesc.h"
+#include "ets_topo.h"
+#include "import/rtr_import_auto.h"
+#include "vos.h"
+#include "vos_file.h"
+
+namespace {
+
+const char *const kCandidateTypes[] = {"router", "firewall", "router switch", "switch", "multi-service switch",
+                                       "multi-module switch"};
+
+// The host spells some machine types with "_" ("router_switch"): compared with blanks.
+bool machine_type_accepted(const char *type) {
+    if (!type) return false;
+    std::string t = type;
+    for (char &c : t)
+        if (c == '_') c = ' ';
+    for (const char *ok : kCandidateTypes)
+        if (t == ok) return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t rgc_cgt_node_config_path_get(EtsT_Obj_Handle obj_handle, int32_t type, char *path) noexcept {
+    if (!path) return 0;
+    char name[1024] = "";
+    if (rgc_import_info_get(obj_handle, type, nullptr, name, nullptr, sizeof name) != 1 || !name[0]) return 0;
+    char base[1024];
+    Vos_File_Base_Name_Get(name, base, sizeof base);
+    return Dci_Utility_Cfg_File_Full_Path_Name_Get(base, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1 ? 1 : 0;
+}
+
+const char *rgc_cgt_device_machine_type_get(EtsT_Obj_Handle obj_handle) noexcept {
+    return Ets_Selfdesc_Core_Requirement_Get(Ets_Selfdesc_Get(obj_handle), "machine type", 0);
+}
+
+const char *rgc_cgt_device_vendor_get(EtsT_Obj_Handle obj_handle) noexcept {
+    if (const char *v = Ets_Selfdesc_Core_Requirement_Get(Ets_Selfdesc_Get(obj_handle), "Vendor", 0)) return v;
+    // The host's node models are not vendor specific: the vendor is the one that imported the node.
+    int32_t code = -1;
+    if (Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Vendor", &code) != 1) return nullptr;
+    return code == 0 ? "Cisco Systems" : code == 1 ? "Juniper Networks" : "Generic";
+}
+
+const char *rgc_cgt_device_chassis_get(EtsT_Obj_Handle obj_handle) noexcept {
+    return Ets_Selfdesc_Core_Requirement_Get(Ets_Selfdesc_Get(obj_handle), "System Object ID", 0);
+}
+
+int32_t rgc_cgt_is_router(EtsT_Obj_Handle obj_hndl) noexcept {
+    if (!machine_type_accepted(rgc_cgt_device_machine_type_get(obj_hndl))) return 0;
+    const char *vendor = rgc_cgt_device_vendor_get(obj_hndl);
+    if (!vendor || !std::strstr(vendor, "Cisco")) return 0;
+    return Ets_Obj_Attr_Exists(obj_hndl, "Import Information") == 1 ? 1 : 0;
+}
+
+char *rgc_cgt_get_hostname_from_modified_hostname(const char *modified_hostname, int32_t *type_ptr) noexcept {
+    if (!modified_hostname) return nullptr;
+    const size_t len = std::strlen(modified_hostname);
+    size_t cut = 0;
+    int32_t type = -1;
+    if (std::strstr(modified_hostname, "Layer 2")) {
+        type = 0;
+        cut = 8;
+    } else if (std::strstr(modified_hostname, "Layer 3 Secondary")) {
+        type = 3;
+        cut = 18;
+    } else if (std::strstr(modified_hostname, "Layer 3")) {
+        type = 1;
+        cut = 8;
+    }
+    if (type >= 0 && type_ptr) *type_ptr = type;
+    return prg_string_copy(modified_hostname + (cut < len ? cut : len));
+}
+
+void rgc_cgt_import_mapping_file_block_parse(PrgT_File_Parse_Block_Handle block_hndl, const char *time_str,
+                                             PrgT_List *lptr) noexcept {
+    const int32_t n = prg_file_parse_block_entry_count_get(block_hndl);
+    for (int32_t i = 0; i < n; ++i) {
+        char key[1024] = "", value[1024] = "";
+        if (prg_file_parse_block_entry_get(block_hndl, i, key, value, sizeof key) != 1) continue;
+        int32_t type = 0;
+        prg_mem_free(rgc_cgt_get_hostname_from_modified_hostname(key, &type));
+        rgc_cgt_import_curr_configlet_for_config_store(key, value, time_str, type);
+        char *copy = prg_string_copy(key);
+        if (copy && !rtr_add_unique_str_to_list(copy, lptr)) prg_mem_free(copy);
+    }
+}
+
+PrgT_List *rgc_cgt_import_mapping_file(const char *mapping_file) noexcept {
+    char stamp[1024] = "";
+    rtr_cgt_set_curr_time(stamp);
+    PrgT_File_Parse_Handle tree = prg_file_parse(mapping_file);
+    PrgT_List *keys = nullptr;
+    const int32_t blocks = prg_file_parse_block_count_get(tree);
+    for (int32_t b = 0; b < blocks; ++b) {
+        if (!keys) keys = prg_list_create();
+        rgc_cgt_import_mapping_file_block_parse(prg_file_parse_block_handle_get(tree, b), stamp, keys);
+    }
+    prg_file_parse_tree_destroy(tree);
+    return keys;
+}
+
+PrgT_String_Hash_Table *rgc_cgt_scan_network(void) noexcept {
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+    Ets_Topo_Object_List_Get(model, 2, nodes);
+    const int32_t count = Ets_Obj_List_Count_Get(nodes);
+    if (count > 0) Ets_Progress_Bar_Start("Scanning the network for configlet application...", count);
+    PrgT_String_Hash_Table *table = prg_string_hash_table_create(count > 0 ? count : 1, 1024);
+    for (int32_t i = 0; i < count && table; ++i) {
+        EtsT_Obj_Handle node;
+        Ets_Obj_List_Object_Get(&node, nodes, i);
+        if (rgc_cgt_is_router(node)) {
+            char hostname[ETSC_ATTR_TEXT_MAX + 1] = "";
+            Ets_Obj_Attr_Get(node, "hostname", hostname);
+            if (char *hname = Ets_Obj_Hname_Get(node, 0)) {
+                void *old = nullptr;
+                prg_string_hash_table_item_insert(table, hostname, hname, &old);
+                prg_mem_free(old);
+            }
+        }
+        Ets_Progress_Bar_Advance(1);
+    }
+    if (count > 0) Ets_Progress_Bar_End();
+    Ets_Obj_List_Destroy(nodes);
+    return table;
+}
+
+PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) noexcept {
+    FIN("rgc_cgt_get_config_lptr_from_hostname_lptr (hostname_lptr)");
+    PrgT_String_Hash_Table *scan = rgc_cgt_scan_network();
+    EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    EtsT_Obj_Handle top;
+    Ets_Topo_Top_Get(&top, model);
+    char stamp[1024] = "";
+    rtr_cgt_set_curr_time(stamp);
+    PrgT_List *paths = nullptr;
+    for (int32_t i = 0; i < prg_list_size(hostname_lptr); ++i) {
+        const char *key = static_cast<const char *>(prg_list_access(hostname_lptr, i));
+        PrgT_List *pending = rgc_cgt_import_curr_configlets_for_config_get(key);
+        int32_t type = 0;
+        char *hostname = rgc_cgt_get_hostname_from_modified_hostname(key, &type);
+        const char *hname = hostname && scan ? static_cast<const char *>(prg_string_hash_table_item_get(scan, hostname)) : nullptr;
+        prg_mem_free(hostname);
+        if (!hname) continue;
+        EtsT_Obj_Handle node;
+        Ets_Obj_From_Hname_Get(&node, top, hname);
+        if (Ets_Obj_Invalid(node)) continue;
+        char path[1024];
+        if (!rgc_cgt_node_config_path_get(node, type, path)) continue;
+        if (!paths) paths = prg_list_create();
+        if (paths) prg_list_insert(paths, prg_string_copy(path), PRGC_LISTPOS_TAIL);
+        rgc_cgt_configlet_info_from_attr_read(node, path);
+        for (int32_t c = 0; c < prg_list_size(pending); ++c) {
+            auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(pending, c));
+            if (rec) rgc_cgt_import_curr_configlet_for_config_store(path, rec->config, stamp, type);
+        }
+    }
+    if (scan) prg_string_hash_table_free_proc(scan, prg_mem_free);
+    return paths;
+}
+
+int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept {
+    FIN("rgc_cgt_do_configlet_import (files_lptr, auto_import)");
+    int32_t ran = 0;
+    if (prg_list_size(files_lptr) == 0) {
+        if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(RGCC_CGT_LOG_TITLE, "No Host Information", 2, 1))
+            Ets_Auto_Log_Message_Write(log, "No host information provided, this is needed to map the configlet files.");
+    } else {
+        char dir[1024] = "";
+        Vos_File_Dir_Path_Get(static_cast<const char *>(prg_list_access(files_lptr, 0)), 1, dir, sizeof dir);
+        rtr_import_configlet_proc(dir, files_lptr, 7, auto_import);
+        rgc_cgt_import_global_hash_table_reset();
+        ran = 1;
+    }
+    prg_list_destroy(files_lptr, 1);
+    return ran;
+}
+
+void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto_import) noexcept {
+    FIN("rtr_cgt_import_auto_import_proc_core (mapping_file, auto_import)");
+    PrgT_List *keys = rgc_cgt_import_mapping_file(mapping_file);
+    PrgT_List *paths = rgc_cgt_get_config_lptr_from_hostname_lptr(keys);
+    rgc_cgt_do_configlet_import(paths, auto_import);
+    Dci_Brix_Configlet_Summary_Destroy();
+    prg_list_destroy(keys, 1);
+}
+
+} // extern "C"

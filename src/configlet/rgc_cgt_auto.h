@@ -1,0 +1,52 @@
+/* Configlet automation: a configlet mapping file (block file; in every block each entry maps a
+ * key, a device's host name with an optional layer prefix "Layer 2", "Layer 3" or "Layer 3
+ * Secondary" and one separator character, to a configlet path or "NONE") is read into the
+ * configlet import table, its keys are resolved to the configuration files of Cisco routers,
+ * firewalls and switches of the current model, and a configlet import runs over those files. The
+ * device checks the global configlet dialog uses live here too. */
+#ifndef PELLARIN_RGC_CGT_AUTO_H
+#define PELLARIN_RGC_CGT_AUTO_H
+
+#include <stdint.h>
+
+#include "configlet/rgc_cgt_table.h"
+#include "core/rtr_export.h"
+#include "ets_obj.h"
+#include "prg.h"
+#include "prg_file_parse.h"
+
+/* The automation log's title of configlet runs. */
+#define RGCC_CGT_LOG_TITLE "Automated Configlet Import"
+
+extern "C" {
+
+/* Mapping file to import run: parse, resolve, run, release. */
+RTR_API void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto_import) noexcept;
+/* Reads every block of the file into the table under the raw keys; the distinct keys (owned
+ * texts) in order of first appearance, NULL when the file has no block. */
+RTR_API PrgT_List *rgc_cgt_import_mapping_file(const char *mapping_file) noexcept;
+RTR_API void rgc_cgt_import_mapping_file_block_parse(PrgT_File_Parse_Block_Handle block_hndl, const char *time_str,
+                                                     PrgT_List *lptr) noexcept;
+/* A new copy of the host-name part of a key; the layer kind into *type_ptr (left alone for a key
+ * without a layer word). */
+RTR_API char *rgc_cgt_get_hostname_from_modified_hostname(const char *modified_hostname, int32_t *type_ptr) noexcept;
+/* The configuration paths (owned texts) of the keys that resolve, in key order; NULL when none. */
+RTR_API PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) noexcept;
+/* Host name -> hierarchical name (owned texts) of every configlet candidate of the current model. */
+RTR_API PrgT_String_Hash_Table *rgc_cgt_scan_network(void) noexcept;
+/* 1 for a Cisco router, firewall or switch node that has "Import Information". */
+RTR_API int32_t rgc_cgt_is_router(EtsT_Obj_Handle obj_hndl) noexcept;
+RTR_API const char *rgc_cgt_device_machine_type_get(EtsT_Obj_Handle obj_handle) noexcept;
+RTR_API const char *rgc_cgt_device_vendor_get(EtsT_Obj_Handle obj_handle) noexcept;
+RTR_API const char *rgc_cgt_device_chassis_get(EtsT_Obj_Handle obj_handle) noexcept;
+/* Runs the configlet import over the files (the list and its texts are always released); 1 when
+ * a run was started, 0 for an empty or NULL list (after the "No Host Information" log entry). */
+RTR_API int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) noexcept;
+/* The full path of the node's configuration file of `type` (RtrT_Import_Info_Type) in the
+ * project's configuration backup folder, from row 0 of its "Import Information", into `path`
+ * (1024 bytes); 1 when there is such a file. */
+RTR_API int32_t rgc_cgt_node_config_path_get(EtsT_Obj_Handle obj_handle, int32_t type, char *path) noexcept;
+
+} /* extern "C" */
+
+#endif

@@ -1,0 +1,31 @@
+/* Runs of the import without the start dialog: the configlet import run (a reimport of listed
+ * configuration files through the Cisco plugin, with the configlets the configlet import table
+ * holds for them) and the automation task "Configlet Import", which the host plays from its
+ * stored settings: ["version 1.0", mapping file path]. */
+#ifndef PELLARIN_RTR_IMPORT_AUTO_H
+#define PELLARIN_RTR_IMPORT_AUTO_H
+
+#include <stdint.h>
+
+#include "core/rtr_export.h"
+#include "ets_auto.h"
+#include "prg.h"
+
+extern "C" {
+
+/* Reimports the files (full paths; the list stays the caller's) as a configlet run of mode 3.
+ * `directory` names the run's directory row, `vendor` is not read, `automated` is handed on. */
+RTR_API void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t vendor,
+                                       int32_t automated) noexcept;
+/* The procedure of the automation task "Configlet Import": 1 when a configlet import ran. */
+RTR_API int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
+
+} /* extern "C" */
+
+/* 1 when a plugin is loaded; else writes the no-plugins automation-log entry and answers 0. */
+int32_t rtr_import_auto_plugins_loaded() noexcept;
+/* Waits the seconds of the preference "device_import.debug_automation_sleep_time" (none when
+ * it is missing). */
+void rtr_import_auto_debug_function() noexcept;
+
+#endif
