@@ -149,6 +149,62 @@ const char *Dci_Ma_Link_Dst_Port_Get(const DciT_Ma_Link *l) noexcept { return l 
 double Dci_Ma_Link_Data_Rate_Get(const DciT_Ma_Link *l) noexcept { return l ? l->data_rate : 0.0; }
 int32_t Dci_Ma_Link_From_CDP_Get(const DciT_Ma_Link *l) noexcept { return l ? l->from_cdp : 0; }
 
+// ---- data-rate texts -------------------------------------------------------------------------
+
+namespace {
+struct LineRate {
+    const char *name;
+    double bps;
+};
+// The line types the host names; the first name of a rate is the one written.
+constexpr LineRate kLineRates[] = {
+    {"T1", 1544000.0}, {"T3", 44736000.0}, {"DS0", 64000.0}, {"DS1", 1544000.0}, {"DS3", 44736000.0},
+    {"E1", 2048000.0}, {"E3", 34368000.0}, {"OC1", 51840000.0}, {"OC3", 155520000.0}, {"OC12", 622080000.0},
+    {"SONET/OC1", 49536000.0}, {"SONET/OC3", 148608000.0}, {"SONET/OC12", 594432000.0},
+    {"SONET/OC24", 1188864000.0}, {"SONET/OC48", 2377728000.0}, {"SONET/OC192", 9510912000.0},
+};
+} // namespace
+
+void Dci_Ma_Link_Symbol_From_Data_Rate_Get(double rate, char *buffer, size_t size) noexcept {
+    if (!buffer || size == 0) return;
+    for (const LineRate &r : kLineRates)
+        if (r.bps == rate) {
+            std::snprintf(buffer, size, "%s", r.name);
+            return;
+        }
+    static constexpr struct {
+        double scale;
+        const char *unit;
+    } kUnits[] = {{1e15, "Pbps"}, {1e12, "Tbps"}, {1e9, "Gbps"}, {1e6, "Mbps"}, {1e3, "Kbps"}, {1.0, "bps"}};
+    if (rate <= 0.0) {
+        std::snprintf(buffer, size, "%s", "<unspecified>");
+        return;
+    }
+    for (const auto &u : kUnits)
+        if (rate >= u.scale || u.scale == 1.0) {
+            std::snprintf(buffer, size, "%.5g %s", rate / u.scale, u.unit);
+            return;
+        }
+}
+
+double Dci_Ma_Link_Data_Rate_From_Symbol_Get(const char *text) noexcept {
+    if (!text) return 0.0;
+    for (const LineRate &r : kLineRates)
+        if (std::strcmp(r.name, text) == 0) return r.bps;
+    double number = 0.0;
+    char unit = 0;
+    const int n = std::sscanf(text, "%lg %c", &number, &unit);
+    if (n < 1) return 0.0;
+    switch (n < 2 ? 0 : std::toupper(static_cast<unsigned char>(unit))) {
+    case 'K': return number * 1e3;
+    case 'M': return number * 1e6;
+    case 'G': return number * 1e9;
+    case 'T': return number * 1e12;
+    case 'P': return number * 1e15;
+    default: return number;
+    }
+}
+
 // ---- router-switch specifications -----------------------------------------------------------
 
 DciT_Ma_Rtr_Switch *Dci_Ma_Rtr_Switch_Create(void) noexcept {

@@ -65,6 +65,14 @@ PRG_API const char *Dci_Ma_Link_Dst_Port_Get(const DciT_Ma_Link *link) DCI_MA_NO
 PRG_API double Dci_Ma_Link_Data_Rate_Get(const DciT_Ma_Link *link) DCI_MA_NOEXCEPT;
 PRG_API int32_t Dci_Ma_Link_From_CDP_Get(const DciT_Ma_Link *link) DCI_MA_NOEXCEPT;
 
+/* The host's data-rate texts of links (the router browser shows and reads them): a rate's
+ * line-type name (T1, T3, DS0, E1, E3, OC1, OC3, OC12, the SONET rates) when it is exactly
+ * that rate, else the rate scaled to its unit ("%.5g Mbps"), "<unspecified>" for 0; written
+ * into `buffer` of `size` bytes. Reading accepts the names and "<number> <unit letter>"; any
+ * other text gives 0. */
+PRG_API void Dci_Ma_Link_Symbol_From_Data_Rate_Get(double rate, char *buffer, size_t size) DCI_MA_NOEXCEPT;
+PRG_API double Dci_Ma_Link_Data_Rate_From_Symbol_Get(const char *text) DCI_MA_NOEXCEPT;
+
 /* ---- router-switch specifications (DciT_Ma_Rtr_Switch of dci_import.h) ------------------- */
 
 PRG_API DciT_Ma_Rtr_Switch *Dci_Ma_Rtr_Switch_Create(void) DCI_MA_NOEXCEPT;

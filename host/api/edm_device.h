@@ -186,6 +186,10 @@ public:
     void set_port_type(int32_t type) noexcept { port_type_ = type; }
     double get_port_speed() const noexcept { return port_speed_; }
     void set_port_speed(double bits_per_second) noexcept { port_speed_ = bits_per_second; }
+    /* The rate a link on the port runs at: its speed, 0 when unknown. */
+    double get_data_rate_for_link() const noexcept { return port_speed_; }
+    /* The rate assumed for a link on the port: its speed, else that of 10 Mbit/s Ethernet. */
+    double get_default_data_rate_for_link() const noexcept { return port_speed_ > 0.0 ? port_speed_ : 10000000.0; }
     int32_t get_duplex_mode() const noexcept { return duplex_mode_; }
     void set_duplex_mode(int32_t mode) noexcept { duplex_mode_ = mode; }
     /* 0 access, 1 trunk. */

@@ -51,6 +51,7 @@ extern "C" {
 /* Flag bits (field flags). */
 #define RTRC_INTF_FLAG_STATUS_SET 2
 #define RTRC_INTF_FLAG_MTU_SET 4
+#define RTRC_INTF_FLAG_MA_LINK 8 /* connected by a model-assistant link (router browser) */
 
 typedef struct RtrT_Interface RtrT_Interface;
 
