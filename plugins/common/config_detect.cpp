@@ -304,6 +304,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
     bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
     bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
     bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
+    if (!set_ok && set_like > 0 && screenos_detect(text)) return Syntax::screenos;
     if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
     if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
     if (ios_ok) return Syntax::ios;
@@ -317,6 +318,8 @@ DeviceConfig parse_any(std::string_view text) noexcept {
     case Syntax::junos_braces:
     case Syntax::junos_set:
         return parse_junos(text);
+    case Syntax::screenos:
+        return parse_screenos(text);
     case Syntax::none:
         break;
     }

@@ -18,6 +18,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "screenos_ir.h"
 
 namespace rtrcfg {
 
@@ -27,6 +28,7 @@ enum class Syntax : uint8_t {
     ios,          /* IOS-style: indentation blocks, "!" separators */
     junos_braces, /* JunOS hierarchical form with { } and ; */
     junos_set,    /* JunOS "set" form, one statement per line */
+    screenos,     /* ScreenOS "set" statements (firewalls) */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -311,6 +313,8 @@ struct DeviceConfig {
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */
 
+    ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */
     bool junos() const { return syntax == Syntax::junos_braces || syntax == Syntax::junos_set; }
@@ -327,6 +331,10 @@ Syntax detect_syntax(std::string_view text) noexcept;
 DeviceConfig parse_ios(std::string_view text) noexcept;
 /* Parses JunOS text in either form. A text that is no JunOS configuration gives syntax `none`. */
 DeviceConfig parse_junos(std::string_view text) noexcept;
+/* Whether `text` is a ScreenOS configuration ("set" statements of zones, interfaces bound to
+ * zones, policies, virtual routers); parses one into a firewall configuration. */
+bool screenos_detect(std::string_view text) noexcept;
+DeviceConfig parse_screenos(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 

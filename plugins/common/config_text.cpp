@@ -261,6 +261,8 @@ const char *syntax_name(Syntax syntax) noexcept {
         return "JunOS";
     case Syntax::junos_set:
         return "JunOS set";
+    case Syntax::screenos:
+        return "ScreenOS";
     }
     return "none";
 }

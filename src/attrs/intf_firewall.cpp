@@ -1,9 +1,9 @@
 /* Firewall (PIX), NetScreen, NAT and BGP L2VPN/VPLS interface rows: each physical interface with
  * the feature's settings gets a row appended to the feature's "Interface Information"; the row
  * writers are shared with subinterfaces, tunnels and loopbacks.
- * The PIX and NetScreen settings records are still the security subsystem's minimal forms: the
- * row writers write what the interface itself holds (name, alias, zone, security level);
- * fragments, filters, inside networks and NHTB bindings follow when those records carry them.
+ * PIX rows carry what the interface itself holds (name, alias, zone, security level); fragments,
+ * filters and inside networks follow when the PIX record carries them. NetScreen rows carry the
+ * name, the security zone and the policy-based-routing policy of the NetScreen settings.
  * NAT rows carry the side and the names of the interface's translations. */
 #include <cstring>
 
@@ -50,6 +50,10 @@ void rtr_attrs_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *i
     FIN("rtr_attrs_config_interface_netscreen (row, intf_ptr)");
     if (!intf_ptr || !intf_ptr->nscr_ptr) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
+    const RtrT_Interface_Nscr *nscr = intf_ptr->nscr_ptr;
+    if (nscr->security_zone) Ets_Obj_Attr_Set(row, "Security Zone", nscr->security_zone);
+    if (nscr->pbr_policy && Ets_Obj_Attr_Exists(row, "Policy Based Routing") == 1)
+        Ets_Obj_Attr_Set(row, "Policy Based Routing", nscr->pbr_policy);
 }
 
 void rtr_attrs_config_interface_nat(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {

@@ -23,6 +23,7 @@
 #include "mpls_build.h"
 #include "multicast_build.h"
 #include "nat_ipsec_build.h"
+#include "netscreen_build.h"
 #include "pix_build.h"
 #include "policy_build.h"
 #include "policy_list_build.h"
@@ -49,6 +50,7 @@ constexpr RtrT_Device_OS kOsRouterIos = 0;
 constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
+constexpr RtrT_Device_OS kOsScreenos = 13;
 
 /* Replaces a text member the plugin contract lets a plugin write directly. */
 void text_member_set(char **member, const std::string &text) {
@@ -226,8 +228,10 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         const DeviceConfig &config = switching ? routed_part : whole_config;
         device->device_os = junos ? kOsJunos : (device->device_type == RTRC_DEVICE_FIREWALL ? kOsPix : kOsRouterIos);
         if (!junos && device->device_type == RTRC_DEVICE_ROUTER_SWITCH) device->device_os = kOsNativeIos;
-        device->vendor = junos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
-        Rtr_Device_Vendor_Name_Set(device, junos ? kJuniperVendorName : kCiscoVendorName);
+        const bool screenos = whole_config.syntax == Syntax::screenos;
+        if (screenos) device->device_os = kOsScreenos;
+        device->vendor = junos || screenos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
+        Rtr_Device_Vendor_Name_Set(device, junos || screenos ? kJuniperVendorName : kCiscoVendorName);
 
         const std::string hostname = device_hostname(config, file_name);
         switch_model_apply(device, whole_config, hostname, file_name);
@@ -265,6 +269,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         qos_apply(desc, config, interfaces.records(), file_name);
         nat_ipsec_apply(desc, config, interfaces.records());
         pix_apply(desc, config, interfaces.records(), file_name);
+        netscreen_apply(desc, config, interfaces.records(), file_name);
         tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         mpls_apply(desc, config);

@@ -51,7 +51,7 @@ int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco
 
 bool own_language(PluginVendor vendor, Syntax syntax) {
     if (vendor == PluginVendor::cisco) return syntax == Syntax::ios;
-    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set;
+    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos;
 }
 
 /* A file to pre-parse and whether it may be in the other vendor's language. */

@@ -1,0 +1,175 @@
+/* Builds the NetScreen records of a ScreenOS configuration through the module's exported
+ * functions: zones, interface settings (zone, BGP), policies as packet filters (one per policy
+ * id, one entry per service) and one device per virtual router whose description holds the
+ * virtual router's static routes and OSPF, BGP and RIP processes; the interfaces stay the
+ * firewall's, and an interface takes part in the routing of the virtual router its zone is
+ * bound to. */
+#include "netscreen_build.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "core/rtr_address.h"
+#include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
+#include "core/rtr_device.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_record.h"
+#include "policy_build.h"
+#include "protocol_build.h"
+#include "record_text.h"
+#include "routing/rtr_packet_filter.h"
+#include "routing_build.h"
+#include "security/rtr_netscreen.h"
+
+namespace rtrrec {
+
+using rtrcfg::DeviceConfig;
+using rtrcfg::text::iequals;
+
+namespace {
+
+constexpr const char kDefaultVrouter[] = "trust-vr";
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char &c : out) c = rtrcfg::text::ascii_lower(c);
+    return out;
+}
+
+void zones_build(RtrT_Netscreen_Parameters *params, const rtrcfg::ScreenosConfig &cfg) {
+    for (const rtrcfg::ScreenosZone &z : cfg.zones) {
+        RtrT_Zone *zone = rtr_list_append(&params->zones, Rtr_Zone_Create());
+        if (zone == nullptr) continue;
+        zone->name = dup(z.name);
+        zone->zone_type = z.tunnel ? 1 : 0;
+        if (!z.vrouter.empty()) zone->virtual_router = dup(z.vrouter);
+        if (!z.outer.empty()) zone->outer_zone = dup(z.outer);
+        if (!z.pbr.empty()) zone->pbr_policy = dup(z.pbr);
+        zone->intra_zone_blocking = z.block ? 1 : 0;
+        zone->tcp_rst = z.tcp_rst ? 1 : 0;
+        zone->asymmetric_vpn = z.asymmetric_vpn ? 1 : 0;
+        zone->reassembly_for_alg = z.reassembly_for_alg ? 1 : 0;
+        for (const std::string &s : z.screens) push_text(zone->screens, s);
+    }
+}
+
+/* The virtual router a zone is bound to (the default one when none is named). */
+std::string zone_vrouter(const rtrcfg::ScreenosConfig &cfg, const std::string &zone) {
+    for (const rtrcfg::ScreenosZone &z : cfg.zones)
+        if (iequals(z.name, zone) && !z.vrouter.empty()) return lower(z.vrouter);
+    return kDefaultVrouter;
+}
+
+void interfaces_build(const DeviceConfig &config, const std::unordered_map<std::string, RtrT_Interface *> &by_name) {
+    for (const rtrcfg::ScreenosInterface &ns : config.screenos.interfaces) {
+        auto it = by_name.find(lower(ns.name));
+        if (it == by_name.end() || it->second == nullptr) continue;
+        RtrT_Interface *rec = it->second;
+        if (ns.bgp) rec->bgp_enabled = 1;
+        if (ns.zone.empty()) continue;
+        if (rec->nscr_ptr == nullptr) rec->nscr_ptr = Rtr_Interface_Nscr_Create();
+        if (rec->nscr_ptr != nullptr) set_text(rec->nscr_ptr->security_zone, ns.zone);
+        Rtr_Interface_Security_Zone_Set(rec, ns.zone.c_str());
+    }
+}
+
+/* One packet filter per policy, labelled with its id; one entry per service. */
+void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
+    for (const rtrcfg::ScreenosPolicy &p : cfg.policies) {
+        RtrT_Packet_Filter *filter = Rtr_Description_Packet_Filter_By_Label_Get(desc, p.id.c_str(), nullptr);
+        if (filter == nullptr) continue;
+        if (!p.name.empty() && Rtr_Packet_Filter_Description_Get(filter) == nullptr)
+            Rtr_Packet_Filter_Description_Set(filter, p.name.c_str());
+        const int32_t action = p.action == "permit" ? 2 : p.action == "tunnel" ? 5 : 1;
+        for (const std::string &service : p.services) {
+            RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+            if (e == nullptr) continue;
+            Rtr_Packet_Filter_Entry_Action_Set(e, action);
+            e->source_zone = dup(p.from);
+            e->destination_zone = dup(p.to);
+            Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{0, 0});
+            Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, RtrT_Address{0, 0});
+            if (!iequals(p.source, "any")) e->src_network_object_group = dup(p.source);
+            if (!iequals(p.destination, "any")) e->dst_network_object_group = dup(p.destination);
+            if (iequals(service, "any")) Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
+            else e->dst_port_service_object_group = dup(service);
+            if (p.log) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
+            Rtr_Packet_Filter_Insert(filter, e);
+        }
+    }
+}
+
+/* The configuration a virtual router's description is built from: the firewall's interfaces
+ * (so that the records line up), the virtual router's routes and processes, and, under its OSPF
+ * process, the interfaces of its zones that run OSPF. */
+DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVrouter &vr) {
+    DeviceConfig vc;
+    vc.syntax = config.syntax;
+    vc.vendor = config.vendor;
+    vc.kind = config.kind;
+    vc.interfaces = config.interfaces;
+    vc.static_routes = vr.routes;
+    vc.processes = vr.processes;
+    for (rtrcfg::RoutingProcess &proc : vc.processes) {
+        if (proc.router_id.empty()) proc.router_id = vr.router_id;
+        if (proc.protocol != "ospf") continue;
+        for (const rtrcfg::ScreenosInterface &ns : config.screenos.interfaces) {
+            if (!ns.ospf || zone_vrouter(config.screenos, ns.zone) != lower(vr.name)) continue;
+            rtrcfg::ProcessInterface pi;
+            pi.name = ns.name;
+            pi.area = ns.ospf_area.empty() ? "0.0.0.0" : ns.ospf_area;
+            pi.passive = ns.ospf_passive;
+            proc.interfaces.push_back(std::move(pi));
+        }
+    }
+    return vc;
+}
+
+void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                    const char *file_name) {
+    for (const rtrcfg::ScreenosVrouter &vr : config.screenos.vrouters) {
+        RtrT_Device *device = rtr_list_append(&params->virtual_routers, Rtr_Device_Create());
+        if (device == nullptr) continue;
+        RtrT_Router_Desc *vr_desc = Rtr_Description_Create();
+        if (vr_desc == nullptr) continue;
+        Rtr_Device_Router_Set(device, vr_desc);
+        Rtr_Device_Hostname_Set(device, vr.name.c_str());
+        Rtr_Description_Hostname_Set(vr_desc, vr.name.c_str());
+        RtrT_Nscr_Virtual_Router *rec = vr_desc->netscreen_vr_ptr = Rtr_Nscr_Virtual_Router_Create();
+        if (rec != nullptr) {
+            rec->name = dup(vr.name);
+            rec->sharable = vr.sharable ? 1 : 0;
+            rec->default_virtual_router = iequals(vr.name, kDefaultVrouter) ? 1 : 0;
+        }
+        uint32_t router_id = 0;
+        if (rtrcfg::parse_ipv4(vr.router_id, router_id)) vr_desc->router_id = router_id;
+        const DeviceConfig vc = vrouter_config(config, vr);
+        policies_apply(vr_desc, vc);
+        protocols_apply(vr_desc, vc, records, file_name);
+        routing_apply(vr_desc, vc, file_name);
+    }
+}
+
+} // namespace
+
+void netscreen_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const char *file_name) noexcept {
+    if (desc == nullptr || config.syntax != rtrcfg::Syntax::screenos) return;
+    try {
+        if (desc->netscreen_params_ptr == nullptr) desc->netscreen_params_ptr = Rtr_Netscreen_Parameters_Create();
+        RtrT_Netscreen_Parameters *params = desc->netscreen_params_ptr;
+        if (params == nullptr) return;
+        std::unordered_map<std::string, RtrT_Interface *> by_name;
+        for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i)
+            by_name.emplace(lower(config.interfaces[i].name), records[i]);
+        zones_build(params, config.screenos);
+        interfaces_build(config, by_name);
+        policies_build(desc, config.screenos);
+        vrouters_build(params, config, records, file_name);
+    } catch (...) {
+        /* out of memory in a std container: what is built so far stays */
+    }
+}
+
+} // namespace rtrrec

@@ -1,0 +1,508 @@
+/* The ScreenOS parser: "set" statements of a NetScreen firewall, one per line, with the contexts
+ * ScreenOS opens ("set vrouter V" ... "exit", "set protocol ospf|bgp" inside it, "set policy id
+ * N" ... "exit"). Statements are read into the firewall's interfaces and addresses, its address
+ * and service books (PIX object groups), zones, policies and virtual routers with their static
+ * routes and OSPF, BGP and RIP processes. A recognised statement whose values cannot be read is
+ * logged as an issue with its line; statements of other features are passed over. */
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+
+constexpr std::string_view kDefaultVrouter = "trust-vr";
+
+/* Words of a line; a double-quoted word may hold blanks and loses its quotes. */
+std::vector<std::string> words_of(std::string_view line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && text::is_blank(line[i])) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            const std::size_t stop = end == std::string_view::npos ? line.size() : end;
+            w.assign(line.substr(i + 1, stop - i - 1));
+            i = end == std::string_view::npos ? line.size() : end + 1;
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && !text::is_blank(line[i])) ++i;
+            w.assign(line.substr(start, i - start));
+        }
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+bool is(const std::vector<std::string> &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
+
+/* "10.1.1.0/24" or "10.1.1.0 255.255.255.0" from word k; `used` words taken. */
+bool address_at(const std::vector<std::string> &w, std::size_t k, Address &out, std::size_t &used) {
+    if (k >= w.size()) return false;
+    if (w[k].find('/') != std::string::npos) {
+        used = 1;
+        return text::parse_prefix(w[k], out);
+    }
+    uint32_t value = 0, mask = 0;
+    if (k + 1 >= w.size() || !parse_ipv4(w[k], value) || !text::parse_mask(w[k + 1], mask)) return false;
+    out = Address{value, mask};
+    used = 2;
+    return true;
+}
+
+/* Physical, subinterface ("ethernet0/1.2"), tunnel ("tunnel.1") or loopback ("loopback.1"). */
+void interface_kind_set(Interface &intf) {
+    const std::string_view name = intf.name;
+    const std::size_t dot = name.find('.');
+    if (text::istarts_with(name, "tunnel")) {
+        intf.kind = IntfKind::tunnel;
+    } else if (text::istarts_with(name, "loopback")) {
+        intf.kind = IntfKind::loopback;
+    } else if (dot != std::string_view::npos) {
+        intf.kind = IntfKind::subinterface;
+        intf.parent.assign(name.substr(0, dot));
+    } else {
+        intf.kind = IntfKind::physical;
+        if (text::istarts_with(name, "ethernet") || text::istarts_with(name, "bgroup")) intf.media = Media::ethernet;
+    }
+}
+
+class ScreenosParser {
+public:
+    DeviceConfig run(std::string_view source) {
+        cfg_.syntax = Syntax::screenos;
+        cfg_.vendor = Vendor::juniper;
+        cfg_.kind = DeviceKind::firewall;
+        vrouter(std::string(kDefaultVrouter));
+        text::LineReader reader(source);
+        text::Line line;
+        while (reader.next(line)) {
+            ++cfg_.lines;
+            if (line.body.empty() || line.body[0] == '#') continue;
+            statement(line);
+        }
+        return std::move(cfg_);
+    }
+
+private:
+    void issue(const std::vector<std::string> &w, std::size_t keywords, std::string_view reason, int32_t line) {
+        std::string head;
+        for (std::size_t k = 0; k < w.size() && k < keywords; ++k) head += (k ? " " : "") + w[k];
+        text::add_issue(cfg_, head, reason, line);
+    }
+
+    Interface &interface(const std::string &name, int32_t line) {
+        for (Interface &i : cfg_.interfaces)
+            if (iequals(i.name, name)) return i;
+        Interface intf;
+        intf.name = name;
+        intf.line = line;
+        interface_kind_set(intf);
+        cfg_.interfaces.push_back(std::move(intf));
+        return cfg_.interfaces.back();
+    }
+    ScreenosInterface &ns_interface(const std::string &name) {
+        for (ScreenosInterface &i : cfg_.screenos.interfaces)
+            if (iequals(i.name, name)) return i;
+        cfg_.screenos.interfaces.push_back(ScreenosInterface{name, {}, {}, {}, false, false, false});
+        return cfg_.screenos.interfaces.back();
+    }
+    ScreenosZone &zone(const std::string &name) {
+        for (ScreenosZone &z : cfg_.screenos.zones)
+            if (iequals(z.name, name)) return z;
+        cfg_.screenos.zones.push_back(ScreenosZone{});
+        cfg_.screenos.zones.back().name = name;
+        return cfg_.screenos.zones.back();
+    }
+    ScreenosVrouter &vrouter(const std::string &name) {
+        for (ScreenosVrouter &v : cfg_.screenos.vrouters)
+            if (iequals(v.name, name)) return v;
+        cfg_.screenos.vrouters.push_back(ScreenosVrouter{});
+        cfg_.screenos.vrouters.back().name = name;
+        return cfg_.screenos.vrouters.back();
+    }
+    RoutingProcess &process(ScreenosVrouter &vr, const std::string &protocol, int32_t line) {
+        for (RoutingProcess &p : vr.processes)
+            if (p.protocol == protocol) return p;
+        RoutingProcess p;
+        p.protocol = protocol;
+        p.line = line;
+        vr.processes.push_back(std::move(p));
+        return vr.processes.back();
+    }
+
+    /* One line, with the words of the context it stands in put in front of it. */
+    void statement(const text::Line &line) {
+        std::vector<std::string> w = words_of(line.body);
+        if (w.empty()) return;
+        if (iequals(w[0], "exit")) {
+            if (!protocol_.empty()) protocol_.clear();
+            else if (!vrouter_.empty()) vrouter_.clear();
+            else policy_ = -1;
+            return;
+        }
+        if (!iequals(w[0], "set") && !iequals(w[0], "unset")) return;
+        if (iequals(w[0], "unset")) return; /* a default taken back: nothing to read */
+        if (policy_ >= 0) {
+            policy_context(w, line.number);
+            return;
+        }
+        if (!vrouter_.empty() && !is(w, 1, "vrouter")) {
+            std::vector<std::string> full{"set", "vrouter", vrouter_};
+            if (!protocol_.empty() && !is(w, 1, "protocol")) {
+                full.push_back("protocol");
+                full.push_back(protocol_);
+            }
+            full.insert(full.end(), w.begin() + 1, w.end());
+            w = std::move(full);
+        }
+        ++cfg_.statements;
+        if (is(w, 1, "hostname") && w.size() >= 3) cfg_.hostname = w[2];
+        else if (is(w, 1, "interface")) interface_statement(w, line.number);
+        else if (is(w, 1, "zone")) zone_statement(w, line.number);
+        else if (is(w, 1, "address")) address_statement(w, line.number);
+        else if (is(w, 1, "service")) service_statement(w, line.number);
+        else if (is(w, 1, "policy")) policy_statement(w, line.number);
+        else if (is(w, 1, "vrouter")) vrouter_statement(w, line.number);
+        else if (is(w, 1, "route")) route_statement(vrouter(std::string(kDefaultVrouter)), w, 2, line.number);
+        else --cfg_.statements;
+    }
+
+    void interface_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 3, "incomplete interface statement", line);
+        Interface &intf = interface(w[2], line);
+        ScreenosInterface &ns = ns_interface(intf.name);
+        const std::string &what = w[3];
+        if (iequals(what, "zone")) {
+            if (w.size() < 5) return issue(w, 4, "no zone named", line);
+            ns.zone = w[4];
+            zone(w[4]);
+        } else if (iequals(what, "tag") && w.size() >= 7 && is(w, 5, "zone")) {
+            int64_t tag = 0;
+            if (!text::parse_int(w[4], 1, 4094, tag)) return issue(w, 4, "unreadable VLAN tag", line);
+            intf.vlan_id = static_cast<int32_t>(tag);
+            ns.zone = w[6];
+            zone(w[6]);
+        } else if (iequals(what, "ip")) {
+            Address a;
+            std::size_t used = 0;
+            if (is(w, 4, "unnumbered")) {
+                if (w.size() >= 7 && is(w, 5, "interface")) intf.unnumbered = w[6];
+                return;
+            }
+            if (!address_at(w, 4, a, used) || a.value == 0) return issue(w, 4, "unreadable interface address", line);
+            if (is(w, 4 + used, "secondary")) {
+                intf.secondary.push_back(a);
+            } else {
+                intf.primary = a;
+                intf.has_address = true;
+            }
+        } else if (iequals(what, "manage")) {
+            if (w.size() >= 5) ns.manage.push_back(w[4]);
+        } else if (iequals(what, "protocol")) {
+            if (is(w, 4, "ospf")) {
+                ns.ospf = true;
+                if (is(w, 5, "area")) {
+                    uint32_t area = 0;
+                    int64_t number = 0;
+                    if (w.size() < 7 || (!parse_ipv4(w[6], area) && !text::parse_int(w[6], 0, 4294967295LL, number)))
+                        return issue(w, 6, "unreadable OSPF area", line);
+                    ns.ospf_area = w[6];
+                } else if (is(w, 5, "passive")) {
+                    ns.ospf_passive = true;
+                }
+            } else if (is(w, 4, "bgp")) {
+                ns.bgp = true;
+            }
+        } else if (iequals(what, "mtu")) {
+            if (w.size() < 5 || !text::parse_mtu(w[4], intf.mtu)) return issue(w, 4, "unreadable MTU", line);
+        } else if (iequals(what, "description") && w.size() >= 5) {
+            intf.description = w[4];
+        } else if (iequals(what, "shutdown") || iequals(what, "disable")) {
+            intf.shutdown = true;
+        }
+    }
+
+    void zone_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 3, "incomplete zone statement", line);
+        if (is(w, 2, "id")) { /* "set zone id N NAME" */
+            if (w.size() >= 5) zone(w[4]);
+            return;
+        }
+        if (is(w, 2, "name")) { /* "set zone name NAME [tunnel OUTER | L2 N]" */
+            ScreenosZone &z = zone(w[3]);
+            if (is(w, 4, "tunnel")) {
+                if (w.size() < 6) return issue(w, 5, "no outer zone named", line);
+                z.tunnel = true;
+                z.outer = w[5];
+            }
+            return;
+        }
+        ScreenosZone &z = zone(w[2]);
+        const std::string &what = w[3];
+        if (iequals(what, "vrouter")) {
+            if (w.size() < 5) return issue(w, 4, "no virtual router named", line);
+            z.vrouter = w[4];
+        } else if (iequals(what, "block")) {
+            z.block = true;
+        } else if (iequals(what, "tcp-rst")) {
+            z.tcp_rst = true;
+        } else if (iequals(what, "asymmetric-vpn")) {
+            z.asymmetric_vpn = true;
+        } else if (iequals(what, "reassembly-for-alg")) {
+            z.reassembly_for_alg = true;
+        } else if (iequals(what, "pbr") && w.size() >= 5) {
+            z.pbr = w[4];
+        } else if (iequals(what, "screen") && w.size() >= 5) {
+            if (std::find(z.screens.begin(), z.screens.end(), w[4]) == z.screens.end()) z.screens.push_back(w[4]);
+        }
+    }
+
+    /* "set address ZONE NAME ADDRESS [MASK] [COMMENT]": one network group of one address. */
+    void address_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 5) return issue(w, 2, "incomplete address book entry", line);
+        Address a;
+        std::size_t used = 0;
+        if (!address_at(w, 4, a, used)) {
+            if (w[4].find_first_not_of("0123456789.") == std::string::npos) return issue(w, 2, "unreadable address", line);
+            return; /* a host name entry: no address to model */
+        }
+        PixNetworkGroup g;
+        g.name = w[3];
+        if (4 + used < w.size()) g.description = w[4 + used];
+        g.addresses.push_back(PixAddress{a.value & a.mask, a.mask});
+        cfg_.pix.network_groups.push_back(std::move(g));
+        cfg_.pix.present = true;
+    }
+
+    /* "set service NAME [+] protocol tcp|udp|N [src-port A-B] dst-port C-D [timeout T]". */
+    void service_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 4) return issue(w, 2, "incomplete service", line);
+        std::size_t k = 3;
+        if (w[k] == "+") ++k;
+        else if (!is(w, k, "protocol")) return; /* timeouts and other properties */
+        else ++k;
+        if (k >= w.size()) return issue(w, 2, "no protocol", line);
+        const int32_t type = iequals(w[k], "tcp") ? 0 : iequals(w[k], "udp") ? 1 : 2;
+        std::string port;
+        for (std::size_t j = k + 1; j + 1 < w.size(); ++j)
+            if (iequals(w[j], "dst-port")) port = w[j + 1];
+        PixServiceGroup *group = nullptr;
+        for (PixServiceGroup &g : cfg_.pix.service_groups)
+            if (g.name == w[2]) group = &g;
+        if (!group) {
+            cfg_.pix.service_groups.push_back(PixServiceGroup{});
+            group = &cfg_.pix.service_groups.back();
+            group->name = w[2];
+            group->type = type;
+        } else if (group->type != type) {
+            group->type = 2;
+        }
+        if (!port.empty()) {
+            const std::size_t dash = port.find('-');
+            if (dash != std::string::npos && port.compare(0, dash, port, dash + 1) == 0) port.resize(dash);
+            group->ports.push_back(PixPort{port, type});
+        }
+        cfg_.pix.present = true;
+    }
+
+    /* "set policy id N [name X] from Z1 to Z2 SRC DST SERVICE ACTION ..." or "set policy id N"
+     * opening its context, "set policy id N disable". */
+    void policy_statement(const std::vector<std::string> &w, int32_t line) {
+        std::size_t k = 2;
+        std::string id;
+        if (is(w, k, "global")) ++k;
+        if (is(w, k, "id")) {
+            if (k + 1 >= w.size()) return issue(w, 3, "no policy id", line);
+            id = w[k + 1];
+            k += 2;
+        }
+        if (is(w, k, "top") || is(w, k, "before")) k += is(w, k, "before") ? 2 : 1;
+        std::string name;
+        if (is(w, k, "name") && k + 1 < w.size()) {
+            name = w[k + 1];
+            k += 2;
+        }
+        ScreenosPolicy *existing = nullptr;
+        for (ScreenosPolicy &p : cfg_.screenos.policies)
+            if (!id.empty() && p.id == id) existing = &p;
+        if (k >= w.size()) { /* the context of an existing policy */
+            if (!existing) return issue(w, 4, "policy context of an unknown policy", line);
+            policy_ = static_cast<int32_t>(existing - cfg_.screenos.policies.data());
+            return;
+        }
+        if (is(w, k, "disable")) {
+            if (existing) existing->disabled = true;
+            return;
+        }
+        if (!is(w, k, "from") || !is(w, k + 2, "to") || k + 7 >= w.size())
+            return issue(w, 4, "policy without from, to, addresses, service and action", line);
+        ScreenosPolicy p;
+        p.id = id.empty() ? std::to_string(cfg_.screenos.policies.size() + 1) : id;
+        p.name = name;
+        p.from = w[k + 1];
+        p.to = w[k + 3];
+        p.source = w[k + 4];
+        p.destination = w[k + 5];
+        p.services.push_back(w[k + 6]);
+        std::size_t a = k + 7;
+        if (is(w, a, "nat")) /* "nat src|dst ..." comes before the action */
+            while (a < w.size() && !is(w, a, "permit") && !is(w, a, "deny") && !is(w, a, "reject") && !is(w, a, "tunnel")) ++a;
+        if (a >= w.size()) return issue(w, 4, "policy without action", line);
+        p.action = w[a];
+        std::transform(p.action.begin(), p.action.end(), p.action.begin(), [](char c) { return text::ascii_lower(c); });
+        if (p.action != "permit" && p.action != "deny" && p.action != "reject" && p.action != "tunnel")
+            return issue(w, 4, "unknown policy action", line);
+        for (std::size_t j = a + 1; j < w.size(); ++j)
+            if (iequals(w[j], "log")) p.log = true;
+        p.line = line;
+        if (existing) *existing = std::move(p);
+        else cfg_.screenos.policies.push_back(std::move(p));
+    }
+
+    void policy_context(const std::vector<std::string> &w, int32_t) {
+        ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
+        if (is(w, 1, "service") && w.size() >= 3) p.services.push_back(w[2]);
+    }
+
+    void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 3) return issue(w, 2, "no virtual router named", line);
+        if (is(w, 2, "name")) { /* "set vrouter name V [id N]" */
+            if (w.size() >= 4) vrouter(w[3]);
+            return;
+        }
+        ScreenosVrouter &vr = vrouter(w[2]);
+        if (w.size() == 3) { /* opens the virtual router's context */
+            vrouter_ = vr.name;
+            return;
+        }
+        const std::string &what = w[3];
+        if (iequals(what, "route")) {
+            route_statement(vr, w, 4, line);
+        } else if (iequals(what, "router-id")) {
+            uint32_t id = 0;
+            if (w.size() < 5 || !parse_ipv4(w[4], id)) return issue(w, 4, "unreadable router id", line);
+            vr.router_id = w[4];
+        } else if (iequals(what, "sharable")) {
+            vr.sharable = true;
+        } else if (iequals(what, "protocol")) {
+            protocol_statement(vr, w, line);
+        }
+    }
+
+    /* "... protocol ospf|bgp [AS]|rip" and the statements under it. */
+    void protocol_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        if (w.size() < 5) return issue(w, 4, "no routing protocol named", line);
+        std::string proto = w[4];
+        std::transform(proto.begin(), proto.end(), proto.begin(), [](char c) { return text::ascii_lower(c); });
+        if (proto != "ospf" && proto != "bgp" && proto != "rip") return;
+        RoutingProcess &p = process(vr, proto, line);
+        std::size_t k = 5;
+        if (proto == "bgp" && k < w.size() && w[k].find_first_not_of("0123456789") == std::string::npos) {
+            p.id = w[k];
+            ++k;
+        }
+        if (k >= w.size()) {
+            /* "set protocol ospf" in a virtual router's context opens the protocol's context */
+            if (vrouter_ == vr.name && protocol_.empty()) protocol_ = proto;
+            return;
+        }
+        const std::string &what = w[k];
+        if (iequals(what, "area")) {
+            if (k + 1 >= w.size()) return issue(w, k + 1, "no area", line);
+            Network net;
+            net.area = w[k + 1];
+            bool known = false;
+            for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == net.area;
+            if (!known) p.interfaces.push_back(ProcessInterface{"", net.area, {}, false});
+        } else if (iequals(what, "neighbor") && proto == "bgp") {
+            if (k + 3 >= w.size() || !is(w, k + 2, "remote-as")) return;
+            uint32_t peer = 0;
+            if (!parse_ipv4(w[k + 1], peer)) return issue(w, k + 1, "unreadable neighbor address", line);
+            Neighbor n;
+            n.peer = w[k + 1];
+            n.is_address = true;
+            n.remote_as = w[k + 3];
+            n.remote_as_line = line;
+            p.neighbors.push_back(std::move(n));
+        } else if (iequals(what, "router-id")) {
+            if (k + 1 < w.size()) p.router_id = w[k + 1];
+        }
+    }
+
+    /* "[vrouter V] route PREFIX [interface IF] [gateway GW] [preference N] [metric N]". */
+    void route_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        StaticRoute r;
+        std::size_t used = 0;
+        if (!address_at(w, k, r.destination, used)) return issue(w, k, "unreadable route destination", line);
+        r.destination.value &= r.destination.mask;
+        for (std::size_t j = k + used; j + 1 < w.size(); j += 2) {
+            if (iequals(w[j], "interface")) {
+                r.interface = w[j + 1];
+            } else if (iequals(w[j], "gateway")) {
+                if (!parse_ipv4(w[j + 1], r.next_hop)) return issue(w, k, "unreadable gateway", line);
+            } else if (iequals(w[j], "preference")) {
+                int64_t v = 0;
+                if (!text::parse_int(w[j + 1], 1, 255, v)) return issue(w, k, "unreadable preference", line);
+                r.distance = static_cast<int32_t>(v);
+            } else if (iequals(w[j], "vrouter")) {
+                r.name = w[j + 1]; /* a route into another virtual router */
+            } else if (!iequals(w[j], "metric") && !iequals(w[j], "tag") && !iequals(w[j], "description")) {
+                --j; /* a single word ("permanent") */
+            }
+        }
+        if (r.next_hop == 0 && r.interface.empty() && r.name.empty())
+            return issue(w, k, "route without gateway or interface", line);
+        vr.routes.push_back(std::move(r));
+    }
+
+    DeviceConfig cfg_;
+    std::string vrouter_;  /* open virtual-router context */
+    std::string protocol_; /* open protocol context inside it */
+    int32_t policy_ = -1;  /* open policy context (index) */
+};
+
+} // namespace
+
+bool screenos_detect(std::string_view source) noexcept {
+    try {
+        text::LineReader reader(text::strip_bom(source));
+        text::Line line;
+        int lines = 0, sets = 0, strong = 0;
+        while (lines < 4000 && reader.next(line)) {
+            if (line.body.empty() || line.body[0] == '#') continue;
+            ++lines;
+            const std::vector<std::string> w = words_of(line.body);
+            if (w.empty()) continue;
+            if (iequals(w[0], "set") || iequals(w[0], "unset") || iequals(w[0], "exit")) ++sets;
+            if (w.size() >= 5 && is(w, 0, "set") && is(w, 1, "interface") && (is(w, 3, "zone") || is(w, 5, "zone"))) ++strong;
+            if (w.size() >= 6 && is(w, 0, "set") && is(w, 1, "policy") &&
+                std::find_if(w.begin(), w.end(), [](const std::string &s) { return iequals(s, "from"); }) != w.end())
+                ++strong;
+            if (w.size() >= 4 && is(w, 0, "set") && is(w, 1, "vrouter")) ++strong;
+        }
+        return lines > 0 && strong > 0 && sets * 10 >= lines * 7;
+    } catch (...) {
+        return false;
+    }
+}
+
+DeviceConfig parse_screenos(std::string_view source) noexcept {
+    try {
+        if (!screenos_detect(source)) return DeviceConfig{};
+        return ScreenosParser().run(text::strip_bom(source));
+    } catch (...) {
+        return DeviceConfig{};
+    }
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,177 @@
+// End to end for NetScreen firewalls: `pellarin import` of the screenos-fw example (a ScreenOS
+// configuration in the Juniper folder), then the saved project: a firewall node whose "Netscreen
+// Parameters" hold the zones, the interface rows with their zones, the address and service books,
+// the policies and the virtual routers with their static routes and OSPF.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path source_dir()
+{
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    return env && *env ? fs::path(env) : fs::path(PELLARIN_SCREENOS_E2E_SOURCE_DIR);
+}
+
+std::string read_text(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+struct ImportRun {
+    int status = -1;
+    std::string err;
+    json model;
+};
+
+ImportRun import_juniper(const fs::path &dir)
+{
+    const fs::path work = fs::temp_directory_path() / ("pellarin-ns-e2e-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const std::string bin = PELLARIN_E2E_BIN;
+    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
+    const std::string cmd = "cd '" + work.string() + "' && " + env + "'" + bin + "' import --juniper '" + dir.string() +
+                            "' --project p.json >out.txt 2>err.txt";
+    ImportRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_text(work / "err.txt");
+    std::ifstream project(work / "p.json");
+    if (project) r.model = json::parse(project, nullptr, false);
+    fs::remove_all(work);
+    return r;
+}
+
+const json *node_named(const json &model, const std::string &name)
+{
+    for (const json &n : model["nodes"])
+        if (n.value("name", "") == name)
+            return &n;
+    return nullptr;
+}
+
+const json *row_named(const json &rows, const std::string &column, const std::string &name)
+{
+    for (const json &r : rows)
+        if (r.value(column, "") == name)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters)
+{
+    const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes"));
+    ASSERT_EQ(r.model["nodes"].size(), 1u);
+    const json *fw = node_named(r.model, "ns-edge");
+    ASSERT_NE(fw, nullptr);
+    EXPECT_EQ(fw->value("model", ""), "firewall");
+    const json &ns = (*fw)["attributes"]["Netscreen Parameters"][0];
+
+    // Zones, with the untrusted zone's blocking, TCP reset and screens, and the tunnel zone.
+    const json &zones = ns["Zone Configuration"];
+    ASSERT_EQ(zones.size(), 4u);
+    const json *untrust = row_named(zones, "Name", "Untrust");
+    ASSERT_NE(untrust, nullptr);
+    EXPECT_EQ(untrust->value("Virtual Router", ""), "trust-vr");
+    EXPECT_EQ(untrust->value("Intra-Zone Blocking", ""), "Enabled");
+    EXPECT_EQ(untrust->value("TCP RST", ""), "Enabled");
+    ASSERT_EQ((*untrust)["Screen Configuration"].size(), 3u);
+    EXPECT_EQ((*untrust)["Screen Configuration"][1].value("Firewall Service Name", ""), "syn-flood");
+    const json *tunnel = row_named(zones, "Name", "vpn-tun");
+    ASSERT_NE(tunnel, nullptr);
+    EXPECT_EQ(tunnel->value("Zone Type", ""), "Tunnel");
+    EXPECT_EQ(tunnel->value("Outer Zone", ""), "Untrust");
+
+    // Interface rows with their NetScreen columns.
+    const json &global = ns["Global Configurations"][0];
+    const json &intfs = global["Interface Information"];
+    ASSERT_EQ(intfs.size(), 3u);
+    const json *e01 = row_named(intfs, "Name", "ethernet0/1");
+    ASSERT_NE(e01, nullptr);
+    EXPECT_EQ(e01->value("Security Zone", ""), "Trust");
+    EXPECT_EQ(row_named(intfs, "Name", "ethernet0/0")->value("Security Zone", ""), "Untrust");
+    const json &ip = (*fw)["attributes"]["IP Routing Parameters"][0];
+    const json *routed = row_named(ip["Interface Information"], "Name", "ethernet0/2");
+    ASSERT_NE(routed, nullptr);
+    EXPECT_EQ(routed->value("Address", ""), "10.20.2.1");
+
+    // Address and service books.
+    const json &og = global["Object Group Configuration"][0];
+    ASSERT_EQ(og["Network"].size(), 3u);
+    EXPECT_EQ(og["Network"][1].value("Name", ""), "web-server");
+    ASSERT_EQ(og["Service"].size(), 2u);
+    EXPECT_EQ(og["Service"][0].value("Name", ""), "web-8080");
+    ASSERT_EQ(og["Service"][0]["Port Configuration"].size(), 2u);
+    EXPECT_EQ(og["Service"][0]["Port Configuration"][1].value("Port Number/Range", ""), "8443");
+
+    // Policies: one row per policy id, one definition per service.
+    const json &policies = global["Policy Configurations"];
+    ASSERT_EQ(policies.size(), 3u);
+    EXPECT_EQ(policies[0].value("Policy ID", ""), "1");
+    const json &p1 = policies[0]["Policy Definitions"][0];
+    EXPECT_EQ(p1.value("Action", ""), "Permit");
+    EXPECT_EQ(p1.value("Source Zone", ""), "Trust");
+    EXPECT_EQ(p1.value("Destination Zone", ""), "Untrust");
+    EXPECT_EQ(p1.value("Track", ""), "Log");
+    EXPECT_EQ(p1["Source Address"][0].value("Network Object Group", ""), "lan-hosts");
+    const json &p2 = policies[1]["Policy Definitions"];
+    ASSERT_EQ(p2.size(), 2u) << "the service added in the policy's context";
+    EXPECT_EQ(p2[0]["Destination Port"][0].value("Service Object Group", ""), "web-8080");
+    EXPECT_EQ(p2[1]["Destination Port"][0].value("Service Object Group", ""), "HTTP");
+    EXPECT_EQ(policies[2]["Policy Definitions"][0].value("Action", ""), "Deny");
+
+    // Virtual routers: trust-vr with its static routes and OSPF, untrust-vr empty.
+    const json &vrs = ns["Virtual Routers"];
+    ASSERT_EQ(vrs.size(), 2u);
+    const json &trust = vrs[0];
+    EXPECT_EQ(trust.value("Name", ""), "trust-vr");
+    EXPECT_EQ(trust.value("Sharable", ""), "Enabled");
+    EXPECT_EQ(vrs[1].value("Name", ""), "untrust-vr");
+    const json &params = trust["IP Routing Parameters"][0];
+    EXPECT_EQ(params.value("Default Virtual Router", ""), "Yes");
+    const json &routes = params["Static Routing Table"];
+    ASSERT_EQ(routes.size(), 3u);
+    EXPECT_EQ(routes[0].value("Destination Address", ""), "0.0.0.0");
+    EXPECT_EQ(routes[0].value("Next Hop", ""), "198.51.100.1");
+    EXPECT_EQ(routes[2].value("Destination Address", ""), "172.16.0.0");
+    EXPECT_EQ(vrs[1]["IP Routing Parameters"][0].value("Static Routing Table", json::array()).size(), 0u);
+
+    const json &protocols = trust["IP Routing Protocols"][0];
+    const json &ospf = protocols["OSPF Parameters"][0];
+    ASSERT_EQ(ospf["Processes"].size(), 1u);
+    const json &areas = ospf["Processes"][0]["Process Parameters"][0]["Area Information"];
+    ASSERT_EQ(areas.size(), 1u);
+    const json &ospf_intfs = ospf["Interface Information"];
+    ASSERT_EQ(ospf_intfs.size(), 3u) << "every interface of the firewall";
+    const json *lan = row_named(ospf_intfs, "Name", "ethernet0/1");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(lan->value("Status", ""), "Enabled");
+    const json *outside = row_named(ospf_intfs, "Name", "ethernet0/0");
+    ASSERT_NE(outside, nullptr);
+    EXPECT_NE(outside->value("Status", ""), "Enabled");
+    EXPECT_EQ(vrs[1]["IP Routing Protocols"][0]["OSPF Parameters"][0].value("Processes", json::array()).size(), 0u);
+}
