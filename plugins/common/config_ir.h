@@ -18,6 +18,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "vpn_ir.h"
 
 namespace rtrcfg {
 
@@ -310,6 +311,7 @@ struct DeviceConfig {
                                          * (IOS: AS-path, community and extended-community lists,
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */
+    VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */
