@@ -19,6 +19,7 @@
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
 #include "screenos_ir.h"
+#include "vpn_ir.h"
 
 namespace rtrcfg {
 
@@ -312,6 +313,7 @@ struct DeviceConfig {
                                          * (IOS: AS-path, community and extended-community lists,
                                          * "bgp dampening", default network and gateway; JunOS: the
                                          * paths of policy-options and firewall filters) */
+    VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
 

@@ -37,7 +37,8 @@ enum class Ctx : uint8_t {
     mgmt,
     map_class,
     pix,
-    explicit_path
+    explicit_path,
+    vpn
 };
 
 struct Frame {
@@ -1271,6 +1272,32 @@ constexpr Row kPixRows[] = {
     {"*", pix_child},
 };
 
+/* ---- VPN and layer-2 VPN blocks ------------------------------------------------------------- */
+
+/* VRF definitions, l2vpn, pseudowire classes, VFIs, L2TP classes and content-switching modules:
+ * kept whole, block headers with the lines under them, and read once the file is through
+ * (vpn_ios_read). */
+const char *top_vpn(IosParser &p, const Stmt &st) {
+    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    p.push(Ctx::vpn, st.line.indent);
+    return nullptr;
+}
+
+const char *vpn_child(IosParser &p, const Stmt &st) {
+    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+/* "xconnect PEER VCID ..." under an interface: kept with the interface's name. */
+const char *intf_xconnect(IosParser &p, const Stmt &st) {
+    p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), p.intf().name, st.line.number, st.line.indent});
+    return nullptr;
+}
+
+constexpr Row kVpnRows[] = {
+    {"*", vpn_child},
+};
+
 constexpr Row kTopRows[] = {
     {"hostname", top_hostname},
     {"switchname", top_hostname},
@@ -1370,6 +1397,15 @@ constexpr Row kTopRows[] = {
     {"firewall", top_pix},
     {"context", top_pix},
     {"class", top_pix},
+    {"ip vrf", top_vpn},
+    {"vrf definition", top_vpn},
+    {"vrf context", top_vpn},
+    {"vrf", top_vpn},
+    {"l2vpn", top_vpn},
+    {"pseudowire-class", top_vpn},
+    {"l2 vfi", top_vpn},
+    {"l2tp-class", top_vpn},
+    {"module ContentSwitchingModule", top_vpn},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1461,6 +1497,7 @@ constexpr Row kInterfaceRows[] = {
     {"ppp authentication", intf_mgmt},
     {"ppp authorization", intf_mgmt},
     {"ppp accounting", intf_mgmt},
+    {"xconnect", intf_xconnect},
 };
 
 /* The catch-all row comes last: on equal pattern length the first row wins. */
@@ -1570,6 +1607,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kMapClassRows;
     case Ctx::explicit_path:
         return kExplicitPathRows;
+    case Ctx::vpn:
+        return kVpnRows;
     case Ctx::ignored:
         return {};
     }
@@ -1725,6 +1764,7 @@ void IosParser::run() {
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
     if (firewall) pix_read(cfg_);
+    if (!cfg_.vpn.lines.empty()) vpn_ios_read(cfg_);
     guess_kind();
 }
 

@@ -923,6 +923,9 @@ void JunosParser::statement(Path path, int32_t line) {
     /* "routing-instances R interface X" puts X in R; its routing-options and protocols are the
      * same statements as at the top, with R as VRF. */
     if (path[0] == "routing-instances" && path.size() >= 3) {
+        /* Instance type, route distinguisher, targets, policies, VPLS and L2VPN settings. */
+        if (const char *reason = vpn_junos_instance(cfg_, path, line))
+            add_issue(cfg_, text::join(path.first(3), 0), reason, line);
         if (path[2] == "interface" && path.size() >= 4) {
             instance_interfaces.emplace_back(std::string(path[3]), std::string(path[1]));
             ++cfg_.statements;

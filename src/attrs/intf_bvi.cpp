@@ -84,8 +84,9 @@ void rtr_attrs_config_service_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc
         Ets_Obj_Attr_Symbol_Set(row, "Interface Configurations.Directed Broadcast",
                                 intf_ptr->directed_broadcast == 1 ? "Forward" : "Drop");
     if (const RtrT_Carrier_Service *svc = intf_ptr->service_ptr) {
-        if (svc->service_id != -1) Ets_Obj_Attr_Set(row, "Service ID", svc->service_id);
-        if (svc->service_type == 0 || svc->service_type == 1)
-            Ets_Obj_Attr_Symbol_Set(row, "Service Type", svc->service_type == 1 ? "VPRN" : "IES");
+        /* value_h is the service identifier, value_a the service type (0 IES, 1 VPRN). */
+        if (svc->value_h != -1) Ets_Obj_Attr_Set(row, "Service ID", svc->value_h);
+        if (svc->value_a == 0 || svc->value_a == 1)
+            Ets_Obj_Attr_Symbol_Set(row, "Service Type", svc->value_a == 1 ? "VPRN" : "IES");
     }
 }

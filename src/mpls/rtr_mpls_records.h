@@ -4,6 +4,7 @@
 #ifndef PELLARIN_RTR_MPLS_RECORDS_H
 #define PELLARIN_RTR_MPLS_RECORDS_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "core/rtr_export.h"
@@ -37,13 +38,18 @@ typedef struct RtrT_SLB_Server_Vlan {
 } RtrT_SLB_Server_Vlan;
 typedef struct RtrT_SLB_Real_Server {
     char *address_str; /* owned */
+    int32_t status;    /* 1 enabled */
+    int32_t port;
 } RtrT_SLB_Real_Server;
 typedef struct RtrT_SLB_Server_Farm {
     char *name;                  /* owned */
+    int64_t reserved;            /* kept for the plugins; not read by the library */
     PrgT_List *real_server_lptr; /* RtrT_SLB_Real_Server, owned */
 } RtrT_SLB_Server_Farm;
 typedef struct RtrT_SLB_Virtual_Server {
     char *name, *server_farm_name, *virtual_address_str, *text; /* owned */
+    int32_t reserved; /* kept for the plugins; not read by the library */
+    int32_t status;   /* 1 enabled */
     int32_t client_vlan;
 } RtrT_SLB_Virtual_Server;
 typedef struct RtrT_Server_Load_Balancing {
@@ -66,6 +72,10 @@ RTR_API void Rtr_LDP_VPN_Interface_Destroy(RtrT_LDP_VPN_Interface *ldp_vpn_intf)
 
 #ifdef __cplusplus
 }
+static_assert(offsetof(RtrT_SLB_Client_Vlan, vlan) == 40 && offsetof(RtrT_SLB_Server_Vlan, vlan) == 24 &&
+                  offsetof(RtrT_SLB_Real_Server, port) == 12 && offsetof(RtrT_SLB_Server_Farm, real_server_lptr) == 16 &&
+                  offsetof(RtrT_SLB_Virtual_Server, status) == 36 && offsetof(RtrT_SLB_Virtual_Server, client_vlan) == 40,
+              "plugin contract: content-switching entries");
 #endif
 
 #endif

@@ -35,6 +35,7 @@
 #include "switch_build.h"
 #include "tunnel_build.h"
 #include "voip_build.h"
+#include "vpn_build.h"
 #include "vos_file.h"
 
 namespace rtrrec {
@@ -273,6 +274,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         mpls_apply(desc, config);
+        vpn_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);

@@ -393,6 +393,10 @@ private:
                 else ospf_area_link_or_range(area, w);
                 continue;
             }
+            if (iequal(kind, "sham-link") || iequal(kind, "sham-link-remote")) {
+                ospf_sham_link(area, proc, s, w);
+                continue;
+            }
             if (iequal(kind, "area-range")) { /* JunOS "area X area-range A/L [restrict]" */
                 rtrcfg::Address prefix;
                 if (!rtrcfg::text::parse_prefix(word(w, 2), prefix)) {
@@ -414,6 +418,37 @@ private:
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
                 if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries")) area->summaries = 0;
         }
+    }
+
+    /* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote
+     * DESTINATION [metric N]" with the source from the instance's "sham-link local SOURCE". */
+    void ospf_sham_link(RtrT_OSPF_Area *area, const RoutingProcess &proc, const Setting &s, const Words &w) {
+        std::string_view source = word(w, 2), destination = word(w, 3);
+        std::size_t cost_at = 4;
+        if (iequal(word(w, 1), "sham-link-remote")) {
+            source = {};
+            destination = word(w, 2);
+            cost_at = 3;
+            for (const Setting &o : proc.settings) {
+                const Words ow = split(o.args);
+                if (iequal(o.key, "sham-link") && iequal(word(ow, 0), "local")) source = word(ow, 1);
+            }
+        }
+        uint32_t a = 0, b = 0;
+        if ((!source.empty() && !rtrcfg::parse_ipv4(source, a)) || !rtrcfg::parse_ipv4(destination, b)) {
+            unreadable(s, "unreadable OSPF sham link");
+            return;
+        }
+        int32_t cost = -1;
+        if (!word(w, cost_at).empty() && !to_int(word(w, cost_at + 1), 0, 65535, cost)) {
+            unreadable(s, "unreadable OSPF sham-link cost");
+            return;
+        }
+        const std::string src(source), dst(destination);
+        RtrT_OSPF_Sham_Link *link = Rtr_OSPF_Sham_Link_Create(area->area_id, src.empty() ? nullptr : src.c_str(), dst.c_str(), cost);
+        if (!link) return;
+        if (!area->sham_links) area->sham_links = prg_list_create();
+        prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
     }
 
     /* JunOS "area 0.0.0.0 virtual-link neighbor-id RID transit-area T": the link belongs to its

@@ -1,0 +1,192 @@
+/* The VPN record builder: one BGP VPN instance per VRF or VRF, VPLS or L2VPN routing instance,
+ * with its route distinguisher, route targets, maps, route limit and VPLS sites; pseudowire
+ * classes, VFIs, cross-connect groups (IOS-XR xconnect and bridge groups), L2TP classes and the
+ * content-switching module's server-load-balancing record. */
+#include "vpn_build.h"
+
+#include "core/rtr_description.h"
+#include "prg.h"
+#include "mpls/rtr_mpls_records.h"
+#include "vpn/rtr_bgp_vpn.h"
+#include "vpn/rtr_l2vpn.h"
+
+namespace rtrrec {
+
+namespace {
+
+char *copy(const std::string &text) { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
+
+void text_list(PrgT_List **list, const std::vector<std::string> &names) {
+    for (const std::string &n : names) {
+        if (!*list) *list = prg_list_create();
+        prg_list_insert(*list, prg_string_copy(n.c_str()), PRGC_LISTPOS_TAIL);
+    }
+}
+
+void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+    for (const rtrcfg::VpnInstance &vi : vpn.instances) {
+        if (vi.type < 0) continue; /* virtual routers and forwarding instances carry no VPN */
+        RtrT_BGP_VPN_Instance *rec = Rtr_BGP_VPN_Instance_Create();
+        if (!rec) continue;
+        if (!desc->bgp_vpn_lptr) desc->bgp_vpn_lptr = prg_list_create();
+        prg_list_insert(desc->bgp_vpn_lptr, rec, PRGC_LISTPOS_TAIL);
+        Rtr_BGP_VPN_Instance_Name_Set(rec, vi.name.c_str());
+        rec->type = vi.type;
+        if (!vi.rd.empty()) Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, vi.rd.c_str());
+        rec->vpn_id = copy(vi.vpn_id);
+        for (const rtrcfg::VpnRouteTarget &t : vi.targets) {
+            RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
+            if (!rt) continue;
+            Rtr_BGP_VPN_Route_Target_ID_Set(rt, t.value.c_str());
+            rt->action = t.action;
+            if (!rec->route_targets) rec->route_targets = prg_list_create();
+            prg_list_insert(rec->route_targets, rt, PRGC_LISTPOS_TAIL);
+        }
+        text_list(&rec->import_policies, vi.import_policies);
+        text_list(&rec->export_policies, vi.export_policies);
+        if (vi.max_routes > 0) {
+            rec->max_routes = vi.max_routes;
+            rec->max_routes_warning_only = vi.max_routes_warn_only ? 1 : 0;
+            rec->max_routes_warning_threshold = vi.max_routes_threshold;
+        }
+        rec->site_range = vi.site_range;
+        rec->mac_table_size = vi.mac_table_size;
+        rec->encapsulation_type = copy(vi.encapsulation);
+        for (const rtrcfg::VpnInstance::Site &s : vi.sites) {
+            RtrT_BGP_L2VPN_VPLS_Site *site = Rtr_BGP_VPLS_Site_Create();
+            if (!site) continue;
+            site->name = copy(s.name);
+            site->site_id = s.id;
+            if (!rec->sites) rec->sites = prg_list_create();
+            prg_list_insert(rec->sites, site, PRGC_LISTPOS_TAIL);
+        }
+    }
+}
+
+template <typename T>
+T *append(PrgT_List **list, T *e) {
+    if (!e) return nullptr;
+    if (!*list) *list = prg_list_create();
+    prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
+    return e;
+}
+
+void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t vendor_os) {
+    for (const rtrcfg::VpnPwClass &c : vpn.pw_classes) {
+        if (Rtr_Pwire_Class_Access(c.name.c_str(), desc->pwire_class_lptr)) continue; /* first definition wins */
+        RtrT_Pwire_Class *rec = append(&desc->pwire_class_lptr, Rtr_Pwire_Class_Create(c.name.c_str(), vendor_os));
+        if (!rec) continue;
+        rec->encapsulation = copy(c.encapsulation);
+        rec->path_mtu_discovery = c.pmtu ? 1 : 0;
+        rec->tos = c.tos;
+        rec->df_bit = c.df_bit ? 1 : 0;
+        rec->ttl = c.ttl;
+        rec->sequencing = c.sequencing;
+        if (c.fallback_disabled) rec->fallback_disabled = 1;
+        rec->preferred_interface = copy(c.preferred_interface);
+        rec->preferred_peer_1 = copy(c.preferred_peer);
+    }
+    for (const rtrcfg::VpnVfi &v : vpn.vfis) {
+        RtrT_Vfi *rec = Rtr_Vfi_Access(v.name.c_str(), desc->vfi_lptr);
+        if (!rec) rec = append(&desc->vfi_lptr, Rtr_Vfi_Create(v.name.c_str(), vendor_os));
+        if (!rec) continue;
+        if (v.vlan_id >= 0) rec->vlan_id = v.vlan_id;
+        else if (v.vpn_id >= 0) rec->vlan_id = v.vpn_id;
+        if (v.bridge_domain >= 0) rec->bridge_domain_id = v.bridge_domain;
+        for (const rtrcfg::VpnVfiNeighbor &n : v.neighbors) {
+            if (Rtr_Vfi_Neighbor_Access(n.address.c_str(), rec->neighbors)) continue;
+            RtrT_Vfi_Neighbor *nb = append(&rec->neighbors, Rtr_Vfi_Neighbor_Create(n.address.c_str(), vendor_os));
+            if (!nb) continue;
+            if (n.encapsulation == "mpls" || n.encapsulation == "MPLS") nb->encapsulation_mpls = 1;
+            else nb->encapsulation = copy(n.encapsulation);
+            if (n.no_split_horizon) nb->split_horizon_disabled = 1;
+        }
+    }
+    for (const rtrcfg::VpnXconnectGroup &g : vpn.xconnect_groups) {
+        RtrT_VPN_Cross_Connect_Group *group = append(&desc->vpn_xc_group_lptr, Rtr_VPN_Cross_Connect_Group_Create());
+        if (!group) continue;
+        group->name = copy(g.name);
+        for (const rtrcfg::VpnXconnect &x : g.xconnects) {
+            RtrT_L2VPN_Cross_Connect *xc = append(&group->cross_connects, Rtr_L2VPN_Cross_Connect_Create());
+            if (!xc) continue;
+            xc->name = copy(x.name);
+            for (const std::string &i : x.interfaces) append(&xc->interfaces, prg_string_copy(i.c_str()));
+            for (const rtrcfg::VpnPwNeighbor &n : x.neighbors) {
+                RtrT_L2VPN_Cross_Connect_Neighbor *nb = append(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Create(vendor_os));
+                if (!nb) continue;
+                nb->address = copy(n.address);
+                nb->pw_class = copy(n.pw_class);
+                nb->pw_id = n.pw_id;
+            }
+        }
+    }
+    for (const rtrcfg::VpnL2tpClass &c : vpn.l2tp_classes) {
+        RtrT_L2TP_Control_Channel *rec = append(&desc->l2tp_cc_lptr, RtrT_L2TP_Control_Channel_Create());
+        if (!rec) continue;
+        rec->class_name = copy(c.name);
+        if (c.receive_window >= 0) rec->receive_window_size = c.receive_window;
+        if (c.hello >= 0) rec->hello_interval = c.hello;
+        if (c.timeout >= 0) rec->timeout = c.timeout;
+        if (c.retransmit_retries >= 0) rec->retransmit_retries = c.retransmit_retries;
+        if (c.retransmit_initial >= 0) rec->retransmit_initial_retries = c.retransmit_initial;
+        if (c.timeout_min >= 0) rec->retransmit_timeout_min = c.timeout_min;
+        if (c.timeout_max >= 0) rec->retransmit_timeout_max = c.timeout_max;
+        rec->authentication = c.authentication ? 1 : 0;
+        rec->host_name = copy(c.host_name);
+    }
+}
+
+/* The content-switching module into the server-load-balancing record. */
+void csm_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnCsm &csm) {
+    if (!csm.present || desc->slb_ptr) return;
+    auto *slb = static_cast<RtrT_Server_Load_Balancing *>(prg_mem_alloc(sizeof(RtrT_Server_Load_Balancing)));
+    if (!slb) return;
+    *slb = RtrT_Server_Load_Balancing{};
+    desc->slb_ptr = slb;
+    for (const rtrcfg::VpnCsmVlan &v : csm.vlans) {
+        if (v.client) {
+            auto *e = static_cast<RtrT_SLB_Client_Vlan *>(prg_mem_alloc(sizeof(RtrT_SLB_Client_Vlan)));
+            if (!e) continue;
+            *e = RtrT_SLB_Client_Vlan{copy(v.address), copy(v.mask), copy(v.gateway), nullptr, nullptr, v.id};
+            append(&slb->client_vlan_lptr, e);
+        } else {
+            auto *e = static_cast<RtrT_SLB_Server_Vlan *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Vlan)));
+            if (!e) continue;
+            *e = RtrT_SLB_Server_Vlan{copy(v.address), copy(v.mask), copy(v.gateway), v.id};
+            append(&slb->server_vlan_lptr, e);
+        }
+    }
+    for (const rtrcfg::VpnCsmFarm &f : csm.farms) {
+        auto *farm = static_cast<RtrT_SLB_Server_Farm *>(prg_mem_alloc(sizeof(RtrT_SLB_Server_Farm)));
+        if (!farm) continue;
+        *farm = RtrT_SLB_Server_Farm{copy(f.name), 0, nullptr};
+        append(&slb->server_farm_lptr, farm);
+        for (const rtrcfg::VpnCsmRealServer &r : f.reals) {
+            auto *real = static_cast<RtrT_SLB_Real_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Real_Server)));
+            if (!real) continue;
+            *real = RtrT_SLB_Real_Server{copy(r.address), r.in_service ? 1 : 0, r.port};
+            append(&farm->real_server_lptr, real);
+        }
+    }
+    for (const rtrcfg::VpnCsmVserver &v : csm.vservers) {
+        auto *vs = static_cast<RtrT_SLB_Virtual_Server *>(prg_mem_alloc(sizeof(RtrT_SLB_Virtual_Server)));
+        if (!vs) continue;
+        *vs = RtrT_SLB_Virtual_Server{copy(v.name), copy(v.farm), copy(v.vip), nullptr, 0, v.in_service ? 1 : 0, v.client_vlan};
+        append(&slb->virtual_server_lptr, vs);
+    }
+}
+
+} // namespace
+
+void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
+    if (!desc) return;
+    try {
+        instances_apply(desc, config.vpn);
+        const int32_t vendor_os = config.junos() ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS;
+        l2vpn_apply(desc, config.vpn, vendor_os);
+        csm_apply(desc, config.vpn.csm);
+    } catch (...) {
+    }
+}
+
+} // namespace rtrrec

@@ -1,0 +1,544 @@
+/* The VPN readers: IOS VRF, l2vpn, pseudowire-class, VFI, L2TP-class and content-switching
+ * blocks (kept whole by the IOS parser) and interface xconnects, and JunOS routing instances. */
+#include "config_text.h"
+
+#include <algorithm>
+
+namespace rtrcfg {
+
+using text::iequals;
+
+VpnInstance *VpnConfig::instance(const std::string &name, int32_t line) {
+    for (VpnInstance &i : instances)
+        if (i.name == name) return &i;
+    VpnInstance i;
+    i.name = name;
+    i.line = line;
+    instances.push_back(std::move(i));
+    return &instances.back();
+}
+
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+
+bool to_int(std::string_view s, int64_t min, int64_t max, int32_t &out) {
+    int64_t v = 0;
+    if (!text::parse_int(s, min, max, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+/* Adds a route target; the same value given for import and export becomes "both". */
+void add_target(VpnInstance &vrf, std::string_view value, int32_t action) {
+    for (VpnRouteTarget &t : vrf.targets)
+        if (t.value == value) {
+            t.action |= action;
+            return;
+        }
+    vrf.targets.push_back(VpnRouteTarget{std::string(value), action});
+}
+
+void add_name(std::vector<std::string> &names, std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+/* A block: its header line and the lines indented under it, [first, end) of the kept lines. */
+struct Block {
+    const std::vector<VpnLine> &lines;
+    std::size_t first, end;
+};
+
+class IosVpnReader {
+public:
+    explicit IosVpnReader(DeviceConfig &cfg) : cfg_(cfg), vpn_(cfg.vpn) {}
+
+    void run() {
+        const std::vector<VpnLine> &lines = vpn_.lines;
+        std::size_t i = 0;
+        while (i < lines.size()) {
+            if (!lines[i].interface.empty()) {
+                intf_xconnect(lines[i]);
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < lines.size() && lines[end].interface.empty() && lines[end].indent > lines[i].indent) ++end;
+            block(Block{lines, i, end});
+            i = end;
+        }
+        /* "xconnect vfi NAME" under interface VlanN binds the VFI to VLAN N. */
+        for (const VpnIntfXconnect &x : vpn_.intf_xconnects) {
+            if (x.vfi.empty() || !text::istarts_with(x.interface, "Vlan")) continue;
+            for (VpnVfi &vfi : vpn_.vfis)
+                if (vfi.name == x.vfi) to_int(std::string_view(x.interface).substr(4), 1, 4094, vfi.vlan_id);
+        }
+        vpn_.lines.clear();
+        vpn_.lines.shrink_to_fit();
+    }
+
+private:
+    void issue(const VpnLine &l, const Words &w, std::size_t n, const char *reason) {
+        text::add_issue(cfg_, text::join(std::span<const std::string_view>(w.data(), std::min(n, w.size())), 0), reason, l.line);
+    }
+
+    /* Calls fn(line, words, first word) for each line under the block's header. */
+    template <typename Fn>
+    static void each_line(const Block &b, Fn fn) {
+        Words w;
+        for (std::size_t k = b.first + 1; k < b.end; ++k) {
+            const VpnLine &l = b.lines[k];
+            text::split_words(l.text, w);
+            fn(l, w, word(w, 0));
+        }
+    }
+
+    /* The name at word `at` of the block's header, or empty after an issue. */
+    std::string_view block_name(const Block &b, const Words &hw, std::size_t at, const char *missing) {
+        if (word(hw, at).empty()) issue(b.lines[b.first], hw, at, missing);
+        return word(hw, at);
+    }
+
+    void block(const Block &b) {
+        const VpnLine &h = b.lines[b.first];
+        Words w;
+        text::split_words(h.text, w);
+        if (iequals(word(w, 0), "ip") && iequals(word(w, 1), "vrf")) return vrf(b, w, 2);
+        if (iequals(word(w, 0), "vrf") && (iequals(word(w, 1), "definition") || iequals(word(w, 1), "context")))
+            return vrf(b, w, 2);
+        if (iequals(word(w, 0), "vrf")) return vrf(b, w, 1);
+        if (iequals(word(w, 0), "l2vpn")) return l2vpn(b);
+        if (iequals(word(w, 0), "pseudowire-class")) return pw_class(b, w);
+        if (iequals(word(w, 0), "l2")) return vfi(b, w);
+        if (iequals(word(w, 0), "l2tp-class")) return l2tp_class(b, w);
+        if (iequals(word(w, 0), "module")) return csm(b);
+    }
+
+    /* "ip vrf NAME", "vrf definition NAME", IOS-XR "vrf NAME". */
+    void vrf(const Block &b, const Words &hw, std::size_t name_at) {
+        const VpnLine &h = b.lines[b.first];
+        if (word(hw, name_at).empty()) return issue(h, hw, name_at, "missing VRF name");
+        VpnInstance &vrf = *vpn_.instance(std::string(word(hw, name_at)), h.line);
+        /* IOS-XR block form: "import route-target" followed by one target per line. */
+        int32_t pending_action = 0, pending_indent = -1;
+        Words w;
+        for (std::size_t k = b.first + 1; k < b.end; ++k) {
+            const VpnLine &l = b.lines[k];
+            text::split_words(l.text, w);
+            if (pending_action && l.indent > pending_indent && w.size() == 1) {
+                add_target(vrf, w[0], pending_action);
+                continue;
+            }
+            pending_action = 0;
+            const std::string_view w0 = word(w, 0);
+            if (iequals(w0, "rd")) {
+                if (word(w, 1).empty()) issue(l, w, 1, "missing route distinguisher");
+                else vrf.rd.assign(word(w, 1));
+            } else if (iequals(w0, "route-target")) {
+                /* IOS: "route-target [import|export|both] VALUE"; no direction means both. */
+                std::string_view dir = word(w, 1), value = word(w, 2);
+                int32_t action = 3;
+                if (iequals(dir, "import")) action = 1;
+                else if (iequals(dir, "export")) action = 2;
+                else if (!iequals(dir, "both")) value = dir;
+                if (value.empty()) issue(l, w, 2, "missing route target");
+                else add_target(vrf, value, action);
+            } else if ((iequals(w0, "import") || iequals(w0, "export")) && iequals(word(w, 1), "route-target")) {
+                const int32_t action = iequals(w0, "import") ? 1 : 2;
+                if (word(w, 2).empty()) {
+                    pending_action = action;
+                    pending_indent = l.indent;
+                } else {
+                    for (std::size_t i = 2; i < w.size(); ++i) add_target(vrf, w[i], action);
+                }
+            } else if ((iequals(w0, "import") || iequals(w0, "export")) &&
+                       (iequals(word(w, 1), "map") || iequals(word(w, 1), "route-policy"))) {
+                if (word(w, 2).empty()) issue(l, w, 2, "missing map name");
+                else add_name(iequals(w0, "import") ? vrf.import_policies : vrf.export_policies, word(w, 2));
+            } else if (iequals(w0, "description")) {
+                vrf.description.assign(text::rest_from(l.text, w, 1));
+            } else if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
+                if (word(w, 2).empty()) issue(l, w, 2, "missing VPN id");
+                else vrf.vpn_id.assign(word(w, 2));
+            } else if (iequals(w0, "maximum") && iequals(word(w, 1), "routes")) {
+                if (!to_int(word(w, 2), 1, INT32_MAX, vrf.max_routes)) {
+                    issue(l, w, 2, "unreadable route limit");
+                    continue;
+                }
+                if (iequals(word(w, 3), "warn-only")) vrf.max_routes_warn_only = true;
+                else if (!word(w, 3).empty() && !to_int(word(w, 3), 1, 100, vrf.max_routes_threshold))
+                    issue(l, w, 2, "unreadable warning threshold");
+            }
+        }
+    }
+
+    /* An IOS-XR "l2vpn" block: pseudowire classes, xconnect groups with their point-to-point
+     * cross-connects, bridge groups with their bridge domains and VFIs. Frames are kept by
+     * indentation; each names what the lines under it belong to. */
+    void l2vpn(const Block &b) {
+        enum class F { l2vpn, pw_class, xc_group, p2p, neighbor, bridge_group, bridge_domain, vfi, other };
+        struct Frame {
+            int32_t indent;
+            F kind;
+        };
+        std::vector<Frame> stack{{b.lines[b.first].indent, F::l2vpn}};
+        VpnXconnectGroup *group = nullptr;
+        VpnXconnect *xc = nullptr;
+        VpnPwNeighbor *nb = nullptr;
+        VpnPwClass *pwc = nullptr;
+        VpnVfi *vfi = nullptr;
+        Words w;
+        for (std::size_t k = b.first + 1; k < b.end; ++k) {
+            const VpnLine &l = b.lines[k];
+            while (stack.size() > 1 && l.indent <= stack.back().indent) stack.pop_back();
+            text::split_words(l.text, w);
+            const std::string_view w0 = word(w, 0);
+            const F at = stack.back().kind;
+            F opened = F::other;
+            if (at == F::l2vpn && iequals(w0, "pw-class")) {
+                if (word(w, 1).empty()) {
+                    issue(l, w, 1, "missing class name");
+                } else {
+                    vpn_.pw_classes.push_back(VpnPwClass{});
+                    pwc = &vpn_.pw_classes.back();
+                    pwc->name.assign(word(w, 1));
+                    opened = F::pw_class;
+                }
+            } else if (at == F::pw_class && iequals(w0, "encapsulation")) {
+                if (!word(w, 1).empty()) pwc->encapsulation.assign(word(w, 1));
+            } else if (at == F::l2vpn && iequals(w0, "xconnect") && iequals(word(w, 1), "group")) {
+                group = xc_group(l, w, 2);
+                if (group) opened = F::xc_group;
+            } else if (at == F::l2vpn && iequals(w0, "bridge") && iequals(word(w, 1), "group")) {
+                group = xc_group(l, w, 2);
+                if (group) opened = F::bridge_group;
+            } else if ((at == F::xc_group && (iequals(w0, "p2p") || iequals(w0, "mp2mp"))) ||
+                       (at == F::bridge_group && iequals(w0, "bridge-domain"))) {
+                if (word(w, 1).empty()) {
+                    issue(l, w, 1, "missing cross-connect name");
+                } else {
+                    group->xconnects.push_back(VpnXconnect{});
+                    xc = &group->xconnects.back();
+                    xc->name.assign(word(w, 1));
+                    opened = at == F::xc_group ? F::p2p : F::bridge_domain;
+                }
+            } else if ((at == F::p2p || at == F::bridge_domain) && iequals(w0, "interface")) {
+                if (word(w, 1).empty()) issue(l, w, 1, "missing interface");
+                else xc->interfaces.emplace_back(word(w, 1));
+            } else if (at == F::bridge_domain && iequals(w0, "routed") && iequals(word(w, 1), "interface")) {
+                if (word(w, 2).empty()) issue(l, w, 2, "missing interface");
+                else xc->interfaces.emplace_back(word(w, 2));
+            } else if ((at == F::p2p || at == F::bridge_domain) && iequals(w0, "neighbor")) {
+                VpnPwNeighbor n;
+                if (!pw_neighbor(l, w, n)) continue;
+                xc->neighbors.push_back(std::move(n));
+                nb = &xc->neighbors.back();
+                opened = F::neighbor;
+            } else if (at == F::neighbor && iequals(w0, "pw-class")) {
+                if (!word(w, 1).empty()) nb->pw_class.assign(word(w, 1));
+            } else if (at == F::bridge_domain && iequals(w0, "vfi")) {
+                if (word(w, 1).empty()) {
+                    issue(l, w, 1, "missing VFI name");
+                } else {
+                    vpn_.vfis.push_back(VpnVfi{});
+                    vfi = &vpn_.vfis.back();
+                    vfi->name.assign(word(w, 1));
+                    opened = F::vfi;
+                }
+            } else if (at == F::vfi && iequals(w0, "neighbor")) {
+                VpnPwNeighbor n;
+                if (!pw_neighbor(l, w, n)) continue;
+                vfi->neighbors.push_back(VpnVfiNeighbor{n.address, "mpls", false});
+            }
+            stack.push_back(Frame{l.indent, opened});
+        }
+    }
+
+    VpnXconnectGroup *xc_group(const VpnLine &l, const Words &w, std::size_t at) {
+        if (word(w, at).empty()) {
+            issue(l, w, at, "missing group name");
+            return nullptr;
+        }
+        for (VpnXconnectGroup &g : vpn_.xconnect_groups)
+            if (g.name == word(w, at)) return &g;
+        vpn_.xconnect_groups.push_back(VpnXconnectGroup{std::string(word(w, at)), {}});
+        return &vpn_.xconnect_groups.back();
+    }
+
+    /* "neighbor [ipv4] ADDRESS pw-id N [pw-class C]". */
+    bool pw_neighbor(const VpnLine &l, const Words &w, VpnPwNeighbor &n) {
+        std::size_t i = 1;
+        if (iequals(word(w, i), "ipv4")) ++i;
+        uint32_t addr = 0;
+        if (!parse_ipv4(word(w, i), addr)) {
+            issue(l, w, 1, "unreadable neighbor address");
+            return false;
+        }
+        n.address.assign(word(w, i));
+        for (++i; i < w.size(); ++i) {
+            if (iequals(w[i], "pw-id") && !to_int(word(w, i + 1), 1, INT32_MAX, n.pw_id)) {
+                issue(l, w, 1, "unreadable pseudowire id");
+                return false;
+            }
+            if (iequals(w[i], "pw-class")) n.pw_class.assign(word(w, i + 1));
+        }
+        return true;
+    }
+
+    void pw_class(const Block &b, const Words &hw) {
+        if (block_name(b, hw, 1, "missing class name").empty()) return;
+        VpnPwClass c;
+        c.name.assign(word(hw, 1));
+        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+            if (iequals(w0, "encapsulation")) {
+                c.encapsulation.assign(word(w, 1));
+            } else if (iequals(w0, "sequencing")) {
+                const std::string_view v = word(w, 1);
+                c.sequencing = iequals(v, "transmit") ? 1 : iequals(v, "receive") ? 2 : iequals(v, "both") ? 3 : 0;
+                if (c.sequencing == 0) issue(l, w, 1, "unreadable sequencing");
+            } else if (iequals(w0, "ip") && iequals(word(w, 1), "pmtu")) {
+                c.pmtu = true;
+            } else if (iequals(w0, "ip") && iequals(word(w, 1), "dfbit") && iequals(word(w, 2), "set")) {
+                c.df_bit = true;
+            } else if (iequals(w0, "ip") && iequals(word(w, 1), "tos")) {
+                if (!to_int(word(w, 3), 0, 255, c.tos)) issue(l, w, 2, "unreadable type of service");
+            } else if (iequals(w0, "ip") && iequals(word(w, 1), "ttl")) {
+                if (!to_int(word(w, 2), 1, 255, c.ttl)) issue(l, w, 2, "unreadable time to live");
+            } else if (iequals(w0, "preferred-path")) {
+                if (iequals(word(w, 1), "interface")) c.preferred_interface.assign(word(w, 2));
+                else if (iequals(word(w, 1), "peer")) c.preferred_peer.assign(word(w, 2));
+                else issue(l, w, 1, "unreadable preferred path");
+                if (std::find_if(w.begin(), w.end(), [](std::string_view x) { return iequals(x, "disable-fallback"); }) != w.end())
+                    c.fallback_disabled = true;
+            }
+        });
+        vpn_.pw_classes.push_back(std::move(c));
+    }
+
+    /* "l2 vfi NAME manual|autodiscovery" with "vpn id N", "bridge-domain N" and
+     * "neighbor ADDRESS [VCID] {encapsulation E | pw-class C} [no-split-horizon]". */
+    void vfi(const Block &b, const Words &hw) {
+        if (!iequals(word(hw, 1), "vfi") || block_name(b, hw, 2, "missing VFI name").empty()) return;
+        VpnVfi v;
+        v.name.assign(word(hw, 2));
+        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+            if (iequals(w0, "vpn") && iequals(word(w, 1), "id")) {
+                if (!to_int(word(w, 2), 1, INT32_MAX, v.vpn_id)) issue(l, w, 2, "unreadable VPN id");
+            } else if (iequals(w0, "bridge-domain")) {
+                if (!to_int(word(w, 1), 1, INT32_MAX, v.bridge_domain)) issue(l, w, 1, "unreadable bridge domain");
+            } else if (iequals(w0, "neighbor")) {
+                uint32_t addr = 0;
+                if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable neighbor address");
+                VpnVfiNeighbor n;
+                n.address.assign(word(w, 1));
+                for (std::size_t i = 2; i < w.size(); ++i) {
+                    if (iequals(w[i], "encapsulation")) n.encapsulation.assign(word(w, i + 1));
+                    if (iequals(w[i], "pw-class") && n.encapsulation.empty()) n.encapsulation.assign(word(w, i + 1));
+                    if (iequals(w[i], "no-split-horizon")) n.no_split_horizon = true;
+                }
+                v.neighbors.push_back(std::move(n));
+            }
+        });
+        vpn_.vfis.push_back(std::move(v));
+    }
+
+    void l2tp_class(const Block &b, const Words &hw) {
+        if (block_name(b, hw, 1, "missing class name").empty()) return;
+        VpnL2tpClass c;
+        c.name.assign(word(hw, 1));
+        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+            bool ok = true;
+            if (iequals(w0, "hello")) ok = to_int(word(w, 1), 0, INT32_MAX, c.hello);
+            else if (iequals(w0, "receive-window")) ok = to_int(word(w, 1), 1, INT32_MAX, c.receive_window);
+            else if (iequals(w0, "timeout") && iequals(word(w, 1), "setup")) ok = to_int(word(w, 2), 0, INT32_MAX, c.timeout);
+            else if (iequals(w0, "hostname")) c.host_name.assign(word(w, 1));
+            else if (iequals(w0, "authentication")) c.authentication = true;
+            else if (iequals(w0, "retransmit") && iequals(word(w, 1), "retries")) ok = to_int(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
+            else if (iequals(w0, "retransmit") && iequals(word(w, 1), "initial") && iequals(word(w, 2), "retries"))
+                ok = to_int(word(w, 3), 0, INT32_MAX, c.retransmit_initial);
+            else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "max"))
+                ok = to_int(word(w, 3), 0, INT32_MAX, c.timeout_max);
+            else if (iequals(w0, "retransmit") && iequals(word(w, 1), "timeout") && iequals(word(w, 2), "min"))
+                ok = to_int(word(w, 3), 0, INT32_MAX, c.timeout_min);
+            if (!ok) issue(l, w, 1, "unreadable number");
+        });
+        vpn_.l2tp_classes.push_back(std::move(c));
+    }
+
+    /* "module ContentSwitchingModule N": client and server VLANs, server farms with their real
+     * servers, virtual servers. */
+    void csm(const Block &b) {
+        VpnCsm &csm = vpn_.csm;
+        csm.present = true;
+        enum class F { none, vlan, farm, vserver };
+        F at = F::none;
+        int32_t top = -1, real_indent = -1;
+        Words w;
+        for (std::size_t k = b.first + 1; k < b.end; ++k) {
+            const VpnLine &l = b.lines[k];
+            text::split_words(l.text, w);
+            const std::string_view w0 = word(w, 0);
+            if (top < 0) top = l.indent;
+            if (l.indent <= top) { /* vlan, serverfarm or vserver header */
+                at = F::none;
+                real_indent = -1;
+                if (iequals(w0, "vlan")) {
+                    VpnCsmVlan v;
+                    if (!to_int(word(w, 1), 1, 4094, v.id)) {
+                        issue(l, w, 1, "unreadable VLAN");
+                        continue;
+                    }
+                    v.client = !iequals(word(w, 2), "server");
+                    csm.vlans.push_back(std::move(v));
+                    at = F::vlan;
+                } else if (iequals(w0, "serverfarm") && !word(w, 1).empty()) {
+                    csm.farms.push_back(VpnCsmFarm{std::string(word(w, 1)), {}});
+                    at = F::farm;
+                } else if (iequals(w0, "vserver") && !word(w, 1).empty()) {
+                    csm.vservers.push_back(VpnCsmVserver{});
+                    csm.vservers.back().name.assign(word(w, 1));
+                    at = F::vserver;
+                }
+                continue;
+            }
+            if (at == F::vlan) {
+                VpnCsmVlan &v = csm.vlans.back();
+                if (iequals(w0, "ip") && iequals(word(w, 1), "address")) {
+                    v.address.assign(word(w, 2));
+                    v.mask.assign(word(w, 3));
+                } else if (iequals(w0, "gateway")) {
+                    v.gateway.assign(word(w, 1));
+                }
+            } else if (at == F::farm) {
+                std::vector<VpnCsmRealServer> &reals = csm.farms.back().reals;
+                if (real_indent >= 0 && l.indent > real_indent) { /* under a real server */
+                    if (iequals(w0, "inservice")) reals.back().in_service = true;
+                } else if (iequals(w0, "real")) {
+                    VpnCsmRealServer r;
+                    r.address.assign(word(w, 1));
+                    if (!word(w, 2).empty() && !to_int(word(w, 2), 0, 65535, r.port)) issue(l, w, 1, "unreadable port");
+                    reals.push_back(std::move(r));
+                    real_indent = l.indent;
+                }
+            } else if (at == F::vserver) {
+                VpnCsmVserver &v = csm.vservers.back();
+                if (iequals(w0, "virtual")) v.vip.assign(word(w, 1));
+                else if (iequals(w0, "serverfarm")) v.farm.assign(word(w, 1));
+                else if (iequals(w0, "inservice")) v.in_service = true;
+                else if (iequals(w0, "vlan") && !to_int(word(w, 1), 1, 4094, v.client_vlan)) issue(l, w, 1, "unreadable VLAN");
+            }
+        }
+    }
+
+    /* "xconnect PEER VCID {encapsulation E | pw-class C}" or "xconnect vfi NAME". */
+    void intf_xconnect(const VpnLine &l) {
+        Words w;
+        text::split_words(l.text, w);
+        VpnIntfXconnect x;
+        x.interface = l.interface;
+        x.line = l.line;
+        if (iequals(word(w, 1), "vfi")) {
+            if (word(w, 2).empty()) return issue(l, w, 2, "missing VFI name");
+            x.vfi.assign(word(w, 2));
+            vpn_.intf_xconnects.push_back(std::move(x));
+            return;
+        }
+        uint32_t addr = 0;
+        if (!parse_ipv4(word(w, 1), addr)) return issue(l, w, 1, "unreadable peer address");
+        if (!to_int(word(w, 2), 1, INT32_MAX, x.vc_id)) return issue(l, w, 1, "unreadable virtual circuit id");
+        x.peer.assign(word(w, 1));
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            if (iequals(w[i], "encapsulation")) x.encapsulation.assign(word(w, i + 1));
+            if (iequals(w[i], "pw-class")) x.pw_class.assign(word(w, i + 1));
+        }
+        vpn_.intf_xconnects.push_back(std::move(x));
+    }
+
+    DeviceConfig &cfg_;
+    VpnConfig &vpn_;
+};
+
+/* A JunOS route target: "target:100:1" without its prefix. */
+std::string_view junos_target(std::string_view t) {
+    if (text::istarts_with(t, "target:")) t.remove_prefix(7);
+    return t;
+}
+
+} // namespace
+
+void vpn_ios_read(DeviceConfig &cfg) {
+    IosVpnReader reader(cfg);
+    reader.run();
+}
+
+const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
+    if (path.size() < 3) return nullptr;
+    const std::string name(path[1]);
+    const std::string_view what = path[2];
+    auto arg = [&](std::size_t i) { return 3 + i < path.size() ? path[3 + i] : std::string_view{}; };
+    /* The values of a statement, list brackets left out. */
+    auto values = [&](std::size_t from) {
+        std::vector<std::string_view> out;
+        for (std::size_t i = 3 + from; i < path.size(); ++i)
+            if (path[i] != "[" && path[i] != "]") out.push_back(path[i]);
+        return out;
+    };
+    if (what == "instance-type") {
+        const std::string_view t = arg(0);
+        if (t.empty()) return "missing instance type";
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        ri.type = t == "vrf" ? 0 : t == "vpls" ? 1 : t == "l2vpn" ? 2 : -1;
+        return nullptr;
+    }
+    if (what == "route-distinguisher") {
+        if (arg(0).empty()) return "missing route distinguisher";
+        cfg.vpn.instance(name, line)->rd.assign(arg(0));
+        return nullptr;
+    }
+    if (what == "description") {
+        cfg.vpn.instance(name, line)->description.assign(arg(0));
+        return nullptr;
+    }
+    if (what == "vrf-target") {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        int32_t action = 3;
+        std::size_t at = 0;
+        if (arg(0) == "import" || arg(0) == "export") {
+            action = arg(0) == "import" ? 1 : 2;
+            at = 1;
+        }
+        if (arg(at).empty()) return "missing route target";
+        add_target(ri, junos_target(arg(at)), action);
+        return nullptr;
+    }
+    if (what == "vrf-import" || what == "vrf-export") {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        const std::vector<std::string_view> names = values(0);
+        if (names.empty()) return "missing policy";
+        for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
+        return nullptr;
+    }
+    if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        const std::string_view key = arg(1);
+        if (key == "site-range" && !to_int(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
+        if (key == "mac-table-size" && !to_int(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
+        if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
+        if (key == "site" && !arg(2).empty()) {
+            VpnInstance::Site *site = nullptr;
+            for (VpnInstance::Site &s : ri.sites)
+                if (s.name == arg(2)) site = &s;
+            if (!site) {
+                ri.sites.push_back(VpnInstance::Site{std::string(arg(2)), -1});
+                site = &ri.sites.back();
+            }
+            if (arg(3) == "site-identifier" && !to_int(arg(4), 0, INT32_MAX, site->id)) return "unreadable site identifier";
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace rtrcfg

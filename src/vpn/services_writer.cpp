@@ -1,0 +1,313 @@
+/* The carrier-service writer: customers, service distribution points and the four kinds of
+ * subscriber service of a description's carrier-service records into the node's "Customers",
+ * "Service Distribution Points" and "Subscriber Services" row 0. Tables are filled by one
+ * pattern: a table the row cannot give is skipped with all it would hold; "count" is set only
+ * for a list with elements; row i comes from element i (a NULL element leaves its row); the
+ * table is set back and released. Nothing is ever reported. */
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_description.h"
+#include "mpls/mpls_writers.h"
+#include "vos.h"
+#include "vpn/rtr_services.h"
+#include "vpn/services_writer.h"
+
+namespace {
+
+using Desc = RtrT_Router_Desc;
+
+void flag(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept { rtr_attrs_enabled_disabled(h, column, value); }
+
+void number(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept {
+    if (value != -1) Ets_Obj_Attr_Set(h, column, value);
+}
+
+void real(EtsT_Obj_Handle h, const char *column, double value) noexcept {
+    if (value != -1.0) Ets_Obj_Attr_Set(h, column, value);
+}
+
+/* An identifier, written as it stands: an unset one is handed to the host as an absent text. */
+void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept {
+    Ets_Obj_Attr_Set(h, column, text);
+}
+
+void rtr_services_safe_Ets_Obj_Destroy(EtsT_Obj_Handle obj_h) noexcept {
+    if (!Ets_Obj_Invalid(obj_h)) Ets_Obj_Destroy(obj_h);
+}
+
+/* A list table of `parent`. */
+template <typename T, typename RowFn>
+void list_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *list, RowFn fill) noexcept {
+    EtsT_Obj_Handle table;
+    Ets_Obj_Invalid_Get(&table);
+    if (Ets_Obj_Attr_Get(parent, column, &table) != 1) {
+        rtr_services_safe_Ets_Obj_Destroy(table);
+        return;
+    }
+    const int32_t n = prg_list_size(list);
+    if (n > 0) {
+        Ets_Obj_Attr_Set(table, "count", n);
+        for (int32_t i = 0; i < n; ++i) {
+            const auto *e = static_cast<const T *>(prg_list_access(list, i));
+            if (!e) continue;
+            EtsT_Obj_Handle row;
+            Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, i);
+            if (!Ets_Obj_Invalid(row)) fill(e, row);
+        }
+    }
+    Ets_Obj_Attr_Set(parent, column, table);
+    rtr_services_safe_Ets_Obj_Destroy(table);
+}
+
+/* A single-row compound of `parent`, probed first when `probe` is set. */
+template <typename RowFn>
+void single_row(EtsT_Obj_Handle parent, const char *column, bool probe, RowFn fill) noexcept {
+    if (probe && Ets_Obj_Attr_Exists(parent, column) != 1) return;
+    EtsT_Obj_Handle compound;
+    Ets_Obj_Invalid_Get(&compound);
+    if (Ets_Obj_Attr_Get(parent, column, &compound) != 1) {
+        rtr_services_safe_Ets_Obj_Destroy(compound);
+        return;
+    }
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, compound, ETSC_OBJTYPE_ROW, 0);
+    if (!Ets_Obj_Invalid(row)) fill(row);
+    Ets_Obj_Attr_Set(parent, column, compound);
+    rtr_services_safe_Ets_Obj_Destroy(compound);
+}
+
+void ingress_egress(EtsT_Obj_Handle row, const char *column, const char *in, const char *out) noexcept {
+    single_row(row, column, false, [&](EtsT_Obj_Handle r) {
+        rtr_attrs_text_set(r, "Ingress", in);
+        rtr_attrs_text_set(r, "Egress", out);
+    });
+}
+
+} // namespace
+
+/* ---- shared row writers ---- */
+
+void rtr_services_config_stp_params(Desc *, EtsT_Obj_Handle row, const RtrT_Services_STP_Params *stp) noexcept {
+    number(row, "Priority", stp->priority);
+    if (Ets_Obj_Attr_Exists(row, "Timers") == 1) { /* service level */
+        real(row, "Timers.Maximum Age", stp->max_age);
+        real(row, "Timers.Forward Delay", stp->forward_delay);
+        real(row, "Timers.Hello Interval", stp->hello_interval);
+        number(row, "Timers.Hold Count", stp->hold_count);
+        static const char *const kModes[] = {"rstp", "dot1w", "comp-dot1w"};
+        rtr_attrs_symbol_of(row, "Mode", stp->mode, 0, kModes);
+        return;
+    }
+    flag(row, "Status", stp->status);
+    flag(row, "Auto Edge", stp->auto_edge);
+    flag(row, "Edge Port", stp->edge_port);
+    static const char *const kLinks[] = {"Point to Point", "Shared"};
+    rtr_attrs_symbol_of(row, "Link Type", stp->link_type, 0, kLinks);
+    number(row, "Path Cost", stp->path_cost);
+    flag(row, "Rapid Start", stp->rapid_start);
+}
+
+void rtr_services_config_atm_params(Desc *, EtsT_Obj_Handle row, const RtrT_Services_SAP_ATM_Params *atm) noexcept {
+    rtr_attrs_text_set(row, "Traffic Descriptor.Ingress", atm->ingress_traffic_desc);
+    rtr_attrs_text_set(row, "Traffic Descriptor.Egress", atm->egress_traffic_desc);
+    static const char *const kEncaps[] = {"aal5snap-routed", "aal5mux-ip"};
+    rtr_attrs_symbol_of(row, "Encapsulation", atm->encapsulation, 0, kEncaps);
+    flag(row, "OAM.Status", atm->oam_status);
+    flag(row, "OAM.Alarm Cells", atm->oam_alarm_cells);
+}
+
+void rtr_services_config_sap(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_SAP *sap) noexcept {
+    ident(row, "Identifier", sap->sap_id);
+    flag(row, "Status", sap->status);
+    rtr_attrs_text_set(row, "Accounting Policy", sap->accounting_policy);
+    ingress_egress(row, "Filter ID", sap->filter_ingress, sap->filter_egress);
+    ingress_egress(row, "QoS Policy", sap->qos_policy_ingress, sap->qos_policy_egress);
+    ingress_egress(row, "Scheduler Policy", sap->scheduler_policy_ingress, sap->scheduler_policy_egress);
+    static const char *const kMatch[] = {"Top", "Bottom"};
+    rtr_attrs_symbol_of(row, "Ingress Match Qinq-Dot1p", sap->qinq_dot1p_match, 0, kMatch);
+    rtr_attrs_text_set(row, "Description", sap->description);
+    if (sap->stp)
+        single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, sap->stp); });
+    if (sap->atm)
+        single_row(row, "ATM Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_atm_params(d, r, sap->atm); });
+}
+
+void rtr_services_config_assoc_sdp(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_Assoc_SDP *b) noexcept {
+    ident(row, "Identifier", b->binding_id);
+    flag(row, "Status", b->status);
+    if (Ets_Obj_Attr_Exists(row, "Type") == 1) {
+        static const char *const kTypes[] = {"Spoke", "Mesh"};
+        rtr_attrs_symbol_of(row, "Type", b->binding_type, 0, kTypes);
+    }
+    rtr_attrs_text_set(row, "Filter ID.Ingress", b->filter_ingress);
+    rtr_attrs_text_set(row, "Filter ID.Egress", b->filter_egress);
+    number(row, "VC ID", b->vc_id);
+    static const char *const kVcTypes[] = {"Ether", "VLAN", "VPLS"};
+    rtr_attrs_symbol_of(row, "VC Type", b->vc_type, 1, kVcTypes);
+    number(row, "VLAN ID", b->vlan_id);
+    number(row, "VC Label.Ingress", b->ingress_vc_label);
+    number(row, "VC Label.Egress", b->egress_vc_label);
+    rtr_attrs_text_set(row, "Split Horizon Group", b->split_horizon_group);
+    rtr_attrs_text_set(row, "Static MAC", b->static_mac);
+    static const char *const kMacMove[] = {"Blockable", "Non-Blockable"};
+    rtr_attrs_symbol_of(row, "Limit MAC Move", b->limit_mac_move, 1, kMacMove);
+    if (b->stp)
+        single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, b->stp); });
+}
+
+/* ---- services ---- */
+
+void rtr_services_config_assoc_iface(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_Assoc_Iface *i) noexcept {
+    rtr_attrs_text_set(row, "Interface Name", i->name);
+    if (i->sap)
+        single_row(row, "Service Access Point", false, [&](EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, i->sap); });
+}
+
+namespace {
+
+/* "Associated Interfaces" of an IES or VPRN row. */
+void assoc_ifaces(Desc *d, EtsT_Obj_Handle row, const PrgT_List *interfaces) noexcept {
+    if (!interfaces) return;
+    list_table<RtrT_Services_Assoc_Iface>(row, "Associated Interfaces", interfaces,
+                                          [d](const RtrT_Services_Assoc_Iface *i, EtsT_Obj_Handle r) {
+                                              rtr_services_config_assoc_iface(d, r, i);
+                                          });
+}
+
+/* The head every service row starts with: "Service ID" (always), "Service Name", "Status". */
+void service_head(EtsT_Obj_Handle row, int32_t service_id, const char *name, int32_t status) noexcept {
+    Ets_Obj_Attr_Set(row, "Service ID", service_id);
+    rtr_attrs_text_set(row, "Service Name", name);
+    flag(row, "Status", status);
+}
+
+} // namespace
+
+void rtr_services_config_service_ies(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_IES *ies) noexcept {
+    service_head(row, ies->service_id, ies->service_name, ies->status);
+    number(row, "Customer ID", ies->customer_id);
+    rtr_attrs_text_set(row, "Description", ies->description);
+    assoc_ifaces(d, row, ies->interfaces);
+}
+
+void rtr_services_config_service_vprn(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VPRN *v) noexcept {
+    service_head(row, v->service_id, v->service_name, v->status);
+    number(row, "Customer ID", v->customer_id);
+    rtr_attrs_text_set(row, "Description", v->description);
+    rtr_attrs_text_set(row, "VRF Name", v->vrf_name);
+    if (v->auto_binding == 1 || v->auto_binding == 2)
+        Ets_Obj_Attr_Symbol_Set(row, "Auto Binding", v->auto_binding == 1 ? "LDP" : "GRE");
+    if (v->assoc_sdp) { /* a VPRN's binding: identifier and status only */
+        const RtrT_Services_Assoc_SDP *b = v->assoc_sdp;
+        single_row(row, "Associated SDP", false, [b](EtsT_Obj_Handle r) {
+            ident(r, "Identifier", b->binding_id);
+            flag(r, "Status", b->status);
+        });
+    }
+    assoc_ifaces(d, row, v->interfaces);
+}
+
+void rtr_services_config_service_vpls(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VPLS *v) noexcept {
+    service_head(row, v->service_id, v->service_name, v->status);
+    number(row, "Customer ID", v->customer_id);
+    number(row, "Service MTU", v->service_mtu);
+    rtr_attrs_text_set(row, "Description", v->description);
+    if (v->saps)
+        list_table<RtrT_Services_SAP>(row, "Service Access Points", v->saps,
+                                      [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
+    if (v->assoc_sdps)
+        list_table<RtrT_Services_Assoc_SDP>(
+            row, "Associated SDPs", v->assoc_sdps,
+            [d](const RtrT_Services_Assoc_SDP *b, EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, b); });
+    const RtrT_Services_VPLS_Props *p = v->props;
+    if (!p) return;
+    number(row, "Service Properties.Default Mesh VC ID", p->default_mesh_vc_id);
+    number(row, "Service Properties.FDB Table Size", p->fdb_table_size);
+    number(row, "Service Properties.Local Age Timer", p->local_age_timer);
+    number(row, "Service Properties.Remote Age Timer", p->remote_age_timer);
+    flag(row, "Service Properties.Aging", p->aging);
+    flag(row, "Service Properties.Learning", p->learning);
+    flag(row, "Service Properties.Discard Unknown", p->discard_unknown);
+    if (p->stp)
+        single_row(row, "Service Properties.STP Parameters", true,
+                   [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, p->stp); });
+    if (p->split_horizon_groups)
+        list_table<char>(row, "Service Properties.Split-Horizon Groups", p->split_horizon_groups,
+                         [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Group Name", name); });
+}
+
+void rtr_services_config_service_customer(Desc *, EtsT_Obj_Handle row, const RtrT_Services_Customer *c) noexcept {
+    Ets_Obj_Attr_Set(row, "Customer ID", c->customer_id);
+    rtr_attrs_text_set(row, "Customer Information.Customer Name", c->name);
+    rtr_attrs_text_set(row, "Customer Information.Contact", c->contact);
+    rtr_attrs_text_set(row, "Customer Information.Phone", c->phone);
+    rtr_attrs_text_set(row, "Customer Information.Description", c->description);
+}
+
+void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row, const RtrT_Services_SDP *s) noexcept {
+    Ets_Obj_Attr_Set(row, "Identifier", s->sdp_id);
+    flag(row, "Status", s->status);
+    static const char *const kTypes[] = {"GRE", "MPLS"};
+    rtr_attrs_symbol_of(row, "Type", s->delivery_type, 0, kTypes);
+    rtr_attrs_text_set(row, "Far End", s->far_end);
+    single_row(row, "SDP Parameters", false, [s](EtsT_Obj_Handle p) {
+        flag(p, "Advertised MTU Override", s->adv_mtu_override);
+        flag(p, "LDP", s->ldp);
+        if (s->lsp_names)
+            list_table<char>(p, "LSPs", s->lsp_names, [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "LSP Name", name); });
+        number(p, "Path MTU", s->path_mtu);
+        Ets_Obj_Attr_Symbol_Set(p, "Signaling", s->signaling == 1 ? "TLDP" : "Off");
+        rtr_attrs_text_set(p, "VLAN VC EtherType", s->vlan_vc_ethertype);
+        single_row(p, "Keep Alives", false, [s](EtsT_Obj_Handle k) {
+            flag(k, "Status", s->keepalive_status);
+            number(k, "Hello Time", s->keepalive_hello_time);
+            number(k, "Hold Down Time", s->keepalive_hold_down_time);
+            number(k, "Maximum Drop Count", s->keepalive_max_drop_count);
+            number(k, "Message Length", s->keepalive_message_length);
+            number(k, "Timeout", s->keepalive_timeout);
+        });
+    });
+    rtr_attrs_text_set(row, "Description", s->description);
+}
+
+void rtr_services_config_service_vll(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_VLL *v) noexcept {
+    service_head(row, v->service_id, v->service_name, v->status);
+    static const char *const kTypes[] = {"Epipe", "Apipe", "Fpipe", "Ipipe"};
+    rtr_attrs_symbol_of(row, "VLL Type", v->vll_type, 0, kTypes);
+    number(row, "Customer ID", v->customer_id);
+    number(row, "Service MTU", v->service_mtu);
+    rtr_attrs_text_set(row, "Description", v->description);
+    if (v->saps)
+        list_table<RtrT_Services_SAP>(row, "Service Access Points", v->saps,
+                                      [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
+    if (v->assoc_sdp)
+        single_row(row, "Associated SDP", false, [&](EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, v->assoc_sdp); });
+}
+
+void Rtr_Services_Config_Attrs(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle node) noexcept {
+    FIN("Rtr_Services_Config_Attrs (rtr_desc_ptr, ip_obj_h_info_ptr)");
+    if (!rtr_desc_ptr || !rtr_desc_ptr->services_ptr) return;
+    const RtrT_Services *s = rtr_desc_ptr->services_ptr;
+    Desc *d = rtr_desc_ptr;
+    if (s->customers)
+        list_table<RtrT_Services_Customer>(node, "Customers", s->customers, [d](const RtrT_Services_Customer *c, EtsT_Obj_Handle r) {
+            rtr_services_config_service_customer(d, r, c);
+        });
+    if (s->sdps)
+        list_table<RtrT_Services_SDP>(node, "Service Distribution Points", s->sdps,
+                                      [d](const RtrT_Services_SDP *p, EtsT_Obj_Handle r) { rtr_services_config_service_sdp(d, r, p); });
+    single_row(node, "Subscriber Services", false, [&](EtsT_Obj_Handle row) {
+        if (s->vll_services)
+            list_table<RtrT_Services_VLL>(row, "Virtual Leased Line Services", s->vll_services,
+                                          [d](const RtrT_Services_VLL *v, EtsT_Obj_Handle r) { rtr_services_config_service_vll(d, r, v); });
+        if (s->ies_services)
+            list_table<RtrT_Services_IES>(row, "Internet Enhanced Services", s->ies_services,
+                                          [d](const RtrT_Services_IES *v, EtsT_Obj_Handle r) { rtr_services_config_service_ies(d, r, v); });
+        if (s->vpls_services)
+            list_table<RtrT_Services_VPLS>(row, "Virtual Private LAN Services", s->vpls_services,
+                                           [d](const RtrT_Services_VPLS *v, EtsT_Obj_Handle r) { rtr_services_config_service_vpls(d, r, v); });
+        if (s->vprn_services)
+            list_table<RtrT_Services_VPRN>(row, "Virtual Private Routed Network Services", s->vprn_services,
+                                           [d](const RtrT_Services_VPRN *v, EtsT_Obj_Handle r) { rtr_services_config_service_vprn(d, r, v); });
+    });
+}

@@ -1,0 +1,145 @@
+/* The VRF and BGP layer-2 VPN writers: one row per instance, appended to the table of its kind. */
+#include "vpn/vpn_writer.h"
+
+#include <string>
+
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_list.h"
+#include "vos.h"
+
+namespace {
+
+/* Reads the table's "count" as n, makes it n + 1 and returns row n. */
+EtsT_Obj_Handle rtr_vpn_row_append(EtsT_Obj_Handle table_h) noexcept {
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(table_h, "count", &n);
+    Ets_Obj_Attr_Set(table_h, "count", n + 1);
+    return rtr_attrs_row_at(table_h, n);
+}
+
+void rtr_vpn_route_targets(EtsT_Obj_Handle row_h, const PrgT_List *route_targets) noexcept {
+    if (!route_targets) return;
+    rtr_attrs_table_guard table;
+    Ets_Obj_Attr_Get(row_h, "Route Target", table.out());
+    Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(route_targets));
+    int32_t i = 0;
+    for (const RtrT_BGP_VPN_Route_Target *rt : rtr_list_of<const RtrT_BGP_VPN_Route_Target>(route_targets)) {
+        const EtsT_Obj_Handle rt_row = rtr_attrs_row_at(table.get(), i++);
+        if (rt && !Ets_Obj_Invalid(rt_row)) rtr_attrs_config_vpn_route_target_configuration(rt_row, rt);
+    }
+    Ets_Obj_Attr_Set(row_h, "Route Target", table.get());
+}
+
+/* The names joined with "," (no blanks); an empty list hands the host a null text. */
+void rtr_vpn_policies(EtsT_Obj_Handle row_h, const char *column, const PrgT_List *policies) noexcept {
+    if (!policies) return;
+    std::string joined;
+    for (const char *name : rtr_list_of<const char>(policies)) {
+        if (!name) continue;
+        if (!joined.empty()) joined.push_back(',');
+        joined.append(name);
+    }
+    Ets_Obj_Attr_Set(row_h, column, joined.empty() ? static_cast<const char *>(nullptr) : joined.c_str());
+}
+
+void rtr_vpn_sites(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
+    if (instance->site_range == -1 && !instance->sites) return;
+    rtr_attrs_table_guard info;
+    Ets_Obj_Attr_Get(row_h, "Site Information", info.out());
+    const EtsT_Obj_Handle info_row = rtr_attrs_row_at(info.get(), 0);
+    if (instance->site_range != -1) Ets_Obj_Attr_Set(info_row, "Site Range", instance->site_range);
+    if (instance->sites) {
+        rtr_attrs_table_guard sites;
+        Ets_Obj_Attr_Get(info_row, "Sites", sites.out());
+        Ets_Obj_Attr_Set(sites.get(), "count", prg_list_size(instance->sites));
+        int32_t i = 0;
+        for (const RtrT_BGP_L2VPN_VPLS_Site *site : rtr_list_of<const RtrT_BGP_L2VPN_VPLS_Site>(instance->sites)) {
+            const EtsT_Obj_Handle site_row = rtr_attrs_row_at(sites.get(), i++);
+            if (!site || Ets_Obj_Invalid(site_row)) continue;
+            rtr_attrs_text_set(site_row, "Site Name", site->name);
+            Ets_Obj_Attr_Set(site_row, "Site ID", site->site_id);
+        }
+        Ets_Obj_Attr_Set(info_row, "Sites", sites.get());
+    }
+    Ets_Obj_Attr_Set(row_h, "Site Information", info.get());
+}
+
+} // namespace
+
+void rtr_attrs_config_vpn_route_target_configuration(EtsT_Obj_Handle row_h, const RtrT_BGP_VPN_Route_Target *rt) noexcept {
+    rtr_attrs_text_set(row_h, "Route Target", rt->id);
+    const char *action = rt->action == RTRC_BGP_VPN_RT_IMPORT   ? "Import"
+                         : rt->action == RTRC_BGP_VPN_RT_EXPORT ? "Export"
+                                                                : "Both";
+    Ets_Obj_Attr_Symbol_Set(row_h, "Action", action);
+}
+
+void rtr_attrs_config_vpn_import_policies_configuration(EtsT_Obj_Handle row_h, const PrgT_List *policies) noexcept {
+    rtr_vpn_policies(row_h, "Import Policies", policies);
+}
+
+void rtr_attrs_config_vpn_export_policies_configuration(EtsT_Obj_Handle row_h, const PrgT_List *policies) noexcept {
+    rtr_vpn_policies(row_h, "Export Policies", policies);
+}
+
+void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
+    const EtsT_Obj_Handle row_h = rtr_vpn_row_append(table_h);
+    rtr_attrs_text_set(row_h, "VPN ID", instance->vpn_id);
+    if (instance->max_routes != -1) {
+        Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Limit", instance->max_routes);
+        rtr_attrs_enabled_disabled(row_h, "Maximum Routes [0].Warning Only", instance->max_routes_warning_only ? 1 : 0);
+        if (instance->max_routes_warning_only)
+            Ets_Obj_Attr_Symbol_Set(row_h, "Maximum Routes [0].Warning Threshold", "Not Configured");
+        else
+            Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold);
+    }
+    Ets_Obj_Attr_Set(row_h, "VRF Name", instance->name);
+    rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
+    if (instance->label == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Label", "Enabled");
+    if (instance->auto_export == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Auto-Export", "Enabled");
+    rtr_vpn_route_targets(row_h, instance->route_targets);
+    rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
+    rtr_attrs_config_vpn_export_policies_configuration(row_h, instance->export_policies);
+}
+
+void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
+    const EtsT_Obj_Handle row_h = rtr_vpn_row_append(table_h);
+    Ets_Obj_Attr_Set(row_h, "Instance Name", instance->name);
+    Ets_Obj_Attr_Symbol_Set(row_h, "Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN");
+    rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
+    rtr_vpn_route_targets(row_h, instance->route_targets);
+    rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
+    rtr_attrs_config_vpn_export_policies_configuration(row_h, instance->export_policies);
+    if (instance->type == RTRC_BGP_VPN_TYPE_L2VPN)
+        Ets_Obj_Attr_Symbol_Set(row_h, "MAC Table Size", "N/A");
+    else if (instance->mac_table_size != -1)
+        Ets_Obj_Attr_Set(row_h, "MAC Table Size", instance->mac_table_size);
+    rtr_attrs_text_set(row_h, "Encapsulation Type", instance->encapsulation_type);
+    rtr_attrs_text_set(row_h, "Packet Filter.Send Filter", instance->send_filter);
+    rtr_attrs_text_set(row_h, "Packet Filter.Receive Filter", instance->receive_filter);
+    rtr_vpn_sites(row_h, instance);
+}
+
+void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {
+    FIN("rtr_attrs_config_vpn_instances (rtr_desc, cache)");
+    if (!rtr_desc || !cache || !rtr_desc->bgp_vpn_lptr) return;
+    if (cache->vrf_flag) Ets_Obj_Attr_Set(cache->vrf_comp_h, "count", 0);
+    if (cache->bgp_based_flag) Ets_Obj_Attr_Set(cache->bgp_based_instances_h, "count", 0);
+    int32_t vrf_rows = 0, l2_rows = 0;
+    for (const RtrT_BGP_VPN_Instance *instance : rtr_list_of<const RtrT_BGP_VPN_Instance>(rtr_desc->bgp_vpn_lptr)) {
+        if (!instance) continue;
+        if (instance->type == RTRC_BGP_VPN_TYPE_VRF) {
+            if (!cache->vrf_flag) continue;
+            rtr_attrs_config_vrf_instance(cache->vrf_comp_h, instance);
+            ++vrf_rows;
+        } else if (instance->type == RTRC_BGP_VPN_TYPE_VPLS || instance->type == RTRC_BGP_VPN_TYPE_L2VPN) {
+            if (!cache->bgp_based_flag) continue;
+            rtr_attrs_config_bgp_l2vpn_vpls_instance(cache->bgp_based_instances_h, instance);
+            ++l2_rows;
+        }
+    }
+    const EtsT_Obj_Handle node = cache->node_h;
+    if (vrf_rows == 0) Ets_Obj_Attr_Symbol_Set(node, "VRF Instances", "None");
+    if (l2_rows == 0) Ets_Obj_Attr_Symbol_Set(node, "BGP Based", "None");
+}

@@ -1,0 +1,239 @@
+// End to end for VPNs: `pellarin import` of the vpn-pe example (IOS, IOS-XR and both JunOS forms),
+// the junos-conditional-export sample and the IOS-XR fixtures next to the source tree, then the
+// saved project: "VRF Instances" rows with distinguishers, targets and policies, the BGP-signalled
+// VPLS and L2VPN rows, OSPF sham links, cross-connect groups, pseudowire classes, VFIs as VPLS
+// profiles and L2TP classes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+fs::path source_dir()
+{
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    return env && *env ? fs::path(env) : fs::path(PELLARIN_VPN_E2E_SOURCE_DIR);
+}
+
+std::string read_text(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+struct ImportRun {
+    int status = -1;
+    std::string err;
+    json model;
+};
+
+ImportRun import_folder(const fs::path &dir, const std::string &name)
+{
+    const fs::path work = fs::temp_directory_path() / ("pellarin-vpn-e2e-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const std::string bin = PELLARIN_E2E_BIN;
+    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
+    const std::string cmd = "cd '" + work.string() + "' && " + env + "'" + bin + "' import --both '" + dir.string() +
+                            "' --subfolders --project p.json >out.txt 2>err.txt";
+    ImportRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_text(work / "err.txt");
+    std::ifstream project(work / "p.json");
+    if (project) r.model = json::parse(project, nullptr, false);
+    fs::remove_all(work);
+    return r;
+}
+
+void run_ok(const ImportRun &r)
+{
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes"));
+}
+
+const json &attrs_of(const json &model, const std::string &name)
+{
+    static const json none = json::object();
+    for (const json &n : model["nodes"])
+        if (n.value("name", "") == name) return n["attributes"];
+    ADD_FAILURE() << "no node " << name;
+    return none;
+}
+
+/* The rows of a table value (an empty array for a symbol or a missing table). */
+const json &rows(const json &parent, const std::string &column)
+{
+    static const json empty = json::array();
+    if (!parent.is_object() || !parent.contains(column) || !parent[column].is_array()) return empty;
+    return parent[column];
+}
+
+const json *row_where(const json &table, const std::string &column, const std::string &value)
+{
+    for (const json &r : table)
+        if (r.is_object() && r.contains(column) && r[column].is_string() && r[column].get<std::string>() == value) return &r;
+    return nullptr;
+}
+
+std::string text(const json &row, const std::string &column)
+{
+    if (!row.contains(column)) return "<none>";
+    const json &v = row[column];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+/* "value action" of each route target, in row order. */
+std::string targets(const json &row)
+{
+    std::string out;
+    for (const json &t : rows(row, "Route Target")) out += text(t, "Route Target") + " " + text(t, "Action") + ";";
+    return out;
+}
+
+} // namespace
+
+TEST(VpnE2E, VpnPeExample)
+{
+    const ImportRun r = import_folder(source_dir() / "examples" / "vpn-pe", "vpn-pe");
+    run_ok(r);
+    EXPECT_EQ(r.err.find("[Error]"), std::string::npos) << r.err;
+
+    struct Vrf {
+        const char *node, *vrf, *rd, *targets, *imports, *exports;
+    } vrfs[] = {
+        {"pe-a", "BLUE", "65000:10", "65000:10 Both;65000:99 Import;", "BLUE-IN", "<none>"},
+        {"pe-a", "RED", "65000:20", "65000:20 Both;", "<none>", "RED-OUT"},
+        {"pe-x", "GREEN", "<none>", "65000:30 Both;65000:31 Import;", "GREEN-IN", "<none>"},
+        {"pe-b", "BLUE", "65000:11", "65000:10 Both;", "BLUE-IMPORT,BLUE-EXTRA", "BLUE-EXPORT"},
+        {"pe-c", "RED", "65000:21", "65000:20 Both;", "<none>", "RED-EXPORT"},
+    };
+    for (const Vrf &v : vrfs) {
+        SCOPED_TRACE(std::string(v.node) + " " + v.vrf);
+        const json *row = row_where(rows(attrs_of(r.model, v.node), "VRF Instances"), "VRF Name", v.vrf);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(*row, "Route Distinguisher <ASN/IP:nn>"), v.rd);
+        EXPECT_EQ(targets(*row), v.targets);
+        EXPECT_EQ(text(*row, "Import Policies"), v.imports);
+        EXPECT_EQ(text(*row, "Export Policies"), v.exports);
+    }
+    const json *red = row_where(rows(attrs_of(r.model, "pe-a"), "VRF Instances"), "VRF Name", "RED");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(text(*red, "VPN ID"), "1A:20");
+    const json *blue = row_where(rows(attrs_of(r.model, "pe-a"), "VRF Instances"), "VRF Name", "BLUE");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(text(rows(*blue, "Maximum Routes").at(0), "Limit"), "500");
+    /* The virtual router of pe-b is no VPN. */
+    EXPECT_EQ(row_where(rows(attrs_of(r.model, "pe-b"), "VRF Instances"), "VRF Name", "mgmt"), nullptr);
+
+    // BGP-signalled VPLS and L2VPN instances.
+    const json &pe_b_bgp = rows(attrs_of(r.model, "pe-b"), "BGP Based");
+    ASSERT_EQ(pe_b_bgp.size(), 1u);
+    const json *vpls = row_where(rows(pe_b_bgp[0], "Instance Information"), "Instance Name", "CUST-VPLS");
+    ASSERT_NE(vpls, nullptr);
+    EXPECT_EQ(text(*vpls, "Instance Type"), "VPLS");
+    EXPECT_EQ(text(*vpls, "MAC Table Size"), "1024");
+    EXPECT_EQ(targets(*vpls), "65000:300 Import;65000:301 Export;");
+    const json &site_info = rows(*vpls, "Site Information");
+    ASSERT_EQ(site_info.size(), 1u);
+    EXPECT_EQ(text(site_info[0], "Site Range"), "10");
+    EXPECT_EQ(text(rows(site_info[0], "Sites").at(0), "Site Name"), "east");
+    EXPECT_EQ(text(rows(site_info[0], "Sites").at(0), "Site ID"), "2");
+    const json &pe_c_bgp = rows(attrs_of(r.model, "pe-c"), "BGP Based");
+    ASSERT_EQ(pe_c_bgp.size(), 1u);
+    const json *l2 = row_where(rows(pe_c_bgp[0], "Instance Information"), "Instance Name", "CUST-L2");
+    ASSERT_NE(l2, nullptr);
+    EXPECT_EQ(text(*l2, "Instance Type"), "L2VPN");
+    EXPECT_EQ(text(*l2, "MAC Table Size"), "N/A");
+    EXPECT_EQ(text(*l2, "Encapsulation Type"), "ethernet");
+
+    // Pseudowire classes, the VFI as a VPLS profile, L2TP classes (IOS).
+    const json &pe_a = attrs_of(r.model, "pe-a");
+    const json *pw = row_where(rows(pe_a, "Pseudowire Classes"), "Name", "PW-MPLS");
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ(text(*pw, "Encapsulation"), "MPLS");
+    EXPECT_EQ(text(*pw, "Sequencing"), "Both");
+    EXPECT_EQ(text(*pw, "Preferred Interface"), "Tunnel1");
+    EXPECT_EQ(text(*pw, "Fallback"), "Disabled");
+    const json &ldp_based = rows(pe_a, "LDP Based");
+    ASSERT_EQ(ldp_based.size(), 1u);
+    const json *lan = row_where(rows(ldp_based[0], "VPLS Profiles"), "Profile Name", "CUST-LAN");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(text(rows(*lan, "VLAN IDs").at(0), "VLAN ID/Range"), "300");
+    const json &peers = rows(*lan, "Remote Peer Configurations");
+    ASSERT_EQ(peers.size(), 2u);
+    EXPECT_EQ(text(peers[1], "IP Address"), "10.70.255.3");
+    EXPECT_EQ(text(peers[1], "Split Horizon"), "Disabled");
+    const json *l2tp = row_where(rows(pe_a, "L2TP Control Channel Parameters"), "L2TP Class Name", "L2TP-A");
+    ASSERT_NE(l2tp, nullptr);
+    EXPECT_EQ(text(*l2tp, "Hello Interval"), "30");
+    EXPECT_EQ(text(*l2tp, "Receive Window Size"), "100");
+
+    // IOS-XR cross-connect and bridge groups.
+    const json &pe_x = attrs_of(r.model, "pe-x");
+    const json *p2p = row_where(rows(pe_x, "Cross Connect Groups"), "Cross Connect Group Name", "CUST-P2P");
+    ASSERT_NE(p2p, nullptr);
+    const json &line = rows(*p2p, "Cross Connects").at(0);
+    EXPECT_EQ(text(line, "Cross Connect Name"), "LINE-1");
+    EXPECT_EQ(text(rows(line, "Interfaces").at(0), "Interface Name"), "GigabitEthernet0/0/0/2.100");
+    EXPECT_EQ(text(rows(line, "Neighbors").at(0), "Neighbor Address"), "10.70.255.2");
+    EXPECT_EQ(text(rows(line, "Neighbors").at(0), "Pseudowire ID"), "100");
+    EXPECT_EQ(text(rows(line, "Neighbors").at(0), "Pseudowire Class"), "PW-X");
+    const json *campus = row_where(rows(pe_x, "Cross Connect Groups"), "Cross Connect Group Name", "CAMPUS");
+    ASSERT_NE(campus, nullptr);
+    EXPECT_EQ(text(rows(*campus, "Cross Connects").at(0), "Cross Connect Name"), "BD-200");
+    EXPECT_NE(row_where(rows(pe_x, "Pseudowire Classes"), "Name", "PW-X"), nullptr);
+    const json &x_ldp = rows(pe_x, "LDP Based");
+    ASSERT_EQ(x_ldp.size(), 1u);
+    EXPECT_NE(row_where(rows(x_ldp[0], "VPLS Profiles"), "Profile Name", "VFI-200"), nullptr);
+}
+
+TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
+{
+    const fs::path dir = source_dir() / ".." / "shared" / "samples" / "junos-conditional-export";
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no samples next to the source tree";
+    const ImportRun r = import_folder(dir, "cond-export");
+    run_ok(r);
+    const json *row = row_where(rows(attrs_of(r.model, "c"), "VRF Instances"), "VRF Name", "ri2");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(*row, "Route Distinguisher <ASN/IP:nn>"), "<none>");
+}
+
+TEST(VpnE2E, XrFixturesReachTheirRows)
+{
+    const fs::path dir = source_dir() / ".." / "shared" / "fixtures" / "xr-fixtures";
+    if (!fs::is_directory(dir)) GTEST_SKIP() << "no fixtures next to the source tree";
+    const ImportRun r = import_folder(dir, "xr");
+    run_ok(r);
+    // l2vpn: bridge group BG1 with its bridge domains and their attachment and routed interfaces.
+    const json *bg1 = row_where(rows(attrs_of(r.model, "l2vpn"), "Cross Connect Groups"), "Cross Connect Group Name", "BG1");
+    ASSERT_NE(bg1, nullptr);
+    const json &domains = rows(*bg1, "Cross Connects");
+    ASSERT_EQ(domains.size(), 3u);
+    EXPECT_EQ(text(domains[0], "Cross Connect Name"), "BD1");
+    EXPECT_EQ(rows(domains[0], "Interfaces").size(), 4u);
+    // VRF route targets in the one-line and block forms.
+    const json &vrfs = rows(attrs_of(r.model, "xr-vrf-route-target"), "VRF Instances");
+    const json *single_block = row_where(vrfs, "VRF Name", "single-block");
+    ASSERT_NE(single_block, nullptr);
+    EXPECT_EQ(targets(*single_block), "3:3 Export;4:4 Import;");
+    const json *multiple = row_where(vrfs, "VRF Name", "multiple");
+    ASSERT_NE(multiple, nullptr);
+    EXPECT_EQ(targets(*multiple), "5:5 Export;6:6 Export;7:7 Import;0.0.0.8:9 Import;10.11:12 Import;");
+}
