@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,7 @@ struct Inference {
     std::vector<Group> groups;
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
     std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
+    std::unordered_set<std::string> l2_covered; // "node\tport" of interfaces linked to a switch port
     size_t total_ends = 0;                     // interfaces in all groups
 };
 
@@ -343,9 +345,16 @@ void switch_ports_add(EtsT_Obj_Handle sw, int32_t ports) {
 // The links of a group's interfaces that are not PVC ends. Interfaces a link already ends on
 // (an earlier import into the same model) get no second one; a LAN reuses its switch.
 int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_pvc) {
+    // An interface (or a subinterface of one) linked to a switch port reaches its subnet
+    // through the switches.
+    auto covered = [&](const End &e) {
+        if (inf.l2_covered.empty()) return false;
+        return inf.l2_covered.count(end_key(e.node_name(), e.intf)) > 0 ||
+               inf.l2_covered.count(end_key(e.node_name(), e.intf.substr(0, e.intf.find('.')))) > 0;
+    };
     std::vector<const End *> ends;
     for (size_t i = 0; i < g.ends.size(); ++i)
-        if (!in_pvc[i]) ends.push_back(&g.ends[i]);
+        if (!in_pvc[i] && !covered(g.ends[i])) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
     auto linked = [&](const End &e) { return inf.linked.count(end_key(e.node_name(), e.intf)) > 0; };
     if (ends.size() == 2) {
@@ -508,6 +517,250 @@ void ma_links_apply(const char *file, bool layer2_only) {
     prg_list_destroy(links, 0);
 }
 
+// ---- layer-2 links: switch ports and the interfaces their descriptions name -----------------
+//
+// Imported switches route nothing, so no subnet joins their ports to anything. Without CDP
+// listings the configurations still say where a port goes: the description of a switch port
+// (or of a router interface) names its neighbour ("TO r1", "uplink core-sw1"). A port whose
+// description names exactly one other node is joined to a port of that node:
+// - the far port whose description names this node back (one of them, after the VLAN test when
+//   several do);
+// - else the one far port whose VLANs are compatible with this port's, among the far ports whose
+//   description names no other switch (a port that names another switch is cabled to it).
+// At least one end is a switch port (routers meet through their subnets). Ports a link already
+// ends on are left alone. Work is linear in the ports, plus a scan of one far node's ports per
+// named description.
+
+struct L2Port {
+    std::string name;
+    std::vector<std::string> named; // normalised node names its description holds
+    std::vector<int32_t> vlans;      // sorted; empty: not known
+    bool switch_port = false;
+    int32_t named_node = -1;         // the one other node the description names, -1 none, -2 several
+};
+
+struct L2Node {
+    EtsT_Obj_Handle handle;
+    std::string name;
+    bool has_switch_ports = false;
+    std::vector<L2Port> ports;
+};
+
+std::string l2_norm(std::string s) {
+    for (char &c : s) c = c == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The words of a description that may be host names.
+std::vector<std::string> l2_words(const std::string &text) {
+    std::vector<std::string> out;
+    std::string w;
+    auto flush = [&]() {
+        while (!w.empty() && (w.back() == '.' || w.back() == '-' || w.back() == '_')) w.pop_back();
+        if (!w.empty()) out.push_back(l2_norm(w));
+        w.clear();
+    };
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_') w += c;
+        else flush();
+    }
+    flush();
+    return out;
+}
+
+// "10,20-22" into sorted numbers.
+std::vector<int32_t> l2_vlan_list(const std::string &text) {
+    std::vector<int32_t> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(',', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(i, end - i);
+        int lo = 0, hi = 0;
+        char dash = 0;
+        const int got = std::sscanf(item.c_str(), "%d%c%d", &lo, &dash, &hi);
+        if (got == 3 && dash == '-' && lo >= 1 && hi <= 4094 && lo <= hi && hi - lo < 4094)
+            for (int v = lo; v <= hi; ++v) out.push_back(v);
+        else if (got >= 1 && lo >= 1 && lo <= 4094)
+            out.push_back(lo);
+        i = end + 1;
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool l2_vlans_compatible(const L2Port &a, const L2Port &b) {
+    if (a.vlans.empty() || b.vlans.empty()) return true;
+    size_t i = 0, j = 0;
+    while (i < a.vlans.size() && j < b.vlans.size()) {
+        if (a.vlans[i] == b.vlans[j]) return true;
+        a.vlans[i] < b.vlans[j] ? ++i : ++j;
+    }
+    return false;
+}
+
+// The VLAN a router interface row carries: its "Layer 2 Mappings.VLAN Identifier" unless
+// "Default"; 0 when none.
+int32_t l2_row_vlan(EtsT_Obj_Handle row) {
+    char symbol[64] = "";
+    if (Ets_Obj_Attr_Symbol_Get(row, "Layer 2 Mappings.VLAN Identifier", symbol) == 1 &&
+        std::strcmp(symbol, "Default") == 0)
+        return 0;
+    int32_t id = 0;
+    return Ets_Obj_Attr_Get(row, "Layer 2 Mappings.VLAN Identifier", &id) == 1 && id >= 1 && id <= 4094 ? id : 0;
+}
+
+// A port channel or aggregate ("Port-channel1", "Po1", "ae0", "Bundle-Ether1"): its member
+// ports carry the cabling, so it is never an end of its own.
+bool l2_is_channel(const std::string &name) {
+    const std::string n = l2_norm(name);
+    auto numbered = [&](const char *prefix) {
+        const size_t k = std::strlen(prefix);
+        return n.rfind(prefix, 0) == 0 && n.size() > k && std::isdigit(static_cast<unsigned char>(n[k]));
+    };
+    return n.rfind("port-channel", 0) == 0 || n.rfind("bundle-ether", 0) == 0 || numbered("po") || numbered("ae");
+}
+
+bool l2_row_shut(EtsT_Obj_Handle row) {
+    char status[64] = "";
+    return Ets_Obj_Attr_Symbol_Get(row, "Status", status) == 1 && std::strcmp(status, "Shutdown") == 0;
+}
+
+// Calls `row_fn` with each row of the node's table at `path`.
+template <typename Fn>
+void l2_rows(EtsT_Obj_Handle node, const char *path, Fn row_fn) {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, path, &table) != 1) return;
+    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
+        row_fn(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i));
+    Ets_Obj_Destroy(table);
+}
+
+// A router's physical interfaces that may face a switch (loopbacks and tunnels do not).
+void l2_router_ports(L2Node &node) {
+    l2_rows(node.handle, "IP Routing Parameters [0].Interface Information", [&](EtsT_Obj_Handle row) {
+        L2Port p;
+        p.name = text_attr(row, "Name");
+        const std::string lower = l2_norm(p.name);
+        if (p.name.empty() || l2_row_shut(row) || lower.rfind("loopback", 0) == 0 || lower.rfind("lo0", 0) == 0 ||
+            lower.rfind("tunnel", 0) == 0 || is_wan_name(p.name) || l2_is_channel(p.name))
+            return;
+        p.named = l2_words(text_attr(row, "Description"));
+        if (int32_t v = l2_row_vlan(row)) p.vlans.push_back(v);
+        l2_rows(row, "Subinterface Information", [&](EtsT_Obj_Handle sub) {
+            if (int32_t v = l2_row_vlan(sub); v && !l2_row_shut(sub)) p.vlans.push_back(v);
+        });
+        std::sort(p.vlans.begin(), p.vlans.end());
+        p.vlans.erase(std::unique(p.vlans.begin(), p.vlans.end()), p.vlans.end());
+        node.ports.push_back(std::move(p));
+    });
+}
+
+// An imported switch's ports ("Switch Port Information"), shut-down ones left out.
+void l2_switch_ports(L2Node &node) {
+    l2_rows(node.handle, "Switch Port Information", [&](EtsT_Obj_Handle row) {
+        L2Port p;
+        p.name = text_attr(row, "Port Name");
+        if (p.name.empty() || l2_row_shut(row) || l2_is_channel(p.name)) return;
+        p.switch_port = true;
+        p.named = l2_words(text_attr(row, "Description"));
+        p.vlans = l2_vlan_list(text_attr(row, "VLANs"));
+        node.ports.push_back(std::move(p));
+        node.has_switch_ports = true;
+    });
+}
+
+// The far port for `p` of node `a` on node `b`; -1 when none is certain.
+int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p, int32_t b,
+                    const std::function<bool(int32_t, const std::string &)> &linked) {
+    const L2Node &far = nodes[static_cast<size_t>(b)];
+    std::vector<int32_t> naming, open;
+    for (size_t k = 0; k < far.ports.size(); ++k) {
+        const L2Port &q = far.ports[k];
+        if (!(p.switch_port || q.switch_port) || linked(b, q.name)) continue;
+        if (q.named_node == a) {
+            naming.push_back(static_cast<int32_t>(k));
+        } else if (q.named_node < 0 || !nodes[static_cast<size_t>(q.named_node)].has_switch_ports) {
+            if (q.named_node != -2) open.push_back(static_cast<int32_t>(k));
+        }
+    }
+    auto one_compatible = [&](const std::vector<int32_t> &ks) -> int32_t {
+        int32_t hit = -1;
+        for (int32_t k : ks)
+            if (l2_vlans_compatible(p, far.ports[static_cast<size_t>(k)])) {
+                if (hit >= 0) return -1;
+                hit = k;
+            }
+        return hit;
+    };
+    if (naming.size() == 1) return naming[0];
+    if (!naming.empty()) return one_compatible(naming);
+    return one_compatible(open);
+}
+
+// Links switch ports to the ports their descriptions point at; returns how many were made.
+// `linked` holds "node\tport" of every port a link ends on; each physical interface a link made
+// here ends on is added to `l2_covered` too, so that its subnets make no second link.
+int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &linked,
+                     std::unordered_set<std::string> &l2_covered) {
+    std::vector<L2Node> nodes;
+    std::unordered_map<std::string, int32_t> by_name; // -2: two nodes share the name
+    bool any_switch = false;
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(node_list); i < n; ++i) {
+        L2Node node{Ets_Obj_List_Object_Get(nullptr, node_list, i), "", false, {}};
+        node.name = text_attr(node.handle, "name");
+        if (node.name.empty()) continue;
+        l2_switch_ports(node);
+        l2_router_ports(node);
+        any_switch = any_switch || node.has_switch_ports;
+        const auto index = static_cast<int32_t>(nodes.size());
+        for (const std::string &key : {l2_norm(node.name), l2_norm(text_attr(node.handle, "hostname"))}) {
+            if (key.empty()) continue;
+            auto [it, fresh] = by_name.emplace(key, index);
+            if (!fresh && it->second != index) it->second = -2;
+        }
+        nodes.push_back(std::move(node));
+    }
+    if (!any_switch) return 0;
+    for (size_t a = 0; a < nodes.size(); ++a)
+        for (L2Port &p : nodes[a].ports)
+            for (const std::string &word : p.named) {
+                auto it = by_name.find(word);
+                if (it == by_name.end() || it->second == -2 || it->second == static_cast<int32_t>(a)) continue;
+                p.named_node = p.named_node == -1 || p.named_node == it->second ? it->second : -2;
+            }
+    auto linked_at = [&](int32_t n, const std::string &port) {
+        return linked.count(end_key(nodes[static_cast<size_t>(n)].name, port)) > 0;
+    };
+    int32_t made = 0;
+    for (size_t ai = 0; ai < nodes.size(); ++ai) {
+        const auto a = static_cast<int32_t>(ai);
+        for (const L2Port &p : nodes[ai].ports) {
+            if (p.named_node < 0 || linked_at(a, p.name)) continue;
+            const int32_t b = p.named_node;
+            const int32_t k = l2_far_port(nodes, a, p, b, linked_at);
+            if (k < 0) continue;
+            const L2Node &na = nodes[ai], &nb = nodes[static_cast<size_t>(b)];
+            const L2Port &q = nb.ports[static_cast<size_t>(k)];
+            const std::string name = dots_to_underscores(na.name + " / " + p.name + " <-> " + nb.name + " / " + q.name);
+            EtsT_Obj_Handle link;
+            Ets_Topo_Link_Create(&link, na.handle, p.name.c_str(), nb.handle, q.name.c_str(), name.c_str(), 1);
+            if (Ets_Obj_Invalid(link)) continue;
+            mark_inferred(link);
+            Ets_Obj_Attr_Set(link, "model", link_model_for(p.switch_port ? p.name : q.name));
+            Ets_Obj_Attr_Set(link, "transmitter a", (na.name + "." + ma_port_text(na.handle, p.name)).c_str());
+            Ets_Obj_Attr_Set(link, "transmitter b", (nb.name + "." + ma_port_text(nb.handle, q.name)).c_str());
+            for (const auto &[node, port] : {std::pair(na.name, p.name), std::pair(nb.name, q.name)}) {
+                linked.insert(end_key(node, port));
+                l2_covered.insert(end_key(node, port));
+            }
+            ++made;
+        }
+    }
+    return made;
+}
+
 } // namespace
 
 extern "C" {
@@ -529,10 +782,10 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
         inf->groups.reserve(node_count * 8);
         for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
             collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
+        int32_t made = layer2_links(nodes, inf->linked, inf->l2_covered);
         Ets_Obj_List_Destroy(nodes);
         // Every end may be linked: size the set once instead of rehashing it as links are made.
         inf->linked.reserve(inf->linked.size() + inf->total_ends);
-        int32_t made = 0;
         for (Group &g : inf->groups) {
             std::vector<bool> in_pvc(g.ends.size(), false);
             made += group_pvcs(*inf, g, in_pvc, !full_mesh_pvc);

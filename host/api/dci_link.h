@@ -26,6 +26,11 @@
  *   "model" is "fr_pvc", "atm_spvx" (ATM at both ends) or "atm_fr_pvc" (ATM at one end; an ATM
  *   interface is one whose name begins with "ATM" or "at-", any case), named
  *   "A : IntfA <-> B : IntfB".
+ * - Switch ports first: a port of an imported switch ("Switch Port Information") or a router
+ *   interface whose description names exactly one other node is linked to the far port that
+ *   names it back, or else to the one far port with compatible VLANs (at least one end a switch
+ *   port; port channels, loopbacks, tunnels and WAN interfaces never). An interface linked so,
+ *   and its subinterfaces, join no subnet link: they reach their subnets through the switches.
  * A PVC also carries "Source Node Interface Aliases" and "Destination Node Interface Aliases"
  * (texts "IP:<address>;IFName:<interface>", entries separated by ";") and its contract
  * attributes: "Contract Parameters" (frame relay at either end) and "Traffic Contract" with

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <libxml/tree.h>
+
 #include "prg.h"
 
 namespace {
@@ -303,6 +305,31 @@ const char *edm_port_type_text(const EdmPort *port) noexcept {
 }
 
 }  // namespace
+
+void EdmDevice::xml_ports_export(int32_t set_ifclass, xmlNodePtr parent) noexcept {
+    if (!parent || !layer2_) return;
+    auto x = [](const char *text) { return reinterpret_cast<const xmlChar *>(text); };
+    auto characteristic = [&](xmlNodePtr port, const char *name, const char *value) {
+        xmlNodePtr c = xmlNewChild(port, nullptr, x("characteristic"), nullptr);
+        xmlSetProp(c, x("name"), x(name));
+        xmlSetProp(c, x("value"), x(value));
+    };
+    for (int32_t i = 0, n = layer2_->get_num_of_ports(); i < n; ++i) {
+        const EdmPort *port = layer2_->get_nth_port(i);
+        const char *id = port ? port->get_port_id().get_str() : nullptr;
+        if (!id) continue;
+        xmlNodePtr element = xmlNewChild(parent, nullptr, x("port"), nullptr);
+        xmlSetProp(element, x("name"), x(id));
+        xmlSetProp(element, x("type"), x(edm_port_type_text(port)));
+        if (set_ifclass == 1) xmlSetProp(element, x("ifclass"), x("switch"));
+        characteristic(element, "Port Name", id);
+        characteristic(element, "Description", edm_text_or_empty(port->get_description()));
+        try {
+            characteristic(element, "VLANs", edm_port_vlans_text(port).c_str());
+        } catch (...) {
+        }
+    }
+}
 
 void EdmDevice::import_object_ports_add(int32_t set_ifclass, EtsT_Nt_Import_Object *object) noexcept {
     if (!object || !layer2_) return;

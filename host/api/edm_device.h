@@ -36,6 +36,8 @@ public:                                                    \
                                                            \
 private:
 
+struct _xmlNode; /* a libxml2 element */
+
 /* The host string: a text or no text at all (get_str() NULL). Copies its text. */
 class PRG_API MtsString {
     EDM_POOLED(MtsString)
@@ -262,6 +264,11 @@ public:
     EdmPort *get_port_by_id(const char *port_id) const noexcept;
     /* Writes the ports and VLANs onto the bound node. */
     int32_t push_obj_attrs() noexcept override;
+    /* Writes one "port" element per switch port under `parent` (a libxml2 element): "name" the
+     * port id, "type" by its speed, "ifclass" "switch" when `set_ifclass` is 1, and the
+     * "characteristic" children "Port Name", "Description" and "VLANs" (as the import object's
+     * ports carry them). Nothing for a NULL parent or a device without layer-2 configuration. */
+    virtual void xml_ports_export(int32_t set_ifclass, struct _xmlNode *parent) noexcept;
     /* Adds one port per switch port to the import object: named by the port id, typed by its
      * speed ("ethernet:10BaseT" ... "ethernet:10GBaseX"), interface class "switch" when
      * `set_ifclass` is 1 (none when 0), with the characteristics "Port Name", "Description" and

@@ -135,6 +135,8 @@ struct Interface {
     bool has_address = false;  /* a primary address was configured */
     bool dhcp_address = false; /* address by DHCP / negotiation */
     bool switchport = false;   /* a layer-2 port (switchport, ethernet-switching) */
+    bool spanning_tree = false; /* IOS: carries "spanning-tree" settings (a switch port unless routed) */
+    bool routed = false;        /* IOS: "no switchport" */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
 };

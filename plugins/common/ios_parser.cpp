@@ -673,8 +673,18 @@ const char *intf_switchport(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "spanning-tree ..." on an interface: a switch port (a switch whose ports carry no
+ * "switchport" line of their own, only their spanning-tree settings); kept whole too. A routed
+ * port ("no switchport", or an address) stays routed. */
+const char *intf_spanning_tree(IosParser &p, const Stmt &st) {
+    p.intf().spanning_tree = true;
+    p.intf().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
 const char *intf_no_switchport(IosParser &p, const Stmt &) {
     p.intf().switchport = false;
+    p.intf().routed = true;
     return nullptr;
 }
 
@@ -1428,6 +1438,7 @@ constexpr Row kInterfaceRows[] = {
     {"vlan", intf_vlan},
     {"switchport", intf_switchport},
     {"no switchport", intf_no_switchport},
+    {"spanning-tree", intf_spanning_tree},
     {"channel-group", intf_channel_group},
     {"ip ospf", intf_generic<2>},
     {"ip rip", intf_generic<2>},
@@ -1777,6 +1788,9 @@ void IosParser::guess_kind() {
      * "ip routing" or a routing process says so, or when a port is routed ("no switchport"
      * and an address). */
     std::size_t switchports = 0, routed_ports = 0;
+    for (Interface &intf : cfg_.interfaces)
+        if (intf.spanning_tree && !intf.routed && !intf.has_address && intf.kind == IntfKind::physical)
+            intf.switchport = true;
     for (const Interface &intf : cfg_.interfaces) {
         if (intf.switchport) ++switchports;
         if (intf.has_address && (intf.kind == IntfKind::physical || intf.kind == IntfKind::subinterface ||

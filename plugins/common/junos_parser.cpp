@@ -306,6 +306,24 @@ Interface *unit_of(JunosParser &p, const Stmt &st, const char *&err) {
     return err ? nullptr : &u;
 }
 
+/* "vlans NAME interface IF[.UNIT]": the unit (0 when none is named) switches and is a member
+ * of the VLAN, as "family ethernet-switching vlan members NAME" on the unit says. */
+const char *vlan_interface(JunosParser &p, const Stmt &st) {
+    const std::string_view name = st.arg(0);
+    if (name.empty()) return "missing interface";
+    const std::size_t dot = name.find('.');
+    const std::string_view physical = name.substr(0, dot);
+    const std::string_view unit = dot == std::string_view::npos ? std::string_view("0") : name.substr(dot + 1);
+    if (is_range_name(physical) || unit.empty()) return "bad interface";
+    p.vlan(st.at(1));
+    const char *err = nullptr;
+    Interface &u = p.unit(physical, unit, st.line, err);
+    if (err) return err;
+    u.switchport = true;
+    u.settings.push_back(Setting{"ethernet-switching", "vlan members " + std::string(st.at(1)), st.line});
+    return nullptr;
+}
+
 const char *unit_create(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     unit_of(p, st, err);
@@ -693,6 +711,7 @@ constexpr Row kVersionRows[] = {
 
 constexpr Row kVlanRows[] = {
     {"vlans * vlan-id", vlan_id},
+    {"vlans * interface", vlan_interface},
 };
 
 constexpr Row kSecurityRows[] = {
@@ -709,6 +728,8 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * vlan-tagging", intf_generic},
     {"interfaces * flexible-vlan-tagging", intf_generic},
     {"interfaces * ether-options 802.3ad", intf_aggregate_member},
+    {"interfaces * ether-options link-mode", intf_generic},
+    {"interfaces * link-mode", intf_generic},
     {"interfaces * gigether-options 802.3ad", intf_aggregate_member},
     {"interfaces * aggregated-ether-options", intf_generic},
     {"interfaces * aggregated-ether-options minimum-links", intf_minimum_links},

@@ -71,6 +71,8 @@ struct RtrT_Preparser_State {
     char *secondary_msfc_file;        /* owned */
     PrgT_List *fr_map_class_lptr;     /* RtrT_Frame_Relay_Map_Class, owned */
     char *domain_name;                /* owned */
+    int32_t attached_router_count;    /* routers CDP found on a switch's VLAN interfaces; 0 at creation */
+    int32_t dual_router;              /* 1 once a second router was attached; 0 at creation */
 };
 typedef struct RtrT_Preparser_State RtrT_Preparser_State;
 
@@ -144,7 +146,9 @@ static_assert(offsetof(RtrT_Preparser_State, plugin_value4) == 80, "plugin contr
 static_assert(offsetof(RtrT_Preparser_State, paired_msfc_ptr) == 96, "plugin contract");
 static_assert(offsetof(RtrT_Preparser_State, vlan_lptr) == 104, "plugin contract");
 static_assert(offsetof(RtrT_Preparser_State, domain_name) == 128, "plugin contract");
-static_assert(sizeof(RtrT_Preparser_State) == 136, "plugin contract");
+static_assert(offsetof(RtrT_Preparser_State, attached_router_count) == 136, "plugin contract");
+static_assert(offsetof(RtrT_Preparser_State, dual_router) == 140, "plugin contract");
+static_assert(sizeof(RtrT_Preparser_State) == 144, "plugin contract");
 static_assert(offsetof(RtrT_Preparser_State_Intf, primary_address) == 12, "plugin contract");
 static_assert(offsetof(RtrT_Preparser_State_Intf, sec_address_lptr) == 24, "plugin contract");
 static_assert(offsetof(RtrT_Preparser_State_Intf, speed) == 32, "plugin contract");

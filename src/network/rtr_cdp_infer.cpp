@@ -256,12 +256,24 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
             } else {
                 continue;
             }
-            // A switch holds one attached router state; a second candidate stays a device of its
-            // own rather than being dropped from the table and lost.
-            if (sw->paired_msfc_ptr || !router->device_key) continue;
+            if (!router->device_key || sw->paired_msfc_ptr == router) continue;
             prg_string_hash_table_item_remove(preparse_htptr, router->device_key);
-            sw->paired_msfc_ptr = router;
-            router->msfc_paired = 1;
+            // Counted from either side, so two routing modules make the switch dual however CDP
+            // reported them.
+            if (++sw->attached_router_count >= 2) sw->dual_router = 1;
+            RtrT_Preparser_State *first = sw->paired_msfc_ptr;
+            if (!first) {
+                sw->paired_msfc_ptr = router;
+                router->msfc_paired = 1;
+                continue;
+            }
+            // The second routing module of a dual switch is the first one's redundant partner:
+            // it is named as the non-designated module and its file as the switch's secondary
+            // module file, and its state is released (overwriting the attached state would
+            // lose the first one).
+            if (!first->non_designated_msfc) first->non_designated_msfc = prg_string_copy(router->device_key);
+            Rtr_Preparser_Secondary_MSFC_File_Name_Set(sw, router->file_name);
+            Rtr_Preparser_State_Destroy(router);
         }
     } catch (...) {
     }

@@ -6,6 +6,7 @@
 
 #include "core/rtr_device.h"
 #include "core/rtr_xml_export.h"
+#include "edm_device.h"
 #include "import/rtr_options.h"
 #include "vos.h"
 
@@ -66,9 +67,11 @@ void rtr_xml_node_ports_export(xmlNodePtr node, RtrT_Device *device_ptr) noexcep
         break;
     case RTRC_DEVICE_SWITCH:
         // The switch's ports live in its device-model object, which writes its own ports.
+        if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->xml_ports_export(0, node);
         break;
     case RTRC_DEVICE_ROUTER_SWITCH:
         if (RtrE_L3_Only_Import && !RtrE_Incremental_Import) rtr_xml_dummy_port_export(node);
+        else if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->xml_ports_export(1, node);
         if (device_ptr->rtr_desc_ptr) rtr_description_xml_ports_export(device_ptr->rtr_desc_ptr, 1, node);
         break;
     default:

@@ -3,6 +3,7 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/rtr_description.h"
@@ -11,6 +12,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_xml_export.h"
+#include "edm_device.h"
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_dns.h"
@@ -250,4 +252,54 @@ TEST_F(XmlExportTest, DomainSecondHostnameAndRedundantModuleAliases) {
     prg_mem_free(red->non_designated_msfc_name);
     prg_mem_free(red);
     desc_->redundancy_ptr = nullptr;
+}
+
+// A switch writes its switch model's ports; a router-switch writes them with the interface class
+// "switch" before its router ports, or the placeholder port in a layer-3-only full import.
+TEST_F(XmlExportTest, SwitchModelPortsOfSwitchesAndRouterSwitches) {
+    physical(Rtr_Interface_Physical_Create(), "Gi0/24", RTRC_MEDIA_ETHERNET, "10.0.0.1", "255.255.255.0");
+    auto *model = new EdmCiscoDevice();
+    model->set_name(MtsString("H"));
+    auto *port = new EdmCiscoPort();
+    port->set_port_id(MtsString("Gi0/1"));
+    port->set_description(MtsString("to r1"));
+    port->set_port_speed(1e9);
+    model->add_port(port, 0, ~0u);
+    device_->edm_device_ptr = model;
+    const int32_t saved_l3 = RtrE_L3_Only_Import, saved_incr = RtrE_Incremental_Import;
+    RtrE_Incremental_Import = 0;
+    struct Case {
+        int32_t type, l3_only;
+        const char *first_port;
+        bool router_port;
+    } cases[] = {
+        {RTRC_DEVICE_SWITCH, 0, "port name=Gi0/1 type=ethernet:1000BaseX\n", false},
+        {RTRC_DEVICE_ROUTER_SWITCH, 0, "port name=Gi0/1 type=ethernet:1000BaseX ifclass=switch\n", true},
+        {RTRC_DEVICE_ROUTER_SWITCH, 1, "port name=Dummy type=ethernet:10BaseT ifclass=switch\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.l3_only);
+        device_->device_type = c.type;
+        RtrE_L3_Only_Import = c.l3_only;
+        xmlNodePtr child = root_->children;
+        while (child) {
+            xmlNodePtr next = child->next;
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+            child = next;
+        }
+        const std::string out = exported();
+        const size_t at = out.find("\n  port ");
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.substr(at + 3, std::strlen(c.first_port)), c.first_port) << out;
+        if (!c.l3_only) {
+            EXPECT_NE(out.find("characteristic name=Description value=to r1"), std::string::npos) << out;
+            EXPECT_NE(out.find("characteristic name=Port Name value=Gi0/1"), std::string::npos) << out;
+        }
+        EXPECT_EQ(out.find("port name=Gi0/24") != std::string::npos, c.router_port) << out;
+    }
+    RtrE_L3_Only_Import = saved_l3;
+    RtrE_Incremental_Import = saved_incr;
+    device_->edm_device_ptr = nullptr;
+    delete model;
 }

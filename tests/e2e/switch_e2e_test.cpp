@@ -184,6 +184,8 @@ TEST(SwitchE2E, SwitchedCampusExample)
         "acc-sw2/GigabitEthernet0/1 <-> dist-l3/GigabitEthernet1/0/2",
         "acc-sw2/GigabitEthernet0/2 <-> dist-l3/GigabitEthernet1/0/3",
         "campus-rtr/GigabitEthernet0/0 <-> dist-l3/GigabitEthernet1/0/24",
+        // Not in the CDP listing: the two port descriptions name each other.
+        "dist-l3/GigabitEthernet1/0/4 <-> ex-sw3/ge-0/0/0",
     };
     EXPECT_EQ(links_of(r.model), want);
 }
@@ -196,9 +198,16 @@ TEST(SwitchE2E, SwitchedSamples)
         const char *folder;
         const char *node;
         std::set<std::string> ports;
+        std::set<std::string> links; /* every link of the network */
     } samples[] = {
-        {"samples/junos-l2-topology/configs", "sw", {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"}},
-        {"fixtures/switched-network/configs", "sw-1", {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"}},
+        {"samples/junos-l2-topology/configs",
+         "sw",
+         {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"},
+         {"r1/xe-0/0/0 <-> sw/xe-0/0/0", "r2/xe-0/0/1 <-> sw/xe-0/0/1", "fw/xe-0/0/3 <-> sw/xe-0/0/3"}},
+        {"fixtures/switched-network/configs",
+         "sw-1",
+         {"xe-0/0/0", "xe-0/0/1", "xe-0/0/3"},
+         {"rtr-1/xe-0/0/0 <-> sw-1/xe-0/0/0", "rtr-isp-1/xe-0/0/1 <-> sw-1/xe-0/0/1", "fw-1/xe-0/0/3 <-> sw-1/xe-0/0/3"}},
     };
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.folder);
@@ -216,5 +225,106 @@ TEST(SwitchE2E, SwitchedSamples)
             EXPECT_EQ(row.value("Port Mode", ""), "Trunk") << name;
         }
         EXPECT_EQ(got, s.ports);
+        // The switches are linked to the ports their descriptions name; the routers' shared
+        // subnets reach each other through the switches, so they make no direct link.
+        EXPECT_EQ(links_of(r.model), s.links);
     }
+}
+
+namespace {
+
+/* A folder of configuration files made for one test. */
+fs::path write_configs(const std::string &name, const std::map<std::string, std::string> &files)
+{
+    const fs::path dir = fs::temp_directory_path() / ("pellarin-sw-cfg-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto &[file, text] : files)
+        std::ofstream(dir / file) << text;
+    return dir;
+}
+
+} // namespace
+
+// Switch statements read into the switch model, names with dots, a router-switch's management in
+// both halves, and links from port descriptions.
+TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
+{
+    const fs::path dir = write_configs(
+        "stmts",
+        {{"sw9.cfg", "hostname sw9.corp.example\n"
+                     "!\n"
+                     "interface FastEthernet0/1\n"
+                     " description to core\n"
+                     " duplex full\n"
+                     " spanning-tree portfast\n"
+                     "!\n"
+                     "interface FastEthernet0/2\n"
+                     " switchport mode access\n"
+                     " switchport access vlan 20\n"
+                     " duplex half\n"
+                     "!\n"
+                     "end\n"},
+         {"l3.cfg", "hostname l3\n"
+                    "ip routing\n"
+                    "snmp-server community campus RO\n"
+                    "!\n"
+                    "interface GigabitEthernet0/1\n"
+                    " switchport mode trunk\n"
+                    "!\n"
+                    "interface Vlan10\n"
+                    " ip address 10.9.10.1 255.255.255.0\n"
+                    "!\n"
+                    "end\n"},
+         {"ex1.conf", "system { host-name ex1; }\n"
+                      "vlans {\n"
+                      "    v10 { vlan-id 10; interface ge-0/0/1.0; }\n"
+                      "    v20 { vlan-id 20; interface ge-0/0/2; }\n"
+                      "}\n"
+                      "interfaces {\n"
+                      "    ge-0/0/1 { description \"to ex2\"; ether-options { link-mode full-duplex; } }\n"
+                      "    ge-0/0/2 { description \"to ex2 spare\"; }\n"
+                      "}\n"},
+         {"ex2.conf", "set system host-name ex2\n"
+                      "set vlans v10 vlan-id 10\n"
+                      "set vlans v10 interface ge-0/0/5.0\n"
+                      "set interfaces ge-0/0/5 description \"uplink ex1\"\n"
+                      "set interfaces ge-0/0/5 ether-options link-mode half-duplex\n"}});
+    const ImportRun r = import_folder(dir, "stmts");
+    fs::remove_all(dir);
+    run_ok(r);
+
+    struct PortRow {
+        const char *node, *port, *vlans, *duplex;
+    } rows[] = {
+        {"sw9-corp-example", "FastEthernet0/1", "1", "Full"},
+        {"sw9-corp-example", "FastEthernet0/2", "20", "Half"},
+        {"ex1", "ge-0/0/1", "10", "Full"},
+        {"ex1", "ge-0/0/2", "20", "Auto"},
+        {"ex2", "ge-0/0/5", "10", "Half"},
+    };
+    for (const PortRow &row : rows) {
+        SCOPED_TRACE(std::string(row.node) + " " + row.port);
+        const json *node = node_named(r.model, row.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value("model", ""), "switch");
+        const auto ports = switch_ports(*node);
+        ASSERT_TRUE(ports.count(row.port));
+        EXPECT_EQ(ports.at(row.port).value("VLANs", ""), row.vlans);
+        EXPECT_EQ(ports.at(row.port).value("Duplex Mode", ""), row.duplex);
+    }
+
+    // The router-switch's one configuration manages both halves.
+    const json *l3 = node_named(r.model, "l3");
+    ASSERT_NE(l3, nullptr);
+    EXPECT_EQ(l3->value("model", ""), "router_switch");
+    const json &attrs = (*l3)["attributes"];
+    ASSERT_TRUE(attrs.contains("SNMP Parameters"));
+    EXPECT_NE(attrs["SNMP Parameters"].dump().find("campus"), std::string::npos);
+    ASSERT_TRUE(attrs.contains("Switch System Management Parameters"));
+    EXPECT_NE(attrs["Switch System Management Parameters"].dump().find("campus"), std::string::npos);
+
+    // ex1's first port and ex2's port name each other; ex1's second port names ex2 too, but
+    // ex2 has no other port, and a port description naming no imported device links nothing.
+    EXPECT_EQ(links_of(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
 }

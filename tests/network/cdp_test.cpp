@@ -385,14 +385,22 @@ TEST_F(CdpInferTest, MsfcCombinationAttachesTheRoutingModule) {
     Rtr_CDP_Neighbor_Device_Serial_Number_Set(by_serial, "SER1");
     by_serial->serial_number_flag = 1;
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "sw2;Gi0/1", by_serial);
-    // A second router for sw1 stays a device of its own.
+    // A second router for sw1, seen from the switch's side: sw1 has two routing modules.
+    msfc2->file_name = prg_string_copy("msfc2.cfg");
     Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, "sw1;Gi2/1", neighbour("msfc2;Vlan7"));
     Rtr_CDP_Preparse_MSFC_Combine(pre);
     EXPECT_EQ(sw->paired_msfc_ptr, msfc);
     EXPECT_EQ(msfc->msfc_paired, 1);
     EXPECT_EQ(prg_string_hash_table_item_get(pre, "msfc1"), nullptr);
-    EXPECT_EQ(prg_string_hash_table_item_get(pre, "msfc2"), msfc2);
+    // The second module is the first one's redundant partner, not a device of its own.
+    EXPECT_EQ(prg_string_hash_table_item_get(pre, "msfc2"), nullptr);
+    EXPECT_EQ(sw->attached_router_count, 2);
+    EXPECT_EQ(sw->dual_router, 1);
+    EXPECT_STREQ(msfc->non_designated_msfc, "msfc2");
+    EXPECT_STREQ(sw->secondary_msfc_file, "msfc2.cfg");
     EXPECT_EQ(sw2->paired_msfc_ptr, msfc3);
+    EXPECT_EQ(sw2->attached_router_count, 1);
+    EXPECT_EQ(sw2->dual_router, 0);
     EXPECT_STREQ(static_cast<const char *>(
                      prg_string_hash_table_item_get(Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(), "SER1")),
                  "msfc3_lab");

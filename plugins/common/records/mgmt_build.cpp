@@ -71,8 +71,10 @@ std::string key_text(const Words &s, std::size_t i) {
 
 class MgmtBuilder {
 public:
-    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, DeviceConfig &issues)
-        : device_(device), common_(common), type_(device->device_type), issues_(issues) {}
+    /* `type` picks the half of the management records the statements fill (a router-switch's
+     * switch half, then its router half). */
+    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, DeviceConfig &issues, int32_t type)
+        : device_(device), common_(common), type_(type), issues_(issues) {}
     void run_ios(const std::vector<VoiceLine> &lines);
     void run_junos(const std::vector<VoiceLine> &lines);
 
@@ -112,6 +114,8 @@ private:
 
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
     RtrT_DNS *dns_record() {
+        /* The description's DNS record is filled once, not again for a router-switch's router half. */
+        if (type_ != device_->device_type) return nullptr;
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device_);
         if (desc == nullptr) return nullptr;
         if (desc->dns_ptr == nullptr) desc->dns_ptr = Rtr_DNS_Create();
@@ -1209,11 +1213,18 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
             Rtr_Device_Common_Set(device, common);
         }
         DeviceConfig issues;
-        MgmtBuilder builder(device, common, issues);
-        if (config.junos()) builder.run_junos(config.mgmt_lines);
-        else {
-            builder.run_ios(config.mgmt_lines);
-            snmp_access_lists(common, device->device_type, config);
+        /* A router-switch's one configuration manages both halves: the statements fill the
+         * switch half and then the router half (its problems reported once). */
+        const bool both = device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
+        for (int32_t type : {device->device_type, both ? RTRC_DEVICE_ROUTER : 0}) {
+            if (type == 0) continue;
+            DeviceConfig second_pass;
+            MgmtBuilder builder(device, common, type == device->device_type ? issues : second_pass, type);
+            if (config.junos()) builder.run_junos(config.mgmt_lines);
+            else {
+                builder.run_ios(config.mgmt_lines);
+                snmp_access_lists(common, type, config);
+            }
         }
         if (!issues.issues.empty()) post_parse_issues(issues, file_name);
     } catch (...) {

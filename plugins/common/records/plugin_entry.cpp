@@ -14,11 +14,14 @@
 #include "cdp_build.h"
 #include "common/config_text.h"
 #include "configlet/rgc_cgt_table.h"
+#include "intf_layer2.h"
+#include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_preparse.h"
+#include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_cdp.h"
 
@@ -228,7 +231,25 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
 
 RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (state == nullptr) return nullptr;
-    return file_parse(state->file_name);
+    RtrT_Device *device = file_parse(state->file_name);
+    /* A switch whose routing module was attached to it (CDP saw the module on a VLAN
+     * interface): the module's file is parsed too and becomes the switch's router half. */
+    RtrT_Preparser_State *module = state->paired_msfc_ptr;
+    if (device == nullptr || module == nullptr || module == state || module->file_name == nullptr ||
+        device->device_type != RTRC_DEVICE_SWITCH)
+        return device;
+    RtrT_Device *router = file_parse(module->file_name);
+    if (router == nullptr || Rtr_Device_Router_Get(router) == nullptr) {
+        release_device(router);
+        return device;
+    }
+    /* The switch's own description gives way to the module's. */
+    RtrT_Router_Desc *own = Rtr_Device_Router_Get(device);
+    layer2_release(own);
+    Rtr_Description_Destroy(own);
+    device->rtr_desc_ptr = nullptr;
+    Rtr_State_Devices_Combine(device, router);
+    return device;
 }
 
 void plugin_release(RtrT_Router_Plugin *plugin) noexcept {

@@ -18,6 +18,7 @@
 #include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
+#include "dci_link.h"
 #include "edm_device.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_switch_mgmt.h"
@@ -71,6 +72,26 @@ std::string vlan_range_text(const VlanSet &s) {
         v = last;
     }
     return text;
+}
+
+/* The duplex mode of a port (0 auto, 1 half, 2 full): IOS "duplex full|half|auto", JunOS
+ * "ether-options link-mode full-duplex|half-duplex|automatic" (or "link-mode" on the interface). */
+int32_t duplex_mode(const rtrcfg::Interface &intf) {
+    using rtrcfg::text::iequals;
+    int32_t mode = 0;
+    for (const rtrcfg::Setting &s : intf.settings) {
+        std::string_view value = s.args;
+        if (s.key == "ether-options") {
+            if (value.substr(0, 10) != "link-mode ") continue;
+            value.remove_prefix(10);
+        } else if (!iequals(s.key, "duplex") && s.key != "link-mode") {
+            continue;
+        }
+        if (iequals(value, "full") || value == "full-duplex") mode = 2;
+        else if (iequals(value, "half") || value == "half-duplex") mode = 1;
+        else if (iequals(value, "auto") || value == "automatic") mode = 0;
+    }
+    return mode;
 }
 
 /* What a port's switch statements say. */
@@ -242,6 +263,7 @@ private:
         const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
         if (speed > 0.0) port->set_port_speed(speed);
         port->set_active(!intf.shutdown);
+        port->set_duplex_mode(duplex_mode(intf));
         port->set_port_mode(plan->trunk ? 1 : 0);
         if (plan->trunk) trunk_fill(port, *plan);
         else access_fill(port, *plan);
@@ -378,7 +400,11 @@ void switch_model_apply(RtrT_Device *device, const DeviceConfig &config, const s
         return;
     std::unique_ptr<EdmCiscoDevice> model(new EdmCiscoDevice());
     if (!model) return;
-    model->set_name(MtsString(hostname.c_str()));
+    /* The model is written only onto the node of its own name, and a node is named after the
+     * host name with its dots turned into dashes. */
+    std::string node_name = hostname;
+    Dci_String_Convert_Dot_To_Dash(node_name.data());
+    model->set_name(MtsString(node_name.c_str()));
     if (file_name != nullptr) {
         model->set_file_name(MtsString(file_name));
         VosT_Date date = 0;
