@@ -2793,6 +2793,17 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
     ASSERT_EQ(mapping.size(), 1u);
     EXPECT_EQ(mapping[0].value("FEC/Destination Prefix", ""), "10.61.0.0/24");
     EXPECT_EQ(mapping[0]["LSP"][0]["Primary LSPs"][0].value("LSP Name", ""), "to-pe1");
+
+    /* Reimported in a merge, the devices' LSP objects are made anew, not added twice. */
+    TempDir work("mpls-again");
+    const fs::path project = work.path() / "again.json";
+    const fs::path dir = source_dir() / "examples" / "mpls-core";
+    ASSERT_EQ(run_import(dir, project, work.path()).status, 0);
+    const RunResult again = run_import(dir, project, work.path(), "--mode merge");
+    ASSERT_EQ(again.status, 0) << again.err;
+    const json merged = json::parse(read_file(project), nullptr, false);
+    ASSERT_FALSE(merged.is_discarded());
+    EXPECT_EQ(merged["paths"].size(), imp.model["paths"].size());
 }
 
 // igp-site: the VRRP groups of an IOS and a JunOS router, the IOS hub's DMVPN tunnel with its
