@@ -125,7 +125,9 @@ public:
     // Inserts an unset (monostate) cell for column pos before position at; returns it.
     Cell &insert_unset(size_t at, int32_t pos) {
         if (size_ == cap_) {
-            const uint32_t cap = size_ + 1 + size_ / 4;
+            // 1, 2, 4, 6, 9, 13, ...: a row that gets its cells one write at a time is not
+            // reallocated for each (most rows hold a handful; a copy is made to measure).
+            const uint32_t cap = size_ < 4 ? (size_ ? size_ * 2 : 1) : size_ + size_ / 2;
             Cell *fresh = alloc(cap);
             for (size_t i = 0; i < at; ++i) new (fresh + i) Cell(std::move(data_[i]));
             for (size_t i = at; i < size_; ++i) new (fresh + i + 1) Cell(std::move(data_[i]));

@@ -159,51 +159,75 @@ std::string format_double(double d) {
 
 namespace {
 
+// One segment of an attribute path: views into the caller's path text (a path is parsed anew
+// on every call, so nothing is copied or allocated for it).
 struct Seg {
-    std::string raw;  // the text between dots
-    std::string name; // without its row index
+    std::string_view raw;  // the text between dots
+    std::string_view name; // without its row index
     int32_t index = -1;
 };
 
-bool parse_index(const std::string &piece, std::string *name, int32_t *index) {
+// The segments of a path: paths are short, so they live on the stack; a longer one spills into
+// a vector.
+class SegList {
+public:
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    const Seg &operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    void push_back(const Seg &s) {
+        if (n_ < kInline) inline_[n_] = s;
+        else more_.push_back(s);
+        ++n_;
+    }
+
+private:
+    static constexpr size_t kInline = 12;
+    Seg inline_[kInline];
+    std::vector<Seg> more_;
+    size_t n_ = 0;
+};
+
+bool parse_index(std::string_view piece, std::string_view *name, int32_t *index) {
     if (piece.empty() || piece.back() != ']') return false;
     size_t lb = piece.rfind('[');
-    if (lb == std::string::npos) return false;
-    std::string digits = piece.substr(lb + 1, piece.size() - lb - 2);
+    if (lb == std::string_view::npos) return false;
+    std::string_view digits = piece.substr(lb + 1, piece.size() - lb - 2);
     if (digits.empty() || digits.size() > 9) return false;
-    for (char c : digits)
+    int32_t v = 0;
+    for (char c : digits) {
         if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
     size_t end = lb;
     while (end > 0 && piece[end - 1] == ' ') --end;
     if (end == 0) return false;
     *name = piece.substr(0, end);
-    *index = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+    *index = v;
     return true;
 }
 
-bool parse_path(const char *path, std::vector<Seg> &segs) {
+bool parse_path(const char *path, SegList &segs) {
     if (!path || !*path) return false;
-    std::string piece;
     int depth = 0;
-    auto flush = [&]() {
-        if (piece.empty()) return false;
+    const char *start = path;
+    auto flush = [&](const char *end) {
+        if (end == start) return false;
         Seg s;
-        s.raw = piece;
-        if (!parse_index(piece, &s.name, &s.index)) s.name = piece;
-        segs.push_back(std::move(s));
-        piece.clear();
+        s.raw = std::string_view(start, static_cast<size_t>(end - start));
+        if (!parse_index(s.raw, &s.name, &s.index)) s.name = s.raw;
+        segs.push_back(s);
         return true;
     };
-    for (const char *p = path; *p; ++p) {
+    const char *p = path;
+    for (; *p; ++p) {
         if (*p == '[') ++depth;
         if (*p == ']' && depth > 0) --depth;
         if (*p == '.' && depth == 0) {
-            if (!flush()) return false;
-        } else {
-            piece += *p;
+            if (!flush(p)) return false;
+            start = p + 1;
         }
     }
-    return flush();
+    return flush(p);
 }
 
 // A column of a row found from segment k on: segments k..j joined by dots form its name (names
@@ -213,28 +237,28 @@ struct ColumnHit {
     int32_t pos = -1;            // declared column, or -1
     const AttrDef *ad = nullptr; // NULL for an undeclared column of an open table
     int32_t extra = -1;          // position in Row::extra
-    std::string name;
     int32_t index = -1;
 };
 
-bool find_column(const Row &row, const CompoundDef &def, const std::vector<Seg> &segs, size_t k, ColumnHit *hit) {
-    std::string prefix; // segments k..j-1 as written, each followed by a dot
+bool find_column(const Row &row, const CompoundDef &def, const SegList &segs, size_t k, ColumnHit *hit) {
+    // Segments k..j-1 carry no row index, so each is its text as written: the name made of
+    // segments k..j is the path text from segment k's start to the end of segment j's name.
+    const char *from = segs[k].raw.data();
     for (size_t j = k; j < segs.size(); ++j) {
         if (j > k && segs[j - 1].index >= 0) return false; // a row index ends a name
-        std::string candidate = prefix + segs[j].name;
+        const std::string_view candidate(from, static_cast<size_t>(segs[j].name.data() + segs[j].name.size() - from));
         int32_t pos = -1;
         if (const AttrDef *ad = def.find(candidate, &pos)) {
-            *hit = ColumnHit{j, pos, ad, -1, candidate, segs[j].index};
+            *hit = ColumnHit{j, pos, ad, -1, segs[j].index};
             return true;
         }
         if (def.open) {
             for (size_t e = 0; e < row.extra.size(); ++e)
                 if (row.extra[e].first == candidate) {
-                    *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), candidate, segs[j].index};
+                    *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), segs[j].index};
                     return true;
                 }
         }
-        prefix += segs[j].raw + ".";
     }
     return false;
 }
@@ -249,7 +273,6 @@ struct Resolved {
     int32_t count = 0;
     const Value *value = nullptr;
     const AttrDef *ad = nullptr;
-    std::string column; // final column name (for creating an open column)
     Special special = Special::None;
     Object *object = nullptr;
 };
@@ -275,7 +298,7 @@ bool start_of(const EtsT_Obj_Handle &h, Start *s) {
     }
 }
 
-Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
+Resolved resolve(const Start &st, const SegList &segs) {
     Resolved res;
     if (st.object && segs.size() == 1 && segs[0].index < 0) {
         if (segs[0].name == "name") res.special = Special::Name;
@@ -315,7 +338,6 @@ Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
         if (!find_column(*row, *def, segs, k, &hit)) {
             if (def->open && k + 1 == segs.size() && segs[k].index < 0) {
                 res.found = Found::OpenMissing;
-                res.column = segs[k].name;
             }
             return res;
         }
@@ -325,7 +347,6 @@ Resolved resolve(const Start &st, const std::vector<Seg> &segs) {
             res.found = Found::Yes;
             res.value = v;
             res.ad = hit.ad;
-            res.column = hit.name;
             return res;
         }
         const Table *t = std::get_if<Table>(v);
@@ -370,7 +391,7 @@ struct Write {
 
 // Walks the path again, making every row and row vector on the way the writer's own, and
 // applies the write. The path was resolved before, so every step succeeds.
-bool apply(Start st, const std::vector<Seg> &segs, const Write &w) {
+bool apply(Start st, const SegList &segs, Write &w) {
     Table *tab = st.table;
     RowP *slot = nullptr;
     const CompoundDef *def = nullptr;
@@ -401,14 +422,14 @@ bool apply(Start st, const std::vector<Seg> &segs, const Write &w) {
         } else if (found) {
             cell = &row.extra[static_cast<size_t>(hit.extra)].second;
         } else if (def->open && k + 1 == segs.size()) {
-            row.extra.emplace_back(segs[k].name, std::monostate{});
+            row.extra.emplace_back(std::string(segs[k].name), std::monostate{});
             cell = &row.extra.back().second;
             hit.j = k;
         } else {
             return false; // NEVER: resolved before
         }
         if (hit.j + 1 == segs.size()) {
-            *cell = w.value;
+            *cell = std::move(w.value);
             return true;
         }
         if (std::holds_alternative<std::monostate>(*cell)) *cell = hit.ad->default_value;
@@ -569,7 +590,7 @@ bool model_write(Object &o, const Input &in) {
 int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     Start st;
     if (!start_of(h, &st)) return 0;
-    std::vector<Seg> segs;
+    SegList segs;
     if (!parse_path(path, segs)) return 0;
     Resolved res = resolve(st, segs);
     if (res.found == Found::No) return 0;
@@ -609,7 +630,7 @@ int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
 bool read(const EtsT_Obj_Handle &h, const char *path, Resolved *res) {
     Start st;
     if (!start_of(h, &st)) return false;
-    std::vector<Seg> segs;
+    SegList segs;
     if (!parse_path(path, segs)) return false;
     *res = resolve(st, segs);
     return res->found == Found::Yes;
@@ -742,7 +763,7 @@ static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 static int32_t exists(EtsT_Obj_Handle h, const char *path) {
     Start st;
     if (!start_of(h, &st)) return 0;
-    std::vector<Seg> segs;
+    SegList segs;
     if (!parse_path(path, segs)) return 0;
     return resolve(st, segs).found != Found::No ? 1 : 0;
 }

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/shell_text.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,22 +38,8 @@ using nlohmann::json;
 
 namespace {
 
-std::string read_file(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-/* Single-quoted for the shell (paths come from this test, but may hold spaces). */
-std::string quoted(const std::string &text)
-{
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using test_support::quoted;
+using test_support::read_file;
 
 /* A fresh folder for one run, removed afterwards. */
 class TempDir {

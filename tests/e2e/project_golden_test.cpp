@@ -1,0 +1,188 @@
+// Guards what an import brings into the model: every example network (examples/) and every
+// sample network (../shared/samples, read in place, skipped when absent) is imported by the
+// built `pellarin import`, its saved project is reduced to a canonical dump and compared with
+// the dump kept in tests/golden/projects/NAME.json.
+//
+// The canonical dump is the project's content, not its layout: the JSON is read back and written
+// again with sorted keys and one fixed indentation, so a change of the project writer's
+// whitespace or key order does not show while any changed, missing or extra value does. What
+// differs between runs (the folders of the run, file times, the import's dates) is replaced by
+// a fixed mark first.
+//
+// A change that is meant to change what is imported updates the dumps with
+//     PELLARIN_GOLDEN_UPDATE=1 ctest -R project_golden
+// (the new dumps are then reviewed and committed with that change).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/shell_text.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+using test_support::quoted;
+using test_support::read_file;
+
+fs::path source_dir()
+{
+    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
+    return src != nullptr ? fs::path(src) : fs::path(PELLARIN_TEST_SOURCE_DIR);
+}
+
+fs::path golden_dir() { return source_dir() / "tests" / "golden" / "projects"; }
+
+struct Network {
+    std::string name; // the dump's file name without ".json"
+    fs::path dir;
+};
+
+std::vector<Network> networks()
+{
+    std::vector<Network> out;
+    std::error_code ec;
+    auto add = [&](const fs::path &parent, const std::string &prefix) {
+        if (!fs::is_directory(parent, ec))
+            return;
+        std::vector<fs::path> dirs;
+        for (const auto &e : fs::directory_iterator(parent))
+            if (e.is_directory())
+                dirs.push_back(e.path());
+        std::sort(dirs.begin(), dirs.end());
+        for (const auto &d : dirs)
+            out.push_back({prefix + d.filename().string(), d});
+    };
+    add(source_dir() / "examples", "example-");
+    add(source_dir() / ".." / "shared" / "samples", "sample-");
+    return out;
+}
+
+// Replaces every occurrence of `from` in the strings of `j` by `to`.
+void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::string>> &marks, const std::regex &dates)
+{
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        for (const auto &[from, to] : marks) {
+            if (from.empty())
+                continue;
+            for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+                s.replace(at, from.size(), to);
+        }
+        s = std::regex_replace(s, dates, "<TIME>");
+        j = s;
+        return;
+    }
+    if (j.is_object() || j.is_array())
+        for (auto &v : j)
+            replace_in_strings(v, marks, dates);
+}
+
+// The canonical dump of a saved project: its content with sorted keys, run-specific texts marked.
+std::string canonical_dump(const std::string &project_text, const std::vector<std::pair<std::string, std::string>> &marks)
+{
+    json j = json::parse(project_text);
+    // Dates and times as the import writes them ("Sat Dec 12 21:53:24 2026", "2026-12-12 21:53:24",
+    // "21:53:24"): the moment of the run, not content.
+    static const std::regex dates(
+        R"(((Mon|Tue|Wed|Thu|Fri|Sat|Sun) +)?((Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) +\d+ +)?\d{1,2}:\d\d:\d\d( +\d{4})?|\d{4}-\d\d-\d\d[ T]\d\d:\d\d(:\d\d)?)");
+    replace_in_strings(j, marks, dates);
+    return j.dump(1) + "\n";
+}
+
+// The first line where two texts differ, with a few lines of each around it.
+std::string first_difference(const std::string &want, const std::string &got)
+{
+    std::istringstream a(want), b(got);
+    std::string la, lb;
+    int line = 0;
+    std::vector<std::string> before;
+    while (true) {
+        bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
+        ++line;
+        if (!ha && !hb)
+            return "(no difference)";
+        if (!ha || !hb || la != lb) {
+            std::string out = "first difference at line " + std::to_string(line) + ":\n";
+            for (const auto &l : before)
+                out += "    " + l + "\n";
+            out += "  - " + (ha ? la : std::string("(end)")) + "\n  + " + (hb ? lb : std::string("(end)")) + "\n";
+            return out;
+        }
+        before.push_back(la);
+        if (before.size() > 6)
+            before.erase(before.begin());
+    }
+}
+
+class ProjectGolden : public ::testing::TestWithParam<Network> {};
+
+TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump)
+{
+    const Network &net = GetParam();
+    const fs::path work = fs::temp_directory_path() / ("pellarin-golden-" + std::to_string(::getpid()) + "-" + net.name);
+    fs::remove_all(work);
+    fs::create_directories(work);
+    const fs::path project = work / "project.json";
+    const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_GOLDEN_BIN) + " import --both " +
+                            quoted(net.dir.string()) + " --subfolders --project " + quoted(project.string()) + " >" +
+                            quoted((work / "out.txt").string()) + " 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << read_file(work / "out.txt");
+
+    const std::vector<std::pair<std::string, std::string>> marks = {
+        {fs::weakly_canonical(net.dir).string(), "<NETWORK>"},
+        {net.dir.string(), "<NETWORK>"},
+        {fs::weakly_canonical(work).string(), "<RUN>"},
+        {work.string(), "<RUN>"},
+    };
+    const std::string got = canonical_dump(read_file(project), marks);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+
+    const fs::path golden = golden_dir() / (net.name + ".json");
+    if (std::getenv("PELLARIN_GOLDEN_UPDATE") != nullptr) {
+        fs::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << got;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << "no canonical dump " << golden
+                                    << " (PELLARIN_GOLDEN_UPDATE=1 ctest -R project_golden writes it)";
+    const std::string want = read_file(golden);
+    EXPECT_TRUE(want == got) << net.name << ": the imported content changed; " << first_difference(want, got);
+}
+
+std::string test_name(const ::testing::TestParamInfo<Network> &info)
+{
+    std::string s = info.param.name;
+    for (char &c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, ProjectGolden, ::testing::ValuesIn(networks()), test_name);
+
+// The samples are part of what the dumps guard: a CI run without them is not a check.
+TEST(ProjectGoldenSetup, SamplesPresentInCi)
+{
+    std::error_code ec;
+    if (std::getenv("CI") != nullptr)
+        EXPECT_TRUE(fs::is_directory(source_dir() / ".." / "shared" / "samples", ec));
+}
+
+} // namespace
