@@ -165,6 +165,13 @@ void rtr_services_config_assoc_iface(Desc *d, EtsT_Obj_Handle row, const RtrT_Se
 
 namespace {
 
+/* "Service Access Points" of a VLL or VPLS row. */
+void saps_table(Desc *d, EtsT_Obj_Handle row, const PrgT_List *saps) noexcept {
+    if (!saps) return;
+    list_table<RtrT_Services_SAP>(row, "Service Access Points", saps,
+                                  [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
+}
+
 /* "Associated Interfaces" of an IES or VPRN row. */
 void assoc_ifaces(Desc *d, EtsT_Obj_Handle row, const PrgT_List *interfaces) noexcept {
     if (!interfaces) return;
@@ -212,9 +219,7 @@ void rtr_services_config_service_vpls(Desc *d, EtsT_Obj_Handle row, const RtrT_S
     number(row, "Customer ID", v->customer_id);
     number(row, "Service MTU", v->service_mtu);
     rtr_attrs_text_set(row, "Description", v->description);
-    if (v->saps)
-        list_table<RtrT_Services_SAP>(row, "Service Access Points", v->saps,
-                                      [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
+    saps_table(d, row, v->saps);
     if (v->assoc_sdps)
         list_table<RtrT_Services_Assoc_SDP>(
             row, "Associated SDPs", v->assoc_sdps,
@@ -277,9 +282,7 @@ void rtr_services_config_service_vll(Desc *d, EtsT_Obj_Handle row, const RtrT_Se
     number(row, "Customer ID", v->customer_id);
     number(row, "Service MTU", v->service_mtu);
     rtr_attrs_text_set(row, "Description", v->description);
-    if (v->saps)
-        list_table<RtrT_Services_SAP>(row, "Service Access Points", v->saps,
-                                      [d](const RtrT_Services_SAP *s, EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, s); });
+    saps_table(d, row, v->saps);
     if (v->assoc_sdp)
         single_row(row, "Associated SDP", false, [&](EtsT_Obj_Handle r) { rtr_services_config_assoc_sdp(d, r, v->assoc_sdp); });
 }

@@ -155,6 +155,10 @@ TEST(VpnE2E, VpnPeExample)
     EXPECT_EQ(text(site_info[0], "Site Range"), "10");
     EXPECT_EQ(text(rows(site_info[0], "Sites").at(0), "Site Name"), "east");
     EXPECT_EQ(text(rows(site_info[0], "Sites").at(0), "Site ID"), "2");
+    /* The instance's interface gets its VPLS row. */
+    const json *vpls_port = row_where(rows(pe_b_bgp[0], "Interface Information"), "Instance Name", "CUST-VPLS");
+    ASSERT_NE(vpls_port, nullptr);
+    EXPECT_EQ(text(*vpls_port, "Site Name"), "east");
     const json &pe_c_bgp = rows(attrs_of(r.model, "pe-c"), "BGP Based");
     ASSERT_EQ(pe_c_bgp.size(), 1u);
     const json *l2 = row_where(rows(pe_c_bgp[0], "Instance Information"), "Instance Name", "CUST-L2");
@@ -180,6 +184,15 @@ TEST(VpnE2E, VpnPeExample)
     ASSERT_EQ(peers.size(), 2u);
     EXPECT_EQ(text(peers[1], "IP Address"), "10.70.255.3");
     EXPECT_EQ(text(peers[1], "Split Horizon"), "Disabled");
+    // Interface xconnects: the leased line's virtual circuit and the VLAN bound to the VFI.
+    const json *line_port = row_where(rows(ldp_based[0], "Interface Information"), "Name", "GigabitEthernet0/3");
+    ASSERT_NE(line_port, nullptr);
+    EXPECT_EQ(text(*line_port, "VC ID"), "100");
+    EXPECT_EQ(text(*line_port, "VC Type"), "mpls");
+    EXPECT_EQ(text(rows(*line_port, "Remote Peers").at(0), "IP Address"), "10.70.255.2");
+    const json *vlan_port = row_where(rows(ldp_based[0], "Interface Information"), "Name", "Vlan300");
+    ASSERT_NE(vlan_port, nullptr);
+    EXPECT_EQ(text(*vlan_port, "VFI Name"), "CUST-LAN");
     const json *l2tp = row_where(rows(pe_a, "L2TP Control Channel Parameters"), "L2TP Class Name", "L2TP-A");
     ASSERT_NE(l2tp, nullptr);
     EXPECT_EQ(text(*l2tp, "Hello Interval"), "30");

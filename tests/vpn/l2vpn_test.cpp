@@ -10,6 +10,9 @@
 #include "support/pool_balance.h"
 #include "vpn/vpn_test_support.h"
 #include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
+#include "attrs/intf_kinds.h"
+#include "attrs/intf_protocols.h"
 
 namespace attrs_test {
 namespace {
@@ -233,6 +236,98 @@ TEST_F(L2vpnTest, ContentSwitchingModule) {
                          {c + "Virtual Servers [0].Virtual IP Address", "10.9.9.9"},
                          {c + "Virtual Servers [0].Client VLAN", "100"},
                          {c + "Virtual Servers [0].Server Farm", "web"}});
+}
+
+} // namespace
+} // namespace attrs_test
+
+namespace attrs_test {
+namespace {
+
+class LdpVpnTest : public PoolBalanced<AttrsTest> {
+protected:
+    void SetUp() override {
+        PoolBalanced<AttrsTest>::SetUp();
+        node_ = shipped_router("PE1");
+        d_ = desc(node_);
+    }
+    RtrT_Interface *with_record(const char *name, const char *record_name) {
+        RtrT_Interface *i = physical(d_, name);
+        i->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
+        if (record_name) i->ldp_vpn_ptr->name = dup(record_name);
+        return i;
+    }
+    EtsT_Obj_Handle node_{};
+    RtrT_Router_Desc *d_ = nullptr;
+};
+
+TEST_F(LdpVpnTest, PeerRemovalsOnTheInterfaceRecord) {
+    RtrT_Interface *i = with_record("Gi0/1", "Gi0/1");
+    Rtr_LDP_VPN_Interface_Peer_Curr_Remove(i); /* no list: nothing */
+    for (const char *a : {"10.0.0.1", "10.0.0.2", "10.0.0.1"}) push(&i->ldp_vpn_ptr->remote_peers, dup(a));
+    Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(i, "10.0.0.1");
+    ASSERT_EQ(prg_list_size(i->ldp_vpn_ptr->remote_peers), 2);
+    EXPECT_STREQ(static_cast<const char *>(prg_list_access(i->ldp_vpn_ptr->remote_peers, 1)), "10.0.0.1");
+    Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(i, "10.9.9.9");
+    Rtr_LDP_VPN_Interface_Peer_Curr_Remove(i);
+    EXPECT_EQ(prg_list_size(i->ldp_vpn_ptr->remote_peers), 1);
+    RtrT_LDP_VPN *v = Rtr_LDP_VPN_Create();
+    push(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create()); /* a FEC without remote peer */
+    Rtr_LDP_VPN_Destroy(v);
+}
+
+TEST_F(LdpVpnTest, InterfaceAndSubinterfaceRowsFecsAndProfiles) {
+    RtrT_Interface *a = with_record("Gi0/1", "line-a");
+    a->ldp_vpn_ptr->vc_id = 100;
+    a->ldp_vpn_ptr->vc_type = dup("mpls");
+    a->encapsulation = dup("dot1Q"); /* wins over the record's VC type */
+    push(&a->ldp_vpn_ptr->remote_peers, dup("10.0.0.2"));
+    RtrT_Interface *b = with_record("Gi0/2", "line-a");
+    b->ldp_vpn_ptr->mtu = -1;
+    RtrT_Interface *parent = physical(d_, "Gi0/3");
+    RtrT_Interface *s1 = Rtr_Interface_Logical_Subinterface_Create(parent);
+    Rtr_Interface_Name_Set(s1, "Gi0/3.1");
+    Rtr_Description_Interface_Append(d_, s1);
+    s1->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
+    s1->ldp_vpn_ptr->vc_id = 31;
+    RtrT_Interface *s2 = Rtr_Interface_Logical_Subinterface_Create(parent);
+    Rtr_Interface_Name_Set(s2, "Gi0/3.2");
+    Rtr_Description_Interface_Append(d_, s2);
+    s2->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
+    s2->ldp_vpn_ptr->vc_id = 32;
+    for (RtrT_Interface *i : {a, b}) rtr_attrs_config_non_subinterface_LDP_VPN(i, node_);
+    for (RtrT_Interface *i : {s1, s2}) rtr_attrs_config_subinterface_LDP_VPN(i, node_);
+    RtrT_LDP_VPN *v = Rtr_LDP_VPN_Create();
+    d_->ldp_vpn_ptr = v;
+    RtrT_LDP_VPN_L2FEC *fec = push(&v->l2fecs, Rtr_LDP_VPN_L2FEC_Create());
+    fec->customer_id = 9;
+    push(&fec->vlan_ids, dup("10-20"));
+    fec->remote_peer = Rtr_LDP_VPN_Peer_Create();
+    fec->remote_peer->ip_address = dup("10.0.0.5");
+    fec->remote_peer->alternate_lsp_acceptable = 2;
+    RtrT_LDP_VPN_Customer_Profile *p = push(&v->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create());
+    p->name = dup("prof");
+    push(&p->remote_peers, Rtr_LDP_VPN_Peer_Create())->no_switchback = 1;
+    rtr_attrs_config_ldp_vpn(v, node_);
+    const std::string t = "LDP Based [0].Interface Information";
+    EXPECT_EQ(count(node_, t), 3);
+    expect_texts(node_, {{t + " [0].Name", "line-a"},
+                         {t + " [0].VC ID", "100"},
+                         {t + " [0].VC Type", "dot1Q"},
+                         {t + " [0].Remote Peers [0].IP Address", "10.0.0.2"},
+                         {t + " [1].Name", "line-a"},
+                         {t + " [1].VC ID", "<unreadable>"},
+                         {t + " [2].Name", "Gi0/3"},
+                         {t + " [2].Subinterface Information [0].VC ID", "31"},
+                         {t + " [2].Subinterface Information [1].VC ID", "32"},
+                         {"LDP Based [0].Layer-2 FECs [0].Customer ID", "9"},
+                         {"LDP Based [0].Layer-2 FECs [0].VLAN IDs [0].VLAN ID/Range", "10-20"},
+                         {"LDP Based [0].Layer-2 FECs [0].Remote Peer Configuration [0].IP Address", "10.0.0.5"},
+                         {"LDP Based [0].Layer-2 FECs [0].Remote Peer Configuration [0].VC ID", "0"},
+                         {"LDP Based [0].Layer-2 FECs [0].Remote Peer Configuration [0].Alternate LSP Acceptable", "Disabled"},
+                         {"LDP Based [0].VPLS Profiles [0].Profile Name", "prof"},
+                         {"LDP Based [0].VPLS Profiles [0].Site Range", "0"},
+                         {"LDP Based [0].VPLS Profiles [0].Remote Peer Configurations [0].No Switchback", "Enabled"}});
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "vpn_build.h"
 
 #include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_mpls_intf.h"
 #include "prg.h"
 #include "mpls/rtr_mpls_records.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
 
 namespace rtrrec {
 
@@ -176,6 +180,50 @@ void csm_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnCsm &csm) {
     }
 }
 
+/* The interfaces of a VPLS or L2VPN routing instance get their BGP layer-2 VPN settings: the
+ * instance's first site names them. A unit folded into its interface is found by the
+ * interface's name. */
+void vpls_interfaces_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) {
+    for (const rtrcfg::Interface &intf : config.interfaces) {
+        if (intf.vrf.empty()) continue;
+        const rtrcfg::VpnInstance *vi = nullptr;
+        for (const rtrcfg::VpnInstance &i : config.vpn.instances)
+            if (i.name == intf.vrf && (i.type == 1 || i.type == 2)) vi = &i;
+        if (!vi) continue;
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, intf.name.c_str());
+        if (!rec && !intf.parent.empty()) rec = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str());
+        if (!rec || rec->bgp_vpls_ptr) continue;
+        rec->bgp_vpls_ptr = Rtr_Interface_BGP_VPLS_Create();
+        if (rec->bgp_vpls_ptr && !vi->sites.empty()) rec->bgp_vpls_ptr->site_name_str = copy(vi->sites.front().name);
+        if (!rec->vrf_name) Rtr_Interface_VRF_Name_Set(rec, intf.vrf.c_str());
+    }
+}
+
+/* IOS interface xconnects: the interface's LDP VPN settings (virtual circuit, peer, VFI). */
+void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+    for (const rtrcfg::VpnIntfXconnect &x : vpn.intf_xconnects) {
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, x.interface.c_str());
+        if (!rec) continue;
+        if (!rec->ldp_vpn_ptr) {
+            rec->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
+            if (!rec->ldp_vpn_ptr) continue;
+            rec->ldp_vpn_ptr->name = copy(x.interface);
+        }
+        RtrT_LDP_VPN_Interface *v = rec->ldp_vpn_ptr;
+        if (!x.vfi.empty()) {
+            prg_mem_free(v->vfi_name);
+            v->vfi_name = copy(x.vfi);
+            continue;
+        }
+        v->vc_id = x.vc_id;
+        if (!x.encapsulation.empty()) {
+            prg_mem_free(v->vc_type);
+            v->vc_type = copy(x.encapsulation);
+        }
+        append(&v->remote_peers, prg_string_copy(x.peer.c_str()));
+    }
+}
+
 } // namespace
 
 void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
@@ -185,6 +233,8 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
         const int32_t vendor_os = config.junos() ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS;
         l2vpn_apply(desc, config.vpn, vendor_os);
         csm_apply(desc, config.vpn.csm);
+        vpls_interfaces_apply(desc, config);
+        xconnects_apply(desc, config.vpn);
     } catch (...) {
     }
 }

@@ -1,0 +1,146 @@
+/* The LDP VPN writers: interface and subinterface rows, Layer-2 FECs and VPLS profiles of the
+ * node's "LDP Based" row 0. Each entry fetches "LDP Based" from the node and writes it back. */
+#include "attrs/attrs_intf.h"
+#include "attrs/intf_kinds.h"
+#include "attrs/intf_protocols.h"
+#include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_list.h"
+#include "mpls/mpls_writer_parts.h"
+#include "mpls/mpls_writers.h"
+#include "vos.h"
+#include "vpn/rtr_ldp_vpn.h"
+
+namespace {
+
+/* Reads the table's "count" as n, makes it n + 1 and returns row n. */
+EtsT_Obj_Handle row_append(EtsT_Obj_Handle table_h) noexcept {
+    int32_t n = 0;
+    Ets_Obj_Attr_Get(table_h, "count", &n);
+    Ets_Obj_Attr_Set(table_h, "count", n + 1);
+    return rtr_attrs_row_at(table_h, n);
+}
+
+/* A table of one text column from a list of texts; nothing for an absent or empty list or a
+ * table the row cannot give. */
+void text_rows(EtsT_Obj_Handle row, const char *table, const char *column, const PrgT_List *texts) noexcept {
+    rtr_attrs_sub_table_fill<const char>(row, table, texts, rtr_bad_row::skip,
+                                         [column](const char *t, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, column, t); });
+}
+
+/* "LDP Based" of the node and its row 0; false when the node does not give it. */
+bool ldp_based_get(EtsT_Obj_Handle node, rtr_attrs_table_guard &ldp_based, EtsT_Obj_Handle *row0) noexcept {
+    if (Ets_Obj_Attr_Get(node, "LDP Based", ldp_based.out()) != 1) return false;
+    *row0 = rtr_attrs_row_at(ldp_based.get(), 0);
+    return true;
+}
+
+/* The interface's encapsulation replaces the record's VC type. */
+void vc_type_from_encapsulation(RtrT_Interface *intf) noexcept {
+    if (!intf->encapsulation) return;
+    prg_mem_free(intf->ldp_vpn_ptr->vc_type);
+    intf->ldp_vpn_ptr->vc_type = prg_string_copy(intf->encapsulation);
+}
+
+} // namespace
+
+void rtr_attrs_config_interface_ldp_vpn(const RtrT_LDP_VPN_Interface *v, EtsT_Obj_Handle row) noexcept {
+    rtr_attrs_text_set(row, "Name", v->name);
+    if (v->vc_id != -1) Ets_Obj_Attr_Set(row, "VC ID", v->vc_id);
+    rtr_attrs_text_set(row, "VC Type", v->vc_type);
+    text_rows(row, "Remote Peers", "IP Address", v->remote_peers);
+    if (v->mtu != -1) Ets_Obj_Attr_Set(row, "MTU", v->mtu);
+    rtr_attrs_text_set(row, "Protect Interface", v->protect_interface);
+    rtr_attrs_text_set(row, "Community", v->community);
+    if (v->bridge_domain_id != -1) Ets_Obj_Attr_Set(row, "Bridge Domain ID", v->bridge_domain_id);
+    rtr_attrs_text_set(row, "VFI Name", v->vfi_name);
+    rtr_attrs_class_based_bw_attr_set(row, v->class_based_bw);
+}
+
+void rtr_attrs_config_ldp_vpn_peer(const RtrT_LDP_VPN_Peer *p, EtsT_Obj_Handle row) noexcept {
+    if (!p) return;
+    Ets_Obj_Attr_Set(row, "IP Address", p->ip_address);
+    Ets_Obj_Attr_Set(row, "VC ID", p->vc_id);
+    rtr_attrs_text_set(row, "VC Type", p->vc_type);
+    Ets_Obj_Attr_Set(row, "Group ID", p->group_id);
+    rtr_attrs_text_set(row, "Transport LSP Name", p->transport_lsp_name);
+    rtr_attrs_enabled_disabled(row, "Alternate LSP Acceptable", p->alternate_lsp_acceptable);
+    rtr_attrs_enabled_disabled(row, "No Switchback", p->no_switchback);
+}
+
+void rtr_attrs_config_ldp_vpn_l2fec(const RtrT_LDP_VPN_L2FEC *f, EtsT_Obj_Handle row) noexcept {
+    if (!f) return;
+    Ets_Obj_Attr_Set(row, "Customer ID", f->customer_id);
+    text_rows(row, "VLAN IDs", "VLAN ID/Range", f->vlan_ids);
+    rtr_attrs_table_guard peer;
+    if (Ets_Obj_Attr_Get(row, "Remote Peer Configuration", peer.out()) == 1) {
+        rtr_attrs_config_ldp_vpn_peer(f->remote_peer, rtr_attrs_row_at(peer.get(), 0));
+        Ets_Obj_Attr_Set(row, "Remote Peer Configuration", peer.get());
+    }
+    text_rows(row, "Port List", "Name", f->ports);
+}
+
+void rtr_attrs_config_ldp_vpn_customer_profile(const RtrT_LDP_VPN_Customer_Profile *p, EtsT_Obj_Handle row) noexcept {
+    if (!p) return;
+    rtr_attrs_text_set(row, "Profile Name", p->name);
+    Ets_Obj_Attr_Set(row, "Customer ID", p->customer_id);
+    text_rows(row, "VLAN IDs", "VLAN ID/Range", p->vlan_ids);
+    rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Peer>(row, "Remote Peer Configurations", p->remote_peers, rtr_bad_row::skip,
+                                                      rtr_attrs_config_ldp_vpn_peer);
+    text_rows(row, "Port List", "Name", p->ports);
+    Ets_Obj_Attr_Set(row, "Site Range", p->site_range);
+}
+
+void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *v, EtsT_Obj_Handle node) noexcept {
+    FIN("rtr_attrs_config_ldp_vpn (ldp_vpn_ptr, node)");
+    if (!v) return;
+    rtr_attrs_table_guard ldp_based;
+    EtsT_Obj_Handle row0;
+    if (!ldp_based_get(node, ldp_based, &row0)) return;
+    rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_L2FEC>(row0, "Layer-2 FECs", v->l2fecs, rtr_bad_row::skip,
+                                                       rtr_attrs_config_ldp_vpn_l2fec);
+    rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Customer_Profile>(row0, "VPLS Profiles", v->customer_profiles,
+                                                                  rtr_bad_row::skip, rtr_attrs_config_ldp_vpn_customer_profile);
+    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+}
+
+void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
+    if (!intf || !intf->ldp_vpn_ptr) return;
+    rtr_attrs_table_guard ldp_based, info;
+    EtsT_Obj_Handle row0;
+    if (!ldp_based_get(node, ldp_based, &row0)) return;
+    if (Ets_Obj_Attr_Get(row0, "Interface Information", info.out()) != 1) return;
+    const EtsT_Obj_Handle row = row_append(info.get());
+    vc_type_from_encapsulation(intf);
+    rtr_attrs_config_interface_ldp_vpn(intf->ldp_vpn_ptr, row);
+    Ets_Obj_Attr_Set(row0, "Interface Information", info.get());
+    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+}
+
+void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle node) noexcept {
+    if (!sub || !sub->ldp_vpn_ptr) return;
+    const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(sub);
+    if (!parent) return;
+    rtr_attrs_table_guard ldp_based, info;
+    EtsT_Obj_Handle row0;
+    if (!ldp_based_get(node, ldp_based, &row0)) return;
+    if (Ets_Obj_Attr_Get(row0, "Interface Information", info.out()) != 1) return;
+    const char *parent_name = Rtr_Interface_Name_Get(parent);
+    const int32_t at = rtr_attrs_intf_name_match_row_num_get(info.get(), parent_name);
+    EtsT_Obj_Handle parent_row;
+    if (at >= 0) {
+        parent_row = rtr_attrs_row_at(info.get(), at);
+    } else {
+        parent_row = row_append(info.get());
+        rtr_attrs_text_set(parent_row, "Name", parent_name);
+    }
+    rtr_attrs_table_guard subs;
+    if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
+        const EtsT_Obj_Handle row = row_append(subs.get());
+        vc_type_from_encapsulation(sub);
+        rtr_attrs_config_interface_ldp_vpn(sub->ldp_vpn_ptr, row);
+        Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());
+    }
+    Ets_Obj_Attr_Set(row0, "Interface Information", info.get());
+    Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
+}
