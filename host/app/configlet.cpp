@@ -45,21 +45,29 @@ void task_usage(FILE *out) {
     std::fputs("usage: pellarin task --project FILE [TITLE]\n"
                "\n"
                "Without TITLE lists the project's automation tasks; with it plays the task (for\n"
-               "example \"Configlet Import\", saved by the global configlet dialog), prints the\n"
-               "automation log and saves the project.\n",
+               "example \"Configlet Import\", saved by the global configlet dialog, or \"Import\n"
+               "Topology from Device Configurations\", saved by pellarin import --save-task), prints\n"
+               "the automation log and saves the project (a missing project starts empty; its task\n"
+               "file \"<project>.tasks\" must exist beside it).\n",
                out);
 }
 
-// Loads the project and starts the module; 0 on success.
-int project_open(const std::string &project, fs::path &path) {
+// Loads the project (a missing one, when allowed, starts as an empty model named after the file)
+// and starts the module; 0 on success.
+int project_open(const std::string &project, fs::path &path, bool may_be_new = false) {
     std::error_code ec;
     path = fs::absolute(project, ec);
     char err[512] = "";
     if (!fs::exists(path, ec)) {
-        std::fprintf(stderr, "pellarin: no project %s\n", path.c_str());
-        return exit_failure;
-    }
-    if (!Ets_Project_Load(path.c_str(), nullptr, err, sizeof err)) {
+        if (!may_be_new) {
+            std::fprintf(stderr, "pellarin: no project %s\n", path.c_str());
+            return exit_failure;
+        }
+        std::string name = path.stem().string();
+        for (char &c : name)
+            if (c == '-') c = '_';
+        Ets_Model_New(nullptr, name.c_str());
+    } else if (!Ets_Project_Load(path.c_str(), nullptr, err, sizeof err)) {
         std::fprintf(stderr, "pellarin: cannot load the project %s: %s\n", path.c_str(), err);
         return exit_failure;
     }
@@ -197,7 +205,7 @@ int pellarin_cmd_task(int argc, char **argv) {
         return exit_usage;
     }
     fs::path path;
-    if (int rc = project_open(project, path); rc != exit_ok) return rc;
+    if (int rc = project_open(project, path, !title.empty()); rc != exit_ok) return rc;
     Ets_Auto_Tasks_Load();
     if (title.empty()) {
         for (int32_t i = 0; i < Ets_Auto_Task_Count(); ++i) {

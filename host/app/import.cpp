@@ -64,7 +64,7 @@ struct DirRow {
 void usage(FILE *out) {
     std::fputs("usage: pellarin import [--cisco DIR]... [--juniper DIR]... [--both DIR]... [--subfolders]\n"
                "                       [--mode full|merge|selected|modified] [--option NAME=on|off]...\n"
-               "                       [--assist FILE]... [--project FILE]\n"
+               "                       [--assist FILE]... [--project FILE] [--save-task]\n"
                "\n"
                "Imports the configuration files of the directories into the project's model.\n"
                "  --cisco, --juniper, --both DIR  a directory of configuration files per vendor\n"
@@ -77,7 +77,9 @@ void usage(FILE *out) {
     std::fputs("  --assist FILE                    a model-assistant file\n"
                "  --project FILE                   the project file (default pellarin-project.json);\n"
                "                                   loaded when it exists, saved at the end; the import\n"
-               "                                   summary is written to its folder\n",
+               "                                   summary is written to its folder\n"
+               "  --save-task                      also save the choices as the project's automation task\n"
+               "                                   \"Import Topology from Device Configurations\" (pellarin task)\n",
                out);
 }
 
@@ -101,6 +103,7 @@ int pellarin_cmd_import(int argc, char **argv) {
     std::vector<std::string> assist;
     std::vector<std::pair<const OptionName *, VosT_Boolean>> options;
     bool subfolders = false;
+    bool save_task = false;
     int mode = 0;
     std::string project = default_project;
     for (int i = 1; i < argc; ++i) {
@@ -149,6 +152,8 @@ int pellarin_cmd_import(int argc, char **argv) {
                 return exit_usage;
             }
             assist.push_back(f);
+        } else if (arg == "--save-task") {
+            save_task = true;
         } else if (arg == "--project") {
             const char *p = value("a file");
             if (!p) return exit_usage;
@@ -221,7 +226,8 @@ int pellarin_cmd_import(int argc, char **argv) {
     // and the summary is written without opening the summary dialog.
     Mmi_Gui_Raw_Scripting_Play_Mode_Set(1);
     Ets_Msg_Echo_Set(1);
-    Ets_Dbox_Script_Queue(start_dialog, "ok\n");
+    // --save-task presses Automate first: the choices become the project's automation task.
+    Ets_Dbox_Script_Queue(start_dialog, save_task ? "click automate_btn\nok\n" : "ok\n");
     const VosT_Boolean invoked = Ets_Swiz_Import_Option_Invoke(import_option);
     Mmi_Gui_Raw_Scripting_Play_Mode_Set(0);
     if (!invoked) {

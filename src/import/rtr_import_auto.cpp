@@ -2,7 +2,10 @@
 #include "import/rtr_import_auto.h"
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "configlet/rgc_cgt_auto.h"
 #include "dci_import.h"
@@ -12,6 +15,7 @@
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_start_dbox.h"
+#include "ets_msg.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -67,7 +71,132 @@ void rtr_import_auto_debug_function() noexcept {
         rtr_import_auto_sleep(seconds);
 }
 
+void rtr_gui_dir_table_automation_save(PrgT_List *settings, const PrgT_List *dir_table) noexcept {
+    char line[700];
+    std::snprintf(line, sizeof line, "%d", prg_list_size(dir_table));
+    prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    for (int32_t i = 0; i < prg_list_size(dir_table); ++i) {
+        auto *row = static_cast<const RtrT_Config_Dir_Table_Entry *>(prg_list_access(dir_table, i));
+        std::snprintf(line, sizeof line, "%d,%d,%s", row->vendor, row->include_subfolders, row->directory);
+        prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    }
+}
+
+void rtr_gui_dir_table_automation_read(const char *version, const PrgT_List *rows, PrgT_List *dir_table) noexcept {
+    const bool v3 = version && std::strcmp(version, "RCI automation version 3.0") == 0;
+    const bool v2 = version && std::strcmp(version, "RCI automation version 2.0") == 0;
+    for (int32_t i = 0; i < prg_list_size(rows); ++i) {
+        const char *row = static_cast<const char *>(prg_list_access(rows, i));
+        if (!row) continue;
+        if (v3) {
+            PrgT_List *parts = prg_str_decomp(row, ",");
+            if (prg_list_size(parts) == 3)
+                rtr_config_dir_table_add_entry(dir_table, 0, std::atoi(static_cast<const char *>(prg_list_access(parts, 0))),
+                                               static_cast<const char *>(prg_list_access(parts, 2)),
+                                               std::atoi(static_cast<const char *>(prg_list_access(parts, 1))));
+            prg_list_destroy(parts, 1);
+        } else if (v2) {
+            int digit = 0;
+            char rest[1024];
+            if (row[0] && row[1] == ':' && std::sscanf(row, "%d:%1023s", &digit, rest) == 2)
+                rtr_config_dir_table_add_entry(dir_table, 0, digit == 0 ? RTRC_DIR_VENDOR_CISCO : RTRC_DIR_VENDOR_JUNIPER,
+                                               row + 2, 0);
+        }
+    }
+}
+
 extern "C" {
+
+void rtr_import_auto_settings_save(EtsT_Dbox *dbox) noexcept {
+    FIN("rtr_import_auto_settings_save (dbox)");
+    auto *state = static_cast<RtrT_Start_Dbox_State *>(Ets_Dbox_State_Get(dbox));
+    if (!state) {
+        Ets_Msg_Warning(dbox, "Cannot find information about this window.", "Please contact Quorvex Technical Support.", "");
+        return;
+    }
+    if (prg_list_size(state->dir_table) == 0) {
+        Ets_Msg_Warning(dbox, "You must include at least one directory/vendor entry.", "", "");
+        return;
+    }
+    CLocale c_locale;
+    PrgT_List *settings = prg_list_create();
+    char line[64];
+    prg_list_insert(settings, prg_string_copy("RCI automation version 3.0"), PRGC_LISTPOS_TAIL);
+    std::snprintf(line, sizeof line, "%d", state->mode);
+    prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    rtr_gui_dir_table_automation_save(settings, state->dir_table);
+    prg_list_insert(settings, prg_string_copy("13"), PRGC_LISTPOS_TAIL);
+    const auto *slots = reinterpret_cast<const VosT_Boolean *>(&rtr_import_options);
+    for (int32_t i = 0; i < RTRC_IMPORT_OPTIONS_SLOTS; ++i) {
+        std::snprintf(line, sizeof line, "%d", slots[i]);
+        prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    }
+    std::snprintf(line, sizeof line, "%d", prg_list_size(rtr_import_assist_files));
+    prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
+    rtr_text_list_copy_append(rtr_import_assist_files, settings);
+    Ets_Auto_Task_Settings_Save("Import Topology from Device Configurations", "rtr_import_auto_import_proc", "pellarin",
+                                settings, 0);
+    prg_list_destroy(settings, 1);
+}
+
+int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
+    FIN("rtr_import_auto_import_proc (task)");
+    if (!task) return 0;
+    rtr_import_auto_debug_function();
+    PrgT_List *data = Ets_Auto_Task_Settings_Aux_Data_Get(task);
+    if (!data || !rtr_import_auto_plugins_loaded()) return 0;
+    RtrT_Start_Dbox_State *state = rtr_core_start_dbox_state_create();
+    if (!state) return 0;
+    state->ok_pressed = 1;
+    CLocale c_locale;
+    auto row = [data](int32_t i) -> const char * {
+        const char *t = static_cast<const char *>(prg_list_access(data, i));
+        return t ? t : "";
+    };
+    const int32_t total = prg_list_size(data);
+    const char *version = row(0);
+    state->mode = std::atoi(row(1));
+    const int32_t n = std::atoi(row(2));
+    const bool v2 = std::strcmp(version, "RCI automation version 2.0") == 0;
+    PrgT_List *rows = prg_list_create();
+    int32_t at = 3;
+    for (int32_t i = 0; i < n && at < total; ++i, ++at) {
+        const char *r = row(at);
+        if (v2 && r[0] && r[1] != ':') continue;
+        prg_list_insert(rows, const_cast<char *>(r), PRGC_LISTPOS_TAIL);
+    }
+    rtr_gui_dir_table_automation_read(version, rows, state->dir_table);
+    prg_list_destroy(rows, 0); // the texts are the task's
+    if (prg_list_size(state->dir_table) == 0) {
+        auto_log("Import from Device Configurations", "No vendor-specific plugins", 2, kNoPluginsText);
+    } else {
+        rtr_gui_included_plugins_update(state->dir_table);
+        for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
+            auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
+            if (!plugin || rtr_gui_plugin_included[i] != 1) continue;
+            prg_list_insert(state->plugins, plugin, PRGC_LISTPOS_TAIL);
+            if (plugin->dir_table_proc) plugin->dir_table_proc(plugin, state->dir_table);
+        }
+    }
+    // Option values: k are read, at most thirteen stored; the reading position passes over the rest.
+    const int32_t k = std::atoi(row(at++));
+    auto *slots = reinterpret_cast<VosT_Boolean *>(&rtr_import_options);
+    for (int32_t i = 0; i < k && at < total; ++i, ++at)
+        if (i < RTRC_IMPORT_OPTIONS_SLOTS) slots[i] = std::atoi(row(at));
+    const int32_t m = std::atoi(row(at++));
+    if (rtr_import_options.use_model_assistant) {
+        if (!rtr_import_assist_files) rtr_import_assist_files = prg_list_create();
+        for (int32_t i = 0; i < m && at + i < total; ++i) {
+            prg_list_insert(rtr_import_assist_files, prg_string_copy(row(at + i)), PRGC_LISTPOS_TAIL);
+            prg_list_insert(state->assist_files, prg_string_copy(row(at + i)), PRGC_LISTPOS_TAIL);
+        }
+    }
+    state->ok_pressed = 1;
+    rtr_import_get_non_gui_preferences();
+    rtr_import_start_core(state, 1, 0);
+    rtr_core_start_dbox_state_destroy(state);
+    return 1;
+}
 
 void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t, int32_t automated) noexcept {
     FIN("rtr_import_configlet_proc (directory, files, vendor, automated)");

@@ -17,11 +17,19 @@ extern "C" {
  * `directory` names the run's directory row, `vendor` is not read, `automated` is handed on. */
 RTR_API void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t vendor,
                                        int32_t automated) noexcept;
+/* The procedure of the automation task "Import Topology from Device Configurations" (saved by the
+ * start dialog's Automate button): rebuilds the dialog's choices from the task's settings and
+ * runs the import automated. The host's task procedures answer a number: 1 when a run started. */
+RTR_API int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
 /* The procedure of the automation task "Configlet Import": 1 when a configlet import ran. */
 RTR_API int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
 
 } /* extern "C" */
 
+/* The import task's directory rows ("%d,%d,%s": vendor, subfolders, directory) after their count. */
+void rtr_gui_dir_table_automation_save(PrgT_List *settings, const PrgT_List *dir_table) noexcept;
+/* Appends one directory-table entry per valid row (version "RCI automation version 3.0" or 2.0). */
+void rtr_gui_dir_table_automation_read(const char *version, const PrgT_List *rows, PrgT_List *dir_table) noexcept;
 /* 1 when a plugin is loaded; else writes the no-plugins automation-log entry and answers 0. */
 int32_t rtr_import_auto_plugins_loaded() noexcept;
 /* Waits the seconds of the preference "device_import.debug_automation_sleep_time" (none when

@@ -620,4 +620,3 @@ void rtr_import_noplugins_dbox_proc(EtsT_Dbox *, int32_t, int32_t, const char *,
 
 void rtr_import_noplugins_dbox_btn_ok(EtsT_Dbox *dbox) noexcept { Ets_Send(dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr); }
 
-void rtr_import_auto_settings_save(EtsT_Dbox *) noexcept {}

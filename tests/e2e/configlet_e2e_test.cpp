@@ -152,3 +152,21 @@ TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
     EXPECT_TRUE(has(again.out, "there was no change in the association between the configlets and the devices."))
         << again.out;
 }
+
+TEST_F(ConfigletE2E, ImportTaskSavedFromTheStartDialogRebuildsTheNetworkInANewProject) {
+    const std::string cisco = std::string(PELLARIN_CGT_EXAMPLES) + "/branch-wan/cisco";
+    const CmdRun r = run("import --cisco '" + cisco + "' --project p.json --save-task");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string tasks = read_file(dir_ / "p.tasks");
+    EXPECT_TRUE(has(tasks, "Import Topology from Device Configurations\n\tprocedure = rtr_import_auto_import_proc\n"
+                           "\tmodule = pellarin\n\tsetting = RCI automation version 3.0\n\tsetting = 0\n"))
+        << tasks;
+    EXPECT_TRUE(has(tasks, "\tsetting = 7,0," + cisco + "\n")) << tasks;
+    EXPECT_TRUE(has(tasks, "\tsetting = 13\n")) << tasks;
+
+    fs::copy_file(dir_ / "p.tasks", dir_ / "q.tasks");
+    const CmdRun t = run("task --project q.json \"Import Topology from Device Configurations\"");
+    ASSERT_EQ(t.status, 0) << t.out;
+    EXPECT_TRUE(has(t.out, "(4 nodes)")) << t.out;
+    EXPECT_TRUE(has(node("q.json", "branch1"), "Import Information")) << "the task imported the network";
+}
