@@ -328,3 +328,54 @@ TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
     // ex2 has no other port, and a port description naming no imported device links nothing.
     EXPECT_EQ(links_of(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
 }
+
+// A switch whose CDP listing shows routing modules on their VLAN interfaces: the first module's
+// configuration becomes the switch's router half, the second is its redundant partner, and
+// neither is imported as a router of its own.
+TEST(SwitchE2E, RoutingModulesSeenOnVlanInterfacesJoinTheirSwitch)
+{
+    const fs::path dir = write_configs(
+        "msfc",
+        {{"cat6k.cfg", "hostname cat6k\n"
+                       "interface GigabitEthernet1/1\n"
+                       " switchport mode trunk\n"
+                       "interface GigabitEthernet1/2\n"
+                       " switchport access vlan 10\n"
+                       "end\n"},
+         {"msfc1.cfg", "hostname msfc1\n"
+                       "snmp-server community six RO\n"
+                       "interface Vlan10\n"
+                       " ip address 10.6.10.1 255.255.255.0\n"
+                       "end\n"},
+         {"msfc2.cfg", "hostname msfc2\n"
+                       "interface Vlan10\n"
+                       " ip address 10.6.10.2 255.255.255.0\n"
+                       "end\n"},
+         {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
+                           "-------------------------\n"
+                           "Device ID: msfc1\n"
+                           "Platform: cisco MSFC2,  Capabilities: Router\n"
+                           "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"
+                           "Holdtime : 150 sec\n"
+                           "-------------------------\n"
+                           "Device ID: msfc2\n"
+                           "Platform: cisco MSFC2,  Capabilities: Router\n"
+                           "Interface: GigabitEthernet1/2,  Port ID (outgoing port): Vlan10\n"
+                           "Holdtime : 150 sec\n"}});
+    const ImportRun r = import_folder(dir, "msfc");
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(node_named(r.model, "msfc1"), nullptr);
+    EXPECT_EQ(node_named(r.model, "msfc2"), nullptr);
+    const json *sw = node_named(r.model, "cat6k");
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->value("model", ""), "router_switch");
+    EXPECT_EQ(switch_ports(*sw).size(), 2u);
+    const json &attrs = (*sw)["attributes"];
+    ASSERT_TRUE(attrs.contains("IP Routing Parameters"));
+    const std::string routing = attrs["IP Routing Parameters"].dump();
+    EXPECT_NE(routing.find("10.6.10.1"), std::string::npos);
+    EXPECT_EQ(routing.find("10.6.10.2"), std::string::npos);
+    ASSERT_TRUE(attrs.contains("SNMP Parameters"));
+    EXPECT_NE(attrs["SNMP Parameters"].dump().find("six"), std::string::npos);
+}

@@ -28,6 +28,17 @@ protected:
     PrgT_String_Hash_Table *pvc_ = nullptr;
 };
 
+/* A port of an imported switch: a row of its "Switch Port Information". */
+void switch_port(EtsT_Obj_Handle n, const char *name, const char *description, const char *vlans = "") {
+    int32_t count = 0;
+    Ets_Obj_Attr_Get(n, "Switch Port Information.count", &count);
+    Ets_Obj_Attr_Set(n, "Switch Port Information.count", count + 1);
+    const std::string r = "Switch Port Information [" + std::to_string(count) + "].";
+    Ets_Obj_Attr_Set(n, (r + "Port Name").c_str(), name);
+    Ets_Obj_Attr_Set(n, (r + "Description").c_str(), description);
+    Ets_Obj_Attr_Set(n, (r + "VLANs").c_str(), vlans);
+}
+
 TEST_F(LinkInfer, PointToPointLinkOnceWithBothEndsRight) {
     EtsT_Obj_Handle a = node("r1"), b = node("r2");
     row(a, "Loopback0", "1.1.1.1", "255.255.255.255", "Loopback Interfaces");
@@ -202,6 +213,66 @@ TEST_F(LinkInfer, ModelAssistantLinksAreAdded) {
     EXPECT_DOUBLE_EQ(real(link(0), "data rate"), 1e9);
     prg_list_destroy(files, 0);
     std::remove(path.c_str());
+}
+
+} // namespace
+} // namespace network_test
+
+namespace network_test {
+namespace {
+
+// Switch ports are linked to the port their description names: the far port that names them
+// back, else the one far port left; never router to router, never a port channel, never a
+// second link on a port, and a router interface linked so gets no subnet link.
+TEST_F(LinkInfer, SwitchPortsFollowTheirDescriptions) {
+    struct Case {
+        const char *name;
+        const char *sw_port, *sw_desc;                 // the switch's port
+        const char *r1_first_desc, *r1_second_desc;    // r1's Gi0/0 and Gi0/1 (nullptr: no row)
+        const char *r2_desc;                           // r2's Gi0/0 description, 10.0.0.2/24
+        std::vector<std::string> links;
+    } cases[] = {
+        {"named back", "ge-0/0/1", "to r1", "to r2", "uplink sw", "to r1", {"r1:Gi0/0|r2:Gi0/0", "sw:ge-0/0/1|r1:Gi0/1"}},
+        {"one far port left", "ge-0/0/1", "TO r1", "To r2", nullptr, "", {"sw:ge-0/0/1|r1:Gi0/0"}},
+        {"two far ports, neither named back", "ge-0/0/1", "to r1", "", "", "", {"r1:Gi0/0|r2:Gi0/0"}},
+        {"names nothing imported", "ge-0/0/1", "to core", "", nullptr, "", {"r1:Gi0/0|r2:Gi0/0"}},
+        {"a port channel is no end", "ae0", "to r1", "", nullptr, "", {"r1:Gi0/0|r2:Gi0/0"}},
+        {"routers naming each other", "ge-0/0/1", "", "to r2", nullptr, "to r1", {"r1:Gi0/0|r2:Gi0/0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Model_New(&model_, "case");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle sw;
+        Ets_Topo_Node_Create(&sw, top_, "sw", "switch");
+        switch_port(sw, c.sw_port, c.sw_desc, "10");
+        EtsT_Obj_Handle r1 = node("r1"), r2 = node("r2");
+        row(r1, "Gi0/0", "10.0.0.1", "255.255.255.0");
+        Ets_Obj_Attr_Set(r1, "IP Routing Parameters [0].Interface Information [0].Description", c.r1_first_desc);
+        if (c.r1_second_desc) {
+            row(r1, "Gi0/1", "10.1.0.1", "255.255.255.0");
+            Ets_Obj_Attr_Set(r1, "IP Routing Parameters [0].Interface Information [1].Description", c.r1_second_desc);
+        }
+        row(r2, "Gi0/0", "10.0.0.2", "255.255.255.0");
+        Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Description", c.r2_desc);
+        Dci_Link_Infer(0, nullptr);
+        std::vector<std::string> got = link_ends();
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.links);
+    }
+}
+
+// A port already linked (by an earlier import or a model-assistant file) gets no second link.
+TEST_F(LinkInfer, ALinkedSwitchPortIsLeftAlone) {
+    EtsT_Obj_Handle sw, r1 = node("r1");
+    Ets_Topo_Node_Create(&sw, top_, "sw", "switch");
+    switch_port(sw, "ge-0/0/1", "to r1");
+    row(r1, "Gi0/0", nullptr, nullptr);
+    Ets_Obj_Attr_Set(r1, "IP Routing Parameters [0].Interface Information [0].Description", "to sw");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 1);
+    Dci_Link_Infer_Mem_Cleanup();
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 0);
+    EXPECT_EQ(link_ends(), std::vector<std::string>{"r1:Gi0/0|sw:ge-0/0/1"});
 }
 
 } // namespace

@@ -125,6 +125,14 @@ TEST_F(SwitchBuildTest, DeviceTypeFromTheConfiguration) {
          4, 7, "router switch"},
         {"JunOS router", "system { host-name mx1; }\ninterfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } } } }\n",
          1, 7, "router"},
+        {"ports with spanning-tree settings only",
+         "hostname acc4\ninterface FastEthernet0/1\n spanning-tree portfast\ninterface FastEthernet0/2\n spanning-tree bpduguard enable\n",
+         2, 0, "switch"},
+        {"a routed port with spanning-tree settings stays routed",
+         "hostname r5\ninterface GigabitEthernet0/0\n no switchport\n spanning-tree portfast\n ip address 10.0.0.5 255.255.255.0\n",
+         1, 0, "router"},
+        {"JunOS VLAN membership under vlans",
+         "set system host-name ex4\nset vlans v10 vlan-id 10\nset vlans v10 interface ge-0/0/3.0\n", 2, 7, "switch"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
