@@ -19,6 +19,7 @@
 #include "dci_import.h"
 #include "dci_ma.h"
 #include "ets_import_model.h"
+#include "ets_layout.h"
 #include "ets_topo.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -68,6 +69,7 @@ struct Inference {
     std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
     std::unordered_set<std::string> l2_covered; // "node\tport" of interfaces linked to a switch port
     size_t total_ends = 0;                     // interfaces in all groups
+    std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
 };
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
@@ -475,7 +477,8 @@ std::string ma_port_text(EtsT_Obj_Handle node, const std::string &port) {
 // Applies the link specifications of one model-assistant file: a link between the two named
 // ports, unless a link already ends on either (the same specification again only updates the
 // data rate of the link that joins them). `layer2_only`: only links with an end on a node that
-// routes no IP (a switch), which the link inference cannot infer.
+// routes no IP (a switch), which the link inference cannot infer; the import module applies the
+// links between routing nodes itself.
 void ma_links_apply(const char *file, bool layer2_only) {
     if (!file) return;
     PrgT_List *entries = prg_list_create();
@@ -759,6 +762,169 @@ int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &
         }
     }
     return made;
+// ---- tunnel clouds, external autonomous systems and edge LANs -----------------------------------
+
+EtsT_Obj_Handle current_model() {
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    return model;
+}
+
+// A post-import node (found by name, or created beside `beside` with `node_model`), and whether
+// it is new.
+EtsT_Obj_Handle post_node(const std::string &name, const char *node_model, EtsT_Obj_Handle beside, const char *data,
+                          bool *made = nullptr) {
+    EtsT_Obj_Handle n;
+    Ets_Topo_Node_Find(&n, current_model(), name.c_str());
+    if (made) *made = false;
+    if (!Ets_Obj_Invalid(n)) return n;
+    EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr);
+    Ets_Nt_Subnet_Current_Get(&parent, current_model());
+    if (Ets_Obj_Invalid(parent)) Ets_Obj_Parent_Get(&parent, beside);
+    Ets_Topo_Node_Create(&n, parent, name.c_str(), node_model);
+    if (Ets_Obj_Invalid(n)) return n;
+    Ets_Obj_Attr_Set(n, "creation source", "DCI Import");
+    Ets_Obj_Attr_Set(n, "creation data", data);
+    if (made) *made = true;
+    return n;
+}
+
+// A link from interface `a` to the next free port of a post-import node.
+EtsT_Obj_Handle post_link(Inference &inf, const End &a, EtsT_Obj_Handle to, const std::string &to_name, const char *model,
+                          const char *data) {
+    const std::string port = "pt_" + std::to_string(Ets_Topo_Assoc_Count_Get(to, 0, ETSC_OBJTYPE_LINK) +
+                                                    Ets_Topo_Assoc_Count_Get(to, 1, ETSC_OBJTYPE_LINK));
+    const std::string name = dots_to_underscores(side_name(a)) + " <-> " + to_name;
+    EtsT_Obj_Handle link = make_link(a, to, to_name, port, port, name, model);
+    if (Ets_Obj_Invalid(link)) return link;
+    Ets_Obj_Attr_Set(link, "creation data", data);
+    inf.linked.insert(end_key(a.node_name(), a.intf));
+    return link;
+}
+
+// Tunnel interfaces of two or more nodes that share a subnet meet in a layer-3 tunnel cloud
+// "Layer3_<subnet>", one link per tunnel interface.
+void tunnel_clouds_create(Inference &inf) {
+    EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+    Ets_Topo_Object_List_Get(current_model(), ETSC_OBJTYPE_NODE, nodes);
+    std::deque<NodeRef> refs;
+    std::map<uint64_t, Group> groups; // ordered: clouds come out in address order
+    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i) {
+        EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
+        int32_t rows = 0;
+        if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Tunnel Interfaces.count", &rows) != 1 || rows <= 0) continue;
+        const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name")});
+        for (int32_t r = 0; r < rows; ++r) {
+            const std::string row = "IP Routing Parameters [0].Tunnel Interfaces [" + std::to_string(r) + "].";
+            char status[64] = "";
+            if (Ets_Obj_Attr_Symbol_Get(node, (row + "Status").c_str(), status) == 1 && std::strcmp(status, "Shutdown") == 0)
+                continue;
+            End e;
+            e.n = ref;
+            e.intf = text_attr(node, (row + "Name").c_str());
+            e.row = r;
+            if (e.intf.empty() || !parse_dotted(text_attr(node, (row + "Address").c_str()).c_str(), &e.address) ||
+                !parse_dotted(text_attr(node, (row + "Subnet Mask").c_str()).c_str(), &e.mask) ||
+                !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
+                continue;
+            Group &g = groups[(static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask];
+            g.network = e.address & e.mask;
+            g.mask = e.mask;
+            g.ends.push_back(std::move(e));
+        }
+    }
+    Ets_Obj_List_Destroy(nodes);
+    for (auto &[key, g] : groups) {
+        std::unordered_set<std::string> names;
+        for (const End &e : g.ends) names.insert(e.node_name());
+        if (names.size() < 2) continue;
+        const std::string cloud_name =
+            "Layer3_" + octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+        bool made = false;
+        EtsT_Obj_Handle cloud = post_node(cloud_name, "cloud", g.ends[0].node(), "DCI.Inferred", &made);
+        if (Ets_Obj_Invalid(cloud)) continue;
+        if (made) inf.tunnel_clouds.push_back(cloud);
+        for (const End &e : g.ends)
+            if (!inf.linked.count(end_key(e.node_name(), e.intf)))
+                post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
+    }
+}
+
+// Edge LANs: a subnet only one interface reaches (and no link or PVC ends on) becomes a LAN
+// node named after the subnet, joined to that interface.
+void edge_lans_create() {
+    Inference *inf = services().inference.get();
+    if (!inf) return;
+    for (const Group &g : inf->groups) {
+        if (g.ends.size() != 1) continue;
+        const End &e = g.ends[0];
+        if (inf->linked.count(end_key(e.node_name(), e.intf)) || e.pvc) continue;
+        const std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
+        EtsT_Obj_Handle node = post_node(lan, "lan", e.node(), "DCI.Post Import");
+        if (Ets_Obj_Invalid(node)) continue;
+        post_link(*inf, e, node, lan, link_model_for(e.intf), "DCI.Post Import");
+    }
+}
+
+// External autonomous systems: every BGP neighbour whose remote AS differs from the node's own
+// and whose address no interface of the model holds is reached through an external AS node
+// "AS <n>" ("External AS Node" enabled), linked to the node's interface in the neighbour's
+// subnet (once per node and AS). `core` -1: no links between the AS nodes; 1: a full mesh of
+// them; 0: hub and spoke, the first AS node the hub.
+void ext_as_create(int32_t core) {
+    Inference *inf = services().inference.get();
+    if (!inf) return;
+    std::unordered_set<uint32_t> owned;
+    std::unordered_map<std::string, std::vector<const End *>> ends_of_node;
+    for (const Group &g : inf->groups)
+        for (const End &e : g.ends) {
+            owned.insert(e.address);
+            ends_of_node[e.node_name()].push_back(&e);
+        }
+    std::vector<std::pair<std::string, EtsT_Obj_Handle>> as_nodes; // in order of creation
+    std::unordered_set<std::string> joined;                       // "node\tAS"
+    for (const NodeRef &ref : inf->nodes) {
+        int32_t local_as = -1, neighbors = 0;
+        Ets_Obj_Attr_Get(ref.handle, "IP Routing Parameters [0].Autonomous System Number", &local_as);
+        if (Ets_Obj_Attr_Get(ref.handle, "BGP Parameters [0].Neighbors.count", &neighbors) != 1) continue;
+        for (int32_t i = 0; i < neighbors; ++i) {
+            const std::string row = "BGP Parameters [0].Neighbors [" + std::to_string(i) + "].";
+            int32_t remote_as = -1;
+            uint32_t address = 0;
+            if (Ets_Obj_Attr_Get(ref.handle, (row + "Remote AS").c_str(), &remote_as) != 1 || remote_as <= 0 ||
+                remote_as == local_as || !parse_dotted(text_attr(ref.handle, (row + "IP Address").c_str()).c_str(), &address) ||
+                owned.count(address))
+                continue;
+            const End *via = nullptr;
+            for (const End *e : ends_of_node[ref.name])
+                if ((e->address & e->mask) == (address & e->mask)) via = e;
+            if (!via) continue;
+            const std::string as_name = "AS " + std::to_string(remote_as);
+            if (!joined.insert(ref.name + '\t' + as_name).second) continue;
+            bool made = false;
+            EtsT_Obj_Handle as_node = post_node(as_name, "external_as", ref.handle, "DCI.Post Import", &made);
+            if (Ets_Obj_Invalid(as_node)) continue;
+            if (made) {
+                Ets_Obj_Attr_Symbol_Set(as_node, "External AS Node", "Enabled");
+                Ets_Obj_Attr_Set(as_node, "AS Number", remote_as);
+                as_nodes.emplace_back(as_name, as_node);
+            }
+            if (!inf->linked.count(end_key(via->node_name(), via->intf)))
+                post_link(*inf, *via, as_node, as_name, link_model_for(via->intf), "DCI.Post Import");
+        }
+    }
+    if (core < 0) return;
+    for (size_t i = 0; i < as_nodes.size(); ++i)
+        for (size_t j = i + 1; j < as_nodes.size(); ++j) {
+            if (core == 0 && i != 0) break;
+            EtsT_Obj_Handle link;
+            const std::string name = as_nodes[i].first + " <-> " + as_nodes[j].first;
+            Ets_Topo_Link_Create(&link, as_nodes[i].second, nullptr, as_nodes[j].second, nullptr, name.c_str(), 1);
+            if (Ets_Obj_Invalid(link)) continue;
+            Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
+            Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Import");
+            Ets_Obj_Attr_Set(link, "model", "ppp_adv");
+        }
 }
 
 } // namespace
@@ -879,13 +1045,53 @@ void Dci_Object_Creation_Attributes_Set(EtsT_Obj_Handle top, const char *source,
     Ets_Obj_List_Destroy(all);
 }
 
-void Dci_Post_Op_Tunnel_Clouds_Create(void *, int32_t) noexcept { count("Dci_Post_Op_Tunnel_Clouds_Create"); }
-void Dci_Tunnel_Cloud_Attrs_Set(void) noexcept { count("Dci_Tunnel_Cloud_Attrs_Set"); }
-void Dci_Ext_As_Creation(void) noexcept { count("Dci_Ext_As_Creation"); }
+void Dci_Post_Op_Tunnel_Clouds_Create(void *graph, int32_t) noexcept {
+    count("Dci_Post_Op_Tunnel_Clouds_Create");
+    if (!graph) return;
+    try {
+        tunnel_clouds_create(*static_cast<Inference *>(graph));
+    } catch (...) {
+    }
+}
+
+void Dci_Tunnel_Cloud_Attrs_Set(void) noexcept {
+    count("Dci_Tunnel_Cloud_Attrs_Set");
+    Inference *inf = services().inference.get();
+    if (!inf) return;
+    for (const EtsT_Obj_Handle &cloud : inf->tunnel_clouds) {
+        Ets_Obj_Attr_Set(cloud, "creation data", "DCI.Inferred Layer3 Tunnel Cloud");
+        for (int32_t dir = 0; dir < 2; ++dir)
+            for (int32_t i = 0, n = Ets_Topo_Assoc_Count_Get(cloud, dir, ETSC_OBJTYPE_LINK); i < n; ++i)
+                Ets_Obj_Attr_Set(Ets_Topo_Assoc_Get(nullptr, cloud, dir, ETSC_OBJTYPE_LINK, i), "creation data",
+                                 "DCI.Inferred Layer3 Tunnel Cloud");
+    }
+}
+
+void Dci_Ext_As_Creation(void) noexcept {
+    count("Dci_Ext_As_Creation");
+    try {
+        ext_as_create(-1);
+    } catch (...) {
+    }
+}
+
 void Dci_Ext_As_Core_Topo_Creation(int32_t full_mesh) noexcept {
     count(full_mesh ? "Dci_Ext_As_Core_Topo_Creation(1)" : "Dci_Ext_As_Core_Topo_Creation(0)");
+    try {
+        ext_as_create(full_mesh ? 1 : 0);
+    } catch (...) {
+    }
 }
-void Dci_Edge_Lan_Creation_All(void) noexcept { count("Dci_Edge_Lan_Creation_All"); }
+
+void Dci_Ext_AS_Link_Info_Store(EtsT_Obj_Handle, EtsT_Obj_Handle) noexcept { count("Dci_Ext_AS_Link_Info_Store"); }
+
+void Dci_Edge_Lan_Creation_All(void) noexcept {
+    count("Dci_Edge_Lan_Creation_All");
+    try {
+        edge_lans_create();
+    } catch (...) {
+    }
+}
 
 EtsT_Obj_Handle Dci_Get_Nonempty_Subnet_To_Focus(EtsT_Obj_Handle top) noexcept {
     EtsT_Obj_List *subnets = Ets_Obj_List_Create();
@@ -919,7 +1125,7 @@ int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Pr
         services().ma_calls.emplace_back(block ? block : "", first ? first : "");
         if (!block || std::strcmp(block, "link_specifications") == 0)
             for (int32_t i = 0, n = prg_list_size(files); i < n; ++i)
-                ma_links_apply(static_cast<const char *>(prg_list_access(files, i)), proc == Dci_Ma_Link_Apply_Layer2_Only);
+                ma_links_apply(static_cast<const char *>(prg_list_access(files, i)), true);
     } catch (...) {
     }
     return 1;

@@ -2,8 +2,21 @@
  * imported, as small stand-ins: link inference from shared IP subnets, PVC inference from the
  * PVC mapping table, the creation markers of imported objects, the focus and view helpers, the
  * model-assistant file application hooks, the logical-subnet option and the string helpers the
- * import uses. Services that later work fills in (tunnel clouds, external AS and edge LANs,
- * the import-assistant dialog) only count their calls so tests can see them.
+ * import uses. The import-assistant dialog only counts its calls so tests can see them.
+ *
+ * After the inference (its working memory) the post-import services add:
+ * - tunnel clouds: tunnel interfaces ("Tunnel Interfaces" rows) of two or more nodes sharing a
+ *   subnet meet in a cloud "Layer3_<subnet>" (node model "cloud"), one "ppp_adv" link each;
+ *   their attributes mark cloud and links "DCI.Inferred Layer3 Tunnel Cloud";
+ * - external autonomous systems: a BGP neighbour ("BGP Parameters [0].Neighbors" rows) whose
+ *   "Remote AS" differs from the node's "Autonomous System Number" and whose address no
+ *   interface of the model holds is reached through a node "AS <n>" (node model "external_as",
+ *   "External AS Node" enabled, "AS Number"), linked to the interface in the neighbour's subnet;
+ *   the core topology joins the AS nodes as a full mesh or a hub (the first) and spokes;
+ * - edge LANs: a subnet only one interface reaches, without a link or PVC on it, becomes a node
+ *   named after the subnet (node model "lan") linked to that interface.
+ * Their nodes and links carry "creation data" "DCI.Post Import" (tunnel clouds "DCI.Inferred");
+ * a node of the same name already in the model is reused.
  *
  * Link inference reads the interface tables the attribute writers filled ("IP Routing
  * Parameters [0]" -> "Interface Information" with its "Subinterface Information" rows,
@@ -97,6 +110,9 @@ PRG_API void Dci_Tunnel_Cloud_Attrs_Set(void) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Ext_As_Creation(void) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Ext_As_Core_Topo_Creation(int32_t full_mesh) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Edge_Lan_Creation_All(void) DCI_LINK_NOEXCEPT;
+/* Keeps the connection between a node and the inferred external AS node (or switch) that an
+ * incremental run removes, for the node that replaces it (the stand-in counts the calls). */
+PRG_API void Dci_Ext_AS_Link_Info_Store(EtsT_Obj_Handle node, EtsT_Obj_Handle as_node) DCI_LINK_NOEXCEPT;
 /* The first subnet below the top object (depth first) that holds a node; invalid when none. */
 PRG_API EtsT_Obj_Handle Dci_Get_Nonempty_Subnet_To_Focus(EtsT_Obj_Handle top) DCI_LINK_NOEXCEPT;
 PRG_API void Dci_Utilitity_set_view_coords(EtsT_Obj_Handle top) DCI_LINK_NOEXCEPT;
@@ -110,7 +126,9 @@ PRG_API int32_t Ets_Command_Builtin_Exec(const char *command) DCI_LINK_NOEXCEPT;
 /* ---- model-assistant files --------------------------------------------------------------- */
 
 /* Applies the named block of every file of the list (all blocks for NULL) with the given
- * procedure; the stand-in records the call and returns 1. */
+ * procedure; the stand-in records the call and returns 1. Of the link specifications it applies
+ * those with an end on a node without "IP Routing Parameters" (a switch): links between routing
+ * nodes are the import module's. */
 typedef void (*DciT_Ma_Apply_Proc)(void);
 PRG_API int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc proc,
                                    int32_t flag) DCI_LINK_NOEXCEPT;

@@ -417,6 +417,100 @@ const char *unit_vrrp_group(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* ---- frame-relay and ATM units ------------------------------------------------------------------ */
+
+/* The unit's PVC: its frame-relay DLCI or ATM VPI/VCI; a unit has one. */
+Pvc &unit_pvc(Interface &u, bool atm) {
+    for (Pvc &pvc : u.pvcs)
+        if (pvc.atm == atm) return pvc;
+    Pvc pvc;
+    pvc.atm = atm;
+    u.pvcs.push_back(std::move(pvc));
+    return u.pvcs.back();
+}
+
+bool parse_dlci(std::string_view text, int32_t &dlci) {
+    int64_t n = 0;
+    if (!text::parse_int(text, 16, 1022, n)) return false;
+    dlci = static_cast<int32_t>(n);
+    return true;
+}
+
+/* "VPI.VCI" or "VCI" (VPI 0). */
+bool parse_vci(std::string_view text, int32_t &vpi, int32_t &vci) {
+    int64_t a = 0, b = 0;
+    const std::size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        if (!text::parse_int(text, 0, 65535, b)) return false;
+    } else if (!text::parse_int(text.substr(0, dot), 0, 4095, a) || !text::parse_int(text.substr(dot + 1), 0, 65535, b)) {
+        return false;
+    }
+    vpi = static_cast<int32_t>(a);
+    vci = static_cast<int32_t>(b);
+    return true;
+}
+
+/* "unit N dlci M": the unit's frame-relay PVC. */
+const char *unit_dlci(JunosParser &p, const Stmt &st) {
+    int32_t dlci = -1;
+    if (!parse_dlci(st.arg(0), dlci)) return "bad DLCI";
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err)) unit_pvc(*u, false).dlci = dlci;
+    return err;
+}
+
+/* "unit N vci [VPI.]VCI": the unit's ATM PVC. */
+const char *unit_vci(JunosParser &p, const Stmt &st) {
+    int32_t vpi = 0, vci = 0;
+    if (!parse_vci(st.arg(0), vpi, vci)) return "bad VCI";
+    const char *err = nullptr;
+    if (Interface *u = unit_of(p, st, err)) {
+        Pvc &pvc = unit_pvc(*u, true);
+        pvc.vpi = vpi;
+        pvc.vci = vci;
+    }
+    return err;
+}
+
+/* "family inet address A multipoint-destination B dlci N|vci V": the address, and B mapped over
+ * the PVC of that DLCI or VCI. */
+const char *unit_multipoint_destination(JunosParser &p, const Stmt &st) {
+    if (const char *err = unit_inet_address(p, Stmt{st.path, 7, st.line, st.vrf})) return err;
+    uint32_t far = 0;
+    if (!parse_ipv4(st.at(9), far)) return "bad multipoint destination";
+    const char *err = nullptr;
+    Interface *u = unit_of(p, st, err);
+    if (u == nullptr) return err;
+    if (iequals(st.at(10), "dlci")) {
+        int32_t dlci = -1;
+        if (!parse_dlci(st.at(11), dlci)) return "bad DLCI";
+        for (Pvc &pvc : u->pvcs)
+            if (!pvc.atm && pvc.dlci == dlci) {
+                pvc.maps.push_back(PvcMap{far, false});
+                return nullptr;
+            }
+        Pvc pvc;
+        pvc.dlci = dlci;
+        pvc.maps.push_back(PvcMap{far, false});
+        u->pvcs.push_back(std::move(pvc));
+        return nullptr;
+    }
+    if (iequals(st.at(10), "vci")) {
+        Pvc pvc;
+        pvc.atm = true;
+        if (!parse_vci(st.at(11), pvc.vpi, pvc.vci)) return "bad VCI";
+        for (Pvc &have : u->pvcs)
+            if (have.atm && have.vpi == pvc.vpi && have.vci == pvc.vci) {
+                have.maps.push_back(PvcMap{far, false});
+                return nullptr;
+            }
+        pvc.maps.push_back(PvcMap{far, false});
+        u->pvcs.push_back(std::move(pvc));
+        return nullptr;
+    }
+    return "missing DLCI or VCI";
+}
+
 /* "family inet filter input F", "family inet" blocks and the other families, kept whole. */
 const char *unit_generic(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
@@ -746,6 +840,9 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * family inet policer", unit_policer},
     {"interfaces * native-vlan-id", intf_native_vlan},
     {"interfaces * unit * family inet address * vrrp-group *", unit_vrrp_group},
+    {"interfaces * unit * dlci", unit_dlci},
+    {"interfaces * unit * vci", unit_vci},
+    {"interfaces * unit * family inet address * multipoint-destination *", unit_multipoint_destination},
 };
 
 constexpr Row kRoutingOptionRows[] = {

@@ -307,7 +307,7 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         rtr_state_objects_append(state_ptr->existing_obj_lptr, model, ETSC_OBJTYPE_NODE);
         rtr_state_objects_append(state_ptr->existing_obj_lptr, model, ETSC_OBJTYPE_LINK);
         rtr_state_remove_inferred_objects_from_list(state_ptr->existing_obj_lptr);
-        if (RtrE_EBGP_Node_Create) rtr_state_remove_inferred_objects();
+        if (RtrE_EBGP_Node_Create) rtr_state_remove_inferred_objects(state_ptr->existing_obj_lptr);
     }
     if (PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access()) {
         Rtr_CDP_Neighbors_Hash_Table_Destroy(cdp);

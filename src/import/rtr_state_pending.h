@@ -15,7 +15,10 @@ struct RtrT_Device;
 
 /* Incremental runs: inferred objects of the existing model, the kept links of a node, edge LANs. */
 void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept;
-void rtr_state_remove_inferred_objects() noexcept;
+/* Removes the inferred external AS nodes next to the listed objects (EtsT_Obj_Handle blocks),
+ * and the inferred switches through which they hang on them; the host keeps each removed
+ * connection (Dci_Ext_AS_Link_Info_Store). */
+void rtr_state_remove_inferred_objects(PrgT_List *obj_lptr) noexcept;
 void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept;
 
 #endif

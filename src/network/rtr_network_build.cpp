@@ -14,6 +14,7 @@
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
+#include "network/rtr_network_assist_model.h"
 #include "network/rtr_network_import_services.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_network_messages.h"
@@ -50,11 +51,15 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
         /* The run state's list does not own its paths; the one-entry list takes this one over. */
         PrgT_List *alone = prg_list_create();
         prg_list_insert(alone, const_cast<char *>(file), -1);
+        rtr_network_ma_links_apply(state_ptr, alone, 0);
         Ets_Ma_Files_Apply(alone, nullptr, nullptr, 0);
         prg_list_destroy(alone, 0);
         break;
     }
-    if (prg_list_size(state_ptr->assist_file_lptr) > 0) Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, nullptr, nullptr, 0);
+    if (prg_list_size(state_ptr->assist_file_lptr) > 0) {
+        rtr_network_ma_links_apply(state_ptr, state_ptr->assist_file_lptr, 0);
+        Ets_Ma_Files_Apply(state_ptr->assist_file_lptr, nullptr, nullptr, 0);
+    }
 }
 
 } // namespace

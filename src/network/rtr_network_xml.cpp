@@ -14,9 +14,6 @@ namespace {
 
 const xmlChar *X(const char *text) noexcept { return reinterpret_cast<const xmlChar *>(text); }
 
-/* The release the "Model Attributes" characteristic names. */
-constexpr const char *rtr_xml_model_attributes_release = "pellarin.gui64.i0";
-
 void rtr_xml_characteristic_add(xmlNodePtr node, const char *name, const char *value, const char *score,
                                 const char *comparison, const char *pass_to_devcr) noexcept {
     xmlNodePtr c = xmlNewChild(node, nullptr, X("characteristic"), nullptr);
@@ -34,6 +31,8 @@ void rtr_xml_attr_add(xmlNodePtr node, const char *name, const char *value) noex
 }
 
 } // namespace
+
+const char *const rtr_xml_model_attributes_release = "pellarin.gui64.i0";
 
 xmlNodePtr rtr_xml_node_create(xmlNodePtr parent) noexcept {
     FIN("rtr_xml_node_create (parent)");

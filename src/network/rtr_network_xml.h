@@ -9,6 +9,9 @@
 
 typedef struct RtrT_Device RtrT_Device;
 
+/* The release the "Model Attributes" characteristic of written nodes names. */
+extern const char *const rtr_xml_model_attributes_release;
+
 /* Appends a child element "node" to `parent` and returns it; NULL for a NULL parent. */
 xmlNodePtr rtr_xml_node_create(xmlNodePtr parent) noexcept;
 /* Property "name". */

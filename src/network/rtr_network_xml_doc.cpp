@@ -15,6 +15,8 @@
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "network/rtr_network_xml.h"
+#include "network/rtr_network_xml_joins.h"
+#include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
 #include "vos.h"
 #include "vos_sys.h"
@@ -27,6 +29,13 @@ void attr_child_add(xmlNodePtr node, const char *element, const char *name, cons
     xmlNodePtr a = xmlNewChild(node, nullptr, X(element), nullptr);
     xmlSetProp(a, X("name"), X(name));
     xmlSetProp(a, X("value"), X(value));
+}
+
+/* The devices of the run: as many of the list as the run counts (all without a run state). */
+int32_t run_device_count(RtrT_State *state_ptr, PrgT_List *device_lptr) noexcept {
+    int32_t n = prg_list_size(device_lptr);
+    if (state_ptr && Rtr_State_Num_Devices_Imported(state_ptr) < n) n = Rtr_State_Num_Devices_Imported(state_ptr);
+    return n;
 }
 
 } // namespace
@@ -58,14 +67,20 @@ void rtr_network_xml_device_export(xmlNodePtr parent, RtrT_Device *device_ptr) n
 
 void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lptr, xmlNodePtr subnet) noexcept {
     FIN("rtr_network_xml_devices_export (state_ptr, device_lptr, xml_subnet_ptr)");
-    /* The devices of the run, as many as the run counts (all of the list without a run state). */
-    int32_t n = prg_list_size(device_lptr);
-    if (state_ptr && Rtr_State_Num_Devices_Imported(state_ptr) < n) n = Rtr_State_Num_Devices_Imported(state_ptr);
+    const int32_t n = run_device_count(state_ptr, device_lptr);
     const bool skip_switches = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
     for (int32_t i = 0; i < n; ++i) {
         auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
         if (!device || (skip_switches && device->device_type == RTRC_DEVICE_SWITCH)) continue;
         rtr_network_xml_device_export(subnet, device);
+    }
+}
+
+void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_lptr, PrgT_List *desc_lptr) noexcept {
+    for (int32_t i = 0, n = run_device_count(state_ptr, device_lptr); i < n; ++i) {
+        auto *device = static_cast<RtrT_Device *>(prg_list_access(device_lptr, i));
+        if (device && device->device_type != RTRC_DEVICE_SWITCH && device->rtr_desc_ptr)
+            prg_list_insert(desc_lptr, device->rtr_desc_ptr, PRGC_LISTPOS_TAIL);
     }
 }
 
@@ -79,7 +94,26 @@ int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, co
     xmlNodePtr root = xmlNewDocNode(doc, nullptr, X("network"), nullptr);
     xmlDocSetRootElement(doc, root);
     xmlNodePtr subnet = rtr_network_xml_top_subnet_create(root);
+    /* The joining elements are written first, into a holder outside the document, because they
+     * change the devices' interfaces (names of VLAN link ends, edge-LAN addresses that leave the
+     * router's aliases); they follow the device nodes in the subnet. */
+    PrgT_List *descs = prg_list_create();
+    PrgT_List *routers = prg_list_create();
+    rtr_network_xml_router_descs_get(state_ptr, device_lptr, descs);
+    RtrtopoT_Topology *topo = rtr_network_topo_build(descs, routers);
+    xmlNodePtr joins = xmlNewDocNode(doc, nullptr, X("joins"), nullptr);
+    rtr_network_xml_links_export(doc, joins, topo, routers);
+    rtr_network_xml_paths_export(doc, joins, topo);
+    rtr_network_xml_pvcs_export(doc, joins, topo);
+    rtr_IP_topo_destroy(topo);
+    prg_list_destroy(routers, 0);
+    prg_list_destroy(descs, 0);
     rtr_network_xml_devices_export(state_ptr, device_lptr, subnet);
+    while (xmlNodePtr child = xmlFirstElementChild(joins)) {
+        xmlUnlinkNode(child);
+        xmlAddChild(subnet, child);
+    }
+    xmlFreeNode(joins);
     rtr_network_xml_top_subnet_attrs_set(subnet);
     const int saved = xmlSaveFormatFile(path, doc, 1);
     xmlFreeDoc(doc);

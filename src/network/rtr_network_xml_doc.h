@@ -18,8 +18,13 @@ struct RtrT_Topo_Link_State;
  * the host's "<system folder>\etc\network.dtd"), the root "network", the subnet "Imported
  * Network" with its creation markers, a node per device of `device_lptr` (RtrT_Device; at most
  * as many as the run imported; switches skipped in a layer-3-only import that is not
- * incremental), then the subnet's units, position and span. 1 when saved, 0 otherwise. */
+ * incremental), the links, clouds, switches, edge LANs, paths and PVC demands of the IP topology
+ * graph of the devices' router descriptions, then the subnet's units, position and span. 1 when
+ * saved, 0 otherwise. */
 int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, const char *path) noexcept;
+/* The router descriptions of the run's devices that are not switches, appended to `desc_lptr`
+ * (the graph of the joining elements is built from them). */
+void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_lptr, PrgT_List *desc_lptr) noexcept;
 /* The child "subnet" "Imported Network" of the root with its creation markers; NULL root: NULL. */
 xmlNodePtr rtr_network_xml_top_subnet_create(xmlNodePtr root) noexcept;
 /* The subnet's "units" characteristic and its "x position", "y position", "x span", "y span". */

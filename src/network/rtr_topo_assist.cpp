@@ -9,6 +9,8 @@
 #include "core/rtr_pool.h"
 #include "core/rtr_string.h"
 #include "ets_msg.h"
+#include "import/rtr_state.h"
+#include "network/rtr_network_assist_model.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_topo_link.h"
 
@@ -52,13 +54,15 @@ void already_connected(const RtrT_Interface *intf, const RtrtopoT_Vertex *vertex
     Ets_Msg_Info_Logged(0, line.c_str(), "already has a connection.", "Link addition from Import Assistant will not be made.");
 }
 
-void link_add(RtrtopoT_Topology *topo, RtrtopoT_Vertex *sv, RtrT_Interface *si, RtrtopoT_Vertex *dv, RtrT_Interface *di,
-              double rate) noexcept {
+/* Adds the link to the graph (and to the model when asked); true when a model link was made. */
+bool link_add(RtrtopoT_Topology *topo, RtrtopoT_Vertex *sv, RtrT_Interface *si, RtrtopoT_Vertex *dv, RtrT_Interface *di,
+              double rate, bool build_links) noexcept {
     RtrT_Topo_Link_State *link = rtr_network_link_state_create();
     *link = RtrT_Topo_Link_State{di ? 1 : 2, 0, si, sv, di, dv};
     rtr_IP_topo_edge_add(topo, sv, dv, link);
     Rtr_Interface_Data_Rate_Set(si, rate);
     if (di) Rtr_Interface_Data_Rate_Set(di, rate);
+    return build_links && rtr_network_link_in_model_build(link) == 1;
 }
 
 /* Location type of a model-assistant location type: "CityState" 3, "PhoneExchange" 2, "LatLong" 1. */
@@ -142,10 +146,12 @@ void rtr_topo_verts_and_intfs_find_by_linkspec(RtrtopoT_Topology *topo_ptr, cons
 }
 
 void rtr_network_build_assist_apply_for_routers(void *construction_state_ptr, RtrT_Ma_File_State *new_ma_file_state_ptr,
-                                                int32_t /*relayout*/) noexcept {
+                                                int32_t relayout) noexcept {
     auto *context = static_cast<RtrT_Topo_Assist_Context *>(construction_state_ptr);
     if (!context || !context->topo || !new_ma_file_state_ptr) return;
     RtrtopoT_Topology *topo = context->topo;
+    const bool build_links = context->build_links != 0;
+    bool added = false;
     if (RtrT_Ma_File_State *dup = Rtr_Ma_File_State_Duplicate(new_ma_file_state_ptr)) {
         for (int32_t i = 0, n = Rtr_Ma_File_State_Link_Count_Get(dup); i < n; ++i) {
             const DciT_Ma_Link *spec = Rtr_Ma_File_State_Link_Nth_Get(dup, i);
@@ -157,13 +163,18 @@ void rtr_network_build_assist_apply_for_routers(void *construction_state_ptr, Rt
             RtrtopoT_Edge *src_use = rtr_topo_vertex_intf_in_use(topo, sv, si);
             RtrtopoT_Edge *dst_use = dv->kind == RTRC_TOPO_ROUTER ? rtr_topo_vertex_intf_in_use(topo, dv, di) : nullptr;
             if (!src_use && !dst_use) {
-                link_add(topo, sv, si, dv, di, rate);
+                added |= link_add(topo, sv, si, dv, di, rate, build_links);
             } else if (src_use) {
                 auto *link = static_cast<const RtrT_Topo_Link_State *>(src_use->client_state);
                 const bool same = (link->intf_a == si && link->intf_b == di) || (link->intf_a == di && link->intf_b == si);
                 if (same) {
                     Rtr_Interface_Data_Rate_Set(si, rate);
                     if (di) Rtr_Interface_Data_Rate_Set(di, rate);
+                    int32_t found = 0;
+                    EtsT_Obj_Handle model_link =
+                        build_links ? rtr_network_link_info_in_model_find(const_cast<RtrT_Topo_Link_State *>(link), &found)
+                                    : Ets_Obj_Invalid_Get(nullptr);
+                    if (found) Ets_Obj_Attr_Set(model_link, "data rate", Rtr_Interface_Data_Rate_Get(si));
                 } else {
                     already_connected(si, sv);
                 }
@@ -175,4 +186,10 @@ void rtr_network_build_assist_apply_for_routers(void *construction_state_ptr, Rt
     }
     for (int32_t i = 0, n = Rtr_Ma_File_State_Location_Count_Get(new_ma_file_state_ptr); i < n; ++i)
         location_apply(topo, Rtr_Ma_Location_Get_Nth(new_ma_file_state_ptr, i));
+    if (added && relayout && build_links) {
+        rtr_set_tovisi_location_set(0);
+        rtr_check_ma_for_logical_subnet_use(context->ma_file_lptr);
+        rtr_network_build_model_layout(context->state ? context->state->existing_obj_lptr : nullptr);
+        rtr_network_build_ma_files_apply_after_layout(context->state);
+    }
 }

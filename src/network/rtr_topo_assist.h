@@ -12,6 +12,7 @@
 #include "network/rtr_ma_file_state.h"
 
 typedef struct RtrT_Interface RtrT_Interface;
+typedef struct RtrT_State RtrT_State;
 
 /* What the application needs of the network construction: the import's graph, whose router
  * vertices carry RtrT_Topo_Router_State records (rtr_network_topo_build makes such a graph), and
@@ -19,12 +20,15 @@ typedef struct RtrT_Interface RtrT_Interface;
 struct RtrT_Topo_Assist_Context {
     RtrtopoT_Topology *topo;
     PrgT_List *ma_file_lptr;
+    int32_t build_links;    /* nonzero: router-to-router links also become model links */
+    RtrT_State *state;      /* the run, for a re-layout after links were added; may be NULL */
 };
 
 /* Applies the links and locations of `new_ma_file_state_ptr` (left to the caller) to the graph
  * of the context; a link on an interface that another link already uses is reported and not
- * added; applying a link again sets the data rates of its interfaces. The model itself is not
- * changed, so `relayout` has nothing to lay out. */
+ * added; applying a link again sets the data rates of its interfaces (and of its model link).
+ * With the context's build_links set, a new router-to-router link also becomes a model link,
+ * and when one did and `relayout` is nonzero the model is laid out again. */
 void rtr_network_build_assist_apply_for_routers(void *construction_state_ptr, RtrT_Ma_File_State *new_ma_file_state_ptr,
                                                 int32_t relayout) noexcept;
 /* The two vertices and interfaces a link specification names, router end first (a switch end

@@ -12,6 +12,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
+#include "core/rtr_layer2.h"
 #include "network/rtr_topo_link.h"
 
 namespace {
@@ -62,6 +63,42 @@ void group_to_graph(RtrtopoT_Topology *topo, const Group &g) noexcept {
     for (const End &e : g.ends) rtr_IP_topo_edge_add(topo, e.router, sw, link_state(2, sw->switch_kind, e, nullptr, sw));
 }
 
+/* The far addresses an interface's frame-relay or ATM PVCs map. */
+std::vector<uint32_t> pvc_addresses(const RtrT_Interface *intf) {
+    std::vector<uint32_t> out;
+    const RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf);
+    if (!l2) return out;
+    for (int32_t i = 0, n = prg_list_size(l2->list_lptr); i < n; ++i) {
+        const void *e = prg_list_access(l2->list_lptr, i);
+        if (l2->encapsulation == RTRC_LAYER2_ENCAP_FRAME_RELAY)
+            out.push_back(static_cast<const RtrT_Interface_Layer2_Mappings_FR_PVC *>(e)->address);
+        else if (l2->encapsulation == RTRC_LAYER2_ENCAP_ATM)
+            out.push_back(static_cast<const RtrT_Interface_Layer2_Mappings_ATM_PVC *>(e)->address);
+    }
+    return out;
+}
+
+/* PVC entries of a subnet: one per mapped far address held by another router's interface of the
+ * group, each pair of interfaces once, the mapping end first. */
+void group_pvcs(RtrtopoT_Topology *topo, const Group &g) {
+    std::unordered_map<uint32_t, const End *> by_address;
+    for (const End &e : g.ends) by_address.emplace(e.address, &e);
+    std::unordered_set<uint64_t> pairs;
+    auto key = [](const void *a, const void *b) {
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(a)) * 0x9e3779b97f4a7c15ull ^ reinterpret_cast<uintptr_t>(b);
+    };
+    for (const End &a : g.ends)
+        for (uint32_t address : pvc_addresses(a.intf)) {
+            auto at = by_address.find(address);
+            if (address == 0 || at == by_address.end() || at->second->router == a.router) continue;
+            const End &b = *at->second;
+            if (pairs.count(key(b.intf, a.intf)) || !pairs.insert(key(a.intf, b.intf)).second) continue;
+            auto *pvc = static_cast<RtrtopoT_Pvc *>(prg_mem_alloc(sizeof(RtrtopoT_Pvc)));
+            *pvc = RtrtopoT_Pvc{{a.intf, a.router->client_state}, {b.intf, b.router->client_state}};
+            prg_list_insert(topo->pvcs, pvc, PRGC_LISTPOS_TAIL);
+        }
+}
+
 } // namespace
 
 RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_List *router_state_lptr) noexcept {
@@ -88,6 +125,9 @@ RtrtopoT_Topology *rtr_network_topo_build(const PrgT_List *rtr_desc_lptr, PrgT_L
             groups[at->second].ends.push_back(End{state->vertex, intf, address});
         }
     }
-    for (const Group &g : groups) group_to_graph(topo, g);
+    for (const Group &g : groups) {
+        group_to_graph(topo, g);
+        group_pvcs(topo, g);
+    }
     return topo;
 }

@@ -9,7 +9,9 @@
  * - a subnet in which two interfaces hold one address always becomes a switch (or, alone, a
  *   subnet) vertex whose state has the duplicate-address flag set.
  * Interfaces without an address (unnumbered ones included), with a zero mask or with a host mask
- * (/32, loopbacks) join nothing; a router without such interfaces is a vertex without edges. */
+ * (/32, loopbacks) join nothing; a router without such interfaces is a vertex without edges.
+ * A frame-relay or ATM PVC of an interface that maps the address of another router's interface
+ * in its subnet becomes a PVC entry of the graph (each pair of interfaces once). */
 #ifndef PELLARIN_RTR_TOPO_BUILD_H
 #define PELLARIN_RTR_TOPO_BUILD_H
 

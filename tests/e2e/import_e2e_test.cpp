@@ -2993,3 +2993,113 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
             community = c["Community Number Groups"][0].value("Community Number", "") == "1:2";
     EXPECT_TRUE(community);
 }
+
+namespace {
+
+/* "<PVC name>|<IP Address>" of the row's ATM PVC mapping rows. */
+std::vector<std::string> atm_pvc_rows(const json &row)
+{
+    std::vector<std::string> out;
+    if (!row.contains("Layer 2 Mappings") || row["Layer 2 Mappings"].empty())
+        return out;
+    const json &l2 = row["Layer 2 Mappings"][0];
+    if (!l2.contains("ATM PVC Mapping"))
+        return out;
+    for (const json &m : l2["ATM PVC Mapping"])
+        out.push_back(m.value("ATM PVC Name", "") + "|" + m.value("IP Address", ""));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/* The links whose name holds `part`. */
+std::vector<const json *> links_named(const json &model, const std::string &part)
+{
+    std::vector<const json *> out;
+    for (const json &link : model["links"])
+        if (link.value("name", "").find(part) != std::string::npos)
+            out.push_back(&link);
+    return out;
+}
+
+} // namespace
+
+// JunOS frame-relay and ATM units in both forms: the hub's multipoint unit maps both spokes by
+// DLCI, the spokes' units carry their DLCI or VCI, and each unit gets its PVC mapping rows.
+TEST(ImportE2E, JunosFrameRelayAndAtmUnitsGetPvcRows)
+{
+    const Import &imp = example("fr-junos");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    const json *hub = node_named(imp.model, "jfr-hub");
+    const json *spoke1 = node_named(imp.model, "jfr-spoke1");
+    const json *spoke2 = node_named(imp.model, "jfr-spoke2");
+    ASSERT_TRUE(hub && spoke1 && spoke2);
+    const json *hub_fr = intf_row(*hub, "se-0/0/0"); /* unit 0 is the interface's own row */
+    const json *s1_fr = intf_row(*spoke1, "se-0/0/0.201");
+    const json *s2_fr = intf_row(*spoke2, "se-0/0/0.301");
+    ASSERT_TRUE(hub_fr && s1_fr && s2_fr);
+    const std::vector<std::string> hub_rows = fr_pvc_rows(*hub_fr);
+    ASSERT_EQ(hub_rows.size(), 2u);
+    EXPECT_NE(hub_rows[0].find("|10.40.0.2|"), std::string::npos) << hub_rows[0];
+    EXPECT_NE(hub_rows[1].find("|10.40.0.3|"), std::string::npos) << hub_rows[1];
+    EXPECT_FALSE(fr_pvc_rows(*s1_fr).empty());
+    EXPECT_FALSE(fr_pvc_rows(*s2_fr).empty());
+    const json *hub_atm = intf_row(*hub, "at-1/0/0");
+    const json *s2_atm = intf_row(*spoke2, "at-1/0/0");
+    ASSERT_TRUE(hub_atm && s2_atm);
+    EXPECT_EQ(atm_pvc_rows(*hub_atm).size(), 1u);
+    EXPECT_EQ(atm_pvc_rows(*s2_atm).size(), 1u);
+    EXPECT_FALSE(links_named(imp.model, "jfr-hub : se-0/0/0 <-> jfr-spoke1 : se-0/0/0.201").empty());
+}
+
+// A model-assistant file's link between two free router ports becomes a link of the model with
+// its ports' transmitter names; the same link given again with another rate only changes the rate;
+// a link on a port already in use is reported and not made.
+TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts)
+{
+    const fs::path ma = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-links.ma");
+    {
+        std::ofstream out(ma);
+        out << "link_specifications\n"
+               "\tlink = jfr-hub|ge-0/0/0|jfr-spoke1|ge-0/0/0|1e+08|0\n"
+               "\tlink = jfr-spoke1|ge-0/0/0|jfr-hub|ge-0/0/0|1e+09|0\n"
+               "\tlink = jfr-spoke2|se-0/0/0.301|jfr-hub|ge-0/0/0|64000|0\n";
+    }
+    const Import &imp = example_with("fr-junos", "--assist " + ma.string());
+    fs::remove(ma);
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    const std::vector<const json *> links = links_named(imp.model, "jfr-hub / ge-0/0/0 (192_168_40_1) <-> jfr-spoke1");
+    ASSERT_EQ(links.size(), 1u);
+    const json &attrs = (*links[0])["attributes"];
+    EXPECT_EQ(attrs.value("data rate", 0.0), 1e9) << "the repeated link set the rate";
+    EXPECT_EQ(attrs.value("transmitter a", ""), "jfr-hub.pt_0_0");
+    EXPECT_EQ(attrs.value("model", ""), "100BaseT") << "an Ethernet port at the first rate";
+    EXPECT_NE(imp.run.err.find("Link addition from Import Assistant will not be made."), std::string::npos);
+}
+
+// With external AS nodes and edge LANs asked for, the border router's provider peer becomes an
+// external AS node on its uplink and the lone LAN of a JunOS hub an edge LAN.
+TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
+{
+    const Import &imp = example_with("policy-edge", "--option create_ebgp_node=on --option create_edge_lans=on");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+    const json *as = node_named(imp.model, "AS 64500");
+    ASSERT_NE(as, nullptr);
+    EXPECT_EQ((*as)["attributes"].value("External AS Node", ""), "Enabled");
+    EXPECT_EQ((*as)["attributes"].value("creation data", ""), "DCI.Post Import");
+    EXPECT_EQ(links_named(imp.model, "pe-border / GigabitEthernet0/0 (198_51_100_1) <-> AS 64500").size(), 1u);
+    EXPECT_EQ(node_named(imp.model, "198_51_100_0/30"), nullptr) << "the uplink reaches the AS node, no edge LAN";
+
+    const Import &lans = example_with("fr-junos", "--option create_edge_lans=on");
+    SCOPED_TRACE(run_trace(lans));
+    ASSERT_TRUE(lans.ok);
+    const json *lan = node_named(lans.model, "192_168_40_0/24");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(lan->value("model", ""), "lan");
+    EXPECT_EQ(links_named(lans.model, "jfr-hub / ge-0/0/0 (192_168_40_1) <-> 192_168_40_0/24").size(), 1u);
+}

@@ -6,7 +6,10 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
+#include "ets_project.h"
+#include "network/rtr_network_assist_model.h"
 #include "network_fixture.h"
+#include "support/messages.h"
 
 namespace network_test {
 namespace {
@@ -182,14 +185,16 @@ TEST_F(LinkInfer, ManyDevicesShareSubnetsInOnePass) {
 }
 
 // A model-assistant file's link specifications add their links between the named ports; the
-// same specification again only updates the data rate; the layer-2 pass leaves router-to-router
-// links to the full one.
+// same specification again only updates the data rate; the host's passes leave router-to-router
+// links to the module, which applies them through the topology graph of the model.
 TEST_F(LinkInfer, ModelAssistantLinksAreAdded) {
     EtsT_Obj_Handle a = node("r1"), b = node("r2");
     row(a, "GigabitEthernet0/0", "10.1.0.1", "255.255.255.0");
     row(a, "GigabitEthernet0/1", nullptr, nullptr);
     row(b, "GigabitEthernet0/1", nullptr, nullptr);
     const std::string path = ::testing::TempDir() + "netb_ma_links.ma";
+    /* The module copies file states through a file next to the project. */
+    Ets_Project_File_Set((::testing::TempDir() + "netb_ma_links.prj").c_str(), "s");
     auto write = [&](const char *rate) {
         std::FILE *f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);
@@ -203,16 +208,33 @@ TEST_F(LinkInfer, ModelAssistantLinksAreAdded) {
     Ets_Ma_Files_Apply(files, "link_specifications", Dci_Ma_Link_Apply_Layer2_Only, 0);
     EXPECT_TRUE(link_ends().empty()) << "router to router is no layer-2 link";
     Ets_Ma_Files_Apply(files, nullptr, nullptr, 0);
+    EXPECT_TRUE(link_ends().empty()) << "links between routing nodes are the module's";
+    rtr_network_ma_links_apply(nullptr, files, 0);
     ASSERT_EQ(link_ends(), std::vector<std::string>{"r1:GigabitEthernet0/1|r2:GigabitEthernet0/1"});
-    EXPECT_EQ(text(link(0), "model"), "1000BaseX");
+    EXPECT_EQ(text(link(0), "name"), "r1 / GigabitEthernet0/1 <-> r2 / GigabitEthernet0/1");
+    EXPECT_EQ(text(link(0), "model"), "100BaseT") << "an Ethernet port at the link's rate";
     EXPECT_EQ(text(link(0), "transmitter a"), "r1.pt_1_0");
+    EXPECT_EQ(text(link(0), "receiver b"), "r2.pr_0_0");
     EXPECT_DOUBLE_EQ(real(link(0), "data rate"), 1e8);
     write("1e+09");
+    rtr_network_ma_links_apply(nullptr, files, 0);
     Ets_Ma_Files_Apply(files, nullptr, nullptr, 0);
     EXPECT_EQ(link_ends().size(), 1u) << "no second link";
     EXPECT_DOUBLE_EQ(real(link(0), "data rate"), 1e9);
+    EXPECT_TRUE(message_entries().empty()) << "a repeated specification is no conflict";
+
+    /* Another specification on a port in use is reported and not added. */
+    std::FILE *f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "link_specifications\n\tlink = r2|GigabitEthernet0/1|r1|GigabitEthernet0/0|1e+08|0\n");
+    std::fclose(f);
+    rtr_network_ma_links_apply(nullptr, files, 0);
+    EXPECT_EQ(link_ends().size(), 1u);
+    EXPECT_EQ(message_entries(), std::vector<std::string>{"Interface GigabitEthernet0/1 on router r2|already has a "
+                                                          "connection.|Link addition from Import Assistant will not be made."});
     prg_list_destroy(files, 0);
     std::remove(path.c_str());
+    Ets_Project_File_Set(nullptr, nullptr);
 }
 
 } // namespace

@@ -11,29 +11,10 @@
 #include "network/rtr_network_xml_doc.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
+#include "xml_fixture.h"
 
 namespace network_test {
 namespace {
-
-std::string prop(xmlNodePtr n, const char *name) {
-    xmlChar *v = xmlGetProp(n, reinterpret_cast<const xmlChar *>(name));
-    std::string out = v ? reinterpret_cast<const char *>(v) : "<none>";
-    xmlFree(v);
-    return out;
-}
-
-/* The element children of `n` as "element[name=value]" or "element[name]" texts. */
-std::vector<std::string> children(xmlNodePtr n) {
-    std::vector<std::string> out;
-    for (xmlNodePtr c = n->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        std::string s = reinterpret_cast<const char *>(c->name);
-        const std::string value = prop(c, "value");
-        s += "[" + prop(c, "name") + (value == "<none>" ? "" : "=" + value) + "]";
-        out.push_back(s);
-    }
-    return out;
-}
 
 class XmlDoc : public NetworkTest {
 protected:
@@ -72,7 +53,9 @@ TEST_F(XmlDoc, NetworkSubnetDevicesAndSpan) {
         std::vector<std::string> want = {"attr[creation source=DCI Import]", "attr[creation data=DCI.Inferred]",
                                          "node[r1]"};
         if (!l3_only) want.push_back("node[sw1]");
-        for (const char *tail : {"node[r2]", "characteristic[units=Meters]", "attr[x position=0]",
+        /* r1's lone serial subnet is an edge LAN, written with its link after the devices. */
+        for (const char *tail : {"node[r2]", "node[10_1_0_0/30]", "link[r1 / Serial0/0 (10_1_0_1) <-> 10_1_0_0/30]",
+                                 "characteristic[units=Meters]", "attr[x position=0]",
                                  "attr[y position=0]", "attr[x span=0.000898335]", "attr[y span=0.000898335]"})
             want.push_back(tail);
         EXPECT_EQ(children(root->children->type == XML_ELEMENT_NODE ? root->children : xmlFirstElementChild(root)), want);

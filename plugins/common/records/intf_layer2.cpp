@@ -9,6 +9,7 @@
 #include "core/rtr_aggregation.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
 #include "prg.h"
@@ -169,6 +170,10 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
     for (std::size_t i = 0; i < records.size() && i < config.interfaces.size(); ++i) {
         RtrT_Interface *rec = records[i];
         const rtrcfg::Interface &intf = config.interfaces[i];
+        /* A JunOS unit 0 folded into its physical interface brings its PVCs there. */
+        if (rec == nullptr && junos && intf.unit == 0 && !intf.pvcs.empty())
+            if (RtrT_Interface *phys = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str()))
+                pvcs_apply(phys, intf, interface_class(classes, intf), router);
         if (rec == nullptr) continue;
         if (intf.kind == IntfKind::aggregate) channel_apply(rec, intf);
         if (!intf.aggregate.empty() && intf.kind != IntfKind::aggregate) {

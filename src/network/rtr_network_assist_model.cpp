@@ -1,0 +1,333 @@
+/* Model-assistant links in the model: link objects between router nodes, the graph of the
+ * model's routers they are applied to, and the run's application of the files' links. */
+#include "network/rtr_network_assist_model.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_interface_address.h"
+#include "core/rtr_string.h"
+#include "ets_objlist.h"
+#include "ets_topo.h"
+#include "import/rtr_state.h"
+#include "network/rtr_ip_topo.h"
+#include "network/rtr_ma_file_state.h"
+#include "network/rtr_network_xml_doc.h"
+#include "network/rtr_network_xml_links.h"
+#include "network/rtr_topo_assist.h"
+#include "network/rtr_topo_link.h"
+#include "rule_nt_port.h"
+#include "vos.h"
+
+namespace {
+
+constexpr const char *kIntfTable = "IP Routing Parameters [0].Interface Information";
+
+std::string text_of(EtsT_Obj_Handle h, const std::string &path) {
+    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    return Ets_Obj_Attr_Get(h, path.c_str(), buf) == 1 ? std::string(buf) : std::string();
+}
+
+EtsT_Obj_Handle node_of(const RtrtopoT_Vertex *v) noexcept {
+    if (v && v->kind == RTRC_TOPO_ROUTER) {
+        auto *state = static_cast<const RtrT_Topo_Router_State *>(v->client_state);
+        if (state && state->rtr_desc) return state->rtr_desc->obj_handle;
+    } else if (v && v->kind == RTRC_TOPO_SWITCH && v->client_state) {
+        return static_cast<const RtrT_Topo_Switch_State *>(v->client_state)->object;
+    } else if (v && v->kind == RTRC_TOPO_SUBNET && v->client_state) {
+        return static_cast<const RtrT_Topo_Subnet_State *>(v->client_state)->object;
+    }
+    return Ets_Obj_Invalid_Get(nullptr);
+}
+
+/* The alias texts of an interface towards its peer, ";"-separated. */
+std::string aliases_text(RtrT_Interface *intf, RtrT_Interface *peer) {
+    std::string out;
+    PrgT_List *aliases = Rtr_Interface_Alias_List_Get(nullptr, intf, peer);
+    for (int32_t i = 0, n = prg_list_size(aliases); i < n; ++i) {
+        if (i) out += ';';
+        out += static_cast<const char *>(prg_list_access(aliases, i));
+    }
+    prg_list_destroy(aliases, 1);
+    return out;
+}
+
+/* The interface row a link connects: the interface's own, or a subinterface's parent's. */
+int intf_row(EtsT_Obj_Handle node, const RtrT_Interface *intf) noexcept {
+    int row = rtr_network_row_num_from_intf_name(node, Rtr_Interface_Name_Get(intf));
+    if (row < 0 && Rtr_Interface_Type_Get(intf) != RTRC_INTF_PHYSICAL)
+        row = rtr_network_row_num_from_intf_name(node, Rtr_Interface_Name_Get(Rtr_Interface_Parent_Interface_Get(intf)));
+    return row;
+}
+
+/* The media of an interface row, from its name (the model rows carry no media). */
+int media_from_name(const std::string &name) noexcept {
+    struct Prefix {
+        const char *text;
+        int media;
+    };
+    static const Prefix prefixes[] = {
+        {"port-channel", 14}, {"ae", 14},     {"vlan", 8},    {"serial", 3},  {"se-", 3},    {"t1-", 3},
+        {"e1-", 3},           {"pos", 3},     {"so-", 3},     {"atm", 5},     {"at-", 5},    {"hssi", 10},
+        {"async", 11},        {"multilink", 13}, {"fddi", 2}, {"tokenring", 6}, {"fastethernet", 4},
+        {"gigabitethernet", 4}, {"tengigabitethernet", 4}, {"ethernet", 4}, {"fe-", 4}, {"ge-", 4}, {"xe-", 4},
+        {"et-", 4},           {"em", 4},      {"fxp", 4}};
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Prefix &p : prefixes)
+        if (lower.compare(0, std::strlen(p.text), p.text) == 0) return p.media;
+    return 0;
+}
+
+RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Interface *parent) noexcept {
+    const std::string name = text_of(node, row + "Name");
+    if (name.empty()) return nullptr;
+    RtrT_Interface *intf = parent ? Rtr_Interface_Logical_Subinterface_Create(parent) : Rtr_Interface_Physical_Create();
+    if (!intf) return nullptr;
+    Rtr_Interface_Name_Set(intf, name.c_str());
+    Rtr_Interface_Media_Type_Set(intf, parent ? Rtr_Interface_Media_Type_Get(parent) : media_from_name(name));
+    const std::string address = text_of(node, row + "Address"), mask = text_of(node, row + "Subnet Mask");
+    if (!address.empty() && !mask.empty()) {
+        Rtr_Interface_Primary_IP_Address_From_Strings_Set(intf, address.c_str(), mask.c_str());
+        Rtr_Interface_Status_Set(intf, 1);
+    }
+    return intf;
+}
+
+/* A description of a router node's interface rows; NULL for a node without an interface table. */
+RtrT_Router_Desc *node_desc(EtsT_Obj_Handle node, const std::string &name) noexcept {
+    int32_t rows = 0;
+    if (Ets_Obj_Attr_Get(node, (std::string(kIntfTable) + ".count").c_str(), &rows) != 1) return nullptr;
+    RtrT_Router_Desc *desc = Rtr_Description_Create();
+    Rtr_Description_Hostname_Set(desc, name.c_str());
+    desc->obj_handle = node;
+    for (int32_t i = 0; i < rows; ++i) {
+        const std::string row = std::string(kIntfTable) + " [" + std::to_string(i) + "].";
+        RtrT_Interface *intf = row_intf(node, row, nullptr);
+        if (!intf) continue;
+        Rtr_Description_Interface_Append(desc, intf);
+        Rtr_Description_Physical_Interface_Append(desc, intf);
+        int32_t subs = 0;
+        Ets_Obj_Attr_Get(node, (row + "Subinterface Information.count").c_str(), &subs);
+        for (int32_t s = 0; s < subs; ++s)
+            if (RtrT_Interface *sub = row_intf(node, row + "Subinterface Information [" + std::to_string(s) + "].", intf))
+                Rtr_Description_Interface_Append(desc, sub);
+    }
+    return desc;
+}
+
+/* The name a specification's host stands for: a router vertex's name as it is, else the name of
+ * the node it names (by its hierarchical name, or with "-" for "_" as device keys write it). */
+std::string spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle model, const char *host) {
+    if (!host || rtr_IP_topo_router_find(topo, host)) return host ? host : "";
+    std::string dashed = host;
+    std::replace(dashed.begin(), dashed.end(), '_', '-');
+    if (rtr_IP_topo_router_find(topo, dashed.c_str())) return dashed;
+    EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
+    Ets_Obj_From_Hname_Get(&n, model, host);
+    if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), host);
+    if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) == 1) return text_of(n, "name");
+    return host;
+}
+
+} // namespace
+
+int rtr_network_row_num_from_intf_name(EtsT_Obj_Handle rtr_obj_h, const char *intf_name) noexcept {
+    if (!intf_name) return -1;
+    int32_t rows = 0;
+    try {
+        if (Ets_Obj_Attr_Get(rtr_obj_h, (std::string(kIntfTable) + ".count").c_str(), &rows) != 1) return -1;
+        for (int32_t i = 0; i < rows; ++i)
+            if (text_of(rtr_obj_h, std::string(kIntfTable) + " [" + std::to_string(i) + "].Name") == intf_name) return i;
+    } catch (...) {
+    }
+    return -1;
+}
+
+VosT_Boolean rtr_network_rtr_open_port_tx_rx_names_get(EtsT_Obj_Handle rtr_obj_h, int search_for_port_num, char *rx_name_buf,
+                                                       char *tx_name_buf) noexcept {
+    if (!rx_name_buf || !tx_name_buf) return 0;
+    rx_name_buf[0] = tx_name_buf[0] = '\0';
+    PrgT_List *ports = Rule_Nt_Device_Port_List_Generate(rtr_obj_h, 2);
+    VosT_Boolean found = 0;
+    for (int32_t i = 0, n = prg_list_size(ports); i < n; ++i) {
+        auto *port = static_cast<RuleT_Nt_Port *>(prg_list_access(ports, i));
+        if (!found && Rule_Nt_Port_Number_Get(port) == search_for_port_num)
+            found = Rule_Nt_Port_Tx_Rx_Names_Get(port, tx_name_buf, rx_name_buf) == 1;
+        Rule_Nt_Port_Destroy(port);
+    }
+    prg_list_destroy(ports, 0);
+    return found;
+}
+
+EtsT_Obj_Handle rtr_network_link_in_model_find(const char *link_name, EtsT_Obj_Handle src_obj_h, EtsT_Obj_Handle dest_obj_h,
+                                               int32_t *find_status_ptr) noexcept {
+    if (find_status_ptr) *find_status_ptr = 0;
+    EtsT_Obj_Handle result = Ets_Obj_Invalid_Get(nullptr);
+    if (!link_name) return result;
+    PrgT_List *assocs = prg_list_create();
+    Ets_Topo_Assoc_List_Get(src_obj_h, 3, ETSC_OBJTYPE_LINK, assocs);
+    Ets_Topo_Assoc_List_Get(src_obj_h, 4, ETSC_OBJTYPE_LINK, assocs);
+    for (int32_t i = 0, n = prg_list_size(assocs); i < n; ++i) {
+        const EtsT_Obj_Handle link = *static_cast<EtsT_Obj_Handle *>(prg_list_access(assocs, i));
+        if (text_of(link, "name") != link_name) continue;
+        EtsT_Obj_Handle end0 = Ets_Obj_Invalid_Get(nullptr), end1 = Ets_Obj_Invalid_Get(nullptr);
+        Ets_Topo_Link_End_Get(link, 0, &end0, nullptr, 0);
+        Ets_Topo_Link_End_Get(link, 1, &end1, nullptr, 0);
+        if ((Ets_Obj_Equal(end0, src_obj_h) && Ets_Obj_Equal(end1, dest_obj_h)) ||
+            (Ets_Obj_Equal(end0, dest_obj_h) && Ets_Obj_Equal(end1, src_obj_h))) {
+            result = link;
+            if (find_status_ptr) *find_status_ptr = 1;
+        }
+        break;
+    }
+    prg_list_destroy(assocs, 1);
+    return result;
+}
+
+EtsT_Obj_Handle rtr_network_link_info_in_model_find(RtrT_Topo_Link_State *link_state, int32_t *found) noexcept {
+    if (found) *found = 0;
+    if (!link_state) return Ets_Obj_Invalid_Get(nullptr);
+    char name[RTRC_XML_LINK_NAME_SIZE];
+    rtr_network_xml_link_name_build(link_state, name);
+    return rtr_network_link_in_model_find(name, node_of(link_state->vertex_a), node_of(link_state->vertex_b), found);
+}
+
+int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexcept {
+    if (!link_state || link_state->link_kind != 1 || !link_state->intf_a || !link_state->intf_b) return 0;
+    const EtsT_Obj_Handle src = node_of(link_state->vertex_a), dest = node_of(link_state->vertex_b);
+    const int row_a = intf_row(src, link_state->intf_a);
+    if (row_a < 0) return 0;
+    const int row_b = intf_row(dest, link_state->intf_b);
+    if (row_b < 0) return 0;
+    char rx_a[RULEC_NT_PORT_NAME_SIZE], tx_a[RULEC_NT_PORT_NAME_SIZE], rx_b[RULEC_NT_PORT_NAME_SIZE], tx_b[RULEC_NT_PORT_NAME_SIZE];
+    if (!rtr_network_rtr_open_port_tx_rx_names_get(src, row_a, rx_a, tx_a) ||
+        !rtr_network_rtr_open_port_tx_rx_names_get(dest, row_b, rx_b, tx_b))
+        return 0;
+    char name[RTRC_XML_LINK_NAME_SIZE];
+    rtr_network_xml_link_name_build(link_state, name);
+    /* The host creates links between their ends; the ports are the interfaces' names. */
+    EtsT_Obj_Handle link;
+    Ets_Topo_Link_Create(&link, src, Rtr_Interface_Name_Get(link_state->intf_a), dest, Rtr_Interface_Name_Get(link_state->intf_b),
+                         name, 1);
+    if (Ets_Obj_Invalid(link)) return 0;
+    const double rate = Rtr_Interface_Data_Rate_Get(link_state->intf_a);
+    Ets_Obj_Attr_Set(link, "model",
+                     rtr_network_xml_link_model_name_from_intf_media_type(Rtr_Interface_Media_Type_Get(link_state->intf_a), rate,
+                                                                          link_state));
+    if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
+    Ets_Obj_Attr_Set(link, "transmitter a", tx_a);
+    Ets_Obj_Attr_Set(link, "receiver a", rx_a);
+    Ets_Obj_Attr_Set(link, "transmitter b", tx_b);
+    Ets_Obj_Attr_Set(link, "receiver b", rx_b);
+    Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
+    Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
+    Dci_Gen_Link_Set_Name(link);
+    try {
+        Ets_Obj_Attr_Set(link, "Node A Interface Aliases", aliases_text(link_state->intf_a, link_state->intf_b).c_str());
+        Ets_Obj_Attr_Set(link, "Node B Interface Aliases", aliases_text(link_state->intf_b, link_state->intf_a).c_str());
+    } catch (...) {
+    }
+    return 1;
+}
+
+RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List *desc_lptr, PrgT_List *name_lptr) noexcept {
+    RtrtopoT_Topology *topo = rtr_IP_topo_create(rtr_topo_destroy_state_proc);
+    try {
+        EtsT_Obj_List *nodes = Ets_Obj_List_Create();
+        Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
+        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i) {
+            EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
+            const std::string name = text_of(node, "name");
+            if (name.empty() || rtr_IP_topo_router_find(topo, name.c_str())) continue;
+            RtrT_Router_Desc *desc = node_desc(node, name);
+            if (!desc) continue;
+            prg_list_insert(desc_lptr, desc, PRGC_LISTPOS_TAIL);
+            auto *state = static_cast<RtrT_Topo_Router_State *>(prg_mem_alloc(sizeof(RtrT_Topo_Router_State)));
+            *state = RtrT_Topo_Router_State{desc, nullptr};
+            state->vertex = rtr_IP_topo_router_add(topo, name.c_str(), state);
+        }
+        Ets_Obj_List_Destroy(nodes);
+
+        /* The links the model has: an edge per link on a router interface. */
+        std::unordered_map<std::string, RtrtopoT_Vertex *> others;
+        for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK); i < n; ++i) {
+            EtsT_Obj_Handle link = Ets_Topo_Object_Get(nullptr, model, ETSC_OBJTYPE_LINK, i);
+            EtsT_Obj_Handle ends[2];
+            char ports[2][ETSC_ATTR_TEXT_MAX + 1] = {"", ""};
+            RtrtopoT_Vertex *v[2] = {nullptr, nullptr};
+            RtrT_Interface *intf[2] = {nullptr, nullptr};
+            bool ok = true;
+            for (int e = 0; e < 2 && ok; ++e) {
+                ok = Ets_Topo_Link_End_Get(link, e, &ends[e], ports[e], sizeof ports[e]) == 1;
+                if (!ok) break;
+                const std::string name = text_of(ends[e], "name");
+                v[e] = rtr_IP_topo_router_find(topo, name.c_str());
+                if (v[e]) {
+                    auto *state = static_cast<RtrT_Topo_Router_State *>(v[e]->client_state);
+                    intf[e] = Rtr_Description_Interface_By_Name_Access(state->rtr_desc, ports[e]);
+                    continue;
+                }
+                auto at = others.find(name);
+                if (at == others.end()) {
+                    uint32_t address = 0, mask = 0;
+                    rtr_subnet_address_from_name(name.c_str(), &address, &mask);
+                    RtrT_Topo_Switch_State *state = rtr_network_topo_switch_state_create();
+                    state->object = ends[e];
+                    RtrtopoT_Vertex *sw = rtr_IP_topo_switch_add(topo, address, mask, state);
+                    char *owned = prg_string_copy(name.c_str());
+                    prg_list_insert(name_lptr, owned, PRGC_LISTPOS_TAIL);
+                    sw->name = owned;
+                    at = others.emplace(name, sw).first;
+                }
+                v[e] = at->second;
+            }
+            if (!ok) continue;
+            const int a = intf[0] ? 0 : 1, b = 1 - a;
+            if (!intf[a] || !v[b]) continue;
+            RtrT_Topo_Link_State *s = rtr_network_link_state_create();
+            const bool to_router = v[b]->kind == RTRC_TOPO_ROUTER;
+            *s = RtrT_Topo_Link_State{to_router ? 1 : 2, 0, intf[a], v[a], to_router ? intf[b] : nullptr, v[b]};
+            if (to_router && !intf[b]) s->link_kind = 2; /* a router port the rows do not name */
+            rtr_IP_topo_edge_add(topo, v[a], v[b], s);
+        }
+    } catch (...) {
+    }
+    return topo;
+}
+
+void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept {
+    if (prg_list_size(file_lptr) == 0) return;
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    PrgT_List *descs = prg_list_create(), *names = prg_list_create();
+    RtrtopoT_Topology *topo = rtr_network_model_topo_build(model, descs, names);
+    RtrT_Topo_Assist_Context context{topo, state_ptr ? state_ptr->assist_file_lptr : nullptr, 1, state_ptr};
+    for (int32_t i = 0, n = prg_list_size(file_lptr); i < n; ++i) {
+        const char *file = static_cast<const char *>(prg_list_access(file_lptr, i));
+        RtrT_Ma_File_State *ma = file ? Rtr_Ma_File_State_Read(file, nullptr) : nullptr;
+        if (!ma) continue;
+        try {
+            for (int32_t l = 0, nl = Rtr_Ma_File_State_Link_Count_Get(ma); l < nl; ++l) {
+                DciT_Ma_Link *spec = Rtr_Ma_File_State_Link_Nth_Get(ma, l);
+                const std::string src = spec_host(topo, model, Dci_Ma_Link_Src_Hostname_Get(spec));
+                const std::string dst = spec_host(topo, model, Dci_Ma_Link_Dst_Hostname_Get(spec));
+                Dci_Ma_Link_Src_Hostname_Set(spec, src.c_str());
+                Dci_Ma_Link_Dst_Hostname_Set(spec, dst.c_str());
+            }
+        } catch (...) {
+        }
+        rtr_network_build_assist_apply_for_routers(&context, ma, relayout);
+        Rtr_Ma_File_State_Destroy(ma);
+    }
+    rtr_IP_topo_destroy(topo);
+    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
+        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
+    prg_list_destroy(descs, 0);
+    prg_list_destroy(names, 1);
+}
