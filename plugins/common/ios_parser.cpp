@@ -434,6 +434,8 @@ const char *top_version(IosParser &p, const Stmt &st) {
 const char *top_firewall_version(IosParser &p, const Stmt &st) {
     p.firewall = true;
     if (iequals(st.words[0], "FWSM")) p.cfg().pix.module = true;
+    for (std::size_t i = 1; i < st.nargs(); ++i)
+        if (iequals(st.arg(i), "<context>")) p.cfg().pix.context_file = true;
     p.cfg().os_version.assign(st.arg(0));
     return nullptr;
 }
@@ -574,6 +576,11 @@ const char *intf_bandwidth(IosParser &p, const Stmt &st) {
 /* "mtu N" and "ip mtu N": the interface's MTU field that the row names. */
 template <int32_t Interface::*Field>
 const char *intf_mtu(IosParser &p, const Stmt &st) {
+    /* A firewall's top-level "mtu NAMEIF N" names its interface: the firewall reader takes it. */
+    if (p.firewall && st.nargs() == 2 && !st.arg(0).empty() && !(st.arg(0)[0] >= '0' && st.arg(0)[0] <= '9')) {
+        p.cfg().pix_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, 0});
+        return nullptr;
+    }
     return text::parse_mtu(st.arg(0), p.intf().*Field) ? nullptr : "bad MTU";
 }
 
@@ -1416,6 +1423,18 @@ constexpr Row kTopRows[] = {
     {"l2 vfi", top_vpn},
     {"l2tp-class", top_vpn},
     {"module ContentSwitchingModule", top_vpn},
+    {"ip local policy", top_policy_line},
+    {"sysopt", top_pix},
+    {"floodguard", top_pix},
+    {"timeout", top_pix},
+    {"filter", top_pix},
+    {"outbound", top_pix},
+    {"apply", top_pix},
+    {"established", top_pix},
+    {"fragment", top_pix},
+    {"ip verify reverse-path", top_pix},
+    {"nameif", top_pix},
+    {"ip address", top_pix},
 };
 
 constexpr Row kInterfaceRows[] = {
@@ -1810,6 +1829,9 @@ DeviceConfig parse_ios(std::string_view text) noexcept {
         text = text::strip_bom(text);
         if (detect_syntax(text) != Syntax::ios) return cfg;
         IosParser parser(text, cfg);
+        /* A firewall is known by its version line, or else by interfaces named with "nameif". */
+        parser.firewall =
+            text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
         parser.run();
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */

@@ -40,6 +40,7 @@ struct NatRule {
     uint32_t xlated_address = 0;
     std::string xlated_port;
     std::string rule_set; /* JunOS: the rule set (its zones say where the rule applies) */
+    std::string real_interface; /* PIX/ASA: the nameif of the real (untranslated) side */
 };
 
 /* A JunOS NAT rule set: "from zone A" / "to zone B". */

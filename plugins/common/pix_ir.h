@@ -93,6 +93,59 @@ struct PixContext {
     std::vector<std::string> interfaces; /* allocate-interface, as written */
 };
 
+/* "filter activex|ftp|java|https|url ..." (PIX content filters). */
+struct PixFilter {
+    enum Kind { activex, ftp, java, https, url } kind = activex;
+    std::string port, local_addr, local_mask, foreign_addr, foreign_mask;
+    bool except = false, interact_block = false, proxy_block = false, cgi_truncate = false;
+    int32_t long_url = 0; /* 1 truncate, 2 deny */
+};
+
+/* "outbound ID permit|deny|except ADDR [MASK [PORT [PROTOCOL]]]" entries of one list. */
+struct PixOutboundEntry {
+    int32_t action = 0; /* 0 permit, 1 deny, 2 except */
+    std::string address, mask, port, protocol;
+};
+struct PixOutbound {
+    int32_t id = 0;
+    std::vector<PixOutboundEntry> entries;
+};
+
+/* "apply [(IF)] ID outgoing_src|outgoing_dest" */
+struct PixApply {
+    std::string interface; /* the nameif name */
+    int32_t id = 0;
+    bool dest = false;
+};
+
+/* "established PROTO DPORT [SPORT] [permitto PROTO PORT] [permitfrom PROTO PORT]" */
+struct PixEstablished {
+    std::string dest_protocol, dest_port, source_port;
+    std::string permit_to_protocol, permit_to_port, permit_from_protocol, permit_from_port;
+};
+
+/* "fragment size|chain|timeout N [IF]" of one interface (empty name: every interface). */
+struct PixFragment {
+    std::string interface;
+    int32_t size = -1, chain = -1, timeout = -1;
+};
+
+/* "access-list NAME ethertype permit|deny VALUE" of a security context. */
+struct PixEthertype {
+    std::string list, value;
+    bool permit = true;
+};
+
+/* "sysopt ..." and "floodguard" options. */
+struct PixOptions {
+    int32_t tcp_mss = -1;
+    bool timewait = false, ipsec_compatible = false, radius_ignore_secret = false, uauth_http_cache = false;
+    int32_t no_dns_alias = 0; /* 1 inbound, 2 outbound */
+    int32_t floodguard = 1;
+    std::vector<std::string> permits;       /* "pptp", "l2tp", "ipsec" */
+    std::vector<std::string> no_proxy_arp;  /* nameif names */
+};
+
 struct PixConfig {
     bool present = false;     /* a PIX/ASA/FWSM configuration */
     bool module = false;      /* a firewall module in a switch ("FWSM Version") */
@@ -108,6 +161,17 @@ struct PixConfig {
     std::vector<std::string> fixups; /* "fixup protocol X" / "inspect X" */
     std::vector<PixContext> contexts;
     std::vector<PixResourceClass> resource_classes;
+    bool context_file = false; /* a security context's own configuration ("Version ... <context>") */
+    std::vector<PixFilter> filters;
+    std::vector<PixOutbound> outbound;
+    std::vector<PixApply> applies;
+    std::vector<PixEstablished> established;
+    std::vector<PixFragment> fragments;
+    std::vector<std::string> anti_spoof; /* "ip verify reverse-path interface IF" */
+    std::vector<PixEthertype> ethertypes;
+    PixOptions options;
+    std::string idle[12]; /* "timeout": xlate, conn, half-closed, udp, rpc, h225, h323, mgcp, sip,
+                           * sip_media, uauth inactivity, uauth absolute */
 };
 
 struct DeviceConfig;

@@ -2,7 +2,11 @@
  * service objects, object groups (network, service, protocol, ICMP type) with their members and
  * nesting, firewall access lists (extended, standard, remarks; object and group references, port
  * names, "log"), access groups, PIX "nat"/"global"/"static" and ASA object and twice NAT, routes
- * by interface name, fixups and inspections, failover, transparent mode and security contexts. */
+ * by interface name, fixups and inspections, failover, transparent mode and security contexts;
+ * PIX-era content filters, outbound lists and their interfaces, established-connection rules,
+ * system options, idle durations, fragment settings, anti-spoof checks and Ethertype lists. */
+#include <climits>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +69,14 @@ public:
 
     void run() {
         pix_.present = true;
+        /* Names first, so that a statement may use a name the file defines further down. */
+        for (const VoiceLine &l : cfg_.pix_lines) {
+            if (l.indent != 0) continue;
+            Words w;
+            words_of(l.text, w);
+            if (w.empty() || !iequals(w[0], "name")) continue;
+            if (const char *err = name_line(w)) issue(l, w, err);
+        }
         for (const VoiceLine &l : cfg_.pix_lines) {
             if (header_ < 0 || l.indent <= header_indent_) {
                 header_indent_ = l.indent;
@@ -122,8 +134,9 @@ private:
         const std::string_view k = w[0];
         const char *err = nullptr;
         block_ = none;
-        if (iequals(k, "name")) err = name_line(w);
-        else if (iequals(k, "object")) err = object_header(w);
+        if (iequals(k, "name")) {
+            if (l.indent != 0) err = name_line(w);
+        } else if (iequals(k, "object")) err = object_header(w);
         else if (iequals(k, "object-group")) err = group_header(w);
         else if (iequals(k, "access-list")) err = access_list(w, l.line);
         else if (iequals(k, "access-group")) err = access_group(w);
@@ -138,12 +151,25 @@ private:
         else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
         else if (iequals(k, "context")) err = context_header(w);
         else if (iequals(k, "class")) err = class_header(w);
+        else if (iequals(k, "sysopt")) err = sysopt_line(w);
+        else if (iequals(k, "floodguard")) pix_.options.floodguard = w.size() > 1 && iequals(w[1], "disable") ? 0 : 1;
+        else if (iequals(k, "timeout")) err = timeout_line(w);
+        else if (iequals(k, "filter")) err = filter_line(w);
+        else if (iequals(k, "outbound")) err = outbound_line(w);
+        else if (iequals(k, "apply")) err = apply_line(w);
+        else if (iequals(k, "established")) err = established_line(w);
+        else if (iequals(k, "fragment")) err = fragment_line(w);
+        else if (iequals(k, "ip") && word_is(w, 1, "address")) err = pix6_address_line(w);
+        else if (iequals(k, "ip")) err = verify_line(w);
+        else if (iequals(k, "nameif")) err = pix6_nameif_line(w);
+        else if (iequals(k, "mtu")) err = mtu_line(w);
         if (err) issue(l, w, err);
     }
 
     const char *name_line(const Words &w) {
         uint32_t a = 0;
         if (w.size() < 3) return "missing name";
+        if (w[1].find(':') != std::string_view::npos) return "IPv6 name not read";
         if (!parse_ipv4(w[1], a)) return "bad address";
         pix_.names.emplace_back(a, std::string(w[2]));
         return nullptr;
@@ -279,10 +305,19 @@ private:
     /* "host A", "subnet A M" (or A/len), "nat (real,mapped) ..." */
     const char *object_network_line(const Words &w, std::string_view line) {
         PixNetworkGroup &g = pix_.network_groups[current_];
+        if ((iequals(w[0], "host") || iequals(w[0], "subnet") || iequals(w[0], "range")) && w.size() > 1 &&
+            w[1].find(':') != std::string_view::npos)
+            return "IPv6 address not read";
         if (iequals(w[0], "host")) {
             uint32_t a = 0;
             if (w.size() < 2 || !address(w[1], a)) return "bad address";
             g.addresses.push_back(PixAddress{a, 0xffffffffu});
+            return nullptr;
+        }
+        if (iequals(w[0], "range")) {
+            uint32_t first = 0, last = 0;
+            if (w.size() < 3 || !address(w[1], first) || !address(w[2], last) || last < first) return "bad range";
+            range_prefixes(first, last, g.addresses);
             return nullptr;
         }
         if (iequals(w[0], "subnet")) {
@@ -294,7 +329,6 @@ private:
             return nullptr;
         }
         if (iequals(w[0], "nat")) return object_nat(w, line, g);
-        if (iequals(w[0], "range")) return "address range not read";
         if (iequals(w[0], "fqdn")) return "host name not read";
         return nullptr;
     }
@@ -356,6 +390,8 @@ private:
             return nullptr;
         }
         uint32_t a = 0, m = 0xffffffffu;
+        if (w.back().find(':') != std::string_view::npos || w[1].find(':') != std::string_view::npos)
+            return "IPv6 address not read";
         if (iequals(w[1], "host")) {
             if (w.size() < 3 || !address(w[2], a)) return "bad address";
         } else {
@@ -422,6 +458,253 @@ private:
         return nullptr;
     }
 
+    /* ---- options, content filters, connection lists, interface settings ---- */
+
+    /* The address blocks that cover first..last exactly, largest first. */
+    static void range_prefixes(uint32_t first, uint32_t last, std::vector<PixAddress> &out) {
+        uint64_t a = first;
+        const uint64_t end = static_cast<uint64_t>(last) + 1;
+        while (a < end) {
+            uint64_t size = a == 0 ? (uint64_t{1} << 32) : (a & (~a + 1));
+            while (a + size > end) size >>= 1;
+            const uint32_t mask = size >> 32 ? 0 : static_cast<uint32_t>(~(size - 1));
+            out.push_back(PixAddress{static_cast<uint32_t>(a), mask});
+            a += size;
+        }
+    }
+
+    static bool word_is(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
+
+    /* An address of a filter or outbound list: dotted, a name, or "0" for 0.0.0.0. */
+    bool filter_address(std::string_view word) const {
+        uint32_t a = 0;
+        return word == "0" || address(word, a);
+    }
+
+    /* "sysopt connection tcpmss N|timewait|permit-pptp|permit-l2tp|permit-ipsec|permit-vpn",
+     * "sysopt ipsec pl-compatible", "sysopt radius ignore-secret", "sysopt uauth
+     * allow-http-cache", "sysopt noproxyarp IF", "sysopt nodnsalias inbound|outbound"; other
+     * options carry nothing the records hold. */
+    const char *sysopt_line(const Words &w) {
+        PixOptions &o = pix_.options;
+        if (w.size() < 2) return "missing option";
+        if (word_is(w, 1, "connection")) {
+            if (word_is(w, 2, "tcpmss")) {
+                if (word_is(w, 3, "minimum")) return nullptr;
+                int64_t v = 0;
+                if (w.size() < 4 || !text::parse_int(w[3], 0, 65535, v)) return "bad TCP MSS";
+                o.tcp_mss = static_cast<int32_t>(v);
+            } else if (word_is(w, 2, "timewait")) o.timewait = true;
+            else if (word_is(w, 2, "permit-pptp")) o.permits.emplace_back("pptp");
+            else if (word_is(w, 2, "permit-l2tp")) o.permits.emplace_back("l2tp");
+            else if (word_is(w, 2, "permit-ipsec") || word_is(w, 2, "permit-vpn")) o.permits.emplace_back("ipsec");
+        } else if (word_is(w, 1, "ipsec") && word_is(w, 2, "pl-compatible")) o.ipsec_compatible = true;
+        else if (word_is(w, 1, "radius") && word_is(w, 2, "ignore-secret")) o.radius_ignore_secret = true;
+        else if (word_is(w, 1, "uauth") && word_is(w, 2, "allow-http-cache")) o.uauth_http_cache = true;
+        else if (word_is(w, 1, "noproxyarp")) {
+            if (w.size() < 3) return "missing interface";
+            o.no_proxy_arp.emplace_back(w[2]);
+        } else if (word_is(w, 1, "nodnsalias")) {
+            if (word_is(w, 2, "inbound")) o.no_dns_alias = 1;
+            else if (word_is(w, 2, "outbound")) o.no_dns_alias = 2;
+            else return "expected inbound or outbound";
+        }
+        return nullptr;
+    }
+
+    /* "timeout KEY DURATION [KEY DURATION]...", "timeout uauth DURATION absolute|inactivity";
+     * keys without an idle duration of their own are passed over. */
+    const char *timeout_line(const Words &w) {
+        static constexpr std::string_view keys[] = {"xlate", "conn", "half-closed", "udp", "rpc",
+                                                    "h225",  "h323", "mgcp",        "sip", "sip_media"};
+        if (w.size() < 3) return "missing duration";
+        for (std::size_t i = 1; i + 1 < w.size(); i += 2) {
+            std::size_t slot = 12;
+            for (std::size_t j = 0; j < std::size(keys); ++j)
+                if (iequals(w[i], keys[j])) slot = j;
+            if (iequals(w[i], "sunrpc")) slot = 4;
+            if (iequals(w[i], "uauth")) {
+                slot = 11; /* absolute unless said otherwise */
+                if (word_is(w, i + 2, "inactivity") || word_is(w, i + 2, "absolute")) {
+                    if (iequals(w[i + 2], "inactivity")) slot = 10;
+                    pix_.idle[slot].assign(w[i + 1]);
+                    ++i;
+                    continue;
+                }
+            }
+            if (slot < 12) pix_.idle[slot].assign(w[i + 1]);
+        }
+        return nullptr;
+    }
+
+    /* "filter activex|java PORT|except L LM F FM", "filter ftp|https [PORT] L LM F FM [allow]
+     * [interact-block]", "filter url [http|PORT|except] L LM F FM [allow] [proxy-block]
+     * [longurl-truncate|longurl-deny] [cgi-truncate]" */
+    const char *filter_line(const Words &w) {
+        if (w.size() < 2) return "missing filter kind";
+        PixFilter f;
+        const std::string_view kind = w[1];
+        if (iequals(kind, "activex")) f.kind = PixFilter::activex;
+        else if (iequals(kind, "java")) f.kind = PixFilter::java;
+        else if (iequals(kind, "ftp")) f.kind = PixFilter::ftp;
+        else if (iequals(kind, "https")) f.kind = PixFilter::https;
+        else if (iequals(kind, "url")) f.kind = PixFilter::url;
+        else return "unknown filter kind";
+        std::size_t i = 2;
+        if (word_is(w, i, "except")) {
+            f.except = true;
+            ++i;
+        } else if (i < w.size() && !filter_address(w[i])) {
+            f.port.assign(w[i++]);
+        }
+        if (i + 3 >= w.size()) return "missing addresses";
+        for (std::size_t k = 0; k < 4; ++k)
+            if (!filter_address(w[i + k])) return "bad address";
+        f.local_addr.assign(w[i]);
+        f.local_mask.assign(w[i + 1]);
+        f.foreign_addr.assign(w[i + 2]);
+        f.foreign_mask.assign(w[i + 3]);
+        for (i += 4; i < w.size(); ++i) {
+            if (iequals(w[i], "interact-block")) f.interact_block = true;
+            else if (iequals(w[i], "proxy-block")) f.proxy_block = true;
+            else if (iequals(w[i], "cgi-truncate")) f.cgi_truncate = true;
+            else if (iequals(w[i], "longurl-truncate")) f.long_url = 1;
+            else if (iequals(w[i], "longurl-deny")) f.long_url = 2;
+        }
+        pix_.filters.push_back(std::move(f));
+        return nullptr;
+    }
+
+    /* "outbound ID permit|deny|except ADDR [MASK [PORT[-PORT] [PROTOCOL]]]" */
+    const char *outbound_line(const Words &w) {
+        int64_t id = 0;
+        if (w.size() < 4 || !text::parse_int(w[1], 0, INT32_MAX, id)) return "bad list number";
+        PixOutboundEntry e;
+        if (iequals(w[2], "permit")) e.action = 0;
+        else if (iequals(w[2], "deny")) e.action = 1;
+        else if (iequals(w[2], "except")) e.action = 2;
+        else return "bad action";
+        if (!filter_address(w[3]) || (w.size() > 4 && !filter_address(w[4]))) return "bad address";
+        e.address.assign(w[3]);
+        if (w.size() > 4) e.mask.assign(w[4]);
+        if (w.size() > 5) e.port.assign(w[5]);
+        if (w.size() > 6) e.protocol.assign(w[6]);
+        for (PixOutbound &o : pix_.outbound)
+            if (o.id == id) {
+                o.entries.push_back(std::move(e));
+                return nullptr;
+            }
+        pix_.outbound.push_back(PixOutbound{static_cast<int32_t>(id), {std::move(e)}});
+        return nullptr;
+    }
+
+    /* "apply [(IF)] ID outgoing_src|outgoing_dest"; without an interface, every named one. */
+    const char *apply_line(const Words &w) {
+        PixApply a;
+        std::size_t i = 1;
+        std::string unused;
+        if (i < w.size() && if_pair(w[i], a.interface, unused)) ++i;
+        int64_t id = 0;
+        if (i >= w.size() || !text::parse_int(w[i], 0, INT32_MAX, id)) return "bad list number";
+        a.id = static_cast<int32_t>(id);
+        if (word_is(w, i + 1, "outgoing_dest")) a.dest = true;
+        else if (!word_is(w, i + 1, "outgoing_src")) return "expected outgoing_src or outgoing_dest";
+        pix_.applies.push_back(std::move(a));
+        return nullptr;
+    }
+
+    /* "established PROTO DPORT [SPORT] [permitto PROTO PORT[-PORT]] [permitfrom PROTO PORT[-PORT]]" */
+    const char *established_line(const Words &w) {
+        if (w.size() < 3) return "missing port";
+        PixEstablished e;
+        e.dest_protocol.assign(w[1]);
+        e.dest_port.assign(w[2]);
+        std::size_t i = 3;
+        if (i < w.size() && !iequals(w[i], "permitto") && !iequals(w[i], "permitfrom")) e.source_port.assign(w[i++]);
+        while (i < w.size()) {
+            const bool to = iequals(w[i], "permitto");
+            if (!to && !iequals(w[i], "permitfrom")) return "expected permitto or permitfrom";
+            if (i + 2 >= w.size()) return "missing protocol or port";
+            (to ? e.permit_to_protocol : e.permit_from_protocol).assign(w[i + 1]);
+            (to ? e.permit_to_port : e.permit_from_port).assign(w[i + 2]);
+            i += 3;
+        }
+        pix_.established.push_back(std::move(e));
+        return nullptr;
+    }
+
+    /* "fragment size|chain|timeout N [IF]" */
+    const char *fragment_line(const Words &w) {
+        int64_t v = 0;
+        if (w.size() < 3 || !text::parse_int(w[2], 0, 1000000, v)) return "bad value";
+        const std::string name = w.size() > 3 ? std::string(w[3]) : std::string();
+        PixFragment *f = nullptr;
+        for (PixFragment &x : pix_.fragments)
+            if (x.interface == name) f = &x;
+        if (!f) f = &pix_.fragments.emplace_back(PixFragment{name, -1, -1, -1});
+        if (iequals(w[1], "size")) f->size = static_cast<int32_t>(v);
+        else if (iequals(w[1], "chain")) f->chain = static_cast<int32_t>(v);
+        else if (iequals(w[1], "timeout")) f->timeout = static_cast<int32_t>(v);
+        else return "expected size, chain or timeout";
+        return nullptr;
+    }
+
+    /* PIX 6: "nameif HARDWARE NAME securityN" names an interface declared by "interface HARDWARE ..." */
+    const char *pix6_nameif_line(const Words &w) {
+        if (w.size() < 3) return "missing name";
+        Interface *intf = nullptr;
+        for (Interface &x : cfg_.interfaces)
+            if (iequals(x.name, w[1])) intf = &x;
+        if (!intf) return "unknown interface";
+        intf->settings.push_back(Setting{"nameif", std::string(w[2]), 0});
+        if (w.size() > 3 && w[3].size() > 8 && iequals(w[3].substr(0, 8), "security"))
+            intf->settings.push_back(Setting{"security-level", std::string(w[3].substr(8)), 0});
+        return nullptr;
+    }
+
+    /* "mtu NAME BYTES": the MTU of the interface of that nameif. */
+    const char *mtu_line(const Words &w) {
+        int64_t v = 0;
+        if (w.size() < 3 || !text::parse_int(w[2], 64, 65535, v)) return "bad MTU";
+        Interface *intf = by_nameif(w[1]);
+        if (!intf) return "unknown interface";
+        intf->mtu = static_cast<int32_t>(v);
+        return nullptr;
+    }
+
+    /* PIX 6: "ip address NAME A M" addresses the interface of that nameif. */
+    const char *pix6_address_line(const Words &w) {
+        if (w.size() < 5) return "missing address";
+        Interface *intf = by_nameif(w[2]);
+        if (!intf) return "unknown interface";
+        uint32_t a = 0, m = 0;
+        if (!parse_ipv4(w[3], a) || !parse_ipv4(w[4], m)) return "bad address";
+        intf->primary.value = a;
+        intf->primary.mask = m;
+        intf->has_address = true;
+        return nullptr;
+    }
+
+    /* "ip verify reverse-path interface IF": the interface's anti-spoof check. */
+    const char *verify_line(const Words &w) {
+        if (w.size() < 5 || !iequals(w[3], "interface")) return "missing interface";
+        pix_.anti_spoof.emplace_back(w[4]);
+        return nullptr;
+    }
+
+    /* "access-list NAME ethertype permit|deny VALUE": held by the security context whose file it is. */
+    const char *ethertype(const Words &w, std::size_t i) {
+        if (i + 1 >= w.size()) return "missing Ethertype";
+        PixEthertype e;
+        if (iequals(w[i], "deny")) e.permit = false;
+        else if (!iequals(w[i], "permit")) return "bad action";
+        e.list.assign(w[1]);
+        e.value.assign(w[i + 1]);
+        pix_.ethertypes.push_back(std::move(e));
+        if (!pix_.context_file) return "Ethertype filter read for security contexts only";
+        return nullptr;
+    }
+
     /* ---- access lists ---- */
 
     /* One side: "any", "host A", "A M", "object-group G", "object O", "interface IF". */
@@ -432,7 +715,9 @@ private:
             ++i;
             return nullptr;
         }
-        if (iequals(k, "any6")) return "IPv6 entry not read";
+        if (iequals(k, "any6") || k.find(':') != std::string_view::npos ||
+            (i + 1 < w.size() && iequals(k, "host") && w[i + 1].find(':') != std::string_view::npos))
+            return "IPv6 entry not read";
         if (iequals(k, "host")) {
             if (i + 1 >= w.size() || !address(w[i + 1], s.address.value)) return "bad address";
             s.address.mask = 0xffffffffu;
@@ -505,7 +790,9 @@ private:
         else if (iequals(w[i], "standard")) {
             standard = true;
             ++i;
-        } else if (iequals(w[i], "webtype") || iequals(w[i], "ethertype") || iequals(w[i], "compiled")) {
+        } else if (iequals(w[i], "ethertype")) {
+            return ethertype(w, i + 1);
+        } else if (iequals(w[i], "webtype") || iequals(w[i], "compiled")) {
             return nullptr; /* not IP access lists */
         }
         if (i >= w.size()) return "missing action";
@@ -599,6 +886,7 @@ private:
         if (i < w.size() && if_pair(w[i], real_if, r.interface)) ++i; /* no pair: any interfaces */
         if (i >= w.size()) return "missing NAT type";
         const std::string mapped_if = r.interface;
+        r.real_interface = real_if;
         r.id = "object " + g.name + ": " + std::string(line);
         const bool dynamic = iequals(w[i], "dynamic");
         if (!dynamic && !iequals(w[i], "static")) return "bad NAT type";
@@ -625,6 +913,7 @@ private:
         if (pair && i < w.size() && text::parse_int(w[i], 0, 1000000, id_scratch_) && mapped_if.empty()) {
             /* PIX: "nat (if) ID ..." */
             PixNat n;
+            n.real = real_if;
             n.id.assign(w[i]);
             n.line.assign(line);
             if (i + 2 < w.size() && iequals(w[i + 1], "access-list")) n.acl.assign(w[i + 2]);
@@ -640,6 +929,7 @@ private:
         if (i + 3 >= w.size() || !iequals(w[i], "source")) return "bad NAT statement";
         NatRule r;
         r.id = std::string(line);
+        r.real_interface = real_if;
         r.mode = iequals(w[i + 1], "static") ? 0 : 1;
         if (!iequals(w[i + 1], "static") && !iequals(w[i + 1], "dynamic")) return "bad NAT type";
         uint32_t mask = 0;
@@ -677,6 +967,7 @@ private:
         r.id.assign(line);
         r.mode = 0;
         r.interface = mapped_if;
+        r.real_interface = real_if;
         std::size_t i = 2;
         if (iequals(w[i], "tcp") || iequals(w[i], "udp")) {
             r.protocol = iequals(w[i], "tcp") ? 6 : 17;
@@ -704,6 +995,7 @@ private:
             if (n.id == "0") {
                 NatRule r;
                 r.id = n.line;
+                r.real_interface = n.real;
                 r.mode = 0;
                 r.acl = n.acl;
                 r.orig_address = n.address;
@@ -715,6 +1007,7 @@ private:
                 if (g.id != n.id) continue;
                 NatRule r;
                 r.id = n.line + " / " + g.line;
+                r.real_interface = n.real;
                 r.mode = g.to_interface || !g.range ? 2 : 1;
                 r.acl = n.acl;
                 r.orig_address = n.address;
@@ -738,6 +1031,15 @@ private:
 
     /* "route IF NET MASK GW [metric] [track N]": the interface is named by its nameif. */
     const char *route_line(const Words &w) {
+        if (w.size() >= 4 && iequals(w[1], "null0")) {
+            /* "route null0 NET MASK": a discard route */
+            StaticRoute r;
+            if (!address(w[2], r.destination.value) || !parse_ipv4(w[3], r.destination.mask)) return "bad destination";
+            r.interface = "Null0";
+            r.discard = true;
+            cfg_.static_routes.push_back(std::move(r));
+            return nullptr;
+        }
         if (w.size() < 5) return "missing next hop";
         StaticRoute r;
         if (!address(w[2], r.destination.value) || !parse_ipv4(w[3], r.destination.mask)) return "bad destination";
@@ -750,7 +1052,7 @@ private:
     }
 
     struct PixNat {
-        std::string id, line, acl;
+        std::string id, line, acl, real;
         uint32_t address = 0, mask = 0;
     };
     struct PixGlobal {

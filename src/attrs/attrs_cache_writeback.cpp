@@ -4,6 +4,7 @@
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
+#include "routing/rtr_policy.h"
 #include "vos.h"
 
 namespace {
@@ -32,9 +33,10 @@ void rtr_attrs_set_back_rows(const H &h, EtsT_Obj_Handle parent, const rtr_attrs
     for (const rtr_attrs_kind_table &t : tables) rtr_attrs_set_back(parent, t.name, h.*t.slot, true);
 }
 
-/* The label of the description's local policy, NULL when it has none. The description does not
- * carry its local policy yet; "Local Policy" is written once it does. */
-const char *rtr_attrs_local_policy_label_get(const RtrT_Router_Desc *) noexcept { return nullptr; }
+/* The label of the description's local policy, NULL when it has none. */
+const char *rtr_attrs_local_policy_label_get(const RtrT_Router_Desc *desc) noexcept {
+    return desc->local_policy_ptr ? Rtr_Policy_Label_Get(desc->local_policy_ptr) : nullptr;
+}
 
 } // namespace
 

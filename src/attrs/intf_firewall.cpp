@@ -1,9 +1,9 @@
 /* Firewall (PIX), NetScreen, NAT and BGP L2VPN/VPLS interface rows: each physical interface with
  * the feature's settings gets a row appended to the feature's "Interface Information"; the row
  * writers are shared with subinterfaces, tunnels and loopbacks.
- * PIX rows carry what the interface itself holds (name, alias, zone, security level); fragments,
- * filters and inside networks follow when the PIX record carries them. NetScreen rows carry the
- * name, the security zone and the policy-based-routing policy of the NetScreen settings.
+ * PIX rows carry the alias, zone, security level, anti-spoof check, fragment settings, outbound
+ * filters and inside networks of the interface's PIX settings. NetScreen rows carry the name, the
+ * security zone and the policy-based-routing policy of the NetScreen settings.
  * NAT rows carry the side and the names of the interface's translations. */
 #include <cstring>
 
@@ -34,6 +34,39 @@ void rtr_attrs_config_interface_nat_names(EtsT_Obj_Handle row, const char *table
     }
 }
 
+/* Fragment settings, outbound filters and inside networks of a PIX row. The fragment timeout
+ * lives in row 0 of the row's "Fragment Packets" (fetched, set back and released); every other
+ * value is set by its dotted path. */
+void rtr_attrs_config_interface_pix_lists(EtsT_Obj_Handle row, const RtrT_PIX_Interface *pix) noexcept {
+    if (const RtrT_PIX_Interface_Frag_Settings *frag = pix->frag_settings) {
+        Ets_Obj_Attr_Set(row, "Fragment Packets.Maximum Fragments Per Packet", frag->max_fragments);
+        Ets_Obj_Attr_Set(row, "Fragment Packets.Database Size", frag->database_size);
+        rtr_attrs_table_guard table;
+        if (Ets_Obj_Attr_Get(row, "Fragment Packets", table.out()) == 1 && !Ets_Obj_Invalid(table.get())) {
+            EtsT_Obj_Handle first = Ets_Topo_Child_Get(nullptr, table.get(), 31, 0);
+            Ets_Obj_Attr_Set(first, "Timeout ", frag->timeout);
+            Ets_Obj_Attr_Set(row, "Fragment Packets", table.get());
+        }
+    }
+    if (const PrgT_List *filters = pix->filters) {
+        const int32_t n = prg_list_size(filters);
+        Ets_Obj_Attr_Set(row, "Filter Parameters.count", n);
+        for (int32_t i = 0; i < n; ++i) {
+            const auto *f = static_cast<const RtrT_PIX_Interface_Filter *>(prg_list_access(filters, i));
+            if (!f) continue;
+            Ets_Obj_Attr_Set(row, rtr_attr_path("Filter Parameters [%d].Outbound List ID", i), f->list_id);
+            if (f->dest) Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Filter Parameters [%d].Type", i), "Outgoing Destination");
+        }
+    }
+    if (const PrgT_List *inside = pix->inside_networks) {
+        const int32_t n = prg_list_size(inside);
+        Ets_Obj_Attr_Set(row, "Inside Networks.count", n);
+        for (int32_t i = 0; i < n; ++i)
+            if (const auto *name = static_cast<const char *>(prg_list_access(inside, i)))
+                Ets_Obj_Attr_Set(row, rtr_attr_path("Inside Networks [%d].Network Group Name", i), name);
+    }
+}
+
 } // namespace
 
 void rtr_attrs_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {
@@ -44,6 +77,8 @@ void rtr_attrs_config_interface_pix(EtsT_Obj_Handle row, RtrT_Interface *intf_pt
     if (intf_ptr->firewall_intf_name) Ets_Obj_Attr_Set(row, "Alias", intf_ptr->firewall_intf_name);
     if (intf_ptr->security_zone) Ets_Obj_Attr_Set(row, "Security Zone", intf_ptr->security_zone);
     if (pix->security_level != -1) Ets_Obj_Attr_Set(row, "Security Level", pix->security_level);
+    if (pix->anti_spoof) Ets_Obj_Attr_Symbol_Set(row, "Anti-Spoof Check", "Enabled");
+    rtr_attrs_config_interface_pix_lists(row, pix);
 }
 
 void rtr_attrs_config_interface_netscreen(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {

@@ -95,7 +95,8 @@ struct RtrT_Router_Desc {
     RtrT_Address_Value router_id;        /* 0 = auto-assigned */
     RtrT_Address_Value nd_router_id;     /* 0 = auto-assigned */
     RtrT_IPX *ipx_ptr;
-    int64_t reserved_2;
+    struct RtrT_Policy *local_policy_ptr; /* the policy routing of the device's own packets: a
+                                           * policy of policy_lptr, not owned; NULL = none */
     PrgT_List *policy_lptr;
     PrgT_List *damping_template_lptr;    /* NULL until made */
     struct RtrT_Route_Policy *route_policy_ptr; /* route-policy definitions; NULL until made; the
@@ -221,6 +222,8 @@ static_assert(offsetof(RtrT_Router_Desc, obj_handle) == 16 && offsetof(RtrT_Rout
 static_assert(offsetof(RtrT_Router_Desc, route_policy_ptr) == offsetof(RtrT_Router_Desc, damping_template_lptr) + 8 &&
                   offsetof(RtrT_Router_Desc, packet_filter_lptr) == offsetof(RtrT_Router_Desc, route_policy_ptr) + 8,
               "plugin contract: the route-policy record takes the reserved field after the damping templates");
+static_assert(offsetof(RtrT_Router_Desc, local_policy_ptr) == offsetof(RtrT_Router_Desc, policy_lptr) - 8,
+              "plugin contract: the local policy takes the reserved field before the policy list");
 static_assert(sizeof(RtrT_Desc_IPv4_Config) == 24, "plugin contract: RtrT_Desc_IPv4_Config");
 #endif
 

@@ -198,6 +198,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
     switch (device_ptr->device_type) {
     case RTRC_DEVICE_ROUTER:
     case RTRC_DEVICE_FIREWALL:
+    case RTRC_DEVICE_FIREWALL_SWITCH: /* its firewall module and contexts live in its description */
     case RTRC_DEVICE_SERVER:
     case RTRC_DEVICE_WORKSTATION:
         if (!desc) break;

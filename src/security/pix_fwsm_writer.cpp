@@ -1,8 +1,9 @@
 /* The firewall-module writer: a module's resource classes, its security contexts and its mode
  * into row 0 of "PIX Parameters". Each context gets a row of "Context Parameters" and a handle
- * cache over that row; the device writers (PIX parameters, NAT, interfaces, static routes,
- * IPsec, transparent bridging, and for a single context the module-wide route maps, RIP and
- * OSPF, then AAA and SNMP) run over the context's own description and land in its row. */
+ * cache over that row; the device writers (PIX parameters and access lists, NAT, interfaces,
+ * static routes, IPsec, transparent bridging, and for a single context the module-wide route
+ * maps, RIP and OSPF, then AAA and SNMP) run over the context's own description and land in its
+ * row. */
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
@@ -112,7 +113,11 @@ void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_H
         Ets_Obj_Attr_Symbol_Set(row, "Transparent Bridge Parameters", "None");
         RtrT_Attrs_IP_H h;
         if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row, pix_row_h, &h)) continue;
-        if (h.firewall_flag) rtr_attrs_config_pix(desc, &h);
+        if (h.firewall_flag) {
+            rtr_attrs_config_pix(desc, &h);
+            /* A context's access lists belong to its own firewall parameters, as a device's do. */
+            if (desc->pix_ptr) rtr_attrs_config_pix_acls(desc, h.firewall_comp_h);
+        }
         if (!mode_decided && desc->pix_ptr) {
             fwsm->mode = desc->pix_ptr->transparent ? 1 : 0;
             mode_decided = true;

@@ -1,6 +1,7 @@
 /* Set-up, write-back and release of the node handle cache on fixture nodes. */
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
+#include "core/rtr_description_lists.h"
 #include "attrs_fixture.h"
 
 namespace attrs_test {
@@ -174,6 +175,26 @@ TEST_F(AttrsCacheTest, WriteBackSetsTablesOnTheirParentsAndLeavesNoCopy) {
     EXPECT_EQ(count(n, "OSPF Parameters.Aggregate Interfaces"), 1);
     /* The emptied VLAN table got no row: not set back, the node keeps its rows. */
     EXPECT_EQ(count(n, "IP Routing Parameters.VLAN Interfaces"), 2);
+}
+
+/* "Local Policy" names the description's local policy, in router and security-context mode;
+ * without one nothing is written. */
+TEST_F(AttrsCacheTest, LocalPolicyIsWrittenWhenTheDescriptionHasOne) {
+    for (int32_t mode : {RTRC_ATTRS_MODE_ROUTER, RTRC_ATTRS_MODE_SECURITY_CONTEXT}) {
+        SCOPED_TRACE(mode);
+        EtsT_Obj_Handle n = node();
+        RtrT_Router_Desc *d = desc(n);
+        d->local_policy_ptr = Rtr_Description_Policy_By_Label_Get(d, "LOCAL-PBR");
+        ASSERT_EQ(setup(d), 1);
+        rtr_attrs_IP_H_reset(&h_, d, mode);
+        release();
+        EXPECT_EQ(text(n, "IP Routing Parameters.Local Policy"), "LOCAL-PBR");
+    }
+    EtsT_Obj_Handle bare = node();
+    ASSERT_EQ(setup(desc(bare)), 1);
+    rtr_attrs_IP_H_reset(&h_, descs_.back(), RTRC_ATTRS_MODE_ROUTER);
+    release();
+    EXPECT_EQ(text(bare, "IP Routing Parameters.Local Policy"), "");
 }
 
 TEST_F(AttrsCacheTest, SecurityContextModePutsOspfAndRipOnTheContextTarget) {

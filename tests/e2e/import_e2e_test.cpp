@@ -1348,6 +1348,13 @@ TEST(ImportE2E, NatVpnRowsAndValues)
     EXPECT_EQ(xl[0]["Translated Packets"][0]["Source"][0].value("Pool", ""), "PUBLIC");
     EXPECT_EQ(xl[0]["Translation Parameters"][0].value("Translation Mode", ""), "Dynamic");
     EXPECT_EQ(xl[1]["Translation Parameters"][0].value("Translation Mode", ""), "Overload");
+    // NAT rows: each translation on the interfaces of its real and mapped sides.
+    const json &nat_rows = (*edge)["attributes"]["NAT Parameters"][0]["Interface Information"];
+    ASSERT_EQ(nat_rows.size(), 3u);
+    EXPECT_EQ(nat_rows[0].value("Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(nat_rows[0].value("Status", ""), "N/A") << "a firewall interface";
+    EXPECT_EQ(nat_rows[0]["Translations"].size(), 2u);
+    EXPECT_EQ(nat_rows[2]["Translations"].size(), 1u);
     EXPECT_EQ(xl[1]["Translated Packets"][0].value("Interface", ""), "GigabitEthernet0/1");
     EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("IP Address", ""), "192.168.20.10");
     EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("Subnet Mask", ""), "255.255.255.255");
@@ -2428,8 +2435,11 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
     EXPECT_EQ(imp.run.err.find("malformed"), std::string::npos) << "every statement read";
-    // Read with subfolders, the contexts' own files also come in as firewalls of their own.
+    // Read with subfolders, the contexts' own files come in only as rows of their firewall module:
+    // asa-edge, fw-core, pix-branch and fwsm-core.
     EXPECT_EQ(imp.model["nodes"].size(), 4u);
+    EXPECT_EQ(node_named(imp.model, "tenant-a"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "web"), nullptr);
 
     const json *edge = node_named(imp.model, "asa-edge");
     ASSERT_NE(edge, nullptr);
@@ -2447,11 +2457,15 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     ASSERT_EQ(og["Names"].size(), 2u);
     EXPECT_EQ(og["Names"][0].value("IP Address", ""), "192.0.2.10");
     EXPECT_EQ(og["Names"][0].value("Hostname", ""), "web-public");
-    ASSERT_EQ(og["Network"].size(), 4u) << "two objects and two groups";
-    EXPECT_EQ(og["Network"][2].value("Name", ""), "ADMIN-HOSTS");
-    EXPECT_EQ(og["Network"][2]["Configuration"][1].value("Mask", ""), "255.255.255.0");
-    ASSERT_EQ(og["Network"][3]["Sub-Groups"].size(), 2u) << "an object and a nested group";
-    EXPECT_EQ(og["Network"][3]["Sub-Groups"][1].value("Group Names", ""), "ADMIN-HOSTS");
+    ASSERT_EQ(og["Network"].size(), 5u) << "three objects and two groups";
+    ASSERT_EQ(og["Network"][2]["Configuration"].size(), 4u) << "a range as the blocks that cover it";
+    EXPECT_EQ(og["Network"][2]["Configuration"][0].value("Address", ""), "10.10.8.10");
+    EXPECT_EQ(og["Network"][2]["Configuration"][0].value("Mask", ""), "255.255.255.254");
+    EXPECT_EQ(og["Network"][2]["Configuration"][3].value("Address", ""), "10.10.8.20");
+    EXPECT_EQ(og["Network"][3].value("Name", ""), "ADMIN-HOSTS");
+    EXPECT_EQ(og["Network"][3]["Configuration"][1].value("Mask", ""), "255.255.255.0");
+    ASSERT_EQ(og["Network"][4]["Sub-Groups"].size(), 2u) << "an object and a nested group";
+    EXPECT_EQ(og["Network"][4]["Sub-Groups"][1].value("Group Names", ""), "ADMIN-HOSTS");
     ASSERT_EQ(og["Service"].size(), 2u);
     ASSERT_EQ(og["Service"][1]["Port Configuration"].size(), 3u);
     EXPECT_EQ(og["Service"][1]["Port Configuration"][2].value("Port Number/Range", ""), "8080-8081");
@@ -2504,6 +2518,81 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     EXPECT_EQ(tenant_fw["Interface Information"][1].value("Alias", ""), "inside");
     EXPECT_EQ(tenant_fw["Object Group Configuration"][0]["Network"][0].value("Name", ""), "TENANT-SERVERS");
     EXPECT_EQ(ctx[0]["IP Routing Parameters"][0]["Static Routing Table"][0].value("Next Hop", ""), "10.0.100.254");
+    const json &tenant_acl = tenant_fw["Access List Configuration"][0]["Access List Definitions"];
+    ASSERT_EQ(tenant_acl.size(), 1u) << "a context's access lists in its own firewall parameters";
+    EXPECT_EQ(tenant_acl[0].value("List Name", ""), "TENANT-IN");
+    EXPECT_EQ(tenant_acl[0]["List Configuration"][0]["Destination Address"][0].value("Network Object Group", ""),
+              "TENANT-SERVERS");
+}
+
+// fw-site: a PIX 6 firewall with content filters, outbound lists applied to an interface,
+// established-connection rules, system options, idle durations and per-interface fragment and
+// anti-spoof settings; and a firewall module (FWSM) imported as a firewall switch whose security
+// contexts, read from a subfolder, carry their own VLAN interface, routing and access-list rows.
+TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
+{
+    const Import &imp = example("fw-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *pix = node_named(imp.model, "pix-branch");
+    ASSERT_NE(pix, nullptr);
+    const json &fw = (*pix)["attributes"]["Firewall Parameters"][0];
+    const json &rows = fw["Interface Information"];
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].value("Alias", ""), "outside");
+    EXPECT_EQ(rows[0].value("Anti-Spoof Check", ""), "Enabled");
+    EXPECT_EQ(rows[0]["Fragment Packets"][0].value("Maximum Fragments Per Packet", -1), 12);
+    EXPECT_EQ(rows[0]["Fragment Packets"][0].value("Database Size", -1), 400);
+    EXPECT_EQ(rows[0]["Fragment Packets"][0].value("Timeout ", -1), 3);
+    EXPECT_EQ(rows[1].value("Security Level", -1), 100);
+    ASSERT_EQ(rows[1]["Filter Parameters"].size(), 1u);
+    EXPECT_EQ(rows[1]["Filter Parameters"][0].value("Outbound List ID", -1), 10);
+    EXPECT_EQ((*pix)["attributes"]["IP Routing Parameters"][0]["Interface Information"][0].value("Address", ""),
+              "172.16.60.2");
+
+    const json &filters = fw["Filter Configuration"][0];
+    ASSERT_EQ(filters["URL"].size(), 2u);
+    EXPECT_EQ(filters["URL"][0].value("Port", ""), "http");
+    EXPECT_EQ(filters["URL"][0].value("Long URL Action", ""), "Truncate");
+    EXPECT_EQ(filters["URL"][1].value("Except", ""), "Enabled");
+    EXPECT_EQ(filters["Java"][0].value("Port Number/Range", ""), "80");
+    EXPECT_EQ(filters["FTP"][0].value("Interact-Block", ""), "Enabled");
+    EXPECT_EQ(filters["Active X"].size(), 1u);
+    const json &conn = fw["Connection Configuration"][0];
+    ASSERT_EQ(conn["Outbound Configuration"].size(), 1u);
+    ASSERT_EQ(conn["Outbound Configuration"][0]["Configuration"].size(), 3u);
+    EXPECT_EQ(conn["Outbound Configuration"][0]["Configuration"][2].value("Permit/Deny/Except", ""), "Except");
+    EXPECT_EQ(conn["Established Configurations"][0].value("Permit From Port/Range", ""), "1024-65535");
+    EXPECT_EQ(conn["Maximum Idle Durations"][0].value("Translation", ""), "03:00:00");
+    EXPECT_EQ(conn["Maximum Idle Durations"][0].value("User Auth Absolute", ""), "00:05:00");
+    const json &opts = fw["System Options"][0];
+    EXPECT_EQ(opts.value("TCP MSS", -1), 1380);
+    EXPECT_EQ(opts.value("No DNS Alias", ""), "Inbound");
+    ASSERT_EQ(opts["Connection Permit Configuration"].size(), 2u);
+    EXPECT_EQ(opts["Connection Permit Configuration"][0].value("Type", ""), "IPSec");
+    EXPECT_EQ(opts["No Proxy ARP List"][0].value("Interface Name", ""), "dmz");
+    EXPECT_EQ(fw["Object Group Configuration"][0]["Names"].size(), 2u);
+    EXPECT_EQ(fw["Access List Configuration"][0]["Access List Definitions"][0]["List Configuration"].size(), 2u);
+
+    const json *fwsm = node_named(imp.model, "fwsm-core");
+    ASSERT_NE(fwsm, nullptr);
+    EXPECT_EQ((*fwsm)["attributes"].value("icon name", ""), "cisco_firewall_switch") << "a firewall switch";
+    const json &module = (*fwsm)["attributes"]["PIX Parameters"][0];
+    EXPECT_EQ(module.value("Mode", ""), "Routed Firewall");
+    const json &ctx = module["Context Parameters"];
+    ASSERT_EQ(ctx.size(), 2u);
+    EXPECT_EQ(ctx[1].value("Host Name", ""), "web");
+    EXPECT_EQ(ctx[1].value("Resource Class", ""), "silver");
+    // The module's interfaces are VLAN interfaces: routing rows with their addresses and filters.
+    const json &web_vlans = ctx[1]["IP Routing Parameters"][0]["VLAN Interfaces"];
+    ASSERT_EQ(web_vlans.size(), 2u);
+    EXPECT_EQ(web_vlans[0].value("Address", ""), "192.0.2.66");
+    EXPECT_EQ(web_vlans[0]["Packet Filter"][0].value("Receive Filter", ""), "WEB-IN");
+    const json &web_fw = ctx[1]["Firewall Parameters"][0];
+    ASSERT_EQ(web_fw["Access List Configuration"][0]["Access List Definitions"].size(), 1u);
+    EXPECT_EQ(web_fw["Access List Configuration"][0]["Access List Definitions"][0]["List Configuration"].size(), 2u);
+    ASSERT_EQ(ctx[1]["IP Routing Parameters"][0]["Static Routing Table"].size(), 2u);
+    EXPECT_EQ(ctx[0]["IP Routing Parameters"][0]["Static Routing Table"][0].value("Next Hop", ""), "10.0.200.254");
 }
 
 // The ASA fixtures: firewall nodes with interfaces by name and security level, object groups,

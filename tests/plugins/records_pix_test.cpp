@@ -1,7 +1,8 @@
 // PIX/ASA records the Cisco stand-in builds from firewall statements: object groups and their
 // nesting, names, interfaces by name and security level, access lists with object references,
-// access groups, PIX and ASA NAT forms, routes by interface name, and the statements it cannot
-// read reported with their lines.
+// access groups, PIX and ASA NAT forms with the interfaces' NAT rows, routes by interface name,
+// PIX options, content filters, outbound and established lists, fragment and anti-spoof settings,
+// and the statements it cannot read reported with their lines.
 #include "records_build_fixture.h"
 
 #include "core/rtr_description_intf.h"
@@ -102,17 +103,186 @@ TEST_F(RecordsPixTest, AsaStatementsBuildTheFirewallRecords) {
     EXPECT_EQ(prg_list_size(d->nat_ptr->xlate_list), 4) << "object, twice, PIX nat/global and static";
     ASSERT_EQ(prg_list_size(d->static_route_lptr), 1) << "the route without a next hop is reported";
 
+    /* a range becomes the blocks that cover it exactly: .1/32, .2/31, .4/30, .8/31 */
+    RtrT_PIX_Network_Object_Group *range = Rtr_PIX_Network_Object_Group_Access(pix, "R");
+    ASSERT_NE(range, nullptr);
+    ASSERT_EQ(prg_list_size(range->addresses), 4);
+    const uint32_t blocks[4][2] = {{0x0a000001u, 0xffffffffu}, {0x0a000002u, 0xfffffffeu},
+                                   {0x0a000004u, 0xfffffffcu}, {0x0a000008u, 0xfffffffeu}};
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(at<RtrT_Address>(range->addresses, i)->value, blocks[i][0]) << i;
+        EXPECT_EQ(at<RtrT_Address>(range->addresses, i)->mask, blocks[i][1]) << i;
+    }
+    /* the NAT rows of the interfaces: each translation on its real and mapped sides */
+    RtrT_Interface *inside = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/1");
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(outside->nat_ptr, nullptr);
+    ASSERT_NE(inside->nat_ptr, nullptr);
+    EXPECT_EQ(prg_list_size(outside->nat_ptr->xlate_list), 3) << "object, PIX nat/global and static";
+    EXPECT_EQ(prg_list_size(inside->nat_ptr->xlate_list), 3) << "the twice NAT names no interfaces";
+
     std::string reasons;
     for (const rtrcfg::Issue &i : rtrcfg::parse_any(kAsa).issues)
         reasons += std::to_string(i.line) + " " + i.statement + ": " + i.reason + "\n";
-    EXPECT_NE(reasons.find("range 10.0.0.1: address range not read"), std::string::npos) << reasons;
+    EXPECT_EQ(reasons.find("range"), std::string::npos) << reasons;
     EXPECT_NE(reasons.find("route outside: missing next hop"), std::string::npos) << reasons;
+}
+
+const char *const kPix6 = R"(PIX Version 6.3(5)
+interface ethernet0 auto
+interface ethernet1 100full
+nameif ethernet0 outside security0
+nameif ethernet1 inside security100
+hostname pix
+ip address outside 172.16.0.2 255.255.255.0
+ip address inside 10.5.0.1 255.255.255.0
+access-list A permit tcp any host late eq smtp
+timeout xlate 3:00:00
+timeout conn 1:00:00 half-closed 0:10:00 uauth 0:05:00 inactivity
+filter url http 10.5.0.0 255.255.255.0 0 0 allow proxy-block longurl-deny cgi-truncate
+filter url except 10.5.0.9 255.255.255.255 0 0
+filter java 80 0 0 0 0
+filter ftp 21 0 0 0 0 interact-block
+outbound 7 deny 0 0 0 tcp
+outbound 7 except 10.5.0.9 255.255.255.255 80 tcp
+apply (inside) 7 outgoing_dest
+established tcp 6000 0 permitto tcp 6000-6010 permitfrom tcp 1024-65535
+sysopt connection tcpmss 1380
+sysopt connection permit-pptp
+sysopt connection timewait
+sysopt ipsec pl-compatible
+sysopt noproxyarp inside
+sysopt nodnsalias outbound
+floodguard disable
+fragment chain 12 outside
+fragment timeout 3
+ip verify reverse-path interface outside
+mtu outside 1400
+route null0 10.9.0.0 255.255.0.0
+name 10.5.0.25 late
+)";
+
+TEST_F(RecordsPixTest, PixStatementsFillOptionsFiltersAndConnectionLists) {
+    RtrT_Router_Desc *d = make(kPix6, "pix.cfg");
+    ASSERT_NE(d, nullptr);
+    RtrT_PIX_Instance *pix = d->pix_ptr;
+    ASSERT_NE(pix, nullptr);
+
+    RtrT_Interface *outside = Rtr_Description_Interface_By_Name_Access(d, "Ethernet0");
+    RtrT_Interface *inside = Rtr_Description_Interface_By_Name_Access(d, "Ethernet1");
+    ASSERT_NE(outside, nullptr);
+    ASSERT_NE(inside, nullptr);
+    EXPECT_STREQ(outside->firewall_intf_name, "outside") << "the PIX 6 top-level nameif";
+    ASSERT_NE(outside->pix_ptr, nullptr);
+    EXPECT_EQ(outside->pix_ptr->security_level, 0);
+    EXPECT_EQ(outside->pix_ptr->anti_spoof, 1);
+    ASSERT_NE(outside->pix_ptr->frag_settings, nullptr);
+    EXPECT_EQ(outside->pix_ptr->frag_settings->max_fragments, 12);
+    EXPECT_EQ(outside->pix_ptr->frag_settings->database_size, 200);
+    EXPECT_EQ(outside->pix_ptr->frag_settings->timeout, 3) << "the unnamed statement holds for every interface";
+    ASSERT_NE(inside->pix_ptr, nullptr);
+    EXPECT_EQ(inside->pix_ptr->anti_spoof, 0);
+    ASSERT_NE(inside->pix_ptr->frag_settings, nullptr);
+    EXPECT_EQ(inside->pix_ptr->frag_settings->max_fragments, 24);
+    ASSERT_EQ(prg_list_size(inside->pix_ptr->filters), 1);
+    EXPECT_EQ(at<RtrT_PIX_Interface_Filter>(inside->pix_ptr->filters, 0)->list_id, 7);
+    EXPECT_EQ(at<RtrT_PIX_Interface_Filter>(inside->pix_ptr->filters, 0)->dest, 1);
+    EXPECT_EQ(outside->pix_ptr->filters, nullptr);
+    EXPECT_TRUE(rtrcfg::parse_any(kPix6).issues.empty()) << rtrcfg::parse_any(kPix6).issues.front().reason;
+    EXPECT_EQ(prg_list_size(d->static_route_lptr), 1) << "a discard route";
+
+    RtrT_Packet_Filter *a = Rtr_Description_Packet_Filter_By_Label_Access(d, "A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Rtr_Packet_Filter_Access(a, 0)->destination_address.value, 0x0a050019u) << "a name defined further down";
+
+    ASSERT_NE(pix->max_idle_duration, nullptr);
+    EXPECT_STREQ(pix->max_idle_duration->translation, "3:00:00");
+    EXPECT_STREQ(pix->max_idle_duration->half_closed, "0:10:00");
+    EXPECT_STREQ(pix->max_idle_duration->uauth_inactivity, "0:05:00");
+    EXPECT_EQ(pix->max_idle_duration->uauth_absolute, nullptr);
+
+    ASSERT_NE(pix->filters, nullptr);
+    ASSERT_EQ(prg_list_size(pix->filters->url), 2);
+    const RtrT_PIX_URL_Filter *url = at<RtrT_PIX_URL_Filter>(pix->filters->url, 0);
+    EXPECT_STREQ(url->port, "http");
+    EXPECT_STREQ(url->local_mask, "255.255.255.0");
+    EXPECT_EQ(url->proxy_block, 1);
+    EXPECT_EQ(url->cgi_truncate, 1);
+    EXPECT_EQ(url->long_url_action, 2);
+    EXPECT_EQ(at<RtrT_PIX_URL_Filter>(pix->filters->url, 1)->except, 1);
+    EXPECT_EQ(at<RtrT_PIX_URL_Filter>(pix->filters->url, 1)->port, nullptr);
+    EXPECT_EQ(prg_list_size(pix->filters->java), 1);
+    EXPECT_EQ(at<RtrT_PIX_FTP_Filter>(pix->filters->ftp, 0)->interact_block, 1);
+
+    ASSERT_EQ(prg_list_size(pix->outbound_connections), 1) << "one list of two entries";
+    const RtrT_PIX_Outbound_Connection *ob = at<RtrT_PIX_Outbound_Connection>(pix->outbound_connections, 0);
+    EXPECT_EQ(ob->list_id, 7);
+    ASSERT_EQ(prg_list_size(ob->params), 2);
+    EXPECT_EQ(at<RtrT_PIX_Outbound_Connection_Param>(ob->params, 0)->action, RTRC_PIX_OUTBOUND_DENY);
+    EXPECT_EQ(at<RtrT_PIX_Outbound_Connection_Param>(ob->params, 1)->action, RTRC_PIX_OUTBOUND_EXCEPT);
+    EXPECT_STREQ(at<RtrT_PIX_Outbound_Connection_Param>(ob->params, 1)->port, "80");
+
+    ASSERT_EQ(prg_list_size(pix->estab_connections), 1);
+    const RtrT_PIX_Estab_Connection *est = at<RtrT_PIX_Estab_Connection>(pix->estab_connections, 0);
+    EXPECT_STREQ(est->dest_port, "6000");
+    EXPECT_STREQ(est->source_port, "0");
+    EXPECT_STREQ(est->permit_to_port, "6000-6010");
+    EXPECT_STREQ(est->permit_from_protocol, "tcp");
+
+    EXPECT_EQ(pix->tcp_mss, 1380);
+    EXPECT_EQ(pix->tcp_timewait, 1);
+    EXPECT_EQ(pix->ipsec_compatible, 1);
+    EXPECT_EQ(pix->radius_ignore_secret, 0);
+    EXPECT_EQ(pix->no_dns_alias, 2);
+    EXPECT_EQ(pix->floodguard, 0);
+    ASSERT_EQ(prg_list_size(pix->connection_permits), 1);
+    EXPECT_STREQ(at<char>(pix->connection_permits, 0), "pptp");
+    ASSERT_EQ(prg_list_size(pix->no_proxy_arp_interfaces), 1);
+    EXPECT_STREQ(at<char>(pix->no_proxy_arp_interfaces, 0), "inside");
+}
+
+/* Statements the firewall recognises but cannot hold are reported with their lines. */
+TEST_F(RecordsPixTest, UnreadableFirewallStatementsAreReported) {
+    const char *const text = R"(ASA Version 9.8(4)
+hostname fw
+name 2001:db8::5 v6host
+object network V6
+ host 2001:db8::1
+object-group network G
+ network-object 2001:db8::/64
+access-list X extended permit ip host 2001:db8::1 any
+access-list Y extended permit ip any6 any6
+access-list L2 ethertype permit bpdu
+outbound 3 allow 10.0.0.0 255.0.0.0
+apply (inside) 3 sideways
+filter telnet 23 0 0 0 0
+)";
+    struct Case {
+        int line;
+        const char *reason;
+    };
+    const Case cases[] = {{3, "IPv6 name not read"},     {5, "IPv6 address not read"}, {7, "IPv6 address not read"},
+                          {8, "IPv6 entry not read"},    {9, "IPv6 entry not read"},
+                          {10, "Ethertype filter read for security contexts only"},
+                          {11, "bad action"},            {12, "expected outgoing_src or outgoing_dest"},
+                          {13, "unknown filter kind"}};
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+    for (const Case &c : cases) {
+        bool found = false;
+        for (const rtrcfg::Issue &i : cfg.issues) found = found || (i.line == c.line && i.reason == c.reason);
+        EXPECT_TRUE(found) << "line " << c.line << ": " << c.reason;
+    }
 }
 
 TEST_F(RecordsPixTest, RouterConfigurationsGetNoFirewallRecords) {
     RtrT_Router_Desc *d = make("hostname r1\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\nname 10.0.0.9 x\n");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->pix_ptr, nullptr);
+    /* without a version line, interfaces named with "nameif" make the file a firewall's */
+    RtrT_Router_Desc *fw = make("hostname fw\ninterface Ethernet0\n nameif outside\n security-level 0\n");
+    ASSERT_NE(fw, nullptr);
+    ASSERT_NE(fw->pix_ptr, nullptr);
+    EXPECT_EQ(Rtr_Description_Interface_By_Name_Access(fw, "Ethernet0")->pix_ptr->security_level, 0);
 }
 
 } // namespace

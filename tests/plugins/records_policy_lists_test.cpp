@@ -97,6 +97,16 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
     EXPECT_TRUE(messages().empty());
 }
 
+/* "ip local policy route-map NAME": the description's local policy is that route map. */
+TEST_F(PolicyListRecordsTest, IosLocalPolicyNamesTheRouteMap) {
+    RtrT_Router_Desc *d = make("hostname r1\nip local policy route-map LOCAL\nroute-map LOCAL permit 10\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->local_policy_ptr, nullptr);
+    EXPECT_STREQ(Rtr_Policy_Label_Get(d->local_policy_ptr), "LOCAL");
+    EXPECT_EQ(d->local_policy_ptr, Rtr_Description_Policy_By_Label_Access(d, "LOCAL")) << "one policy, not a copy";
+    EXPECT_EQ(make("hostname r2\n")->local_policy_ptr, nullptr);
+}
+
 TEST_F(PolicyListRecordsTest, UnreadablePolicyStatementsAreReportedWithTheirLine) {
     const char *bad[][2] = {
         {"ip as-path access-list 20 allow ^1_", "expected permit or deny"},
@@ -105,6 +115,7 @@ TEST_F(PolicyListRecordsTest, UnreadablePolicyStatementsAreReportedWithTheirLine
         {"ip extcommunity-list standard X permit 65000:1", "expected rt or soo"},
         {"ip default-network ten", "expected a network address"},
         {"ip default-gateway", "expected a gateway address"},
+        {"ip local policy route-map", "missing route map"},
     };
     for (const auto &row : bad) {
         SCOPED_TRACE(row[0]);

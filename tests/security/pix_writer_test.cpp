@@ -195,5 +195,65 @@ TEST_F(PixWriterTest, FirewallModuleContextsAndMode) {
     EXPECT_FALSE(has(n, m + "Context Parameters [0].IPSec Parameters")) << "no defaults without a device";
 }
 
+/* The PIX columns of interface rows: a row per interface with PIX settings, in interface order;
+ * unset values leave their cells; a context's access lists land in its own firewall parameters. */
+TEST_F(PixWriterTest, InterfaceRowsCarryThePixSettingsAndContextsTheirAccessLists) {
+    const EtsT_Obj_Handle n = firewall();
+    ports(n, {"Ethernet0", "Ethernet1", "Ethernet2"});
+    RtrT_Router_Desc *d = desc(n);
+    pix(d);
+    RtrT_Interface *outside = physical(d, "Ethernet0");
+    outside->pix_ptr = Rtr_PIX_Interface_Create();
+    outside->pix_ptr->security_level = 0;
+    outside->pix_ptr->anti_spoof = 1;
+    outside->pix_ptr->frag_settings = Rtr_PIX_Interface_Frag_Settings_Create();
+    outside->firewall_intf_name = prg_string_copy("outside");
+    physical(d, "Ethernet1"); /* no PIX settings: no row */
+    RtrT_Interface *inside = physical(d, "Ethernet2");
+    inside->pix_ptr = Rtr_PIX_Interface_Create();
+    auto *f = rtr_list_append(&inside->pix_ptr->filters, Rtr_PIX_Interface_Filter_Create());
+    f->list_id = 7;
+    rtr_list_append(&inside->pix_ptr->filters, Rtr_PIX_Interface_Filter_Create())->dest = 1;
+    inside->pix_ptr->inside_networks = prg_list_create();
+    rtr_list_append(&inside->pix_ptr->inside_networks, prg_string_copy("LAN"));
+    Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+
+    const std::string r = fw + "Interface Information";
+    ASSERT_EQ(count(n, r), 2);
+    expect_texts(n, {{r + " [0].Name", "Ethernet0"},
+                     {r + " [0].Alias", "outside"},
+                     {r + " [0].Security Level", "0"},
+                     {r + " [0].Anti-Spoof Check", "Enabled"},
+                     {r + " [0].Fragment Packets.Maximum Fragments Per Packet", "24"},
+                     {r + " [0].Fragment Packets.Database Size", "200"},
+                     {r + " [0].Fragment Packets.Timeout ", "5"},
+                     {r + " [1].Name", "Ethernet2"},
+                     {r + " [1].Filter Parameters [0].Outbound List ID", "7"},
+                     {r + " [1].Filter Parameters [1].Type", "Outgoing Destination"},
+                     {r + " [1].Inside Networks [0].Network Group Name", "LAN"}});
+    EXPECT_FALSE(has(n, r + " [1].Security Level")) << "-1 writes nothing";
+    EXPECT_FALSE(has(n, r + " [1].Anti-Spoof Check"));
+    EXPECT_FALSE(has(n, r + " [1].Filter Parameters [0].Type")) << "flag 0 writes only the list id";
+    EXPECT_EQ(count(n, r + " [0].Filter Parameters"), 0);
+
+    const EtsT_Obj_Handle m = firewall("FWSM");
+    RtrT_Router_Desc *md = desc(m);
+    RtrT_PIX_FWSM_Instance *fwsm = md->pix_fwsm_ptr = Rtr_PIX_FWSM_Instance_Create();
+    RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, "web");
+    ctx->device = Rtr_Device_Create();
+    RtrT_Router_Desc *cd = Rtr_Description_Create();
+    Rtr_Device_Router_Set(ctx->device, cd);
+    physical(cd, "Vlan200");
+    pix(cd);
+    RtrT_Packet_Filter *acl = Rtr_Description_Packet_Filter_By_Label_Get(cd, "WEB-IN", nullptr);
+    RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+    Rtr_Packet_Filter_Entry_Action_Set(e, 2);
+    Rtr_Packet_Filter_Insert(acl, e);
+    Rtr_Attrs_From_Description_Set(md, nullptr, 1);
+    const std::string c = "PIX Parameters.Context Parameters [0].Firewall Parameters.Access List Configuration.Access List Definitions";
+    EXPECT_EQ(text(m, c + " [0].List Name"), "WEB-IN");
+    EXPECT_EQ(text(m, c + " [0].List Configuration [0].Action"), "Permit");
+}
+
 } // namespace
 } // namespace attrs_test

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/rtr_address.h"
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "core/rtr_device.h"
@@ -105,6 +106,153 @@ void interfaces_build(const DeviceConfig &config, const std::vector<RtrT_Interfa
     }
 }
 
+/* A copy of the text, NULL for an empty one. */
+char *dup_or_null(const std::string &text) { return text.empty() ? nullptr : dup(text); }
+
+/* System options, idle durations, content filters, outbound lists and established rules. */
+void options_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
+    const rtrcfg::PixOptions &o = cfg.options;
+    pix->floodguard = o.floodguard;
+    pix->tcp_mss = o.tcp_mss;
+    pix->tcp_timewait = o.timewait ? 1 : 0;
+    pix->ipsec_compatible = o.ipsec_compatible ? 1 : 0;
+    pix->radius_ignore_secret = o.radius_ignore_secret ? 1 : 0;
+    pix->uauth_allow_http_cache = o.uauth_http_cache ? 1 : 0;
+    pix->no_dns_alias = o.no_dns_alias;
+    push_all(pix->connection_permits, o.permits);
+    push_all(pix->no_proxy_arp_interfaces, o.no_proxy_arp);
+
+    bool idle = false;
+    for (const std::string &t : cfg.idle) idle = idle || !t.empty();
+    if (idle && pix->max_idle_duration == nullptr) pix->max_idle_duration = Rtr_PIX_Max_Idle_Duration_Create();
+    if (idle && pix->max_idle_duration != nullptr) {
+        char **texts = &pix->max_idle_duration->translation;
+        for (std::size_t i = 0; i < 12; ++i)
+            if (!cfg.idle[i].empty()) set_text(texts[i], cfg.idle[i]);
+    }
+
+    if (!cfg.filters.empty() && pix->filters == nullptr) pix->filters = Rtr_PIX_Filters_Create();
+    RtrT_PIX_Filters *filters = pix->filters;
+    for (const rtrcfg::PixFilter &f : cfg.filters) {
+        if (filters == nullptr) break;
+        /* the five strings every kind carries, then the kind's own flags */
+        auto strings = [&f](auto *rec) {
+            rec->port = dup_or_null(f.port);
+            rec->local_addr = dup_or_null(f.local_addr);
+            rec->local_mask = dup_or_null(f.local_mask);
+            rec->foreign_addr = dup_or_null(f.foreign_addr);
+            rec->foreign_mask = dup_or_null(f.foreign_mask);
+            return rec;
+        };
+        switch (f.kind) {
+        case rtrcfg::PixFilter::activex:
+            if (RtrT_PIX_ActiveX_Filter *rec = append(filters->activex, Rtr_PIX_ActiveX_Filter_Create())) strings(rec);
+            break;
+        case rtrcfg::PixFilter::java:
+            if (RtrT_PIX_Java_Filter *rec = append(filters->java, Rtr_PIX_Java_Filter_Create())) strings(rec);
+            break;
+        case rtrcfg::PixFilter::ftp:
+            if (RtrT_PIX_FTP_Filter *rec = append(filters->ftp, Rtr_PIX_FTP_Filter_Create()))
+                strings(rec)->interact_block = f.interact_block ? 1 : 0;
+            break;
+        case rtrcfg::PixFilter::https:
+            if (RtrT_PIX_HTTPS_Filter *rec = append(filters->https, Rtr_PIX_HTTPS_Filter_Create())) strings(rec);
+            break;
+        case rtrcfg::PixFilter::url:
+            if (RtrT_PIX_URL_Filter *rec = append(filters->url, Rtr_PIX_URL_Filter_Create())) {
+                strings(rec);
+                rec->except = f.except ? 1 : 0;
+                rec->proxy_block = f.proxy_block ? 1 : 0;
+                rec->cgi_truncate = f.cgi_truncate ? 1 : 0;
+                rec->long_url_action = f.long_url;
+            }
+            break;
+        }
+    }
+
+    for (const rtrcfg::PixOutbound &o : cfg.outbound) {
+        RtrT_PIX_Outbound_Connection *list = append(pix->outbound_connections, Rtr_PIX_Outbound_Connection_Create());
+        if (list == nullptr) continue;
+        list->list_id = o.id;
+        for (const rtrcfg::PixOutboundEntry &e : o.entries) {
+            RtrT_PIX_Outbound_Connection_Param *p = append(list->params, Rtr_PIX_Outbound_Connection_Param_Create());
+            if (p == nullptr) continue;
+            p->action = e.action;
+            p->ip_addr = dup_or_null(e.address);
+            p->mask = dup_or_null(e.mask);
+            p->port = dup_or_null(e.port);
+            p->protocol = dup_or_null(e.protocol);
+        }
+    }
+    for (const rtrcfg::PixEstablished &e : cfg.established) {
+        RtrT_PIX_Estab_Connection *rec = append(pix->estab_connections, Rtr_PIX_Estab_Connection_Create());
+        if (rec == nullptr) continue;
+        rec->dest_protocol = dup_or_null(e.dest_protocol);
+        rec->dest_port = dup_or_null(e.dest_port);
+        rec->source_port = dup_or_null(e.source_port);
+        rec->permit_to_protocol = dup_or_null(e.permit_to_protocol);
+        rec->permit_from_protocol = dup_or_null(e.permit_from_protocol);
+        rec->permit_to_port = dup_or_null(e.permit_to_port);
+        rec->permit_from_port = dup_or_null(e.permit_from_port);
+    }
+}
+
+/* Fragment settings, anti-spoof checks and applied outbound lists of the named interfaces; an
+ * unnamed fragment statement or apply holds for every named interface. */
+void interface_options_build(const rtrcfg::PixConfig &cfg, const std::unordered_map<std::string, RtrT_Interface *> &by_nameif) {
+    auto each = [&by_nameif](const std::string &name, auto fn) {
+        if (name.empty()) {
+            for (const auto &[n, rec] : by_nameif)
+                if (rec->pix_ptr != nullptr) fn(rec->pix_ptr);
+        } else if (auto it = by_nameif.find(name); it != by_nameif.end() && it->second->pix_ptr != nullptr) {
+            fn(it->second->pix_ptr);
+        }
+    };
+    /* every interface first, then the named ones, so a named value overrides */
+    for (int pass = 0; pass < 2; ++pass)
+        for (const rtrcfg::PixFragment &f : cfg.fragments) {
+            if (f.interface.empty() != (pass == 0)) continue;
+            each(f.interface, [&f](RtrT_PIX_Interface *pix) {
+                if (pix->frag_settings == nullptr) pix->frag_settings = Rtr_PIX_Interface_Frag_Settings_Create();
+                if (pix->frag_settings == nullptr) return;
+                if (f.chain != -1) pix->frag_settings->max_fragments = f.chain;
+                if (f.size != -1) pix->frag_settings->database_size = f.size;
+                if (f.timeout != -1) pix->frag_settings->timeout = f.timeout;
+            });
+        }
+    for (const std::string &name : cfg.anti_spoof)
+        each(name, [](RtrT_PIX_Interface *pix) { pix->anti_spoof = 1; });
+    for (const rtrcfg::PixApply &a : cfg.applies)
+        each(a.interface, [&a](RtrT_PIX_Interface *pix) {
+            RtrT_PIX_Interface_Filter *f = append(pix->filters, Rtr_PIX_Interface_Filter_Create());
+            if (f == nullptr) return;
+            f->list_id = a.id;
+            f->dest = a.dest ? 1 : 0;
+        });
+}
+
+/* The NAT rows of a firewall's interfaces: each translation applies on the interfaces of its real
+ * and mapped sides (by nameif). The translations are those the NAT builder made, one per rule in
+ * rule order. */
+void nat_interfaces_build(RtrT_Router_Desc *desc, const DeviceConfig &config,
+                          const std::unordered_map<std::string, RtrT_Interface *> &by_nameif) {
+    const std::vector<rtrcfg::NatRule> &rules = config.nat_ipsec.nat.rules;
+    if (desc->nat_ptr == nullptr || prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        auto *xlate = static_cast<RtrT_NAT_Xlate *>(prg_list_access(desc->nat_ptr->xlate_list, static_cast<int32_t>(r)));
+        if (xlate == nullptr) continue;
+        const std::string *sides[] = {&rules[r].real_interface, &rules[r].interface};
+        for (std::size_t k = 0; k < 2; ++k) {
+            if (sides[k]->empty() || (k == 1 && *sides[1] == *sides[0])) continue;
+            auto it = by_nameif.find(*sides[k]);
+            if (it == by_nameif.end()) continue;
+            RtrT_Interface *rec = it->second;
+            if (rec->nat_ptr == nullptr) rec->nat_ptr = Rtr_NAT_Interface_Create();
+            if (rec->nat_ptr != nullptr) append(rec->nat_ptr->xlate_list, xlate);
+        }
+    }
+}
+
 void side_ports(RtrT_Packet_Filter_Entry *e, const rtrcfg::PixAclSide &s, bool source) {
     for (const rtrcfg::PixPortCompare &c : s.ports) {
         RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
@@ -174,6 +322,23 @@ void fixups_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
     }
 }
 
+/* The Ethertype lists of a security context's configuration, one filter per list name. */
+void ethertypes_build(RtrT_PIX_FWSM_Context *ctx, const rtrcfg::PixConfig &cfg) {
+    std::unordered_map<std::string, RtrT_Ethertype_Filter *> by_name;
+    for (const rtrcfg::PixEthertype &e : cfg.ethertypes) {
+        RtrT_Ethertype_Filter *&filter = by_name[e.list];
+        if (filter == nullptr) {
+            filter = append(ctx->ethertype_filters, Rtr_Ethertype_Filter_Create());
+            if (filter == nullptr) continue;
+            filter->name = dup(e.list);
+        }
+        RtrT_Ethertype_Filter_Entry *entry = append(filter->entries, Rtr_Ethertype_Filter_Entry_Create());
+        if (entry == nullptr) continue;
+        entry->flag = e.permit ? 1 : 0;
+        entry->value = dup(e.value);
+    }
+}
+
 /* The folder part of a path, with its separator; empty for a bare file name. */
 std::string folder_of(const char *file_name) {
     const std::string_view path = file_name != nullptr ? std::string_view(file_name) : std::string_view();
@@ -189,6 +354,12 @@ std::string context_file(std::string_view url) {
     if (const auto colon = url.find(':'); colon != std::string_view::npos) url.remove_prefix(colon + 1);
     while (!url.empty() && (url.front() == '/' || url.front() == '\\')) url.remove_prefix(1);
     return std::string(url);
+}
+
+/* The file of one context in the system configuration's folder; empty when it names none. */
+std::string context_path(const std::string &folder, const std::string &url) {
+    const std::string file = url.empty() ? std::string() : context_file(url);
+    return file.empty() ? std::string() : folder + file;
 }
 
 /* Security contexts of a system configuration: each context's own configuration is read from the
@@ -219,9 +390,8 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
         if (ctx == nullptr) continue;
         if (!c.description.empty()) Rtr_PIX_FWSM_Context_Description_Set(ctx, c.description.c_str());
         if (!c.resource_class.empty()) Rtr_PIX_FWSM_Context_Resource_Class_Name_Set(ctx, c.resource_class.c_str());
-        if (c.config_url.empty() || ctx->device != nullptr) continue;
-        const std::string path = folder + context_file(c.config_url);
-        if (path == folder) continue;
+        const std::string path = context_path(folder, c.config_url);
+        if (path.empty() || ctx->device != nullptr) continue;
         std::string text, error;
         if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) continue;
         const DeviceConfig ctx_config = rtrcfg::parse_any(text);
@@ -233,10 +403,21 @@ void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const 
         layer2_release(Rtr_Device_Router_Get(device));
         if (!ctx_config.hostname.empty()) Rtr_PIX_FWSM_Context_Hostname_Set(ctx, ctx_config.hostname.c_str());
         ctx->device = device;
+        ethertypes_build(ctx, ctx_config.pix);
+        Rtr_Description_FWSM_Config_Info_Add(desc, 0, path.c_str());
     }
 }
 
 } // namespace
+
+std::vector<std::string> pix_context_files(const DeviceConfig &config, const char *file_name) {
+    std::vector<std::string> files;
+    if (!config.pix.present) return files;
+    const std::string folder = folder_of(file_name);
+    for (const rtrcfg::PixContext &c : config.pix.contexts)
+        if (std::string path = context_path(folder, c.config_url); !path.empty()) files.push_back(std::move(path));
+    return files;
+}
 
 void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                const char *file_name) noexcept {
@@ -248,8 +429,11 @@ void pix_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
         if (pix == nullptr) return;
         pix->transparent = cfg.transparent ? 1 : 0;
         groups_build(pix, cfg);
+        options_build(pix, cfg);
         std::unordered_map<std::string, RtrT_Interface *> by_nameif;
         interfaces_build(config, records, by_nameif);
+        interface_options_build(cfg, by_nameif);
+        nat_interfaces_build(desc, config, by_nameif);
         acls_build(desc, cfg);
         access_groups_build(cfg, by_nameif);
         fixups_build(desc, cfg);

@@ -1,10 +1,12 @@
 /* PIX/ASA firewall records of a device: the PIX instance (names, object groups, transparent
- * mode), the interfaces' firewall names and security levels, the firewall access lists with
- * their access groups, fixups, and the firewall module with the security contexts of a
- * multi-context system configuration. */
+ * mode, system options, idle durations, content filters, connection lists), the interfaces'
+ * firewall names, security levels, fragment settings, anti-spoof checks, outbound lists and NAT
+ * rows, the firewall access lists with their access groups, fixups, and the firewall module
+ * with the security contexts of a multi-context system configuration. */
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_PIX_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_PIX_BUILD_H
 
+#include <string>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -18,6 +20,10 @@ namespace rtrrec {
  * security contexts ("config-url"): they are read from the folder of the system configuration. */
 void pix_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                const char *file_name) noexcept;
+
+/* The files of the security contexts a system configuration names ("config-url"), in the
+ * folder of the system configuration; empty for any other configuration. */
+std::vector<std::string> pix_context_files(const rtrcfg::DeviceConfig &config, const char *file_name);
 
 } // namespace rtrrec
 

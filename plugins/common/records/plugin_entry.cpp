@@ -6,6 +6,7 @@
 #include "plugin_records.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_cdp.h"
+#include "pix_build.h"
 
 namespace rtrrec {
 
@@ -113,8 +115,38 @@ void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason) 
     Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path.c_str(), reason, parser_index(vendor));
 }
 
+/* What the pre-parse pass learns across files: the state of each file it kept (by file) and
+ * the files of security contexts that a system configuration reads for itself. */
+struct PreparseRun {
+    std::vector<std::pair<std::string, std::string>> kept; /* file, device key */
+    std::vector<std::string> context_files;
+};
+
+/* A path to compare files by: canonical where the file exists, else as written. */
+std::string path_key(const std::string &path) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : p.string();
+}
+
+/* A context's file is imported with its system configuration (a row of its firewall module),
+ * not as a firewall of its own: its state leaves the table. */
+void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
+    if (run.context_files.empty()) return;
+    std::unordered_set<std::string> contexts;
+    for (const std::string &f : run.context_files) contexts.insert(path_key(f));
+    for (const auto &[file, key] : run.kept) {
+        if (contexts.count(path_key(file)) == 0) continue;
+        auto *state = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(table, key.c_str()));
+        if (state == nullptr || state->file_name == nullptr || file != state->file_name) continue;
+        prg_string_hash_table_item_remove(table, key.c_str());
+        Rtr_Preparser_State_Destroy(state);
+    }
+}
+
 /* Pre-parses one file into `table`. */
-void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text) {
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text,
+                   PreparseRun &run) {
     std::string error;
     text.clear();
     if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
@@ -133,6 +165,7 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         return;
     }
     const DeviceConfig config = rtrcfg::parse_any(text);
+    for (std::string &f : pix_context_files(config, file.path.c_str())) run.context_files.push_back(std::move(f));
     RtrT_Preparser_State *state = build_preparse_state(config, file.path.c_str());
     if (state == nullptr) {
         file_skipped(vendor, file.path, kSkipNotConfig);
@@ -144,6 +177,7 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         Rtr_Preparser_State_Destroy(state);
         return;
     }
+    run.kept.emplace_back(file.path, state->device_key);
     prg_string_hash_table_item_insert(table, state->device_key, state, nullptr);
 }
 
@@ -218,8 +252,10 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         }
         std::unordered_set<std::string> seen;
         std::string text;
+        PreparseRun run;
         for (const FileToRead &file : files)
-            if (seen.insert(file.path).second) file_preparse(table, vendor, file, text);
+            if (seen.insert(file.path).second) file_preparse(table, vendor, file, text, run);
+        context_files_drop(table, run);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
         if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr)
             Rtr_CDP_Preparse_MSFC_Combine(table);

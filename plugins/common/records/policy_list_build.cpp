@@ -44,6 +44,7 @@ public:
         else if (w_.size() >= 2 && iequals(w_[1], "default-network")) reason = default_network(2);
         else if (w_.size() >= 2 && iequals(w_[1], "default-gateway")) reason = default_gateway(2);
         else if (w_.size() >= 2 && iequals(w_[1], "dampening")) reason = dampening(2);
+        else if (w_.size() >= 3 && iequals(w_[1], "local") && iequals(w_[2], "policy")) key = 3, reason = local_policy(3);
         else if (w_.size() >= 2 && (iequals(w_[0], "route-policy") || w_[0].ends_with("-set"))) rpl_name();
         if (reason) issue(key, reason);
     }
@@ -76,6 +77,14 @@ private:
         else if (iequals(word, "deny")) action = kDeny;
         else return false;
         return true;
+    }
+
+    /* "ip local policy route-map NAME": the route map that routes the device's own packets. */
+    const char *local_policy(std::size_t i) {
+        if (i < w_.size() && iequals(w_[i], "route-map")) ++i;
+        if (i >= w_.size()) return "missing route map";
+        desc_->local_policy_ptr = Rtr_Description_Policy_By_Label_Get(desc_, std::string(w_[i]).c_str());
+        return nullptr;
     }
 
     /* "ip as-path access-list N permit|deny REGEX" */
