@@ -4,7 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "attrs/attrs_node.h"
 #include "dci_gen_link.h"
 #include "ets_install.h"
 #include "ets_objlist.h"
@@ -194,4 +196,45 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
     prg_list_destroy(items, 0);
     prg_string_hash_table_free_proc(rtr_state_tovisi_link_info_hptr, Dci_Gen_Link_Info_Destroy_Void);
     rtr_state_tovisi_link_info_hptr = nullptr;
+}
+
+namespace {
+
+/* Removes the LANs and workstations next to `node`, and the post-import switches and clouds with
+ * their own edge LANs; `under_way` holds the nodes whose removal is already in progress. */
+void edge_lans_remove(EtsT_Obj_Handle node, std::vector<EtsT_Obj_Handle> &under_way) {
+    if (Ets_Obj_Invalid(node)) return;
+    HandleList neighbours;
+    if (Ets_Topo_Assoc_List_Get(node, 4, 11, neighbours.list) == 0) return;
+    under_way.push_back(node);
+    for (int32_t i = 0, n = neighbours.size(); i < n; ++i) {
+        const EtsT_Obj_Handle peer = neighbours.at(i);
+        if (Ets_Obj_Invalid(peer)) continue;  // gone with an earlier neighbour
+        bool visiting = false;
+        for (const EtsT_Obj_Handle &u : under_way) visiting = visiting || Ets_Obj_Equal(u, peer);
+        if (visiting) continue;
+        const char *type = rtr_node_machine_type_get(peer);
+        const std::string machine = type ? type : "";
+        if (machine == "LAN" || machine == "workstation") {
+            Ets_Obj_Delete(peer);
+            continue;
+        }
+        char creation[100] = "";
+        if (Ets_Obj_Attr_Get_Text(peer, "creation data", creation, sizeof creation) != 1) continue;
+        if (std::strcmp(creation, "DCI.Post Import") != 0) continue;
+        if (machine.find("switch") == std::string::npos && machine.find("cloud") == std::string::npos) continue;
+        edge_lans_remove(peer, under_way);
+        Ets_Obj_Delete(peer);
+    }
+    under_way.pop_back();
+}
+
+} // namespace
+
+void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept {
+    try {
+        std::vector<EtsT_Obj_Handle> under_way;
+        edge_lans_remove(node, under_way);
+    } catch (...) {
+    }
 }

@@ -40,6 +40,10 @@ void rtr_state_dci_over_tovisi_link_info_store(EtsT_Obj_Handle node) noexcept;
 /* Reconnects the kept links by the hierarchical names of their ends, then empties the table. */
 void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept;
 
+/* Removes the LANs and workstations attached to the node, and the switches and clouds a
+ * post-import step created next to it, with their own edge LANs. */
+void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept;
+
 /* True when the object is valid and has "IP Routing Parameters" or "Switch Port Configuration". */
 bool rtr_state_device_has_ports_or_interfaces(EtsT_Obj_Handle obj) noexcept;
 

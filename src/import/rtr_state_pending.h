@@ -1,6 +1,6 @@
-/* The run-state services that the import loop calls around each device and that later work
- * completes in place: the incremental-import link bookkeeping (each does the least the loop
- * needs: nothing, or dropping what it is given). The LSPs of the run are in rtr_state_lsp.h. */
+/* The run-state services that the import loop calls around each device in incremental runs:
+ * inferred objects of the existing model, the links kept while a node is replaced and its edge
+ * LANs (rtr_state_inc_links.h). The LSPs of the run are in rtr_state_lsp.h. */
 #ifndef PELLARIN_RTR_STATE_PENDING_H
 #define PELLARIN_RTR_STATE_PENDING_H
 
@@ -19,6 +19,5 @@ void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept;
  * and the inferred switches through which they hang on them; the host keeps each removed
  * connection (Dci_Ext_AS_Link_Info_Store). */
 void rtr_state_remove_inferred_objects(PrgT_List *obj_lptr) noexcept;
-void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept;
 
 #endif

@@ -139,4 +139,26 @@ TEST_F(IncLinksTest, ServerLinksOfVanishedEndsStayOut) {
     rtr_state_dci_over_tovisi_link_connect(model);  // nothing kept: nothing to do
 }
 
+TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
+    char err[512] = "";
+    for (const char *kind : {"LAN", "workstation", "switch", "router"}) {
+        const std::string spec = std::string(R"({"machine_type": ")") + kind + R"(", "attributes": {"creation data": "text"}})";
+        ASSERT_EQ(Ets_Node_Model_Register((std::string("inc_") + kind).c_str(), spec.c_str(), err, sizeof err), 1) << err;
+    }
+    EtsT_Obj_Handle r1 = node("R1", "inc_device");
+    EtsT_Obj_Handle lan = node("LAN-user", "inc_LAN");                            // placed by the user: removed too
+    EtsT_Obj_Handle ws = node("WS", "inc_workstation", "DCI.Edge Connectivity");
+    EtsT_Obj_Handle sw = node("SW", "inc_switch", "DCI.Post Import");
+    EtsT_Obj_Handle behind = node("LAN-behind", "inc_LAN", "DCI.Post Import");
+    EtsT_Obj_Handle user_sw = node("SW-user", "inc_switch");                     // not post-import: stays
+    EtsT_Obj_Handle router = node("R2", "inc_router", "DCI.Post Import");        // no switch or cloud: stays
+    for (EtsT_Obj_Handle n : {lan, ws, sw, user_sw, router}) link(r1, "", n, "", "tx");
+    link(sw, "", behind, "", "tx");
+    link(sw, "", r1, "", "tx");  // a loop back to the device is not followed
+    rtr_state_remove_edge_LAN_for_device(r1);
+    for (EtsT_Obj_Handle gone : {lan, ws, sw, behind}) EXPECT_EQ(Ets_Obj_Invalid(gone), 1);
+    for (EtsT_Obj_Handle kept : {r1, user_sw, router}) EXPECT_EQ(Ets_Obj_Invalid(kept), 0);
+    rtr_state_remove_edge_LAN_for_device(Ets_Obj_Invalid_Get(nullptr));
+}
+
 }  // namespace
