@@ -15,7 +15,9 @@
 // that follow may then set them.
 //
 // Attributes hold only the values that were set (compounds as lists of row objects, symbols by
-// name), keys in model order, so two saves of one model are identical. The file is written by
+// name), a row's plain values first and its tables with rows last, each in model order, so two
+// saves of one model are identical. Each row is one line (its tables' rows on the lines below), so the file stays small and a diff of two
+// saves shows the rows that changed; any JSON layout reads back alike. The file is written by
 // hand in one pass and read with a SAX parser one object at a time, so large models neither
 // build a document tree nor hold it twice. Loading builds a new model and installs it only when
 // the whole file was read, so a damaged file changes nothing.
@@ -123,13 +125,14 @@ public:
                 buf_ += "[]";
                 return;
             }
-            buf_ += "[\n";
+            // One row per line: a row's plain cells stand on its line, a nested table's rows
+            // each on a line of their own below it, indented one step further.
+            buf_ += '[';
             for (size_t i = 0; i < t->size(); ++i) {
+                buf_ += i ? ",\n" : "\n";
                 indent(level + 1);
                 row(*(*t->rows)[i], *t->def, typed && ad, level + 1);
-                buf_ += i + 1 < t->size() ? ",\n" : "\n";
             }
-            indent(level);
             buf_ += ']';
             return;
         }
@@ -150,34 +153,37 @@ public:
         else buf_ += "null";
     }
 
+    static bool has_rows(const Value &v) {
+        const Table *t = std::get_if<Table>(&v);
+        return t && t->symbol.empty() && t->size() > 0;
+    }
+
+    // A row as one JSON object on the current line (its nested tables break the line).
     void row(const Row &r, const CompoundDef &def, bool typed, int level) {
         bool any = false;
         auto key = [&](const std::string &name) {
-            buf_ += any ? ",\n" : "{\n";
+            buf_ += any ? ", " : "{";
             any = true;
-            indent(level + 1);
             json_escape(buf_, name);
             buf_ += ": ";
         };
-        for (const auto &[pos, v] : r.cells) {
-            if (static_cast<size_t>(pos) >= def.columns.size()) break;
-            if (std::holds_alternative<std::monostate>(v)) continue;
-            const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
-            key(ad.name);
-            value(v, &ad, typed, level + 1);
+        // Plain values first, then the tables with rows, so the row's line holds all its own
+        // values; each group in model order.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[pos, v] : r.cells) {
+                if (static_cast<size_t>(pos) >= def.columns.size()) break;
+                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
+                key(ad.name);
+                value(v, &ad, typed, level);
+            }
+            for (const auto &[name, v] : r.extra) {
+                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                key(name);
+                value(v, nullptr, false, level);
+            }
         }
-        for (const auto &[name, v] : r.extra) {
-            if (std::holds_alternative<std::monostate>(v)) continue;
-            key(name);
-            value(v, nullptr, false, level + 1);
-        }
-        if (!any) {
-            buf_ += "{}";
-            return;
-        }
-        buf_ += '\n';
-        indent(level);
-        buf_ += '}';
+        buf_ += any ? "}" : "{}";
     }
 
 private:

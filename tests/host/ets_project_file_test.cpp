@@ -154,6 +154,59 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     EXPECT_EQ(note, 3);
 }
 
+// A file written with every key on a line of its own (the layout of earlier saves) loads, and is
+// saved again one row per line: a row's plain values on its line, its tables' rows below it.
+TEST_F(EtsProjectFileTest, EarlierLayoutLoadsAndSavesOneRowPerLine) {
+    const std::string head = R"({
+  "format": "pellarin project",
+  "version": 1,
+  "name": "campus",
+  "top": {"attributes": {}},
+  "subnets": [],
+  "nodes": [
+)";
+    const std::string tail = R"(  ],
+  "links": [],
+  "objects": []
+}
+)";
+    const std::string earlier = head + R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {
+      "creation source": "DCI Import",
+      "IP Routing Parameters": [
+        {
+          "Interface Information": [
+            {
+              "Name": "Gi0/0",
+              "Secondary Address Information": [
+                {
+                  "Address": "10.1.1.1"
+                }
+              ],
+              "Status": "Shutdown"
+            },
+            {}
+          ],
+          "OS Version": "15.2"
+        }
+      ]
+    }}
+)" + tail;
+    const std::string one_row_per_line = head + R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {"creation source": "DCI Import", "IP Routing Parameters": [
+      {"OS Version": "15.2", "Interface Information": [
+        {"Name": "Gi0/0", "Status": "Shutdown", "Secondary Address Information": [
+          {"Address": "10.1.1.1"}]},
+        {}]}]}}
+)" + tail;
+    const fs::path old_file = dir / "earlier.json";
+    std::ofstream(old_file, std::ios::binary) << earlier;
+    char err[512] = "";
+    EtsT_Obj_Handle loaded;
+    ASSERT_EQ(Ets_Project_Load(old_file.c_str(), &loaded, err, sizeof err), 1) << err;
+    model = loaded;
+    ASSERT_EQ(save(dir / "saved.json"), 1);
+    EXPECT_EQ(slurp(dir / "saved.json"), one_row_per_line);
+}
+
 TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
     build();
     ASSERT_EQ(save(dir / "good.json"), 1);
