@@ -1,0 +1,123 @@
+// The VPN record builder on parsed configurations: VRFs and routing instances, sham links,
+// interface xconnects, VFIs and the content switching module; malformed statements are listed
+// with their line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/rtr_description_intf.h"
+#include "mpls/rtr_mpls_records.h"
+#include "plugins/records_build_fixture.h"
+#include "routing/rtr_ospf_area.h"
+#include "routing/rtr_ospf_instance.h"
+#include "vpn/rtr_bgp_vpn.h"
+#include "vpn/rtr_l2vpn.h"
+#include "vpn/rtr_ldp_vpn.h"
+
+namespace {
+
+bool has_issue(const rtrcfg::DeviceConfig &cfg, const std::string &statement, int32_t line) {
+    for (const rtrcfg::Issue &i : cfg.issues)
+        if (i.statement == statement && i.line == line) return true;
+    return false;
+}
+
+const char kIos[] = "hostname pe\n"                                       // 1
+                    "ip vrf BLUE\n"                                       // 2
+                    " rd 1:1\n"                                           // 3
+                    " route-target 1:1\n"                                 // 4
+                    " route-target import 1:2\n"                          // 5
+                    " route-target export 1:2\n"                          // 6
+                    " rd\n"                                               // 7
+                    "l2 vfi LAN manual\n"                                 // 8
+                    " neighbor 10.0.0.2 encapsulation mpls\n"             // 9
+                    " neighbor bogus encapsulation mpls\n"                // 10
+                    "interface GigabitEthernet0/1\n"                      // 11
+                    " xconnect 10.0.0.9 55 encapsulation mpls\n"          // 12
+                    "interface GigabitEthernet0/2\n"                      // 13
+                    " xconnect nowhere 5\n"                               // 14
+                    "router ospf 10 vrf BLUE\n"                           // 15
+                    " area 0 sham-link 1.1.1.1 2.2.2.2 cost 7\n"          // 16
+                    " network 10.1.0.0 0.0.255.255 area 0\n"              // 17
+                    "module ContentSwitchingModule 4\n"                   // 18
+                    " vlan 10 client\n"                                   // 19
+                    "  ip address 10.9.0.2 255.255.255.0\n"               // 20
+                    " serverfarm WEB\n"                                   // 21
+                    "  real 10.9.1.1 80\n"                                // 22
+                    "   inservice\n"                                      // 23
+                    " vserver V1\n"                                       // 24
+                    "  virtual 10.9.0.100 tcp www\n"                      // 25
+                    "  serverfarm WEB\n"                                  // 26
+                    "  inservice\n";                                      // 27
+
+class RecordsVpnTest : public RecordsBuildTest {};
+
+TEST_F(RecordsVpnTest, IosVrfsXconnectsVfisShamLinksAndCsm) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(kIos);
+    EXPECT_TRUE(has_issue(cfg, "rd", 7));
+    EXPECT_TRUE(has_issue(cfg, "neighbor", 10));
+    EXPECT_TRUE(has_issue(cfg, "xconnect", 14));
+    RtrT_Router_Desc *d = make(kIos);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 1);
+    const RtrT_BGP_VPN_Instance *blue = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 0);
+    EXPECT_STREQ(blue->route_distinguisher, "1:1");
+    ASSERT_EQ(prg_list_size(blue->route_targets), 2);
+    EXPECT_EQ(at<RtrT_BGP_VPN_Route_Target>(blue->route_targets, 0)->action, RTRC_BGP_VPN_RT_BOTH);
+    EXPECT_EQ(at<RtrT_BGP_VPN_Route_Target>(blue->route_targets, 1)->action, RTRC_BGP_VPN_RT_BOTH);
+    const RtrT_Vfi *vfi = at<RtrT_Vfi>(d->vfi_lptr, 0);
+    ASSERT_NE(vfi, nullptr);
+    EXPECT_EQ(prg_list_size(vfi->neighbors), 1);
+    const RtrT_Interface *gi1 = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/1");
+    ASSERT_NE(gi1, nullptr);
+    ASSERT_NE(gi1->ldp_vpn_ptr, nullptr);
+    EXPECT_EQ(gi1->ldp_vpn_ptr->vc_id, 55);
+    EXPECT_EQ(Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/2")->ldp_vpn_ptr, nullptr);
+    const RtrT_OSPF_Instance *ospf = at<RtrT_OSPF_Instance>(d->ospf_instance_lptr, 0);
+    ASSERT_NE(ospf, nullptr);
+    const RtrT_OSPF_Area *area = at<RtrT_OSPF_Area>(ospf->areas, 0);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(prg_list_size(area->sham_links), 1);
+    EXPECT_EQ(at<RtrT_OSPF_Sham_Link>(area->sham_links, 0)->cost, 7);
+    ASSERT_NE(d->slb_ptr, nullptr);
+    const RtrT_SLB_Server_Farm *farm = at<RtrT_SLB_Server_Farm>(d->slb_ptr->server_farm_lptr, 0);
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(at<RtrT_SLB_Real_Server>(farm->real_server_lptr, 0)->status, 1);
+    EXPECT_EQ(at<RtrT_SLB_Real_Server>(farm->real_server_lptr, 0)->port, 80);
+    EXPECT_EQ(at<RtrT_SLB_Virtual_Server>(d->slb_ptr->virtual_server_lptr, 0)->status, 1);
+    EXPECT_EQ(at<RtrT_SLB_Client_Vlan>(d->slb_ptr->client_vlan_lptr, 0)->vlan, 10);
+}
+
+TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
+    const std::string set_form = "set system host-name j\n"
+                                 "set routing-instances A instance-type vrf\n"
+                                 "set routing-instances A vrf-target target:9:9\n"
+                                 "set routing-instances A vrf-import [ p1 p2 ]\n"
+                                 "set routing-instances V instance-type vpls\n"
+                                 "set routing-instances V protocols vpls site-range x\n"
+                                 "set routing-instances R instance-type virtual-router\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(set_form);
+    EXPECT_TRUE(has_issue(cfg, "routing-instances V protocols", 6));
+    RtrT_Router_Desc *d = make(set_form, "j.conf");
+    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 2); /* the virtual router is no VPN */
+    const RtrT_BGP_VPN_Instance *a = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 0);
+    EXPECT_STREQ(at<RtrT_BGP_VPN_Route_Target>(a->route_targets, 0)->id, "9:9");
+    EXPECT_EQ(prg_list_size(a->import_policies), 2);
+    EXPECT_EQ(at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 1)->type, RTRC_BGP_VPN_TYPE_VPLS);
+
+    const std::string braces = "system { host-name k; }\n"
+                               "routing-instances {\n"
+                               "    B {\n"
+                               "        instance-type vrf;\n"
+                               "        route-distinguisher 7:7;\n"
+                               "        vrf-export [ e1 e2 ];\n"
+                               "    }\n"
+                               "}\n";
+    RtrT_Router_Desc *k = make(braces, "k.conf");
+    ASSERT_EQ(prg_list_size(k->bgp_vpn_lptr), 1);
+    const RtrT_BGP_VPN_Instance *b = at<RtrT_BGP_VPN_Instance>(k->bgp_vpn_lptr, 0);
+    EXPECT_STREQ(b->route_distinguisher, "7:7");
+    EXPECT_EQ(prg_list_size(b->export_policies), 2);
+}
+
+} // namespace
