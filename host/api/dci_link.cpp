@@ -762,6 +762,8 @@ int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &
         }
     }
     return made;
+}
+
 // ---- tunnel clouds, external autonomous systems and edge LANs -----------------------------------
 
 EtsT_Obj_Handle current_model() {
