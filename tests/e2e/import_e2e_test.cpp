@@ -723,9 +723,30 @@ void check_links(const Import &imp, bool logical_required, std::vector<std::stri
     ASSERT_TRUE(imp.ok);
     const std::map<LinkKey, ExpectedLink> want = expected_links(imp.devices);
     std::map<LinkKey, int> got;
+    /* Links to the ports of imported switches come from the ports' descriptions (checked by the
+     * switch end-to-end tests); a router interface on one reaches its subnets through the
+     * switches, so its subnet links are not called for. */
+    std::set<std::string> on_switch_port;
     ASSERT_TRUE(imp.model.contains("links"));
     for (const json &link : imp.model["links"]) {
+        bool layer2 = false;
+        for (const json &end : link["ends"])
+            if (const json *node = node_named(imp.model, end.value("name", "")))
+                layer2 = layer2 || ((*node)["attributes"].contains("Import Information") &&
+                                    (*node)["attributes"].contains("Switch Port Information") &&
+                                    !(*node)["attributes"].contains("IP Routing Parameters"));
+        if (layer2)
+            for (const json &end : link["ends"])
+                on_switch_port.insert(end.value("name", "") + '\t' + end.value("port", ""));
+    }
+    auto through_switch = [&](const std::string &end) {
+        return on_switch_port.count(end.substr(0, end.find('.', end.find('\t')))) > 0;
+    };
+    for (const json &link : imp.model["links"]) {
         ASSERT_EQ(link["ends"].size(), 2u);
+        if (through_switch(link["ends"][0].value("name", "") + '\t' + link["ends"][0].value("port", "")) &&
+            through_switch(link["ends"][1].value("name", "") + '\t' + link["ends"][1].value("port", "")))
+            continue;
         std::string ends[2];
         for (int e = 0; e < 2; ++e) {
             const json &end = link["ends"][e];
@@ -743,7 +764,7 @@ void check_links(const Import &imp, bool logical_required, std::vector<std::stri
         EXPECT_TRUE(want.count(key)) << "a link the configurations don't call for";
     }
     for (const auto &[key, info] : want) {
-        if (got.count(key))
+        if (got.count(key) || (through_switch(key.first) && through_switch(key.second)))
             continue;
         if (info.logical && !logical_required) {
             if (pending)
