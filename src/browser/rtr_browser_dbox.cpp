@@ -191,10 +191,15 @@ void rtr_browser_dbox_mode_set(EtsT_Dbox *dbox, int32_t mode) noexcept {
         Ets_Ctl_Selected_Item_Set(Ets_Dbox_Ctl_Get(target, "menu_mode"), mode);
         Ets_Ctl_Selected_Item_Set(Ets_Dbox_Ctl_Get(target, "menu_data_rate"),
                                   Ets_Ctl_Selected_Item_Get(Ets_Dbox_Ctl_Get(dbox, "menu_data_rate")));
+        /* The target takes this dialog's place with its own width. */
+        int32_t left = 0, top = 0, right = 0, bottom = 0, t_left = 0, t_top = 0, t_right = 0, t_bottom = 0;
+        Ets_Dbox_Bounds_Get(dbox, &left, &top, &right, &bottom);
+        Ets_Dbox_Bounds_Get(target, &t_left, &t_top, &t_right, &t_bottom);
         Ets_Dbox_Hide(dbox);
         Ets_Dbox_State_Set(s->data_rate_dbox, target);
         s->other_dbox = dbox;
         Ets_Dbox_Show(target);
+        Ets_Dbox_Bounds_Set(target, left, top, left + t_right - t_left, bottom);
     }
     EtsT_Ctl *left = Ets_Dbox_Ctl_Get(target, kLeftTree);
     EtsT_Tree_Element *shown = root;
@@ -208,8 +213,10 @@ void rtr_browser_dbox_mode_set(EtsT_Dbox *dbox, int32_t mode) noexcept {
     if (is_kind(browser, RTRC_BROWSER_ELEM_BROWSER) && noted) {
         if (is_kind(noted, RTRC_BROWSER_ELEM_ROUTER)) {
             int32_t pos = -1;
-            if (rtr_browser_device_find(browser, static_cast<RtrT_Browser_Device *>(noted), &pos))
+            if (rtr_browser_device_find(browser, static_cast<RtrT_Browser_Device *>(noted), &pos)) {
                 status_add(Ets_Tree_Element_Child_Nth(shown, pos), ETSC_TREE_STATUS_SELECTED);
+                Ets_Ctl_Tree_Element_Show(left, Ets_Tree_Element_Child_Nth(shown, pos));
+            }
         } else if (is_kind(noted, RTRC_BROWSER_ELEM_INTF)) {
             auto *intf = static_cast<RtrT_Browser_Intf *>(noted);
             int32_t pos = -1;
@@ -219,6 +226,7 @@ void rtr_browser_dbox_mode_set(EtsT_Dbox *dbox, int32_t mode) noexcept {
             if (there) {
                 status_add(Ets_Tree_Element_Child_Nth(shown, pos), ETSC_TREE_STATUS_EXPANDED);
                 status_add(there->tree_elem_ptr, ETSC_TREE_STATUS_SELECTED);
+                Ets_Ctl_Tree_Element_Show(left, there->tree_elem_ptr);
             }
         }
     }

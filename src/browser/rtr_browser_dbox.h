@@ -91,7 +91,8 @@ void rtr_browser_row_text(char *text, const char *name, const char *rate, const 
 /* Puts a held candidate device element back into the candidate tree at its sorted place and
  * clears the hold; nothing when none is held. */
 void rtr_browser_dbox_held_put_back(RtrT_Browser_Dbox_State *state) noexcept;
-/* The elements selected in a tree control, in tree order (appended to `out`, not owned). */
+/* The elements selected in a tree control, in the order the host lists them (appended to `out`,
+ * not owned). */
 void rtr_browser_tree_selection_get(EtsT_Ctl *ctl, PrgT_List *out) noexcept;
 
 /* ---- editing ------------------------------------------------------------------------------------------ */

@@ -124,17 +124,9 @@ void rtr_browser_dbox_held_put_back(RtrT_Browser_Dbox_State *s) noexcept {
 
 void rtr_browser_tree_selection_get(EtsT_Ctl *ctl, PrgT_List *out) noexcept {
     if (!ctl || !out) return;
-    /* Depth first over the shown tree: every element whose status has the selected bit. */
-    PrgT_List stack;
-    prg_list_init(&stack);
-    if (EtsT_Tree_Element *root = Ets_Ctl_Tree_Root_Element_Get(ctl)) prg_list_insert(&stack, root, PRGC_LISTPOS_TAIL);
-    while (prg_list_size(&stack) > 0) {
-        auto *e = static_cast<EtsT_Tree_Element *>(prg_list_remove(&stack, PRGC_LISTPOS_TAIL));
-        if (Ets_Tree_Element_Status_Get(e) & ETSC_TREE_STATUS_SELECTED) prg_list_insert(out, e, PRGC_LISTPOS_TAIL);
-        for (int32_t i = Ets_Tree_Element_Child_Count(e) - 1; i >= 0; --i)
-            prg_list_insert(&stack, Ets_Tree_Element_Child_Nth(e, i), PRGC_LISTPOS_TAIL);
-    }
-    prg_list_clear(&stack, nullptr);
+    PrgT_List *selected = Ets_Ctl_Tree_Multiple_Selected_Get(ctl);
+    for (int32_t i = 0, n = prg_list_size(selected); i < n; ++i) prg_list_insert(out, prg_list_access(selected, i), PRGC_LISTPOS_TAIL);
+    prg_list_destroy(selected, 0);
 }
 
 /* ---- link specifications ---------------------------------------------------------------------------------- */

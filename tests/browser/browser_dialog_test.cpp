@@ -107,8 +107,9 @@ TEST_F(BrowserDialog, ConnectDisconnectRatesSaveAndApply) {
 
     /* A left click on r1's serial offers the candidates of the other routers. */
     RtrT_Browser_Intf *left_s0 = intf_named(state_->unnumbered_browser, "r1", "Serial0/0");
-    select(left_s0);
-    rtr_browser_dbox_tv_left_left_click(d, "tv_left_router_list", left_s0->tree_elem_ptr);
+    const std::string left_path = std::string("browser|r1|") + Ets_Tree_Element_Text_Get(left_s0->tree_elem_ptr);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, ("tree-click tv_left_router_list " + left_path).c_str()), ETSC_DBOX_CLOSED_NONE)
+        << Ets_Dbox_Script_Error_Get();
     ASSERT_EQ(root_of(d, "tv_right_router_list"), state_->connect_root);
     EXPECT_EQ(child_texts(state_->connect_root), (std::vector<std::string>{"r2"}));
     ASSERT_NE(state_->held_element, nullptr);
@@ -116,8 +117,11 @@ TEST_F(BrowserDialog, ConnectDisconnectRatesSaveAndApply) {
 
     RtrT_Browser_Intf *b1 = base_intf("r1", "Serial0/0"), *b2 = base_intf("r2", "Serial0/0");
     ASSERT_EQ(b1->advy_count, 1);
-    select(intf_named(state_->connect_browser, "r2", "Serial0/0"));
-    ASSERT_EQ(Ets_Dbox_Script_Play(d, "click btn_connect"), ETSC_DBOX_CLOSED_NONE) << Ets_Dbox_Script_Error_Get();
+    const std::string right_path =
+        std::string("browser|r2|") + Ets_Tree_Element_Text_Get(intf_named(state_->connect_browser, "r2", "Serial0/0")->tree_elem_ptr);
+    ASSERT_EQ(Ets_Dbox_Script_Play(d, ("tree-select tv_right_router_list " + right_path + "\nclick btn_connect").c_str()),
+              ETSC_DBOX_CLOSED_NONE)
+        << Ets_Dbox_Script_Error_Get();
 
     /* One link specification; both ends joined in the base and unnumbered views; neither has a
      * rate, so both now carry the data-rate advisory and enter the data-rate view. */
