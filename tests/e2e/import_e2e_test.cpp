@@ -1369,13 +1369,6 @@ TEST(ImportE2E, NatVpnRowsAndValues)
     EXPECT_EQ(xl[0]["Translated Packets"][0]["Source"][0].value("Pool", ""), "PUBLIC");
     EXPECT_EQ(xl[0]["Translation Parameters"][0].value("Translation Mode", ""), "Dynamic");
     EXPECT_EQ(xl[1]["Translation Parameters"][0].value("Translation Mode", ""), "Overload");
-    // NAT rows: each translation on the interfaces of its real and mapped sides.
-    const json &nat_rows = (*edge)["attributes"]["NAT Parameters"][0]["Interface Information"];
-    ASSERT_EQ(nat_rows.size(), 3u);
-    EXPECT_EQ(nat_rows[0].value("Name", ""), "GigabitEthernet0/0");
-    EXPECT_EQ(nat_rows[0].value("Status", ""), "N/A") << "a firewall interface";
-    EXPECT_EQ(nat_rows[0]["Translations"].size(), 2u);
-    EXPECT_EQ(nat_rows[2]["Translations"].size(), 1u);
     EXPECT_EQ(xl[1]["Translated Packets"][0].value("Interface", ""), "GigabitEthernet0/1");
     EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("IP Address", ""), "192.168.20.10");
     EXPECT_EQ(xl[2]["Original Packets"][0]["Source"][0].value("Subnet Mask", ""), "255.255.255.255");
@@ -2513,6 +2506,13 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     EXPECT_EQ(xl[0]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
     EXPECT_EQ(xl[0]["Translated Packets"][0]["Source"][0].value("IP Address", ""), "192.0.2.10");
     EXPECT_EQ(xl[1]["Translation Parameters"][0].value("Translation Mode", ""), "Overload");
+    // NAT rows: each translation on the interfaces of its real and mapped sides.
+    const json &nat_rows = (*edge)["attributes"]["NAT Parameters"][0]["Interface Information"];
+    ASSERT_EQ(nat_rows.size(), 3u);
+    EXPECT_EQ(nat_rows[0].value("Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(nat_rows[0].value("Status", ""), "N/A") << "a firewall interface";
+    EXPECT_EQ(nat_rows[0]["Translations"].size(), 2u);
+    EXPECT_EQ(nat_rows[2]["Translations"].size(), 1u);
     const json &ip = (*edge)["attributes"]["IP Routing Parameters"][0];
     ASSERT_EQ(ip["Static Routing Table"].size(), 2u);
     EXPECT_EQ(ip["Static Routing Table"][0].value("Next Hop", ""), "192.0.2.1");
