@@ -1777,7 +1777,10 @@ void IosParser::run() {
             std::size_t m1 = 0, m2 = 0;
             const Row *top_row = text::find_row(table(Ctx::top), std::span<const std::string_view>(words), m1);
             const Row *blk_row = text::find_row(table(closed.ctx), std::span<const std::string_view>(words), m2);
-            if (top_row == nullptr && blk_row != nullptr && blk_row->pattern != "*") {
+            /* The firewall rows ("ip address NAMEIF ...", "nameif") are top-level in firewall
+             * files only; elsewhere they do not keep a line out of its block. */
+            const bool top_known = top_row != nullptr && (firewall || top_row->handler != top_pix);
+            if (!top_known && blk_row != nullptr && blk_row->pattern != "*") {
                 closed.indent = line.indent - 1;
                 stack_.push_back(closed);
             }
