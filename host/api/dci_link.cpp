@@ -1120,7 +1120,7 @@ int32_t Ets_Command_Builtin_Exec(const char *command) noexcept {
     return 1;
 }
 
-int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc proc, int32_t) noexcept {
+int32_t Ets_Ma_Files_Apply(PrgT_List *files, const char *block, DciT_Ma_Apply_Proc, int32_t) noexcept {
     count("Ets_Ma_Files_Apply");
     try {
         const char *first = static_cast<const char *>(prg_list_access(files, 0));

@@ -42,9 +42,9 @@ int32_t ascending(int c) noexcept { return c < 0 ? 1 : c > 0 ? -1 : 0; }
 
 void hash_enter(PrgT_String_Hash_Table *table, const char *hostname, const char *name, void *item) noexcept {
     if (!table) return;
-    char key[256];
-    std::snprintf(key, sizeof key, "%s%s", hostname, name);
-    prg_string_hash_table_item_insert(table, key, item, nullptr);
+    // The whole key, however long the names: a cut key could make two entries one.
+    const std::string key = std::string(hostname ? hostname : "") + (name ? name : "");
+    prg_string_hash_table_item_insert(table, key.c_str(), item, nullptr);
 }
 
 void list_destroy_with(PrgT_List *list, void (*destroy)(void *)) noexcept {

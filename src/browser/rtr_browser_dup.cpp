@@ -106,9 +106,8 @@ RtrT_Browser_Intf *peer_find(RtrT_Browser *browser, PrgT_String_Hash_Table *tabl
     const char *far_intf_name = Rtr_Interface_Name_Get(far_intf);
     if (!far_intf_name) far_intf_name = "";
     if (table) {
-        char key[256];
-        std::snprintf(key, sizeof key, "%s%s", far_name, far_intf_name);
-        return static_cast<RtrT_Browser_Intf *>(prg_string_hash_table_item_get(table, key));
+        const std::string key = std::string(far_name ? far_name : "") + far_intf_name;
+        return static_cast<RtrT_Browser_Intf *>(prg_string_hash_table_item_get(table, key.c_str()));
     }
     if (!browser) return nullptr;
     RtrT_Browser_Device probe_device{};
