@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,7 @@ void usage(FILE *out) {
     std::fputs("usage: pellarin import [--cisco DIR]... [--juniper DIR]... [--both DIR]... [--subfolders]\n"
                "                       [--mode full|merge|selected|modified] [--option NAME=on|off]...\n"
                "                       [--assist FILE]... [--project FILE] [--save-task]\n"
+               "                       [--browser-script FILE [--browser-save-as FILE]]\n"
                "\n"
                "Imports the configuration files of the directories into the project's model.\n"
                "  --cisco, --juniper, --both DIR  a directory of configuration files per vendor\n"
@@ -79,7 +82,11 @@ void usage(FILE *out) {
                "                                   loaded when it exists, saved at the end; the import\n"
                "                                   summary is written to its folder\n"
                "  --save-task                      also save the choices as the project's automation task\n"
-               "                                   \"Import Topology from Device Configurations\" (pellarin task)\n",
+               "                                   \"Import Topology from Device Configurations\" (pellarin task)\n"
+               "  --browser-script FILE            open the router browser before the network is built and\n"
+               "                                   play the dialog script of FILE in it; the model-assistant\n"
+               "                                   files it saves are applied with the others\n"
+               "  --browser-save-as FILE           the file name the browser's Save as dialog takes\n",
                out);
 }
 
@@ -104,6 +111,7 @@ int pellarin_cmd_import(int argc, char **argv) {
     std::vector<std::pair<const OptionName *, VosT_Boolean>> options;
     bool subfolders = false;
     bool save_task = false;
+    std::string browser_script, browser_save_as;
     int mode = 0;
     std::string project = default_project;
     for (int i = 1; i < argc; ++i) {
@@ -152,6 +160,26 @@ int pellarin_cmd_import(int argc, char **argv) {
                 return exit_usage;
             }
             assist.push_back(f);
+        } else if (arg == "--browser-script") {
+            const char *f = value("a file");
+            if (!f) return exit_usage;
+            std::ifstream in(f);
+            std::ostringstream text;
+            text << in.rdbuf();
+            if (!in) {
+                std::fprintf(stderr, "pellarin import: cannot read the browser script %s\n", f);
+                return exit_failure;
+            }
+            browser_script = text.str();
+        } else if (arg == "--browser-save-as") {
+            const char *f = value("a file");
+            if (!f) return exit_usage;
+            std::error_code abs_ec;
+            browser_save_as = fs::absolute(f, abs_ec).string();
+            if (browser_save_as.find('\n') != std::string::npos) {
+                std::fputs("pellarin import: a browser file name cannot hold a line break\n", stderr);
+                return exit_usage;
+            }
         } else if (arg == "--save-task") {
             save_task = true;
         } else if (arg == "--project") {
@@ -199,6 +227,23 @@ int pellarin_cmd_import(int argc, char **argv) {
     Dci_Utility_Tfile_Root_Set(project_path.parent_path().c_str());
 
     if (pellarin_module_start() != 0) return exit_failure;
+
+    // The router browser opens between reading the devices and building the network, and plays
+    // the script as the user would.
+    if (!browser_script.empty()) {
+        using OpenSet = void (*)(int32_t);
+        auto open_set = reinterpret_cast<OpenSet>(pellarin_module_symbol("Rtr_Browser_Import_Open_Set"));
+        if (!open_set || !Ets_Dbox_Script_Queue("router_browser_unnumbered", browser_script.c_str())) {
+            std::fputs("pellarin import: the router browser cannot be scripted\n", stderr);
+            return exit_failure;
+        }
+        if (!browser_save_as.empty() &&
+            !Ets_Dbox_Script_Queue("router_browser_save_as", ("set edit_filename " + browser_save_as + "\nok\n").c_str())) {
+            std::fputs("pellarin import: the router browser's file name cannot be scripted\n", stderr);
+            return exit_failure;
+        }
+        open_set(1);
+    }
 
     // The dialog's set-up reads these preferences; OK writes the table and the assist files back.
     PrgT_List *dirs = prg_list_create();

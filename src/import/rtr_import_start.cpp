@@ -4,6 +4,7 @@
 // completeness report entry.
 #include "network/rtr_cdp.h"
 #include "import/rtr_import_start.h"
+#include "browser/rtr_browser_import.h"
 #include "import/rtr_import_reimport.h"
 #include "ets_selection.h"
 
@@ -402,7 +403,10 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
     }
     // The plugins' CDP neighbours become the run's CDP model-assistant file; the table goes with it.
     rtr_network_cdp_ma_file_write(run_state);
+    // The router browser, when the host asks for it: the files saved in it are applied by the build.
+    PrgT_List *browser_files = rtr_browser_import_open(run_state);
     rtr_network_model_construct(run_state);
+    prg_list_destroy(browser_files, 1);
 }
 
 void rtr_network_import_complete_callback(RtrT_State *run_state) noexcept {

@@ -92,10 +92,14 @@ RtrT_Interface *row_intf(EtsT_Obj_Handle node, const std::string &row, RtrT_Inte
     Rtr_Interface_Name_Set(intf, name.c_str());
     Rtr_Interface_Media_Type_Set(intf, parent ? Rtr_Interface_Media_Type_Get(parent) : media_from_name(name));
     const std::string address = text_of(node, row + "Address"), mask = text_of(node, row + "Subnet Mask");
-    if (!address.empty() && !mask.empty()) {
+    if (address.rfind("Unnumbered", 0) == 0) {
+        /* "Unnumbered Loopback0" (its mask reads "Auto Assigned"): it borrows another's address. */
+        Rtr_Interface_Status_Set(intf, 2);
+    } else if (!address.empty() && !mask.empty()) {
         Rtr_Interface_Primary_IP_Address_From_Strings_Set(intf, address.c_str(), mask.c_str());
         Rtr_Interface_Status_Set(intf, 1);
     }
+    if (text_of(node, row + "Status") == "Shutdown") Rtr_Interface_Shutdown(intf);
     return intf;
 }
 

@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/project_links.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -85,20 +87,7 @@ std::map<std::string, json> switch_ports(const json &node)
     return out;
 }
 
-/* Links as "a/port <-> b/port" with the two ends in name order. */
-std::set<std::string> links_of(const json &model)
-{
-    std::set<std::string> out;
-    for (const json &link : model["links"]) {
-        std::string ends[2];
-        for (int e = 0; e < 2; ++e)
-            ends[e] = link["ends"][e].value("name", "") + "/" + link["ends"][e].value("port", "");
-        if (ends[1] < ends[0])
-            std::swap(ends[0], ends[1]);
-        out.insert(ends[0] + " <-> " + ends[1]);
-    }
-    return out;
-}
+using test_support::project_links;
 
 void run_ok(const ImportRun &r)
 {
@@ -187,7 +176,7 @@ TEST(SwitchE2E, SwitchedCampusExample)
         // Not in the CDP listing: the two port descriptions name each other.
         "dist-l3/GigabitEthernet1/0/4 <-> ex-sw3/ge-0/0/0",
     };
-    EXPECT_EQ(links_of(r.model), want);
+    EXPECT_EQ(project_links(r.model), want);
 }
 
 // The JunOS samples with ethernet-switching ports: their switches come in as switch nodes with a
@@ -227,7 +216,7 @@ TEST(SwitchE2E, SwitchedSamples)
         EXPECT_EQ(got, s.ports);
         // The switches are linked to the ports their descriptions name; the routers' shared
         // subnets reach each other through the switches, so they make no direct link.
-        EXPECT_EQ(links_of(r.model), s.links);
+        EXPECT_EQ(project_links(r.model), s.links);
     }
 }
 
@@ -326,7 +315,7 @@ TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
 
     // ex1's first port and ex2's port name each other; ex1's second port names ex2 too, but
     // ex2 has no other port, and a port description naming no imported device links nothing.
-    EXPECT_EQ(links_of(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
+    EXPECT_EQ(project_links(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
 }
 
 // A switch whose CDP listing shows routing modules on their VLAN interfaces: the first module's

@@ -1,0 +1,101 @@
+// End to end for the router browser: `pellarin import` of the unnumbered-serials example opens
+// the browser before the network is built and plays a script in it that connects the two
+// routers' unnumbered serials (which no subnet joins) and presses OK after Save as; the saved
+// model-assistant file is applied with the run's other files, so the saved project has the link.
+// Without the script, or with one that cancels, the serials stay unlinked.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "support/project_links.h"
+#include "support/shell_text.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::project_links;
+using test_support::quoted;
+using test_support::read_file;
+
+namespace {
+
+struct ImportRun {
+    int status = -1;
+    std::string err;
+    json model;
+    std::string saved; /* the model-assistant file the browser saved, "" when none */
+};
+
+/* Imports the example into a fresh folder, with `script` (when not empty) played in the router
+ * browser and assist.ma as the name its Save as takes. */
+ImportRun import_with_browser(const std::string &name, const std::string &script)
+{
+    const fs::path work = fs::temp_directory_path() / ("pellarin-browser-e2e-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(work);
+    fs::create_directories(work);
+    std::string options;
+    if (!script.empty()) {
+        std::ofstream(work / "browser.txt") << script;
+        options = " --browser-script browser.txt --browser-save-as assist.ma";
+    }
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
+    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
+    const std::string cmd = "cd " + quoted(work.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --cisco " +
+                            quoted(dir.string()) + options + " --project p.json >out.txt 2>err.txt";
+    ImportRun r;
+    const int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.err = read_file(work / "err.txt");
+    std::ifstream project(work / "p.json");
+    if (project) r.model = json::parse(project, nullptr, false);
+    if (fs::exists(work / "assist.ma")) r.saved = read_file(work / "assist.ma");
+    fs::remove_all(work);
+    return r;
+}
+
+/* The row of an active unconnected unnumbered serial of unknown rate, as the browser lists it. */
+const std::string serial_row = "Serial0/0^T1^<unconnected>^no";
+
+const std::string serial_link = "r1/Serial0/0 <-> r2/Serial0/0";
+
+} // namespace
+
+TEST(BrowserE2E, ImportConnectsUnnumberedSerialsThroughTheBrowser)
+{
+    const ImportRun r = import_with_browser("connect", "tree-click tv_left_router_list browser|r1|" + serial_row +
+                                                     "\ntree-select tv_right_router_list browser|r2|" + serial_row +
+                                                     "\nclick btn_connect\nclick btn_save_as\nok\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+    EXPECT_NE(r.saved.find("r1|Serial0/0|r2|Serial0/0"), std::string::npos) << r.saved;
+    ASSERT_TRUE(r.model.is_object());
+    EXPECT_EQ(project_links(r.model).count(serial_link), 1u) << r.model["links"].dump();
+}
+
+TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked)
+{
+    struct Case {
+        const char *name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"none", ""},
+        {"cancel", "tree-click tv_left_router_list browser|r1|" + serial_row + "\ntree-select tv_right_router_list browser|r2|" +
+                       serial_row + "\nclick btn_connect\ncancel\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun r = import_with_browser(c.name, c.script);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_TRUE(r.model.is_object());
+        EXPECT_EQ(project_links(r.model).count(serial_link), 0u) << r.model["links"].dump();
+        EXPECT_TRUE(r.saved.empty()) << r.saved;
+    }
+}
