@@ -15,49 +15,35 @@
 #include <sstream>
 #include <string>
 
+#include "support/e2e_import.h"
 #include "support/project_links.h"
 #include "support/shell_text.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::ImportRun;
 using test_support::project_links;
 using test_support::quoted;
 using test_support::read_file;
 
 namespace {
 
-struct ImportRun {
-    int status = -1;
-    std::string err;
-    json model;
-    std::string saved; /* the model-assistant file the browser saved, "" when none */
-};
-
 /* Imports the example into a fresh folder, with `script` (when not empty) played in the router
- * browser and assist.ma as the name its Save as takes. */
+ * browser and assist.ma as the name its Save as takes; `saved` holds the file it saved. */
 ImportRun import_with_browser(const std::string &name, const std::string &script)
 {
-    const fs::path work = fs::temp_directory_path() / ("pellarin-browser-e2e-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(work);
-    fs::create_directories(work);
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
+    test_support::ImportSteps steps;
     std::string options;
     if (!script.empty()) {
-        std::ofstream(work / "browser.txt") << script;
+        steps.before = [&script](const fs::path &work) { std::ofstream(work / "browser.txt") << script; };
         options = " --browser-script browser.txt --browser-save-as assist.ma";
     }
-    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
-    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-    const std::string cmd = "cd " + quoted(work.string()) + " && " + env + quoted(PELLARIN_E2E_BIN) + " import --cisco " +
-                            quoted(dir.string()) + options + " --project p.json >out.txt 2>err.txt";
-    ImportRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.err = read_file(work / "err.txt");
-    std::ifstream project(work / "p.json");
-    if (project) r.model = json::parse(project, nullptr, false);
-    if (fs::exists(work / "assist.ma")) r.saved = read_file(work / "assist.ma");
-    fs::remove_all(work);
-    return r;
+    steps.after = [](const fs::path &work, ImportRun &r) {
+        if (fs::exists(work / "assist.ma")) r.saved = read_file(work / "assist.ma");
+    };
+    return test_support::import_run(PELLARIN_E2E_BIN, "browser-" + name, "--cisco " + quoted(dir.string()) + options,
+                                    steps);
 }
 
 /* The row of an active unconnected unnumbered serial of unknown rate, as the browser lists it. */

@@ -6,17 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/e2e_import.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::quoted;
+using test_support::node_named;
 
 namespace {
 
@@ -26,45 +27,9 @@ fs::path source_dir()
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SCREENOS_E2E_SOURCE_DIR);
 }
 
-std::string read_text(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-struct ImportRun {
-    int status = -1;
-    std::string err;
-    json model;
-};
-
 ImportRun import_juniper(const fs::path &dir)
 {
-    const fs::path work = fs::temp_directory_path() / ("pellarin-ns-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    const std::string bin = PELLARIN_E2E_BIN;
-    const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=stderr:detect_leaks=1:exitcode=23\" ";
-    const std::string cmd = "cd '" + work.string() + "' && " + env + "'" + bin + "' import --juniper '" + dir.string() +
-                            "' --project p.json >out.txt 2>err.txt";
-    ImportRun r;
-    const int rc = std::system(cmd.c_str());
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.err = read_text(work / "err.txt");
-    std::ifstream project(work / "p.json");
-    if (project) r.model = json::parse(project, nullptr, false);
-    fs::remove_all(work);
-    return r;
-}
-
-const json *node_named(const json &model, const std::string &name)
-{
-    for (const json &n : model["nodes"])
-        if (n.value("name", "") == name)
-            return &n;
-    return nullptr;
+    return import_run(PELLARIN_E2E_BIN, "ns", "--juniper " + quoted(dir.string()));
 }
 
 const json *row_named(const json &rows, const std::string &column, const std::string &name)
