@@ -2,11 +2,11 @@
 #include "ets_auto.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ets_dbox.h"
 #include "ets_project.h"
 #include "prg_file_parse.h"
 #include "vos.h"
@@ -28,6 +28,9 @@ namespace {
 struct Auto {
     std::vector<std::unique_ptr<EtsT_Auto_Task_Settings>> tasks;
     std::deque<EtsT_Auto_Log> log; // a deque keeps the handles given out valid
+    // The procedures modules offered for playing tasks, by name. A task file names its procedure
+    // as text, so only these can be called: never an arbitrary symbol of the process.
+    std::map<std::string, EtsT_Auto_Task_Proc, std::less<>> procs;
 };
 
 Auto &autom() {
@@ -167,12 +170,24 @@ int32_t Ets_Auto_Task_Play(const char *title) noexcept {
         Vos_Error_Print(0, "No automation task of that title", title ? title : "(none)", nullptr, nullptr);
         return -1;
     }
-    EtsT_Proc proc = Ets_Dbox_Proc_Find(task->proc.c_str());
-    if (!proc) {
-        Vos_Error_Print(0, "The task's procedure cannot be found", task->proc.c_str(), task->module.c_str(), nullptr);
+    const auto &procs = autom().procs;
+    const auto it = procs.find(task->proc);
+    if (it == procs.end()) {
+        Vos_Error_Print(0, "The task's procedure is not a registered task procedure", task->proc.c_str(),
+                        task->module.c_str(), nullptr);
         return -1;
     }
-    return reinterpret_cast<EtsT_Auto_Task_Proc>(proc)(task);
+    return it->second(task);
+}
+
+int32_t Ets_Auto_Task_Proc_Register(const char *name, EtsT_Auto_Task_Proc proc) noexcept {
+    if (!name || !*name || !proc) return 0;
+    try {
+        autom().procs[name] = proc;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
 }
 
 EtsT_Auto_Log *Ets_Auto_Log_Handle_Create(const char *title, const char *heading, int32_t level, int32_t flag) noexcept {

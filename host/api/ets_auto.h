@@ -3,9 +3,9 @@
  * host keeps the current project's tasks in the block file "<project file without extension>
  * .tasks" beside the project file (one block per task, named by its title, with the entries
  * "procedure", "module" and one "setting" per setting text, in order), so a task saved once can
- * be played in a later run. Playing a task finds its procedure by name (the dialog runtime's
- * procedure lookup: registered procedures, loaded modules, the process's symbols) and calls it
- * with the task. The automation log records every entry for the app and tests. */
+ * be played in a later run. Playing a task finds its procedure by name among the task procedures
+ * modules registered (Ets_Auto_Task_Proc_Register) and calls it with the task; a task file
+ * naming anything else is refused, so an edited file cannot call an arbitrary function. The automation log records every entry for the app and tests. */
 #ifndef PELLARIN_HOST_ETS_AUTO_H
 #define PELLARIN_HOST_ETS_AUTO_H
 
@@ -43,9 +43,12 @@ PRG_API EtsT_Auto_Task_Settings *Ets_Auto_Task_Find(const char *title) ETS_AUTO_
 PRG_API int32_t Ets_Auto_Tasks_Load(void) ETS_AUTO_NOEXCEPT;
 /* Forgets every task (not the file). */
 PRG_API void Ets_Auto_Tasks_Clear(void) ETS_AUTO_NOEXCEPT;
-/* Plays the task of that title: -1 when there is no such task or its procedure cannot be found
- * (reported on stderr), else the procedure's result. */
+/* Plays the task of that title: -1 when there is no such task or its procedure is not a
+ * registered task procedure (reported on stderr), else the procedure's result. */
 PRG_API int32_t Ets_Auto_Task_Play(const char *title) ETS_AUTO_NOEXCEPT;
+/* Offers `proc` for playing tasks whose procedure is `name` (a later registration of the same
+ * name replaces it). 1 registered, 0 for a missing name or procedure. */
+PRG_API int32_t Ets_Auto_Task_Proc_Register(const char *name, EtsT_Auto_Task_Proc proc) ETS_AUTO_NOEXCEPT;
 
 /* ---- the automation log --------------------------------------------------------------------- */
 

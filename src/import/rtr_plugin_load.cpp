@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ets_auto.h"
 #include "ets_swiz.h"
+#include "import/rtr_import_auto.h"
 #include "import/rtr_import_messages.h"
 #include "import/rtr_import_start.h"
 #include "import/rtr_plugin.h"
@@ -148,4 +150,7 @@ void pellarin_ets_init(void) noexcept {
     prg_list_destroy(names, 1);
 
     Ets_Swiz_Import_Option_Add(rtr_msg_import_option_name, rtr_import_start, nullptr);
+    // The automation tasks the module saves name these procedures; the host plays only them.
+    Ets_Auto_Task_Proc_Register("rtr_import_auto_import_proc", rtr_import_auto_import_proc);
+    Ets_Auto_Task_Proc_Register("rtr_cgt_import_auto_import_proc", rtr_cgt_import_auto_import_proc);
 }

@@ -305,7 +305,7 @@ TEST(HostAutomation, TasksAreKeptWithTheProjectAndPlayedByProcedureName) {
     fs::create_directories(dir);
     Ets_Project_File_Set((dir / "lab.json").string().c_str(), "base");
     Ets_Auto_Tasks_Clear();
-    Ets_Dbox_Proc_Register("t_task_proc", reinterpret_cast<EtsT_Proc>(task_proc));
+    Ets_Auto_Task_Proc_Register("t_task_proc", task_proc);
     PrgT_List *settings = prg_list_create();
     prg_list_insert(settings, const_cast<char *>("version 1.0"), PRGC_LISTPOS_TAIL);
     prg_list_insert(settings, const_cast<char *>("/p/Configlet Mapping = x.gdf"), PRGC_LISTPOS_TAIL);
@@ -326,6 +326,19 @@ TEST(HostAutomation, TasksAreKeptWithTheProjectAndPlayedByProcedureName) {
     EXPECT_EQ(Ets_Auto_Task_Play("Configlet Import"), 1);
     EXPECT_EQ(played, 1);
     EXPECT_EQ(played_setting, "/p/Configlet Mapping = x.gdf");
+
+    // The task file names its procedure as text: a name that was not registered as a task
+    // procedure is refused, whether it is a dialog procedure or any symbol of the process.
+    Ets_Dbox_Proc_Register("t_dialog_only", reinterpret_cast<EtsT_Proc>(task_proc));
+    for (const char *name : {"t_dialog_only", "system", "Ets_Auto_Tasks_Clear"}) {
+        PrgT_List *none = prg_list_create();
+        ASSERT_EQ(Ets_Auto_Task_Settings_Save("Crafted", name, "pellarin", none, 0), 1);
+        prg_list_destroy(none, 0);
+        played = 0;
+        EXPECT_EQ(Ets_Auto_Task_Play("Crafted"), -1) << name;
+        EXPECT_EQ(played, 0) << name;
+        EXPECT_NE(Ets_Auto_Task_Find("Configlet Import"), nullptr) << name;
+    }
 
     Ets_Auto_Log_Clear();
     EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create("Import using Configlets", "End of Import", 0, 1);
