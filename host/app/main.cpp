@@ -1,7 +1,11 @@
 // The pellarin command: the host application stand-in. It loads the module from the host's
 // module folder and runs its sub-commands. Listings go to stdout; errors and messages to stderr.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "commands.h"
 #include "ets_swiz.h"
@@ -62,9 +66,28 @@ int cmd_options(int argc, char **) {
     return exit_ok;
 }
 
+// An import of a large network makes tens of millions of small allocations over a heap of a GB
+// or more; backing that heap with transparent huge pages saves about a third of the import's CPU
+// time (fewer page faults and TLB misses). glibc reads its malloc settings only when a program
+// starts, so the command starts itself once more with the setting added; the setting, then in
+// the environment, keeps it from doing so twice. Sanitizer builds have their own allocator.
+void heap_on_huge_pages(char **argv) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables != nullptr && std::strstr(tunables, "glibc.malloc.hugetlb") != nullptr) return;
+    std::string value = "glibc.malloc.hugetlb=1";
+    if (tunables != nullptr && *tunables != '\0') value = std::string(tunables) + ":" + value;
+    if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv); // returns only when it failed: go on as we are
+#else
+    (void)argv;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    heap_on_huge_pages(argv);
     int i = 1;
     while (i < argc && argv[i][0] == '-') {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
