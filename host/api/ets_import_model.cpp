@@ -121,13 +121,16 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
     } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(
                    Ets_Obj_From_Hname_Get(&existing, model, ("top." + o.hname).c_str()))) {
         return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? existing : Ets_Obj_Invalid_Get(nullptr);
-    } else if (size_t dot = o.hname.rfind('.'); dot != std::string::npos) {
-        std::string parent_name = "top." + o.hname.substr(0, dot);
-        EtsT_Obj_Handle p;
-        Ets_Obj_From_Hname_Get(&p, model, parent_name.c_str());
-        if (!Ets_Obj_Invalid(p) && Ets_Obj_Type_Get(p) == ETSC_OBJ_TYPE_SUBNET) {
-            parent = p;
-            name = o.hname.substr(dot + 1);
+    } else {
+        // The longest leading part that names a subnet is the parent, so a node name may hold dots.
+        for (size_t dot = o.hname.rfind('.'); dot != std::string::npos && dot > 0; dot = o.hname.rfind('.', dot - 1)) {
+            EtsT_Obj_Handle p;
+            Ets_Obj_From_Hname_Get(&p, model, ("top." + o.hname.substr(0, dot)).c_str());
+            if (!Ets_Obj_Invalid(p) && Ets_Obj_Type_Get(p) == ETSC_OBJ_TYPE_SUBNET) {
+                parent = p;
+                name = o.hname.substr(dot + 1);
+                break;
+            }
         }
     }
     EtsT_Obj_Handle node;
@@ -452,6 +455,9 @@ const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) 
         {"firewall switch", "firewall"},
         {"server", "node"},
         {"workstation", "node"},
+        {"cloud", "cloud"},
+        {"LAN", "lan"},
+        {"serial switch", "switch"},
     };
     if (machine_type)
         for (const auto &row : kTable)

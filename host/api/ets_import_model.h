@@ -4,9 +4,10 @@
  *
  * Conversion turns every import object not yet converted into a node: an object whose
  * hierarchical name names an existing node becomes that node (kept in place, attributes kept);
- * any other becomes a new node named by the last component of the name, below the subnet the
- * rest names ("Imported Network." puts it in the subnet "Imported Network" of the top object,
- * created when missing and kept first among the top's child subnets). The node model follows
+ * any other becomes a new node below the subnet that the longest leading part of the name names
+ * (named by the rest, which may hold dots), else below the top object ("Imported Network." puts
+ * it in the subnet "Imported Network" of the top object, created when missing and kept first
+ * among the top's child subnets). The node model follows
  * the "machine type" characteristic, and the node keeps the object's ports (see
  * Ets_Nt_Node_Port_Count_Get). Every "Interface Information" table in row 0 of the node's
  * compound attributes (IP Routing, OSPF, RIP, ... Parameters) gets one row per port, in port
@@ -103,7 +104,8 @@ PRG_API const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) E
 PRG_API const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i,
                                                         const char *name) ETS_NOEXCEPT;
 /* The node model a machine type converts to ("router", "switch", "router_switch", "firewall",
- * "node"). */
+ * "node"; "cloud" and "lan" for the joining nodes of a network description; "router" for any
+ * other). */
 PRG_API const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) ETS_NOEXCEPT;
 
 #ifdef __cplusplus

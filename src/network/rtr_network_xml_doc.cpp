@@ -18,6 +18,9 @@
 #include "network/rtr_network_xml_joins.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
+#include "dci_ma.h"
+#include "ets_topo.h"
+#include "ets_xml_import.h"
 #include "vos.h"
 #include "vos_sys.h"
 
@@ -118,6 +121,17 @@ int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, co
     const int saved = xmlSaveFormatFile(path, doc, 1);
     xmlFreeDoc(doc);
     return saved < 0 ? 0 : 1;
+}
+
+void rtr_network_xml_create(RtrT_State *state_ptr, PrgT_List *device_lptr) noexcept {
+    FIN("rtr_network_xml_create (state_ptr)");
+    char path[1024];
+    if (!prg_file_temp_pathname_get("rtr_import_xml_network.xml", path, sizeof path)) return;
+    /* The results are not checked: the host reports a description it cannot read. */
+    rtr_network_xml_export(state_ptr, device_lptr, path);
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    Ets_Xml_Import(model, path, 0, 0);
 }
 
 extern "C" void rtr_tunnel_cloud_name_build(char *name) noexcept {

@@ -22,6 +22,10 @@ struct RtrT_Topo_Link_State;
  * graph of the devices' router descriptions, then the subnet's units, position and span. 1 when
  * saved, 0 otherwise. */
 int32_t rtr_network_xml_export(RtrT_State *state_ptr, PrgT_List *device_lptr, const char *path) noexcept;
+/* Writes the document of `device_lptr` (as rtr_network_xml_export) to the host's temporary file
+ * "rtr_import_xml_network.xml" and has the host import it into the current model. Nothing in an
+ * import calls it. */
+void rtr_network_xml_create(RtrT_State *state_ptr, PrgT_List *device_lptr) noexcept;
 /* The router descriptions of the run's devices that are not switches, appended to `desc_lptr`
  * (the graph of the joining elements is built from them). */
 void rtr_network_xml_router_descs_get(RtrT_State *state_ptr, PrgT_List *device_lptr, PrgT_List *desc_lptr) noexcept;
