@@ -102,6 +102,7 @@ const char *kNetwork = R"(<?xml version="1.0"?>
       <attr name="data rate" value="1.544e+06"/>
       <attr name="Node A Interface Aliases [0]" value="IP:10.1.12.1"/>
       <attr name="Node B Interface Aliases [0]" value="IP:10.1.12.2"/>
+      <attr name="Hops [2]" value="not a row"/>
     </link>
     <link name="again, other way round" srcNode="r2.lab" srcPort="Serial0/0" destNode="r1" destPort="Serial0/0"/>
     <link srcNode="r1" srcPort="FastEthernet0/0" destNode="10_1_0_0/24" destPort="IF0" model="100BaseT"/>
@@ -186,7 +187,7 @@ TEST_F(XmlImport, NetworkBecomesSubnetsNodesAndLinksOnce) {
     EXPECT_NE(m[0].find("demand (2), path (1)"), std::string::npos) << m[0];
     EXPECT_NE(m[1].find("1 link(s)"), std::string::npos) << m[1];
     EXPECT_NE(m[1].find("no node \"nowhere\""), std::string::npos) << m[1];
-    EXPECT_NE(m[2].find("no such attribute (router)"), std::string::npos) << m[2];
+    EXPECT_NE(m[2].find("Hops [2] (link), no such attribute (router)"), std::string::npos) << m[2];
 
     /* The same description again adds nothing. */
     const std::vector<int32_t> before = counts();
