@@ -3191,7 +3191,8 @@ TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts)
 }
 
 // With external AS nodes and edge LANs asked for, the border router's provider peer becomes an
-// external AS node on its uplink and the lone LAN of a JunOS hub an edge LAN.
+// external AS node on its uplink (multihop peers on the interface they are reached from) and the
+// lone LAN of a JunOS hub an edge LAN.
 TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
 {
     const Import &imp = example_with("policy-edge", "--option create_ebgp_node=on --option create_edge_lans=on");
@@ -3204,6 +3205,15 @@ TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
     EXPECT_EQ((*as)["attributes"].value("creation data", ""), "DCI.Post Import");
     EXPECT_EQ(links_named(imp.model, "pe-border / GigabitEthernet0/0 (198_51_100_1) <-> AS 64500").size(), 1u);
     EXPECT_EQ(node_named(imp.model, "198_51_100_0/30"), nullptr) << "the uplink reaches the AS node, no edge LAN";
+    /* Multihop peers outside every subnet: the IOS one through its update source, the JunOS one
+     * (a group's "multihop { ttl 2; no-nexthop-change; }") through the interface of its static
+     * route; both in AS 64520, one AS node. Single-hop peers outside the subnets get none. */
+    ASSERT_NE(node_named(imp.model, "AS 64520"), nullptr);
+    EXPECT_EQ(links_named(imp.model, "pe-border / Loopback0 (10_20_255_1) <-> AS 64520").size(), 1u);
+    EXPECT_EQ(links_named(imp.model, "pe-mx / ge-0/0/1 (192_168_77_1) <-> AS 64520").size(), 1u);
+    EXPECT_EQ(node_named(imp.model, "AS 64530"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "AS 64550"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "192_168_77_0/30"), nullptr) << "ge-0/0/1 reaches the AS node, no edge LAN";
 
     const Import &lans = example_with("fr-junos", "--option create_edge_lans=on");
     SCOPED_TRACE(run_trace(lans));
