@@ -461,11 +461,35 @@ EtsT_Obj_Handle link_on_port(EtsT_Obj_Handle node, const std::string &port) {
     return Ets_Obj_Invalid_Get(nullptr);
 }
 
+// The transmitter text of a switch's port (a node that routes nothing): "pt_<row>" for the row of
+// its "Switch Port Configuration" named so, which is where the network build reads the port's
+// VLANs. A switch the import inferred gets a row for a port it does not list yet (a link the
+// user's model-assistant file adds); any other port is named as it is (no row faces it).
+std::string switch_port_text(EtsT_Obj_Handle node, const std::string &port) {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, "Switch Port Configuration", &table) != 1) return port;
+    const int32_t n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
+    int32_t at = -1;
+    for (int32_t i = 0; i < n && at < 0; ++i)
+        if (text_attr(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), "Name") == port) at = i;
+    const std::string data = text_attr(node, "creation data");
+    if (at < 0 && (data == "DCI.Inferred" || data == "DCI.Post Import")) {
+        Ets_Obj_Attr_Set(table, "count", n + 1);
+        Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, n), "Name", port.c_str());
+        if (Ets_Obj_Attr_Set_Compound(node, "Switch Port Configuration", table) == 1) at = n;
+    }
+    Ets_Obj_Destroy(table);
+    return at < 0 ? port : "pt_" + std::to_string(at);
+}
+
 // The transmitter text of a node's port: "pt_<row>_0" for the row of "Interface Information"
-// that holds it (a subinterface: its parent's row), else the port itself.
+// that holds it (a subinterface: its parent's row); a switch's port as `switch_port_text` gives
+// it; else the port itself (a router-switch's switch port: the number of a switch port row would
+// be read as the row of a routed interface).
 std::string ma_port_text(EtsT_Obj_Handle node, const std::string &port) {
     EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
-    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Interface Information", &table) != 1) return port;
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Interface Information", &table) != 1)
+        return switch_port_text(node, port);
     const std::string parent = port.substr(0, port.find('.'));
     std::string out = port;
     for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
@@ -514,7 +538,10 @@ void ma_links_apply(const char *file, bool layer2_only) {
         if (Ets_Obj_Invalid(link)) continue;
         Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
         Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
-        Ets_Obj_Attr_Set(link, "model", link_model_for(pa));
+        // The rate an interface name implies; an inferred switch's port ("pt_4") implies none.
+        const char *model_name = link_model_for(pa);
+        if (std::strcmp(model_name, "ppp_adv") == 0) model_name = link_model_for(pb);
+        Ets_Obj_Attr_Set(link, "model", model_name);
         if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
         Ets_Obj_Attr_Set(link, "transmitter a", (na + "." + ma_port_text(a, pa)).c_str());
         Ets_Obj_Attr_Set(link, "transmitter b", (nb + "." + ma_port_text(b, pb)).c_str());
