@@ -98,6 +98,8 @@ protected:
         EXPECT_EQ(to_as, 3u);
         EXPECT_EQ(between, as_links);
     }
+    /* Multihop peers' AS nodes with `core` as in external_as_case; `as_links` between them. */
+    void multihop_case(int32_t core, size_t as_links);
     std::vector<std::string> link_names() {
         std::vector<std::string> out;
         for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK); i < n; ++i)
@@ -136,7 +138,10 @@ TEST_F(PostImport, ExternalAsNodesFullMesh) { external_as_case(1, 3); }
 // source (by name, or by address as JunOS gives it), else to the interface of the most specific
 // static route covering the peer, else to the loopback; a candidate port already linked is
 // passed over. Single-hop peers outside the subnets get no AS node.
-TEST_F(PostImport, ExternalAsNodesOfMultihopPeers) {
+TEST_F(PostImport, ExternalAsNodesOfMultihopPeers) { multihop_case(-1, 0); }
+TEST_F(PostImport, ExternalAsNodesOfMultihopPeersInAFullMesh) { multihop_case(1, 6); }
+
+void PostImport::multihop_case(int32_t core, size_t as_links) {
     EtsT_Obj_Handle r1 = node("r1"), r2 = node("r2");
     row(r1, "Gi0/1", "10.0.0.1", "255.255.255.252");
     row(r1, "Gi0/2", "172.16.0.1", "255.255.255.252");
@@ -154,8 +159,13 @@ TEST_F(PostImport, ExternalAsNodesOfMultihopPeers) {
     neighbor(r1, "198.18.9.11", 64606, "No EBGP Multihop"); /* single hop */
     neighbor(r2, "198.18.7.9", 64604, "2");                  /* the route's interface is linked */
     Dci_Link_Infer(0, nullptr);
-    Dci_Ext_As_Creation();
+    if (core < 0) Dci_Ext_As_Creation();
+    else Dci_Ext_As_Core_Topo_Creation(core);
     const std::vector<std::string> names = link_names();
+    EXPECT_EQ(static_cast<size_t>(std::count_if(names.begin(), names.end(),
+                                                [](const std::string &n) { return n.rfind("AS ", 0) == 0; })),
+              as_links)
+        << "the multihop peers' AS nodes are meshed like the others";
     auto has = [&](const std::string &name) { return std::find(names.begin(), names.end(), name) != names.end(); };
     struct Want {
         const char *as;

@@ -266,8 +266,8 @@ TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType)
 
 /* EBGP multihop in both JunOS forms, on a group (reaching its members) and on a neighbour:
  * "multihop" alone is a TTL of 64, "ttl N" gives N, and a further multihop option in the same
- * block keeps the TTL given; IOS "ebgp-multihop" without a count is 255, and a peer group's
- * reaches its members (hops 0 below: no multihop). */
+ * block keeps the TTL given; IOS "ebgp-multihop" without a count is 255, a peer group's and an
+ * inherited session template's reach the neighbour unless it sets its own (hops 0: no multihop). */
 TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
 {
     struct Case {
@@ -301,6 +301,14 @@ TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
          " neighbor 192.0.2.7 remote-as 65007\n neighbor 192.0.2.7 peer-group EXT\n",
          "192.0.2.7", 2},
         {"hostname r3\nrouter bgp 65001\n neighbor 192.0.2.8 remote-as 65008\n", "192.0.2.8", 0},
+        {"hostname r4\nrouter bgp 65001\n template peer-session BASE\n  ebgp-multihop 4\n exit-peer-session\n"
+         " template peer-session EDGE\n  inherit peer-session BASE\n exit-peer-session\n"
+         " neighbor 192.0.2.9 remote-as 65009\n neighbor 192.0.2.9 inherit peer-session EDGE\n",
+         "192.0.2.9", 4},
+        {"hostname r5\nrouter bgp 65001\n template peer-session BASE\n  ebgp-multihop 4\n exit-peer-session\n"
+         " neighbor 192.0.2.10 remote-as 65010\n neighbor 192.0.2.10 inherit peer-session BASE\n"
+         " neighbor 192.0.2.10 ebgp-multihop 6\n",
+         "192.0.2.10", 6},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
