@@ -218,6 +218,20 @@ private:
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 
+    /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
+    static const Neighbor *session_template_of(const Neighbor &at,
+                                               const std::unordered_map<std::string, const Neighbor *> &templates) {
+        const Neighbor *next = nullptr;
+        for (const rtrcfg::Setting &s : at.settings) {
+            if (s.key != "inherit") continue;
+            const Words w = words_of(s.args);
+            if (w.size() < 2 || w[0] != "peer-session") continue;
+            auto it = templates.find("1" + std::string(w[1]));
+            if (it != templates.end()) next = it->second;
+        }
+        return next;
+    }
+
     /* Where a value of the neighbour comes from: the neighbour, else the nearest of the session
      * templates it inherits that sets it (the neighbour itself when none does). */
     static const Neighbor &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
@@ -225,15 +239,7 @@ private:
         const Neighbor *at = &n;
         for (int depth = 0; at != nullptr && depth < 8; ++depth) {
             if (!(at->*field).empty()) return *at;
-            const Neighbor *next = nullptr;
-            for (const rtrcfg::Setting &s : at->settings) {
-                if (s.key != "inherit") continue;
-                const Words w = words_of(s.args);
-                if (w.size() < 2 || w[0] != "peer-session") continue;
-                auto it = templates.find("1" + std::string(w[1]));
-                if (it != templates.end()) next = it->second;
-            }
-            at = next;
+            at = session_template_of(*at, templates);
         }
         return n;
     }
@@ -243,18 +249,11 @@ private:
     static const rtrcfg::Setting *template_setting(const Neighbor &n,
                                                    const std::unordered_map<std::string, const Neighbor *> &templates,
                                                    const char *key) {
-        const Neighbor *at = &n;
+        const Neighbor *at = session_template_of(n, templates);
         for (int depth = 0; at != nullptr && depth < 8; ++depth) {
-            const Neighbor *next = nullptr;
-            for (const rtrcfg::Setting &s : at->settings) {
-                if (at != &n && s.key == key) return &s;
-                if (s.key != "inherit") continue;
-                const Words w = words_of(s.args);
-                if (w.size() < 2 || w[0] != "peer-session") continue;
-                auto it = templates.find("1" + std::string(w[1]));
-                if (it != templates.end()) next = it->second;
-            }
-            at = next;
+            for (const rtrcfg::Setting &s : at->settings)
+                if (s.key == key) return &s;
+            at = session_template_of(*at, templates);
         }
         return nullptr;
     }
