@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -53,7 +54,7 @@ struct End {
     std::string intf;
     uint32_t address = 0;
     uint32_t mask = 0;
-    int32_t row = 0;          // row of the interface (or of its parent) in its table
+    int32_t row = 0;          // row of the interface (or of its parent) in its table; -1: no port row
     const PvcMapEntry *pvc = nullptr;
 };
 
@@ -163,7 +164,9 @@ std::string side_name(const End &e) {
     return e.node_name() + " / " + e.intf;
 }
 
-std::string port_text(const End &e) { return "pt_" + std::to_string(e.row) + "_0"; }
+// The transmitter port text of an interface: "pt_<row>_0"; an interface outside the rows of the
+// node's ports (a loopback or tunnel reached by a multihop BGP session) is named as it is.
+std::string port_text(const End &e) { return e.row < 0 ? e.intf : "pt_" + std::to_string(e.row) + "_0"; }
 
 std::string text_attr(EtsT_Obj_Handle h, const char *path) {
     char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
@@ -458,11 +461,35 @@ EtsT_Obj_Handle link_on_port(EtsT_Obj_Handle node, const std::string &port) {
     return Ets_Obj_Invalid_Get(nullptr);
 }
 
+// The transmitter text of a switch's port (a node that routes nothing): "pt_<row>" for the row of
+// its "Switch Port Configuration" named so, which is where the network build reads the port's
+// VLANs. A switch the import inferred gets a row for a port it does not list yet (a link the
+// user's model-assistant file adds); any other port is named as it is (no row faces it).
+std::string switch_port_text(EtsT_Obj_Handle node, const std::string &port) {
+    EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, "Switch Port Configuration", &table) != 1) return port;
+    const int32_t n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
+    int32_t at = -1;
+    for (int32_t i = 0; i < n && at < 0; ++i)
+        if (text_attr(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), "Name") == port) at = i;
+    const std::string data = text_attr(node, "creation data");
+    if (at < 0 && (data == "DCI.Inferred" || data == "DCI.Post Import")) {
+        Ets_Obj_Attr_Set(table, "count", n + 1);
+        Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, n), "Name", port.c_str());
+        if (Ets_Obj_Attr_Set_Compound(node, "Switch Port Configuration", table) == 1) at = n;
+    }
+    Ets_Obj_Destroy(table);
+    return at < 0 ? port : "pt_" + std::to_string(at);
+}
+
 // The transmitter text of a node's port: "pt_<row>_0" for the row of "Interface Information"
-// that holds it (a subinterface: its parent's row), else the port itself.
+// that holds it (a subinterface: its parent's row); a switch's port as `switch_port_text` gives
+// it; else the port itself (a router-switch's switch port: the number of a switch port row would
+// be read as the row of a routed interface).
 std::string ma_port_text(EtsT_Obj_Handle node, const std::string &port) {
     EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
-    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Interface Information", &table) != 1) return port;
+    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Interface Information", &table) != 1)
+        return switch_port_text(node, port);
     const std::string parent = port.substr(0, port.find('.'));
     std::string out = port;
     for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
@@ -511,7 +538,10 @@ void ma_links_apply(const char *file, bool layer2_only) {
         if (Ets_Obj_Invalid(link)) continue;
         Ets_Obj_Attr_Set(link, "creation source", "DCI Import");
         Ets_Obj_Attr_Set(link, "creation data", "DCI.Post Inferred");
-        Ets_Obj_Attr_Set(link, "model", link_model_for(pa));
+        // The rate an interface name implies; an inferred switch's port ("pt_4") implies none.
+        const char *model_name = link_model_for(pa);
+        if (std::strcmp(model_name, "ppp_adv") == 0) model_name = link_model_for(pb);
+        Ets_Obj_Attr_Set(link, "model", model_name);
         if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
         Ets_Obj_Attr_Set(link, "transmitter a", (na + "." + ma_port_text(a, pa)).c_str());
         Ets_Obj_Attr_Set(link, "transmitter b", (nb + "." + ma_port_text(b, pb)).c_str());
@@ -868,20 +898,143 @@ void edge_lans_create() {
     }
 }
 
+// The interfaces of one router a multihop peer's link may start from: its addressed interfaces
+// of the inference groups, and its loopbacks and tunnels (which the groups leave out), read when
+// the first multihop peer of the router needs them.
+struct RouterIntfs {
+    std::vector<const End *> ends;
+    std::deque<End> own; // loopbacks and tunnels; stable: `ends` points into it
+    bool extras_read = false;
+    size_t group_ends = 0; // the first ones of `ends`
+
+    size_t grouped() const { return extras_read ? group_ends : ends.size(); }
+    void extras_read_once(const NodeRef &ref) {
+        if (extras_read) return;
+        extras_read = true;
+        group_ends = ends.size();
+        for (const char *table : {"Loopback Interfaces", "Tunnel Interfaces"}) {
+            const std::string base = std::string("IP Routing Parameters [0].") + table;
+            int32_t rows = 0;
+            if (Ets_Obj_Attr_Get(ref.handle, (base + ".count").c_str(), &rows) != 1) continue;
+            for (int32_t r = 0; r < rows; ++r) {
+                const std::string row = base + " [" + std::to_string(r) + "].";
+                char status[64] = "";
+                if (Ets_Obj_Attr_Symbol_Get(ref.handle, (row + "Status").c_str(), status) == 1 &&
+                    std::strcmp(status, "Shutdown") == 0)
+                    continue;
+                End e;
+                e.n = &ref;
+                e.intf = text_attr(ref.handle, (row + "Name").c_str());
+                e.row = -1;
+                if (e.intf.empty()) continue;
+                parse_dotted(text_attr(ref.handle, (row + "Address").c_str()).c_str(), &e.address);
+                parse_dotted(text_attr(ref.handle, (row + "Subnet Mask").c_str()).c_str(), &e.mask);
+                ends.push_back(&own.emplace_back(std::move(e)));
+            }
+        }
+    }
+    const End *by_name(const std::string &name) const {
+        for (const End *e : ends)
+            if (e->intf == name) return e;
+        return nullptr;
+    }
+    const End *by_address(uint32_t address) const {
+        for (const End *e : ends)
+            if (e->address == address) return e;
+        return nullptr;
+    }
+    const End *in_subnet_of(uint32_t address) const {
+        for (const End *e : ends)
+            if (e->mask && (e->address & e->mask) == (address & e->mask)) return e;
+        return nullptr;
+    }
+    const End *first_loopback() const {
+        for (const End *e : ends)
+            if (e->intf.size() >= 2 && std::tolower(static_cast<unsigned char>(e->intf[0])) == 'l' &&
+                std::tolower(static_cast<unsigned char>(e->intf[1])) == 'o')
+                return e;
+        return nullptr;
+    }
+};
+
+// Is the neighbour row's session multihop: its "EBGP Multihop" holds a hop count of 2 or more
+// ("No EBGP Multihop" and an empty cell are single-hop sessions).
+bool neighbor_is_multihop(EtsT_Obj_Handle node, const std::string &row) {
+    const std::string hops = text_attr(node, (row + "Neighbor Properties [0].EBGP Multihop").c_str());
+    char *end = nullptr;
+    const long n = std::strtol(hops.c_str(), &end, 10);
+    return end != hops.c_str() && n >= 2;
+}
+
+// The interface of the most specific static route covering `address`: the route's own
+// interface when it names one, else its next hop's (an address in one of the router's subnets,
+// or an interface name). NULL when no route covers the address or its interface is unknown.
+const End *static_route_intf(const NodeRef &ref, const RouterIntfs &intfs, uint32_t address) {
+    const std::string base = "IP Routing Parameters [0].Static Routing Table";
+    int32_t rows = 0;
+    if (Ets_Obj_Attr_Get(ref.handle, (base + ".count").c_str(), &rows) != 1) return nullptr;
+    const End *best = nullptr;
+    int best_len = -1;
+    for (int32_t r = 0; r < rows; ++r) {
+        const std::string row = base + " [" + std::to_string(r) + "].";
+        uint32_t dest = 0, mask = 0;
+        if (!parse_dotted(text_attr(ref.handle, (row + "Destination Address").c_str()).c_str(), &dest) ||
+            !parse_dotted(text_attr(ref.handle, (row + "Subnet Mask").c_str()).c_str(), &mask) ||
+            (mask != 0 && !mask_is_contiguous(mask)) || (address & mask) != (dest & mask) ||
+            prefix_length(mask) <= best_len)
+            continue;
+        const std::string intf = text_attr(ref.handle, (row + "Interface").c_str());
+        const std::string next_hop = text_attr(ref.handle, (row + "Next Hop").c_str());
+        uint32_t hop = 0;
+        const End *via = !intf.empty()                                ? intfs.by_name(intf)
+                         : parse_dotted(next_hop.c_str(), &hop)       ? intfs.in_subnet_of(hop)
+                                                                      : intfs.by_name(next_hop);
+        if (!via) continue;
+        best = via;
+        best_len = prefix_length(mask);
+    }
+    return best;
+}
+
+// The router interface a multihop peer outside every subnet of the router is reached from, in
+// the order a user reads the configuration:
+// 1. the interface the session is sourced from (IOS "update-source" names it, JunOS
+//    "local-address" gives its address);
+// 2. else the interface of the most specific static route that covers the peer's address;
+// 3. else the router's first loopback.
+// A candidate whose port already ends a link is passed over for the next one (a port takes one
+// link). NULL when none is left: the peer gets no external AS node.
+const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::string &row, uint32_t address,
+                         const Inference &inf) {
+    intfs.extras_read_once(ref);
+    auto free_port = [&](const End *e) { return e && !inf.linked.count(end_key(e->node_name(), e->intf)); };
+    const std::string source = text_attr(ref.handle, (row + "Neighbor Properties [0].Update Source").c_str());
+    uint32_t source_address = 0;
+    const End *e = parse_dotted(source.c_str(), &source_address) ? intfs.by_address(source_address)
+                                                                 : intfs.by_name(source);
+    if (free_port(e)) return e;
+    e = static_route_intf(ref, intfs, address);
+    if (free_port(e)) return e;
+    e = intfs.first_loopback();
+    return free_port(e) ? e : nullptr;
+}
+
 // External autonomous systems: every BGP neighbour whose remote AS differs from the node's own
 // and whose address no interface of the model holds is reached through an external AS node
 // "AS <n>" ("External AS Node" enabled), linked to the node's interface in the neighbour's
-// subnet (once per node and AS). `core` -1: no links between the AS nodes; 1: a full mesh of
-// them; 0: hub and spoke, the first AS node the hub.
+// subnet, or for a multihop session outside every subnet of the node to the interface
+// `multihop_intf` chooses (once per node and AS; peers of one AS seen from several nodes share
+// the AS node). `core` -1: no links between the AS nodes; 1: a full mesh of them; 0: hub and
+// spoke, the first AS node the hub.
 void ext_as_create(int32_t core) {
     Inference *inf = services().inference.get();
     if (!inf) return;
     std::unordered_set<uint32_t> owned;
-    std::unordered_map<std::string, std::vector<const End *>> ends_of_node;
+    std::unordered_map<std::string, RouterIntfs> intfs_of_node;
     for (const Group &g : inf->groups)
         for (const End &e : g.ends) {
             owned.insert(e.address);
-            ends_of_node[e.node_name()].push_back(&e);
+            intfs_of_node[e.node_name()].ends.push_back(&e);
         }
     std::vector<std::pair<std::string, EtsT_Obj_Handle>> as_nodes; // in order of creation
     std::unordered_set<std::string> joined;                       // "node\tAS"
@@ -889,6 +1042,7 @@ void ext_as_create(int32_t core) {
         int32_t local_as = -1, neighbors = 0;
         Ets_Obj_Attr_Get(ref.handle, "IP Routing Parameters [0].Autonomous System Number", &local_as);
         if (Ets_Obj_Attr_Get(ref.handle, "BGP Parameters [0].Neighbors.count", &neighbors) != 1) continue;
+        RouterIntfs &intfs = intfs_of_node[ref.name];
         for (int32_t i = 0; i < neighbors; ++i) {
             const std::string row = "BGP Parameters [0].Neighbors [" + std::to_string(i) + "].";
             int32_t remote_as = -1;
@@ -898,8 +1052,9 @@ void ext_as_create(int32_t core) {
                 owned.count(address))
                 continue;
             const End *via = nullptr;
-            for (const End *e : ends_of_node[ref.name])
-                if ((e->address & e->mask) == (address & e->mask)) via = e;
+            for (size_t k = 0; k < intfs.grouped(); ++k) // the subnet rule: addressed interfaces only
+                if ((intfs.ends[k]->address & intfs.ends[k]->mask) == (address & intfs.ends[k]->mask)) via = intfs.ends[k];
+            if (!via && neighbor_is_multihop(ref.handle, row)) via = multihop_intf(ref, intfs, row, address, *inf);
             if (!via) continue;
             const std::string as_name = "AS " + std::to_string(remote_as);
             if (!joined.insert(ref.name + '\t' + as_name).second) continue;

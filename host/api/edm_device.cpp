@@ -62,6 +62,42 @@ std::string edm_port_vlans_text(const EdmPort *port) {
 
 const char *edm_text_or_empty(const MtsString &s) noexcept { return s.get_str() ? s.get_str() : ""; }
 
+/* A port's row of the switch's port table ("Switch Port Configuration"), the table the network
+ * build reads a switch's ports from: its name, status, port type, PVID and supported VLANs with
+ * their tagging. An access port sends its first VLAN untagged (its PVID) and a further one (a
+ * voice VLAN) tagged; a trunk sends its native VLAN untagged (its PVID) and the others tagged. */
+void edm_port_configuration_write(EtsT_Obj_Handle row, const EdmPort *port) noexcept {
+    Ets_Obj_Attr_Set(row, "Name", edm_text_or_empty(port->get_port_id()));
+    Ets_Obj_Attr_Symbol_Set(row, "Status", port->is_active() ? "Enabled" : "Disabled");
+    const bool trunk = port->get_port_mode() == 1;
+    Ets_Obj_Attr_Symbol_Set(row, "VLAN Parameters.Port Type", trunk ? "Trunk" : "Access");
+    const EdmPortVlans *vlans = port->get_vlans();
+    const int32_t n = vlans ? vlans->get_num_of_vlans() : 0;
+    int32_t pvid = -1;
+    EtsT_Obj_Handle table;
+    if (n > 0 && Ets_Obj_Attr_Get(row, "VLAN Parameters.Supported VLANs", &table) == 1) {
+        int32_t rows = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const EdmPortVlan *entry = vlans->get_nth_vlan(i);
+            const EdmVlan *vlan = entry ? entry->get_vlan() : nullptr;
+            if (!vlan) continue;
+            Ets_Obj_Attr_Set(table, "count", ++rows);
+            EtsT_Obj_Handle r = Ets_Topo_Child_Get(nullptr, table, 0, rows - 1);
+            const int32_t id = vlan->get_number();
+            if (id >= 1 && id <= 4095) Ets_Obj_Attr_Set(r, "Identifier (VID)", id);
+            const char *name = vlan->get_vlan_name().get_str();
+            Ets_Obj_Attr_Set(r, "Name", name && *name ? name : ("VLAN " + std::to_string(id)).c_str());
+            const bool untagged = trunk ? entry->get_native_trunk() != nullptr : pvid == -1;
+            Ets_Obj_Attr_Symbol_Set(r, "Tagging", untagged ? "Send Untagged" : "Send Tagged");
+            if (untagged && pvid == -1) pvid = id;
+        }
+        Ets_Obj_Attr_Set(row, "VLAN Parameters.Supported VLANs", table);
+        Ets_Obj_Destroy(table);
+    }
+    if (pvid >= 1 && pvid <= 4095) Ets_Obj_Attr_Set(row, "VLAN Parameters.Port VLAN Identifier (PVID)", pvid);
+    else Ets_Obj_Attr_Symbol_Set(row, "VLAN Parameters.Port VLAN Identifier (PVID)", "Not Configured");
+}
+
 }  // namespace
 
 #define EDM_POOL_DEFINE(Class)                                               \
@@ -286,6 +322,10 @@ int32_t EdmDevice::push_obj_attrs() noexcept {
         Ets_Obj_Attr_Set(row, "Port Mode", port->get_port_mode());
         Ets_Obj_Attr_Set(row, "VLANs", edm_port_vlans_text(port).c_str());
     });
+    if (Ets_Obj_Attr_Exists(node, "Switch Port Configuration") == 1)
+        ok &= edm_table_write(node, "Switch Port Configuration", ports, [config](EtsT_Obj_Handle row, int32_t i) {
+            edm_port_configuration_write(row, config->get_nth_port(i));
+        });
     ok &= edm_table_write(node, "VLAN Information", vlans, [config](EtsT_Obj_Handle row, int32_t i) {
         const EdmVlan *vlan = config->get_nth_vlan(i);
         Ets_Obj_Attr_Set(row, "VLAN ID", vlan->get_number());

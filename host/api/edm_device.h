@@ -12,7 +12,8 @@
  * pointer: the destructors are virtual, so `delete device` is the device's deleting destructor.
  *
  * Bound to a node (EdmObject::set_obj_handle), a device writes its layer-2 data onto it with
- * push_obj_attrs: one row per port in "Switch Port Information" and one per VLAN in
+ * push_obj_attrs: one row per port in "Switch Port Information" and in "Switch Port Configuration"
+ * (name, status, port type, PVID, supported VLANs with tagging), and one per VLAN in
  * "VLAN Information" (host/models/switch.json, router_switch.json).
  */
 #ifndef PELLARIN_HOST_EDM_DEVICE_H

@@ -3191,7 +3191,8 @@ TEST(ImportE2E, ModelAssistantLinksJoinRouterPorts)
 }
 
 // With external AS nodes and edge LANs asked for, the border router's provider peer becomes an
-// external AS node on its uplink and the lone LAN of a JunOS hub an edge LAN.
+// external AS node on its uplink (multihop peers on the interface they are reached from) and the
+// lone LAN of a JunOS hub an edge LAN.
 TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
 {
     const Import &imp = example_with("policy-edge", "--option create_ebgp_node=on --option create_edge_lans=on");
@@ -3204,6 +3205,15 @@ TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
     EXPECT_EQ((*as)["attributes"].value("creation data", ""), "DCI.Post Import");
     EXPECT_EQ(links_named(imp.model, "pe-border / GigabitEthernet0/0 (198_51_100_1) <-> AS 64500").size(), 1u);
     EXPECT_EQ(node_named(imp.model, "198_51_100_0/30"), nullptr) << "the uplink reaches the AS node, no edge LAN";
+    /* Multihop peers outside every subnet: the IOS one through its update source, the JunOS one
+     * (a group's "multihop { ttl 2; no-nexthop-change; }") through the interface of its static
+     * route; both in AS 64520, one AS node. Single-hop peers outside the subnets get none. */
+    ASSERT_NE(node_named(imp.model, "AS 64520"), nullptr);
+    EXPECT_EQ(links_named(imp.model, "pe-border / Loopback0 (10_20_255_1) <-> AS 64520").size(), 1u);
+    EXPECT_EQ(links_named(imp.model, "pe-mx / ge-0/0/1 (192_168_77_1) <-> AS 64520").size(), 1u);
+    EXPECT_EQ(node_named(imp.model, "AS 64530"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "AS 64550"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "192_168_77_0/30"), nullptr) << "ge-0/0/1 reaches the AS node, no edge LAN";
 
     const Import &lans = example_with("fr-junos", "--option create_edge_lans=on");
     SCOPED_TRACE(run_trace(lans));
@@ -3212,4 +3222,81 @@ TEST(ImportE2E, ExternalAsAndEdgeLansAreCreated)
     ASSERT_NE(lan, nullptr);
     EXPECT_EQ(lan->value("model", ""), "lan");
     EXPECT_EQ(links_named(lans.model, "jfr-hub / ge-0/0/0 (192_168_40_1) <-> 192_168_40_0/24").size(), 1u);
+}
+
+// An inferred switch joined by the user's model-assistant file to an imported switch's trunk:
+// the imported switch lists its ports with their VLANs in "Switch Port Configuration" (a trunk's
+// native VLAN untagged and its PVID, an access port's VLAN), the link's transmitters name the
+// rows facing it, and the VLAN pass gives the inferred switch's new port the far trunk's VLANs
+// (untagged towards a switch) and adds them to the switch's VLAN table; the router ports keep
+// their dot1Q VLANs.
+TEST(ImportE2E, InferredSwitchTakesTheVlansOfAnImportedSwitchPort)
+{
+    const fs::path ma = fs::temp_directory_path() / ("pellarin-e2e-" + std::to_string(::getpid()) + "-uplink.ma");
+    {
+        std::ofstream out(ma);
+        out << "link_specifications\n"
+               "\tlink = 10_1_10_0/24|pt_4|lan-sw|GigabitEthernet0/1|1e+09|0\n";
+    }
+    const Import &imp = example_with("shared-lan", "--assist " + ma.string());
+    fs::remove(ma);
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos);
+
+    const json *lan_sw = node_named(imp.model, "lan-sw");
+    ASSERT_NE(lan_sw, nullptr);
+    const json &sw_ports = (*lan_sw)["attributes"]["Switch Port Configuration"];
+    ASSERT_EQ(sw_ports.size(), 2u);
+    struct PortWant {
+        const char *name, *type;
+        int pvid;
+        std::vector<std::string> vlans; /* "id:tagging" */
+    };
+    const PortWant port_wants[] = {
+        {"GigabitEthernet0/1", "Trunk", 30, {"10:Send Tagged", "20:Send Tagged", "30:Send Untagged"}},
+        {"FastEthernet0/1", "Access", 10, {"10:Send Untagged"}},
+    };
+    for (size_t i = 0; i < sw_ports.size(); ++i) {
+        const PortWant &w = port_wants[i];
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(sw_ports[i].value("Name", ""), w.name);
+        const json &vp = sw_ports[i]["VLAN Parameters"][0];
+        EXPECT_EQ(vp.value("Port Type", ""), w.type);
+        EXPECT_EQ(vp.value("Port VLAN Identifier (PVID)", 0), w.pvid);
+        std::vector<std::string> got;
+        for (const json &v : vp["Supported VLANs"])
+            got.push_back(std::to_string(v.value("Identifier (VID)", -1)) + ":" + v.value("Tagging", ""));
+        EXPECT_EQ(got, w.vlans);
+    }
+
+    const std::vector<const json *> uplink = links_named(imp.model, "10_1_10_0/24 / pt_4 <-> lan-sw / GigabitEthernet0/1");
+    ASSERT_EQ(uplink.size(), 1u);
+    EXPECT_EQ((*uplink[0])["attributes"].value("transmitter a", ""), "10_1_10_0/24.pt_4");
+    EXPECT_EQ((*uplink[0])["attributes"].value("transmitter b", ""), "lan-sw.pt_0");
+    EXPECT_EQ((*uplink[0])["attributes"].value("model", ""), "1000BaseX");
+
+    const json *lan = node_named(imp.model, "10_1_10_0/24");
+    ASSERT_NE(lan, nullptr);
+    const json &ports = (*lan)["attributes"]["Switch Port Configuration"];
+    ASSERT_EQ(ports.size(), 5u);
+    auto vlans_of = [](const json &port) {
+        std::vector<std::string> out;
+        for (const json &v : port["VLAN Parameters"][0]["Supported VLANs"])
+            out.push_back(std::to_string(v.value("Identifier (VID)", -1)) + ":" + v.value("Tagging", ""));
+        return out;
+    };
+    EXPECT_EQ(vlans_of(ports[0]), (std::vector<std::string>{"1:Send Tagged", "10:Send Tagged", "20:Send Tagged"}))
+        << "a router's dot1Q subinterfaces";
+    EXPECT_EQ(ports[4].value("Name", ""), "pt_4");
+    EXPECT_EQ(vlans_of(ports[4]), (std::vector<std::string>{"10:Send Untagged", "20:Send Untagged", "30:Send Untagged"}));
+    EXPECT_EQ(ports[4]["VLAN Parameters"][0].value("Port Type", ""), "Trunk");
+    std::vector<int> table;
+    for (const json &v : (*lan)["attributes"]["VLAN Parameters"][0]["Supported VLANs"])
+        table.push_back(v.value("Identifier (VID)", -1));
+    EXPECT_EQ(table, (std::vector<int>{1, 10, 20, 30}));
+    /* The other LAN has no link to the switch: its VLANs stay the routers'. */
+    const json *other = node_named(imp.model, "10_1_20_0/24");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ((*other)["attributes"]["VLAN Parameters"][0]["Supported VLANs"].size(), 3u);
 }

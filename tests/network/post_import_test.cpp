@@ -1,6 +1,7 @@
 // The post-import objects of the network build on small models: layer-3 tunnel clouds, external
 // AS nodes for BGP peers outside the model (alone, full mesh, hub and spoke), edge LANs, and the
 // removal of inferred external AS nodes at the start of an incremental run.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,14 @@ namespace {
 std::string router_with_bgp_json() {
     std::string json = router_model_json("router");
     const std::string tunnels = std::string("\"Tunnel Interfaces\": ") + interface_table_json() +
-                                R"(, "Autonomous System Number": "integer", "Loopback Interfaces": )";
+                                R"(, "Autonomous System Number": "integer", "Static Routing Table": {"type": "compound",
+      "rows": 0, "open": true, "columns": {"Destination Address": "text", "Subnet Mask": "text", "Next Hop": "text",
+      "Interface": "text"}}, "Loopback Interfaces": )";
     json.replace(json.find(R"("Loopback Interfaces": )"), std::string(R"("Loopback Interfaces": )").size(), tunnels);
     const std::string bgp = R"(, "BGP Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
-      "Neighbors": {"type": "compound", "rows": 0, "open": true, "columns": {"IP Address": "text", "Remote AS": "integer"}}}}}})";
+      "Neighbors": {"type": "compound", "rows": 0, "open": true, "columns": {"IP Address": "text", "Remote AS": "integer",
+        "Neighbor Properties": {"type": "compound", "rows": 1, "open": true, "columns": {
+          "EBGP Multihop": "text", "Update Source": "text"}}}}}}}})";
     json.replace(json.rfind("}}"), 2, bgp);
     return json;
 }
@@ -29,13 +34,26 @@ protected:
         char err[512] = "";
         ASSERT_EQ(Ets_Node_Model_Register("router", router_with_bgp_json().c_str(), err, sizeof err), 1) << err;
     }
-    void neighbor(EtsT_Obj_Handle n, const char *address, int32_t remote_as) {
+    /* A BGP neighbour row; `multihop` the "EBGP Multihop" cell, `source` the "Update Source" one. */
+    void neighbor(EtsT_Obj_Handle n, const char *address, int32_t remote_as, const char *multihop = nullptr,
+                  const char *source = nullptr) {
         int32_t count = 0;
         Ets_Obj_Attr_Get(n, "BGP Parameters [0].Neighbors.count", &count);
         Ets_Obj_Attr_Set(n, "BGP Parameters [0].Neighbors.count", count + 1);
         const std::string r = "BGP Parameters [0].Neighbors [" + std::to_string(count) + "].";
         Ets_Obj_Attr_Set(n, (r + "IP Address").c_str(), address);
         Ets_Obj_Attr_Set(n, (r + "Remote AS").c_str(), remote_as);
+        if (multihop) Ets_Obj_Attr_Set(n, (r + "Neighbor Properties [0].EBGP Multihop").c_str(), multihop);
+        if (source) Ets_Obj_Attr_Set(n, (r + "Neighbor Properties [0].Update Source").c_str(), source);
+    }
+    void static_route(EtsT_Obj_Handle n, const char *dest, const char *mask, const char *next_hop) {
+        int32_t count = 0;
+        Ets_Obj_Attr_Get(n, "IP Routing Parameters [0].Static Routing Table.count", &count);
+        Ets_Obj_Attr_Set(n, "IP Routing Parameters [0].Static Routing Table.count", count + 1);
+        const std::string r = "IP Routing Parameters [0].Static Routing Table [" + std::to_string(count) + "].";
+        Ets_Obj_Attr_Set(n, (r + "Destination Address").c_str(), dest);
+        Ets_Obj_Attr_Set(n, (r + "Subnet Mask").c_str(), mask);
+        Ets_Obj_Attr_Set(n, (r + "Next Hop").c_str(), next_hop);
     }
     EtsT_Obj_Handle find(const char *name) {
         EtsT_Obj_Handle n;
@@ -80,6 +98,8 @@ protected:
         EXPECT_EQ(to_as, 3u);
         EXPECT_EQ(between, as_links);
     }
+    /* Multihop peers' AS nodes with `core` as in external_as_case; `as_links` between them. */
+    void multihop_case(int32_t core, size_t as_links);
     std::vector<std::string> link_names() {
         std::vector<std::string> out;
         for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK); i < n; ++i)
@@ -113,6 +133,64 @@ TEST_F(PostImport, TunnelCloud) {
 TEST_F(PostImport, ExternalAsNodesAlone) { external_as_case(-1, 0); }
 TEST_F(PostImport, ExternalAsNodesHubAndSpoke) { external_as_case(0, 2); }
 TEST_F(PostImport, ExternalAsNodesFullMesh) { external_as_case(1, 3); }
+
+// Multihop peers outside every subnet of their router: the AS node is joined to the update
+// source (by name, or by address as JunOS gives it), else to the interface of the most specific
+// static route covering the peer, else to the loopback; a candidate port already linked is
+// passed over. Single-hop peers outside the subnets get no AS node.
+TEST_F(PostImport, ExternalAsNodesOfMultihopPeers) { multihop_case(-1, 0); }
+TEST_F(PostImport, ExternalAsNodesOfMultihopPeersInAFullMesh) { multihop_case(1, 6); }
+
+void PostImport::multihop_case(int32_t core, size_t as_links) {
+    EtsT_Obj_Handle r1 = node("r1"), r2 = node("r2");
+    row(r1, "Gi0/1", "10.0.0.1", "255.255.255.252");
+    row(r1, "Gi0/2", "172.16.0.1", "255.255.255.252");
+    row(r1, "Loopback0", "10.255.0.1", "255.255.255.255", "Loopback Interfaces");
+    row(r1, "Loopback1", "10.255.0.11", "255.255.255.255", "Loopback Interfaces");
+    row(r2, "Gi0/1", "10.0.0.2", "255.255.255.252");
+    row(r2, "Loopback0", "10.255.0.2", "255.255.255.255", "Loopback Interfaces");
+    static_route(r1, "0.0.0.0", "0.0.0.0", "10.0.0.2");
+    static_route(r1, "198.18.0.0", "255.255.0.0", "172.16.0.2");
+    static_route(r2, "198.18.7.0", "255.255.255.0", "Gi0/1");
+    neighbor(r1, "203.0.113.5", 64601, "2", "Loopback1");
+    neighbor(r1, "203.0.113.6", 64602, "3", "10.255.0.1");
+    neighbor(r1, "198.18.9.9", 64603, "255");
+    neighbor(r1, "198.18.9.10", 64605);                      /* single hop */
+    neighbor(r1, "198.18.9.11", 64606, "No EBGP Multihop"); /* single hop */
+    neighbor(r2, "198.18.7.9", 64604, "2");                  /* the route's interface is linked */
+    Dci_Link_Infer(0, nullptr);
+    if (core < 0) Dci_Ext_As_Creation();
+    else Dci_Ext_As_Core_Topo_Creation(core);
+    const std::vector<std::string> names = link_names();
+    EXPECT_EQ(static_cast<size_t>(std::count_if(names.begin(), names.end(),
+                                                [](const std::string &n) { return n.rfind("AS ", 0) == 0; })),
+              as_links)
+        << "the multihop peers' AS nodes are meshed like the others";
+    auto has = [&](const std::string &name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    struct Want {
+        const char *as;
+        const char *link; /* nullptr: no AS node */
+    };
+    const Want wants[] = {
+        {"AS 64601", "r1 / Loopback1 (10_255_0_11) <-> AS 64601"},
+        {"AS 64602", "r1 / Loopback0 (10_255_0_1) <-> AS 64602"},
+        {"AS 64603", "r1 / Gi0/2 (172_16_0_1) <-> AS 64603"},
+        {"AS 64604", "r2 / Loopback0 (10_255_0_2) <-> AS 64604"},
+        {"AS 64605", nullptr},
+        {"AS 64606", nullptr},
+    };
+    for (const Want &w : wants) {
+        SCOPED_TRACE(w.as);
+        EXPECT_EQ(Ets_Obj_Invalid(find(w.as)), w.link == nullptr);
+        if (w.link) EXPECT_TRUE(has(w.link));
+    }
+    /* A loopback has no port row: its transmitter names it. */
+    for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model_, ETSC_OBJTYPE_LINK); i < n; ++i) {
+        EtsT_Obj_Handle l = Ets_Topo_Object_Get(nullptr, model_, ETSC_OBJTYPE_LINK, i);
+        if (text(l, "name") == "r1 / Loopback1 (10_255_0_11) <-> AS 64601")
+            EXPECT_EQ(text(l, "transmitter a"), "r1.Loopback1");
+    }
+}
 
 // Edge LANs: a subnet only one interface reaches becomes a LAN node; shared subnets, linked
 // interfaces and host routes do not.

@@ -263,3 +263,63 @@ TEST_F(BgpRecordsBuildTest, JunosGroupPoliciesClusterAndInternalType)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->session_props_ptr->remote_as, 65010);
 }
+
+/* EBGP multihop in both JunOS forms, on a group (reaching its members) and on a neighbour:
+ * "multihop" alone is a TTL of 64, "ttl N" gives N, and a further multihop option in the same
+ * block keeps the TTL given; IOS "ebgp-multihop" without a count is 255, a peer group's and an
+ * inherited session template's reach the neighbour unless it sets its own (hops 0: no multihop). */
+TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
+{
+    struct Case {
+        const char *text;
+        const char *peer;
+        int32_t hops;
+    };
+    const Case cases[] = {
+        {"set system host-name j1\n"
+         "set protocols bgp group EXT type external\n"
+         "set protocols bgp group EXT multihop ttl 3\n"
+         "set protocols bgp group EXT multihop no-nexthop-change\n"
+         "set protocols bgp group EXT neighbor 192.0.2.2 peer-as 65002\n",
+         "192.0.2.2", 3},
+        {"system { host-name j2; }\n"
+         "protocols { bgp { group EXT { type external;\n"
+         "  multihop { ttl 5; no-nexthop-change; }\n"
+         "  neighbor 192.0.2.3 { peer-as 65003; } } } }\n",
+         "192.0.2.3", 5},
+        {"system { host-name j3; }\n"
+         "protocols { bgp { group EXT { type external;\n"
+         "  neighbor 192.0.2.4 { peer-as 65004; multihop; } } } }\n",
+         "192.0.2.4", 64},
+        {"set system host-name j4\n"
+         "set protocols bgp neighbor 192.0.2.5 peer-as 65005\n"
+         "set protocols bgp neighbor 192.0.2.5 multihop\n",
+         "192.0.2.5", 64},
+        {"hostname r1\nrouter bgp 65001\n neighbor 192.0.2.6 remote-as 65006\n neighbor 192.0.2.6 ebgp-multihop\n",
+         "192.0.2.6", 255},
+        {"hostname r2\nrouter bgp 65001\n neighbor EXT peer-group\n neighbor EXT ebgp-multihop 2\n"
+         " neighbor 192.0.2.7 remote-as 65007\n neighbor 192.0.2.7 peer-group EXT\n",
+         "192.0.2.7", 2},
+        {"hostname r3\nrouter bgp 65001\n neighbor 192.0.2.8 remote-as 65008\n", "192.0.2.8", 0},
+        {"hostname r4\nrouter bgp 65001\n template peer-session BASE\n  ebgp-multihop 4\n exit-peer-session\n"
+         " template peer-session EDGE\n  inherit peer-session BASE\n exit-peer-session\n"
+         " neighbor 192.0.2.9 remote-as 65009\n neighbor 192.0.2.9 inherit peer-session EDGE\n",
+         "192.0.2.9", 4},
+        {"hostname r5\nrouter bgp 65001\n template peer-session BASE\n  ebgp-multihop 4\n exit-peer-session\n"
+         " neighbor 192.0.2.10 remote-as 65010\n neighbor 192.0.2.10 inherit peer-session BASE\n"
+         " neighbor 192.0.2.10 ebgp-multihop 6\n",
+         "192.0.2.10", 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        RtrT_Router_Desc *desc = make(c.text);
+        ASSERT_NE(desc, nullptr);
+        ASSERT_NE(desc->bgp_ptr, nullptr);
+        RtrT_BGP_Neighbor *n = Rtr_BGP_Neighbor_by_address_access(desc->bgp_ptr, c.peer);
+        ASSERT_NE(n, nullptr);
+        if (c.hops == 0)
+            EXPECT_LT(n->props.ebgp_multihop, 2) << "no multihop";
+        else
+            EXPECT_EQ(n->props.ebgp_multihop, c.hops);
+    }
+}

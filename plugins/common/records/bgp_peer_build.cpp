@@ -265,8 +265,13 @@ PeerResult bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key,
             text_replace(peer.session->password, a0);
             peer.session->password_type = a0.substr(0, 3) == "$9$" ? 1 : 0;
         } else if (key == "multihop") {
-            n = 64;
-            if (w.size() > 1 && w[0] == "ttl") to_int(w[1], 1, 255, n);
+            /* "multihop", "multihop ttl N", and the block's other options ("multihop
+             * no-nexthop-change"), which keep a TTL given before; without one the TTL is 64. */
+            if (w.size() > 1 && w[0] == "ttl") {
+                if (!to_int(w[1], 1, 255, n)) return PeerResult::bad;
+            } else {
+                n = peer.session->ebgp_multihop >= 2 ? peer.session->ebgp_multihop : 64;
+            }
             peer.session->ebgp_multihop = n;
             if (peer.neighbor) peer.neighbor->ebgp_multihop = n;
         } else if (key == "hold-time") {

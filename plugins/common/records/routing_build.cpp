@@ -218,6 +218,20 @@ private:
         prg_list_insert(gaf->network_lptr, rec, PRGC_LISTPOS_TAIL);
     }
 
+    /* The session template a neighbour or template inherits ("inherit peer-session T"), or NULL. */
+    static const Neighbor *session_template_of(const Neighbor &at,
+                                               const std::unordered_map<std::string, const Neighbor *> &templates) {
+        const Neighbor *next = nullptr;
+        for (const rtrcfg::Setting &s : at.settings) {
+            if (s.key != "inherit") continue;
+            const Words w = words_of(s.args);
+            if (w.size() < 2 || w[0] != "peer-session") continue;
+            auto it = templates.find("1" + std::string(w[1]));
+            if (it != templates.end()) next = it->second;
+        }
+        return next;
+    }
+
     /* Where a value of the neighbour comes from: the neighbour, else the nearest of the session
      * templates it inherits that sets it (the neighbour itself when none does). */
     static const Neighbor &inherited(const Neighbor &n, const std::unordered_map<std::string, const Neighbor *> &templates,
@@ -225,17 +239,23 @@ private:
         const Neighbor *at = &n;
         for (int depth = 0; at != nullptr && depth < 8; ++depth) {
             if (!(at->*field).empty()) return *at;
-            const Neighbor *next = nullptr;
-            for (const rtrcfg::Setting &s : at->settings) {
-                if (s.key != "inherit") continue;
-                const Words w = words_of(s.args);
-                if (w.size() < 2 || w[0] != "peer-session") continue;
-                auto it = templates.find("1" + std::string(w[1]));
-                if (it != templates.end()) next = it->second;
-            }
-            at = next;
+            at = session_template_of(*at, templates);
         }
         return n;
+    }
+
+    /* The statement `key` of the nearest session template the neighbour inherits that has one
+     * (not the neighbour's own); NULL when none does. */
+    static const rtrcfg::Setting *template_setting(const Neighbor &n,
+                                                   const std::unordered_map<std::string, const Neighbor *> &templates,
+                                                   const char *key) {
+        const Neighbor *at = session_template_of(n, templates);
+        for (int depth = 0; at != nullptr && depth < 8; ++depth) {
+            for (const rtrcfg::Setting &s : at->settings)
+                if (s.key == key) return &s;
+            at = session_template_of(*at, templates);
+        }
+        return nullptr;
     }
 
     void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
@@ -270,7 +290,12 @@ private:
         rec->props.session_props_ptr = peer.session;
         /* The neighbour's VRF is its IPv4 unicast address-family entry. */
         if (!vrf.empty()) bgp_peer_family(peer, 1, 2);
-        /* The group's settings first, then the neighbour's own, which take precedence. */
+        /* An inherited session template's EBGP multihop (where the network build places the
+         * peer's external AS), then the group's settings, then the neighbour's own, each taking
+         * precedence over the one before. */
+        if (!junos)
+            if (const rtrcfg::Setting *s = template_setting(n, templates, "ebgp-multihop"))
+                bgp_ios_peer_statement(peer, {}, s->key + (s->args.empty() ? "" : " " + s->args));
         if (group != nullptr) peer_statements(peer, *group, false);
         peer_statements(peer, n, true);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
