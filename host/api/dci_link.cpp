@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -63,12 +64,47 @@ struct Group {
     std::vector<End> ends;
 };
 
+// A port by its node's name and its own, looked up in an EndSet without making its key text.
+struct EndRef {
+    std::string_view node, port;
+};
+
+// The set of "node\tport" keys of ports. Lookups go by EndRef (the key is hashed and compared
+// piece by piece), so only a key that is stored is ever built.
+struct EndKeyHash {
+    using is_transparent = void;
+    static size_t mix(size_t h, std::string_view text) {
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull; // FNV-1a
+        return h;
+    }
+    size_t operator()(std::string_view key) const noexcept { return mix(14695981039346656037ull, key); }
+    size_t operator()(const EndRef &e) const noexcept {
+        return mix(mix(mix(14695981039346656037ull, e.node), "\t"), e.port);
+    }
+};
+
+struct EndKeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+    bool operator()(const EndRef &e, std::string_view key) const noexcept {
+        return key.size() == e.node.size() + 1 + e.port.size() && key.substr(0, e.node.size()) == e.node &&
+               key[e.node.size()] == '\t' && key.substr(e.node.size() + 1) == e.port;
+    }
+    bool operator()(std::string_view key, const EndRef &e) const noexcept { return (*this)(e, key); }
+};
+
+using EndSet = std::unordered_set<std::string, EndKeyHash, EndKeyEqual>;
+
+bool has_end(const EndSet &set, std::string_view node, std::string_view port) {
+    return set.find(EndRef{node, port}) != set.end();
+}
+
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
     std::unordered_set<std::string> pvc_pairs; // "a\tia\nb\tib" of PVCs made, both orders
-    std::unordered_set<std::string> linked;    // "node\tport" of every port a link ends on
-    std::unordered_set<std::string> l2_covered; // "node\tport" of interfaces linked to a switch port
+    EndSet linked;                             // "node\tport" of every port a link ends on
+    EndSet l2_covered;                         // "node\tport" of interfaces linked to a switch port
     size_t total_ends = 0;                     // interfaces in all groups
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
 };
@@ -159,9 +195,23 @@ const char *link_model_for(const std::string &intf) {
     return "ppp_adv";
 }
 
-std::string side_name(const End &e) {
-    if (e.address) return e.node_name() + " / " + e.intf + " (" + octets(e.address, '_') + ")";
-    return e.node_name() + " / " + e.intf;
+// Appends an end as a link's name shows it, "node / intf (a_b_c_d)", dots made underscores.
+void side_name_append(std::string &out, const End &e) {
+    const size_t from = out.size();
+    out.append(e.node_name()).append(" / ").append(e.intf);
+    if (e.address) out.append(" (").append(octets(e.address, '_')).append(")");
+    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', '_');
+}
+
+// The name of a link from end `a` to `to` (an end's side name, or a node's name as it is).
+std::string link_name(const End &a, const End *b, std::string_view to = {}) {
+    std::string name;
+    name.reserve(96);
+    side_name_append(name, a);
+    name.append(" <-> ");
+    if (b) side_name_append(name, *b);
+    else name.append(to);
+    return name;
 }
 
 // The transmitter port text of an interface: "pt_<row>_0"; an interface outside the rows of the
@@ -307,6 +357,8 @@ void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by
 int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool create = true,
                    EtsT_Obj_List *made_list = nullptr) {
     int32_t made = 0;
+    /* Most groups have no end with a mapping entry: nothing to index then. */
+    if (std::none_of(g.ends.begin(), g.ends.end(), [](const End &e) { return e.pvc != nullptr; })) return 0;
     std::unordered_map<uint32_t, size_t> by_address;
     for (size_t i = 0; i < g.ends.size(); ++i) by_address.emplace(g.ends[i].address, i);
     for (size_t i = 0; i < g.ends.size(); ++i) {
@@ -354,18 +406,19 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     // through the switches.
     auto covered = [&](const End &e) {
         if (inf.l2_covered.empty()) return false;
-        return inf.l2_covered.count(end_key(e.node_name(), e.intf)) > 0 ||
-               inf.l2_covered.count(end_key(e.node_name(), e.intf.substr(0, e.intf.find('.')))) > 0;
+        const std::string_view intf = e.intf;
+        return has_end(inf.l2_covered, e.node_name(), intf) ||
+               has_end(inf.l2_covered, e.node_name(), intf.substr(0, intf.find('.')));
     };
     std::vector<const End *> ends;
     for (size_t i = 0; i < g.ends.size(); ++i)
         if (!in_pvc[i] && !covered(g.ends[i])) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
-    auto linked = [&](const End &e) { return inf.linked.count(end_key(e.node_name(), e.intf)) > 0; };
+    auto linked = [&](const End &e) { return has_end(inf.linked, e.node_name(), e.intf); };
     if (ends.size() == 2) {
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
-        std::string name = dots_to_underscores(side_name(a) + " <-> " + side_name(b));
+        std::string name = link_name(a, &b);
         if (Ets_Obj_Invalid(make_link(a, b.node(), b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
             return 0;
         inf.linked.insert(end_key(a.node_name(), a.intf));
@@ -391,7 +444,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     for (const End *e : ends) {
         const End &a = *e;
         if (linked(a)) continue;
-        std::string name = dots_to_underscores(side_name(a)) + " <-> " + lan;
+        std::string name = link_name(a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
         const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
         if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, model_name))) continue;
@@ -735,8 +788,7 @@ int32_t l2_far_port(const std::vector<L2Node> &nodes, int32_t a, const L2Port &p
 // Links switch ports to the ports their descriptions point at; returns how many were made.
 // `linked` holds "node\tport" of every port a link ends on; each physical interface a link made
 // here ends on is added to `l2_covered` too, so that its subnets make no second link.
-int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &linked,
-                     std::unordered_set<std::string> &l2_covered) {
+int32_t layer2_links(EtsT_Obj_List *node_list, EndSet &linked, EndSet &l2_covered) {
     std::vector<L2Node> nodes;
     std::unordered_map<std::string, int32_t> by_name; // -2: two nodes share the name
     bool any_switch = false;
@@ -745,17 +797,21 @@ int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &
         node.name = text_attr(node.handle, "name");
         if (node.name.empty()) continue;
         l2_switch_ports(node);
-        l2_router_ports(node);
         any_switch = any_switch || node.has_switch_ports;
-        const auto index = static_cast<int32_t>(nodes.size());
+        nodes.push_back(std::move(node));
+    }
+    /* Without a switch port nothing links here: the routers' ports are not read at all. */
+    if (!any_switch) return 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        L2Node &node = nodes[i];
+        l2_router_ports(node);
+        const auto index = static_cast<int32_t>(i);
         for (const std::string &key : {l2_norm(node.name), l2_norm(text_attr(node.handle, "hostname"))}) {
             if (key.empty()) continue;
             auto [it, fresh] = by_name.emplace(key, index);
             if (!fresh && it->second != index) it->second = -2;
         }
-        nodes.push_back(std::move(node));
     }
-    if (!any_switch) return 0;
     for (size_t a = 0; a < nodes.size(); ++a)
         for (L2Port &p : nodes[a].ports)
             for (const std::string &word : p.named) {
@@ -764,7 +820,7 @@ int32_t layer2_links(EtsT_Obj_List *node_list, std::unordered_set<std::string> &
                 p.named_node = p.named_node == -1 || p.named_node == it->second ? it->second : -2;
             }
     auto linked_at = [&](int32_t n, const std::string &port) {
-        return linked.count(end_key(nodes[static_cast<size_t>(n)].name, port)) > 0;
+        return has_end(linked, nodes[static_cast<size_t>(n)].name, port);
     };
     int32_t made = 0;
     for (size_t ai = 0; ai < nodes.size(); ++ai) {
@@ -826,7 +882,7 @@ EtsT_Obj_Handle post_link(Inference &inf, const End &a, EtsT_Obj_Handle to, cons
                           const char *data) {
     const std::string port = "pt_" + std::to_string(Ets_Topo_Assoc_Count_Get(to, 0, ETSC_OBJTYPE_LINK) +
                                                     Ets_Topo_Assoc_Count_Get(to, 1, ETSC_OBJTYPE_LINK));
-    const std::string name = dots_to_underscores(side_name(a)) + " <-> " + to_name;
+    const std::string name = link_name(a, nullptr, to_name);
     EtsT_Obj_Handle link = make_link(a, to, to_name, port, port, name, model);
     if (Ets_Obj_Invalid(link)) return link;
     Ets_Obj_Attr_Set(link, "creation data", data);
@@ -877,7 +933,7 @@ void tunnel_clouds_create(Inference &inf) {
         if (Ets_Obj_Invalid(cloud)) continue;
         if (made) inf.tunnel_clouds.push_back(cloud);
         for (const End &e : g.ends)
-            if (!inf.linked.count(end_key(e.node_name(), e.intf)))
+            if (!has_end(inf.linked, e.node_name(), e.intf))
                 post_link(inf, e, cloud, cloud_name, "ppp_adv", "DCI.Inferred");
     }
 }
@@ -890,7 +946,7 @@ void edge_lans_create() {
     for (const Group &g : inf->groups) {
         if (g.ends.size() != 1) continue;
         const End &e = g.ends[0];
-        if (inf->linked.count(end_key(e.node_name(), e.intf)) || e.pvc) continue;
+        if (has_end(inf->linked, e.node_name(), e.intf) || e.pvc) continue;
         const std::string lan = octets(g.network, '_') + "/" + std::to_string(prefix_length(g.mask));
         EtsT_Obj_Handle node = post_node(lan, "lan", e.node(), "DCI.Post Import");
         if (Ets_Obj_Invalid(node)) continue;
@@ -1066,7 +1122,7 @@ void ext_as_create(int32_t core) {
                 Ets_Obj_Attr_Set(as_node, "AS Number", remote_as);
                 as_nodes.emplace_back(as_name, as_node);
             }
-            if (!inf->linked.count(end_key(via->node_name(), via->intf)))
+            if (!has_end(inf->linked, via->node_name(), via->intf))
                 post_link(*inf, *via, as_node, as_name, link_model_for(via->intf), "DCI.Post Import");
         }
     }

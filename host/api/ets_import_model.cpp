@@ -3,6 +3,7 @@
 // converted once.
 #include "ets_import_model.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <deque>
@@ -176,38 +177,86 @@ const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
     return cache.emplace(o->model.get(), std::move(tables)).first->second;
 }
 
+std::string folded(std::string text) {
+    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Port names ordered and compared ignoring case, without copying them.
+bool less_folded(const std::string &a, const std::string &b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+bool equal_folded(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// The ports that get interface rows: switch ports (interface class "switch") have theirs in the
+// switch tables; of ports named alike ignoring case the first one. In port order.
+std::vector<const std::string *> row_port_names(const std::deque<EtsT_Nt_Import_Port> &ports) {
+    std::vector<const std::string *> names;
+    names.reserve(ports.size());
+    for (const EtsT_Nt_Import_Port &p : ports)
+        if (!(p.has_ifclass && p.ifclass == "switch")) names.push_back(&p.name);
+    /* Sorted by folded name (stable: the first of equal names leads), the later equal names are
+     * dropped, then port order is restored: O(n log n) in the ports of the node. */
+    std::vector<size_t> order(names.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less_folded(*names[a], *names[b]); });
+    std::vector<char> keep(names.size(), 1);
+    for (size_t i = 1; i < order.size(); ++i)
+        if (equal_folded(*names[order[i - 1]], *names[order[i]])) keep[order[i]] = 0;
+    size_t out = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (keep[i]) names[out++] = names[i];
+    names.resize(out);
+    return names;
+}
+
 // Gives each port table of the node a row per port that has none yet ("Name" or "Interface
 // Name" = the port's name), in port order, appended after the rows already there; switch ports
-// (interface class "switch") get none.
+// get none.
 void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &ports) {
     if (ports.empty()) return;
-    for (const PortTable &pt : port_tables(node)) {
+    const std::vector<PortTable> &tables = port_tables(node);
+    if (tables.empty()) return;
+    const std::vector<const std::string *> names = row_port_names(ports);
+    if (names.empty()) return;
+    std::vector<const std::string *> missing;
+    for (const PortTable &pt : tables) {
         EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr), table = Ets_Obj_Invalid_Get(nullptr);
         if (Ets_Obj_Attr_Get(node, pt.parent.c_str(), &parent) != 1) continue;
         EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, parent, ETSC_OBJTYPE_ROW, 0);
         if (!Ets_Obj_Invalid(row0) && Ets_Obj_Attr_Get(row0, "Interface Information", &table) == 1) {
             const int32_t count = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
-            std::unordered_map<std::string, bool> present;
-            for (int32_t i = 0; i < count; ++i) {
-                char name[ETSC_ATTR_TEXT_MAX + 1] = "";
-                Ets_Obj_Attr_Get(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), pt.name_column.c_str(), name);
-                std::string key(name);
-                for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                present[key] = true;
+            const std::vector<const std::string *> *add = &names;
+            if (count > 0) {
+                /* Rows already there (a node imported before): only the ports without one. */
+                std::unordered_set<std::string> present;
+                for (int32_t i = 0; i < count; ++i) {
+                    char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+                    Ets_Obj_Attr_Get(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), pt.name_column.c_str(),
+                                     name);
+                    present.insert(folded(name));
+                }
+                missing.clear();
+                for (const std::string *n : names)
+                    if (!present.count(folded(*n))) missing.push_back(n);
+                add = &missing;
             }
-            std::vector<const std::string *> missing;
-            for (const EtsT_Nt_Import_Port &p : ports) {
-                /* A switch port has its row in the switch tables, not among the interfaces. */
-                if (p.has_ifclass && p.ifclass == "switch") continue;
-                std::string key = p.name;
-                for (char &c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (present.emplace(key, true).second) missing.push_back(&p.name);
-            }
-            if (!missing.empty()) {
-                Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(missing.size()));
-                for (size_t k = 0; k < missing.size(); ++k)
+            if (!add->empty()) {
+                Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(add->size()));
+                for (size_t k = 0; k < add->size(); ++k)
                     Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, count + static_cast<int32_t>(k)),
-                                     pt.name_column.c_str(), missing[k]->c_str());
+                                     pt.name_column.c_str(), (*add)[k]->c_str());
                 Ets_Obj_Attr_Set(row0, "Interface Information", table);
                 Ets_Obj_Attr_Set(node, pt.parent.c_str(), parent);
             }
@@ -306,6 +355,7 @@ int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const c
                                               const char *value) noexcept {
     if (!port || !name || !value) return 0;
     try {
+        if (port->chars.empty()) port->chars.reserve(4); // a port has a few: address, mask, name
         port->chars.emplace_back(name, value);
         return 1;
     } catch (...) {

@@ -749,15 +749,46 @@ static int32_t get_text(EtsT_Obj_Handle h, const char *path, char *buf, size_t s
     return 0;
 }
 
+// Entries of released table copies, kept for the next fetches: a fetch and its release then
+// cost no allocation. Each entry is emptied before it is kept (it holds no rows), and each
+// fetch takes a new id, so a released handle stays invalid.
+using CopyEntry = std::unordered_map<uint64_t, Table>::node_type;
+constexpr size_t kSpareCopyEntries = 1024;
+
+static std::vector<CopyEntry> &spare_copy_entries() {
+    static auto *spare = new std::vector<CopyEntry>; // never destroyed: handles may be released during exit
+    return *spare;
+}
+
 static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle *out) {
     Resolved res;
     if (!out || !read(h, path, &res) || res.special != Special::None || res.is_count) return 0;
     const Table *t = std::get_if<Table>(res.value);
     if (!t) return 0;
     uint64_t id = next_id();
-    host().copies.emplace(id, *t);
+    std::vector<CopyEntry> &spare = spare_copy_entries();
+    if (spare.empty()) {
+        host().copies.emplace(id, *t);
+    } else {
+        CopyEntry entry = std::move(spare.back());
+        spare.pop_back();
+        entry.key() = id;
+        entry.mapped() = *t;
+        host().copies.insert(std::move(entry));
+    }
     *out = handle_of(HKind::Table, 0, id);
     return 1;
+}
+
+// Releases a fetched table copy; its entry is kept for a later fetch.
+static void copy_release(uint64_t id) {
+    auto &copies = host().copies;
+    auto it = copies.find(id);
+    if (it == copies.end()) return;
+    CopyEntry entry = copies.extract(it);
+    entry.mapped() = Table{}; // the rows are shared no longer
+    std::vector<CopyEntry> &spare = spare_copy_entries();
+    if (spare.size() < kSpareCopyEntries) spare.push_back(std::move(entry));
 }
 
 static int32_t exists(EtsT_Obj_Handle h, const char *path) {
@@ -781,7 +812,7 @@ static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 
 static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
-    if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
+    if (r.tag == kHandleTag && r.kind == HKind::Table) copy_release(r.id);
     if (r.tag == kHandleTag && r.kind == HKind::Desc) ext_desc_release(r.id);
     // An object taken out of its model is freed; installed objects stay in their model.
     if (Object *o = object_of(r); o && !o->installed) object_erase(*model_of(r), *o);

@@ -1,14 +1,29 @@
 // The memory package: every block carries a small header naming its pool, so one free
 // releases general blocks, pooled records and category strings alike, and each pool keeps a
-// count of its live blocks for leak checks.
+// count of its live blocks for leak checks. Blocks up to 4 KB are carved from chunks by size
+// class instead of one malloc each.
 #include "prg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PRG_MEM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PRG_MEM_ASAN 1
+#endif
+#endif
+#ifdef PRG_MEM_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 struct PrgT_Mem_Pool {
     std::string name;
@@ -24,7 +39,7 @@ struct alignas(16) Header {
     PrgT_Mem_Pool *pool; // NULL for general blocks
     size_t size;
     uint64_t magic;
-    uint64_t reserved;
+    uint64_t slot_class; // size class + 1 of a block carved from a chunk, 0 for a malloc'd one
 };
 static_assert(sizeof(Header) == 32);
 
@@ -42,15 +57,115 @@ Header *header_of(const void *ptr) {
     return reinterpret_cast<Header *>(const_cast<char *>(static_cast<const char *>(ptr)) - sizeof(Header));
 }
 
+// ---- small blocks carved from chunks -------------------------------------------------------
+// Records, category strings and general blocks up to 4 KB are many and small, so they come from
+// size classes: each class keeps a free list of slots carved from chunks of many slots, and a
+// freed block goes back to its class's list. Chunks are never returned: their slots are reused,
+// and they stay reachable from the chunk list. Free lists are per thread (a block freed on
+// another thread simply joins that thread's list; the slots left on the list of a thread that
+// ends are not reused), so no lock is taken but for a new chunk.
+
+#ifdef PRG_MEM_ASAN
+// A free slot and the unused tail of a block are poisoned, and a poisoned gap parts two
+// slots, so that an overrun or a use after free is still caught.
+void poison(const void *p, size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }
+void unpoison(const void *p, size_t n) { ASAN_UNPOISON_MEMORY_REGION(p, n); }
+constexpr size_t kGap = 16;
+#else
+void poison(const void *, size_t) {}
+void unpoison(const void *, size_t) {}
+constexpr size_t kGap = 0;
+#endif
+
+constexpr size_t kClasses = 40;
+constexpr size_t kLargest = 4096;
+
+// Classes: 16..256 bytes by 16, ..1024 by 64, ..4096 by 256.
+size_t class_of(size_t size) {
+    if (size <= 256) return size == 0 ? 0 : (size + 15) / 16 - 1;
+    if (size <= 1024) return 16 + (size - 256 + 63) / 64 - 1;
+    return 28 + (size - 1024 + 255) / 256 - 1;
+}
+
+size_t class_capacity(size_t c) {
+    if (c < 16) return (c + 1) * 16;
+    if (c < 28) return 256 + (c - 15) * 64;
+    return 1024 + (c - 27) * 256;
+}
+
+struct Chunks {
+    std::mutex lock;
+    std::vector<void *> all; // every chunk, kept reachable
+};
+
+Chunks &chunks() {
+    static Chunks *c = new Chunks; // never destroyed, like the registry
+    return *c;
+}
+
+thread_local Header *free_slots[kClasses]; // a free slot's `pool` links the next one
+
+// A slot of class c off the thread's free list, carving a new chunk when the list is empty.
+Header *slot_take(size_t c) {
+    Header *h = free_slots[c];
+    if (!h) {
+        const size_t stride = sizeof(Header) + class_capacity(c) + kGap;
+        const size_t n = std::max<size_t>(4, (8 * 1024) / stride);
+        char *chunk = static_cast<char *>(std::malloc(n * stride));
+        if (!chunk) return nullptr;
+        {
+            std::lock_guard<std::mutex> guard(chunks().lock);
+            chunks().all.push_back(chunk);
+        }
+        for (size_t i = n; i-- > 0;) {
+            auto *s = reinterpret_cast<Header *>(chunk + i * stride);
+            s->pool = reinterpret_cast<PrgT_Mem_Pool *>(h);
+            s->slot_class = c + 1;
+            s->magic = 0;
+            poison(s + 1, class_capacity(c) + kGap);
+            h = s;
+        }
+    }
+    free_slots[c] = reinterpret_cast<Header *>(h->pool);
+    return h;
+}
+
+void slot_give(Header *h) {
+    const size_t c = h->slot_class - 1;
+    poison(h + 1, class_capacity(c));
+    h->pool = reinterpret_cast<PrgT_Mem_Pool *>(free_slots[c]);
+    free_slots[c] = h;
+}
+
 void *block_alloc(PrgT_Mem_Pool *pool, size_t size) {
-    auto *h = static_cast<Header *>(std::calloc(1, sizeof(Header) + size));
-    if (!h) return nullptr;
+    Header *h;
+    if (size <= kLargest) {
+        const size_t c = class_of(size);
+        h = slot_take(c);
+        if (!h) return nullptr;
+        unpoison(h + 1, size);
+        std::memset(h + 1, 0, size);
+    } else {
+        h = static_cast<Header *>(std::calloc(1, sizeof(Header) + size));
+        if (!h) return nullptr;
+        h->slot_class = 0;
+    }
     h->pool = pool;
     h->size = size;
     h->magic = kMagic;
     if (pool) ++pool->live;
     else ++registry().general_live;
     return h + 1;
+}
+
+// Releases a checked block: its pool's count goes down and its memory back to its class or
+// to the C library.
+void block_release(Header *h) {
+    h->magic = 0;
+    if (h->pool) --h->pool->live;
+    else --registry().general_live;
+    if (h->slot_class) slot_give(h);
+    else std::free(h);
 }
 
 PrgT_Mem_Pool *define(const char *name, size_t record_size) {
@@ -77,6 +192,23 @@ void *prg_mem_realloc(void *ptr, size_t size) {
     Header *old = header_of(ptr);
     if (old->magic != kMagic) std::abort(); // not a block of this package: a caller bug
     size_t old_size = old->size;
+    if (old->slot_class) {
+        if (size <= class_capacity(old->slot_class - 1)) { // still fits its slot
+            if (size > old_size) {
+                unpoison(reinterpret_cast<char *>(ptr) + old_size, size - old_size);
+                std::memset(reinterpret_cast<char *>(ptr) + old_size, 0, size - old_size);
+            } else {
+                poison(reinterpret_cast<char *>(ptr) + size, old_size - size);
+            }
+            old->size = size;
+            return ptr;
+        }
+        void *grown = block_alloc(old->pool, size); // same pool: its count is kept
+        if (!grown) return nullptr;
+        std::memcpy(grown, ptr, old_size);
+        block_release(old);
+        return grown;
+    }
     auto *h = static_cast<Header *>(std::realloc(old, sizeof(Header) + size));
     if (!h) return nullptr;
     if (size > old_size) std::memset(reinterpret_cast<char *>(h + 1) + old_size, 0, size - old_size);
@@ -88,10 +220,7 @@ void prg_mem_free(void *ptr) {
     if (!ptr) return;
     Header *h = header_of(ptr);
     if (h->magic != kMagic) std::abort(); // double free or foreign block: fail loudly
-    h->magic = 0;
-    if (h->pool) --h->pool->live;
-    else --registry().general_live;
-    std::free(h);
+    block_release(h);
 }
 
 size_t prg_mem_size(const void *ptr) { return ptr ? header_of(ptr)->size : 0; }

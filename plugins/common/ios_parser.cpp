@@ -181,11 +181,13 @@ const char *top_interface(IosParser &p, const Stmt &st) {
     if (st.nargs() == 0) return "missing name";
     if (iequals(st.arg(0), "range")) return "interface ranges are not read";
     /* "interface GigabitEthernet 0/1" spells the name in two words. */
-    std::string name(st.arg(0));
+    std::string_view name = st.arg(0);
+    std::string joined;
     std::size_t next = 1;
     if (st.nargs() >= 2 && !st.arg(1).empty() && st.arg(1)[0] >= '0' && st.arg(1)[0] <= '9' &&
         !(name.back() >= '0' && name.back() <= '9')) {
-        name.append(st.arg(1));
+        joined.assign(name).append(st.arg(1));
+        name = joined;
         next = 2;
     }
     std::size_t idx = p.interface_index(name, st.line.number);
@@ -1646,26 +1648,26 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
 }
 
 std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
-    const std::string full = canonical_intf_name(written, Vendor::cisco);
+    std::string full = canonical_intf_name(written, Vendor::cisco);
+    if (auto found = intf_by_name_.find(full); found != intf_by_name_.end()) return found->second;
     const std::string_view name = full;
-    auto [it, added] = intf_by_name_.try_emplace(full, cfg_.interfaces.size());
-    if (added) {
-        Interface intf;
-        intf.name.assign(name);
-        intf.kind = intf_kind_from_name(name, Vendor::cisco);
-        std::size_t dot = name.rfind('.');
-        if (intf.kind == IntfKind::subinterface) {
-            intf.parent.assign(name.substr(0, dot));
-            intf.media = intf_media_from_name(intf.parent, Vendor::cisco);
-            intf.name_speed_bps = intf_speed_from_name(intf.parent, Vendor::cisco);
-        } else {
-            intf.media = intf_media_from_name(name, Vendor::cisco);
-            intf.name_speed_bps = intf_speed_from_name(name, Vendor::cisco);
-        }
-        intf.line = line;
-        cfg_.interfaces.push_back(std::move(intf));
+    Interface intf;
+    intf.name.assign(name);
+    intf.kind = intf_kind_from_name(name, Vendor::cisco);
+    std::size_t dot = name.rfind('.');
+    if (intf.kind == IntfKind::subinterface) {
+        intf.parent.assign(name.substr(0, dot));
+        intf.media = intf_media_from_name(intf.parent, Vendor::cisco);
+        intf.name_speed_bps = intf_speed_from_name(intf.parent, Vendor::cisco);
+    } else {
+        intf.media = intf_media_from_name(name, Vendor::cisco);
+        intf.name_speed_bps = intf_speed_from_name(name, Vendor::cisco);
     }
-    return it->second;
+    intf.line = line;
+    const std::size_t idx = cfg_.interfaces.size();
+    cfg_.interfaces.push_back(std::move(intf));
+    intf_by_name_.emplace(std::move(full), idx);
+    return idx;
 }
 
 std::size_t IosParser::process_index(std::string_view protocol, std::string_view id, std::string_view vrf, int32_t line) {

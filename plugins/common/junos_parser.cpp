@@ -980,7 +980,7 @@ ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::stri
     std::string key = "if " + proc.protocol + ' ' + proc.vrf + ' ';
     key.append(area).push_back(' ');
     key.append(name);
-    auto [it, added] = sub_by_key_.try_emplace(key, proc.interfaces.size());
+    auto [it, added] = sub_by_key_.try_emplace(std::move(key), proc.interfaces.size());
     if (added) {
         ProcessInterface pi;
         pi.name.assign(name);

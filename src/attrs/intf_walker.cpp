@@ -1,11 +1,13 @@
 /* The interface walker: places every interface of a router description in its node table
  * (existing named rows for physical interfaces, appended rows for the other kinds), the row
  * locator every interface writer uses, the pre-built subinterface rows and the row-count check. */
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
@@ -21,36 +23,56 @@ using H = RtrT_Attrs_IP_H;
 
 /* The row index of one table by name ignoring case, first row of a name winning: the answers of
  * rtr_attrs_intf_name_match_row_num_get, read once per walk so that placing n interfaces costs
- * O(n) rather than a scan of the table per interface. Valid while the table's names stay. */
+ * O(n log n) rather than a scan of the table per interface. The names are kept folded to lower
+ * case in one text and sorted, so a table of any size costs a few allocations. Valid while the
+ * table's names stay. */
 class rtr_attrs_row_index {
 public:
     explicit rtr_attrs_row_index(EtsT_Obj_Handle table_h) {
         int32_t count = 0;
         if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return;
         char row_name[ETSC_ATTR_TEXT_MAX + 1];
-        index_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
         for (int32_t i = 0; i < count; ++i) {
             EtsT_Obj_Handle row;
             Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, i);
             if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
                 continue;
-            index_.emplace(folded(row_name), i);
+            const size_t len = fold(row_name);
+            entries_.push_back(Entry{text_.size(), len, i});
+            text_.append(row_name, len);
         }
+        /* Stable: of rows named alike the first stays first. */
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [this](const Entry &a, const Entry &b) { return view(a) < view(b); });
     }
     /* The row of `name`, -1 when none (or NULL). */
     int32_t find(const char *name) const {
         if (!name) return -1;
-        auto it = index_.find(folded(name));
-        return it == index_.end() ? -1 : it->second;
+        char key_text[ETSC_ATTR_TEXT_MAX + 1];
+        const size_t len = std::strlen(name);
+        if (len > ETSC_ATTR_TEXT_MAX) return -1; /* longer than any name a row holds */
+        std::memcpy(key_text, name, len + 1);
+        const std::string_view key(key_text, fold(key_text));
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                   [this](const Entry &e, std::string_view k) { return view(e) < k; });
+        return it == entries_.end() || view(*it) != key ? -1 : it->row;
     }
 
 private:
-    static std::string folded(const char *text) {
-        std::string s(text);
-        for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
+    struct Entry {
+        size_t offset, length;
+        int32_t row;
+    };
+    std::string_view view(const Entry &e) const { return std::string_view(text_).substr(e.offset, e.length); }
+    /* Folds `text` to lower case in place; returns its length. */
+    static size_t fold(char *text) {
+        size_t n = 0;
+        for (; text[n]; ++n) text[n] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[n])));
+        return n;
     }
-    std::unordered_map<std::string, int32_t> index_;
+    std::string text_;
+    std::vector<Entry> entries_;
 };
 
 using rtr_attrs_append_writer = void (*)(H *, RtrT_Router_Desc *, RtrT_Interface *, EtsT_Obj_Handle) noexcept;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ets_objlist.h"
 #include "ets_topo.h"
@@ -457,6 +458,28 @@ TEST(EtsModelFiles, BadDefinitionsAreRefusedWithAReason) {
         char err[512] = "";
         EXPECT_EQ(Ets_Node_Model_Register("t_loop", c.json, err, sizeof err), 0);
         EXPECT_NE(std::string(err).find(c.reason), std::string::npos) << err;
+    }
+}
+
+// Released table copies make room for later fetches: a released handle stays invalid, a later
+// copy shows the model as it is then, and the copies stay detached from each other.
+TEST_F(EtsObjTest, ReleasedTableHandlesStayInvalidWhenLaterFetchesReuseTheirPlace) {
+    std::vector<EtsT_Obj_Handle> released;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string version = "v" + std::to_string(round);
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, "IP Routing Parameters.OS Version", version.c_str()), 1);
+        EtsT_Obj_Handle ip, row;
+        ASSERT_EQ(Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip), 1);
+        for (EtsT_Obj_Handle old : released) EXPECT_EQ(Ets_Obj_Invalid(old), 1);
+        row = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
+        EXPECT_EQ(text(row, "OS Version"), version) << "a fetch copies the model as it is now";
+        Ets_Obj_Attr_Set(row, "OS Version", "changed in the copy");
+        EXPECT_EQ(text(node, "IP Routing Parameters.OS Version"), version);
+        Ets_Obj_Destroy(ip);
+        EXPECT_EQ(Ets_Obj_Invalid(ip), 1);
+        EXPECT_EQ(Ets_Obj_Attr_Set(row, "OS Version", "x"), 0) << "a row of a released copy takes no write";
+        released.push_back(ip);
     }
 }
 

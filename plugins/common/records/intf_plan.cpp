@@ -1,6 +1,9 @@
 /* The interface plan: which parsed interfaces get records of their own. */
 #include "intf_plan.h"
 
+#include <algorithm>
+#include <string>
+
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
@@ -13,16 +16,23 @@ IntfPlan plan_interfaces(const DeviceConfig &config) {
     plan.parent.assign(n, -1);
     plan.folded_unit.assign(n, -1);
     plan.skip.assign(n, 0);
-    plan.by_name.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) plan.by_name.try_emplace(intfs[i].name, static_cast<int32_t>(i));
+    /* The first interface of each name: indices sorted by name (stable, so the first of a name
+     * leads its run), searched by the parents' names. */
+    std::vector<int32_t> by_name(n);
+    for (std::size_t i = 0; i < n; ++i) by_name[i] = static_cast<int32_t>(i);
+    std::stable_sort(by_name.begin(), by_name.end(), [&](int32_t a, int32_t b) { return intfs[a].name < intfs[b].name; });
+    auto first_named = [&](const std::string &name) -> int32_t {
+        auto it = std::lower_bound(by_name.begin(), by_name.end(), name,
+                                   [&](int32_t k, const std::string &key) { return intfs[k].name < key; });
+        return it != by_name.end() && intfs[*it].name == name ? *it : -1;
+    };
 
     std::vector<uint8_t> has_units(n, 0), has_other_units(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         const rtrcfg::Interface &intf = intfs[i];
         if (intf.parent.empty()) continue;
-        auto it = plan.by_name.find(intf.parent);
-        if (it == plan.by_name.end() || it->second == static_cast<int32_t>(i)) continue;
-        const int32_t p = it->second;
+        const int32_t p = first_named(intf.parent);
+        if (p < 0 || p == static_cast<int32_t>(i)) continue;
         plan.parent[i] = p;
         if (intf.unit < 0) continue;
         has_units[p] = 1;

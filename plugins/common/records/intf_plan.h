@@ -4,8 +4,6 @@
 #define PELLARIN_PLUGINS_COMMON_RECORDS_INTF_PLAN_H
 
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/config_ir.h"
@@ -22,7 +20,6 @@ struct IntfPlan {
     std::vector<int32_t> parent;                           /* index of the parent interface; -1 none or not parsed */
     std::vector<int32_t> folded_unit;                      /* per interface: index of the unit folded into it, or -1 */
     std::vector<uint8_t> skip;                             /* 1: no record of its own (folded unit or container) */
-    std::unordered_map<std::string_view, int32_t> by_name; /* first interface of each name */
 };
 
 IntfPlan plan_interfaces(const rtrcfg::DeviceConfig &config);

@@ -37,8 +37,9 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
-Words split(std::string_view text) {
-    Words out;
+/* The words of `text` into `out` (emptied first, its room kept for the next text). */
+void split(std::string_view text, Words &out) {
+    out.clear();
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -47,6 +48,11 @@ Words split(std::string_view text) {
         if (j > i) out.push_back(text.substr(i, j - i));
         i = j;
     }
+}
+
+Words split(std::string_view text) {
+    Words out;
+    split(text, out);
     return out;
 }
 
@@ -1177,8 +1183,9 @@ private:
                     if (s.key == "vrrp-group") junos_vrrp_statement(port, split(s.args));
             return;
         }
+        Words &w = intf_words_;
         for (const Setting &s : port.intf->settings) {
-            const Words w = split(s.args);
+            split(s.args, w);
             const std::string key = lower(s.key);
             if (membership) {
                 int32_t process = 0;
@@ -1208,6 +1215,7 @@ public:
     DeviceConfig issues_; /* statements recognised but unreadable, posted with the file name */
 
 private:
+    Words intf_words_; /* the words of an interface statement, its room kept from port to port */
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
     bool junos_;
