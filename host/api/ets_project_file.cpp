@@ -22,7 +22,7 @@
 // the head of the file, gives each key its column name, one per line, numbered in the order the
 // rows first use them (a row {"4":"Gi0/0","5":"Shutdown"} of an interface table reads
 // {"Name":"Gi0/0","Status":"Shutdown"} when "4" is "Name" and "5" is "Status"). The names of a
-// model's columns repeat in every row, so this keeps them once and the file at half its size.
+// model's columns repeat in every row: written once, they leave the file at about 55% of the size.
 // Each row is one line (its tables' rows on the lines below, without indentation), so a diff of
 // two saves shows the rows that changed; any JSON layout reads back alike.
 //

@@ -246,6 +246,39 @@ TEST_F(EtsProjectFileTest, VersionOneFilesLoadAndSaveWithTheColumnTable) {
     }
 }
 
+// Doubles are written as the shortest text that reads back as the same value, an integral one
+// with ".0" (so it stays a double), and come back exactly.
+TEST_F(EtsProjectFileTest, DoublesComeBackExactly) {
+    struct Case {
+        double value;
+        const char *text; // as the file writes it
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},       {1e9, "1e+09"},          {8000, "8e+03"},       {123.0, "123.0"},
+        {-2.5, "-2.5"},     {1e-7, "1e-07"},         {-0.0, "-0.0"},        {1.0 / 3, "0.3333333333333333"},
+        {5e-324, "5e-324"},                         {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, top, ("N" + std::to_string(i)).c_str(), "pf_router");
+        Ets_Obj_Attr_Set(n, "Speed", cases[i].value);
+    }
+    ASSERT_EQ(save(dir / "doubles.json"), 1);
+    const std::string text = slurp(dir / "doubles.json");
+    char err[512] = "";
+    EtsT_Obj_Handle loaded;
+    ASSERT_EQ(Ets_Project_Load((dir / "doubles.json").c_str(), &loaded, err, sizeof err), 1) << err;
+    model = loaded;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_NE(text.find(std::string(":") + cases[i].text + "}"), std::string::npos) << text;
+        double back = 42;
+        ASSERT_EQ(Ets_Obj_Attr_Get(Ets_Topo_Node_Find(nullptr, model, ("N" + std::to_string(i)).c_str()), "Speed", &back), 1);
+        EXPECT_EQ(std::memcmp(&back, &cases[i].value, sizeof back), 0) << back;
+    }
+    ASSERT_EQ(save(dir / "again.json"), 1);
+    EXPECT_EQ(slurp(dir / "again.json"), text);
+}
+
 TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
     build();
     ASSERT_EQ(save(dir / "good.json"), 1);
