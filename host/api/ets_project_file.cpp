@@ -1,34 +1,49 @@
 // The project file: the whole network model as JSON, for people, tests and later runs.
 //
-//   {"format": "pellarin project", "version": 1, "name": ..., "top": {"attributes": {...}},
-//    "subnets": [{"name", "parent" (-1 = top, else an earlier subnet's index), "attributes"}],
-//    "nodes":   [{"name", "model", "subnet" (-1 = top), ["aliases"], ["extended"], "attributes"}],
-//    "links":   [{"name", "duplex", "ends": [{"node" (index), "name", "port"} x 2], "attributes"}],
-//    "objects": [{"name", "model", "subnet", ["extended"], "attributes"}],
-//    "paths":   [{"name", "model", "nodes": [node index, ...], ["aliases"], ["extended"], "attributes"}]}
+//   {"format":"pellarin project","version":2,"name":...,
+//    "columns":{"0":"creation source","1":"IP Routing Parameters",...},
+//    "top":{"attributes":{...}},
+//    "subnets":[{"name","parent" (-1 = top, else an earlier subnet's index),"attributes"}],
+//    "nodes":  [{"name","model","subnet" (-1 = top),["aliases"],["extended"],"attributes"}],
+//    "links":  [{"name","duplex","ends":[{"node" (index),"name","port"} x 2],"attributes"}],
+//    "objects":[{"name","model","subnet",["extended"],"attributes"}],
+//    "paths":  [{"name","model","nodes":[node index,...],["aliases"],["extended"],"attributes"}]}
 //
 // "paths" (objects such as LSPs, installed over a list of nodes) is written only when the model
 // has some, so models without paths save as they always did.
 // "objects" holds the utility objects (such as "top.import_information"), which are no nodes.
 // "extended" lists the extended attributes an object added, in order, each {"name",
-// "description"} (a public description) or {"name", "type"} (a value type); the attributes
+// "description"} (a public description) or {"name","type"} (a value type); the attributes
 // that follow may then set them.
 //
 // Attributes hold only the values that were set (compounds as lists of row objects, symbols by
 // name), a row's plain values first and its tables with rows last, each in model order, so two
-// saves of one model are identical. Each row is one line (its tables' rows on the lines below), so the file stays small and a diff of two
-// saves shows the rows that changed; any JSON layout reads back alike. The file is written by
-// hand in one pass and read with a SAX parser one object at a time, so large models neither
-// build a document tree nor hold it twice. Loading builds a new model and installs it only when
-// the whole file was read, so a damaged file changes nothing.
+// saves of one model are identical. A row object names its columns by short keys: "columns", at
+// the head of the file, gives each key its column name, one per line, numbered in the order the
+// rows first use them (a row {"4":"Gi0/0","5":"Shutdown"} of an interface table reads
+// {"Name":"Gi0/0","Status":"Shutdown"} when "4" is "Name" and "5" is "Status"). The names of a
+// model's columns repeat in every row: written once, they leave the file at about 55% of the size.
+// Each row is one line (its tables' rows on the lines below, without indentation), so a diff of
+// two saves shows the rows that changed; any JSON layout reads back alike.
+//
+// Version 1 files (rows keyed by the column names themselves, no "columns") still load.
+//
+// The file is written by hand in one pass over the rows (after one pass that numbers the column
+// names) and read with a SAX parser one object at a time, so large models neither build a
+// document tree nor hold it twice. Loading builds a new model and installs it only when the
+// whole file was read, so a damaged file changes nothing.
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ets_json_internal.h"
 #include "ets_topo.h"
@@ -42,6 +57,18 @@ void json_escape(std::string &out, std::string_view text) {
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
+        // Plain ASCII (most texts are nothing else) is copied a run at a time.
+        size_t run = i;
+        while (run < text.size()) {
+            unsigned char p = static_cast<unsigned char>(text[run]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+            ++run;
+        }
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -98,11 +125,67 @@ namespace {
 
 // ---- saving ----------------------------------------------------------------------------------
 
+// A double as format_double() writes it (the shortest "%g" text that reads back as the same
+// value, ".0" added when it would read as an integer), without trying precisions one by one:
+// the shortest round-trip text's digit count is that precision.
+void append_double(std::string &out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char shortest[64];
+    const char *end = std::to_chars(shortest, shortest + sizeof shortest, d, std::chars_format::scientific).ptr;
+    int digits = 0;
+    for (const char *p = shortest; p < end && *p != 'e'; ++p) digits += *p >= '0' && *p <= '9';
+    char text[64];
+    end = std::to_chars(text, text + sizeof text, d, std::chars_format::general, digits).ptr;
+    const std::string_view written(text, static_cast<size_t>(end - text));
+    out += written;
+    if (written.find_first_of(".eEn") == std::string_view::npos) out += ".0";
+}
+
+// The short keys of the column names, in the order the names first appear in the file: a
+// column's key is its index in the "columns" table at the head of the file. Declared columns are
+// looked up by their definition and position (no text compared), undeclared ones by name.
+class ColumnKeys {
+public:
+    // The key indexes of the columns of `def`, by position (-1: not met yet).
+    std::vector<int32_t> &of(const CompoundDef &def) {
+        std::vector<int32_t> &keys = by_def_[&def];
+        if (keys.size() < def.columns.size()) keys.resize(def.columns.size(), -1);
+        return keys;
+    }
+    int32_t declared(std::vector<int32_t> &keys, const CompoundDef &def, int32_t pos) {
+        int32_t &k = keys[static_cast<size_t>(pos)];
+        if (k < 0) k = named(def.columns[static_cast<size_t>(pos)].name);
+        return k;
+    }
+    int32_t named(const std::string &name) {
+        auto [it, added] = by_name_.try_emplace(name, static_cast<int32_t>(names_.size()));
+        if (added) {
+            names_.push_back(&it->first);
+            std::string key = "\"" + std::to_string(it->second) + "\":";
+            texts_.push_back(std::move(key));
+        }
+        return it->second;
+    }
+    // `"17":`, the key with its colon as rows write it.
+    const std::string &text(int32_t k) const { return texts_[static_cast<size_t>(k)]; }
+    size_t size() const { return names_.size(); }
+    const std::string &name(size_t k) const { return *names_[k]; }
+
+private:
+    std::unordered_map<const CompoundDef *, std::vector<int32_t>> by_def_;
+    std::unordered_map<std::string, int32_t> by_name_;
+    std::vector<const std::string *> names_; // point into by_name_, whose keys stay in place
+    std::vector<std::string> texts_;
+};
+
 class Writer {
 public:
     explicit Writer(FILE *f) : f_(f) { buf_.reserve(1 << 20); }
     std::string &buf() { return buf_; }
-    void indent(int n) { buf_.append(static_cast<size_t>(n) * 2, ' '); }
+    ColumnKeys &keys() { return keys_; }
     void maybe_flush() {
         if (buf_.size() >= (1 << 20)) flush();
     }
@@ -115,7 +198,7 @@ public:
 
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
-    void value(const Value &v, const AttrDef *ad, bool typed, int level) {
+    void value(const Value &v, const AttrDef *ad, bool typed) {
         if (const Table *t = std::get_if<Table>(&v)) {
             if (!t->symbol.empty()) {
                 json_escape(buf_, t->symbol.str());
@@ -126,12 +209,12 @@ public:
                 return;
             }
             // One row per line: a row's plain cells stand on its line, a nested table's rows
-            // each on a line of their own below it, indented one step further.
+            // each on a line of their own below it.
+            std::vector<int32_t> &keys = keys_.of(*t->def);
             buf_ += '[';
             for (size_t i = 0; i < t->size(); ++i) {
                 buf_ += i ? ",\n" : "\n";
-                indent(level + 1);
-                row(*(*t->rows)[i], *t->def, typed && ad, level + 1);
+                row(*(*t->rows)[i], *t->def, keys, typed && ad);
             }
             buf_ += ']';
             return;
@@ -148,7 +231,7 @@ public:
             char digits[16];
             buf_.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
         }
-        else if (const double *d = std::get_if<double>(&v)) buf_ += format_double(*d);
+        else if (const double *d = std::get_if<double>(&v)) append_double(buf_, *d);
         else if (const std::string *s = std::get_if<std::string>(&v)) json_escape(buf_, *s);
         else buf_ += "null";
     }
@@ -158,15 +241,13 @@ public:
         return t && t->symbol.empty() && t->size() > 0;
     }
 
-    // A row as one JSON object on the current line (its nested tables break the line).
-    void row(const Row &r, const CompoundDef &def, bool typed, int level) {
+    // An object's attributes: its root row.
+    void attributes(const Row &r, const CompoundDef &def) { row(r, def, keys_.of(def), true); }
+
+    // A row as one JSON object on the current line (its nested tables break the line), its
+    // columns named by their keys.
+    void row(const Row &r, const CompoundDef &def, std::vector<int32_t> &keys, bool typed) {
         bool any = false;
-        auto key = [&](const std::string &name) {
-            buf_ += any ? ", " : "{";
-            any = true;
-            json_escape(buf_, name);
-            buf_ += ": ";
-        };
         // Plain values first, then the tables with rows, so the row's line holds all its own
         // values; each group in model order.
         for (int pass = 0; pass < 2; ++pass) {
@@ -174,36 +255,66 @@ public:
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
                 if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
                 const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
-                key(ad.name);
-                value(v, &ad, typed, level);
+                buf_ += any ? ',' : '{';
+                any = true;
+                buf_ += keys_.text(keys_.declared(keys, def, pos));
+                value(v, &ad, typed);
             }
             for (const auto &[name, v] : r.extra) {
                 if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
-                key(name);
-                value(v, nullptr, false, level);
+                buf_ += any ? ',' : '{';
+                any = true;
+                buf_ += keys_.text(keys_.named(name));
+                value(v, nullptr, false);
             }
         }
         buf_ += any ? "}" : "{}";
     }
 
+    // The column keys of a row and its tables in the order row() meets them, so the keys
+    // number the names in the order a reader of the file first sees them.
+    void number(const Row &r, const CompoundDef &def, std::vector<int32_t> &keys) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[pos, v] : r.cells) {
+                if (static_cast<size_t>(pos) >= def.columns.size()) break;
+                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                keys_.declared(keys, def, pos);
+                if (pass == 1) number_rows(v);
+            }
+            for (const auto &[name, v] : r.extra) {
+                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                keys_.named(name);
+                if (pass == 1) number_rows(v);
+            }
+        }
+    }
+    void number_attributes(const Row &r, const CompoundDef &def) { number(r, def, keys_.of(def)); }
+
 private:
+    void number_rows(const Value &v) {
+        const Table *t = std::get_if<Table>(&v);
+        std::vector<int32_t> &keys = keys_.of(*t->def);
+        for (size_t i = 0; i < t->size(); ++i) number(*(*t->rows)[i], *t->def, keys);
+    }
+
     FILE *f_;
     std::string buf_;
+    ColumnKeys keys_;
     bool ok_ = true;
 };
 
 // The "extended" entry of an object whose model has extended attributes, with its separator.
 void write_extended(std::string &b, const NodeModel &nm) {
     if (nm.extended.empty()) return;
-    b += ", \"extended\": [";
+    b += ",\"extended\":[";
     for (size_t i = 0; i < nm.extended.size(); ++i) {
         const ExtendedAttr &e = nm.extended[i];
-        b += i ? ", {\"name\": " : "{\"name\": ";
+        b += i ? ",{\"name\":" : "{\"name\":";
         json_escape(b, e.name);
         if (e.public_desc.empty()) {
-            b += ", \"type\": " + std::to_string(e.value_type) + "}";
+            b += ",\"type\":" + std::to_string(e.value_type) + "}";
         } else {
-            b += ", \"description\": ";
+            b += ",\"description\":";
             json_escape(b, e.public_desc);
             b += '}';
         }
@@ -213,9 +324,9 @@ void write_extended(std::string &b, const NodeModel &nm) {
 
 void write_aliases(std::string &b, const Object &o) {
     if (o.aliases.empty()) return;
-    b += ", \"aliases\": [";
+    b += ",\"aliases\":[";
     for (size_t k = 0; k < o.aliases.size(); ++k) {
-        if (k) b += ", ";
+        if (k) b += ',';
         json_escape(b, o.aliases[k]);
     }
     b += ']';
@@ -224,29 +335,36 @@ void write_aliases(std::string &b, const Object &o) {
 void write_paths(Writer &w, const Model &m, const std::unordered_map<uint64_t, int64_t> &node_index) {
     if (m.paths.empty()) return;
     std::string &b = w.buf();
-    b += ",\n  \"paths\": [";
+    b += ",\n\"paths\":[";
     for (size_t i = 0; i < m.paths.size(); ++i) {
         const Object &p = *m.get(m.paths[i]);
-        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        b += i ? ",\n{\"name\":" : "\n{\"name\":";
         json_escape(b, p.name);
-        b += ", \"model\": ";
+        b += ",\"model\":";
         json_escape(b, p.model->name);
-        b += ", \"nodes\": [";
+        b += ",\"nodes\":[";
         auto hops = m.path_hops.find(p.id);
         if (hops != m.path_hops.end())
             for (size_t k = 0; k < hops->second.size(); ++k) {
-                if (k) b += ", ";
+                if (k) b += ',';
                 b += std::to_string(node_index.at(hops->second[k]));
             }
         b += ']';
         write_aliases(b, p);
         write_extended(b, *p.model);
-        b += ", \"attributes\": ";
-        w.row(*p.attrs, *p.model->root, true, 2);
+        b += ",\"attributes\":";
+        w.attributes(*p.attrs, *p.model->root);
         b += '}';
         w.maybe_flush();
     }
-    b += "\n  ]";
+    b += ']';
+}
+
+// Every object of the model in the order the file lists them.
+template <class F> void for_each_object(const Model &m, F &&f) {
+    f(*m.get(m.top));
+    for (const auto *list : {&m.subnets, &m.nodes, &m.links, &m.utilities, &m.paths})
+        for (uint64_t id : *list) f(*m.get(id));
 }
 
 void write_model(Writer &w, const Model &m) {
@@ -257,78 +375,87 @@ void write_model(Writer &w, const Model &m) {
         auto it = subnet_index.find(o.parent);
         return it == subnet_index.end() ? -1 : it->second;
     };
+    // The column table first: every name the rows use, numbered in the order they meet them.
+    for_each_object(m, [&](const Object &o) { w.number_attributes(*o.attrs, *o.model->root); });
     std::string &b = w.buf();
     const Object *top = m.get(m.top);
-    b += "{\n  \"format\": \"pellarin project\",\n  \"version\": 1,\n  \"name\": ";
+    b += "{\"format\":\"pellarin project\",\"version\":2,\"name\":";
     json_escape(b, m.name);
-    b += ",\n  \"top\": {\"attributes\": ";
-    w.row(*top->attrs, *top->model->root, true, 1);
-    b += "},\n  \"subnets\": [";
+    b += ",\n\"columns\":{";
+    for (size_t k = 0; k < w.keys().size(); ++k) {
+        b += k ? ",\n" : "\n";
+        b += w.keys().text(static_cast<int32_t>(k));
+        json_escape(b, w.keys().name(k));
+        w.maybe_flush();
+    }
+    b += "},\n\"top\":{\"attributes\":";
+    w.attributes(*top->attrs, *top->model->root);
+    b += "},\n\"subnets\":[";
     for (size_t i = 0; i < m.subnets.size(); ++i) {
         const Object &s = *m.get(m.subnets[i]);
-        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        b += i ? ",\n{\"name\":" : "\n{\"name\":";
         json_escape(b, s.name);
-        b += ", \"parent\": " + std::to_string(parent_of(s));
+        b += ",\"parent\":" + std::to_string(parent_of(s));
         write_extended(b, *s.model);
-        b += ", \"attributes\": ";
-        w.row(*s.attrs, *s.model->root, true, 2);
+        b += ",\"attributes\":";
+        w.attributes(*s.attrs, *s.model->root);
         b += '}';
         w.maybe_flush();
     }
-    b += m.subnets.empty() ? "],\n  \"nodes\": [" : "\n  ],\n  \"nodes\": [";
+    b += "],\n\"nodes\":[";
     for (size_t i = 0; i < m.nodes.size(); ++i) {
         const Object &n = *m.get(m.nodes[i]);
-        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        b += i ? ",\n{\"name\":" : "\n{\"name\":";
         json_escape(b, n.name);
-        b += ", \"model\": ";
+        b += ",\"model\":";
         json_escape(b, n.model->name);
-        b += ", \"subnet\": " + std::to_string(parent_of(n));
+        b += ",\"subnet\":" + std::to_string(parent_of(n));
         write_aliases(b, n);
         write_extended(b, *n.model);
-        b += ", \"attributes\": ";
-        w.row(*n.attrs, *n.model->root, true, 2);
+        b += ",\"attributes\":";
+        w.attributes(*n.attrs, *n.model->root);
         b += '}';
         w.maybe_flush();
     }
-    b += m.nodes.empty() ? "],\n  \"links\": [" : "\n  ],\n  \"links\": [";
+    b += "],\n\"links\":[";
     for (size_t i = 0; i < m.links.size(); ++i) {
         const Object &l = *m.get(m.links[i]);
-        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        b += i ? ",\n{\"name\":" : "\n{\"name\":";
         json_escape(b, l.name);
-        b += l.duplex ? ", \"duplex\": true, \"ends\": [" : ", \"duplex\": false, \"ends\": [";
+        b += l.duplex ? ",\"duplex\":true,\"ends\":[" : ",\"duplex\":false,\"ends\":[";
         for (int e = 0; e < 2; ++e) {
             const Object *end = m.get(l.end[e]);
-            b += e ? ", {\"node\": " : "{\"node\": ";
-            b += std::to_string(node_index.at(l.end[e])) + ", \"name\": ";
+            b += e ? ",{\"node\":" : "{\"node\":";
+            b += std::to_string(node_index.at(l.end[e])) + ",\"name\":";
             json_escape(b, end ? end->name : "");
-            b += ", \"port\": ";
+            b += ",\"port\":";
             json_escape(b, l.port[e]);
             b += '}';
         }
         b += ']';
         write_extended(b, *l.model);
-        b += ", \"attributes\": ";
-        w.row(*l.attrs, *l.model->root, true, 2);
+        b += ",\"attributes\":";
+        w.attributes(*l.attrs, *l.model->root);
         b += '}';
         w.maybe_flush();
     }
-    b += m.links.empty() ? "],\n  \"objects\": [" : "\n  ],\n  \"objects\": [";
+    b += "],\n\"objects\":[";
     for (size_t i = 0; i < m.utilities.size(); ++i) {
         const Object &u = *m.get(m.utilities[i]);
-        b += i ? ",\n    {\"name\": " : "\n    {\"name\": ";
+        b += i ? ",\n{\"name\":" : "\n{\"name\":";
         json_escape(b, u.name);
-        b += ", \"model\": ";
+        b += ",\"model\":";
         json_escape(b, u.model->name);
-        b += ", \"subnet\": " + std::to_string(parent_of(u));
+        b += ",\"subnet\":" + std::to_string(parent_of(u));
         write_extended(b, *u.model);
-        b += ", \"attributes\": ";
-        w.row(*u.attrs, *u.model->root, true, 2);
+        b += ",\"attributes\":";
+        w.attributes(*u.attrs, *u.model->root);
         b += '}';
         w.maybe_flush();
     }
-    b += m.utilities.empty() ? "]" : "\n  ]";
+    b += ']';
     write_paths(w, m, node_index);
-    b += "\n}\n";
+    b += "}\n";
 }
 
 // The project file is replaced only by a complete, synced copy: a save that fails at any step
@@ -379,6 +506,14 @@ public:
     }
     bool key(string_t &k) override {
         if (building_) {
+            if (stack_.size() == 1) { // a field of the entry
+                in_attributes_ = k == "attributes";
+            } else if (in_attributes_ && version_ >= 2) { // a row's column, by its key
+                auto it = columns_.find(k);
+                if (it == columns_.end()) return fail("no column \"" + k + "\" in \"columns\"");
+                key_ = it->second;
+                return true;
+            }
             key_ = k;
             return true;
         }
@@ -528,8 +663,15 @@ private:
                 throw json_error("not a pellarin project file (format is not \"pellarin project\")");
             format_seen_ = true;
         } else if (key == "version") {
-            if (!v.is_number_integer() || v.get<int64_t>() != 1)
+            if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 2)
                 throw json_error("unsupported project file version " + v.dump());
+            version_ = static_cast<int>(v.get<int64_t>());
+        } else if (key == "columns" && version_ >= 2) {
+            if (!v.is_object()) throw json_error("\"columns\" must be an object of column names");
+            for (const auto &[k, name] : v.items()) {
+                if (!name.is_string()) throw json_error("\"columns\": \"" + k + "\" must name a column");
+                columns_[k] = name.get<std::string>();
+            }
         } else if (key == "name") {
             if (!v.is_string()) throw json_error("\"name\" must be a text");
             model_->name = v.get<std::string>();
@@ -659,6 +801,9 @@ private:
     std::string root_key_, section_, key_;
     bool format_seen_ = false;
     bool building_ = false;
+    int version_ = 1;
+    bool in_attributes_ = false; // the entry's field being built is its "attributes"
+    std::unordered_map<std::string, std::string> columns_; // column key -> column name
     json element_;
     std::vector<json *> stack_;
     std::string error_;

@@ -1,6 +1,6 @@
 # Runs `pellarin import` in a fresh work folder and checks what a user sees and gets.
 # -DCASE=full_then_merge|usage -DPELLARIN=<binary> -DCONFIGS=<sample folders> -DWORK=<folder>
-# -DMODULE_DIR=<module folder> -DMODEL_DIR=<node models>
+# -DMODULE_DIR=<module folder> -DMODEL_DIR=<node models> -DPROJECT_ROWS=<project_rows tool>
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK})
@@ -45,6 +45,16 @@ function(run label)
   set(err "${e}" PARENT_SCOPE)
 endfunction()
 
+# read_project(<variable> <file>): the saved project in the row-object form (rows keyed by column name)
+function(read_project var file)
+  execute_process(COMMAND ${PROJECT_ROWS} ${file} RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  if(NOT r EQUAL 0)
+    fail("the project ${file} reads as JSON (${e})")
+  endif()
+  set(${var} "${o}" PARENT_SCOPE)
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
 function(count_matches text regex result)
   string(REGEX MATCHALL "${regex}" m "${text}")
   list(LENGTH m n)
@@ -77,7 +87,7 @@ if(CASE STREQUAL "full_then_merge")
   endif()
 
   # The run options reach the model and are saved with the project.
-  file(READ ${WORK}/proj/net-one.json project)
+  read_project(project ${WORK}/proj/net-one.json)
   expect_match(project "\"Generate Import Log\": 1" "logging=on is saved in the model's import options")
   expect_match(project "\"Create Fully Meshed PVCs\": 0" "create_pvc=off is saved in the model's import options")
   foreach(host R1 R2 J1)
@@ -100,7 +110,7 @@ if(CASE STREQUAL "full_then_merge")
   # A merge run over the saved project adds the new Juniper device and keeps the others.
   run(merge --mode merge --juniper ${CONFIGS}/juniper_more --project proj/net-one.json)
   expect_eq("${rc}" 0 "the merge import succeeds")
-  file(READ ${WORK}/proj/net-one.json project)
+  read_project(project ${WORK}/proj/net-one.json)
   foreach(host R1 R2 J1 J2)
     expect_match(project "\"name\": \"${host}\", \"model\": \"router\"" "router node ${host} after the merge")
   endforeach()

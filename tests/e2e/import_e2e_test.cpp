@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/project_file.h"
 #include "support/shell_text.h"
 
 #include <sys/wait.h>
@@ -503,10 +504,9 @@ const Import &imported(const fs::path &dir, const std::string &name)
     for (const auto &entry : fs::directory_iterator(work.path()))
         if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
             imp.summary += read_file(entry.path()) + '\f';
-    std::ifstream in(project);
-    const bool saved = in.is_open();
+    const bool saved = fs::exists(project);
     if (saved)
-        imp.model = json::parse(in, nullptr, false);
+        imp.model = test_support::project_json_file(project);
     imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
     return imp;
 }
@@ -1858,11 +1858,11 @@ TEST(ImportE2E, MulticastCampusTables)
     const fs::path project = work.path() / "again.json";
     const fs::path dir = source_dir() / "examples" / "multicast-campus";
     ASSERT_EQ(run_import(dir, project, work.path()).status, 0);
-    const json first = json::parse(read_file(project), nullptr, false);
+    const json first = test_support::project_json_file(project);
     /* Merge keeps the nodes of the first import and writes their tables again. */
     const RunResult again = run_import(dir, project, work.path(), "--mode merge");
     ASSERT_EQ(again.status, 0) << again.err;
-    const json second = json::parse(read_file(project), nullptr, false);
+    const json second = test_support::project_json_file(project);
     ASSERT_FALSE(first.is_discarded() || second.is_discarded());
     EXPECT_EQ(second["nodes"].size(), first["nodes"].size());
     for (const char *host : {"mc-rp", "mc-gw", "mc-edge"})
@@ -2301,10 +2301,10 @@ const Import &example_with(const std::string &network, const std::string &option
     TempDir work(network + "-opts");
     const fs::path project = work.path() / (network + ".json");
     imp.run = run_import(dir, project, work.path(), options);
-    std::ifstream in(project);
-    if (in.is_open())
-        imp.model = json::parse(in, nullptr, false);
-    imp.ok = imp.run.status == 0 && in.is_open() && !imp.model.is_discarded() && imp.model.contains("nodes");
+    const bool saved = fs::exists(project);
+    if (saved)
+        imp.model = test_support::project_json_file(project);
+    imp.ok = imp.run.status == 0 && saved && !imp.model.is_discarded() && imp.model.contains("nodes");
     return imp;
 }
 
@@ -2899,7 +2899,7 @@ TEST(ImportE2E, MplsCoreLspObjectsJoinHeadAndTail)
     ASSERT_EQ(run_import(dir, project, work.path()).status, 0);
     const RunResult again = run_import(dir, project, work.path(), "--mode merge");
     ASSERT_EQ(again.status, 0) << again.err;
-    const json merged = json::parse(read_file(project), nullptr, false);
+    const json merged = test_support::project_json_file(project);
     ASSERT_FALSE(merged.is_discarded());
     EXPECT_EQ(merged["paths"].size(), imp.model["paths"].size());
 }

@@ -3,9 +3,10 @@
 // built `pellarin import`, its saved project is reduced to a canonical dump and compared with
 // the dump kept in tests/golden/projects/NAME.json.
 //
-// The canonical dump is the project's content, not its layout: the JSON is read back and written
-// again with sorted keys and one fixed indentation, so a change of the project writer's
-// whitespace or key order does not show while any changed, missing or extra value does. What
+// The canonical dump is the project's content, not its layout: the JSON is read back (rows keyed
+// by column name, as test_support::project_json gives them) and written again with sorted keys
+// and one fixed indentation, so a change of the project writer's layout, column keys or key
+// order does not show while any changed, missing or extra value does. What
 // differs between runs (the folders of the run, file times, the import's dates) is replaced by
 // a fixed mark first.
 //
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/project_file.h"
 #include "support/shell_text.h"
 
 #include <sys/wait.h>
@@ -95,7 +97,9 @@ void replace_in_strings(json &j, const std::vector<std::pair<std::string, std::s
 // The canonical dump of a saved project: its content with sorted keys, run-specific texts marked.
 std::string canonical_dump(const std::string &project_text, const std::vector<std::pair<std::string, std::string>> &marks)
 {
-    json j = json::parse(project_text);
+    json j = test_support::project_json(project_text);
+    if (j.is_discarded())
+        throw std::runtime_error("the saved project is no JSON");
     // Dates and times as the import writes them ("Sat Dec 12 21:53:24 2026", "2026-12-12 21:53:24",
     // "21:53:24"): the moment of the run, not content.
     static const std::regex dates(

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ets_topo.h"
+#include "support/project_file.h"
 #include "vos.h"
 #include "vos_file_replace.h"
 
@@ -113,6 +114,12 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     ASSERT_EQ(save(dir / "a.json"), 1);
     ASSERT_EQ(save(dir / "b.json"), 1);
     EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
+    const std::string saved = slurp(dir / "a.json");
+    size_t names = 0;
+    for (size_t at = saved.find("\"creation source\""); at != std::string::npos;
+         at = saved.find("\"creation source\"", at + 1))
+        ++names;
+    EXPECT_EQ(names, 1u) << "a column name is written once, in the column table:\n" << saved;
     for (const auto &e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().string().find(".tmp."), std::string::npos) << "temporary file left behind";
 
@@ -154,9 +161,11 @@ TEST_F(EtsProjectFileTest, RoundTripKeepsEverythingAndSavesAreIdentical) {
     EXPECT_EQ(note, 3);
 }
 
-// A file written with every key on a line of its own (the layout of earlier saves) loads, and is
-// saved again one row per line: a row's plain values on its line, its tables' rows below it.
-TEST_F(EtsProjectFileTest, EarlierLayoutLoadsAndSavesOneRowPerLine) {
+// Files of version 1, whose rows name their columns in full, load: the layout of the first saves
+// (every key on a line of its own) and one row per line. Both save again as version 2 (the column
+// names once, in the table at the head; a row per line, its tables' rows below it), and the test
+// support's reading of that file gives back the rows keyed by column name, as they were.
+TEST_F(EtsProjectFileTest, VersionOneFilesLoadAndSaveWithTheColumnTable) {
     const std::string head = R"({
   "format": "pellarin project",
   "version": 1,
@@ -170,7 +179,7 @@ TEST_F(EtsProjectFileTest, EarlierLayoutLoadsAndSavesOneRowPerLine) {
   "objects": []
 }
 )";
-    const std::string earlier = head + R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {
+    const std::string one_key_per_line = head + R"(    {"name": "R1", "model": "pf_router", "subnet": -1, "attributes": {
       "creation source": "DCI Import",
       "IP Routing Parameters": [
         {
@@ -197,14 +206,77 @@ TEST_F(EtsProjectFileTest, EarlierLayoutLoadsAndSavesOneRowPerLine) {
           {"Address": "10.1.1.1"}]},
         {}]}]}}
 )" + tail;
-    const fs::path old_file = dir / "earlier.json";
-    std::ofstream(old_file, std::ios::binary) << earlier;
+    const std::string with_column_table = R"({"format":"pellarin project","version":2,"name":"campus",
+"columns":{
+"0":"creation source",
+"1":"IP Routing Parameters",
+"2":"OS Version",
+"3":"Interface Information",
+"4":"Name",
+"5":"Status",
+"6":"Secondary Address Information",
+"7":"Address"},
+"top":{"attributes":{}},
+"subnets":[],
+"nodes":[
+{"name":"R1","model":"pf_router","subnet":-1,"attributes":{"0":"DCI Import","1":[
+{"2":"15.2","3":[
+{"4":"Gi0/0","5":"Shutdown","6":[
+{"7":"10.1.1.1"}]},
+{}]}]}}],
+"links":[],
+"objects":[]}
+)";
+    struct Case {
+        const char *name;
+        std::string text;
+    };
+    for (const Case &c : {Case{"one key per line", one_key_per_line}, Case{"one row per line", one_row_per_line},
+                          Case{"column table", with_column_table}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path old_file = dir / "earlier.json";
+        std::ofstream(old_file, std::ios::binary) << c.text;
+        char err[512] = "";
+        EtsT_Obj_Handle loaded;
+        ASSERT_EQ(Ets_Project_Load(old_file.c_str(), &loaded, err, sizeof err), 1) << err;
+        model = loaded;
+        ASSERT_EQ(save(dir / "saved.json"), 1);
+        EXPECT_EQ(slurp(dir / "saved.json"), with_column_table);
+        EXPECT_EQ(test_support::project_json_file(dir / "saved.json"), nlohmann::json::parse(one_key_per_line));
+    }
+}
+
+// Doubles are written as the shortest text that reads back as the same value, an integral one
+// with ".0" (so it stays a double), and come back exactly.
+TEST_F(EtsProjectFileTest, DoublesComeBackExactly) {
+    struct Case {
+        double value;
+        const char *text; // as the file writes it
+    };
+    const Case cases[] = {
+        {0.1, "0.1"},       {1e9, "1e+09"},          {8000, "8e+03"},       {123.0, "123.0"},
+        {-2.5, "-2.5"},     {1e-7, "1e-07"},         {-0.0, "-0.0"},        {1.0 / 3, "0.3333333333333333"},
+        {5e-324, "5e-324"},                         {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, top, ("N" + std::to_string(i)).c_str(), "pf_router");
+        Ets_Obj_Attr_Set(n, "Speed", cases[i].value);
+    }
+    ASSERT_EQ(save(dir / "doubles.json"), 1);
+    const std::string text = slurp(dir / "doubles.json");
     char err[512] = "";
     EtsT_Obj_Handle loaded;
-    ASSERT_EQ(Ets_Project_Load(old_file.c_str(), &loaded, err, sizeof err), 1) << err;
+    ASSERT_EQ(Ets_Project_Load((dir / "doubles.json").c_str(), &loaded, err, sizeof err), 1) << err;
     model = loaded;
-    ASSERT_EQ(save(dir / "saved.json"), 1);
-    EXPECT_EQ(slurp(dir / "saved.json"), one_row_per_line);
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        SCOPED_TRACE(cases[i].text);
+        EXPECT_NE(text.find(std::string(":") + cases[i].text + "}"), std::string::npos) << text;
+        double back = 42;
+        ASSERT_EQ(Ets_Obj_Attr_Get(Ets_Topo_Node_Find(nullptr, model, ("N" + std::to_string(i)).c_str()), "Speed", &back), 1);
+        EXPECT_EQ(std::memcmp(&back, &cases[i].value, sizeof back), 0) << back;
+    }
+    ASSERT_EQ(save(dir / "again.json"), 1);
+    EXPECT_EQ(slurp(dir / "again.json"), text);
 }
 
 TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
@@ -219,16 +291,27 @@ TEST_F(EtsProjectFileTest, DamagedOrForeignFilesChangeNothing) {
     std::string unknown_attr = good;
     unknown_attr.replace(unknown_attr.find("\"creation source\""), 17, "\"colour\"");
     std::string bad_end = good;
-    bad_end.replace(bad_end.find("{\"node\": 1"), 10, "{\"node\": 9");
+    bad_end.replace(bad_end.find("{\"node\":1"), 9, "{\"node\":9");
     std::string bad_model = good;
     bad_model.replace(bad_model.find("\"pf_router\""), 11, "\"no_model\"");
+    // Rows whose keys the column table does not list, and a table that names no column.
+    std::string no_columns = good;
+    const size_t table = no_columns.find("\"columns\":{") + 11;
+    no_columns.erase(table, no_columns.find('}', table) - table);
+    std::string bad_columns = good;
+    const size_t column_name = bad_columns.find("\"columns\":{\n\"0\":") + 16;
+    bad_columns.replace(column_name, bad_columns.find('"', column_name + 1) + 1 - column_name, "7");
     const Case cases[] = {
         {"empty", "", "not valid JSON"},
         {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
         {"foreign JSON", R"({"name": "pkg", "version": "1.0"})", "not a pellarin project file"},
         {"a list", "[1, 2]", "not a pellarin project file"},
         {"wrong format", R"({"format": "other"})", "format is not"},
-        {"future version", R"({"format": "pellarin project", "version": 2})", "unsupported project file version"},
+        {"future version", R"({"format": "pellarin project", "version": 3})", "unsupported project file version"},
+        {"column table in version 1", R"({"format": "pellarin project", "version": 1, "columns": {}})",
+         "unknown entry \"columns\""},
+        {"row keys not in the column table", no_columns, "no column \"0\" in \"columns\""},
+        {"column key naming no column", bad_columns, "\"0\" must name a column"},
         {"unknown attribute", unknown_attr, "no attribute \"colour\""},
         {"bad link end", bad_end, "no node 9"},
         {"unknown node model", bad_model, "no_model"},

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/project_file.h"
 #include "support/shell_text.h"
 
 namespace test_support {
@@ -53,8 +54,7 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.err = read_file(work / "err.txt");
     if (steps.show) r.show = read_file(work / "show.txt");
-    std::ifstream project(work / "p.json");
-    if (project) r.model = nlohmann::json::parse(project, nullptr, false);
+    if (std::filesystem::exists(work / "p.json")) r.model = project_json_file(work / "p.json");
     if (steps.after) steps.after(work, r);
     fs::remove_all(work);
     return r;
