@@ -3,11 +3,13 @@
 // folders, explicit file lists), files passed over into the summary, duplicates, parse with the
 // file's malformed statements posted once each.
 #include "common/config_ir.h"
+#include "common/records/parse_ahead.h"
 #include "common/records/plugin_records.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +25,7 @@
 #include "import/rtr_preparse.h"
 #include "import/rtr_summary.h"
 #include "prg.h"
+#include "support/messages.h"
 
 namespace fs = std::filesystem;
 using rtrrec::PluginVendor;
@@ -225,4 +228,80 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce)
     Rtr_Preparser_State_Destroy(state); /* the run releases a state whose parse gave no device */
     EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
     EXPECT_EQ(prg_mem_general_live_count(), general_before);
+}
+
+// Files are read and parsed ahead on worker threads: whatever order the run asks for the states'
+// files in (the pre-parse order, reversed, some skipped and asked later), each parse gives the
+// device and the messages of reading that file alone, and the pre-parse gives the states and the
+// summary of reading the files one by one.
+TEST_F(PluginEntry, ParseAheadSameAsOneByOne)
+{
+    for (int i = 0; i < 12; ++i)
+        write(("r" + std::to_string(20 + i) + ".cfg").c_str(),
+              "hostname r" + std::to_string(20 + i) + "\ninterface Ethernet0\n ip address 10.9." + std::to_string(i) +
+                  ".1 255.255.255.0\n mtu " + std::to_string(i) + "\n!\nend\n");
+    struct Outcome {
+        std::vector<std::string> states;   /* key=file, in the table's order */
+        std::vector<std::string> skipped;  /* the summary's passed-over files, in order */
+        std::vector<std::string> parsed;   /* per parse: host name and the messages it posted */
+        bool operator==(const Outcome &) const = default;
+    };
+    enum class Order { table, reversed, odd_first };
+    auto fresh_summary = [&] {
+        Rtr_Summary_Set(nullptr);
+        Rtr_Summary_Destroy(summary_);
+        summary_ = Rtr_Summary_Create();
+        Rtr_Summary_Set(summary_);
+    };
+    auto run = [&](const char *threads, Order order) {
+        setenv(rtrrec::kParseThreadsVariable, threads, 1);
+        fresh_summary();
+        hand_over_row(RTRC_DIR_VENDOR_CISCO, true);
+        int32_t cancel = 0;
+        PrgT_String_Hash_Table *table = rtrrec::plugin_preparse(plugin_, PluginVendor::cisco, &cancel);
+        Outcome out;
+        std::vector<RtrT_Preparser_State *> states;
+        PrgT_List *items = prg_string_hash_table_items_get(table);
+        for (int32_t i = 0; i < prg_list_size(items); ++i) {
+            auto *state = static_cast<RtrT_Preparser_State *>(prg_list_access(items, i));
+            out.states.push_back(std::string(state->device_key) + "=" + state->file_name);
+            states.push_back(state);
+        }
+        prg_list_destroy(items, 0);
+        for (int32_t i = 0; i < prg_list_size(summary_->skipped_files); ++i) {
+            auto *f = static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary_->skipped_files, i));
+            out.skipped.push_back(std::string(f->name) + (f->duplicate ? " duplicate" : " " + std::to_string(f->cisco_reason)));
+        }
+        std::vector<RtrT_Preparser_State *> asked = states;
+        if (order == Order::reversed) std::reverse(asked.begin(), asked.end());
+        if (order == Order::odd_first)
+            std::stable_partition(asked.begin(), asked.end(), [&](RtrT_Preparser_State *s) {
+                return (std::find(states.begin(), states.end(), s) - states.begin()) % 2 == 1;
+            });
+        std::map<RtrT_Preparser_State *, std::string> by_state;
+        for (RtrT_Preparser_State *state : asked) {
+            Ets_Msg_Entries_Clear();
+            RtrT_Device *device = rtrrec::plugin_parse(state);
+            std::string text = device != nullptr ? Rtr_Device_Hostname_Get(device) : "(none)";
+            for (const std::string &m : message_entries())
+                text += "\n" + m;
+            by_state[state] = text;
+            rtrrec::release_device(device);
+        }
+        for (RtrT_Preparser_State *state : states)
+            out.parsed.push_back(by_state[state]);
+        prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
+        unsetenv(rtrrec::kParseThreadsVariable);
+        return out;
+    };
+    const Outcome one = run("1", Order::table);
+    ASSERT_GE(one.states.size(), 14u);
+    EXPECT_FALSE(one.skipped.empty());
+    for (const char *threads : {"2", "5"})
+        for (Order order : {Order::table, Order::reversed, Order::odd_first}) {
+            SCOPED_TRACE(std::string(threads) + " threads, order " + std::to_string(static_cast<int>(order)));
+            EXPECT_TRUE(run(threads, order) == one);
+        }
+    fresh_summary();
+    EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
 }

@@ -60,6 +60,13 @@ inline ImportRun import_run(const std::string &bin, const std::string &tag, cons
     return r;
 }
 
+/* The source tree: PELLARIN_SOURCE_DIR when set, else the one the tests were built from. */
+inline std::filesystem::path source_dir()
+{
+    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
+    return src != nullptr ? std::filesystem::path(src) : std::filesystem::path(PELLARIN_TEST_SOURCE_DIR);
+}
+
 /* The node of the saved project named `name`, NULL when there is none. */
 inline const nlohmann::json *node_named(const nlohmann::json &model, const std::string &name)
 {

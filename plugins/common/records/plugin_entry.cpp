@@ -5,8 +5,11 @@
  * counted as skipped in the run's summary. */
 #include "plugin_records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -16,6 +19,7 @@
 #include "common/config_text.h"
 #include "configlet/rgc_cgt_table.h"
 #include "intf_layer2.h"
+#include "parse_ahead.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
@@ -144,27 +148,53 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
     }
 }
 
-/* Pre-parses one file into `table`. */
-void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, std::string &text,
-                   PreparseRun &run) {
-    std::string error;
-    text.clear();
-    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
-        file_skipped(vendor, file.path, kSkipUnreadable);
-        return;
-    }
+/* What reading one file tells the pre-parse: whether it could be read, its language, whether it
+ * is a CDP neighbour listing (its text kept) or binary data, and the parsed configuration when
+ * it is one the plugin reads. Made without calling the module or the host, so worker threads
+ * can make it ahead of the calling thread. */
+struct PreparseRead {
+    bool readable = false;
+    bool cdp_listing = false;
+    bool binary = false;
+    std::string text; /* a CDP listing's text */
+    std::optional<DeviceConfig> config;
+};
+
+PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
+    PreparseRead r;
+    std::string text, error;
+    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
+    r.readable = true;
     const Syntax syntax = rtrcfg::detect_syntax(text);
     /* A CDP neighbour listing beside the configurations feeds the run's CDP neighbour table; it
      * is read, not passed over, and is no device of its own. */
     if (vendor == PluginVendor::cisco && syntax == Syntax::none && cdp_listing_detect(text)) {
-        cdp_listing_record(text, file.path.c_str());
+        r.cdp_listing = true;
+        r.text = std::move(text);
+    } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
+        r.binary = rtrcfg::text::looks_binary(text);
+    } else {
+        r.config.emplace(rtrcfg::parse_any(text));
+    }
+    return r;
+}
+
+/* Pre-parses one file into `table` from what reading it told. */
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, const PreparseRead &read,
+                   PreparseRun &run) {
+    if (!read.readable) {
+        file_skipped(vendor, file.path, kSkipUnreadable);
         return;
     }
-    if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
-        file_skipped(vendor, file.path, rtrcfg::text::looks_binary(text) ? kSkipNotText : kSkipNotConfig);
+    if (read.cdp_listing) {
+        cdp_listing_record(read.text, file.path.c_str());
         return;
     }
-    const DeviceConfig config = rtrcfg::parse_any(text);
+    if (!read.config) {
+        file_skipped(vendor, file.path, read.binary ? kSkipNotText : kSkipNotConfig);
+        return;
+    }
+    const DeviceConfig &config = *read.config;
     for (std::string &f : pix_context_files(config, file.path.c_str())) run.context_files.push_back(std::move(f));
     RtrT_Preparser_State *state = build_preparse_state(config, file.path.c_str());
     if (state == nullptr) {
@@ -179,6 +209,91 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
     }
     run.kept.emplace_back(file.path, state->device_key);
     prg_string_hash_table_item_insert(table, state->device_key, state, nullptr);
+}
+
+/* Pre-parses `files` in their order: worker threads read and parse ahead, the states are built
+ * here one file after the other, so the table, the summary and the messages are those of reading
+ * the files one by one. */
+void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const std::vector<const FileToRead *> &files,
+                    PreparseRun &run) {
+    auto ahead = ordered_ahead_start<PreparseRead>(
+        files.size(), [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::optional<PreparseRead> read;
+        if (ahead) read = ahead->take(i);
+        if (!read) read.emplace(preparse_read(vendor, *files[i]));
+        file_preparse(table, vendor, *files[i], *read, run);
+    }
+}
+
+/* What a worker reads and parses of a file the module is about to ask the plugin to parse. */
+struct ParseRead {
+    bool readable = false;
+    DeviceConfig config;
+};
+
+ParseRead parse_read(const std::string &path) {
+    ParseRead r;
+    std::string text, error;
+    if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
+    r.readable = true;
+    r.config = rtrcfg::parse_any(text);
+    return r;
+}
+
+/* The files of one plugin's pre-parse table in the order the module's file loop asks for them
+ * (the table's order, a switch's routing module right after its switch), read and parsed ahead.
+ * The module may skip or reorder files (a model-assistant pairing moves a router behind its
+ * switch): a file asked for that is not among the next few expected is read by the caller. */
+struct ParseAhead {
+    std::vector<std::string> files;
+    std::size_t cursor = 0; /* the first file not asked for yet */
+    std::size_t window = 0; /* how far ahead of the cursor an asked file is looked for */
+    std::unique_ptr<OrderedAhead<ParseRead>> pool;
+};
+
+/* One per plugin vendor: the module runs one plugin's pre-parse and file loop after the other. */
+std::unique_ptr<ParseAhead> &parse_ahead_slot(PluginVendor vendor) {
+    static std::unique_ptr<ParseAhead> slots[2];
+    return slots[parser_index(vendor)];
+}
+
+void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
+    std::unique_ptr<ParseAhead> &slot = parse_ahead_slot(vendor);
+    slot.reset();
+    auto ahead = std::make_unique<ParseAhead>();
+    PrgT_List *states = prg_string_hash_table_items_get(table);
+    for (int32_t i = 0; i < prg_list_size(states); ++i) {
+        const auto *state = static_cast<const RtrT_Preparser_State *>(prg_list_access(states, i));
+        if (state == nullptr || state->file_name == nullptr) continue;
+        ahead->files.emplace_back(state->file_name);
+        const RtrT_Preparser_State *module = state->paired_msfc_ptr;
+        if (module != nullptr && module != state && module->file_name != nullptr) ahead->files.emplace_back(module->file_name);
+    }
+    prg_list_destroy(states, 0);
+    const std::vector<std::string> &files = ahead->files;
+    ahead->pool = ordered_ahead_start<ParseRead>(files.size(), [&files](std::size_t i) { return parse_read(files[i]); });
+    if (ahead->pool == nullptr) return;
+    ahead->window = 2 * std::size_t{parse_thread_count()};
+    slot = std::move(ahead);
+}
+
+/* What a worker read of `file_name`, when it is among the files expected next. */
+std::optional<ParseRead> parse_ahead_take(const char *file_name) {
+    for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) {
+        std::unique_ptr<ParseAhead> &slot = parse_ahead_slot(vendor);
+        if (slot == nullptr) continue;
+        ParseAhead &ahead = *slot;
+        const std::size_t end = std::min(ahead.files.size(), ahead.cursor + ahead.window);
+        for (std::size_t p = ahead.cursor; p < end; ++p) {
+            if (ahead.files[p] != file_name) continue;
+            std::optional<ParseRead> read = ahead.pool->take(p);
+            ahead.cursor = p + 1;
+            if (ahead.cursor == ahead.files.size()) slot.reset();
+            return read;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
@@ -237,6 +352,8 @@ void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
 
 PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept {
     (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
+    /* A previous run's files still read ahead are of no use now. */
+    parse_ahead_slot(vendor).reset();
     /* The run releases the table and every state it does not import once its file loop is over. */
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(64, 64);
     if (table == nullptr) return nullptr;
@@ -251,14 +368,16 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
             table_files_take(plugin, vendor, files);
         }
         std::unordered_set<std::string> seen;
-        std::string text;
-        PreparseRun run;
+        std::vector<const FileToRead *> unique;
         for (const FileToRead &file : files)
-            if (seen.insert(file.path).second) file_preparse(table, vendor, file, text, run);
+            if (seen.insert(file.path).second) unique.push_back(&file);
+        PreparseRun run;
+        files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
         if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr)
             Rtr_CDP_Preparse_MSFC_Combine(table);
+        parse_ahead_start(vendor, table);
     } catch (...) {
         /* Out of memory: the states made so far. */
     }
@@ -323,12 +442,20 @@ void configlets_append(const char *file_name, std::string &text) {
 RtrT_Device *file_parse(const char *file_name) noexcept {
     if (file_name == nullptr) return nullptr;
     try {
-        std::string text, error;
-        if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
-        configlets_append(file_name, text);
-        const DeviceConfig config = rtrcfg::parse_any(text);
-        text.clear();
-        text.shrink_to_fit();
+        std::optional<ParseRead> read = parse_ahead_take(file_name);
+        /* Configlets pending for the file follow its text: it is read again here with them. */
+        if (read && read->readable && prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0)
+            read.reset();
+        if (!read) {
+            read.emplace();
+            std::string text, error;
+            if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
+            configlets_append(file_name, text);
+            read->readable = true;
+            read->config = rtrcfg::parse_any(text);
+        }
+        if (!read->readable) return nullptr;
+        const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
         return build_device(config, file_name);

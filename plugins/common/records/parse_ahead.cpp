@@ -1,0 +1,27 @@
+/* How many threads read and parse configuration files ahead of the plugin's calling thread. */
+#include "parse_ahead.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace rtrrec {
+
+namespace {
+
+/* More threads than this gain nothing: the caller builds records slower than four parse. */
+constexpr unsigned kMaxDefaultThreads = 4;
+
+} // namespace
+
+unsigned parse_thread_count() noexcept {
+    if (const char *text = std::getenv(kParseThreadsVariable); text != nullptr && *text != '\0') {
+        char *end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (end != nullptr && *end == '\0' && n >= 1) return n > 64 ? 64u : static_cast<unsigned>(n);
+    }
+    const unsigned hardware = std::thread::hardware_concurrency();
+    if (hardware <= 1) return 1;
+    return hardware < kMaxDefaultThreads ? hardware : kMaxDefaultThreads;
+}
+
+} // namespace rtrrec

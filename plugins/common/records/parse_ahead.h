@@ -1,0 +1,140 @@
+/* Reading and parsing configuration files ahead of the plugin's calling thread. A small pool of
+ * worker threads runs a job per item of a list (read a file, parse it into the configuration IR)
+ * and hands the results back in list order; everything that calls the module or the host stays
+ * with the caller. At most `window` results (done or in progress) wait ahead of the caller, so
+ * memory stays bounded however long the list is. Jobs must not touch shared state: they read
+ * their own file and build their own result. */
+#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_PARSE_AHEAD_H
+#define PELLARIN_PLUGINS_COMMON_RECORDS_PARSE_AHEAD_H
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace rtrrec {
+
+/* The environment variable that sets how many threads read and parse configuration files: 1 reads
+ * and parses every file on the calling thread, one after the other (for tests and debugging); N >
+ * 1 gives N worker threads (at most 64). Unset or unreadable: the hardware concurrency, at most 4. */
+inline constexpr const char kParseThreadsVariable[] = "PELLARIN_PARSE_THREADS";
+
+/* The number of parse threads `kParseThreadsVariable` asks for, else the default; at least 1. */
+unsigned parse_thread_count() noexcept;
+
+template <class Result> class OrderedAhead;
+
+/* A pool that runs `job` over `count` items ahead of the caller, with `parse_thread_count()`
+ * workers (at most one per item) and twice as many results in flight; NULL when the files are
+ * to be read on the calling thread (one thread asked for, a single item, or no thread could be
+ * started). */
+template <class Result>
+std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job) noexcept;
+
+/* Runs `job(i)` for i = 0 .. count-1 on `workers` threads and hands the results out in index
+ * order through take(). The destructor stops the workers and waits for the jobs in progress. */
+template <class Result> class OrderedAhead {
+public:
+    using Job = std::function<Result(std::size_t)>;
+
+    /* Throws std::system_error when no thread can be started (the caller then works alone). */
+    OrderedAhead(std::size_t count, unsigned workers, std::size_t window, Job job)
+        : count_(count), window_(window < 1 ? 1 : window), job_(std::move(job)) {
+        try {
+            for (unsigned w = 0; w < workers; ++w) threads_.emplace_back([this] { work(); });
+        } catch (...) {
+            stop();
+            throw;
+        }
+    }
+    ~OrderedAhead() { stop(); }
+    OrderedAhead(const OrderedAhead &) = delete;
+    OrderedAhead &operator=(const OrderedAhead &) = delete;
+
+    /* The result of item `i`, waiting for it; the items before `i` not taken yet are dropped.
+     * Empty when `i` is out of range or already passed, or when its job threw (the caller then
+     * does the item itself). */
+    std::optional<Result> take(std::size_t i) {
+        std::unique_lock lock(mutex_);
+        if (threads_.empty() || i >= count_ || i < base_) return std::nullopt;
+        if (i > base_) {
+            base_ = i;
+            done_.erase(done_.begin(), done_.lower_bound(i));
+            if (next_ < i) next_ = i;
+            more_.notify_all();
+        }
+        ready_.wait(lock, [&] { return done_.count(i) != 0; });
+        auto node = done_.extract(i);
+        base_ = i + 1;
+        more_.notify_all();
+        return std::move(node.mapped());
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            more_.wait(lock, [&] { return stop_ || (next_ < count_ && next_ < base_ + window_); });
+            if (stop_) return;
+            const std::size_t i = next_++;
+            lock.unlock();
+            std::optional<Result> result;
+            try {
+                result.emplace(job_(i));
+            } catch (...) {
+                result.reset();
+            }
+            lock.lock();
+            /* A result the caller has passed meanwhile is dropped. */
+            if (i >= base_) {
+                done_.emplace(i, std::move(result));
+                ready_.notify_all();
+            }
+        }
+    }
+
+    void stop() noexcept {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        more_.notify_all();
+        for (std::thread &t : threads_)
+            if (t.joinable()) t.join();
+        threads_.clear();
+    }
+
+    const std::size_t count_;
+    const std::size_t window_;
+    const Job job_;
+    std::mutex mutex_;
+    std::condition_variable more_;  /* a worker may start the next item, or stop */
+    std::condition_variable ready_; /* a result arrived */
+    std::size_t next_ = 0;          /* the next item a worker starts */
+    std::size_t base_ = 0;          /* the first item the caller has not taken or passed */
+    bool stop_ = false;
+    std::map<std::size_t, std::optional<Result>> done_; /* results waiting for the caller */
+    std::vector<std::thread> threads_;
+};
+
+template <class Result>
+std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job) noexcept {
+    const unsigned threads = parse_thread_count();
+    if (threads <= 1 || count <= 1) return nullptr;
+    try {
+        const unsigned workers = count < threads ? static_cast<unsigned>(count) : threads;
+        return std::make_unique<OrderedAhead<Result>>(count, workers, 2 * std::size_t{threads}, std::move(job));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace rtrrec
+
+#endif
