@@ -28,7 +28,8 @@ inline constexpr const char kParseThreadsVariable[] = "PELLARIN_PARSE_THREADS";
 /* The number of parse threads `kParseThreadsVariable` asks for, else the default; at least 1. */
 unsigned parse_thread_count() noexcept;
 
-template <class Result> class OrderedAhead;
+template <class Result>
+class OrderedAhead;
 
 /* A pool that runs `job` over `count` items ahead of the caller, with `parse_thread_count()`
  * workers (at most one per item) and twice as many results in flight; NULL when the files are
@@ -39,7 +40,8 @@ std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std
 
 /* Runs `job(i)` for i = 0 .. count-1 on `workers` threads and hands the results out in index
  * order through take(). The destructor stops the workers and waits for the jobs in progress. */
-template <class Result> class OrderedAhead {
+template <class Result>
+class OrderedAhead {
 public:
     using Job = std::function<Result(std::size_t)>;
 

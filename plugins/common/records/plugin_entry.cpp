@@ -18,8 +18,6 @@
 #include "cdp_build.h"
 #include "common/config_text.h"
 #include "configlet/rgc_cgt_table.h"
-#include "intf_layer2.h"
-#include "parse_ahead.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "ets_msg.h"
@@ -28,7 +26,9 @@
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
+#include "intf_layer2.h"
 #include "network/rtr_cdp.h"
+#include "parse_ahead.h"
 #include "pix_build.h"
 
 namespace rtrrec {
@@ -216,8 +216,8 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
  * the files one by one. */
 void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const std::vector<const FileToRead *> &files,
                     PreparseRun &run) {
-    auto ahead = ordered_ahead_start<PreparseRead>(
-        files.size(), [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); });
+    auto ahead = ordered_ahead_start<PreparseRead>(files.size(),
+                                                   [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); });
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::optional<PreparseRead> read;
         if (ahead) read = ahead->take(i);
@@ -263,12 +263,18 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
     slot.reset();
     auto ahead = std::make_unique<ParseAhead>();
     PrgT_List *states = prg_string_hash_table_items_get(table);
-    for (int32_t i = 0; i < prg_list_size(states); ++i) {
-        const auto *state = static_cast<const RtrT_Preparser_State *>(prg_list_access(states, i));
-        if (state == nullptr || state->file_name == nullptr) continue;
-        ahead->files.emplace_back(state->file_name);
-        const RtrT_Preparser_State *module = state->paired_msfc_ptr;
-        if (module != nullptr && module != state && module->file_name != nullptr) ahead->files.emplace_back(module->file_name);
+    try {
+        for (int32_t i = 0; i < prg_list_size(states); ++i) {
+            const auto *state = static_cast<const RtrT_Preparser_State *>(prg_list_access(states, i));
+            if (state == nullptr || state->file_name == nullptr) continue;
+            ahead->files.emplace_back(state->file_name);
+            const RtrT_Preparser_State *module = state->paired_msfc_ptr;
+            if (module != nullptr && module != state && module->file_name != nullptr)
+                ahead->files.emplace_back(module->file_name);
+        }
+    } catch (...) {
+        prg_list_destroy(states, 0);
+        return; /* out of memory: every file is read when asked for */
     }
     prg_list_destroy(states, 0);
     const std::vector<std::string> &files = ahead->files;
@@ -444,8 +450,7 @@ RtrT_Device *file_parse(const char *file_name) noexcept {
     try {
         std::optional<ParseRead> read = parse_ahead_take(file_name);
         /* Configlets pending for the file follow its text: it is read again here with them. */
-        if (read && read->readable && prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0)
-            read.reset();
+        if (read && read->readable && prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0) read.reset();
         if (!read) {
             read.emplace();
             std::string text, error;
