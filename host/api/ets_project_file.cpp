@@ -116,7 +116,7 @@ public:
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
     void value(const Value &v, const AttrDef *ad, bool typed, int level) {
-        if (const Table *t = std::get_if<Table>(&v)) {
+        if (const Table *t = get_if<Table>(&v)) {
             if (!t->symbol.empty()) {
                 json_escape(buf_, t->symbol.str());
                 return;
@@ -138,23 +138,23 @@ public:
         }
         if (typed && ad) {
             const std::string *sym = nullptr;
-            if (const int32_t *i = std::get_if<int32_t>(&v)) sym = ad->symbol_text(*i);
+            if (const int32_t *i = get_if<int32_t>(&v)) sym = ad->symbol_text(*i);
             if (sym && ad->type != Type::Text) {
                 json_escape(buf_, *sym);
                 return;
             }
         }
-        if (const int32_t *i = std::get_if<int32_t>(&v)) {
+        if (const int32_t *i = get_if<int32_t>(&v)) {
             char digits[16];
             buf_.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
         }
-        else if (const double *d = std::get_if<double>(&v)) buf_ += format_double(*d);
-        else if (const std::string *s = std::get_if<std::string>(&v)) json_escape(buf_, *s);
+        else if (const double *d = get_if<double>(&v)) buf_ += format_double(*d);
+        else if (v.is_text()) json_escape(buf_, v.text());
         else buf_ += "null";
     }
 
     static bool has_rows(const Value &v) {
-        const Table *t = std::get_if<Table>(&v);
+        const Table *t = get_if<Table>(&v);
         return t && t->symbol.empty() && t->size() > 0;
     }
 
@@ -172,13 +172,13 @@ public:
         for (int pass = 0; pass < 2; ++pass) {
             for (const auto &[pos, v] : r.cells) {
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
                 key(ad.name);
                 value(v, &ad, typed, level);
             }
             for (const auto &[name, v] : r.extra) {
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 key(name);
                 value(v, nullptr, false, level);
             }
