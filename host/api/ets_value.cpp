@@ -168,8 +168,6 @@ Interner &interner() {
 
 } // namespace
 
-size_t interned_text_count() { return interner().count; }
-
 // ---- values ------------------------------------------------------------------------------------
 
 Value::Value(Table t) : Value() {

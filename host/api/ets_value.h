@@ -118,9 +118,6 @@ public:
     // The table to change: a shared one is copied first, so no other holder sees the change.
     Table *if_table_mut();
 
-    // Column position of the cell this value is (set by the row that holds it).
-    int32_t column() const noexcept { return slot_; }
-
 private:
     friend struct Row;
     static constexpr uint8_t kUnset = 0, kInt = 1, kDouble = 2, kTable = 3, kLong = 4, kShort = 5;
@@ -168,13 +165,6 @@ template <> inline bool holds_alternative<double>(const Value &v) noexcept { ret
 template <> inline bool holds_alternative<std::string>(const Value &v) noexcept { return v.is_text(); }
 template <> inline bool holds_alternative<Table>(const Value &v) noexcept { return v.kind() == Value::Kind::Table; }
 
-// The text of a value, or NULL when it holds none: a view into the value.
-inline const std::string_view *text_if(const Value &v, std::string_view *out) noexcept {
-    if (!v.is_text()) return nullptr;
-    *out = v.text();
-    return out;
-}
-
 // ---- refcounted pointers -------------------------------------------------------------------------
 
 // A pointer sharing an object that counts its holders (`refs_`, 1 when made) and is freed by
@@ -213,7 +203,6 @@ public:
     long use_count() const noexcept { return p_ ? static_cast<long>(p_->refs_) : 0; }
     // Replaces the pointer without touching counts (a block moved by a reallocation).
     void reseat(T *p) noexcept { p_ = p; }
-    T *release_raw() noexcept { return std::exchange(p_, nullptr); }
     friend bool operator==(const Ref &a, const Ref &b) noexcept { return a.p_ == b.p_; }
     friend bool operator==(const Ref &a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
 
@@ -412,9 +401,6 @@ struct TextRep {
     const char *data() const { return reinterpret_cast<const char *>(this + 1); }
     std::string_view view() const { return {data(), size}; }
 };
-
-// Number of distinct long texts held (for tests).
-size_t interned_text_count();
 
 inline std::string_view Value::text() const noexcept {
     if (tag_ >= kShort) return {short_chars(), static_cast<size_t>(tag_ - kShort)};
