@@ -1,8 +1,8 @@
 // Inner structures of the host object model, shared by its source files (never by callers).
 //
-// Values are immutable once shared: rows and row vectors are held by shared_ptr and copied on
-// write (a holder changes one only when it is the sole owner), so a fetched table, the model's
-// table and any snapshot set back share everything they have not changed.
+// Values are immutable once shared: rows, row lists, tables and long texts are refcounted and
+// copied on write (a holder changes one only when it is the sole owner), so a fetched table, the
+// model's table and any snapshot set back share everything they have not changed.
 #pragma once
 
 #include <algorithm>
@@ -18,42 +18,12 @@
 #include <vector>
 
 #include "ets_obj.h"
+#include "ets_value.h"
 
 namespace ets {
 
-struct CompoundDef;
-struct Row;
-using RowP = std::shared_ptr<Row>;
-using Rows = std::vector<RowP>;
-using RowsP = std::shared_ptr<Rows>;
-
-// The symbol a compound value holds instead of rows ("None" or a symbol its column declares):
-// a pointer to one shared copy of the text, so a cell holding it stays small.
-class Symbol {
-public:
-    bool empty() const { return text_ == nullptr; }
-    void clear() { text_ = nullptr; }
-    Symbol &operator=(std::string_view text); // "" clears
-    const std::string &str() const;           // "" when empty
-    const char *c_str() const { return str().c_str(); }
-    bool operator==(std::string_view text) const { return str() == text; }
-
-private:
-    const std::string *text_ = nullptr;
-};
-
-// A compound value: its table definition, its rows (NULL = none) and, when it holds a symbol
-// such as "None" instead of rows, that symbol.
-struct Table {
-    std::shared_ptr<const CompoundDef> def;
-    RowsP rows;
-    Symbol symbol;
-    size_t size() const { return rows ? rows->size() : 0; }
-};
-
-// monostate marks a cell never set (it reads as its column's default).
-using Value = std::variant<std::monostate, int32_t, double, std::string, Table>;
-static_assert(sizeof(Value) <= 48, "cells are many: keep a value small");
+// Values, rows, row lists and tables live in ets_value.h.
+using Rows = RowList;
 
 enum class Type : uint8_t { Integer, Double, Text, Compound };
 
@@ -63,6 +33,9 @@ struct AttrDef {
     Value default_value;                               // always concrete (never monostate)
     std::vector<std::pair<std::string, int32_t>> symbols; // symbol text -> code, declared order
     std::shared_ptr<const CompoundDef> compound;       // the table definition of a compound
+    // A compound's last symbol-only table written (such as "None"), shared by every cell set to
+    // the same symbol instead of one table each.
+    mutable Value symbol_table;
 
     const int32_t *symbol_code(std::string_view text) const;
     const std::string *symbol_text(int32_t code) const;
@@ -84,149 +57,6 @@ struct CompoundDef {
 
     const AttrDef *find(std::string_view col, int32_t *pos) const;
 };
-
-// A row: only the cells that are set, by ascending column position (a row of a wide table
-// with a few cells set costs those few), and, in an open table, the undeclared columns in the
-// order they were first set.
-// The cells a row has set, in column order: a pointer and two 32-bit counts (16 bytes), grown by
-// small steps since rows are many and most hold a handful of cells.
-class CellArray {
-public:
-    using Cell = std::pair<int32_t, Value>;
-
-    CellArray() = default;
-    CellArray(const CellArray &o) : data_(alloc(o.size_)), size_(0), cap_(o.size_) {
-        try {
-            for (; size_ < o.size_; ++size_) new (data_ + size_) Cell(o.data_[size_]);
-        } catch (...) {
-            release();
-            throw;
-        }
-    }
-    CellArray(CellArray &&o) noexcept : data_(o.data_), size_(o.size_), cap_(o.cap_) {
-        o.data_ = nullptr;
-        o.size_ = o.cap_ = 0;
-    }
-    CellArray &operator=(CellArray o) noexcept {
-        std::swap(data_, o.data_);
-        std::swap(size_, o.size_);
-        std::swap(cap_, o.cap_);
-        return *this;
-    }
-    ~CellArray() { release(); }
-
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    Cell *begin() { return data_; }
-    Cell *end() { return data_ + size_; }
-    const Cell *begin() const { return data_; }
-    const Cell *end() const { return data_ + size_; }
-
-    // Inserts an unset (monostate) cell for column pos before position at; returns it.
-    Cell &insert_unset(size_t at, int32_t pos) {
-        if (size_ == cap_) {
-            // 1, 2, 4, 6, 9, 13, ...: a row that gets its cells one write at a time is not
-            // reallocated for each (most rows hold a handful; a copy is made to measure).
-            const uint32_t cap = size_ < 4 ? (size_ ? size_ * 2 : 1) : size_ + size_ / 2;
-            Cell *fresh = alloc(cap);
-            for (size_t i = 0; i < at; ++i) new (fresh + i) Cell(std::move(data_[i]));
-            for (size_t i = at; i < size_; ++i) new (fresh + i + 1) Cell(std::move(data_[i]));
-            new (fresh + at) Cell(pos, std::monostate{});
-            const uint32_t n = size_;
-            release();
-            data_ = fresh;
-            size_ = n + 1;
-            cap_ = cap;
-            return data_[at];
-        }
-        if (at == size_) {
-            new (data_ + size_) Cell(pos, std::monostate{});
-        } else {
-            new (data_ + size_) Cell(std::move(data_[size_ - 1]));
-            for (size_t i = size_ - 1; i > at; --i) data_[i] = std::move(data_[i - 1]);
-            data_[at].first = pos;
-            data_[at].second = std::monostate{};
-        }
-        ++size_;
-        return data_[at];
-    }
-
-private:
-    static Cell *alloc(uint32_t n) {
-        return n ? static_cast<Cell *>(::operator new(sizeof(Cell) * n)) : nullptr;
-    }
-    void release() noexcept {
-        for (uint32_t i = 0; i < size_; ++i) data_[i].~Cell();
-        ::operator delete(data_);
-        data_ = nullptr;
-        size_ = cap_ = 0;
-    }
-
-    Cell *data_ = nullptr;
-    uint32_t size_ = 0, cap_ = 0;
-};
-
-// The cells of undeclared ("open") columns, by name: rare, so held behind one pointer that stays
-// NULL until the first is added.
-class ExtraCells {
-public:
-    using Cell = std::pair<std::string, Value>;
-
-    ExtraCells() = default;
-    ExtraCells(const ExtraCells &o) : p_(o.p_ ? std::make_unique<std::vector<Cell>>(*o.p_) : nullptr) {}
-    ExtraCells(ExtraCells &&) noexcept = default;
-    ExtraCells &operator=(const ExtraCells &o) {
-        if (this != &o) p_ = o.p_ ? std::make_unique<std::vector<Cell>>(*o.p_) : nullptr;
-        return *this;
-    }
-    ExtraCells &operator=(ExtraCells &&) noexcept = default;
-
-    size_t size() const { return p_ ? p_->size() : 0; }
-    bool empty() const { return size() == 0; }
-    Cell *begin() { return p_ ? p_->data() : nullptr; }
-    Cell *end() { return p_ ? p_->data() + p_->size() : nullptr; }
-    const Cell *begin() const { return p_ ? p_->data() : nullptr; }
-    const Cell *end() const { return p_ ? p_->data() + p_->size() : nullptr; }
-    Cell &operator[](size_t i) { return (*p_)[i]; }
-    const Cell &operator[](size_t i) const { return (*p_)[i]; }
-    Cell &back() { return p_->back(); }
-    template <class... A> Cell &emplace_back(A &&...a) {
-        if (!p_) p_ = std::make_unique<std::vector<Cell>>();
-        return p_->emplace_back(std::forward<A>(a)...);
-    }
-
-private:
-    std::unique_ptr<std::vector<Cell>> p_;
-};
-
-struct Row {
-    CellArray cells;
-    ExtraCells extra;
-
-    // The stored cell at column pos, or NULL when it is unset.
-    const Value *cell(int32_t pos) const {
-        const auto *it = lower(pos);
-        return it != cells.end() && it->first == pos ? &it->second : nullptr;
-    }
-    // The cell at column pos to write into, added unset (monostate) in its place when missing.
-    Value &cell_slot(int32_t pos) {
-        auto *it = const_cast<CellArray::Cell *>(lower(pos));
-        if (it != cells.end() && it->first == pos) return it->second;
-        return cells.insert_unset(static_cast<size_t>(it - cells.begin()), pos).second;
-    }
-
-private:
-    const CellArray::Cell *lower(int32_t pos) const {
-        if (cells.size() <= 8) { // the common case: a short linear scan
-            const auto *it = cells.begin();
-            while (it != cells.end() && it->first < pos) ++it;
-            return it;
-        }
-        return std::lower_bound(cells.begin(), cells.end(), pos,
-                                [](const CellArray::Cell &c, int32_t p) { return c.first < p; });
-    }
-};
-static_assert(sizeof(Row) == 24, "rows are many: keep a row small");
 
 // An extended attribute an object carries beyond its node model: its name and the description
 // it was added with (a public description's name, or the value type of a description made by

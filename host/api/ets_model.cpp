@@ -77,7 +77,7 @@ const std::shared_ptr<const CompoundDef> &open_def() {
         auto d = std::make_shared<CompoundDef>();
         d->name = "(open)";
         d->open = true;
-        d->default_row = std::make_shared<Row>();
+        d->default_row = Row::make();
         return std::shared_ptr<const CompoundDef>(d);
     }();
     return def;
@@ -97,7 +97,7 @@ const std::shared_ptr<const NodeModel> &none_model() {
     static const std::shared_ptr<const NodeModel> m = [] {
         auto def = std::make_shared<CompoundDef>();
         def->name = "NONE";
-        def->default_row = std::make_shared<Row>();
+        def->default_row = Row::make();
         auto nm = std::make_shared<NodeModel>();
         nm->name = "NONE";
         nm->root = def;
@@ -132,23 +132,22 @@ static Table table_from_json(const std::shared_ptr<const CompoundDef> &def, cons
         return t;
     }
     if (!j.is_array()) throw json_error(where + ": a list of rows is expected");
-    t.rows = std::make_shared<Rows>();
-    t.rows->reserve(j.size());
+    t.rows = RowsP::with_capacity(j.size());
     size_t i = 0;
     for (const auto &r : j) {
-        t.rows->push_back(row_from_json(def, r, where + " [" + std::to_string(i) + "]"));
+        t.rows.push_back(row_from_json(def, r, where + " [" + std::to_string(i) + "]"));
         ++i;
     }
     return t;
 }
 
 Value value_from_json(const AttrDef *ad, const json &j, const std::string &where) {
-    if (j.is_null()) return std::monostate{};
+    if (j.is_null()) return Value();
     if (!ad) { // undeclared column of an open table: the JSON type decides
         if (j.is_boolean() || j.is_number_integer()) return int32_from_json(j, where);
         if (j.is_number_float()) return j.get<double>();
-        if (j.is_string()) return j.get<std::string>();
-        if (j.is_array()) return table_from_json(open_def(), nullptr, j, where);
+        if (j.is_string()) return Value(j.get_ref<const std::string &>());
+        if (j.is_array()) return Value(table_from_json(open_def(), nullptr, j, where));
         throw json_error(where + ": unexpected value");
     }
     switch (ad->type) {
@@ -169,9 +168,9 @@ Value value_from_json(const AttrDef *ad, const json &j, const std::string &where
         return j.get<double>();
     case Type::Text:
         if (!j.is_string()) throw json_error(where + ": a text is expected");
-        return j.get<std::string>();
+        return Value(j.get_ref<const std::string &>());
     case Type::Compound:
-        return table_from_json(ad->compound, ad, j, where);
+        return Value(table_from_json(ad->compound, ad, j, where));
     }
     throw json_error(where + ": unexpected value"); // NEVER: every type is handled above
 }
@@ -179,21 +178,22 @@ Value value_from_json(const AttrDef *ad, const json &j, const std::string &where
 RowP row_from_json(const std::shared_ptr<const CompoundDef> &def, const json &j, const std::string &where) {
     if (!j.is_object()) throw json_error(where + ": a row object is expected");
     if (j.empty()) return def->default_row;
-    auto row = std::make_shared<Row>();
+    RowP row = Row::make(std::min<size_t>(j.size(), def->columns.size()));
     for (const auto &[key, val] : j.items()) {
         int32_t pos = -1;
         const AttrDef *ad = def->find(key, &pos);
         std::string here = where + "." + key;
         if (ad) {
             Value v = value_from_json(ad, val, here);
-            if (!std::holds_alternative<std::monostate>(v)) row->cell_slot(pos) = std::move(v); // null: unset
+            if (!v.unset()) Row::cell_slot(row, pos) = std::move(v); // null: unset
         } else if (def->open) {
             Value v = value_from_json(nullptr, val, here);
-            if (!std::holds_alternative<std::monostate>(v)) row->extra.emplace_back(key, std::move(v));
+            if (!v.unset()) row->extra.emplace_back(key, std::move(v));
         } else {
             throw json_error(where + ": no attribute \"" + key + "\" in " + def->name);
         }
     }
+    Row::share_common(row);
     return row;
 }
 
@@ -258,6 +258,9 @@ json model_source(const std::string &name) {
     return j;
 }
 
+// The table a compound's value from JSON holds.
+Table table_in(const Value &v) { return *get_if<Table>(&v); }
+
 // Builds definitions while the shared and inherited definitions are in scope.
 class Builder {
 public:
@@ -318,7 +321,7 @@ public:
             ad.default_value = 0.0;
         } else if (type == "text") {
             ad.type = Type::Text;
-            ad.default_value = std::string();
+            ad.default_value = Value(std::string_view());
         } else if (type == "compound") {
             ad.type = Type::Compound;
             ad.compound = compound(name, spec, where);
@@ -329,18 +332,18 @@ public:
             Table t;
             t.def = ad.compound;
             if (spec.contains("initial")) {
-                t = std::get<Table>(value_from_json(&ad, spec["initial"], where + " initial"));
+                t = table_in(value_from_json(&ad, spec["initial"], where + " initial"));
             } else {
                 int32_t n = spec.contains("rows") ? int32_from_json(spec["rows"], where + " rows") : 1;
                 if (n < 0 || n > 100000) throw json_error(where + ": \"rows\" out of range");
-                if (n > 0) t.rows = std::make_shared<Rows>(static_cast<size_t>(n), ad.compound->default_row);
+                if (n > 0) t.rows = RowsP::make(static_cast<size_t>(n), ad.compound->default_row);
             }
             if (spec.contains("default")) {
                 const json &d = spec["default"];
                 if (!d.is_string()) throw json_error(where + ": a compound's default is a symbol");
-                t = std::get<Table>(value_from_json(&ad, d, where + " default"));
+                t = table_in(value_from_json(&ad, d, where + " default"));
             }
-            ad.default_value = std::move(t);
+            ad.default_value = Value(std::move(t));
         } else if (spec.contains("default")) {
             ad.default_value = value_from_json(&ad, spec["default"], where + " default");
         }
@@ -352,7 +355,7 @@ public:
         def->name = name;
         def->open = spec.value("open", false);
         def->port_rows = spec.value("port_rows", true);
-        def->default_row = std::make_shared<Row>();
+        def->default_row = Row::make();
         if (spec.contains("columns")) {
             const json &cols = spec["columns"];
             if (!cols.is_object()) throw json_error(where + ": \"columns\" must be an object");
@@ -434,7 +437,7 @@ AttrDef typed_ext_attr(const std::string &name, int32_t value_type) {
         break;
     case 2:
         ad.type = Type::Text;
-        ad.default_value = std::string();
+        ad.default_value = Value(std::string_view());
         break;
     default: throw json_error("unknown extended attribute value type " + std::to_string(value_type));
     }

@@ -23,7 +23,11 @@ namespace {
 struct Host {
     uint64_t counter = 0;
     std::unique_ptr<Model> model;
-    std::unordered_map<uint64_t, Table> copies; // fetched tables not yet released
+    // Fetched tables not yet released (made and dropped by the hundred thousand in an import,
+    // so their nodes come from the model's small blocks).
+    std::unordered_map<uint64_t, Table, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                       BlockAllocator<std::pair<const uint64_t, Table>>>
+        copies;
 };
 // Never destroyed: the model of a large import is freed by the process's exit at no cost
 // instead of object by object (it stays reachable, so leak checkers do not count it). A model
@@ -133,7 +137,7 @@ void link_connect(Model &, Object &link, Object &a, const std::string &pa, Objec
 }
 
 const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos) {
-    if (const Value *v = row.cell(pos); v && !std::holds_alternative<std::monostate>(*v)) return *v;
+    if (const Value *v = row.cell(pos); v && !v->unset()) return *v;
     return def.columns[static_cast<size_t>(pos)].default_value;
 }
 
@@ -349,7 +353,7 @@ Resolved resolve(const Start &st, const SegList &segs) {
             res.ad = hit.ad;
             return res;
         }
-        const Table *t = std::get_if<Table>(v);
+        const Table *t = get_if<Table>(v);
         if (!t) return res;
         tab = t;
         row = nullptr;
@@ -363,23 +367,24 @@ Resolved resolve(const Start &st, const SegList &segs) {
     return res;
 }
 
-Row &own(RowP &p) {
-    if (!p) p = std::make_shared<Row>();
-    else if (p.use_count() > 1) p = std::make_shared<Row>(*p);
-    return *p;
+// Makes the row p holds p's own (a copy when shared); changes go through p, since adding a
+// cell may move the row.
+void own(RowP &p) {
+    if (!p) p = Row::make();
+    else if (p.use_count() > 1) p = Row::copy_of(*p);
 }
 
 Rows &own_rows(Table &t) {
-    if (!t.rows) t.rows = std::make_shared<Rows>();
-    else if (t.rows.use_count() > 1) t.rows = std::make_shared<Rows>(*t.rows);
+    if (!t.rows) t.rows = RowsP::with_capacity(0);
+    else if (t.rows.use_count() > 1) t.rows = RowsP::copy_of(*t.rows);
     return *t.rows;
 }
 
 void set_count(Table &t, int32_t n) {
     t.symbol.clear();
     if (static_cast<size_t>(n) == t.size()) return;
-    Rows &rows = own_rows(t);
-    rows.resize(static_cast<size_t>(n), t.def->default_row);
+    own_rows(t);
+    t.rows.resize(static_cast<size_t>(n), t.def->default_row);
 }
 
 // What a write does at the end of its path: a new cell value or a row count.
@@ -415,25 +420,26 @@ bool apply(Start st, const SegList &segs, Write &w) {
         }
         ColumnHit hit;
         bool found = find_column(**slot, *def, segs, k, &hit);
-        Row &row = own(*slot);
+        own(*slot);
         Value *cell = nullptr;
         if (found && hit.ad) {
-            cell = &row.cell_slot(hit.pos);
+            cell = &Row::cell_slot(*slot, hit.pos);
         } else if (found) {
-            cell = &row.extra[static_cast<size_t>(hit.extra)].second;
+            cell = &(*slot)->extra[static_cast<size_t>(hit.extra)].second;
         } else if (def->open && k + 1 == segs.size()) {
-            row.extra.emplace_back(std::string(segs[k].name), std::monostate{});
-            cell = &row.extra.back().second;
+            (*slot)->extra.emplace_back(segs[k].name, Value());
+            cell = &(*slot)->extra.back().second;
             hit.j = k;
         } else {
             return false; // NEVER: resolved before
         }
         if (hit.j + 1 == segs.size()) {
             *cell = std::move(w.value);
+            Row::share_common(*slot);
             return true;
         }
-        if (std::holds_alternative<std::monostate>(*cell)) *cell = hit.ad->default_value;
-        Table *t = std::get_if<Table>(cell);
+        if (cell->unset()) *cell = hit.ad->default_value;
+        Table *t = get_if_mut(cell);
         if (!t) return false; // NEVER: resolved before
         tab = t;
         slot = nullptr;
@@ -493,8 +499,8 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
         case In::Double: *out = in.d; return true;
         case In::Text:
         case In::Symbol:
-        case In::FromString: *out = std::string(in.s); return true;
-        case In::Table: *out = *in.t; return true;
+        case In::FromString: *out = Value(std::string_view(in.s)); return true;
+        case In::Table: *out = Value(*in.t); return true;
         }
         return false;
     }
@@ -543,11 +549,11 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
     case Type::Text:
         switch (in.kind) {
         case In::Text:
-        case In::FromString: *out = std::string(in.s); return true;
+        case In::FromString: *out = Value(std::string_view(in.s)); return true;
         case In::Symbol:
             // A text attribute with symbols takes only those; one without takes any symbol text.
             if (!ad->symbols.empty() && !ad->symbol_code(in.s)) return false;
-            *out = std::string(in.s);
+            *out = Value(std::string_view(in.s));
             return true;
         default: return false;
         }
@@ -555,15 +561,20 @@ bool convert(const Input &in, const AttrDef *ad, Value *out) {
         switch (in.kind) {
         case In::Table:
             if (!same_columns(*in.t->def, *ad->compound)) return false;
-            *out = *in.t;
+            *out = Value(*in.t);
             return true;
         case In::Symbol:
         case In::FromString: {
             if (std::strcmp(in.s, "None") != 0 && !ad->symbol_code(in.s)) return false;
+            if (const Table *same = get_if<Table>(&ad->symbol_table); same && same->symbol == in.s) {
+                *out = ad->symbol_table;
+                return true;
+            }
             Table t;
             t.def = ad->compound;
             t.symbol = in.s;
-            *out = std::move(t);
+            *out = Value(std::move(t));
+            ad->symbol_table = *out;
             return true;
         }
         default: return false;
@@ -636,22 +647,27 @@ bool read(const EtsT_Obj_Handle &h, const char *path, Resolved *res) {
     return res->found == Found::Yes;
 }
 
-void copy_text(char *buf, size_t size, const std::string &text) {
+void copy_text(char *buf, size_t size, std::string_view text) {
     size_t n = std::min({text.size(), size - 1, static_cast<size_t>(ETSC_ATTR_TEXT_MAX)});
     std::memcpy(buf, text.data(), n);
     buf[n] = '\0';
 }
 
-// The symbol text of a value, when it holds one.
-const std::string *symbol_of(const Value &v, const AttrDef *ad) {
-    if (const Table *t = std::get_if<Table>(&v)) return t->symbol.empty() ? nullptr : &t->symbol.str();
-    if (!ad) return std::get_if<std::string>(&v);
-    if (const int32_t *i = std::get_if<int32_t>(&v)) return ad->symbol_text(*i);
-    if (const double *d = std::get_if<double>(&v)) {
-        if (*d == std::trunc(*d) && *d >= INT32_MIN && *d <= INT32_MAX) return ad->symbol_text(static_cast<int32_t>(*d));
-        return nullptr;
-    }
-    return std::get_if<std::string>(&v);
+// The symbol text of a value, when it holds one: a view of a text that lives as long as the
+// value (or the definition).
+bool symbol_of(const Value &v, const AttrDef *ad, std::string_view *out) {
+    const std::string *s = nullptr;
+    if (const Table *t = get_if<Table>(&v)) s = t->symbol.empty() ? nullptr : &t->symbol.str();
+    else if (v.is_text()) {
+        *out = v.text();
+        return true;
+    } else if (!ad) return false;
+    else if (const int32_t *i = get_if<int32_t>(&v)) s = ad->symbol_text(*i);
+    else if (const double *d = get_if<double>(&v); d && *d == std::trunc(*d) && *d >= INT32_MIN && *d <= INT32_MAX)
+        s = ad->symbol_text(static_cast<int32_t>(*d));
+    if (!s) return false;
+    *out = *s;
+    return true;
 }
 
 EtsT_Obj_Handle store(EtsT_Obj_Handle *out, const EtsT_Obj_Handle &h) {
@@ -671,26 +687,27 @@ static int32_t get_int(EtsT_Obj_Handle h, const char *path, int32_t *out) {
         return 1;
     }
     const Value &v = *res.value;
-    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+    if (const int32_t *i = get_if<int32_t>(&v)) {
         *out = *i;
         return 1;
     }
-    if (const double *d = std::get_if<double>(&v)) {
+    if (const double *d = get_if<double>(&v)) {
         if (*d != std::trunc(*d) || *d < INT32_MIN || *d > INT32_MAX) return 0;
         *out = static_cast<int32_t>(*d);
         return 1;
     }
-    const std::string *sym = nullptr;
-    if (const std::string *s = std::get_if<std::string>(&v)) sym = s;
-    if (const Table *t = std::get_if<Table>(&v)) sym = t->symbol.empty() ? nullptr : &t->symbol.str();
-    if (!sym) return 0;
+    std::string_view sym;
+    const Table *t = get_if<Table>(&v);
+    if (v.is_text()) sym = v.text();
+    else if (t && !t->symbol.empty()) sym = t->symbol.str();
+    else return 0;
     if (res.ad) {
-        if (const int32_t *c = res.ad->symbol_code(*sym)) {
+        if (const int32_t *c = res.ad->symbol_code(sym)) {
             *out = *c;
             return 1;
         }
     }
-    if (std::holds_alternative<Table>(v) && *sym == "None") {
+    if (t && sym == "None") {
         *out = 0;
         return 1;
     }
@@ -704,7 +721,7 @@ static int32_t get_double(EtsT_Obj_Handle h, const char *path, double *out) {
         *out = res.count;
         return 1;
     }
-    if (const double *d = std::get_if<double>(res.value)) {
+    if (const double *d = get_if<double>(res.value)) {
         *out = *d;
         return 1;
     }
@@ -731,64 +748,33 @@ static int32_t get_text(EtsT_Obj_Handle h, const char *path, char *buf, size_t s
         return 1;
     }
     const Value &v = *res.value;
-    if (const std::string *sym = symbol_of(v, res.ad)) {
-        if (symbol_only && res.ad && res.ad->type == Type::Text && !res.ad->symbols.empty() && !res.ad->symbol_code(*sym))
+    if (std::string_view sym; symbol_of(v, res.ad, &sym)) {
+        if (symbol_only && res.ad && res.ad->type == Type::Text && !res.ad->symbols.empty() && !res.ad->symbol_code(sym))
             return 0;
-        copy_text(buf, size, *sym);
+        copy_text(buf, size, sym);
         return 1;
     }
     if (symbol_only) return 0;
-    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+    if (const int32_t *i = get_if<int32_t>(&v)) {
         copy_text(buf, size, std::to_string(*i));
         return 1;
     }
-    if (const double *d = std::get_if<double>(&v)) {
+    if (const double *d = get_if<double>(&v)) {
         copy_text(buf, size, format_double(*d));
         return 1;
     }
     return 0;
 }
 
-// Entries of released table copies, kept for the next fetches: a fetch and its release then
-// cost no allocation. Each entry is emptied before it is kept (it holds no rows), and each
-// fetch takes a new id, so a released handle stays invalid.
-using CopyEntry = std::unordered_map<uint64_t, Table>::node_type;
-constexpr size_t kSpareCopyEntries = 1024;
-
-static std::vector<CopyEntry> &spare_copy_entries() {
-    static auto *spare = new std::vector<CopyEntry>; // never destroyed: handles may be released during exit
-    return *spare;
-}
-
 static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle *out) {
     Resolved res;
     if (!out || !read(h, path, &res) || res.special != Special::None || res.is_count) return 0;
-    const Table *t = std::get_if<Table>(res.value);
+    const Table *t = get_if<Table>(res.value);
     if (!t) return 0;
     uint64_t id = next_id();
-    std::vector<CopyEntry> &spare = spare_copy_entries();
-    if (spare.empty()) {
-        host().copies.emplace(id, *t);
-    } else {
-        CopyEntry entry = std::move(spare.back());
-        spare.pop_back();
-        entry.key() = id;
-        entry.mapped() = *t;
-        host().copies.insert(std::move(entry));
-    }
+    host().copies.emplace(id, *t);
     *out = handle_of(HKind::Table, 0, id);
     return 1;
-}
-
-// Releases a fetched table copy; its entry is kept for a later fetch.
-static void copy_release(uint64_t id) {
-    auto &copies = host().copies;
-    auto it = copies.find(id);
-    if (it == copies.end()) return;
-    CopyEntry entry = copies.extract(it);
-    entry.mapped() = Table{}; // the rows are shared no longer
-    std::vector<CopyEntry> &spare = spare_copy_entries();
-    if (spare.size() < kSpareCopyEntries) spare.push_back(std::move(entry));
 }
 
 static int32_t exists(EtsT_Obj_Handle h, const char *path) {
@@ -812,7 +798,7 @@ static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 
 static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
-    if (r.tag == kHandleTag && r.kind == HKind::Table) copy_release(r.id);
+    if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
     if (r.tag == kHandleTag && r.kind == HKind::Desc) ext_desc_release(r.id);
     // An object taken out of its model is freed; installed objects stay in their model.
     if (Object *o = object_of(r); o && !o->installed) object_erase(*model_of(r), *o);
@@ -889,24 +875,24 @@ static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent);
 
 // The text of a plain value for a person: a symbol by its name, a text in quotes, a number.
 static std::string plain_text(const Value &v, const AttrDef *ad) {
-    if (const std::string *sym = ad ? symbol_of(v, ad) : nullptr) return *sym;
+    if (std::string_view sym; ad && symbol_of(v, ad, &sym)) return std::string(sym);
     char buf[64];
-    if (const int32_t *i = std::get_if<int32_t>(&v)) {
+    if (const int32_t *i = get_if<int32_t>(&v)) {
         std::snprintf(buf, sizeof buf, "%" PRId32, *i);
         return buf;
     }
-    if (const double *d = std::get_if<double>(&v)) {
+    if (const double *d = get_if<double>(&v)) {
         std::snprintf(buf, sizeof buf, "%.15g", *d);
         return buf;
     }
-    if (const std::string *s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    if (v.is_text()) return "\"" + std::string(v.text()) + "\"";
     return std::string();
 }
 
 static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
-        if (std::holds_alternative<std::monostate>(v)) continue;
+        if (v.unset()) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
         std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
         print_value(f, v, &ad, indent);
@@ -928,13 +914,13 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
     std::vector<Cell> plain, nested;
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
-        if (std::holds_alternative<std::monostate>(v)) continue;
+        if (v.unset()) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
         const Cell c{&ad.name, &v, &ad};
-        (std::holds_alternative<Table>(v) && std::get<Table>(v).symbol.empty() ? nested : plain).push_back(c);
+        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain).push_back(c);
     }
     for (const auto &[name, v] : row.extra)
-        (std::holds_alternative<Table>(v) && std::get<Table>(v).symbol.empty() ? nested : plain)
+        (get_if<Table>(&v) && get_if<Table>(&v)->symbol.empty() ? nested : plain)
             .push_back(Cell{&name, &v, nullptr});
     auto rank = [](const std::string &name) {
         if (name == "Name" || name == "Interface Name") return 0;
@@ -955,7 +941,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         if (&c == mask) continue; // shown with the address
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
-        if (const Table *t = std::get_if<Table>(c.value)) line += t->symbol.str();
+        if (const Table *t = get_if<Table>(c.value)) line += t->symbol.str();
         else line += plain_text(*c.value, c.ad);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }
@@ -967,7 +953,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
 }
 
 static void print_value(FILE *f, const Value &v, const AttrDef *ad, int indent) {
-    if (const Table *t = std::get_if<Table>(&v)) {
+    if (const Table *t = get_if<Table>(&v)) {
         if (!t->symbol.empty()) {
             std::fprintf(f, " = %s\n", t->symbol.c_str());
             return;
@@ -988,7 +974,7 @@ static void print_handle(EtsT_Obj_Handle h, FILE *f, int indent) {
         print_row(f, *(*st.table->rows)[static_cast<size_t>(st.row)], *st.table->def, indent);
     } else {
         std::fprintf(f, "%*s(table)", indent, "");
-        print_value(f, *st.table, nullptr, indent);
+        print_value(f, Value(*st.table), nullptr, indent);
     }
 }
 

@@ -222,8 +222,8 @@ int32_t Ets_Topo_Child_Delete(EtsT_Obj_Handle table, int32_t index) noexcept {
     Table *t = copy_of(r);
     if (!t || index < 0 || static_cast<size_t>(index) >= t->size()) return 0;
     try {
-        if (t->rows.use_count() > 1) t->rows = std::make_shared<Rows>(*t->rows);
-        t->rows->erase(t->rows->begin() + index);
+        if (t->rows.use_count() > 1) t->rows = RowsP::copy_of(*t->rows);
+        t->rows.erase(static_cast<size_t>(index));
         return 1;
     } catch (...) {
         return 0;
@@ -241,23 +241,23 @@ int32_t Ets_Obj_Attr_Open_Compound_Add(EtsT_Obj_Handle handle, const char *path)
             const size_t dot = rest.find('.');
             const std::string name = rest.substr(0, dot);
             rest = dot == std::string::npos ? std::string() : rest.substr(dot + 1);
-            if (!*slot) *slot = std::make_shared<Row>();
-            else if (slot->use_count() > 1) *slot = std::make_shared<Row>(**slot);
+            if (!*slot) *slot = Row::make();
+            else if (slot->use_count() > 1) *slot = Row::copy_of(**slot);
             Row &row = **slot;
             Table *t = nullptr;
             for (auto &[col, value] : row.extra)
-                if (col == name) t = std::get_if<Table>(&value);
+                if (col == name) t = get_if_mut(&value);
             if (!t) {
                 for (auto &[col, value] : row.extra)
                     if (col == name) return 0; // a plain value stands there
                 Table fresh;
                 fresh.def = open_def();
-                fresh.rows = std::make_shared<Rows>(1, std::make_shared<Row>());
-                row.extra.emplace_back(name, std::move(fresh));
-                t = std::get_if<Table>(&row.extra.back().second);
+                fresh.rows = RowsP::make(1, Row::make());
+                row.extra.emplace_back(name, Value(std::move(fresh)));
+                t = get_if_mut(&row.extra.back().second);
             }
-            if (!t->rows || t->rows->empty()) t->rows = std::make_shared<Rows>(1, std::make_shared<Row>());
-            else if (t->rows.use_count() > 1) t->rows = std::make_shared<Rows>(*t->rows);
+            if (!t->rows || t->rows->empty()) t->rows = RowsP::make(1, Row::make());
+            else if (t->rows.use_count() > 1) t->rows = RowsP::copy_of(*t->rows);
             slot = &(*t->rows)[0];
         }
         return 1;

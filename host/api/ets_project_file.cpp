@@ -199,7 +199,7 @@ public:
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
     void value(const Value &v, const AttrDef *ad, bool typed) {
-        if (const Table *t = std::get_if<Table>(&v)) {
+        if (const Table *t = get_if<Table>(&v)) {
             if (!t->symbol.empty()) {
                 json_escape(buf_, t->symbol.str());
                 return;
@@ -221,23 +221,23 @@ public:
         }
         if (typed && ad) {
             const std::string *sym = nullptr;
-            if (const int32_t *i = std::get_if<int32_t>(&v)) sym = ad->symbol_text(*i);
+            if (const int32_t *i = get_if<int32_t>(&v)) sym = ad->symbol_text(*i);
             if (sym && ad->type != Type::Text) {
                 json_escape(buf_, *sym);
                 return;
             }
         }
-        if (const int32_t *i = std::get_if<int32_t>(&v)) {
+        if (const int32_t *i = get_if<int32_t>(&v)) {
             char digits[16];
             buf_.append(digits, std::to_chars(digits, digits + sizeof digits, *i).ptr);
         }
-        else if (const double *d = std::get_if<double>(&v)) append_double(buf_, *d);
-        else if (const std::string *s = std::get_if<std::string>(&v)) json_escape(buf_, *s);
+        else if (const double *d = get_if<double>(&v)) append_double(buf_, *d);
+        else if (v.is_text()) json_escape(buf_, v.text());
         else buf_ += "null";
     }
 
     static bool has_rows(const Value &v) {
-        const Table *t = std::get_if<Table>(&v);
+        const Table *t = get_if<Table>(&v);
         return t && t->symbol.empty() && t->size() > 0;
     }
 
@@ -253,7 +253,7 @@ public:
         for (int pass = 0; pass < 2; ++pass) {
             for (const auto &[pos, v] : r.cells) {
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
                 buf_ += any ? ',' : '{';
                 any = true;
@@ -261,7 +261,7 @@ public:
                 value(v, &ad, typed);
             }
             for (const auto &[name, v] : r.extra) {
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 buf_ += any ? ',' : '{';
                 any = true;
                 buf_ += keys_.text(keys_.named(name));
@@ -277,12 +277,12 @@ public:
         for (int pass = 0; pass < 2; ++pass) {
             for (const auto &[pos, v] : r.cells) {
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 keys_.declared(keys, def, pos);
                 if (pass == 1) number_rows(v);
             }
             for (const auto &[name, v] : r.extra) {
-                if (std::holds_alternative<std::monostate>(v) || has_rows(v) != (pass == 1)) continue;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 keys_.named(name);
                 if (pass == 1) number_rows(v);
             }
@@ -292,7 +292,7 @@ public:
 
 private:
     void number_rows(const Value &v) {
-        const Table *t = std::get_if<Table>(&v);
+        const Table *t = get_if<Table>(&v);
         std::vector<int32_t> &keys = keys_.of(*t->def);
         for (size_t i = 0; i < t->size(); ++i) number(*(*t->rows)[i], *t->def, keys);
     }

@@ -1,0 +1,468 @@
+// Compact values, rows and row lists of the host object model, their small-block pool and the
+// table of interned texts (see ets_value.h).
+#include "ets_value.h"
+
+#include <algorithm>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <unordered_set>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ets {
+
+// ---- small blocks ------------------------------------------------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ETS_BLOCKS_FROM_NEW 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ETS_BLOCKS_FROM_NEW 1
+#endif
+#endif
+
+namespace {
+
+constexpr size_t kStep = 8;
+constexpr size_t kPoolMax = 2048;
+constexpr size_t kSlab = 256 * 1024;
+
+// Free lists by size class, refilled from slabs. Blocks freed go back to their list and are
+// reused by the next model; the slabs stay with the process (reachable from here).
+struct Pool {
+    void *free[kPoolMax / kStep + 1] = {};
+    std::vector<void *> slabs;
+    char *cur = nullptr;
+    size_t left = 0;
+};
+
+[[maybe_unused]] Pool &pool() {
+    static Pool *p = new Pool;
+    return *p;
+}
+
+} // namespace
+
+void *block_alloc(size_t bytes) {
+#ifdef ETS_BLOCKS_FROM_NEW
+    return ::operator new(bytes);
+#else
+    if (bytes > kPoolMax) return ::operator new(bytes);
+    const size_t c = bytes ? (bytes + kStep - 1) / kStep : 1;
+    Pool &p = pool();
+    if (void *b = p.free[c]) {
+        p.free[c] = *static_cast<void **>(b);
+        return b;
+    }
+    const size_t size = c * kStep;
+    if (p.left < size) {
+        // The tail of the old slab (less than a block) goes to the free list it fits.
+        if (p.left >= kStep) {
+            const size_t tc = p.left / kStep;
+            *reinterpret_cast<void **>(p.cur) = p.free[tc];
+            p.free[tc] = p.cur;
+        }
+        if (p.slabs.size() == p.slabs.capacity()) p.slabs.reserve(p.slabs.size() * 2 + 16);
+        p.cur = static_cast<char *>(::operator new(kSlab));
+        p.slabs.push_back(p.cur);
+        p.left = kSlab;
+    }
+    void *b = p.cur;
+    p.cur += size;
+    p.left -= size;
+    return b;
+#endif
+}
+
+void block_free(void *b, size_t bytes) noexcept {
+    if (!b) return;
+#ifdef ETS_BLOCKS_FROM_NEW
+    (void)bytes;
+    ::operator delete(b);
+#else
+    if (bytes > kPoolMax) {
+        ::operator delete(b);
+        return;
+    }
+    const size_t c = bytes ? (bytes + kStep - 1) / kStep : 1;
+    Pool &p = pool();
+    *static_cast<void **>(b) = p.free[c];
+    p.free[c] = b;
+#endif
+}
+
+// ---- interned texts ----------------------------------------------------------------------------
+
+namespace {
+
+// Open addressing with linear probing; a freed text's slot is closed by shifting its followers
+// back, so lookups never meet stale entries.
+struct Interner {
+    TextRep **slots = nullptr;
+    size_t mask = 0; // capacity - 1 (capacity a power of two), 0 before the first text
+    size_t count = 0;
+
+    void grow() {
+        const size_t cap = slots ? (mask + 1) * 2 : 1024;
+        TextRep **fresh = static_cast<TextRep **>(::operator new(cap * sizeof(TextRep *)));
+        std::fill(fresh, fresh + cap, nullptr);
+        for (size_t i = 0; slots && i <= mask; ++i)
+            if (TextRep *t = slots[i]) {
+                size_t j = t->hash & (cap - 1);
+                while (fresh[j]) j = (j + 1) & (cap - 1);
+                fresh[j] = t;
+            }
+        ::operator delete(slots);
+        slots = fresh;
+        mask = cap - 1;
+    }
+
+    TextRep *intern(std::string_view s) {
+        if (s.size() > UINT32_MAX) throw std::length_error("text too long");
+        if (!slots || (count + 1) * 2 > mask + 1) grow();
+        const size_t h = std::hash<std::string_view>{}(s);
+        size_t i = h & mask;
+        for (; slots[i]; i = (i + 1) & mask) {
+            TextRep *t = slots[i];
+            if (t->hash == h && t->view() == s) {
+                ++t->refs_;
+                return t;
+            }
+        }
+        void *b = block_alloc(sizeof(TextRep) + s.size() + 1);
+        TextRep *t = new (b) TextRep{1, static_cast<uint32_t>(s.size()), h};
+        char *chars = reinterpret_cast<char *>(t + 1);
+        std::memcpy(chars, s.data(), s.size());
+        chars[s.size()] = '\0';
+        slots[i] = t;
+        ++count;
+        return t;
+    }
+
+    void release(TextRep *t) noexcept {
+        if (--t->refs_ != 0) return;
+        size_t i = t->hash & mask;
+        while (slots[i] != t) i = (i + 1) & mask;
+        slots[i] = nullptr;
+        for (size_t j = (i + 1) & mask; slots[j]; j = (j + 1) & mask) {
+            const size_t home = slots[j]->hash & mask;
+            // Entry j may move back to the hole at i unless its home lies cyclically in (i, j].
+            const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
+            if (!stays) {
+                slots[i] = slots[j];
+                slots[j] = nullptr;
+                i = j;
+            }
+        }
+        --count;
+        block_free(t, sizeof(TextRep) + t->size + 1);
+    }
+};
+
+// Never destroyed: values in static definitions may let go of their texts during exit.
+Interner &interner() {
+    static Interner *i = new Interner;
+    return *i;
+}
+
+} // namespace
+
+// ---- values ------------------------------------------------------------------------------------
+
+Value::Value(Table t) : Value() {
+    void *b = block_alloc(sizeof(TableBox));
+    u_.table = new (b) TableBox{1, std::move(t)};
+    tag_ = kTable;
+}
+
+void Value::set_text(std::string_view text) {
+    if (text.size() <= kShortMax) {
+        if (!text.empty()) std::memcpy(short_chars(), text.data(), text.size());
+        tag_ = static_cast<uint8_t>(kShort + text.size());
+    } else {
+        u_.text = interner().intern(text);
+        tag_ = kLong;
+    }
+}
+
+void Value::release() noexcept {
+    if (tag_ == kLong) interner().release(u_.text);
+    else if (tag_ == kTable && --u_.table->refs_ == 0) TableBox::destroy(u_.table);
+    tag_ = kUnset;
+}
+
+void Value::assign_from(const Value &o) noexcept {
+    const uint16_t slot = slot_;
+    std::memcpy(static_cast<void *>(this), &o, sizeof *this);
+    slot_ = slot;
+    if (tag_ == kLong) ++u_.text->refs_;
+    else if (tag_ == kTable) ++u_.table->refs_;
+}
+
+Table *Value::if_table_mut() {
+    if (tag_ != kTable) return nullptr;
+    if (u_.table->refs_ > 1) {
+        void *b = block_alloc(sizeof(TableBox));
+        TableBox *mine;
+        try {
+            mine = new (b) TableBox{1, u_.table->t};
+        } catch (...) {
+            block_free(b, sizeof(TableBox));
+            throw;
+        }
+        --u_.table->refs_;
+        u_.table = mine;
+    }
+    return &u_.table->t;
+}
+
+void TableBox::destroy(TableBox *b) noexcept {
+    b->~TableBox();
+    block_free(b, sizeof(TableBox));
+}
+
+// ---- rows --------------------------------------------------------------------------------------
+
+namespace {
+size_t row_bytes(size_t cap) { return sizeof(Row) + cap * sizeof(Value); }
+size_t list_bytes(size_t cap) { return sizeof(RowList) + cap * sizeof(RowP); }
+constexpr size_t kMaxCells = UINT16_MAX;
+} // namespace
+
+RowP Row::make(size_t cap) {
+    if (cap > kMaxCells) throw std::length_error("too many cells in a row");
+    Row *r = new (block_alloc(row_bytes(cap))) Row;
+    r->cells.cap_ = static_cast<uint16_t>(cap);
+    return RowP::adopt(r);
+}
+
+RowP Row::copy_of(const Row &src, size_t cap) {
+    RowP p = make(std::max(cap, src.cells.size()));
+    Row &r = *p;
+    r.extra = src.extra;
+    Value *to = r.cells.data();
+    const Value *from = src.cells.data();
+    for (size_t i = 0; i < src.cells.size(); ++i) {
+        new (to + i) Value(from[i]);
+        to[i].slot_ = from[i].slot_;
+        ++r.cells.size_;
+    }
+    return p;
+}
+
+void Row::destroy(Row *r) noexcept {
+    const size_t cap = r->cells.cap_;
+    Value *v = r->cells.data();
+    for (size_t i = 0; i < r->cells.size_; ++i) v[i].~Value();
+    r->~Row();
+    block_free(r, row_bytes(cap));
+}
+
+Value &Row::cell_slot(RowP &p, int32_t pos) {
+    Row *r = p.get();
+    Value *it = const_cast<Value *>(r->lower(pos));
+    Value *data = r->cells.data();
+    const size_t n = r->cells.size_;
+    const size_t at = static_cast<size_t>(it - data);
+    if (at < n && it->slot_ == pos) return *it;
+    if (pos < 0 || pos > static_cast<int32_t>(kMaxCells)) throw std::length_error("column position out of range");
+    if (n == r->cells.cap_) {
+        // 1, 2, 4, 6, 9, 13, ...: a row that gets its cells one write at a time is not moved for
+        // each (most rows hold a handful).
+        size_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;
+        if (cap > kMaxCells) cap = kMaxCells;
+        if (cap <= n) throw std::length_error("too many cells in a row");
+        Row *fresh = new (block_alloc(row_bytes(cap))) Row;
+        fresh->refs_ = r->refs_;
+        fresh->cells.cap_ = static_cast<uint16_t>(cap);
+        fresh->cells.size_ = static_cast<uint16_t>(n);
+        fresh->extra = std::move(r->extra);
+        // Values hold no pointers into themselves: moving their bytes moves them.
+        Value *to = fresh->cells.data();
+        std::memcpy(static_cast<void *>(to), data, at * sizeof(Value));
+        std::memcpy(static_cast<void *>(to + at + 1), data + at, (n - at) * sizeof(Value));
+        const size_t old_cap = r->cells.cap_;
+        r->~Row();
+        block_free(r, row_bytes(old_cap));
+        p.reseat(fresh);
+        r = fresh;
+    } else {
+        std::memmove(static_cast<void *>(data + at + 1), data + at, (n - at) * sizeof(Value));
+    }
+    Value *slot = r->cells.data() + at;
+    new (slot) Value();
+    slot->slot_ = static_cast<uint16_t>(pos);
+    ++r->cells.size_;
+    return *slot;
+}
+
+// ---- cells of undeclared columns ----------------------------------------------------------------
+
+namespace {
+size_t extra_bytes(size_t cap) { return sizeof(uint32_t) * 2 + cap * sizeof(ExtraCell); }
+} // namespace
+
+const std::string &column_name_intern(std::string_view name) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    // Never destroyed: rows in static definitions may name these during exit.
+    static auto *names = new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return *it;
+}
+
+ExtraCells::ExtraCells(const ExtraCells &o) {
+    if (!o.p_) return;
+    const uint32_t n = o.p_->size;
+    p_ = static_cast<Block *>(block_alloc(extra_bytes(n)));
+    p_->size = 0;
+    p_->cap = n;
+    for (uint32_t i = 0; i < n; ++i) {
+        new (p_->cells() + i) ExtraCell{o.p_->cells()[i].first, o.p_->cells()[i].second};
+        ++p_->size;
+    }
+}
+
+ExtraCells::~ExtraCells() { release(p_); }
+
+void ExtraCells::release(Block *b) noexcept {
+    if (!b) return;
+    for (uint32_t i = 0; i < b->size; ++i) b->cells()[i].~ExtraCell();
+    block_free(b, extra_bytes(b->cap));
+}
+
+ExtraCell &ExtraCells::emplace_back(std::string_view name, Value v) {
+    const std::string &interned = column_name_intern(name);
+    const uint32_t n = p_ ? p_->size : 0;
+    if (!p_ || n == p_->cap) {
+        const uint32_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;
+        Block *fresh = static_cast<Block *>(block_alloc(extra_bytes(cap)));
+        fresh->size = n;
+        fresh->cap = cap;
+        // Cells hold no pointers into themselves: moving their bytes moves them.
+        if (p_) {
+            std::memcpy(static_cast<void *>(fresh->cells()), p_->cells(), n * sizeof(ExtraCell));
+            block_free(p_, extra_bytes(p_->cap));
+        }
+        p_ = fresh;
+    }
+    ExtraCell *c = new (p_->cells() + n) ExtraCell{interned, std::move(v)};
+    ++p_->size;
+    return *c;
+}
+
+namespace {
+// Recently made small rows, by a hash of their cells (a direct-mapped cache: a colliding row
+// replaces the older one). Never destroyed, like the other shared parts of the model.
+constexpr size_t kCommonRows = 1024;
+RowP *common_rows() {
+    static RowP *rows = new RowP[kCommonRows];
+    return rows;
+}
+} // namespace
+
+void Row::share_common(RowP &p) {
+    const Row &r = *p;
+    const size_t n = r.cells.size();
+    if (n == 0 || n > 2 || !r.extra.empty() || p.use_count() != 1) return;
+    // A cell's bytes say all of its value: inline texts are zero-padded, long texts and tables
+    // are compared by their shared block (equal interned texts have one block).
+    uint64_t w[4] = {};
+    std::memcpy(w, r.cells.data(), n * sizeof(Value));
+    uint64_t h = w[0] * 0x9E3779B97F4A7C15ull ^ w[1] * 0xC2B2AE3D27D4EB4Full ^ w[2] * 0x165667B19E3779F9ull ^
+                 w[3] * 0xD6E8FEB86659FD93ull;
+    h ^= h >> 31;
+    RowP &seen = common_rows()[h & (kCommonRows - 1)];
+    if (seen && seen->cells.size() == n && std::memcmp(seen->cells.data(), r.cells.data(), n * sizeof(Value)) == 0) {
+        p = seen;
+        return;
+    }
+    seen = p;
+}
+
+// ---- row lists ---------------------------------------------------------------------------------
+
+void RowList::destroy(RowList *l) noexcept {
+    const size_t cap = l->cap_;
+    for (size_t i = 0; i < l->size_; ++i) l->data()[i].~RowP();
+    l->~RowList();
+    block_free(l, list_bytes(cap));
+}
+
+RowsP RowsP::with_capacity(size_t n) {
+    if (n > UINT32_MAX) throw std::length_error("too many rows");
+    RowList *l = new (block_alloc(list_bytes(n))) RowList;
+    l->cap_ = static_cast<uint32_t>(n);
+    return RowsP(Ref<RowList>::adopt(l));
+}
+
+RowsP RowsP::make(size_t n, const RowP &fill) {
+    RowsP p = with_capacity(n);
+    for (size_t i = 0; i < n; ++i) {
+        new (p->data() + i) RowP(fill);
+        ++p->size_;
+    }
+    return p;
+}
+
+RowsP RowsP::copy_of(const RowList &o, size_t cap) {
+    RowsP p = with_capacity(std::max(cap, o.size()));
+    for (size_t i = 0; i < o.size(); ++i) {
+        new (p->data() + i) RowP(o[i]);
+        ++p->size_;
+    }
+    return p;
+}
+
+void RowsP::reserve(size_t n) {
+    if (!get()) {
+        *this = with_capacity(n);
+        return;
+    }
+    RowList *l = get();
+    if (n <= l->cap_) return;
+    if (n > UINT32_MAX) throw std::length_error("too many rows");
+    RowList *fresh = new (block_alloc(list_bytes(n))) RowList;
+    fresh->refs_ = l->refs_;
+    fresh->size_ = l->size_;
+    fresh->cap_ = static_cast<uint32_t>(n);
+    // Row pointers hold nothing that points at themselves: moving their bytes moves them.
+    std::memcpy(static_cast<void *>(fresh->data()), l->data(), l->size_ * sizeof(RowP));
+    const size_t old_cap = l->cap_;
+    l->~RowList();
+    block_free(l, list_bytes(old_cap));
+    reseat(fresh);
+}
+
+void RowsP::resize(size_t n, const RowP &fill) {
+    reserve(n);
+    RowList *l = get();
+    while (l->size_ > n) l->data()[--l->size_].~RowP();
+    while (l->size_ < n) {
+        new (l->data() + l->size_) RowP(fill);
+        ++l->size_;
+    }
+}
+
+void RowsP::push_back(RowP r) {
+    const size_t n = get() ? get()->size_ : 0;
+    const size_t cap = get() ? get()->cap_ : 0;
+    if (n == cap) reserve(n < 4 ? 4 : n + n / 2);
+    RowList *l = get();
+    new (l->data() + l->size_) RowP(std::move(r));
+    ++l->size_;
+}
+
+void RowsP::erase(size_t i) {
+    RowList *l = get();
+    if (!l || i >= l->size_) return;
+    l->data()[i].~RowP();
+    std::memmove(static_cast<void *>(l->data() + i), l->data() + i + 1, (l->size_ - i - 1) * sizeof(RowP));
+    --l->size_;
+}
+
+} // namespace ets

@@ -1,0 +1,190 @@
+// Host object model storage: texts held inline or shared, equal small rows and symbol-only
+// tables shared between cells, rows grown cell by cell in any column order, undeclared columns.
+// Whatever is shared, a write changes only the place it names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ets_objlist.h"
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace {
+
+const char *kValueRouter = R"({
+  "attributes": {
+    "Ports": {
+      "type": "compound", "rows": 1, "open": true,
+      "columns": {
+        "Interface Information": {
+          "type": "compound", "rows": 0,
+          "columns": {
+            "Name": "text",
+            "Status": {"type": "symbol", "default": "Active", "symbols": {"Shutdown": 0, "Active": 1}},
+            "MTU": {"type": "integer", "default": 1500},
+            "Bandwidth": "double",
+            "Address": "text",
+            "Mask": "text",
+            "Description": "text",
+            "VLAN": "integer",
+            "Speed": "double",
+            "Duplex": "text",
+            "Area": "text",
+            "Secondary Address Information": {
+              "type": "compound", "rows": 0, "default": "None",
+              "columns": {"Address": "text", "Subnet Mask": "text"}
+            }
+          }
+        }
+      }
+    },
+    "OSPF": {
+      "type": "compound", "rows": 1,
+      "columns": {"Interface Information": {"type": "compound", "rows": 0, "columns": {"Name": "text", "Cost": "integer"}}}
+    }
+  }
+})";
+
+class EtsValueTest : public ::testing::Test {
+protected:
+    EtsT_Obj_Handle model{}, top{}, node{};
+
+    void SetUp() override {
+        char err[512] = "";
+        ASSERT_EQ(Ets_Node_Model_Register("t_value_router", kValueRouter, err, sizeof err), 1) << err;
+        Ets_Model_New(&model, "values");
+        Ets_Topo_Top_Get(&top, model);
+        Ets_Topo_Node_Create(&node, top, "R1", "t_value_router");
+        ASSERT_EQ(Ets_Obj_Invalid(node), 0);
+    }
+    void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0) << "a fetched table was not released"; }
+
+    std::string text(EtsT_Obj_Handle h, const std::string &path) {
+        char buf[ETSC_ATTR_TEXT_MAX + 1] = "?";
+        if (Ets_Obj_Attr_Get(h, path.c_str(), buf) != 1) return "<missing>";
+        return buf;
+    }
+    int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
+        int32_t v = -999;
+        return Ets_Obj_Attr_Get(h, path.c_str(), &v) == 1 ? v : -999;
+    }
+    static std::string row_path(const char *table, int row, const char *column) {
+        return std::string(table) + ".Interface Information [" + std::to_string(row) + "]." + column;
+    }
+};
+
+TEST_F(EtsValueTest, TextsOfEveryLengthReadBackAsWritten) {
+    // Around the inline limit, long texts, texts that differ only at the end, and one written
+    // into many cells (one shared copy), then overwritten in one of them.
+    std::vector<std::string> texts = {"", "a", "Gi0/0", "255.255.255.0", "172.16.100.10", "10.100.200.300",
+                                      "GigabitEthernet0/0/0", "GigabitEthernet0/0/1", std::string(1000, 'x'),
+                                      "quote \" and \\ and \n inside"};
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", static_cast<int32_t>(texts.size() * 2)), 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", static_cast<int>(i), "Description").c_str(), texts[i].c_str()), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", static_cast<int>(texts.size() + i), "Description").c_str(),
+                                   texts[i].c_str()),
+                  1);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(i), "Description")), texts[i]);
+        EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(texts.size() + i), "Description")), texts[i]);
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 6, "Description").c_str(), "changed"), 1);
+    EXPECT_EQ(text(node, row_path("Ports", 6, "Description")), "changed");
+    EXPECT_EQ(text(node, row_path("Ports", static_cast<int>(texts.size()) + 6, "Description")), texts[6]);
+    EXPECT_EQ(text(node, row_path("Ports", 7, "Description")), texts[7]);
+}
+
+TEST_F(EtsValueTest, EqualSmallRowsChangeOneAtATime) {
+    // The same port names in two tables and in several rows of one: equal rows, each changed
+    // on its own afterwards.
+    for (const char *table : {"Ports", "OSPF"}) {
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(table) + ".Interface Information.count").c_str(), 3), 1);
+        for (int r = 0; r < 3; ++r) ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path(table, r, "Name").c_str(), "Gi0/1"), 1);
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 1, "MTU").c_str(), 9000), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 2, "Name").c_str(), "Gi0/2"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 0, "Cost").c_str(), 10), 1);
+
+    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1500);
+    EXPECT_EQ(integer(node, row_path("Ports", 1, "MTU")), 9000);
+    EXPECT_EQ(integer(node, row_path("Ports", 2, "MTU")), 1500);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(text(node, row_path("Ports", r, "Name")), "Gi0/1") << r;
+    EXPECT_EQ(text(node, row_path("OSPF", 0, "Name")), "Gi0/1");
+    EXPECT_EQ(text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
+    EXPECT_EQ(text(node, row_path("OSPF", 2, "Name")), "Gi0/2");
+    EXPECT_EQ(integer(node, row_path("OSPF", 0, "Cost")), 10);
+    EXPECT_EQ(integer(node, row_path("OSPF", 1, "Cost")), 0);
+
+    // A fetched copy of an equal row changes alone, and the model only when it is set back.
+    EtsT_Obj_Handle ii;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports.Interface Information", &ii), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, ii, ETSC_OBJTYPE_ROW, 2), "Name", "copy"), 1);
+    EXPECT_EQ(text(node, row_path("Ports", 2, "Name")), "Gi0/1");
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ii), 1);
+    EXPECT_EQ(text(node, row_path("Ports", 2, "Name")), "copy");
+    EXPECT_EQ(text(node, row_path("Ports", 0, "Name")), "Gi0/1");
+    Ets_Obj_Destroy(ii);
+}
+
+TEST_F(EtsValueTest, SymbolTablesSetInManyCellsFillOneAtATime) {
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", 3), 1);
+    for (int r = 0; r < 3; ++r)
+        ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(node, row_path("Ports", r, "Secondary Address Information").c_str(), "None"), 1);
+    const std::string second = row_path("Ports", 1, "Secondary Address Information");
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + ".count").c_str(), 1), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + " [0].Address").c_str(), "10.0.0.1"), 1);
+
+    EXPECT_EQ(text(node, second + ".Address"), "10.0.0.1");
+    EXPECT_EQ(integer(node, second + ".count"), 1);
+    for (int r : {0, 2}) {
+        const std::string other = row_path("Ports", r, "Secondary Address Information");
+        EXPECT_EQ(text(node, other), "None") << r;
+        EXPECT_EQ(integer(node, other + ".count"), 0) << r;
+    }
+}
+
+TEST_F(EtsValueTest, RowsGrowCellByCellInAnyColumnOrder) {
+    // Columns written last to first and out of order: each read back, unset ones as defaults.
+    const std::vector<std::pair<const char *, const char *>> cells = {
+        {"Area", "0.0.0.0"}, {"Duplex", "full"}, {"Speed", "1000.5"}, {"VLAN", "42"},     {"Mask", "255.255.255.252"},
+        {"Address", "10.1.1.1"}, {"Name", "Te1/0/1"}, {"Bandwidth", "2.5"}, {"Description", "uplink to the core"}};
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information.count", 1), 1);
+    for (const auto &[column, value] : cells)
+        ASSERT_EQ(Ets_Obj_Attr_Set_From_String(node, row_path("Ports", 0, column).c_str(), value), 1) << column;
+    for (const auto &[column, value] : cells) EXPECT_EQ(text(node, row_path("Ports", 0, column)), value) << column;
+    EXPECT_EQ(text(node, row_path("Ports", 0, "Status")), "Active");
+    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1500);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 0, "MTU").c_str(), 1400), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("Ports", 0, "Name").c_str(), "Te1/0/2"), 1);
+    EXPECT_EQ(integer(node, row_path("Ports", 0, "MTU")), 1400);
+    EXPECT_EQ(text(node, row_path("Ports", 0, "Name")), "Te1/0/2");
+    EXPECT_EQ(text(node, row_path("Ports", 0, "Area")), "0.0.0.0");
+}
+
+TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 7; ++i) names.push_back("Extra " + std::to_string(i));
+    for (size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, ("Ports." + names[i]).c_str(), ("value " + std::to_string(i)).c_str()), 1);
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(text(node, "Ports." + names[i]), "value " + std::to_string(i));
+
+    EtsT_Obj_Handle ports;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports", &ports), 1);
+    EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, ports, ETSC_OBJTYPE_ROW, 0);
+    ASSERT_EQ(Ets_Obj_Attr_Set(row, "Extra 3", "in the copy"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(row, "Extra new", 5), 1);
+    EXPECT_EQ(text(node, "Ports.Extra 3"), "value 3");
+    EXPECT_EQ(Ets_Obj_Attr_Exists(node, "Ports.Extra 3"), 1);
+    EXPECT_EQ(text(node, "Ports.Extra new"), "<missing>");
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports", ports), 1);
+    EXPECT_EQ(text(node, "Ports.Extra 3"), "in the copy");
+    EXPECT_EQ(integer(node, "Ports.Extra new"), 5);
+    EXPECT_EQ(text(node, "Ports.Extra 6"), "value 6");
+    Ets_Obj_Destroy(ports);
+}
+
+} // namespace
