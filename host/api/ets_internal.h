@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -41,16 +42,69 @@ struct AttrDef {
     const std::string *symbol_text(int32_t code) const;
 };
 
-// Hashes std::string and std::string_view alike, so a lookup by a view needs no temporary string.
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+// The columns of a table definition by name: an open-addressing table of (hash, position) pairs
+// over the definition's own column names. Every attribute access looks a name up here, so it
+// hashes with a cheap function and compares the one candidate's name, without a node per name.
+class ColumnIndex {
+public:
+    // Mixes the length and the first and last eight bytes: column names of one table differ
+    // there almost always, and a rare equal hash only costs one more name comparison.
+    static uint32_t hash(std::string_view s) noexcept {
+        uint64_t a = 0, b = 0;
+        const size_t n = s.size();
+        if (n >= 8) {
+            std::memcpy(&a, s.data(), 8);
+            std::memcpy(&b, s.data() + n - 8, 8);
+        } else {
+            std::memcpy(&a, s.data(), n);
+        }
+        uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull) ^ (n * 0xC2B2AE3D27D4EB4Full)) * 0xFF51AFD7ED558CCDull;
+        return static_cast<uint32_t>(h >> 32);
+    }
+    // Adds a name at column pos (the caller keeps names distinct).
+    void add(std::string_view name, int32_t pos) {
+        if ((count_ + 1) * 2 > slots_.size()) grow();
+        put(hash(name), pos);
+        ++count_;
+    }
+    // The position of the column whose name equals `name` (`name_of(pos)` gives a column's name),
+    // or -1.
+    template <class NameOf> int32_t find(std::string_view name, const NameOf &name_of) const {
+        if (slots_.empty()) return -1;
+        const uint32_t h = hash(name);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot &s = slots_[i];
+            if (s.pos < 0) return -1;
+            if (s.hash == h && name_of(s.pos) == name) return s.pos;
+        }
+    }
+
+private:
+    struct Slot {
+        uint32_t hash = 0;
+        int32_t pos = -1;
+    };
+    void put(uint32_t h, int32_t pos) {
+        const size_t mask = slots_.size() - 1;
+        size_t i = h & mask;
+        while (slots_[i].pos >= 0) i = (i + 1) & mask;
+        slots_[i] = Slot{h, pos};
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        for (const Slot &s : old)
+            if (s.pos >= 0) put(s.hash, s.pos);
+    }
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
 };
 
 struct CompoundDef {
     std::string name;
     std::vector<AttrDef> columns;
-    std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> index;
+    ColumnIndex index;
     bool open = false;      // accepts any column besides the declared ones
     bool port_rows = true;  // an "Interface Information" table the host gives a row per port
     RowP default_row;       // the row every new row starts as (all cells unset)

@@ -58,13 +58,8 @@ const std::string &Symbol::str() const {
 }
 
 const AttrDef *CompoundDef::find(std::string_view col, int32_t *pos) const {
-    auto it = index.find(col);
-    if (it == index.end()) {
-        *pos = -1;
-        return nullptr;
-    }
-    *pos = it->second;
-    return &columns[static_cast<size_t>(it->second)];
+    *pos = index.find(col, [this](int32_t p) -> const std::string & { return columns[static_cast<size_t>(p)].name; });
+    return *pos < 0 ? nullptr : &columns[static_cast<size_t>(*pos)];
 }
 
 const Value *column_default(const CompoundDef &def, int32_t pos) {
@@ -360,7 +355,7 @@ public:
             const json &cols = spec["columns"];
             if (!cols.is_object()) throw json_error(where + ": \"columns\" must be an object");
             for (const auto &[cname, cspec] : cols.items()) {
-                def->index[cname] = static_cast<int32_t>(def->columns.size());
+                def->index.add(cname, static_cast<int32_t>(def->columns.size()));
                 def->columns.push_back(attr(cname, cspec, where + "." + cname));
             }
         }
@@ -501,7 +496,7 @@ std::shared_ptr<const NodeModel> node_model_extend(const std::shared_ptr<const N
         AttrDef ad = ext.public_desc.empty() ? typed_ext_attr(ext.name, ext.value_type)
                                              : public_ext_attr(ext.name, ext.public_desc);
         auto root = std::make_shared<CompoundDef>(*base->root);
-        root->index[ad.name] = static_cast<int32_t>(root->columns.size());
+        root->index.add(ad.name, static_cast<int32_t>(root->columns.size()));
         root->columns.push_back(std::move(ad));
         auto nm = std::make_shared<NodeModel>();
         nm->name = base->name;

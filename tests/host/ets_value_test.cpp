@@ -188,3 +188,32 @@ TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
 }
 
 } // namespace
+
+// Column names are found by a hash of their length and both ends: names that agree there (and
+// short names, and prefixes of one another) must still each find their own column, and a name
+// the table lacks none.
+TEST(EtsColumnNames, NamesAlikeAtBothEndsFindTheirOwnColumns) {
+    std::string spec = R"({"attributes": {)";
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("Interface " + std::string(1, static_cast<char>('A' + i % 26)) +
+                                                 std::to_string(i / 26) + " Information");
+    for (const char *n : {"a", "ab", "Interface", "Interface Information", "Interface Informatio"}) names.push_back(n);
+    for (size_t i = 0; i < names.size(); ++i) spec += (i ? ", \"" : "\"") + names[i] + "\": \"integer\"";
+    spec += "}}";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("t_alike_names", spec.c_str(), err, sizeof err), 1) << err;
+    EtsT_Obj_Handle model{}, top{}, node{};
+    Ets_Model_New(&model, "alike");
+    Ets_Topo_Top_Get(&top, model);
+    Ets_Topo_Node_Create(&node, top, "N1", "t_alike_names");
+    for (size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(Ets_Obj_Attr_Set(node, names[i].c_str(), static_cast<int32_t>(i) + 1), 1) << names[i];
+    for (size_t i = 0; i < names.size(); ++i) {
+        int32_t v = -1;
+        ASSERT_EQ(Ets_Obj_Attr_Get(node, names[i].c_str(), &v), 1) << names[i];
+        EXPECT_EQ(v, static_cast<int32_t>(i) + 1) << names[i];
+    }
+    int32_t v = 0;
+    for (const char *missing : {"", "Interface A0 Informatio", "Interface Z9 Information", "abc"})
+        EXPECT_EQ(Ets_Obj_Attr_Get(node, missing, &v), 0) << missing;
+}
