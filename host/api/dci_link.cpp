@@ -1063,7 +1063,7 @@ const End *static_route_intf(const NodeRef &ref, const RouterIntfs &intfs, uint3
 const End *multihop_intf(const NodeRef &ref, RouterIntfs &intfs, const std::string &row, uint32_t address,
                          const Inference &inf) {
     intfs.extras_read_once(ref);
-    auto free_port = [&](const End *e) { return e && !inf.linked.count(end_key(e->node_name(), e->intf)); };
+    auto free_port = [&](const End *e) { return e && !has_end(inf.linked, e->node_name(), e->intf); };
     const std::string source = text_attr(ref.handle, (row + "Neighbor Properties [0].Update Source").c_str());
     uint32_t source_address = 0;
     const End *e = parse_dotted(source.c_str(), &source_address) ? intfs.by_address(source_address)
