@@ -3,6 +3,8 @@
 // converted once.
 #include "ets_import_model.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -182,23 +184,6 @@ std::string folded(std::string text) {
     return text;
 }
 
-// Port names ordered and compared ignoring case, without copying them.
-bool less_folded(const std::string &a, const std::string &b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb;
-    }
-    return a.size() < b.size();
-}
-
-bool equal_folded(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 // The ports that get interface rows: switch ports (interface class "switch") have theirs in the
 // switch tables; of ports named alike ignoring case the first one. In port order.
 std::vector<const std::string *> row_port_names(const std::deque<EtsT_Nt_Import_Port> &ports) {
@@ -210,10 +195,11 @@ std::vector<const std::string *> row_port_names(const std::deque<EtsT_Nt_Import_
      * dropped, then port order is restored: O(n log n) in the ports of the node. */
     std::vector<size_t> order(names.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less_folded(*names[a], *names[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return strcasecmp(names[a]->c_str(), names[b]->c_str()) < 0; });
     std::vector<char> keep(names.size(), 1);
     for (size_t i = 1; i < order.size(); ++i)
-        if (equal_folded(*names[order[i - 1]], *names[order[i]])) keep[order[i]] = 0;
+        if (strcasecmp(names[order[i - 1]]->c_str(), names[order[i]]->c_str()) == 0) keep[order[i]] = 0;
     size_t out = 0;
     for (size_t i = 0; i < names.size(); ++i)
         if (keep[i]) names[out++] = names[i];
