@@ -24,7 +24,7 @@ TEST(OrderedAhead, ResultsInItemOrderWithinTheWindow)
         unsigned workers;
         std::size_t window;
     };
-    for (const Case &c : {Case{"one worker", 1, 1}, Case{"more workers than window", 6, 3}, Case{"wide", 4, 8}}) {
+    for (const Case &c : {Case{"one worker", 1, 1}, Case{"more workers than window", 6, 3}, Case{"wide", 4, 8}, Case{"odd window", 2, 5}}) {
         SCOPED_TRACE(c.name);
         constexpr std::size_t kItems = 60;
         std::atomic<std::size_t> started{0};

@@ -32,7 +32,7 @@ template <class Result>
 class OrderedAhead;
 
 /* A pool that runs `job` over `count` items ahead of the caller, with `parse_thread_count()`
- * workers (at most one per item) and twice as many results in flight; NULL when the files are
+ * workers (at most one per item) and eight times as many results in flight; NULL when the files are
  * to be read on the calling thread (one thread asked for, a single item, or no thread could be
  * started). */
 template <class Result>
@@ -69,12 +69,19 @@ public:
             base_ = i;
             done_.erase(done_.begin(), done_.lower_bound(i));
             if (next_ < i) next_ = i;
-            more_.notify_all();
         }
-        ready_.wait(lock, [&] { return done_.count(i) != 0; });
+        if (done_.count(i) == 0) {
+            /* Nothing may wait for a worker that sleeps: wake them before waiting. */
+            if (idle_ > 0 && may_start()) more_.notify_all();
+            wanted_ = i;
+            ready_.wait(lock, [&] { return done_.count(i) != 0; });
+            wanted_ = kNone;
+        }
         auto node = done_.extract(i);
         base_ = i + 1;
-        more_.notify_all();
+        /* Sleeping workers are woken once the window is half empty, not for every result taken:
+         * each wake-up is a system call, and the caller is the busy thread. */
+        if (idle_ > 0 && may_start() && next_ <= base_ + window_ / 2) more_.notify_all();
         return std::move(node.mapped());
     }
 
@@ -82,7 +89,11 @@ private:
     void work() {
         std::unique_lock lock(mutex_);
         while (true) {
-            more_.wait(lock, [&] { return stop_ || (next_ < count_ && next_ < base_ + window_); });
+            if (!stop_ && !may_start()) {
+                ++idle_;
+                more_.wait(lock, [&] { return stop_ || may_start(); });
+                --idle_;
+            }
             if (stop_) return;
             const std::size_t i = next_++;
             lock.unlock();
@@ -96,10 +107,13 @@ private:
             /* A result the caller has passed meanwhile is dropped. */
             if (i >= base_) {
                 done_.emplace(i, std::move(result));
-                ready_.notify_all();
+                if (wanted_ == i) ready_.notify_one();
             }
         }
     }
+
+    /* A worker may start the next item: there is one, and the window has room for it. */
+    bool may_start() const { return next_ < count_ && next_ < base_ + window_; }
 
     void stop() noexcept {
         {
@@ -121,6 +135,9 @@ private:
     std::size_t next_ = 0;          /* the next item a worker starts */
     std::size_t base_ = 0;          /* the first item the caller has not taken or passed */
     bool stop_ = false;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t wanted_ = kNone; /* the item the caller waits for, or kNone */
+    unsigned idle_ = 0;          /* workers waiting for room in the window */
     std::map<std::size_t, std::optional<Result>> done_; /* results waiting for the caller */
     std::vector<std::thread> threads_;
 };
@@ -131,7 +148,7 @@ std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std
     if (threads <= 1 || count <= 1) return nullptr;
     try {
         const unsigned workers = count < threads ? static_cast<unsigned>(count) : threads;
-        return std::make_unique<OrderedAhead<Result>>(count, workers, 2 * std::size_t{threads}, std::move(job));
+        return std::make_unique<OrderedAhead<Result>>(count, workers, 8 * std::size_t{threads}, std::move(job));
     } catch (...) {
         return nullptr;
     }
