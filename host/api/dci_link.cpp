@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,40 +65,95 @@ struct Group {
     std::vector<End> ends;
 };
 
-// A port by its node's name and its own, looked up in an EndSet without making its key text.
-struct EndRef {
-    std::string_view node, port;
-};
+// Gives an open-addressing table a fresh array of free slots (a power of two, at least `want`
+// and 16) and returns the old one, whose entries the caller places again.
+template <typename Slot>
+std::vector<Slot> slots_renew(std::vector<Slot> &slots, size_t want) {
+    size_t size = 16;
+    while (size < want) size *= 2;
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(size, Slot{});
+    return old;
+}
 
-// The set of "node\tport" keys of ports. Lookups go by EndRef (the key is hashed and compared
-// piece by piece), so only a key that is stored is ever built.
-struct EndKeyHash {
-    using is_transparent = void;
-    static size_t mix(size_t h, std::string_view text) {
+// The set of the ports links end on, each a node's name and a port's, keyed by the text
+// "node\tport". The keys lie one after another in one text, each ended by a NUL, and an
+// open-addressing table of 8-byte slots holds the upper half of each key's hash and its place:
+// a lookup reads one slot and, when the hash matches, one key; a port costs no allocation.
+class EndSet {
+public:
+    bool empty() const { return used_ == 0; }
+    size_t size() const { return used_; }
+
+    // Room for `n` keys without growing.
+    void reserve(size_t n) {
+        if ((n + 1) * 2 > slots_.size()) rehash((n + 1) * 2);
+    }
+
+    bool contains(std::string_view node, std::string_view port) const {
+        if (used_ == 0) return false;
+        return slots_[slot_of(hash_of(node, port), node, port)].at != kFree;
+    }
+
+    void insert(std::string_view node, std::string_view port) {
+        reserve(used_ + 1);
+        const uint64_t h = hash_of(node, port);
+        Slot &slot = slots_[slot_of(h, node, port)];
+        if (slot.at != kFree) return;
+        if (keys_.size() + node.size() + port.size() + 2 >= kFree) throw std::length_error("EndSet keys");
+        slot = Slot{static_cast<uint32_t>(h >> 32), static_cast<uint32_t>(keys_.size())};
+        keys_.append(node).append(1, '\t').append(port).append(1, '\0');
+        ++used_;
+    }
+
+private:
+    static constexpr uint32_t kFree = 0xffffffffu;
+    struct Slot {
+        uint32_t hash = 0;   // the upper half of the key's hash
+        uint32_t at = kFree; // the key's place in keys_; kFree: a free slot
+    };
+    std::vector<Slot> slots_;
+    std::string keys_;
+    size_t used_ = 0;
+
+    static uint64_t mix(uint64_t h, std::string_view text) {
         for (unsigned char c : text) h = (h ^ c) * 1099511628211ull; // FNV-1a
         return h;
     }
-    size_t operator()(std::string_view key) const noexcept { return mix(14695981039346656037ull, key); }
-    size_t operator()(const EndRef &e) const noexcept {
-        return mix(mix(mix(14695981039346656037ull, e.node), "\t"), e.port);
+    static uint64_t hash_of(std::string_view node, std::string_view port) {
+        return mix(mix(mix(14695981039346656037ull, node), "\t"), port);
+    }
+    static size_t home_of(uint64_t h, size_t mask) { return static_cast<size_t>(h ^ (h >> 29)) & mask; }
+    bool key_is(const Slot &slot, std::string_view node, std::string_view port) const {
+        // A key of the same length lies inside keys_; reads past a shorter key stay inside too.
+        if (slot.at + node.size() + port.size() + 2 > keys_.size()) return false;
+        const char *key = keys_.data() + slot.at;
+        return std::memcmp(key, node.data(), node.size()) == 0 && key[node.size()] == '\t' &&
+               std::memcmp(key + node.size() + 1, port.data(), port.size()) == 0 && key[node.size() + 1 + port.size()] == '\0';
+    }
+    // The slot holding the key, else the free slot where it would go.
+    size_t slot_of(uint64_t h, std::string_view node, std::string_view port) const {
+        const size_t mask = slots_.size() - 1;
+        const auto upper = static_cast<uint32_t>(h >> 32);
+        size_t at = home_of(h, mask);
+        while (slots_[at].at != kFree && !(slots_[at].hash == upper && key_is(slots_[at], node, port)))
+            at = (at + 1) & mask;
+        return at;
+    }
+    void rehash(size_t want) {
+        const std::vector<Slot> old = slots_renew(slots_, want);
+        const size_t mask = slots_.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.at == kFree) continue;
+            const uint64_t h = mix(14695981039346656037ull, keys_.c_str() + slot.at);
+            size_t at = home_of(h, mask);
+            while (slots_[at].at != kFree) at = (at + 1) & mask;
+            slots_[at] = slot;
+        }
     }
 };
 
-struct EndKeyEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
-    bool operator()(const EndRef &e, std::string_view key) const noexcept {
-        return key.size() == e.node.size() + 1 + e.port.size() && key.substr(0, e.node.size()) == e.node &&
-               key[e.node.size()] == '\t' && key.substr(e.node.size() + 1) == e.port;
-    }
-    bool operator()(std::string_view key, const EndRef &e) const noexcept { return (*this)(e, key); }
-};
-
-using EndSet = std::unordered_set<std::string, EndKeyHash, EndKeyEqual>;
-
-bool has_end(const EndSet &set, std::string_view node, std::string_view port) {
-    return set.find(EndRef{node, port}) != set.end();
-}
+bool has_end(const EndSet &set, std::string_view node, std::string_view port) { return set.contains(node, port); }
 
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
@@ -107,9 +163,52 @@ struct Inference {
     EndSet l2_covered;                         // "node\tport" of interfaces linked to a switch port
     size_t total_ends = 0;                     // interfaces in all groups
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
+    std::string scratch;                        // key text of a lookup that keeps no copy
 };
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
+
+// The group of each subnet, by its key (network << 32 | mask; never 0, as a mask is never 0):
+// open addressing with linear probing in one array, so that a lookup touches one slot.
+class SubnetIndex {
+public:
+    explicit SubnetIndex(size_t expected) { grow(expected * 4 / 3); }
+
+    // The group index of `key`; `fresh` (the next group's index) is taken when the key is new.
+    size_t find_or_add(uint64_t key, size_t fresh, bool *added) {
+        if ((used_ + 1) * 4 > slots_.size() * 3) grow(slots_.size() * 2);
+        size_t at = slot_of(key);
+        *added = slots_[at].key == 0;
+        if (*added) {
+            slots_[at] = Slot{key, fresh};
+            ++used_;
+        }
+        return slots_[at].group;
+    }
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        size_t group = 0;
+    };
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+
+    size_t slot_of(uint64_t key) const {
+        const size_t mask = slots_.size() - 1;
+        uint64_t h = key; // splitmix64's finaliser: every bit of the key reaches the low bits
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+        size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
+        while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
+        return at;
+    }
+    void grow(size_t want) {
+        for (const Slot &s : slots_renew(slots_, want))
+            if (s.key != 0) slots_[slot_of(s.key)] = s;
+    }
+};
+
 
 struct Services {
     std::unique_ptr<Inference> inference;
@@ -133,9 +232,25 @@ void count(const char *name) {
 }
 
 bool parse_dotted(const char *text, uint32_t *out) {
+    if (!text) return false;
+    // The usual form, four runs of digits between three dots, is read by hand; any other text
+    // (blanks, signs, long runs) goes to sscanf, which decides as it always has.
+    uint32_t parts[4] = {0, 0, 0, 0};
+    const char *p = text;
+    bool plain = true;
+    for (int k = 0; k < 4 && plain; ++k) {
+        const char *from = p;
+        while (*p >= '0' && *p <= '9' && p - from < 9) parts[k] = parts[k] * 10 + static_cast<uint32_t>(*p++ - '0');
+        plain = p != from && (k < 3 ? *p == '.' : *p == '\0');
+        if (plain && k < 3) ++p;
+    }
     unsigned a, b, c, d;
-    char extra;
-    if (!text || std::sscanf(text, "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4) return false;
+    if (plain) {
+        a = parts[0], b = parts[1], c = parts[2], d = parts[3];
+    } else {
+        char extra;
+        if (std::sscanf(text, "%u.%u.%u.%u%c", &a, &b, &c, &d, &extra) != 4) return false;
+    }
     if (a > 255 || b > 255 || c > 255 || d > 255) return false;
     *out = (a << 24) | (b << 16) | (c << 8) | d;
     return true;
@@ -149,10 +264,24 @@ int prefix_length(uint32_t m) {
     return n;
 }
 
+// Appends the four octets of `v` in decimal, `sep` between them.
+void octets_append(std::string &out, uint32_t v, char sep) {
+    char buf[16];
+    char *p = buf;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned o = (v >> shift) & 255u;
+        if (o >= 100) *p++ = static_cast<char>('0' + o / 100);
+        if (o >= 10) *p++ = static_cast<char>('0' + o / 10 % 10);
+        *p++ = static_cast<char>('0' + o % 10);
+        if (shift) *p++ = sep;
+    }
+    out.append(buf, static_cast<size_t>(p - buf));
+}
+
 std::string octets(uint32_t v, char sep) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%u%c%u%c%u%c%u", v >> 24, sep, (v >> 16) & 255, sep, (v >> 8) & 255, sep, v & 255);
-    return buf;
+    std::string out;
+    octets_append(out, v, sep);
+    return out;
 }
 
 std::string dots_to_underscores(std::string s) {
@@ -169,10 +298,24 @@ bool is_atm_name(const std::string &intf) {
 
 // A WAN interface: serial, ATM or SONET, by its name ("Serial0/0", "Se0/0", "ATM1/0", "POS2/0",
 // JunOS "so-", "t1-", "e1-"); any case.
+// Does `text` start with the lower-case `prefix`, ignoring the case of `text`.
+bool istarts(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// Does `text` hold the lower-case `word` anywhere, ignoring the case of `text`.
+bool icontains(std::string_view text, std::string_view word) {
+    for (size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (istarts(text.substr(at), word)) return true;
+    return false;
+}
+
 bool is_wan_name(const std::string &intf) {
-    std::string n;
-    for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
+    const std::string_view n = intf;
+    auto starts = [&](const char *p) { return istarts(n, p); };
     const bool se = starts("se") && n.size() > 2 && std::isdigit(static_cast<unsigned char>(n[2]));
     return is_atm_name(intf) || starts("serial") || se || starts("pos") || starts("so-") || starts("t1-") ||
            starts("e1-") || starts("t3-") || starts("e3-");
@@ -180,9 +323,8 @@ bool is_wan_name(const std::string &intf) {
 
 // The link model of a link from the interface name (the rate its name implies).
 const char *link_model_for(const std::string &intf) {
-    std::string n;
-    for (char c : intf) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto starts = [&](const char *p) { return n.rfind(p, 0) == 0; };
+    const std::string_view n = intf;
+    auto starts = [&](const char *p) { return istarts(n, p); };
     auto abbrev = [&](const char *p) { // "gi0/1", "fa0/0": the prefix then a digit
         size_t k = std::strlen(p);
         return starts(p) && n.size() > k && std::isdigit(static_cast<unsigned char>(n[k]));
@@ -190,7 +332,7 @@ const char *link_model_for(const std::string &intf) {
     if (starts("tengig") || starts("xe-") || abbrev("te")) return "10Gbps_Ethernet";
     if (starts("gig") || starts("ge-") || abbrev("gi")) return "1000BaseX";
     if (starts("fastether") || starts("fe-") || abbrev("fa")) return "100BaseT";
-    if (n.find("ether") != std::string::npos || starts("eth") || abbrev("e") || starts("vlan")) return "10BaseT";
+    if (icontains(n, "ether") || starts("eth") || abbrev("e") || starts("vlan")) return "10BaseT";
     if (is_atm_name(intf)) return "ATM_adv";
     return "ppp_adv";
 }
@@ -199,7 +341,11 @@ const char *link_model_for(const std::string &intf) {
 void side_name_append(std::string &out, const End &e) {
     const size_t from = out.size();
     out.append(e.node_name()).append(" / ").append(e.intf);
-    if (e.address) out.append(" (").append(octets(e.address, '_')).append(")");
+    if (e.address) {
+        out.append(" (");
+        octets_append(out, e.address, '_');
+        out.append(")");
+    }
     std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', '_');
 }
 
@@ -219,7 +365,8 @@ std::string link_name(const End &a, const End *b, std::string_view to = {}) {
 std::string port_text(const End &e) { return e.row < 0 ? e.intf : "pt_" + std::to_string(e.row) + "_0"; }
 
 std::string text_attr(EtsT_Obj_Handle h, const char *path) {
-    char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+    char buf[ETSC_ATTR_TEXT_MAX + 1]; // filled by the host on success; left unread otherwise
+    buf[0] = '\0';
     return Ets_Obj_Attr_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
 }
 
@@ -270,21 +417,30 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     return link;
 }
 
-void group_add(End e, const char *address, const char *mask, std::unordered_map<uint64_t, size_t> &by_subnet,
+void group_add(End e, const char *address, const char *mask, SubnetIndex &by_subnet,
                Inference &inf, PrgT_String_Hash_Table *pvc_hptr);
 
 // Adds one interface row (and its subinterface rows) of a node to the groups.
 void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
-                 std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+                 SubnetIndex &by_subnet, Inference &inf,
                  PrgT_String_Hash_Table *pvc_hptr) {
     char status[64] = "";
     if (Ets_Obj_Attr_Symbol_Get(row, "Status", status) == 1 && std::strcmp(status, "Shutdown") == 0) return;
-    End e = proto;
-    e.intf = text_attr(row, "Name");
-    e.row = index;
-    group_add(std::move(e), text_attr(row, "Address").c_str(), text_attr(row, "Subnet Mask").c_str(), by_subnet, inf,
-              pvc_hptr);
+    // The address first: a row without a usable one joins no group, so its name and mask are
+    // not read.
+    const std::string address = text_attr(row, "Address");
+    uint32_t value = 0;
+    if (parse_dotted(address.c_str(), &value) && value != 0) {
+        End e = proto;
+        e.intf = text_attr(row, "Name");
+        e.row = index;
+        group_add(std::move(e), address.c_str(), text_attr(row, "Subnet Mask").c_str(), by_subnet, inf, pvc_hptr);
+    }
     if (sub) return;
+    // Most interfaces have no subinterface: their row count says so without taking a copy of
+    // the table.
+    int32_t sub_rows = 0;
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information.count", &sub_rows) != 1 || sub_rows <= 0) return;
     EtsT_Obj_Handle subs = Ets_Obj_Invalid_Get(nullptr);
     if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs) != 1) return;
     for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(subs, ETSC_OBJTYPE_ROW); i < n; ++i)
@@ -294,27 +450,29 @@ void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
 }
 
 // Adds an interface to the group of its subnet when it has a usable address and mask.
-void group_add(End e, const char *address, const char *mask, std::unordered_map<uint64_t, size_t> &by_subnet,
+void group_add(End e, const char *address, const char *mask, SubnetIndex &by_subnet,
                Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
     if (e.intf.empty() || !parse_dotted(address, &e.address) || !parse_dotted(mask, &e.mask) ||
         !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
         return;
     if (pvc_hptr) {
-        std::string key = e.node_name() + '\t' + e.intf;
+        std::string &key = inf.scratch; // reused: the lookup keeps no pointer to it
+        key.assign(e.node_name()).append(1, '\t').append(e.intf);
         e.pvc = static_cast<const PvcMapEntry *>(prg_string_hash_table_item_get(pvc_hptr, key.c_str()));
     }
     const uint64_t k = (static_cast<uint64_t>(e.address & e.mask) << 32) | e.mask;
-    auto it = by_subnet.find(k);
-    if (it == by_subnet.end()) {
-        it = by_subnet.emplace(k, inf.groups.size()).first;
+    bool added = false;
+    const size_t at = by_subnet.find_or_add(k, inf.groups.size(), &added);
+    if (added) {
         inf.groups.push_back(Group{e.address & e.mask, e.mask, {}});
+        inf.groups.back().ends.reserve(2); // most subnets join two interfaces
     }
-    inf.groups[it->second].ends.push_back(std::move(e));
+    inf.groups[at].ends.push_back(std::move(e));
     ++inf.total_ends;
 }
 
 // A node whose interface tables hold no interface: the ports it took from its import object.
-void collect_ports(const End &proto, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf,
                    PrgT_String_Hash_Table *pvc_hptr) {
     for (int32_t i = 0, n = Ets_Nt_Node_Port_Count_Get(proto.node()); i < n; ++i) {
         End e = proto;
@@ -325,7 +483,7 @@ void collect_ports(const End &proto, std::unordered_map<uint64_t, size_t> &by_su
     }
 }
 
-void collect_node(EtsT_Obj_Handle node, std::unordered_map<uint64_t, size_t> &by_subnet, Inference &inf,
+void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
                   PrgT_String_Hash_Table *pvc_hptr) {
     static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
                                           "BVI Interfaces"};
@@ -421,8 +579,8 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         std::string name = link_name(a, &b);
         if (Ets_Obj_Invalid(make_link(a, b.node(), b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
             return 0;
-        inf.linked.insert(end_key(a.node_name(), a.intf));
-        inf.linked.insert(end_key(b.node_name(), b.intf));
+        inf.linked.insert(a.node_name(), a.intf);
+        inf.linked.insert(b.node_name(), b.intf);
         return 1;
     }
     // A LAN: an inferred switch in the first member's subnet, one link per interface; a subnet of
@@ -448,7 +606,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         const std::string port = "pt_" + std::to_string(next_port);
         const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
         if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, model_name))) continue;
-        inf.linked.insert(end_key(a.node_name(), a.intf));
+        inf.linked.insert(a.node_name(), a.intf);
         ++next_port;
         ++made;
     }
@@ -462,20 +620,22 @@ void existing_links(EtsT_Obj_Handle model, Inference &inf) {
     Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, links);
     for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
         EtsT_Obj_Handle l = Ets_Obj_List_Object_Get(nullptr, links, i);
-        std::string ends[2];
+        std::string nodes[2], ports[2];
         for (int32_t e = 0; e < 2; ++e) {
             EtsT_Obj_Handle node;
             char port[ETSC_ATTR_TEXT_MAX + 1] = "";
             Ets_Topo_Link_End_Get(l, e, &node, port, sizeof port);
-            ends[e] = end_key(text_attr(node, "name"), port);
+            nodes[e] = text_attr(node, "name");
+            ports[e] = port;
         }
         const std::string model_name = text_attr(l, "model");
         if (model_name == "fr_pvc" || model_name == "atm_spvx" || model_name == "atm_fr_pvc") {
+            const std::string ends[2] = {end_key(nodes[0], ports[0]), end_key(nodes[1], ports[1])};
             inf.pvc_pairs.insert(ends[0] + '\n' + ends[1]);
             inf.pvc_pairs.insert(ends[1] + '\n' + ends[0]);
         } else {
-            inf.linked.insert(ends[0]);
-            inf.linked.insert(ends[1]);
+            inf.linked.insert(nodes[0], ports[0]);
+            inf.linked.insert(nodes[1], ports[1]);
         }
     }
     Ets_Obj_List_Destroy(links);
@@ -841,8 +1001,8 @@ int32_t layer2_links(EtsT_Obj_List *node_list, EndSet &linked, EndSet &l2_covere
             Ets_Obj_Attr_Set(link, "transmitter a", (na.name + "." + ma_port_text(na.handle, p.name)).c_str());
             Ets_Obj_Attr_Set(link, "transmitter b", (nb.name + "." + ma_port_text(nb.handle, q.name)).c_str());
             for (const auto &[node, port] : {std::pair(na.name, p.name), std::pair(nb.name, q.name)}) {
-                linked.insert(end_key(node, port));
-                l2_covered.insert(end_key(node, port));
+                linked.insert(node, port);
+                l2_covered.insert(node, port);
             }
             ++made;
         }
@@ -886,7 +1046,7 @@ EtsT_Obj_Handle post_link(Inference &inf, const End &a, EtsT_Obj_Handle to, cons
     EtsT_Obj_Handle link = make_link(a, to, to_name, port, port, name, model);
     if (Ets_Obj_Invalid(link)) return link;
     Ets_Obj_Attr_Set(link, "creation data", data);
-    inf.linked.insert(end_key(a.node_name(), a.intf));
+    inf.linked.insert(a.node_name(), a.intf);
     return link;
 }
 
@@ -1154,10 +1314,9 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
         existing_links(model, *inf);
         EtsT_Obj_List *nodes = Ets_Obj_List_Create();
         Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_NODE, nodes);
-        std::unordered_map<uint64_t, size_t> by_subnet;
         // About ten addressed interfaces a node, most of them sharing a subnet with another.
         const auto node_count = static_cast<size_t>(std::max(0, Ets_Obj_List_Count_Get(nodes)));
-        by_subnet.reserve(node_count * 8);
+        SubnetIndex by_subnet(node_count * 8);
         inf->groups.reserve(node_count * 8);
         for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i)
             collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
@@ -1165,8 +1324,9 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
         Ets_Obj_List_Destroy(nodes);
         // Every end may be linked: size the set once instead of rehashing it as links are made.
         inf->linked.reserve(inf->linked.size() + inf->total_ends);
+        std::vector<bool> in_pvc; // reused from group to group
         for (Group &g : inf->groups) {
-            std::vector<bool> in_pvc(g.ends.size(), false);
+            in_pvc.assign(g.ends.size(), false);
             made += group_pvcs(*inf, g, in_pvc, !full_mesh_pvc);
             made += group_links(*inf, g, in_pvc);
         }
@@ -1184,9 +1344,10 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
     if (!inf) return nullptr;
     EtsT_Obj_List *made = Ets_Obj_List_Create();
     try {
+        std::vector<bool> in_pvc; // reused from group to group
         for (Group &g : inf->groups) {
             // The configured PVCs first (the link inference left them to this pass), then the mesh.
-            std::vector<bool> in_pvc(g.ends.size(), false);
+            in_pvc.assign(g.ends.size(), false);
             group_pvcs(*inf, g, in_pvc, true, made);
             std::vector<const End *> ends;
             for (const End &e : g.ends)

@@ -2,6 +2,7 @@
  * its protocol's compound (or that compound's first row), every compound back onto the node
  * (or the security-context row), "IP Routing Parameters" last; then every handle is released. */
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
@@ -174,6 +175,7 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
 void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
     FIN("rtr_attrs_IP_H_destroy (ip_obj_h_info_ptr)");
     if (!ip_obj_h_info_ptr) return;
+    rtr_attrs_intf_row_lookups_forget();
     /* Every table handle of the router slots, whatever the flags; rows and objects are
      * released harmlessly, invalid slots skipped. The management and security slots have their
      * own release. The node-handle copy goes last. */

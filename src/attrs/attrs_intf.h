@@ -17,6 +17,12 @@
  * readable "Name") equals `name` ignoring case; -1 when none, for a NULL name or an unreadable
  * table. Creates and moves no row. */
 int32_t rtr_attrs_intf_name_match_row_num_get(EtsT_Obj_Handle table_h, const char *name) noexcept;
+/* The same answer for one of the cache's protocol "Interface Information" tables, from an index
+ * of the table's names built on its first lookup (a device looks up each of its interfaces in
+ * several such tables). */
+int32_t rtr_attrs_intf_row_lookup(EtsT_Obj_Handle table_h, const char *name) noexcept;
+/* Drops the indexes of rtr_attrs_intf_row_lookup (the cache's tables are released). */
+void rtr_attrs_intf_row_lookups_forget() noexcept;
 /* Pre-builds the "Subinterface Information" rows of every physical interface row in the routing
  * and per-protocol "Interface Information" tables (only with RtrE_Subinterfaces_Create on). */
 void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept;

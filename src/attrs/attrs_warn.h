@@ -6,6 +6,7 @@
 #define PELLARIN_ATTRS_WARN_H
 
 #include <stdint.h>
+#include <cstring>
 
 #include "attrs/rtr_attrs.h"
 
@@ -39,12 +40,24 @@ private:
     char buf_[256];
 };
 
-/* A fetched compound or table handle released when the scope ends (exactly once). */
+/* Whether `h` is the invalid handle as Ets_Obj_Invalid_Get makes it and as a row request
+ * answers a row the table lacks: all-zero bytes. Asked without a host call. */
+inline bool rtr_attrs_handle_is_none(const EtsT_Obj_Handle &h) noexcept {
+    static const EtsT_Obj_Handle none{};
+    return std::memcmp(&h, &none, sizeof h) == 0;
+}
+
+/* A fetched compound or table handle released when the scope ends (exactly once). It starts
+ * as the invalid handle (all-zero bytes), which costs no host call to make or to release; a
+ * fetched table is released without asking first whether it is still there (releasing a table
+ * released already does nothing). */
 class rtr_attrs_table_guard {
 public:
-    rtr_attrs_table_guard() noexcept { Ets_Obj_Invalid_Get(&h_); }
+    rtr_attrs_table_guard() noexcept : h_{} {}
     explicit rtr_attrs_table_guard(EtsT_Obj_Handle h) noexcept : h_(h) {}
-    ~rtr_attrs_table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h_); }
+    ~rtr_attrs_table_guard() {
+        if (!rtr_attrs_handle_is_none(h_)) Ets_Obj_Destroy(h_);
+    }
     rtr_attrs_table_guard(const rtr_attrs_table_guard &) = delete;
     rtr_attrs_table_guard &operator=(const rtr_attrs_table_guard &) = delete;
     EtsT_Obj_Handle *out() noexcept { return &h_; }

@@ -35,7 +35,8 @@ void rtr_attrs_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, R
     FIN("rtr_attrs_config_interface_metric_information (intf_obj_h, rtr_desc, intf_ptr)");
     if (!intf_ptr) return;
     const int media = Rtr_Interface_Media_Type_Get(intf_ptr);
-    if (media == 0 || media == -1 || Ets_Obj_Attr_Exists(intf_obj_h, "Metric Information") != 1) return;
+    if (media == 0 || media == -1) return;
+    /* A row without the column fails the fetch: no probe first (the same holds below). */
     rtr_attrs_table_guard metric;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Metric Information", metric.out()) != 1) return;
     int32_t rows = 1;
@@ -52,10 +53,11 @@ void rtr_attrs_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, R
 
 void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_interface_packet_filter (intf_obj_h, intf_ptr)");
-    if (!intf_ptr || Ets_Obj_Attr_Exists(intf_obj_h, "Packet Filter") != 1) return;
+    if (!intf_ptr) return;
     rtr_attrs_table_guard filter;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Packet Filter", filter.out()) != 1) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_PACKET_FILTER);
+        /* Only a column that is there but gives no table is reported. */
+        if (Ets_Obj_Attr_Exists(intf_obj_h, "Packet Filter") == 1) rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_PACKET_FILTER);
         return;
     }
     /* A "None" compound holds no row: give it one to fill. */
@@ -78,7 +80,7 @@ void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_I
 }
 
 void rtr_attrs_config_interface_policy_routing(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
-    if (!intf_ptr || !intf_ptr->policy_routing_policy || Ets_Obj_Attr_Exists(intf_obj_h, "Policy Routing") != 1) return;
+    if (!intf_ptr || !intf_ptr->policy_routing_policy) return;
     if (const char *label = Rtr_Policy_Label_Get(intf_ptr->policy_routing_policy))
         Ets_Obj_Attr_Set(intf_obj_h, "Policy Routing", label);
 }
@@ -93,7 +95,7 @@ void rtr_attrs_config_interface_vrf_sitemap(EtsT_Obj_Handle intf_obj_h, const ch
 
 void rtr_attrs_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_interface (intf_obj_h, intf_ptr)");
-    if (!intf_ptr || Ets_Obj_Attr_Exists(intf_obj_h, "Interface Configurations") != 1) return;
+    if (!intf_ptr) return;
     rtr_attrs_table_guard services;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Interface Configurations", services.out()) != 1) return;
     const EtsT_Obj_Handle g = services.get();
@@ -109,23 +111,21 @@ void rtr_attrs_config_interface(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf
     };
     for (const auto &s : settings)
         if (s.symbol) Ets_Obj_Attr_Symbol_Set(g, s.column, s.symbol);
-    if (Ets_Obj_Attr_Exists(g, "Layer 2 Transport") == 1) {
-        if (const char *status = rtr_attrs_on_off(intf_ptr->l2_transport_status, "Enabled", "Disabled"))
-            Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Status", status);
-        static const char *const protocols[] = {nullptr, "CDP", "PVST", "STP", "VTP"};
-        const int32_t p = intf_ptr->l2_transport_protocol;
-        if (p >= 1 && p <= 4) Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Layer 2 Protocol", protocols[p]);
-    }
+    if (const char *status = rtr_attrs_on_off(intf_ptr->l2_transport_status, "Enabled", "Disabled"))
+        Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Status", status);
+    static const char *const protocols[] = {nullptr, "CDP", "PVST", "STP", "VTP"};
+    const int32_t p = intf_ptr->l2_transport_protocol;
+    if (p >= 1 && p <= 4) Ets_Obj_Attr_Symbol_Set(g, "Layer 2 Transport [0].Layer 2 Protocol", protocols[p]);
     Ets_Obj_Attr_Set(intf_obj_h, "Interface Configurations", g);
 }
 
 void rtr_attrs_config_interface_layer2_mappings(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_interface_layer2_mappings (intf_obj_h, intf_ptr)");
     RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf_ptr);
-    if (!l2 || Ets_Obj_Attr_Exists(intf_obj_h, "Layer 2 Mappings") != 1) return;
+    if (!l2) return;
     rtr_attrs_table_guard mappings;
     if (Ets_Obj_Attr_Get(intf_obj_h, "Layer 2 Mappings", mappings.out()) != 1) {
-        rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_LAYER2_MAPPINGS);
+        if (Ets_Obj_Attr_Exists(intf_obj_h, "Layer 2 Mappings") == 1) rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_LAYER2_MAPPINGS);
         return;
     }
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) == RTRC_LAYER2_ENCAP_VLAN) {

@@ -116,7 +116,7 @@ void rtr_attrs_config_physical_interface_IGRP(RtrT_Router_Desc *rtr_desc_ptr, Rt
     if (!rtr_desc_ptr || !ip_obj_h_info || !intf_ptr || prg_list_size(rtr_desc_ptr->igrp_instance_lptr) == 0 ||
         !ip_obj_h_info->igrp_flag)
         return;
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(ip_obj_h_info->igrp_intf_info_h, intf_ptr->name);
+    const int32_t index = rtr_attrs_intf_row_lookup(ip_obj_h_info->igrp_intf_info_h, intf_ptr->name);
     if (index == -1) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, ip_obj_h_info->igrp_intf_info_h, ETSC_OBJTYPE_ROW, index);
@@ -176,7 +176,7 @@ void rtr_attrs_config_physical_interface_EIGRP(RtrT_Router_Desc *rtr_desc_ptr, R
     if (!rtr_desc_ptr || !ip_obj_h_info || !intf_ptr || prg_list_size(rtr_desc_ptr->eigrp_process_lptr) == 0 ||
         !ip_obj_h_info->eigrp_flag)
         return;
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(ip_obj_h_info->eigrp_intf_info_h, intf_ptr->name);
+    const int32_t index = rtr_attrs_intf_row_lookup(ip_obj_h_info->eigrp_intf_info_h, intf_ptr->name);
     if (index == -1) return;
     const RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Access(intf_ptr);
     if (!eigrp) return;

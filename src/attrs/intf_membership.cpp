@@ -190,7 +190,7 @@ void rtr_attrs_config_physical_interface_ISIS(RtrT_Attrs_IP_H *cache, RtrT_Route
                                               RtrT_Interface *intf_ptr, int32_t running) noexcept {
     FIN("rtr_attrs_config_physical_interface_ISIS (cache, rtr_desc, intf_ptr, running)");
     if (!cache || !rtr_desc || prg_list_size(rtr_desc->isis_instance_lptr) == 0 || !cache->isis_flag) return;
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(cache->isis_intf_info_h, intf_ptr->name);
+    const int32_t index = rtr_attrs_intf_row_lookup(cache->isis_intf_info_h, intf_ptr->name);
     if (index == -1) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, cache->isis_intf_info_h, ETSC_OBJTYPE_ROW, index);

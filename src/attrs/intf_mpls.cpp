@@ -33,9 +33,10 @@ RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) 
 
 namespace {
 
-/* The row of the interface in a protocol's "Interface Information", by name ignoring case. */
+/* The row of the interface in a protocol's "Interface Information" (a table of the cache), by
+ * name ignoring case. */
 bool rtr_attrs_physical_row(EtsT_Obj_Handle table_h, const RtrT_Interface *intf_ptr, EtsT_Obj_Handle *row) noexcept {
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(table_h, Rtr_Interface_Name_Get(intf_ptr));
+    const int32_t index = rtr_attrs_intf_row_lookup(table_h, Rtr_Interface_Name_Get(intf_ptr));
     if (index == -1) return false;
     Ets_Topo_Child_Get(row, table_h, ETSC_OBJTYPE_ROW, index);
     return true;

@@ -99,9 +99,9 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     } switches[] = {{"MPLS LDP Sync", ospf->mpls_ldp_sync},
                     {"Database Filter All Out", ospf->db_filter_all_out},
                     {"Multi Area Interface.Status", ospf->multi_area_status}};
+    /* A write to a column the row lacks is refused and changes nothing, so no probe first. */
     for (const auto &s : switches)
-        if (s.value != -1 && Ets_Obj_Attr_Exists(row, s.column) == 1)
-            Ets_Obj_Attr_Symbol_Set(row, s.column, rtr_attrs_enabled(s.value));
+        if (s.value != -1) Ets_Obj_Attr_Symbol_Set(row, s.column, rtr_attrs_enabled(s.value));
     if (const char *first = static_cast<const char *>(prg_list_access(ospf->multi_area_lptr, 0)))
         Ets_Obj_Attr_Set(row, "Multi Area Interface.Area IDs", first);
     if (ospf->priority >= 0 && ospf->priority <= 255) Ets_Obj_Attr_Set(row, "Router Priority", ospf->priority);
@@ -109,10 +109,8 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     if (ospf->te_metric != -1) Ets_Obj_Attr_Set(row, "TE Metric", ospf->te_metric);
     if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type))
         Ets_Obj_Attr_Symbol_Set(row, "Type", type);
-    if (Ets_Obj_Attr_Exists(row, "Route Filters") == 1) {
-        if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
-        if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);
-    }
+    if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
+    if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);
     if (ospf->area_ptr) {
         if (*ospf->area_ptr != static_cast<RtrT_Address_Value>(-1)) {
             char dotted[16];
@@ -122,17 +120,19 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     } else if (ospf->area_str) {
         Ets_Obj_Attr_Set(row, "Area ID", ospf->area_str);
     }
-    if (ospf->neighbor_acl_str && Ets_Obj_Attr_Exists(row, "Neighbor Access List") == 1)
-        Ets_Obj_Attr_Set(row, "Neighbor Access List", ospf->neighbor_acl_str);
+    if (ospf->neighbor_acl_str) Ets_Obj_Attr_Set(row, "Neighbor Access List", ospf->neighbor_acl_str);
     rtr_attrs_remove_duplicates_from_ospf_process_id_list(ospf->process_list_str);
     Ets_Obj_Attr_Set(row, "Process Tag(s)", ospf->process_list_str);
 }
 
-void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
-                                                   RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_OSPF_core (rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr)");
+namespace {
+
+/* The OSPF row of a physical interface, found by `find_row`, written. */
+void rtr_attrs_physical_interface_OSPF_write(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
+                                             RtrT_Interface *intf_ptr,
+                                             int32_t (*find_row)(EtsT_Obj_Handle, const char *) noexcept) noexcept {
     if (!rtr_desc_ptr || !intf_ptr || prg_list_size(rtr_desc_ptr->ospf_instance_lptr) == 0) return;
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(OSPF_intf_comp_h, intf_ptr->name);
+    const int32_t index = find_row(OSPF_intf_comp_h, intf_ptr->name);
     if (index == -1) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, OSPF_intf_comp_h, ETSC_OBJTYPE_ROW, index);
@@ -141,11 +141,21 @@ void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_pt
     rtr_attrs_config_interface_OSPF(row, rtr_desc_ptr, ospf, intf_ptr->name);
 }
 
+} // namespace
+
+void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
+                                                   RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_OSPF_core (rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr)");
+    rtr_attrs_physical_interface_OSPF_write(rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr,
+                                            rtr_attrs_intf_name_match_row_num_get);
+}
+
 void rtr_attrs_config_physical_interface_OSPF(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
                                               RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_physical_interface_OSPF (rtr_desc_ptr, ip_obj_h_info_ptr, intf_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_info_ptr || prg_list_size(rtr_desc_ptr->ospf_instance_lptr) == 0 ||
         !ip_obj_h_info_ptr->ospf_flag)
         return;
-    rtr_attrs_config_physical_interface_OSPF_core(rtr_desc_ptr, ip_obj_h_info_ptr->ospf_intf_info_h, intf_ptr);
+    rtr_attrs_physical_interface_OSPF_write(rtr_desc_ptr, ip_obj_h_info_ptr->ospf_intf_info_h, intf_ptr,
+                                            rtr_attrs_intf_row_lookup);
 }

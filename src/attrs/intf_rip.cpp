@@ -86,11 +86,14 @@ void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_
     }
 }
 
-void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
-                                                  RtrT_Interface *intf_ptr) noexcept {
-    FIN("rtr_attrs_config_physical_interface_RIP_core (rtr_desc_ptr, RIP_intf_comp_h, intf_ptr)");
+namespace {
+
+/* The RIP row of a physical interface, found by `find_row`, written. */
+void rtr_attrs_physical_interface_RIP_write(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
+                                            RtrT_Interface *intf_ptr,
+                                            int32_t (*find_row)(EtsT_Obj_Handle, const char *) noexcept) noexcept {
     if (!rtr_desc_ptr || !intf_ptr || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0) return;
-    const int32_t index = rtr_attrs_intf_name_match_row_num_get(RIP_intf_comp_h, intf_ptr->name);
+    const int32_t index = find_row(RIP_intf_comp_h, intf_ptr->name);
     if (index == -1) return;
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, RIP_intf_comp_h, ETSC_OBJTYPE_ROW, index);
@@ -98,10 +101,19 @@ void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr
         rtr_attrs_config_interface_RIP(row, rtr_desc_ptr, rip, intf_ptr->name);
 }
 
+} // namespace
+
+void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
+                                                  RtrT_Interface *intf_ptr) noexcept {
+    FIN("rtr_attrs_config_physical_interface_RIP_core (rtr_desc_ptr, RIP_intf_comp_h, intf_ptr)");
+    rtr_attrs_physical_interface_RIP_write(rtr_desc_ptr, RIP_intf_comp_h, intf_ptr, rtr_attrs_intf_name_match_row_num_get);
+}
+
 void rtr_attrs_config_physical_interface_RIP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
                                              RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_physical_interface_RIP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_info || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0 || !ip_obj_h_info->rip_flag)
         return;
-    rtr_attrs_config_physical_interface_RIP_core(rtr_desc_ptr, ip_obj_h_info->rip_intf_info_h, intf_ptr);
+    rtr_attrs_physical_interface_RIP_write(rtr_desc_ptr, ip_obj_h_info->rip_intf_info_h, intf_ptr,
+                                           rtr_attrs_intf_row_lookup);
 }

@@ -11,12 +11,13 @@ namespace {
 
 using row_writer = void (*)(EtsT_Obj_Handle row, RtrT_Router_Desc *d, RtrT_Interface *intf, int32_t running);
 
-/* Lookup locator: the subinterface's pre-built row under its parent's row of `table_h`. */
+/* Lookup locator: the subinterface's pre-built row under its parent's row of `table_h` (a
+ * table of the cache). */
 void rtr_attrs_sub_lookup(EtsT_Obj_Handle table_h, RtrT_Router_Desc *d, RtrT_Interface *intf, int32_t running,
                           row_writer writer) noexcept {
     const RtrT_Interface *parent = Rtr_Interface_Parent_Interface_Get(intf);
     if (!parent) return;
-    const int32_t p = rtr_attrs_intf_name_match_row_num_get(table_h, Rtr_Interface_Name_Get(parent));
+    const int32_t p = rtr_attrs_intf_row_lookup(table_h, Rtr_Interface_Name_Get(parent));
     if (p == -1) return;
     EtsT_Obj_Handle parent_row;
     Ets_Topo_Child_Get(&parent_row, table_h, ETSC_OBJTYPE_ROW, p);

@@ -31,6 +31,25 @@ public:
     explicit rtr_attrs_row_index(EtsT_Obj_Handle table_h) {
         int32_t count = 0;
         if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return;
+        build(table_h, count);
+    }
+    /* The index of a table of `count` rows (the caller has read it). */
+    rtr_attrs_row_index(EtsT_Obj_Handle table_h, int32_t count) { build(table_h, count); }
+    /* The row of `name`, -1 when none (or NULL). */
+    int32_t find(const char *name) const {
+        if (!name) return -1;
+        char key_text[ETSC_ATTR_TEXT_MAX + 1];
+        const size_t len = std::strlen(name);
+        if (len > ETSC_ATTR_TEXT_MAX) return -1; /* longer than any name a row holds */
+        std::memcpy(key_text, name, len + 1);
+        const std::string_view key(key_text, fold(key_text));
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                   [this](const Entry &e, std::string_view k) { return view(e) < k; });
+        return it == entries_.end() || view(*it) != key ? -1 : it->row;
+    }
+
+private:
+    void build(EtsT_Obj_Handle table_h, int32_t count) {
         char row_name[ETSC_ATTR_TEXT_MAX + 1];
         entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
         for (int32_t i = 0; i < count; ++i) {
@@ -46,20 +65,6 @@ public:
         std::stable_sort(entries_.begin(), entries_.end(),
                          [this](const Entry &a, const Entry &b) { return view(a) < view(b); });
     }
-    /* The row of `name`, -1 when none (or NULL). */
-    int32_t find(const char *name) const {
-        if (!name) return -1;
-        char key_text[ETSC_ATTR_TEXT_MAX + 1];
-        const size_t len = std::strlen(name);
-        if (len > ETSC_ATTR_TEXT_MAX) return -1; /* longer than any name a row holds */
-        std::memcpy(key_text, name, len + 1);
-        const std::string_view key(key_text, fold(key_text));
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                   [this](const Entry &e, std::string_view k) { return view(e) < k; });
-        return it == entries_.end() || view(*it) != key ? -1 : it->row;
-    }
-
-private:
     struct Entry {
         size_t offset, length;
         int32_t row;
@@ -143,15 +148,70 @@ int32_t rtr_attrs_intf_name_match_row_num_get(EtsT_Obj_Handle table_h, const cha
     return -1;
 }
 
-void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr,
-                                                           int32_t row_index) noexcept {
-    FIN("rtr_attrs_interface_subinterfaces_per_protocol_create (table_obj_h, intf_ptr, row_index)");
-    if (Ets_Obj_Invalid(table_obj_h) || !intf_ptr) return;
+namespace {
+
+/* The row indexes of the device's protocol interface tables (the cache's fetched copies), built
+ * on the first lookup in each. A table of another row count is indexed again; a name the index
+ * misses is looked for row by row, and a hit is checked against the row's name, so rows
+ * appended or named after the index was built are still found as the scan finds them. */
+struct rtr_attrs_row_memo_entry {
+    EtsT_Obj_Handle table;
+    int32_t count;
+    rtr_attrs_row_index index;
+};
+
+std::vector<rtr_attrs_row_memo_entry> &rtr_attrs_row_memo() {
+    static thread_local std::vector<rtr_attrs_row_memo_entry> memo;
+    return memo;
+}
+
+/* Whether row `index` of `table_h` is named `name`, ignoring case, by the scan's rule ("Name",
+ * else "Interface Name"). */
+bool rtr_attrs_row_named(EtsT_Obj_Handle table_h, int32_t index, const char *name) noexcept {
+    EtsT_Obj_Handle row;
+    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, index);
+    char row_name[ETSC_ATTR_TEXT_MAX + 1];
+    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
+        return false;
+    return prg_string_order_case_insensitive(row_name, name) == 0;
+}
+
+} // namespace
+
+int32_t rtr_attrs_intf_row_lookup(EtsT_Obj_Handle table_h, const char *name) noexcept {
+    if (!name) return -1;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return -1;
+    auto &memo = rtr_attrs_row_memo();
+    rtr_attrs_row_memo_entry *entry = nullptr;
+    for (auto &e : memo)
+        if (std::memcmp(&e.table, &table_h, sizeof table_h) == 0) entry = &e;
+    if (entry && entry->count != count) {
+        entry->index = rtr_attrs_row_index(table_h, count);
+        entry->count = count;
+    } else if (!entry) {
+        if (memo.size() >= 64) memo.clear(); /* tables of devices written before */
+        memo.push_back(rtr_attrs_row_memo_entry{table_h, count, rtr_attrs_row_index(table_h, count)});
+        entry = &memo.back();
+    }
+    const int32_t row = entry->index.find(name);
+    if (row != -1 && rtr_attrs_row_named(table_h, row, name)) return row;
+    return rtr_attrs_intf_name_match_row_num_get(table_h, name);
+}
+
+void rtr_attrs_intf_row_lookups_forget() noexcept { rtr_attrs_row_memo().clear(); }
+
+namespace {
+
+/* The per-protocol step of a valid table: row `row_index` (given by the table or not at all:
+ * the row request answers the invalid handle, all-zero bytes, for a row the table lacks). */
+void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr,
+                                        int32_t row_index) noexcept {
     const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(intf_ptr);
     const int32_t n = prg_list_size(subs);
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, table_obj_h, ETSC_OBJTYPE_ROW, row_index);
-    if (Ets_Obj_Invalid(row)) return;
+    if (rtr_attrs_handle_is_none(row)) return;
     if (n == 0) {
         Ets_Obj_Attr_Symbol_Set(row, "Subinterface Information", "None");
         return;
@@ -174,14 +234,29 @@ void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table
     Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
 }
 
+} // namespace
+
+void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr,
+                                                           int32_t row_index) noexcept {
+    FIN("rtr_attrs_interface_subinterfaces_per_protocol_create (table_obj_h, intf_ptr, row_index)");
+    if (Ets_Obj_Invalid(table_obj_h) || !intf_ptr) return;
+    rtr_attrs_subinterfaces_row_create(table_obj_h, intf_ptr, row_index);
+}
+
 void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
     FIN("rtr_attrs_interfaces_subinterfaces_create (cache, rtr_desc)");
     if (RtrE_Subinterfaces_Create == 0) return;
-    const EtsT_Obj_Handle tables[] = {
+    const EtsT_Obj_Handle all_tables[] = {
         cache->ip_intf_info_h,   cache->ospf_intf_info_h, cache->rip_intf_info_h,
         cache->igrp_intf_info_h, cache->eigrp_intf_info_h, cache->isis_intf_info_h,
         cache->mpls_intf_info_h, cache->ldp_intf_info_h,  cache->rsvp_intf_info_h,
     };
+    /* The tables the node has, asked once rather than for every row (the steps change no
+     * table's validity). */
+    EtsT_Obj_Handle tables[sizeof all_tables / sizeof all_tables[0]];
+    size_t table_count = 0;
+    for (const EtsT_Obj_Handle &table : all_tables)
+        if (!Ets_Obj_Invalid(table)) tables[table_count++] = table;
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);
     char row_name[ETSC_ATTR_TEXT_MAX + 1];
     for (int32_t i = 0; i < cache->intf_row_count; ++i) {
@@ -193,7 +268,7 @@ void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Rout
         /* An earlier row of the same name (ignoring case) is the interface's row everywhere;
          * the per-protocol tables hold their rows in the same order. */
         const int32_t a = rows.find(row_name);
-        for (const EtsT_Obj_Handle &table : tables) rtr_attrs_interface_subinterfaces_per_protocol_create(table, intf, a);
+        for (size_t t = 0; t < table_count; ++t) rtr_attrs_subinterfaces_row_create(tables[t], intf, a);
     }
 }
 

@@ -231,11 +231,10 @@ void rtr_preparse_router_intfs_load(RtrT_Preparser_State *state_ptr, RtrT_Router
         if (!entry) return;
         entry->name = prg_string_copy(intf->name ? intf->name : "");
         entry->type = RTRC_PREPARSER_INTF_ROUTER;
-        if (RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(intf)) {
-            char addr_text[20] = "", mask_text[20] = "";
-            Rtr_Address_Format(*primary, addr_text, mask_text);
-            entry->primary_address.value = prg_ip_address_string_to_value(addr_text);
-            entry->primary_address.mask = prg_ip_address_string_to_value(mask_text);
+        /* The address and mask as they are (their dotted texts read back give the same values). */
+        if (const RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(intf)) {
+            entry->primary_address.value = primary->value;
+            entry->primary_address.mask = primary->mask;
         }
         entry->speed = Rtr_Interface_Data_Rate_For_Link_Get(intf);
         // The state takes the layer-2 mappings over; the interface's destroy leaves them alone.

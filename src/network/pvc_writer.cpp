@@ -330,21 +330,24 @@ extern "C" void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_
     FIN("rtr_attrs_config_pvcs (state_ptr, pvc_hlptr)");
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
-    EtsT_Obj_List *own = nullptr;
-    EtsT_Obj_List *links = pvc_hlptr;
-    if (!links) {
-        own = Ets_Obj_List_Create();
-        Ets_Topo_Object_List_Get(model, ETSC_OBJTYPE_LINK, own);
-        links = own;
-    }
-    for (int32_t i = 0, n = Ets_Obj_List_Count_Get(links); i < n; ++i) {
-        EtsT_Obj_Handle link = Ets_Obj_List_Object_Get(nullptr, links, i);
+    auto configure = [&](EtsT_Obj_Handle link) {
         if (rtr_pvc_model_is_pvc(rtr_model_of(link).c_str()))
             rtr_attrs_config_pvc(state_ptr, link, 0, pvc_hlptr ? 0 : 1, 1, nullptr);
+    };
+    if (pvc_hlptr) {
+        for (int32_t i = 0, n = Ets_Obj_List_Count_Get(pvc_hlptr); i < n; ++i)
+            configure(Ets_Obj_List_Object_Get(nullptr, pvc_hlptr, i));
+    } else {
+        /* The model's links by position: no list of every link is built (writing PVC mappings
+         * adds and removes no link). */
+        for (int32_t i = 0, n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK); i < n; ++i) {
+            EtsT_Obj_Handle link;
+            Ets_Topo_Object_Get(&link, model, ETSC_OBJTYPE_LINK, i);
+            configure(link);
+        }
     }
     if (PrgT_String_Hash_Table *table = Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Access()) {
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(table);
         Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Set(nullptr);
     }
-    Ets_Obj_List_Destroy(own);
 }

@@ -19,14 +19,47 @@
 
 namespace {
 
+/* The texts below are written for every interface of every imported device, so they are put
+ * together by hand rather than through snprintf (which costs several times as much); the text is
+ * the same. */
+
+/* Writes `value` in decimal at `out` and returns the end (not terminated). */
+char *rtr_decimal_write(int value, char *out) noexcept {
+    unsigned u = static_cast<unsigned>(value);
+    if (value < 0) {
+        *out++ = '-';
+        u = 0u - u;
+    }
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    while (n) *out++ = digits[--n];
+    return out;
+}
+
+/* Writes an address as Rtr_Address_Value_To_String does ("10.1.2.3", terminated) into a buffer
+ * of at least 16 bytes and returns the end. */
+char *rtr_dotted_write(uint32_t value, char *out) noexcept {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out = rtr_decimal_write(static_cast<int>((value >> shift) & 255u), out);
+        if (shift) *out++ = '.';
+    }
+    *out = '\0';
+    return out;
+}
+
 /* Adds "alias <n>" = value and advances the counter. Texts from the configuration are cut to
- * the host's limits (63 characters of name, 511 of value) instead of overrunning. */
+ * the host's limits (511 characters of value) instead of overrunning. */
 void rtr_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char *value) noexcept {
-    char name[64];
+    char name[24] = "alias ";
+    *rtr_decimal_write(*counter, name + 6) = '\0';
     char text[512];
-    std::snprintf(name, sizeof name, "alias %d", *counter);
-    prg_string_copy_to_buffer(text, sizeof text, value);
-    Ets_Nt_Import_Object_Characteristic_Add(imp_obj_ptr, name, text);
+    if (!value) value = "";
+    if (std::strlen(value) >= sizeof text) value = prg_string_copy_to_buffer(text, sizeof text, value);
+    Ets_Nt_Import_Object_Characteristic_Add(imp_obj_ptr, name, value);
     ++*counter;
 }
 
@@ -57,9 +90,11 @@ void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, Rt
     case 0: prg_string_copy_to_buffer(address, sizeof address, "No IP Address"); break;
     case 2: prg_string_copy_to_buffer(address, sizeof address, "Unnumbered"); break;
     default:
-        if (Rtr_Interface_Primary_IP_Address_Value_Get(intf_ptr) != 0) {
-            Rtr_Interface_Primary_IP_Address_Value_As_String_Get(intf_ptr, address);
-            Rtr_Interface_Primary_IP_Address_Mask_As_String_Get(intf_ptr, mask);
+        if (const RtrT_Address_Value value = Rtr_Interface_Primary_IP_Address_Value_Get(intf_ptr); value != 0) {
+            rtr_dotted_write(value, address);
+            /* A mask of 0 stays "Auto Assigned", as the interface's mask text gives it. */
+            if (const RtrT_Address_Value m = Rtr_Interface_Primary_IP_Address_Mask_Get(intf_ptr); m != 0)
+                rtr_dotted_write(m, mask);
         }
         break;
     }
@@ -122,12 +157,12 @@ void rtr_network_incremental_interface_aliases_add(EtsT_Nt_Import_Object *imp_ob
     const bool loopback = Rtr_Interface_Media_Type_Get(intf_ptr) == RTRC_MEDIA_LOOPBACK;
     for (RtrT_Address *address : rtr_list_of<RtrT_Address>(intf_ptr->address_lptr)) {
         if (!address || Rtr_Address_Value_Get(*address) == 0) continue;
-        char dotted[16];
-        Rtr_Address_Value_To_String(Rtr_Address_Value_Get(*address), dotted);
         char text[32];
-        if (loopback) std::snprintf(text, sizeof text, "%s", dotted);
-        else std::snprintf(text, sizeof text, "%s/%d", dotted,
-                           Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_Mask_Get(*address)));
+        char *end = rtr_dotted_write(Rtr_Address_Value_Get(*address), text);
+        if (!loopback) {
+            *end++ = '/';
+            *rtr_decimal_write(Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_Mask_Get(*address)), end) = '\0';
+        }
         rtr_alias_add(imp_obj_ptr, alias_counter, text);
     }
 }

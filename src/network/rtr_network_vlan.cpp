@@ -9,6 +9,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
@@ -40,9 +41,11 @@ int32_t text_int(const char *text) noexcept {
     return static_cast<int32_t>(v);
 }
 
-bool split_transmitter(const std::string &tx, std::string *node, std::string *port) {
+/* Splits "<node>.<port>" at its last dot. The port is the tail of `tx`, so it stays a
+ * terminated text for text_int. */
+bool split_transmitter(std::string_view tx, std::string_view *node, std::string_view *port) {
     size_t dot = tx.rfind('.');
-    if (dot == std::string::npos) return false;
+    if (dot == std::string_view::npos) return false;
     *node = tx.substr(0, dot);
     *port = tx.substr(dot + 1);
     return true;
@@ -82,6 +85,10 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
     std::set<std::string> channels; /* port groups added to this switch by the aggregation fix-ups */
     bool changed = false;
     const bool l3_only = RtrE_L3_Only_Import && !RtrE_Incremental_Import;
+    /* The aggregation fix-ups write only a switch with port groups or ATM parameters; whether it
+     * has them does not change while its links are walked. */
+    const bool aggr_tables = Ets_Obj_Attr_Exists(switch_h, "Switch Port Group Configuration") == 1 ||
+                             Ets_Obj_Attr_Exists(switch_h, "ATM Parameters") == 1;
     for (int32_t i = 0; i < prg_list_size(&links); ++i) {
         EtsT_Obj_Handle link_h = *static_cast<EtsT_Obj_Handle *>(prg_list_access(&links, i));
         EtsT_Obj_Handle far{};
@@ -114,7 +121,7 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
             rec.vlans_found = true;
             changed = true;
         }
-        if (rec.far_is_router)
+        if (rec.far_is_router && aggr_tables)
             rtr_post_op_aggr_proc(switch_h, far, rec.switch_port_index, rec.far_intf_index, far_name, &channels);
         sw.links.push_back(std::move(rec));
     }
@@ -135,22 +142,22 @@ int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a,
     *intf_num = -1;
     *port_num = -1;
     if (!switch_name || !tx_a || !tx_b) return 0;
-    std::string node_a, port_a, node_b, port_b;
+    std::string_view node_a, port_a, node_b, port_b;
     if (!split_transmitter(tx_a, &node_a, &port_a) || !split_transmitter(tx_b, &node_b, &port_b)) return 0;
     if (port_a == "NONE" || port_b == "NONE") return 0;
     const bool a_is_switch = node_a == switch_name;
-    const std::string &sw_port = a_is_switch ? port_a : port_b;
-    const std::string &far_port = a_is_switch ? port_b : port_a;
+    const std::string_view sw_port = a_is_switch ? port_a : port_b;
+    const std::string_view far_port = a_is_switch ? port_b : port_a;
     size_t us = sw_port.rfind('_');
     size_t fus = far_port.rfind('_');
-    if (us == std::string::npos || fus == std::string::npos) return 0;
-    *port_num = text_int(sw_port.c_str() + us + 1);
-    const int32_t last = text_int(far_port.c_str() + fus + 1);
-    size_t further = far_port.rfind('_', fus == 0 ? std::string::npos : fus - 1);
-    if (fus == 0) further = std::string::npos;
+    if (us == std::string_view::npos || fus == std::string_view::npos) return 0;
+    *port_num = text_int(sw_port.data() + us + 1);
+    const int32_t last = text_int(far_port.data() + fus + 1);
+    size_t further = far_port.rfind('_', fus == 0 ? std::string_view::npos : fus - 1);
+    if (fus == 0) further = std::string_view::npos;
     int32_t intf = last;
-    if (further != std::string::npos) {
-        const char *after = far_port.c_str() + further + 1;
+    if (further != std::string_view::npos) {
+        const char *after = far_port.data() + further + 1;
         if (a_is_switch || (*after >= '0' && *after <= '9')) intf = text_int(after);
     }
     *intf_num = intf;

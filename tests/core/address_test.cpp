@@ -1,4 +1,5 @@
 // IPv4 address values: parsing, formatting, masks, ranges, comparisons, list copies.
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,25 @@ TEST(RtrAddress, Format) {
     EXPECT_EQ(Rtr_Address_Format({0, 0xffff0000u}, nullptr, mask), 1);
     EXPECT_STREQ(mask, "255.255.0.0");
     EXPECT_EQ(Rtr_Address_Format({1, 1}, nullptr, nullptr), 0);
+}
+
+// The module writes dotted texts itself: every octet width (1, 2, 3 digits) at every position
+// must read as the host's formatter writes it.
+TEST(RtrAddress, ValueToStringMatchesHostFormat) {
+    const uint32_t octets[] = {0, 1, 9, 10, 11, 99, 100, 101, 199, 200, 249, 250, 255};
+    for (uint32_t a : octets)
+        for (uint32_t b : octets) {
+            const uint32_t values[] = {a << 24 | b << 16 | a << 8 | b, b << 24 | a << 16 | b << 8 | a,
+                                       a << 24 | a << 16 | b << 8 | b};
+            for (uint32_t v : values) {
+                char mine[16], host[16];
+                std::memset(mine, 'x', sizeof mine);
+                Rtr_Address_Value_To_String(v, mine);
+                prg_ip_address_format(v, host);
+                EXPECT_STREQ(mine, host) << v;
+            }
+        }
+    Rtr_Address_Value_To_String(0x01020304u, nullptr); // no buffer: nothing written, no crash
 }
 
 TEST(RtrAddress, RangeParse) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "support/pool_balance.h"
 
@@ -109,6 +110,20 @@ TEST_F(RecordHelpers, TextMatchers) {
         EXPECT_EQ(rtr_text_ci(k.a, k.b), k.ci);
         EXPECT_EQ(rtr_text_ci_or_absent(k.a, k.b), k.ci_or_absent);
     }
+}
+
+// The list lookups compare names without the host's per-character calls; they must agree with
+// the host's comparison on every pair, including prefixes, non-letters next to letters and
+// bytes above 127.
+TEST(RtrListNames, CaseInsensitiveEqualityAgreesWithTheHost) {
+    const char *names[] = {"GigabitEthernet0/0", "gigabitethernet0/0", "GIGABITETHERNET0/0", "GigabitEthernet0/1",
+                           "GigabitEthernet0/",  "GigabitEthernet0/00", "", "@[`{", "`{@[", "Gi0/1.10",
+                           "gi0/1.10", "\xc9th0", "\xe9th0", "eth0", "ETH0", "Z", "z", "[", "{"};
+    for (const char *a : names)
+        for (const char *b : names) {
+            SCOPED_TRACE(std::string(a) + " / " + b);
+            EXPECT_EQ(rtr_list_name_equal_ci(a, b), prg_string_order_case_insensitive(a, b) == 0);
+        }
 }
 
 } // namespace

@@ -297,5 +297,40 @@ TEST_F(LinkInfer, ALinkedSwitchPortIsLeftAlone) {
     EXPECT_EQ(link_ends(), std::vector<std::string>{"r1:Gi0/0|sw:ge-0/0/1"});
 }
 
+// Address and mask texts are read as dotted quads of decimal numbers: the usual form and the
+// forms the C library's reading takes as well (leading zeros, a leading blank or sign, long runs
+// of digits) join a subnet; anything else (a trailing blank, a missing or extra part, a part
+// above 255, an empty part) joins none.
+TEST_F(LinkInfer, AddressTextsThatJoinASubnet) {
+    struct Case {
+        const char *addr_b, *mask_b;
+        bool linked;
+    } cases[] = {
+        {"10.1.1.2", "255.255.255.252", true},
+        {"010.001.001.002", "255.255.255.252", true},
+        {" 10.1.1.2", "255.255.255.252", true},
+        {"+10.1.1.2", "255.255.255.252", true},
+        {"0000000010.1.1.2", "255.255.255.252", true},
+        {"10.1.1.2", "255.255.255.0252", true},
+        {"10.1.1.2 ", "255.255.255.252", false},
+        {"10.1.1", "255.255.255.252", false},
+        {"10.1.1.2.5", "255.255.255.252", false},
+        {"10.1.1.256", "255.255.255.252", false},
+        {"10..1.2", "255.255.255.252", false},
+        {"10.1.1.2", "255.255.255.", false},
+        {"", "255.255.255.252", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("'") + c.addr_b + "' '" + c.mask_b + "'");
+        Ets_Model_New(&model_, "case");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle a = node("r1"), b = node("r2");
+        row(a, "Serial0/0", "10.1.1.1", "255.255.255.252");
+        row(b, "Serial1/0", c.addr_b, c.mask_b);
+        EXPECT_EQ(Dci_Link_Infer(0, nullptr), c.linked ? 1 : 0);
+        if (c.linked) EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_1_1_1) <-> r2 / Serial1/0 (10_1_1_2)");
+    }
+}
+
 } // namespace
 } // namespace network_test
