@@ -101,6 +101,23 @@ private:
     size_t count_ = 0;
 };
 
+// The number of table definitions destroyed or overwritten so far. Lookups remembered by a
+// definition's address (the attribute path cache) hold the count they were made at, so a
+// definition made later at the same address never answers with another one's columns.
+inline uint64_t compound_defs_retired = 0;
+
+// A member that counts its definition's end (destroyed, or overwritten as a whole) and is
+// otherwise nothing: definitions stay copyable.
+struct DefLifetime {
+    DefLifetime() noexcept = default;
+    DefLifetime(const DefLifetime &) noexcept {}
+    DefLifetime &operator=(const DefLifetime &) noexcept {
+        ++compound_defs_retired;
+        return *this;
+    }
+    ~DefLifetime() { ++compound_defs_retired; }
+};
+
 struct CompoundDef {
     std::string name;
     std::vector<AttrDef> columns;
@@ -108,6 +125,7 @@ struct CompoundDef {
     bool open = false;      // accepts any column besides the declared ones
     bool port_rows = true;  // an "Interface Information" table the host gives a row per port
     RowP default_row;       // the row every new row starts as (all cells unset)
+    DefLifetime lifetime;
 
     const AttrDef *find(std::string_view col, int32_t *pos) const;
 };
@@ -190,9 +208,30 @@ struct HandleRep {
 static_assert(sizeof(HandleRep) == sizeof(EtsT_Obj_Handle));
 constexpr uint32_t kHandleTag = 0x45545348u;
 
-HandleRep rep_of(const EtsT_Obj_Handle &h);
-EtsT_Obj_Handle handle_of(HKind kind, uint64_t model, uint64_t id, int64_t row = -1);
-EtsT_Obj_Handle invalid_handle();
+// Handles are made and read on every call of the object model: inline, so each is a few moves.
+inline HandleRep rep_of(const EtsT_Obj_Handle &h) {
+    HandleRep r;
+    std::memcpy(&r, &h, sizeof r);
+    return r;
+}
+
+inline EtsT_Obj_Handle handle_of(HKind kind, uint64_t model, uint64_t id, int64_t row = -1) {
+    HandleRep r{};
+    r.tag = kHandleTag;
+    r.kind = kind;
+    r.model = model;
+    r.id = id;
+    r.row = row;
+    EtsT_Obj_Handle h;
+    std::memcpy(&h, &r, sizeof h);
+    return h;
+}
+
+inline EtsT_Obj_Handle invalid_handle() {
+    EtsT_Obj_Handle h;
+    std::memset(&h, 0, sizeof h);
+    return h;
+}
 
 // ---- global state (one host, one thread) -----------------------------------------------------
 uint64_t next_id();

@@ -1,7 +1,8 @@
 // Host object model: handles, the table copies held by callers, attribute paths and the
 // attribute reads and writes. A write first resolves its path read-only and converts its value,
-// so a refused write changes nothing; it then walks the path again copying shared rows on the
-// way (copy on write) and stores the value.
+// so a refused write changes nothing; it then takes the columns it resolved again, copying
+// shared rows on the way (copy on write), and stores the value. Path texts are parsed once and
+// kept, with the columns they name in each table definition.
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
@@ -23,11 +24,18 @@ namespace {
 struct Host {
     uint64_t counter = 0;
     std::unique_ptr<Model> model;
-    // Fetched tables not yet released (made and dropped by the hundred thousand in an import,
-    // so their nodes come from the model's small blocks).
-    std::unordered_map<uint64_t, Table, std::hash<uint64_t>, std::equal_to<uint64_t>,
-                       BlockAllocator<std::pair<const uint64_t, Table>>>
-        copies;
+    // Fetched tables not yet released, made and dropped by the hundred thousand in an import
+    // and looked up on every call through their handles: each sits in a slot that its table and
+    // row handles name beside its id (a slot released is reused; its id never is, so a handle
+    // of a released copy finds another id there and stays invalid). Slots may move when more
+    // are made: nothing holds a slot's address across a fetch.
+    struct CopySlot {
+        uint64_t id = 0; // 0: free
+        Table table;
+    };
+    std::vector<CopySlot> copies;
+    std::vector<uint32_t> free_copies;
+    int64_t live_copies = 0;
 };
 // Never destroyed: the model of a large import is freed by the process's exit at no cost
 // instead of object by object (it stays reachable, so leak checkers do not count it). A model
@@ -44,30 +52,6 @@ Model *current_model() { return host().model.get(); }
 
 void install_model(std::unique_ptr<Model> m) { host().model = std::move(m); }
 
-HandleRep rep_of(const EtsT_Obj_Handle &h) {
-    HandleRep r;
-    std::memcpy(&r, &h, sizeof r);
-    return r;
-}
-
-EtsT_Obj_Handle handle_of(HKind kind, uint64_t model, uint64_t id, int64_t row) {
-    HandleRep r{};
-    r.tag = kHandleTag;
-    r.kind = kind;
-    r.model = model;
-    r.id = id;
-    r.row = row;
-    EtsT_Obj_Handle h;
-    std::memcpy(&h, &r, sizeof h);
-    return h;
-}
-
-EtsT_Obj_Handle invalid_handle() {
-    EtsT_Obj_Handle h;
-    std::memset(&h, 0, sizeof h);
-    return h;
-}
-
 Model *model_of(const HandleRep &r) {
     Model *m = current_model();
     if (r.tag != kHandleTag || !m || m->id != r.model) return nullptr;
@@ -81,12 +65,21 @@ Object *object_of(const HandleRep &r) {
     return m ? m->get(r.id) : nullptr;
 }
 
+// The slot of a table copy is kept in the first reserved word of its handles.
+static EtsT_Obj_Handle copy_handle(HKind kind, uint64_t id, uint64_t slot, int64_t row = -1) {
+    EtsT_Obj_Handle h = handle_of(kind, 0, id, row);
+    h.words[offsetof(HandleRep, reserved) / sizeof(uint64_t)] = slot;
+    return h;
+}
+
 Table *copy_of(const HandleRep &r) {
     if (r.tag != kHandleTag || (r.kind != HKind::Table && r.kind != HKind::Row)) return nullptr;
-    auto it = host().copies.find(r.id);
-    if (it == host().copies.end()) return nullptr;
-    if (r.kind == HKind::Row && (r.row < 0 || static_cast<size_t>(r.row) >= it->second.size())) return nullptr;
-    return &it->second;
+    Host &h = host();
+    const uint64_t slot = r.reserved[0];
+    if (slot >= h.copies.size() || r.id == 0 || h.copies[slot].id != r.id) return nullptr;
+    Table *t = &h.copies[slot].table;
+    if (r.kind == HKind::Row && (r.row < 0 || static_cast<size_t>(r.row) >= t->size())) return nullptr;
+    return t;
 }
 
 std::unique_ptr<Model> make_model(const std::string &name) {
@@ -163,32 +156,11 @@ std::string format_double(double d) {
 
 namespace {
 
-// One segment of an attribute path: views into the caller's path text (a path is parsed anew
-// on every call, so nothing is copied or allocated for it).
+// One segment of an attribute path: views into its parsed path's text.
 struct Seg {
     std::string_view raw;  // the text between dots
     std::string_view name; // without its row index
     int32_t index = -1;
-};
-
-// The segments of a path: paths are short, so they live on the stack; a longer one spills into
-// a vector.
-class SegList {
-public:
-    size_t size() const { return n_; }
-    bool empty() const { return n_ == 0; }
-    const Seg &operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
-    void push_back(const Seg &s) {
-        if (n_ < kInline) inline_[n_] = s;
-        else more_.push_back(s);
-        ++n_;
-    }
-
-private:
-    static constexpr size_t kInline = 12;
-    Seg inline_[kInline];
-    std::vector<Seg> more_;
-    size_t n_ = 0;
 };
 
 bool parse_index(std::string_view piece, std::string_view *name, int32_t *index) {
@@ -210,7 +182,7 @@ bool parse_index(std::string_view piece, std::string_view *name, int32_t *index)
     return true;
 }
 
-bool parse_path(const char *path, SegList &segs) {
+bool parse_path(const char *path, std::vector<Seg> &segs) {
     if (!path || !*path) return false;
     int depth = 0;
     const char *start = path;
@@ -234,6 +206,65 @@ bool parse_path(const char *path, SegList &segs) {
     return flush(p);
 }
 
+// A path parsed once and kept: the module passes the same few hundred path texts millions of
+// times, so each is split into segments once. `serial` names the parsed path for the column
+// lookups remembered with it (never reused, so a path parsed again never finds an old entry's).
+struct ParsedPath {
+    std::string text;
+    std::vector<Seg> segs; // views into text (a ParsedPath is never moved)
+    uint64_t serial = 0;
+    size_t size() const { return segs.size(); }
+    const Seg &operator[](size_t i) const { return segs[i]; }
+};
+
+// The parsed paths by text, with a front table by the caller's pointer: a path given as a
+// literal is found by its address and one comparison of its text; a text made in a reused
+// buffer misses there and is found by its text. Paths made with changing row indexes could
+// be many, so the cache starts over once it holds kMaxPaths.
+class PathCache {
+public:
+    const ParsedPath *find(const char *path) {
+        if (!path || !*path) return nullptr;
+        const uintptr_t a = reinterpret_cast<uintptr_t>(path);
+        Front &f = front_[((a >> 3) ^ (a >> 12)) & (kFront - 1)];
+        if (f.ptr == path && std::strcmp(path, f.entry->text.c_str()) == 0) return f.entry;
+        const std::string_view text(path);
+        const ParsedPath *e = nullptr;
+        if (auto it = by_text_.find(text); it != by_text_.end()) {
+            e = it->second.get();
+        } else {
+            auto made = std::make_unique<ParsedPath>();
+            made->text.assign(text);
+            if (!parse_path(made->text.c_str(), made->segs)) return nullptr;
+            if (by_text_.size() >= kMaxPaths) clear();
+            made->serial = ++serial_;
+            e = made.get();
+            by_text_.emplace(std::string_view(made->text), std::move(made));
+        }
+        f = Front{path, e};
+        return e;
+    }
+    void clear() {
+        by_text_.clear();
+        for (Front &f : front_) f = Front{};
+    }
+
+private:
+    static constexpr size_t kFront = 1024, kMaxPaths = 4096;
+    struct Front {
+        const char *ptr = nullptr;
+        const ParsedPath *entry = nullptr;
+    };
+    Front front_[kFront];
+    std::unordered_map<std::string_view, std::unique_ptr<ParsedPath>> by_text_;
+    uint64_t serial_ = 0;
+};
+
+PathCache &path_cache() {
+    static PathCache *c = new PathCache;
+    return *c;
+}
+
 // A column of a row found from segment k on: segments k..j joined by dots form its name (names
 // may contain dots); `index` is segment j's row index.
 struct ColumnHit {
@@ -244,19 +275,76 @@ struct ColumnHit {
     int32_t index = -1;
 };
 
-bool find_column(const Row &row, const CompoundDef &def, const SegList &segs, size_t k, ColumnHit *hit) {
-    // Segments k..j-1 carry no row index, so each is its text as written: the name made of
-    // segments k..j is the path text from segment k's start to the end of segment j's name.
+// The text of segments k..j joined by dots. Segments k..j-1 carry no row index, so each is its
+// text as written: the name is the path text from segment k's start to the end of segment j's
+// name.
+std::string_view joined_name(const ParsedPath &segs, size_t k, size_t j) {
     const char *from = segs[k].raw.data();
+    return std::string_view(from, static_cast<size_t>(segs[j].name.data() + segs[j].name.size() - from));
+}
+
+// The declared column named from segment k on: the first j (a row index ends a name) whose
+// joined name the definition declares, or pos -1.
+struct DeclaredHit {
+    uint32_t j = 0;
+    int32_t pos = -1;
+};
+
+DeclaredHit find_declared_by_name(const CompoundDef &def, const ParsedPath &segs, size_t k) {
     for (size_t j = k; j < segs.size(); ++j) {
-        if (j > k && segs[j - 1].index >= 0) return false; // a row index ends a name
-        const std::string_view candidate(from, static_cast<size_t>(segs[j].name.data() + segs[j].name.size() - from));
+        if (j > k && segs[j - 1].index >= 0) break;
         int32_t pos = -1;
-        if (const AttrDef *ad = def.find(candidate, &pos)) {
-            *hit = ColumnHit{j, pos, ad, -1, segs[j].index};
-            return true;
-        }
-        if (def.open) {
+        if (def.find(joined_name(segs, k, j), &pos)) return DeclaredHit{static_cast<uint32_t>(j), pos};
+    }
+    return DeclaredHit{};
+}
+
+// The declared columns found for parsed paths, remembered: which declared column a path names
+// from segment k depends on the definition and the path alone. A direct-mapped table keyed by
+// (path serial, k, definition address), each entry stamped with compound_defs_retired so that
+// no definition made since at a freed address is answered from it.
+class ColumnMemo {
+public:
+    struct Entry {
+        uint64_t serial = 0; // 0: empty
+        const CompoundDef *def = nullptr;
+        uint64_t retired = 0;
+        uint32_t k = 0;
+        DeclaredHit hit;
+    };
+    Entry &slot(uint64_t serial, size_t k, const CompoundDef *def) {
+        uint64_t h = serial * 0x9E3779B97F4A7C15ull ^ (reinterpret_cast<uintptr_t>(def) >> 4) * 0xC2B2AE3D27D4EB4Full ^
+                     static_cast<uint64_t>(k) * 0x165667B19E3779F9ull;
+        return entries_[(h ^ (h >> 29)) & (kEntries - 1)];
+    }
+
+private:
+    static constexpr size_t kEntries = 4096;
+    Entry entries_[kEntries];
+};
+
+ColumnMemo &column_memo() {
+    static ColumnMemo *m = new ColumnMemo;
+    return *m;
+}
+
+DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs, size_t k) {
+    ColumnMemo::Entry &e = column_memo().slot(segs.serial, k, &def);
+    if (e.serial == segs.serial && e.def == &def && e.k == k && e.retired == compound_defs_retired) return e.hit;
+    const DeclaredHit hit = find_declared_by_name(def, segs, k);
+    e = ColumnMemo::Entry{segs.serial, &def, compound_defs_retired, static_cast<uint32_t>(k), hit};
+    return hit;
+}
+
+// The column a path names from segment k on in `row`: the shortest joined name that is a
+// declared column or, in an open table, one of the row's undeclared columns.
+bool find_column(const Row &row, const CompoundDef &def, const ParsedPath &segs, size_t k, ColumnHit *hit) {
+    const DeclaredHit d = find_declared(def, segs, k);
+    if (def.open && !row.extra.empty()) {
+        // An undeclared column named by fewer segments than the declared one comes first.
+        for (size_t j = k; j < segs.size() && (d.pos < 0 || j < d.j); ++j) {
+            if (j > k && segs[j - 1].index >= 0) break;
+            const std::string_view candidate = joined_name(segs, k, j);
             for (size_t e = 0; e < row.extra.size(); ++e)
                 if (row.extra[e].first == candidate) {
                     *hit = ColumnHit{j, -1, nullptr, static_cast<int32_t>(e), segs[j].index};
@@ -264,7 +352,9 @@ bool find_column(const Row &row, const CompoundDef &def, const SegList &segs, si
                 }
         }
     }
-    return false;
+    if (d.pos < 0) return false;
+    *hit = ColumnHit{d.j, d.pos, &def.columns[static_cast<size_t>(d.pos)], -1, segs[d.j].index};
+    return true;
 }
 
 enum class Found { No, Yes, OpenMissing };
@@ -279,6 +369,35 @@ struct Resolved {
     const AttrDef *ad = nullptr;
     Special special = Special::None;
     Object *object = nullptr;
+};
+
+// The columns a resolved path steps through, in order, for the write that follows to take the
+// same steps without looking a name up again: a declared column (ad set), an undeclared one
+// (extra >= 0) or, last, an undeclared column to add (`name`). Paths are short: up to kInline
+// steps stay on the stack.
+struct Hop {
+    const AttrDef *ad;
+    int32_t pos;
+    int32_t extra;
+    int32_t index;
+    std::string_view name;
+};
+
+class Hops {
+public:
+    size_t size() const { return n_; }
+    const Hop &operator[](size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    void push_back(const Hop &h) {
+        if (n_ < kInline) inline_[n_] = h;
+        else more_.push_back(h);
+        ++n_;
+    }
+
+private:
+    static constexpr size_t kInline = 6;
+    Hop inline_[kInline];
+    std::vector<Hop> more_;
+    size_t n_ = 0;
 };
 
 // The place a handle starts a path from.
@@ -302,7 +421,8 @@ bool start_of(const EtsT_Obj_Handle &h, Start *s) {
     }
 }
 
-Resolved resolve(const Start &st, const SegList &segs) {
+// Resolves a path read-only from its start; with `hops`, records the columns it steps through.
+Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) {
     Resolved res;
     if (st.object && segs.size() == 1 && segs[0].index < 0) {
         if (segs[0].name == "name") res.special = Special::Name;
@@ -342,9 +462,11 @@ Resolved resolve(const Start &st, const SegList &segs) {
         if (!find_column(*row, *def, segs, k, &hit)) {
             if (def->open && k + 1 == segs.size() && segs[k].index < 0) {
                 res.found = Found::OpenMissing;
+                if (hops) hops->push_back(Hop{nullptr, -1, -1, -1, segs[k].name});
             }
             return res;
         }
+        if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, {}});
         const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].second;
         if (hit.j + 1 == segs.size()) {
             if (hit.index >= 0) return res;
@@ -367,11 +489,11 @@ Resolved resolve(const Start &st, const SegList &segs) {
     return res;
 }
 
-// Makes the row p holds p's own (a copy when shared); changes go through p, since adding a
-// cell may move the row.
-void own(RowP &p) {
-    if (!p) p = Row::make();
-    else if (p.use_count() > 1) p = Row::copy_of(*p);
+// Makes the row p holds p's own (a copy when shared, with room for `more` cells to be added);
+// changes go through p, since adding a cell may move the row.
+void own(RowP &p, size_t more = 0) {
+    if (!p) p = Row::make(more);
+    else if (p.use_count() > 1) p = Row::copy_of(*p, p->cells.size() + more);
 }
 
 Rows &own_rows(Table &t) {
@@ -394,60 +516,48 @@ struct Write {
     Value value;
 };
 
-// Walks the path again, making every row and row vector on the way the writer's own, and
-// applies the write. The path was resolved before, so every step succeeds.
-bool apply(Start st, const SegList &segs, Write &w) {
+// Takes the resolved steps again, making every row and row vector on the way the writer's own,
+// and applies the write. The path was resolved just before, so every step succeeds.
+bool apply(Start st, const Hops &hops, Write &w) {
     Table *tab = st.table;
     RowP *slot = nullptr;
-    const CompoundDef *def = nullptr;
-    if (st.object) {
-        slot = &st.object->attrs;
-        def = st.object->model->root.get();
-    } else if (st.row >= 0) {
-        slot = &own_rows(*tab)[static_cast<size_t>(st.row)];
-        def = tab->def.get();
-    }
-    size_t k = 0;
-    while (k < segs.size()) {
+    if (st.object) slot = &st.object->attrs;
+    else if (st.row >= 0) slot = &own_rows(*tab)[static_cast<size_t>(st.row)];
+    for (size_t i = 0; i < hops.size(); ++i) {
+        const Hop &h = hops[i];
         if (!slot) {
-            if (w.is_count && k + 1 == segs.size()) {
-                set_count(*tab, w.count);
-                return true;
-            }
             if (tab->size() == 0) return false; // NEVER: resolved before
             slot = &own_rows(*tab)[0];
-            def = tab->def.get();
         }
-        ColumnHit hit;
-        bool found = find_column(**slot, *def, segs, k, &hit);
-        own(*slot);
+        // A declared cell not stored yet is added: a copy made now gets room for it at once.
+        own(*slot, h.ad && !(*slot && (*slot)->cell(h.pos)) ? 1 : 0);
         Value *cell = nullptr;
-        if (found && hit.ad) {
-            cell = &Row::cell_slot(*slot, hit.pos);
-        } else if (found) {
-            cell = &(*slot)->extra[static_cast<size_t>(hit.extra)].second;
-        } else if (def->open && k + 1 == segs.size()) {
-            (*slot)->extra.emplace_back(segs[k].name, Value());
-            cell = &(*slot)->extra.back().second;
-            hit.j = k;
+        if (h.ad) {
+            cell = &Row::cell_slot(*slot, h.pos);
+        } else if (h.extra >= 0) {
+            cell = &(*slot)->extra[static_cast<size_t>(h.extra)].second;
         } else {
-            return false; // NEVER: resolved before
+            (*slot)->extra.emplace_back(h.name, Value());
+            cell = &(*slot)->extra.back().second;
         }
-        if (hit.j + 1 == segs.size()) {
+        if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
             Row::share_common(*slot);
             return true;
         }
-        if (cell->unset()) *cell = hit.ad->default_value;
+        if (cell->unset()) {
+            if (!h.ad) return false; // NEVER: resolved before
+            *cell = h.ad->default_value;
+        }
         Table *t = get_if_mut(cell);
         if (!t) return false; // NEVER: resolved before
         tab = t;
         slot = nullptr;
-        if (hit.index >= 0) {
-            slot = &own_rows(*t)[static_cast<size_t>(hit.index)];
-            def = t->def.get();
-        }
-        k = hit.j + 1;
+        if (h.index >= 0) slot = &own_rows(*t)[static_cast<size_t>(h.index)];
+    }
+    if (w.is_count && !slot) {
+        set_count(*tab, w.count);
+        return true;
     }
     return false;
 }
@@ -601,9 +711,10 @@ bool model_write(Object &o, const Input &in) {
 int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     Start st;
     if (!start_of(h, &st)) return 0;
-    SegList segs;
-    if (!parse_path(path, segs)) return 0;
-    Resolved res = resolve(st, segs);
+    const ParsedPath *segs = path_cache().find(path);
+    if (!segs) return 0;
+    Hops hops;
+    Resolved res = resolve(st, *segs, &hops);
     if (res.found == Found::No) return 0;
     Write w;
     if (res.special == Special::Name) {
@@ -635,15 +746,15 @@ int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     } else if (!convert(in, res.ad, &w.value)) {
         return 0;
     }
-    return apply(st, segs, w) ? 1 : 0;
+    return apply(st, hops, w) ? 1 : 0;
 }
 
 bool read(const EtsT_Obj_Handle &h, const char *path, Resolved *res) {
     Start st;
     if (!start_of(h, &st)) return false;
-    SegList segs;
-    if (!parse_path(path, segs)) return false;
-    *res = resolve(st, segs);
+    const ParsedPath *segs = path_cache().find(path);
+    if (!segs) return false;
+    *res = resolve(st, *segs);
     return res->found == Found::Yes;
 }
 
@@ -771,18 +882,30 @@ static int32_t get_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
     if (!out || !read(h, path, &res) || res.special != Special::None || res.is_count) return 0;
     const Table *t = get_if<Table>(res.value);
     if (!t) return 0;
-    uint64_t id = next_id();
-    host().copies.emplace(id, *t);
-    *out = handle_of(HKind::Table, 0, id);
+    Host &hs = host();
+    const uint64_t id = next_id();
+    uint32_t slot = 0;
+    if (!hs.free_copies.empty()) {
+        slot = hs.free_copies.back();
+        hs.free_copies.pop_back();
+    } else {
+        if (hs.copies.size() >= UINT32_MAX) return 0;
+        slot = static_cast<uint32_t>(hs.copies.size());
+        hs.copies.emplace_back();
+    }
+    hs.copies[slot].table = *t;
+    hs.copies[slot].id = id;
+    ++hs.live_copies;
+    *out = copy_handle(HKind::Table, id, slot);
     return 1;
 }
 
 static int32_t exists(EtsT_Obj_Handle h, const char *path) {
     Start st;
     if (!start_of(h, &st)) return 0;
-    SegList segs;
-    if (!parse_path(path, segs)) return 0;
-    return resolve(st, segs).found != Found::No ? 1 : 0;
+    const ParsedPath *segs = path_cache().find(path);
+    if (!segs) return 0;
+    return resolve(st, *segs).found != Found::No ? 1 : 0;
 }
 
 static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
@@ -798,7 +921,14 @@ static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 
 static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
-    if (r.tag == kHandleTag && r.kind == HKind::Table) host().copies.erase(r.id);
+    if (r.kind == HKind::Table && copy_of(r)) {
+        Host &hs = host();
+        Host::CopySlot &c = hs.copies[r.reserved[0]];
+        c.id = 0;
+        c.table = Table{};
+        hs.free_copies.push_back(static_cast<uint32_t>(r.reserved[0]));
+        --hs.live_copies;
+    }
     if (r.tag == kHandleTag && r.kind == HKind::Desc) ext_desc_release(r.id);
     // An object taken out of its model is freed; installed objects stay in their model.
     if (Object *o = object_of(r); o && !o->installed) object_erase(*model_of(r), *o);
@@ -839,7 +969,7 @@ static EtsT_Obj_Handle child_get(EtsT_Obj_Handle parent, int32_t kind, int32_t i
     if (r.kind == HKind::Table) {
         Table *t = copy_of(r);
         if (!t || (kind != 0 && kind != 31) || static_cast<size_t>(index) >= t->size()) return invalid_handle();
-        return handle_of(HKind::Row, 0, r.id, index);
+        return copy_handle(HKind::Row, r.id, r.reserved[0], index);
     }
     Object *o = object_of(r);
     if (!o) return invalid_handle();
@@ -994,7 +1124,7 @@ VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) noexcept {
 
 void Ets_Obj_Destroy(EtsT_Obj_Handle handle) noexcept { destroy(handle); }
 
-int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return static_cast<int64_t>(host().copies.size()); }
+int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return host().live_copies; }
 
 int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
     try { return get_int(handle, path, out); } catch (...) { return 0; }

@@ -1,0 +1,141 @@
+// Attribute paths are parsed once and their columns remembered per table definition: the same
+// path text must keep reaching the right column when the model behind it changes, when a reused
+// buffer holds a new path, when an open table gains undeclared columns, and when more paths are
+// used than the cache keeps.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ets_install.h"
+#include "ets_topo.h"
+
+namespace {
+
+const char *kModel = R"({"attributes": {
+    "A": "text", "B": "integer",
+    "Rows": {"type": "compound", "rows": 0, "columns": {"Name": "text", "Hello.Interval": "integer"}},
+    "Open Row": {"type": "compound", "rows": 1, "open": true, "columns": {"X.Y": "text"}}}})";
+// The same attribute names at other positions and with other types.
+const char *kSwapped = R"({"attributes": {"B": "text", "A": "integer"}})";
+
+class EtsAttrPathCacheTest : public ::testing::Test {
+protected:
+    EtsT_Obj_Handle model{}, top{};
+
+    void SetUp() override { Ets_Model_New(&model, "paths"); Ets_Topo_Top_Get(&top, model); }
+    void TearDown() override { EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0); }
+
+    EtsT_Obj_Handle node(const char *name, const char *node_model, const char *json) {
+        char err[512] = "";
+        EXPECT_EQ(Ets_Node_Model_Register(node_model, json, err, sizeof err), 1) << err;
+        EtsT_Obj_Handle n{};
+        Ets_Topo_Node_Create(&n, top, name, node_model);
+        EXPECT_EQ(Ets_Obj_Invalid(n), 0);
+        return n;
+    }
+    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
+        char buf[1024] = "";
+        return Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) == 1 ? buf : "<missing>";
+    }
+};
+
+TEST_F(EtsAttrPathCacheTest, AModelRegisteredAgainAnswersWithItsOwnColumns) {
+    // Each round writes through the same path texts on a node of the first layout, drops it,
+    // and writes on a node of the other layout, whose definition may take the freed place.
+    for (int round = 0; round < 3; ++round) {
+        EtsT_Obj_Handle first = node("N1", "pc_layout", kModel);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(first, "A", "a"), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Int(first, "B", 5), 1);
+        EXPECT_EQ(Ets_Obj_Attr_Set_Int(first, "A", 1), 0);
+        EXPECT_EQ(Ets_Obj_Delete(first), 1);
+
+        EtsT_Obj_Handle second = node("N2", "pc_layout", kSwapped);
+        EXPECT_EQ(Ets_Obj_Attr_Set_Int(second, "B", 3), 0) << "B is a text now";
+        EXPECT_EQ(Ets_Obj_Attr_Set_Text(second, "A", "y"), 0) << "A is an integer now";
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(second, "B", "x"), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Int(second, "A", 7), 1);
+        EXPECT_EQ(text(second, "B"), "x");
+        EXPECT_EQ(text(second, "A"), "7");
+        EXPECT_EQ(Ets_Obj_Attr_Exists(second, "Rows"), 0);
+        EXPECT_EQ(Ets_Obj_Delete(second), 1);
+    }
+}
+
+TEST_F(EtsAttrPathCacheTest, AReusedBufferReachesTheRowItNamesNow) {
+    EtsT_Obj_Handle n = node("N", "pc_rows", kModel);
+    ASSERT_EQ(Ets_Obj_Attr_Set_Int(n, "Rows.count", 3), 1);
+    char path[64];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(path, sizeof path, "Rows [%d].Name", i);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, path, ("port" + std::to_string(i)).c_str()), 1);
+        std::snprintf(path, sizeof path, "Rows[%d].Hello.Interval", i);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Int(n, path, 10 + i), 1);
+    }
+    EXPECT_EQ(text(n, "Rows [0].Name"), "port0");
+    EXPECT_EQ(text(n, "Rows [2].Name"), "port2");
+    EXPECT_EQ(text(n, "Rows [1].Hello.Interval"), "11");
+    EXPECT_EQ(text(n, "Rows.Hello.Interval"), "10"); // row 0
+    EXPECT_EQ(text(n, "Rows.count"), "3");
+    EXPECT_EQ(text(n, "Rows [3].Name"), "<missing>");
+}
+
+TEST_F(EtsAttrPathCacheTest, AnOpenTableFindsColumnsAddedAfterAPathWasResolved) {
+    EtsT_Obj_Handle n = node("N", "pc_open", kModel);
+    EXPECT_EQ(text(n, "Open Row.Z"), "<missing>");
+    EXPECT_EQ(Ets_Obj_Attr_Exists(n, "Open Row.Z"), 1); // an open row takes any column
+    ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.Z", "z"), 1);
+    EXPECT_EQ(text(n, "Open Row.Z"), "z");
+    EXPECT_EQ(text(n, "Open Row [0].Z"), "z");
+
+    ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X.Y", "declared"), 1);
+    EXPECT_EQ(text(n, "Open Row.X.Y"), "declared");
+    // An undeclared column named by fewer segments comes before the declared "X.Y".
+    ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X", "undeclared"), 1);
+    EXPECT_EQ(text(n, "Open Row.X"), "undeclared");
+    EXPECT_EQ(text(n, "Open Row.X.Y"), "<missing>");
+    EXPECT_EQ(Ets_Obj_Attr_Set_Text(n, "Open Row.X.Y", "again"), 0);
+}
+
+TEST_F(EtsAttrPathCacheTest, ReleasingACopyTwiceLeavesTheOthersAlone) {
+    EtsT_Obj_Handle n = node("N", "pc_copies", kModel);
+    ASSERT_EQ(Ets_Obj_Attr_Set_Int(n, "Rows.count", 2), 1);
+    EtsT_Obj_Handle a{}, b{}, c{};
+    ASSERT_EQ(Ets_Obj_Attr_Get_Compound(n, "Rows", &a), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Get_Compound(n, "Rows", &b), 1);
+    EXPECT_EQ(Ets_Obj_Equal(a, b), 0);
+    EtsT_Obj_Handle a_row = Ets_Topo_Child_Get(nullptr, a, ETSC_OBJTYPE_ROW, 1);
+    Ets_Obj_Destroy(a);
+    Ets_Obj_Destroy(a); // a second release finds nothing to release
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 1);
+    EXPECT_EQ(Ets_Obj_Invalid(a_row), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Get_Compound(n, "Rows", &c), 1); // may take a's place
+    EXPECT_EQ(Ets_Obj_Invalid(a), 1);
+    EXPECT_EQ(Ets_Obj_Invalid(a_row), 1);
+    EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, b, ETSC_OBJTYPE_ROW, 1), "Name", "b"), 1);
+    EXPECT_EQ(Ets_Obj_Attr_Set_Text(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1), "Name", "c"), 1);
+    EXPECT_EQ(text(b, "Name"), ""); // row 0 of each copy is untouched
+    EXPECT_EQ(Ets_Obj_Equal(Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1),
+                            Ets_Topo_Child_Get(nullptr, c, ETSC_OBJTYPE_ROW, 1)), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set_Compound(n, "Rows", c), 1);
+    EXPECT_EQ(text(n, "Rows [1].Name"), "c");
+    Ets_Obj_Destroy(b);
+    Ets_Obj_Destroy(c);
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
+}
+
+TEST_F(EtsAttrPathCacheTest, MorePathsThanTheCacheKeepsStayCorrect) {
+    EtsT_Obj_Handle n = node("N", "pc_many", kModel);
+    const int rows = 5000;
+    ASSERT_EQ(Ets_Obj_Attr_Set_Int(n, "Rows.count", rows), 1);
+    char path[64];
+    for (int i = 0; i < rows; ++i) {
+        std::snprintf(path, sizeof path, "Rows [%d].Name", i);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, path, std::to_string(i * 7).c_str()), 1);
+    }
+    for (int i = 0; i < rows; i += 499)
+        EXPECT_EQ(text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
+    EXPECT_EQ(text(n, "Rows.count"), std::to_string(rows));
+}
+
+} // namespace
