@@ -1,6 +1,14 @@
 // The host import model: import objects kept in a deque (stable addresses for the handles the
 // callers hold), a name index for lookups, and a conversion cursor so that each object is
 // converted once.
+//
+// An import holds an object per device with a few dozen characteristics and a port per
+// interface, and a converted node keeps its object's ports until the current model changes, so
+// the texts and port records are carved from chunks (an arena) instead of one allocation per
+// text: the names that repeat (characteristic names, port types) are stored once, and the nodes
+// share the object's port records instead of copying them. The ports' arena is shared by the
+// import model and the node ports that refer to it, so it outlives the import model when nodes
+// took its ports.
 #include "ets_import_model.h"
 
 #include <strings.h>
@@ -11,6 +19,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -19,42 +28,137 @@
 #include "ets_topo.h"
 #include "vos.h"
 
-struct EtsT_Nt_Import_Port {
-    std::string name, type, ifclass;
-    bool has_ifclass = false;
-    std::vector<std::pair<std::string, std::string>> chars;
+namespace {
+
+// Blocks carved from chunks that never move, so every pointer handed out stays valid until the
+// arena goes; chunks grow from 1 KB to 64 KB, so a small model stays small.
+class Arena {
+public:
+    void *alloc(size_t size, size_t align) {
+        size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
+        if (size + pad > left_) {
+            size_t chunk = std::max(next_, size + align);
+            chunks_.push_back(std::unique_ptr<char[]>(new char[chunk]));
+            cur_ = chunks_.back().get();
+            left_ = chunk;
+            next_ = std::min<size_t>(next_ * 2, kLargest);
+            pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
+        }
+        char *p = cur_ + pad;
+        cur_ = p + size;
+        left_ -= size + pad;
+        return p;
+    }
+    const char *text(std::string_view s) {
+        char *p = static_cast<char *>(alloc(s.size() + 1, 1));
+        std::memcpy(p, s.data(), s.size());
+        p[s.size()] = '\0';
+        return p;
+    }
+
+private:
+    static constexpr size_t kLargest = 64 * 1024;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char *cur_ = nullptr;
+    size_t left_ = 0;
+    size_t next_ = 1024;
 };
 
-namespace {
+// An arena whose repeated texts (names, types, comparisons) are stored once. Values are mostly
+// distinct (addresses, names), so they are not indexed; a small cache of recent values catches
+// the few that repeat from port to port (masks, "Auto Assigned").
+class TextStore {
+public:
+    const char *text(const char *s) { return arena_.text(s); }
+    const char *value(const char *s) {
+        const size_t n = std::strlen(s);
+        const char *&hit = recent_[std::hash<std::string_view>()(std::string_view(s, n)) % kRecent];
+        if (hit && std::strcmp(hit, s) == 0) return hit;
+        hit = arena_.text(std::string_view(s, n));
+        return hit;
+    }
+    const char *shared(const char *s) {
+        auto it = shared_.find(std::string_view(s));
+        if (it != shared_.end()) return it->data();
+        const char *t = arena_.text(s);
+        shared_.insert(std::string_view(t));
+        return t;
+    }
+    Arena &arena() { return arena_; }
+
+private:
+    static constexpr size_t kRecent = 64;
+    Arena arena_;
+    std::unordered_set<std::string_view> shared_;
+    const char *recent_[kRecent] = {};
+};
+
 struct Characteristic {
-    std::string name, value, comparison;
+    const char *name = nullptr, *value = nullptr, *comparison = nullptr; // comparison: scored only
     double score = -1.0;
     int32_t pass = -1;
-    bool scored = false;
 };
+
 } // namespace
 
+// A port's texts and characteristic pairs live in the ports' arena.
+struct EtsT_Nt_Import_Port {
+    TextStore *store;     // the ports' arena of its model
+    const char *name;
+    const char *type;
+    const char *ifclass;  // NULL when none was given
+    const char **chars;   // name, value, name, value, ...
+    uint32_t count;       // characteristics
+    uint32_t capacity;
+};
+
 struct EtsT_Nt_Import_Object {
-    std::string hname;
+    EtsT_Nt_Import_Model *model = nullptr;
+    const char *hname = nullptr;
     std::vector<Characteristic> chars;
     double cutoff = 0.0;
-    std::deque<EtsT_Nt_Import_Port> ports;
+    std::vector<EtsT_Nt_Import_Port *> ports;
     bool converted = false;
     bool replaced = false;
 };
 
 struct EtsT_Nt_Import_Model {
     std::deque<EtsT_Nt_Import_Object> objects;
-    std::unordered_map<std::string, size_t> by_hname;
+    std::unordered_map<std::string_view, size_t> by_hname; // keys are the objects' names
     size_t converted = 0; // objects before this index are converted (or replaced)
+    TextStore texts;      // names and characteristics of the objects
+    std::shared_ptr<TextStore> ports = std::make_shared<TextStore>(); // port records and texts
 };
 
 namespace {
 
-// The ports of converted nodes, for the current model only: node handle bytes -> ports.
+// The node handle's bytes, the key of a converted node's ports.
+struct NodeKey {
+    uint64_t words[sizeof(EtsT_Obj_Handle) / sizeof(uint64_t)];
+    bool operator==(const NodeKey &o) const { return std::memcmp(words, o.words, sizeof words) == 0; }
+};
+static_assert(sizeof(NodeKey) == sizeof(EtsT_Obj_Handle));
+
+struct NodeKeyHash {
+    size_t operator()(const NodeKey &k) const {
+        uint64_t h = 0x9e3779b97f4a7c15ull;
+        for (uint64_t w : k.words) h = (h ^ w) * 0xff51afd7ed558ccdull;
+        return static_cast<size_t>(h ^ (h >> 32));
+    }
+};
+
+NodeKey node_key(const EtsT_Obj_Handle &h) {
+    NodeKey k;
+    std::memcpy(k.words, &h, sizeof k.words);
+    return k;
+}
+
+// The ports of converted nodes, for the current model only: node -> the object's port records,
+// with the arenas that hold them.
 struct NodePorts {
     EtsT_Obj_Handle model{};
-    std::unordered_map<std::string, std::vector<EtsT_Nt_Import_Port>> by_node;
+    std::unordered_map<NodeKey, std::vector<const EtsT_Nt_Import_Port *>, NodeKeyHash> by_node;
+    std::vector<std::shared_ptr<const TextStore>> stores;
 };
 
 NodePorts &node_ports() {
@@ -62,21 +166,25 @@ NodePorts &node_ports() {
     return p;
 }
 
-std::string handle_key(const EtsT_Obj_Handle &h) { return std::string(reinterpret_cast<const char *>(&h), sizeof h); }
-
-const std::vector<EtsT_Nt_Import_Port> *node_port_list(EtsT_Obj_Handle node) {
+const std::vector<const EtsT_Nt_Import_Port *> *node_port_list(EtsT_Obj_Handle node) {
     NodePorts &np = node_ports();
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
     if (!Ets_Obj_Equal(model, np.model)) return nullptr;
-    auto it = np.by_node.find(handle_key(node));
+    auto it = np.by_node.find(node_key(node));
     return it == np.by_node.end() ? nullptr : &it->second;
 }
 
 const EtsT_Nt_Import_Port *node_port(EtsT_Obj_Handle node, int32_t i) {
-    const std::vector<EtsT_Nt_Import_Port> *ports = node_port_list(node);
+    const std::vector<const EtsT_Nt_Import_Port *> *ports = node_port_list(node);
     if (!ports || i < 0 || static_cast<size_t>(i) >= ports->size()) return nullptr;
-    return &(*ports)[static_cast<size_t>(i)];
+    return (*ports)[static_cast<size_t>(i)];
+}
+
+const char *port_characteristic(const EtsT_Nt_Import_Port *p, const char *name) {
+    for (uint32_t k = 0; k < p->count; ++k)
+        if (std::strcmp(p->chars[2 * k], name) == 0) return p->chars[2 * k + 1];
+    return nullptr;
 }
 
 constexpr const char kImportedPrefix[] = "Imported Network.";
@@ -111,27 +219,28 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
     const char *machine = Ets_Nt_Import_Object_Characteristic_Get(&o, "machine type");
     const char *node_model = Ets_Nt_Import_Node_Model_For_Machine_Type(machine);
     EtsT_Obj_Handle parent = top;
-    std::string name = o.hname;
-    if (o.hname.compare(0, sizeof kImportedPrefix - 1, kImportedPrefix) == 0) {
+    const std::string_view hname(o.hname);
+    std::string name(hname);
+    if (hname.compare(0, sizeof kImportedPrefix - 1, kImportedPrefix) == 0) {
         // The common case: found through the model's name index, not by walking the subnet.
         if (Ets_Obj_Invalid(*imported)) *imported = imported_network_get(top);
         parent = *imported;
-        name = o.hname.substr(sizeof kImportedPrefix - 1);
+        name = hname.substr(sizeof kImportedPrefix - 1);
         EtsT_Obj_Handle existing, existing_parent;
         Ets_Topo_Node_Find(&existing, model, name.c_str());
         if (!Ets_Obj_Invalid(existing) && Ets_Obj_Equal(Ets_Obj_Parent_Get(&existing_parent, existing), parent))
             return existing;
     } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(
-                   Ets_Obj_From_Hname_Get(&existing, model, ("top." + o.hname).c_str()))) {
+                   Ets_Obj_From_Hname_Get(&existing, model, ("top." + name).c_str()))) {
         return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? existing : Ets_Obj_Invalid_Get(nullptr);
     } else {
         // The longest leading part that names a subnet is the parent, so a node name may hold dots.
-        for (size_t dot = o.hname.rfind('.'); dot != std::string::npos && dot > 0; dot = o.hname.rfind('.', dot - 1)) {
+        for (size_t dot = hname.rfind('.'); dot != std::string_view::npos && dot > 0; dot = hname.rfind('.', dot - 1)) {
             EtsT_Obj_Handle p;
-            Ets_Obj_From_Hname_Get(&p, model, ("top." + o.hname.substr(0, dot)).c_str());
+            Ets_Obj_From_Hname_Get(&p, model, ("top." + std::string(hname.substr(0, dot))).c_str());
             if (!Ets_Obj_Invalid(p) && Ets_Obj_Type_Get(p) == ETSC_OBJ_TYPE_SUBNET) {
                 parent = p;
-                name = o.hname.substr(dot + 1);
+                name = hname.substr(dot + 1);
                 break;
             }
         }
@@ -186,20 +295,20 @@ std::string folded(std::string text) {
 
 // The ports that get interface rows: switch ports (interface class "switch") have theirs in the
 // switch tables; of ports named alike ignoring case the first one. In port order.
-std::vector<const std::string *> row_port_names(const std::deque<EtsT_Nt_Import_Port> &ports) {
-    std::vector<const std::string *> names;
+std::vector<const char *> row_port_names(const std::vector<EtsT_Nt_Import_Port *> &ports) {
+    std::vector<const char *> names;
     names.reserve(ports.size());
-    for (const EtsT_Nt_Import_Port &p : ports)
-        if (!(p.has_ifclass && p.ifclass == "switch")) names.push_back(&p.name);
+    for (const EtsT_Nt_Import_Port *p : ports)
+        if (!(p->ifclass && std::strcmp(p->ifclass, "switch") == 0)) names.push_back(p->name);
     /* Sorted by folded name (stable: the first of equal names leads), the later equal names are
      * dropped, then port order is restored: O(n log n) in the ports of the node. */
     std::vector<size_t> order(names.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return strcasecmp(names[a]->c_str(), names[b]->c_str()) < 0; });
+                     [&](size_t a, size_t b) { return strcasecmp(names[a], names[b]) < 0; });
     std::vector<char> keep(names.size(), 1);
     for (size_t i = 1; i < order.size(); ++i)
-        if (strcasecmp(names[order[i - 1]]->c_str(), names[order[i]]->c_str()) == 0) keep[order[i]] = 0;
+        if (strcasecmp(names[order[i - 1]], names[order[i]]) == 0) keep[order[i]] = 0;
     size_t out = 0;
     for (size_t i = 0; i < names.size(); ++i)
         if (keep[i]) names[out++] = names[i];
@@ -210,20 +319,20 @@ std::vector<const std::string *> row_port_names(const std::deque<EtsT_Nt_Import_
 // Gives each port table of the node a row per port that has none yet ("Name" or "Interface
 // Name" = the port's name), in port order, appended after the rows already there; switch ports
 // get none.
-void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &ports) {
+void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *> &ports) {
     if (ports.empty()) return;
     const std::vector<PortTable> &tables = port_tables(node);
     if (tables.empty()) return;
-    const std::vector<const std::string *> names = row_port_names(ports);
+    const std::vector<const char *> names = row_port_names(ports);
     if (names.empty()) return;
-    std::vector<const std::string *> missing;
+    std::vector<const char *> missing;
     for (const PortTable &pt : tables) {
         EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr), table = Ets_Obj_Invalid_Get(nullptr);
         if (Ets_Obj_Attr_Get(node, pt.parent.c_str(), &parent) != 1) continue;
         EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, parent, ETSC_OBJTYPE_ROW, 0);
         if (!Ets_Obj_Invalid(row0) && Ets_Obj_Attr_Get(row0, "Interface Information", &table) == 1) {
             const int32_t count = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
-            const std::vector<const std::string *> *add = &names;
+            const std::vector<const char *> *add = &names;
             if (count > 0) {
                 /* Rows already there (a node imported before): only the ports without one. */
                 std::unordered_set<std::string> present;
@@ -234,15 +343,15 @@ void port_rows_add(EtsT_Obj_Handle node, const std::deque<EtsT_Nt_Import_Port> &
                     present.insert(folded(name));
                 }
                 missing.clear();
-                for (const std::string *n : names)
-                    if (!present.count(folded(*n))) missing.push_back(n);
+                for (const char *n : names)
+                    if (!present.count(folded(n))) missing.push_back(n);
                 add = &missing;
             }
             if (!add->empty()) {
                 Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(add->size()));
                 for (size_t k = 0; k < add->size(); ++k)
                     Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, count + static_cast<int32_t>(k)),
-                                     pt.name_column.c_str(), (*add)[k]->c_str());
+                                     pt.name_column.c_str(), (*add)[k]);
                 Ets_Obj_Attr_Set(row0, "Interface Information", table);
                 Ets_Obj_Attr_Set(node, pt.parent.c_str(), parent);
             }
@@ -270,12 +379,14 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Object_Create_From_Hname(const char *hname,
                                                                EtsT_Nt_Import_Model *model) noexcept {
     if (!model || !hname || !*hname) return nullptr;
     try {
-        auto it = model->by_hname.find(hname);
+        auto it = model->by_hname.find(std::string_view(hname));
         if (it != model->by_hname.end() && !model->objects[it->second].converted)
             model->objects[it->second].replaced = true;
+        const char *name = it != model->by_hname.end() ? model->objects[it->second].hname : model->texts.text(hname);
         model->objects.emplace_back();
-        model->objects.back().hname = hname;
-        model->by_hname[hname] = model->objects.size() - 1;
+        model->objects.back().model = model;
+        model->objects.back().hname = name;
+        model->by_hname[std::string_view(name)] = model->objects.size() - 1;
         return &model->objects.back();
     } catch (...) {
         return nullptr;
@@ -286,10 +397,11 @@ int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, c
                                                 const char *value) noexcept {
     if (!object || !name || !value) return 0;
     try {
+        TextStore &texts = object->model->texts;
         Characteristic c;
-        c.name = name;
-        c.value = value;
-        object->chars.push_back(std::move(c));
+        c.name = texts.shared(name);
+        c.value = texts.text(value);
+        object->chars.push_back(c);
         return 1;
     } catch (...) {
         return 0;
@@ -301,14 +413,14 @@ int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *obj
                                                       int32_t pass) noexcept {
     if (!object || !name || !value || !comparison) return 0;
     try {
+        TextStore &texts = object->model->texts;
         Characteristic c;
-        c.name = name;
-        c.value = value;
-        c.comparison = comparison;
+        c.name = texts.shared(name);
+        c.value = texts.text(value);
+        c.comparison = texts.shared(comparison);
         c.score = score;
         c.pass = pass;
-        c.scored = true;
-        object->chars.push_back(std::move(c));
+        object->chars.push_back(c);
         return 1;
     } catch (...) {
         return 0;
@@ -325,13 +437,17 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
                                                    const char *type, const char *ifclass) noexcept {
     if (!object || !name) return nullptr;
     try {
-        object->ports.emplace_back();
-        EtsT_Nt_Import_Port &p = object->ports.back();
-        p.name = name;
-        p.type = type ? type : "";
-        p.has_ifclass = ifclass != nullptr;
-        p.ifclass = ifclass ? ifclass : "";
-        return &p;
+        TextStore &store = *object->model->ports;
+        auto *p = static_cast<EtsT_Nt_Import_Port *>(store.arena().alloc(sizeof(EtsT_Nt_Import_Port),
+                                                                          alignof(EtsT_Nt_Import_Port)));
+        p->name = store.text(name);
+        p->type = store.shared(type ? type : "");
+        p->ifclass = ifclass ? store.shared(ifclass) : nullptr;
+        p->chars = nullptr;
+        p->count = p->capacity = 0;
+        p->store = &store;
+        object->ports.push_back(p);
+        return p;
     } catch (...) {
         return nullptr;
     }
@@ -341,8 +457,19 @@ int32_t Ets_Nt_Import_Port_Characteristic_Add(EtsT_Nt_Import_Port *port, const c
                                               const char *value) noexcept {
     if (!port || !name || !value) return 0;
     try {
-        if (port->chars.empty()) port->chars.reserve(4); // a port has a few: address, mask, name
-        port->chars.emplace_back(name, value);
+        TextStore &store = *port->store;
+        if (port->count == port->capacity) {
+            // A port has a few (address, mask, name); a full array is copied into a larger one.
+            const uint32_t capacity = port->capacity ? 2 * port->capacity : 3;
+            auto **chars = static_cast<const char **>(store.arena().alloc(2 * capacity * sizeof(char *), alignof(char *)));
+            if (port->count) std::memcpy(chars, port->chars, 2 * port->count * sizeof(char *));
+            port->chars = chars;
+            port->capacity = capacity;
+        }
+        port->chars[2 * port->count] = store.shared(name);
+        // The interface name a port carries is mostly its own name.
+        port->chars[2 * port->count + 1] = std::strcmp(value, port->name) == 0 ? port->name : store.value(value);
+        ++port->count;
         return 1;
     } catch (...) {
         return 0;
@@ -369,9 +496,12 @@ EtsT_Obj_List *Ets_Nt_Import_Model_Convert(EtsT_Nt_Import_Model *model, EtsT_Obj
             NodePorts &np = node_ports();
             if (!Ets_Obj_Equal(np.model, current_model)) {
                 np.by_node.clear();
+                np.stores.clear();
                 np.model = current_model;
             }
-            np.by_node[handle_key(node)].assign(o.ports.begin(), o.ports.end());
+            np.by_node[node_key(node)].assign(o.ports.begin(), o.ports.end());
+            if (std::find(np.stores.begin(), np.stores.end(), model->ports) == np.stores.end())
+                np.stores.push_back(model->ports);
             port_rows_add(node, o.ports);
         }
     } catch (...) {
@@ -396,7 +526,7 @@ EtsT_Nt_Import_Object *Ets_Nt_Import_Model_Object_Find(const EtsT_Nt_Import_Mode
 }
 
 const char *Ets_Nt_Import_Object_Hname_Get(const EtsT_Nt_Import_Object *object) noexcept {
-    return object ? object->hname.c_str() : nullptr;
+    return object ? object->hname : nullptr;
 }
 
 double Ets_Nt_Import_Object_Cutoff_Score_Get(const EtsT_Nt_Import_Object *object) noexcept {
@@ -412,17 +542,17 @@ const char *Ets_Nt_Import_Object_Characteristic_Nth_Get(const EtsT_Nt_Import_Obj
                                                         int32_t *pass) noexcept {
     if (!object || i < 0 || static_cast<size_t>(i) >= object->chars.size()) return nullptr;
     const Characteristic &c = object->chars[static_cast<size_t>(i)];
-    if (value) *value = c.value.c_str();
+    if (value) *value = c.value;
     if (score) *score = c.score;
-    if (comparison) *comparison = c.scored ? c.comparison.c_str() : nullptr;
+    if (comparison) *comparison = c.comparison;
     if (pass) *pass = c.pass;
-    return c.name.c_str();
+    return c.name;
 }
 
 const char *Ets_Nt_Import_Object_Characteristic_Get(const EtsT_Nt_Import_Object *object, const char *name) noexcept {
     if (!object || !name) return nullptr;
     for (const Characteristic &c : object->chars)
-        if (c.name == name) return c.value.c_str();
+        if (std::strcmp(c.name, name) == 0) return c.value;
     return nullptr;
 }
 
@@ -432,48 +562,45 @@ int32_t Ets_Nt_Import_Object_Port_Count_Get(const EtsT_Nt_Import_Object *object)
 
 EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Get(const EtsT_Nt_Import_Object *object, int32_t i) noexcept {
     if (!object || i < 0 || static_cast<size_t>(i) >= object->ports.size()) return nullptr;
-    return const_cast<EtsT_Nt_Import_Port *>(&object->ports[static_cast<size_t>(i)]);
+    return object->ports[static_cast<size_t>(i)];
 }
 
 const char *Ets_Nt_Import_Port_Name_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? port->name.c_str() : nullptr;
+    return port ? port->name : nullptr;
 }
 
 const char *Ets_Nt_Import_Port_Type_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? port->type.c_str() : nullptr;
+    return port ? port->type : nullptr;
 }
 
 const char *Ets_Nt_Import_Port_Ifclass_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port && port->has_ifclass ? port->ifclass.c_str() : nullptr;
+    return port ? port->ifclass : nullptr;
 }
 
 int32_t Ets_Nt_Import_Port_Characteristic_Count_Get(const EtsT_Nt_Import_Port *port) noexcept {
-    return port ? static_cast<int32_t>(port->chars.size()) : 0;
+    return port ? static_cast<int32_t>(port->count) : 0;
 }
 
 const char *Ets_Nt_Import_Port_Characteristic_Nth_Get(const EtsT_Nt_Import_Port *port, int32_t i,
                                                       const char **value) noexcept {
-    if (!port || i < 0 || static_cast<size_t>(i) >= port->chars.size()) return nullptr;
-    if (value) *value = port->chars[static_cast<size_t>(i)].second.c_str();
-    return port->chars[static_cast<size_t>(i)].first.c_str();
+    if (!port || i < 0 || static_cast<uint32_t>(i) >= port->count) return nullptr;
+    if (value) *value = port->chars[2 * i + 1];
+    return port->chars[2 * i];
 }
 
 int32_t Ets_Nt_Node_Port_Count_Get(EtsT_Obj_Handle node) noexcept {
-    const std::vector<EtsT_Nt_Import_Port> *ports = node_port_list(node);
+    const std::vector<const EtsT_Nt_Import_Port *> *ports = node_port_list(node);
     return ports ? static_cast<int32_t>(ports->size()) : 0;
 }
 
 const char *Ets_Nt_Node_Port_Name_Get(EtsT_Obj_Handle node, int32_t i) noexcept {
     const EtsT_Nt_Import_Port *p = node_port(node, i);
-    return p ? p->name.c_str() : nullptr;
+    return p ? p->name : nullptr;
 }
 
 const char *Ets_Nt_Node_Port_Characteristic_Get(EtsT_Obj_Handle node, int32_t i, const char *name) noexcept {
     const EtsT_Nt_Import_Port *p = node_port(node, i);
-    if (!p || !name) return nullptr;
-    for (const auto &[n, v] : p->chars)
-        if (n == name) return v.c_str();
-    return nullptr;
+    return p && name ? port_characteristic(p, name) : nullptr;
 }
 
 const char *Ets_Nt_Import_Node_Model_For_Machine_Type(const char *machine_type) noexcept {

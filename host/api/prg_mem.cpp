@@ -33,15 +33,27 @@ struct PrgT_Mem_Pool {
 
 namespace {
 
-constexpr uint64_t kMagic = 0x50524731424c4b21ull; // "PRG1BLK!"
+constexpr uint32_t kMagic = 0x31475250u; // "PRG1"
 
+// The header of every block: 16 bytes, so that the many small records of an import do not pay
+// more for their header than for themselves. A block carved from a chunk (at most 4 KB) keeps
+// its size here; a larger one, malloc'd, keeps it in a Large prefix before the header.
 struct alignas(16) Header {
     PrgT_Mem_Pool *pool; // NULL for general blocks
-    size_t size;
-    uint64_t magic;
-    uint64_t slot_class; // size class + 1 of a block carved from a chunk, 0 for a malloc'd one
+    uint32_t magic;
+    uint16_t small_size; // the size of a carved block
+    uint16_t slot_class; // size class + 1 of a block carved from a chunk, 0 for a malloc'd one
 };
-static_assert(sizeof(Header) == 32);
+static_assert(sizeof(Header) == 16);
+
+struct alignas(16) Large {
+    size_t size;
+};
+static_assert(sizeof(Large) == 16);
+
+Large *large_of(Header *h) { return reinterpret_cast<Large *>(h) - 1; }
+
+size_t size_of(Header *h) { return h->slot_class ? h->small_size : large_of(h)->size; }
 
 struct Registry {
     std::map<std::string, std::unique_ptr<PrgT_Mem_Pool>> pools;
@@ -120,7 +132,7 @@ Header *slot_take(size_t c) {
         for (size_t i = n; i-- > 0;) {
             auto *s = reinterpret_cast<Header *>(chunk + i * stride);
             s->pool = reinterpret_cast<PrgT_Mem_Pool *>(h);
-            s->slot_class = c + 1;
+            s->slot_class = static_cast<uint16_t>(c + 1);
             s->magic = 0;
             poison(s + 1, class_capacity(c) + kGap);
             h = s;
@@ -145,13 +157,17 @@ void *block_alloc(PrgT_Mem_Pool *pool, size_t size) {
         if (!h) return nullptr;
         unpoison(h + 1, size);
         std::memset(h + 1, 0, size);
+        h->small_size = static_cast<uint16_t>(size);
     } else {
-        h = static_cast<Header *>(std::calloc(1, sizeof(Header) + size));
-        if (!h) return nullptr;
+        if (size > SIZE_MAX - sizeof(Large) - sizeof(Header)) return nullptr;
+        auto *l = static_cast<Large *>(std::calloc(1, sizeof(Large) + sizeof(Header) + size));
+        if (!l) return nullptr;
+        l->size = size;
+        h = reinterpret_cast<Header *>(l + 1);
         h->slot_class = 0;
+        h->small_size = 0;
     }
     h->pool = pool;
-    h->size = size;
     h->magic = kMagic;
     if (pool) ++pool->live;
     else ++registry().general_live;
@@ -165,7 +181,7 @@ void block_release(Header *h) {
     if (h->pool) --h->pool->live;
     else --registry().general_live;
     if (h->slot_class) slot_give(h);
-    else std::free(h);
+    else std::free(large_of(h));
 }
 
 PrgT_Mem_Pool *define(const char *name, size_t record_size) {
@@ -191,7 +207,7 @@ void *prg_mem_realloc(void *ptr, size_t size) {
     if (!ptr) return prg_mem_alloc(size);
     Header *old = header_of(ptr);
     if (old->magic != kMagic) std::abort(); // not a block of this package: a caller bug
-    size_t old_size = old->size;
+    size_t old_size = size_of(old);
     if (old->slot_class) {
         if (size <= class_capacity(old->slot_class - 1)) { // still fits its slot
             if (size > old_size) {
@@ -200,7 +216,7 @@ void *prg_mem_realloc(void *ptr, size_t size) {
             } else {
                 poison(reinterpret_cast<char *>(ptr) + size, old_size - size);
             }
-            old->size = size;
+            old->small_size = static_cast<uint16_t>(size);
             return ptr;
         }
         void *grown = block_alloc(old->pool, size); // same pool: its count is kept
@@ -209,10 +225,12 @@ void *prg_mem_realloc(void *ptr, size_t size) {
         block_release(old);
         return grown;
     }
-    auto *h = static_cast<Header *>(std::realloc(old, sizeof(Header) + size));
-    if (!h) return nullptr;
+    if (size > SIZE_MAX - sizeof(Large) - sizeof(Header)) return nullptr;
+    auto *l = static_cast<Large *>(std::realloc(large_of(old), sizeof(Large) + sizeof(Header) + size));
+    if (!l) return nullptr;
+    auto *h = reinterpret_cast<Header *>(l + 1);
     if (size > old_size) std::memset(reinterpret_cast<char *>(h + 1) + old_size, 0, size - old_size);
-    h->size = size;
+    l->size = size;
     return h + 1;
 }
 
@@ -223,7 +241,7 @@ void prg_mem_free(void *ptr) {
     block_release(h);
 }
 
-size_t prg_mem_size(const void *ptr) { return ptr ? header_of(ptr)->size : 0; }
+size_t prg_mem_size(const void *ptr) { return ptr ? size_of(header_of(ptr)) : 0; }
 
 PrgT_Mem_Pool *prg_pmo_define(const char *name, size_t record_size, int32_t /*per_block*/) {
     return define(name, record_size);

@@ -1,0 +1,129 @@
+// The import model's stored texts: every characteristic of objects and ports reads back as
+// given (repeated names and values, a value equal to the port's name, ports with more
+// characteristics than most, long texts), through the object's readers and through the node's
+// ports, which stay readable after the import model is destroyed; a name given again starts a
+// fresh object that replaces the earlier unconverted one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ets_import_model.h"
+#include "ets_objlist.h"
+#include "ets_topo.h"
+#include "vos.h"
+
+namespace {
+
+std::string text(const char *s) { return s ? s : "<NULL>"; }
+
+struct PortSpec {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> chars;
+};
+
+std::vector<PortSpec> sample_ports() {
+    std::vector<PortSpec> ports;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "GigabitEthernet0/" + std::to_string(i) + (i % 3 == 0 ? ".100" : "");
+        PortSpec p{name, {{"IP Address", i % 4 == 0 ? "Auto Assigned" : "10.0." + std::to_string(i) + ".1"},
+                          {"IP Subnet Mask", i % 4 == 0 ? "Auto Assigned" : "255.255.255.252"},
+                          {"Interface Name", name}}};
+        if (i % 5 == 0) // a port with more characteristics than the usual three
+            for (int k = 0; k < 6; ++k)
+                p.chars.emplace_back("Extra " + std::to_string(k), std::string(40 + k, static_cast<char>('a' + k)));
+        ports.push_back(std::move(p));
+    }
+    ports.push_back(PortSpec{"", {{"IP Address", ""}}}); // empty texts
+    return ports;
+}
+
+void expect_object_ports(EtsT_Nt_Import_Object *o, const std::vector<PortSpec> &ports) {
+    ASSERT_EQ(Ets_Nt_Import_Object_Port_Count_Get(o), static_cast<int32_t>(ports.size()));
+    for (size_t i = 0; i < ports.size(); ++i) {
+        EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Get(o, static_cast<int32_t>(i));
+        EXPECT_EQ(text(Ets_Nt_Import_Port_Name_Get(p)), ports[i].name);
+        EXPECT_STREQ(Ets_Nt_Import_Port_Type_Get(p), i % 2 ? "serial:DS1" : "");
+        EXPECT_EQ(text(Ets_Nt_Import_Port_Ifclass_Get(p)), i % 2 ? "ip" : "<NULL>");
+        ASSERT_EQ(Ets_Nt_Import_Port_Characteristic_Count_Get(p), static_cast<int32_t>(ports[i].chars.size()));
+        for (size_t k = 0; k < ports[i].chars.size(); ++k) {
+            const char *value = nullptr;
+            EXPECT_EQ(text(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, static_cast<int32_t>(k), &value)), ports[i].chars[k].first);
+            EXPECT_EQ(text(value), ports[i].chars[k].second);
+        }
+        EXPECT_EQ(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, static_cast<int32_t>(ports[i].chars.size()), nullptr), nullptr);
+    }
+}
+
+TEST(ImportModelStore, CharacteristicsAndPortsReadBackThroughTheObjectAndTheNode) {
+    EtsT_Obj_Handle model{};
+    Ets_Model_New(&model, "store");
+    EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+    const std::vector<PortSpec> ports = sample_ports();
+
+    // A first object of the name, replaced before conversion.
+    EtsT_Nt_Import_Object *first = Ets_Nt_Import_Object_Create_From_Hname("Imported Network.r1", 0, imp);
+    Ets_Nt_Import_Object_Port_Add(first, "Serial0", "serial:DS1", nullptr);
+    EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname("Imported Network.r1", 0, imp);
+    ASSERT_NE(o, first);
+    EXPECT_EQ(Ets_Nt_Import_Model_Object_Find(imp, "Imported Network.r1"), o);
+    EXPECT_STREQ(Ets_Nt_Import_Object_Hname_Get(first), "Imported Network.r1");
+
+    Ets_Nt_Import_Object_Characteristic_Add(o, "machine type", "router");
+    std::vector<std::string> aliases;
+    for (int i = 0; i < 30; ++i) {
+        aliases.push_back(i % 2 ? "10.1." + std::to_string(i) + ".1/30" : "r1.example.net");
+        Ets_Nt_Import_Object_Characteristic_Add(o, ("alias " + std::to_string(i)).c_str(), aliases.back().c_str());
+    }
+    Ets_Nt_Import_Object_Characteristic_Score_Add(o, "Vendor", "Cisco", 100.0, "Equals", 1);
+    for (size_t i = 0; i < ports.size(); ++i) {
+        EtsT_Nt_Import_Port *p =
+            Ets_Nt_Import_Object_Port_Add(o, ports[i].name.c_str(), i % 2 ? "serial:DS1" : nullptr, i % 2 ? "ip" : nullptr);
+        for (const auto &[n, v] : ports[i].chars) EXPECT_EQ(Ets_Nt_Import_Port_Characteristic_Add(p, n.c_str(), v.c_str()), 1);
+    }
+
+    ASSERT_EQ(Ets_Nt_Import_Object_Characteristic_Count_Get(o), 32);
+    for (int i = 0; i < 30; ++i) {
+        const char *value = nullptr;
+        const char *comparison = "unset";
+        double score = 0;
+        int32_t pass = 0;
+        EXPECT_EQ(text(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, i + 1, &value, &score, &comparison, &pass)),
+                  "alias " + std::to_string(i));
+        EXPECT_EQ(text(value), aliases[static_cast<size_t>(i)]);
+        EXPECT_EQ(comparison, nullptr);
+        EXPECT_EQ(score, -1.0);
+        EXPECT_EQ(pass, -1);
+    }
+    const char *value = nullptr, *comparison = nullptr;
+    double score = 0;
+    int32_t pass = 0;
+    EXPECT_STREQ(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, 31, &value, &score, &comparison, &pass), "Vendor");
+    EXPECT_STREQ(value, "Cisco");
+    EXPECT_STREQ(comparison, "Equals");
+    EXPECT_EQ(score, 100.0);
+    EXPECT_EQ(pass, 1);
+    EXPECT_STREQ(Ets_Nt_Import_Object_Characteristic_Get(o, "alias 3"), "10.1.3.1/30");
+    EXPECT_EQ(Ets_Nt_Import_Object_Characteristic_Get(o, "alias 99"), nullptr);
+    expect_object_ports(o, ports);
+
+    EtsT_Obj_List *made = Ets_Nt_Import_Model_Convert(imp, model, 0);
+    ASSERT_EQ(Ets_Obj_List_Count_Get(made), 1) << "the replaced object is not converted";
+    EtsT_Obj_Handle node;
+    Ets_Obj_List_Object_Get(&node, made, 0);
+    Ets_Obj_List_Destroy(made);
+    expect_object_ports(o, ports); // the object keeps its ports after conversion
+
+    // The node's ports outlive the import model.
+    Ets_Nt_Import_Model_Destroy(imp);
+    ASSERT_EQ(Ets_Nt_Node_Port_Count_Get(node), static_cast<int32_t>(ports.size()));
+    for (size_t i = 0; i < ports.size(); ++i) {
+        const int32_t at = static_cast<int32_t>(i);
+        EXPECT_EQ(text(Ets_Nt_Node_Port_Name_Get(node, at)), ports[i].name);
+        for (const auto &[n, v] : ports[i].chars) EXPECT_EQ(text(Ets_Nt_Node_Port_Characteristic_Get(node, at, n.c_str())), v) << n;
+        EXPECT_EQ(Ets_Nt_Node_Port_Characteristic_Get(node, at, "VLANs"), nullptr);
+    }
+    EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(node, static_cast<int32_t>(ports.size())), nullptr);
+}
+
+} // namespace
