@@ -56,7 +56,8 @@ void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, co
 
 void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_str) noexcept {
     FIN("rtr_attrs_remove_duplicates_from_ospf_process_id_list (process_list_str)");
-    if (!process_list_str) return;
+    /* A list without a comma has one id at most: nothing to remove (and no list to build). */
+    if (!process_list_str || !std::strchr(process_list_str, ',')) return;
     PrgT_List *items = prg_str_decomp(process_list_str, ",");
     if (prg_list_size(items) > 1) {
         PrgT_List kept;

@@ -160,8 +160,9 @@ struct rtr_attrs_row_memo_entry {
     rtr_attrs_row_index index;
 };
 
+/* The writers run on the importing thread only. */
 std::vector<rtr_attrs_row_memo_entry> &rtr_attrs_row_memo() {
-    static thread_local std::vector<rtr_attrs_row_memo_entry> memo;
+    static std::vector<rtr_attrs_row_memo_entry> memo;
     return memo;
 }
 

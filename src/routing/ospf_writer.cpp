@@ -136,11 +136,10 @@ void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_i
 
 namespace {
 
-std::string dotted(RtrT_Address_Value value) noexcept {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%u.%u.%u.%u", (value >> 24) & 0xFFu, (value >> 16) & 0xFFu, (value >> 8) & 0xFFu,
-                  value & 0xFFu);
-    return buf;
+/* Appends the dotted text of `value` at `at`; returns the end of the text. */
+char *dotted_append(char *at, RtrT_Address_Value value) noexcept {
+    Rtr_Address_Value_To_String(value, at);
+    return at + std::strlen(at);
 }
 
 void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
@@ -161,8 +160,13 @@ void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noex
     for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks)) {
         if (!n) continue;
         Ets_Obj_Attr_Set(networks.get(), "count", j + 1);
-        const std::string text = dotted(n->network) + " " + dotted(n->wildcard) + " area " + dotted(n->area_id);
-        Ets_Obj_Attr_Set(rtr_attrs_row_at(networks.get(), j), "Network", text.c_str());
+        char text[64]; /* three dotted texts of at most 15 characters and their words */
+        char *end = dotted_append(text, n->network);
+        *end++ = ' ';
+        end = dotted_append(end, n->wildcard);
+        std::memcpy(end, " area ", 6);
+        dotted_append(end + 6, n->area_id);
+        Ets_Obj_Attr_Set(rtr_attrs_row_at(networks.get(), j), "Network", text);
         ++j;
     }
     Ets_Obj_Attr_Set(p, "Network Information", networks.get());

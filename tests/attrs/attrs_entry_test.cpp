@@ -1,5 +1,7 @@
 /* The router attribute entry on fixture descriptions: router-wide attributes, one "Interface
  * Information" row per physical interface with its columns, and the walker's placement rules. */
+#include <string>
+
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
@@ -127,6 +129,43 @@ TEST_F(AttrsEntryTest, RowCountCheckAndRowLocator) {
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), "X"), 2);
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), "y"), -1);
     EXPECT_EQ(rtr_attrs_intf_name_match_row_num_get(table.get(), nullptr), -1);
+}
+
+/* The indexed lookup of the cache's protocol tables answers what the row-by-row scan answers,
+ * also after rows are appended, named or dropped behind the index's back. */
+TEST_F(AttrsEntryTest, IndexedRowLookupAgreesWithTheScanWhileTheTableChanges) {
+    EtsT_Obj_Handle n = node();
+    ports(n, {"Gi0/0", "gi0/0", "Gi0/1", "Gi0/2"});
+    rtr_attrs_table_guard table;
+    ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters.Interface Information", table.out()), 1);
+    const EtsT_Obj_Handle t = table.get();
+    auto set_name = [&](int32_t row, const char *name) {
+        EtsT_Obj_Handle r;
+        Ets_Topo_Child_Get(&r, t, ETSC_OBJTYPE_ROW, row);
+        Ets_Obj_Attr_Set(r, "Name", name);
+    };
+    const char *keys[] = {"GI0/0", "gi0/1", "Gi0/2", "Gi0/3", "Gi0/4", "", nullptr};
+    auto agree = [&](const char *step) {
+        for (const char *key : keys) {
+            SCOPED_TRACE(std::string(step) + ": " + (key ? key : "(null)"));
+            EXPECT_EQ(rtr_attrs_intf_row_lookup(t, key), rtr_attrs_intf_name_match_row_num_get(t, key));
+        }
+    };
+    agree("first lookup builds the index");
+    EXPECT_EQ(rtr_attrs_intf_row_lookup(t, "GI0/0"), 0) << "the first of two rows named alike";
+    int32_t rows = 0;
+    Ets_Obj_Attr_Get(t, "count", &rows);
+    Ets_Obj_Attr_Set(t, "count", rows + 1);
+    agree("a row appended, not named yet");
+    set_name(rows, "Gi0/3");
+    agree("the appended row named after the index was rebuilt");
+    EXPECT_EQ(rtr_attrs_intf_row_lookup(t, "gi0/3"), rows);
+    set_name(2, "Gi0/4");
+    agree("a row renamed");
+    Ets_Obj_Attr_Set(t, "count", 1);
+    agree("rows dropped");
+    rtr_attrs_intf_row_lookups_forget();
+    agree("indexes forgotten");
 }
 
 TEST_F(AttrsEntryTest, SubinterfaceRowsArePreBuiltForTheParentsRowFoundIgnoringCase) {
