@@ -56,8 +56,16 @@ uint32_t prg_ip_address_string_to_value(const char *text) {
 
 char *prg_ip_address_format(uint32_t value, char *buf) {
     if (!buf) return buf;
-    std::snprintf(buf, 16, "%u.%u.%u.%u", (value >> 24) & 0xffu, (value >> 16) & 0xffu, (value >> 8) & 0xffu,
-                  value & 0xffu);
+    // Written by hand: this runs for every address of every device, and printf costs far more.
+    char *p = buf;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (value >> shift) & 0xffu;
+        if (octet >= 100) *p++ = static_cast<char>('0' + octet / 100);
+        if (octet >= 10) *p++ = static_cast<char>('0' + octet / 10 % 10);
+        *p++ = static_cast<char>('0' + octet % 10);
+        if (shift > 0) *p++ = '.';
+    }
+    *p = '\0';
     return buf;
 }
 

@@ -32,10 +32,14 @@ int32_t prg_string_order(const char *a, const char *b) {
 int32_t prg_string_order_case_insensitive(const char *a, const char *b) {
     if (!a || !b) return a == b ? 0 : (a ? 1 : -1);
     for (;; ++a, ++b) {
+        // Equal bytes need no case folding (most names compared are equal or differ early).
+        if (*a == *b) {
+            if (!*a) return 0;
+            continue;
+        }
         int ca = std::tolower(static_cast<unsigned char>(*a));
         int cb = std::tolower(static_cast<unsigned char>(*b));
         if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
     }
 }
 

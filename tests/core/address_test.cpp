@@ -1,4 +1,5 @@
 // IPv4 address values: parsing, formatting, masks, ranges, comparisons, list copies.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -200,4 +201,10 @@ TEST(PrgIp, StrictParse) {
     }
     char buf[16];
     EXPECT_STREQ(prg_ip_address_format(0xc0a80101u, buf), "192.168.1.1");
+    /* Every octet width at every position, the longest text filling the buffer. */
+    for (uint32_t v : {0u, 0xffffffffu, 0x0a000001u, 0x64630900u, 0x09630a64u, 0xc0a8ff0au}) {
+        char want[16];
+        std::snprintf(want, sizeof want, "%u.%u.%u.%u", v >> 24, (v >> 16) & 0xffu, (v >> 8) & 0xffu, v & 0xffu);
+        EXPECT_STREQ(prg_ip_address_format(v, buf), want);
+    }
 }
