@@ -1,12 +1,14 @@
 // Stand-ins of the host's shared device-import services (see dci_import.h).
 #include "dci_import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -24,9 +26,25 @@ struct DciT_Log_Handle {
 namespace {
 
 std::string dci_tfile_root;
-// A deque: filing a record never copies the ones filed before (1.3 KB each, one per device), and
-// a record handed out stays where it is while more are filed.
-std::deque<DciT_Mcr_Record_Cfg_File> dci_mcr_records;
+// A filed record kept small: its two texts at their length instead of the record's fixed 1.3 KB
+// (two records per device are filed, and nothing may read them during the import).
+struct McrFiled {
+    DciT_Mcr_Source_Info source;
+    double date;
+    int32_t status, severity, code, reserved;
+    std::string hostname, file_name;
+};
+std::vector<McrFiled> dci_mcr_records;
+// The records handed out, made from the filed ones when first read. A deque: a record handed out
+// stays where it is while more are filed and read.
+std::deque<DciT_Mcr_Record_Cfg_File> dci_mcr_read;
+
+void dci_mcr_records_clear() noexcept {
+    dci_mcr_records.clear();
+    dci_mcr_records.shrink_to_fit();
+    dci_mcr_read.clear();
+    dci_mcr_read.shrink_to_fit();
+}
 int32_t dci_log_open = 0;
 int32_t dci_op_calls[4] = {};
 int32_t dci_link_options[3] = {};
@@ -237,14 +255,18 @@ void Dci_Mcr_Record_Cfg_File_Init(DciT_Mcr_Record_Cfg_File *record, const char *
     record->code = code;
 }
 
-void dci_create_model_assessment_database(int32_t, int32_t) noexcept { dci_mcr_records.clear(); }
+void dci_create_model_assessment_database(int32_t, int32_t) noexcept { dci_mcr_records_clear(); }
 
 void dci_destroy_model_assessment_database(void) noexcept {}
 
 void dci_model_assessment_add_record(const DciT_Mcr_Record_Cfg_File *record) noexcept {
     if (!record) return;
     try {
-        dci_mcr_records.push_back(*record);
+        /* The texts as the record holds them: up to their terminator, within their fields. */
+        const std::string_view host(record->hostname, strnlen(record->hostname, sizeof record->hostname));
+        const std::string_view file(record->file_name, strnlen(record->file_name, sizeof record->file_name));
+        dci_mcr_records.push_back(McrFiled{record->source, record->date, record->status, record->severity, record->code,
+                                           record->reserved, std::string(host), std::string(file)});
     } catch (...) {
     }
 }
@@ -253,13 +275,27 @@ int32_t Dci_Model_Assessment_Records_Count(void) noexcept { return static_cast<i
 
 const DciT_Mcr_Record_Cfg_File *Dci_Model_Assessment_Records_Get(int32_t i) noexcept {
     if (i < 0 || i >= static_cast<int32_t>(dci_mcr_records.size())) return nullptr;
-    return &dci_mcr_records[static_cast<size_t>(i)];
+    try {
+        while (dci_mcr_read.size() <= static_cast<size_t>(i)) {
+            const McrFiled &f = dci_mcr_records[dci_mcr_read.size()];
+            DciT_Mcr_Record_Cfg_File &r = dci_mcr_read.emplace_back();
+            std::memset(&r, 0, sizeof r);
+            r.source = f.source;
+            std::memcpy(r.hostname, f.hostname.data(), std::min(f.hostname.size(), sizeof r.hostname - 1));
+            std::memcpy(r.file_name, f.file_name.data(), std::min(f.file_name.size(), sizeof r.file_name - 1));
+            r.date = f.date;
+            r.status = f.status;
+            r.severity = f.severity;
+            r.code = f.code;
+            r.reserved = f.reserved;
+        }
+    } catch (...) {
+        return nullptr;
+    }
+    return &dci_mcr_read[static_cast<size_t>(i)];
 }
 
-void Dci_Model_Assessment_Records_Clear(void) noexcept {
-    dci_mcr_records.clear();
-    dci_mcr_records.shrink_to_fit();
-}
+void Dci_Model_Assessment_Records_Clear(void) noexcept { dci_mcr_records_clear(); }
 
 void Dci_Model_Assessment_Attr_Set(EtsT_Obj_Handle, const char *) noexcept {}
 
