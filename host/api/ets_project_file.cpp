@@ -28,21 +28,33 @@
 //
 // Version 1 files (rows keyed by the column names themselves, no "columns") still load.
 //
-// The file is written by hand in one pass over the rows (after one pass that numbers the column
-// names) and read with a SAX parser one object at a time, so large models neither build a
-// document tree nor hold it twice. Loading builds a new model and installs it only when the
-// whole file was read, so a damaged file changes nothing.
+// The file is written by hand: one pass numbers the column names, a second writes the rows; both
+// run over stretches of objects on a few threads and join the stretches in order, so the text
+// is the same on any number of threads. It is read with a SAX parser, the attributes of each
+// object straight into rows, so large models neither build a document tree nor hold it twice.
+// Loading builds a new model and installs it only when the whole file was read, so a damaged
+// file changes nothing.
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <charconv>
+#include <condition_variable>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ets_json_internal.h"
@@ -54,6 +66,22 @@ namespace ets {
 
 void json_escape(std::string &out, std::string_view text) {
     static const char hex[] = "0123456789abcdef";
+    // Most texts are short plain ASCII: quoted in one append.
+    if (text.size() <= 125) {
+        char quoted[128];
+        size_t n = 0;
+        while (n < text.size()) {
+            const unsigned char p = static_cast<unsigned char>(text[n]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+            quoted[n + 1] = static_cast<char>(p);
+            ++n;
+        }
+        if (n == text.size()) {
+            quoted[0] = quoted[n + 1] = '"';
+            out.append(quoted, n + 2);
+            return;
+        }
+    }
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
@@ -146,7 +174,8 @@ void append_double(std::string &out, double d) {
 
 // The short keys of the column names, in the order the names first appear in the file: a
 // column's key is its index in the "columns" table at the head of the file. Declared columns are
-// looked up by their definition and position (no text compared), undeclared ones by name.
+// looked up by their definition and position (no text compared), undeclared ones by the address
+// of their interned name first, then by name.
 class ColumnKeys {
 public:
     // The key indexes of the columns of `def`, by position (-1: not met yet).
@@ -161,41 +190,111 @@ public:
         return k;
     }
     int32_t named(const std::string &name) {
+        if (auto it = by_address_.find(&name); it != by_address_.end()) return it->second;
         auto [it, added] = by_name_.try_emplace(name, static_cast<int32_t>(names_.size()));
         if (added) {
             names_.push_back(&it->first);
             std::string key = "\"" + std::to_string(it->second) + "\":";
+            firsts_.push_back("{" + key);
+            nexts_.push_back("," + key);
             texts_.push_back(std::move(key));
         }
+        by_address_.emplace(&name, it->second);
         return it->second;
     }
+
+    // Lookups once every column is numbered (they change nothing, so writers on several threads
+    // may share them).
+    const std::vector<int32_t> *known(const CompoundDef &def) const {
+        auto it = by_def_.find(&def);
+        return it == by_def_.end() ? nullptr : &it->second;
+    }
+    int32_t known_named(const std::string &name) const {
+        if (auto it = by_address_.find(&name); it != by_address_.end()) return it->second;
+        return by_name_.find(name)->second;
+    }
+
     // `"17":`, the key with its colon as rows write it.
     const std::string &text(int32_t k) const { return texts_[static_cast<size_t>(k)]; }
+    // The same behind the "{" of a row's first cell or the "," of a later one.
+    const std::string &text(int32_t k, bool first) const {
+        return (first ? firsts_ : nexts_)[static_cast<size_t>(k)];
+    }
     size_t size() const { return names_.size(); }
     const std::string &name(size_t k) const { return *names_[k]; }
 
 private:
     std::unordered_map<const CompoundDef *, std::vector<int32_t>> by_def_;
     std::unordered_map<std::string, int32_t> by_name_;
+    // Undeclared columns' names are interned and declared ones live in their definitions, so
+    // one name is met at a few addresses only.
+    std::unordered_map<const std::string *, int32_t> by_address_;
     std::vector<const std::string *> names_; // point into by_name_, whose keys stay in place
-    std::vector<std::string> texts_;
+    std::vector<std::string> texts_, firsts_, nexts_;
 };
 
-class Writer {
-public:
-    explicit Writer(FILE *f) : f_(f) { buf_.reserve(1 << 20); }
-    std::string &buf() { return buf_; }
-    ColumnKeys &keys() { return keys_; }
-    void maybe_flush() {
-        if (buf_.size() >= (1 << 20)) flush();
-    }
-    bool flush() {
-        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
-        buf_.clear();
-        return ok_;
-    }
-    bool ok() const { return ok_; }
+bool has_rows(const Value &v) {
+    const Table *t = get_if<Table>(&v);
+    return t && t->symbol.empty() && t->size() > 0;
+}
 
+// The columns a stretch of objects uses, in the order row writing first meets them (each at
+// least once; a name may repeat). Stretches numbered apart and merged in file order number the
+// names exactly as one pass over the whole model would.
+class FirstUses {
+public:
+    struct Use {
+        const CompoundDef *def; // a declared column: def's column `pos`
+        int32_t pos;
+        const std::string *name; // else an undeclared column's name
+    };
+    std::vector<Use> uses;
+
+    void row(const Row &r, const CompoundDef &def) {
+        std::vector<char> &seen = seen_[&def];
+        if (seen.size() < def.columns.size()) seen.resize(def.columns.size(), 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto &[pos, v] : r.cells) {
+                if (static_cast<size_t>(pos) >= def.columns.size()) break;
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
+                if (!seen[static_cast<size_t>(pos)]) {
+                    seen[static_cast<size_t>(pos)] = 1;
+                    uses.push_back({&def, pos, nullptr});
+                }
+                if (pass == 1) rows(v);
+            }
+            for (const auto &[name, v] : r.extra) {
+                if (v.unset() || has_rows(v) != (pass == 1)) continue;
+                if (names_.insert(&name).second) uses.push_back({nullptr, 0, &name});
+                if (pass == 1) rows(v);
+            }
+        }
+    }
+    void clear() {
+        uses.clear();
+        seen_.clear();
+        names_.clear();
+    }
+
+private:
+    void rows(const Value &v) {
+        const Table *t = get_if<Table>(&v);
+        for (size_t i = 0; i < t->size(); ++i) row(*(*t->rows)[i], *t->def);
+    }
+
+    std::unordered_map<const CompoundDef *, std::vector<char>> seen_;
+    std::unordered_set<const std::string *> names_;
+};
+
+// Rows as JSON text, their columns named by the keys of a numbered ColumnKeys.
+class RowWriter {
+public:
+    RowWriter(std::string &buf, const ColumnKeys &keys) : buf_(buf), keys_(keys) {}
+
+    // An object's attributes: its root row.
+    void attributes(const Row &r, const CompoundDef &def) { row(r, def, true); }
+
+private:
     // A cell value; `typed` is 0 under an undeclared column, whose values are read back by
     // their JSON type alone (so symbols stay numbers there).
     void value(const Value &v, const AttrDef *ad, bool typed) {
@@ -210,11 +309,10 @@ public:
             }
             // One row per line: a row's plain cells stand on its line, a nested table's rows
             // each on a line of their own below it.
-            std::vector<int32_t> &keys = keys_.of(*t->def);
             buf_ += '[';
             for (size_t i = 0; i < t->size(); ++i) {
                 buf_ += i ? ",\n" : "\n";
-                row(*(*t->rows)[i], *t->def, keys, typed && ad);
+                row(*(*t->rows)[i], *t->def, typed && ad);
             }
             buf_ += ']';
             return;
@@ -236,18 +334,11 @@ public:
         else buf_ += "null";
     }
 
-    static bool has_rows(const Value &v) {
-        const Table *t = get_if<Table>(&v);
-        return t && t->symbol.empty() && t->size() > 0;
-    }
-
-    // An object's attributes: its root row.
-    void attributes(const Row &r, const CompoundDef &def) { row(r, def, keys_.of(def), true); }
-
     // A row as one JSON object on the current line (its nested tables break the line), its
     // columns named by their keys.
-    void row(const Row &r, const CompoundDef &def, std::vector<int32_t> &keys, bool typed) {
+    void row(const Row &r, const CompoundDef &def, bool typed) {
         bool any = false;
+        const std::vector<int32_t> *keys = nullptr; // looked up at the first cell
         // Plain values first, then the tables with rows, so the row's line holds all its own
         // values; each group in model order.
         for (int pass = 0; pass < 2; ++pass) {
@@ -255,48 +346,206 @@ public:
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
                 const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
-                buf_ += any ? ',' : '{';
+                if (!keys) keys = keys_.known(def);
+                buf_ += keys_.text((*keys)[static_cast<size_t>(pos)], !any);
                 any = true;
-                buf_ += keys_.text(keys_.declared(keys, def, pos));
                 value(v, &ad, typed);
             }
             for (const auto &[name, v] : r.extra) {
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                buf_ += any ? ',' : '{';
+                buf_ += keys_.text(keys_.known_named(name), !any);
                 any = true;
-                buf_ += keys_.text(keys_.named(name));
                 value(v, nullptr, false);
             }
         }
         buf_ += any ? "}" : "{}";
     }
 
-    // The column keys of a row and its tables in the order row() meets them, so the keys
-    // number the names in the order a reader of the file first sees them.
-    void number(const Row &r, const CompoundDef &def, std::vector<int32_t> &keys) {
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const auto &[pos, v] : r.cells) {
-                if (static_cast<size_t>(pos) >= def.columns.size()) break;
-                if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                keys_.declared(keys, def, pos);
-                if (pass == 1) number_rows(v);
-            }
-            for (const auto &[name, v] : r.extra) {
-                if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                keys_.named(name);
-                if (pass == 1) number_rows(v);
-            }
-        }
+    std::string &buf_;
+    const ColumnKeys &keys_;
+};
+
+// How many threads a save writes on: PELLARIN_SAVE_THREADS when set (1 writes on the calling
+// thread alone), else up to 4.
+size_t save_threads() {
+    if (const char *env = std::getenv("PELLARIN_SAVE_THREADS")) {
+        const long n = std::strtol(env, nullptr, 10);
+        if (n >= 1) return static_cast<size_t>(std::min(n, 16L));
     }
-    void number_attributes(const Row &r, const CompoundDef &def) { number(r, def, keys_.of(def)); }
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+// A few worker threads kept for one save. run() hands them the stretches [0, count) of a job,
+// at most `window` ahead of the stretch the calling thread takes next, and gives the calling
+// thread each finished stretch in order. Threads are started once per save: starting them per
+// batch costs more than the work (each new stack is faulted in afresh).
+class Crew {
+public:
+    explicit Crew(size_t workers) {
+        for (size_t t = 0; t < workers; ++t) threads_.emplace_back([this] { serve(); });
+    }
+    ~Crew() {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            stop_ = true;
+        }
+        work_ready_.notify_all();
+        for (std::thread &t : threads_) t.join();
+    }
+    bool idle() const { return threads_.empty(); }
+
+    // job(c) makes stretch c on a worker; take(c) takes it on the calling thread, in order.
+    void run(size_t count, size_t window, const std::function<void(size_t)> &job,
+             const std::function<void(size_t)> &take) {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            job_ = &job;
+            count_ = count;
+            window_ = window;
+            next_ = taken_ = 0;
+            finished_.assign(window, SIZE_MAX);
+            failed_ = nullptr;
+        }
+        work_ready_.notify_all();
+        std::exception_ptr failed;
+        for (size_t c = 0; c < count; ++c) {
+            {
+                std::unique_lock<std::mutex> hold(lock_);
+                stretch_done_.wait(hold, [&] { return finished_[c % window] == c || failed_; });
+                if (failed_) break;
+            }
+            try {
+                take(c);
+            } catch (...) {
+                failed = std::current_exception();
+                break;
+            }
+            {
+                std::lock_guard<std::mutex> hold(lock_);
+                taken_ = c + 1;
+            }
+            work_ready_.notify_all();
+        }
+        // Stop handing out stretches and wait for the ones in hand, so the job outlives them.
+        std::unique_lock<std::mutex> hold(lock_);
+        count_ = next_;
+        stretch_done_.wait(hold, [&] { return busy_ == 0; });
+        job_ = nullptr;
+        if (!failed) failed = failed_;
+        if (failed) std::rethrow_exception(failed);
+    }
 
 private:
-    void number_rows(const Value &v) {
-        const Table *t = get_if<Table>(&v);
-        std::vector<int32_t> &keys = keys_.of(*t->def);
-        for (size_t i = 0; i < t->size(); ++i) number(*(*t->rows)[i], *t->def, keys);
+    void serve() {
+        std::unique_lock<std::mutex> hold(lock_);
+        for (;;) {
+            work_ready_.wait(hold, [&] { return stop_ || (job_ && next_ < count_ && next_ < taken_ + window_); });
+            if (stop_) return;
+            const size_t c = next_++;
+            ++busy_;
+            const std::function<void(size_t)> *job = job_;
+            hold.unlock();
+            std::exception_ptr failed;
+            try {
+                (*job)(c);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            hold.lock();
+            --busy_;
+            if (failed && !failed_) failed_ = failed;
+            finished_[c % window_] = c;
+            stretch_done_.notify_all();
+        }
     }
 
+    std::vector<std::thread> threads_;
+    std::mutex lock_;
+    std::condition_variable work_ready_, stretch_done_;
+    const std::function<void(size_t)> *job_ = nullptr;
+    size_t count_ = 0, window_ = 1, next_ = 0, taken_ = 0, busy_ = 0;
+    std::vector<size_t> finished_; // per slot: the stretch last finished in it
+    std::exception_ptr failed_;
+    bool stop_ = false;
+};
+
+// Runs work(i, state) for the items [0, n) in stretches of `per_chunk` items, on the crew's
+// threads (on the calling thread when it has none), and hands each stretch's state to
+// done(state) in item order on the calling thread. A few stretches are in hand at a time, so
+// what they hold stays small. `work` only reads what the threads share.
+template <class State, class Work, class Done>
+void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done) {
+    if (crew.idle() || n < 2 * per_chunk) {
+        State s;
+        for (size_t i = 0; i < n; ++i) {
+            work(i, s);
+            if ((i + 1) % per_chunk == 0 || i + 1 == n) done(s);
+        }
+        return;
+    }
+    // Each stretch's state on cache lines of its own: threads appending to neighbouring
+    // strings would otherwise fight over the lines that hold their sizes.
+    struct alignas(64) Slot {
+        State s;
+    };
+    const size_t window = 8; // stretches in hand: enough to keep 4 threads busy, little memory
+    std::vector<Slot> slots(window);
+    const std::function<void(size_t)> job = [&](size_t c) {
+        const size_t first = c * per_chunk, last = std::min(n, first + per_chunk);
+        for (size_t i = first; i < last; ++i) work(i, slots[c % window].s);
+    };
+    const std::function<void(size_t)> take = [&](size_t c) { done(slots[c % window].s); };
+    crew.run((n + per_chunk - 1) / per_chunk, window, job, take);
+}
+
+class Writer {
+public:
+    explicit Writer(FILE *f) : f_(f) { buf_.reserve(1 << 20); }
+    std::string &buf() { return buf_; }
+    ColumnKeys &keys() { return keys_; }
+    void maybe_flush() {
+        if (buf_.size() >= (1 << 20)) flush();
+    }
+    bool flush() {
+        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
+        buf_.clear();
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+    // Text made apart (on another thread), written after what the buffer holds.
+    void append(std::string &text) {
+        if (buf_.size() + text.size() >= (1 << 20)) {
+            flush();
+            if (text.size() >= (1 << 19)) {
+                if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) ok_ = false;
+                text.clear();
+                return;
+            }
+        }
+        buf_ += text;
+        text.clear();
+    }
+
+    // Numbers the columns of the objects' rows in the order the file meets them.
+    void number(Crew &crew, const std::vector<const Object *> &objects) {
+        in_chunks<FirstUses>(
+            crew, objects.size(), 64, [&](size_t i, FirstUses &s) { s.row(*objects[i]->attrs, *objects[i]->model->root); },
+            [&](FirstUses &s) {
+                for (const FirstUses::Use &u : s.uses) {
+                    if (u.def) keys_.declared(keys_.of(*u.def), *u.def, u.pos);
+                    else keys_.named(*u.name);
+                }
+                s.clear();
+            });
+    }
+
+    // The entries [0, n) of a section, each written by entry(i, text) (after numbering), in
+    // order.
+    template <class Entry> void entries(Crew &crew, size_t n, Entry &&entry) {
+        in_chunks<std::string>(crew, n, 16, entry, [&](std::string &text) { append(text); });
+    }
+
+private:
     FILE *f_;
     std::string buf_;
     ColumnKeys keys_;
@@ -332,42 +581,32 @@ void write_aliases(std::string &b, const Object &o) {
     b += ']';
 }
 
-void write_paths(Writer &w, const Model &m, const std::unordered_map<uint64_t, int64_t> &node_index) {
-    if (m.paths.empty()) return;
-    std::string &b = w.buf();
-    b += ",\n\"paths\":[";
-    for (size_t i = 0; i < m.paths.size(); ++i) {
-        const Object &p = *m.get(m.paths[i]);
-        b += i ? ",\n{\"name\":" : "\n{\"name\":";
-        json_escape(b, p.name);
-        b += ",\"model\":";
-        json_escape(b, p.model->name);
-        b += ",\"nodes\":[";
-        auto hops = m.path_hops.find(p.id);
-        if (hops != m.path_hops.end())
-            for (size_t k = 0; k < hops->second.size(); ++k) {
-                if (k) b += ',';
-                b += std::to_string(node_index.at(hops->second[k]));
-            }
-        b += ']';
-        write_aliases(b, p);
-        write_extended(b, *p.model);
-        b += ",\"attributes\":";
-        w.attributes(*p.attrs, *p.model->root);
-        b += '}';
-        w.maybe_flush();
-    }
-    b += ']';
+void append_index(std::string &b, int64_t i) {
+    char digits[24];
+    b.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
 }
 
-// Every object of the model in the order the file lists them.
-template <class F> void for_each_object(const Model &m, F &&f) {
-    f(*m.get(m.top));
-    for (const auto *list : {&m.subnets, &m.nodes, &m.links, &m.utilities, &m.paths})
-        for (uint64_t id : *list) f(*m.get(id));
+// An entry's line up to its name (and its model), and its end from its extended attributes on.
+void entry_head(std::string &t, size_t i, const Object &o, bool with_model) {
+    t += i ? ",\n{\"name\":" : "\n{\"name\":";
+    json_escape(t, o.name);
+    if (!with_model) return;
+    t += ",\"model\":";
+    json_escape(t, o.model->name);
+}
+void entry_tail(std::string &t, const Object &o, const ColumnKeys &keys) {
+    write_extended(t, *o.model);
+    t += ",\"attributes\":";
+    RowWriter(t, keys).attributes(*o.attrs, *o.model->root);
+    t += '}';
 }
 
+// The model as the file's text. The column table is numbered first; then the entries of each
+// section are written in stretches on a few threads and joined in order, so the text is the
+// same on any number of threads.
 void write_model(Writer &w, const Model &m) {
+    const size_t threads = save_threads();
+    Crew crew(threads > 1 && m.nodes.size() + m.links.size() >= 64 ? threads : 0);
     std::unordered_map<uint64_t, int64_t> subnet_index, node_index;
     for (size_t i = 0; i < m.subnets.size(); ++i) subnet_index[m.subnets[i]] = static_cast<int64_t>(i);
     for (size_t i = 0; i < m.nodes.size(); ++i) node_index[m.nodes[i]] = static_cast<int64_t>(i);
@@ -375,86 +614,95 @@ void write_model(Writer &w, const Model &m) {
         auto it = subnet_index.find(o.parent);
         return it == subnet_index.end() ? -1 : it->second;
     };
+    // Every object of the model in the order the file lists them.
+    std::vector<const Object *> all;
+    all.reserve(1 + m.subnets.size() + m.nodes.size() + m.links.size() + m.utilities.size() + m.paths.size());
+    all.push_back(m.get(m.top));
+    for (const auto *list : {&m.subnets, &m.nodes, &m.links, &m.utilities, &m.paths})
+        for (uint64_t id : *list) all.push_back(m.get(id));
+    const Object *const *subnets = all.data() + 1, *const *nodes = subnets + m.subnets.size(),
+                        *const *links = nodes + m.nodes.size(), *const *utilities = links + m.links.size(),
+                        *const *paths = utilities + m.utilities.size();
+
     // The column table first: every name the rows use, numbered in the order they meet them.
-    for_each_object(m, [&](const Object &o) { w.number_attributes(*o.attrs, *o.model->root); });
+    w.number(crew, all);
+    const ColumnKeys &keys = w.keys();
     std::string &b = w.buf();
-    const Object *top = m.get(m.top);
     b += "{\"format\":\"pellarin project\",\"version\":2,\"name\":";
     json_escape(b, m.name);
     b += ",\n\"columns\":{";
-    for (size_t k = 0; k < w.keys().size(); ++k) {
+    for (size_t k = 0; k < keys.size(); ++k) {
         b += k ? ",\n" : "\n";
-        b += w.keys().text(static_cast<int32_t>(k));
-        json_escape(b, w.keys().name(k));
+        b += keys.text(static_cast<int32_t>(k));
+        json_escape(b, keys.name(k));
         w.maybe_flush();
     }
+    const Object *top = all[0];
     b += "},\n\"top\":{\"attributes\":";
-    w.attributes(*top->attrs, *top->model->root);
+    RowWriter(b, keys).attributes(*top->attrs, *top->model->root);
     b += "},\n\"subnets\":[";
-    for (size_t i = 0; i < m.subnets.size(); ++i) {
-        const Object &s = *m.get(m.subnets[i]);
-        b += i ? ",\n{\"name\":" : "\n{\"name\":";
-        json_escape(b, s.name);
-        b += ",\"parent\":" + std::to_string(parent_of(s));
-        write_extended(b, *s.model);
-        b += ",\"attributes\":";
-        w.attributes(*s.attrs, *s.model->root);
-        b += '}';
-        w.maybe_flush();
-    }
+    w.entries(crew, m.subnets.size(), [&](size_t i, std::string &t) {
+        const Object &s = *subnets[i];
+        entry_head(t, i, s, false);
+        t += ",\"parent\":";
+        append_index(t, parent_of(s));
+        entry_tail(t, s, keys);
+    });
     b += "],\n\"nodes\":[";
-    for (size_t i = 0; i < m.nodes.size(); ++i) {
-        const Object &n = *m.get(m.nodes[i]);
-        b += i ? ",\n{\"name\":" : "\n{\"name\":";
-        json_escape(b, n.name);
-        b += ",\"model\":";
-        json_escape(b, n.model->name);
-        b += ",\"subnet\":" + std::to_string(parent_of(n));
-        write_aliases(b, n);
-        write_extended(b, *n.model);
-        b += ",\"attributes\":";
-        w.attributes(*n.attrs, *n.model->root);
-        b += '}';
-        w.maybe_flush();
-    }
+    w.entries(crew, m.nodes.size(), [&](size_t i, std::string &t) {
+        const Object &n = *nodes[i];
+        entry_head(t, i, n, true);
+        t += ",\"subnet\":";
+        append_index(t, parent_of(n));
+        write_aliases(t, n);
+        entry_tail(t, n, keys);
+    });
     b += "],\n\"links\":[";
-    for (size_t i = 0; i < m.links.size(); ++i) {
-        const Object &l = *m.get(m.links[i]);
-        b += i ? ",\n{\"name\":" : "\n{\"name\":";
-        json_escape(b, l.name);
-        b += l.duplex ? ",\"duplex\":true,\"ends\":[" : ",\"duplex\":false,\"ends\":[";
+    w.entries(crew, m.links.size(), [&](size_t i, std::string &t) {
+        const Object &l = *links[i];
+        entry_head(t, i, l, false);
+        t += l.duplex ? ",\"duplex\":true,\"ends\":[" : ",\"duplex\":false,\"ends\":[";
         for (int e = 0; e < 2; ++e) {
             const Object *end = m.get(l.end[e]);
-            b += e ? ",{\"node\":" : "{\"node\":";
-            b += std::to_string(node_index.at(l.end[e])) + ",\"name\":";
-            json_escape(b, end ? end->name : "");
-            b += ",\"port\":";
-            json_escape(b, l.port[e]);
-            b += '}';
+            t += e ? ",{\"node\":" : "{\"node\":";
+            append_index(t, node_index.at(l.end[e]));
+            t += ",\"name\":";
+            json_escape(t, end ? end->name : "");
+            t += ",\"port\":";
+            json_escape(t, l.port[e]);
+            t += '}';
         }
-        b += ']';
-        write_extended(b, *l.model);
-        b += ",\"attributes\":";
-        w.attributes(*l.attrs, *l.model->root);
-        b += '}';
-        w.maybe_flush();
-    }
+        t += ']';
+        entry_tail(t, l, keys);
+    });
     b += "],\n\"objects\":[";
-    for (size_t i = 0; i < m.utilities.size(); ++i) {
-        const Object &u = *m.get(m.utilities[i]);
-        b += i ? ",\n{\"name\":" : "\n{\"name\":";
-        json_escape(b, u.name);
-        b += ",\"model\":";
-        json_escape(b, u.model->name);
-        b += ",\"subnet\":" + std::to_string(parent_of(u));
-        write_extended(b, *u.model);
-        b += ",\"attributes\":";
-        w.attributes(*u.attrs, *u.model->root);
-        b += '}';
-        w.maybe_flush();
-    }
+    w.entries(crew, m.utilities.size(), [&](size_t i, std::string &t) {
+        const Object &u = *utilities[i];
+        entry_head(t, i, u, true);
+        t += ",\"subnet\":";
+        append_index(t, parent_of(u));
+        entry_tail(t, u, keys);
+    });
     b += ']';
-    write_paths(w, m, node_index);
+    // "paths" is written only when the model has some.
+    if (!m.paths.empty()) {
+        b += ",\n\"paths\":[";
+        w.entries(crew, m.paths.size(), [&](size_t i, std::string &t) {
+            const Object &p = *paths[i];
+            entry_head(t, i, p, true);
+            t += ",\"nodes\":[";
+            auto hops = m.path_hops.find(p.id);
+            if (hops != m.path_hops.end())
+                for (size_t k = 0; k < hops->second.size(); ++k) {
+                    if (k) t += ',';
+                    append_index(t, node_index.at(hops->second[k]));
+                }
+            t += ']';
+            write_aliases(t, p);
+            entry_tail(t, p, keys);
+        });
+        b += ']';
+    }
     b += "}\n";
 }
 
@@ -482,6 +730,57 @@ bool save(const Model &m, const std::string &path, std::string *err) {
 
 // ---- loading ---------------------------------------------------------------------------------
 
+// The file in blocks, as the input iterator the JSON parser reads its characters through (it
+// takes them one at a time: a stream's per-character calls cost more than the parse).
+class BlockReader {
+public:
+    explicit BlockReader(FILE *f) : f_(f) {}
+    class Iter {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char *;
+        using reference = const char &;
+        Iter() = default;
+        explicit Iter(BlockReader *r) : r_(r) {}
+        const char &operator*() const { return r_->buf_[r_->pos_]; }
+        Iter &operator++() {
+            ++r_->pos_;
+            return *this;
+        }
+        // Only ever compared with the end.
+        bool operator==(const Iter &o) const { return at_end() == o.at_end(); }
+        bool operator!=(const Iter &o) const { return !(*this == o); }
+
+    private:
+        bool at_end() const { return !r_ || (r_->pos_ >= r_->len_ && !r_->fill()); }
+        BlockReader *r_ = nullptr;
+    };
+    Iter begin() { return Iter(this); }
+    Iter end() { return Iter(); }
+
+private:
+    bool fill() {
+        if (done_) return false;
+        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
+        pos_ = 0;
+        done_ = len_ == 0;
+        return !done_;
+    }
+    FILE *f_;
+    std::vector<char> buf_ = std::vector<char>(1 << 16);
+    size_t pos_ = 0, len_ = 0;
+    bool done_ = false;
+};
+
+// Reads the project file one SAX event at a time. Entries ("top" and one entry of a section)
+// are built as small JSON objects, but their "attributes", which hold nearly all of the file,
+// go straight into rows: the row of each object is built while it is read, against the
+// definition its entry's fields before "attributes" give (name, model, extended attributes).
+// An entry whose fields do not come first (a file edited by hand) is read the slower way, as a
+// JSON object converted afterwards. Messages are the same either way: a fault in the attributes
+// is kept and reported where the entry's other checks would have reached them.
 class Loader : public nlohmann::json_sax<json> {
 public:
     explicit Loader(std::string path) : path_(std::move(path)), model_(make_model("Untitled")) {}
@@ -490,28 +789,61 @@ public:
     const std::string &error() const { return error_; }
     bool complete() const { return state_ == State::Done && format_seen_; }
 
-    bool null() override { return value(json(nullptr)); }
-    bool boolean(bool v) override { return value(json(v)); }
-    bool number_integer(number_integer_t v) override { return value(json(v)); }
-    bool number_unsigned(number_unsigned_t v) override { return value(json(v)); }
-    bool number_float(number_float_t v, const string_t &) override { return value(json(v)); }
-    bool string(string_t &v) override { return value(json(v)); }
+    bool null() override { return rows_on_ ? row_value(Scalar{}) : value(json(nullptr)); }
+    bool boolean(bool v) override { return rows_on_ ? row_fallback(json(v)) : value(json(v)); }
+    bool number_integer(number_integer_t v) override {
+        if (!rows_on_) return value(json(v));
+        Scalar s;
+        s.kind = Scalar::Int;
+        s.i = v;
+        return row_value(s);
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        if (!rows_on_) return value(json(v));
+        if (v > static_cast<number_unsigned_t>(INT64_MAX)) return row_fallback(json(v));
+        Scalar s;
+        s.kind = Scalar::Int;
+        s.i = static_cast<int64_t>(v);
+        s.is_unsigned = true;
+        return row_value(s);
+    }
+    bool number_float(number_float_t v, const string_t &) override {
+        if (!rows_on_) return value(json(v));
+        Scalar s;
+        s.kind = Scalar::Float;
+        s.d = v;
+        return row_value(s);
+    }
+    bool string(string_t &v) override {
+        if (!rows_on_) return value(json(v));
+        Scalar s;
+        s.kind = Scalar::Text;
+        s.text = &v;
+        return row_value(s);
+    }
     bool binary(binary_t &) override { return fail("unexpected binary value"); }
     bool start_object(std::size_t) override {
+        if (rows_on_) return row_start(false);
         if (state_ == State::Start && stack_.empty() && !building_) {
             state_ = State::Root;
             return true;
         }
+        if (attrs_next_) {
+            attrs_next_ = false;
+            if (rows_begin()) return true;
+        }
         return value(json::object());
     }
     bool key(string_t &k) override {
+        if (rows_on_) return row_key(k);
         if (building_) {
             if (stack_.size() == 1) { // a field of the entry
                 in_attributes_ = k == "attributes";
+                attrs_next_ = in_attributes_;
             } else if (in_attributes_ && version_ >= 2) { // a row's column, by its key
-                auto it = columns_.find(k);
-                if (it == columns_.end()) return fail("no column \"" + k + "\" in \"columns\"");
-                key_ = it->second;
+                const std::string *name = column_of(k);
+                if (!name) return fail("no column \"" + k + "\" in \"columns\"");
+                key_ = *name;
                 return true;
             }
             key_ = k;
@@ -523,6 +855,7 @@ public:
         return true;
     }
     bool end_object() override {
+        if (rows_on_) return row_end(false);
         if (building_) return close();
         if (state_ == State::Root) {
             state_ = State::Done;
@@ -531,6 +864,8 @@ public:
         return fail("unexpected end of object");
     }
     bool start_array(std::size_t) override {
+        if (rows_on_) return row_start(true);
+        attrs_next_ = false;
         if (!building_ && state_ == State::Root) {
             if (root_key_ == "subnets" || root_key_ == "nodes" || root_key_ == "links" || root_key_ == "objects" ||
                 root_key_ == "paths") {
@@ -542,6 +877,7 @@ public:
         return value(json::array());
     }
     bool end_array() override {
+        if (rows_on_) return row_end(true);
         if (building_) return close();
         if (state_ == State::Section) {
             state_ = State::Root;
@@ -564,6 +900,7 @@ private:
 
     // A value: part of the element being built, or the start of one.
     bool value(json v) {
+        attrs_next_ = false;
         if (state_ == State::Start || state_ == State::Done) return fail("not a pellarin project file");
         bool container = v.is_object() || v.is_array();
         json *slot = nullptr;
@@ -572,20 +909,24 @@ private:
             element_ = std::move(v);
             slot = &element_;
         } else {
-            json *parent = stack_.back();
-            if (parent->is_array()) {
-                parent->push_back(std::move(v));
-                slot = &parent->back();
-            } else {
-                (*parent)[key_] = std::move(v);
-                slot = &(*parent)[key_];
-            }
+            slot = add_to(*stack_.back(), key_, std::move(v));
         }
         if (container) {
             stack_.push_back(slot);
             return true;
         }
         return stack_.empty() ? finish() : true;
+    }
+
+    // `v` added to a list, or to an object under `key`; where it now lies.
+    static json *add_to(json &parent, const std::string &key, json v) {
+        if (parent.is_array()) {
+            parent.push_back(std::move(v));
+            return &parent.back();
+        }
+        json &slot = parent[key];
+        slot = std::move(v);
+        return &slot;
     }
 
     bool close() {
@@ -603,8 +944,435 @@ private:
             return fail(e.what());
         }
         element_ = json();
+        read_ = ReadAttrs{};
         return true;
     }
+
+    // The column name a row key of a version 2 file stands for (NULL: none). Keys are the
+    // numbers 0, 1, 2 ... as saves write them, found by index; others by text.
+    const std::string *column_of(const std::string &k) const {
+        size_t n = 0;
+        if (key_number(k, &n)) return n < column_by_number_.size() ? column_by_number_[n] : nullptr;
+        auto it = columns_.find(k);
+        return it == columns_.end() ? nullptr : &it->second;
+    }
+    // A key written as a number without leading zeros.
+    static bool key_number(const std::string &k, size_t *n) {
+        if (k.empty() || k.size() > 9 || (k[0] == '0' && k.size() > 1)) return false;
+        *n = 0;
+        for (char c : k) {
+            if (c < '0' || c > '9') return false;
+            *n = *n * 10 + static_cast<size_t>(c - '0');
+        }
+        return true;
+    }
+
+    // ---- attributes read straight into rows ----
+
+    // A scalar of the file.
+    struct Scalar {
+        enum Kind { Null, Int, Float, Text } kind = Null;
+        int64_t i = 0;
+        bool is_unsigned = false;
+        double d = 0;
+        const std::string *text = nullptr;
+        json as_json() const {
+            switch (kind) {
+            case Int: return is_unsigned ? json(static_cast<uint64_t>(i)) : json(i);
+            case Float: return json(d);
+            case Text: return json(*text);
+            default: return json(nullptr);
+            }
+        }
+    };
+
+    // An open row (a JSON object) or an open table (a list of rows) of the attributes.
+    struct Frame {
+        bool list = false;
+        std::shared_ptr<const CompoundDef> def; // the row's definition, or the list's rows'
+        const AttrDef *ad = nullptr;            // a list: its column (NULL: undeclared)
+        // a row:
+        int32_t index = -1;          // its place in its list (-1: the object's own row)
+        uint32_t keys = 0;           // keys met, null values included
+        size_t first_cell = 0, first_extra = 0;
+        std::vector<int32_t> *positions = nullptr; // def's column position by row key number (-2: not looked up)
+        const AttrDef *cur_ad = nullptr; // the column of the key just read
+        int32_t cur_pos = -1;
+        const std::string *cur_name = nullptr;
+        // a list:
+        size_t first_row = 0;
+    };
+
+    // A column of the object's own row that its definition lacks as the row is read: kept as
+    // JSON and placed once the entry is complete (an extended attribute listed after
+    // "attributes", or the "Import Information" of older saves, may declare it).
+    struct Unplaced {
+        uint32_t ordinal;
+        const std::string *name;
+        json value;
+    };
+
+    // What was read of an entry's "attributes".
+    struct ReadAttrs {
+        bool done = false;
+        std::shared_ptr<const CompoundDef> def; // read against
+        std::string where;
+        uint32_t keys = 0;
+        std::vector<std::pair<int32_t, Value>> cells;
+        std::vector<Unplaced> unplaced;
+        std::string error; // the first fault met, at the own row's key `error_at`
+        uint32_t error_at = 0;
+    };
+
+    // The definition and the message prefix of the entry being built, when its fields before
+    // "attributes" give them without fault; else the attributes are read as JSON.
+    bool rows_begin() {
+        if (stack_.size() != 1) return false;
+        const json &e = element_;
+        std::shared_ptr<const CompoundDef> def;
+        std::string where;
+        try {
+            if (state_ == State::Root) {
+                if (root_key_ != "top") return false;
+                where = "top";
+                def = model_->get(model_->top)->model->root;
+            } else {
+                std::string counted;
+                if (section_ == "subnets") counted = "subnet " + std::to_string(model_->subnets.size());
+                else if (section_ == "nodes") counted = "node " + std::to_string(file_nodes_.size());
+                else if (section_ == "objects") counted = "object " + std::to_string(model_->utilities.size());
+                else if (section_ == "links") counted = "link " + std::to_string(model_->links.size());
+                else if (section_ == "paths") counted = "path " + std::to_string(model_->paths.size());
+                else return false;
+                if (!e.contains("name") || !e["name"].is_string()) return false;
+                where = counted + " \"" + e["name"].get<std::string>() + "\"";
+                std::shared_ptr<const NodeModel> nm = open_model();
+                if (section_ == "nodes" || section_ == "objects" || section_ == "paths") {
+                    if (!e.contains("model") || !e["model"].is_string()) return false;
+                    nm = node_model_get(e["model"].get<std::string>(), nullptr);
+                    if (!nm) return false;
+                }
+                if (e.contains("extended")) nm = extended_of(e, nm, where);
+                def = nm->root;
+            }
+        } catch (const std::exception &) {
+            return false;
+        }
+        read_ = ReadAttrs{};
+        read_.def = def;
+        read_.where = std::move(where);
+        rows_on_ = true;
+        skip_ = 0;
+        stashing_ = false;
+        frames_.clear();
+        cells_.clear();
+        extras_.clear();
+        list_rows_.clear();
+        push_row(def, -1);
+        return true;
+    }
+
+    void push_row(const std::shared_ptr<const CompoundDef> &def, int32_t index) {
+        Frame f;
+        f.def = def;
+        f.index = index;
+        f.first_cell = cells_.size();
+        f.first_extra = extras_.size();
+        if (version_ >= 2) {
+            auto &[held, pos] = positions_[def.get()];
+            if (!held) held = def; // kept alive, so no other definition takes its address
+            if (pos.size() < column_by_number_.size()) pos.resize(column_by_number_.size(), -2);
+            f.positions = &pos;
+        }
+        frames_.push_back(std::move(f));
+    }
+
+    // Where the current value of row frame `k` sits, as messages name it.
+    std::string where_at(size_t k, bool cell) const {
+        std::string w = read_.where;
+        for (size_t i = 0; i <= k; ++i) {
+            const Frame &f = frames_[i];
+            if (f.list) continue;
+            if (f.index >= 0) w += " [" + std::to_string(f.index) + "]";
+            if (i < k || cell) w += "." + *f.cur_name;
+        }
+        return w;
+    }
+
+    // Keeps the first fault of the attributes and passes over the rest of them.
+    bool row_fault(const std::string &why, size_t open) {
+        if (read_.error.empty()) {
+            read_.error = why;
+            read_.error_at = frames_.empty() ? 0 : frames_[0].keys;
+        }
+        skip_ = open;
+        frames_.clear();
+        if (skip_ == 0) rows_on_ = false, read_.done = true;
+        return true;
+    }
+
+    // The fault value_from_json finds in `j` for the current column of the top row frame.
+    bool row_fallback(const json &j) {
+        if (skip_) return true;
+        if (stashing_) return stash_value(j);
+        Frame &f = frames_.back();
+        if (f.list) return row_fault(where_at(frames_.size() - 2, true) + " [" + std::to_string(list_rows_.size() - f.first_row) + "]: a row object is expected", frames_.size());
+        static const std::string nowhere;
+        try {
+            set_cell(f, value_from_json(f.cur_ad, j, nowhere));
+        } catch (const std::exception &) {
+            // Once more with the place named (made only for a fault).
+            try {
+                value_from_json(f.cur_ad, j, where_at(frames_.size() - 1, true));
+            } catch (const std::exception &e) {
+                return row_fault(e.what(), frames_.size());
+            }
+        }
+        return true;
+    }
+
+    void set_cell(Frame &f, Value v) {
+        if (v.unset()) return;
+        if (f.cur_ad) cells_.emplace_back(f.cur_pos, std::move(v));
+        else extras_.emplace_back(f.cur_name, std::move(v));
+    }
+
+    bool row_value(const Scalar &s) {
+        if (skip_) return true;
+        if (stashing_) return stash_value(s.as_json());
+        Frame &f = frames_.back();
+        if (f.list) return row_fallback(s.as_json());
+        const AttrDef *ad = f.cur_ad;
+        // The common cases without a JSON value; the rest (and every fault) through
+        // value_from_json, which has the messages.
+        switch (s.kind) {
+        case Scalar::Null: return true; // unset
+        case Scalar::Int:
+            if (s.i < INT32_MIN || s.i > INT32_MAX) break;
+            if (!ad || ad->type == Type::Integer) {
+                set_cell(f, Value(static_cast<int32_t>(s.i)));
+                return true;
+            }
+            if (ad->type == Type::Double) {
+                set_cell(f, Value(static_cast<double>(s.i)));
+                return true;
+            }
+            break;
+        case Scalar::Float:
+            if (!ad || ad->type == Type::Double) {
+                set_cell(f, Value(s.d));
+                return true;
+            }
+            break;
+        case Scalar::Text:
+            if (!ad || ad->type == Type::Text) {
+                set_cell(f, Value(std::string_view(*s.text)));
+                return true;
+            }
+            if (ad->type == Type::Integer) {
+                if (const int32_t *code = ad->symbol_code(*s.text)) {
+                    set_cell(f, Value(*code));
+                    return true;
+                }
+            }
+            if (ad->type == Type::Compound && (*s.text == "None" || ad->symbol_code(*s.text))) {
+                Table t; // a symbol instead of rows
+                t.def = ad->compound;
+                t.symbol = *s.text;
+                set_cell(f, Value(std::move(t)));
+                return true;
+            }
+            break;
+        }
+        return row_fallback(s.as_json());
+    }
+
+    bool row_key(const std::string &k) {
+        if (skip_) return true;
+        if (stashing_) { // a column of a row inside an unplaced value
+            if (version_ < 2) {
+                key_ = k;
+                return true;
+            }
+            const std::string *name = column_of(k);
+            if (!name) return fail("no column \"" + k + "\" in \"columns\"");
+            key_ = *name;
+            return true;
+        }
+        Frame &f = frames_.back();
+        const std::string *name = &k;
+        int32_t pos = -2; // not looked up yet
+        if (version_ >= 2) {
+            name = column_of(k);
+            if (!name) return fail("no column \"" + k + "\" in \"columns\"");
+            size_t n = 0;
+            if (key_number(k, &n) && n < f.positions->size()) { // the definition's position, found once
+                int32_t &known = (*f.positions)[n];
+                if (known == -2) f.def->find(*name, &known);
+                pos = known;
+            }
+        }
+        if (pos == -2) f.def->find(*name, &pos);
+        ++f.keys;
+        if (pos >= 0) {
+            f.cur_ad = &f.def->columns[static_cast<size_t>(pos)];
+            f.cur_pos = pos;
+            f.cur_name = &f.cur_ad->name;
+            return true;
+        }
+        f.cur_ad = nullptr;
+        f.cur_pos = -1;
+        f.cur_name = &column_name_intern(*name);
+        if (frames_.size() == 1) { // the object's own row: placed once the entry is complete
+            stashing_ = true;
+            read_.unplaced.push_back(Unplaced{f.keys, f.cur_name, json()});
+            return true;
+        }
+        if (f.def->open) return true;
+        return row_fault(where_at(frames_.size() - 1, false) + ": no attribute \"" + *name + "\" in " + f.def->name,
+                         frames_.size());
+    }
+
+    bool row_start(bool array) {
+        if (skip_) {
+            ++skip_;
+            return true;
+        }
+        if (stashing_) return stash_value(array ? json::array() : json::object());
+        Frame &f = frames_.back();
+        if (f.list) {
+            if (array) {
+                row_fallback(json::array());
+                ++skip_; // pass over the list's inside
+                return true;
+            }
+            const int32_t index = static_cast<int32_t>(list_rows_.size() - f.first_row);
+            std::shared_ptr<const CompoundDef> def = f.def;
+            push_row(def, index);
+            return true;
+        }
+        if (array && f.cur_ad && f.cur_ad->type == Type::Compound) {
+            Frame l;
+            l.list = true;
+            l.def = f.cur_ad->compound;
+            l.ad = f.cur_ad;
+            l.first_row = list_rows_.size();
+            frames_.push_back(std::move(l));
+            return true;
+        }
+        if (array && !f.cur_ad) {
+            Frame l;
+            l.list = true;
+            l.def = open_def();
+            l.first_row = list_rows_.size();
+            frames_.push_back(std::move(l));
+            return true;
+        }
+        if (skip_ == 0 && !row_fallback(array ? json::array() : json::object())) return false;
+        ++skip_; // the fault was kept: pass over the container's inside
+        return true;
+    }
+
+    bool row_end(bool array) {
+        if (skip_) {
+            if (--skip_ == 0) {
+                rows_on_ = false;
+                read_.done = true;
+            }
+            return true;
+        }
+        if (stashing_) return stash_close();
+        Frame f = std::move(frames_.back());
+        frames_.pop_back();
+        if (array) {
+            Table t;
+            t.def = f.def;
+            t.rows = RowsP::with_capacity(list_rows_.size() - f.first_row);
+            for (size_t i = f.first_row; i < list_rows_.size(); ++i) t.rows.push_back(std::move(list_rows_[i]));
+            list_rows_.resize(f.first_row);
+            set_cell(frames_.back(), Value(std::move(t)));
+            return true;
+        }
+        if (frames_.empty()) { // the object's own row: completed with the entry
+            read_.keys = f.keys;
+            read_.cells.assign(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()));
+            cells_.clear();
+            rows_on_ = false;
+            read_.done = true;
+            return true;
+        }
+        list_rows_.push_back(make_row(*f.def, f.keys, f.first_cell, f.first_extra));
+        return true;
+    }
+
+    // A row of the cells read since `first_cell`, as row_from_json makes it.
+    RowP make_row(const CompoundDef &def, uint32_t keys, size_t first_cell, size_t first_extra) {
+        if (keys == 0) {
+            cells_.resize(first_cell);
+            extras_.resize(first_extra);
+            return def.default_row;
+        }
+        RowP row = Row::make(std::min<size_t>(keys, def.columns.size()));
+        for (size_t i = first_cell; i < cells_.size(); ++i) Row::cell_slot(row, cells_[i].first) = std::move(cells_[i].second);
+        for (size_t i = first_extra; i < extras_.size(); ++i) row->extra.emplace_back(*extras_[i].first, std::move(extras_[i].second));
+        cells_.resize(first_cell);
+        extras_.resize(first_extra);
+        Row::share_common(row);
+        return row;
+    }
+
+    // An unplaced column's value, kept as JSON.
+    bool stash_value(json v) {
+        bool container = v.is_object() || v.is_array();
+        json *slot;
+        if (stash_stack_.empty()) {
+            read_.unplaced.back().value = std::move(v);
+            slot = &read_.unplaced.back().value;
+        } else {
+            slot = add_to(*stash_stack_.back(), key_, std::move(v));
+        }
+        if (container) stash_stack_.push_back(slot);
+        else if (stash_stack_.empty()) stashing_ = false;
+        return true;
+    }
+    bool stash_close() {
+        stash_stack_.pop_back();
+        if (stash_stack_.empty()) stashing_ = false;
+        return true;
+    }
+
+    // The object's own row once its entry is complete: `def` is the definition its entry gives.
+    RowP placed_attributes(const std::shared_ptr<const CompoundDef> &def, const std::string &where) {
+        ReadAttrs &r = read_;
+        if (r.keys == 0 && r.error.empty()) return def->default_row;
+        if (def != r.def) {
+            // Extended attributes only add columns after the ones the row was read against.
+            bool prefix = def->columns.size() >= r.def->columns.size();
+            for (size_t i = 0; prefix && i < r.def->columns.size(); ++i)
+                prefix = def->columns[i].name == r.def->columns[i].name && def->columns[i].type == r.def->columns[i].type;
+            if (!prefix) throw json_error(where + ": \"attributes\" stand before the fields that give their model");
+        }
+        RowP row = Row::make(std::min<size_t>(r.keys, def->columns.size()));
+        for (auto &[pos, v] : r.cells) Row::cell_slot(row, pos) = std::move(v);
+        for (Unplaced &u : r.unplaced) {
+            if (!r.error.empty() && u.ordinal > r.error_at) break;
+            int32_t pos = -1;
+            if (const AttrDef *ad = def->find(*u.name, &pos)) {
+                Value v = value_from_json(ad, u.value, where + "." + *u.name);
+                if (!v.unset()) Row::cell_slot(row, pos) = std::move(v);
+            } else if (def->open) {
+                Value v = value_from_json(nullptr, u.value, where + "." + *u.name);
+                if (!v.unset()) row->extra.emplace_back(*u.name, std::move(v));
+            } else {
+                throw json_error(where + ": no attribute \"" + *u.name + "\" in " + def->name);
+            }
+        }
+        if (!r.error.empty()) throw json_error(r.error);
+        Row::share_common(row);
+        return row;
+    }
+
+    // ---- entries ----
 
     static std::string text_of(const json &j, const char *key, const std::string &where) {
         if (!j.contains(key) || !j[key].is_string()) throw json_error(where + ": \"" + key + "\" must be a text");
@@ -617,15 +1385,25 @@ private:
         return j[key].get<int64_t>();
     }
 
+    // Whether the entry's attributes name "Import Information" (which older saves did not list
+    // as extended).
+    bool names_import_information(const json &j) const {
+        if (read_.done) {
+            for (const Unplaced &u : read_.unplaced)
+                if (*u.name == "Import Information") return true;
+            return false;
+        }
+        return j.contains("attributes") && j["attributes"].is_object() && j["attributes"].contains("Import Information");
+    }
+
     // The model with the extended attributes the entry lists added, in order.
-    static std::shared_ptr<const NodeModel> extended_of(const json &j, std::shared_ptr<const NodeModel> nm,
-                                                        const std::string &where) {
+    std::shared_ptr<const NodeModel> extended_of(const json &j, std::shared_ptr<const NodeModel> nm,
+                                                 const std::string &where) const {
         if (!j.contains("extended")) {
             // Saves made while node models declared "Import Information" carry its rows
             // without listing it: it is the public "II_Attr" attribute.
             int32_t pos = -1;
-            if (j.contains("attributes") && j["attributes"].is_object() && j["attributes"].contains("Import Information") &&
-                !nm->root->find("Import Information", &pos) && !nm->root->open) {
+            if (names_import_information(j) && !nm->root->find("Import Information", &pos) && !nm->root->open) {
                 std::string why;
                 auto ext = node_model_extend(nm, ExtendedAttr{"Import Information", "II_Attr", 2}, &why);
                 if (!ext) throw json_error(where + ": " + why);
@@ -652,7 +1430,8 @@ private:
         return nm;
     }
 
-    static RowP attributes_of(const json &j, const std::shared_ptr<const CompoundDef> &def, const std::string &where) {
+    RowP attributes_of(const json &j, const std::shared_ptr<const CompoundDef> &def, const std::string &where) {
+        if (read_.done) return placed_attributes(def, where);
         if (!j.contains("attributes")) return def->default_row;
         return row_from_json(def, j["attributes"], where);
     }
@@ -670,7 +1449,13 @@ private:
             if (!v.is_object()) throw json_error("\"columns\" must be an object of column names");
             for (const auto &[k, name] : v.items()) {
                 if (!name.is_string()) throw json_error("\"columns\": \"" + k + "\" must name a column");
-                columns_[k] = name.get<std::string>();
+                std::string &kept = columns_[k];
+                kept = name.get<std::string>();
+                size_t n = 0;
+                if (key_number(k, &n)) {
+                    if (n >= column_by_number_.size()) column_by_number_.resize(n + 1, nullptr);
+                    column_by_number_[n] = &kept;
+                }
             }
         } else if (key == "name") {
             if (!v.is_string()) throw json_error("\"name\" must be a text");
@@ -804,6 +1589,21 @@ private:
     int version_ = 1;
     bool in_attributes_ = false; // the entry's field being built is its "attributes"
     std::unordered_map<std::string, std::string> columns_; // column key -> column name
+    std::vector<const std::string *> column_by_number_;    // the same, for keys 0, 1, 2 ...
+    bool attrs_next_ = false; // the entry's "attributes" come next
+    // Attributes read into rows: on while the object's own row is open; `skip_` counts the
+    // containers left to pass over after a fault; `stashing_` while an unplaced column's value
+    // is read as JSON.
+    bool rows_on_ = false, stashing_ = false;
+    size_t skip_ = 0;
+    std::vector<Frame> frames_;
+    std::vector<std::pair<int32_t, Value>> cells_;               // cells of the open rows
+    std::vector<std::pair<const std::string *, Value>> extras_;  // their undeclared cells
+    std::vector<RowP> list_rows_;                                 // rows of the open tables
+    std::vector<json *> stash_stack_;
+    ReadAttrs read_;
+    std::unordered_map<const CompoundDef *, std::pair<std::shared_ptr<const CompoundDef>, std::vector<int32_t>>>
+        positions_;
     json element_;
     std::vector<json *> stack_;
     std::string error_;
@@ -811,15 +1611,16 @@ private:
 };
 
 bool load(const std::string &path, std::string *err) {
-    std::ifstream in(path, std::ios::binary);
+    std::unique_ptr<FILE, int (*)(FILE *)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) {
         *err = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
     Loader loader(path);
+    BlockReader reader(in.get());
     bool parsed = false;
     try {
-        parsed = json::sax_parse(in, &loader);
+        parsed = json::sax_parse(reader.begin(), reader.end(), &loader);
     } catch (const std::exception &e) {
         if (loader.error().empty()) *err = path + ": " + e.what();
     }

@@ -3,15 +3,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "ets_extattr.h"
 #include "ets_topo.h"
 #include "support/project_file.h"
 #include "vos.h"
@@ -394,6 +399,170 @@ TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 11), 10000);
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, 7), 9999);
     EXPECT_LT(secs, 30.0) << "save and load of 10,000 devices (sanitizer build)";
+}
+
+// Layouts another tool or a person may write: an entry's fields in any order (its attributes
+// before the fields that give their model, extended attributes listed after the values they
+// declare), indentation, rows keyed by column names. Each reads back as the same model.
+TEST_F(EtsProjectFileTest, EntriesInAnyLayoutReadBackAlike) {
+    build();
+    EtsT_Obj_Handle r1 = Ets_Topo_Node_Find(nullptr, model, "R1");
+    EtsT_Obj_Handle desc = Ets_Model_Create(nullptr, ETSC_MODEL_KIND_EXT_ATTR_DESC);
+    ASSERT_EQ(Ets_Obj_Extended_Attr_Desc_Type_Set(desc, ETSC_EXT_ATTR_TYPE_INTEGER), 1);
+    ASSERT_EQ(Ets_Obj_Extended_Attr_Add(r1, "Rack Units", &desc), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(r1, "Rack Units", 2), 1);
+    Ets_Obj_Destroy(desc);
+    using ojson = nlohmann::ordered_json;
+    // An undeclared table in a link's open attributes, with rows and a nested table.
+    ASSERT_EQ(save(dir / "good.json"), 1);
+    ojson named = test_support::project_json<ojson>(slurp(dir / "good.json"));
+    named["links"][0]["attributes"]["Contract Parameters"] =
+        ojson::parse(R"([{"Outgoing CIR": 64000.0, "Hops": [{"Name": "fr1"}, {"Name": "fr2"}]}, {"Outgoing Bc": 8000}])");
+    std::ofstream(dir / "named.json", std::ios::binary) << named.dump();
+    char err[512] = "";
+    ASSERT_EQ(Ets_Project_Load((dir / "named.json").c_str(), &model, err, sizeof err), 1) << err;
+    ASSERT_EQ(save(dir / "good.json"), 1);
+    const std::string good = slurp(dir / "good.json");
+    EXPECT_NE(good.find("\"Hops\""), std::string::npos);
+    EXPECT_NE(good.find("\"fr2\""), std::string::npos);
+
+    // Every entry with the fields `first` in front and the fields `last` behind the others.
+    auto rearranged = [&](const ojson &file, std::vector<std::string> first, std::vector<std::string> last) {
+        ojson j = file;
+        auto redo = [&](ojson &e) {
+            ojson out = ojson::object();
+            for (const std::string &k : first)
+                if (e.contains(k)) out[k] = e[k];
+            for (const auto &[k, v] : e.items())
+                if (std::find(first.begin(), first.end(), k) == first.end() &&
+                    std::find(last.begin(), last.end(), k) == last.end())
+                    out[k] = v;
+            for (const std::string &k : last)
+                if (e.contains(k)) out[k] = e[k];
+            e = out;
+        };
+        redo(j["top"]);
+        for (const char *section : {"subnets", "nodes", "links", "objects"})
+            for (ojson &e : j[section]) redo(e);
+        return j.dump();
+    };
+    const ojson file = ojson::parse(good);
+    const struct {
+        const char *name;
+        std::string text;
+    } layouts[] = {
+        {"attributes first", rearranged(file, {"attributes"}, {})},
+        {"extended last", rearranged(file, {}, {"extended"})},
+        {"name last", rearranged(file, {}, {"name"})},
+        {"indented", file.dump(2)},
+        {"rows keyed by column names", test_support::project_json<ojson>(good).dump()},
+        {"rows keyed by names, attributes first",
+         rearranged(test_support::project_json<ojson>(good), {"attributes"}, {})},
+    };
+    for (const auto &l : layouts) {
+        SCOPED_TRACE(l.name);
+        const fs::path p = dir / "layout.json";
+        std::ofstream(p, std::ios::binary) << l.text;
+        ASSERT_EQ(Ets_Project_Load(p.c_str(), &model, err, sizeof err), 1) << err;
+        ASSERT_EQ(save(dir / "again.json"), 1);
+        EXPECT_EQ(slurp(dir / "again.json"), good);
+    }
+}
+
+// A fault inside the rows names its place, row by row; the entry's own fields are checked first.
+TEST_F(EtsProjectFileTest, FaultsInRowsNameTheirPlace) {
+    build();
+    ASSERT_EQ(save(dir / "good.json"), 1);
+    using ojson = nlohmann::ordered_json;
+    const ojson file = test_support::project_json<ojson>(slurp(dir / "good.json"));
+    ASSERT_EQ(file["nodes"][0]["name"], "R1");
+    const std::string r1 = "node 0 \"R1\"", ifaces = r1 + ".IP Routing Parameters [0].Interface Information";
+    struct Case {
+        const char *name;
+        std::function<void(ojson &)> change; // of R1's entry
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a number for a text", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5; },
+         ifaces + " [0].Name: a text is expected"},
+        {"an unknown symbol", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = "Down"; },
+         ifaces + " [1].Status: unknown symbol \"Down\""},
+        {"a row that is no object", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1] = 7; },
+         ifaces + " [1]: a row object is expected"},
+        {"a row that is a list", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1] = ojson::array({1}); },
+         ifaces + " [1]: a row object is expected"},
+        {"a table that is an object", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"] = ojson::object(); },
+         ifaces + ": a list of rows is expected"},
+        {"an integer out of range", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][1]["Status"] = 1LL << 40; },
+         ifaces + " [1].Status: integer out of range"},
+        {"a column the row lacks", [](ojson &n) { n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Colour"] = 1; },
+         ifaces + " [0]: no attribute \"Colour\""},
+        {"an attribute the object lacks", [](ojson &n) { n["attributes"]["Colour"] = "red"; },
+         r1 + ": no attribute \"Colour\""},
+        {"the first of two faults", [](ojson &n) {
+             n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5;
+             n["attributes"]["Colour"] = "red";
+         },
+         ifaces + " [0].Name: a text is expected"},
+        {"an unknown attribute before a bad value", [](ojson &n) {
+             ojson attrs = ojson::object();
+             attrs["Colour"] = "red";
+             for (const auto &[k, v] : n["attributes"].items()) attrs[k] = v;
+             attrs["Speed"] = "fast";
+             n["attributes"] = attrs;
+         },
+         r1 + ": no attribute \"Colour\""},
+        {"a bad subnet and a bad row", [](ojson &n) {
+             n["subnet"] = 7;
+             n["attributes"]["IP Routing Parameters"][0]["Interface Information"][0]["Name"] = 5;
+         },
+         r1 + ": no subnet 7 before it"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ojson changed = file;
+        c.change(changed["nodes"][0]);
+        const std::string err = load_error(changed.dump());
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(Ets_Obj_Invalid(Ets_Topo_Node_Find(nullptr, model, "R1")), 0) << "the current model must stay";
+    }
+}
+
+// Large models are saved on several threads; the file is the same as one thread writes it,
+// column table included (columns first used by later nodes number in file order).
+TEST_F(EtsProjectFileTest, SavesOnOneOrSeveralThreadsAreIdentical) {
+    EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network"), prev{};
+    for (int i = 0; i < 300; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, i % 3 ? net : top, ("R" + std::to_string(i)).c_str(), "pf_router");
+        const int ports = i % 5;
+        Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", ports);
+        for (int k = 0; k < ports; ++k) {
+            const std::string row = "IP Routing Parameters.Interface Information [" + std::to_string(k) + "]";
+            Ets_Obj_Attr_Set(n, (row + ".Name").c_str(), ("Gi0/" + std::to_string(k) + " of R" + std::to_string(i)).c_str());
+            if (k == 1) Ets_Obj_Attr_Symbol_Set(n, (row + ".Status").c_str(), "Shutdown");
+        }
+        Ets_Obj_Attr_Set(n, ("IP Routing Parameters.Note " + std::to_string(i / 20)).c_str(), i);
+        if (i % 7 == 0) Ets_Obj_Attr_Set(n, "Speed", i / 7.0);
+        if (i) Ets_Topo_Link_Create(nullptr, prev, "Gi0/1", n, "Gi0/0", nullptr, i % 2);
+        prev = n;
+    }
+    const char *old = std::getenv("PELLARIN_SAVE_THREADS");
+    const std::string kept = old ? old : "";
+    std::string saved[3];
+    const char *threads[3] = {"1", "2", "4"};
+    for (int t = 0; t < 3; ++t) {
+        setenv("PELLARIN_SAVE_THREADS", threads[t], 1);
+        ASSERT_EQ(save(dir / "big.json"), 1);
+        saved[t] = slurp(dir / "big.json");
+    }
+    if (old) setenv("PELLARIN_SAVE_THREADS", kept.c_str(), 1);
+    else unsetenv("PELLARIN_SAVE_THREADS");
+    EXPECT_EQ(saved[1], saved[0]);
+    EXPECT_EQ(saved[2], saved[0]);
+    char err[256] = "";
+    ASSERT_EQ(Ets_Project_Load((dir / "big.json").c_str(), &model, err, sizeof err), 1) << err;
+    ASSERT_EQ(save(dir / "again.json"), 1);
+    EXPECT_EQ(slurp(dir / "again.json"), saved[0]);
 }
 
 } // namespace
