@@ -138,17 +138,8 @@ int Rtr_Address_Mask_Prefix_Length_Compute(uint32_t mask_value) noexcept {
 }
 
 void Rtr_Address_Value_To_String(RtrT_Address_Value value, char *dotted_str) noexcept {
-    /* The text prg_ip_address_format gives ("%u.%u.%u.%u"), written digit by digit: the
-     * writers format an address or a mask for nearly every row they write. */
-    if (!dotted_str) return;
-    char *p = dotted_str;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const unsigned octet = (value >> shift) & 0xffu;
-        if (octet >= 100) *p++ = static_cast<char>('0' + octet / 100);
-        if (octet >= 10) *p++ = static_cast<char>('0' + octet / 10 % 10);
-        *p++ = static_cast<char>('0' + octet % 10);
-        *p++ = shift ? '.' : '\0';
-    }
+    FIN("Rtr_Address_Value_To_String (value, dotted_str)");
+    prg_ip_address_format(value, dotted_str);
 }
 
 RtrT_Address_Value Rtr_Address_Value_Get(RtrT_Address ip_address) noexcept { return ip_address.value; }
