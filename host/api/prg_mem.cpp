@@ -115,7 +115,9 @@ Chunks &chunks() {
     return *c;
 }
 
-thread_local Header *free_slots[kClasses]; // a free slot's `pool` links the next one
+// A free slot's `pool` links the next one. In the static TLS block: the host library is loaded
+// with the program, and every pooled record's allocation and release reads this.
+thread_local Header *free_slots[kClasses] __attribute__((tls_model("initial-exec")));
 
 // A slot of class c off the thread's free list, carving a new chunk when the list is empty.
 Header *slot_take(size_t c) {
