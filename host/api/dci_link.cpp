@@ -24,6 +24,7 @@
 #include "ets_import_model.h"
 #include "ets_layout.h"
 #include "ets_topo.h"
+#include "prg_ip.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -267,15 +268,10 @@ int prefix_length(uint32_t m) {
 // Appends the four octets of `v` in decimal, `sep` between them.
 void octets_append(std::string &out, uint32_t v, char sep) {
     char buf[16];
-    char *p = buf;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const unsigned o = (v >> shift) & 255u;
-        if (o >= 100) *p++ = static_cast<char>('0' + o / 100);
-        if (o >= 10) *p++ = static_cast<char>('0' + o / 10 % 10);
-        *p++ = static_cast<char>('0' + o % 10);
-        if (shift) *p++ = sep;
-    }
-    out.append(buf, static_cast<size_t>(p - buf));
+    prg_ip_address_format(v, buf);
+    const size_t from = out.size();
+    out.append(buf);
+    if (sep != '.') std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', sep);
 }
 
 std::string octets(uint32_t v, char sep) {

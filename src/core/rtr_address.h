@@ -70,6 +70,15 @@ RTR_API void Rtr_Address_List_Copy(const PrgT_List *src_lptr, PrgT_List *dst_lpt
 #ifdef __cplusplus
 }
 static_assert(sizeof(RtrT_Address) == 8 && offsetof(RtrT_Address, mask) == 4, "plugin contract: RtrT_Address");
+
+#include <cstring>
+
+/* Writes the dotted text of `value` at `at` (room for 16 bytes) and returns the end of the text,
+ * where its terminator is: texts built of several parts continue there. */
+inline char *rtr_address_value_append(char *at, RtrT_Address_Value value) noexcept {
+    Rtr_Address_Value_To_String(value, at);
+    return at + std::strlen(at);
+}
 #endif
 
 #endif

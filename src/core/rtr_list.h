@@ -51,21 +51,6 @@ T *rtr_list_find_label_to_tail(PrgT_List *list, const char *key, LabelFn label_o
     return nullptr;
 }
 
-/* Whether two texts are equal ignoring ASCII letter case (the answer of
- * prg_string_order_case_insensitive == 0 in the "C" locale the import runs in), without a call
- * per character: interface names of one device share long prefixes. */
-inline bool rtr_list_name_equal_ci(const char *a, const char *b) noexcept {
-    for (;; ++a, ++b) {
-        unsigned char ca = static_cast<unsigned char>(*a), cb = static_cast<unsigned char>(*b);
-        if (ca != cb) {
-            if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca + ('a' - 'A'));
-            if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb + ('a' - 'A'));
-            if (ca != cb) return false;
-        }
-        if (!ca) return true;
-    }
-}
-
 /* Name lookup from the head, equal ignoring ASCII letter case, without reordering; elements
  * without a name never match. The position of the hit goes to *pos when pos is set (untouched
  * on a miss). NULL list or key: NULL. */
@@ -76,7 +61,7 @@ T *rtr_list_find_name_ci(const PrgT_List *list, const char *key, NameFn name_of,
     int32_t i = 0;
     for (T *elem : rtr_list_of<T>(list)) {
         const char *name = elem ? name_of(elem) : nullptr;
-        if (name && rtr_list_name_equal_ci(name, key)) {
+        if (name && prg_string_order_case_insensitive(name, key) == 0) {
             if (pos) *pos = i;
             return elem;
         }

@@ -1,6 +1,7 @@
 /* Ports, aliases and scored characteristics of a device's import object. */
 #include "network/rtr_network_node.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -20,36 +21,12 @@
 namespace {
 
 /* The texts below are written for every interface of every imported device, so they are put
- * together by hand rather than through snprintf (which costs several times as much); the text is
- * the same. */
+ * together in place rather than through snprintf (which costs several times as much); the text
+ * is the same. */
 
-/* Writes `value` in decimal at `out` and returns the end (not terminated). */
-char *rtr_decimal_write(int value, char *out) noexcept {
-    unsigned u = static_cast<unsigned>(value);
-    if (value < 0) {
-        *out++ = '-';
-        u = 0u - u;
-    }
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u);
-    while (n) *out++ = digits[--n];
-    return out;
-}
-
-/* Writes an address as Rtr_Address_Value_To_String does ("10.1.2.3", terminated) into a buffer
- * of at least 16 bytes and returns the end. */
-char *rtr_dotted_write(uint32_t value, char *out) noexcept {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out = rtr_decimal_write(static_cast<int>((value >> shift) & 255u), out);
-        if (shift) *out++ = '.';
-    }
-    *out = '\0';
-    return out;
-}
+/* Writes `value` in decimal at `out` (room for 11 characters) and returns the end (not
+ * terminated). */
+char *rtr_decimal_write(int value, char *out) noexcept { return std::to_chars(out, out + 11, value).ptr; }
 
 /* Adds "alias <n>" = value and advances the counter. Texts from the configuration are cut to
  * the host's limits (511 characters of value) instead of overrunning. */
@@ -91,10 +68,10 @@ void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, Rt
     case 2: prg_string_copy_to_buffer(address, sizeof address, "Unnumbered"); break;
     default:
         if (const RtrT_Address_Value value = Rtr_Interface_Primary_IP_Address_Value_Get(intf_ptr); value != 0) {
-            rtr_dotted_write(value, address);
+            rtr_address_value_append(address, value);
             /* A mask of 0 stays "Auto Assigned", as the interface's mask text gives it. */
             if (const RtrT_Address_Value m = Rtr_Interface_Primary_IP_Address_Mask_Get(intf_ptr); m != 0)
-                rtr_dotted_write(m, mask);
+                rtr_address_value_append(mask, m);
         }
         break;
     }
@@ -158,7 +135,7 @@ void rtr_network_incremental_interface_aliases_add(EtsT_Nt_Import_Object *imp_ob
     for (RtrT_Address *address : rtr_list_of<RtrT_Address>(intf_ptr->address_lptr)) {
         if (!address || Rtr_Address_Value_Get(*address) == 0) continue;
         char text[32];
-        char *end = rtr_dotted_write(Rtr_Address_Value_Get(*address), text);
+        char *end = rtr_address_value_append(text, Rtr_Address_Value_Get(*address));
         if (!loopback) {
             *end++ = '/';
             *rtr_decimal_write(Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_Mask_Get(*address)), end) = '\0';

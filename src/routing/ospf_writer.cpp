@@ -136,12 +136,6 @@ void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_i
 
 namespace {
 
-/* Appends the dotted text of `value` at `at`; returns the end of the text. */
-char *dotted_append(char *at, RtrT_Address_Value value) noexcept {
-    Rtr_Address_Value_To_String(value, at);
-    return at + std::strlen(at);
-}
-
 void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
     rtr_attrs_table_guard spf;
     if (!Ets_Obj_Attr_Get(p, "SPF Calculation Parameters", spf.out())) return;
@@ -161,11 +155,11 @@ void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noex
         if (!n) continue;
         Ets_Obj_Attr_Set(networks.get(), "count", j + 1);
         char text[64]; /* three dotted texts of at most 15 characters and their words */
-        char *end = dotted_append(text, n->network);
+        char *end = rtr_address_value_append(text, n->network);
         *end++ = ' ';
-        end = dotted_append(end, n->wildcard);
+        end = rtr_address_value_append(end, n->wildcard);
         std::memcpy(end, " area ", 6);
-        dotted_append(end + 6, n->area_id);
+        rtr_address_value_append(end + 6, n->area_id);
         Ets_Obj_Attr_Set(rtr_attrs_row_at(networks.get(), j), "Network", text);
         ++j;
     }
