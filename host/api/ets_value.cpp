@@ -1,6 +1,7 @@
 // Compact values, rows and row lists of the host object model, their small-block pool and the
 // table of interned texts (see ets_value.h).
 #include "ets_value.h"
+#include "ets_slab_source.h"
 
 #include <algorithm>
 #include <functional>
@@ -64,7 +65,8 @@ void *block_alloc(size_t bytes) {
             p.free[tc] = p.cur;
         }
         if (p.slabs.size() == p.slabs.capacity()) p.slabs.reserve(p.slabs.size() * 2 + 16);
-        p.cur = static_cast<char *>(::operator new(kSlab));
+        void *slab = slab_memory(kSlab);
+        p.cur = static_cast<char *>(slab ? slab : ::operator new(kSlab));
         p.slabs.push_back(p.cur);
         p.left = kSlab;
     }

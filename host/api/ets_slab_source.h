@@ -1,0 +1,12 @@
+// Memory for the object model's block slabs (see ets_slab_source.cpp).
+#pragma once
+
+#include <cstddef>
+
+namespace ets {
+
+// `bytes` (at most 2 MB) of fresh memory, already faulted in when the background worker keeps
+// up; never freed. nullptr when no memory can be mapped.
+void *slab_memory(size_t bytes);
+
+} // namespace ets
