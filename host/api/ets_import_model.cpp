@@ -417,12 +417,22 @@ void row_cell_set(ets::RowP &p, int32_t pos, ets::Value v) {
     ets::Row::share_common(p);
 }
 
-// One port table filled directly in the node's rows: the same cells, row order, row defaults
-// and sharing as port_table_fill_by_calls gives, without fetched copies, paths or handles. false
-// (nothing changed) when the node's tables are not laid out as its model declares them (a table
-// of another definition, a name cell holding no text): the calls decide those.
+// The rows made for a node's first table that names its ports in column `pos`, one per port
+// name in order: a row of a table whose blank row is empty holds the name cell alone, so it is
+// the same row in every such table with the name column at that position, and the next tables
+// take these instead of building equal rows that Row::share_common would mostly fold into them.
+struct NameRows {
+    int32_t pos; // -1: not in use
+    std::vector<ets::RowP> rows;
+};
+
+// One port table filled directly in the node's rows: the same cells, row order and row defaults
+// as port_table_fill_by_calls gives, copied on write and shared as the calls share them (equal
+// small rows one block), without fetched copies, paths or handles. false (nothing changed) when
+// the node's tables are not laid out as its model declares them (a table of another definition,
+// a name cell holding no text): the calls decide those.
 bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vector<const char *> &names,
-                            std::vector<const char *> &missing) {
+                            std::vector<const char *> &missing, std::vector<NameRows> &made) {
     using namespace ets;
     if (!pt.direct || !o.attrs || o.model->root->columns.size() <= static_cast<size_t>(pt.parent_pos)) return false;
     const Table *parent = get_if<Table>(&cell_value(*o.attrs, *o.model->root, pt.parent_pos));
@@ -453,9 +463,26 @@ bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vect
     Table rows;
     rows.def = intf->def;
     rows.rows = intf->rows ? RowsP::copy_of(*intf->rows, count + add->size()) : RowsP::with_capacity(add->size());
-    for (const char *name : *add) {
-        RowP row = intf->def->default_row;
-        row_cell_set(row, pt.name_pos, Value(std::string_view(name)));
+    const RowP &blank = intf->def->default_row;
+    std::vector<RowP> *same = nullptr; // rows of an earlier table to take, or to keep for later
+    if (add == &names && (!blank || (blank->cells.empty() && blank->extra.empty()))) {
+        auto m = std::find_if(made.begin(), made.end(), [&](const NameRows &r) { return r.pos == pt.name_pos; });
+        if (m == made.end()) m = std::find_if(made.begin(), made.end(), [](const NameRows &r) { return r.pos < 0; });
+        if (m == made.end()) m = made.insert(made.end(), NameRows{-1, {}});
+        if (m->pos < 0) {
+            m->pos = pt.name_pos;
+            m->rows.reserve(add->size());
+        }
+        same = &m->rows;
+    }
+    for (size_t k = 0; k < add->size(); ++k) {
+        if (same && k < same->size()) {
+            rows.rows.push_back((*same)[k]);
+            continue;
+        }
+        RowP row = blank;
+        row_cell_set(row, pt.name_pos, Value(std::string_view((*add)[k])));
+        if (same) same->push_back(row);
         rows.rows.push_back(std::move(row));
     }
     // The attribute's table with that interface table in row 0, then the node's cell.
@@ -478,8 +505,19 @@ void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *
     const std::vector<const char *> names = row_port_names(ports);
     if (names.empty()) return;
     std::vector<const char *> missing;
+    // Kept from node to node (the object model runs on one thread), emptied after each, so that
+    // a node costs no allocation for it.
+    static std::vector<NameRows> made;
+    struct Release {
+        ~Release() {
+            for (NameRows &m : made) {
+                m.pos = -1;
+                m.rows.clear();
+            }
+        }
+    } release;
     for (const PortTable &pt : tables)
-        if (!direct || !port_table_fill_direct(*o, pt, names, missing))
+        if (!direct || !port_table_fill_direct(*o, pt, names, missing, made))
             port_table_fill_by_calls(node, pt, names, missing);
 }
 

@@ -262,9 +262,10 @@ TEST_F(ImportPortRowsFill, DirectFillMatchesTheCallsStepByStep) {
     }
 }
 
-// The rows land in every protocol's interface table, none in the feature tables; a table
-// fetched before, and another node of the model, keep what they held; characteristics added to
-// a port after conversion show on the node's port and leave the rows as they were.
+// The rows land in every protocol's interface table, none in the feature tables; a row written
+// in one table, a table fetched before and another node of the model leave the others as they
+// were; characteristics added to a port after conversion show on the node's port and leave the
+// rows as they were.
 TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
     EtsT_Obj_Handle other;
@@ -285,6 +286,12 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     }
     EXPECT_EQ(names(node, "NAT Parameters.Interface Information"), std::vector<std::string>{});
     EXPECT_EQ(printed(other), other_before) << "another node of the model saw the rows";
+
+    // A row written in one table leaves the equal rows of the other tables as they were.
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "renamed"), 1);
+    EXPECT_EQ(names(node, kIpIntf), (std::vector<std::string>{"renamed", "Gi0/1"}));
+    EXPECT_EQ(names(node, "OSPF Parameters.Interface Information"), expected);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "Gi0/0"), 1);
 
     // A characteristic added to a port after conversion.
     const std::string rows_before = printed(node);
