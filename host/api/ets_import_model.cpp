@@ -24,6 +24,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ets_import_model_internal.h"
 #include "ets_internal.h"
 #include "ets_topo.h"
 #include "vos.h"
@@ -259,38 +260,79 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
 // feature tables, whose rows only interfaces with the feature get, and any table whose model says
 // "port_rows": false (the QoS interface table, whose rows its writer appends). Computed once per
 // node model.
+//
+// Beside the names, where the cells sit: the attribute's position in the node model, the table
+// definitions and the positions of "Interface Information" and of the name column in them. With
+// these the rows are filled directly (`direct`), unless a name would read differently as an
+// attribute path (a dot, a row index, "name" or "model") or the name column holds no text.
 struct PortTable {
     std::string parent;
     std::string name_column;
+    const ets::CompoundDef *parent_def = nullptr; // the attribute's table definition
+    const ets::CompoundDef *intf_def = nullptr;   // the "Interface Information" table definition
+    int32_t parent_pos = -1, intf_pos = -1, name_pos = -1;
+    bool direct = false;
 };
 
-const std::vector<PortTable> &port_tables(EtsT_Obj_Handle node) {
-    static std::unordered_map<const ets::NodeModel *, std::vector<PortTable>> cache;
+struct PortTables {
+    std::weak_ptr<const ets::NodeModel> model; // an entry of a model since freed is made again
+    std::vector<PortTable> tables;
+};
+
+bool plain_column_name(std::string_view name) {
+    return !name.empty() && name.find_first_of(".[]") == std::string_view::npos && name != "name" && name != "model";
+}
+
+const std::vector<PortTable> &port_tables(const ets::Object &o) {
+    static std::unordered_map<const ets::NodeModel *, PortTables> cache;
     static const std::vector<PortTable> none;
-    const ets::Object *o = ets::object_of(ets::rep_of(node));
-    if (!o || !o->model || !o->model->root) return none;
-    auto it = cache.find(o->model.get());
-    if (it != cache.end()) return it->second;
+    if (!o.model || !o.model->root) return none;
+    auto it = cache.find(o.model.get());
+    if (it != cache.end() && it->second.model.lock() == o.model) return it->second.tables;
     std::vector<PortTable> tables;
     /* The feature tables that get a row only for an interface with the feature's settings. */
     static const std::unordered_set<std::string> kFeatureTables = {"NAT Parameters", "Firewall Parameters", "BGP Based",
                                                                       "IPSec Parameters"};
-    for (const ets::AttrDef &ad : o->model->root->columns) {
+    const ets::CompoundDef &root = *o.model->root;
+    for (size_t c = 0; c < root.columns.size(); ++c) {
+        const ets::AttrDef &ad = root.columns[c];
         if (ad.type != ets::Type::Compound || !ad.compound || kFeatureTables.count(ad.name)) continue;
-        int32_t pos = -1;
-        const ets::AttrDef *intf = ad.compound->find("Interface Information", &pos);
+        int32_t intf_pos = -1;
+        const ets::AttrDef *intf = ad.compound->find("Interface Information", &intf_pos);
         if (!intf || intf->type != ets::Type::Compound || !intf->compound || !intf->compound->port_rows) continue;
-        const char *column = intf->compound->find("Name", &pos) ? "Name"
-                             : intf->compound->find("Interface Name", &pos) ? "Interface Name"
-                                                                             : nullptr;
-        if (column) tables.push_back(PortTable{ad.name, column});
+        int32_t name_pos = -1;
+        const ets::AttrDef *name = intf->compound->find("Name", &name_pos);
+        const char *column = name ? "Name" : (name = intf->compound->find("Interface Name", &name_pos)) ? "Interface Name"
+                                                                                                         : nullptr;
+        if (!column) continue;
+        PortTable pt{ad.name, column};
+        int32_t parent_pos = -1;
+        root.find(ad.name, &parent_pos);
+        pt.parent_def = ad.compound.get();
+        pt.intf_def = intf->compound.get();
+        pt.parent_pos = parent_pos;
+        pt.intf_pos = intf_pos;
+        pt.name_pos = name_pos;
+        pt.direct = parent_pos == static_cast<int32_t>(c) && plain_column_name(ad.name) && name->type == ets::Type::Text;
+        tables.push_back(std::move(pt));
     }
-    return cache.emplace(o->model.get(), std::move(tables)).first->second;
+    PortTables &entry = cache[o.model.get()];
+    entry.model = o.model;
+    entry.tables = std::move(tables);
+    return entry.tables;
 }
 
-std::string folded(std::string text) {
-    for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+std::string folded(std::string_view text) {
+    std::string out(text);
+    for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A cell's text as a text attribute read gives it: up to the first NUL, at most
+// ETSC_ATTR_TEXT_MAX bytes.
+std::string_view read_text(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    return text.substr(0, std::min<size_t>(text.size(), ETSC_ATTR_TEXT_MAX));
 }
 
 // The ports that get interface rows: switch ports (interface class "switch") have theirs in the
@@ -316,52 +358,182 @@ std::vector<const char *> row_port_names(const std::vector<EtsT_Nt_Import_Port *
     return names;
 }
 
+// The names of `names` that the table's rows do not name yet, ignoring case (`present` holds
+// the folded names of its rows).
+void missing_names(const std::vector<const char *> &names, const std::unordered_set<std::string> &present,
+                   std::vector<const char *> &missing) {
+    missing.clear();
+    for (const char *n : names)
+        if (!present.count(folded(n))) missing.push_back(n);
+}
+
+// One port table filled through the public attribute calls, a cell at a time: fetch the
+// attribute, fetch "Interface Information" from its row 0, add the rows, name them and set both
+// tables back.
+void port_table_fill_by_calls(EtsT_Obj_Handle node, const PortTable &pt, const std::vector<const char *> &names,
+                              std::vector<const char *> &missing) {
+    EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr), table = Ets_Obj_Invalid_Get(nullptr);
+    if (Ets_Obj_Attr_Get(node, pt.parent.c_str(), &parent) != 1) return;
+    EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, parent, ETSC_OBJTYPE_ROW, 0);
+    if (!Ets_Obj_Invalid(row0) && Ets_Obj_Attr_Get(row0, "Interface Information", &table) == 1) {
+        const int32_t count = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
+        const std::vector<const char *> *add = &names;
+        if (count > 0) {
+            /* Rows already there (a node imported before): only the ports without one. */
+            std::unordered_set<std::string> present;
+            for (int32_t i = 0; i < count; ++i) {
+                char name[ETSC_ATTR_TEXT_MAX + 1] = "";
+                Ets_Obj_Attr_Get(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), pt.name_column.c_str(), name);
+                present.insert(folded(name));
+            }
+            missing_names(names, present, missing);
+            add = &missing;
+        }
+        if (!add->empty()) {
+            Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(add->size()));
+            for (size_t k = 0; k < add->size(); ++k)
+                Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, count + static_cast<int32_t>(k)),
+                                 pt.name_column.c_str(), (*add)[k]);
+            Ets_Obj_Attr_Set(row0, "Interface Information", table);
+            Ets_Obj_Attr_Set(node, pt.parent.c_str(), parent);
+        }
+    }
+    Ets_Obj_Destroy(table);
+    Ets_Obj_Destroy(parent);
+}
+
+// Makes the row p holds p's own, as a write does: a shared row is copied with room for `more`
+// cells.
+void row_own(ets::RowP &p, size_t more) {
+    if (!p) p = ets::Row::make(more);
+    else if (p.use_count() > 1) p = ets::Row::copy_of(*p, p->cells.size() + more);
+}
+
+// Sets the cell at column pos of the row p holds to v, as a write through the attribute calls
+// does: the row is made p's own first and may afterwards be shared with an equal small row.
+void row_cell_set(ets::RowP &p, int32_t pos, ets::Value v) {
+    row_own(p, p && p->cell(pos) ? 0 : 1);
+    ets::Row::cell_slot(p, pos) = std::move(v);
+    ets::Row::share_common(p);
+}
+
+// The rows made for a node's first table that names its ports in column `pos`, one per port
+// name in order: a row of a table whose blank row is empty holds the name cell alone, so it is
+// the same row in every such table with the name column at that position, and the next tables
+// take these instead of building equal rows that Row::share_common would mostly fold into them.
+struct NameRows {
+    int32_t pos; // -1: not in use
+    std::vector<ets::RowP> rows;
+};
+
+// One port table filled directly in the node's rows: the same cells, row order and row defaults
+// as port_table_fill_by_calls gives, copied on write and shared as the calls share them (equal
+// small rows one block), without fetched copies, paths or handles. false (nothing changed) when
+// the node's tables are not laid out as its model declares them (a table of another definition,
+// a name cell holding no text): the calls decide those.
+bool port_table_fill_direct(ets::Object &o, const PortTable &pt, const std::vector<const char *> &names,
+                            std::vector<const char *> &missing, std::vector<NameRows> &made) {
+    using namespace ets;
+    if (!pt.direct || !o.attrs || o.model->root->columns.size() <= static_cast<size_t>(pt.parent_pos)) return false;
+    const Table *parent = get_if<Table>(&cell_value(*o.attrs, *o.model->root, pt.parent_pos));
+    if (!parent) return true; // a cell holding no table is left as it is
+    if (parent->def.get() != pt.parent_def) return false;
+    if (parent->size() == 0 || !(*parent->rows)[0]) return true; // no row 0 to hold the interface table
+    const Table *intf = get_if<Table>(&cell_value(*(*parent->rows)[0], *parent->def, pt.intf_pos));
+    if (!intf) return true;
+    if (intf->def.get() != pt.intf_def) return false;
+    const size_t count = intf->size();
+    const std::vector<const char *> *add = &names;
+    if (count > 0) {
+        /* Rows already there (a node imported before): only the ports without one. */
+        std::unordered_set<std::string> present;
+        for (const RowP &r : *intf->rows) {
+            if (!r) return false;
+            const Value &v = cell_value(*r, *intf->def, pt.name_pos);
+            if (!v.is_text()) return false;
+            present.insert(folded(read_text(v.text())));
+        }
+        missing_names(names, present, missing);
+        add = &missing;
+    }
+    if (add->empty()) return true;
+
+    // The interface table with its rows and one more per port, each the table's blank row with
+    // the port's name.
+    Table rows;
+    rows.def = intf->def;
+    rows.rows = intf->rows ? RowsP::copy_of(*intf->rows, count + add->size()) : RowsP::with_capacity(add->size());
+    const RowP &blank = intf->def->default_row;
+    std::vector<RowP> *same = nullptr; // rows of an earlier table to take, or to keep for later
+    if (add == &names && (!blank || (blank->cells.empty() && blank->extra.empty()))) {
+        auto m = std::find_if(made.begin(), made.end(), [&](const NameRows &r) { return r.pos == pt.name_pos; });
+        if (m == made.end()) m = std::find_if(made.begin(), made.end(), [](const NameRows &r) { return r.pos < 0; });
+        if (m == made.end()) m = made.insert(made.end(), NameRows{-1, {}});
+        if (m->pos < 0) {
+            m->pos = pt.name_pos;
+            m->rows.reserve(add->size());
+        }
+        same = &m->rows;
+    }
+    for (size_t k = 0; k < add->size(); ++k) {
+        if (same && k < same->size()) {
+            rows.rows.push_back((*same)[k]);
+            continue;
+        }
+        RowP row = blank;
+        row_cell_set(row, pt.name_pos, Value(std::string_view((*add)[k])));
+        if (same) same->push_back(row);
+        rows.rows.push_back(std::move(row));
+    }
+    // The attribute's table with that interface table in row 0, then the node's cell.
+    Table table = *parent;
+    table.rows = RowsP::copy_of(*parent->rows);
+    row_cell_set((*table.rows)[0], pt.intf_pos, Value(std::move(rows)));
+    row_cell_set(o.attrs, pt.parent_pos, Value(std::move(table)));
+    return true;
+}
+
 // Gives each port table of the node a row per port that has none yet ("Name" or "Interface
 // Name" = the port's name), in port order, appended after the rows already there; switch ports
-// get none.
-void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *> &ports) {
+// get none. `direct` false fills every table through the attribute calls.
+void port_rows_add(EtsT_Obj_Handle node, const std::vector<EtsT_Nt_Import_Port *> &ports, bool direct = true) {
     if (ports.empty()) return;
-    const std::vector<PortTable> &tables = port_tables(node);
+    ets::Object *o = ets::object_of(ets::rep_of(node));
+    if (!o) return;
+    const std::vector<PortTable> &tables = port_tables(*o);
     if (tables.empty()) return;
     const std::vector<const char *> names = row_port_names(ports);
     if (names.empty()) return;
     std::vector<const char *> missing;
-    for (const PortTable &pt : tables) {
-        EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr), table = Ets_Obj_Invalid_Get(nullptr);
-        if (Ets_Obj_Attr_Get(node, pt.parent.c_str(), &parent) != 1) continue;
-        EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, parent, ETSC_OBJTYPE_ROW, 0);
-        if (!Ets_Obj_Invalid(row0) && Ets_Obj_Attr_Get(row0, "Interface Information", &table) == 1) {
-            const int32_t count = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW);
-            const std::vector<const char *> *add = &names;
-            if (count > 0) {
-                /* Rows already there (a node imported before): only the ports without one. */
-                std::unordered_set<std::string> present;
-                for (int32_t i = 0; i < count; ++i) {
-                    char name[ETSC_ATTR_TEXT_MAX + 1] = "";
-                    Ets_Obj_Attr_Get(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), pt.name_column.c_str(),
-                                     name);
-                    present.insert(folded(name));
-                }
-                missing.clear();
-                for (const char *n : names)
-                    if (!present.count(folded(n))) missing.push_back(n);
-                add = &missing;
-            }
-            if (!add->empty()) {
-                Ets_Obj_Attr_Set(table, "count", count + static_cast<int32_t>(add->size()));
-                for (size_t k = 0; k < add->size(); ++k)
-                    Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, count + static_cast<int32_t>(k)),
-                                     pt.name_column.c_str(), (*add)[k]);
-                Ets_Obj_Attr_Set(row0, "Interface Information", table);
-                Ets_Obj_Attr_Set(node, pt.parent.c_str(), parent);
+    // Kept from node to node (the object model runs on one thread), emptied after each, so that
+    // a node costs no allocation for it.
+    static std::vector<NameRows> made;
+    struct Release {
+        ~Release() {
+            for (NameRows &m : made) {
+                m.pos = -1;
+                m.rows.clear();
             }
         }
-        Ets_Obj_Destroy(table);
-        Ets_Obj_Destroy(parent);
-    }
+    } release;
+    for (const PortTable &pt : tables)
+        if (!direct || !port_table_fill_direct(*o, pt, names, missing, made))
+            port_table_fill_by_calls(node, pt, names, missing);
 }
 
 } // namespace
+
+namespace ets {
+
+void import_port_rows_add(EtsT_Obj_Handle node, const EtsT_Nt_Import_Object *object) {
+    if (object) port_rows_add(node, object->ports);
+}
+
+void import_port_rows_add_by_calls(EtsT_Obj_Handle node, const EtsT_Nt_Import_Object *object) {
+    if (object) port_rows_add(node, object->ports, false);
+}
+
+} // namespace ets
 
 extern "C" {
 
