@@ -186,10 +186,9 @@ void Value::set_text(std::string_view text) {
     }
 }
 
-void Value::release() noexcept {
+void Value::release_shared() noexcept {
     if (tag_ == kLong) interner().release(u_.text);
     else if (tag_ == kTable && --u_.table->refs_ == 0) TableBox::destroy(u_.table);
-    tag_ = kUnset;
 }
 
 void Value::assign_from(const Value &o) noexcept {
@@ -336,7 +335,10 @@ void ExtraCells::release(Block *b) noexcept {
 }
 
 ExtraCell &ExtraCells::emplace_back(std::string_view name, Value v) {
-    const std::string &interned = column_name_intern(name);
+    return emplace_back_interned(column_name_intern(name), std::move(v));
+}
+
+ExtraCell &ExtraCells::emplace_back_interned(const std::string &interned, Value v) {
     const uint32_t n = p_ ? p_->size : 0;
     if (!p_ || n == p_->cap) {
         const uint32_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;
