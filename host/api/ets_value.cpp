@@ -96,6 +96,23 @@ void block_free(void *b, size_t bytes) noexcept {
 
 namespace {
 
+// A hash of a text of at least 8 bytes (only texts too long to sit in a value are interned):
+// eight bytes at a time, the last eight (which may overlap) and the length, mixed so that the
+// low bits the table uses depend on every byte.
+size_t text_hash(std::string_view s) noexcept {
+    const size_t n = s.size();
+    const char *p = s.data();
+    uint64_t h = n * 0x9E3779B97F4A7C15ull, w;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    std::memcpy(&w, p + n - 8, 8);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+
 // Open addressing with linear probing; a freed text's slot is closed by shifting its followers
 // back, so lookups never meet stale entries.
 struct Interner {
@@ -121,7 +138,7 @@ struct Interner {
     TextRep *intern(std::string_view s) {
         if (s.size() > UINT32_MAX) throw std::length_error("text too long");
         if (!slots || (count + 1) * 2 > mask + 1) grow();
-        const size_t h = std::hash<std::string_view>{}(s);
+        const size_t h = s.size() >= 8 ? text_hash(s) : std::hash<std::string_view>{}(s);
         size_t i = h & mask;
         for (; slots[i]; i = (i + 1) & mask) {
             TextRep *t = slots[i];
