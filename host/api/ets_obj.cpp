@@ -161,6 +161,8 @@ struct Seg {
     std::string_view raw;  // the text between dots
     std::string_view name; // without its row index
     int32_t index = -1;
+    // `name` as an undeclared column's name (column_name_intern), once a write added one.
+    mutable const std::string *interned = nullptr;
 };
 
 bool parse_index(std::string_view piece, std::string_view *name, int32_t *index) {
@@ -209,9 +211,25 @@ bool parse_path(const char *path, std::vector<Seg> &segs) {
 // A path parsed once and kept: the module passes the same few hundred path texts millions of
 // times, so each is split into segments once. `serial` names the parsed path for the column
 // lookups remembered with it (never reused, so a path parsed again never finds an old entry's).
+struct DeclaredHit {
+    uint32_t j = 0;
+    int32_t pos = -1;
+};
+
+// The declared column found from one segment on in the definition last asked about, stamped
+// with compound_defs_retired (see ColumnMemo).
+struct SegMemo {
+    const CompoundDef *def = nullptr;
+    uint64_t retired = 0;
+    DeclaredHit hit;
+};
+
 struct ParsedPath {
     std::string text;
     std::vector<Seg> segs; // views into text (a ParsedPath is never moved)
+    // One memo per segment: a path is almost always used with one definition at each segment,
+    // so its column is found here without hashing into the shared memo.
+    mutable std::vector<SegMemo> memo;
     uint64_t serial = 0;
     size_t size() const { return segs.size(); }
     const Seg &operator[](size_t i) const { return segs[i]; }
@@ -236,6 +254,7 @@ public:
             auto made = std::make_unique<ParsedPath>();
             made->text.assign(text);
             if (!parse_path(made->text.c_str(), made->segs)) return nullptr;
+            made->memo.resize(made->segs.size());
             if (by_text_.size() >= kMaxPaths) clear();
             made->serial = ++serial_;
             e = made.get();
@@ -285,10 +304,6 @@ std::string_view joined_name(const ParsedPath &segs, size_t k, size_t j) {
 
 // The declared column named from segment k on: the first j (a row index ends a name) whose
 // joined name the definition declares, or pos -1.
-struct DeclaredHit {
-    uint32_t j = 0;
-    int32_t pos = -1;
-};
 
 DeclaredHit find_declared_by_name(const CompoundDef &def, const ParsedPath &segs, size_t k) {
     for (size_t j = k; j < segs.size(); ++j) {
@@ -329,11 +344,14 @@ ColumnMemo &column_memo() {
 }
 
 DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs, size_t k) {
+    SegMemo &m = segs.memo[k];
+    if (m.def == &def && m.retired == compound_defs_retired) return m.hit;
     ColumnMemo::Entry &e = column_memo().slot(segs.serial, k, &def);
-    if (e.serial == segs.serial && e.def == &def && e.k == k && e.retired == compound_defs_retired) return e.hit;
-    const DeclaredHit hit = find_declared_by_name(def, segs, k);
-    e = ColumnMemo::Entry{segs.serial, &def, compound_defs_retired, static_cast<uint32_t>(k), hit};
-    return hit;
+    if (e.serial != segs.serial || e.def != &def || e.k != k || e.retired != compound_defs_retired)
+        e = ColumnMemo::Entry{segs.serial, &def, compound_defs_retired, static_cast<uint32_t>(k),
+                              find_declared_by_name(def, segs, k)};
+    m = SegMemo{&def, compound_defs_retired, e.hit};
+    return e.hit;
 }
 
 // The column a path names from segment k on in `row`: the shortest joined name that is a
@@ -380,7 +398,7 @@ struct Hop {
     int32_t pos;
     int32_t extra;
     int32_t index;
-    std::string_view name;
+    const Seg *add; // the segment naming the undeclared column to add, or NULL
 };
 
 class Hops {
@@ -462,11 +480,11 @@ Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) 
         if (!find_column(*row, *def, segs, k, &hit)) {
             if (def->open && k + 1 == segs.size() && segs[k].index < 0) {
                 res.found = Found::OpenMissing;
-                if (hops) hops->push_back(Hop{nullptr, -1, -1, -1, segs[k].name});
+                if (hops) hops->push_back(Hop{nullptr, -1, -1, -1, &segs[k]});
             }
             return res;
         }
-        if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, {}});
+        if (hops) hops->push_back(Hop{hit.ad, hit.pos, hit.extra, hit.index, nullptr});
         const Value *v = hit.ad ? &cell_value(*row, *def, hit.pos) : &row->extra[static_cast<size_t>(hit.extra)].second;
         if (hit.j + 1 == segs.size()) {
             if (hit.index >= 0) return res;
@@ -537,12 +555,17 @@ bool apply(Start st, const Hops &hops, Write &w) {
         } else if (h.extra >= 0) {
             cell = &(*slot)->extra[static_cast<size_t>(h.extra)].second;
         } else {
-            (*slot)->extra.emplace_back(h.name, Value());
+            if (!h.add->interned) h.add->interned = &column_name_intern(h.add->name);
+            (*slot)->extra.emplace_back_interned(*h.add->interned, Value());
             cell = &(*slot)->extra.back().second;
         }
         if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
-            Row::share_common(*slot);
+            // A row of a fetched table is usually filled one cell after another and then set
+            // back whole: it is offered for sharing then (share_rows), since a row shared after
+            // its first cell would be copied again by the next write. Rows reached through an
+            // object or deeper down a path are offered now.
+            if (st.object || i > 0) Row::share_common(*slot);
             return true;
         }
         if (cell->unset()) {
@@ -908,11 +931,21 @@ static int32_t exists(EtsT_Obj_Handle h, const char *path) {
     return resolve(st, *segs).found != Found::No ? 1 : 0;
 }
 
+// Offers the rows a fetched table's holder wrote since it last shared them (the rows it holds
+// alone, in a row list it holds alone) for sharing with equal rows (Row::share_common). The
+// rows keep their values, so the holder and every reader see the same table.
+static void share_rows(Table &t) {
+    if (!t.rows || t.rows.use_count() != 1) return;
+    for (RowP &row : *t.rows)
+        if (row.use_count() == 1 && row->cells.size() <= 2) Row::share_common(row);
+}
+
 static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
     HandleRep r = rep_of(table);
     if (r.kind != HKind::Table) return 0;
     Table *t = copy_of(r);
     if (!t) return 0;
+    share_rows(*t);
     Table snapshot = *t; // taken before the write walks the path, so a table never holds itself
     Input in{In::Table};
     in.t = &snapshot;

@@ -98,6 +98,23 @@ void block_free(void *b, size_t bytes) noexcept {
 
 namespace {
 
+// A hash of a text of at least 8 bytes (only texts too long to sit in a value are interned):
+// eight bytes at a time, the last eight (which may overlap) and the length, mixed so that the
+// low bits the table uses depend on every byte.
+size_t text_hash(std::string_view s) noexcept {
+    const size_t n = s.size();
+    const char *p = s.data();
+    uint64_t h = n * 0x9E3779B97F4A7C15ull, w;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    std::memcpy(&w, p + n - 8, 8);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+
 // Open addressing with linear probing; a freed text's slot is closed by shifting its followers
 // back, so lookups never meet stale entries.
 struct Interner {
@@ -123,7 +140,7 @@ struct Interner {
     TextRep *intern(std::string_view s) {
         if (s.size() > UINT32_MAX) throw std::length_error("text too long");
         if (!slots || (count + 1) * 2 > mask + 1) grow();
-        const size_t h = std::hash<std::string_view>{}(s);
+        const size_t h = s.size() >= 8 ? text_hash(s) : std::hash<std::string_view>{}(s);
         size_t i = h & mask;
         for (; slots[i]; i = (i + 1) & mask) {
             TextRep *t = slots[i];
@@ -188,10 +205,9 @@ void Value::set_text(std::string_view text) {
     }
 }
 
-void Value::release() noexcept {
+void Value::release_shared() noexcept {
     if (tag_ == kLong) interner().release(u_.text);
     else if (tag_ == kTable && --u_.table->refs_ == 0) TableBox::destroy(u_.table);
-    tag_ = kUnset;
 }
 
 void Value::assign_from(const Value &o) noexcept {
@@ -338,7 +354,10 @@ void ExtraCells::release(Block *b) noexcept {
 }
 
 ExtraCell &ExtraCells::emplace_back(std::string_view name, Value v) {
-    const std::string &interned = column_name_intern(name);
+    return emplace_back_interned(column_name_intern(name), std::move(v));
+}
+
+ExtraCell &ExtraCells::emplace_back_interned(const std::string &interned, Value v) {
     const uint32_t n = p_ ? p_->size : 0;
     if (!p_ || n == p_->cap) {
         const uint32_t cap = n < 4 ? (n ? n * 2 : 1) : n + n / 2;

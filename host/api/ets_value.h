@@ -125,7 +125,12 @@ private:
 
     void clear_bits() noexcept { std::memset(static_cast<void *>(this), 0, sizeof *this); }
     void set_text(std::string_view text);
-    void release() noexcept;
+    // Lets go of a shared text or table; most values hold neither, so that test stays inline.
+    void release() noexcept {
+        if (tag_ == kLong || tag_ == kTable) release_shared();
+        tag_ = kUnset;
+    }
+    void release_shared() noexcept;
     void assign_from(const Value &o) noexcept;
     // Takes o's value (not its column position) and leaves o unset.
     void steal(Value &o) noexcept {
@@ -254,6 +259,8 @@ public:
     const ExtraCell &operator[](size_t i) const { return p_->cells()[i]; }
     ExtraCell &back() { return p_->cells()[p_->size - 1]; }
     ExtraCell &emplace_back(std::string_view name, Value v);
+    // The same with a name column_name_intern gave (no lookup of the name).
+    ExtraCell &emplace_back_interned(const std::string &interned, Value v);
 
 private:
     struct Block {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ets_install.h"
 #include "ets_topo.h"
@@ -136,6 +137,69 @@ TEST_F(EtsAttrPathCacheTest, MorePathsThanTheCacheKeepsStayCorrect) {
     for (int i = 0; i < rows; i += 499)
         EXPECT_EQ(text(n, "Rows [" + std::to_string(i) + "].Name"), std::to_string(i * 7)) << i;
     EXPECT_EQ(text(n, "Rows.count"), std::to_string(rows));
+}
+
+TEST_F(EtsAttrPathCacheTest, OnePathTextServesTablesThatPlaceItsColumnApart) {
+    // The same literal paths alternate between rows of tables whose columns sit at other
+    // positions (and one table that lacks a column), through row handles and object paths.
+    const char *left = R"({"attributes": {"T": {"type": "compound", "rows": 1,
+        "columns": {"Name": "text", "Cost": "integer"}}}})";
+    const char *right = R"({"attributes": {"T": {"type": "compound", "rows": 1,
+        "columns": {"Cost": "integer", "Extra": "text", "Name": "text"}}}})";
+    const char *bare = R"({"attributes": {"T": {"type": "compound", "rows": 1, "columns": {"Extra": "text"}}}})";
+    struct Case {
+        EtsT_Obj_Handle node;
+        bool has_name, has_extra;
+    };
+    const Case cases[] = {{node("L", "pc_left", left), true, false}, {node("R", "pc_right", right), true, true},
+                          {node("B", "pc_bare", bare), false, true}};
+    for (int round = 0; round < 3; ++round) {
+        for (const Case &c : cases) {
+            const std::string name = "n" + std::to_string(round);
+            EtsT_Obj_Handle t{};
+            ASSERT_EQ(Ets_Obj_Attr_Get_Compound(c.node, "T", &t), 1);
+            EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, t, ETSC_OBJTYPE_ROW, 0);
+            EXPECT_EQ(Ets_Obj_Attr_Set_Text(row, "Name", name.c_str()), c.has_name ? 1 : 0);
+            EXPECT_EQ(Ets_Obj_Attr_Set_Int(row, "Cost", round), c.has_name ? 1 : 0);
+            ASSERT_EQ(Ets_Obj_Attr_Set_Compound(c.node, "T", t), 1);
+            Ets_Obj_Destroy(t);
+            EXPECT_EQ(text(c.node, "T.Name"), c.has_name ? name : "<missing>");
+            EXPECT_EQ(Ets_Obj_Attr_Set_Text(c.node, "T [0].Extra", name.c_str()), c.has_extra ? 1 : 0);
+        }
+    }
+    EXPECT_EQ(text(cases[0].node, "T [0].Cost"), "2");
+    EXPECT_EQ(text(cases[1].node, "T [0].Cost"), "2");
+    EXPECT_EQ(text(cases[1].node, "T [0].Extra"), "n2");
+    EXPECT_EQ(text(cases[0].node, "T [0].Extra"), "<missing>");
+    EXPECT_EQ(text(cases[2].node, "T [0].Extra"), "n2");
+}
+
+TEST_F(EtsAttrPathCacheTest, UndeclaredColumnsAddedByOnePathInManyRows) {
+    // One path adds the same undeclared column to the open rows of several nodes and to a
+    // fetched copy's row, before and after the path cache starts over.
+    std::vector<EtsT_Obj_Handle> nodes;
+    for (int i = 0; i < 3; ++i) nodes.push_back(node(("O" + std::to_string(i)).c_str(), "pc_open_many", kModel));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(nodes[i], "Open Row.Added", ("v" + std::to_string(i)).c_str()), 1);
+    char path[64];
+    for (int i = 0; i < 5000; ++i) { // more distinct paths than the cache keeps
+        std::snprintf(path, sizeof path, "Open Row.Probe %d", i);
+        EXPECT_EQ(Ets_Obj_Attr_Exists(nodes[0], path), 1);
+    }
+    std::snprintf(path, sizeof path, "%s", "Open Row.Added");
+    ASSERT_EQ(Ets_Obj_Attr_Set_Text(nodes[1], path, "again"), 1);
+    EtsT_Obj_Handle t{};
+    ASSERT_EQ(Ets_Obj_Attr_Get_Compound(nodes[2], "Open Row", &t), 1);
+    EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, t, ETSC_OBJTYPE_ROW, 0);
+    ASSERT_EQ(Ets_Obj_Attr_Set_Text(row, "Second", "s"), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set_Compound(nodes[2], "Open Row", t), 1);
+    Ets_Obj_Destroy(t);
+
+    EXPECT_EQ(text(nodes[0], "Open Row.Added"), "v0");
+    EXPECT_EQ(text(nodes[1], "Open Row.Added"), "again");
+    EXPECT_EQ(text(nodes[2], "Open Row.Added"), "v2");
+    EXPECT_EQ(text(nodes[2], "Open Row.Second"), "s");
+    EXPECT_EQ(text(nodes[0], "Open Row.Second"), "<missing>");
 }
 
 } // namespace

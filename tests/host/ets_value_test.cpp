@@ -187,6 +187,90 @@ TEST_F(EtsValueTest, UndeclaredColumnsKeepTheirOrderAndCopies) {
     Ets_Obj_Destroy(ports);
 }
 
+TEST_F(EtsValueTest, FetchedRowsFilledCellByCellAreSetBackWhole) {
+    // Rows filled one cell after another in a fetched table, many of them equal (one or two
+    // cells), some wider; the copy goes on being written after it was set back.
+    struct Cells {
+        const char *name;
+        int32_t cost; // -1: not written
+    };
+    const std::vector<Cells> rows = {{"Gi0/1", -1}, {"Gi0/1", -1}, {"Gi0/1", 10}, {"Gi0/1", 10},
+                                     {"Gi0/2", -1}, {"Gi0/1", 10}, {"Gi0/1", -1}};
+    EtsT_Obj_Handle copy;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "OSPF.Interface Information", &copy), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(copy, "count", static_cast<int32_t>(rows.size())), 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, static_cast<int32_t>(i));
+        ASSERT_EQ(Ets_Obj_Attr_Set(row, "Name", rows[i].name), 1) << i;
+        if (rows[i].cost >= 0) ASSERT_EQ(Ets_Obj_Attr_Set(row, "Cost", rows[i].cost), 1) << i;
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
+
+    // Written again after the set: the model keeps what was set until the copy is set again.
+    EtsT_Obj_Handle row2 = Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 2);
+    ASSERT_EQ(Ets_Obj_Attr_Set(row2, "Cost", 20), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 0), "Name", "Gi0/9"), 1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(text(node, row_path("OSPF", static_cast<int>(i), "Name")), rows[i].name) << i;
+        EXPECT_EQ(integer(node, row_path("OSPF", static_cast<int>(i), "Cost")), rows[i].cost < 0 ? 0 : rows[i].cost) << i;
+    }
+    EXPECT_EQ(integer(copy, "Interface Information [2].Cost"), -999); // a table handle has no such column
+    EXPECT_EQ(integer(row2, "Cost"), 20);
+    EXPECT_EQ(integer(Ets_Topo_Child_Get(nullptr, copy, ETSC_OBJTYPE_ROW, 3), "Cost"), 10);
+
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "OSPF.Interface Information", copy), 1);
+    Ets_Obj_Destroy(copy);
+    EXPECT_EQ(text(node, row_path("OSPF", 0, "Name")), "Gi0/9");
+    EXPECT_EQ(integer(node, row_path("OSPF", 2, "Cost")), 20);
+    for (int i : {1, 3, 4, 5, 6}) {
+        EXPECT_EQ(text(node, row_path("OSPF", i, "Name")), rows[static_cast<size_t>(i)].name) << i;
+        EXPECT_EQ(integer(node, row_path("OSPF", i, "Cost")), rows[static_cast<size_t>(i)].cost < 0 ? 0 : 10) << i;
+    }
+
+    // A row changed through the model afterwards changes alone, whichever rows it equalled.
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 3, "Cost").c_str(), 30), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, row_path("OSPF", 6, "Name").c_str(), "Gi0/6"), 1);
+    EXPECT_EQ(integer(node, row_path("OSPF", 5, "Cost")), 10);
+    EXPECT_EQ(integer(node, row_path("OSPF", 3, "Cost")), 30);
+    EXPECT_EQ(text(node, row_path("OSPF", 1, "Name")), "Gi0/1");
+    EXPECT_EQ(text(node, row_path("OSPF", 6, "Name")), "Gi0/6");
+}
+
+TEST_F(EtsValueTest, NestedTablesFilledThroughRowHandlesAreSetBackLevelByLevel) {
+    // A sub-table of a fetched row filled and set into that row, then the outer table set into
+    // the node; equal rows at both levels.
+    EtsT_Obj_Handle ports;
+    ASSERT_EQ(Ets_Obj_Attr_Get(node, "Ports.Interface Information", &ports), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(ports, "count", 2), 1);
+    for (int r = 0; r < 2; ++r) {
+        EtsT_Obj_Handle row = Ets_Topo_Child_Get(nullptr, ports, ETSC_OBJTYPE_ROW, r);
+        ASSERT_EQ(Ets_Obj_Attr_Set(row, "Name", "Gi0/0"), 1);
+        EtsT_Obj_Handle sub;
+        ASSERT_EQ(Ets_Obj_Attr_Get(row, "Secondary Address Information", &sub), 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set(sub, "count", 2), 1);
+        for (int s = 0; s < 2; ++s) {
+            EtsT_Obj_Handle srow = Ets_Topo_Child_Get(nullptr, sub, ETSC_OBJTYPE_ROW, s);
+            ASSERT_EQ(Ets_Obj_Attr_Set(srow, "Address", "10.0.0.1"), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(srow, "Subnet Mask", "255.255.255.0"), 1);
+        }
+        ASSERT_EQ(Ets_Obj_Attr_Set(row, "Secondary Address Information", sub), 1);
+        Ets_Obj_Destroy(sub);
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, "Ports.Interface Information", ports), 1);
+    Ets_Obj_Destroy(ports);
+
+    const std::string second = row_path("Ports", 1, "Secondary Address Information");
+    ASSERT_EQ(Ets_Obj_Attr_Set(node, (second + " [1].Address").c_str(), "10.0.0.2"), 1);
+    for (int r = 0; r < 2; ++r) {
+        const std::string sub = row_path("Ports", r, "Secondary Address Information");
+        EXPECT_EQ(integer(node, sub + ".count"), 2) << r;
+        EXPECT_EQ(text(node, sub + " [0].Address"), "10.0.0.1") << r;
+        EXPECT_EQ(text(node, sub + " [1].Address"), r == 1 ? "10.0.0.2" : "10.0.0.1") << r;
+        EXPECT_EQ(text(node, sub + " [1].Subnet Mask"), "255.255.255.0") << r;
+        EXPECT_EQ(text(node, row_path("Ports", r, "Name")), "Gi0/0") << r;
+    }
+}
+
 } // namespace
 
 // Column names are found by a hash of their length and both ends: names that agree there (and
