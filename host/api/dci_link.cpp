@@ -387,7 +387,7 @@ const std::string &transmitter_text(std::string &out, std::string_view node, std
     return out;
 }
 
-// Appends the transmitter port text of an interface (see `port_text`) after "node.".
+// The transmitter text "node.<port text>" of an interface (see `port_text`), in `out`.
 const std::string &transmitter_of(std::string &out, const End &e) {
     out.assign(e.node_name()).append(1, '.');
     if (e.row < 0) return out.append(e.intf);
