@@ -24,6 +24,7 @@
 #include "ets_import_model.h"
 #include "ets_layout.h"
 #include "ets_topo.h"
+#include "ets_topo_bulk.h"
 #include "prg_ip.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -47,6 +48,7 @@ struct PvcMapEntry {
 struct NodeRef {
     EtsT_Obj_Handle handle;
     std::string name;
+    ets::Object *object = nullptr; // the node the handle names, looked up once
 };
 
 // One interface that takes part in inference.
@@ -165,6 +167,7 @@ struct Inference {
     size_t total_ends = 0;                     // interfaces in all groups
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
     std::string scratch;                        // key text of a lookup that keeps no copy
+    std::string row_text;                       // a cell's text while interface rows are read
 };
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
@@ -371,18 +374,40 @@ void mark_inferred(EtsT_Obj_Handle obj) {
     Ets_Obj_Attr_Set(obj, "creation data", "DCI.Inferred");
 }
 
+// Whether a link the helpers of this pass made failed: they answer a failure with the invalid
+// handle, and a link they made is valid (no lookup of the new link to ask).
+bool not_made(const EtsT_Obj_Handle &link) {
+    const EtsT_Obj_Handle none = Ets_Obj_Invalid_Get(nullptr);
+    return std::memcmp(&link, &none, sizeof link) == 0;
+}
+
+// The text "node.port" of a link's transmitter, in `out` (reused from link to link).
+const std::string &transmitter_text(std::string &out, std::string_view node, std::string_view port) {
+    out.assign(node).append(1, '.').append(port);
+    return out;
+}
+
+// The transmitter text "node.<port text>" of an interface (see `port_text`), in `out`.
+const std::string &transmitter_of(std::string &out, const End &e) {
+    out.assign(e.node_name()).append(1, '.');
+    if (e.row < 0) return out.append(e.intf);
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%d", e.row);
+    return out.append("pt_", 3).append(digits, static_cast<size_t>(n)).append("_0", 2);
+}
+
 // A duplex link from interface `a` to port `b_port` of node `b_node`; `b_tx` is the port text of
-// b's transmitter.
-EtsT_Obj_Handle make_link(const End &a, EtsT_Obj_Handle b_node, const std::string &b_name, const std::string &b_port,
-                          const std::string &b_tx, const std::string &name, const char *model) {
-    EtsT_Obj_Handle link;
-    Ets_Topo_Link_Create(&link, a.node(), a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), 1);
-    if (Ets_Obj_Invalid(link)) return link;
-    mark_inferred(link);
-    Ets_Obj_Attr_Set(link, "model", model);
-    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name() + "." + port_text(a)).c_str());
-    Ets_Obj_Attr_Set(link, "transmitter b", (b_name + "." + b_tx).c_str());
-    return link;
+// b's transmitter; `data` its "creation data". The link is made with its attributes at once.
+EtsT_Obj_Handle make_link(const End &a, ets::Object *b_node, const std::string &b_name, const std::string &b_port,
+                          const std::string &b_tx, const std::string &name, const char *model,
+                          const char *data = "DCI.Inferred") {
+    thread_local std::string tx_a, tx_b;
+    return ets::link_create_with_texts(a.n->object, a.intf.c_str(), b_node, b_port.c_str(), name.c_str(), true,
+                                       {{"creation source", "DCI Import"},
+                                        {"creation data", data},
+                                        {"model", model},
+                                        {"transmitter a", transmitter_of(tx_a, a)},
+                                        {"transmitter b", transmitter_text(tx_b, b_name, b_tx)}});
 }
 
 std::string pair_key(const End &a, const End &b) {
@@ -395,16 +420,19 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     const bool atm_a = is_atm_name(a.intf), atm_b = is_atm_name(b.intf);
     const char *model = atm_a && atm_b ? "atm_spvx" : (atm_a || atm_b ? "atm_fr_pvc" : "fr_pvc");
     std::string name = a.node_name() + " : " + a.intf + " <-> " + b.node_name() + " : " + b.intf;
-    EtsT_Obj_Handle link;
-    Ets_Topo_Link_Create(&link, a.node(), a.intf.c_str(), b.node(), b.intf.c_str(), name.c_str(), 0);
-    if (Ets_Obj_Invalid(link)) return link;
-    mark_inferred(link);
-    Ets_Obj_Attr_Set(link, "model", model);
-    Ets_Obj_Attr_Set(link, "transmitter a", (a.node_name() + "." + port_text(a)).c_str());
-    Ets_Obj_Attr_Set(link, "transmitter b", (b.node_name() + "." + port_text(b)).c_str());
-    Ets_Obj_Attr_Set(link, "Source Node Interface Aliases", ("IP:" + octets(a.address, '.') + ";IFName:" + a.intf).c_str());
-    Ets_Obj_Attr_Set(link, "Destination Node Interface Aliases",
-                     ("IP:" + octets(b.address, '.') + ";IFName:" + b.intf).c_str());
+    std::string tx_a, tx_b;
+    const std::string alias_a = "IP:" + octets(a.address, '.') + ";IFName:" + a.intf;
+    const std::string alias_b = "IP:" + octets(b.address, '.') + ";IFName:" + b.intf;
+    EtsT_Obj_Handle link = ets::link_create_with_texts(a.n->object, a.intf.c_str(), b.n->object, b.intf.c_str(), name.c_str(),
+                                                       false,
+                                                       {{"creation source", "DCI Import"},
+                                                        {"creation data", "DCI.Inferred"},
+                                                        {"model", model},
+                                                        {"transmitter a", transmitter_of(tx_a, a)},
+                                                        {"transmitter b", transmitter_of(tx_b, b)},
+                                                        {"Source Node Interface Aliases", alias_a},
+                                                        {"Destination Node Interface Aliases", alias_b}});
+    if (not_made(link)) return link;
     // The contract attributes a PVC link model carries.
     if (!atm_a || !atm_b) Ets_Obj_Attr_Open_Compound_Add(link, "Contract Parameters");
     if (atm_a || atm_b)
@@ -416,33 +444,28 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
 void group_add(End e, const char *address, const char *mask, SubnetIndex &by_subnet,
                Inference &inf, PrgT_String_Hash_Table *pvc_hptr);
 
-// Adds one interface row (and its subinterface rows) of a node to the groups.
-void collect_row(EtsT_Obj_Handle row, int32_t index, const End &proto, bool sub,
-                 SubnetIndex &by_subnet, Inference &inf,
-                 PrgT_String_Hash_Table *pvc_hptr) {
-    char status[64] = "";
-    if (Ets_Obj_Attr_Symbol_Get(row, "Status", status) == 1 && std::strcmp(status, "Shutdown") == 0) return;
+// Adds one interface row (and its subinterface rows) of a node to the groups. The rows are read
+// in place (no table copy, no path per cell): `text` is a scratch text reused from row to row.
+void collect_row(const ets::TableView &table, int32_t r, int32_t index, const End &proto, bool sub,
+                 SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr, std::string &text) {
+    if (table.text_at(r, "Status", true, text) && text == "Shutdown") return;
     // The address first: a row without a usable one joins no group, so its name and mask are
     // not read.
-    const std::string address = text_attr(row, "Address");
+    table.text_at(r, "Address", false, text);
     uint32_t value = 0;
-    if (parse_dotted(address.c_str(), &value) && value != 0) {
+    if (parse_dotted(text.c_str(), &value) && value != 0) {
         End e = proto;
-        e.intf = text_attr(row, "Name");
+        const std::string address = text;
+        table.text_at(r, "Name", false, e.intf);
         e.row = index;
-        group_add(std::move(e), address.c_str(), text_attr(row, "Subnet Mask").c_str(), by_subnet, inf, pvc_hptr);
+        table.text_at(r, "Subnet Mask", false, text);
+        group_add(std::move(e), address.c_str(), text.c_str(), by_subnet, inf, pvc_hptr);
     }
     if (sub) return;
-    // Most interfaces have no subinterface: their row count says so without taking a copy of
-    // the table.
-    int32_t sub_rows = 0;
-    if (Ets_Obj_Attr_Get(row, "Subinterface Information.count", &sub_rows) != 1 || sub_rows <= 0) return;
-    EtsT_Obj_Handle subs = Ets_Obj_Invalid_Get(nullptr);
-    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs) != 1) return;
-    for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(subs, ETSC_OBJTYPE_ROW); i < n; ++i)
-        collect_row(Ets_Topo_Child_Get(nullptr, subs, ETSC_OBJTYPE_ROW, i), index, proto, true, by_subnet, inf,
-                    pvc_hptr);
-    Ets_Obj_Destroy(subs);
+    // Most interfaces have no subinterface.
+    const ets::TableView subs = table.table_at(r, "Subinterface Information");
+    for (int32_t i = 0, n = subs.rows(); i < n; ++i)
+        collect_row(subs, i, index, proto, true, by_subnet, inf, pvc_hptr, text);
 }
 
 // Adds an interface to the group of its subnet when it has a usable address and mask.
@@ -484,23 +507,19 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
     static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
                                           "BVI Interfaces"};
     End proto;
-    proto.n = &inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name")});
-    EtsT_Obj_Handle ip = Ets_Obj_Invalid_Get(nullptr);
-    if (Ets_Obj_Attr_Get(node, "IP Routing Parameters", &ip) != 1) {
+    proto.n = &inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
+    const ets::TableView ip = ets::TableView::of_object(node, "IP Routing Parameters");
+    if (!ip.valid()) {
         collect_ports(proto, by_subnet, inf, pvc_hptr);
         return;
     }
     const size_t ends_before = inf.total_ends;
-    EtsT_Obj_Handle row0 = Ets_Topo_Child_Get(nullptr, ip, ETSC_OBJTYPE_ROW, 0);
+    std::string &text = inf.row_text;
     for (const char *table_name : kTables) {
-        EtsT_Obj_Handle table = Ets_Obj_Invalid_Get(nullptr);
-        if (Ets_Obj_Attr_Get(row0, table_name, &table) != 1) continue;
-        for (int32_t i = 0, n = Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW); i < n; ++i)
-            collect_row(Ets_Topo_Child_Get(nullptr, table, ETSC_OBJTYPE_ROW, i), i, proto, false, by_subnet, inf,
-                        pvc_hptr);
-        Ets_Obj_Destroy(table);
+        const ets::TableView table = ip.table_at(0, table_name);
+        for (int32_t i = 0, n = table.rows(); i < n; ++i)
+            collect_row(table, i, i, proto, false, by_subnet, inf, pvc_hptr, text);
     }
-    Ets_Obj_Destroy(ip);
     if (inf.total_ends == ends_before) collect_ports(proto, by_subnet, inf, pvc_hptr);
 }
 
@@ -529,7 +548,7 @@ int32_t group_pvcs(Inference &inf, Group &g, std::vector<bool> &in_pvc, bool cre
             in_pvc[hit->second] = true;
             if (!create) continue;
             EtsT_Obj_Handle pvc = make_pvc(inf, a, b);
-            if (Ets_Obj_Invalid(pvc)) continue;
+            if (not_made(pvc)) continue;
             ++made;
             if (made_list) Ets_Obj_List_Insert(made_list, pvc, -1);
         }
@@ -573,7 +592,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
         std::string name = link_name(a, &b);
-        if (Ets_Obj_Invalid(make_link(a, b.node(), b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
+        if (not_made(make_link(a, b.n->object, b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
             return 0;
         inf.linked.insert(a.node_name(), a.intf);
         inf.linked.insert(b.node_name(), b.intf);
@@ -593,6 +612,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         if (Ets_Obj_Invalid(sw)) return 0;
         mark_inferred(sw);
     }
+    ets::Object *const sw_object = ets::object_named(sw);
     int32_t next_port = Ets_Topo_Assoc_Count_Get(sw, 0, ETSC_OBJTYPE_LINK);
     int32_t made = 0;
     for (const End *e : ends) {
@@ -601,7 +621,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         std::string name = link_name(a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
         const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
-        if (Ets_Obj_Invalid(make_link(a, sw, lan, port, port, name, model_name))) continue;
+        if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) continue;
         inf.linked.insert(a.node_name(), a.intf);
         ++next_port;
         ++made;
@@ -1039,9 +1059,8 @@ EtsT_Obj_Handle post_link(Inference &inf, const End &a, EtsT_Obj_Handle to, cons
     const std::string port = "pt_" + std::to_string(Ets_Topo_Assoc_Count_Get(to, 0, ETSC_OBJTYPE_LINK) +
                                                     Ets_Topo_Assoc_Count_Get(to, 1, ETSC_OBJTYPE_LINK));
     const std::string name = link_name(a, nullptr, to_name);
-    EtsT_Obj_Handle link = make_link(a, to, to_name, port, port, name, model);
-    if (Ets_Obj_Invalid(link)) return link;
-    Ets_Obj_Attr_Set(link, "creation data", data);
+    EtsT_Obj_Handle link = make_link(a, ets::object_named(to), to_name, port, port, name, model, data);
+    if (not_made(link)) return link;
     inf.linked.insert(a.node_name(), a.intf);
     return link;
 }
@@ -1057,7 +1076,7 @@ void tunnel_clouds_create(Inference &inf) {
         EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
         int32_t rows = 0;
         if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Tunnel Interfaces.count", &rows) != 1 || rows <= 0) continue;
-        const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name")});
+        const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
         for (int32_t r = 0; r < rows; ++r) {
             const std::string row = "IP Routing Parameters [0].Tunnel Interfaces [" + std::to_string(r) + "].";
             char status[64] = "";
@@ -1318,8 +1337,10 @@ int32_t Dci_Link_Infer(VosT_Boolean full_mesh_pvc, PrgT_String_Hash_Table *pvc_m
             collect_node(Ets_Obj_List_Object_Get(nullptr, nodes, i), by_subnet, *inf, pvc_mapping_hptr);
         int32_t made = layer2_links(nodes, inf->linked, inf->l2_covered);
         Ets_Obj_List_Destroy(nodes);
-        // Every end may be linked: size the set once instead of rehashing it as links are made.
+        // Every end may be linked: size the set once instead of rehashing it as links are made,
+        // and the model's object index too.
         inf->linked.reserve(inf->linked.size() + inf->total_ends);
+        ets::objects_reserve(inf->total_ends);
         std::vector<bool> in_pvc; // reused from group to group
         for (Group &g : inf->groups) {
             in_pvc.assign(g.ends.size(), false);
@@ -1355,7 +1376,7 @@ EtsT_Obj_List *Dci_PVC_Infer(PrgT_String_Hash_Table *imported_hptr, PrgT_String_
                     if (ends[i]->node_name() == ends[j]->node_name() || inf->pvc_pairs.count(pair_key(*ends[i], *ends[j])))
                         continue;
                     EtsT_Obj_Handle pvc = make_pvc(*inf, *ends[i], *ends[j]);
-                    if (!Ets_Obj_Invalid(pvc)) Ets_Obj_List_Insert(made, pvc, -1);
+                    if (!not_made(pvc)) Ets_Obj_List_Insert(made, pvc, -1);
                 }
         }
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "ets_internal.h"
 #include "ets_topo.h"
+#include "ets_topo_bulk.h"
 #include "vos.h"
 
 namespace ets {
@@ -120,20 +121,24 @@ EtsT_Obj_Handle node_create(const EtsT_Obj_Handle &parent, const char *name, con
 
 EtsT_Obj_Handle link_create(const EtsT_Obj_Handle &a, const char *pa, const EtsT_Obj_Handle &b, const char *pb,
                             const char *name, bool duplex) {
-    Object *na = object_of(rep_of(a)), *nb = object_of(rep_of(b));
-    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node || !na->installed || !nb->installed)
-        return invalid_handle();
-    Model *m = current_model();
-    std::string link_name = name ? name : na->name + " <-> " + nb->name;
-    Object *top = m->get(m->top);
-    uint64_t parent = na->parent == nb->parent ? na->parent : top->id;
-    Object *link = add_object(*m, ObjKind::Link, link_name, 0, open_model());
-    link->parent = parent; // links are not listed among a container's children
-    link_connect(*m, *link, *na, pa ? pa : "", *nb, pb ? pb : "", duplex);
-    return object_handle(*m, *link);
+    Object *link = link_make(object_of(rep_of(a)), pa, object_of(rep_of(b)), pb, name, duplex);
+    return link ? object_handle(*current_model(), *link) : invalid_handle();
 }
 
 } // namespace
+
+Object *link_make(Object *na, const char *pa, Object *nb, const char *pb, const char *name, bool duplex) {
+    if (!na || !nb || na->kind != ObjKind::Node || nb->kind != ObjKind::Node || !na->installed || !nb->installed)
+        return nullptr;
+    Model *m = current_model();
+    std::string link_name = name ? name : na->name + " <-> " + nb->name;
+    // A link between two containers' nodes belongs to the top object.
+    const uint64_t parent = na->parent == nb->parent ? na->parent : m->top;
+    Object *link = add_object(*m, ObjKind::Link, link_name, 0, open_model());
+    link->parent = parent; // links are not listed among a container's children
+    link_connect(*m, *link, *na, pa ? pa : "", *nb, pb ? pb : "", duplex);
+    return link;
+}
 } // namespace ets
 
 using namespace ets;
