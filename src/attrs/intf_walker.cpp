@@ -11,6 +11,7 @@
 
 #include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_intf_names.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description_intf.h"
@@ -283,10 +284,11 @@ void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Rout
         if (!Ets_Obj_Invalid(table)) tables[table_count++] = table;
     /* The index read every row's name once; the steps below write no name. */
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);
+    const rtr_attrs_intf_names physical(rtr_desc ? rtr_desc->physical_intf_lptr : nullptr);
     for (int32_t i = 0; i < cache->intf_row_count; ++i) {
         const char *row_name = rows.row_name(i);
         if (!row_name) continue;
-        RtrT_Interface *intf = Rtr_Description_Physical_Interface_By_Name_Access(rtr_desc, row_name);
+        RtrT_Interface *intf = physical.find(row_name);
         if (!intf) continue;
         /* An earlier row of the same name (ignoring case) is the interface's row everywhere;
          * the per-protocol tables hold their rows in the same order. */
