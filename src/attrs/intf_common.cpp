@@ -2,6 +2,7 @@
  * Information", "Packet Filter", "Policy Routing", "Routing Instance", "VRF Sitemap",
  * "Interface Configurations" (IP services), "Layer 2 Mappings", "Encapsulation" and
  * "Interface Speed". Each writer writes only its own columns. */
+#include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
@@ -54,29 +55,30 @@ void rtr_attrs_config_interface_metric_information(EtsT_Obj_Handle intf_obj_h, R
 void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_interface_packet_filter (intf_obj_h, intf_ptr)");
     if (!intf_ptr) return;
-    rtr_attrs_table_guard filter;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Packet Filter", filter.out()) != 1) {
+    const int32_t rows = rtr_attrs_compound_rows(intf_obj_h, "Packet Filter.count");
+    if (rows == -1) {
         /* Only a column that is there but gives no table is reported. */
         if (Ets_Obj_Attr_Exists(intf_obj_h, "Packet Filter") == 1) rtr_attrs_warn_1line(nullptr, RTR_MSG_NO_PACKET_FILTER);
         return;
     }
+    if (!intf_ptr->out_filter_set && !intf_ptr->in_filter_set) {
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Packet Filter", "None");
+        return;
+    }
+    rtr_attrs_compound_cells filter(intf_obj_h);
     /* A "None" compound holds no row: give it one to fill. */
-    int32_t rows = 0;
-    if (Ets_Obj_Attr_Get(filter.get(), "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(filter.get(), "count", 1);
+    if (rows == 0) filter.set("Packet Filter.count", 1);
     if (intf_ptr->out_filter_set) {
         if (const char *name = rtr_attrs_filter_name(intf_ptr->out_filter_name, intf_ptr->out_filter_policy,
                                                      intf_ptr->out_filter_override_name))
-            Ets_Obj_Attr_Set(filter.get(), "Send Filter", name);
+            filter.set("Packet Filter.Send Filter", name);
     }
     if (intf_ptr->in_filter_set) {
         if (const char *name = rtr_attrs_filter_name(intf_ptr->in_filter_name, intf_ptr->in_filter_policy,
                                                      intf_ptr->in_filter_override_name))
-            Ets_Obj_Attr_Set(filter.get(), "Receive Filter", name);
+            filter.set("Packet Filter.Receive Filter", name);
     }
-    if (intf_ptr->out_filter_set || intf_ptr->in_filter_set)
-        Ets_Obj_Attr_Set(intf_obj_h, "Packet Filter", filter.get());
-    else
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Packet Filter", "None");
+    filter.finish("Packet Filter");
 }
 
 void rtr_attrs_config_interface_policy_routing(EtsT_Obj_Handle intf_obj_h, RtrT_Interface *intf_ptr) noexcept {

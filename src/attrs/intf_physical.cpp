@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
@@ -105,18 +106,28 @@ void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) no
 void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_interface_protocol_mtu (intf_obj_h, intf_ptr)");
     if (!intf_ptr || !intf_ptr->protocol_mtu_lptr) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Protocol MTUs", table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", prg_list_size(intf_ptr->protocol_mtu_lptr));
+    /* The row count is written first: a row without the column (or one holding no table)
+     * refuses it and gets nothing, as a failed fetch wrote nothing. */
+    if (Ets_Obj_Attr_Set(intf_obj_h, "Protocol MTUs.count", prg_list_size(intf_ptr->protocol_mtu_lptr)) != 1) return;
+    static const char *const protocol_paths[] = {"Protocol MTUs[0].Protocol", "Protocol MTUs[1].Protocol",
+                                                 "Protocol MTUs[2].Protocol", "Protocol MTUs[3].Protocol"};
+    static const char *const mtu_paths[] = {"Protocol MTUs[0].MTU", "Protocol MTUs[1].MTU", "Protocol MTUs[2].MTU",
+                                            "Protocol MTUs[3].MTU"};
+    constexpr int32_t literal_rows = sizeof protocol_paths / sizeof protocol_paths[0];
+    char path[64];
     int32_t i = 0;
     for (const RtrT_Interface_Protocol_MTU *entry :
          rtr_list_of<const RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr)) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, i++);
-        if (entry->protocol_str) Ets_Obj_Attr_Set(row, "Protocol", entry->protocol_str);
-        Ets_Obj_Attr_Set(row, "MTU", entry->mtu);
+        if (entry->protocol_str)
+            Ets_Obj_Attr_Set(intf_obj_h,
+                             rtr_attrs_row_cell_path(path, sizeof path, protocol_paths, literal_rows, "Protocol MTUs", i,
+                                                     "Protocol"),
+                             entry->protocol_str);
+        Ets_Obj_Attr_Set(intf_obj_h,
+                         rtr_attrs_row_cell_path(path, sizeof path, mtu_paths, literal_rows, "Protocol MTUs", i, "MTU"),
+                         entry->mtu);
+        ++i;
     }
-    Ets_Obj_Attr_Set(intf_obj_h, "Protocol MTUs", table.get());
 }
 
 void rtr_attrs_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept {

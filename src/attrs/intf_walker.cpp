@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_intf_names.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description_intf.h"
@@ -47,16 +49,27 @@ public:
                                    [this](const Entry &e, std::string_view k) { return view(e) < k; });
         return it == entries_.end() || view(*it) != key ? -1 : it->row;
     }
+    /* The "Name" of row `index` as the row holds it (not folded), NULL when the row gave none
+     * ("Interface Name" alone does not count) or lies beyond the rows indexed. */
+    const char *row_name(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= name_at_.size() || name_at_[static_cast<size_t>(index)] == kNoName) return nullptr;
+        return names_.data() + name_at_[static_cast<size_t>(index)];
+    }
 
 private:
     void build(EtsT_Obj_Handle table_h, int32_t count) {
         char row_name[ETSC_ATTR_TEXT_MAX + 1];
         entries_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+        name_at_.assign(static_cast<size_t>(count > 0 ? count : 0), kNoName);
         for (int32_t i = 0; i < count; ++i) {
             EtsT_Obj_Handle row;
             Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, i);
-            if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
+            if (Ets_Obj_Attr_Get(row, "Name", row_name) == 1) {
+                name_at_[static_cast<size_t>(i)] = names_.size();
+                names_.append(row_name).push_back('\0');
+            } else if (Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1) {
                 continue;
+            }
             const size_t len = fold(row_name);
             entries_.push_back(Entry{text_.size(), len, i});
             text_.append(row_name, len);
@@ -76,8 +89,12 @@ private:
         for (; text[n]; ++n) text[n] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[n])));
         return n;
     }
+    static constexpr size_t kNoName = static_cast<size_t>(-1);
     std::string text_;
     std::vector<Entry> entries_;
+    /* Unfolded row names, each ended by a NUL, and where row i's starts. */
+    std::string names_;
+    std::vector<size_t> name_at_;
 };
 
 using rtr_attrs_append_writer = void (*)(H *, RtrT_Router_Desc *, RtrT_Interface *, EtsT_Obj_Handle) noexcept;
@@ -222,17 +239,24 @@ void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interf
     /* The row was found ignoring case; a stricter test here would leave its subinterfaces unwritten. */
     if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 || !intf_name || prg_string_order_case_insensitive(row_name, intf_name) != 0)
         return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(row, "Subinterface Information", table.out()) != 1) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
+    /* The row count first: a row whose column holds no table refuses it and gets nothing. */
+    if (Ets_Obj_Attr_Set(row, "Subinterface Information.count", n) != 1) return;
+    static const char *const name_paths[] = {
+        "Subinterface Information[0].Name", "Subinterface Information[1].Name", "Subinterface Information[2].Name",
+        "Subinterface Information[3].Name", "Subinterface Information[4].Name", "Subinterface Information[5].Name",
+        "Subinterface Information[6].Name", "Subinterface Information[7].Name"};
+    char path[64];
     int32_t j = 0;
     for (const RtrT_Interface *sub : rtr_list_of<const RtrT_Interface>(subs)) {
-        EtsT_Obj_Handle sub_row;
-        Ets_Topo_Child_Get(&sub_row, table.get(), ETSC_OBJTYPE_ROW, j++);
         const char *sub_name = Rtr_Interface_Name_Get(sub);
-        if (sub_name) Ets_Obj_Attr_Set(sub_row, "Name", sub_name);
+        if (sub_name)
+            Ets_Obj_Attr_Set(row,
+                             rtr_attrs_row_cell_path(path, sizeof path, name_paths,
+                                                     static_cast<int32_t>(sizeof name_paths / sizeof name_paths[0]),
+                                                     "Subinterface Information", j, "Name"),
+                             sub_name);
+        ++j;
     }
-    Ets_Obj_Attr_Set(row, "Subinterface Information", table.get());
 }
 
 } // namespace
@@ -258,13 +282,13 @@ void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Rout
     size_t table_count = 0;
     for (const EtsT_Obj_Handle &table : all_tables)
         if (!Ets_Obj_Invalid(table)) tables[table_count++] = table;
+    /* The index read every row's name once; the steps below write no name. */
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);
-    char row_name[ETSC_ATTR_TEXT_MAX + 1];
+    const rtr_attrs_intf_names physical(rtr_desc ? rtr_desc->physical_intf_lptr : nullptr);
     for (int32_t i = 0; i < cache->intf_row_count; ++i) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, cache->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
-        if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1) continue;
-        RtrT_Interface *intf = Rtr_Description_Physical_Interface_By_Name_Access(rtr_desc, row_name);
+        const char *row_name = rows.row_name(i);
+        if (!row_name) continue;
+        RtrT_Interface *intf = physical.find(row_name);
         if (!intf) continue;
         /* An earlier row of the same name (ignoring case) is the interface's row everywhere;
          * the per-protocol tables hold their rows in the same order. */

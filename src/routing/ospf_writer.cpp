@@ -9,7 +9,10 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "attrs/attrs_compound_cells.h"
+#include "attrs/attrs_intf_names.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
@@ -327,51 +330,75 @@ void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle
 
 /* ---- neighbours on the OSPF interface rows ---- */
 
-void rtr_attrs_config_ospf_neighbors_per_row(const RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle row_h) noexcept {
+namespace {
+
+/* The neighbour list of one row; the row's interface is found in `names` when given, else by a
+ * scan of the description's interfaces (the same answer). */
+void rtr_attrs_ospf_neighbors_row_write(const RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle row_h,
+                                        const rtr_attrs_intf_names *names) noexcept {
     char name[256] = {0};
     if (!Ets_Obj_Attr_Get_Text(row_h, "Name", name, sizeof name) || name[0] == 0) return;
-    RtrT_Interface *intf = Rtr_Description_Interface_By_Name_Access(rtr_desc_ptr, name);
+    RtrT_Interface *intf = names ? names->find(name) : Rtr_Description_Interface_By_Name_Access(rtr_desc_ptr, name);
     if (!intf) return;
     const int status = Rtr_Interface_Status_Get(intf);
     const RtrT_Address_Value address = Rtr_Interface_Primary_IP_Address_Value_Get(intf);
     if (status == 0 || status == 2 || address == 0) return;
     const uint32_t mask = Rtr_Interface_Primary_IP_Address_Mask_Get(intf);
     const uint32_t subnet = address & mask;
-    rtr_attrs_table_guard list;
-    if (!Ets_Obj_Attr_Get(row_h, "Neighbor List", list.out())) return;
-    std::unordered_set<RtrT_Address_Value> written;
-    int32_t w = 0;
+    /* The neighbours of this interface, each address once, found before the table is touched:
+     * most interfaces have none and need no copy of it. */
+    std::vector<const RtrT_OSPF_Neighbor *> here;
+    std::unordered_set<RtrT_Address_Value> seen;
     for (const RtrT_OSPF_Instance *instance : rtr_list_of<RtrT_OSPF_Instance>(rtr_desc_ptr->ospf_instance_lptr)) {
         if (!instance) continue;
         for (const RtrT_OSPF_Neighbor *n : rtr_list_of<RtrT_OSPF_Neighbor>(instance->neighbors)) {
             if (!n) continue;
-            const bool here = n->interface_name ? std::strcmp(n->interface_name, name) == 0 : (n->address & mask) == subnet;
-            if (!here || !written.insert(n->address).second) continue;
-            Ets_Obj_Attr_Set(list.get(), "count", ++w);
-            const EtsT_Obj_Handle r = rtr_attrs_row_at(list.get(), w - 1);
-            rtr_attrs_dotted_set(r, "Neighbor Address", n->address);
-            rtr_attrs_switch_set(r, "Database Filter All Out", n->database_filter_all_out);
+            const bool on = n->interface_name ? std::strcmp(n->interface_name, name) == 0 : (n->address & mask) == subnet;
+            if (on && seen.insert(n->address).second) here.push_back(n);
         }
     }
-    if (w > 0) Ets_Obj_Attr_Set(row_h, "Neighbor List", list.get());
-    else Ets_Obj_Attr_Symbol_Set(row_h, "Neighbor List", "None");
+    if (here.empty()) {
+        /* Only a row that gives its "Neighbor List" as a table is written. */
+        if (rtr_attrs_compound_rows(row_h, "Neighbor List.count") != -1) Ets_Obj_Attr_Symbol_Set(row_h, "Neighbor List", "None");
+        return;
+    }
+    rtr_attrs_table_guard list;
+    if (!Ets_Obj_Attr_Get(row_h, "Neighbor List", list.out())) return;
+    int32_t w = 0;
+    for (const RtrT_OSPF_Neighbor *n : here) {
+        Ets_Obj_Attr_Set(list.get(), "count", ++w);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(list.get(), w - 1);
+        rtr_attrs_dotted_set(r, "Neighbor Address", n->address);
+        rtr_attrs_switch_set(r, "Database Filter All Out", n->database_filter_all_out);
+    }
+    Ets_Obj_Attr_Set(row_h, "Neighbor List", list.get());
+}
+
+} // namespace
+
+void rtr_attrs_config_ospf_neighbors_per_row(const RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle row_h) noexcept {
+    rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, row_h, nullptr);
 }
 
 void rtr_attrs_config_ospf_neighbors(const RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Attrs_IP_H *cache) noexcept {
     if (!rtr_desc_ptr || !cache || Ets_Obj_Invalid(cache->ospf_intf_info_h)) return;
+    /* Every row names its interface: the device's interfaces by name, read once. */
+    const rtr_attrs_intf_names names(rtr_desc_ptr->interfaces_lptr);
     int32_t n = 0;
     Ets_Obj_Attr_Get(cache->ospf_intf_info_h, "count", &n);
     for (int32_t i = 0; i < n; ++i) {
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(cache->ospf_intf_info_h, i);
         if (Ets_Obj_Invalid(row_h)) continue;
-        rtr_attrs_config_ospf_neighbors_per_row(rtr_desc_ptr, row_h);
+        rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, row_h, &names);
+        /* The row count first: a row without subinterface rows needs no copy of its table. */
+        if (rtr_attrs_compound_rows(row_h, "Subinterface Information.count") <= 0) continue;
         rtr_attrs_table_guard subs;
         if (!Ets_Obj_Attr_Get(row_h, "Subinterface Information", subs.out())) continue;
         int32_t m = 0;
         Ets_Obj_Attr_Get(subs.get(), "count", &m);
         for (int32_t j = 0; j < m; ++j) {
             const EtsT_Obj_Handle sub_h = rtr_attrs_row_at(subs.get(), j);
-            if (!Ets_Obj_Invalid(sub_h)) rtr_attrs_config_ospf_neighbors_per_row(rtr_desc_ptr, sub_h);
+            if (!Ets_Obj_Invalid(sub_h)) rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, sub_h, &names);
         }
         if (m > 0) Ets_Obj_Attr_Set(row_h, "Subinterface Information", subs.get());
     }
