@@ -4,7 +4,10 @@
 #include "vos_clock.h"
 #include "vos_date_internal.h"
 
+#include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,11 +72,106 @@ VosT_Boolean Vos_File_Verify(const char *path) {
     return stat(host_path(path).c_str(), &st) == 0 ? VOSC_TRUE : VOSC_FALSE;
 }
 
+namespace {
+
+// The library's copy: any source and target, an existing target replaced.
+bool vos_copy_replacing(const std::string &from, const std::string &to) {
+    std::error_code ec;
+    bool ok = fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    return ok && !ec;
+}
+
+int vos_close_keeping_errno(int fd) {
+    const int saved = errno;
+    const int rc = ::close(fd);
+    errno = saved;
+    return rc;
+}
+
+// Copies `size` bytes from `in` to `out`, by sendfile and, where the kernel refuses it for
+// these files, by read and write. A source that ends early ends the copy.
+bool vos_copy_bytes(int in, int out, off_t size) {
+    off_t done = 0;
+    while (done < size) {
+        const size_t want = static_cast<size_t>(std::min<off_t>(size - done, off_t{1} << 30));
+        const ssize_t n = ::sendfile(out, in, nullptr, want);
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        if (n == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        char buf[64 * 1024];
+        while (true) {
+            const ssize_t r = ::read(in, buf, sizeof buf);
+            if (r == 0) return true;
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            for (ssize_t w = 0; w < r;) {
+                const ssize_t k = ::write(out, buf + w, static_cast<size_t>(r - w));
+                if (k < 0 && errno == EINTR) continue;
+                if (k <= 0) return false;
+                w += k;
+            }
+        }
+    }
+    return true;
+}
+
+// Copies `source` to `target` as the library's copy does (a regular source; the target gets the
+// source's bytes and permissions; an existing target is replaced), with the fewest file-system
+// calls for the common case of a new target: the target is created exclusively, so no status
+// call of the target is needed before; its status after the copy, read from the open file,
+// gives the permissions to mend (when the creation mask took some away) and its date.
+// `*date` gets the copy's modification date, -1 when the copy failed.
+bool vos_copy(const std::string &from, const std::string &to, VosT_Date *date) {
+    if (date != nullptr) *date = -1;
+    // Not blocking: a pipe as source is refused below instead of waiting for a writer.
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return false;
+    struct stat src;
+    if (::fstat(in, &src) != 0 || !S_ISREG(src.st_mode)) {
+        vos_close_keeping_errno(in);
+        return false;
+    }
+    const mode_t perms = src.st_mode & 07777;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, perms);
+    if (out < 0) {
+        vos_close_keeping_errno(in);
+        // Something is there already (a file to replace, the source itself, a link, a folder):
+        // the library's copy decides it.
+        if (errno != EEXIST || !vos_copy_replacing(from, to)) return false;
+        if (date != nullptr) Vos_File_Mod_Date_Get(to.c_str(), date);
+        return true;
+    }
+    bool ok = vos_copy_bytes(in, out, src.st_size);
+    struct stat dst;
+    const bool known = ok && ::fstat(out, &dst) == 0;
+    if (known && (dst.st_mode & 07777) != perms && ::fchmod(out, perms) != 0) ok = false;
+    if (::close(out) != 0) ok = false;
+    ::close(in);
+    if (!ok) return false;
+    if (date != nullptr) {
+        if (known) *date = static_cast<VosT_Date>(dst.st_mtime);
+        else Vos_File_Mod_Date_Get(to.c_str(), date);
+    }
+    return true;
+}
+
+} // namespace
+
 VosT_Boolean Vos_File_Copy_Quiet(const char *source, const char *target) {
     if (source == nullptr || target == nullptr) return VOSC_FALSE;
-    std::error_code ec;
-    bool ok = fs::copy_file(host_path(source), host_path(target), fs::copy_options::overwrite_existing, ec);
-    return ok && !ec ? VOSC_TRUE : VOSC_FALSE;
+    return vos_copy(host_path(source), host_path(target), nullptr) ? VOSC_TRUE : VOSC_FALSE;
+}
+
+VosT_Boolean Vos_File_Copy_Quiet_Date_Get(const char *source, const char *target, VosT_Date *date) {
+    if (date != nullptr) *date = -1;
+    if (source == nullptr || target == nullptr) return VOSC_FALSE;
+    return vos_copy(host_path(source), host_path(target), date) ? VOSC_TRUE : VOSC_FALSE;
 }
 
 VosT_Boolean Vos_File_Remove(const char *path) {

@@ -194,3 +194,82 @@ TEST(VosDate, TextsAndParsingRoundTrip) {
     }
     EXPECT_FALSE(Vos_Date_From_Single_String_Core(nullptr, nullptr, 2));
 }
+
+// The copy that also gives the copy's date: bytes, permissions (also where the creation mask
+// would take some away), replacement of what is there, refusals, and a date equal to what a
+// status call of the copy gives afterwards.
+TEST_F(VosFile, CopyGivesTheCopysDateAndTheSourcesBytesAndPermissions) {
+    struct Case {
+        const char *what;
+        std::string text;
+        mode_t perms;
+        mode_t mask; // the process's creation mask during the copy
+        bool target_exists;
+    };
+    const std::string big(200 * 1024 + 7, 'x'); // more than one read buffer
+    const std::vector<Case> cases = {
+        {"plain new copy", "hostname r1\n", 0644, 022, false},
+        {"empty file", "", 0644, 022, false},
+        {"large file", big, 0600, 022, false},
+        {"read-only source", "hostname ro\n", 0444, 022, false},
+        {"mask takes permissions away", "hostname m\n", 0755, 077, false},
+        {"existing target replaced", "hostname new\n", 0640, 022, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write("src.cfg", c.text);
+        ASSERT_EQ(chmod(path("src.cfg").c_str(), c.perms), 0);
+        if (c.target_exists) {
+            write("dst.cfg", "an older, longer text that must go entirely\n");
+            ASSERT_EQ(chmod(path("dst.cfg").c_str(), 0600), 0);
+        }
+        const mode_t old_mask = umask(c.mask);
+        VosT_Date date = 0;
+        const VosT_Boolean ok = Vos_File_Copy_Quiet_Date_Get(path("src.cfg").c_str(), path("dst.cfg").c_str(), &date);
+        umask(old_mask);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(read("dst.cfg"), c.text);
+        struct stat st;
+        ASSERT_EQ(stat(path("dst.cfg").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.perms);
+        VosT_Date after = 0;
+        ASSERT_TRUE(Vos_File_Mod_Date_Get(path("dst.cfg").c_str(), &after));
+        EXPECT_EQ(date, after);
+        EXPECT_EQ(read("src.cfg"), c.text) << "the source is left alone";
+        ASSERT_EQ(chmod(path("src.cfg").c_str(), 0644), 0);
+        fs::remove(path("dst.cfg"));
+    }
+}
+
+TEST_F(VosFile, CopyRefusesWhatIsNoRegularFileOrCannotBeWritten) {
+    write("a.cfg", "hostname a\n");
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+    struct Case {
+        const char *what;
+        std::string source, target;
+    };
+    const std::vector<Case> cases = {
+        {"missing source", path("none.cfg"), path("x.cfg")},
+        {"folder as source", path("folder"), path("x.cfg")},
+        {"pipe as source (no wait for a writer)", path("pipe"), path("x.cfg")},
+        {"target in a missing folder", path("a.cfg"), path("no/such/dir/x.cfg")},
+        {"target is a folder", path("a.cfg"), path("folder")},
+        {"source copied onto itself", path("a.cfg"), path("a.cfg")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        VosT_Date date = 0;
+        EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(c.source.c_str(), c.target.c_str(), &date));
+        EXPECT_EQ(date, -1);
+        EXPECT_FALSE(Vos_File_Copy_Quiet(c.source.c_str(), c.target.c_str()));
+    }
+    EXPECT_FALSE(Vos_File_Verify(path("x.cfg").c_str())) << "no copy is left behind";
+    EXPECT_EQ(read("a.cfg"), "hostname a\n");
+    VosT_Date date = 0;
+    EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(nullptr, path("x.cfg").c_str(), &date));
+    EXPECT_EQ(date, -1);
+    EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(path("a.cfg").c_str(), nullptr, &date));
+    EXPECT_TRUE(Vos_File_Copy_Quiet_Date_Get(path("a.cfg").c_str(), path("y.cfg").c_str(), nullptr)) << "no date asked";
+    EXPECT_EQ(read("y.cfg"), "hostname a\n");
+}

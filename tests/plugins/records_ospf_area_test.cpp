@@ -12,6 +12,12 @@
 #include "support/pool_balance.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
+#include "core/rtr_description_intf.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_intf_protocols.h"
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -62,6 +68,95 @@ TEST(OspfAreaRecords, JunosAreaBlocks)
                 "set protocols ospf area 0.0.0.5 stub no-summaries\n"
                 "set protocols ospf area 0.0.0.5 interface ge-0/0/1.0\n",
                 {{0, 0, 0, 0}, {5, 0, 1, 0}});
+}
+
+// Area texts of network statements and JunOS area blocks: a number becomes the dotted area ID
+// (up to 2^32-1), a dotted quad stays; anything else is no area (no record) and the interface
+// keeps the text as written.
+TEST(OspfAreaRecords, AreaNumbersAndDottedFormsGiveOneId)
+{
+    rdv_default_values_init();
+    struct Case {
+        const char *area;
+        bool is_area;
+        RtrT_Address_Value id;
+        const char *intf_area; // the interface's area text
+    };
+    const Case cases[] = {
+        {"0", true, 0, "0.0.0.0"},
+        {"7", true, 7, "0.0.0.7"},
+        {"256", true, 256, "0.0.1.0"},
+        {"16909060", true, 0x01020304u, "1.2.3.4"},
+        {"4294967295", true, 0xFFFFFFFFu, "255.255.255.255"},
+        {"3232235777", true, 0xC0A80101u, "192.168.1.1"},
+        {"10.20.30.40", true, 0x0A141E28u, "10.20.30.40"},
+        {"0.0.0.0", true, 0, "0.0.0.0"},
+        {"4294967296", false, 0, "4294967296"},
+        {"1.2.3", false, 0, "1.2.3"},
+        {"1.2.3.256", false, 0, "1.2.3.256"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.area);
+        const pool_balance_check balance(pool_balance_scope::pools_only);
+        const std::string text = std::string("hostname r1\n"
+                                             "interface FastEthernet0/0\n ip address 10.1.12.1 255.255.255.0\n"
+                                             "router ospf 1\n network 10.1.12.0 0.0.0.255 area ") +
+                                 c.area + "\n";
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "r.cfg");
+        ASSERT_NE(device, nullptr);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        ASSERT_EQ(prg_list_size(desc->ospf_instance_lptr), 1);
+        auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc->ospf_instance_lptr, 0));
+        ASSERT_EQ(prg_list_size(ospf->areas), c.is_area ? 1 : 0);
+        EXPECT_EQ(prg_list_size(ospf->actual_networks), c.is_area ? 1 : 0);
+        if (c.is_area) {
+            EXPECT_EQ(static_cast<RtrT_OSPF_Area *>(prg_list_access(ospf->areas, 0))->area_id, c.id);
+        }
+        const RtrT_Interface_OSPF *settings =
+            Rtr_Interface_Settings_OSPF_Access(Rtr_Description_Interface_Access(desc, 0));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_STREQ(settings->area_str, c.intf_area);
+        rtrrec::release_device(device);
+        balance.check();
+    }
+}
+
+// A JunOS area block names its interfaces in any case; a name no interface has adds no
+// membership. Few interfaces and many (searched another way) alike.
+TEST(OspfAreaRecords, JunosAreaInterfacesFoundWhateverTheirCase)
+{
+    rdv_default_values_init();
+    for (const int count : {3, 40}) {
+        SCOPED_TRACE(count);
+        const pool_balance_check balance(pool_balance_scope::pools_only);
+        std::string text = "set system host-name j1\n";
+        std::map<std::string, std::string> want;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "ge-0/0/" + std::to_string(i);
+            text += "set interfaces " + name + " unit 0 family inet address 10.0." + std::to_string(i) + ".1/30\n";
+            if (i % 3 == 2) continue; // not in OSPF
+            std::string written = name;
+            if (i % 3 == 0) written = "GE" + name.substr(2);
+            if (i % 6 == 1) written = "Ge" + name.substr(2);
+            text += "set protocols ospf area " + std::to_string(i + 1) + " interface " + written + ".0\n";
+            want[name] = "0.0.0." + std::to_string(i + 1);
+        }
+        text += "set protocols ospf area 99 interface ge-0/0/99.0\n";
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "j.cfg");
+        ASSERT_NE(device, nullptr);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        std::map<std::string, std::string> areas;
+        for (int32_t i = 0; i < Rtr_Description_Num_Interfaces_Get(desc); ++i) {
+            RtrT_Interface *rec = Rtr_Description_Interface_Access(desc, i);
+            const RtrT_Interface_OSPF *settings = Rtr_Interface_Settings_OSPF_Access(rec);
+            const char *name = Rtr_Interface_Name_Get(rec);
+            if (name != nullptr && settings != nullptr && settings->active == 1)
+                areas[name] = settings->area_str != nullptr ? settings->area_str : "";
+        }
+        EXPECT_EQ(areas, want);
+        rtrrec::release_device(device);
+        balance.check();
+    }
 }
 
 } // namespace

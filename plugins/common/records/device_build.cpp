@@ -108,6 +108,8 @@ public:
 
     /* The record of each parsed interface; NULL for those folded into another or skipped. */
     const std::vector<RtrT_Interface *> &records() const { return made_; }
+    /* The interface plan the records were made by. */
+    const IntfPlan &plan() const { return plan_; }
 
 private:
     RtrT_Interface *make(int32_t i) {
@@ -260,7 +262,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
         layer2_apply(desc, config, interfaces.records());
-        protocols_apply(desc, config, interfaces.records(), file_name);
+        protocols_apply(desc, config, interfaces.records(), &interfaces.plan(), file_name);
         routing_apply(desc, config, file_name);
         policies_apply(desc, config);
         route_maps_apply(desc, config);

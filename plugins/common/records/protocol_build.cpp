@@ -2,6 +2,7 @@
  * interfaces from a parsed configuration (see protocol_build.h). */
 #include "protocol_build.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -91,15 +92,31 @@ void text_set(char **member, std::string_view text) {
 }
 
 /* An OSPF area as dotted text: a plain number becomes the dotted form of its value. */
-std::string area_text(std::string_view area) {
-    uint32_t dotted = 0;
-    if (rtrcfg::parse_ipv4(area, dotted)) return std::string(area);
+/* The area ID of `area` written as a dotted quad or as a number (0 .. 2^32-1); false for any
+ * other text. */
+bool area_id(std::string_view area, uint32_t &id) {
+    if (rtrcfg::parse_ipv4(area, id)) return true;
     int64_t v = 0;
     auto [end, ec] = std::from_chars(area.data(), area.data() + area.size(), v);
-    if (ec != std::errc() || end != area.data() + area.size() || v < 0 || v > 0xFFFFFFFFLL) return std::string(area);
-    char buf[16];
-    rtrcfg::format_ipv4(static_cast<uint32_t>(v), buf);
-    return buf;
+    if (ec != std::errc() || end != area.data() + area.size() || v < 0 || v > 0xFFFFFFFFLL) return false;
+    id = static_cast<uint32_t>(v);
+    return true;
+}
+
+/* An area as a dotted quad when it is a number ("0" -> "0.0.0.0"); any other text as written. */
+std::string area_text(std::string_view area) {
+    uint32_t id = 0;
+    if (rtrcfg::parse_ipv4(area, id) || !area_id(area, id)) return std::string(area);
+    std::string out;
+    out.reserve(15);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (id >> shift) & 255u;
+        if (octet >= 100) out += static_cast<char>('0' + octet / 100);
+        if (octet >= 10) out += static_cast<char>('0' + octet / 10 % 10);
+        out += static_cast<char>('0' + octet % 10);
+        if (shift > 0) out += '.';
+    }
+    return out;
 }
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
@@ -127,10 +144,14 @@ struct Port {
 
 class ProtocolBuilder {
 public:
-    ProtocolBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
+    /* `known_plan`: the interface plan of `config` when the caller has it, else NULL. */
+    ProtocolBuilder(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                    const IntfPlan *known_plan)
         : desc_(desc), config_(config), junos_(config.junos()),
           vendor_os_(junos_ ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS), maps_(desc, config) {
-        const IntfPlan plan = plan_interfaces(config);
+        IntfPlan own_plan;
+        if (known_plan == nullptr) own_plan = plan_interfaces(config);
+        const IntfPlan &plan = known_plan != nullptr ? *known_plan : own_plan;
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
             if (records[i] == nullptr) continue;
             ports_.push_back(Port{&config.interfaces[i], records[i]});
@@ -138,7 +159,6 @@ public:
             if (unit >= 0 && static_cast<std::size_t>(unit) < config.interfaces.size())
                 ports_.push_back(Port{&config.interfaces[static_cast<std::size_t>(unit)], records[i]});
         }
-        for (std::size_t k = 0; k < ports_.size(); ++k) by_name_.emplace(lower(ports_[k].intf->name), k);
     }
 
     void build() {
@@ -163,9 +183,49 @@ private:
         return out;
     }
 
-    const Port *port_named(std::string_view name) const {
-        auto it = by_name_.find(lower(name));
-        return it == by_name_.end() ? nullptr : &ports_[it->second];
+    static char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    /* Byte order of the texts with ASCII capitals read as small letters. */
+    static bool folded_less(std::string_view a, std::string_view b) {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(folded(a[i])), y = static_cast<unsigned char>(folded(b[i]));
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+
+    /* Compared from the end: interface names of a device mostly differ in their last digits. */
+    static bool folded_equal(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = a.size(); i-- > 0;)
+            if (a[i] != b[i] && folded(a[i]) != folded(b[i])) return false;
+        return true;
+    }
+
+    /* The first port named `name`, capitals and small letters alike; NULL when none is. A few
+     * ports are scanned; more are searched through an index by name, made on the first search. */
+    const Port *port_named(std::string_view name) {
+        if (ports_.size() <= kScannedPorts) {
+            for (const Port &port : ports_)
+                if (folded_equal(port.intf->name, name)) return &port;
+            return nullptr;
+        }
+        if (by_name_.size() != ports_.size()) {
+            by_name_.resize(ports_.size());
+            for (std::size_t k = 0; k < ports_.size(); ++k) by_name_[k] = k;
+            /* Ties in position order, so the first port of a name leads its run. */
+            std::sort(by_name_.begin(), by_name_.end(), [&](std::size_t a, std::size_t b) {
+                const std::string &x = ports_[a].intf->name, &y = ports_[b].intf->name;
+                if (folded_less(x, y)) return true;
+                return !folded_less(y, x) && a < b;
+            });
+        }
+        auto it = std::lower_bound(by_name_.begin(), by_name_.end(), name, [&](std::size_t k, std::string_view key) {
+            return folded_less(ports_[k].intf->name, key);
+        });
+        if (it == by_name_.end() || !folded_equal(ports_[*it].intf->name, name)) return nullptr;
+        return &ports_[*it];
     }
 
     static bool passive_in(const RoutingProcess &proc, std::string_view name) {
@@ -254,7 +314,7 @@ private:
     static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Network &net : proc.networks) {
             uint32_t area = 0;
-            if (!net.mask_given || net.area.empty() || !rtrcfg::parse_ipv4(area_text(net.area), area)) continue;
+            if (!net.mask_given || net.area.empty() || !area_id(net.area, area)) continue;
             const uint32_t wildcard = ~net.prefix.mask;
             if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area)) continue;
             RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
@@ -374,7 +434,7 @@ private:
      * NULL for a text that is no area ID. */
     RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area) {
         uint32_t id = 0;
-        if (area.empty() || !rtrcfg::parse_ipv4(area_text(area), id)) return nullptr;
+        if (area.empty() || !area_id(area, id)) return nullptr;
         if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id)) return known;
         RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
         Rtr_OSPF_Area_Area_ID_Set(rec, id);
@@ -1222,16 +1282,22 @@ private:
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
     RouteMapRefs maps_;
     std::vector<Port> ports_;
-    std::unordered_map<std::string, std::size_t> by_name_;
+    static constexpr std::size_t kScannedPorts = 32;
+    std::vector<std::size_t> by_name_; /* indices of ports_ in folded name order, made when needed */
 };
 
 } // namespace
 
 void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                      const char *file_name) noexcept {
+    protocols_apply(desc, config, records, nullptr, file_name);
+}
+
+void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
+                     const IntfPlan *plan, const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
-        ProtocolBuilder builder(desc, config, records);
+        ProtocolBuilder builder(desc, config, records, plan);
         builder.build();
         if (!builder.issues_.issues.empty()) post_parse_issues(builder.issues_, file_name);
     } catch (...) {
