@@ -125,10 +125,8 @@ bool vos_copy_bytes(int in, int out, off_t size) {
 // source's bytes and permissions; an existing target is replaced), with the fewest file-system
 // calls for the common case of a new target: the target is created exclusively, so no status
 // call of the target is needed before; its status after the copy, read from the open file,
-// gives the permissions to mend (when the creation mask took some away) and its date.
-// `*date` gets the copy's modification date, -1 when the copy failed.
-bool vos_copy(const std::string &from, const std::string &to, VosT_Date *date) {
-    if (date != nullptr) *date = -1;
+// gives the permissions to mend (when the creation mask took some away).
+bool vos_copy(const std::string &from, const std::string &to) {
     // Not blocking: a pipe as source is refused below instead of waiting for a writer.
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in < 0) return false;
@@ -143,9 +141,7 @@ bool vos_copy(const std::string &from, const std::string &to, VosT_Date *date) {
         vos_close_keeping_errno(in);
         // Something is there already (a file to replace, the source itself, a link, a folder):
         // the library's copy decides it.
-        if (errno != EEXIST || !vos_copy_replacing(from, to)) return false;
-        if (date != nullptr) Vos_File_Mod_Date_Get(to.c_str(), date);
-        return true;
+        return errno == EEXIST && vos_copy_replacing(from, to);
     }
     bool ok = vos_copy_bytes(in, out, src.st_size);
     struct stat dst;
@@ -153,25 +149,14 @@ bool vos_copy(const std::string &from, const std::string &to, VosT_Date *date) {
     if (known && (dst.st_mode & 07777) != perms && ::fchmod(out, perms) != 0) ok = false;
     if (::close(out) != 0) ok = false;
     ::close(in);
-    if (!ok) return false;
-    if (date != nullptr) {
-        if (known) *date = static_cast<VosT_Date>(dst.st_mtime);
-        else Vos_File_Mod_Date_Get(to.c_str(), date);
-    }
-    return true;
+    return ok;
 }
 
 } // namespace
 
 VosT_Boolean Vos_File_Copy_Quiet(const char *source, const char *target) {
     if (source == nullptr || target == nullptr) return VOSC_FALSE;
-    return vos_copy(host_path(source), host_path(target), nullptr) ? VOSC_TRUE : VOSC_FALSE;
-}
-
-VosT_Boolean Vos_File_Copy_Quiet_Date_Get(const char *source, const char *target, VosT_Date *date) {
-    if (date != nullptr) *date = -1;
-    if (source == nullptr || target == nullptr) return VOSC_FALSE;
-    return vos_copy(host_path(source), host_path(target), date) ? VOSC_TRUE : VOSC_FALSE;
+    return vos_copy(host_path(source), host_path(target)) ? VOSC_TRUE : VOSC_FALSE;
 }
 
 VosT_Boolean Vos_File_Remove(const char *path) {

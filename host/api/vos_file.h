@@ -46,9 +46,6 @@ typedef int32_t VosT_Date;
 PRG_API void Vos_Date_Current_Get(VosT_Date *date);
 /* The file's modification date into *date; returns 0 and stores -1 when the file is missing. */
 PRG_API VosT_Boolean Vos_File_Mod_Date_Get(const char *path, VosT_Date *date);
-/* Vos_File_Copy_Quiet that also stores the copy's modification date into *date (-1 when the
- * copy failed), as Vos_File_Mod_Date_Get of the target would give it just after. */
-PRG_API VosT_Boolean Vos_File_Copy_Quiet_Date_Get(const char *source, const char *target, VosT_Date *date);
 /* 1 when `first` lies before `second`, -1 when after, 0 when equal. */
 PRG_API int32_t Vos_Date_Order(VosT_Date first, VosT_Date second);
 /* Local date text "Thu Dec 12 13:22:05 2024" into `buf`; returns `buf`. */

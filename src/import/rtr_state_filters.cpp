@@ -237,13 +237,11 @@ char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *fo
     if (!unique) return nullptr;
     char target[1024];
     int n = std::snprintf(target, sizeof target, "%s/%s", folder, unique);
-    // The copy's date comes with the copy (read from the open copy), not from a second look-up.
-    VosT_Date copied = -1;
-    if (n < 0 || static_cast<size_t>(n) >= sizeof target || !Vos_File_Copy_Quiet_Date_Get(source, target, &copied)) {
+    if (n < 0 || static_cast<size_t>(n) >= sizeof target || !Vos_File_Copy_Quiet(source, target)) {
         prg_mem_free(unique);
         return nullptr;
     }
-    if (date) *date = copied;
+    if (date) Vos_File_Mod_Date_Get(target, date);
     return unique;
 }
 

@@ -224,17 +224,13 @@ TEST_F(VosFile, CopyGivesTheCopysDateAndTheSourcesBytesAndPermissions) {
             ASSERT_EQ(chmod(path("dst.cfg").c_str(), 0600), 0);
         }
         const mode_t old_mask = umask(c.mask);
-        VosT_Date date = 0;
-        const VosT_Boolean ok = Vos_File_Copy_Quiet_Date_Get(path("src.cfg").c_str(), path("dst.cfg").c_str(), &date);
+        const VosT_Boolean ok = Vos_File_Copy_Quiet(path("src.cfg").c_str(), path("dst.cfg").c_str());
         umask(old_mask);
         ASSERT_TRUE(ok);
         EXPECT_EQ(read("dst.cfg"), c.text);
         struct stat st;
         ASSERT_EQ(stat(path("dst.cfg").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.perms);
-        VosT_Date after = 0;
-        ASSERT_TRUE(Vos_File_Mod_Date_Get(path("dst.cfg").c_str(), &after));
-        EXPECT_EQ(date, after);
         EXPECT_EQ(read("src.cfg"), c.text) << "the source is left alone";
         ASSERT_EQ(chmod(path("src.cfg").c_str(), 0644), 0);
         fs::remove(path("dst.cfg"));
@@ -259,17 +255,10 @@ TEST_F(VosFile, CopyRefusesWhatIsNoRegularFileOrCannotBeWritten) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        VosT_Date date = 0;
-        EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(c.source.c_str(), c.target.c_str(), &date));
-        EXPECT_EQ(date, -1);
         EXPECT_FALSE(Vos_File_Copy_Quiet(c.source.c_str(), c.target.c_str()));
     }
     EXPECT_FALSE(Vos_File_Verify(path("x.cfg").c_str())) << "no copy is left behind";
     EXPECT_EQ(read("a.cfg"), "hostname a\n");
-    VosT_Date date = 0;
-    EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(nullptr, path("x.cfg").c_str(), &date));
-    EXPECT_EQ(date, -1);
-    EXPECT_FALSE(Vos_File_Copy_Quiet_Date_Get(path("a.cfg").c_str(), nullptr, &date));
-    EXPECT_TRUE(Vos_File_Copy_Quiet_Date_Get(path("a.cfg").c_str(), path("y.cfg").c_str(), nullptr)) << "no date asked";
-    EXPECT_EQ(read("y.cfg"), "hostname a\n");
+    EXPECT_FALSE(Vos_File_Copy_Quiet(nullptr, path("x.cfg").c_str()));
+    EXPECT_FALSE(Vos_File_Copy_Quiet(path("a.cfg").c_str(), nullptr));
 }
