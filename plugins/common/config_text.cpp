@@ -11,8 +11,13 @@ namespace rtrcfg::text {
 
 bool LineReader::next(Line &line) {
     if (pos_ >= text_.size()) return false;
-    std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    /* The line ends at the first "\n" or "\r": found with memchr, which reads whole vectors. */
+    const char *from = text_.data() + pos_;
+    const std::size_t left = text_.size() - pos_;
+    const void *nl = std::memchr(from, '\n', left);
+    const std::size_t to_nl = nl != nullptr ? static_cast<std::size_t>(static_cast<const char *>(nl) - from) : left;
+    const void *cr = to_nl > 0 ? std::memchr(from, '\r', to_nl) : nullptr;
+    std::size_t end = pos_ + (cr != nullptr ? static_cast<std::size_t>(static_cast<const char *>(cr) - from) : to_nl);
     line.text = text_.substr(pos_, end - pos_);
     if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') pos_ = end + 2;
     else pos_ = end + 1;
@@ -149,16 +154,24 @@ bool parse_rate(std::string_view s, double unit, double &bps) {
 }
 
 bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched) {
-    std::size_t n = 0, i = 0;
-    while (i < pattern.size()) {
-        while (i < pattern.size() && pattern[i] == ' ') ++i;
-        std::size_t b = i;
-        while (i < pattern.size() && pattern[i] != ' ') ++i;
-        if (i == b) break;
-        std::string_view pw = pattern.substr(b, i - b);
+    /* Each pattern word is compared while it is scanned: a table is matched against every
+     * statement, and most rows fail at their first words. */
+    const char *p = pattern.data();
+    const char *const end = p + pattern.size();
+    std::size_t n = 0;
+    for (;;) {
+        while (p < end && *p == ' ') ++p;
+        if (p == end) break;
         if (n >= words.size()) return false;
-        if (pw != "*" && !iequals(pw, words[n])) return false;
-        ++n;
+        const std::string_view word = words[n++];
+        if (*p == '*' && (p + 1 == end || p[1] == ' ')) {
+            ++p;
+            continue;
+        }
+        std::size_t k = 0;
+        for (; p < end && *p != ' '; ++p, ++k)
+            if (k >= word.size() || ascii_lower(*p) != ascii_lower(word[k])) return false;
+        if (k != word.size()) return false;
     }
     matched = n;
     return n > 0;
@@ -190,12 +203,13 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
 
 bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
+    if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
+    /* Counted without a branch per byte, so the loop runs on whole vectors. */
     std::size_t control = 0;
     for (char ch : head) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == 0) return true;
         /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. */
-        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != 0x03) ++control;
+        control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
     }
     return control * 50 > head.size();
 }

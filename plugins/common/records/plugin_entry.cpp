@@ -174,7 +174,7 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
-        r.config.emplace(rtrcfg::parse_any(text));
+        r.config.emplace(rtrcfg::parse_as(text, syntax));
     }
     return r;
 }
