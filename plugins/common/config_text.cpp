@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace rtrcfg::text {
@@ -175,6 +176,59 @@ bool pattern_match(std::string_view pattern, std::span<const std::string_view> w
     }
     matched = n;
     return n > 0;
+}
+
+bool PatternTable::match(std::size_t r, std::span<const std::string_view> in, std::size_t &matched) const {
+    const std::size_t from = row_first[r], to = row_first[r + 1];
+    if (from == to || to - from > in.size()) return false;
+    for (std::size_t k = from; k < to; ++k) {
+        const Word &w = words[k];
+        if (w.any) continue;
+        const std::string_view word = in[k - from];
+        if (word.size() != w.size) return false;
+        const char *lw = lower.data() + w.offset;
+        for (std::size_t c = 0; c < word.size(); ++c)
+            if (ascii_lower(word[c]) != lw[c]) return false;
+    }
+    matched = to - from;
+    return true;
+}
+
+const PatternTable &pattern_table(const void *rows, std::size_t count,
+                                  std::string_view (*pattern_of)(const void *rows, std::size_t i)) {
+    struct Kept {
+        std::size_t count = 0;
+        const char *first = nullptr; /* the first row's pattern */
+        PatternTable table;
+    };
+    /* Per thread: parse workers read the tables at the same time. */
+    thread_local std::unordered_map<const void *, Kept> kept;
+    Kept &k = kept[rows];
+    const char *first = count > 0 ? pattern_of(rows, 0).data() : nullptr;
+    if (k.count == count && k.first == first && !k.table.row_first.empty()) return k.table;
+    PatternTable &t = k.table;
+    t = PatternTable{};
+    k.count = count;
+    k.first = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
+        const std::string_view pattern = pattern_of(rows, i);
+        std::size_t p = 0;
+        while (p < pattern.size()) {
+            while (p < pattern.size() && pattern[p] == ' ') ++p;
+            const std::size_t b = p;
+            while (p < pattern.size() && pattern[p] != ' ') ++p;
+            if (p == b) break;
+            PatternTable::Word w;
+            w.offset = static_cast<std::uint32_t>(t.lower.size());
+            w.size = static_cast<std::uint32_t>(p - b);
+            w.any = p - b == 1 && pattern[b] == '*';
+            for (std::size_t c = b; c < p; ++c) t.lower.push_back(ascii_lower(pattern[c]));
+            t.words.push_back(w);
+        }
+    }
+    t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
+    return t;
 }
 
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line) {

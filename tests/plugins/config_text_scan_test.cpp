@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "config_ir.h"
@@ -83,6 +84,92 @@ TEST(TextScan, PatternMatch)
         ASSERT_EQ(g, w) << "'" << pattern << "'";
         if (g) ASSERT_EQ(got, want) << "'" << pattern << "'";
     }
+}
+
+struct TestRow {
+    std::string_view pattern;
+    int id;
+};
+
+constexpr TestRow kTestRows[] = {
+    {"interfaces * unit * family inet address *", 1},
+    {"interfaces * unit * family inet", 2},
+    {"interfaces * unit *", 3},
+    {"interfaces * description *", 4},
+    {"interfaces  *  unit * family inet address * primary", 5}, /* extra spaces */
+    {"Interfaces * MTU *", 6},
+    {"interfaces * unit * family inet address *", 7},        /* same as the first: never picked */
+    {"*", 8},
+    {"* *", 9},
+    {"ip route * *", 10},
+    {" ip", 11},                                              /* leading space: never passes the letter test */
+};
+
+/* The row the table search must pick: of those whose pattern matches, the first of the ones
+ * that match the most words. */
+const TestRow *reference_row(const std::vector<std::string_view> &words, std::size_t &matched) {
+    const TestRow *best = nullptr;
+    matched = 0;
+    if (words.empty()) return nullptr;
+    const char first = text::ascii_lower(words[0].empty() ? '\0' : words[0][0]);
+    for (const TestRow &row : kTestRows) {
+        std::size_t n = 0;
+        if (row.pattern[0] != '*' && text::ascii_lower(row.pattern[0]) != first) continue;
+        if (reference_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
+            best = &row;
+            matched = n;
+        }
+    }
+    return best;
+}
+
+TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
+{
+    struct Case {
+        std::vector<std::string_view> words;
+        int id; /* 0: none */
+        std::size_t matched;
+    };
+    const Case cases[] = {
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.0.0.1/24"}, 1, 8},
+        {{"INTERFACES", "ge-0/0/0", "UNIT", "0", "family", "inet", "address", "10.0.0.1/24", "primary"}, 5, 9},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, 2, 6},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet6"}, 3, 4},
+        {{"interfaces", "ge-0/0/0", "mtu", "9000"}, 6, 4},
+        {{"interfaces", "ge-0/0/0"}, 9, 2},
+        {{"ip", "route", "0.0.0.0/0", "10.0.0.1"}, 10, 4},
+        {{"version"}, 8, 1},
+        {{}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        std::size_t matched = 0;
+        const TestRow *row = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
+        EXPECT_EQ(row ? row->id : 0, c.id);
+        if (row) EXPECT_EQ(matched, c.matched);
+    }
+    /* Random statements, on this thread and on others (each keeps its own split table). */
+    auto random_rounds = [](unsigned seed, int rounds) {
+        std::mt19937 rng(seed);
+        const std::string_view pool[] = {"interfaces", "Interfaces", "unit", "family", "inet", "address", "mtu",
+                                         "x",          "ip",         "route", "",       "primary", "description"};
+        int failures = 0;
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::string_view> words;
+            const int wn = static_cast<int>(rng() % 10);
+            for (int i = 0; i < wn; ++i) words.push_back(pool[rng() % std::size(pool)]);
+            std::size_t got = 0, want = 0;
+            const TestRow *g = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(words), got);
+            const TestRow *w = reference_row(words, want);
+            if (g != w || (g && got != want)) ++failures;
+        }
+        return failures;
+    };
+    EXPECT_EQ(random_rounds(3, 20000), 0);
+    int other = -1;
+    std::thread worker([&] { other = random_rounds(5, 5000); });
+    worker.join();
+    EXPECT_EQ(other, 0);
 }
 
 struct ReadLine {
