@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "config_ir.h"
-#include "config_text.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
 
 namespace {
 
@@ -62,7 +62,9 @@ TEST(TextScan, PatternMatch)
         SCOPED_TRACE(c.pattern);
         std::size_t matched = 99;
         EXPECT_EQ(text::pattern_match(c.pattern, c.words, matched), c.match);
-        if (c.match) EXPECT_EQ(matched, c.matched);
+        if (c.match) {
+            EXPECT_EQ(matched, c.matched);
+        }
     }
 
     /* Random patterns and words of a small alphabet, so that partial matches are frequent. */
@@ -82,7 +84,9 @@ TEST(TextScan, PatternMatch)
         std::size_t got = 0, want = 0;
         const bool g = text::pattern_match(pattern, words, got), w = reference_match(pattern, words, want);
         ASSERT_EQ(g, w) << "'" << pattern << "'";
-        if (g) ASSERT_EQ(got, want) << "'" << pattern << "'";
+        if (g) {
+            ASSERT_EQ(got, want) << "'" << pattern << "'";
+        }
     }
 }
 
@@ -146,7 +150,9 @@ TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
         std::size_t matched = 0;
         const TestRow *row = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
         EXPECT_EQ(row ? row->id : 0, c.id);
-        if (row) EXPECT_EQ(matched, c.matched);
+        if (row) {
+            EXPECT_EQ(matched, c.matched);
+        }
     }
     /* Random statements, on this thread and on others (each keeps its own split table). */
     auto random_rounds = [](unsigned seed, int rounds) {
