@@ -366,13 +366,16 @@ private:
 };
 
 // How many threads a save writes on: PELLARIN_SAVE_THREADS when set (1 writes on the calling
-// thread alone), else up to 4.
+// thread alone), else one per core but the calling thread's, at least 2 and at most 7 (the
+// calling thread only joins their text and hands it to the file).
 size_t save_threads() {
     if (const char *env = std::getenv("PELLARIN_SAVE_THREADS")) {
         const long n = std::strtol(env, nullptr, 10);
         if (n >= 1) return static_cast<size_t>(std::min(n, 16L));
     }
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const size_t hardware = std::thread::hardware_concurrency();
+    if (hardware <= 1) return 1;
+    return std::clamp<size_t>(hardware - 1, 2, 7);
 }
 
 // A few worker threads kept for one save. run() hands them the stretches [0, count) of a job,
@@ -393,6 +396,7 @@ public:
         for (std::thread &t : threads_) t.join();
     }
     bool idle() const { return threads_.empty(); }
+    size_t size() const { return threads_.size(); }
 
     // job(c) makes stretch c on a worker; take(c) takes it on the calling thread, in order.
     void run(size_t count, size_t window, const std::function<void(size_t)> &job,
@@ -488,7 +492,8 @@ void in_chunks(Crew &crew, size_t n, size_t per_chunk, Work &&work, Done &&done)
     struct alignas(64) Slot {
         State s;
     };
-    const size_t window = 8; // stretches in hand: enough to keep 4 threads busy, little memory
+    // Stretches in hand: two per thread keep them busy and hold little memory.
+    const size_t window = std::max<size_t>(8, 2 * crew.size());
     std::vector<Slot> slots(window);
     const std::function<void(size_t)> job = [&](size_t c) {
         const size_t first = c * per_chunk, last = std::min(n, first + per_chunk);
@@ -512,12 +517,13 @@ public:
         return ok_;
     }
     bool ok() const { return ok_; }
-    // Text made apart (on another thread), written after what the buffer holds.
+    // Text made apart (on another thread), written after what the buffer holds. A long text goes
+    // to the file as it is instead of being copied into the buffer first.
     void append(std::string &text) {
-        if (buf_.size() + text.size() >= (1 << 20)) {
+        if (text.size() >= (1 << 16) || buf_.size() + text.size() >= (1 << 20)) {
             flush();
-            if (text.size() >= (1 << 19)) {
-                if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) ok_ = false;
+            if (text.size() >= (1 << 16)) {
+                if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) ok_ = false;
                 text.clear();
                 return;
             }

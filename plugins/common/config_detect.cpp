@@ -5,6 +5,10 @@
 #include "config_text.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
+#include <string>
+#include <unordered_set>
 
 namespace rtrcfg {
 
@@ -216,8 +220,42 @@ constexpr std::string_view kJunosSections[] = {
     "accounting-options",
 };
 
-bool known_word(std::string_view word, std::span<const std::string_view> words) {
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return iequals(w, word); });
+/* A list of words looked up ignoring case: the lower-case words in a hash set. Every line the
+ * detection reads is looked up, so a scan of the list per line would cost more than the rest. */
+class WordSet {
+public:
+    explicit WordSet(std::span<const std::string_view> words) {
+        for (std::string_view w : words) {
+            std::string lower(w);
+            for (char &c : lower) c = text::ascii_lower(c);
+            longest_ = std::max(longest_, lower.size());
+            lower_.insert(std::move(lower));
+        }
+    }
+    bool contains(std::string_view word) const {
+        char buf[64];
+        if (word.empty() || word.size() > longest_ || word.size() > sizeof buf) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) buf[i] = text::ascii_lower(word[i]);
+        return lower_.count(std::string_view(buf, word.size())) != 0;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> lower_;
+    std::size_t longest_ = 0;
+};
+
+const WordSet &ios_words() {
+    static const WordSet set(kIosWords);
+    return set;
+}
+
+const WordSet &junos_sections() {
+    static const WordSet set(kJunosSections);
+    return set;
 }
 
 /* A word shaped like a configuration keyword: a lower-case letter, then letters, digits and
@@ -270,13 +308,13 @@ Syntax detect_syntax(std::string_view text) noexcept {
         /* JunOS set form. */
         if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
             ++set_like;
-            if (words.size() >= 3 && known_word(words[1], kJunosSections)) ++set_strong;
+            if (words.size() >= 3 && junos_sections().contains(words[1])) ++set_strong;
         }
 
         /* JunOS hierarchical form. */
         char last = body.back();
         if (last == '{' || last == ';' || last == '}' || body.starts_with("/*") || body.starts_with("*")) ++brace_like;
-        if (words.size() >= 2 && words[1].starts_with("{") && known_word(words[0], kJunosSections)) ++brace_strong;
+        if (words.size() >= 2 && words[1].starts_with("{") && junos_sections().contains(words[0])) ++brace_strong;
         /* "version 12.1X46-D20;" wherever it stands. */
         if (words.size() == 2 && iequals(first, "version") && last == ';') ++brace_strong;
 
@@ -286,7 +324,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
             ++ios_like;
         } else {
             ++ios_top;
-            if (body[0] == '!' || known_word(first, kIosWords) ||
+            if (body[0] == '!' || ios_words().contains(first) ||
                 (keyword_shaped(first) && last != ';' && last != '{' && last != '}'))
                 ++ios_like;
             if ((iequals(first, "hostname") && words.size() >= 2) || (iequals(first, "interface") && words.size() >= 2) ||
@@ -311,8 +349,10 @@ Syntax detect_syntax(std::string_view text) noexcept {
     return Syntax::none;
 }
 
-DeviceConfig parse_any(std::string_view text) noexcept {
-    switch (detect_syntax(text)) {
+DeviceConfig parse_any(std::string_view text) noexcept { return parse_as(text, detect_syntax(text)); }
+
+DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
+    switch (syntax) {
     case Syntax::ios:
         return parse_ios(text);
     case Syntax::junos_braces:

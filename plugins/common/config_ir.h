@@ -341,6 +341,9 @@ bool screenos_detect(std::string_view text) noexcept;
 DeviceConfig parse_screenos(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
+/* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller
+ * that has detected it already. */
+DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept;
 
 /* Reads a whole file into `out`; text saved as UTF-16 with its byte-order mark comes back as
  * UTF-8. Returns false, with a reason in `error`, when the file cannot be read or is larger than

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 namespace rtrcfg::text {
 
 bool LineReader::next(Line &line) {
     if (pos_ >= text_.size()) return false;
-    std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+    /* The line ends at the first "\n" or "\r": found with memchr, which reads whole vectors. */
+    const char *from = text_.data() + pos_;
+    const std::size_t left = text_.size() - pos_;
+    const void *nl = std::memchr(from, '\n', left);
+    const std::size_t to_nl = nl != nullptr ? static_cast<std::size_t>(static_cast<const char *>(nl) - from) : left;
+    const void *cr = to_nl > 0 ? std::memchr(from, '\r', to_nl) : nullptr;
+    std::size_t end = pos_ + (cr != nullptr ? static_cast<std::size_t>(static_cast<const char *>(cr) - from) : to_nl);
     line.text = text_.substr(pos_, end - pos_);
     if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') pos_ = end + 2;
     else pos_ = end + 1;
@@ -149,19 +155,80 @@ bool parse_rate(std::string_view s, double unit, double &bps) {
 }
 
 bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched) {
-    std::size_t n = 0, i = 0;
-    while (i < pattern.size()) {
-        while (i < pattern.size() && pattern[i] == ' ') ++i;
-        std::size_t b = i;
-        while (i < pattern.size() && pattern[i] != ' ') ++i;
-        if (i == b) break;
-        std::string_view pw = pattern.substr(b, i - b);
+    /* Each pattern word is compared while it is scanned: a table is matched against every
+     * statement, and most rows fail at their first words. */
+    const char *p = pattern.data();
+    const char *const end = p + pattern.size();
+    std::size_t n = 0;
+    for (;;) {
+        while (p < end && *p == ' ') ++p;
+        if (p == end) break;
         if (n >= words.size()) return false;
-        if (pw != "*" && !iequals(pw, words[n])) return false;
-        ++n;
+        const std::string_view word = words[n++];
+        if (*p == '*' && (p + 1 == end || p[1] == ' ')) {
+            ++p;
+            continue;
+        }
+        std::size_t k = 0;
+        for (; p < end && *p != ' '; ++p, ++k)
+            if (k >= word.size() || ascii_lower(*p) != ascii_lower(word[k])) return false;
+        if (k != word.size()) return false;
     }
     matched = n;
     return n > 0;
+}
+
+bool PatternTable::match(std::size_t r, std::span<const std::string_view> in, std::size_t &matched) const {
+    const std::size_t from = row_first[r], to = row_first[r + 1];
+    if (from == to || to - from > in.size()) return false;
+    for (std::size_t k = from; k < to; ++k) {
+        const Word &w = words[k];
+        if (w.any) continue;
+        const std::string_view word = in[k - from];
+        if (word.size() != w.size) return false;
+        const char *lw = lower.data() + w.offset;
+        for (std::size_t c = 0; c < word.size(); ++c)
+            if (ascii_lower(word[c]) != lw[c]) return false;
+    }
+    matched = to - from;
+    return true;
+}
+
+const PatternTable &pattern_table(const void *rows, std::size_t count,
+                                  std::string_view (*pattern_of)(const void *rows, std::size_t i)) {
+    struct Kept {
+        std::size_t count = 0;
+        const char *first = nullptr; /* the first row's pattern */
+        PatternTable table;
+    };
+    /* Per thread: parse workers read the tables at the same time. */
+    thread_local std::unordered_map<const void *, Kept> kept;
+    Kept &k = kept[rows];
+    const char *first = count > 0 ? pattern_of(rows, 0).data() : nullptr;
+    if (k.count == count && k.first == first && !k.table.row_first.empty()) return k.table;
+    PatternTable &t = k.table;
+    t = PatternTable{};
+    k.count = count;
+    k.first = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
+        const std::string_view pattern = pattern_of(rows, i);
+        std::size_t p = 0;
+        while (p < pattern.size()) {
+            while (p < pattern.size() && pattern[p] == ' ') ++p;
+            const std::size_t b = p;
+            while (p < pattern.size() && pattern[p] != ' ') ++p;
+            if (p == b) break;
+            PatternTable::Word w;
+            w.offset = static_cast<std::uint32_t>(t.lower.size());
+            w.size = static_cast<std::uint32_t>(p - b);
+            w.any = p - b == 1 && pattern[b] == '*';
+            for (std::size_t c = b; c < p; ++c) t.lower.push_back(ascii_lower(pattern[c]));
+            t.words.push_back(w);
+        }
+    }
+    t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
+    return t;
 }
 
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line) {
@@ -190,12 +257,13 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
 
 bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
+    if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
+    /* Counted without a branch per byte, so the loop runs on whole vectors. */
     std::size_t control = 0;
     for (char ch : head) {
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c == 0) return true;
         /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. */
-        if (c < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f' && c != 0x03) ++control;
+        control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
     }
     return control * 50 > head.size();
 }

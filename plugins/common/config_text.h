@@ -77,19 +77,44 @@ bool parse_rate(std::string_view s, double unit, double &bps);
  * case, and "*" matches any one word. `matched` receives the number of pattern words. */
 bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched);
 
+/* The patterns of a table of rows split into words and lower-cased once (per thread), so that a
+ * statement is matched against the table without scanning the patterns again. */
+struct PatternTable {
+    struct Word {
+        std::uint32_t offset = 0, size = 0; /* in `lower` */
+        bool any = false;                   /* "*" */
+    };
+    std::string lower;                    /* the words, lower-cased, one after the other */
+    std::vector<Word> words;              /* every row's words, row after row */
+    std::vector<std::uint32_t> row_first; /* per row its first word; one more entry for the end */
+
+    /* pattern_match() of row `r`'s pattern against `words`. */
+    bool match(std::size_t r, std::span<const std::string_view> words, std::size_t &matched) const;
+};
+
+/* The table of the `count` rows at `rows`, whose patterns `pattern_of(rows, i)` gives; made on
+ * the first call of the thread and kept for the next. Tables are found by their address: their
+ * rows are static (rows at an address reused for other patterns are split again). */
+const PatternTable &pattern_table(const void *rows, std::size_t count,
+                                  std::string_view (*pattern_of)(const void *rows, std::size_t i));
+
 /* Picks, among `rows` (each with a `pattern` member), the one whose pattern matches the most
- * leading words; nullptr when none matches. */
+ * leading words; nullptr when none matches (the first of several that match as many). */
 template <typename Row>
 const Row *find_row(std::span<const Row> rows, std::span<const std::string_view> words, std::size_t &matched) {
     const Row *best = nullptr;
     matched = 0;
     if (words.empty()) return nullptr;
+    const PatternTable &table = pattern_table(rows.data(), rows.size(), [](const void *all, std::size_t i) {
+        return std::string_view(static_cast<const Row *>(all)[i].pattern);
+    });
     char first = ascii_lower(words[0].empty() ? '\0' : words[0][0]);
-    for (const Row &row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Row &row = rows[r];
         std::size_t n = 0;
         /* Cheap first-letter test before the word-by-word match. */
         if (row.pattern[0] != '*' && ascii_lower(row.pattern[0]) != first) continue;
-        if (pattern_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
+        if (table.match(r, words, n) && (best == nullptr || n > matched)) {
             best = &row;
             matched = n;
         }

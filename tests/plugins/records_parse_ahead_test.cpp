@@ -85,6 +85,54 @@ TEST(OrderedAhead, DestroyedWithItemsLeft)
     EXPECT_EQ(running.load(), 0);
 }
 
+// A caller that helps runs jobs itself while it waits; the results, their order, the window, the
+// dropped and the failed items are those of a caller that only takes them.
+TEST(OrderedAhead, HelpingCallerRunsJobsWhileItWaits)
+{
+    struct Case {
+        const char *name;
+        unsigned workers;
+        std::size_t window;
+        int worker_sleep_us; /* slow workers leave the caller jobs to run */
+    };
+    for (const Case &c : {Case{"one slow worker", 1, 4, 2000}, Case{"window of one", 2, 1, 300},
+                          Case{"fast workers", 4, 16, 0}, Case{"more workers than window", 5, 2, 200}}) {
+        SCOPED_TRACE(c.name);
+        constexpr std::size_t kItems = 40;
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<std::size_t> by_caller{0}, started{0}, taken{0};
+        std::atomic<bool> beyond_window{false};
+        std::vector<std::atomic<int>> runs(kItems);
+        OrderedAhead<std::string> pool(
+            kItems, c.workers, c.window,
+            [&](std::size_t i) {
+                ++started;
+                ++runs[i];
+                if (i > taken.load() + c.window) beyond_window = true;
+                if (std::this_thread::get_id() == caller) ++by_caller;
+                else std::this_thread::sleep_for(std::chrono::microseconds(c.worker_sleep_us));
+                if (i == 13) throw std::runtime_error("cannot read");
+                return "item " + std::to_string(i);
+            },
+            rtrrec::AheadCaller::helps);
+        for (std::size_t i = 0; i < kItems; ++i) {
+            if (i == 20) i = 23; /* 20 .. 22 skipped */
+            taken = i;
+            std::optional<std::string> r = pool.take(i);
+            if (i == 13) {
+                EXPECT_FALSE(r.has_value());
+                continue;
+            }
+            ASSERT_TRUE(r.has_value()) << i;
+            EXPECT_EQ(*r, "item " + std::to_string(i));
+        }
+        EXPECT_FALSE(pool.take(5).has_value()); /* passed already */
+        EXPECT_FALSE(beyond_window.load());
+        for (std::size_t i = 0; i < kItems; ++i) EXPECT_LE(runs[i].load(), 1) << i;
+        if (c.worker_sleep_us >= 2000) EXPECT_GT(by_caller.load(), 0u);
+    }
+}
+
 TEST(OrderedAhead, ThreadCountFromTheEnvironment)
 {
     struct Case {
@@ -100,6 +148,16 @@ TEST(OrderedAhead, ThreadCountFromTheEnvironment)
         else
             EXPECT_TRUE(got >= 1 && got <= 4) << got;
     }
+    unsetenv(rtrrec::kParseThreadsVariable);
+    /* A pool whose caller helps has a worker for each other core, at least as many as the default. */
+    EXPECT_GE(rtrrec::helped_thread_count(), rtrrec::parse_thread_count());
+    EXPECT_LE(rtrrec::helped_thread_count(), 7u);
+    setenv(rtrrec::kParseThreadsVariable, "3", 1);
+    EXPECT_EQ(rtrrec::helped_thread_count(), 3u);
+    setenv(rtrrec::kParseThreadsVariable, "1", 1);
+    EXPECT_EQ(rtrrec::ordered_ahead_start<int>(
+                  5, [](std::size_t i) { return static_cast<int>(i); }, rtrrec::AheadCaller::helps),
+              nullptr);
     unsetenv(rtrrec::kParseThreadsVariable);
     EXPECT_EQ(rtrrec::ordered_ahead_start<int>(5, [](std::size_t i) { return static_cast<int>(i); }) == nullptr,
               rtrrec::parse_thread_count() <= 1);

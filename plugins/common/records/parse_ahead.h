@@ -28,15 +28,25 @@ inline constexpr const char kParseThreadsVariable[] = "PELLARIN_PARSE_THREADS";
 /* The number of parse threads `kParseThreadsVariable` asks for, else the default; at least 1. */
 unsigned parse_thread_count() noexcept;
 
+/* The number of worker threads of a pool whose caller has nothing else to do than wait for its
+ * results (and helps with the jobs while it waits): what `kParseThreadsVariable` asks for, else
+ * one less than the hardware threads (at least the default of `parse_thread_count()`, at most 7). */
+unsigned helped_thread_count() noexcept;
+
 template <class Result>
 class OrderedAhead;
 
+/* How the caller of a pool spends its time: `follows` (it is the busy thread and only takes
+ * results), or `helps` (it waits for the results and runs jobs itself while it waits). */
+enum class AheadCaller { follows, helps };
+
 /* A pool that runs `job` over `count` items ahead of the caller, with `parse_thread_count()`
- * workers (at most one per item) and eight times as many results in flight; NULL when the files are
- * to be read on the calling thread (one thread asked for, a single item, or no thread could be
- * started). */
+ * workers (`helped_thread_count()` for a caller that helps; at most one per item) and eight times
+ * as many results in flight; NULL when the files are to be read on the calling thread (one thread
+ * asked for, a single item, or no thread could be started). */
 template <class Result>
-std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job) noexcept;
+std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job,
+                                                          AheadCaller caller = AheadCaller::follows) noexcept;
 
 /* Runs `job(i)` for i = 0 .. count-1 on `workers` threads and hands the results out in index
  * order through take(). The destructor stops the workers and waits for the jobs in progress. */
@@ -45,9 +55,11 @@ class OrderedAhead {
 public:
     using Job = std::function<Result(std::size_t)>;
 
-    /* Throws std::system_error when no thread can be started (the caller then works alone). */
-    OrderedAhead(std::size_t count, unsigned workers, std::size_t window, Job job)
-        : count_(count), window_(window < 1 ? 1 : window), job_(std::move(job)) {
+    /* Throws std::system_error when no thread can be started (the caller then works alone). A
+     * caller that `helps` runs jobs of the window itself while it waits for a result. */
+    OrderedAhead(std::size_t count, unsigned workers, std::size_t window, Job job,
+                 AheadCaller caller = AheadCaller::follows)
+        : count_(count), window_(window < 1 ? 1 : window), job_(std::move(job)), helps_(caller == AheadCaller::helps) {
         try {
             for (unsigned w = 0; w < workers; ++w) threads_.emplace_back([this] { work(); });
         } catch (...) {
@@ -69,6 +81,26 @@ public:
             base_ = i;
             done_.erase(done_.begin(), done_.lower_bound(i));
             if (next_ < i) next_ = i;
+        }
+        if (done_.count(i) == 0 && helps_) {
+            /* No worker has started `i`: the caller runs it itself. */
+            if (next_ == i) {
+                next_ = i + 1;
+                lock.unlock();
+                std::optional<Result> result = run(i);
+                lock.lock();
+                base_ = i + 1;
+                if (idle_ > 0 && may_start()) more_.notify_all();
+                return result;
+            }
+            /* A worker has `i` in hand: the caller runs the next items meanwhile. */
+            while (done_.count(i) == 0 && may_start()) {
+                const std::size_t j = next_++;
+                lock.unlock();
+                std::optional<Result> result = run(j);
+                lock.lock();
+                if (j >= base_) done_.emplace(j, std::move(result));
+            }
         }
         if (done_.count(i) == 0) {
             /* Nothing may wait for a worker that sleeps: wake them before waiting. */
@@ -97,12 +129,7 @@ private:
             if (stop_) return;
             const std::size_t i = next_++;
             lock.unlock();
-            std::optional<Result> result;
-            try {
-                result.emplace(job_(i));
-            } catch (...) {
-                result.reset();
-            }
+            std::optional<Result> result = run(i);
             lock.lock();
             /* A result the caller has passed meanwhile is dropped. */
             if (i >= base_) {
@@ -110,6 +137,17 @@ private:
                 if (wanted_ == i) ready_.notify_one();
             }
         }
+    }
+
+    /* The result of job `i`; empty when it threw. */
+    std::optional<Result> run(std::size_t i) {
+        std::optional<Result> result;
+        try {
+            result.emplace(job_(i));
+        } catch (...) {
+            result.reset();
+        }
+        return result;
     }
 
     /* A worker may start the next item: there is one, and the window has room for it. */
@@ -129,6 +167,7 @@ private:
     const std::size_t count_;
     const std::size_t window_;
     const Job job_;
+    const bool helps_; /* the caller runs jobs while it waits */
     std::mutex mutex_;
     std::condition_variable more_;  /* a worker may start the next item, or stop */
     std::condition_variable ready_; /* a result arrived */
@@ -143,12 +182,13 @@ private:
 };
 
 template <class Result>
-std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job) noexcept {
-    const unsigned threads = parse_thread_count();
+std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job,
+                                                          AheadCaller caller) noexcept {
+    const unsigned threads = caller == AheadCaller::helps ? helped_thread_count() : parse_thread_count();
     if (threads <= 1 || count <= 1) return nullptr;
     try {
         const unsigned workers = count < threads ? static_cast<unsigned>(count) : threads;
-        return std::make_unique<OrderedAhead<Result>>(count, workers, 8 * std::size_t{threads}, std::move(job));
+        return std::make_unique<OrderedAhead<Result>>(count, workers, 8 * std::size_t{threads}, std::move(job), caller);
     } catch (...) {
         return nullptr;
     }

@@ -174,7 +174,7 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
-        r.config.emplace(rtrcfg::parse_any(text));
+        r.config.emplace(rtrcfg::parse_as(text, syntax));
     }
     return r;
 }
@@ -213,11 +213,12 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
 
 /* Pre-parses `files` in their order: worker threads read and parse ahead, the states are built
  * here one file after the other, so the table, the summary and the messages are those of reading
- * the files one by one. */
+ * the files one by one. The import waits for the pre-parse, so this thread reads and parses files
+ * too while a result it needs is not ready, and the pool has a worker for each other core. */
 void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const std::vector<const FileToRead *> &files,
                     PreparseRun &run) {
-    auto ahead = ordered_ahead_start<PreparseRead>(files.size(),
-                                                   [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); });
+    auto ahead = ordered_ahead_start<PreparseRead>(
+        files.size(), [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); }, AheadCaller::helps);
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::optional<PreparseRead> read;
         if (ahead) read = ahead->take(i);

@@ -1,0 +1,312 @@
+// The text scanners every file goes through before and while it is parsed: statement patterns
+// matched against words, lines split on any line end, binary data told from text, the language
+// recognised whatever the case of its keywords. Each is checked on a table of edge cases and
+// against a plain reference (the obvious per-character reading) on many random texts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "common/config_ir.h"
+#include "common/config_text.h"
+
+namespace {
+
+using rtrcfg::Syntax;
+namespace text = rtrcfg::text;
+
+/* The pattern read word by word: "*" takes any word, other words are compared ignoring case. */
+bool reference_match(std::string_view pattern, const std::vector<std::string_view> &words, std::size_t &matched) {
+    std::vector<std::string_view> pw;
+    text::split_words(pattern, pw); /* patterns separate their words by spaces only */
+    if (pw.empty() || pw.size() > words.size()) return false;
+    for (std::size_t i = 0; i < pw.size(); ++i)
+        if (pw[i] != "*" && !text::iequals(pw[i], words[i])) return false;
+    matched = pw.size();
+    return true;
+}
+
+TEST(TextScan, PatternMatch)
+{
+    struct Case {
+        const char *pattern;
+        std::vector<std::string_view> words;
+        bool match;
+        std::size_t matched;
+    };
+    const Case cases[] = {
+        {"ip address * *", {"ip", "address", "10.0.0.1", "255.0.0.0"}, true, 4},
+        {"ip address * *", {"IP", "Address", "10.0.0.1", "255.0.0.0", "secondary"}, true, 4},
+        {"ip address * *", {"ip", "address", "10.0.0.1"}, false, 0},          /* too few words */
+        {"ip address", {"ip", "addresses"}, false, 0},                       /* longer word */
+        {"ip addresses", {"ip", "address"}, false, 0},                       /* shorter word */
+        {"ip address", {"ip", "adress"}, false, 0},
+        {"  ip   address  ", {"ip", "address"}, true, 2},                   /* extra spaces */
+        {"*", {"anything"}, true, 1},
+        {"* x", {"a", "X"}, true, 2},
+        {"*x", {"ax"}, false, 0},                                            /* not a wildcard */
+        {"*x", {"*X"}, true, 1},
+        {"x*", {"x*"}, true, 1},
+        {"", {"ip"}, false, 0},
+        {"   ", {"ip"}, false, 0},
+        {"ip", {}, false, 0},
+        {"interfaces * unit * family inet address *",
+         {"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.1.1.1/30"}, true, 8},
+        {"interfaces * unit * family inet6", {"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        std::size_t matched = 99;
+        EXPECT_EQ(text::pattern_match(c.pattern, c.words, matched), c.match);
+        if (c.match) {
+            EXPECT_EQ(matched, c.matched);
+        }
+    }
+
+    /* Random patterns and words of a small alphabet, so that partial matches are frequent. */
+    std::mt19937 rng(7);
+    const std::string_view pool[] = {"a", "A", "ab", "aB", "b", "*", "abc", "ip", "IP", "", "x*"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string pattern;
+        const int pn = static_cast<int>(rng() % 5);
+        for (int i = 0; i < pn; ++i) {
+            pattern.append(rng() % 4 == 0 ? "  " : " ");
+            pattern.append(pool[rng() % std::size(pool)]);
+        }
+        if (rng() % 3 == 0) pattern.push_back(' ');
+        std::vector<std::string_view> words;
+        const int wn = static_cast<int>(rng() % 5);
+        for (int i = 0; i < wn; ++i) words.push_back(pool[rng() % (std::size(pool) - 2)]);
+        std::size_t got = 0, want = 0;
+        const bool g = text::pattern_match(pattern, words, got), w = reference_match(pattern, words, want);
+        ASSERT_EQ(g, w) << "'" << pattern << "'";
+        if (g) {
+            ASSERT_EQ(got, want) << "'" << pattern << "'";
+        }
+    }
+}
+
+struct TestRow {
+    std::string_view pattern;
+    int id;
+};
+
+constexpr TestRow kTestRows[] = {
+    {"interfaces * unit * family inet address *", 1},
+    {"interfaces * unit * family inet", 2},
+    {"interfaces * unit *", 3},
+    {"interfaces * description *", 4},
+    {"interfaces  *  unit * family inet address * primary", 5}, /* extra spaces */
+    {"Interfaces * MTU *", 6},
+    {"interfaces * unit * family inet address *", 7},        /* same as the first: never picked */
+    {"*", 8},
+    {"* *", 9},
+    {"ip route * *", 10},
+    {" ip", 11},                                              /* leading space: never passes the letter test */
+};
+
+/* The row the table search must pick: of those whose pattern matches, the first of the ones
+ * that match the most words. */
+const TestRow *reference_row(const std::vector<std::string_view> &words, std::size_t &matched) {
+    const TestRow *best = nullptr;
+    matched = 0;
+    if (words.empty()) return nullptr;
+    const char first = text::ascii_lower(words[0].empty() ? '\0' : words[0][0]);
+    for (const TestRow &row : kTestRows) {
+        std::size_t n = 0;
+        if (row.pattern[0] != '*' && text::ascii_lower(row.pattern[0]) != first) continue;
+        if (reference_match(row.pattern, words, n) && (best == nullptr || n > matched)) {
+            best = &row;
+            matched = n;
+        }
+    }
+    return best;
+}
+
+TEST(TextScan, TableSearchPicksTheLongestFirstMatch)
+{
+    struct Case {
+        std::vector<std::string_view> words;
+        int id; /* 0: none */
+        std::size_t matched;
+    };
+    const Case cases[] = {
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet", "address", "10.0.0.1/24"}, 1, 8},
+        {{"INTERFACES", "ge-0/0/0", "UNIT", "0", "family", "inet", "address", "10.0.0.1/24", "primary"}, 5, 9},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet"}, 2, 6},
+        {{"interfaces", "ge-0/0/0", "unit", "0", "family", "inet6"}, 3, 4},
+        {{"interfaces", "ge-0/0/0", "mtu", "9000"}, 6, 4},
+        {{"interfaces", "ge-0/0/0"}, 9, 2},
+        {{"ip", "route", "0.0.0.0/0", "10.0.0.1"}, 10, 4},
+        {{"version"}, 8, 1},
+        {{}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        std::size_t matched = 0;
+        const TestRow *row = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(c.words), matched);
+        EXPECT_EQ(row ? row->id : 0, c.id);
+        if (row) {
+            EXPECT_EQ(matched, c.matched);
+        }
+    }
+    /* Random statements, on this thread and on others (each keeps its own split table). */
+    auto random_rounds = [](unsigned seed, int rounds) {
+        std::mt19937 rng(seed);
+        const std::string_view pool[] = {"interfaces", "Interfaces", "unit", "family", "inet", "address", "mtu",
+                                         "x",          "ip",         "route", "",       "primary", "description"};
+        int failures = 0;
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<std::string_view> words;
+            const int wn = static_cast<int>(rng() % 10);
+            for (int i = 0; i < wn; ++i) words.push_back(pool[rng() % std::size(pool)]);
+            std::size_t got = 0, want = 0;
+            const TestRow *g = text::find_row(std::span<const TestRow>(kTestRows), std::span<const std::string_view>(words), got);
+            const TestRow *w = reference_row(words, want);
+            if (g != w || (g && got != want)) ++failures;
+        }
+        return failures;
+    };
+    EXPECT_EQ(random_rounds(3, 20000), 0);
+    int other = -1;
+    std::thread worker([&] { other = random_rounds(5, 5000); });
+    worker.join();
+    EXPECT_EQ(other, 0);
+}
+
+struct ReadLine {
+    std::string text, body;
+    int32_t number, indent;
+    bool operator==(const ReadLine &) const = default;
+};
+
+std::vector<ReadLine> lines_of(std::string_view t) {
+    std::vector<ReadLine> out;
+    text::LineReader reader(t);
+    text::Line line;
+    while (reader.next(line)) out.push_back({std::string(line.text), std::string(line.body), line.number, line.indent});
+    return out;
+}
+
+/* Lines cut at each "\n", "\r\n" or lone "\r", one character at a time. */
+std::vector<ReadLine> reference_lines(std::string_view t) {
+    std::vector<ReadLine> out;
+    std::size_t pos = 0;
+    int32_t number = 0;
+    while (pos < t.size()) {
+        std::size_t end = pos;
+        while (end < t.size() && t[end] != '\n' && t[end] != '\r') ++end;
+        std::string_view l = t.substr(pos, end - pos);
+        int32_t indent = 0;
+        while (static_cast<std::size_t>(indent) < l.size() && text::is_blank(l[static_cast<std::size_t>(indent)])) ++indent;
+        out.push_back({std::string(l), std::string(text::trim(l)), ++number, indent});
+        pos = end < t.size() && t[end] == '\r' && end + 1 < t.size() && t[end + 1] == '\n' ? end + 2 : end + 1;
+    }
+    return out;
+}
+
+TEST(TextScan, LinesOnEveryLineEnd)
+{
+    struct Case {
+        std::string_view text;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\n", {"one"}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\rtwo\r", {"one", "two"}},
+        {"one\r\rtwo", {"one", "", "two"}},
+        {"one\n\r\ntwo", {"one", "", "two"}},
+        {"one\n\ntwo\n", {"one", "", "two"}},
+        {"\n", {""}},
+        {"\r\n", {""}},
+        {"a\r", {"a"}},
+        {" \tindented \n", {" \tindented "}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        const std::vector<ReadLine> got = lines_of(c.text);
+        ASSERT_EQ(got.size(), c.lines.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, c.lines[i]);
+            EXPECT_EQ(got[i].number, static_cast<int32_t>(i + 1));
+        }
+        EXPECT_EQ(got, reference_lines(c.text));
+    }
+    std::mt19937 rng(11);
+    const char alphabet[] = {'a', ' ', '\t', '\n', '\r', 'b', '\0', '!'};
+    for (int round = 0; round < 3000; ++round) {
+        std::string t(rng() % 60, 'x');
+        for (char &ch : t) ch = alphabet[rng() % sizeof alphabet];
+        ASSERT_EQ(lines_of(t), reference_lines(t)) << testing::PrintToString(t);
+    }
+}
+
+TEST(TextScan, BinaryData)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+        bool binary;
+    };
+    std::string at_bound(100, 'a'), over_bound(100, 'a');
+    at_bound[0] = at_bound[1] = '\x01';                           /* 2 in 100: not more than 1 in 50 */
+    over_bound[0] = over_bound[1] = over_bound[2] = '\x02';       /* 3 in 100 */
+    std::string late_nul(70 * 1024, 'a');
+    late_nul[66 * 1024] = '\0';                                   /* beyond the head looked at */
+    std::string early_nul(70 * 1024, 'a');
+    early_nul[60 * 1024] = '\0';
+    const Case cases[] = {
+        {"empty", "", false},
+        {"text", "hostname r1\ninterface Gi0/0\n", false},
+        {"a NUL", std::string("host\0name", 9), true},
+        {"ordinary controls", std::string(40, '\t') + std::string(40, '\f') + "\r\n\x03\x03\x03\x03", false},
+        {"two in a hundred", at_bound, false},
+        {"three in a hundred", over_bound, true},
+        {"bytes above ASCII", std::string(200, '\xe9'), false},
+        {"NUL past the head", late_nul, false},
+        {"NUL in the head", early_nul, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(text::looks_binary(c.text), c.binary);
+    }
+}
+
+TEST(TextScan, LanguageWordsIgnoreCase)
+{
+    struct Case {
+        const char *text;
+        Syntax syntax;
+    };
+    const Case cases[] = {
+        {"HOSTNAME r1\nINTERFACE Gi0/0\n IP ADDRESS 10.0.0.1 255.0.0.0\nSNMP-SERVER community x\n", Syntax::ios},
+        {"Cisco IOS Software\nhostname r1\ninterface Gi0/0\n", Syntax::ios},
+        {"set SYSTEM host-name r1\nset INTERFACES ge-0/0/0 unit 0\n", Syntax::junos_set},
+        {"system {\n    host-name r1;\n}\nINTERFACES {\n    ge-0/0/0;\n}\n", Syntax::junos_braces},
+        /* A first word far longer than any keyword is no keyword. */
+        {"hostname r1\ninterface Gi0/0\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa b\n",
+         Syntax::ios},
+        {"Hello there,\nThis is a letter about interfaces.\nRegards\n", Syntax::none},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rtrcfg::detect_syntax(c.text), c.syntax);
+        /* Parsing as the detected language is parsing after detecting it. */
+        const rtrcfg::DeviceConfig any = rtrcfg::parse_any(c.text);
+        const rtrcfg::DeviceConfig as = rtrcfg::parse_as(c.text, rtrcfg::detect_syntax(c.text));
+        EXPECT_EQ(any.syntax, as.syntax);
+        EXPECT_EQ(any.hostname, as.hostname);
+        EXPECT_EQ(any.interfaces.size(), as.interfaces.size());
+        EXPECT_EQ(any.statements, as.statements);
+    }
+}
+
+} // namespace
