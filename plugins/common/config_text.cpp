@@ -3,9 +3,11 @@
 #include "config_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <unordered_map>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 namespace rtrcfg::text {
@@ -194,22 +196,19 @@ bool PatternTable::match(std::size_t r, std::span<const std::string_view> in, st
     return true;
 }
 
-const PatternTable &pattern_table(const void *rows, std::size_t count,
-                                  std::string_view (*pattern_of)(const void *rows, std::size_t i)) {
-    struct Kept {
-        std::size_t count = 0;
-        const char *first = nullptr; /* the first row's pattern */
-        PatternTable table;
-    };
-    /* Per thread: parse workers read the tables at the same time. */
-    thread_local std::unordered_map<const void *, Kept> kept;
-    Kept &k = kept[rows];
-    const char *first = count > 0 ? pattern_of(rows, 0).data() : nullptr;
-    if (k.count == count && k.first == first && !k.table.row_first.empty()) return k.table;
-    PatternTable &t = k.table;
-    t = PatternTable{};
-    k.count = count;
-    k.first = first;
+namespace {
+
+/* A table's split patterns, kept for the life of the plugin. */
+struct KeptTable {
+    const void *rows = nullptr;
+    std::size_t count = 0;
+    const char *first = nullptr; /* the first row's pattern */
+    PatternTable table;
+};
+
+PatternTable split_patterns(const void *rows, std::size_t count,
+                            std::string_view (*pattern_of)(const void *rows, std::size_t i)) {
+    PatternTable t;
     for (std::size_t i = 0; i < count; ++i) {
         t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
         const std::string_view pattern = pattern_of(rows, i);
@@ -229,6 +228,67 @@ const PatternTable &pattern_table(const void *rows, std::size_t count,
     }
     t.row_first.push_back(static_cast<std::uint32_t>(t.words.size()));
     return t;
+}
+
+/* The split tables of the plugin, shared by its parse threads: a table is split once, under a
+ * lock, and published in an open-addressed index of its rows' address that readers probe
+ * without the lock. Tables are never changed or freed while the plugin is loaded (a table whose
+ * rows' address came back with other patterns gets a new entry), so a reader's table stays
+ * valid. The storage is static rather than per thread: thread-local objects of a loaded plugin
+ * are a hazard at unload and under the leak checker. */
+constexpr std::size_t kTableSlots = 1024; /* a power of two, far more than the plugin's tables */
+std::atomic<const KeptTable *> table_slots[kTableSlots];
+
+std::mutex &tables_mutex() {
+    static std::mutex mu;
+    return mu;
+}
+
+std::deque<KeptTable> &tables_kept() {
+    static std::deque<KeptTable> kept;
+    return kept;
+}
+
+std::size_t table_slot_of(const void *rows) {
+    auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(rows));
+    h ^= h >> 29;
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 40) & (kTableSlots - 1);
+}
+
+/* The slot that holds `rows`' entry, or the empty slot where it goes; nullptr when full. */
+std::atomic<const KeptTable *> *table_slot_find(const void *rows) {
+    std::size_t i = table_slot_of(rows);
+    for (std::size_t probes = 0; probes < kTableSlots; ++probes, i = (i + 1) & (kTableSlots - 1)) {
+        const KeptTable *k = table_slots[i].load(std::memory_order_acquire);
+        if (k == nullptr || k->rows == rows) return &table_slots[i];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const PatternTable &pattern_table(const void *rows, std::size_t count,
+                                  std::string_view (*pattern_of)(const void *rows, std::size_t i)) {
+    const char *first = count > 0 ? pattern_of(rows, 0).data() : nullptr;
+    std::atomic<const KeptTable *> *slot = table_slot_find(rows);
+    if (slot != nullptr) {
+        const KeptTable *k = slot->load(std::memory_order_acquire);
+        if (k != nullptr && k->count == count && k->first == first) return k->table;
+    }
+    std::lock_guard<std::mutex> lock(tables_mutex());
+    slot = table_slot_find(rows); /* another thread may have published it meanwhile */
+    if (slot != nullptr) {
+        const KeptTable *k = slot->load(std::memory_order_acquire);
+        if (k != nullptr && k->count == count && k->first == first) return k->table;
+    }
+    KeptTable &k = tables_kept().emplace_back();
+    k.rows = rows;
+    k.count = count;
+    k.first = first;
+    k.table = split_patterns(rows, count, pattern_of);
+    if (slot != nullptr) slot->store(&k, std::memory_order_release);
+    return k.table;
 }
 
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line) {

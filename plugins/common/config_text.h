@@ -77,7 +77,7 @@ bool parse_rate(std::string_view s, double unit, double &bps);
  * case, and "*" matches any one word. `matched` receives the number of pattern words. */
 bool pattern_match(std::string_view pattern, std::span<const std::string_view> words, std::size_t &matched);
 
-/* The patterns of a table of rows split into words and lower-cased once (per thread), so that a
+/* The patterns of a table of rows split into words and lower-cased once, so that a
  * statement is matched against the table without scanning the patterns again. */
 struct PatternTable {
     struct Word {
@@ -93,8 +93,9 @@ struct PatternTable {
 };
 
 /* The table of the `count` rows at `rows`, whose patterns `pattern_of(rows, i)` gives; made on
- * the first call of the thread and kept for the next. Tables are found by their address: their
- * rows are static (rows at an address reused for other patterns are split again). */
+ * the first call and kept for the next (the plugin's threads share it). Tables are found by
+ * their address: their rows are static (rows at an address reused for other patterns are split
+ * again). */
 const PatternTable &pattern_table(const void *rows, std::size_t count,
                                   std::string_view (*pattern_of)(const void *rows, std::size_t i));
 
