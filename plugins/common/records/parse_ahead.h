@@ -90,7 +90,7 @@ public:
                 std::optional<Result> result = run(i);
                 lock.lock();
                 base_ = i + 1;
-                if (idle_ > 0 && may_start()) more_.notify_all();
+                if (idle_ > 0 && may_start()) more_.notify_one();
                 return result;
             }
             /* A worker has `i` in hand: the caller runs the next items meanwhile. */
@@ -103,8 +103,8 @@ public:
             }
         }
         if (done_.count(i) == 0) {
-            /* Nothing may wait for a worker that sleeps: wake them before waiting. */
-            if (idle_ > 0 && may_start()) more_.notify_all();
+            /* Nothing may wait for a worker that sleeps: wake one (it wakes the next) before waiting. */
+            if (idle_ > 0 && may_start()) more_.notify_one();
             wanted_ = i;
             ready_.wait(lock, [&] { return done_.count(i) != 0; });
             wanted_ = kNone;
@@ -112,8 +112,9 @@ public:
         auto node = done_.extract(i);
         base_ = i + 1;
         /* Sleeping workers are woken once the window is half empty, not for every result taken:
-         * each wake-up is a system call, and the caller is the busy thread. */
-        if (idle_ > 0 && may_start() && next_ <= base_ + window_ / 2) more_.notify_all();
+         * each wake-up is a system call, and the caller is the busy thread. It wakes one; each
+         * worker woken wakes the next while there is work for it (see work()). */
+        if (idle_ > 0 && may_start() && next_ <= base_ + window_ / 2) more_.notify_one();
         return std::move(node.mapped());
     }
 
@@ -128,6 +129,8 @@ private:
             }
             if (stop_) return;
             const std::size_t i = next_++;
+            /* Pass the wake-up on: the caller wakes one worker, not all of them. */
+            if (idle_ > 0 && may_start()) more_.notify_one();
             lock.unlock();
             std::optional<Result> result = run(i);
             lock.lock();
