@@ -197,9 +197,7 @@ void Rtr_Attrs_From_Description_Set(RtrT_Router_Desc *rtr_desc, void *, int32_t 
     if (!rtr_desc) return;
     RtrT_Attrs_IP_H cache;
     if (rtr_attrs_IP_H_init(rtr_desc, &cache, device_type) == 0) return;
-    rtr_attrs_interfaces_subinterfaces_create(&cache, rtr_desc);
-    rtr_attrs_interfaces_protocols_clear(&cache);
-    rtr_attrs_config_interfaces(rtr_desc, &cache, device_type);
+    rtr_attrs_config_router_interfaces(rtr_desc, &cache, device_type);
     rtr_attrs_config_router_wide(rtr_desc, cache);
     rtr_attrs_config_features(rtr_desc, &cache);
     rtr_attrs_IP_H_reset(&cache, rtr_desc, RTRC_ATTRS_MODE_ROUTER);

@@ -32,6 +32,10 @@ void rtr_attrs_config_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *ca
 void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept;
 /* Resets "Routing Protocol(s)" to "None" and "Status" to "Shutdown" on every routing interface row. */
 void rtr_attrs_interfaces_protocols_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
+/* The three steps above for a router, in that order (pre-built subinterface rows, reset, walk),
+ * over one index of the routing table's row names; the reset's "Status" is left out on the rows
+ * whose status the walk writes. */
+void rtr_attrs_config_router_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept;
 
 /* ---- physical row and shared column writers ------------------------------------------------ */
 
@@ -39,6 +43,9 @@ void rtr_attrs_interfaces_protocols_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) no
  * nothing when the row has no "Address". */
 void rtr_attrs_config_physical_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
                                          EtsT_Obj_Handle intf_obj_h) noexcept;
+/* The same for a row known to have "Address". */
+void rtr_attrs_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                             EtsT_Obj_Handle intf_obj_h) noexcept;
 /* "Status" ("Shutdown", "Same as Parent", "Active") and "Operational Status" ("Down", "Up"). */
 void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept;
 /* "MTU": the value, or the symbol "Same as Parent" for -3. */

@@ -35,8 +35,20 @@ void rtr_attrs_intf_attr_add_protocol(EtsT_Obj_Handle intf_obj_h, const char *wo
     char list[kProtocolListLen] = "";
     if (Ets_Obj_Attr_Get(intf_obj_h, "Routing Protocol(s)", list) != 1 || std::strcmp(list, "None") == 0) list[0] = 0;
     if (std::strstr(list, word)) return;
+    /* "list,word" (or "word"), cut at the buffer's end like a formatted print. */
     char joined[kProtocolListLen];
-    std::snprintf(joined, sizeof joined, list[0] ? "%s,%s" : "%s%s", list, word);
+    size_t used = 0;
+    const auto put = [&joined, &used](const char *text, size_t length) {
+        const size_t room = sizeof joined - 1 - used;
+        const size_t take = length < room ? length : room;
+        std::memcpy(joined + used, text, take);
+        used += take;
+    };
+    const size_t list_length = std::strlen(list);
+    put(list, list_length);
+    if (list_length > 0) put(",", 1);
+    put(word, std::strlen(word));
+    joined[used] = '\0';
     Ets_Obj_Attr_Set(intf_obj_h, "Routing Protocol(s)", joined);
 }
 

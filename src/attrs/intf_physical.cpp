@@ -51,7 +51,13 @@ void rtr_attrs_config_sec_addresses(EtsT_Obj_Handle intf_obj_h, const PrgT_List 
 void rtr_attrs_config_physical_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
                                          EtsT_Obj_Handle intf_obj_h) noexcept {
     FIN("rtr_attrs_config_physical_interface (cache, rtr_desc, intf_ptr, intf_obj_h)");
-    if (!intf_ptr || Ets_Obj_Attr_Exists(intf_obj_h, "Address") != 1) return;
+    if (Ets_Obj_Attr_Exists(intf_obj_h, "Address") != 1) return;
+    rtr_attrs_config_physical_interface_row(cache, rtr_desc, intf_ptr, intf_obj_h);
+}
+
+void rtr_attrs_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                             EtsT_Obj_Handle intf_obj_h) noexcept {
+    if (!intf_ptr) return;
     rtr_attrs_config_interface_name(intf_obj_h, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(intf_obj_h, intf_ptr);
     if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)

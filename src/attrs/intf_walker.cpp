@@ -119,8 +119,12 @@ void rtr_attrs_config_physical_interface_across_all(H *h, RtrT_Router_Desc *d, R
     if (a == -1) return; /* the node has no port of that name */
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, h->ip_intf_info_h, ETSC_OBJTYPE_ROW, a);
-    Ets_Obj_Attr_Set_From_String(row, "Status", "Active");
-    rtr_attrs_config_physical_interface(h, d, intf, row);
+    /* The row writer writes "Status" itself (over this "Active") for a row with "Address" and an
+     * interface of any kind but a logical subinterface: only the other rows need it here. */
+    const bool has_address = Ets_Obj_Attr_Exists(row, "Address") == 1;
+    if (!has_address || Rtr_Interface_Type_Get(intf) == RTRC_INTF_LOGICAL_SUBINTERFACE)
+        Ets_Obj_Attr_Set_From_String(row, "Status", "Active");
+    if (has_address) rtr_attrs_config_physical_interface_row(h, d, intf, row);
 }
 
 void rtr_attrs_config_subinterface_across_all(H *h, RtrT_Router_Desc *d, RtrT_Interface *intf, int32_t device_type,
@@ -268,8 +272,10 @@ void rtr_attrs_interface_subinterfaces_per_protocol_create(EtsT_Obj_Handle table
     rtr_attrs_subinterfaces_row_create(table_obj_h, intf_ptr, row_index);
 }
 
-void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
-    FIN("rtr_attrs_interfaces_subinterfaces_create (cache, rtr_desc)");
+namespace {
+
+void rtr_attrs_subinterfaces_create_indexed(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
+                                            const rtr_attrs_row_index &rows) noexcept {
     if (RtrE_Subinterfaces_Create == 0) return;
     const EtsT_Obj_Handle all_tables[] = {
         cache->ip_intf_info_h,   cache->ospf_intf_info_h, cache->rip_intf_info_h,
@@ -283,7 +289,6 @@ void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Rout
     for (const EtsT_Obj_Handle &table : all_tables)
         if (!Ets_Obj_Invalid(table)) tables[table_count++] = table;
     /* The index read every row's name once; the steps below write no name. */
-    const rtr_attrs_row_index rows(cache->ip_intf_info_h);
     const rtr_attrs_intf_names physical(rtr_desc ? rtr_desc->physical_intf_lptr : nullptr);
     for (int32_t i = 0; i < cache->intf_row_count; ++i) {
         const char *row_name = rows.row_name(i);
@@ -297,6 +302,14 @@ void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Rout
     }
 }
 
+} // namespace
+
+void rtr_attrs_interfaces_subinterfaces_create(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
+    FIN("rtr_attrs_interfaces_subinterfaces_create (cache, rtr_desc)");
+    if (RtrE_Subinterfaces_Create == 0) return;
+    rtr_attrs_subinterfaces_create_indexed(cache, rtr_desc, rtr_attrs_row_index(cache->ip_intf_info_h));
+}
+
 void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc) noexcept {
     FIN("rtr_attrs_config_interface_selfdesc_check (cache, rtr_desc)");
     if (cache->rip_intf_row_count >= cache->intf_row_count) return;
@@ -305,36 +318,92 @@ void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Rout
     rtr_attrs_warn_1line(rtr_desc, line);
 }
 
+namespace {
+
+/* Where the walker places an interface. */
+enum class rtr_attrs_walk_step { loopback, tunnel, bvi, service, vlan, subinterface, aggregate, physical, none };
+
+rtr_attrs_walk_step rtr_attrs_walk_step_of(RtrT_Interface *intf, int32_t device_type) noexcept {
+    const int kind = Rtr_Interface_Type_Get(intf);
+    if (kind == RTRC_INTF_LOOPBACK) return rtr_attrs_walk_step::loopback;
+    if (kind == RTRC_INTF_TUNNEL) return rtr_attrs_walk_step::tunnel;
+    if (kind == RTRC_INTF_BVI) return rtr_attrs_walk_step::bvi;
+    if (kind == RTRC_INTF_SERVICE) return rtr_attrs_walk_step::service;
+    if (device_type == 4 && Rtr_Interface_Media_Type_Get(intf) == RTRC_MEDIA_VLAN) {
+        const char *name = Rtr_Interface_Name_Get(intf);
+        return name && std::strcmp(name, "Unassigned (VLAN)") == 0 ? rtr_attrs_walk_step::none : rtr_attrs_walk_step::vlan;
+    }
+    if (RtrE_Subinterfaces_Create == 1 && kind == RTRC_INTF_LOGICAL_SUBINTERFACE) return rtr_attrs_walk_step::subinterface;
+    if (kind == RTRC_INTF_MANAGEMENT) return rtr_attrs_walk_step::none;
+    if (kind == RTRC_INTF_AGGREGATE) return rtr_attrs_walk_step::aggregate;
+    return rtr_attrs_walk_step::physical;
+}
+
+/* The walk itself, over the rows indexed in `rows` (the routing "Interface Information"). */
+void rtr_attrs_walk_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type,
+                               const rtr_attrs_row_index &rows) noexcept {
+    const int32_t n = Rtr_Description_Num_Interfaces_Get(rtr_desc);
+    for (int32_t i = 0; i < n; ++i) {
+        RtrT_Interface *intf = Rtr_Description_Interface_Access(rtr_desc, i);
+        if (!intf) continue;
+        switch (rtr_attrs_walk_step_of(intf, device_type)) {
+        case rtr_attrs_walk_step::loopback:
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_loopback_h, rtr_attrs_config_loopback_interface);
+            break;
+        case rtr_attrs_walk_step::tunnel:
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_tunnel_h, rtr_attrs_config_tunnel_interface);
+            break;
+        case rtr_attrs_walk_step::bvi:
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_bvi_h, rtr_attrs_config_bvi_interface);
+            break;
+        case rtr_attrs_walk_step::service:
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_service_h, rtr_attrs_config_service_interface);
+            break;
+        case rtr_attrs_walk_step::vlan:
+            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_vlan_h, rtr_attrs_config_vlan_interface);
+            break;
+        case rtr_attrs_walk_step::subinterface:
+            rtr_attrs_config_subinterface_across_all(cache, rtr_desc, intf, device_type, rows);
+            break;
+        case rtr_attrs_walk_step::aggregate: rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf); break;
+        case rtr_attrs_walk_step::physical: rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows); break;
+        case rtr_attrs_walk_step::none: break;
+        }
+    }
+}
+
+} // namespace
+
 void rtr_attrs_config_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
     FIN("rtr_attrs_config_interfaces (rtr_desc, cache, device_type)");
     if (!rtr_desc || !cache) return;
     rtr_attrs_config_interface_selfdesc_check(cache, rtr_desc);
     const rtr_attrs_row_index rows(cache->ip_intf_info_h);
+    rtr_attrs_walk_interfaces(rtr_desc, cache, device_type, rows);
+}
+
+void rtr_attrs_config_router_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache, int32_t device_type) noexcept {
+    FIN("rtr_attrs_config_router_interfaces (rtr_desc, cache, device_type)");
+    if (!rtr_desc || !cache) return;
+    /* No step below writes a row name of the routing table, so one index serves them all. */
+    const rtr_attrs_row_index rows(cache->ip_intf_info_h);
+    rtr_attrs_subinterfaces_create_indexed(cache, rtr_desc, rows);
+    /* Rows the walk hands to the physical row writer get their "Status" written there, after
+     * the reset: the reset's "Shutdown" would be overwritten, so it is left out for them. */
+    std::vector<bool> written(static_cast<size_t>(cache->intf_row_count > 0 ? cache->intf_row_count : 0), false);
     const int32_t n = Rtr_Description_Num_Interfaces_Get(rtr_desc);
     for (int32_t i = 0; i < n; ++i) {
         RtrT_Interface *intf = Rtr_Description_Interface_Access(rtr_desc, i);
-        if (!intf) continue;
-        const int kind = Rtr_Interface_Type_Get(intf);
-        if (kind == RTRC_INTF_LOOPBACK) {
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_loopback_h, rtr_attrs_config_loopback_interface);
-        } else if (kind == RTRC_INTF_TUNNEL) {
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_tunnel_h, rtr_attrs_config_tunnel_interface);
-        } else if (kind == RTRC_INTF_BVI) {
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_bvi_h, rtr_attrs_config_bvi_interface);
-        } else if (kind == RTRC_INTF_SERVICE) {
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_service_h, rtr_attrs_config_service_interface);
-        } else if (device_type == 4 && Rtr_Interface_Media_Type_Get(intf) == RTRC_MEDIA_VLAN) {
-            const char *name = Rtr_Interface_Name_Get(intf);
-            if (name && std::strcmp(name, "Unassigned (VLAN)") == 0) continue;
-            rtr_attrs_append_step(cache, rtr_desc, intf, cache->ip_vlan_h, rtr_attrs_config_vlan_interface);
-        } else if (RtrE_Subinterfaces_Create == 1 && kind == RTRC_INTF_LOGICAL_SUBINTERFACE) {
-            rtr_attrs_config_subinterface_across_all(cache, rtr_desc, intf, device_type, rows);
-        } else if (kind == RTRC_INTF_MANAGEMENT) {
-            continue;
-        } else if (kind == RTRC_INTF_AGGREGATE) {
-            rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf);
-        } else {
-            rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows);
-        }
+        if (!intf || rtr_attrs_walk_step_of(intf, device_type) != rtr_attrs_walk_step::physical) continue;
+        const int32_t a = rows.find(Rtr_Interface_Name_Get(intf));
+        if (a >= 0 && static_cast<size_t>(a) < written.size()) written[static_cast<size_t>(a)] = true;
     }
+    for (int32_t i = 0; i < cache->intf_row_count; ++i) {
+        EtsT_Obj_Handle row;
+        Ets_Topo_Child_Get(&row, cache->ip_intf_info_h, ETSC_OBJTYPE_ROW, i);
+        Ets_Obj_Attr_Set(row, "Routing Protocol(s)", "None");
+        if (!written[static_cast<size_t>(i)]) Ets_Obj_Attr_Symbol_Set(row, "Status", "Shutdown");
+    }
+    rtr_attrs_config_interface_selfdesc_check(cache, rtr_desc);
+    rtr_attrs_walk_interfaces(rtr_desc, cache, device_type, rows);
 }
