@@ -107,11 +107,11 @@ TEST_F(IntfRouterPassTest, OnePassWritesWhatTheThreeStepsWrite) {
         RtrE_Subinterfaces_Create = c.subinterfaces_create;
         const EtsT_Obj_Handle stepwise = run({"Gi0/0", "Gi0/1", "Gi0/2", "Gi0/3"}, c.build, false);
         const EtsT_Obj_Handle one_pass = run({"Gi0/0", "Gi0/1", "Gi0/2", "Gi0/3"}, c.build, true);
+        EXPECT_NE(printed(stepwise, "IP Routing Parameters").find("Shutdown"), std::string::npos)
+            << "a port no interface names keeps the reset's status";
         for (const char *column : {"IP Routing Parameters", "OSPF Parameters", "RIP Parameters"}) {
             SCOPED_TRACE(column);
-            const std::string expected = printed(stepwise, column);
-            EXPECT_NE(expected.find("Status"), std::string::npos);
-            EXPECT_EQ(printed(one_pass, column), expected);
+            EXPECT_EQ(printed(one_pass, column), printed(stepwise, column));
         }
     }
     RtrE_Subinterfaces_Create = 1;
