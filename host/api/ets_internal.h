@@ -176,11 +176,103 @@ struct Object {
     bool installed = true;
 };
 
+// The objects of a model by id, owning them: an open-addressing table of (id, object) pairs,
+// so a lookup (one for every call naming an object) reads one slot and the object instead of a
+// bucket, a map node and the object. Ids are never 0, which marks a free slot.
+class ObjectIndex {
+public:
+    ObjectIndex() = default;
+    ObjectIndex(const ObjectIndex &) = delete;
+    ObjectIndex &operator=(const ObjectIndex &) = delete;
+    ~ObjectIndex() {
+        for (size_t i = 0; i < cap(); ++i) delete slots_[i].object;
+        ::operator delete(slots_);
+    }
+
+    size_t size() const noexcept { return count_; }
+    Object *find(uint64_t id) const noexcept {
+        if (!slots_ || id == 0) return nullptr;
+        for (size_t i = home(id);; i = (i + 1) & mask_) {
+            const Slot &s = slots_[i];
+            if (s.id == id) return s.object;
+            if (s.id == 0) return nullptr;
+        }
+    }
+    // Room for n objects without growing.
+    void reserve(size_t n) {
+        if (n * 2 > cap()) rehash(n);
+    }
+    // Adds `o` under `id`; an id already present keeps its object (and `o` is freed).
+    void emplace(uint64_t id, std::unique_ptr<Object> o) {
+        if (id == 0 || find(id)) return;
+        if ((count_ + 1) * 2 > cap()) rehash(count_ + 1);
+        size_t i = home(id);
+        while (slots_[i].id != 0) i = (i + 1) & mask_;
+        slots_[i] = Slot{id, o.release()};
+        ++count_;
+    }
+    // Removes and frees the object of `id`; 1 when there was one.
+    size_t erase(uint64_t id) {
+        if (!slots_ || id == 0) return 0;
+        size_t i = home(id);
+        while (slots_[i].id != id) {
+            if (slots_[i].id == 0) return 0;
+            i = (i + 1) & mask_;
+        }
+        std::unique_ptr<Object> gone(slots_[i].object);
+        // Closes the hole: a later entry of the run moves back into it unless its home lies
+        // cyclically in (hole, entry].
+        for (size_t j = (i + 1) & mask_; slots_[j].id != 0; j = (j + 1) & mask_) {
+            const size_t h = home(slots_[j].id);
+            const bool stays = i <= j ? (h > i && h <= j) : (h > i || h <= j);
+            if (!stays) {
+                slots_[i] = slots_[j];
+                i = j;
+            }
+        }
+        slots_[i] = Slot{};
+        --count_;
+        return 1;
+    }
+
+private:
+    struct Slot {
+        uint64_t id = 0;
+        Object *object = nullptr;
+    };
+    size_t cap() const noexcept { return slots_ ? mask_ + 1 : 0; }
+    // Ids are handed out in sequence (with gaps): a multiplicative hash spreads them.
+    size_t home(uint64_t id) const noexcept { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> shift_); }
+    void rehash(size_t n) {
+        size_t bits = 4;
+        while ((size_t{1} << bits) < n * 2) ++bits;
+        const size_t fresh_cap = size_t{1} << bits;
+        Slot *fresh = static_cast<Slot *>(::operator new(fresh_cap * sizeof(Slot)));
+        for (size_t i = 0; i < fresh_cap; ++i) new (fresh + i) Slot{};
+        Slot *old = slots_;
+        const size_t old_cap = cap();
+        slots_ = fresh;
+        mask_ = fresh_cap - 1;
+        shift_ = 64 - static_cast<unsigned>(bits);
+        for (size_t i = 0; i < old_cap; ++i)
+            if (old[i].id != 0) {
+                size_t j = home(old[i].id);
+                while (slots_[j].id != 0) j = (j + 1) & mask_;
+                slots_[j] = old[i];
+            }
+        ::operator delete(old);
+    }
+    Slot *slots_ = nullptr;
+    size_t mask_ = 0;
+    unsigned shift_ = 64;
+    size_t count_ = 0;
+};
+
 struct Model {
     uint64_t id = 0;
     std::string name;
     uint64_t top = 0;
-    std::unordered_map<uint64_t, std::unique_ptr<Object>> objects;
+    ObjectIndex objects;
     std::vector<uint64_t> subnets, nodes, links; // creation order
     std::vector<uint64_t> utilities;             // utility objects, creation order
     std::vector<uint64_t> paths;                 // installed paths, creation order
@@ -189,10 +281,7 @@ struct Model {
     std::unordered_map<uint64_t, std::vector<uint64_t>> path_hops, node_paths;
     std::unordered_map<std::string, std::vector<uint64_t>> node_by_name;
 
-    Object *get(uint64_t oid) const {
-        auto it = objects.find(oid);
-        return it == objects.end() ? nullptr : it->second.get();
-    }
+    Object *get(uint64_t oid) const { return objects.find(oid); }
 };
 
 // ---- handles ----------------------------------------------------------------------------------
@@ -289,8 +378,12 @@ void ext_desc_release(uint64_t id);
 bool public_ext_desc_exists(const std::string &desc);
 
 // ---- values ---------------------------------------------------------------------------------
-// The value of a cell: the stored one, or the column's default when unset.
-const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos);
+// The value of a cell: the stored one, or the column's default when unset (inline: every
+// attribute read and write asks it).
+inline const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos) {
+    if (const Value *v = row.cell(pos); v && !v->unset()) return *v;
+    return def.columns[static_cast<size_t>(pos)].default_value;
+}
 // Converts a JSON-like text form to an error message holder; used by loaders.
 std::string format_double(double d);
 void json_escape(std::string &out, std::string_view text);

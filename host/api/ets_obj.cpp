@@ -39,11 +39,16 @@ struct Host {
 };
 // Never destroyed: the model of a large import is freed by the process's exit at no cost
 // instead of object by object (it stays reachable, so leak checkers do not count it). A model
-// replaced while the process runs is freed as usual.
-Host &host() {
-    static Host *h = new Host;
-    return *h;
+// replaced while the process runs is freed as usual. Every call reaches it, so it is a plain
+// pointer made on first use (the object model runs on one thread) instead of a guarded static.
+Host *the_host = nullptr;
+
+[[gnu::noinline]] Host &host_make() {
+    the_host = new Host;
+    return *the_host;
 }
+
+inline Host &host() { return the_host ? *the_host : host_make(); }
 } // namespace
 
 uint64_t next_id() { return ++host().counter; }
@@ -72,7 +77,8 @@ static EtsT_Obj_Handle copy_handle(HKind kind, uint64_t id, uint64_t slot, int64
     return h;
 }
 
-Table *copy_of(const HandleRep &r) {
+// Inline for the calls of this file (most calls name a fetched table or one of its rows).
+static inline Table *copy_lookup(const HandleRep &r) {
     if (r.tag != kHandleTag || (r.kind != HKind::Table && r.kind != HKind::Row)) return nullptr;
     Host &h = host();
     const uint64_t slot = r.reserved[0];
@@ -81,6 +87,8 @@ Table *copy_of(const HandleRep &r) {
     if (r.kind == HKind::Row && (r.row < 0 || static_cast<size_t>(r.row) >= t->size())) return nullptr;
     return t;
 }
+
+Table *copy_of(const HandleRep &r) { return copy_lookup(r); }
 
 std::unique_ptr<Model> make_model(const std::string &name) {
     auto m = std::make_unique<Model>();
@@ -127,11 +135,6 @@ void link_connect(Model &, Object &link, Object &a, const std::string &pa, Objec
     link.duplex = duplex;
     a.links.push_back(link.id);
     if (b.id != a.id) b.links.push_back(link.id);
-}
-
-const Value &cell_value(const Row &row, const CompoundDef &def, int32_t pos) {
-    if (const Value *v = row.cell(pos); v && !v->unset()) return *v;
-    return def.columns[static_cast<size_t>(pos)].default_value;
 }
 
 std::string format_double(double d) {
@@ -231,6 +234,9 @@ struct ParsedPath {
     // so its column is found here without hashing into the shared memo.
     mutable std::vector<SegMemo> memo;
     uint64_t serial = 0;
+    // One segment without a row index that names no property of the object ("name", "model")
+    // nor a row count: a column of the row the call starts from. Most calls pass one.
+    bool plain = false;
     size_t size() const { return segs.size(); }
     const Seg &operator[](size_t i) const { return segs[i]; }
 };
@@ -241,27 +247,13 @@ struct ParsedPath {
 // be many, so the cache starts over once it holds kMaxPaths.
 class PathCache {
 public:
+    // Inline: nearly every call is answered by the front table.
     const ParsedPath *find(const char *path) {
         if (!path || !*path) return nullptr;
         const uintptr_t a = reinterpret_cast<uintptr_t>(path);
         Front &f = front_[((a >> 3) ^ (a >> 12)) & (kFront - 1)];
         if (f.ptr == path && std::strcmp(path, f.entry->text.c_str()) == 0) return f.entry;
-        const std::string_view text(path);
-        const ParsedPath *e = nullptr;
-        if (auto it = by_text_.find(text); it != by_text_.end()) {
-            e = it->second.get();
-        } else {
-            auto made = std::make_unique<ParsedPath>();
-            made->text.assign(text);
-            if (!parse_path(made->text.c_str(), made->segs)) return nullptr;
-            made->memo.resize(made->segs.size());
-            if (by_text_.size() >= kMaxPaths) clear();
-            made->serial = ++serial_;
-            e = made.get();
-            by_text_.emplace(std::string_view(made->text), std::move(made));
-        }
-        f = Front{path, e};
-        return e;
+        return find_text(path, f);
     }
     void clear() {
         by_text_.clear();
@@ -274,15 +266,42 @@ private:
         const char *ptr = nullptr;
         const ParsedPath *entry = nullptr;
     };
+    [[gnu::noinline]] const ParsedPath *find_text(const char *path, Front &f) {
+        const std::string_view text(path);
+        const ParsedPath *e = nullptr;
+        if (auto it = by_text_.find(text); it != by_text_.end()) {
+            e = it->second.get();
+        } else {
+            auto made = std::make_unique<ParsedPath>();
+            made->text.assign(text);
+            if (!parse_path(made->text.c_str(), made->segs)) return nullptr;
+            made->memo.resize(made->segs.size());
+            const Seg &first = made->segs[0];
+            made->plain = made->segs.size() == 1 && first.index < 0 && first.name != "name" &&
+                          first.name != "model" && first.name != "count";
+            if (by_text_.size() >= kMaxPaths) clear();
+            made->serial = ++serial_;
+            e = made.get();
+            by_text_.emplace(std::string_view(made->text), std::move(made));
+        }
+        f = Front{path, e};
+        return e;
+    }
     Front front_[kFront];
     std::unordered_map<std::string_view, std::unique_ptr<ParsedPath>> by_text_;
     uint64_t serial_ = 0;
 };
 
-PathCache &path_cache() {
-    static PathCache *c = new PathCache;
-    return *c;
+// Never destroyed (parsed paths may be asked for during exit); a plain pointer made on first
+// use, like the host state.
+PathCache *the_path_cache = nullptr;
+
+[[gnu::noinline]] PathCache &path_cache_make() {
+    the_path_cache = new PathCache;
+    return *the_path_cache;
 }
+
+inline PathCache &path_cache() { return the_path_cache ? *the_path_cache : path_cache_make(); }
 
 // A column of a row found from segment k on: segments k..j joined by dots form its name (names
 // may contain dots); `index` is segment j's row index.
@@ -343,15 +362,21 @@ ColumnMemo &column_memo() {
     return *m;
 }
 
-DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs, size_t k) {
+[[gnu::noinline]] DeclaredHit find_declared_memo(const CompoundDef &def, const ParsedPath &segs, size_t k) {
     SegMemo &m = segs.memo[k];
-    if (m.def == &def && m.retired == compound_defs_retired) return m.hit;
     ColumnMemo::Entry &e = column_memo().slot(segs.serial, k, &def);
     if (e.serial != segs.serial || e.def != &def || e.k != k || e.retired != compound_defs_retired)
         e = ColumnMemo::Entry{segs.serial, &def, compound_defs_retired, static_cast<uint32_t>(k),
                               find_declared_by_name(def, segs, k)};
     m = SegMemo{&def, compound_defs_retired, e.hit};
     return e.hit;
+}
+
+// Inline: the segment's own memo answers nearly every call.
+inline DeclaredHit find_declared(const CompoundDef &def, const ParsedPath &segs, size_t k) {
+    const SegMemo &m = segs.memo[k];
+    if (m.def == &def && m.retired == compound_defs_retired) return m.hit;
+    return find_declared_memo(def, segs, k);
 }
 
 // The column a path names from segment k on in `row`: the shortest joined name that is a
@@ -430,9 +455,9 @@ bool start_of(const EtsT_Obj_Handle &h, Start *s) {
     if (r.tag != kHandleTag) return false;
     switch (r.kind) {
     case HKind::Object: s->object = object_of(r); return s->object != nullptr;
-    case HKind::Table: s->table = copy_of(r); return s->table != nullptr;
+    case HKind::Table: s->table = copy_lookup(r); return s->table != nullptr;
     case HKind::Row:
-        s->table = copy_of(r);
+        s->table = copy_lookup(r);
         s->row = r.row;
         return s->table != nullptr;
     default: return false;
@@ -442,7 +467,22 @@ bool start_of(const EtsT_Obj_Handle &h, Start *s) {
 // Resolves a path read-only from its start; with `hops`, records the columns it steps through.
 Resolved resolve(const Start &st, const ParsedPath &segs, Hops *hops = nullptr) {
     Resolved res;
-    if (st.object && segs.size() == 1 && segs[0].index < 0) {
+    if (segs.plain && (st.object || st.row >= 0)) {
+        // A declared column of the start row, found at once; anything else takes the walk below.
+        const Row *row = st.object ? st.object->attrs.get() : (*st.table->rows)[static_cast<size_t>(st.row)].get();
+        const CompoundDef *def = st.object ? st.object->model->root.get() : st.table->def.get();
+        if (!def->open || row->extra.empty()) {
+            if (const DeclaredHit d = find_declared(*def, segs, 0); d.pos >= 0) {
+                const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
+                if (hops) hops->push_back(Hop{ad, d.pos, -1, -1, nullptr});
+                res.found = Found::Yes;
+                res.value = &cell_value(*row, *def, d.pos);
+                res.ad = ad;
+                return res;
+            }
+        }
+    }
+    if (st.object && !segs.plain && segs.size() == 1 && segs[0].index < 0) {
         if (segs[0].name == "name") res.special = Special::Name;
         if (segs[0].name == "model" &&
             (st.object->kind == ObjKind::Node || st.object->kind == ObjKind::Utility || st.object->kind == ObjKind::Path))
@@ -730,12 +770,43 @@ bool model_write(Object &o, const Input &in) {
     return true;
 }
 
+// A write of a plain path (see ParsedPath::plain) into a declared column of the row the call
+// starts from (an object's attributes or a row of a fetched table): the same steps as resolve
+// and apply take, without recording them. 1 or 0 as write answers; -1 when the path needs the
+// general walk (a table handle, or an open table whose undeclared columns might name it first).
+int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
+    RowP *slot;
+    const CompoundDef *def;
+    if (st.object) {
+        slot = &st.object->attrs;
+        def = st.object->model->root.get();
+    } else if (st.row >= 0) {
+        slot = &(*st.table->rows)[static_cast<size_t>(st.row)];
+        def = st.table->def.get();
+    } else {
+        return -1;
+    }
+    if (def->open && !(*slot)->extra.empty()) return -1;
+    const DeclaredHit d = find_declared(*def, segs, 0);
+    if (d.pos < 0) return -1;
+    const AttrDef *ad = &def->columns[static_cast<size_t>(d.pos)];
+    Value v;
+    if (!convert(in, ad, &v)) return 0;
+    if (!st.object) slot = &own_rows(*st.table)[static_cast<size_t>(st.row)];
+    if (slot->use_count() > 1) own(*slot, (*slot)->cell(d.pos) ? 0 : 1);
+    Row::cell_slot(*slot, d.pos) = std::move(v);
+    if (st.object) Row::share_common(*slot);
+    return 1;
+}
+
 // Resolves and performs one write; 1 on success.
 int32_t write(const EtsT_Obj_Handle &h, const char *path, const Input &in) {
     Start st;
     if (!start_of(h, &st)) return 0;
     const ParsedPath *segs = path_cache().find(path);
     if (!segs) return 0;
+    if (segs->plain)
+        if (const int32_t done = write_plain(st, *segs, in); done >= 0) return done;
     Hops hops;
     Resolved res = resolve(st, *segs, &hops);
     if (res.found == Found::No) return 0;
@@ -943,7 +1014,7 @@ static void share_rows(Table &t) {
 static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
     HandleRep r = rep_of(table);
     if (r.kind != HKind::Table) return 0;
-    Table *t = copy_of(r);
+    Table *t = copy_lookup(r);
     if (!t) return 0;
     share_rows(*t);
     Table snapshot = *t; // taken before the write walks the path, so a table never holds itself
@@ -954,7 +1025,7 @@ static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle
 
 static void destroy(EtsT_Obj_Handle h) {
     HandleRep r = rep_of(h);
-    if (r.kind == HKind::Table && copy_of(r)) {
+    if (r.kind == HKind::Table && copy_lookup(r)) {
         Host &hs = host();
         Host::CopySlot &c = hs.copies[r.reserved[0]];
         c.id = 0;
@@ -1000,7 +1071,7 @@ static EtsT_Obj_Handle child_get(EtsT_Obj_Handle parent, int32_t kind, int32_t i
     HandleRep r = rep_of(parent);
     if (index < 0) return invalid_handle();
     if (r.kind == HKind::Table) {
-        Table *t = copy_of(r);
+        Table *t = copy_lookup(r);
         if (!t || (kind != 0 && kind != 31) || static_cast<size_t>(index) >= t->size()) return invalid_handle();
         return copy_handle(HKind::Row, r.id, r.reserved[0], index);
     }
