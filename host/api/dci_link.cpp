@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,6 +169,19 @@ struct Inference {
     std::vector<EtsT_Obj_Handle> tunnel_clouds; // the layer-3 tunnel clouds made
     std::string scratch;                        // key text of a lookup that keeps no copy
     std::string row_text;                       // a cell's text while interface rows are read
+    std::string link_name;                      // the name of the link being made
+    std::vector<const End *> group_ends;        // the ends of a group that get links
+    // The columns read in interface rows ([0]) and subinterface rows ([1]), each found once per
+    // table definition, and the interface tables of the routing parameters.
+    struct RowColumns {
+        ets::TableView::Column status{"Status"}, address{"Address"}, name{"Name"}, mask{"Subnet Mask"},
+            subs{"Subinterface Information"};
+    };
+    RowColumns row_columns[2];
+    ets::TableView::Column intf_tables[4] = {ets::TableView::Column("Interface Information"),
+                                             ets::TableView::Column("Aggregate Interfaces"),
+                                             ets::TableView::Column("VLAN Interfaces"),
+                                             ets::TableView::Column("BVI Interfaces")};
 };
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
@@ -348,15 +362,21 @@ void side_name_append(std::string &out, const End &e) {
     std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', '_');
 }
 
-// The name of a link from end `a` to `to` (an end's side name, or a node's name as it is).
-std::string link_name(const End &a, const End *b, std::string_view to = {}) {
-    std::string name;
-    name.reserve(96);
+// The name of a link from end `a` to `to` (an end's side name, or a node's name as it is), in
+// `name` (a text reused from link to link).
+const std::string &link_name_of(std::string &name, const End &a, const End *b, std::string_view to = {}) {
+    name.clear();
     side_name_append(name, a);
     name.append(" <-> ");
     if (b) side_name_append(name, *b);
     else name.append(to);
     return name;
+}
+
+std::string link_name(const End &a, const End *b, std::string_view to = {}) {
+    std::string name;
+    name.reserve(96);
+    return link_name_of(name, a, b, to);
 }
 
 // The transmitter port text of an interface: "pt_<row>_0"; an interface outside the rows of the
@@ -392,8 +412,8 @@ const std::string &transmitter_of(std::string &out, const End &e) {
     out.assign(e.node_name()).append(1, '.');
     if (e.row < 0) return out.append(e.intf);
     char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", e.row);
-    return out.append("pt_", 3).append(digits, static_cast<size_t>(n)).append("_0", 2);
+    const char *end = std::to_chars(digits, digits + sizeof digits, e.row).ptr;
+    return out.append("pt_", 3).append(digits, static_cast<size_t>(end - digits)).append("_0", 2);
 }
 
 // A duplex link from interface `a` to port `b_port` of node `b_node`; `b_tx` is the port text of
@@ -441,38 +461,40 @@ EtsT_Obj_Handle make_pvc(Inference &inf, const End &a, const End &b) {
     return link;
 }
 
-void group_add(End e, const char *address, const char *mask, SubnetIndex &by_subnet,
-               Inference &inf, PrgT_String_Hash_Table *pvc_hptr);
+void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet, Inference &inf,
+               PrgT_String_Hash_Table *pvc_hptr);
 
 // Adds one interface row (and its subinterface rows) of a node to the groups. The rows are read
 // in place (no table copy, no path per cell): `text` is a scratch text reused from row to row.
 void collect_row(const ets::TableView &table, int32_t r, int32_t index, const End &proto, bool sub,
                  SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr, std::string &text) {
-    if (table.text_at(r, "Status", true, text) && text == "Shutdown") return;
+    Inference::RowColumns &col = inf.row_columns[sub ? 1 : 0];
+    if (table.text_at(r, col.status, true, text) && text == "Shutdown") return;
     // The address first: a row without a usable one joins no group, so its name and mask are
     // not read.
-    table.text_at(r, "Address", false, text);
+    table.text_at(r, col.address, false, text);
     uint32_t value = 0;
     if (parse_dotted(text.c_str(), &value) && value != 0) {
         End e = proto;
-        const std::string address = text;
-        table.text_at(r, "Name", false, e.intf);
+        table.text_at(r, col.name, false, e.intf);
         e.row = index;
-        table.text_at(r, "Subnet Mask", false, text);
-        group_add(std::move(e), address.c_str(), text.c_str(), by_subnet, inf, pvc_hptr);
+        table.text_at(r, col.mask, false, text);
+        group_add(std::move(e), value, text.c_str(), by_subnet, inf, pvc_hptr);
     }
     if (sub) return;
     // Most interfaces have no subinterface.
-    const ets::TableView subs = table.table_at(r, "Subinterface Information");
+    const ets::TableView subs = table.table_at(r, col.subs);
     for (int32_t i = 0, n = subs.rows(); i < n; ++i)
         collect_row(subs, i, index, proto, true, by_subnet, inf, pvc_hptr, text);
 }
 
-// Adds an interface to the group of its subnet when it has a usable address and mask.
-void group_add(End e, const char *address, const char *mask, SubnetIndex &by_subnet,
-               Inference &inf, PrgT_String_Hash_Table *pvc_hptr) {
-    if (e.intf.empty() || !parse_dotted(address, &e.address) || !parse_dotted(mask, &e.mask) ||
-        !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu || e.address == 0)
+// Adds an interface to the group of its subnet when it has a usable address (`address`, read
+// from its text) and mask.
+void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet, Inference &inf,
+               PrgT_String_Hash_Table *pvc_hptr) {
+    e.address = address;
+    if (e.intf.empty() || !parse_dotted(mask, &e.mask) || !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu ||
+        e.address == 0)
         return;
     if (pvc_hptr) {
         std::string &key = inf.scratch; // reused: the lookup keeps no pointer to it
@@ -497,15 +519,16 @@ void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf,
         End e = proto;
         e.intf = Ets_Nt_Node_Port_Name_Get(proto.node(), i);
         e.row = i;
-        group_add(std::move(e), Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Address"),
-                  Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"), by_subnet, inf, pvc_hptr);
+        if (e.intf.empty()) continue;
+        uint32_t address = 0;
+        if (!parse_dotted(Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Address"), &address)) continue;
+        group_add(std::move(e), address, Ets_Nt_Node_Port_Characteristic_Get(proto.node(), i, "IP Subnet Mask"),
+                  by_subnet, inf, pvc_hptr);
     }
 }
 
 void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
                   PrgT_String_Hash_Table *pvc_hptr) {
-    static const char *const kTables[] = {"Interface Information", "Aggregate Interfaces", "VLAN Interfaces",
-                                          "BVI Interfaces"};
     End proto;
     proto.n = &inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
     const ets::TableView ip = ets::TableView::of_object(node, "IP Routing Parameters");
@@ -515,8 +538,8 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
     }
     const size_t ends_before = inf.total_ends;
     std::string &text = inf.row_text;
-    for (const char *table_name : kTables) {
-        const ets::TableView table = ip.table_at(0, table_name);
+    for (ets::TableView::Column &table_column : inf.intf_tables) {
+        const ets::TableView table = ip.table_at(0, table_column);
         for (int32_t i = 0, n = table.rows(); i < n; ++i)
             collect_row(table, i, i, proto, false, by_subnet, inf, pvc_hptr, text);
     }
@@ -583,7 +606,8 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
         return has_end(inf.l2_covered, e.node_name(), intf) ||
                has_end(inf.l2_covered, e.node_name(), intf.substr(0, intf.find('.')));
     };
-    std::vector<const End *> ends;
+    std::vector<const End *> &ends = inf.group_ends; // reused from group to group
+    ends.clear();
     for (size_t i = 0; i < g.ends.size(); ++i)
         if (!in_pvc[i] && !covered(g.ends[i])) ends.push_back(&g.ends[i]);
     if (ends.size() < 2) return 0;
@@ -591,7 +615,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     if (ends.size() == 2) {
         const End &a = *ends[0], &b = *ends[1];
         if (a.node_name() == b.node_name() || linked(a) || linked(b)) return 0;
-        std::string name = link_name(a, &b);
+        const std::string &name = link_name_of(inf.link_name, a, &b);
         if (not_made(make_link(a, b.n->object, b.node_name(), b.intf, port_text(b), name, link_model_for(a.intf))))
             return 0;
         inf.linked.insert(a.node_name(), a.intf);
@@ -618,7 +642,7 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     for (const End *e : ends) {
         const End &a = *e;
         if (linked(a)) continue;
-        std::string name = link_name(a, nullptr, lan);
+        const std::string &name = link_name_of(inf.link_name, a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
         const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
         if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) continue;

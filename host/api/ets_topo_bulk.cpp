@@ -2,8 +2,11 @@
 // and read-only views of tables (see ets_topo_bulk.h).
 #include "ets_topo_bulk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "ets_internal.h"
 #include "ets_topo.h"
@@ -70,6 +73,56 @@ bool value_text(const Value &v, const AttrDef *ad, bool symbol_only, std::string
     return false;
 }
 
+// The shared name of an undeclared column for a plain attribute name, NULL for any other name.
+// Callers pass the same literal names link after link: a small cache by the name's address (its
+// text checked again) spares hashing the name each time.
+const std::string *plain_interned(const char *name) {
+    struct Slot {
+        const char *key = nullptr;
+        const std::string *interned = nullptr;
+    };
+    static Slot slots[64]; // never destroyed: names interned for the process stay valid
+    Slot &s = slots[(reinterpret_cast<uintptr_t>(name) >> 3) & 63u];
+    if (s.key == name && name && *s.interned == name) return s.interned;
+    if (!plain_name(name)) return nullptr;
+    s.key = name;
+    s.interned = &column_name_intern(name);
+    return s.interned;
+}
+
+// A link row's undeclared cells for a list of attribute names: one cell per distinct name in the
+// order first named (all unset), and for each name its cell.
+struct LinkRowShape {
+    std::vector<const std::string *> names;
+    std::vector<uint32_t> cell;
+    RowP row;
+};
+
+// The shape for `texts`' names, made on first use; NULL when a name is not a plain one (or too
+// many shapes are in use: those links are made cell by cell).
+const LinkRowShape *link_row_shape(std::initializer_list<AttrText> texts) {
+    static auto *shapes = new std::vector<LinkRowShape>; // never destroyed, like the interned names
+    const std::string *names[16];
+    if (texts.size() == 0 || texts.size() > std::size(names)) return nullptr;
+    size_t n = 0;
+    for (const AttrText &t : texts)
+        if (!(names[n++] = plain_interned(t.name))) return nullptr;
+    for (const LinkRowShape &s : *shapes)
+        if (s.names.size() == n && std::equal(s.names.begin(), s.names.end(), names)) return &s;
+    if (shapes->size() >= 8) return nullptr;
+    LinkRowShape shape;
+    shape.names.assign(names, names + n);
+    shape.row = Row::make();
+    for (const std::string *name : shape.names) {
+        uint32_t at = 0;
+        while (at < shape.row->extra.size() && &shape.row->extra[at].first != name) ++at;
+        if (at == shape.row->extra.size()) shape.row->extra.emplace_back_interned(*name, Value());
+        shape.cell.push_back(at);
+    }
+    shapes->push_back(std::move(shape));
+    return &shapes->back();
+}
+
 } // namespace
 
 Object *object_named(const EtsT_Obj_Handle &h) { return object_of(rep_of(h)); }
@@ -95,7 +148,15 @@ EtsT_Obj_Handle link_create_with_texts(Object *a, const char *port_a, Object *b,
     const EtsT_Obj_Handle link = handle_of(HKind::Object, current_model()->id, o->id);
     try {
         // A new link holds its definition's empty default row: a row of its own, its texts added
-        // in order, is what the writes would leave.
+        // in order, is what the writes would leave. Passes make thousands of links with the same
+        // names: their row is a copy of a row of those cells, its values then written.
+        if (const LinkRowShape *shape = link_row_shape(texts)) {
+            RowP row = Row::copy_of(*shape->row);
+            size_t i = 0;
+            for (const AttrText &t : texts) row->extra[shape->cell[i++]].second = Value(t.value);
+            o->attrs = std::move(row);
+            return link;
+        }
         RowP row = Row::make();
         for (const AttrText &t : texts) {
             if (!plain_name(t.name)) {
@@ -140,6 +201,41 @@ bool TableView::text_at(int32_t row, std::string_view column, bool symbol_only, 
     if (!table_ || row < 0 || static_cast<size_t>(row) >= table_->size() || !table_->def) return false;
     const AttrDef *ad = nullptr;
     const Value *v = cell_of(*(*table_->rows)[static_cast<size_t>(row)], *table_->def, column, &ad);
+    if (!v || !value_text(*v, ad, symbol_only, out)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad) const {
+    *ad = nullptr;
+    if (!table_ || row < 0 || static_cast<size_t>(row) >= table_->size() || !table_->def) return nullptr;
+    const CompoundDef &def = *table_->def;
+    if (column.def_ != &def) {
+        column.def_ = &def;
+        column.pos_ = -1;
+        column.ad_ = def.find(column.name_, &column.pos_);
+    }
+    const Row &r = *(*table_->rows)[static_cast<size_t>(row)];
+    *ad = column.ad_;
+    if (column.ad_) return &cell_value(r, def, column.pos_);
+    if (!def.open) return nullptr;
+    for (const ExtraCell &e : r.extra)
+        if (e.first == column.name_) return &e.second;
+    return nullptr;
+}
+
+TableView TableView::table_at(int32_t row, Column &column) const {
+    const AttrDef *ad = nullptr;
+    const Value *v = cell_at(row, column, &ad);
+    return TableView(v ? get_if<Table>(v) : nullptr);
+}
+
+bool TableView::text_at(int32_t row, Column &column, bool symbol_only, std::string &out) const {
+    out.clear();
+    const AttrDef *ad = nullptr;
+    const Value *v = cell_at(row, column, &ad);
     if (!v || !value_text(*v, ad, symbol_only, out)) {
         out.clear();
         return false;

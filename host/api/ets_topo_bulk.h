@@ -13,7 +13,10 @@
 
 namespace ets {
 
+struct AttrDef;
+struct CompoundDef;
 struct Table;
+class Value;
 struct Object;
 
 // The object a handle names, for passes that make many links to the same nodes (an object stays
@@ -60,8 +63,26 @@ public:
     // call fails.
     bool text_at(int32_t row, std::string_view column, bool symbol_only, std::string &out) const;
 
+    // A column read in the rows of many tables: where it lies is found once for each table
+    // definition it is read in (kept for the last one), not on every read.
+    class Column {
+    public:
+        explicit Column(std::string_view name) : name_(name) {}
+
+    private:
+        friend class TableView;
+        std::string_view name_;
+        const CompoundDef *def_ = nullptr; // the definition ad_ and pos_ were found in
+        const AttrDef *ad_ = nullptr;      // the declared column; NULL: an undeclared one
+        int32_t pos_ = -1;
+    };
+    // The same as the reads above by name, for a column found once.
+    TableView table_at(int32_t row, Column &column) const;
+    bool text_at(int32_t row, Column &column, bool symbol_only, std::string &out) const;
+
 private:
     explicit TableView(const Table *t) : table_(t) {}
+    const Value *cell_at(int32_t row, Column &column, const AttrDef **ad) const;
     const Table *table_ = nullptr;
 };
 

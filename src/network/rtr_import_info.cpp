@@ -2,7 +2,7 @@
  * "Type", "File", "Description", "Timestamp"). */
 #include "network/rtr_import_info.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -39,9 +39,15 @@ const char *rnb_vendor_symbol(const char *vendor_field) noexcept {
     return "Generic";
 }
 
-/* "Import Information [0].Files [r].<column>" */
+/* "Import Information [0].Files [r].<column>" (cut to the buffer) */
 void rnb_file_path(char (&path)[128], int row, const char *column) noexcept {
-    std::snprintf(path, sizeof path, "%s [0].Files [%d].%s", RTRC_IMPORT_INFO_ATTR, row, column);
+    static constexpr char kHead[] = RTRC_IMPORT_INFO_ATTR " [0].Files [";
+    static_assert(sizeof kHead + 16 < sizeof path);
+    std::memcpy(path, kHead, sizeof kHead - 1);
+    char *p = std::to_chars(path + sizeof kHead - 1, path + sizeof path, row).ptr;
+    *p++ = ']';
+    *p++ = '.';
+    prg_string_copy_to_buffer(p, sizeof path - static_cast<size_t>(p - path), column);
 }
 
 } // namespace

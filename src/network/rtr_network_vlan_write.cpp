@@ -2,7 +2,7 @@
  * ("VLAN Parameters") from the VLANs its links carry; a link that found none of its own borrows
  * the VLANs of the far interfaces of the switch's other links that lie in its subnet. */
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +29,8 @@ EtsT_Obj_Handle vlan_row_add(EtsT_Obj_Handle table_h, int32_t *row_count, int32_
     EtsT_Obj_Handle row{};
     Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, *row_count - 1);
     if (id >= 1 && id <= 4095) Ets_Obj_Attr_Set(row, "Identifier (VID)", id);
-    char name[32];
-    std::snprintf(name, sizeof name, "VLAN %d", id);
+    char name[32] = "VLAN ";
+    *std::to_chars(name + 5, name + sizeof name - 1, id).ptr = '\0';
     Ets_Obj_Attr_Set(row, "Name", name);
     return row;
 }

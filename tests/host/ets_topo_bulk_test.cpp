@@ -102,6 +102,39 @@ TEST_F(EtsTopoBulkTest, ALinkMadeWithItsTextsEqualsOneMadeByWrites) {
     EXPECT_EQ(Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_LINK), 12);
 }
 
+TEST_F(EtsTopoBulkTest, LinksMadeOneAfterAnotherWithTheSameNamesKeepTheirOwnTexts) {
+    EtsT_Obj_Handle a = node("a"), b = node("b");
+    // The names come from one buffer that changes between links: a name is taken for its text,
+    // never for where it lies (a dotted one still goes through the public write).
+    char changing[32];
+    struct Case {
+        const char *name;
+        const char *first, *second;
+    };
+    const Case cases[] = {
+        {"model", "ppp_adv", "10Gbps_Ethernet"},
+        {"model", "a text longer than a short one", ""},
+        {"transmitter a", "a.pt_0_0", "a.pt_1_0"},
+        {"Dotted.Name", "1", "2"},
+        {"model", "ppp_adv", "ppp_adv"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::snprintf(changing, sizeof changing, "%s", c.name);
+        for (const char *value : {c.first, c.second}) {
+            EtsT_Obj_Handle by_writes{};
+            Ets_Topo_Link_Create(&by_writes, a, "p1", b, "p2", "L", 1);
+            Ets_Obj_Attr_Set_Text(by_writes, "creation source", "DCI Import");
+            Ets_Obj_Attr_Set_Text(by_writes, changing, value);
+            Ets_Obj_Attr_Set_Text(by_writes, "creation source", value);
+            const EtsT_Obj_Handle at_once = ets::link_create_with_texts(
+                a, "p1", b, "p2", "L", true, {{"creation source", "DCI Import"}, {changing, value}, {"creation source", value}});
+            ASSERT_EQ(Ets_Obj_Invalid(at_once), 0);
+            EXPECT_EQ(printed(at_once), printed(by_writes)) << value;
+        }
+    }
+}
+
 TEST_F(EtsTopoBulkTest, ATableViewReadsWhatTheAttributeReadsGive) {
     EtsT_Obj_Handle n = node("r");
     EtsT_Obj_Handle outer{}, ports{};
@@ -147,6 +180,24 @@ TEST_F(EtsTopoBulkTest, ATableViewReadsWhatTheAttributeReadsGive) {
                 EXPECT_EQ(view.text_at(r, column, symbol_only, got), ok == 1);
                 EXPECT_EQ(got, ok == 1 ? std::string(want) : std::string());
             }
+    // Columns found once read the same, also when rows of another definition are read between.
+    std::vector<ets::TableView::Column> found;
+    for (const char *column : columns) found.emplace_back(column);
+    const ets::TableView subs = view.table_at(3, "Subs");
+    for (int32_t r = 0; r < 4; ++r)
+        for (size_t k = 0; k < found.size(); ++k)
+            for (bool symbol_only : {false, true}) {
+                SCOPED_TRACE(std::string("row ") + std::to_string(r) + " " + columns[k] + (symbol_only ? " symbol" : " text"));
+                std::string by_name;
+                const bool ok = view.text_at(r, columns[k], symbol_only, by_name);
+                EXPECT_EQ(view.text_at(r, found[k], symbol_only, got), ok);
+                EXPECT_EQ(got, by_name);
+                EXPECT_EQ(subs.text_at(0, found[k], symbol_only, got), subs.text_at(0, columns[k], symbol_only, by_name));
+                EXPECT_EQ(got, by_name);
+                EXPECT_EQ(view.table_at(r, found[k]).rows(), view.table_at(r, columns[k]).rows());
+            }
+    EXPECT_FALSE(view.text_at(4, found[0], false, got)) << "past the last row";
+    EXPECT_FALSE(ets::TableView().text_at(0, found[0], false, got));
     EXPECT_EQ(view.table_at(3, "Subs").rows(), 2);
     EXPECT_EQ(view.table_at(0, "Subs").rows(), 0);
     EXPECT_FALSE(view.table_at(0, "Name").valid()) << "a text is no table";
