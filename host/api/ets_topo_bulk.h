@@ -64,7 +64,8 @@ public:
     bool text_at(int32_t row, std::string_view column, bool symbol_only, std::string &out) const;
 
     // A column read in the rows of many tables: where it lies is found once for each table
-    // definition it is read in (kept for the last one), not on every read.
+    // definition it is read in (kept for the last one), not on every read. For one pass over a
+    // model whose definitions stay (like the views themselves).
     class Column {
     public:
         explicit Column(std::string_view name) : name_(name) {}
