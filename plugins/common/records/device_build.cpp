@@ -216,7 +216,11 @@ std::string device_hostname(const DeviceConfig &config, const char *file_name) {
     return base.empty() ? std::string("unnamed") : std::string(base);
 }
 
-RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_name) noexcept {
+RtrT_Device *build_device(const DeviceConfig &config, const char *file_name) noexcept {
+    return build_device(config, file_name, nullptr);
+}
+
+RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_name, const FileDate *file_date) noexcept {
     if (whole_config.syntax == Syntax::none) return nullptr;
     RtrT_Device *device = nullptr;
     try {
@@ -247,7 +251,9 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             Rtr_Device_Source_File_Set(device, file_name);
             if (switching) Rtr_Description_Import_Source_Filename_Set(desc, file_name);
             VosT_Date date = 0;
-            if (Vos_File_Mod_Date_Get(file_name, &date)) Rtr_Description_File_Date_Set(desc, date);
+            const bool dated = file_date != nullptr ? file_date->found : Vos_File_Mod_Date_Get(file_name, &date);
+            if (file_date != nullptr) date = file_date->date;
+            if (dated) Rtr_Description_File_Date_Set(desc, date);
         }
         if (!config.os_version.empty()) Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
         uint32_t router_id = 0;

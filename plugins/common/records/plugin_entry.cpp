@@ -231,6 +231,7 @@ void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const st
 struct ParseRead {
     bool readable = false;
     DeviceConfig config;
+    std::optional<FileDate> date; /* the file's date, asked right after its text was read */
 };
 
 ParseRead parse_read(const std::string &path) {
@@ -238,6 +239,13 @@ ParseRead parse_read(const std::string &path) {
     std::string text, error;
     if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
     r.readable = true;
+    /* The date the device record gives the file is asked here, on the worker, instead of by the
+     * importing thread when it builds the record: the same host call of the same path. */
+    FileDate date;
+    VosT_Date when = 0;
+    date.found = Vos_File_Mod_Date_Get(path.c_str(), &when) != 0;
+    date.date = when;
+    r.date = date;
     r.config = rtrcfg::parse_any(text);
     return r;
 }
@@ -464,7 +472,7 @@ RtrT_Device *file_parse(const char *file_name) noexcept {
         const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
-        return build_device(config, file_name);
+        return build_device(config, file_name, read->date ? &*read->date : nullptr);
     } catch (...) {
         return nullptr;
     }

@@ -32,6 +32,17 @@ std::string device_hostname(const rtrcfg::DeviceConfig &config, const char *file
  * Rtr_Device_Destroy(device, 1)). */
 RtrT_Device *build_device(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
+/* The host's modification date of a file, asked when the file was read (`found` false when the
+ * host had none to give). */
+struct FileDate {
+    bool found = false;
+    int32_t date = 0;
+};
+
+/* As above, with the date of `file_name` already asked of the host when its text was read
+ * (NULL: asked here). */
+RtrT_Device *build_device(const rtrcfg::DeviceConfig &config, const char *file_name, const FileDate *file_date) noexcept;
+
 /* Releases a device `build_device` made and the import never took: the layer-2 mappings of its
  * interfaces, its description, the record. NULL is ignored. */
 void release_device(RtrT_Device *device) noexcept;
