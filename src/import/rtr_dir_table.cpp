@@ -2,12 +2,10 @@
 // paths for the plugins.
 #include "import/rtr_dir_table.h"
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "vos.h"
 #include "vos_file.h"
@@ -38,38 +36,6 @@ std::string rtr_path_join(const char *dir, const char *name) {
     return path + name;
 }
 
-// What the folder listing already tells of an entry: a folder, something else, or (a symbolic
-// link, or a file system that does not say) to be asked of the entry's status.
-enum class RtrEntryKind { dir, other, ask };
-
-struct RtrDirEntry {
-    std::string name;
-    RtrEntryKind kind;
-};
-
-// The entries of a folder in name order, as the host's folder listing gives them (the host's
-// other separator read as '/', the entries read before an error), each with the kind the listing
-// gave. A folder of configuration files then needs no status call per file to tell its files
-// from its subfolders: the answer is the one a status call of the entry's path gives.
-std::vector<RtrDirEntry> rtr_dir_entries(const std::string &path) {
-    std::string folder = path;
-    std::replace(folder.begin(), folder.end(), '\\', '/');
-    std::vector<RtrDirEntry> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        // Both read the type the listing gave when it gave one (no system call).
-        std::error_code type_ec;
-        RtrEntryKind kind = RtrEntryKind::ask;
-        if (!it->is_symlink(type_ec) && !type_ec) {
-            const bool dir = it->is_directory(type_ec);
-            if (!type_ec) kind = dir ? RtrEntryKind::dir : RtrEntryKind::other;
-        }
-        entries.push_back({it->path().filename().string(), kind});
-    }
-    std::sort(entries.begin(), entries.end(), [](const RtrDirEntry &a, const RtrDirEntry &b) { return a.name < b.name; });
-    return entries;
-}
-
 // Appends the files named by `path`: the path itself when it is no folder, else the folder's
 // files (and, with `recurse`, those of its subfolders, each at the subfolder's place).
 void rtr_find_files_append(PrgT_List *out, const std::string &path, int32_t recurse) {
@@ -77,14 +43,16 @@ void rtr_find_files_append(PrgT_List *out, const std::string &path, int32_t recu
         rtr_list_path_append(out, path);
         return;
     }
-    for (const RtrDirEntry &entry : rtr_dir_entries(path)) {
-        std::string entry_path = rtr_path_join(path.c_str(), entry.name.c_str());
-        const bool dir = entry.kind == RtrEntryKind::dir || (entry.kind == RtrEntryKind::ask && rtr_path_is_dir(entry_path));
-        if (!dir)
+    PrgT_List *entries = prg_dir_contents(path.c_str());
+    for (int32_t i = 0; i < prg_list_size(entries); ++i) {
+        const char *entry = static_cast<const char *>(prg_list_access(entries, i));
+        std::string entry_path = rtr_path_join(path.c_str(), entry);
+        if (!rtr_path_is_dir(entry_path))
             rtr_list_path_append(out, entry_path);
         else if (recurse && !rtr_path_is_linked_dir(entry_path))
             rtr_find_files_append(out, entry_path, recurse);
     }
+    prg_list_destroy(entries, 1);
 }
 
 }  // namespace
