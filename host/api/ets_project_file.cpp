@@ -34,6 +34,7 @@
 // object straight into rows, so large models neither build a document tree nor hold it twice.
 // Loading builds a new model and installs it only when the whole file was read, so a damaged
 // file changes nothing.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -512,7 +513,7 @@ public:
         if (buf_.size() >= (1 << 20)) flush();
     }
     bool flush() {
-        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size()) ok_ = false;
+        if (!buf_.empty()) put(buf_.data(), buf_.size());
         buf_.clear();
         return ok_;
     }
@@ -523,7 +524,7 @@ public:
         if (text.size() >= (1 << 16) || buf_.size() + text.size() >= (1 << 20)) {
             flush();
             if (text.size() >= (1 << 16)) {
-                if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) ok_ = false;
+                put(text.data(), text.size());
                 text.clear();
                 return;
             }
@@ -552,10 +553,33 @@ public:
     }
 
 private:
+    // Writes to the file, and every few MB asks the kernel to start writing what the file has so
+    // far out to the disk: the sync that must precede replacing the project then waits for the
+    // last stretch only, instead of the whole file after the last byte (a third of a second for
+    // a 200 MB project here). The request does not wait for the disk; a failing one changes
+    // nothing, the sync still covers every byte.
+    void put(const char *data, size_t size) {
+        if (std::fwrite(data, 1, size, f_) != size) ok_ = false;
+        written_ += size;
+#ifdef __linux__
+        constexpr off_t kWritebackStep = 8 << 20;
+        if (ok_ && written_ - writeback_from_ >= kWritebackStep) {
+            if (std::fflush(f_) != 0) {
+                ok_ = false;
+                return;
+            }
+            (void)sync_file_range(fileno(f_), writeback_from_, written_ - writeback_from_, SYNC_FILE_RANGE_WRITE);
+            writeback_from_ = written_;
+        }
+#endif
+    }
+
     FILE *f_;
     std::string buf_;
     ColumnKeys keys_;
     bool ok_ = true;
+    off_t written_ = 0;        // bytes given to the file
+    off_t writeback_from_ = 0; // the first byte no write-out was asked for yet
 };
 
 // The "extended" entry of an object whose model has extended attributes, with its separator.
