@@ -366,7 +366,10 @@ std::string context_path(const std::string &folder, const std::string &url) {
  * file its "config-url" names, in the folder of the system configuration; a context whose file is
  * missing keeps its name and description without a device. */
 void contexts_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg, const char *file_name) {
-    static thread_local int depth = 0;
+    /* Contexts of a context are not followed. Records are built on the plugin's calling thread
+     * only, so a plain counter does (a thread-local one in a loaded plugin upsets the leak
+     * checker at exit). */
+    static int depth = 0;
     if (cfg.contexts.empty() || depth > 0) return;
     if (desc->pix_fwsm_ptr == nullptr) desc->pix_fwsm_ptr = Rtr_PIX_FWSM_Instance_Create();
     RtrT_PIX_FWSM_Instance *fwsm = desc->pix_fwsm_ptr;
