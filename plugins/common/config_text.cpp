@@ -282,6 +282,9 @@ const PatternTable &pattern_table(const void *rows, std::size_t count,
         const KeptTable *k = slot->load(std::memory_order_acquire);
         if (k != nullptr && k->count == count && k->first == first) return k->table;
     }
+    if (slot == nullptr) /* the index is full: look among the kept tables instead */
+        for (const KeptTable &kept : tables_kept())
+            if (kept.rows == rows && kept.count == count && kept.first == first) return kept.table;
     KeptTable &k = tables_kept().emplace_back();
     k.rows = rows;
     k.count = count;

@@ -10,6 +10,7 @@
 #include "attrs/attrs_intf.h"
 #include "attrs/intf_protocols.h"
 #include "attrs_fixture.h"
+#include "support/obj_text.h"
 
 namespace attrs_test {
 namespace {
@@ -20,14 +21,8 @@ protected:
     static std::string printed(EtsT_Obj_Handle node_h, const char *column) {
         EtsT_Obj_Handle table{};
         if (Ets_Obj_Attr_Get_Compound(node_h, column, &table) != 1) return "<none>";
-        char *buf = nullptr;
-        size_t size = 0;
-        FILE *out = open_memstream(&buf, &size);
-        Ets_Obj_Print(table, out, 0);
-        std::fclose(out);
+        std::string text = test_support::obj_printed(table);
         Ets_Obj_Destroy(table);
-        std::string text(buf ? buf : "");
-        std::free(buf);
         return text;
     }
     /* Runs the interface writers on a fresh node of `ports` with a description built by `build`,

@@ -17,6 +17,7 @@
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "vos.h"
+#include "support/obj_text.h"
 
 namespace {
 
@@ -86,30 +87,8 @@ const ets::Row *attrs_of(EtsT_Obj_Handle node) {
     return o ? o->attrs.get() : nullptr;
 }
 
-// The node as Ets_Obj_Print shows it.
-std::string printed(EtsT_Obj_Handle node) {
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    Ets_Obj_Print(node, f, 0);
-    std::fclose(f);
-    std::string out(buf, size);
-    std::free(buf);
-    return out;
-}
-
-// The "Name" cells of a node table, in row order.
-std::vector<std::string> names(EtsT_Obj_Handle node, const std::string &table) {
-    std::vector<std::string> out;
-    int32_t count = 0;
-    if (Ets_Obj_Attr_Get(node, (table + ".count").c_str(), &count) != 1) return {"<no table>"};
-    for (int32_t i = 0; i < count; ++i) {
-        char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
-        Ets_Obj_Attr_Get(node, (table + "[" + std::to_string(i) + "].Name").c_str(), buf);
-        out.emplace_back(buf);
-    }
-    return out;
-}
+using test_support::obj_printed;
+using test_support::table_names;
 
 constexpr const char kIpIntf[] = "IP Routing Parameters.Interface Information";
 
@@ -270,7 +249,7 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
     EtsT_Obj_Handle other;
     Ets_Topo_Node_Create(&other, top, "other", "router");
-    const std::string other_before = printed(other);
+    const std::string other_before = obj_printed(other);
 
     EtsT_Nt_Import_Object *o = object_of_ports(imp, "Imported Network.r1", "router",
                                                {{"Gi0/0", nullptr, "10.0.0.1"}, {"Gi0/1"}, {"Fa0/9", "switch"}});
@@ -282,23 +261,23 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     const std::vector<std::string> expected = {"Gi0/0", "Gi0/1"};
     for (const char *table : {kIpIntf, "OSPF Parameters.Interface Information", "RIP Parameters.Interface Information"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(names(node, table), expected);
+        EXPECT_EQ(table_names(node, table), expected);
     }
-    EXPECT_EQ(names(node, "NAT Parameters.Interface Information"), std::vector<std::string>{});
-    EXPECT_EQ(printed(other), other_before) << "another node of the model saw the rows";
+    EXPECT_EQ(table_names(node, "NAT Parameters.Interface Information"), std::vector<std::string>{});
+    EXPECT_EQ(obj_printed(other), other_before) << "another node of the model saw the rows";
 
     // A row written in one table leaves the equal rows of the other tables as they were.
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "renamed"), 1);
-    EXPECT_EQ(names(node, kIpIntf), (std::vector<std::string>{"renamed", "Gi0/1"}));
-    EXPECT_EQ(names(node, "OSPF Parameters.Interface Information"), expected);
+    EXPECT_EQ(table_names(node, kIpIntf), (std::vector<std::string>{"renamed", "Gi0/1"}));
+    EXPECT_EQ(table_names(node, "OSPF Parameters.Interface Information"), expected);
     ASSERT_EQ(Ets_Obj_Attr_Set(node, (std::string(kIpIntf) + "[0].Name").c_str(), "Gi0/0"), 1);
 
     // A characteristic added to a port after conversion.
-    const std::string rows_before = printed(node);
+    const std::string rows_before = obj_printed(node);
     ASSERT_EQ(Ets_Nt_Import_Port_Characteristic_Add(Ets_Nt_Import_Object_Port_Get(o, 1), "IP Address", "10.0.1.1"), 1);
     EXPECT_STREQ(Ets_Nt_Node_Port_Characteristic_Get(node, 1, "IP Address"), "10.0.1.1");
     EXPECT_STREQ(Ets_Nt_Node_Port_Characteristic_Get(node, 0, "IP Address"), "10.0.0.1");
-    EXPECT_EQ(printed(node), rows_before);
+    EXPECT_EQ(obj_printed(node), rows_before);
 
     // A fetched table is a copy: the rows added on a second import do not show in it.
     EtsT_Obj_Handle fetched;
@@ -306,7 +285,7 @@ TEST_F(ImportPortRowsFill, RowsAreTheNodesOwnAndPortsStayShared) {
     EtsT_Obj_Handle fetched_row0 = Ets_Topo_Child_Get(nullptr, fetched, ETSC_OBJTYPE_ROW, 0);
     object_of_ports(imp, "Imported Network.r1", "router", {{"Gi0/2"}});
     Ets_Obj_List_Destroy(Ets_Nt_Import_Model_Convert(imp, model, 0));
-    EXPECT_EQ(names(node, kIpIntf), (std::vector<std::string>{"Gi0/0", "Gi0/1", "Gi0/2"}));
+    EXPECT_EQ(table_names(node, kIpIntf), (std::vector<std::string>{"Gi0/0", "Gi0/1", "Gi0/2"}));
     int32_t fetched_count = -1;
     EXPECT_EQ(Ets_Obj_Attr_Get(fetched_row0, "Interface Information.count", &fetched_count), 1);
     EXPECT_EQ(fetched_count, 2);

@@ -10,6 +10,7 @@
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "vos.h"
+#include "support/obj_text.h"
 
 namespace {
 
@@ -43,19 +44,6 @@ protected:
         Ets_Obj_List_Destroy(made);
         return node;
     }
-
-    // The "Name" cells of a node table, in row order.
-    static std::vector<std::string> names(EtsT_Obj_Handle node, const std::string &table) {
-        std::vector<std::string> out;
-        int32_t count = 0;
-        if (Ets_Obj_Attr_Get(node, (table + ".count").c_str(), &count) != 1) return {"<no table>"};
-        for (int32_t i = 0; i < count; ++i) {
-            char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
-            Ets_Obj_Attr_Get(node, (table + "[" + std::to_string(i) + "].Name").c_str(), buf);
-            out.emplace_back(buf);
-        }
-        return out;
-    }
 };
 
 TEST_F(ImportPortRows, OneRowPerPortInOrderExceptSwitchPortsAndRepeatedNames) {
@@ -68,9 +56,9 @@ TEST_F(ImportPortRows, OneRowPerPortInOrderExceptSwitchPortsAndRepeatedNames) {
     const std::vector<std::string> expected = {"Gi0/0", "Fa0/1", "Se0/0"};
     for (const char *table : {"IP Routing Parameters.Interface Information", "OSPF Parameters.Interface Information"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(names(node, table), expected);
+        EXPECT_EQ(test_support::table_names(node, table), expected);
     }
-    EXPECT_EQ(names(node, "NAT Parameters.Interface Information"), std::vector<std::string>{})
+    EXPECT_EQ(test_support::table_names(node, "NAT Parameters.Interface Information"), std::vector<std::string>{})
         << "a feature table gets rows from its writer only";
 }
 
@@ -80,7 +68,7 @@ TEST_F(ImportPortRows, NodeImportedAgainGetsOnlyTheMissingPorts) {
     EtsT_Obj_Handle again = convert("Imported Network.r2", {{"gi0/1", nullptr}, {"Gi0/2", nullptr}, {"Gi0/0", nullptr}});
     ASSERT_FALSE(Ets_Obj_Invalid(again));
     EXPECT_TRUE(Ets_Obj_Equal(first, again)) << "the existing node is reused";
-    EXPECT_EQ(names(again, "IP Routing Parameters.Interface Information"),
+    EXPECT_EQ(test_support::table_names(again, "IP Routing Parameters.Interface Information"),
               (std::vector<std::string>{"Gi0/0", "Gi0/1", "Gi0/2"}));
 }
 
@@ -89,7 +77,7 @@ TEST_F(ImportPortRows, NodeWithoutPortsOrWithSwitchPortsOnlyGetsNoRows) {
         SCOPED_TRACE(ports.size());
         EtsT_Obj_Handle node = convert(ports.empty() ? "Imported Network.none" : "Imported Network.sw", ports);
         ASSERT_FALSE(Ets_Obj_Invalid(node));
-        EXPECT_EQ(names(node, "IP Routing Parameters.Interface Information"), std::vector<std::string>{});
+        EXPECT_EQ(test_support::table_names(node, "IP Routing Parameters.Interface Information"), std::vector<std::string>{});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ets_install.h"
 #include "ets_topo.h"
 #include "ets_topo_bulk.h"
+#include "support/obj_text.h"
 
 namespace {
 
@@ -42,16 +43,7 @@ protected:
         return n;
     }
     // Everything Ets_Obj_Print shows of an object.
-    static std::string printed(EtsT_Obj_Handle h) {
-        char *text = nullptr;
-        size_t size = 0;
-        FILE *f = open_memstream(&text, &size);
-        Ets_Obj_Print(h, f, 0);
-        std::fclose(f);
-        std::string out(text, size);
-        std::free(text);
-        return out;
-    }
+    static std::string printed(EtsT_Obj_Handle h) { return test_support::obj_printed(h); }
 };
 
 TEST_F(EtsTopoBulkTest, ALinkMadeWithItsTextsEqualsOneMadeByWrites) {
