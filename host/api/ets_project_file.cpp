@@ -382,7 +382,10 @@ size_t save_threads() {
 // A few worker threads kept for one save. run() hands them the stretches [0, count) of a job,
 // at most `window` ahead of the stretch the calling thread takes next, and gives the calling
 // thread each finished stretch in order. Threads are started once per save: starting them per
-// batch costs more than the work (each new stack is faulted in afresh).
+// batch costs more than the work (each new stack is faulted in afresh). A wake-up is a system
+// call, and a costly one in a virtual machine, so nobody is woken who is not waiting: a worker
+// that finishes a stretch wakes the calling thread only when it waits for that stretch, and the
+// calling thread wakes one sleeping worker when the window has room, which wakes the next.
 class Crew {
 public:
     explicit Crew(size_t workers) {
@@ -416,7 +419,11 @@ public:
         for (size_t c = 0; c < count; ++c) {
             {
                 std::unique_lock<std::mutex> hold(lock_);
-                stretch_done_.wait(hold, [&] { return finished_[c % window] == c || failed_; });
+                if (finished_[c % window] != c && !failed_) {
+                    wanted_ = c;
+                    stretch_done_.wait(hold, [&] { return finished_[c % window] == c || failed_; });
+                    wanted_ = kNone;
+                }
                 if (failed_) break;
             }
             try {
@@ -425,29 +432,39 @@ public:
                 failed = std::current_exception();
                 break;
             }
-            {
-                std::lock_guard<std::mutex> hold(lock_);
-                taken_ = c + 1;
-            }
-            work_ready_.notify_all();
+            std::lock_guard<std::mutex> hold(lock_);
+            taken_ = c + 1;
+            if (idle_ > 0 && may_start()) work_ready_.notify_one();
         }
         // Stop handing out stretches and wait for the ones in hand, so the job outlives them.
         std::unique_lock<std::mutex> hold(lock_);
         count_ = next_;
-        stretch_done_.wait(hold, [&] { return busy_ == 0; });
+        if (busy_ != 0) {
+            wanted_ = kAll;
+            stretch_done_.wait(hold, [&] { return busy_ == 0; });
+            wanted_ = kNone;
+        }
         job_ = nullptr;
         if (!failed) failed = failed_;
         if (failed) std::rethrow_exception(failed);
     }
 
 private:
+    bool may_start() const { return job_ && next_ < count_ && next_ < taken_ + window_; }
+
     void serve() {
         std::unique_lock<std::mutex> hold(lock_);
         for (;;) {
-            work_ready_.wait(hold, [&] { return stop_ || (job_ && next_ < count_ && next_ < taken_ + window_); });
+            if (!stop_ && !may_start()) {
+                ++idle_;
+                work_ready_.wait(hold, [&] { return stop_ || may_start(); });
+                --idle_;
+            }
             if (stop_) return;
             const size_t c = next_++;
             ++busy_;
+            // Pass the wake-up on while there is more to do.
+            if (idle_ > 0 && may_start()) work_ready_.notify_one();
             const std::function<void(size_t)> *job = job_;
             hold.unlock();
             std::exception_ptr failed;
@@ -460,15 +477,19 @@ private:
             --busy_;
             if (failed && !failed_) failed_ = failed;
             finished_[c % window_] = c;
-            stretch_done_.notify_all();
+            if (wanted_ == c || (wanted_ == kAll && busy_ == 0) || (failed && wanted_ != kNone))
+                stretch_done_.notify_one();
         }
     }
 
+    static constexpr size_t kNone = SIZE_MAX, kAll = SIZE_MAX - 1;
     std::vector<std::thread> threads_;
     std::mutex lock_;
     std::condition_variable work_ready_, stretch_done_;
     const std::function<void(size_t)> *job_ = nullptr;
     size_t count_ = 0, window_ = 1, next_ = 0, taken_ = 0, busy_ = 0;
+    size_t idle_ = 0;         // workers waiting for a stretch to start
+    size_t wanted_ = kNone;   // the stretch the calling thread waits for, kAll for the last ones
     std::vector<size_t> finished_; // per slot: the stretch last finished in it
     std::exception_ptr failed_;
     bool stop_ = false;
@@ -536,7 +557,7 @@ public:
     // Numbers the columns of the objects' rows in the order the file meets them.
     void number(Crew &crew, const std::vector<const Object *> &objects) {
         in_chunks<FirstUses>(
-            crew, objects.size(), 64, [&](size_t i, FirstUses &s) { s.row(*objects[i]->attrs, *objects[i]->model->root); },
+            crew, objects.size(), 256, [&](size_t i, FirstUses &s) { s.row(*objects[i]->attrs, *objects[i]->model->root); },
             [&](FirstUses &s) {
                 for (const FirstUses::Use &u : s.uses) {
                     if (u.def) keys_.declared(keys_.of(*u.def), *u.def, u.pos);
@@ -547,9 +568,10 @@ public:
     }
 
     // The entries [0, n) of a section, each written by entry(i, text) (after numbering), in
-    // order.
-    template <class Entry> void entries(Crew &crew, size_t n, Entry &&entry) {
-        in_chunks<std::string>(crew, n, 16, entry, [&](std::string &text) { append(text); });
+    // order, `per_stretch` entries to a stretch (a few dozen KB of text each: smaller ones cost
+    // more in hand-overs than they gain).
+    template <class Entry> void entries(Crew &crew, size_t n, size_t per_stretch, Entry &&entry) {
+        in_chunks<std::string>(crew, n, per_stretch, entry, [&](std::string &text) { append(text); });
     }
 
 private:
@@ -671,7 +693,7 @@ void write_model(Writer &w, const Model &m) {
     b += "},\n\"top\":{\"attributes\":";
     RowWriter(b, keys).attributes(*top->attrs, *top->model->root);
     b += "},\n\"subnets\":[";
-    w.entries(crew, m.subnets.size(), [&](size_t i, std::string &t) {
+    w.entries(crew, m.subnets.size(), 64, [&](size_t i, std::string &t) {
         const Object &s = *subnets[i];
         entry_head(t, i, s, false);
         t += ",\"parent\":";
@@ -679,7 +701,7 @@ void write_model(Writer &w, const Model &m) {
         entry_tail(t, s, keys);
     });
     b += "],\n\"nodes\":[";
-    w.entries(crew, m.nodes.size(), [&](size_t i, std::string &t) {
+    w.entries(crew, m.nodes.size(), 16, [&](size_t i, std::string &t) {
         const Object &n = *nodes[i];
         entry_head(t, i, n, true);
         t += ",\"subnet\":";
@@ -688,7 +710,7 @@ void write_model(Writer &w, const Model &m) {
         entry_tail(t, n, keys);
     });
     b += "],\n\"links\":[";
-    w.entries(crew, m.links.size(), [&](size_t i, std::string &t) {
+    w.entries(crew, m.links.size(), 256, [&](size_t i, std::string &t) {
         const Object &l = *links[i];
         entry_head(t, i, l, false);
         t += l.duplex ? ",\"duplex\":true,\"ends\":[" : ",\"duplex\":false,\"ends\":[";
@@ -706,7 +728,7 @@ void write_model(Writer &w, const Model &m) {
         entry_tail(t, l, keys);
     });
     b += "],\n\"objects\":[";
-    w.entries(crew, m.utilities.size(), [&](size_t i, std::string &t) {
+    w.entries(crew, m.utilities.size(), 64, [&](size_t i, std::string &t) {
         const Object &u = *utilities[i];
         entry_head(t, i, u, true);
         t += ",\"subnet\":";
@@ -717,7 +739,7 @@ void write_model(Writer &w, const Model &m) {
     // "paths" is written only when the model has some.
     if (!m.paths.empty()) {
         b += ",\n\"paths\":[";
-        w.entries(crew, m.paths.size(), [&](size_t i, std::string &t) {
+        w.entries(crew, m.paths.size(), 64, [&](size_t i, std::string &t) {
             const Object &p = *paths[i];
             entry_head(t, i, p, true);
             t += ",\"nodes\":[";

@@ -532,7 +532,8 @@ TEST_F(EtsProjectFileTest, FaultsInRowsNameTheirPlace) {
 // column table included (columns first used by later nodes number in file order).
 TEST_F(EtsProjectFileTest, SavesOnOneOrSeveralThreadsAreIdentical) {
     EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network"), prev{};
-    for (int i = 0; i < 300; ++i) {
+    // Enough links for several stretches of links, and nodes for many stretches of nodes.
+    for (int i = 0; i < 1100; ++i) {
         EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, i % 3 ? net : top, ("R" + std::to_string(i)).c_str(), "pf_router");
         const int ports = i % 5;
         Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", ports);
