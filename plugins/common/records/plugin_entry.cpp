@@ -149,15 +149,17 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
 }
 
 /* What reading one file tells the pre-parse: whether it could be read, its language, whether it
- * is a CDP neighbour listing (its text kept) or binary data, and the parsed configuration when
- * it is one the plugin reads. Made without calling the module or the host, so worker threads
- * can make it ahead of the calling thread. */
+ * is a CDP neighbour listing (its text kept) or binary data, and when it is a configuration the
+ * plugin reads, what its pre-parse state is made of and the files of its security contexts.
+ * Made without calling the module or the host, so worker threads make it ahead of the calling
+ * thread; the parsed configuration is freed by the thread that parsed it. */
 struct PreparseRead {
     bool readable = false;
     bool cdp_listing = false;
     bool binary = false;
     std::string text; /* a CDP listing's text */
-    std::optional<DeviceConfig> config;
+    std::optional<PreparseFacts> facts;
+    std::vector<std::string> context_files;
 };
 
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
@@ -174,7 +176,9 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
-        r.config.emplace(rtrcfg::parse_as(text, syntax));
+        const DeviceConfig config = rtrcfg::parse_as(text, syntax);
+        r.context_files = pix_context_files(config, file.path.c_str());
+        r.facts.emplace(preparse_facts(config, file.path.c_str()));
     }
     return r;
 }
@@ -190,13 +194,12 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         cdp_listing_record(read.text, file.path.c_str());
         return;
     }
-    if (!read.config) {
+    if (!read.facts) {
         file_skipped(vendor, file.path, read.binary ? kSkipNotText : kSkipNotConfig);
         return;
     }
-    const DeviceConfig &config = *read.config;
-    for (std::string &f : pix_context_files(config, file.path.c_str())) run.context_files.push_back(std::move(f));
-    RtrT_Preparser_State *state = build_preparse_state(config, file.path.c_str());
+    for (const std::string &f : read.context_files) run.context_files.push_back(f);
+    RtrT_Preparser_State *state = build_preparse_state(*read.facts, file.path.c_str());
     if (state == nullptr) {
         file_skipped(vendor, file.path, kSkipNotConfig);
         return;

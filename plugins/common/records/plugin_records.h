@@ -52,6 +52,30 @@ void release_device(RtrT_Device *device) noexcept;
  * with its addresses and speed. NULL when `config` is no configuration. */
 RtrT_Preparser_State *build_preparse_state(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
 
+/* What a file's pre-parse state is made of, taken from its parsed configuration: plain data,
+ * made without calling the module or the host, so the thread that parsed the file makes it and
+ * frees the configuration itself, and the calling thread only builds the state's records. */
+struct PreparseFacts {
+    /* One source of an interface's addresses: its primary replaces an earlier one, its
+     * secondary addresses are appended. */
+    struct Merge {
+        rtrcfg::Address primary;
+        std::vector<rtrcfg::Address> secondary;
+    };
+    struct Intf {
+        std::string name;
+        double speed = 0.0;
+        std::vector<Merge> merges; /* the interface's own addresses, then a folded unit's */
+    };
+    bool config = false; /* a configuration the plugin reads */
+    std::string hostname;
+    std::string domain_name;
+    std::vector<Intf> interfaces; /* those with a record of their own, in configuration order */
+    std::vector<rtrcfg::Vlan> vlans;
+};
+PreparseFacts preparse_facts(const rtrcfg::DeviceConfig &config, const char *file_name);
+RtrT_Preparser_State *build_preparse_state(const PreparseFacts &facts, const char *file_name) noexcept;
+
 /* Posts the parser's issues of one file to the message window: one entry per distinct
  * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
 int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
