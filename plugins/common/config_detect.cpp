@@ -354,10 +354,10 @@ DeviceConfig parse_any(std::string_view text) noexcept { return parse_as(text, d
 DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
     switch (syntax) {
     case Syntax::ios:
-        return parse_ios(text);
+        return parse_ios_detected(text);
     case Syntax::junos_braces:
     case Syntax::junos_set:
-        return parse_junos(text);
+        return parse_junos_detected(text, syntax);
     case Syntax::screenos:
         return parse_screenos(text);
     case Syntax::none:

@@ -335,6 +335,10 @@ Syntax detect_syntax(std::string_view text) noexcept;
 DeviceConfig parse_ios(std::string_view text) noexcept;
 /* Parses JunOS text in either form. A text that is no JunOS configuration gives syntax `none`. */
 DeviceConfig parse_junos(std::string_view text) noexcept;
+/* The same for a text whose language `detect_syntax` gave already (detecting costs about as
+ * much as a third of parsing). */
+DeviceConfig parse_ios_detected(std::string_view text) noexcept;
+DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept;
 /* Whether `text` is a ScreenOS configuration ("set" statements of zones, interfaces bound to
  * zones, policies, virtual routers); parses one into a firewall configuration. */
 bool screenos_detect(std::string_view text) noexcept;

@@ -1829,10 +1829,14 @@ void IosParser::guess_kind() {
 } // namespace
 
 DeviceConfig parse_ios(std::string_view text) noexcept {
+    if (detect_syntax(text) != Syntax::ios) return DeviceConfig{};
+    return parse_ios_detected(text);
+}
+
+DeviceConfig parse_ios_detected(std::string_view text) noexcept {
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
-        if (detect_syntax(text) != Syntax::ios) return cfg;
         IosParser parser(text, cfg);
         /* A firewall is known by its version line, or else by interfaces named with "nameif". */
         parser.firewall =

@@ -1340,11 +1340,12 @@ void JunosParser::finish() {
 
 } // namespace
 
-DeviceConfig parse_junos(std::string_view text) noexcept {
+DeviceConfig parse_junos(std::string_view text) noexcept { return parse_junos_detected(text, detect_syntax(text)); }
+
+DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept {
     DeviceConfig cfg;
     try {
         text = text::strip_bom(text);
-        Syntax syntax = detect_syntax(text);
         if (syntax != Syntax::junos_braces && syntax != Syntax::junos_set) return cfg;
         JunosParser parser(cfg);
         if (text.find("apply-groups") != std::string_view::npos) {
