@@ -269,6 +269,37 @@ bool keyword_shaped(std::string_view word) {
 
 } // namespace
 
+/* The first words of a line, which are all the detection looks at, and their number counted up to
+ * one more than it keeps (so "more than three" stays known after the first is dropped). */
+class HeadWords {
+public:
+    void split(std::string_view s) {
+        count_ = 0;
+        std::size_t i = 0;
+        while (i < s.size() && count_ < kKept + 1) {
+            while (i < s.size() && text::is_blank(s[i])) ++i;
+            const std::size_t b = i;
+            while (i < s.size() && !text::is_blank(s[i])) ++i;
+            if (i > b) {
+                if (count_ < kKept) words_[count_] = s.substr(b, i - b);
+                ++count_;
+            }
+        }
+    }
+    void drop_first() {
+        for (std::size_t k = 1; k < kKept; ++k) words_[k - 1] = words_[k];
+        --count_;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::string_view operator[](std::size_t k) const { return words_[k]; }
+
+private:
+    static constexpr std::size_t kKept = 3;
+    std::string_view words_[kKept];
+    std::size_t count_ = 0;
+};
+
 Syntax detect_syntax(std::string_view text) noexcept {
     text = text::strip_bom(text);
     if (text.empty() || text::looks_binary(text)) return Syntax::none;
@@ -281,7 +312,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
 
     text::LineReader reader(text);
     text::Line line;
-    std::vector<std::string_view> words;
+    HeadWords words;
     int32_t base_indent = -1; /* some saved texts indent every line */
     bool in_comment = false;  /* inside a multi-line slash-star comment */
     while (lines < 4000 && reader.next(line)) {
@@ -299,10 +330,10 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (body[0] == '#') continue;
         ++lines;
         if (base_indent < 0) base_indent = line.indent;
-        text::split_words(body, words);
+        words.split(body);
         /* "inactive: interfaces {" is the section with an annotation in front. */
         if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
-            words.erase(words.begin());
+            words.drop_first();
         std::string_view first = words.empty() ? std::string_view{} : words[0];
 
         /* JunOS set form. */

@@ -321,11 +321,26 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
 bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
     if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
-    /* Counted without a branch per byte, so the loop runs on whole vectors. */
-    std::size_t control = 0;
-    for (char ch : head) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. */
+    /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. Counted
+     * 16 bytes at a time in byte-wide lanes (a lane's count is taken out before it can wrap). */
+    typedef unsigned char Lanes __attribute__((vector_size(16)));
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(head.data());
+    const std::size_t n = head.size();
+    const std::size_t whole = n - n % 16;
+    std::size_t control = 0, i = 0;
+    while (i < whole) {
+        Lanes counts = {};
+        const std::size_t stop = std::min(whole, i + 16 * 255);
+        for (; i < stop; i += 16) {
+            Lanes c;
+            std::memcpy(&c, p + i, sizeof c);
+            const Lanes control_char = (Lanes)((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
+            counts -= control_char; /* a true lane is all ones: minus one is plus one */
+        }
+        for (int k = 0; k < 16; ++k) control += counts[k];
+    }
+    for (; i < n; ++i) {
+        const unsigned char c = p[i];
         control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
     }
     return control * 50 > head.size();

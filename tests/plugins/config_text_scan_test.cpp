@@ -263,6 +263,10 @@ TEST(TextScan, BinaryData)
     late_nul[66 * 1024] = '\0';                                   /* beyond the head looked at */
     std::string early_nul(70 * 1024, 'a');
     early_nul[60 * 1024] = '\0';
+    /* Counted in blocks: controls spread over every position of a long text and its last bytes. */
+    std::string spread_at(5003, 'a'), spread_over(5003, 'a');
+    for (std::size_t i = 0; i < 100; ++i) spread_at[5002 - i * 50] = spread_over[5002 - i * 50] = '\x1f';
+    spread_over[1] = '\x05';                                     /* 101 in 5003: more than 1 in 50 */
     const Case cases[] = {
         {"empty", "", false},
         {"text", "hostname r1\ninterface Gi0/0\n", false},
@@ -273,6 +277,9 @@ TEST(TextScan, BinaryData)
         {"bytes above ASCII", std::string(200, '\xe9'), false},
         {"NUL past the head", late_nul, false},
         {"NUL in the head", early_nul, true},
+        {"controls only, longer than a count can hold", std::string(20000, '\x01'), true},
+        {"a hundred spread over 5003", spread_at, false},
+        {"one more spread over 5003", spread_over, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
