@@ -78,20 +78,36 @@ public:
         hit = arena_.text(std::string_view(s, n));
         return hit;
     }
+    // Callers pass the same few names ("IP Address", "Vendor", ...) mostly as literals, so the
+    // stored copy is remembered by the caller's pointer first: a hit costs one comparison of the
+    // text (which also catches a reused buffer holding another name) instead of a hash.
     const char *shared(const char *s) {
+        ByPointer &slot = by_pointer_[(reinterpret_cast<uintptr_t>(s) >> 3) % kByPointer];
+        if (slot.key == s && std::strcmp(slot.stored, s) == 0) return slot.stored;
+        const char *t;
         auto it = shared_.find(std::string_view(s));
-        if (it != shared_.end()) return it->data();
-        const char *t = arena_.text(s);
-        shared_.insert(std::string_view(t));
+        if (it != shared_.end()) {
+            t = it->data();
+        } else {
+            t = arena_.text(s);
+            shared_.insert(std::string_view(t));
+        }
+        slot = ByPointer{s, t};
         return t;
     }
     Arena &arena() { return arena_; }
 
 private:
     static constexpr size_t kRecent = 64;
+    static constexpr size_t kByPointer = 32;
+    struct ByPointer {
+        const char *key = nullptr;    // the caller's pointer
+        const char *stored = nullptr; // the stored copy of the text it held
+    };
     Arena arena_;
     std::unordered_set<std::string_view> shared_;
     const char *recent_[kRecent] = {};
+    ByPointer by_pointer_[kByPointer];
 };
 
 struct Characteristic {
@@ -132,6 +148,16 @@ struct EtsT_Nt_Import_Model {
 };
 
 namespace {
+
+// A device's object gets a characteristic per alias (its addresses) and a port per interface,
+// some twenty of each: the lists start at that size instead of growing through 1, 2, 4, 8.
+constexpr size_t kFirstCharacteristics = 16;
+constexpr size_t kFirstPorts = 16;
+
+void chars_push(EtsT_Nt_Import_Object &object, const Characteristic &c) {
+    if (object.chars.empty()) object.chars.reserve(kFirstCharacteristics);
+    object.chars.push_back(c);
+}
 
 // The node handle's bytes, the key of a converted node's ports.
 struct NodeKey {
@@ -573,7 +599,7 @@ int32_t Ets_Nt_Import_Object_Characteristic_Add(EtsT_Nt_Import_Object *object, c
         Characteristic c;
         c.name = texts.shared(name);
         c.value = texts.text(value);
-        object->chars.push_back(c);
+        chars_push(*object, c);
         return 1;
     } catch (...) {
         return 0;
@@ -592,7 +618,7 @@ int32_t Ets_Nt_Import_Object_Characteristic_Score_Add(EtsT_Nt_Import_Object *obj
         c.comparison = texts.shared(comparison);
         c.score = score;
         c.pass = pass;
-        object->chars.push_back(c);
+        chars_push(*object, c);
         return 1;
     } catch (...) {
         return 0;
@@ -618,6 +644,7 @@ EtsT_Nt_Import_Port *Ets_Nt_Import_Object_Port_Add(EtsT_Nt_Import_Object *object
         p->chars = nullptr;
         p->count = p->capacity = 0;
         p->store = &store;
+        if (object->ports.empty()) object->ports.reserve(kFirstPorts);
         object->ports.push_back(p);
         return p;
     } catch (...) {

@@ -2,6 +2,7 @@
  * wins) and the media-type dispatch. */
 #include "network/rtr_network_ports.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,14 @@
 #include "vos.h"
 
 namespace {
+
+/* Writes `text` into a port-type buffer, cut to its RTRC_PORT_TYPE_BUF_SIZE bytes; done for every
+ * interface of every device, so copied rather than formatted (the same text as "%s" gives). */
+void rtr_port_type_copy(char *buf, const char *text) noexcept {
+    const size_t n = std::min<size_t>(std::strlen(text), RTRC_PORT_TYPE_BUF_SIZE - 1);
+    std::memcpy(buf, text, n);
+    buf[n] = '\0';
+}
 
 struct RateRow {
     double rate;
@@ -29,7 +38,7 @@ void rtr_port_rate_rule(const RateRow (&rows)[N], const char *fallback, double r
             text = row.text;
             break;
         }
-    std::snprintf(buf, RTRC_PORT_TYPE_BUF_SIZE, "%s", text);
+    rtr_port_type_copy(buf, text);
 }
 
 constexpr RateRow kSerialRates[] = {
@@ -88,7 +97,7 @@ void rtr_router_topo_node_port_type_to_string(int media_type, double rate, char 
     case 14: fixed = rate >= 1000000000.0 ? "etherchannel:1000BaseX" : "etherchannel:100BaseT"; break;
     default: fixed = "serial:DS1"; break; /* loopback, 9, unset, tunnel, management */
     }
-    std::snprintf(port_type_buf, RTRC_PORT_TYPE_BUF_SIZE, "%s", fixed);
+    rtr_port_type_copy(port_type_buf, fixed);
 }
 
 void rtr_str_inplace_change(char *str_ptr) noexcept {

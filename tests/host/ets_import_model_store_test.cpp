@@ -5,6 +5,8 @@
 // fresh object that replaces the earlier unconverted one.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,37 @@ TEST(ImportModelStore, CharacteristicsAndPortsReadBackThroughTheObjectAndTheNode
         EXPECT_EQ(Ets_Nt_Node_Port_Characteristic_Get(node, at, "VLANs"), nullptr);
     }
     EXPECT_EQ(Ets_Nt_Node_Port_Name_Get(node, static_cast<int32_t>(ports.size())), nullptr);
+}
+
+// Names that come through one buffer the caller rewrites between calls (the same pointer, a new
+// text each time), and the same literal again and again, read back as they were given: stored
+// names are never taken from a call with another text at the same address.
+TEST(ImportModelStore, NamesGivenThroughAReusedBufferReadBackAsGiven) {
+    EtsT_Nt_Import_Model *imp = Ets_Nt_Import_Model_Create();
+    EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname("Imported Network.r2", 0, imp);
+    EtsT_Nt_Import_Port *p = Ets_Nt_Import_Object_Port_Add(o, "Gi0/0", "ethernet:1000BaseX", "ip");
+    char name[32];
+    const char *const kNames[] = {"alias 0", "alias 1", "IP Address", "alias 1", "alias 10", "IP Address", ""};
+    for (const char *n : kNames) {
+        std::snprintf(name, sizeof name, "%s", n);
+        EXPECT_EQ(Ets_Nt_Import_Object_Characteristic_Add(o, name, n), 1);
+        EXPECT_EQ(Ets_Nt_Import_Object_Characteristic_Score_Add(o, "Vendor", n, 1.0, name, 0), 1);
+        EXPECT_EQ(Ets_Nt_Import_Port_Characteristic_Add(p, name, n), 1);
+    }
+    const int32_t count = static_cast<int32_t>(std::size(kNames));
+    ASSERT_EQ(Ets_Nt_Import_Object_Characteristic_Count_Get(o), 2 * count);
+    ASSERT_EQ(Ets_Nt_Import_Port_Characteristic_Count_Get(p), count);
+    for (int32_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(kNames[i]);
+        const char *value = nullptr, *comparison = nullptr;
+        EXPECT_STREQ(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, 2 * i, &value, nullptr, nullptr, nullptr), kNames[i]);
+        EXPECT_STREQ(value, kNames[i]);
+        EXPECT_STREQ(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, 2 * i + 1, &value, nullptr, &comparison, nullptr), "Vendor");
+        EXPECT_STREQ(comparison, kNames[i]);
+        EXPECT_STREQ(Ets_Nt_Import_Port_Characteristic_Nth_Get(p, i, &value), kNames[i]);
+        EXPECT_STREQ(value, kNames[i]);
+    }
+    Ets_Nt_Import_Model_Destroy(imp);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "vos_file.h"
 #include "network/rtr_network_node.h"
 #include "network/rtr_network_ports.h"
+#include "core/rtr_address.h"
 #include "network_fixture.h"
 
 namespace network_test {
@@ -237,6 +238,32 @@ TEST_F(NodeImport, RouterAliasesInOrder) {
         EXPECT_EQ(std::string(Ets_Nt_Import_Object_Characteristic_Nth_Get(o, i, &value, nullptr, nullptr, nullptr)),
                   "alias " + std::to_string(i));
         EXPECT_STREQ(value, expected[i]);
+    }
+}
+
+TEST_F(NodeImport, AddressAliasesCarryTheMasksPrefixLength) {
+    // The prefix length as the address module computes it, -1 for a mask whose ones have gaps.
+    struct Case {
+        const char *mask;
+        const char *alias;
+    };
+    const Case cases[] = {{"255.255.255.255", "10.0.0.1/32"}, {"255.255.255.254", "10.0.0.1/31"},
+                          {"255.255.255.0", "10.0.0.1/24"},   {"255.0.0.0", "10.0.0.1/8"},
+                          {"128.0.0.0", "10.0.0.1/1"},        {"255.0.255.0", "10.0.0.1/-1"},
+                          {"0.255.255.255", "10.0.0.1/-1"},   {"255.255.255.253", "10.0.0.1/-1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mask);
+        RtrT_Device *d = device("r1");
+        RtrT_Interface *e = intf(d, "Gi0/0", 4, "10.0.0.1", c.mask);
+        ASSERT_EQ(Rtr_Interface_Status_Get(e), 1);
+        EtsT_Nt_Import_Object *o = Ets_Nt_Import_Object_Create_From_Hname((std::string("m.") + c.mask).c_str(), 0, imp_);
+        rtr_network_incremental_rtr_aliases_add(o, d->rtr_desc_ptr);
+        ASSERT_EQ(Ets_Nt_Import_Object_Characteristic_Count_Get(o), 2); // the hostname, the address
+        const char *value = nullptr;
+        Ets_Nt_Import_Object_Characteristic_Nth_Get(o, 1, &value, nullptr, nullptr, nullptr);
+        EXPECT_STREQ(value, c.alias);
+        const std::string prefix = std::string(c.alias).substr(std::strlen("10.0.0.1/"));
+        EXPECT_EQ(prefix, std::to_string(Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_String_To_Value(c.mask))));
     }
 }
 

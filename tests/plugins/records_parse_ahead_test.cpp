@@ -167,3 +167,46 @@ TEST(OrderedAhead, ThreadCountFromTheEnvironment)
 }
 
 } // namespace
+
+// Results handed back after use are destroyed by the pool's workers (each job releases what was
+// handed back before it starts), never by the caller, and whatever is still held when the holder
+// goes is destroyed with it: nothing is lost or destroyed twice.
+TEST(OrderedAhead, HandedBackResultsAreDestroyedOnTheWorkers)
+{
+    /* Counts its destructions by thread; a moved-from one counts nothing. */
+    struct Tracked {
+        std::atomic<int> *on_caller = nullptr, *on_workers = nullptr;
+        std::thread::id caller;
+        Tracked(std::atomic<int> *c, std::atomic<int> *w, std::thread::id id) : on_caller(c), on_workers(w), caller(id) {}
+        Tracked(Tracked &&o) noexcept : on_caller(o.on_caller), on_workers(o.on_workers), caller(o.caller) {
+            o.on_caller = o.on_workers = nullptr;
+        }
+        Tracked &operator=(Tracked &&) = delete;
+        ~Tracked() {
+            if (on_caller == nullptr) return;
+            ++*(std::this_thread::get_id() == caller ? on_caller : on_workers);
+        }
+    };
+    constexpr std::size_t kItems = 200;
+    std::atomic<int> on_caller{0}, on_workers{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    std::size_t held_at_end = 0;
+    {
+        rtrrec::Retired<Tracked> retired;
+        {
+            OrderedAhead<int> pool(kItems, 3, 6, [&](std::size_t i) {
+                retired.release();
+                return static_cast<int>(i);
+            });
+            for (std::size_t i = 0; i < kItems; ++i) {
+                ASSERT_EQ(pool.take(i), static_cast<int>(i));
+                EXPECT_TRUE(retired.put(Tracked(&on_caller, &on_workers, caller)));
+            }
+        }
+        EXPECT_EQ(on_caller.load(), 0) << "the caller destroyed a result it handed back";
+        held_at_end = retired.size();
+    }
+    EXPECT_EQ(on_workers.load() + on_caller.load(), static_cast<int>(kItems));
+    EXPECT_EQ(on_caller.load(), static_cast<int>(held_at_end)) << "only what no later job released is left to the holder";
+    EXPECT_GT(on_workers.load(), 0);
+}

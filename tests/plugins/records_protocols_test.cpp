@@ -333,6 +333,38 @@ TEST_F(ProtocolRecordsTest, JunosAreaInterfacesAndIsisInterfaces)
     EXPECT_EQ(ge2->level[1].metric, 30);
 }
 
+/* Area interfaces are found by name, capitals and small letters alike, the same whether the
+ * device has a few ports (scanned) or many (searched through an index of their names). */
+TEST_F(ProtocolRecordsTest, AreaInterfacesFoundByNameAmongFewOrManyPorts)
+{
+    for (int interfaces : {4, 15, 16, 40}) {
+        SCOPED_TRACE(interfaces);
+        std::string text = "set system host-name j" + std::to_string(interfaces) + "\n";
+        for (int i = 0; i < interfaces; ++i)
+            text += "set interfaces ge-0/0/" + std::to_string(i) + " unit 0 family inet address 10." + std::to_string(i) +
+                    ".0.1/24\n";
+        const std::string last = std::to_string(interfaces - 1);
+        text += "set protocols ospf area 0.0.0.0 interface ge-0/0/" + last + ".0 metric 21\n"
+                "set protocols ospf area 0.0.0.2 interface GE-0/0/1.0 metric 22\n"
+                "set protocols ospf area 0.0.0.0 interface ge-0/0/99.0 metric 23\n";
+        const Built b = make(text.c_str());
+        ASSERT_NE(b.desc, nullptr);
+        for (int i = 0; i < interfaces; ++i) {
+            const std::string name = "ge-0/0/" + std::to_string(i);
+            SCOPED_TRACE(name);
+            const RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(intf(b, name.c_str()));
+            if (i != 1 && i != interfaces - 1) {
+                EXPECT_TRUE(ospf == nullptr || ospf->active != 1);
+                continue;
+            }
+            ASSERT_NE(ospf, nullptr);
+            EXPECT_EQ(ospf->active, 1);
+            EXPECT_EQ(ospf->cost, i == 1 ? 22 : 21);
+            EXPECT_STREQ(ospf->area_str, i == 1 ? "0.0.0.2" : "0.0.0.0");
+        }
+    }
+}
+
 TEST_F(ProtocolRecordsTest, MalformedStatementsArePassedOver)
 {
     const Built b = make("hostname r4\n"

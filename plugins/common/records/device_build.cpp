@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "acl_build.h"
@@ -231,8 +232,9 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         device->device_type = switch_device_type(whole_config);
         const bool switching = device->device_type == RTRC_DEVICE_SWITCH || device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
         /* A switch's ports live in its switch model; its router description holds the rest. */
-        const DeviceConfig routed_part = switching ? switch_routed_part(whole_config) : DeviceConfig();
-        const DeviceConfig &config = switching ? routed_part : whole_config;
+        std::optional<DeviceConfig> routed_part;
+        if (switching) routed_part.emplace(switch_routed_part(whole_config));
+        const DeviceConfig &config = switching ? *routed_part : whole_config;
         device->device_os = junos ? kOsJunos : (device->device_type == RTRC_DEVICE_FIREWALL ? kOsPix : kOsRouterIos);
         if (!junos && device->device_type == RTRC_DEVICE_ROUTER_SWITCH) device->device_os = kOsNativeIos;
         const bool screenos = whole_config.syntax == Syntax::screenos;

@@ -73,14 +73,14 @@ class MgmtBuilder {
 public:
     /* `type` picks the half of the management records the statements fill (a router-switch's
      * switch half, then its router half). */
-    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, DeviceConfig &issues, int32_t type)
+    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type)
         : device_(device), common_(common), type_(type), issues_(issues) {}
     void run_ios(const std::vector<VoiceLine> &lines);
     void run_junos(const std::vector<VoiceLine> &lines);
 
 private:
     bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
-        rtrcfg::text::add_issue(issues_, leading_words(s.w, key_words), reason, s.src->line);
+        rtrcfg::text::add_issue(issues_.add_to(), leading_words(s.w, key_words), reason, s.src->line);
         return false;
     }
 
@@ -125,7 +125,7 @@ private:
     RtrT_Device *device_;
     RtrT_Edm_Common *common_;
     int32_t type_;
-    DeviceConfig &issues_;
+    IssueList &issues_;
     RtrT_Edm_Line_Table_Entry *line_ = nullptr; /* the line block being read */
     RtrT_Edm_Line_Table_Entry *junos_vty_ = nullptr;
     std::string des_key_;         /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
@@ -1212,13 +1212,13 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
             if (common == nullptr) return;
             Rtr_Device_Common_Set(device, common);
         }
-        DeviceConfig issues;
+        IssueList issues;
         /* A router-switch's one configuration manages both halves: the statements fill the
          * switch half and then the router half (its problems reported once). */
         const bool both = device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
         for (int32_t type : {device->device_type, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
-            DeviceConfig second_pass;
+            IssueList second_pass;
             MgmtBuilder builder(device, common, type == device->device_type ? issues : second_pass, type);
             if (config.junos()) builder.run_junos(config.mgmt_lines);
             else {
@@ -1226,7 +1226,8 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
                 snmp_access_lists(common, type, config);
             }
         }
-        if (!issues.issues.empty()) post_parse_issues(issues, file_name);
+        if (const DeviceConfig *made = issues.made(); made != nullptr && !made->issues.empty())
+            post_parse_issues(*made, file_name);
     } catch (...) {
         /* Out of memory on a pathological file: the records made so far stay with the device. */
     }

@@ -184,6 +184,41 @@ private:
     std::vector<std::thread> threads_;
 };
 
+/* Results the caller is done with, handed back to be destroyed on a worker thread: freeing a
+ * parsed configuration (thousands of small blocks that the worker which parsed it allocated) is
+ * work the busy caller need not do. A pool's jobs call `release()` before their own work; what
+ * is still held when the holder goes is destroyed with it. */
+template <class T>
+class Retired {
+public:
+    /* Keeps `item` for a worker; false (the caller keeps it) when there is no room. */
+    bool put(T &&item) noexcept {
+        try {
+            std::lock_guard lock(mutex_);
+            items_.push_back(std::move(item));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    /* Destroys what was handed back so far, outside the lock. */
+    void release() noexcept {
+        std::vector<T> gone;
+        {
+            std::lock_guard lock(mutex_);
+            gone.swap(items_);
+        }
+    }
+    std::size_t size() const {
+        std::lock_guard lock(mutex_);
+        return items_.size();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<T> items_;
+};
+
 template <class Result>
 std::unique_ptr<OrderedAhead<Result>> ordered_ahead_start(std::size_t count, std::function<Result(std::size_t)> job,
                                                           AheadCaller caller) noexcept {

@@ -230,17 +230,20 @@ void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const st
     }
 }
 
-/* What a worker reads and parses of a file the module is about to ask the plugin to parse. */
+/* What a worker reads and parses of a file the module is about to ask the plugin to parse. Held
+ * through a pointer from the worker to the caller and back to a worker that frees it: a parsed
+ * configuration is a large object, and moving one costs about as much as freeing an empty one. */
 struct ParseRead {
     bool readable = false;
     DeviceConfig config;
     std::optional<FileDate> date; /* the file's date, asked right after its text was read */
 };
 
-ParseRead parse_read(const std::string &path) {
-    ParseRead r;
+std::unique_ptr<ParseRead> parse_read(const std::string &path) {
+    auto read = std::make_unique<ParseRead>();
+    ParseRead &r = *read;
     std::string text, error;
-    if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
+    if (!rtrcfg::read_config_file(path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return read;
     r.readable = true;
     /* The date the device record gives the file is asked here, on the worker, instead of by the
      * importing thread when it builds the record: the same host call of the same path. */
@@ -250,7 +253,7 @@ ParseRead parse_read(const std::string &path) {
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
-    return r;
+    return read;
 }
 
 /* The files of one plugin's pre-parse table in the order the module's file loop asks for them
@@ -261,7 +264,10 @@ struct ParseAhead {
     std::vector<std::string> files;
     std::size_t cursor = 0; /* the first file not asked for yet */
     std::size_t window = 0; /* how far ahead of the cursor an asked file is looked for */
-    std::unique_ptr<OrderedAhead<ParseRead>> pool;
+    /* Files the caller has built its devices from, freed by the workers; declared before the
+     * pool, so that the pool's workers are stopped before it goes. */
+    Retired<std::unique_ptr<ParseRead>> retired;
+    std::unique_ptr<OrderedAhead<std::unique_ptr<ParseRead>>> pool;
 };
 
 /* One per plugin vendor: the module runs one plugin's pre-parse and file loop after the other. */
@@ -289,15 +295,19 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
         return; /* out of memory: every file is read when asked for */
     }
     prg_list_destroy(states, 0);
-    const std::vector<std::string> &files = ahead->files;
-    ahead->pool = ordered_ahead_start<ParseRead>(files.size(), [&files](std::size_t i) { return parse_read(files[i]); });
+    ParseAhead *const run = ahead.get();
+    ahead->pool = ordered_ahead_start<std::unique_ptr<ParseRead>>(run->files.size(), [run](std::size_t i) {
+        run->retired.release();
+        return parse_read(run->files[i]);
+    });
     if (ahead->pool == nullptr) return;
     ahead->window = 2 * std::size_t{parse_thread_count()};
     slot = std::move(ahead);
 }
 
-/* What a worker read of `file_name`, when it is among the files expected next. */
-std::optional<ParseRead> parse_ahead_take(const char *file_name) {
+/* What a worker read of `file_name`, when it is among the files expected next; `*from` is the
+ * vendor whose pool read it. */
+std::unique_ptr<ParseRead> parse_ahead_take(const char *file_name, PluginVendor *from) {
     for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) {
         std::unique_ptr<ParseAhead> &slot = parse_ahead_slot(vendor);
         if (slot == nullptr) continue;
@@ -305,13 +315,21 @@ std::optional<ParseRead> parse_ahead_take(const char *file_name) {
         const std::size_t end = std::min(ahead.files.size(), ahead.cursor + ahead.window);
         for (std::size_t p = ahead.cursor; p < end; ++p) {
             if (ahead.files[p] != file_name) continue;
-            std::optional<ParseRead> read = ahead.pool->take(p);
+            std::optional<std::unique_ptr<ParseRead>> read = ahead.pool->take(p);
+            *from = vendor;
             ahead.cursor = p + 1;
             if (ahead.cursor == ahead.files.size()) slot.reset();
-            return read;
+            return read ? std::move(*read) : nullptr;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+/* Hands a file the caller is done with to the workers of `vendor`'s pool to free; with no pool
+ * left (the last files of a list) it is freed here. */
+void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
+    std::unique_ptr<ParseAhead> &slot = parse_ahead_slot(vendor);
+    if (slot != nullptr) slot->retired.put(std::move(read));
 }
 
 std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
@@ -460,11 +478,13 @@ void configlets_append(const char *file_name, std::string &text) {
 RtrT_Device *file_parse(const char *file_name) noexcept {
     if (file_name == nullptr) return nullptr;
     try {
-        std::optional<ParseRead> read = parse_ahead_take(file_name);
+        PluginVendor from = PluginVendor::cisco;
+        std::unique_ptr<ParseRead> read = parse_ahead_take(file_name, &from);
+        const bool read_ahead = read != nullptr;
         /* Configlets pending for the file follow its text: it is read again here with them. */
         if (read && read->readable && prg_list_size(rgc_cgt_import_curr_configlets_for_config_find(file_name)) > 0) read.reset();
         if (!read) {
-            read.emplace();
+            read = std::make_unique<ParseRead>();
             std::string text, error;
             if (!rtrcfg::read_config_file(file_name, rtrcfg::kMaxConfigBytes, text, error)) return nullptr;
             configlets_append(file_name, text);
@@ -475,7 +495,9 @@ RtrT_Device *file_parse(const char *file_name) noexcept {
         const DeviceConfig &config = read->config;
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
-        return build_device(config, file_name, read->date ? &*read->date : nullptr);
+        RtrT_Device *device = build_device(config, file_name, read->date ? &*read->date : nullptr);
+        if (read_ahead) parse_ahead_retire(from, std::move(read));
+        return device;
     } catch (...) {
         return nullptr;
     }

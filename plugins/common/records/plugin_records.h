@@ -6,6 +6,7 @@
 #define PELLARIN_PLUGINS_COMMON_RECORDS_PLUGIN_RECORDS_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/config_ir.h"
@@ -79,6 +80,23 @@ RtrT_Preparser_State *build_preparse_state(const PreparseFacts &facts, const cha
 /* Posts the parser's issues of one file to the message window: one entry per distinct
  * malformed statement, plus one for those beyond the kept ones. Returns the entries posted. */
 int32_t post_parse_issues(const rtrcfg::DeviceConfig &config, const char *file_name) noexcept;
+
+/* Statements a record builder recognised but could not read, collected for post_parse_issues. The
+ * configuration that holds them is made with the first one: most devices have none, and making
+ * and freeing an empty configuration costs more than many of the records a device gets. */
+class IssueList {
+public:
+    /* The configuration to add an issue to (rtrcfg::text::add_issue). */
+    rtrcfg::DeviceConfig &add_to() {
+        if (!config_) config_.emplace();
+        return *config_;
+    }
+    /* The issues collected; NULL when there were none. */
+    const rtrcfg::DeviceConfig *made() const { return config_ ? &*config_ : nullptr; }
+
+private:
+    std::optional<rtrcfg::DeviceConfig> config_;
+};
 
 /* Which plugin runs the shared entry bodies. */
 enum class PluginVendor : uint8_t { cisco, juniper };

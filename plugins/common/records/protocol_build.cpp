@@ -185,16 +185,6 @@ private:
 
     static char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-    /* Byte order of the texts with ASCII capitals read as small letters. */
-    static bool folded_less(std::string_view a, std::string_view b) {
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto x = static_cast<unsigned char>(folded(a[i])), y = static_cast<unsigned char>(folded(b[i]));
-            if (x != y) return x < y;
-        }
-        return a.size() < b.size();
-    }
-
     /* Compared from the end: interface names of a device mostly differ in their last digits. */
     static bool folded_equal(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
@@ -212,21 +202,35 @@ private:
             return nullptr;
         }
         if (by_name_.size() != ports_.size()) {
-            by_name_.resize(ports_.size());
-            for (std::size_t k = 0; k < ports_.size(); ++k) by_name_[k] = k;
+            /* The names are folded once, into one text, and then compared byte by byte. */
+            folded_names_.clear();
+            by_name_.clear();
+            by_name_.reserve(ports_.size());
+            for (std::size_t k = 0; k < ports_.size(); ++k) {
+                const std::string &n = ports_[k].intf->name;
+                by_name_.push_back(NameEntry{folded_names_.size(), n.size(), k});
+                for (char c : n) folded_names_ += folded(c);
+            }
             /* Ties in position order, so the first port of a name leads its run. */
-            std::sort(by_name_.begin(), by_name_.end(), [&](std::size_t a, std::size_t b) {
-                const std::string &x = ports_[a].intf->name, &y = ports_[b].intf->name;
-                if (folded_less(x, y)) return true;
-                return !folded_less(y, x) && a < b;
+            std::sort(by_name_.begin(), by_name_.end(), [&](const NameEntry &a, const NameEntry &b) {
+                const int order = folded_name(a).compare(folded_name(b));
+                return order < 0 || (order == 0 && a.port < b.port);
             });
         }
-        auto it = std::lower_bound(by_name_.begin(), by_name_.end(), name, [&](std::size_t k, std::string_view key) {
-            return folded_less(ports_[k].intf->name, key);
-        });
-        if (it == by_name_.end() || !folded_equal(ports_[*it].intf->name, name)) return nullptr;
-        return &ports_[*it];
+        key_.assign(name);
+        for (char &c : key_) c = folded(c);
+        auto it = std::lower_bound(by_name_.begin(), by_name_.end(), std::string_view(key_),
+                                   [&](const NameEntry &e, std::string_view key) { return folded_name(e) < key; });
+        if (it == by_name_.end() || folded_name(*it) != key_) return nullptr;
+        return &ports_[it->port];
     }
+
+    /* A port's name as folded into `folded_names_`. */
+    struct NameEntry {
+        std::size_t offset, size; /* in folded_names_ */
+        std::size_t port;         /* index in ports_ */
+    };
+    std::string_view folded_name(const NameEntry &e) const { return std::string_view(folded_names_).substr(e.offset, e.size); }
 
     static bool passive_in(const RoutingProcess &proc, std::string_view name) {
         bool passive = proc.passive_default;
@@ -428,7 +432,7 @@ private:
         return true;
     }
 
-    void unreadable(const Setting &s, const char *reason) { rtrcfg::text::add_issue(issues_, s.key, reason, s.line); }
+    void unreadable(const Setting &s, const char *reason) { rtrcfg::text::add_issue(issues_.add_to(), s.key, reason, s.line); }
 
     /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
      * NULL for a text that is no area ID. */
@@ -1272,7 +1276,7 @@ private:
     }
 
 public:
-    DeviceConfig issues_; /* statements recognised but unreadable, posted with the file name */
+    IssueList issues_; /* statements recognised but unreadable, posted with the file name */
 
 private:
     Words intf_words_; /* the words of an interface statement, its room kept from port to port */
@@ -1283,7 +1287,9 @@ private:
     RouteMapRefs maps_;
     std::vector<Port> ports_;
     static constexpr std::size_t kScannedPorts = 32;
-    std::vector<std::size_t> by_name_; /* indices of ports_ in folded name order, made when needed */
+    std::string folded_names_;       /* the ports' names folded, one after the other */
+    std::vector<NameEntry> by_name_; /* the ports in folded name order, made when needed */
+    std::string key_;                /* the folded name looked up */
 };
 
 } // namespace
@@ -1299,7 +1305,8 @@ void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const s
     try {
         ProtocolBuilder builder(desc, config, records, plan);
         builder.build();
-        if (!builder.issues_.issues.empty()) post_parse_issues(builder.issues_, file_name);
+        if (const DeviceConfig *issues = builder.issues_.made(); issues != nullptr && !issues->issues.empty())
+            post_parse_issues(*issues, file_name);
     } catch (...) {
         /* Out of memory while planning: the description keeps what was built so far. */
     }

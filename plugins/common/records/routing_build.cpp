@@ -53,7 +53,7 @@ public:
         : desc_(desc), config_(config),
           vendor_os_(config.junos() ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS), maps_(desc, config) {}
 
-    DeviceConfig report; /* issues only: peer and process statements whose values cannot be read */
+    IssueList report; /* peer and process statements whose values cannot be read */
 
     void build() {
         for (const RoutingProcess &proc : config_.processes) {
@@ -107,7 +107,7 @@ private:
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
-        rtrcfg::text::add_issue(report, statement, reason, line);
+        rtrcfg::text::add_issue(report.add_to(), statement, reason, line);
     }
 
     /* The router-wide settings of the global process, or of the VRF's routing instance. */
@@ -446,7 +446,9 @@ void routing_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const cha
     try {
         BgpBuilder builder(desc, config);
         builder.build();
-        if (!builder.report.issues.empty() || builder.report.issues_dropped > 0) post_parse_issues(builder.report, file_name);
+        if (const DeviceConfig *report = builder.report.made();
+            report != nullptr && (!report->issues.empty() || report->issues_dropped > 0))
+            post_parse_issues(*report, file_name);
     } catch (...) {
         /* Out of memory in the builder's own tables: what was hung on the description so far is
          * complete records, released with it. */

@@ -22,12 +22,6 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
-Words split(std::string_view text) {
-    Words out;
-    rtrcfg::text::split_words(text, out);
-    return out;
-}
-
 std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
 
 /* A decimal number in [lo, hi]. */
@@ -37,17 +31,20 @@ bool is_ipv4(std::string_view text, uint32_t &value) { return rtrcfg::parse_ipv4
 
 class TunnelBuilder {
 public:
-    explicit TunnelBuilder(DeviceConfig &issues) : issues_(issues) {}
+    explicit TunnelBuilder(IssueList &issues) : issues_(issues) {}
 
+    /* The arguments are split only for the statements read here (most settings of an interface
+     * are not), into one word list kept from statement to statement. */
     void apply(const rtrcfg::Interface &intf, RtrT_Interface *rec) {
         for (const Setting &s : intf.settings) {
-            const Words w = split(s.args);
             if (s.key == "tunnel source" || s.key == "tunnel destination" || s.key == "tunnel mode" || s.key == "tunnel key" ||
                 s.key == "tunnel ttl") {
                 if (rec->tunnel_params_ptr == nullptr) continue; /* not a tunnel: tunnel statements of other kinds */
-                if (!tunnel(rec->tunnel_params_ptr, s.key, w)) issue(s, s.key, "unreadable tunnel parameter");
+                rtrcfg::text::split_words(s.args, words_);
+                if (!tunnel(rec->tunnel_params_ptr, s.key, words_)) issue(s, s.key, "unreadable tunnel parameter");
             } else if (s.key.rfind("ip nhrp ", 0) == 0) {
-                if (!nhrp(Rtr_Interface_NHRP_Get(rec), s.key.substr(8), w)) issue(s, s.key, "unreadable NHRP setting");
+                rtrcfg::text::split_words(s.args, words_);
+                if (!nhrp(Rtr_Interface_NHRP_Get(rec), s.key.substr(8), words_)) issue(s, s.key, "unreadable NHRP setting");
             }
         }
     }
@@ -55,7 +52,7 @@ public:
 private:
     /* Only the statement's keywords go into the report: its values may be secrets. */
     void issue(const Setting &s, std::string_view keywords, const char *reason) {
-        rtrcfg::text::add_issue(issues_, keywords, reason, s.line);
+        rtrcfg::text::add_issue(issues_.add_to(), keywords, reason, s.line);
     }
 
     static bool tunnel(RtrT_Interface_Tunnel_Params *t, const std::string &key, const Words &w) {
@@ -153,7 +150,8 @@ private:
         return true;
     }
 
-    DeviceConfig &issues_;
+    IssueList &issues_;
+    Words words_; /* the words of the statement being read */
 };
 
 } // namespace
@@ -161,11 +159,12 @@ private:
 void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records, const char *file_name) noexcept {
     if (config.junos()) return;
     try {
-        DeviceConfig issues;
+        IssueList issues;
         TunnelBuilder builder(issues);
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i)
             if (records[i] != nullptr) builder.apply(config.interfaces[i], records[i]);
-        if (!issues.issues.empty()) post_parse_issues(issues, file_name);
+        if (const DeviceConfig *made = issues.made(); made != nullptr && !made->issues.empty())
+            post_parse_issues(*made, file_name);
     } catch (...) {
         /* Out of memory: the interfaces keep what was set so far. */
     }
