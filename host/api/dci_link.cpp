@@ -159,6 +159,8 @@ private:
 
 bool has_end(const EndSet &set, std::string_view node, std::string_view port) { return set.contains(node, port); }
 
+bool parse_dotted(const char *text, uint32_t *out);
+
 struct Inference {
     std::deque<NodeRef> nodes; // stable: ends point into it
     std::vector<Group> groups;
@@ -171,6 +173,23 @@ struct Inference {
     std::string row_text;                       // a cell's text while interface rows are read
     std::string link_name;                      // the name of the link being made
     std::vector<const End *> group_ends;        // the ends of a group that get links
+    // The subnet masks of interface rows, parsed as parse_dotted does: most rows of a network
+    // share a few masks, so the last one parsed is kept with its text.
+    struct MaskMemo {
+        std::string text;
+        uint32_t value = 0;
+        bool ok = false, set = false;
+        bool parse(const char *mask, uint32_t *out) {
+            if (!set || text != mask) {
+                text = mask;
+                ok = parse_dotted(mask, &value);
+                set = true;
+            }
+            if (ok) *out = value;
+            return ok;
+        }
+    };
+    MaskMemo masks;
     // The columns read in interface rows ([0]) and subinterface rows ([1]), each found once per
     // table definition, and the interface tables of the routing parameters.
     struct RowColumns {
@@ -350,16 +369,31 @@ const char *link_model_for(const std::string &intf) {
     return "ppp_adv";
 }
 
-// Appends an end as a link's name shows it, "node / intf (a_b_c_d)", dots made underscores.
-void side_name_append(std::string &out, const End &e) {
+// Appends `text` with its dots made underscores.
+void undotted_append(std::string &out, std::string_view text) {
     const size_t from = out.size();
-    out.append(e.node_name()).append(" / ").append(e.intf);
-    if (e.address) {
-        out.append(" (");
-        octets_append(out, e.address, '_');
-        out.append(")");
+    out.append(text);
+    for (size_t i = from; i < out.size(); ++i)
+        if (out[i] == '.') out[i] = '_';
+}
+
+// Appends an end as a link's name shows it, "node / intf (a_b_c_d)", dots made underscores.
+// Written piece by piece: every inferred link names two ends.
+void side_name_append(std::string &out, const End &e) {
+    undotted_append(out, e.node_name());
+    out.append(" / ", 3);
+    undotted_append(out, e.intf);
+    if (!e.address) return;
+    char buf[24] = " (";
+    char *p = buf + 2;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (e.address >> shift) & 0xffu;
+        if (octet >= 100) *p++ = static_cast<char>('0' + octet / 100);
+        if (octet >= 10) *p++ = static_cast<char>('0' + octet / 10 % 10);
+        *p++ = static_cast<char>('0' + octet % 10);
+        *p++ = shift > 0 ? '_' : ')';
     }
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '.', '_');
+    out.append(buf, static_cast<size_t>(p - buf));
 }
 
 // The name of a link from end `a` to `to` (an end's side name, or a node's name as it is), in
@@ -493,7 +527,7 @@ void collect_row(const ets::TableView &table, int32_t r, int32_t index, const En
 void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet, Inference &inf,
                PrgT_String_Hash_Table *pvc_hptr) {
     e.address = address;
-    if (e.intf.empty() || !parse_dotted(mask, &e.mask) || !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu ||
+    if (e.intf.empty() || !inf.masks.parse(mask, &e.mask) || !mask_is_contiguous(e.mask) || e.mask == 0xffffffffu ||
         e.address == 0)
         return;
     if (pvc_hptr) {
@@ -1096,10 +1130,13 @@ void tunnel_clouds_create(Inference &inf) {
     Ets_Topo_Object_List_Get(current_model(), ETSC_OBJTYPE_NODE, nodes);
     std::deque<NodeRef> refs;
     std::map<uint64_t, Group> groups; // ordered: clouds come out in address order
+    // Most nodes have no tunnel row: their tunnel table is looked at in place (the row count
+    // "IP Routing Parameters [0].Tunnel Interfaces.count" reads), the column found once.
+    ets::TableView::Column tunnels("Tunnel Interfaces");
     for (int32_t i = 0, n = Ets_Obj_List_Count_Get(nodes); i < n; ++i) {
         EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
-        int32_t rows = 0;
-        if (Ets_Obj_Attr_Get(node, "IP Routing Parameters [0].Tunnel Interfaces.count", &rows) != 1 || rows <= 0) continue;
+        const int32_t rows = ets::TableView::of_object(node, "IP Routing Parameters").table_at(0, tunnels).rows();
+        if (rows <= 0) continue;
         const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
         for (int32_t r = 0; r < rows; ++r) {
             const std::string row = "IP Routing Parameters [0].Tunnel Interfaces [" + std::to_string(r) + "].";

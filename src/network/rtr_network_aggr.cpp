@@ -23,12 +23,6 @@ std::string symbol_at(EtsT_Obj_Handle h, const char *path) {
     return Ets_Obj_Attr_Symbol_Get(h, path, buf) == 1 ? std::string(buf) : std::string();
 }
 
-std::string intf_path(int32_t index, const char *rest) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "IP Routing Parameters.Interface Information [%d].%s", index, rest);
-    return buf;
-}
-
 /* The distribution algorithm of the router's aggregate row named `aggr`; empty when not found.
  * Walks the aggregate rows of the one router once per member link: aggregates are few. */
 std::string distribution_algorithm(EtsT_Obj_Handle router, const std::string &aggr) {
@@ -46,6 +40,53 @@ std::string distribution_algorithm(EtsT_Obj_Handle router, const std::string &ag
     return {};
 }
 
+/* The fix-up itself. The router interface's columns are read from `intf` at `prefix` + column:
+ * the router itself with the path of its interface row, or that row with an empty prefix. */
+void aggr_fix(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handle intf, const std::string &prefix,
+              int32_t switch_port_index, const char *router_name, std::set<std::string> *channels) {
+    const std::string aggr_path = prefix + "Aggregation Parameters.Aggregate Interface";
+    if (Ets_Obj_Attr_Exists(intf, aggr_path.c_str()) != 1) return;
+    const std::string aggr = text_at(intf, aggr_path.c_str());
+    /* An interface's own open row answers for the column without naming an aggregate. */
+    if (aggr.empty() || aggr == "Not Configured") return;
+    std::string lower = aggr;
+    for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    char path[256];
+    if (lower.find("ima") != std::string::npos) {
+        std::snprintf(path, sizeof path, "ATM Parameters.Per-Port Configuration [%d].IMA Group Name", switch_port_index);
+        if (Ets_Obj_Attr_Exists(switch_h, path) == 1) {
+            if (!Ets_Obj_Invalid(router_h) && router_name) {
+                std::string group = std::string(router_name) + "-" + aggr;
+                group = group.substr(0, group.find('.'));
+                Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+            }
+            return;
+        }
+    }
+    const std::string proto_path = prefix + "Aggregation Parameters.Ethernet Parameters.Protocol";
+    if (Ets_Obj_Attr_Exists(intf, proto_path.c_str()) != 1) return;
+    const std::string protocol = symbol_at(intf, proto_path.c_str());
+    const std::string algorithm = distribution_algorithm(router_h, aggr);
+    const std::string group = std::string(router_name ? router_name : "") + "_" + aggr;
+    if (channels && channels->insert(group).second) {
+        int32_t c = 0;
+        Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration.count", &c);
+        Ets_Obj_Attr_Set(switch_h, "Switch Port Group Configuration.count", c + 1);
+        std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Name", c);
+        Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+        if (!algorithm.empty()) {
+            std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Distribution Algorithm", c);
+            Ets_Obj_Attr_Symbol_Set(switch_h, path, algorithm.c_str());
+        }
+    }
+    std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name",
+                  switch_port_index);
+    Ets_Obj_Attr_Set(switch_h, path, group.c_str());
+    std::snprintf(path, sizeof path,
+                  "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol", switch_port_index);
+    if (!protocol.empty()) Ets_Obj_Attr_Symbol_Set(switch_h, path, protocol.c_str());
+}
+
 } // namespace
 
 void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, int32_t switch_port_index,
@@ -56,47 +97,20 @@ void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, i
         if (Ets_Obj_Attr_Exists(switch_h, "Switch Port Group Configuration") != 1 &&
             Ets_Obj_Attr_Exists(switch_h, "ATM Parameters") != 1)
             return;
-        const std::string aggr_path = intf_path(router_intf_index, "Aggregation Parameters.Aggregate Interface");
-        if (Ets_Obj_Attr_Exists(router_h, aggr_path.c_str()) != 1) return;
-        const std::string aggr = text_at(router_h, aggr_path.c_str());
-        /* An interface's own open row answers for the column without naming an aggregate. */
-        if (aggr.empty() || aggr == "Not Configured") return;
-        std::string lower = aggr;
-        for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        char path[256];
-        if (lower.find("ima") != std::string::npos) {
-            std::snprintf(path, sizeof path, "ATM Parameters.Per-Port Configuration [%d].IMA Group Name", switch_port_index);
-            if (Ets_Obj_Attr_Exists(switch_h, path) == 1) {
-                if (!Ets_Obj_Invalid(router_h) && router_name) {
-                    std::string group = std::string(router_name) + "-" + aggr;
-                    group = group.substr(0, group.find('.'));
-                    Ets_Obj_Attr_Set(switch_h, path, group.c_str());
-                }
-                return;
-            }
-        }
-        const std::string proto_path = intf_path(router_intf_index, "Aggregation Parameters.Ethernet Parameters.Protocol");
-        if (Ets_Obj_Attr_Exists(router_h, proto_path.c_str()) != 1) return;
-        const std::string protocol = symbol_at(router_h, proto_path.c_str());
-        const std::string algorithm = distribution_algorithm(router_h, aggr);
-        const std::string group = std::string(router_name ? router_name : "") + "_" + aggr;
-        if (channels && channels->insert(group).second) {
-            int32_t c = 0;
-            Ets_Obj_Attr_Get(switch_h, "Switch Port Group Configuration.count", &c);
-            Ets_Obj_Attr_Set(switch_h, "Switch Port Group Configuration.count", c + 1);
-            std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Name", c);
-            Ets_Obj_Attr_Set(switch_h, path, group.c_str());
-            if (!algorithm.empty()) {
-                std::snprintf(path, sizeof path, "Switch Port Group Configuration [%d].Distribution Algorithm", c);
-                Ets_Obj_Attr_Symbol_Set(switch_h, path, algorithm.c_str());
-            }
-        }
-        std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name",
-                      switch_port_index);
-        Ets_Obj_Attr_Set(switch_h, path, group.c_str());
-        std::snprintf(path, sizeof path,
-                      "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol", switch_port_index);
-        if (!protocol.empty()) Ets_Obj_Attr_Symbol_Set(switch_h, path, protocol.c_str());
+        char prefix[96];
+        std::snprintf(prefix, sizeof prefix, "IP Routing Parameters.Interface Information [%d].", router_intf_index);
+        aggr_fix(switch_h, router_h, router_h, prefix, switch_port_index, router_name, channels);
+    } catch (...) {
+    }
+}
+
+void rtr_post_op_aggr_row_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handle intf_row,
+                               int32_t switch_port_index, const char *router_name,
+                               std::set<std::string> *channels) noexcept {
+    FIN("rtr_post_op_aggr_row_proc (switch_handle, router_handle, intf_row, switch_port_index, router_name, "
+        "channel_list)");
+    try {
+        aggr_fix(switch_h, router_h, intf_row, std::string(), switch_port_index, router_name, channels);
     } catch (...) {
     }
 }

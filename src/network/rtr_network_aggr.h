@@ -17,5 +17,11 @@
  * ("<router>-<aggregate>", cut before its first "."). A missing attribute ends the fix-up. */
 void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, int32_t switch_port_index,
                            int32_t router_intf_index, const char *router_name, std::set<std::string> *channels) noexcept;
+/* The same fix-up for a switch known to have port groups or ATM parameters, reading the router's
+ * interface from `intf_row`, its row of "IP Routing Parameters [0].Interface Information" (a row
+ * of a fetched table; the invalid handle when the router has no such row, which changes nothing). */
+void rtr_post_op_aggr_row_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handle intf_row,
+                               int32_t switch_port_index, const char *router_name,
+                               std::set<std::string> *channels) noexcept;
 
 #endif

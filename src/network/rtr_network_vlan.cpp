@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "attrs/attrs_intf.h"
 #include "attrs/rtr_attrs.h"
@@ -30,6 +32,82 @@ constexpr int32_t kLinkKind = 4;
 struct table_guard {
     EtsT_Obj_Handle h{};
     ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
+};
+
+/* The tables of a far router that its links read: the interface table and the aggregate table,
+ * each fetched on first use and released with this. */
+struct far_tables {
+    EtsT_Obj_Handle node{};
+    table_guard intf, aggr;
+    int8_t intf_state = 0, aggr_state = 0; /* 0: not fetched yet, 1: fetched, -1: not there */
+
+    explicit far_tables(EtsT_Obj_Handle n) : node(n) {}
+    far_tables(const far_tables &) = delete;
+    far_tables &operator=(const far_tables &) = delete;
+
+    bool intf_get() noexcept {
+        return fetch(&intf_state, "IP Routing Parameters [0].Interface Information", &intf.h);
+    }
+    bool aggr_get() noexcept { return fetch(&aggr_state, "IP Routing Parameters [0].Aggregate Interfaces", &aggr.h); }
+
+private:
+    bool fetch(int8_t *state, const char *path, EtsT_Obj_Handle *out) noexcept {
+        if (*state == 0) *state = Ets_Obj_Attr_Get(node, path, out) == 1 ? 1 : -1;
+        return *state == 1;
+    }
+};
+
+/* A node at the far end of inferred switches' links, as the pass reads it. Kept for the whole
+ * pass: the pass writes only the switches' port, port-group, VLAN and ATM tables, so a node's
+ * name, the attributes it has and its routing parameters read the same from the first link that
+ * reaches it to the last. A router reached by several switches is read once. */
+struct far_node {
+    std::string name;
+    bool has_switch_ports = false;
+    bool is_router = false;
+    bool is_host = false;
+    far_tables tables;
+
+    explicit far_node(EtsT_Obj_Handle h) : tables(h) {
+        char buf[ETSC_ATTR_TEXT_MAX + 1] = "";
+        if (Ets_Obj_Attr_Get(h, "name", buf) == 1) name = buf;
+        has_switch_ports = Ets_Obj_Attr_Exists(h, "Switch Port Configuration") == 1;
+        is_router = Ets_Obj_Attr_Exists(h, "IP Routing Parameters") == 1;
+        is_host = !is_router && Ets_Obj_Attr_Exists(h, "IP Host Parameters") == 1;
+    }
+};
+
+/* Handles compared by their bytes: the same node reached through two links gives the same
+ * handle (two handles of one node that differed would only be read twice). */
+struct handle_bytes_hash {
+    size_t operator()(const EtsT_Obj_Handle &h) const noexcept {
+        uint64_t x = 0;
+        for (uint64_t w : h.words) x = (x ^ w) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x ^ (x >> 29));
+    }
+};
+struct handle_bytes_equal {
+    bool operator()(const EtsT_Obj_Handle &a, const EtsT_Obj_Handle &b) const noexcept {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+};
+
+/* The far nodes read so far in one pass, by handle. */
+class far_nodes {
+public:
+    /* The node a valid handle names; NULL for an invalid handle. */
+    far_node *of(EtsT_Obj_Handle h) {
+        if (Ets_Obj_Invalid(h)) return nullptr;
+        auto hit = index_.find(h);
+        if (hit != index_.end()) return hit->second;
+        far_node *n = &nodes_.emplace_back(h);
+        index_.emplace(h, n);
+        return n;
+    }
+
+private:
+    std::deque<far_node> nodes_; /* stable: the index points into it */
+    std::unordered_map<EtsT_Obj_Handle, far_node *, handle_bytes_hash, handle_bytes_equal> index_;
 };
 
 /* Decimal value from the start of a text (leading blanks and a sign allowed); 0 without digits. */
@@ -74,7 +152,9 @@ void free_handle_list(PrgT_List *list) noexcept {
     while (prg_list_size(list) > 0) prg_mem_free(prg_list_remove(list, -2));
 }
 
-void switch_process(EtsT_Obj_Handle switch_h) noexcept {
+int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept;
+
+void switch_process(EtsT_Obj_Handle switch_h, far_nodes &fars) noexcept {
     FIN("switch_process (switch_h)");
     char sw_name[ETSC_ATTR_TEXT_MAX + 1] = "";
     Ets_Obj_Attr_Get(switch_h, "name", sw_name);
@@ -93,20 +173,17 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
         EtsT_Obj_Handle link_h = *static_cast<EtsT_Obj_Handle *>(prg_list_access(&links, i));
         EtsT_Obj_Handle far{};
         Ets_Topo_Link_End_Get(link_h, 0, &far, nullptr, 0);
-        char far_name[ETSC_ATTR_TEXT_MAX + 1] = "";
-        Ets_Obj_Attr_Get(far, "name", far_name);
-        if (std::strcmp(far_name, sw_name) == 0) {
+        far_node *f = fars.of(far);
+        if (std::strcmp(f ? f->name.c_str() : "", sw_name) == 0) {
             Ets_Topo_Link_End_Get(link_h, 1, &far, nullptr, 0);
-            far_name[0] = '\0';
-            Ets_Obj_Attr_Get(far, "name", far_name);
+            f = fars.of(far);
         }
-        if (Ets_Obj_Invalid(far)) continue;
+        if (!f) continue;
         RtrT_Post_Op_Vlan_Link rec;
         rec.far_node_h = far;
-        rec.far_has_switch_ports = Ets_Obj_Attr_Exists(far, "Switch Port Configuration") == 1;
-        rec.far_is_router = Ets_Obj_Attr_Exists(far, "IP Routing Parameters") == 1;
-        const bool far_is_host = !rec.far_is_router && Ets_Obj_Attr_Exists(far, "IP Host Parameters") == 1;
-        if (!rec.far_has_switch_ports && !rec.far_is_router && !far_is_host) continue;
+        rec.far_has_switch_ports = f->has_switch_ports;
+        rec.far_is_router = f->is_router;
+        if (!rec.far_has_switch_ports && !rec.far_is_router && !f->is_host) continue;
         /* A link whose ends cannot be placed on rows is left out: no row that does not face it
          * may be read or written. */
         if (!rtr_core_link_conn_info_get(link_h, sw_name, &rec.far_intf_index, &rec.switch_port_index)) continue;
@@ -114,19 +191,70 @@ void switch_process(EtsT_Obj_Handle switch_h) noexcept {
         if (l3_only) {
             found = rtr_post_op_vlan_l3_only_proc(&rec);
         } else {
-            found = rtr_post_op_vlan_router_encap(&rec);
+            found = router_encap(&rec, f->tables);
             if (found != 1) found = rtr_post_op_vlan_switch_encap(&rec);
         }
         if (found == 1) {
             rec.vlans_found = true;
             changed = true;
         }
-        if (rec.far_is_router && aggr_tables)
-            rtr_post_op_aggr_proc(switch_h, far, rec.switch_port_index, rec.far_intf_index, far_name, &channels);
+        if (rec.far_is_router && aggr_tables) {
+            /* The far interface's own row: an invalid handle when the router has no such row,
+             * which ends the fix-up as a missing attribute does. */
+            EtsT_Obj_Handle intf_row = Ets_Obj_Invalid_Get(nullptr);
+            if (f->tables.intf_get()) Ets_Topo_Child_Get(&intf_row, f->tables.intf.h, ETSC_OBJTYPE_ROW, rec.far_intf_index);
+            rtr_post_op_aggr_row_proc(switch_h, far, intf_row, rec.switch_port_index, f->name.c_str(), &channels);
+        }
         sw.links.push_back(std::move(rec));
     }
     if (changed && Ets_Obj_Attr_Exists(switch_h, "VLAN Parameters")) rtr_core_switch_vlan_attrs_set(switch_h, &sw);
     free_handle_list(&links);
+}
+
+int32_t router_encap(RtrT_Post_Op_Vlan_Link *link, far_tables &tables) noexcept {
+    if (!link->far_is_router) return 0;
+    table_guard subs_t;
+    if (!tables.intf_get()) return 0;
+    EtsT_Obj_Handle row{};
+    Ets_Topo_Child_Get(&row, tables.intf.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
+    if (Ets_Obj_Invalid(row)) return 0;
+    /* A member of an aggregate names its aggregate; a row whose aggregation parameters are
+     * "None" or name no aggregate is an interface of its own. */
+    char aggr_name[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (!rtr_network_symbol_is(row, "Aggregation Parameters", "None") &&
+        Ets_Obj_Attr_Get(row, "Aggregation Parameters.Aggregate Interface", aggr_name) == 1 && aggr_name[0] != '\0') {
+        if (!tables.aggr_get()) return 0;
+        int32_t r = rtr_attrs_intf_name_match_row_num_get(tables.aggr.h, aggr_name);
+        if (r < 0) return 0;
+        Ets_Topo_Child_Get(&row, tables.aggr.h, ETSC_OBJTYPE_ROW, r);
+        if (Ets_Obj_Invalid(row)) return 0;
+    }
+    if (rtr_network_symbol_is(row, "Status", "Shutdown")) return 0;
+    int32_t result = 0;
+    int32_t id = 0;
+    if (row_vlan_id(row, &id)) {
+        link->vlan_ids.push_back(id);
+        result = 1;
+    }
+    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs_t.h) == 1) {
+        const int32_t n = Ets_Topo_Child_Count_Get(subs_t.h, ETSC_OBJTYPE_ROW);
+        for (int32_t i = 0; i < n; ++i) {
+            EtsT_Obj_Handle sub{};
+            Ets_Topo_Child_Get(&sub, subs_t.h, ETSC_OBJTYPE_ROW, i);
+            if (Ets_Obj_Invalid(sub) || rtr_network_symbol_is(sub, "Status", "Shutdown")) continue;
+            if (!row_vlan_id(sub, &id)) continue;
+            int32_t native = 0;
+            if (Ets_Obj_Attr_Get(sub, "Layer 2 Mappings.Native VLAN", &native) != 1) native = 0;
+            if (native != 0) {
+                link->native_vlan = id;
+                link->vlan_ids.insert(link->vlan_ids.begin(), id);
+            } else {
+                link->vlan_ids.push_back(id);
+            }
+            result = 1;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -176,49 +304,8 @@ int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_n
 
 int32_t rtr_post_op_vlan_router_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
     FIN("rtr_post_op_vlan_router_encap (vlan_link_ptr)");
-    if (!link->far_is_router) return 0;
-    table_guard intf_t, aggr_t, subs_t;
-    if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].Interface Information", &intf_t.h) != 1) return 0;
-    EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, intf_t.h, ETSC_OBJTYPE_ROW, link->far_intf_index);
-    if (Ets_Obj_Invalid(row)) return 0;
-    /* A member of an aggregate names its aggregate; a row whose aggregation parameters are
-     * "None" or name no aggregate is an interface of its own. */
-    char aggr_name[ETSC_ATTR_TEXT_MAX + 1] = "";
-    if (!rtr_network_symbol_is(row, "Aggregation Parameters", "None") &&
-        Ets_Obj_Attr_Get(row, "Aggregation Parameters.Aggregate Interface", aggr_name) == 1 && aggr_name[0] != '\0') {
-        if (Ets_Obj_Attr_Get(link->far_node_h, "IP Routing Parameters [0].Aggregate Interfaces", &aggr_t.h) != 1) return 0;
-        int32_t r = rtr_attrs_intf_name_match_row_num_get(aggr_t.h, aggr_name);
-        if (r < 0) return 0;
-        Ets_Topo_Child_Get(&row, aggr_t.h, ETSC_OBJTYPE_ROW, r);
-        if (Ets_Obj_Invalid(row)) return 0;
-    }
-    if (rtr_network_symbol_is(row, "Status", "Shutdown")) return 0;
-    int32_t result = 0;
-    int32_t id = 0;
-    if (row_vlan_id(row, &id)) {
-        link->vlan_ids.push_back(id);
-        result = 1;
-    }
-    if (Ets_Obj_Attr_Get(row, "Subinterface Information", &subs_t.h) == 1) {
-        const int32_t n = Ets_Topo_Child_Count_Get(subs_t.h, ETSC_OBJTYPE_ROW);
-        for (int32_t i = 0; i < n; ++i) {
-            EtsT_Obj_Handle sub{};
-            Ets_Topo_Child_Get(&sub, subs_t.h, ETSC_OBJTYPE_ROW, i);
-            if (Ets_Obj_Invalid(sub) || rtr_network_symbol_is(sub, "Status", "Shutdown")) continue;
-            if (!row_vlan_id(sub, &id)) continue;
-            int32_t native = 0;
-            if (Ets_Obj_Attr_Get(sub, "Layer 2 Mappings.Native VLAN", &native) != 1) native = 0;
-            if (native != 0) {
-                link->native_vlan = id;
-                link->vlan_ids.insert(link->vlan_ids.begin(), id);
-            } else {
-                link->vlan_ids.push_back(id);
-            }
-            result = 1;
-        }
-    }
-    return result;
+    far_tables tables(link->far_node_h);
+    return router_encap(link, tables);
 }
 
 int32_t rtr_post_op_vlan_switch_encap(RtrT_Post_Op_Vlan_Link *link) noexcept {
@@ -266,11 +353,12 @@ extern "C" void rtr_core_network_vlan_attrs_set(void) noexcept {
     const int32_t n = Ets_Topo_Object_Count_Get(model, ETSC_OBJTYPE_NODE);
     const int32_t collapse = Rtr_Core_Get_Collapse_Clouds_Type();
     RtrT_Post_Op_Cloud_Collections clouds;
+    far_nodes fars;
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle node{};
         Ets_Topo_Object_Get(&node, model, ETSC_OBJTYPE_NODE, i);
         if (Ets_Obj_Invalid(node) || !node_is_post_import(node)) continue;
-        if (node_is_switch(node)) switch_process(node);
+        if (node_is_switch(node)) switch_process(node, fars);
         else if (collapse == 1 || collapse == 2) rtr_core_cloud_candidate_test(node, collapse, &clouds);
     }
     rtr_core_clouds_collapse(model, collapse, &clouds);

@@ -22,12 +22,18 @@ struct table_guard {
     ~table_guard() { rtr_attrs_safe_Ets_Obj_Destroy(h); }
 };
 
-/* Appends one row for `id` to a supported-VLAN table and returns it. */
-EtsT_Obj_Handle vlan_row_add(EtsT_Obj_Handle table_h, int32_t *row_count, int32_t id) noexcept {
-    ++*row_count;
-    Ets_Obj_Attr_Set(table_h, "count", *row_count);
+/* Gives a supported-VLAN table `n` rows (n >= 1) as appending them one at a time would: its
+ * first row stays as it was, the rest are the model's default rows. Two writes instead of one
+ * per row. */
+void vlan_rows_size(EtsT_Obj_Handle table_h, int32_t n) noexcept {
+    Ets_Obj_Attr_Set(table_h, "count", 1);
+    if (n > 1) Ets_Obj_Attr_Set(table_h, "count", n);
+}
+
+/* Writes row `index` of a supported-VLAN table sized by vlan_rows_size for `id` and returns it. */
+EtsT_Obj_Handle vlan_row_write(EtsT_Obj_Handle table_h, int32_t index, int32_t id) noexcept {
     EtsT_Obj_Handle row{};
-    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, *row_count - 1);
+    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, index);
     if (id >= 1 && id <= 4095) Ets_Obj_Attr_Set(row, "Identifier (VID)", id);
     char name[32] = "VLAN ";
     *std::to_chars(name + 5, name + sizeof name - 1, id).ptr = '\0';
@@ -46,9 +52,10 @@ void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *li
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     int32_t rows = 0;
     bool untagged = false;
+    if (have_table && !ids.empty()) vlan_rows_size(sup.h, static_cast<int32_t>(ids.size()));
     for (int32_t id : ids) {
         if (have_table) {
-            EtsT_Obj_Handle row = vlan_row_add(sup.h, &rows, id);
+            EtsT_Obj_Handle row = vlan_row_write(sup.h, rows++, id);
             const char *tag = "Send Untagged";
             if (link->far_is_router) {
                 if (link->native_vlan != 0 && link->native_vlan == id) {
@@ -190,8 +197,9 @@ void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_
     std::sort(switch_ids.begin(), switch_ids.end());
     switch_ids.erase(std::unique(switch_ids.begin(), switch_ids.end()), switch_ids.end());
     if (Ets_Obj_Attr_Get(vlan_params.h, "Supported VLANs", &sup.h) == 1 && !switch_ids.empty()) {
+        vlan_rows_size(sup.h, static_cast<int32_t>(switch_ids.size()));
         int32_t rows = 0;
-        for (int32_t id : switch_ids) vlan_row_add(sup.h, &rows, id);
+        for (int32_t id : switch_ids) vlan_row_write(sup.h, rows++, id);
         Ets_Obj_Attr_Set_Compound(vlan_params.h, "Supported VLANs", sup.h);
     }
     Ets_Obj_Attr_Set_Compound(switch_h, "VLAN Parameters", vlan_params.h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/rtr_address.h"
 #include "core/rtr_layer2.h"
@@ -332,5 +333,27 @@ TEST_F(LinkInfer, AddressTextsThatJoinASubnet) {
     }
 }
 
+
+// One pass over many rows: each row's own mask text decides its subnet, whatever the rows before
+// it held (the same text again, another one, one that is not a mask), and link names show every
+// dot of a name or an address as an underscore.
+TEST_F(LinkInfer, RowsOfOnePassKeepTheirOwnMasksAndNames) {
+    EtsT_Obj_Handle a = node("r1"), b = node("r2");
+    row(a, "Serial0/0", "10.0.1.1", "255.255.255.252");
+    row(b, "Serial1/0", "10.0.1.2", "255.255.255.252");
+    row(a, "Gi0/0.100", "192.168.100.1", "255.255.255.0");
+    row(b, "Gi0/0.200", "192.168.100.20", "255.255.255.0");
+    row(a, "Serial0/1", "10.3.3.1", "255.255.255.x");   // not a mask, twice: no subnet
+    row(b, "Serial1/1", "10.3.3.2", "255.255.255.x");
+    row(a, "Gi0/1", "10.4.0.1", "255.255.255.0");       // 10.4.0.0/24 ...
+    row(b, "Gi0/1", "10.4.0.130", "255.255.255.128");   // ... and 10.4.0.128/25: no link
+    row(a, "Serial0/2", "10.5.5.1", "255.255.255.252");
+    row(b, "Serial1/2", "10.5.5.2", "255.255.255.252");
+    EXPECT_EQ(Dci_Link_Infer(0, nullptr), 3);
+    EXPECT_EQ(link_ends(), (std::vector<std::string>{"r1:Serial0/0|r2:Serial1/0", "r1:Gi0/0.100|r2:Gi0/0.200",
+                                                     "r1:Serial0/2|r2:Serial1/2"}));
+    EXPECT_EQ(text(link(0), "name"), "r1 / Serial0/0 (10_0_1_1) <-> r2 / Serial1/0 (10_0_1_2)");
+    EXPECT_EQ(text(link(1), "name"), "r1 / Gi0/0_100 (192_168_100_1) <-> r2 / Gi0/0_200 (192_168_100_20)");
+}
 } // namespace
 } // namespace network_test

@@ -1,8 +1,11 @@
 /* The VLAN pass: link row indexes from transmitter texts, VLANs found at the far end of an
  * inferred switch's links, and the switch's port and VLAN tables written from them. */
+#include <set>
 #include <string>
+#include <vector>
 
 #include "network/rtr_network_build.h"
+#include "network/rtr_network_aggr.h"
 #include "network/rtr_network_clouds.h"
 #include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
@@ -341,6 +344,119 @@ TEST_F(VlanPassTest, CloudsCollapseIntoOneSubnetAndEmptySubnetsGo) {
         EXPECT_EQ(integer(cs, "outline color"), 0xC0C0C0);
     }
     prg_preference_remove("DCI", "device_import.collapse_clouds");
+}
+
+// The pass reads a router that several switches reach once and keeps its tables for the whole
+// pass: each link must still read its own far row (interface VLAN, subinterfaces, an aggregate
+// member's aggregate), on every switch, and every table is released at the end.
+TEST_F(VlanPassTest, RouterReachedBySeveralSwitchesGivesEachLinkItsOwnRow) {
+    EtsT_Obj_Handle sw1 = node("SW1", "vlan_switch", "DCI.Inferred");
+    EtsT_Obj_Handle sw2 = node("SW2", "vlan_switch", "DCI.Inferred");
+    EtsT_Obj_Handle r = node("R1", "vlan_router", "");
+    router_subifs(r, true); // row 0: VLAN 20 and native VLAN 10 on subinterfaces
+    const std::string ip = "IP Routing Parameters [0].";
+    Ets_Obj_Attr_Set(r, (ip + "Interface Information.count").c_str(), 3);
+    Ets_Obj_Attr_Set(r, (ip + "Interface Information [1].Layer 2 Mappings.VLAN Identifier").c_str(), 7);
+    Ets_Obj_Attr_Set(r, (ip + "Interface Information [2].Aggregation Parameters.Aggregate Interface").c_str(), "Po1");
+    Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces.count").c_str(), 1);
+    Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Name").c_str(), "Po1");
+    Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Layer 2 Mappings.VLAN Identifier").c_str(), 30);
+    link(sw1, "SW1.pt_0", r, "R1.pt_0_0");
+    link(sw1, "SW1.pt_1", r, "R1.pt_2_0");
+    link(r, "R1.pt_1_0", sw2, "SW2.pt_0"); // the router at end a
+    link(sw2, "SW2.pt_1", r, "R1.pt_2_0");
+    const int64_t copies = Ets_Obj_Live_Copies_Count();
+    rtr_core_network_vlan_attrs_set();
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), copies);
+    struct Port {
+        EtsT_Obj_Handle sw;
+        int port;
+        std::vector<int32_t> ids;
+    } ports[] = {{sw1, 0, {1, 10, 20}}, {sw1, 1, {1, 30}}, {sw2, 0, {1, 7}}, {sw2, 1, {1, 30}}};
+    for (const Port &p : ports) {
+        SCOPED_TRACE(text(p.sw, "name") + " port " + std::to_string(p.port));
+        const std::string sup = "Switch Port Configuration [" + std::to_string(p.port) + "].VLAN Parameters.Supported VLANs";
+        std::vector<int32_t> got;
+        for (int32_t i = 0, n = integer(p.sw, sup + ".count"); i < n; ++i)
+            got.push_back(integer(p.sw, sup + " [" + std::to_string(i) + "].Identifier (VID)"));
+        EXPECT_EQ(got, p.ids);
+    }
+}
+
+// The port-group fix-up reads the router's interface from its row as it reads it by path from
+// the router: the same groups, names, algorithms and protocols either way.
+TEST_F(VlanPassTest, PortGroupFixUpFromTheRowMatchesTheFixUpByPath) {
+    struct Case {
+        const char *name;
+        const char *aggregate; // nullptr: not set
+        const char *protocol;  // nullptr: not set
+        int32_t row;           // the router row the link faces
+    } cases[] = {
+        {"member with protocol", "Port-channel1", "LACP", 0},
+        {"member without protocol", "Port-channel1", nullptr, 0},
+        {"not a member", nullptr, "LACP", 0},
+        {"aggregate not configured", "Not Configured", "LACP", 0},
+        {"row outside the table", "Port-channel1", "LACP", 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ets_Model_New(&model_, "test");
+        Ets_Topo_Top_Get(&top_, model_);
+        EtsT_Obj_Handle by_path = node("SWA", "vlan_switch", "DCI.Inferred");
+        EtsT_Obj_Handle by_row = node("SWB", "vlan_switch", "DCI.Inferred");
+        EtsT_Obj_Handle r = node("R1", "vlan_router", "");
+        const std::string ip = "IP Routing Parameters [0].";
+        const std::string agg = ip + "Interface Information [0].Aggregation Parameters.";
+        Ets_Obj_Attr_Set(r, (ip + "Interface Information.count").c_str(), 1);
+        if (c.aggregate) Ets_Obj_Attr_Set(r, (agg + "Aggregate Interface").c_str(), c.aggregate);
+        if (c.protocol) Ets_Obj_Attr_Set(r, (agg + "Ethernet Parameters.Protocol").c_str(), c.protocol);
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces.count").c_str(), 1);
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Name").c_str(), "Port-channel1");
+        Ets_Obj_Attr_Set(r, (ip + "Aggregate Interfaces [0].Aggregation Parameters.Distribution Algorithm").c_str(),
+                         "src-mac-addr Based");
+        std::set<std::string> groups_a, groups_b;
+        rtr_post_op_aggr_proc(by_path, r, 2, c.row, "R1", &groups_a);
+        EtsT_Obj_Handle table{}, row{};
+        ASSERT_EQ(Ets_Obj_Attr_Get(r, (ip + "Interface Information").c_str(), &table), 1);
+        Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, c.row);
+        rtr_post_op_aggr_row_proc(by_row, r, row, 2, "R1", &groups_b);
+        Ets_Obj_Destroy(table);
+        EXPECT_EQ(groups_a, groups_b);
+        for (const char *path : {"Switch Port Group Configuration.count", "Switch Port Group Configuration [0].Name",
+                                 "Switch Port Group Configuration [0].Distribution Algorithm",
+                                 "Switch Port Configuration [2].Port Grouping Parameters.Group Name",
+                                 "Switch Port Configuration [2].Port Grouping Parameters.Aggregation Protocol"}) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(text(by_row, path), text(by_path, path));
+        }
+        if (std::string(c.name) == "member with protocol")
+            EXPECT_EQ(text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"),
+                      "R1_Port-channel1");
+    }
+}
+
+// A port's supported-VLAN table that already held rows is written as if its rows were added one
+// at a time: the first row keeps its other cells, the rows after it are fresh, surplus rows go.
+TEST_F(VlanPassTest, SupportedVlanRowsReplaceEarlierRowsAsAppendingDid) {
+    EtsT_Obj_Handle sw = node("SW", "vlan_switch", "DCI.Inferred");
+    EtsT_Obj_Handle r = node("R1", "router", "");
+    Ets_Obj_Attr_Set(r, "IP Routing Parameters [0].Interface Information.count", 1);
+    Ets_Obj_Attr_Set(r, "IP Routing Parameters [0].Interface Information [0].Layer 2 Mappings.VLAN Identifier", 20);
+    const std::string sup = "Switch Port Configuration [0].VLAN Parameters.Supported VLANs";
+    Ets_Obj_Attr_Set(sw, (sup + ".count").c_str(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = sup + " [" + std::to_string(i) + "].";
+        Ets_Obj_Attr_Set(sw, (row + "Name").c_str(), "old");
+        Ets_Obj_Attr_Set(sw, (row + "Note").c_str(), "stale");
+    }
+    link(sw, "SW.pt_0", r, "R1.pt_0_0");
+    rtr_core_network_vlan_attrs_set();
+    EXPECT_EQ(integer(sw, sup + ".count"), 2);
+    EXPECT_EQ(text(sw, sup + " [0].Name"), "VLAN 1");
+    EXPECT_EQ(text(sw, sup + " [0].Note"), "stale");
+    EXPECT_EQ(text(sw, sup + " [1].Name"), "VLAN 20");
+    EXPECT_EQ(text(sw, sup + " [1].Note"), "");
+    EXPECT_EQ(integer(sw, "VLAN Parameters.Supported VLANs.count"), 2);
 }
 
 TEST(CloudNames, CommonSubnetOfWholeLevels) {
