@@ -27,12 +27,14 @@ public:
     bool fetch(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
         return Ets_Obj_Attr_Get(parent, name, &slot) == 1;
     }
-    /* Fetches and, when found, empties the table. A copy without rows is left as it is: the
-     * emptying would only drop a symbol the copy holds instead of rows, and the copy is set
-     * back only after a writer gave it rows, which drops that symbol too. */
-    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
+    /* Fetches and, when found, empties the table. A copy without rows is left as it is unless
+     * `always`: the emptying would only drop a symbol the copy holds instead of rows, and such
+     * a table is set back only after a writer gave it rows, which drops that symbol too. A
+     * table the write-back sets back whatever it holds (OSPF's loopback table) is emptied
+     * always, so it goes back without the symbol as before. */
+    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot, bool always = false) noexcept {
         if (!fetch(parent, name, slot)) return false;
-        if (Ets_Topo_Child_Count_Get(slot, ETSC_OBJTYPE_ROW) > 0) Ets_Obj_Attr_Set(slot, "count", 0);
+        if (always || Ets_Topo_Child_Count_Get(slot, ETSC_OBJTYPE_ROW) > 0) Ets_Obj_Attr_Set(slot, "count", 0);
         return true;
     }
     /* Takes the first row of `table` into `slot` and returns it. */
@@ -152,7 +154,7 @@ void rtr_attrs_setup_ospf(rtr_attrs_setup &s) noexcept {
         {"Aggregate Interfaces", &H::ospf_aggregate_h, RTR_MSG_OSPF_NO_AGGREGATE},
     };
     for (const auto &t : tables)
-        if (!s.fetch_emptied(row, t.name, h.*t.slot)) s.warn(t.message);
+        if (!s.fetch_emptied(row, t.name, h.*t.slot, t.slot == &H::ospf_loopback_h)) s.warn(t.message);
 }
 
 void rtr_attrs_setup_rip(rtr_attrs_setup &s) noexcept {

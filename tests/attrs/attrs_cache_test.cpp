@@ -255,6 +255,26 @@ TEST_F(AttrsCacheTest, EmptiedTablesGoBackOnlyWithTheRowsWritersGaveThem) {
     }
 }
 
+/* OSPF's loopback table goes back whatever it holds: emptied, so rows and a "None" the node had
+ * are both gone afterwards. */
+TEST_F(AttrsCacheTest, OspfLoopbackTableGoesBackEmptied) {
+    const std::string loopbacks = "OSPF Parameters.Loopback Interfaces";
+    for (bool symbol : {false, true}) {
+        SCOPED_TRACE(symbol ? "None" : "rows");
+        EtsT_Obj_Handle n = node();
+        if (symbol)
+            ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(n, loopbacks.c_str(), "None"), 1);
+        else
+            ASSERT_EQ(Ets_Obj_Attr_Set(n, (loopbacks + ".count").c_str(), 2), 1);
+        RtrT_Router_Desc *d = desc(n);
+        ASSERT_EQ(setup(d), 1);
+        rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_ROUTER);
+        release();
+        EXPECT_EQ(count(n, loopbacks), 0);
+        EXPECT_EQ(text(n, loopbacks), "<unreadable>") << "no symbol left";
+    }
+}
+
 /* A writer may release a cached copy itself; the release afterwards leaves alone the copy that
  * took its place in the host since, and every other copy of the cache goes. */
 TEST_F(AttrsCacheTest, ReleaseSkipsCopiesAWriterReleasedAlready) {
