@@ -27,10 +27,14 @@ public:
     bool fetch(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
         return Ets_Obj_Attr_Get(parent, name, &slot) == 1;
     }
-    /* Fetches and, when found, empties the table. */
-    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
+    /* Fetches and, when found, empties the table. A copy without rows is left as it is unless
+     * `always`: the emptying would only drop a symbol the copy holds instead of rows, and such
+     * a table is set back only after a writer gave it rows, which drops that symbol too. A
+     * table the write-back sets back whatever it holds (OSPF's loopback table) is emptied
+     * always, so it goes back without the symbol as before. */
+    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot, bool always = false) noexcept {
         if (!fetch(parent, name, slot)) return false;
-        Ets_Obj_Attr_Set(slot, "count", 0);
+        if (always || Ets_Topo_Child_Count_Get(slot, ETSC_OBJTYPE_ROW) > 0) Ets_Obj_Attr_Set(slot, "count", 0);
         return true;
     }
     /* Takes the first row of `table` into `slot` and returns it. */
@@ -104,8 +108,8 @@ bool rtr_attrs_setup_ip_routing(rtr_attrs_setup &s) noexcept {
         s.warn(RTR_MSG_NO_STATIC_ROUTES);
         return false;
     }
-    int32_t count = 0;
-    if (Ets_Obj_Attr_Get(h.ip_intf_info_h, "count", &count) == 1) h.intf_row_count = count;
+    /* The rows of the fetched copy: its children, the number its "count" gives. */
+    h.intf_row_count = Ets_Topo_Child_Count_Get(h.ip_intf_info_h, ETSC_OBJTYPE_ROW);
     return true;
 }
 
@@ -150,7 +154,7 @@ void rtr_attrs_setup_ospf(rtr_attrs_setup &s) noexcept {
         {"Aggregate Interfaces", &H::ospf_aggregate_h, RTR_MSG_OSPF_NO_AGGREGATE},
     };
     for (const auto &t : tables)
-        if (!s.fetch_emptied(row, t.name, h.*t.slot)) s.warn(t.message);
+        if (!s.fetch_emptied(row, t.name, h.*t.slot, t.slot == &H::ospf_loopback_h)) s.warn(t.message);
 }
 
 void rtr_attrs_setup_rip(rtr_attrs_setup &s) noexcept {
@@ -165,8 +169,7 @@ void rtr_attrs_setup_rip(rtr_attrs_setup &s) noexcept {
     if (!s.fetch(row, "Process Parameters", h.rip_process_params_h)) s.warn(RTR_MSG_RIP_NO_PROCESS_PARAMS);
     h.rip_intf_row_count = 0;
     if (s.fetch(row, "Interface Information", h.rip_intf_info_h)) {
-        int32_t count = 0;
-        if (Ets_Obj_Attr_Get(h.rip_intf_info_h, "count", &count) == 1) h.rip_intf_row_count = count;
+        h.rip_intf_row_count = Ets_Topo_Child_Count_Get(h.rip_intf_info_h, ETSC_OBJTYPE_ROW);
         h.rip_flag = 1;
     } else {
         s.warn(RTR_MSG_RIP_NO_INTF_INFO);

@@ -13,12 +13,14 @@ namespace {
 using H = RtrT_Attrs_IP_H;
 
 /* Sets `table` back as `name` of `parent` unless the slot is invalid; a table marked `rows` only
- * when it holds at least one row (an emptied interface table that got no row stays as it was). */
+ * when it holds at least one row (an emptied interface table that got no row stays as it was).
+ * The rows are counted as the table's children: the same number its "count" gives, without
+ * resolving a path, and 0 for a slot that holds no live copy. */
 void rtr_attrs_set_back(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle table, bool rows = false) noexcept {
-    if (Ets_Obj_Invalid(table)) return;
     if (rows) {
-        int32_t count = 0;
-        if (Ets_Obj_Attr_Get(table, "count", &count) != 1 || count < 1) return;
+        if (Ets_Topo_Child_Count_Get(table, ETSC_OBJTYPE_ROW) < 1) return;
+    } else if (Ets_Obj_Invalid(table)) {
+        return;
     }
     Ets_Obj_Attr_Set(parent, name, table);
 }
@@ -212,5 +214,11 @@ void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
         &H::nhrp_tunnel_h, &H::tb_comp_h,
         &H::node_h,
     };
-    for (auto slot : slots) rtr_attrs_safe_Ets_Obj_Destroy(ip_obj_h_info_ptr->*slot);
+    /* A slot never filled is all-zero bytes and costs no call; any other is handed to the host's
+     * release, which lets go of a live table copy and ignores a row, an installed node or a copy
+     * released already (so no validity probe is needed first). */
+    for (auto slot : slots) {
+        const EtsT_Obj_Handle &h = ip_obj_h_info_ptr->*slot;
+        if (!rtr_attrs_handle_is_none(h)) Ets_Obj_Destroy(h);
+    }
 }

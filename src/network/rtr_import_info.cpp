@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "configlet/rgc_cgt_table.h"
 #include "configlet/rgc_import_info.h"
 #include "dci_import.h"
 #include "ets_extattr.h"
@@ -116,10 +117,13 @@ void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type 
     Ets_Obj_Attr_Set(obj_handle, path, date);
     if (!type_row || type_row->configlet_bookkeeping) {
         /* The full path of a stored file; the lookup fills the buffer only when it finds the
-         * file, so it starts as the file field (cut to the buffer). */
+         * file, so it starts as the file field (cut to the buffer). The configlet table is
+         * keyed by those paths: while it holds no entry, no path can be found in it, and the
+         * lookup (a file status call per device) is left out. */
         char full_path[1024];
         prg_string_copy_to_buffer(full_path, sizeof full_path, file);
-        Dci_Utility_Cfg_File_Full_Path_Name_Get(file, full_path, DCIC_TFILE_KIND_CFG_BACKUP);
+        if (prg_string_hash_table_count(RtrE_Cgt_Import_Hash_Table) > 0)
+            Dci_Utility_Cfg_File_Full_Path_Name_Get(file, full_path, DCIC_TFILE_KIND_CFG_BACKUP);
         rgc_cgt_configlet_info_to_attr_write(obj_handle, RTRC_IMPORT_INFO_ATTR, full_path);
     }
 }

@@ -127,9 +127,11 @@ void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_I
         }
         ++index;
     }
-    Ets_Obj_Attr_Set(params_row_h, "Area Summarization", summarization.get());
+    /* Without ranges the column ends as the symbol; the copy is set back only when the symbol
+     * is refused (the cell then keeps the copy, as it would after both writes). */
+    if (ranges != 0 || Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation") != 1)
+        Ets_Obj_Attr_Set(params_row_h, "Area Summarization", summarization.get());
     if (have_information) Ets_Obj_Attr_Set(params_row_h, "Area Information", information.get());
-    if (ranges == 0) Ets_Obj_Attr_Symbol_Set(params_row_h, "Area Summarization", "No Address Aggregation");
 }
 
 void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
@@ -153,10 +155,15 @@ void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept 
 void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
     rtr_attrs_table_guard networks;
     if (!Ets_Obj_Attr_Get(p, "Network Information", networks.out())) return;
+    /* The rows are made at once (one per network statement) instead of one count per row: the
+     * same rows in the end. */
+    int32_t rows = 0;
+    for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks))
+        if (n) ++rows;
+    if (rows > 0) Ets_Obj_Attr_Set(networks.get(), "count", rows);
     int32_t j = 0;
     for (const RtrT_OSPF_Actual_Network *n : rtr_list_of<RtrT_OSPF_Actual_Network>(instance->actual_networks)) {
         if (!n) continue;
-        Ets_Obj_Attr_Set(networks.get(), "count", j + 1);
         char text[64]; /* three dotted texts of at most 15 characters and their words */
         char *end = rtr_address_value_append(text, n->network);
         *end++ = ' ';
@@ -194,8 +201,8 @@ void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance,
                 Ets_Obj_Attr_Set(r, "Router Dead Interval", static_cast<double>(link->dead_interval));
         }
     }
-    Ets_Obj_Attr_Set(p, "Virtual Links", links.get());
-    if (v == 0) Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None");
+    /* Without links the column ends as "None"; the copy is set back only when that is refused. */
+    if (v != 0 || Ets_Obj_Attr_Symbol_Set(p, "Virtual Links", "None") != 1) Ets_Obj_Attr_Set(p, "Virtual Links", links.get());
 }
 
 void config_default_route(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
@@ -384,8 +391,7 @@ void rtr_attrs_config_ospf_neighbors(const RtrT_Router_Desc *rtr_desc_ptr, const
     if (!rtr_desc_ptr || !cache || Ets_Obj_Invalid(cache->ospf_intf_info_h)) return;
     /* Every row names its interface: the device's interfaces by name, read once. */
     const rtr_attrs_intf_names names(rtr_desc_ptr->interfaces_lptr);
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(cache->ospf_intf_info_h, "count", &n);
+    const int32_t n = Ets_Topo_Child_Count_Get(cache->ospf_intf_info_h, ETSC_OBJTYPE_ROW);
     for (int32_t i = 0; i < n; ++i) {
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(cache->ospf_intf_info_h, i);
         if (Ets_Obj_Invalid(row_h)) continue;
@@ -394,8 +400,7 @@ void rtr_attrs_config_ospf_neighbors(const RtrT_Router_Desc *rtr_desc_ptr, const
         if (rtr_attrs_compound_rows(row_h, "Subinterface Information.count") <= 0) continue;
         rtr_attrs_table_guard subs;
         if (!Ets_Obj_Attr_Get(row_h, "Subinterface Information", subs.out())) continue;
-        int32_t m = 0;
-        Ets_Obj_Attr_Get(subs.get(), "count", &m);
+        const int32_t m = Ets_Topo_Child_Count_Get(subs.get(), ETSC_OBJTYPE_ROW);
         for (int32_t j = 0; j < m; ++j) {
             const EtsT_Obj_Handle sub_h = rtr_attrs_row_at(subs.get(), j);
             if (!Ets_Obj_Invalid(sub_h)) rtr_attrs_ospf_neighbors_row_write(rtr_desc_ptr, sub_h, &names);

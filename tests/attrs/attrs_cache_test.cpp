@@ -215,4 +215,80 @@ TEST_F(AttrsCacheTest, SecurityContextModePutsOspfAndRipOnTheContextTarget) {
     EXPECT_EQ(count(n, "OSPF Parameters.Interface Information"), 0);
 }
 
+/* An emptied interface table whatever the node held there (rows, the symbol "None", nothing):
+ * set back only when a writer gave it rows, and then with those rows alone. */
+TEST_F(AttrsCacheTest, EmptiedTablesGoBackOnlyWithTheRowsWritersGaveThem) {
+    const std::string bvi = "IP Routing Parameters.BVI Interfaces";
+    enum class Before { Rows, None, Unset };
+    const struct {
+        Before before;
+        bool writer_adds_row;
+        int32_t rows_after;
+        const char *name_after;
+    } cases[] = {
+        {Before::Rows, false, 2, "old0"},    {Before::Rows, true, 1, "BVI1"},
+        {Before::None, false, 0, "<unreadable>"}, {Before::None, true, 1, "BVI1"},
+        {Before::Unset, false, 0, "<unreadable>"}, {Before::Unset, true, 1, "BVI1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.before) << " " << c.writer_adds_row);
+        EtsT_Obj_Handle n = node();
+        if (c.before == Before::Rows) {
+            Ets_Obj_Attr_Set(n, (bvi + ".count").c_str(), 2);
+            Ets_Obj_Attr_Set(n, (bvi + " [0].Name").c_str(), "old0");
+        } else if (c.before == Before::None) {
+            ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(n, bvi.c_str(), "None"), 1);
+        }
+        RtrT_Router_Desc *d = desc(n);
+        ASSERT_EQ(setup(d), 1);
+        EXPECT_EQ(count(h_.ip_bvi_h, ""), 0);
+        if (c.writer_adds_row) {
+            Ets_Obj_Attr_Set(h_.ip_bvi_h, "count", 1);
+            Ets_Obj_Attr_Set(h_.ip_bvi_h, "Name", "BVI1");
+        }
+        rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_ROUTER);
+        release();
+        EXPECT_EQ(count(n, bvi), c.rows_after);
+        EXPECT_EQ(text(n, bvi + ".Name"), c.name_after);
+        if (c.before == Before::None && !c.writer_adds_row) EXPECT_EQ(text(n, bvi), "None");
+        if (c.writer_adds_row) EXPECT_EQ(text(n, bvi), "<unreadable>") << "rows, no symbol";
+    }
+}
+
+/* OSPF's loopback table goes back whatever it holds: emptied, so rows and a "None" the node had
+ * are both gone afterwards. */
+TEST_F(AttrsCacheTest, OspfLoopbackTableGoesBackEmptied) {
+    const std::string loopbacks = "OSPF Parameters.Loopback Interfaces";
+    for (bool symbol : {false, true}) {
+        SCOPED_TRACE(symbol ? "None" : "rows");
+        EtsT_Obj_Handle n = node();
+        if (symbol)
+            ASSERT_EQ(Ets_Obj_Attr_Symbol_Set(n, loopbacks.c_str(), "None"), 1);
+        else
+            ASSERT_EQ(Ets_Obj_Attr_Set(n, (loopbacks + ".count").c_str(), 2), 1);
+        RtrT_Router_Desc *d = desc(n);
+        ASSERT_EQ(setup(d), 1);
+        rtr_attrs_IP_H_reset(&h_, d, RTRC_ATTRS_MODE_ROUTER);
+        release();
+        EXPECT_EQ(count(n, loopbacks), 0);
+        EXPECT_EQ(text(n, loopbacks), "<unreadable>") << "no symbol left";
+    }
+}
+
+/* A writer may release a cached copy itself; the release afterwards leaves alone the copy that
+ * took its place in the host since, and every other copy of the cache goes. */
+TEST_F(AttrsCacheTest, ReleaseSkipsCopiesAWriterReleasedAlready) {
+    EtsT_Obj_Handle n = node();
+    ports(n, {"a"});
+    ASSERT_EQ(setup(desc(n)), 1);
+    Ets_Obj_Destroy(h_.ip_vlan_h);
+    Ets_Obj_Destroy(h_.ospf_processes_h);
+    rtr_attrs_table_guard later;
+    ASSERT_EQ(Ets_Obj_Attr_Get(n, "IP Routing Parameters", later.out()), 1);
+    release();
+    EXPECT_EQ(Ets_Obj_Invalid(later.get()), 0) << "the newer copy survives the release";
+    EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_ + 1);
+    EXPECT_EQ(Ets_Obj_Invalid(n), 0) << "the node stays";
+}
+
 } // namespace attrs_test

@@ -2,6 +2,8 @@
  * default route, thresholds, interface neighbours) and the RIP process rows on the shipped
  * "router" model. */
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/pool_balance.h"
 #include "../attrs/attrs_fixture.h"
@@ -112,6 +114,50 @@ TEST_F(OspfRipWriterTest, OspfProcessRowCarriesNetworksSpfAndOptions) {
     EXPECT_EQ(text(n, "OSPF Parameters.Processes [1].Process Tag"), "<unreadable>");
     EXPECT_EQ(text(n, p + ".Maximum Paths"), "<unreadable>");
     EXPECT_TRUE(messages().empty()) << messages()[0];
+}
+
+/* "Network Information" takes one row per network statement in list order; empty entries of
+ * the list make no row, and an instance without statements leaves the rows the node had. */
+TEST_F(OspfRipWriterTest, OspfNetworkRowsFollowTheStatements) {
+    const std::string p = "OSPF Parameters.Processes [0].Process Parameters [0].Network Information";
+    const struct {
+        const char *name;
+        std::vector<const char *> networks; // nullptr: an empty entry of the list
+        int32_t rows_before;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"none", {}, 0, {}},
+        {"none, node had rows", {}, 3, {"", "", ""}},
+        {"one", {"10.0.0.0"}, 0, {"10.0.0.0 0.0.0.255 area 0.0.0.0"}},
+        {"gap", {"10.0.0.0", nullptr, "10.2.0.0"}, 0,
+         {"10.0.0.0 0.0.0.255 area 0.0.0.0", "10.2.0.0 0.0.0.255 area 0.0.0.0"}},
+        {"fewer than the node had", {nullptr, "10.1.0.0"}, 3, {"10.1.0.0 0.0.0.255 area 0.0.0.0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EtsT_Obj_Handle n;
+        RtrT_Router_Desc *d = router(c.name, &n);
+        if (c.rows_before > 0) {
+            ASSERT_EQ(Ets_Obj_Attr_Set(n, "OSPF Parameters.Processes.count", 1), 1);
+            ASSERT_EQ(Ets_Obj_Attr_Set(n, (p + ".count").c_str(), c.rows_before), 1);
+        }
+        RtrT_OSPF_Instance *o = ospf(d, "1");
+        for (const char *a : c.networks) {
+            RtrT_OSPF_Actual_Network *net = nullptr;
+            if (a) {
+                net = Rtr_OSPF_Actual_Network_Create(0);
+                net->network = Rtr_Address_String_To_Value(a);
+                net->wildcard = 0xFFu;
+            }
+            prg_list_insert(o->actual_networks, net, -1);
+        }
+        Rtr_Attrs_From_Description_Set(d, nullptr, 1);
+        ASSERT_EQ(count(n, p), static_cast<int32_t>(c.texts.size()));
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            const std::string cell = p + " [" + std::to_string(i) + "].Network";
+            EXPECT_EQ(text(n, cell), c.texts[i]) << cell;
+        }
+    }
 }
 
 TEST_F(OspfRipWriterTest, OspfNeighboursLandOnTheirInterfaceRows) {
