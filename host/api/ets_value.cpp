@@ -126,12 +126,17 @@ struct Interner {
         const size_t cap = slots ? (mask + 1) * 2 : 1024;
         TextRep **fresh = static_cast<TextRep **>(::operator new(cap * sizeof(TextRep *)));
         std::fill(fresh, fresh + cap, nullptr);
-        for (size_t i = 0; slots && i <= mask; ++i)
+        // Each text's hash is read from its block, scattered over the heap: the blocks a few
+        // slots ahead are fetched while this one is placed, so the misses overlap.
+        constexpr size_t kAhead = 16;
+        for (size_t i = 0; slots && i <= mask; ++i) {
+            if (i + kAhead <= mask && slots[i + kAhead]) __builtin_prefetch(slots[i + kAhead]);
             if (TextRep *t = slots[i]) {
                 size_t j = t->hash & (cap - 1);
                 while (fresh[j]) j = (j + 1) & (cap - 1);
                 fresh[j] = t;
             }
+        }
         ::operator delete(slots);
         slots = fresh;
         mask = cap - 1;

@@ -96,7 +96,9 @@ TEST_F(AttrsCacheTest, MissingTablesAreReportedAndLeaveTheirFlagClear) {
                                                            c.message + "|"});
         else
             EXPECT_EQ(messages(), std::vector<std::string>{});
-        if (c.flag) EXPECT_EQ(h_.*c.flag, 0);
+        if (c.flag) {
+            EXPECT_EQ(h_.*c.flag, 0);
+        }
         release();
     }
 }
@@ -250,8 +252,12 @@ TEST_F(AttrsCacheTest, EmptiedTablesGoBackOnlyWithTheRowsWritersGaveThem) {
         release();
         EXPECT_EQ(count(n, bvi), c.rows_after);
         EXPECT_EQ(text(n, bvi + ".Name"), c.name_after);
-        if (c.before == Before::None && !c.writer_adds_row) EXPECT_EQ(text(n, bvi), "None");
-        if (c.writer_adds_row) EXPECT_EQ(text(n, bvi), "<unreadable>") << "rows, no symbol";
+        if (c.before == Before::None && !c.writer_adds_row) {
+            EXPECT_EQ(text(n, bvi), "None");
+        }
+        if (c.writer_adds_row) {
+            EXPECT_EQ(text(n, bvi), "<unreadable>") << "rows, no symbol";
+        }
     }
 }
 

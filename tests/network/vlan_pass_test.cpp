@@ -429,9 +429,10 @@ TEST_F(VlanPassTest, PortGroupFixUpFromTheRowMatchesTheFixUpByPath) {
             SCOPED_TRACE(path);
             EXPECT_EQ(text(by_row, path), text(by_path, path));
         }
-        if (std::string(c.name) == "member with protocol")
+        if (std::string(c.name) == "member with protocol") {
             EXPECT_EQ(text(by_row, "Switch Port Configuration [2].Port Grouping Parameters.Group Name"),
                       "R1_Port-channel1");
+        }
     }
 }
 
