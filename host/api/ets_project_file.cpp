@@ -252,14 +252,24 @@ public:
     std::vector<Use> uses;
 
     void row(const Row &r, const CompoundDef &def) {
-        std::vector<char> &seen = seen_[&def];
-        if (seen.size() < def.columns.size()) seen.resize(def.columns.size(), 0);
+        DefState &st = state_of(def);
+        // Every declared column met already and no undeclared one: the row can only lead to
+        // columns of the tables under it.
+        if (st.unseen == 0 && r.extra.empty()) {
+            if (!st.nests) return;
+            for (const auto &[pos, v] : r.cells) {
+                if (static_cast<size_t>(pos) >= def.columns.size()) break;
+                if (!v.unset() && has_rows(v)) rows(v);
+            }
+            return;
+        }
         for (int pass = 0; pass < 2; ++pass) {
             for (const auto &[pos, v] : r.cells) {
                 if (static_cast<size_t>(pos) >= def.columns.size()) break;
                 if (v.unset() || has_rows(v) != (pass == 1)) continue;
-                if (!seen[static_cast<size_t>(pos)]) {
-                    seen[static_cast<size_t>(pos)] = 1;
+                if (!st.seen[static_cast<size_t>(pos)]) {
+                    st.seen[static_cast<size_t>(pos)] = 1;
+                    --st.unseen;
                     uses.push_back({&def, pos, nullptr});
                 }
                 if (pass == 1) rows(v);
@@ -275,16 +285,47 @@ public:
         uses.clear();
         seen_.clear();
         names_.clear();
+        for (Recent &r : recent_) r = Recent{};
     }
 
 private:
+    // What a stretch has met of one definition's declared columns.
+    struct DefState {
+        std::vector<char> seen;
+        size_t unseen = 0;
+        bool nests = false; // a column may hold a table
+    };
+    struct Recent {
+        const CompoundDef *def = nullptr;
+        DefState *state = nullptr;
+    };
+
+    // The state of `def`, through the few definitions met last (rows alternate between a
+    // table's definition and those of the tables under it).
+    DefState &state_of(const CompoundDef &def) {
+        for (const Recent &r : recent_)
+            if (r.def == &def) return *r.state;
+        auto [it, made] = seen_.try_emplace(&def);
+        DefState &st = it->second;
+        if (made) {
+            st.seen.assign(def.columns.size(), 0);
+            st.unseen = def.columns.size();
+            for (const AttrDef &ad : def.columns)
+                if (ad.type == Type::Compound) st.nests = true;
+        }
+        recent_[next_recent_++ % std::size(recent_)] = Recent{&def, &st};
+        return st;
+    }
+
     void rows(const Value &v) {
         const Table *t = get_if<Table>(&v);
         for (size_t i = 0; i < t->size(); ++i) row(*(*t->rows)[i], *t->def);
     }
 
-    std::unordered_map<const CompoundDef *, std::vector<char>> seen_;
+    std::unordered_map<const CompoundDef *, DefState> seen_;
     std::unordered_set<const std::string *> names_;
+    Recent recent_[4];
+    size_t next_recent_ = 0;
 };
 
 // Rows as JSON text, their columns named by the keys of a numbered ColumnKeys.
@@ -419,7 +460,13 @@ public:
         for (size_t c = 0; c < count; ++c) {
             {
                 std::unique_lock<std::mutex> hold(lock_);
-                if (finished_[c % window] != c && !failed_) {
+                // While stretch c is not done, this thread makes the next stretch nobody has
+                // started (the writers are the slower side), else it waits.
+                while (finished_[c % window] != c && !failed_) {
+                    if (may_start()) {
+                        make_one(hold);
+                        continue;
+                    }
                     wanted_ = c;
                     stretch_done_.wait(hold, [&] { return finished_[c % window] == c || failed_; });
                     wanted_ = kNone;
@@ -452,6 +499,28 @@ public:
 private:
     bool may_start() const { return job_ && next_ < count_ && next_ < taken_ + window_; }
 
+    // Makes the next stretch, the lock released meanwhile; wakes the calling thread when it
+    // waits for that stretch (or for the last ones, or a failure).
+    void make_one(std::unique_lock<std::mutex> &hold) {
+        const size_t c = next_++;
+        ++busy_;
+        // Pass the wake-up on while there is more to do.
+        if (idle_ > 0 && may_start()) work_ready_.notify_one();
+        const std::function<void(size_t)> *job = job_;
+        hold.unlock();
+        std::exception_ptr failed;
+        try {
+            (*job)(c);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        hold.lock();
+        --busy_;
+        if (failed && !failed_) failed_ = failed;
+        finished_[c % window_] = c;
+        if (wanted_ == c || (wanted_ == kAll && busy_ == 0) || (failed && wanted_ != kNone)) stretch_done_.notify_one();
+    }
+
     void serve() {
         std::unique_lock<std::mutex> hold(lock_);
         for (;;) {
@@ -461,24 +530,7 @@ private:
                 --idle_;
             }
             if (stop_) return;
-            const size_t c = next_++;
-            ++busy_;
-            // Pass the wake-up on while there is more to do.
-            if (idle_ > 0 && may_start()) work_ready_.notify_one();
-            const std::function<void(size_t)> *job = job_;
-            hold.unlock();
-            std::exception_ptr failed;
-            try {
-                (*job)(c);
-            } catch (...) {
-                failed = std::current_exception();
-            }
-            hold.lock();
-            --busy_;
-            if (failed && !failed_) failed_ = failed;
-            finished_[c % window_] = c;
-            if (wanted_ == c || (wanted_ == kAll && busy_ == 0) || (failed && wanted_ != kNone))
-                stretch_done_.notify_one();
+            make_one(hold);
         }
     }
 
