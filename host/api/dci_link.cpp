@@ -384,16 +384,9 @@ void side_name_append(std::string &out, const End &e) {
     out.append(" / ", 3);
     undotted_append(out, e.intf);
     if (!e.address) return;
-    char buf[24] = " (";
-    char *p = buf + 2;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const unsigned octet = (e.address >> shift) & 0xffu;
-        if (octet >= 100) *p++ = static_cast<char>('0' + octet / 100);
-        if (octet >= 10) *p++ = static_cast<char>('0' + octet / 10 % 10);
-        *p++ = static_cast<char>('0' + octet % 10);
-        *p++ = shift > 0 ? '_' : ')';
-    }
-    out.append(buf, static_cast<size_t>(p - buf));
+    out.append(" (", 2);
+    octets_append(out, e.address, '_');
+    out.push_back(')');
 }
 
 // The name of a link from end `a` to `to` (an end's side name, or a node's name as it is), in

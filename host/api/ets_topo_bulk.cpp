@@ -190,22 +190,13 @@ TableView TableView::of_object(const EtsT_Obj_Handle &object, std::string_view c
 int32_t TableView::rows() const { return table_ ? static_cast<int32_t>(table_->size()) : 0; }
 
 TableView TableView::table_at(int32_t row, std::string_view column) const {
-    if (!table_ || row < 0 || static_cast<size_t>(row) >= table_->size() || !table_->def) return TableView();
-    const AttrDef *ad = nullptr;
-    const Value *v = cell_of(*(*table_->rows)[static_cast<size_t>(row)], *table_->def, column, &ad);
-    return TableView(v ? get_if<Table>(v) : nullptr);
+    Column c(column);
+    return table_at(row, c);
 }
 
 bool TableView::text_at(int32_t row, std::string_view column, bool symbol_only, std::string &out) const {
-    out.clear();
-    if (!table_ || row < 0 || static_cast<size_t>(row) >= table_->size() || !table_->def) return false;
-    const AttrDef *ad = nullptr;
-    const Value *v = cell_of(*(*table_->rows)[static_cast<size_t>(row)], *table_->def, column, &ad);
-    if (!v || !value_text(*v, ad, symbol_only, out)) {
-        out.clear();
-        return false;
-    }
-    return true;
+    Column c(column);
+    return text_at(row, c, symbol_only, out);
 }
 
 const Value *TableView::cell_at(int32_t row, Column &column, const AttrDef **ad) const {

@@ -1,6 +1,7 @@
 // IPv4 address values: create, parse, format, compare and copy.
 #include "core/rtr_address.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -124,17 +125,11 @@ int Rtr_Address_Format(RtrT_Address ip_address, char *ip_address_str, char *subn
 
 int Rtr_Address_Mask_Prefix_Length_Compute(uint32_t mask_value) noexcept {
     FIN("Rtr_Address_Mask_Prefix_Length_Compute (mask_value)");
-    int ones = 0;
-    bool seen_zero = false;
-    for (int bit = 31; bit >= 0; --bit) {
-        if (mask_value & (1u << bit)) {
-            if (seen_zero) return -1;
-            ++ones;
-        } else {
-            seen_zero = true;
-        }
-    }
-    return ones;
+    /* The ones run from the top bit down when the complement is a run of low ones, i.e. one
+     * less than a power of two; the length is then the number of ones. */
+    const uint32_t host = ~mask_value;
+    if ((host & (host + 1u)) != 0) return -1;
+    return std::popcount(mask_value);
 }
 
 void Rtr_Address_Value_To_String(RtrT_Address_Value value, char *dotted_str) noexcept {

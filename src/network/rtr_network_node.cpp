@@ -1,7 +1,6 @@
 /* Ports, aliases and scored characteristics of a device's import object. */
 #include "network/rtr_network_node.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -29,15 +28,6 @@ namespace {
 /* Writes `value` in decimal at `out` (room for 11 characters) and returns the end (not
  * terminated). */
 char *rtr_decimal_write(int value, char *out) noexcept { return std::to_chars(out, out + 11, value).ptr; }
-
-/* The prefix length of a mask, -1 when its ones do not run from the top bit down (as
- * Rtr_Address_Mask_Prefix_Length_Compute gives it, without walking the 32 bits): the mask is
- * contiguous when its complement is a run of low ones, i.e. one less than a power of two. */
-int rtr_mask_prefix_length(uint32_t mask) noexcept {
-    const uint32_t host = ~mask;
-    if ((host & (host + 1u)) != 0) return -1;
-    return std::popcount(mask);
-}
 
 /* Adds "alias <n>" = value and advances the counter. Texts from the configuration are cut to
  * the host's limits (511 characters of value) instead of overrunning. */
@@ -149,7 +139,7 @@ void rtr_network_incremental_interface_aliases_add(EtsT_Nt_Import_Object *imp_ob
         char *end = rtr_address_value_append(text, Rtr_Address_Value_Get(*address));
         if (!loopback) {
             *end++ = '/';
-            *rtr_decimal_write(rtr_mask_prefix_length(Rtr_Address_Mask_Get(*address)), end) = '\0';
+            *rtr_decimal_write(Rtr_Address_Mask_Prefix_Length_Compute(Rtr_Address_Mask_Get(*address)), end) = '\0';
         }
         rtr_alias_add(imp_obj_ptr, alias_counter, text);
     }

@@ -1226,8 +1226,7 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
                 snmp_access_lists(common, type, config);
             }
         }
-        if (const DeviceConfig *made = issues.made(); made != nullptr && !made->issues.empty())
-            post_parse_issues(*made, file_name);
+        issues.post(file_name);
     } catch (...) {
         /* Out of memory on a pathological file: the records made so far stay with the device. */
     }

@@ -91,8 +91,10 @@ public:
         if (!config_) config_.emplace();
         return *config_;
     }
-    /* The issues collected; NULL when there were none. */
-    const rtrcfg::DeviceConfig *made() const { return config_ ? &*config_ : nullptr; }
+    /* Posts the issues collected, if any (post_parse_issues). */
+    void post(const char *file_name) const {
+        if (config_) post_parse_issues(*config_, file_name);
+    }
 
 private:
     std::optional<rtrcfg::DeviceConfig> config_;

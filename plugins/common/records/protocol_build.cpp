@@ -1305,8 +1305,7 @@ void protocols_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const s
     try {
         ProtocolBuilder builder(desc, config, records, plan);
         builder.build();
-        if (const DeviceConfig *issues = builder.issues_.made(); issues != nullptr && !issues->issues.empty())
-            post_parse_issues(*issues, file_name);
+        builder.issues_.post(file_name);
     } catch (...) {
         /* Out of memory while planning: the description keeps what was built so far. */
     }

@@ -446,9 +446,7 @@ void routing_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const cha
     try {
         BgpBuilder builder(desc, config);
         builder.build();
-        if (const DeviceConfig *report = builder.report.made();
-            report != nullptr && (!report->issues.empty() || report->issues_dropped > 0))
-            post_parse_issues(*report, file_name);
+        builder.report.post(file_name);
     } catch (...) {
         /* Out of memory in the builder's own tables: what was hung on the description so far is
          * complete records, released with it. */

@@ -163,8 +163,7 @@ void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface 
         TunnelBuilder builder(issues);
         for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i)
             if (records[i] != nullptr) builder.apply(config.interfaces[i], records[i]);
-        if (const DeviceConfig *made = issues.made(); made != nullptr && !made->issues.empty())
-            post_parse_issues(*made, file_name);
+        issues.post(file_name);
     } catch (...) {
         /* Out of memory: the interfaces keep what was set so far. */
     }
