@@ -10,6 +10,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_device_attrs.h"
 #include "dci_import.h"
+#include "import/rtr_backup_ahead.h"
 #include "ets_msg.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
@@ -235,6 +236,12 @@ char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *fo
     // The host's rule gives a plain file name (no separator, no ".."), so the copy stays in the folder.
     char *unique = Dci_Utility_Modify_Cfg_Name_If_Duplicate(base, listing, hostname);
     if (!unique) return nullptr;
+    // A copy made ahead under this name for this file is taken as it is; one made for another
+    // file gives the name up first.
+    if (RtrT_Backup_Ahead *ahead = rtr_backup_ahead_current()) {
+        if (rtr_backup_ahead_take(ahead, source, folder, unique, date)) return unique;
+        rtr_backup_ahead_withdraw(ahead, folder, unique);
+    }
     char target[1024];
     int n = std::snprintf(target, sizeof target, "%s/%s", folder, unique);
     if (n < 0 || static_cast<size_t>(n) >= sizeof target || !Vos_File_Copy_Quiet(source, target)) {

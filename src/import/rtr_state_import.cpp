@@ -14,6 +14,7 @@
 #include "ets_msg.h"
 #include "ets_progress.h"
 #include "ets_topo.h"
+#include "import/rtr_backup_ahead.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
@@ -75,7 +76,40 @@ struct RtrT_Import_Run {
     PrgT_List *backup_listing = nullptr;
     PrgT_List *kept_link_lptr = nullptr;
     bool refused_over_tovisi = false;
+    // The plugin loop's states and the one being imported, and the backup copies made ahead of it.
+    PrgT_List *states = nullptr;
+    int32_t index = 0;
+    RtrT_Backup_Ahead *ahead = nullptr;
+    bool ahead_tried = false;
 };
+
+// On the loop's first backup copy: starts copying the files after the current one ahead.
+void rtr_state_backup_ahead_start(RtrT_Import_Run &run, const char *folder) noexcept {
+    if (run.ahead_tried) return;
+    run.ahead_tried = true;
+    const int32_t m = prg_list_size(run.states);
+    if (run.index + 1 >= m) return;
+    try {
+        std::vector<RtrT_Backup_Ahead_File> files;
+        files.reserve(static_cast<size_t>(m - run.index - 1));
+        for (int32_t i = run.index + 1; i < m; ++i)
+            if (auto *pre = static_cast<RtrT_Preparser_State *>(prg_list_access(run.states, i)))
+                files.push_back({pre->file_name, pre->device_key});
+        run.ahead = rtr_backup_ahead_start(folder, run.backup_listing, files.data(), static_cast<int32_t>(files.size()));
+    } catch (...) {
+        run.ahead = nullptr;
+    }
+    rtr_backup_ahead_current_set(run.ahead);
+}
+
+// At the end of a plugin loop: the copies made ahead and not taken are removed.
+void rtr_state_backup_ahead_finish(RtrT_Import_Run &run) noexcept {
+    rtr_backup_ahead_finish(run.ahead);
+    rtr_backup_ahead_current_set(nullptr);
+    run.ahead = nullptr;
+    run.ahead_tried = false;
+    run.states = nullptr;
+}
 
 // Refuses a new device in an incremental run over a model imported from Tovi Server.
 void rtr_state_refuse_new_over_tovisi(RtrT_Import_Run &run, RtrT_Device *device) noexcept {
@@ -157,6 +191,7 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
             // The folder is listed once per run; each copy adds its name to the listing, so the
             // listing stays what a fresh one would give without reading the folder per device.
             if (!run.backup_listing) run.backup_listing = prg_dir_contents(folder);
+            rtr_state_backup_ahead_start(run, folder);
             Rtr_State_Copy_Cfg_File_To_Cfd_Dir(device, folder, run.backup_listing, 0);
         }
     }
@@ -221,12 +256,15 @@ bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plu
     }
     if (m >= 1) {
         EtsT_Progress_Bar *bar = Ets_Progress_Bar_Handle_Start(rtr_msg_progress_title, m - 1, 1);
+        run.states = states;
         for (int32_t i = 0; i < m && !cancelled; ++i) {
+            run.index = i;
             const bool took = rtr_state_file_import(
                 run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
             if (static_cast<size_t>(i) < taken.size()) taken[i] = took;
             if (Ets_Progress_Bar_Handle_Advance(bar, 1) == 1) cancelled = true;
         }
+        rtr_state_backup_ahead_finish(run);
         Ets_Progress_Bar_Handle_End(bar, cancelled ? 0 : m);
     }
     // Without the record of what was taken nothing can be released safely.
