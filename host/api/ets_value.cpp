@@ -384,9 +384,17 @@ ExtraCell &ExtraCells::emplace_back_interned(const std::string &interned, Value 
 namespace {
 // Recently made small rows, by a hash of their cells (a direct-mapped cache: a colliding row
 // replaces the older one). Never destroyed, like the other shared parts of the model.
+// Each entry keeps a copy of its row's cell bytes, so that a lookup compares without reading the
+// row, which is mostly long out of the cache. The entry holds a reference: the row is shared and
+// never changed in place while it is here.
 constexpr size_t kCommonRows = 1024;
-RowP *common_rows() {
-    static RowP *rows = new RowP[kCommonRows];
+struct CommonRow {
+    RowP row;
+    uint64_t bytes[4] = {};
+    size_t cells = 0;
+};
+CommonRow *common_rows() {
+    static CommonRow *rows = new CommonRow[kCommonRows];
     return rows;
 }
 } // namespace
@@ -402,12 +410,14 @@ void Row::share_common(RowP &p) {
     uint64_t h = w[0] * 0x9E3779B97F4A7C15ull ^ w[1] * 0xC2B2AE3D27D4EB4Full ^ w[2] * 0x165667B19E3779F9ull ^
                  w[3] * 0xD6E8FEB86659FD93ull;
     h ^= h >> 31;
-    RowP &seen = common_rows()[h & (kCommonRows - 1)];
-    if (seen && seen->cells.size() == n && std::memcmp(seen->cells.data(), r.cells.data(), n * sizeof(Value)) == 0) {
-        p = seen;
+    CommonRow &seen = common_rows()[h & (kCommonRows - 1)];
+    if (seen.row && seen.cells == n && std::memcmp(seen.bytes, w, sizeof w) == 0) {
+        p = seen.row;
         return;
     }
-    seen = p;
+    seen.row = p;
+    std::memcpy(seen.bytes, w, sizeof w);
+    seen.cells = n;
 }
 
 // ---- row lists ---------------------------------------------------------------------------------

@@ -29,6 +29,8 @@ struct RtrT_Ahead_Entry {
     std::string target;  // folder/name
     size_t name_at = 0;  // where the name starts in target
     VosT_Date date = -1; // the copy's modification time, once made
+    VosT_Date source_date = -1;  // the source's, read by the helper before it copied
+    bool source_dated = false;
     std::atomic<int> state{rtr_ahead_pending};
 
     std::string_view name() const { return std::string_view(target).substr(name_at); }
@@ -52,6 +54,7 @@ struct RtrT_Backup_Ahead {
             int expected = rtr_ahead_pending;
             if (!e.state.compare_exchange_strong(expected, rtr_ahead_copying, std::memory_order_acquire)) continue;
             int result = rtr_ahead_failed;
+            e.source_dated = Vos_File_Mod_Date_Get(e.source.c_str(), &e.source_date) != 0;
             // A file that is there already is not ours: the loop's own copy decides what to do with it.
             if (Vos_File_Verify(e.target.c_str()))
                 result = rtr_ahead_left;
@@ -70,6 +73,11 @@ struct RtrT_Backup_Ahead {
         int s = e.state.load(std::memory_order_acquire);
         if (s == rtr_ahead_pending && e.state.compare_exchange_strong(s, rtr_ahead_left, std::memory_order_acquire))
             return rtr_ahead_left;
+        return copied(e, s);
+    }
+
+    // The entry's state once a copy the helper is making (state `s`) is done.
+    static int copied(RtrT_Ahead_Entry &e, int s) noexcept {
         while (s == rtr_ahead_copying) {
             e.state.wait(rtr_ahead_copying, std::memory_order_acquire);
             s = e.state.load(std::memory_order_acquire);
@@ -140,6 +148,20 @@ bool rtr_backup_ahead_take(RtrT_Backup_Ahead *ahead, const char *source, const c
     }
     ahead->remove(e);
     return false;
+}
+
+bool rtr_backup_ahead_source_date(RtrT_Backup_Ahead *ahead, const char *source, VosT_Date *date) noexcept {
+    if (!ahead || !source || !date) return false;
+    auto it = ahead->by_source.find(source);
+    if (it == ahead->by_source.end()) return false;
+    RtrT_Ahead_Entry &e = ahead->entries[it->second];
+    int s = e.state.load(std::memory_order_acquire);
+    // Not started: reading the date here is cheaper than keeping the helper from the copy.
+    if (s == rtr_ahead_pending || s == rtr_ahead_done) return false;
+    s = RtrT_Backup_Ahead::copied(e, s);
+    if (s == rtr_ahead_done || !e.source_dated) return false;
+    *date = e.source_date;
+    return true;
 }
 
 void rtr_backup_ahead_withdraw(RtrT_Backup_Ahead *ahead, const char *folder, const char *name) noexcept {

@@ -38,6 +38,10 @@ RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *l
 bool rtr_backup_ahead_take(RtrT_Backup_Ahead *ahead, const char *source, const char *folder, const char *name,
                            VosT_Date *date) noexcept;
 
+/* The modification time of `source` as the helper read it before copying it: true with *date
+ * set when it has, false when the caller is to read it itself. */
+bool rtr_backup_ahead_source_date(RtrT_Backup_Ahead *ahead, const char *source, VosT_Date *date) noexcept;
+
 /* Before another copy is made into `folder` under `name`: removes a copy made ahead under that
  * name (in whatever folder), or keeps the helper from making it. */
 void rtr_backup_ahead_withdraw(RtrT_Backup_Ahead *ahead, const char *folder, const char *name) noexcept;

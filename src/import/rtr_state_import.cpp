@@ -183,7 +183,8 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 
     const char *source = Rtr_Device_Source_File_Get(device);
     VosT_Date mod_date = 0;
-    if (source) Vos_File_Mod_Date_Get(source, &mod_date);
+    // The backup helper has most likely read the date already, as it copied the file.
+    if (source && !rtr_backup_ahead_source_date(run.ahead, source, &mod_date)) Vos_File_Mod_Date_Get(source, &mod_date);
     rtr_state_mcr_record_add(device, static_cast<double>(mod_date), 0, 2, rtr_mcr_code_imported);
 
     if (!RtrE_Incremental_Import && RtrE_Backup_Files == 1) {

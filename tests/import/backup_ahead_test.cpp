@@ -137,7 +137,12 @@ TEST_F(BackupAhead, WithdrawnNamesAndFilesNotOursAreLeftAlone) {
     EXPECT_FALSE(fs::exists(folder / "f40.cfg"));
     // Taking needs the helper to have come by; a copy not made yet is the loop's to make.
     for (int i = 0; i < 2000 && !fs::exists(folder / "f49.cfg"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    VosT_Date date = -1;
+    VosT_Date date = -1, expected = -2;
+    // The source's date as the helper read it, for the loop's assessment record.
+    ASSERT_TRUE(rtr_backup_ahead_source_date(ahead, sources[5].c_str(), &date));
+    Vos_File_Mod_Date_Get(sources[5].c_str(), &expected);
+    EXPECT_EQ(date, expected);
+    EXPECT_FALSE(rtr_backup_ahead_source_date(ahead, (root / "x/unknown.cfg").c_str(), &date));
     EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[7].c_str(), folder.c_str(), "f7.cfg", &date));
     EXPECT_FALSE(rtr_backup_ahead_take(ahead, sources[3].c_str(), (root / "elsewhere").c_str(), "f3.cfg", &date))
         << "another folder";
