@@ -116,25 +116,32 @@ size_t text_hash(std::string_view s) noexcept {
 }
 
 // Open addressing with linear probing; a freed text's slot is closed by shifting its followers
-// back, so lookups never meet stale entries.
+// back, so lookups never meet stale entries. A slot holds its text's address with the top 16 bits
+// of the text's hash in the address's unused top bits, so that a lookup reads a text (mostly long
+// out of the cache) only when those bits agree.
 struct Interner {
-    TextRep **slots = nullptr;
+    uintptr_t *slots = nullptr;
     size_t mask = 0; // capacity - 1 (capacity a power of two), 0 before the first text
     size_t count = 0;
 
+    static constexpr int kTagShift = 48;
+    static constexpr uintptr_t kAddress = (uintptr_t{1} << kTagShift) - 1;
+    static TextRep *text_of(uintptr_t slot) noexcept { return reinterpret_cast<TextRep *>(slot & kAddress); }
+    static uintptr_t tag_of(size_t h) noexcept { return (static_cast<uintptr_t>(h) >> kTagShift) << kTagShift; }
+
     void grow() {
         const size_t cap = slots ? (mask + 1) * 2 : 1024;
-        TextRep **fresh = static_cast<TextRep **>(::operator new(cap * sizeof(TextRep *)));
-        std::fill(fresh, fresh + cap, nullptr);
+        auto *fresh = static_cast<uintptr_t *>(::operator new(cap * sizeof(uintptr_t)));
+        std::fill(fresh, fresh + cap, uintptr_t{0});
         // Each text's hash is read from its block, scattered over the heap: the blocks a few
         // slots ahead are fetched while this one is placed, so the misses overlap.
         constexpr size_t kAhead = 16;
         for (size_t i = 0; slots && i <= mask; ++i) {
-            if (i + kAhead <= mask && slots[i + kAhead]) __builtin_prefetch(slots[i + kAhead]);
-            if (TextRep *t = slots[i]) {
-                size_t j = t->hash & (cap - 1);
+            if (i + kAhead <= mask && slots[i + kAhead]) __builtin_prefetch(text_of(slots[i + kAhead]));
+            if (uintptr_t slot = slots[i]) {
+                size_t j = text_of(slot)->hash & (cap - 1);
                 while (fresh[j]) j = (j + 1) & (cap - 1);
-                fresh[j] = t;
+                fresh[j] = slot;
             }
         }
         ::operator delete(slots);
@@ -146,20 +153,27 @@ struct Interner {
         if (s.size() > UINT32_MAX) throw std::length_error("text too long");
         if (!slots || (count + 1) * 2 > mask + 1) grow();
         const size_t h = s.size() >= 8 ? text_hash(s) : std::hash<std::string_view>{}(s);
+        const uintptr_t tag = tag_of(h);
         size_t i = h & mask;
         for (; slots[i]; i = (i + 1) & mask) {
-            TextRep *t = slots[i];
+            if ((slots[i] & ~kAddress) != tag) continue;
+            TextRep *t = text_of(slots[i]);
             if (t->hash == h && t->view() == s) {
                 ++t->refs_;
                 return t;
             }
         }
         void *b = block_alloc(sizeof(TextRep) + s.size() + 1);
+        // Addresses of this process's heap fit below the tag bits (user space is 47 bits wide).
+        if (reinterpret_cast<uintptr_t>(b) & ~kAddress) {
+            block_free(b, sizeof(TextRep) + s.size() + 1);
+            throw std::bad_alloc();
+        }
         TextRep *t = new (b) TextRep{1, static_cast<uint32_t>(s.size()), h};
         char *chars = reinterpret_cast<char *>(t + 1);
         std::memcpy(chars, s.data(), s.size());
         chars[s.size()] = '\0';
-        slots[i] = t;
+        slots[i] = reinterpret_cast<uintptr_t>(t) | tag;
         ++count;
         return t;
     }
@@ -167,15 +181,15 @@ struct Interner {
     void release(TextRep *t) noexcept {
         if (--t->refs_ != 0) return;
         size_t i = t->hash & mask;
-        while (slots[i] != t) i = (i + 1) & mask;
-        slots[i] = nullptr;
+        while (text_of(slots[i]) != t) i = (i + 1) & mask;
+        slots[i] = 0;
         for (size_t j = (i + 1) & mask; slots[j]; j = (j + 1) & mask) {
-            const size_t home = slots[j]->hash & mask;
+            const size_t home = text_of(slots[j])->hash & mask;
             // Entry j may move back to the hole at i unless its home lies cyclically in (i, j].
             const bool stays = i <= j ? (home > i && home <= j) : (home > i || home <= j);
             if (!stays) {
                 slots[i] = slots[j];
-                slots[j] = nullptr;
+                slots[j] = 0;
                 i = j;
             }
         }
