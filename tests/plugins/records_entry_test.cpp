@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -228,6 +231,29 @@ TEST_F(PluginEntry, ParsePostsIssuesOnce)
     Rtr_Preparser_State_Destroy(state); /* the run releases a state whose parse gave no device */
     EXPECT_EQ(prg_mem_pools_live_total(), before_pools_);
     EXPECT_EQ(prg_mem_general_live_count(), general_before);
+}
+
+// A file loop that ends early (a cancel) leaves files read ahead: a later pre-parse, of either
+// plugin, drops them, so that a file changed since is read anew and not taken from the old pool.
+TEST_F(PluginEntry, FilesReadAheadDoNotOutliveTheirLoop)
+{
+    hand_over_row(RTRC_DIR_VENDOR_JUNIPER, false);
+    int32_t cancel = 0;
+    PrgT_String_Hash_Table *left = rtrrec::plugin_preparse(plugin_, PluginVendor::juniper, &cancel);
+    prg_string_hash_table_free_proc(left, Rtr_Preparser_State_Destroy_Void); /* no file parsed */
+    /* Time for the workers to read the files before one changes. */
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    write("bad.cfg", "hostname r9-changed\ninterface Ethernet0\n ip address 10.0.0.1 255.255.255.0\n!\nend\n");
+    selection_.explicit_files = 1;
+    prg_list_insert(selection_.files, prg_string_copy(path("j1.conf").c_str()), PRGC_LISTPOS_HEAD);
+    EXPECT_EQ(preparse(PluginVendor::cisco).size(), 1u);
+    RtrT_Preparser_State *state = Rtr_Preparser_State_Create();
+    state->file_name = prg_string_copy(path("bad.cfg").c_str());
+    RtrT_Device *device = rtrrec::plugin_parse(state);
+    ASSERT_NE(device, nullptr);
+    EXPECT_STREQ(Rtr_Device_Hostname_Get(device), "r9-changed");
+    rtrrec::release_device(device);
+    Rtr_Preparser_State_Destroy(state);
 }
 
 // Files are read and parsed ahead on worker threads: whatever order the run asks for the states'

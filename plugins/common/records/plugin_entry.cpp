@@ -305,6 +305,11 @@ void parse_ahead_start(PluginVendor vendor, PrgT_String_Hash_Table *table) {
     slot = std::move(ahead);
 }
 
+/* Stops the workers of both plugins and drops what they read. */
+void parse_ahead_drop() noexcept {
+    for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) parse_ahead_slot(vendor).reset();
+}
+
 /* What a worker read of `file_name`, when it is among the files expected next; `*from` is the
  * vendor whose pool read it. */
 std::unique_ptr<ParseRead> parse_ahead_take(const char *file_name, PluginVendor *from) {
@@ -388,8 +393,10 @@ void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept
 
 PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept {
     (void)cancel; /* the pre-parse pass has no progress bar of its own, so nothing cancels it */
-    /* A previous run's files still read ahead are of no use now. */
-    parse_ahead_slot(vendor).reset();
+    /* Files still read ahead are of no use now, whichever plugin's they are: the module runs one
+     * plugin's file loop after the other, so they are left from a loop that ended early, and
+     * their texts may be older than the files. */
+    parse_ahead_drop();
     /* The run releases the table and every state it does not import once its file loop is over. */
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(64, 64);
     if (table == nullptr) return nullptr;
@@ -444,7 +451,9 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
 }
 
 void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
-    if (plugin != nullptr) dir_table_release(plugin);
+    if (plugin == nullptr) return;
+    dir_table_release(plugin);
+    parse_ahead_drop();
 }
 
 namespace {

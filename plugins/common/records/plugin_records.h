@@ -113,7 +113,8 @@ enum class PluginVendor : uint8_t { cisco, juniper };
 void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept;
 PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor vendor, int32_t *cancel) noexcept;
 RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept;
-/* Releases what the plugin record keeps (the copied directory table); for tests and unloading. */
+/* Releases what the plugin record keeps (the copied directory table) and the files the plugins'
+ * workers read ahead; for tests and unloading. */
 void plugin_release(RtrT_Router_Plugin *plugin) noexcept;
 
 } // namespace rtrrec
