@@ -566,4 +566,34 @@ TEST_F(EtsProjectFileTest, SavesOnOneOrSeveralThreadsAreIdentical) {
     EXPECT_EQ(slurp(dir / "again.json"), saved[0]);
 }
 
+// A project of many MB is written while it is made, with a bounded backlog: every byte reaches
+// the file in order, and the file reads back to the same save.
+TEST_F(EtsProjectFileTest, LargeProjectsAreWrittenWholeAndInOrder) {
+    EtsT_Obj_Handle net = Ets_Topo_Subnet_Create(nullptr, top, "Imported Network");
+    size_t texts = 0;
+    for (int i = 0; i < 60; ++i) {
+        EtsT_Obj_Handle n = Ets_Topo_Node_Create(nullptr, net, ("R" + std::to_string(i)).c_str(), "pf_router");
+        // Texts of a few hundred KB, each different, so that a lost or reordered piece shows.
+        const std::string text = std::string(static_cast<size_t>(200000 + 7919 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
+        texts += text.size();
+        Ets_Obj_Attr_Set(n, "IP Routing Parameters.Interface Information.count", 1);
+        ASSERT_EQ(Ets_Obj_Attr_Set_Text(n, "IP Routing Parameters.Interface Information [0].Name", text.c_str()), 1);
+    }
+    ASSERT_EQ(save(dir / "large.json"), 1);
+    const std::string saved = slurp(dir / "large.json");
+    EXPECT_GT(saved.size(), texts);
+    char err[256] = "";
+    ASSERT_EQ(Ets_Project_Load((dir / "large.json").c_str(), &model, err, sizeof err), 1) << err;
+    // Each text whole in the file, in the order of the nodes.
+    size_t at = 0;
+    for (int i = 0; i < 60; ++i) {
+        const std::string text = std::string(static_cast<size_t>(200000 + 7919 * i), static_cast<char>('a' + i % 26)) + std::to_string(i);
+        const size_t found = saved.find("\"" + text + "\"", at);
+        ASSERT_NE(found, std::string::npos) << "node " << i;
+        at = found + text.size();
+    }
+    ASSERT_EQ(save(dir / "again.json"), 1);
+    EXPECT_EQ(slurp(dir / "again.json"), saved);
+}
+
 } // namespace
