@@ -46,10 +46,18 @@ struct RtrT_Backup_Ahead {
     int32_t count = 0;
     std::unordered_map<std::string_view, int32_t> by_source, by_name;
     std::atomic<bool> stop{false};
+    // The furthest file the loop has asked about. The helper keeps within kLead files of it, so
+    // that a copy is made shortly before the loop reads the file, as the loop's own copy would
+    // be, and a loop that stops early leaves few copies to remove.
+    std::atomic<int32_t> reached{-1};
+    static constexpr int32_t kLead = 64;
     std::thread helper;
 
     void run() noexcept {
         for (int32_t i = 0; i < count && !stop.load(std::memory_order_relaxed); ++i) {
+            for (int32_t r = reached.load(std::memory_order_acquire); i > r + kLead;
+                 r = reached.load(std::memory_order_acquire))
+                reached.wait(r, std::memory_order_acquire);
             RtrT_Ahead_Entry &e = entries[i];
             int expected = rtr_ahead_pending;
             if (!e.state.compare_exchange_strong(expected, rtr_ahead_copying, std::memory_order_acquire)) continue;
@@ -83,6 +91,12 @@ struct RtrT_Backup_Ahead {
             s = e.state.load(std::memory_order_acquire);
         }
         return s;
+    }
+
+    void reach(int32_t i) noexcept {
+        if (i <= reached.load(std::memory_order_relaxed)) return;
+        reached.store(i, std::memory_order_release);
+        reached.notify_one();
     }
 
     void remove(RtrT_Ahead_Entry &e) noexcept {
@@ -139,6 +153,7 @@ bool rtr_backup_ahead_take(RtrT_Backup_Ahead *ahead, const char *source, const c
     if (!ahead || !source || !folder || !name) return false;
     auto it = ahead->by_source.find(source);
     if (it == ahead->by_source.end()) return false;
+    ahead->reach(it->second);
     RtrT_Ahead_Entry &e = ahead->entries[it->second];
     if (e.state.load(std::memory_order_acquire) == rtr_ahead_done) return false;
     if (ahead->settle(e) == rtr_ahead_made && e.name() == name && ahead->folder == folder) {
@@ -154,6 +169,7 @@ bool rtr_backup_ahead_source_date(RtrT_Backup_Ahead *ahead, const char *source, 
     if (!ahead || !source || !date) return false;
     auto it = ahead->by_source.find(source);
     if (it == ahead->by_source.end()) return false;
+    ahead->reach(it->second);
     RtrT_Ahead_Entry &e = ahead->entries[it->second];
     int s = e.state.load(std::memory_order_acquire);
     // Not started: reading the date here is cheaper than keeping the helper from the copy.
@@ -178,6 +194,7 @@ void rtr_backup_ahead_finish(RtrT_Backup_Ahead *ahead) noexcept {
     if (!ahead) return;
     if (rtr_backup_ahead_running == ahead) rtr_backup_ahead_running = nullptr;
     ahead->stop.store(true, std::memory_order_relaxed);
+    ahead->reach(INT32_MAX - RtrT_Backup_Ahead::kLead);
     if (ahead->helper.joinable()) ahead->helper.join();
     for (int32_t i = 0; i < ahead->count; ++i)
         if (ahead->entries[i].state.load(std::memory_order_relaxed) != rtr_ahead_done) ahead->remove(ahead->entries[i]);

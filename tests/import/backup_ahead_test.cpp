@@ -154,6 +154,25 @@ TEST_F(BackupAhead, WithdrawnNamesAndFilesNotOursAreLeftAlone) {
     EXPECT_EQ(text_of(folder / "f5.cfg"), "5");
 }
 
+// The helper keeps a few dozen files ahead of the loop's furthest file, and goes on as the loop does.
+TEST_F(BackupAhead, TheHelperKeepsNearTheLoop) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < 300; ++i) sources.push_back(source(("x/n" + std::to_string(i) + ".cfg").c_str(), "n"));
+    std::vector<RtrT_Backup_Ahead_File> files;
+    for (auto &s : sources) files.push_back({s.c_str(), nullptr});
+    RtrT_Backup_Ahead *ahead = rtr_backup_ahead_start(folder.c_str(), listing, files.data(), 300);
+    ASSERT_NE(ahead, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(names_in(folder).size(), 100u);
+    EXPECT_FALSE(fs::exists(folder / "n299.cfg"));
+    VosT_Date date = -1;
+    rtr_backup_ahead_source_date(ahead, sources[250].c_str(), &date);  // the loop is at file 250
+    for (int i = 0; i < 2000 && !fs::exists(folder / "n299.cfg"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(fs::exists(folder / "n299.cfg"));
+    rtr_backup_ahead_finish(ahead);
+    EXPECT_TRUE(names_in(folder).empty()) << "nothing taken, nothing left";
+}
+
 TEST_F(BackupAhead, NothingToCopyStartsNoHelper) {
     EXPECT_EQ(rtr_backup_ahead_start(folder.c_str(), listing, nullptr, 0), nullptr);
     const std::vector<RtrT_Backup_Ahead_File> files = {{nullptr, nullptr}, {"", "r"}};
