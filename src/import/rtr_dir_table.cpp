@@ -2,10 +2,13 @@
 // paths for the plugins.
 #include "import/rtr_dir_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "vos.h"
 #include "vos_file.h"
@@ -43,16 +46,26 @@ void rtr_find_files_append(PrgT_List *out, const std::string &path, int32_t recu
         rtr_list_path_append(out, path);
         return;
     }
-    PrgT_List *entries = prg_dir_contents(path.c_str());
-    for (int32_t i = 0; i < prg_list_size(entries); ++i) {
-        const char *entry = static_cast<const char *>(prg_list_access(entries, i));
-        std::string entry_path = rtr_path_join(path.c_str(), entry);
-        if (!rtr_path_is_dir(entry_path))
+    // The folder's entries in name order, each with the type the folder listing gives, so that
+    // plain files and folders need no status call each (a folder of thousands of files); links
+    // and entries of unknown type are asked about as before.
+    std::vector<std::pair<std::string, fs::file_type>> entries;
+    std::error_code ec;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        const fs::file_type type = it->symlink_status(type_ec).type();
+        entries.emplace_back(it->path().filename().string(), type_ec ? fs::file_type::unknown : type);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const auto &[entry, type] : entries) {
+        std::string entry_path = rtr_path_join(path.c_str(), entry.c_str());
+        const bool dir = type == fs::file_type::directory ||
+                         (type != fs::file_type::regular && rtr_path_is_dir(entry_path));
+        if (!dir)
             rtr_list_path_append(out, entry_path);
-        else if (recurse && !rtr_path_is_linked_dir(entry_path))
+        else if (recurse && (type == fs::file_type::directory || !rtr_path_is_linked_dir(entry_path)))
             rtr_find_files_append(out, entry_path, recurse);
     }
-    prg_list_destroy(entries, 1);
 }
 
 }  // namespace
