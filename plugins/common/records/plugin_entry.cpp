@@ -220,13 +220,22 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
  * too while a result it needs is not ready, and the pool has a worker for each other core. */
 void files_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const std::vector<const FileToRead *> &files,
                     PreparseRun &run) {
+    /* What the workers read is freed by them once its state is built (declared before the pool,
+     * so that the pool's workers are stopped before it goes). */
+    Retired<PreparseRead> retired;
     auto ahead = ordered_ahead_start<PreparseRead>(
-        files.size(), [vendor, &files](std::size_t i) { return preparse_read(vendor, *files[i]); }, AheadCaller::helps);
+        files.size(),
+        [vendor, &files, &retired](std::size_t i) {
+            retired.release();
+            return preparse_read(vendor, *files[i]);
+        },
+        AheadCaller::helps);
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::optional<PreparseRead> read;
         if (ahead) read = ahead->take(i);
         if (!read) read.emplace(preparse_read(vendor, *files[i]));
         file_preparse(table, vendor, *files[i], *read, run);
+        if (ahead) retired.put(std::move(*read));
     }
 }
 
