@@ -7,7 +7,6 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "dci_import.h"
 
@@ -113,33 +112,26 @@ RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *l
         auto ahead = std::make_unique<RtrT_Backup_Ahead>();
         ahead->folder = folder;
         ahead->entries = std::make_unique<RtrT_Ahead_Entry[]>(static_cast<size_t>(count));
-        std::unordered_set<std::string> names;
-        names.reserve(static_cast<size_t>(count));
+        ahead->by_source.reserve(static_cast<size_t>(count));
+        ahead->by_name.reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
             if (!files[i].source || !*files[i].source) continue;
             char base[1024];
             Vos_File_Base_Name_Get(files[i].source, base, sizeof base);
             char *name = Dci_Utility_Modify_Cfg_Name_If_Duplicate(base, listing, files[i].hostname);
             if (!name) continue;
-            // Two files of one name: the second gets its name from its device's host name, which
-            // only the loop knows.
-            const bool first = names.insert(name).second;
-            if (first) {
-                RtrT_Ahead_Entry &e = ahead->entries[ahead->count++];
-                e.source = files[i].source;
-                e.target = ahead->folder + "/";
-                e.name_at = e.target.size();
-                e.target += name;
-            }
+            RtrT_Ahead_Entry &e = ahead->entries[ahead->count];
+            e.target = ahead->folder + "/";
+            e.name_at = e.target.size();
+            e.target += name;
             prg_mem_free(name);
+            // Two files of one name: the second gets its name from its device's host name, which
+            // only the loop knows (the entry is made again for the next file).
+            if (!ahead->by_name.emplace(e.name(), ahead->count).second) continue;
+            e.source = files[i].source;
+            ahead->by_source.emplace(e.source, ahead->count++);
         }
         if (ahead->count == 0) return nullptr;
-        ahead->by_source.reserve(static_cast<size_t>(ahead->count));
-        ahead->by_name.reserve(static_cast<size_t>(ahead->count));
-        for (int32_t i = 0; i < ahead->count; ++i) {
-            ahead->by_source.emplace(ahead->entries[i].source, i);
-            ahead->by_name.emplace(ahead->entries[i].name(), i);
-        }
         RtrT_Backup_Ahead *a = ahead.get();
         ahead->helper = std::thread([a] { a->run(); });
         return ahead.release();

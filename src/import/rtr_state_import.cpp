@@ -104,8 +104,7 @@ void rtr_state_backup_ahead_start(RtrT_Import_Run &run, const char *folder) noex
 
 // At the end of a plugin loop: the copies made ahead and not taken are removed.
 void rtr_state_backup_ahead_finish(RtrT_Import_Run &run) noexcept {
-    rtr_backup_ahead_finish(run.ahead);
-    rtr_backup_ahead_current_set(nullptr);
+    rtr_backup_ahead_finish(run.ahead); // it stops being the current helper too
     run.ahead = nullptr;
     run.ahead_tried = false;
     run.states = nullptr;
