@@ -233,8 +233,9 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
     PrgT_List *kept_links = nullptr;
     if (RtrE_Incremental_Import) {
-        existing_node = run.existing_names.find(state->existing_obj_lptr, node_name.c_str());
-        if (Ets_Obj_Invalid(existing_node)) existing_node = run.existing_names.find(state->existing_obj_lptr, pre->device_key);
+        // A device without a configured host name has no node name of its own: its key is used.
+        existing_node = run.existing_names.find(state->existing_obj_lptr,
+                                                !node_name.empty() ? node_name.c_str() : pre->device_key);
         kept_links = prg_list_create();
         rtr_inc_node_link_to_ecw_create(&kept_links, existing_node);
         if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
