@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "configlet/rgc_import_info.h"
+
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_device_attrs.h"
@@ -357,6 +359,58 @@ void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept {
     }
 }
 
+// The layer-2 and layer-3 files of the router-switches of the model, by the stored copy's path
+// of the layer-2 file: a reimport hands both to the plugin, which has no neighbour listing to
+// pair them again (a configlet run, a reimport of modified devices).
+static std::unordered_map<std::string, std::string> rtr_state_node_file_pairs(PrgT_List *existing_obj_lptr) noexcept {
+    std::unordered_map<std::string, std::string> pairs;
+    try {
+        for (int32_t i = 0, n = prg_list_size(existing_obj_lptr); i < n; ++i) {
+            auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(existing_obj_lptr, i));
+            if (!obj || Ets_Obj_Type_Get(*obj) != ETSC_OBJ_TYPE_NODE) continue;
+            EtsT_Boolean l2 = 0, l3 = 0;
+            rgc_import_info_file_type_check(*obj, &l2, &l3);
+            if (!l2 || !l3) continue;
+            char l2_path[RGCC_IMPORT_INFO_TEXT_SIZE] = "", l3_path[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+            if (rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION, nullptr, l2_path, nullptr) == 1 &&
+                rgc_import_info_get(*obj, RTRC_IMPORT_INFO_CONFIGURATION_L3, nullptr, l3_path, nullptr) == 1)
+                pairs.emplace(l2_path, l3_path);
+        }
+    } catch (...) {
+        // Out of memory: the pairs found so far.
+    }
+    return pairs;
+}
+
+// Joins the pre-parsed states of a router-switch's two files as the neighbour listing joins a
+// switch and its routing module: the layer-3 state rides on the layer-2 one and leaves the table.
+static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
+                               const std::unordered_map<std::string, std::string> &pairs) noexcept {
+    if (!table || pairs.empty()) return;
+    PrgT_List *states = prg_string_hash_table_items_get(table);
+    try {
+        std::unordered_map<std::string, RtrT_Preparser_State *> by_file;
+        for (int32_t i = 0, n = prg_list_size(states); i < n; ++i) {
+            auto *st = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+            if (st && st->file_name) by_file.emplace(st->file_name, st);
+        }
+        for (const auto &[l2_path, l3_path] : pairs) {
+            auto sw = by_file.find(l2_path);
+            auto router = by_file.find(l3_path);
+            if (sw == by_file.end() || router == by_file.end() || sw->second == router->second) continue;
+            RtrT_Preparser_State *s = sw->second, *r = router->second;
+            if (s->paired_msfc_ptr || !r->device_key || r->msfc_paired) continue;
+            if (s->device_key && std::strcmp(s->device_key, r->device_key) == 0) continue;
+            prg_string_hash_table_item_remove(table, r->device_key);
+            s->paired_msfc_ptr = r;
+            r->msfc_paired = 1;
+            ++s->attached_router_count;
+        }
+    } catch (...) {
+    }
+    prg_list_destroy(states, 0);
+}
+
 int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
     FIN("Rtr_State_Import (state_ptr)");
     if (!state_ptr) return 0;
@@ -397,6 +451,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
         rtr_state_remove_inferred_objects_from_list(state_ptr->existing_obj_lptr);
         if (RtrE_EBGP_Node_Create) rtr_state_remove_inferred_objects(state_ptr->existing_obj_lptr);
     }
+    const std::unordered_map<std::string, std::string> node_file_pairs =
+        RtrE_Incremental_Import == 1 ? rtr_state_node_file_pairs(state_ptr->existing_obj_lptr)
+                                     : std::unordered_map<std::string, std::string>();
     if (PrgT_String_Hash_Table *cdp = Rtr_CDP_Neighbors_Hash_Table_Access()) {
         Rtr_CDP_Neighbors_Hash_Table_Destroy(cdp);
         Rtr_CDP_Neighbors_Hash_Table_Set(nullptr);
@@ -418,6 +475,7 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
             break;
         }
         rtr_preparser_ma_rsm_spec_apply(table);
+        rtr_state_node_files_pair(table, node_file_pairs);
         cancelled = rtr_state_plugin_files_import(run, plugin, table);
         rtr_state_parse_time_post(plugin->name ? plugin->name : "", rtr_state_now() - start);
     }

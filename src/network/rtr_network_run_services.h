@@ -34,8 +34,9 @@ RTR_API DciT_Ma_Rtr_Switch *Rtr_Ma_File_State_Rtr_Switch_Nth_Get(void *ma_state,
 
 } /* extern "C" */
 
-/* Builds the network of a run, drops the run state's existing-object list, stamps the summary's
- * end time and ends with rtr_network_import_complete_callback (run state). */
-void rtr_network_model_construct(struct RtrT_State *state_ptr) noexcept;
+/* Builds the network of a run, calls `post_build` (when given) with the run state on the built
+ * model, drops the run state's existing-object list, stamps the summary's end time and ends with
+ * rtr_network_import_complete_callback (run state). */
+void rtr_network_model_construct(struct RtrT_State *state_ptr, void (*post_build)(struct RtrT_State *)) noexcept;
 
 #endif
