@@ -313,6 +313,16 @@ const char *top_policy_line(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "ip default-gateway A": kept for the policy builder, and the gateway of a switch's own
+ * traffic. An unreadable address is reported there. */
+const char *top_default_gateway(IosParser &p, const Stmt &st) {
+    top_policy_line(p, st);
+    GatewayRoute route;
+    route.line = st.line.number;
+    if (parse_ipv4(st.arg(0), route.gateway)) p.cfg().gateway_routes.push_back(route);
+    return nullptr;
+}
+
 /* "route-map NAME [permit|deny] [SEQ]": a clause whose match and set statements follow indented. */
 const char *top_route_map(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
@@ -1331,7 +1341,7 @@ constexpr Row kTopRows[] = {
     {"ip community-list", top_policy_line},
     {"ip extcommunity-list", top_policy_line},
     {"ip default-network", top_policy_line},
-    {"ip default-gateway", top_policy_line},
+    {"ip default-gateway", top_default_gateway},
     {"route-policy", top_rpl_block},
     {"prefix-set", top_rpl_block},
     {"as-path-set", top_rpl_block},
@@ -1488,6 +1498,8 @@ constexpr Row kInterfaceRows[] = {
     {"no ip redirects", intf_generic<3>},
     {"ip unreachables", intf_generic<2>},
     {"no ip unreachables", intf_generic<3>},
+    {"ip mask-reply", intf_generic<2>},
+    {"no ip mask-reply", intf_generic<3>},
     {"ip proxy-arp", intf_generic<2>},
     {"no ip proxy-arp", intf_generic<3>},
     {"mpls", intf_mpls<1>},
@@ -1822,7 +1834,9 @@ void IosParser::guess_kind() {
             ++routed_ports;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
-    if (switchports == 0) cfg_.kind = DeviceKind::router;
+    /* A VLAN database ("vlan N" blocks) is a switch's, also when no port says "switchport"
+     * (a switch's ports switch without a word): its VLANs go to the switch's tables. */
+    if (switchports == 0 && cfg_.vlans.empty()) cfg_.kind = DeviceKind::router;
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 

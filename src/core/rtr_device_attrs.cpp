@@ -227,8 +227,11 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
             if (device_ptr->edm_common_ptr) {
                 Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_SWITCH);
                 Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_ROUTER);
-                Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
             }
+            // The system information does not come from the management record: a router-switch
+            // without one (no SNMP, logging or users configured) still shows its modules, as
+            // routers and switches do.
+            Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
             if (rtr_device_layer2_row_add(device_ptr, node) && native && desc &&
                 desc->ot_file_date != -1 && desc->ot_source_file) {
                 char text[2600];

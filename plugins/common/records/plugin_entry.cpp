@@ -23,6 +23,8 @@
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_plugin.h"
+#include "import/rtr_dmsfc_redundancy.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
@@ -348,7 +350,27 @@ void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
 
 std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
 
-RtrT_Device *file_parse(const char *file_name) noexcept;
+/* How a file is parsed: as a device of its own, or as the routing module of a switch (no
+ * module marker then: the module is the switch's router half). */
+enum class ParseAs { device, module };
+
+RtrT_Device *file_parse(const char *file_name, ParseAs as = ParseAs::device) noexcept;
+
+/* The switches whose CDP listing shows two routing modules: the first attached module is the
+ * designated one and names the second as its non-designated partner; a mode the module left
+ * open becomes Hybrid-DRM without configuration synchronisation (mode selector 1) or
+ * Hybrid-Independent. */
+void dual_modules_prepare(PrgT_String_Hash_Table *table) {
+    PrgT_List *states = prg_string_hash_table_items_get(table);
+    for (int32_t i = 0; i < prg_list_size(states); ++i) {
+        auto *sw = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+        RtrT_Preparser_State *module = sw != nullptr ? sw->paired_msfc_ptr : nullptr;
+        if (module == nullptr || module == sw || sw->dual_router != 1 || module->device_key == nullptr) continue;
+        if (module->designated_msfc == nullptr) module->designated_msfc = prg_string_copy(module->device_key);
+        if (module->msfc_mode == 0 || module->msfc_mode == 10) module->msfc_mode = module->msfc_mode_selector == 1 ? 3 : 4;
+    }
+    prg_list_destroy(states, 0);
+}
 
 void message_post(const std::string &l1, const std::string &l2, const std::string &l3) {
     Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
@@ -427,8 +449,10 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
-        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr)
+        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
             Rtr_CDP_Preparse_MSFC_Combine(table);
+            dual_modules_prepare(table);
+        }
         parse_ahead_start(vendor, table);
     } catch (...) {
         /* Out of memory: the states made so far. */
@@ -445,7 +469,7 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (device == nullptr || module == nullptr || module == state || module->file_name == nullptr ||
         device->device_type != RTRC_DEVICE_SWITCH)
         return device;
-    RtrT_Device *router = file_parse(module->file_name);
+    RtrT_Device *router = file_parse(module->file_name, ParseAs::module);
     if (router == nullptr || Rtr_Device_Router_Get(router) == nullptr) {
         release_device(router);
         return device;
@@ -456,6 +480,18 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     Rtr_Description_Destroy(own);
     device->rtr_desc_ptr = nullptr;
     Rtr_State_Devices_Combine(device, router);
+    /* Two routing modules: the pair's names and mode go to the description's redundancy record,
+     * the second module's file is the device's secondary configuration, and the pair runs
+     * redundant. */
+    if (state->dual_router == 1) {
+        Rtr_Preparser_State_Device_DMSFC_Load(state, device);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        if (desc != nullptr && desc->dual_msfc == 1) {
+            if (state->secondary_msfc_file != nullptr)
+                Rtr_Description_Import_Second_Source_Filename_Set(desc, state->secondary_msfc_file);
+            if (RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(desc)) info->redundancy_status = 1;
+        }
+    }
     return device;
 }
 
@@ -493,7 +529,7 @@ void configlets_append(const char *file_name, std::string &text) {
     }
 }
 
-RtrT_Device *file_parse(const char *file_name) noexcept {
+RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
     if (file_name == nullptr) return nullptr;
     try {
         PluginVendor from = PluginVendor::cisco;
@@ -514,6 +550,9 @@ RtrT_Device *file_parse(const char *file_name) noexcept {
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
         RtrT_Device *device = build_device(config, file_name, read->date ? &*read->date : nullptr);
+        /* A routing module's file read without its switch: its description is marked, so that
+         * the import's partial-device and layer-3-only filters know it. */
+        if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);
         if (read_ahead) parse_ahead_retire(from, std::move(read));
         return device;
     } catch (...) {

@@ -16,6 +16,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "intf_plan.h"
@@ -266,14 +267,21 @@ private:
 
     /* ---- OSPF ---- */
 
-    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area) {
+    /* The interface joins the process; `instance` (NULL when the process is not configured)
+     * gives the area record whose value the interface's area points at. */
+    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area,
+                                     RtrT_OSPF_Instance *instance) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
         if (ospf == nullptr) return nullptr;
         if (ospf->active != 1) {
             ospf->active = 1;
             Rtr_Interface_OSPF_Default_Network_Type_Set(rec);
         }
-        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) text_set(&ospf->area_str, area_text(area));
+        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) {
+            text_set(&ospf->area_str, area_text(area));
+            if (instance != nullptr)
+                if (RtrT_OSPF_Area *record = ospf_area(instance, area)) ospf->area_ptr = &record->area_id;
+        }
         list_append(ospf->process_list_str, process_id);
         return ospf;
     }
@@ -298,7 +306,7 @@ private:
         ospf_neighbors(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
-                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
+                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area, instance))
                     if (passive_in(proc, port.intf->name)) ospf->passive = 1;
         /* JunOS names the interfaces under their area. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
@@ -307,7 +315,7 @@ private:
             bool disabled = false;
             for (const Setting &s : pi.settings) disabled = disabled || s.key == "disable";
             if (disabled) continue;
-            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area);
+            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
             if (ospf == nullptr) continue;
             if (pi.passive) ospf->passive = 1;
             for (const Setting &s : pi.settings) junos_ospf_statement(ospf, s);
@@ -1255,7 +1263,7 @@ private:
                 int32_t process = 0;
                 if (key == "ip ospf" && to_int(word(w, 0), 1, 65535, process) && iequal(word(w, 1), "area") &&
                     !word(w, 2).empty())
-                    ospf_member(port.rec, word(w, 0), word(w, 2));
+                    ospf_member(port.rec, word(w, 0), word(w, 2), ospf_instance_of(word(w, 0)));
                 else if (key == "ip router isis") isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
                 continue;
             }
@@ -1272,7 +1280,58 @@ private:
             else if (key == "vrrp") ios_vrrp_statement(port, w, false);
             else if (key == "no vrrp") ios_vrrp_statement(port, w, true);
             else if (key == "ip access-group") ios_access_group(port, w);
+            else if (key == "ip policy") ios_policy_route_map(port, s, w);
+            else ios_ip_service(port, s, key, w);
         }
+    }
+
+    /* The OSPF instance of a process ID; NULL when the configuration has no such process. */
+    RtrT_OSPF_Instance *ospf_instance_of(std::string_view process_id) const {
+        for (int32_t i = 0, n = prg_list_size(desc_->ospf_instance_lptr); i < n; ++i) {
+            auto *instance = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
+            if (instance != nullptr && instance->process_id != nullptr && process_id == instance->process_id) return instance;
+        }
+        return nullptr;
+    }
+
+    /* "ip policy route-map NAME": the route map that routes the interface's packets. */
+    void ios_policy_route_map(const Port &port, const Setting &s, const Words &w) {
+        if (!iequal(word(w, 0), "route-map") || word(w, 1).empty()) {
+            unreadable(s, "expected \"route-map NAME\"");
+            return;
+        }
+        const std::string name(word(w, 1));
+        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, name.c_str()))
+            port.rec->policy_routing_policy = policy;
+    }
+
+    /* The IP services of an interface: "ip helper-address [vrf V|global] A" (several join with
+     * ", "), "[no] ip directed-broadcast|redirects|unreachables|mask-reply". */
+    void ios_ip_service(const Port &port, const Setting &s, const std::string &key, const Words &w) {
+        const bool no = key.compare(0, 3, "no ") == 0;
+        const std::string_view what = std::string_view(key).substr(no ? 3 : 0);
+        RtrT_Interface *rec = port.rec;
+        if (what == "ip helper-address") {
+            if (no) return;
+            uint32_t address = 0;
+            std::string_view text;
+            for (std::size_t i = 0; i < w.size() && text.empty(); ++i)
+                if (rtrcfg::parse_ipv4(w[i], address)) text = w[i];
+            if (text.empty()) {
+                unreadable(s, "expected a helper address");
+                return;
+            }
+            std::string joined = rec->helper_address != nullptr ? std::string(rec->helper_address) + ", " : std::string();
+            joined += text;
+            text_set(&rec->helper_address, joined);
+            return;
+        }
+        int32_t *field = what == "ip directed-broadcast" ? &rec->directed_broadcast
+                         : what == "ip redirects"        ? &rec->redirects
+                         : what == "ip unreachables"     ? &rec->icmp_unreachables
+                         : what == "ip mask-reply"       ? &rec->mask_reply
+                                                         : nullptr;
+        if (field != nullptr) *field = no ? 0 : 1;
     }
 
 public:
