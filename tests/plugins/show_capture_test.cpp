@@ -198,4 +198,32 @@ TEST(ShowCapture, VersionFieldsAndACutListing)
     EXPECT_TRUE(cut.serial.empty());
 }
 
+/* Degenerate texts find nothing or little and never read past their end. */
+TEST(ShowCapture, DegenerateTexts)
+{
+    std::string binary(4096, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131 + 7) % 256);
+    const std::string many = [] {
+        std::string t;
+        for (int i = 0; i < 2000; ++i) t += "r1#sh stand\nGi0/0 - Group 1\n  State is\n  Hello time x sec\n";
+        return t;
+    }();
+    for (const std::string &text : {std::string(), std::string("#"), std::string("r1#"), std::string("r1#sh"),
+                                    std::string("r1#show version"), std::string(100000, 'x') + "#show ip route", binary, many}) {
+        for (Family family : {Family::ios, Family::junos}) {
+            for (Capture &c : rtrcfg::show::captures_find(text, "f.txt", family, false)) {
+                c.command = Command::standby;
+                (void)rtrcfg::show::standby_read(c);
+                (void)rtrcfg::show::version_read(c);
+            }
+        }
+    }
+    const std::vector<Capture> got = rtrcfg::show::captures_find(many, "f", Family::ios, false);
+    ASSERT_EQ(got.size(), 2000u);
+    const rtrcfg::show::StandbyListing s = rtrcfg::show::standby_read(got[0]);
+    ASSERT_EQ(s.issues.size(), 1u);
+    EXPECT_EQ(s.issues[0].reason, "the timers cannot be read");
+    EXPECT_TRUE(s.truncated) << "a group without its state";
+}
+
 } // namespace
