@@ -419,7 +419,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
     run.summary = Rtr_Summary_Access();
     const int32_t n = Rtr_State_Num_Plugins_Registered(state_ptr);
 
-    Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(nullptr);
+    // The previous run's serial numbers are released, not only forgotten: the plugins fill the
+    // table from the "show version" listings of every run.
+    Rtr_CDP_Neighbors_Serial_Hash_Destroy();
     Rtr_MSFC_Switch_Info_List_Set(nullptr);
     // The previous run's backup-name table is no longer reachable once replaced: release it.
     prg_string_hash_table_free_proc(rtr_state_file_and_hostname_hptr_get(), prg_mem_free);
