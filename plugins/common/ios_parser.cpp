@@ -54,6 +54,7 @@ struct Frame {
     std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
     std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
     std::size_t tmpl = SIZE_MAX;  /* inside a BGP "template peer-session|peer-policy": its index */
+    std::size_t pintf = SIZE_MAX; /* inside an IOS-XR OSPF "interface X" block: its index in the process */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -214,6 +215,15 @@ const char *top_router(IosParser &p, const Stmt &st) {
     }
     std::size_t idx = p.process_index(proto, id, vrf, st.line.number);
     p.push(Ctx::router, st.line.indent, idx, {});
+    return nullptr;
+}
+
+/* "track N interface X line-protocol|ip routing" (and the other object kinds): kept for the
+ * records; what is indented under it (delays) is not read. */
+const char *top_track(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing object number";
+    p.cfg().track_objects.push_back(Setting{std::string(st.arg(0)), std::string(st.rest(1)), st.line.number});
+    p.push(Ctx::ignored, st.line.indent);
     return nullptr;
 }
 
@@ -876,7 +886,10 @@ const char *pvc_service(IosParser &p, const Stmt &st) {
 
 /* ---- routing-process statements -------------------------------------------------------------- */
 
+const char *process_interface_statement(IosParser &p, const Stmt &st);
+
 const char *router_network(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     RoutingProcess &proc = p.process();
     Network net;
     net.vrf.assign(p.frame().vrf);
@@ -1036,7 +1049,19 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
         if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
-    p.process().settings.push_back(make_setting(st, 1));
+    if (!vrf.empty() && p.frame().vrf.empty() && p.process().protocol == "rip") {
+        /* A RIP VRF family is an instance of its own: its statements stay out of the global
+         * process, which keeps its own version, summarisation and networks. */
+        const std::string id = p.process().id;
+        idx = p.process_index("rip", id, vrf, st.line.number);
+    } else {
+        Setting header = make_setting(st, 1);
+        /* A family inside a VRF block names the VRF, as "address-family ipv4 vrf V" does. */
+        bool named = false;
+        for (std::size_t i = 0; i < st.nargs(); ++i) named = named || iequals(st.arg(i), "vrf");
+        if (!p.frame().vrf.empty() && !named) header.args.append(" vrf ").append(vrf);
+        p.process().settings.push_back(std::move(header));
+    }
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
     if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
@@ -1077,7 +1102,8 @@ const char *router_area(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "interface X" in an IOS-XR area block; its own settings, indented under it, are not read. */
+/* "interface X" in an IOS-XR area block; the settings indented under it ("cost N", "network
+ * point-to-point", "passive" ...) are the interface's, kept with it. */
 const char *router_interface(IosParser &p, const Stmt &st) {
     std::string_view area = p.frame().area;
     if (area.empty()) {
@@ -1088,8 +1114,20 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
     pi.area.assign(area);
+    const std::size_t idx = p.frame().index;
     p.process().interfaces.push_back(std::move(pi));
-    p.push(Ctx::ignored, st.line.indent);
+    const std::size_t at = p.process().interfaces.size() - 1;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().pintf = at;
+    return nullptr;
+}
+
+/* A statement of an IOS-XR OSPF interface block. */
+const char *process_interface_statement(IosParser &p, const Stmt &st) {
+    ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
+    Setting s = make_setting(st, 1);
+    if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
+    pi.settings.push_back(std::move(s));
     return nullptr;
 }
 
@@ -1126,6 +1164,7 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
 }
 
 const char *router_generic(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (p.frame().tmpl != SIZE_MAX) return template_statement(p, st);
     if (!p.frame().peer.empty()) return neighbor_block_statement(p, st);
     RoutingProcess &proc = p.process();
@@ -1163,10 +1202,9 @@ const char *top_rpl_block(IosParser &p, const Stmt &st) {
 }
 
 /* "bgp dampening ..." of a BGP process: a policy line for the damping builder. */
-const char *router_bgp_dampening(IosParser &p, const Stmt &st) {
-    if (p.process().protocol != "bgp") return router_generic(p, st);
-    return top_policy_line(p, st);
-}
+/* "bgp dampening ..." of a BGP process or family: the family's own dampening, read with the
+ * process's other family statements. */
+const char *router_bgp_dampening(IosParser &p, const Stmt &st) { return router_generic(p, st); }
 
 const char *vlan_name(IosParser &p, const Stmt &st) {
     p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
@@ -1332,6 +1370,7 @@ constexpr Row kTopRows[] = {
     {"switchname", top_hostname},
     {"interface", top_interface},
     {"router", top_router},
+    {"track", top_track},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
     {"access-list", top_access_list},

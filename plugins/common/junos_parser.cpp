@@ -568,6 +568,15 @@ const char *ro_as(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "routing-options fate-sharing group G cost N | from A [to B]" of the main instance. */
+const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
+    std::string args;
+    for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
+    p.cfg().fate_sharing.push_back(Setting{std::string(st.at(3)), std::move(args), st.line});
+    return nullptr;
+}
+
 const char *ro_static_route(JunosParser &p, const Stmt &st) {
     Address dest;
     if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
@@ -879,6 +888,7 @@ constexpr Row kRoutingOptionRows[] = {
     {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
     {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
     {"routing-options multicast", proto_multicast},
+    {"routing-options fate-sharing group *", ro_fate_sharing},
 };
 
 constexpr Row kProtocolRows[] = {

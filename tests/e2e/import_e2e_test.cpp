@@ -3163,6 +3163,149 @@ TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
     EXPECT_EQ(core_isis.value("System Type", ""), "Level-2") << "level 1 disabled";
 }
 
+// igp-site's routing statements beyond the process rows: the RIP router's VRF family as a second
+// process row with its own settings, the EIGRP/IGRP router's default metrics, stub, passive
+// interface, route match and per-prefix weights, the IS-IS hub's startup, summaries, lifetimes
+// and level-2 redistribution, the hub's tracked object and multipoint tunnel, and the JunOS
+// router's IS-IS policies, RIP timers and fate-sharing group.
+TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects)
+{
+    const Import &imp = example("igp-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *a = node_named(imp.model, "rip-a");
+    ASSERT_NE(a, nullptr);
+    const json &rip = (*a)["attributes"]["RIP Parameters"][0]["Process Parameters"];
+    ASSERT_EQ(rip.size(), 2u) << "the global process and the VRF's";
+    EXPECT_FALSE(rip[0].contains("Routing Instance / VRF Name"));
+    EXPECT_EQ(rip[0]["Process Parameters"][0].value("Version", ""), "Version 2");
+    EXPECT_EQ(rip[0]["Process Parameters"][0].value("Auto Summary", ""), "Disabled");
+    EXPECT_EQ(rip[0]["Process Parameters"][0]["Network Information"].size(), 2u);
+    EXPECT_EQ(rip[0]["Process Parameters"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1), 110);
+    EXPECT_EQ(rip[1].value("Routing Instance / VRF Name", ""), "BLUE");
+    EXPECT_EQ(rip[1].value("Address Family", ""), "IPv4 - Unicast");
+    const json &blue = rip[1]["Process Parameters"][0];
+    EXPECT_EQ(blue.value("Version", ""), "Version 1");
+    EXPECT_EQ(blue.value("Auto Summary", ""), "Enabled");
+    ASSERT_EQ(blue["Network Information"].size(), 1u);
+    EXPECT_EQ(blue["Network Information"][0].value("Network", ""), "172.16.0.0");
+
+    const json *c = node_named(imp.model, "eigrp-c");
+    ASSERT_NE(c, nullptr);
+    const json &af = (*c)["attributes"]["EIGRP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0]["Address Family Parameters"][0];
+    EXPECT_EQ(af.value("Stub", ""), "Connected, Summary");
+    EXPECT_EQ(af.value("Active Time", -1), 5);
+    EXPECT_EQ(af.value("Administrative Weight (Internal)", -1), 90) << "the vendor's distances, not 0";
+    EXPECT_EQ(af.value("Administrative Weight (External)", -1), 170);
+    EXPECT_EQ(af["Passive Interfaces"][0].value("Interface Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(af["Neighbors"][0].value("Interface", ""), "Serial0/0");
+    EXPECT_EQ(af["Metric Parameters"][0].value("K1", -1), 2);
+    EXPECT_EQ(af["Offset Lists"][0].value("Offset", -1), 20);
+    EXPECT_EQ(af["Administrative Weight (Prefix)"][0].value("Wildcard", ""), "0.0.0.3");
+    const json &redist = af["Redistribution"][0];
+    const json &dm = redist["Default Metric"][0];
+    EXPECT_EQ(dm.value("Bandwidth", -1.0), 10000.0);
+    EXPECT_EQ(dm.value("Delay", -1.0), 100.0);
+    EXPECT_EQ(dm.value("Reliability", -1.0), 255.0);
+    EXPECT_EQ(dm.value("Load", -1.0), 1.0);
+    EXPECT_EQ(dm.value("MTU", -1.0), 1500.0);
+    EXPECT_EQ(redist["Redistribution Limit"][0].value("Maximum Prefixes Allowed", -1), 500);
+    const json &match = redist["Routing Protocols"][0]["OSPF"][0]["Route Match"][0];
+    EXPECT_EQ(match.value("Internal", ""), "All");
+    EXPECT_EQ(match.value("External", ""), "Type-1");
+    const json *serial = row_named(*c, "EIGRP Parameters", "Interface Information", "Serial0/0");
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ((*serial)["Summary Addresses"][0].value("Mask", ""), "255.254.0.0");
+    const json &igrp = (*c)["attributes"]["IGRP Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(igrp["Timers"][0].value("Holddown Value", -1.0), 280.0) << "the value a process runs with, not 0";
+    EXPECT_EQ(igrp["Metric Computation Coefficients"][0].value("K3", -1.0), 1.0);
+    EXPECT_EQ(igrp["Redistribution"][0]["Default Metric"][0].value("Bandwidth", -1.0), 1544.0);
+    const json &hsrp = (*c)["attributes"]["HSRP Parameters"][0]["Group Information"][0];
+    EXPECT_EQ(hsrp["Tracking Information"][0].value("Interface Name", ""), "Serial0/0") << "track 3's interface";
+
+    const json *hub = node_named(imp.model, "vrrp-hub");
+    ASSERT_NE(hub, nullptr);
+    const json &isis = (*hub)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(isis["Startup Parameters"][0].value("Overload Bit", ""), "Enabled");
+    EXPECT_EQ(isis["Startup Parameters"][0].value("Overload Timeout", 0.0), -2.0) << "the symbol \"Wait for BGP\"";
+    EXPECT_EQ(isis.value("Maximum Area Addresses", -1), 3);
+    EXPECT_EQ(isis["LS PDU Parameters"][0]["Max Lifetime"][0].value("Level-2", -1), 65000);
+    EXPECT_FALSE(isis["LS PDU Parameters"][0].contains("Max Size")) << "nothing configured it";
+    EXPECT_EQ(isis["Address Summarization"][0].value("Address", ""), "10.0.0.0");
+    EXPECT_EQ(isis["Address Summarization"][0].value("Subnet Mask", ""), "255.0.0.0");
+    EXPECT_EQ(isis["Address Summarization"][0].value("Level", ""), "Level-2");
+    const json &statics = isis["Redistribution"][0]["Routing Protocols"][0]["Static"][0];
+    EXPECT_EQ(statics.value("Target Level", ""), "Level-2");
+    EXPECT_EQ(statics.value("Route Map / Route Policy", ""), "STATIC-TO-ISIS");
+    EXPECT_EQ(isis["Authentication"][0].value("Area Password", ""), "example-area-key");
+    const json *lan = row_named(*hub, "VRRP Parameters", "Interface Information", "GigabitEthernet0/1", "Interface Name");
+    ASSERT_NE(lan, nullptr);
+    const json &track = (*lan)["Group Information"][0]["Tracking Information"][0];
+    EXPECT_EQ(track.value("Interface Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(track.value("Tracking Option", ""), "Line Protocol");
+    const json *t0 = row_named(*hub, "IP Routing Parameters", "Tunnel Interfaces", "Tunnel0");
+    ASSERT_NE(t0, nullptr);
+    const json &dest = (*t0)["Tunnel Information"][0]["Multipoint Tunnel Destinations"];
+    ASSERT_EQ(dest.size(), 1u);
+    EXPECT_EQ(dest[0].value("Tunnel Physical Address", ""), "198.51.100.20");
+
+    const json *core = node_named(imp.model, "j-core");
+    ASSERT_NE(core, nullptr);
+    const json &jisis = (*core)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(jisis["Startup Parameters"][0].value("Overload Timeout", -1.0), 300.0);
+    ASSERT_EQ(jisis["Routing Policies"].size(), 2u);
+    EXPECT_EQ(jisis["Routing Policies"][0].value("Route Map / Route Policy", ""), "ISIS-IN");
+    EXPECT_EQ(jisis["Routing Policies"][0].value("Applicable Direction", ""), "In");
+    const json &jrip = (*core)["attributes"]["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(jrip["Timers"][0].value("Update Interval", -1.0), 20.0);
+    EXPECT_EQ(jrip.value("Administrative Weight", -1), 110);
+    const json &fate = (*core)["attributes"]["IP Routing Parameters"][0]["Fate Sharing"];
+    ASSERT_EQ(fate.size(), 1u);
+    EXPECT_EQ(fate[0].value("Cost", -1), 20);
+    EXPECT_EQ(fate[0]["Addresses"][0].value(" To", ""), "10.30.0.2");
+}
+
+// policy-edge's BGP families and the JunOS policy's default action: every address-family block
+// of the IOS border is a family row with its own dampening, and a policy-level "then" is the
+// policy's default action and default sets, not a term of its own.
+TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction)
+{
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *border = node_named(imp.model, "pe-border");
+    ASSERT_NE(border, nullptr);
+    const json &families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_EQ(families.size(), 3u);
+    const struct {
+        const char *family, *vrf;
+        int half_life;
+    } rows[] = {{"IPv4", "", 15}, {"VPNv4", "", 20}, {"IPv4", "CUST", -1}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(families[i].value("Address Family", ""), rows[i].family);
+        EXPECT_EQ(families[i].value("VRF Name", ""), rows[i].vrf);
+        EXPECT_EQ(families[i]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), rows[i].half_life);
+    }
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Dampening"][0].value("Max Suppress Time", -1), 60);
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1), 25);
+    EXPECT_EQ(families[2]["Address Family Properties"][0]["Dampening"][0]["Route Policy"][0].value("Policy Name", ""), "FROM-ISP");
+
+    const json *mx = node_named(imp.model, "pe-mx");
+    ASSERT_NE(mx, nullptr);
+    const json *import = nullptr;
+    for (const json &m : (*mx)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"])
+        if (m.value("Map Label", "") == "IMPORT-CONTENT")
+            import = &m;
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->value("Default Action", ""), "Deny");
+    ASSERT_EQ((*import)["Map Configuration"].size(), 2u) << "no term for the policy-level then";
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Attribute", ""), "Damping");
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "FLAP");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Attribute", ""), "Local Preference");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Value", ""), "50");
+}
+
 // policy-edge's policy lists, damping, default routes and access lists, and the JunOS router's
 // policy statement, prefix list, communities and firewall filter, as the files write them.
 TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
@@ -3192,10 +3335,8 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
     const json &ext = routing["Extended Community Lists"];
     ASSERT_EQ(ext.size(), 1u);
     EXPECT_EQ(ext[0]["List Configuration"][0].value("Route Target", ""), "65010:1, 65010:2");
-    const json &damping = routing["Damping Configuration"];
-    ASSERT_EQ(damping.size(), 1u);
-    EXPECT_EQ(damping[0].value("Half Life", 0), 15);
-    EXPECT_EQ(damping[0].value("Max Supress Time", 0), 60);
+    EXPECT_FALSE(routing.contains("Damping Configuration") && !routing["Damping Configuration"].empty())
+        << "bgp dampening is the family's own, not a damping template";
     ASSERT_EQ(routing["Default Network(s)"].size(), 1u);
     EXPECT_EQ(routing["Default Network(s)"][0].value("Network Address", ""), "10.20.0.0");
     EXPECT_EQ((*core)["attributes"]["IP Routing Parameters"][0].value("Default Gateway", ""), "10.20.0.1");
@@ -3213,7 +3354,7 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
 
     const json &mx_routing = (*mx)["attributes"]["IP Routing Parameters"][0];
     const json &maps = mx_routing["Route Map Configuration"];
-    ASSERT_EQ(maps.size(), 1u);
+    ASSERT_EQ(maps.size(), 2u);
     EXPECT_EQ(maps[0].value("Map Label", ""), "EXPORT-CAMPUS");
     ASSERT_EQ(maps[0]["Map Configuration"].size(), 2u);
     EXPECT_EQ(maps[0]["Map Configuration"][0].value("Term", ""), "campus");
@@ -3258,7 +3399,10 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
     EXPECT_EQ(communities[0].value("Community List Number", ""), "as1_community");
     EXPECT_EQ(communities[0].value("Community List Type", ""), "Expanded");
     EXPECT_EQ(communities[0]["Community Number Groups"][0].value("Community Number", ""), "_1:");
-    EXPECT_EQ(routing["Damping Configuration"].size(), 1u) << "bgp dampening with the default parameters";
+    const json &border_families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_GE(border_families.size(), 1u);
+    EXPECT_EQ(border_families[0]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), 15)
+        << "bgp dampening with the vendor's values";
     EXPECT_GE(routing["Prefix Filter Configuration"].size(), 1u);
 
     const Import &mixed = imported(mixed_configs, "example-mixed-junos");

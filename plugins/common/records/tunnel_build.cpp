@@ -47,9 +47,24 @@ public:
                 if (!nhrp(Rtr_Interface_NHRP_Get(rec), s.key.substr(8), words_)) issue(s, s.key, "unreadable NHRP setting");
             }
         }
+        multipoint_destinations(intf, rec);
     }
 
 private:
+    /* The static NHRP mappings of a multipoint GRE tunnel ("ip nhrp map A NBMA") are the
+     * tunnel's destinations: A inside the tunnel, NBMA in the network beneath. */
+    void multipoint_destinations(const rtrcfg::Interface &intf, RtrT_Interface *rec) {
+        RtrT_Interface_Tunnel_Params *t = rec->tunnel_params_ptr;
+        if (t == nullptr || t->mode != RTRC_TUNNEL_MODE_MGRE) return;
+        uint32_t v = 0;
+        for (const Setting &s : intf.settings) {
+            if (s.key != "ip nhrp map") continue;
+            rtrcfg::text::split_words(s.args, words_);
+            if (!is_ipv4(word(words_, 0), v) || !is_ipv4(word(words_, 1), v)) continue;
+            Rtr_Interface_Tunnel_Multipoint_Dest_Add(t, std::string(words_[0]).c_str(), std::string(words_[1]).c_str());
+        }
+    }
+
     /* Only the statement's keywords go into the report: its values may be secrets. */
     void issue(const Setting &s, std::string_view keywords, const char *reason) {
         rtrcfg::text::add_issue(issues_.add_to(), keywords, reason, s.line);
