@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/project_file.h"
+#include "support/shared_data.h"
 #include "support/shell_text.h"
 
 #include <sys/wait.h>
@@ -814,13 +815,9 @@ const Import &example(const std::string &network)
     return imported(dir, network);
 }
 
-std::vector<fs::path> sample_networks()
+std::vector<fs::path> sample_networks(const fs::path &samples)
 {
-    const fs::path samples = source_dir() / ".." / "shared" / "samples";
     std::vector<fs::path> networks;
-    std::error_code ec;
-    if (!fs::is_directory(samples, ec))
-        return networks;
     for (const auto &entry : fs::directory_iterator(samples))
         if (fs::is_directory(entry.path() / "configs"))
             networks.push_back(entry.path());
@@ -1448,14 +1445,9 @@ TEST(ImportE2E, NatVpnRowsAndValues)
 
 TEST(ImportE2E, SampleNetworks)
 {
-    const std::vector<fs::path> networks = sample_networks();
-    if (networks.empty()) {
-        // A CI run (CI set, as CI services set it) must test the samples: missing ones fail it.
-        const char *ci = std::getenv("CI");
-        if (ci && *ci && std::string(ci) != "0" && std::string(ci) != "false")
-            FAIL() << "no sample networks at " << (source_dir() / ".." / "shared" / "samples") << " in a CI run";
-        GTEST_SKIP() << "no sample networks next to the source tree";
-    }
+    SHARED_DATA_DIR(samples, "samples");
+    const std::vector<fs::path> networks = sample_networks(samples);
+    ASSERT_FALSE(networks.empty()) << "no sample network under " << samples;
     std::vector<std::string> pending;
     int with_links = 0;
     for (const fs::path &network : networks) {
@@ -1521,10 +1513,7 @@ FixtureRun fixture_run(const Import &imp)
 // included; the folder's notes are listed as skipped with their reason.
 TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
 {
-    const fs::path fixtures = source_dir() / ".." / "shared" / "fixtures";
-    std::error_code ec;
-    if (!fs::is_directory(fixtures, ec))
-        GTEST_SKIP() << "no fixtures next to the source tree";
+    SHARED_DATA_DIR(fixtures, "fixtures");
     std::vector<std::pair<fs::path, std::string>> folders;
     for (const auto &entry : fs::directory_iterator(fixtures)) {
         if (!entry.is_directory())
@@ -2073,10 +2062,7 @@ TEST(ImportE2E, IgpSiteRipAndOspfProcessRows)
 // network statement, with SPF and address-family rows.
 TEST(ImportE2E, ExampleCampusOspfNetworkRows)
 {
-    const fs::path dir = source_dir() / ".." / "shared" / "samples" / "example-campus";
-    std::error_code ec;
-    if (!fs::is_directory(dir / "configs", ec))
-        GTEST_SKIP() << "no example-campus sample";
+    SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     const Import &imp = imported(dir, "example-campus");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2185,10 +2171,8 @@ TEST(ImportE2E, MgmtSiteManagementAndSecurityRows)
 // line rows, and AAA enabled where "aaa new-model" is set.
 TEST(ImportE2E, ExampleCampusManagementRows)
 {
-    const fs::path network = source_dir() / ".." / "shared" / "samples" / "example-campus";
-    if (!fs::is_directory(network / "configs"))
-        GTEST_SKIP() << "no example-campus sample next to the source tree";
-    const Import &imp = imported(network / "configs", "example-campus");
+    SHARED_DATA_DIR(configs, "samples/example-campus/configs");
+    const Import &imp = imported(configs, "example-campus");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
     const json *core = node_named(imp.model, "as1core1");
@@ -2734,9 +2718,7 @@ TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
 // access lists with every entry, NAT rows and static routes where the files configure them.
 TEST(ImportE2E, AsaFixturesGiveFirewallParameters)
 {
-    const fs::path dir = source_dir() / ".." / "shared" / "fixtures" / "asa-fixtures" / "configs";
-    if (!fs::is_directory(dir))
-        GTEST_SKIP() << "no ASA fixtures next to the source tree";
+    SHARED_DATA_DIR(dir, "fixtures/asa-fixtures/configs");
     const Import &imp = imported(dir, "asa-fixtures");
     SCOPED_TRACE(run_trace(imp));
     ASSERT_TRUE(imp.ok);
@@ -2844,10 +2826,7 @@ TEST(ImportE2E, SampleBgpNeighboursGroupsAndAggregates)
     for (const auto &sample : samples) {
         const std::string name = sample.name;
         SCOPED_TRACE(name);
-        const fs::path configs = source_dir() / ".." / "shared" / "samples" / name / "configs";
-        std::error_code ec;
-        if (!fs::is_directory(configs, ec))
-            GTEST_SKIP() << "no " << name << " sample";
+        SHARED_DATA_DIR(configs, "samples/" + name + "/configs");
         const auto expected = sample_bgp_peers(configs);
         ASSERT_FALSE(expected.empty());
         const Import &imp = imported(configs, name);
@@ -3181,10 +3160,9 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
 // their route maps, and the JunOS border router's policy statements, prefix lists and communities.
 TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
 {
-    const fs::path samples = source_dir() / ".." / "shared" / "samples";
-    if (!fs::is_directory(samples / "example-campus" / "configs") || !fs::is_directory(samples / "example-mixed-junos" / "configs"))
-        GTEST_SKIP() << "no campus samples next to the source tree";
-    const Import &campus = imported(samples / "example-campus" / "configs", "example-campus");
+    SHARED_DATA_DIR(campus_configs, "samples/example-campus/configs");
+    SHARED_DATA_DIR(mixed_configs, "samples/example-mixed-junos/configs");
+    const Import &campus = imported(campus_configs, "example-campus");
     SCOPED_TRACE(run_trace(campus));
     ASSERT_TRUE(campus.ok);
     const json *border = node_named(campus.model, "as1border1");
@@ -3199,7 +3177,7 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
     EXPECT_EQ(routing["Damping Configuration"].size(), 1u) << "bgp dampening with the default parameters";
     EXPECT_GE(routing["Prefix Filter Configuration"].size(), 1u);
 
-    const Import &mixed = imported(samples / "example-mixed-junos" / "configs", "example-mixed-junos");
+    const Import &mixed = imported(mixed_configs, "example-mixed-junos");
     SCOPED_TRACE(run_trace(mixed));
     ASSERT_TRUE(mixed.ok);
     const json *jborder = node_named(mixed.model, "as1border1");

@@ -20,6 +20,7 @@
 
 #include "support/e2e_import.h"
 #include "support/project_links.h"
+#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -166,9 +167,7 @@ TEST(SwitchE2E, SwitchedSamples)
     };
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.folder);
-        const fs::path dir = source_dir() / ".." / "shared" / s.folder;
-        if (!fs::is_directory(dir))
-            GTEST_SKIP() << "no samples next to the source tree";
+        SHARED_DATA_DIR(dir, s.folder);
         const ImportRun r = import_folder(dir, fs::path(s.folder).parent_path().filename().string());
         run_ok(r);
         const json *node = node_named(r.model, s.node);

@@ -2,6 +2,7 @@
 // frame-relay and ATM PVCs, the PVC mapping table) the stand-in plugins build from
 // configurations, inline and from the sample networks under ../shared/samples (read in place).
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -414,27 +415,11 @@ TEST_F(Layer2Build, JunosAggregatedEthernet)
     }
 }
 
-namespace {
-
-fs::path sample_configs(const char *network)
-{
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-    if (src == nullptr)
-        return {};
-    fs::path dir = fs::path(src) / ".." / "shared" / "samples" / network / "configs";
-    std::error_code ec;
-    return fs::is_directory(dir, ec) ? dir : fs::path{};
-}
-
-} // namespace
-
 // The junos-small-pairs sample: r1/r2 bundle two ports into ae0 (static, no LACP); ae1/ae2 put
 // one port into a VLAN-tagged aggregate whose units carry VLANs 100 and 101.
 TEST_F(Layer2Build, SampleJunosSmallPairs)
 {
-    fs::path dir = sample_configs("junos-small-pairs");
-    if (dir.empty())
-        GTEST_SKIP() << "no sample configurations next to the source tree";
+    SHARED_DATA_DIR(dir, "samples/junos-small-pairs/configs");
     struct Case {
         const char *file, *channel;
         int members;

@@ -31,6 +31,7 @@
 #include "mgmt/rtr_uac.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 namespace {
 
@@ -607,12 +608,7 @@ TEST_F(MgmtRecordsBuildTest, JunosSyslogFilesUsersAndConsole)
 // "ip domain name", and "aaa new-model" (on as2border1 only) enables the AAA information.
 TEST_F(MgmtRecordsBuildTest, ExampleCampusDomainInXmlExportAndAaaStatus)
 {
-    namespace fs = std::filesystem;
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-    const fs::path dir = fs::path(src ? src : ".") / ".." / "shared" / "samples" / "example-campus" / "configs";
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        GTEST_SKIP() << "no example-campus sample next to the source tree";
+    SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     int32_t routers = 0;
     for (const char *name : {"as1core1", "as2border1", "as3core1"}) {
         SCOPED_TRACE(name);

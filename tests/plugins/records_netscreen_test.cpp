@@ -100,6 +100,11 @@ TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
     EXPECT_EQ(cfg.issues[1].line, 22);
     EXPECT_EQ(cfg.issues[2].line, 23);
     EXPECT_EQ(cfg.screenos.policies.size(), 1u);
+    /* SNMP, firewall and system lines, which JunOS has too, leave a ScreenOS file ScreenOS. */
+    EXPECT_EQ(rtrcfg::detect_syntax("set hostname ns2\nset snmp community pub Read-Only\nset snmp location lab\n"
+                                    "set firewall log-self\nset interface ethernet0/0 zone Untrust\n"
+                                    "set policy id 1 from Trust to Untrust Any Any ANY permit\n"),
+              rtrcfg::Syntax::screenos);
     /* A JunOS "set" configuration stays JunOS. */
     EXPECT_EQ(rtrcfg::detect_syntax("set system host-name r1\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"),
               rtrcfg::Syntax::junos_set);
