@@ -550,6 +550,9 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     std::size_t used = 0;
     if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
     bool secondary = iequals(st.arg(used), "secondary");
+    /* "ip address A M standby B": B is the failover peer's address, which no record holds. */
+    if (p.firewall && iequals(st.arg(used), "standby"))
+        add_issue(p.cfg(), "ip address standby", "standby address not read", st.line.number);
     if (secondary && intf.has_address) {
         intf.secondary.push_back(a);
     } else {
@@ -729,6 +732,16 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
     p.intf().aggregate = "Port-channel" + std::to_string(n);
     p.intf().channel_mode = std::move(mode);
     p.intf().settings.push_back(make_setting(st, 1));
+    return nullptr;
+}
+
+/* "member-interface IF" under a firewall's "interface RedundantN": IF is one interface of the
+ * redundant pair, a member of RedundantN as a port channel's members are of it. */
+const char *intf_member_interface(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
+    const std::string pair = p.intf().name;
+    const std::size_t member = p.interface_index(st.arg(0), st.line.number);
+    p.cfg().interfaces[member].aggregate = pair;
     return nullptr;
 }
 
@@ -1309,6 +1322,16 @@ const char *intf_mgmt(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "aaa-server", "ssh" and "telnet" are a firewall's management statements; elsewhere they are
+ * passed over with what is indented under them. */
+const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
+    if (!p.firewall) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    return top_mgmt(p, st);
+}
+
 const char *mgmt_child(IosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
@@ -1452,6 +1475,9 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
+    {"aaa-server", top_firewall_mgmt},
+    {"ssh", top_firewall_mgmt},
+    {"telnet", top_firewall_mgmt},
     {"name", top_pix},
     {"object", top_pix},
     {"object-group", top_pix},
@@ -1510,6 +1536,7 @@ constexpr Row kInterfaceRows[] = {
     {"no switchport", intf_no_switchport},
     {"spanning-tree", intf_spanning_tree},
     {"channel-group", intf_channel_group},
+    {"member-interface", intf_member_interface},
     {"ip ospf", intf_generic<2>},
     {"ip rip", intf_generic<2>},
     {"ip hello-interval", intf_generic<2>},

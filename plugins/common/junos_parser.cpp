@@ -547,6 +547,7 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
     Setting s;
     s.key.assign(st.at(4));
     s.args = text::join(st.path, 5);
+    s.line = st.line;
     if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
         return nullptr; /* the bare family block itself */
     u->settings.push_back(std::move(s));
@@ -872,6 +873,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * disable", unit_disable},
     {"interfaces * unit * vlan-id", unit_vlan_id},
     {"interfaces * unit * family", unit_generic},
+    {"interfaces * unit * tunnel", unit_generic},
     {"interfaces * unit * family inet address", unit_inet_address},
     {"interfaces * unit * family inet mtu", unit_inet_mtu},
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},

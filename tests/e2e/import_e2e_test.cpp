@@ -2638,7 +2638,16 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
-    EXPECT_EQ(imp.run.err.find("malformed"), std::string::npos) << "every statement read";
+    // Every statement is read but the failover pair's (the records hold no failover settings):
+    // each report names one of those.
+    std::istringstream log(imp.run.err);
+    for (std::string line, next; std::getline(log, line);) {
+        if (line.find("malformed") == std::string::npos) continue;
+        ASSERT_TRUE(std::getline(log, next));
+        EXPECT_TRUE(next.find("failover not read") != std::string::npos ||
+                    next.find("standby address not read") != std::string::npos)
+            << next;
+    }
     // Read with subfolders, the contexts' own files come in only as rows of their firewall module:
     // asa-edge, fw-core, pix-branch and fwsm-core.
     EXPECT_EQ(imp.model["nodes"].size(), 4u);
@@ -2650,7 +2659,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     const json &fw = (*edge)["attributes"]["Firewall Parameters"][0];
     EXPECT_EQ(fw.value("Floodguard", ""), "Enabled");
     const json &intfs = fw["Interface Information"];
-    ASSERT_EQ(intfs.size(), 3u);
+    ASSERT_EQ(intfs.size(), 5u) << "three physical interfaces, a redundant pair and a port channel";
     EXPECT_EQ(intfs[0].value("Alias", ""), "outside");
     EXPECT_EQ(intfs[0].value("Security Level", -1), 0);
     EXPECT_EQ(intfs[1].value("Alias", ""), "inside");
@@ -2715,7 +2724,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     ASSERT_EQ(pix["Resource Classes"].size(), 1u);
     EXPECT_EQ(pix["Resource Classes"][0]["Resource Limit"][1].value("Rated", ""), "Enabled");
     const json &ctx = pix["Context Parameters"];
-    ASSERT_EQ(ctx.size(), 2u);
+    ASSERT_EQ(ctx.size(), 3u);
     EXPECT_EQ(ctx[0].value("Name", ""), "admin");
     EXPECT_EQ(ctx[1].value("Name", ""), "tenant-a");
     EXPECT_EQ(ctx[1].value("Resource Class", ""), "gold");
@@ -2804,6 +2813,111 @@ TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
     EXPECT_EQ(web_fw["Access List Configuration"][0]["Access List Definitions"][0]["List Configuration"].size(), 2u);
     ASSERT_EQ(ctx[1]["IP Routing Parameters"][0]["Static Routing Table"].size(), 2u);
     EXPECT_EQ(ctx[0]["IP Routing Parameters"][0]["Static Routing Table"][0].value("Next Hop", ""), "10.0.200.254");
+}
+
+// fw-site: the ASA's management plane (syslog hosts behind an interface, SNMP host and community,
+// server groups of each protocol with their hosts, method lists per console access, users with
+// their privilege, SSH and Telnet access by network), its interfaces in the ASA forms (a standby
+// address, a redundant pair, a port channel and its subinterface named with "nameif", members
+// without names), and a transparent security context with its bridge group.
+TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
+{
+    const Import &imp = example("fw-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *edge = node_named(imp.model, "asa-edge");
+    ASSERT_NE(edge, nullptr);
+    const json &a = (*edge)["attributes"];
+
+    EXPECT_EQ(a["Logging"][0].value("Status", ""), "Enabled");
+    const json &options = a["Logging"][0]["Logging Options"][0];
+    const json &syslog = options["Syslog Servers"][0];
+    ASSERT_EQ(syslog["Server(s)"].size(), 2u);
+    EXPECT_EQ(syslog["Server(s)"][0].value("Server Name", ""), "10.10.0.20");
+    EXPECT_EQ(syslog["Server(s)"][1].value("Server Name", ""), "10.20.0.30");
+    EXPECT_EQ(syslog.value("Severity Level", ""), "Informational (6)");
+
+    const json &snmp = a["SNMP Parameters"][0];
+    EXPECT_EQ(snmp["Communities"][0].value("Community String", ""), "example-ro");
+    EXPECT_EQ(snmp["SNMP Host(s)"][0].value("Host", ""), "10.10.0.25");
+    EXPECT_EQ(snmp["SNMP Host(s)"][0].value("SNMP Version", ""), "2c");
+    EXPECT_EQ(snmp["Descriptions"][0].value("Location Information", ""), "rack 4, example site");
+
+    const json &tacacs = a["TACACS+ Parameters"][0];
+    EXPECT_EQ(tacacs["Server Information"][0].value("Key", ""), "example-tacacs-key");
+    EXPECT_EQ(tacacs["Groups"][0].value("Name", ""), "TACSRV");
+    EXPECT_EQ(tacacs["Groups"][0]["Server Information"][0].value("Server Identifier", ""), "10.10.0.40");
+    const json &radius = a["RADIUS Parameters"][0];
+    EXPECT_EQ(radius["Server Information"][0].value("Server Identifier", ""), "10.10.0.41");
+    EXPECT_EQ(radius["Groups"][0].value("Name", ""), "RADSRV");
+
+    const json &aaa = a["AAA Parameters"][0];
+    EXPECT_EQ(aaa.value("Status", ""), "Enabled");
+    const json &lists = aaa["Method List Configuration"][0];
+    ASSERT_EQ(lists["Authentication Method Lists"].size(), 2u);
+    EXPECT_EQ(lists["Authentication Method Lists"][0].value("Name", ""), "console");
+    EXPECT_EQ(lists["Authentication Method Lists"][0].value("Type", ""), "ssh");
+    EXPECT_EQ(lists["Authentication Method Lists"][0]["Methods"][0].value("Name", ""), "group TACSRV");
+    EXPECT_EQ(lists["Authentication Method Lists"][0]["Methods"][1].value("Name", ""), "local");
+    EXPECT_EQ(lists["Authorization Method Lists"].size(), 1u);
+    EXPECT_EQ(lists["Accounting Method Lists"].size(), 1u);
+
+    const json &users = a["User Access Control"][0]["Username Database"];
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].value("Username", ""), "admin");
+    EXPECT_EQ(users[1].value("Username", ""), "operator");
+    EXPECT_EQ(users[1].value("Privilege Level", -1), 5);
+
+    const json &lines = a["Line Information"];
+    ASSERT_EQ(lines.size(), 2u) << "SSH and Telnet sessions";
+    EXPECT_EQ(lines[0]["Transport Services"][0]["Incoming"][0].value("Protocols", ""), "ssh");
+    EXPECT_EQ(lines[0]["Access-Class"][0].value("Name", ""), "10.10.0.0 255.255.255.0 inside");
+    EXPECT_EQ(lines[1]["Transport Services"][0]["Incoming"][0].value("Protocols", ""), "telnet");
+
+    // Every interface named with "nameif" is a firewall interface row; members without a name
+    // are not.
+    const json &rows = a["Firewall Parameters"][0]["Interface Information"];
+    const auto firewall_row = [&rows](const std::string &name) -> const json * {
+        for (const json &r : rows)
+            if (r.value("Name", "") == name)
+                return &r;
+        return nullptr;
+    };
+    ASSERT_NE(firewall_row("GigabitEthernet0/0"), nullptr);
+    EXPECT_EQ(firewall_row("GigabitEthernet0/3"), nullptr);
+    EXPECT_EQ(firewall_row("GigabitEthernet0/5"), nullptr);
+    const json *redundant = firewall_row("Redundant1");
+    ASSERT_NE(redundant, nullptr);
+    EXPECT_EQ(redundant->value("Alias", ""), "partners");
+    EXPECT_EQ(redundant->value("Security Level", -1), 40);
+    const json *channel = firewall_row("Port-channel1");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->value("Alias", ""), "backbone");
+    ASSERT_EQ((*channel)["Subinterface Information"].size(), 1u);
+    const json &guests = (*channel)["Subinterface Information"][0];
+    EXPECT_EQ(guests.value("Name", ""), "Port-channel1.30");
+    EXPECT_EQ(guests.value("Alias", ""), "guests");
+    EXPECT_EQ(guests.value("Security Level", -1), 20);
+    // The standby address belongs to the failover peer: the interface (the redundant pair, an
+    // aggregate of its two members) keeps its own address, and the standby address and the
+    // failover statements are reported.
+    const json &ip = a["IP Routing Parameters"][0];
+    bool partners_address = false;
+    for (const json &r : ip["Aggregate Interfaces"])
+        partners_address = partners_address || (r.value("Name", "") == "Redundant1" && r.value("Address", "") == "10.40.0.1");
+    EXPECT_TRUE(partners_address);
+    EXPECT_NE(imp.run.err.find("standby address not read"), std::string::npos);
+    EXPECT_NE(imp.run.err.find("failover not read"), std::string::npos);
+
+    const json *core = node_named(imp.model, "fw-core");
+    ASSERT_NE(core, nullptr);
+    const json &ctx = (*core)["attributes"]["PIX Parameters"][0]["Context Parameters"];
+    ASSERT_EQ(ctx.size(), 3u);
+    EXPECT_EQ(ctx[2].value("Name", ""), "tenant-b");
+    const json &tb = ctx[2]["Transparent Bridge Parameters"];
+    ASSERT_TRUE(tb.is_array()) << "a transparent context's bridge instance, not \"None\": " << tb.dump();
+    ASSERT_FALSE(tb.empty());
+    EXPECT_EQ(ctx[1].value("Transparent Bridge Parameters", ""), "None") << "a routed context";
 }
 
 // The ASA fixtures: firewall nodes with interfaces by name and security level, object groups,
@@ -3161,6 +3275,14 @@ TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
     EXPECT_EQ(core_isis["Network Entity Titles"][0].value("Network Entity Title", ""), "49.0001.0100.2550.0005.00");
     EXPECT_EQ(core_isis["Metric Style"][0].value("Level-2", ""), "Wide");
     EXPECT_EQ(core_isis.value("System Type", ""), "Level-2") << "level 1 disabled";
+    // The JunOS GRE unit's tunnel settings.
+    const json *gr = row_named(*core, "IP Routing Parameters", "Tunnel Interfaces", "gr-0/0/0");
+    ASSERT_NE(gr, nullptr);
+    const json &gr_info = (*gr)["Tunnel Information"][0];
+    EXPECT_EQ(gr_info.value("Tunnel Source", ""), "10.30.0.2");
+    EXPECT_EQ(gr_info.value("Tunnel Destination", ""), "10.30.0.1");
+    EXPECT_EQ(gr_info.value("GRE Tunnel Key", -1), 500);
+    EXPECT_EQ(gr_info.value("Tunnel Mode", ""), "GRE");
 }
 
 // igp-site's routing statements beyond the process rows: the RIP router's VRF family as a second
