@@ -85,9 +85,9 @@ void usage(FILE *out) {
                "                                   summary is written to its folder\n"
                "  --save-task                      also save the choices as the project's automation task\n"
                "                                   \"Import Topology from Device Configurations\" (pellarin task)\n"
-               "  --browser-script FILE            open the router browser before the network is built and\n"
-               "                                   play the dialog script of FILE in it; the model-assistant\n"
-               "                                   files it saves are applied with the others\n"
+               "  --browser-script FILE            open the router browser once the network is built and\n"
+               "                                   play the dialog script of FILE in it; what its Apply and\n"
+               "                                   OK apply changes the saved project\n"
                "  --browser-save-as FILE           the file name the browser's Save as dialog takes\n",
                out);
 }
@@ -230,8 +230,7 @@ int pellarin_cmd_import(int argc, char **argv) {
 
     if (pellarin_module_start() != 0) return exit_failure;
 
-    // The router browser opens between reading the devices and building the network, and plays
-    // the script as the user would.
+    // The router browser opens once the network is built, and plays the script as the user would.
     if (!browser_script.empty()) {
         using OpenSet = void (*)(int32_t);
         auto open_set = reinterpret_cast<OpenSet>(pellarin_module_symbol("Rtr_Browser_Import_Open_Set"));

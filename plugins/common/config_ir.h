@@ -329,6 +329,12 @@ struct DeviceConfig {
     VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+    /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
+     * number, args the rest of the statement. */
+    std::vector<Setting> track_objects;
+    /* JunOS fate-sharing groups ("routing-options fate-sharing group G cost N | from A [to B]"):
+     * key the group, args the rest of one statement. */
+    std::vector<Setting> fate_sharing;
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

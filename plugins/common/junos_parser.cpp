@@ -547,6 +547,7 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
     Setting s;
     s.key.assign(st.at(4));
     s.args = text::join(st.path, 5);
+    s.line = st.line;
     if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
         return nullptr; /* the bare family block itself */
     u->settings.push_back(std::move(s));
@@ -565,6 +566,15 @@ const char *ro_router_id(JunosParser &p, const Stmt &st) {
 const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing AS number";
     if (st.vrf.empty()) p.cfg().as_number.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "routing-options fate-sharing group G cost N | from A [to B]" of the main instance. */
+const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
+    std::string args;
+    for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
+    p.cfg().fate_sharing.push_back(Setting{std::string(st.at(3)), std::move(args), st.line});
     return nullptr;
 }
 
@@ -863,6 +873,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * disable", unit_disable},
     {"interfaces * unit * vlan-id", unit_vlan_id},
     {"interfaces * unit * family", unit_generic},
+    {"interfaces * unit * tunnel", unit_generic},
     {"interfaces * unit * family inet address", unit_inet_address},
     {"interfaces * unit * family inet mtu", unit_inet_mtu},
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
@@ -879,6 +890,7 @@ constexpr Row kRoutingOptionRows[] = {
     {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
     {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
     {"routing-options multicast", proto_multicast},
+    {"routing-options fate-sharing group *", ro_fate_sharing},
 };
 
 constexpr Row kProtocolRows[] = {

@@ -611,3 +611,51 @@ TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
     }
     fs::remove_all(dir);
 }
+
+// A routing module's saved "show ip route" becomes its switch's route table: the file is named
+// after the switch, its tables carry the switch as their site, the module's own file is gone, and
+// the switch's "Import Information" has the "Forwarding Table" row.
+TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable)
+{
+    const fs::path dir = write_configs(
+        "msfc-routes",
+        {{"cat6k.cfg", "hostname cat6k\n"
+                       "interface GigabitEthernet1/1\n"
+                       " switchport mode trunk\n"
+                       "end\n"},
+         {"msfc1.cfg", "hostname msfc1\n"
+                       "interface Vlan10\n"
+                       " ip address 10.6.10.1 255.255.255.0\n"
+                       "end\n"},
+         {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
+                           "-------------------------\n"
+                           "Device ID: msfc1\n"
+                           "Platform: cisco MSFC2,  Capabilities: Router\n"
+                           "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"},
+         {"msfc1-session.log", "msfc1#sh ip ro\n"
+                               "Gateway of last resort is not set\n"
+                               "\n"
+                               "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+                               "C        10.6.10.0/24 is directly connected, Vlan10\n"
+                               "L        10.6.10.1/32 is directly connected, Vlan10\n"}});
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-routes", "--both " + quoted(dir.string()) + " --subfolders",
+                                   {.after = [](const fs::path &work, ImportRun &run) {
+                                        for (const auto &e : fs::directory_iterator(work / "dci_ot_files"))
+                                            run.saved += e.path().filename().string() + "\n";
+                                        run.saved += test_support::read_file(work / "dci_ot_files" / "cat6k Show IP Route.ot");
+                                    }});
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.saved.find("msfc1 Show IP Route.ot"), std::string::npos) << r.saved;
+    ASSERT_EQ(r.saved.find("cat6k Show IP Route.ot\n"), 0u) << r.saved;
+    const json table = json::parse(r.saved.substr(r.saved.find('\n') + 1), nullptr, false);
+    ASSERT_FALSE(table.is_discarded());
+    ASSERT_EQ(table["tables"].size(), 1u);
+    EXPECT_EQ(table["tables"][0]["site"], "cat6k");
+    EXPECT_EQ(table["tables"][0]["rows"][0][0], "10.6.10.0/24");
+    const json *sw = node_named(r.model, "cat6k");
+    ASSERT_NE(sw, nullptr);
+    std::set<std::string> types;
+    for (const json &f : (*sw)["attributes"]["Import Information"][0]["Files"]) types.insert(f.value("Type", ""));
+    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table"}));
+}

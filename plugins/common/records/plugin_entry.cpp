@@ -32,6 +32,7 @@
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
 #include "pix_build.h"
+#include "show_listing.h"
 
 namespace rtrrec {
 
@@ -150,16 +151,15 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
     }
 }
 
-/* What reading one file tells the pre-parse: whether it could be read, its language, whether it
- * is a CDP neighbour listing (its text kept) or binary data, and when it is a configuration the
+/* What reading one file tells the pre-parse: whether it could be read, its language, the
+ * show-command listings it holds, whether it is binary data, and when it is a configuration the
  * plugin reads, what its pre-parse state is made of and the files of its security contexts.
  * Made without calling the module or the host, so worker threads make it ahead of the calling
  * thread; the parsed configuration is freed by the thread that parsed it. */
 struct PreparseRead {
     bool readable = false;
-    bool cdp_listing = false;
     bool binary = false;
-    std::string text; /* a CDP listing's text */
+    std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
     std::vector<std::string> context_files;
 };
@@ -170,14 +170,15 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
     r.readable = true;
     const Syntax syntax = rtrcfg::detect_syntax(text);
-    /* A CDP neighbour listing beside the configurations feeds the run's CDP neighbour table; it
-     * is read, not passed over, and is no device of its own. */
-    if (vendor == PluginVendor::cisco && syntax == Syntax::none && cdp_listing_detect(text)) {
-        r.cdp_listing = true;
-        r.text = std::move(text);
-    } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
+    /* Show-command listings beside the configurations (or in them, after their prompts) are read,
+     * not passed over; a file of listings only is no device of its own. */
+    if (syntax == Syntax::none) {
+        r.binary = rtrcfg::text::looks_binary(text);
+        if (!r.binary) r.captures = listings_find(text, file.path.c_str(), vendor, false);
+    } else if (!file.any_language && !own_language(vendor, syntax)) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
+        r.captures = listings_find(text, file.path.c_str(), vendor, true);
         const DeviceConfig config = rtrcfg::parse_as(text, syntax);
         r.context_files = pix_context_files(config, file.path.c_str());
         r.facts.emplace(preparse_facts(config, file.path.c_str()));
@@ -186,16 +187,15 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
 }
 
 /* Pre-parses one file into `table` from what reading it told. */
-void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, const PreparseRead &read,
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, PreparseRead &read,
                    PreparseRun &run) {
     if (!read.readable) {
         file_skipped(vendor, file.path, kSkipUnreadable);
         return;
     }
-    if (read.cdp_listing) {
-        cdp_listing_record(read.text, file.path.c_str());
-        return;
-    }
+    const bool listings = !read.captures.empty();
+    listings_keep(vendor, std::move(read.captures), file.path.c_str());
+    if (!read.facts && listings) return;
     if (!read.facts) {
         file_skipped(vendor, file.path, read.binary ? kSkipNotText : kSkipNotConfig);
         return;
@@ -446,8 +446,11 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         for (const FileToRead &file : files)
             if (seen.insert(file.path).second) unique.push_back(&file);
         PreparseRun run;
+        listings_start(vendor);
         files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
+        /* The listings' devices, and the serial numbers the routing-module pairing may need. */
+        listings_match(vendor, table);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
         if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
             Rtr_CDP_Preparse_MSFC_Combine(table);
@@ -499,6 +502,7 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
     if (plugin == nullptr) return;
     dir_table_release(plugin);
     parse_ahead_drop();
+    for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_release(vendor);
 }
 
 namespace {
@@ -553,6 +557,8 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
         /* A routing module's file read without its switch: its description is marked, so that
          * the import's partial-device and layer-3-only filters know it. */
         if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);
+        /* The device's show-command listings kept by the pre-parse. */
+        for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_apply(vendor, device);
         if (read_ahead) parse_ahead_retire(from, std::move(read));
         return device;
     } catch (...) {
