@@ -1900,9 +1900,7 @@ void IosParser::guess_kind() {
             ++routed_ports;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
-    /* A VLAN database ("vlan N" blocks) is a switch's, also when no port says "switchport"
-     * (a switch's ports switch without a word): its VLANs go to the switch's tables. */
-    if (switchports == 0 && cfg_.vlans.empty()) cfg_.kind = DeviceKind::router;
+    if (switchports == 0) cfg_.kind = DeviceKind::router;
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 

@@ -1376,9 +1376,7 @@ void JunosParser::finish() {
             ++routed;
     }
     if (security) cfg_.kind = DeviceKind::firewall;
-    /* VLANs declared under "vlans" make a switch too, when no unit switches yet: their routed
-     * interfaces ("l3-interface irb.N") route for the switch. */
-    else if (switching > 0 || !cfg_.vlans.empty()) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
 }
 
