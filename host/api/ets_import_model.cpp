@@ -145,6 +145,7 @@ struct EtsT_Nt_Import_Model {
     size_t converted = 0; // objects before this index are converted (or replaced)
     TextStore texts;      // names and characteristics of the objects
     std::shared_ptr<TextStore> ports = std::make_shared<TextStore>(); // port records and texts
+    std::unordered_set<uint64_t> nodes; // ids of the nodes made or rebuilt by this model
 };
 
 namespace {
@@ -240,7 +241,36 @@ EtsT_Obj_Handle imported_network_get(EtsT_Obj_Handle top) {
     return hit;
 }
 
-// The node an import object becomes: its existing node, or a new node below its subnet.
+// A node that was in the model before this import model matched it is the node of a device
+// imported again, and the import replaces it: its attributes start afresh from the node model of
+// the object's machine type, as those of a new node would, so that the tables the attribute
+// writers fill by appending (loopback, tunnel and aggregate interfaces, the import record) hold
+// this import's rows only, and the interface tables the rows of its ports only. Its name,
+// aliases, links and place in the drawing stay. A node this import model made or rebuilt already
+// (a second file naming the same device) is left as it is.
+EtsT_Obj_Handle node_rebuilt(EtsT_Nt_Import_Model &im, EtsT_Obj_Handle node, const char *node_model) {
+    ets::Object *o = ets::object_of(ets::rep_of(node));
+    if (!o || o->kind != ets::ObjKind::Node || !im.nodes.insert(o->id).second) return node;
+    double x = 0.0, y = 0.0;
+    const bool placed = Ets_Obj_Attr_Get(node, "x position", &x) == 1 && Ets_Obj_Attr_Get(node, "y position", &y) == 1;
+    if (node_model) {
+        if (auto nm = ets::node_model_get(node_model, nullptr); nm && !nm->utility) o->model = std::move(nm);
+    }
+    while (o->model->base) o->model = o->model->base; // extended attributes go with the old node
+    o->attrs = o->model->root->default_row;
+    if (placed) {
+        Ets_Obj_Attr_Set(node, "x position", x);
+        Ets_Obj_Attr_Set(node, "y position", y);
+    }
+    return node;
+}
+
+EtsT_Obj_Handle node_made(EtsT_Nt_Import_Model &im, EtsT_Obj_Handle node) {
+    if (const ets::Object *o = ets::object_of(ets::rep_of(node))) im.nodes.insert(o->id);
+    return node;
+}
+
+// The node an import object becomes: its existing node (rebuilt), or a new node below its subnet.
 EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle model, EtsT_Obj_Handle top,
                             EtsT_Obj_Handle *imported) {
     const char *machine = Ets_Nt_Import_Object_Characteristic_Get(&o, "machine type");
@@ -256,10 +286,11 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
         EtsT_Obj_Handle existing, existing_parent;
         Ets_Topo_Node_Find(&existing, model, name.c_str());
         if (!Ets_Obj_Invalid(existing) && Ets_Obj_Equal(Ets_Obj_Parent_Get(&existing_parent, existing), parent))
-            return existing;
+            return node_rebuilt(*o.model, existing, node_model);
     } else if (EtsT_Obj_Handle existing; !Ets_Obj_Invalid(
                    Ets_Obj_From_Hname_Get(&existing, model, ("top." + name).c_str()))) {
-        return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? existing : Ets_Obj_Invalid_Get(nullptr);
+        return Ets_Obj_Type_Get(existing) == ETSC_OBJ_TYPE_NODE ? node_rebuilt(*o.model, existing, node_model)
+                                                                : Ets_Obj_Invalid_Get(nullptr);
     } else {
         // The longest leading part that names a subnet is the parent, so a node name may hold dots.
         for (size_t dot = hname.rfind('.'); dot != std::string_view::npos && dot > 0; dot = hname.rfind('.', dot - 1)) {
@@ -274,7 +305,7 @@ EtsT_Obj_Handle convert_one(const EtsT_Nt_Import_Object &o, EtsT_Obj_Handle mode
     }
     EtsT_Obj_Handle node;
     Ets_Topo_Node_Create(&node, parent, name.c_str(), node_model);
-    return node;
+    return node_made(*o.model, node);
 }
 
 

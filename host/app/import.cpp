@@ -3,7 +3,9 @@
 // options and the model-assistant files become the preferences the dialog's set-up reads; the
 // script presses OK in recorded-play mode, so the OK handler reads the mode buttons and no
 // summary dialog is opened. The project file is loaded when it exists and saved at the end.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -83,9 +85,9 @@ void usage(FILE *out) {
                "                                   summary is written to its folder\n"
                "  --save-task                      also save the choices as the project's automation task\n"
                "                                   \"Import Topology from Device Configurations\" (pellarin task)\n"
-               "  --browser-script FILE            open the router browser before the network is built and\n"
-               "                                   play the dialog script of FILE in it; the model-assistant\n"
-               "                                   files it saves are applied with the others\n"
+               "  --browser-script FILE            open the router browser once the network is built and\n"
+               "                                   play the dialog script of FILE in it; what its Apply and\n"
+               "                                   OK apply changes the saved project\n"
                "  --browser-save-as FILE           the file name the browser's Save as dialog takes\n",
                out);
 }
@@ -228,8 +230,7 @@ int pellarin_cmd_import(int argc, char **argv) {
 
     if (pellarin_module_start() != 0) return exit_failure;
 
-    // The router browser opens between reading the devices and building the network, and plays
-    // the script as the user would.
+    // The router browser opens once the network is built, and plays the script as the user would.
     if (!browser_script.empty()) {
         using OpenSet = void (*)(int32_t);
         auto open_set = reinterpret_cast<OpenSet>(pellarin_module_symbol("Rtr_Browser_Import_Open_Set"));
@@ -285,10 +286,14 @@ int pellarin_cmd_import(int argc, char **argv) {
     }
 
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    const auto save_start = std::chrono::steady_clock::now();
     if (!Ets_Project_Save(model, project_path.c_str(), err, sizeof err)) {
         std::fprintf(stderr, "pellarin import: cannot save the project %s: %s\n", project_path.c_str(), err);
         return exit_failure;
     }
+    if (std::getenv("PELLARIN_TIMINGS") != nullptr)
+        std::fprintf(stderr, "Saving the project took %.3f s\n",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count());
     std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
     using SummaryAccess = void *(*)();
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))

@@ -230,6 +230,41 @@ RtrT_Browser_Device *rtr_browser_switch_from_switch_desc_create(EdmCiscoDevice *
     return sw;
 }
 
+RtrT_Browser_Device *rtr_browser_switch_from_node_create(EtsT_Obj_Handle node, PrgT_String_Hash_Table *table,
+                                                         RtrT_Browser *browser) noexcept {
+    FIN("rtr_browser_switch_from_node_create (node, intf_hash_table_ptr, rtr_browser_ptr)");
+    int32_t rows = 0;
+    if (Ets_Obj_Attr_Get(node, "Switch Port Information.count", &rows) != 1) return nullptr;
+    RtrT_Browser_Device *sw = rtr_browser_switch_create();
+    if (!sw) return nullptr;
+    sw->browser_ptr = browser;
+    sw->obj_h = node;
+    char text[ETSC_ATTR_TEXT_MAX + 1] = "";
+    if (Ets_Obj_Attr_Get(node, "name", text) == 1) text_set(sw->hostname, sizeof sw->hostname, text);
+    char path[96];
+    for (int32_t i = 0; i < rows; ++i) {
+        std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Name", i);
+        if (Ets_Obj_Attr_Get(node, path, text) != 1 || !text[0]) continue;
+        RtrT_Browser_Intf *b = rtr_browser_intf_create();
+        if (!b) break;
+        text_set(b->name, sizeof b->name, text);
+        b->switch_ptr = sw;
+        std::snprintf(path, sizeof path, "Switch Port Information [%d].Description", i);
+        if (Ets_Obj_Attr_Get(node, path, text) == 1) text_set(b->description, sizeof b->description, text);
+        std::snprintf(path, sizeof path, "Switch Port Information [%d].Status", i);
+        b->shutdown = Ets_Obj_Attr_Get(node, path, text) == 1 && std::strcmp(text, "Active") != 0 ? 1 : 0;
+        // An unset speed reads as 0 (unknown); a port of unknown speed is taken for 10 Mbps.
+        double speed = 0.0;
+        std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Speed", i);
+        if (Ets_Obj_Attr_Get(node, path, &speed) != 1 || speed < 0.0) speed = 0.0;
+        b->data_rate = speed;
+        b->default_data_rate = speed > 0.0 ? speed : 10000000.0;
+        prg_list_insert_sorted(sw->child_lptr, b, rtr_browser_intf_intf_name_compare);
+        hash_enter(table, sw->hostname, b->name, b);
+    }
+    return sw;
+}
+
 RtrT_Browser *Rtr_Browser_Create_And_Populate(void *, RtrT_Ma_File_State *) noexcept {
     return RtrT_Browser_Create();
 }

@@ -148,6 +148,11 @@ RtrT_Browser_Device *rtr_browser_switch_from_switch_desc_create(EdmCiscoDevice *
                                                                 PrgT_String_Hash_Table *intf_hash_table_ptr,
                                                                 RtrT_Browser *rtr_browser_ptr) noexcept;
 RtrT_Browser_Intf *rtr_browser_intf_from_port_and_switch_create(EdmPort *port_ptr, RtrT_Browser_Device *switch_ptr) noexcept;
+/* A switch built from a switch node of the model: its ports are the rows of "Switch Port
+ * Information" (name, description, status, speed), entered in `table` (may be NULL) as the
+ * switch model's ports are. NULL when the node has no such table. */
+RtrT_Browser_Device *rtr_browser_switch_from_node_create(EtsT_Obj_Handle node, PrgT_String_Hash_Table *table,
+                                                         RtrT_Browser *browser) noexcept;
 /* A new empty browser; the arguments are not read (devices are added by the caller). */
 RtrT_Browser *Rtr_Browser_Create_And_Populate(void *state_ptr, RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
 /* Adds a router built from the description, or a switch built from the switch model, at its

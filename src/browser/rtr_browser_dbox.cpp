@@ -15,6 +15,7 @@
 #include "core/rtr_string.h"
 #include "dci_ma.h"
 #include "edm_device.h"
+#include "ets_msg.h"
 #include "ets_objlist.h"
 #include "ets_selection.h"
 #include "ets_topo.h"
@@ -301,15 +302,63 @@ void rtr_browser_dbox_state_intf_scheme_save_as(RtrT_Browser_Dbox_State *s) noex
     RtrT_Ma_File_State *copy = Rtr_Ma_File_State_Duplicate(s->ma_file_state);
     if (!copy) return;
     rtr_browser_dbox_ma_hname_add(copy);
-    Rtr_Ma_File_State_Write(copy, name);
-    std::snprintf(s->ma_file_name, sizeof s->ma_file_name, "%s", name);
+    // The summary lists the file only once it is written; a failed write is said, and the name
+    // is not kept for OK to write under.
+    if (Rtr_Ma_File_State_Write(copy, name) == 1) {
+        std::snprintf(s->ma_file_name, sizeof s->ma_file_name, "%s", name);
+        if (RtrT_Summary *summary = Rtr_Summary_Access()) {
+            if (!summary->ia_ma_files) summary->ia_ma_files = prg_list_create();
+            prg_list_insert(summary->ia_ma_files, prg_string_copy(name), PRGC_LISTPOS_TAIL);
+        }
+    } else {
+        Ets_Msg_Warning(nullptr, RTRC_BROWSER_MSG_NOT_SAVED, name, nullptr);
+    }
     Rtr_Ma_File_State_Destroy(copy);
 }
+
+namespace {
+
+/* The model's form of the switch apply, once the network is built: the destination is a node of
+ * the model, and a switch port's rate becomes its "Port Speed". Router ends are the routers'
+ * apply's. */
+void assist_apply_for_switch_nodes(RtrT_Ma_File_State *copy) noexcept {
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    for (int32_t i = 0, n = Rtr_Ma_File_State_Link_Count_Get(copy); i < n; ++i) {
+        const DciT_Ma_Link *link = Rtr_Ma_File_State_Link_Nth_Get(copy, i);
+        const char *dst_host = Dci_Ma_Link_Dst_Hostname_Get(link);
+        const char *dst_port = Dci_Ma_Link_Dst_Port_Get(link);
+        if (!dst_host || !dst_port) continue;
+        EtsT_Obj_Handle node;
+        Ets_Topo_Node_Find(&node, model, dst_host);
+        int32_t rows = 0;
+        if (Ets_Obj_Invalid(node) || Ets_Obj_Attr_Exists(node, "IP Routing Parameters") == 1 ||
+            Ets_Obj_Attr_Get(node, "Switch Port Information.count", &rows) != 1)
+            continue;
+        for (int32_t r = 0; r < rows; ++r) {
+            char path[96], name[ETSC_ATTR_TEXT_MAX + 1] = "";
+            std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Name", r);
+            if (Ets_Obj_Attr_Get(node, path, name) != 1 || std::strcmp(name, dst_port) != 0) continue;
+            std::snprintf(path, sizeof path, "Switch Port Information [%d].Port Speed", r);
+            Ets_Obj_Attr_Set(node, path, Dci_Ma_Link_Data_Rate_Get(link));
+            break;
+        }
+    }
+}
+
+} // namespace
 
 void rtr_browser_assist_apply_for_switches(void *state_ptr, RtrT_Ma_File_State *ma) noexcept {
     FIN("rtr_browser_assist_apply_for_switches (state_ptr, new_ma_file_state_ptr)");
     auto *run = static_cast<RtrT_Browser_Import_Run *>(state_ptr);
-    if (!run || !run->devices_hptr || !ma) return;
+    if (!run || !ma) return;
+    if (!run->devices_hptr) {
+        if (RtrT_Ma_File_State *copy = Rtr_Ma_File_State_Duplicate(ma)) {
+            assist_apply_for_switch_nodes(copy);
+            Rtr_Ma_File_State_Destroy(copy);
+        }
+        return;
+    }
     RtrT_Ma_File_State *copy = Rtr_Ma_File_State_Duplicate(ma);
     if (!copy) return;
     for (int32_t i = 0, n = Rtr_Ma_File_State_Link_Count_Get(copy); i < n; ++i) {
@@ -414,7 +463,11 @@ void rtr_browser_dbox_btn_apply(EtsT_Dbox *dbox, int32_t, int32_t, const char *,
 void rtr_browser_dbox_btn_ok(EtsT_Dbox *dbox, int32_t, int32_t, const char *, void *) noexcept {
     RtrT_Browser_Dbox_State *s = state_of(dbox);
     if (s && s->changed == 1) {
-        if (s->ma_file_name[0]) Rtr_Ma_File_State_Write(s->ma_file_state, s->ma_file_name);
+        // The edits are applied whether or not they can be written; a file that is not written
+        // is said.
+        if (!s->ma_file_name[0]) Ets_Msg_Warning(dbox, RTRC_BROWSER_MSG_NOT_SAVED, RTRC_BROWSER_MSG_NO_NAME, nullptr);
+        else if (Rtr_Ma_File_State_Write(s->ma_file_state, s->ma_file_name) != 1)
+            Ets_Msg_Warning(dbox, RTRC_BROWSER_MSG_NOT_SAVED, s->ma_file_name, nullptr);
         ma_apply(s);
     }
     rtr_browser_dbox_destroy(dbox);
@@ -456,13 +509,7 @@ void rtr_browser_save_as_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t, co
 
 void rtr_browser_save_as_dbox_btn_ok(EtsT_Dbox *dbox, int32_t, int32_t, const char *, void *) noexcept {
     auto *name = static_cast<char *>(Ets_Dbox_State_Get(dbox));
-    if (name) {
-        Ets_Ctl_Value_Str_Get(Ets_Dbox_Ctl_Get(dbox, "edit_filename"), name, 255);
-        if (RtrT_Summary *summary = Rtr_Summary_Access()) {
-            if (!summary->ia_ma_files) summary->ia_ma_files = prg_list_create();
-            prg_list_insert(summary->ia_ma_files, prg_string_copy(name), PRGC_LISTPOS_TAIL);
-        }
-    }
+    if (name) Ets_Ctl_Value_Str_Get(Ets_Dbox_Ctl_Get(dbox, "edit_filename"), name, 255);
     Ets_Send(dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr);
 }
 

@@ -23,6 +23,9 @@ typedef struct RtrT_Device RtrT_Device;
 #define RTRC_BROWSER_DBOX_DATA_RATE "router_browser_data_rate"
 #define RTRC_BROWSER_DBOX_SAVE_AS "router_browser_save_as"
 #define RTRC_BROWSER_DBOX_MESSAGE "router_browser_message"
+/* Warnings of Save as and OK. */
+#define RTRC_BROWSER_MSG_NOT_SAVED "The model-assistant file is not saved:"
+#define RTRC_BROWSER_MSG_NO_NAME "no file name was chosen with Save as."
 
 typedef void (*RtrT_Browser_Done_Proc)(void *done_data);
 

@@ -1,7 +1,7 @@
-/* The router browser opened by an import run between reading the devices and building the
- * network, when the host asks for it: the browser shows the run's imported routers and the
- * connections of their graph, and the model-assistant files saved in it join the files the
- * network build applies. */
+/* The router browser opened by an import run once the network is built, when the host asks for
+ * it: the browser shows the model's routers and switches and the links between them, and what
+ * its Apply and OK apply goes into the model before the run ends (and so into the saved
+ * project). */
 #ifndef PELLARIN_RTR_BROWSER_IMPORT_H
 #define PELLARIN_RTR_BROWSER_IMPORT_H
 
@@ -18,11 +18,9 @@ extern "C" {
 RTR_API void Rtr_Browser_Import_Open_Set(int32_t on) noexcept;
 }
 
-/* When asked for: builds the graph of the model's imported routers, opens the browser over them
+/* When asked for: builds the graph of the model's devices and links, opens the browser over them
  * and the run's model-assistant files, and waits until it closes (the host plays the dialog).
- * The files saved in the browser are appended to the run's file list; the returned list owns
- * their paths and must outlive the run (prg_list_destroy(list, 1) after it). NULL when the
- * browser was not opened. */
-PrgT_List *rtr_browser_import_open(RtrT_State *run_state) noexcept;
+ * Runs between the network build and the end of the run. */
+void rtr_browser_import_open(RtrT_State *run_state) noexcept;
 
 #endif

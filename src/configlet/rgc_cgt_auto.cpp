@@ -40,11 +40,11 @@ extern "C" {
 
 int32_t rgc_cgt_node_config_path_get(EtsT_Obj_Handle obj_handle, int32_t type, char *path) noexcept {
     if (!path) return 0;
-    char name[1024] = "";
-    if (rgc_import_info_get(obj_handle, type, nullptr, name, nullptr, sizeof name) != 1 || !name[0]) return 0;
-    char base[1024];
-    Vos_File_Base_Name_Get(name, base, sizeof base);
-    return Dci_Utility_Cfg_File_Full_Path_Name_Get(base, path, DCIC_TFILE_KIND_CFG_BACKUP) == 1 ? 1 : 0;
+    char full[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+    if (rgc_import_info_get(obj_handle, static_cast<RtrT_Import_Info_Type>(type), nullptr, full, nullptr) != 1 || !full[0])
+        return 0;
+    prg_string_copy_to_buffer(path, RGCC_IMPORT_INFO_TEXT_SIZE, full);
+    return 1;
 }
 
 const char *rgc_cgt_device_machine_type_get(EtsT_Obj_Handle obj_handle) noexcept {

@@ -5,47 +5,13 @@
 #include <cstring>
 #include <strings.h>
 
+#include "dci_import.h"
 #include "vos.h"
+#include "vos_file.h"
 
 namespace {
 int32_t rgc_configlet_calls = 0;
 } // namespace
-
-int rgc_import_info_get(EtsT_Obj_Handle node_h, int32_t file_type, char *vendor_buf, char *file_buf,
-                        char *timestamp_buf, size_t size) noexcept {
-    FIN("rgc_import_info_get (node_h, file_type, vendor, file, timestamp)");
-    int32_t count = 0;
-    if (Ets_Obj_Attr_Get(node_h, "Import Information [0].Files.count", &count) != 1) return 0;
-    for (int32_t i = 0; i < count; ++i) {
-        char path[96];
-        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
-        int32_t type = -1;
-        if (Ets_Obj_Attr_Get(node_h, path, &type) != 1 || type != file_type) continue;
-        char text[ETSC_ATTR_TEXT_MAX + 1];
-        if (vendor_buf && size && Ets_Obj_Attr_Get(node_h, "Import Information [0].Vendor", text) == 1)
-            prg_string_copy_to_buffer(vendor_buf, size, text);
-        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
-        if (file_buf && size && Ets_Obj_Attr_Get(node_h, path, text) == 1) prg_string_copy_to_buffer(file_buf, size, text);
-        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Timestamp", i);
-        if (timestamp_buf && size && Ets_Obj_Attr_Get(node_h, path, text) == 1)
-            prg_string_copy_to_buffer(timestamp_buf, size, text);
-        return 1;
-    }
-    return 0;
-}
-
-void rgc_import_info_file_type_check(EtsT_Obj_Handle node_h, int32_t *config_row, int32_t *l3_row) noexcept {
-    int32_t count = 0;
-    if (Ets_Obj_Attr_Get(node_h, "Import Information [0].Files.count", &count) != 1) return;
-    for (int32_t i = 0; i < count; ++i) {
-        char path[96];
-        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
-        int32_t type = -1;
-        if (Ets_Obj_Attr_Get(node_h, path, &type) != 1) continue;
-        if (type == 0 && config_row) *config_row = 1;
-        if (type == 1 && l3_row) *l3_row = 1;
-    }
-}
 
 int32_t rgc_cgt_configlet_info_calls_get(void) noexcept { return rgc_configlet_calls; }
 
@@ -71,6 +37,66 @@ const char *cgt_type_symbol(int32_t type) noexcept {
 } // namespace
 
 extern "C" {
+
+int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, char *vendor_str, char *config_str,
+                        char *timestamp) noexcept {
+    FIN("rgc_import_info_get (obj_handle, info_type, vendor_str, config_str, timestamp)");
+    int status = 1;
+    if (vendor_str) {
+        int32_t code = -1;
+        status = Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Vendor", &code) == 1 ? 1 : 0;
+        if (status == 1) rgc_import_info_vendor_int_to_str_convert(code, vendor_str);
+    }
+    if (!config_str && !timestamp) return status;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Files.count", &count) != 1) return 0;
+    char path[96];
+    int32_t i = 0;
+    for (; i < count; ++i) {
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
+        int32_t type = -1;
+        if (Ets_Obj_Attr_Get(obj_handle, path, &type) == 1 && type == info_type) break;
+    }
+    // No file of the kind: the outputs stay as the caller set them, and the answer says so, so
+    // that no caller takes its own buffer for a path or a date that was read.
+    if (i == count) return 0;
+    char text[RGCC_IMPORT_INFO_TEXT_SIZE];
+    if (config_str) {
+        std::memset(text, 0, sizeof text);
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].File", i);
+        status = Ets_Obj_Attr_Get_Text(obj_handle, path, text, sizeof text) == 1 ? 1 : 0;
+        if (status == 1) {
+            const int32_t folder = info_type == RTRC_IMPORT_INFO_FORWARDING_TABLE ? DCIC_TFILE_KIND_OT_FILES
+                                   : info_type == RTRC_IMPORT_INFO_ARP_TABLE      ? DCIC_TFILE_KIND_ARP_FILES
+                                                                                  : DCIC_TFILE_KIND_CFG_BACKUP;
+            char base[RGCC_IMPORT_INFO_TEXT_SIZE];
+            Vos_File_Base_Name_Get(text, base, sizeof base);
+            // A stored copy that is gone has no path: a failure, not the bare name.
+            status = Dci_Utility_Cfg_File_Full_Path_Name_Get(base, config_str, folder) == 1 ? 1 : 0;
+        }
+    }
+    if (timestamp) {
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Timestamp", i);
+        const int got = Ets_Obj_Attr_Get_Text(obj_handle, path, text, sizeof text) == 1 ? 1 : 0;
+        if (got == 1) prg_string_copy_to_buffer(timestamp, RGCC_IMPORT_INFO_TEXT_SIZE, text);
+        if (status == 1) status = got;
+    }
+    return status;
+}
+
+void rgc_import_info_file_type_check(EtsT_Obj_Handle obj_handle, EtsT_Boolean *is_config_ptr,
+                                     EtsT_Boolean *is_config_l3_ptr) noexcept {
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(obj_handle, "Import Information [0].Files.count", &count) != 1) return;
+    for (int32_t i = 0; i < count; ++i) {
+        char path[96];
+        std::snprintf(path, sizeof path, "Import Information [0].Files [%d].Type", i);
+        int32_t type = -1;
+        if (Ets_Obj_Attr_Get(obj_handle, path, &type) != 1) continue;
+        if (type == RTRC_IMPORT_INFO_CONFIGURATION && is_config_ptr) *is_config_ptr = 1;
+        if (type == RTRC_IMPORT_INFO_CONFIGURATION_L3 && is_config_l3_ptr) *is_config_l3_ptr = 1;
+    }
+}
 
 void rgc_import_info_vendor_int_to_str_convert(int vendor_int, char *vendor_str) noexcept {
     if (!vendor_str) return;
@@ -143,19 +169,16 @@ void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *c
         Ets_Obj_Attr_Symbol_Set(obj_handle, path, "Configlet");
         std::snprintf(path, sizeof path, "%s [%d].Vendor", attr_name, row_index);
         Ets_Obj_Attr_Symbol_Set(obj_handle, path, vendor_str);
-        std::snprintf(path, sizeof path, "%s [%d].Files", attr_name, row_index);
         // Files are appended after those of the row, so that the calls for a device's several
-        // configuration kinds gather in one row. An earlier import read back from this very row
-        // would add its files a second time: a file the row already lists with the same kind is
-        // not added again.
-        PrgT_List *present = rgc_cgt_configlet_list_from_attr_get(obj_handle, path);
+        // configuration kinds gather in one row. A node imported again starts with row 0 alone,
+        // so the rows above hold only what this run writes.
         std::snprintf(path, sizeof path, "%s [%d].Files.count", attr_name, row_index);
         int32_t m = attr_int(obj_handle, path, 0);
-        for (int32_t j = 0; j < prg_list_size(info->cgt_lptr); ++j) {
+        const int32_t k = prg_list_size(info->cgt_lptr);
+        Ets_Obj_Attr_Set(obj_handle, path, m + k);
+        for (int32_t j = 0; j < k; ++j, ++m) {
             auto *rec = static_cast<RgcT_Config_Info *>(prg_list_access(info->cgt_lptr, j));
-            if (!rec || rgc_cgt_config_info_exists(present, rec->config ? rec->config : "", rec->type)) continue;
-            std::snprintf(path, sizeof path, "%s [%d].Files.count", attr_name, row_index);
-            Ets_Obj_Attr_Set(obj_handle, path, m + 1);
+            if (!rec) continue;
             std::snprintf(path, sizeof path, "%s [%d].Files [%d].File", attr_name, row_index, m);
             Ets_Obj_Attr_Set(obj_handle, path, rec->config ? rec->config : "");
             std::snprintf(path, sizeof path, "%s [%d].Files [%d].Timestamp", attr_name, row_index, m);
@@ -164,9 +187,7 @@ void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *c
                 std::snprintf(path, sizeof path, "%s [%d].Files [%d].Type", attr_name, row_index, m);
                 Ets_Obj_Attr_Symbol_Set(obj_handle, path, symbol);
             }
-            ++m;
         }
-        rgc_cgt_config_info_list_destroy(present);
     }
 }
 

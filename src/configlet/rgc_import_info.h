@@ -10,21 +10,30 @@
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_export.h"
 #include "ets_obj.h"
+#include "network/rtr_import_info.h"
 
-/* Finds the first file row of `file_type` in row 0 of the node's "Import Information" and copies
- * its vendor text ("Cisco Systems", "Juniper Networks", "Generic"), its file and its timestamp into
- * the given buffers (each of `size` bytes, cut to fit; NULL buffers are skipped). 1 when found;
- * the buffers are untouched otherwise. */
-int rgc_import_info_get(EtsT_Obj_Handle node_h, int32_t file_type, char *vendor_buf, char *file_buf,
-                        char *timestamp_buf, size_t size) noexcept;
-/* Sets *config_row to 1 when a file row of type 0 exists and *l3_row to 1 for type 1; never
- * clears them. */
-void rgc_import_info_file_type_check(EtsT_Obj_Handle node_h, int32_t *config_row, int32_t *l3_row) noexcept;
+/* Size of every text buffer the readers fill (file name, path, timestamp). */
+#define RGCC_IMPORT_INFO_TEXT_SIZE 1024
+
 /* Number of rgc_cgt_configlet_info_to_attr_write calls so far (tests). */
 int32_t rgc_cgt_configlet_info_calls_get(void) noexcept;
 
 extern "C" {
 
+/* Reads row 0 of the node's "Import Information". Each output is filled only when given (buffers
+ * of RGCC_IMPORT_INFO_TEXT_SIZE bytes): `vendor_str` the row's vendor name; `config_str` the full
+ * path of the stored copy of the first file whose "Type" is `info_type` (forwarding tables in the
+ * output-table folder, ARP tables in the ARP folder, every other kind in the configuration backup
+ * folder); `timestamp` that file's "Timestamp". The answer is 1 when every read asked for
+ * succeeded (1 also when nothing was asked) and 0 otherwise: 0 when no file of the kind is listed
+ * (the file outputs are then untouched) or when the stored copy is gone. */
+RTR_API int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, char *vendor_str,
+                                char *config_str, char *timestamp) noexcept;
+/* Sets *is_config_ptr to 1 when row 0 lists a "Configuration" file and *is_config_l3_ptr to 1
+ * when it lists a "Configuration (Layer 3)" file; never clears them (the caller sets both to 0
+ * first). NULL pointers are skipped. */
+RTR_API void rgc_import_info_file_type_check(EtsT_Obj_Handle obj_handle, EtsT_Boolean *is_config_ptr,
+                                             EtsT_Boolean *is_config_l3_ptr) noexcept;
 /* The vendor name of a row's "Vendor" code: 0 "Cisco Systems", 1 "Juniper Networks", any other
  * "Generic", into `vendor_str` (at least 17 bytes). */
 RTR_API void rgc_import_info_vendor_int_to_str_convert(int vendor_int, char *vendor_str) noexcept;

@@ -131,6 +131,21 @@ const char *Rgc_Device_Tree_Element_State::get_config_file_for_type(int32_t kind
     return nullptr;
 }
 
+void Rgc_Device_Tree_Element_State::filter_join(int32_t filter_index) noexcept {
+    if (filter_index < 0) return;
+    try {
+        if (filters_.size() <= static_cast<size_t>(filter_index)) filters_.resize(static_cast<size_t>(filter_index) + 1);
+        filters_[static_cast<size_t>(filter_index)] = true;
+    } catch (...) {
+        // Out of memory: the device stays out of the filter.
+    }
+}
+
+bool Rgc_Device_Tree_Element_State::in_filter(int32_t filter_index) const noexcept {
+    return filter_index >= 0 && static_cast<size_t>(filter_index) < filters_.size() &&
+           filters_[static_cast<size_t>(filter_index)];
+}
+
 Rgc_Cgt_Tree_Element_State::Rgc_Cgt_Tree_Element_State(const char *short_name_in, const char *full_path_in,
                                                        const char *icon_in, int32_t existing, int32_t marked,
                                                        int32_t last, int32_t order) noexcept

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <vector>
+
 #include "core/rtr_export.h"
 #include "ets_dbox.h"
 #include "ets_obj.h"
@@ -56,7 +58,7 @@ class Rgc_Device_Tree_Element_State : public Rgc_Tree_Element_State {
     EtsT_Obj_Handle obj_handle;
     char *device_type = nullptr;
     char *role = nullptr;
-    int32_t filter_bits = 0;
+    int32_t filter_bits = 0;          /* the bits of the first 32 filters the device is in */
     char *hostname = nullptr;
     PrgT_List *configs_lptr = nullptr; /* RgcT_Config_Info*: the device's configuration files */
 
@@ -73,6 +75,13 @@ class Rgc_Device_Tree_Element_State : public Rgc_Tree_Element_State {
     int32_t does_config_exist(const char *config) const noexcept;
     /* Kind 0: the base path; another kind: the first file of that kind, NULL when none. */
     const char *get_config_file_for_type(int32_t type) const noexcept;
+    /* Membership of the filter with index `filter_index` (any number of filters); false for a
+     * negative index. */
+    void filter_join(int32_t filter_index) noexcept;
+    bool in_filter(int32_t filter_index) const noexcept;
+
+  private:
+    std::vector<bool> filters_; /* by filter index */
 };
 
 class Rgc_Cgt_Tree_Element_State : public Rgc_Tree_Element_State {

@@ -14,6 +14,10 @@
 #define RTRC_CGT_EMPTY_WARNING "The configlet file is not saved because it is empty."
 #define RTRC_CGT_CREATED_COMMENT "! Configlet file created on %s"
 #define RTRC_CGT_SOURCE_COMMENT "! Source: %s"
+#define RTRC_CGT_CANNOT_CREATE "The configlet file cannot be created:"
+#define RTRC_CGT_CANNOT_SAVE "The configlet file cannot be saved:"
+#define RTRC_CGT_CANNOT_COPY "The configlet file cannot be copied into the project's configuration folder:"
+#define RTRC_CGT_LEFT_OUT "It is left out of the import."
 
 extern "C" {
 

@@ -60,11 +60,13 @@ int32_t add_configlet(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *child, const c
         rgc_cgt_import_curr_configlet_for_config_store(key, k->full_path, cgtg_curr_time_str, layer);
         return 1;
     }
+    // A configlet that cannot be copied is left out of the run; the message window says which.
     char *folder = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_CFG_BACKUP, nullptr);
-    if (!folder) return 1;
     char copy[1024] = "";
-    if (rtr_cgt_copy_file(k->full_path, folder, copy))
+    if (folder && rtr_cgt_copy_file(k->full_path, folder, copy))
         rgc_cgt_import_curr_configlet_for_config_store(key, copy, cgtg_curr_time_str, layer);
+    else
+        Ets_Msg_Info_Logged(0, RTRC_CGT_CANNOT_COPY, k->full_path ? k->full_path : "", RTRC_CGT_LEFT_OUT);
     prg_mem_free(folder);
     return 1;
 }
@@ -284,6 +286,16 @@ void rtr_cgtg_export_configlet_mapping_proc(RtrT_Cgtg_Dbox_State *s, const char 
     if (!prg_tfile_parse_to_file_write(tree, base_filename, ETSC_TFILE_KIND_DATA))
         Ets_Msg_Warning(nullptr, "The configlet mapping file cannot be written:", base_filename, nullptr);
     prg_file_parse_tree_destroy(tree);
+    // The walk recorded the configlets under the host names only for this file: they go again,
+    // so that a later export or Automate of the dialog writes the assignment as it then stands.
+    for (int32_t i = 0; i < prg_list_size(keys); ++i) {
+        RtrT_Cgt_Info *head = rgc_cgt_import_cgt_info_for_config_find(static_cast<const char *>(prg_list_access(keys, i)));
+        if (!head) continue;
+        rgc_cgt_config_info_list_destroy(head->cgt_lptr);
+        head->cgt_lptr = nullptr;
+        prg_mem_free(head->time_stamp);
+        head->time_stamp = nullptr;
+    }
     prg_list_destroy(keys, 1);
 }
 

@@ -352,11 +352,23 @@ void rtr_cgtg_save_existing_file(RtrT_Cgtg_Dbox_State *s) noexcept {
     if (!s || !s->curr_cgt_file || std::strcmp(s->curr_cgt_file, RGCC_CGT_NONE) == 0) return;
     if (!Vos_File_Verify(s->curr_cgt_file)) return;
     PrgT_List *lines = prg_list_create();
-    if (!lines) return;
+    PrgT_List *on_disk = prg_list_create();
+    if (!lines || !on_disk) {
+        prg_list_destroy(lines, 1);
+        prg_list_destroy(on_disk, 1);
+        return;
+    }
     Ets_Ctl_Value_Strlist_Get(s->cgt_state_ptr ? s->cgt_state_ptr->cmd_area_ptr : nullptr, lines);
-    std::ofstream out(s->curr_cgt_file, std::ios::trunc | std::ios::binary);
-    if (out)
-        for (int32_t i = 0; i < prg_list_size(lines); ++i) out << static_cast<const char *>(prg_list_access(lines, i)) << '\n';
+    // Only an edited file is written: one merely shown keeps its bytes (line ends, last line).
+    rtr_cgt_read_config_file(s->curr_cgt_file, on_disk);
+    if (!rtr_cgt_compare_lists(lines, on_disk)) {
+        std::ofstream out(s->curr_cgt_file, std::ios::trunc | std::ios::binary);
+        for (int32_t i = 0; out && i < prg_list_size(lines); ++i)
+            out << static_cast<const char *>(prg_list_access(lines, i)) << '\n';
+        out.flush();
+        if (!out) Ets_Msg_Warning(nullptr, RTRC_CGT_CANNOT_SAVE, s->curr_cgt_file, nullptr);
+    }
+    prg_list_destroy(on_disk, 1);
     prg_list_destroy(lines, 1);
 }
 
@@ -392,6 +404,7 @@ void rtr_cgtg_remove_cgt_node_function_r(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Elem
 void rtr_cgtg_new_configlet_proc(RtrT_Cgtg_Dbox_State *s, const char *base_filename) noexcept {
     if (!s || !base_filename) return;
     rtr_cgtg_save_existing_file(s);
+    bool created = false;
     {
         std::ofstream out(base_filename, std::ios::trunc | std::ios::binary);
         char now[1024] = "";
@@ -399,6 +412,14 @@ void rtr_cgtg_new_configlet_proc(RtrT_Cgtg_Dbox_State *s, const char *base_filen
         char line[1100];
         std::snprintf(line, sizeof line, RTRC_CGT_CREATED_COMMENT, now);
         if (out) out << line << '\n';
+        out.flush();
+        created = static_cast<bool>(out);
+    }
+    // A file that could not be made is neither listed nor opened in the editor.
+    if (!created) {
+        Ets_Msg_Warning(s->cgt_state_ptr ? s->cgt_state_ptr->dbox_ptr : nullptr, RTRC_CGT_CANNOT_CREATE, base_filename,
+                        nullptr);
+        return;
     }
     rtr_cgtg_add_and_show_cgt(s, base_filename);
 }
@@ -565,6 +586,11 @@ RtrT_Cgtg_Filter *rtr_cgtg_filter_create(RtrT_Cgtg_Dbox_State *s, char *filter_s
     f->num_devices = 0;
     f->filter_bit = s->next_filter_bit;
     s->next_filter_bit = static_cast<int32_t>(static_cast<uint32_t>(s->next_filter_bit) << 1);
+    // Membership goes by the filter's index, so that filters beyond the 32 bits of
+    // `filter_bits` hide exactly the devices outside them. Only a filter just made (the tail)
+    // is ever taken off again, and then before any device joined it, so its index may be
+    // given again.
+    f->filter_index = prg_list_size(s->filter_lptr);
     if (!s->filter_lptr) s->filter_lptr = prg_list_create();
     prg_list_insert(s->filter_lptr, f, PRGC_LISTPOS_TAIL);
     return f;
@@ -574,6 +600,7 @@ void rtr_cgtg_filter_bit_for_node_set(EtsT_Tree_Element *node_ptr, RtrT_Cgtg_Fil
     Rgc_Device_Tree_Element_State *d = device_state(node_ptr);
     if (!d || !filter_ptr) return;
     d->filter_bits |= filter_ptr->filter_bit;
+    d->filter_join(filter_ptr->filter_index);
     ++filter_ptr->num_devices;
 }
 
@@ -667,7 +694,7 @@ void rtr_cgtg_filter_devices_for_filter(RtrT_Cgtg_Dbox_State *s, RtrT_Cgtg_Filte
     for (int32_t i = 0; i < prg_list_size(devices); ++i) {
         auto *dev = static_cast<EtsT_Tree_Element *>(prg_list_access(devices, i));
         Rgc_Device_Tree_Element_State *d = device_state(dev);
-        if (!d || (d->filter_bits & filter_ptr->filter_bit)) continue;
+        if (!d || d->in_filter(filter_ptr->filter_index)) continue;
         EtsT_Tree_Element *parent = Ets_Tree_Element_Parent_Get(dev);
         const int32_t at = rtr_cgtg_get_child_position(parent, dev);
         Rgc_Tree_Element_State *pst = rgc_tree_state_of(parent);

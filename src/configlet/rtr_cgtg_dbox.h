@@ -53,7 +53,8 @@ struct RtrT_Cgtg_Dbox_State {
 typedef struct RtrT_Cgtg_Filter {
     char *filter_str;
     int32_t num_devices;
-    int32_t filter_bit;
+    int32_t filter_bit;   /* the filter's bit among the first 32 filters, 0 for later ones */
+    int32_t filter_index; /* the filter's place among the filters made; its membership mark */
 } RtrT_Cgtg_Filter;
 
 typedef struct RtrT_Cgtg_Summary_Node {

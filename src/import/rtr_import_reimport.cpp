@@ -26,18 +26,15 @@ constexpr int32_t rtr_reimport_code_unsupported_vendor = 108;
 
 // One file of a node: vendor text, full path of the stored copy, import timestamp.
 struct RtrT_Reimport_File {
-    char vendor[256] = "";
-    char path[1024] = "";
-    char timestamp[256] = "";
+    char vendor[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+    char path[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+    char timestamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
 };
 
 // Reads the node's file of `type`; the path is the saved copy's full path. 0 when the node
 // does not record it (or the saved copy is gone: a file that cannot be read is not handed over).
 int rtr_reimport_file_get(EtsT_Obj_Handle node, int32_t type, RtrT_Reimport_File &f) noexcept {
-    char stored[1024] = "";
-    if (rgc_import_info_get(node, type, f.vendor, stored, nullptr, sizeof stored) != 1) return 0;
-    if (rgc_import_info_get(node, type, nullptr, nullptr, f.timestamp, sizeof f.timestamp) != 1) return 0;
-    return Dci_Utility_Cfg_File_Full_Path_Name_Get(stored, f.path, DCIC_TFILE_KIND_CFG_BACKUP) == 1 ? 1 : 0;
+    return rgc_import_info_get(node, static_cast<RtrT_Import_Info_Type>(type), f.vendor, f.path, f.timestamp);
 }
 
 void rtr_reimport_serial_table_of_node(EtsT_Obj_Handle node) noexcept {

@@ -222,10 +222,16 @@ void rtr_import_load_options(int32_t configlet) noexcept {
     char text[1024] = "";
     if (Ets_Obj_Attr_Get(info, "ToviS Project Name", text) && std::strcmp(text, "None") != 0)
         rtr_import_model_from_server = 1;
-    if (configlet) return;
     if (!rtr_import_assist_files) rtr_import_assist_files = prg_list_create();
     int32_t count = 0;
-    Ets_Obj_Attr_Get(info, "Model Assistant Files.count", &count);
+    if (Ets_Obj_Attr_Get(info, "Model Assistant Files.count", &count) != 1) count = 0;
+    if (configlet) {
+        // A configlet run applies the model's own model-assistant files, as the import that
+        // built the model did; names left from an earlier run of this process would be applied
+        // (and written back) a second time.
+        prg_list_clear(rtr_import_assist_files, prg_mem_free);
+        if (count > 0) rtr_import_options.use_model_assistant = 1;
+    }
     for (int32_t i = 0; i < count; ++i) {
         char path[128];
         std::snprintf(path, sizeof path, "Model Assistant Files [%d].Filename", i);
@@ -403,10 +409,9 @@ void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept {
     }
     // The plugins' CDP neighbours become the run's CDP model-assistant file; the table goes with it.
     rtr_network_cdp_ma_file_write(run_state);
-    // The router browser, when the host asks for it: the files saved in it are applied by the build.
-    PrgT_List *browser_files = rtr_browser_import_open(run_state);
-    rtr_network_model_construct(run_state);
-    prg_list_destroy(browser_files, 1);
+    // The router browser, when the host asks for it, once the network is built: what it applies
+    // changes the model before the run ends.
+    rtr_network_model_construct(run_state, rtr_browser_import_open);
 }
 
 void rtr_network_import_complete_callback(RtrT_State *run_state) noexcept {

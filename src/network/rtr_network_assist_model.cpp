@@ -129,6 +129,14 @@ RtrT_Router_Desc *node_desc(EtsT_Obj_Handle node, const std::string &name) noexc
  * the node it names (by its hierarchical name, or with "-" for "_" as device keys write it). */
 std::string spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle model, const char *host) {
     if (!host || rtr_IP_topo_router_find(topo, host)) return host ? host : "";
+    // The router browser's Save as names a device by the imported network's path joined to its
+    // host name, with or without the dot between them ("top.Imported Networkr1").
+    static constexpr char kImported[] = "top.Imported Network";
+    if (std::strncmp(host, kImported, sizeof kImported - 1) == 0) {
+        const char *rest = host + sizeof kImported - 1;
+        if (*rest == '.') ++rest;
+        if (*rest) return spec_host(topo, model, rest);
+    }
     std::string dashed = host;
     std::replace(dashed.begin(), dashed.end(), '_', '-');
     if (rtr_IP_topo_router_find(topo, dashed.c_str())) return dashed;

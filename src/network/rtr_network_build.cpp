@@ -177,9 +177,10 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     Dci_Utilitity_set_view_coords(top);
 }
 
-void rtr_network_model_construct(RtrT_State *state_ptr) noexcept {
+void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_State *)) noexcept {
     FIN("rtr_network_model_construct (state_ptr)");
     rtr_network_from_state_build(state_ptr);
+    if (post_build) post_build(state_ptr);
     if (RtrT_Summary *summary = Rtr_Summary_Access()) summary->end_time = rtr_now();
     if (Ets_Gui_Is_Scripting_Mode() == 0 && Mmi_Gui_Is_Raw_Scripting_Play_Mode() == 0) dci_link_infer_ia_dbox_launch();
     Dci_Link_Infer_Mem_Cleanup();

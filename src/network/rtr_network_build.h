@@ -16,8 +16,9 @@ RTR_API void Rtr_Network_Show_Network_Browser(int num_nodes) noexcept;
 RTR_API void rtr_core_network_vlan_attrs_set(void) noexcept;
 }
 
-/* The whole build of a run, ending with the run's completion (which destroys the state). */
-void rtr_network_model_construct(RtrT_State *state_ptr) noexcept;
+/* The whole build of a run, ending with the run's completion (which destroys the state); see
+ * rtr_network_run_services.h. */
+void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_State *)) noexcept;
 /* The ordered build. */
 void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept;
 

@@ -103,10 +103,17 @@ char *rtr_network_device_name_make(RtrT_Device *device_ptr) noexcept {
     return prg_string_copy(text);
 }
 
+std::string rtr_network_device_node_name(const RtrT_Device *device_ptr) {
+    const char *orig = Rtr_Device_Orig_Hostname_Get(device_ptr);
+    std::string name = orig ? orig : "";
+    Dci_String_Convert_Dot_To_Dash(name.data());
+    return name;
+}
+
 int32_t rtr_network_incr_src_to_date(EtsT_Obj_Handle obj_handle, int32_t info_type) noexcept {
-    char timestamp[ETSC_ATTR_TEXT_MAX + 1] = "";
+    char timestamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
     VosT_Date date = -1;
-    if (rgc_import_info_get(obj_handle, info_type, nullptr, nullptr, timestamp, sizeof timestamp) == 1)
+    if (rgc_import_info_get(obj_handle, static_cast<RtrT_Import_Info_Type>(info_type), nullptr, nullptr, timestamp) == 1)
         Vos_Date_From_Single_String_Core(timestamp, &date, 2);
     return date;
 }
@@ -134,8 +141,8 @@ char *rtr_state_host_import_info_get(EtsT_Obj_Handle node_obj_h) noexcept {
     int32_t config_row = 0;
     rgc_import_info_file_type_check(node_obj_h, &config_row, nullptr);
     if (!config_row) return nullptr;
-    char file[ETSC_ATTR_TEXT_MAX + 1] = "";
-    if (rgc_import_info_get(node_obj_h, 0, nullptr, file, nullptr, sizeof file) != 1) return nullptr;
+    char file[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
+    if (rgc_import_info_get(node_obj_h, RTRC_IMPORT_INFO_CONFIGURATION, nullptr, file, nullptr) != 1) return nullptr;
     return prg_string_copy(file);
 }
 

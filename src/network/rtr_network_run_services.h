@@ -23,6 +23,8 @@ RTR_API void Rtr_CDP_Neighbors_Hash_Table_Set(PrgT_String_Hash_Table *table) noe
 RTR_API void Rtr_CDP_Neighbors_Hash_Table_Destroy(PrgT_String_Hash_Table *table) noexcept;
 RTR_API PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(void) noexcept;
 RTR_API void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(PrgT_String_Hash_Table *table) noexcept;
+/* Releases the serial-number table (its values too) and clears the pointer; nothing without one. */
+RTR_API void Rtr_CDP_Neighbors_Serial_Hash_Destroy(void) noexcept;
 
 /* The model-assistant cache (one merged file state); NULL when none was built. */
 RTR_API void rtr_ma_cache_create(PrgT_List *file_lptr) noexcept;
@@ -34,8 +36,9 @@ RTR_API DciT_Ma_Rtr_Switch *Rtr_Ma_File_State_Rtr_Switch_Nth_Get(void *ma_state,
 
 } /* extern "C" */
 
-/* Builds the network of a run, drops the run state's existing-object list, stamps the summary's
- * end time and ends with rtr_network_import_complete_callback (run state). */
-void rtr_network_model_construct(struct RtrT_State *state_ptr) noexcept;
+/* Builds the network of a run, calls `post_build` (when given) with the run state on the built
+ * model, drops the run state's existing-object list, stamps the summary's end time and ends with
+ * rtr_network_import_complete_callback (run state). */
+void rtr_network_model_construct(struct RtrT_State *state_ptr, void (*post_build)(struct RtrT_State *)) noexcept;
 
 #endif

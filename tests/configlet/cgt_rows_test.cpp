@@ -129,7 +129,9 @@ TEST_F(CgtNode, ReadingAndWritingConfigletRows) {
     EXPECT_STREQ(head->last_import_ptr->last_import_ptr->time_stamp, "t1");
     EXPECT_EQ(head->last_import_ptr->last_import_ptr->last_import_ptr, nullptr);
 
-    // Written back with a new pending import: the earlier rows keep their files once each.
+    // The run imports the node again, which starts its table anew with row 0; written back with
+    // a new pending import, the earlier rows come back from the chain with their files once each.
+    Ets_Obj_Attr_Set(r1_, "Import Information.count", 1);
     rgc_cgt_import_curr_configlet_for_config_store(base.c_str(), "/c/third.cgt", "t3", 0);
     rgc_cgt_configlet_info_to_attr_write(r1_, "Import Information", base.c_str());
     EXPECT_EQ(integer(r1_, "Import Information.count"), 4);

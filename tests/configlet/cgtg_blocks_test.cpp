@@ -3,6 +3,7 @@
 // mapping import's result message and moving configlets up and down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,4 +128,46 @@ TEST_F(CgtgBlocks, TrackedDevicesCombosAndMessages) {
         EXPECT_STREQ(Ets_Msg_Entries_Get(0)->title, "Mapping file loaded");
         EXPECT_STREQ(Ets_Msg_Entries_Get(0)->lines[0], c.line);
     }
+}
+
+// Membership has no fixed limit: with 40 filters (more than the bits of a 32-bit mask), each
+// filter hides exactly the devices outside it, and showing all brings every device back.
+TEST_F(CgtgBlocks, EveryFilterHidesExactlyItsNonMembers) {
+    RtrT_Cgtg_Dbox_State *s = rtr_cgtg_dbox_create_state();
+    if (!s->hostname_hptr) s->hostname_hptr = prg_string_hash_table_create(8, 64);
+    EtsT_Tree_Element *net = plain("net");
+    Ets_Tree_Element_Child_Add(root_, net, -1);
+    const std::vector<std::string> names = {"d0", "d1", "d2", "d3"};
+    std::vector<EtsT_Tree_Element *> devices;
+    for (const std::string &n : names) {
+        auto *st = new Rgc_Device_Tree_Element_State(n.c_str(), nullptr, nullptr, RgcC_Tree_Elem_Device,
+                                                     Ets_Obj_Invalid_Get(nullptr));
+        EtsT_Tree_Element *e = Ets_Tree_Element_Create(n.c_str(), "", "", st, rtr_cgtg_tree_elem_destroy_proc, 0);
+        Ets_Tree_Element_Child_Add(net, e, -1);
+        prg_string_hash_table_item_insert(s->hostname_hptr, n.c_str(), e, nullptr);
+        devices.push_back(e);
+    }
+    // Filter k holds devices k % 4 and (k / 4) % 4: one or two members, in every combination.
+    std::vector<RtrT_Cgtg_Filter *> filters;
+    for (int k = 0; k < 40; ++k) {
+        RtrT_Cgtg_Filter *f = rtr_cgtg_filter_create(s, prg_string_copy(("Selection Set: s" + std::to_string(k)).c_str()));
+        ASSERT_NE(f, nullptr);
+        rtr_cgtg_filter_bit_for_node_set(devices[static_cast<size_t>(k % 4)], f);
+        if ((k / 4) % 4 != k % 4) rtr_cgtg_filter_bit_for_node_set(devices[static_cast<size_t>((k / 4) % 4)], f);
+        filters.push_back(f);
+    }
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        std::vector<std::string> members = {names[static_cast<size_t>(k % 4)]};
+        if ((k / 4) % 4 != k % 4) members.push_back(names[static_cast<size_t>((k / 4) % 4)]);
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(filters[static_cast<size_t>(k)]->num_devices, static_cast<int32_t>(members.size()));
+        rtr_cgtg_filter_devices(s, filters[static_cast<size_t>(k)]->filter_str);
+        std::vector<std::string> shown = child_texts(net);
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, members);
+        rtr_cgtg_show_all_devices(s);
+        EXPECT_EQ(child_texts(net), names) << "every device back in its place";
+    }
+    rtr_cgtg_dbox_free_state(s);
 }

@@ -1,8 +1,9 @@
 // End to end for the router browser: `pellarin import` of the unnumbered-serials example opens
-// the browser before the network is built and plays a script in it that connects the two
-// routers' unnumbered serials (which no subnet joins) and presses OK after Save as; the saved
-// model-assistant file is applied with the run's other files, so the saved project has the link.
-// Without the script, or with one that cancels, the serials stay unlinked.
+// the browser once the network is built and plays a script in it that connects the two routers'
+// unnumbered serials (which no subnet joins); OK and Apply add the link to the model, so the
+// saved project has it, with the data rate the script chose. Without the script, or with one
+// that cancels before applying, the serials stay unlinked; a file saved with Save as links them
+// when a later import is given it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -63,6 +64,57 @@ TEST(BrowserE2E, ImportConnectsUnnumberedSerialsThroughTheBrowser)
     EXPECT_NE(r.saved.find("r1|Serial0/0|r2|Serial0/0"), std::string::npos) << r.saved;
     ASSERT_TRUE(r.model.is_object());
     EXPECT_EQ(project_links(r.model).count(serial_link), 1u) << r.model["links"].dump();
+}
+
+/* The model link between the two serials, or nullptr. */
+const json *serial_link_of(const json &model)
+{
+    for (const json &l : model["links"])
+        if (l.value("name", "") == "r1 / Serial0/0 <-> r2 / Serial0/0") return &l;
+    return nullptr;
+}
+
+TEST(BrowserE2E, DataRateSetBeforeOkOrApplyReachesTheSavedLink)
+{
+    const std::string connect = "tree-click tv_left_router_list browser|r1|" + serial_row +
+                                "\ntree-select tv_right_router_list browser|r2|" + serial_row +
+                                "\nclick btn_connect\nset menu_mode 1\nset menu_data_rate DS0\nclick btn_apply_to_selected\n";
+    struct Case {
+        const char *name, *end;
+    } const cases[] = {{"ok", "ok\n"}, {"apply then cancel", "click btn_apply\ncancel\n"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun r = import_with_browser(std::string("rate-") + (c.end[0] == 'o' ? "ok" : "apply"), connect + c.end);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.find("Dialog script error"), std::string::npos) << r.err;
+        ASSERT_TRUE(r.model.is_object());
+        EXPECT_EQ(project_links(r.model).count(serial_link), 1u) << r.model["links"].dump();
+        const json *link = serial_link_of(r.model);
+        ASSERT_NE(link, nullptr) << r.model["links"].dump();
+        EXPECT_NE(link->dump().find("64000"), std::string::npos) << link->dump();
+    }
+}
+
+TEST(BrowserE2E, SaveAsFileLinksTheSerialsInALaterImport)
+{
+    const ImportRun saved = import_with_browser("save-as", "tree-click tv_left_router_list browser|r1|" + serial_row +
+                                                               "\ntree-select tv_right_router_list browser|r2|" + serial_row +
+                                                               "\nclick btn_connect\nclick btn_save_as\ncancel\n");
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.saved.find("top.Imported Networkr1|Serial0/0|top.Imported Networkr2|Serial0/0"), std::string::npos)
+        << saved.saved;
+    ASSERT_TRUE(saved.model.is_object());
+    EXPECT_EQ(project_links(saved.model).count(serial_link), 0u) << "Save as applies nothing";
+
+    const fs::path dir = fs::path(PELLARIN_BROWSER_E2E_SOURCE_DIR) / "examples" / "unnumbered-serials" / "cisco";
+    test_support::ImportSteps steps;
+    const std::string text = saved.saved;
+    steps.before = [&text](const fs::path &work) { std::ofstream(work / "assist.ma") << text; };
+    const ImportRun again = test_support::import_run(PELLARIN_E2E_BIN, "browser-assist",
+                                                     "--cisco " + quoted(dir.string()) + " --assist assist.ma", steps);
+    ASSERT_EQ(again.status, 0) << again.err;
+    ASSERT_TRUE(again.model.is_object());
+    EXPECT_EQ(project_links(again.model).count(serial_link), 1u) << again.model["links"].dump();
 }
 
 TEST(BrowserE2E, NoBrowserOrCancelLeavesTheSerialsUnlinked)

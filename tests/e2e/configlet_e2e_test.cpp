@@ -88,6 +88,7 @@ TEST_F(ConfigletE2E, OneDeviceDialogSavesAndAppliesAConfigletToAnImportedRouter)
 
 TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPlaysAgain) {
     import("p.json");
+    const std::string hq_before = node("p.json", "hq-core");
     write_file(dir_ / "branches.sel", "Imported Network.branch1\nImported Network.branch2\n");
     const std::string select = "set combo_filter \"Selection Set: branches (2)\"\n";
     // The filter hides the other devices.
@@ -112,7 +113,7 @@ TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPl
         EXPECT_TRUE(has(n, "Name = Loopback90")) << name;
         EXPECT_TRUE(has(n, "File = " + (dir_ / "cgts" / "lo90.cgt").string())) << name;
     }
-    EXPECT_FALSE(has(node("p.json", "hq-core"), "Loopback90")) << "only the changed devices are reimported";
+    EXPECT_EQ(node("p.json", "hq-core"), hq_before) << "only the changed devices are reimported";
 
     std::string summary;
     for (auto &e : fs::directory_iterator(dir_))
@@ -133,6 +134,79 @@ TEST_F(ConfigletE2E, GlobalDialogAppliesToAFilteredSetExportsAndSavesATaskThatPl
     EXPECT_TRUE(has(node("p2.json", "branch1"), "Name = Loopback90"));
     EXPECT_TRUE(has(node("p2.json", "branch2"), "Name = Loopback90"));
     EXPECT_FALSE(has(node("p2.json", "hq-core"), "Loopback90"));
+}
+
+namespace {
+
+size_t count_of(const std::string &text, const std::string &part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+} // namespace
+
+// Each configlet run imports the device again: its loopback rows are this run's only, its
+// configlet rows are rebuilt from the earlier rows and the new import, and unmarking every
+// configlet takes them all away again.
+TEST_F(ConfigletE2E, TwoConfigletsAppliedThenRemovedLeaveEachLoopbackOnceThenNone) {
+    write_file(dir_ / "cgts" / "lo91.cgt", "interface Loopback91\r\n ip address 10.91.0.1 255.255.255.255\r\n");
+    import("p.json");
+    const std::string cgts = (dir_ / "cgts").string();
+    auto assign = [&](const char *file) {
+        return "file " + cgts + "\nclick button_load\ntree-select tree_network Root|Imported Network|branch1\n"
+               "tree-select tree_configlets Configlets|" + cgts + "|" + file +
+               "\nclick button_assign\nclick button_apply\nclick button_close\n";
+    };
+    ASSERT_EQ(dialog("p.json", "", assign("lo90.cgt")).status, 0);
+    ASSERT_EQ(dialog("p.json", "", assign("lo91.cgt")).status, 0);
+    std::string b1 = node("p.json", "branch1");
+    EXPECT_EQ(count_of(b1, "Name = Loopback90,"), 1u) << b1;
+    EXPECT_EQ(count_of(b1, "Name = Loopback91,"), 1u) << b1;
+    EXPECT_EQ(count_of(b1, "Name = Loopback0,"), 1u) << b1;
+    EXPECT_TRUE(has(b1, "Import Information (3 rows)")) << b1;
+    EXPECT_EQ(count_of(b1, "File = " + cgts + "/lo90.cgt"), 2u) << "row 1: the first run, row 2: both";
+    EXPECT_EQ(count_of(b1, "File = " + cgts + "/lo91.cgt"), 1u) << b1;
+
+    const CmdRun removed = dialog("p.json", "",
+                                  "tree-check tree_network Root|Imported Network|branch1|lo90.cgt\n"
+                                  "tree-check tree_network Root|Imported Network|branch1|lo91.cgt\n"
+                                  "click button_apply\nclick button_close\n");
+    ASSERT_EQ(removed.status, 0) << removed.out;
+    b1 = node("p.json", "branch1");
+    EXPECT_FALSE(has(b1, "Loopback90")) << b1;
+    EXPECT_FALSE(has(b1, "Loopback91")) << b1;
+    EXPECT_TRUE(has(b1, "Import Information (1 row)")) << b1;
+    EXPECT_FALSE(has(b1, "Type = Configlet")) << b1;
+}
+
+// A switch and its routing module (paired through the switch's neighbour listing) are one
+// router-switch node; a configlet for its layer-3 file imports both files again as that one
+// device, so the node stays whole and gets the configlet.
+TEST_F(ConfigletE2E, LayerThreeConfigletOnARouterSwitchKeepsOneNode) {
+    fs::create_directories(dir_ / "rsm");
+    write_file(dir_ / "rsm" / "cat6k.cfg", "hostname cat6k\ninterface GigabitEthernet1/1\n switchport mode trunk\nend\n");
+    write_file(dir_ / "rsm" / "msfc1.cfg", "hostname msfc1\ninterface Vlan10\n ip address 10.6.10.1 255.255.255.0\nend\n");
+    write_file(dir_ / "rsm" / "cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n-------------------------\n"
+                                               "Device ID: msfc1\nPlatform: cisco MSFC2,  Capabilities: Router\n"
+                                               "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"
+                                               "Holdtime : 150 sec\n");
+    ASSERT_EQ(run("import --cisco rsm --project p.json").status, 0);
+    const CmdRun r = dialog("p.json", "--node cat6k",
+                            "click button_l3\nset area_cmd \"interface Loopback33\\n ip address 10.33.0.1 255.255.255.255\"\n"
+                            "ok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r.out, "The configlet file is applied to the device.")) << r.out;
+    const std::string all = run("show p.json").out;
+    EXPECT_TRUE(has(all, "1 node,")) << all;
+    EXPECT_FALSE(has(all, "msfc1")) << all;
+    const std::string sw = node("p.json", "cat6k");
+    EXPECT_TRUE(has(sw, "router_switch")) << sw;
+    EXPECT_TRUE(has(sw, "Name = Loopback33, Status = Active")) << sw;
+    EXPECT_TRUE(has(sw, "Name = Vlan10")) << sw;
+    EXPECT_TRUE(has(sw, "[1] Type = Configlet")) << sw;
+    EXPECT_TRUE(has(sw, "[0] Type = Configuration (Layer 3), File = " + (dir_ / "dci_backup_configs" / "msfc1.cfg.").string()))
+        << sw;
 }
 
 TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
@@ -169,4 +243,22 @@ TEST_F(ConfigletE2E, ImportTaskSavedFromTheStartDialogRebuildsTheNetworkInANewPr
     ASSERT_EQ(t.status, 0) << t.out;
     EXPECT_TRUE(has(t.out, "(4 nodes)")) << t.out;
     EXPECT_TRUE(has(node("q.json", "branch1"), "Import Information")) << "the task imported the network";
+}
+
+// A folder whose name holds a comma is saved in the task as it is and read back whole: the
+// replayed full import brings the devices of both folders, not only of the plain one.
+TEST_F(ConfigletE2E, ImportTaskReplaysAFolderWhoseNameHoldsAComma) {
+    fs::create_directories(dir_ / "cfg,x");
+    fs::create_directories(dir_ / "cfg2");
+    write_file(dir_ / "cfg,x" / "r1.cfg", "hostname r1.lab\ninterface Ethernet0\n ip address 10.1.0.1 255.255.255.0\n!\nend\n");
+    write_file(dir_ / "cfg2" / "r2.cfg", "hostname r2\ninterface Ethernet0\n ip address 10.2.0.1 255.255.255.0\n!\nend\n");
+    const CmdRun r = run("import --cisco 'cfg,x' --cisco cfg2 --project p.json --save-task");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(read_file(dir_ / "p.tasks"), ",cfg,x\n")) << "saved as the folder is named";
+
+    fs::copy_file(dir_ / "p.tasks", dir_ / "q.tasks");
+    const CmdRun t = run("task --project q.json \"Import Topology from Device Configurations\"");
+    ASSERT_EQ(t.status, 0) << t.out;
+    EXPECT_TRUE(has(node("q.json", "r1-lab"), "Import Information")) << "the folder with the comma was imported";
+    EXPECT_TRUE(has(node("q.json", "r2"), "Import Information"));
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/e2e_import.h"
+#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 
@@ -109,8 +110,9 @@ TEST(ParseThreads, ImportSameWithOneAndSeveralThreads)
     const fs::path generated = generated_network();
     std::string args = "--both " + quoted(generated.string()) + " --both " + quoted((source_dir() / "examples").string());
     std::error_code ec;
-    if (fs::is_directory(source_dir() / ".." / "shared" / "samples", ec))
-        args += " --both " + quoted((source_dir() / ".." / "shared" / "samples").string());
+    // The sample networks widen the run when they are present; the generated network suffices.
+    if (fs::is_directory(test_support::shared_data_path("samples"), ec))
+        args += " --both " + quoted(test_support::shared_data_path("samples").string());
     args += " --subfolders";
     const Outcome one = import_with_threads("1", args);
     ASSERT_EQ(one.status, 0) << one.messages;

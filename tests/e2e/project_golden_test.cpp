@@ -1,5 +1,5 @@
 // Guards what an import brings into the model: every example network (examples/) and every
-// sample network (../shared/samples, read in place, skipped when absent) is imported by the
+// sample network (../shared/samples, read in place) is imported by the
 // built `pellarin import`, its saved project is reduced to a canonical dump and compared with
 // the dump kept in tests/golden/projects/NAME.json.
 //
@@ -10,6 +10,9 @@
 // differs between runs (the folders of the run, file times, the import's dates) is replaced by
 // a fixed mark first.
 //
+// A sample network has its test whether or not the samples are present: one with a kept dump
+// or a folder is listed, and is skipped (failed in a CI run) when its folder is absent.
+//
 // A change that is meant to change what is imported updates the dumps with
 //     PELLARIN_GOLDEN_UPDATE=1 ctest -R project_golden
 // (the new dumps are then reviewed and committed with that change).
@@ -18,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/project_file.h"
+#include "support/shared_data.h"
 #include "support/shell_text.h"
 
 #include <sys/wait.h>
@@ -50,27 +54,40 @@ fs::path source_dir()
 fs::path golden_dir() { return source_dir() / "tests" / "golden" / "projects"; }
 
 struct Network {
-    std::string name; // the dump's file name without ".json"
+    std::string name;   // the dump's file name without ".json"
     fs::path dir;
+    std::string shared; // for a sample: its folder under the shared data, else empty
 };
 
 std::vector<Network> networks()
 {
     std::vector<Network> out;
     std::error_code ec;
-    auto add = [&](const fs::path &parent, const std::string &prefix) {
-        if (!fs::is_directory(parent, ec))
-            return;
-        std::vector<fs::path> dirs;
-        for (const auto &e : fs::directory_iterator(parent))
-            if (e.is_directory())
-                dirs.push_back(e.path());
-        std::sort(dirs.begin(), dirs.end());
-        for (const auto &d : dirs)
-            out.push_back({prefix + d.filename().string(), d});
+    auto folders = [&](const fs::path &parent) {
+        std::vector<std::string> names;
+        if (fs::is_directory(parent, ec))
+            for (const auto &e : fs::directory_iterator(parent))
+                if (e.is_directory())
+                    names.push_back(e.path().filename().string());
+        return names;
     };
-    add(source_dir() / "examples", "example-");
-    add(source_dir() / ".." / "shared" / "samples", "sample-");
+    std::vector<std::string> examples = folders(source_dir() / "examples");
+    std::sort(examples.begin(), examples.end());
+    for (const std::string &name : examples)
+        out.push_back({"example-" + name, source_dir() / "examples" / name, ""});
+    // The samples present and the samples of the kept dumps, so that an absent one shows as skipped.
+    const std::string prefix = "sample-";
+    std::vector<std::string> samples = folders(test_support::shared_data_path("samples"));
+    if (fs::is_directory(golden_dir(), ec))
+        for (const auto &e : fs::directory_iterator(golden_dir())) {
+            const std::string file = e.path().filename().string();
+            if (e.path().extension() == ".json" && file.compare(0, prefix.size(), prefix) == 0)
+                samples.push_back(e.path().stem().string().substr(prefix.size()));
+        }
+    std::sort(samples.begin(), samples.end());
+    samples.erase(std::unique(samples.begin(), samples.end()), samples.end());
+    for (const std::string &name : samples)
+        out.push_back({prefix + name, test_support::shared_data_path("samples/" + name), "samples/" + name});
     return out;
 }
 
@@ -138,6 +155,9 @@ class ProjectGolden : public ::testing::TestWithParam<Network> {};
 TEST_P(ProjectGolden, SavedProjectMatchesItsCanonicalDump)
 {
     const Network &net = GetParam();
+    if (!net.shared.empty()) {
+        SHARED_DATA_DIR(sample, net.shared);
+    }
     const fs::path work = fs::temp_directory_path() / ("pellarin-golden-" + std::to_string(::getpid()) + "-" + net.name);
     fs::remove_all(work);
     fs::create_directories(work);
@@ -185,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Networks, ProjectGolden, ::testing::ValuesIn(networks()
 TEST(ProjectGoldenSetup, SamplesPresentInCi)
 {
     std::error_code ec;
-    if (std::getenv("CI") != nullptr)
-        EXPECT_TRUE(fs::is_directory(source_dir() / ".." / "shared" / "samples", ec));
+    if (test_support::ci_run())
+        EXPECT_TRUE(fs::is_directory(test_support::shared_data_path("samples"), ec));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include "support/e2e_import.h"
+#include "support/shared_data.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -283,8 +284,7 @@ TEST(VpnE2E, VpnPeLayerTwoDetails)
 
 TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
 {
-    const fs::path dir = source_dir() / ".." / "shared" / "samples" / "junos-conditional-export";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no samples next to the source tree";
+    SHARED_DATA_DIR(dir, "samples/junos-conditional-export");
     const ImportRun r = import_folder(dir, "cond-export");
     run_ok(r);
     const json *row = row_where(rows(attrs_of(r.model, "c"), "VRF Instances"), "VRF Name", "ri2");
@@ -294,8 +294,7 @@ TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
 
 TEST(VpnE2E, XrFixturesReachTheirRows)
 {
-    const fs::path dir = source_dir() / ".." / "shared" / "fixtures" / "xr-fixtures";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no fixtures next to the source tree";
+    SHARED_DATA_DIR(dir, "fixtures/xr-fixtures");
     const ImportRun r = import_folder(dir, "xr");
     run_ok(r);
     // l2vpn: bridge group BG1 with its bridge domains and their attachment and routed interfaces.

@@ -4,8 +4,17 @@
 #include "network/rtr_import_info.h"
 #include "network_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dci_import.h"
+
 namespace network_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ImportInfo : public NetworkTest {
 protected:
@@ -110,18 +119,60 @@ TEST_F(ImportInfo, UnreadableTypeCountsAsConfiguration) {
     EXPECT_EQ(file(1, "File"), "cfg");
 }
 
-TEST_F(ImportInfo, ReadersFindTheRows) {
+// The readers give the stored copy's full path in the folder of the file's kind, the vendor
+// whenever it is asked for, and 0 (outputs untouched) for a kind row 0 does not list or a copy
+// that is gone.
+TEST_F(ImportInfo, ReadersGiveFullPathsOfStoredCopies) {
+    const fs::path root = fs::temp_directory_path() / ("pellarin_import_info_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    Dci_Utility_Tfile_Root_Set(root.string().c_str());
+    int32_t created = 0;
+    char *backup = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_CFG_BACKUP, &created);
+    char *tables = Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_OT_FILES, &created);
+    ASSERT_NE(backup, nullptr);
+    ASSERT_NE(tables, nullptr);
+    std::ofstream(fs::path(backup) / "c.cfg") << "hostname r1\n";
+    std::ofstream(fs::path(tables) / "c.ot") << "table\n";
     rtr_network_build_import_information_field_add(n_, "Cisco;c.cfg;Jan 2 2026", 1);
-    char f[64] = "", ts[64] = "", vendor[64] = "";
-    EXPECT_EQ(rgc_import_info_get(n_, 1, vendor, f, ts, sizeof f), 1);
-    EXPECT_STREQ(f, "c.cfg");
-    EXPECT_STREQ(ts, "Jan 2 2026");
-    EXPECT_STREQ(vendor, "Cisco Systems");
-    EXPECT_EQ(rgc_import_info_get(n_, 0, nullptr, f, nullptr, sizeof f), 0);
-    int32_t config = 0, l3 = 0;
+    rtr_network_build_ot_file_information_field_add(n_, "Cisco;c.ot;Jan 3 2026");
+    rtr_network_build_layer3_sec_import_information_field_add(n_, "Cisco;gone.cfg;Jan 4 2026");
+
+    struct Case {
+        const char *name;
+        RtrT_Import_Info_Type type;
+        bool vendor, path, stamp;
+        int result;
+        std::string want_path, want_stamp, want_vendor;
+    } const cases[] = {
+        {"layer 3 in the backup folder", RTRC_IMPORT_INFO_CONFIGURATION_L3, true, true, true, 1,
+         (fs::path(backup) / "c.cfg").string(), "Jan 2 2026", "Cisco Systems"},
+        {"forwarding table in its own folder", RTRC_IMPORT_INFO_FORWARDING_TABLE, false, true, false, 1,
+         (fs::path(tables) / "c.ot").string(), "-", "-"},
+        {"kind not listed", RTRC_IMPORT_INFO_CONFIGURATION, true, true, true, 0, "-", "-", "Cisco Systems"},
+        {"vendor only", RTRC_IMPORT_INFO_CONFIGURATION, true, false, false, 1, "-", "-", "Cisco Systems"},
+        {"stored copy gone", RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, false, true, false, 0, "-", "-", "-"},
+        {"timestamp only", RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, false, false, true, 1, "-", "Jan 4 2026", "-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        char vendor[RGCC_IMPORT_INFO_TEXT_SIZE] = "-", path[RGCC_IMPORT_INFO_TEXT_SIZE] = "-",
+             stamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "-";
+        EXPECT_EQ(rgc_import_info_get(n_, c.type, c.vendor ? vendor : nullptr, c.path ? path : nullptr,
+                                      c.stamp ? stamp : nullptr),
+                  c.result);
+        EXPECT_EQ(path, c.want_path);
+        EXPECT_EQ(stamp, c.want_stamp);
+        EXPECT_EQ(vendor, c.want_vendor);
+    }
+    EtsT_Boolean config = 0, l3 = 0;
     rgc_import_info_file_type_check(n_, &config, &l3);
     EXPECT_EQ(config, 0);
     EXPECT_EQ(l3, 1);
+    prg_mem_free(backup);
+    prg_mem_free(tables);
+    Dci_Utility_Tfile_Root_Set(nullptr);
+    fs::remove_all(root);
 }
 
 } // namespace

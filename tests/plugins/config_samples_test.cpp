@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/shared_data.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,20 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path samples_dir()
-{
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-#ifdef PELLARIN_TEST_SOURCE_DIR
-    if (src == nullptr)
-        src = PELLARIN_TEST_SOURCE_DIR;
-#endif
-    if (src == nullptr)
-        return {};
-    fs::path dir = fs::path(src) / ".." / "shared" / "samples";
-    std::error_code ec;
-    return fs::is_directory(dir, ec) ? dir : fs::path{};
-}
-
 DeviceConfig parse_file(const fs::path &file)
 {
     std::string text, error;
@@ -38,9 +26,7 @@ DeviceConfig parse_file(const fs::path &file)
 // Every sample is recognised in its language and named as its file; nothing is malformed.
 TEST(ConfigSamples, EveryFileParses)
 {
-    fs::path dir = samples_dir();
-    if (dir.empty())
-        GTEST_SKIP() << "no sample configurations next to the source tree";
+    SHARED_DATA_DIR(dir, "samples");
     struct Network {
         const char *name;
         std::size_t files;
@@ -85,9 +71,7 @@ TEST(ConfigSamples, EveryFileParses)
 
 TEST(ConfigSamples, SelectedDevices)
 {
-    fs::path dir = samples_dir();
-    if (dir.empty())
-        GTEST_SKIP() << "no sample configurations next to the source tree";
+    SHARED_DATA_DIR(dir, "samples");
     struct Case {
         const char *file;
         std::size_t interfaces;

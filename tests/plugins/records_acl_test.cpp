@@ -2,6 +2,7 @@
 // (standard and extended) and "ip access-list standard|extended NAME" blocks, and the extended
 // lists of a real sample configuration.
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"
@@ -243,10 +244,7 @@ TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
 TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
 {
     namespace fs = std::filesystem;
-    const fs::path samples = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "samples";
-    std::error_code ec;
-    if (!fs::is_directory(samples, ec))
-        GTEST_SKIP() << "samples not found: " << samples;
+    SHARED_DATA_DIR(samples, "samples");
     int32_t files = 0, lists = 0;
     for (const auto &entry_path : fs::recursive_directory_iterator(samples)) {
         if (!entry_path.is_regular_file())
@@ -319,12 +317,9 @@ TEST_F(AclRecordsBuildTest, EverySampleAccessListEntryIsBuilt)
 
 TEST_F(AclRecordsBuildTest, CampusSampleImportsItsExtendedLists)
 {
-    namespace fs = std::filesystem;
-    const fs::path file = fs::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "samples" / "example-campus" /
-                          "configs" / "as2border1.cfg";
+    SHARED_DATA_DIR(file, "samples/example-campus/configs/as2border1.cfg");
     std::ifstream in(file);
-    if (!in)
-        GTEST_SKIP() << "sample not found: " << file;
+    ASSERT_TRUE(in) << file;
     std::stringstream text;
     text << in.rdbuf();
     RtrT_Router_Desc *d = make(text.str());

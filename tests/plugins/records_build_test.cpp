@@ -23,6 +23,7 @@
 #include "import/rtr_preparse.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
@@ -345,28 +346,12 @@ TEST(RecordsBuild, NoConfigurationAndNamelessConfiguration)
     expect_back_to(before);
 }
 
-namespace {
-
-fs::path samples_dir()
-{
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-    if (src == nullptr)
-        return {};
-    fs::path dir = fs::path(src) / ".." / "shared" / "samples";
-    std::error_code ec;
-    return fs::is_directory(dir, ec) ? dir : fs::path{};
-}
-
-} // namespace
-
 // Every sample configuration gives a device named as its configuration, with one record per
 // planned interface, every configured primary address on a record, and a pre-parse state with
 // the same key; all released afterwards.
 TEST(RecordsBuild, SampleNetworks)
 {
-    fs::path dir = samples_dir();
-    if (dir.empty())
-        GTEST_SKIP() << "no sample configurations next to the source tree";
+    SHARED_DATA_DIR(dir, "samples");
     const LiveBlocks before;
     int devices = 0;
     for (const auto &entry : fs::recursive_directory_iterator(dir)) {

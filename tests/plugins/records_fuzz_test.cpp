@@ -17,6 +17,7 @@
 #include "import/rtr_preparse.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 
 using namespace rtrcfg;
 namespace fs = std::filesystem;
@@ -46,8 +47,9 @@ const char *kSeeds[] = {
 std::vector<std::string> seed_texts()
 {
     std::vector<std::string> seeds(std::begin(kSeeds), std::end(kSeeds));
-    if (const char *src = std::getenv("PELLARIN_SOURCE_DIR")) {
-        fs::path dir = fs::path(src) / ".." / "shared" / "samples";
+    // The sample configurations add seeds when they are present; the built-in ones suffice.
+    {
+        const fs::path dir = test_support::shared_data_path("samples");
         std::error_code ec;
         if (fs::is_directory(dir, ec))
             for (const auto &entry : fs::recursive_directory_iterator(dir, ec)) {

@@ -16,21 +16,12 @@
 #include "import/rtr_preparse.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 #include "prg_dl.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path sample_configs(const char *network)
-{
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-    if (src == nullptr)
-        return {};
-    fs::path dir = fs::path(src) / ".." / "shared" / "samples" / network / "configs";
-    std::error_code ec;
-    return fs::is_directory(dir, ec) ? dir : fs::path{};
-}
 
 struct LoadedPlugin {
     PrgT_Dl_Shobj_Handle handle{};
@@ -96,9 +87,7 @@ struct LoadedPlugin {
 
 TEST(PluginModules, MixedFolderSplitsBetweenBothPlugins)
 {
-    fs::path dir = sample_configs("example-mixed-junos");
-    if (dir.empty())
-        GTEST_SKIP() << "no sample configurations next to the source tree";
+    SHARED_DATA_DIR(dir, "samples/example-mixed-junos/configs");
     const pool_balance_check balance(pool_balance_scope::pools_only);
     {
         LoadedPlugin cisco("cisco"), juniper("juniper");

@@ -18,6 +18,7 @@
 #include "core/rtr_srp.h"
 #include "prg.h"
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
 
@@ -57,12 +58,9 @@ std::string text_at(const PrgT_List *list, int32_t i)
     return t ? t : "<none>";
 }
 
-std::string fixture(const char *name)
+std::string fixture(const fs::path &configs, const char *name)
 {
-    const char *src = std::getenv("PELLARIN_TEST_SOURCE_DIR");
-    const fs::path path = fs::path(src ? src : PELLARIN_TEST_SOURCE_DIR) / ".." / "shared" / "fixtures" / "ios-nat-ipsec" /
-                          "configs" / name;
-    std::ifstream in(path);
+    std::ifstream in(configs / name);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -204,7 +202,8 @@ TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys)
 
 TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
 {
-    Built b(fixture("cisco_host"));
+    SHARED_DATA_DIR(configs, "fixtures/ios-nat-ipsec/configs");
+    Built b(fixture(configs, "cisco_host"));
     ASSERT_NE(b.desc, nullptr);
     const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
     ASSERT_NE(ipsec, nullptr);
@@ -226,7 +225,7 @@ TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
     ASSERT_NE(tunnel1->security_ptr, nullptr);
     EXPECT_STREQ(tunnel1->security_ptr->crypto_map_set_str, "ipsec-vpn-222222");
 
-    Built onprem(fixture("onprem-router.txt"));
+    Built onprem(fixture(configs, "onprem-router.txt"));
     ASSERT_NE(onprem.desc, nullptr);
     ASSERT_NE(onprem.desc->ipsec_ptr, nullptr);
     const auto *sa = nth<RtrT_IPSec_Security_Association>(onprem.desc->ipsec_ptr->sas, 0);
@@ -234,7 +233,7 @@ TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
     EXPECT_EQ(nth<RtrT_IPSec_Map>(sa->maps, 0)->lifetime_timed, 3600);
     EXPECT_EQ(nth<RtrT_IPSec_IKE_Proposal>(onprem.desc->ipsec_ptr->ike_proposals, 0)->auth_algo, 1);
 
-    Built nat(fixture("ios-nat-table"));
+    Built nat(fixture(configs, "ios-nat-table"));
     ASSERT_NE(nat.desc, nullptr);
     ASSERT_NE(nat.desc->nat_ptr, nullptr);
     EXPECT_STREQ(nth<RtrT_NAT_Pool_Entry>(nth<RtrT_NAT_Pool>(nat.desc->nat_ptr->pool_list, 0)->entry_list, 0)->mask,

@@ -2,6 +2,7 @@
 // conditions and set actions in their record slots, statements they cannot read reported with
 // their line, and every clause of the campus border routers' files reaching the records.
 #include "support/pool_balance.h"
+#include "support/shared_data.h"
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "common/records/plugin_records.h"
@@ -157,16 +158,7 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
 // Every route-map clause, match and set of the campus border routers reaches the records.
 TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause)
 {
-    namespace fs = std::filesystem;
-    const char *src = std::getenv("PELLARIN_SOURCE_DIR");
-#ifdef PELLARIN_TEST_SOURCE_DIR
-    if (src == nullptr)
-        src = PELLARIN_TEST_SOURCE_DIR;
-#endif
-    ASSERT_NE(src, nullptr);
-    const fs::path dir = fs::path(src) / ".." / "shared" / "samples" / "example-campus" / "configs";
-    if (!fs::is_directory(dir))
-        GTEST_SKIP() << "no samples";
+    SHARED_DATA_DIR(dir, "samples/example-campus/configs");
     for (const char *name : {"as1border1.cfg", "as2border1.cfg", "as3border2.cfg"}) {
         SCOPED_TRACE(name);
         std::string text, error;

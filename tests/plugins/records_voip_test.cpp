@@ -91,6 +91,31 @@ TEST_F(VoiceRecordsBuildTest, NoVoiceNoFlag)
     EXPECT_EQ(prg_list_size(plain->dial_peer_lptr), 0);
 }
 
+// IOS lists "gatekeeper" with " shutdown" and "mgcp behavior ..." lines on routers without any
+// voice: they alone must not make a voice (multi-service) device.
+TEST_F(VoiceRecordsBuildTest, DefaultLinesAloneSetNoVoiceFlag)
+{
+    const std::string base = "hostname r\ninterface Gi0/0\n ip address 10.0.0.1 255.255.255.0\n";
+    const std::string defaults = "gatekeeper\n shutdown\n!\nmgcp behavior rsip-range tgcp-only\n"
+                                 "mgcp behavior comedia-role none\nmgcp profile default\n!\n";
+    struct Case {
+        const char *name;
+        std::string text;
+        int32_t voice;
+    } const cases[] = {
+        {"defaults only", base + defaults + "end\n", 0},
+        {"gatekeeper with a zone", base + "gatekeeper\n zone local gk1 example.com\n no shutdown\n!\nend\n", 1},
+        {"gatekeeper brought up", base + "gatekeeper\n no shutdown\n!\nend\n", 1},
+        {"mgcp enabled beside the defaults", base + defaults + "mgcp\nmgcp call-agent 10.0.0.9\nend\n", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *d = make(c.text);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->voip_configured, c.voice);
+    }
+}
+
 TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
 {
     RtrT_Router_Desc *d = make(

@@ -202,9 +202,10 @@ void VoiceBuilder::header(const Words &s) {
         block_ = Block::gw_accounting;
         has_voice_ = true;
     } else if (s.is(0, "gatekeeper") && s.w.size() == 1) {
+        /* IOS lists a gatekeeper block holding only " shutdown" on routers that carry no voice
+         * at all: the block counts as voice configuration once it holds anything else. */
         Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
         block_ = Block::gatekeeper;
-        has_voice_ = true;
     } else if (s.is(0, "mgcp")) {
         mgcp_line(s);
     } else if (s.is(0, "ccm-manager")) {
@@ -630,6 +631,7 @@ void VoiceBuilder::interface_line(const Words &s) {
 /* ---- gatekeeper ------------------------------------------------------------------------------ */
 
 void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested) {
+    if (nested || !(s.is(0, "shutdown") && s.w.size() == 1)) has_voice_ = true;
     RtrT_VoIP_GK *gk = Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
     uint32_t addr = 0;
     int32_t n = 0;
@@ -845,7 +847,9 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
 void VoiceBuilder::mgcp_line(const Words &s) {
     RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
     if (mgcp == nullptr) return;
-    has_voice_ = true;
+    /* "mgcp behavior ..." and "mgcp profile default" are defaults IOS lists on every router;
+     * they alone do not make the device a voice device. */
+    if (!s.is(1, "behavior") && !(s.is(1, "profile") && s.is(2, "default"))) has_voice_ = true;
     int32_t n = 0;
     if (s.w.size() == 1) {
         mgcp->status = 1;
