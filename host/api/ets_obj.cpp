@@ -1123,17 +1123,30 @@ static std::string plain_text(const Value &v, const AttrDef *ad) {
     return std::string();
 }
 
+// Secrets are not shown in clear: a text in a column named "Password" (or "... Password") is
+// printed masked; the model keeps it as the file gave it.
+static bool secret_column(std::string_view name) {
+    return name == "Password" || (name.size() > 9 && name.substr(name.size() - 9) == " Password");
+}
+
+static std::string shown_text(const Value &v, const AttrDef *ad, std::string_view name) {
+    if (v.is_text() && secret_column(name)) return "\"********\"";
+    return plain_text(v, ad);
+}
+
 static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
         if (v.unset()) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
         std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
-        print_value(f, v, &ad, indent);
+        if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
+        else print_value(f, v, &ad, indent);
     }
     for (const auto &[name, v] : row.extra) {
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
-        print_value(f, v, nullptr, indent);
+        if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
+        else print_value(f, v, nullptr, indent);
     }
 }
 
@@ -1176,7 +1189,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
         if (const Table *t = get_if<Table>(c.value)) line += t->symbol.str();
-        else line += plain_text(*c.value, c.ad);
+        else line += shown_text(*c.value, c.ad, *c.name);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }
     std::fprintf(f, "%*s[%zu]%s\n", indent, "", index, line.c_str());

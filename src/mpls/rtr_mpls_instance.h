@@ -94,7 +94,7 @@ typedef struct RtrT_MPLS_Named_Path {
 typedef struct RtrT_MPLS_LSP_Path {
     char *path_name;                  /* owned, category text; NULL none */
     int32_t path_type;                /* 1 explicit route, else dynamic */
-    RtrT_MPLS_TE_Params *te_params;   /* released as a bare record (shares the LSP's lists) */
+    RtrT_MPLS_TE_Params *te_params;   /* owned, with its lists */
     int32_t priority;                 /* lookup key */
     int32_t hot_standby;              /* zero: inherited from the LSP */
     int32_t adaptive;
