@@ -40,7 +40,8 @@ def mask(prefix):
 
 
 class Router:
-    __slots__ = ("idx", "name", "vendor", "form", "loopback", "ports", "bgp")
+    __slots__ = ("idx", "name", "vendor", "form", "loopback", "ports", "bgp",
+                 "mgmt_net", "nat_pool", "peer_addr")   # the last three: realistic mode
 
     def __init__(self, idx, vendor, form):
         self.idx = idx
@@ -327,17 +328,17 @@ def junos_statements(r):
     return st
 
 
-def write_junos_set(r, out):
+def write_junos_set(r, out, statements=None):
     out.append("set version 21.2R1")
-    for path, leaf in junos_statements(r):
+    for path, leaf in statements if statements is not None else junos_statements(r):
         out.append("set " + " ".join(path) + " " + leaf)
 
 
-def write_junos_curly(r, out):
+def write_junos_curly(r, out, statements=None):
     out.append("version 21.2R1;")
     # Build a tree keeping the first-seen order of children.
     tree = {}
-    for path, leaf in junos_statements(r):
+    for path, leaf in statements if statements is not None else junos_statements(r):
         node = tree
         for word in path:
             node = node.setdefault(word, {})
@@ -363,6 +364,9 @@ def main(argv):
     ap.add_argument("-n", "--routers", type=int, help="number of routers")
     ap.add_argument("-s", "--seed", type=int, default=1, help="random seed (default 1)")
     ap.add_argument("-o", "--out", help="output folder (gets cisco/ and juniper/)")
+    ap.add_argument("--realistic", action="store_true",
+                    help="N devices (routers, switches and firewalls) carrying what real "
+                         "configurations carry; see gen_realistic.py")
     args = ap.parse_args(argv)
     # Also "gen_network.py N OUT".
     if len(args.pos) > 2:
@@ -376,6 +380,8 @@ def main(argv):
     if args.routers < 1:
         ap.error("--routers must be at least 1")
 
+    if args.realistic:
+        return write_realistic(args)
     routers = build(args.routers, args.seed)
     cisco = os.path.join(args.out, "cisco")
     juniper = os.path.join(args.out, "juniper")
@@ -405,6 +411,57 @@ def main(argv):
     print(f"{args.routers} routers ({counts['ios']} IOS, {counts['curly']} JunOS curly, "
           f"{counts['set']} JunOS set), {interfaces} interfaces "
           f"({interfaces / args.routers:.1f} per router), seed {args.seed} -> {args.out}")
+    return 0
+
+
+def write_realistic(args):
+    import gen_realistic as gr
+    n_r, n_s, n_f = gr.split(args.routers)
+    routers = build(n_r, args.seed)
+    rnd = random.Random(args.seed * 7919 + 1)
+    switches, firewalls = gr.extend(routers, n_s, n_f, rnd, Alloc("100.64.0.0"))
+    cisco = os.path.join(args.out, "cisco")
+    juniper = os.path.join(args.out, "juniper")
+    os.makedirs(cisco, exist_ok=True)
+    os.makedirs(juniper, exist_ok=True)
+    lines = 0
+    counts = {"ios": 0, "junos": 0, "switch": 0, "asa": 0, "screenos": 0}
+
+    def save(path, out):
+        nonlocal lines
+        lines += len(out)
+        with open(path, "w", encoding="ascii", newline="\n") as f:
+            f.write("\n".join(out))
+            f.write("\n")
+
+    for r in routers:
+        out = []
+        if r.vendor == "ios":
+            gr.write_ios_router(r, rnd, out, ios_names(r))
+            save(os.path.join(cisco, r.name + ".cfg"), out)
+            counts["ios"] += 1
+        else:
+            st = gr.junos_router_statements(r, rnd, junos_names(r))
+            (write_junos_curly if r.form == "curly" else write_junos_set)(r, out, st)
+            save(os.path.join(juniper, r.name + ".conf"), out)
+            counts["junos"] += 1
+    for s in switches:
+        out = []
+        gr.write_switch(s, rnd, out)
+        save(os.path.join(cisco, s.name + ".cfg"), out)
+        counts["switch"] += 1
+    for f in firewalls:
+        out = []
+        if f.kind == "asa":
+            gr.write_asa(f, rnd, out)
+            save(os.path.join(cisco, f.name + ".cfg"), out)
+        else:
+            gr.write_screenos(f, rnd, out)
+            save(os.path.join(juniper, f.name + ".cfg"), out)
+        counts[f.kind] += 1
+    print(f"{args.routers} devices: {counts['ios']} IOS and {counts['junos']} JunOS routers, "
+          f"{counts['switch']} switches, {counts['asa']} ASA and {counts['screenos']} ScreenOS firewalls; "
+          f"{lines} lines ({lines / args.routers:.0f} per device), seed {args.seed} -> {args.out}")
     return 0
 
 

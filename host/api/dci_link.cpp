@@ -11,6 +11,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,11 +46,19 @@ struct PvcMapEntry {
     PrgT_List *address_lptr;
 };
 
+// A member of an aggregate interface (port channel): its name and its row of "Interface
+// Information".
+struct AggregateMember {
+    std::string aggregate, name;
+    int32_t row = 0;
+};
+
 // A node that takes part in inference: its handle and name, held once for all its interfaces.
 struct NodeRef {
     EtsT_Obj_Handle handle;
     std::string name;
     ets::Object *object = nullptr; // the node the handle names, looked up once
+    std::vector<AggregateMember> members; // read only for a node with aggregate interfaces
 };
 
 // One interface that takes part in inference.
@@ -60,7 +69,11 @@ struct End {
     std::string intf;
     uint32_t address = 0;
     uint32_t mask = 0;
-    int32_t row = 0;          // row of the interface (or of its parent) in its table; -1: no port row
+    // Row of the interface (or of its parent) in "Interface Information"; -1 for an interface of
+    // another table (aggregate, VLAN or BVI interfaces), whose port text then names it, so that
+    // no reader takes it for a row of "Interface Information".
+    int32_t row = 0;
+    bool aggregate = false; // a row of "Aggregate Interfaces"
     const PvcMapEntry *pvc = nullptr;
 };
 
@@ -201,7 +214,12 @@ struct Inference {
                                              ets::TableView::Column("Aggregate Interfaces"),
                                              ets::TableView::Column("VLAN Interfaces"),
                                              ets::TableView::Column("BVI Interfaces")};
+    ets::TableView::Column aggregation{"Aggregation Parameters"}, aggregate_name{"Aggregate Interface"};
 };
+
+// Indexes of `Inference::intf_tables`.
+constexpr size_t kInterfaceTable = 0;
+constexpr size_t kAggregateTable = 1;
 
 std::string end_key(const std::string &node, const std::string &port) { return node + '\t' + port; }
 
@@ -495,6 +513,7 @@ void group_add(End e, uint32_t address, const char *mask, SubnetIndex &by_subnet
 // in place (no table copy, no path per cell): `text` is a scratch text reused from row to row.
 void collect_row(const ets::TableView &table, int32_t r, int32_t index, const End &proto, bool sub,
                  SubnetIndex &by_subnet, Inference &inf, PrgT_String_Hash_Table *pvc_hptr, std::string &text) {
+    // `index` is the row of "Interface Information", or -1 for the rows of the other tables.
     Inference::RowColumns &col = inf.row_columns[sub ? 1 : 0];
     if (table.text_at(r, col.status, true, text) && text == "Shutdown") return;
     // The address first: a row without a usable one joins no group, so its name and mask are
@@ -554,10 +573,29 @@ void collect_ports(const End &proto, SubnetIndex &by_subnet, Inference &inf,
     }
 }
 
+// The members of a node's aggregate interfaces: the rows of "Interface Information" whose
+// "Aggregation Parameters.Aggregate Interface" names an aggregate.
+void aggregate_members_read(const ets::TableView &ip, Inference &inf, NodeRef &ref) {
+    const ets::TableView table = ip.table_at(0, inf.intf_tables[kInterfaceTable]);
+    std::string &text = inf.scratch;
+    for (int32_t i = 0, n = table.rows(); i < n; ++i) {
+        const ets::TableView aggr = table.table_at(i, inf.aggregation);
+        if (!aggr.valid() || aggr.rows() < 1 || !aggr.text_at(0, inf.aggregate_name, false, text) || text.empty() ||
+            text == "Not Configured")
+            continue;
+        AggregateMember m;
+        m.aggregate = text;
+        table.text_at(i, inf.row_columns[0].name, false, m.name);
+        m.row = i;
+        if (!m.name.empty()) ref.members.push_back(std::move(m));
+    }
+}
+
 void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
                   PrgT_String_Hash_Table *pvc_hptr) {
     End proto;
-    proto.n = &inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
+    NodeRef &ref = inf.nodes.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node), {}});
+    proto.n = &ref;
     const ets::TableView ip = ets::TableView::of_object(node, "IP Routing Parameters");
     if (!ip.valid()) {
         collect_ports(proto, by_subnet, inf, pvc_hptr);
@@ -565,10 +603,14 @@ void collect_node(EtsT_Obj_Handle node, SubnetIndex &by_subnet, Inference &inf,
     }
     const size_t ends_before = inf.total_ends;
     std::string &text = inf.row_text;
-    for (ets::TableView::Column &table_column : inf.intf_tables) {
-        const ets::TableView table = ip.table_at(0, table_column);
-        for (int32_t i = 0, n = table.rows(); i < n; ++i)
-            collect_row(table, i, i, proto, false, by_subnet, inf, pvc_hptr, text);
+    for (size_t t = 0; t < std::size(inf.intf_tables); ++t) {
+        const ets::TableView table = ip.table_at(0, inf.intf_tables[t]);
+        const int32_t n = table.rows();
+        if (t == kAggregateTable && n > 0) aggregate_members_read(ip, inf, ref);
+        End row_proto = proto;
+        row_proto.aggregate = t == kAggregateTable;
+        for (int32_t i = 0; i < n; ++i)
+            collect_row(table, i, t == kInterfaceTable ? i : -1, row_proto, false, by_subnet, inf, pvc_hptr, text);
     }
     if (inf.total_ends == ends_before) collect_ports(proto, by_subnet, inf, pvc_hptr);
 }
@@ -666,16 +708,31 @@ int32_t group_links(Inference &inf, const Group &g, const std::vector<bool> &in_
     ets::Object *const sw_object = ets::object_named(sw);
     int32_t next_port = Ets_Topo_Assoc_Count_Get(sw, 0, ETSC_OBJTYPE_LINK);
     int32_t made = 0;
-    for (const End *e : ends) {
-        const End &a = *e;
-        if (linked(a)) continue;
+    auto link_one = [&](const End &a) {
+        if (linked(a)) return;
         const std::string &name = link_name_of(inf.link_name, a, nullptr, lan);
         const std::string port = "pt_" + std::to_string(next_port);
         const char *model_name = !wan ? link_model_for(a.intf) : is_atm_name(a.intf) ? "ATM_adv" : "FR_link_adv";
-        if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) continue;
+        if (not_made(make_link(a, sw_object, lan, port, port, name, model_name))) return;
         inf.linked.insert(a.node_name(), a.intf);
         ++next_port;
         ++made;
+    };
+    for (const End *e : ends) {
+        // A port channel reaches the switch through its members: one link per member, on the
+        // member's own row. An aggregate without members is linked as it is.
+        bool members = false;
+        if (e->aggregate && !wan)
+            for (const AggregateMember &m : e->n->members) {
+                if (m.aggregate != e->intf) continue;
+                End member = *e;
+                member.intf = m.name;
+                member.row = m.row;
+                member.aggregate = false;
+                members = true;
+                link_one(member);
+            }
+        if (!members) link_one(*e);
     }
     switch_ports_add(sw, next_port);
     return made;
@@ -1130,7 +1187,7 @@ void tunnel_clouds_create(Inference &inf) {
         EtsT_Obj_Handle node = Ets_Obj_List_Object_Get(nullptr, nodes, i);
         const int32_t rows = ets::TableView::of_object(node, "IP Routing Parameters").table_at(0, tunnels).rows();
         if (rows <= 0) continue;
-        const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node)});
+        const NodeRef *ref = &refs.emplace_back(NodeRef{node, text_attr(node, "name"), ets::object_named(node), {}});
         for (int32_t r = 0; r < rows; ++r) {
             const std::string row = "IP Routing Parameters [0].Tunnel Interfaces [" + std::to_string(r) + "].";
             char status[64] = "";

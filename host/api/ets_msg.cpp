@@ -2,6 +2,8 @@
 // scripted answers of confirmations.
 #include "ets_msg.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -40,9 +42,20 @@ const char *kind_text(int32_t kind) {
     }
 }
 
+// With PELLARIN_TIMINGS set, each echoed message starts with the seconds since the host library
+// was loaded, so that the time between an import's phase messages can be read off (benchmarks).
+const auto g_loaded = std::chrono::steady_clock::now();
+
+void print_time(FILE *out) {
+    static const bool timings = std::getenv("PELLARIN_TIMINGS") != nullptr;
+    if (!timings) return;
+    std::fprintf(out, "%9.3f ", std::chrono::duration<double>(std::chrono::steady_clock::now() - g_loaded).count());
+}
+
 void print_entry(FILE *out, const EtsT_Msg_Entry &e) {
     int32_t last = e.line_count;
     while (last > 0 && e.lines[last - 1][0] == '\0') --last;
+    print_time(out);
     std::fprintf(out, "[%s]", kind_text(e.kind));
     if (e.title[0]) std::fprintf(out, " %s:", e.title);
     if (last == 0) std::fputc('\n', out);

@@ -1,10 +1,16 @@
 // Replacing a file through a temporary file, and the hook that makes one step fail.
 #include "vos_file_replace.h"
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -20,15 +26,55 @@ bool vos_fault_hits(VosT_File_Fault step) {
     return true;
 }
 
+// The process id that `name` holds after `prefix`: decimal digits only, a valid id; 0 when not.
+long vos_tmp_pid_of(const char *name, const std::string &prefix) {
+    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0) return 0;
+    const char *digits = name + prefix.size();
+    long pid = 0;
+    for (const char *p = digits; *p; ++p) {
+        if (*p < '0' || *p > '9' || p - digits >= 10) return 0;
+        pid = pid * 10 + (*p - '0');
+    }
+    return *digits && pid > 0 && pid <= INT_MAX ? pid : 0;
+}
+
 }  // namespace
 
 extern "C" {
+
+int32_t Vos_File_Replace_Stale_Remove(const char *path) {
+    if (!path || !*path) return 0;
+    const int saved_errno = errno;
+    int32_t removed = 0;
+    try {
+        const std::string target(path);
+        const size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+        const std::string prefix = (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp.";
+        if (prefix.size() == 5) return 0;  // a folder's name: no file of its own
+        const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(folder.c_str()), &closedir);
+        while (const dirent *entry = dir ? readdir(dir.get()) : nullptr) {
+            const long pid = vos_tmp_pid_of(entry->d_name, prefix);
+            if (pid == 0 || pid == static_cast<long>(getpid())) continue;
+            // A process that runs (or that this one may not signal) may be writing it still.
+            if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+            const std::string file = folder + "/" + entry->d_name;
+            struct stat st {};
+            if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (std::remove(file.c_str()) == 0) ++removed;
+        }
+    } catch (...) {
+    }
+    errno = saved_errno;
+    return removed;
+}
 
 FILE *Vos_File_Replace_Open(const char *path, const char *mode, char *tmp_path, size_t size) {
     if (!path || !*path || !tmp_path || size == 0) {
         errno = EINVAL;
         return nullptr;
     }
+    Vos_File_Replace_Stale_Remove(path);
     const int n = std::snprintf(tmp_path, size, "%s.tmp.%ld", path, static_cast<long>(getpid()));
     if (n < 0 || static_cast<size_t>(n) >= size) {
         tmp_path[0] = '\0';

@@ -3,7 +3,9 @@
 // options and the model-assistant files become the preferences the dialog's set-up reads; the
 // script presses OK in recorded-play mode, so the OK handler reads the mode buttons and no
 // summary dialog is opened. The project file is loaded when it exists and saved at the end.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -284,10 +286,14 @@ int pellarin_cmd_import(int argc, char **argv) {
     }
 
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
+    const auto save_start = std::chrono::steady_clock::now();
     if (!Ets_Project_Save(model, project_path.c_str(), err, sizeof err)) {
         std::fprintf(stderr, "pellarin import: cannot save the project %s: %s\n", project_path.c_str(), err);
         return exit_failure;
     }
+    if (std::getenv("PELLARIN_TIMINGS") != nullptr)
+        std::fprintf(stderr, "Saving the project took %.3f s\n",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - save_start).count());
     std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
     using SummaryAccess = void *(*)();
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))

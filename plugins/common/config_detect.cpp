@@ -308,6 +308,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
     int lines = 0; /* non-blank lines looked at */
     int ios_like = 0, ios_top = 0, ios_strong = 0, ios_indented = 0;
     int set_like = 0, set_strong = 0;
+    int screenos_hint = 0; /* "set vrouter|zone|policy": statements JunOS has not */
     int brace_like = 0, brace_strong = 0;
 
     text::LineReader reader(text);
@@ -340,6 +341,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {
             ++set_like;
             if (words.size() >= 3 && junos_sections().contains(words[1])) ++set_strong;
+            if (words.size() >= 3 && (words[1] == "vrouter" || words[1] == "zone" || words[1] == "policy")) ++screenos_hint;
         }
 
         /* JunOS hierarchical form. */
@@ -373,7 +375,9 @@ Syntax detect_syntax(std::string_view text) noexcept {
     bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
     bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
     bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
-    if (!set_ok && set_like > 0 && screenos_detect(text)) return Syntax::screenos;
+    /* ScreenOS shares "set snmp", "set firewall" and the like with JunOS: a file with ScreenOS's own
+     * statements is ScreenOS even when those make it look like JunOS. */
+    if (set_like > 0 && (!set_ok || screenos_hint > 0) && screenos_detect(text)) return Syntax::screenos;
     if (set_ok && (!brace_ok || set_like >= brace_like)) return Syntax::junos_set;
     if (brace_ok && !(ios_ok && ios_strong > brace_strong && brace_like < ios_like)) return Syntax::junos_braces;
     if (ios_ok) return Syntax::ios;

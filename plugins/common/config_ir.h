@@ -227,9 +227,19 @@ struct RoutingProcess {
     bool passive_default = false;
 };
 
+/* A gateway of the device's own (management) traffic: IOS "ip default-gateway A", JunOS
+ * "system backup-router A [destination P]" (one route per destination). */
+struct GatewayRoute {
+    uint32_t gateway = 0;
+    Address destination; /* value and mask 0 = none given */
+    bool has_destination = false;
+    int32_t line = 0;
+};
+
 struct Vlan {
     std::string name;
     int32_t id = -1;
+    std::string l3_interface; /* JunOS "l3-interface irb.N|vlan.N": the routed interface of the VLAN */
 };
 
 /* A quality-of-service statement kept whole for the record builders. IOS: `text` is the line,
@@ -291,6 +301,7 @@ struct DeviceConfig {
                                                * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
+    std::vector<GatewayRoute> gateway_routes; /* in configuration order */
     NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
     std::vector<Issue> issues;
     int32_t issues_dropped = 0;             /* malformed statements beyond kMaxIssues distinct ones */
@@ -318,6 +329,12 @@ struct DeviceConfig {
     VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+    /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
+     * number, args the rest of the statement. */
+    std::vector<Setting> track_objects;
+    /* JunOS fate-sharing groups ("routing-options fate-sharing group G cost N | from A [to B]"):
+     * key the group, args the rest of one statement. */
+    std::vector<Setting> fate_sharing;
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

@@ -54,6 +54,7 @@ struct Frame {
     std::string_view family;      /* inside "address-family": its family ("ipv4", "vpnv4" ...) */
     std::string_view family_type; /* and its type ("unicast", "multicast"); empty when not given */
     std::size_t tmpl = SIZE_MAX;  /* inside a BGP "template peer-session|peer-policy": its index */
+    std::size_t pintf = SIZE_MAX; /* inside an IOS-XR OSPF "interface X" block: its index in the process */
 };
 
 /* A statement as the handlers see it: the line, its words, and where the arguments start. */
@@ -217,6 +218,15 @@ const char *top_router(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "track N interface X line-protocol|ip routing" (and the other object kinds): kept for the
+ * records; what is indented under it (delays) is not read. */
+const char *top_track(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing object number";
+    p.cfg().track_objects.push_back(Setting{std::string(st.arg(0)), std::string(st.rest(1)), st.line.number});
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
 const char *top_ip_route(IosParser &p, const Stmt &st) {
     StaticRoute route;
     std::size_t i = 0;
@@ -310,6 +320,16 @@ const char *acl_entry(IosParser &p, const Stmt &st) {
  * and reports them. */
 const char *top_policy_line(IosParser &p, const Stmt &st) {
     p.cfg().policy_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
+    return nullptr;
+}
+
+/* "ip default-gateway A": kept for the policy builder, and the gateway of a switch's own
+ * traffic. An unreadable address is reported there. */
+const char *top_default_gateway(IosParser &p, const Stmt &st) {
+    top_policy_line(p, st);
+    GatewayRoute route;
+    route.line = st.line.number;
+    if (parse_ipv4(st.arg(0), route.gateway)) p.cfg().gateway_routes.push_back(route);
     return nullptr;
 }
 
@@ -530,6 +550,9 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
     std::size_t used = 0;
     if (const char *err = parse_addr_mask(st, 0, a, used)) return err;
     bool secondary = iequals(st.arg(used), "secondary");
+    /* "ip address A M standby B": B is the failover peer's address, which no record holds. */
+    if (p.firewall && iequals(st.arg(used), "standby"))
+        add_issue(p.cfg(), "ip address standby", "standby address not read", st.line.number);
     if (secondary && intf.has_address) {
         intf.secondary.push_back(a);
     } else {
@@ -712,6 +735,16 @@ const char *intf_channel_group(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "member-interface IF" under a firewall's "interface RedundantN": IF is one interface of the
+ * redundant pair, a member of RedundantN as a port channel's members are of it. */
+const char *intf_member_interface(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
+    const std::string pair = p.intf().name;
+    const std::size_t member = p.interface_index(st.arg(0), st.line.number);
+    p.cfg().interfaces[member].aggregate = pair;
+    return nullptr;
+}
+
 /* ---- frame-relay and ATM PVCs ------------------------------------------------------------------ */
 
 /* The interface's frame-relay PVC of `dlci`, added when missing. */
@@ -866,7 +899,10 @@ const char *pvc_service(IosParser &p, const Stmt &st) {
 
 /* ---- routing-process statements -------------------------------------------------------------- */
 
+const char *process_interface_statement(IosParser &p, const Stmt &st);
+
 const char *router_network(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     RoutingProcess &proc = p.process();
     Network net;
     net.vrf.assign(p.frame().vrf);
@@ -1026,7 +1062,19 @@ const char *router_address_family(IosParser &p, const Stmt &st) {
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
         if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
-    p.process().settings.push_back(make_setting(st, 1));
+    if (!vrf.empty() && p.frame().vrf.empty() && p.process().protocol == "rip") {
+        /* A RIP VRF family is an instance of its own: its statements stay out of the global
+         * process, which keeps its own version, summarisation and networks. */
+        const std::string id = p.process().id;
+        idx = p.process_index("rip", id, vrf, st.line.number);
+    } else {
+        Setting header = make_setting(st, 1);
+        /* A family inside a VRF block names the VRF, as "address-family ipv4 vrf V" does. */
+        bool named = false;
+        for (std::size_t i = 0; i < st.nargs(); ++i) named = named || iequals(st.arg(i), "vrf");
+        if (!p.frame().vrf.empty() && !named) header.args.append(" vrf ").append(vrf);
+        p.process().settings.push_back(std::move(header));
+    }
     p.push(Ctx::router, st.line.indent, idx, vrf, true);
     p.frame().family = st.arg(0);
     if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
@@ -1067,7 +1115,8 @@ const char *router_area(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "interface X" in an IOS-XR area block; its own settings, indented under it, are not read. */
+/* "interface X" in an IOS-XR area block; the settings indented under it ("cost N", "network
+ * point-to-point", "passive" ...) are the interface's, kept with it. */
 const char *router_interface(IosParser &p, const Stmt &st) {
     std::string_view area = p.frame().area;
     if (area.empty()) {
@@ -1078,8 +1127,20 @@ const char *router_interface(IosParser &p, const Stmt &st) {
     ProcessInterface pi;
     pi.name = intf_name_arg(st, 0);
     pi.area.assign(area);
+    const std::size_t idx = p.frame().index;
     p.process().interfaces.push_back(std::move(pi));
-    p.push(Ctx::ignored, st.line.indent);
+    const std::size_t at = p.process().interfaces.size() - 1;
+    p.push(Ctx::router, st.line.indent, idx, p.frame().vrf, false);
+    p.frame().pintf = at;
+    return nullptr;
+}
+
+/* A statement of an IOS-XR OSPF interface block. */
+const char *process_interface_statement(IosParser &p, const Stmt &st) {
+    ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
+    Setting s = make_setting(st, 1);
+    if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
+    pi.settings.push_back(std::move(s));
     return nullptr;
 }
 
@@ -1116,6 +1177,7 @@ const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
 }
 
 const char *router_generic(IosParser &p, const Stmt &st) {
+    if (p.frame().pintf != SIZE_MAX) return process_interface_statement(p, st);
     if (p.frame().tmpl != SIZE_MAX) return template_statement(p, st);
     if (!p.frame().peer.empty()) return neighbor_block_statement(p, st);
     RoutingProcess &proc = p.process();
@@ -1153,10 +1215,9 @@ const char *top_rpl_block(IosParser &p, const Stmt &st) {
 }
 
 /* "bgp dampening ..." of a BGP process: a policy line for the damping builder. */
-const char *router_bgp_dampening(IosParser &p, const Stmt &st) {
-    if (p.process().protocol != "bgp") return router_generic(p, st);
-    return top_policy_line(p, st);
-}
+/* "bgp dampening ..." of a BGP process or family: the family's own dampening, read with the
+ * process's other family statements. */
+const char *router_bgp_dampening(IosParser &p, const Stmt &st) { return router_generic(p, st); }
 
 const char *vlan_name(IosParser &p, const Stmt &st) {
     p.cfg().vlans[p.frame().index].name.assign(st.rest(0));
@@ -1261,6 +1322,16 @@ const char *intf_mgmt(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "aaa-server", "ssh" and "telnet" are a firewall's management statements; elsewhere they are
+ * passed over with what is indented under them. */
+const char *top_firewall_mgmt(IosParser &p, const Stmt &st) {
+    if (!p.firewall) {
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    return top_mgmt(p, st);
+}
+
 const char *mgmt_child(IosParser &p, const Stmt &st) {
     p.cfg().mgmt_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
@@ -1322,6 +1393,7 @@ constexpr Row kTopRows[] = {
     {"switchname", top_hostname},
     {"interface", top_interface},
     {"router", top_router},
+    {"track", top_track},
     {"ip route", top_ip_route},
     {"ip prefix-list", top_prefix_list},
     {"access-list", top_access_list},
@@ -1331,7 +1403,7 @@ constexpr Row kTopRows[] = {
     {"ip community-list", top_policy_line},
     {"ip extcommunity-list", top_policy_line},
     {"ip default-network", top_policy_line},
-    {"ip default-gateway", top_policy_line},
+    {"ip default-gateway", top_default_gateway},
     {"route-policy", top_rpl_block},
     {"prefix-set", top_rpl_block},
     {"as-path-set", top_rpl_block},
@@ -1403,6 +1475,9 @@ constexpr Row kTopRows[] = {
     {"key config-key", top_mgmt},
     {"ip radius source-interface", top_mgmt},
     {"ip tacacs source-interface", top_mgmt},
+    {"aaa-server", top_firewall_mgmt},
+    {"ssh", top_firewall_mgmt},
+    {"telnet", top_firewall_mgmt},
     {"name", top_pix},
     {"object", top_pix},
     {"object-group", top_pix},
@@ -1461,6 +1536,7 @@ constexpr Row kInterfaceRows[] = {
     {"no switchport", intf_no_switchport},
     {"spanning-tree", intf_spanning_tree},
     {"channel-group", intf_channel_group},
+    {"member-interface", intf_member_interface},
     {"ip ospf", intf_generic<2>},
     {"ip rip", intf_generic<2>},
     {"ip hello-interval", intf_generic<2>},
@@ -1488,6 +1564,8 @@ constexpr Row kInterfaceRows[] = {
     {"no ip redirects", intf_generic<3>},
     {"ip unreachables", intf_generic<2>},
     {"no ip unreachables", intf_generic<3>},
+    {"ip mask-reply", intf_generic<2>},
+    {"no ip mask-reply", intf_generic<3>},
     {"ip proxy-arp", intf_generic<2>},
     {"no ip proxy-arp", intf_generic<3>},
     {"mpls", intf_mpls<1>},
@@ -1822,7 +1900,9 @@ void IosParser::guess_kind() {
             ++routed_ports;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
-    if (switchports == 0) cfg_.kind = DeviceKind::router;
+    /* A VLAN database ("vlan N" blocks) is a switch's, also when no port says "switchport"
+     * (a switch's ports switch without a word): its VLANs go to the switch's tables. */
+    if (switchports == 0 && cfg_.vlans.empty()) cfg_.kind = DeviceKind::router;
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 

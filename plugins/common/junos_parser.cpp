@@ -191,6 +191,27 @@ const char *sys_domain_name(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "system backup-router A [destination P|[P ...]]": the gateway of the device's own traffic,
+ * one route per destination. */
+const char *sys_backup_router(JunosParser &p, const Stmt &st) {
+    GatewayRoute route;
+    route.line = st.line;
+    if (!parse_ipv4(st.arg(0), route.gateway)) return "expected a gateway address";
+    std::vector<GatewayRoute> &routes = p.cfg().gateway_routes;
+    if (st.nargs() < 3 || !iequals(st.arg(1), "destination")) {
+        routes.push_back(route);
+        return nullptr;
+    }
+    for (std::size_t i = 2; i < st.nargs(); ++i) {
+        const std::string_view word = st.arg(i);
+        if (word == "[" || word == "]") continue;
+        if (!text::parse_prefix(word, route.destination)) return "bad destination";
+        route.has_destination = true;
+        routes.push_back(route);
+    }
+    return nullptr;
+}
+
 const char *group_host_name(JunosParser &p, const Stmt &st) {
     if (!st.arg(0).empty() && p.group_hostname.empty()) p.group_hostname.assign(st.arg(0));
     return nullptr;
@@ -205,6 +226,13 @@ const char *vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
     p.vlan(st.at(1)).id = static_cast<int32_t>(id);
+    return nullptr;
+}
+
+/* "vlans NAME l3-interface irb.N|vlan.N": the unit that routes the VLAN. */
+const char *vlan_l3_interface(JunosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing interface";
+    p.vlan(st.at(1)).l3_interface.assign(st.arg(0));
     return nullptr;
 }
 
@@ -519,6 +547,7 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
     Setting s;
     s.key.assign(st.at(4));
     s.args = text::join(st.path, 5);
+    s.line = st.line;
     if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
         return nullptr; /* the bare family block itself */
     u->settings.push_back(std::move(s));
@@ -537,6 +566,15 @@ const char *ro_router_id(JunosParser &p, const Stmt &st) {
 const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing AS number";
     if (st.vrf.empty()) p.cfg().as_number.assign(st.arg(0));
+    return nullptr;
+}
+
+/* "routing-options fate-sharing group G cost N | from A [to B]" of the main instance. */
+const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
+    std::string args;
+    for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
+    p.cfg().fate_sharing.push_back(Setting{std::string(st.at(3)), std::move(args), st.line});
     return nullptr;
 }
 
@@ -785,6 +823,7 @@ const char *mgmt_path(JunosParser &p, const Stmt &st) {
 }
 
 constexpr Row kSystemRows[] = {
+    {"system backup-router", sys_backup_router},
     {"system host-name", sys_host_name}, {"system domain-name", sys_domain_name}, {"system syslog", mgmt_path},
     {"system name-server", mgmt_path},   {"system domain-search", mgmt_path},     {"system login", mgmt_path},
     {"system radius-server", mgmt_path}, {"system tacplus-server", mgmt_path},    {"system authentication-order", mgmt_path},
@@ -806,6 +845,7 @@ constexpr Row kVersionRows[] = {
 constexpr Row kVlanRows[] = {
     {"vlans * vlan-id", vlan_id},
     {"vlans * interface", vlan_interface},
+    {"vlans * l3-interface", vlan_l3_interface},
 };
 
 constexpr Row kSecurityRows[] = {
@@ -833,6 +873,7 @@ constexpr Row kInterfaceRows[] = {
     {"interfaces * unit * disable", unit_disable},
     {"interfaces * unit * vlan-id", unit_vlan_id},
     {"interfaces * unit * family", unit_generic},
+    {"interfaces * unit * tunnel", unit_generic},
     {"interfaces * unit * family inet address", unit_inet_address},
     {"interfaces * unit * family inet mtu", unit_inet_mtu},
     {"interfaces * unit * family inet dhcp", unit_inet_dhcp},
@@ -849,6 +890,7 @@ constexpr Row kRoutingOptionRows[] = {
     {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
     {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
     {"routing-options multicast", proto_multicast},
+    {"routing-options fate-sharing group *", ro_fate_sharing},
 };
 
 constexpr Row kProtocolRows[] = {
@@ -1334,7 +1376,9 @@ void JunosParser::finish() {
             ++routed;
     }
     if (security) cfg_.kind = DeviceKind::firewall;
-    else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    /* VLANs declared under "vlans" make a switch too, when no unit switches yet: their routed
+     * interfaces ("l3-interface irb.N") route for the switch. */
+    else if (switching > 0 || !cfg_.vlans.empty()) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
 }
 

@@ -147,7 +147,11 @@ private:
         else if (iequals(k, "fixup")) {
             if (w.size() < 3) err = "missing protocol";
             else pix_.fixups.emplace_back(w[2]);
-        } else if (iequals(k, "failover")) pix_.failover = true;
+        } else if (iequals(k, "failover")) {
+            /* the records have no place for a failover pair: its unit, links and addresses */
+            pix_.failover = true;
+            err = "failover not read";
+        }
         else if (iequals(k, "firewall")) pix_.transparent = w.size() > 1 && iequals(w[1], "transparent");
         else if (iequals(k, "context")) err = context_header(w);
         else if (iequals(k, "class")) err = class_header(w);

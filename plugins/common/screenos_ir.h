@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rtrcfg {
@@ -35,6 +36,8 @@ struct ScreenosInterface {
     std::string zone;
     std::string ospf_area;           /* "protocol ospf area A" */
     std::vector<std::string> manage; /* "manage ping|ssh|web|telnet|..." */
+    std::string pbr;                 /* "pbr POLICY" */
+    std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */
     bool ospf = false;               /* "protocol ospf enable" or an area */
     bool ospf_passive = false;       /* "protocol ospf passive" */
     bool bgp = false;                /* "protocol bgp" */
@@ -51,10 +54,65 @@ struct ScreenosPolicy {
     int32_t line = 0;
 };
 
+/* "pbr policy P match-group M action-group A N": one entry of a policy-based-routing policy. */
+struct ScreenosPbrEntry {
+    int32_t id = 0;
+    std::string match_group, action_group;
+};
+struct ScreenosPbrPolicy {
+    std::string name;
+    std::vector<ScreenosPbrEntry> entries;
+};
+
+/* "action-group A next-interface IF next-hop ADDR action-entry N" */
+struct ScreenosActionEntry {
+    std::string next_interface, next_hop;
+    int32_t sequence = 0;
+};
+struct ScreenosActionGroup {
+    std::string name;
+    std::vector<ScreenosActionEntry> entries;
+};
+
+/* "match-group M ext-acl N match-entry E" */
+struct ScreenosMatchEntry {
+    std::string acl;
+    int32_t id = 0;
+};
+struct ScreenosMatchGroup {
+    std::string name;
+    std::vector<ScreenosMatchEntry> entries;
+};
+
+/* "access-list extended N [src-ip P] [dst-ip P] [src-port A-B] [dst-port A-B] [protocol X] entry E" */
+struct ScreenosAclEntry {
+    std::string list;
+    uint32_t src = 0, src_mask = 0, dst = 0, dst_mask = 0;
+    int32_t protocol = -1; /* -1 any */
+    int32_t src_low = -1, src_high = -1, dst_low = -1, dst_high = -1;
+};
+
+/* "export-to|import-from vrouter V [route-map RM] protocol P [default-route]" */
+struct ScreenosRouteExchange {
+    bool import = true;
+    std::string vrouter, route_map, protocols;
+    bool default_route = false;
+};
+
 struct ScreenosVrouter {
     std::string name;
     std::string router_id;
     bool sharable = false;
+    int32_t max_routes = -1;
+    bool nsrp_config_sync = false, advertise_inactive_interface = false, auto_route_export = false;
+    bool source_routing = false, sibr_routing = false; /* source / source-interface based routing */
+    int32_t destination_pref = -1, source_pref = -1, sibr_pref = -1; /* route-lookup preferences */
+    std::string pbr_name; /* "pbr P": the policy the virtual router applies */
+    std::vector<ScreenosPbrPolicy> pbr_policies;
+    std::vector<ScreenosActionGroup> action_groups;
+    std::vector<ScreenosMatchGroup> match_groups;
+    std::vector<ScreenosAclEntry> acl_entries;
+    std::vector<ScreenosRouteExchange> exchanges;
     std::vector<StaticRoute> routes;
     std::vector<RoutingProcess> processes; /* "ospf", "bgp", "rip" */
 };

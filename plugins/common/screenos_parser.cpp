@@ -113,7 +113,8 @@ private:
     ScreenosInterface &ns_interface(const std::string &name) {
         for (ScreenosInterface &i : cfg_.screenos.interfaces)
             if (iequals(i.name, name)) return i;
-        cfg_.screenos.interfaces.push_back(ScreenosInterface{name, {}, {}, {}, false, false, false});
+        cfg_.screenos.interfaces.push_back(ScreenosInterface{});
+        cfg_.screenos.interfaces.back().name = name;
         return cfg_.screenos.interfaces.back();
     }
     ScreenosZone &zone(const std::string &name) {
@@ -174,6 +175,7 @@ private:
         else if (is(w, 1, "policy")) policy_statement(w, line.number);
         else if (is(w, 1, "vrouter")) vrouter_statement(w, line.number);
         else if (is(w, 1, "route")) route_statement(vrouter(std::string(kDefaultVrouter)), w, 2, line.number);
+        else if (is(w, 1, "ike") || is(w, 1, "vpn") || is(w, 1, "vpn-group")) issue(w, 2, "VPN not read", line.number);
         else --cfg_.statements;
     }
 
@@ -229,7 +231,67 @@ private:
             intf.description = w[4];
         } else if (iequals(what, "shutdown") || iequals(what, "disable")) {
             intf.shutdown = true;
+        } else if (iequals(what, "pbr")) {
+            if (w.size() < 5) return issue(w, 4, "no policy named", line);
+            ns.pbr = w[4];
+        } else if (iequals(what, "nhtb")) {
+            /* "set interface tunnel.N nhtb PEER vpn TUNNEL" */
+            uint32_t peer = 0;
+            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !is(w, 5, "vpn")) return issue(w, 4, "unreadable next-hop tunnel binding", line);
+            ns.nhtb.emplace_back(w[4], w[6]);
+        } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
+            if (const char *err = nat_address_statement(intf.name, w)) return issue(w, 4, err, line);
         }
+    }
+
+    /* An interface's NAT addresses: "mip A host H [netmask M] [vr V]" (a static translation of
+     * H to A), "dip ID A1 [A2] ..." (a pool of source addresses), "vip A [+] PORT SERVICE HOST"
+     * (A's port PORT translated to HOST on the way in). The reason when it cannot be read. */
+    const char *nat_address_statement(const std::string &interface, const std::vector<std::string> &w) {
+        NatConfig &nat = cfg_.nat_ipsec.nat;
+        uint32_t a = 0, host = 0;
+        if (is(w, 3, "dip")) {
+            uint32_t last = 0;
+            int64_t id = 0;
+            if (w.size() < 6 || !text::parse_int(w[4], 1, 65535, id) || !parse_ipv4(w[5], a))
+                return "unreadable dynamic address pool";
+            NatPool pool;
+            pool.name = "dip " + w[4];
+            pool.first = w[5];
+            if (w.size() > 6 && parse_ipv4(w[6], last)) pool.last = w[6];
+            nat.pools.push_back(std::move(pool));
+            return nullptr;
+        }
+        NatRule rule;
+        rule.mode = 0;
+        rule.interface = interface;
+        if (is(w, 3, "mip")) {
+            if (w.size() < 7 || !parse_ipv4(w[4], a) || !is(w, 5, "host") || !parse_ipv4(w[6], host))
+                return "unreadable mapped address";
+            rule.orig_mask = 0xFFFFFFFFu; /* a host unless a netmask maps a network */
+            for (std::size_t j = 7; j + 1 < w.size(); ++j) {
+                uint32_t mask = 0;
+                if (iequals(w[j], "netmask") && text::parse_mask(w[j + 1], mask)) rule.orig_mask = mask;
+            }
+            rule.id = "mip " + w[4];
+            rule.orig_address = host;
+            rule.xlated_address = a;
+        } else {
+            std::size_t k = 5;
+            if (is(w, k, "+")) ++k;
+            int64_t port = 0;
+            if (w.size() < k + 3 || !parse_ipv4(w[4], a) || !text::parse_int(w[k], 1, 65535, port) || !parse_ipv4(w[k + 2], host))
+                return "unreadable virtual address";
+            rule.id = "vip " + w[4] + " " + w[k];
+            rule.destination = true;
+            rule.inbound = true;
+            rule.orig_address = a;
+            rule.orig_mask = 0xFFFFFFFFu;
+            rule.orig_port = w[k];
+            rule.xlated_address = host;
+        }
+        nat.rules.push_back(std::move(rule));
+        return nullptr;
     }
 
     void zone_statement(const std::vector<std::string> &w, int32_t line) {
@@ -396,7 +458,171 @@ private:
             vr.sharable = true;
         } else if (iequals(what, "protocol")) {
             protocol_statement(vr, w, line);
+        } else if (iequals(what, "max-routes")) {
+            int64_t n = 0;
+            if (w.size() < 5 || !text::parse_int(w[4], 0, 2147483647, n)) return issue(w, 4, "unreadable route limit", line);
+            vr.max_routes = static_cast<int32_t>(n);
+        } else if (iequals(what, "nsrp-config-sync")) {
+            vr.nsrp_config_sync = true;
+        } else if (iequals(what, "advertise-inactive-interface")) {
+            vr.advertise_inactive_interface = true;
+        } else if (iequals(what, "auto-route-export")) {
+            vr.auto_route_export = true;
+        } else if (iequals(what, "source-routing") || iequals(what, "sibr-routing")) {
+            (iequals(what, "sibr-routing") ? vr.sibr_routing : vr.source_routing) = is(w, 4, "enable") || w.size() == 4;
+        } else if (iequals(what, "route-lookup")) {
+            route_lookup_statement(vr, w, line);
+        } else if (iequals(what, "pbr")) {
+            pbr_statement(vr, w, 4, line);
+        } else if (iequals(what, "match-group") || iequals(what, "action-group") || iequals(what, "access-list")) {
+            pbr_statement(vr, w, 3, line);
+        } else if (iequals(what, "export-to") || iequals(what, "import-from")) {
+            exchange_statement(vr, w, line);
         }
+    }
+
+    /* "route-lookup preference destination-routing N source-routing N sibr-routing N" */
+    void route_lookup_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        std::size_t k = is(w, 4, "preference") ? 5 : 4;
+        if (k + 1 >= w.size()) return issue(w, 4, "no route-lookup preference", line);
+        for (; k + 1 < w.size(); k += 2) {
+            int64_t n = 0;
+            if (!text::parse_int(w[k + 1], 1, 255, n)) return issue(w, 4, "unreadable route-lookup preference", line);
+            if (iequals(w[k], "destination-routing")) vr.destination_pref = static_cast<int32_t>(n);
+            else if (iequals(w[k], "source-routing")) vr.source_pref = static_cast<int32_t>(n);
+            else if (iequals(w[k], "sibr-routing") || iequals(w[k], "source-interface-routing")) vr.sibr_pref = static_cast<int32_t>(n);
+            else return issue(w, 4, "unknown route-lookup preference", line);
+        }
+    }
+
+    /* Policy-based routing of a virtual router, from word k: "pbr policy name P",
+     * "pbr policy P match-group M action-group A N", "match-group name M",
+     * "match-group M ext-acl N match-entry E", "action-group name A",
+     * "action-group A next-interface IF next-hop ADDR action-entry N", "access-list extended N
+     * ... entry E" (each also with "pbr" in front), and "pbr P", the policy the virtual router
+     * applies. */
+    void pbr_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        if (k >= w.size()) return issue(w, k, "incomplete policy-based routing statement", line);
+        const std::string &what = w[k];
+        auto named = [](auto &list, const std::string &name) -> auto & {
+            for (auto &x : list)
+                if (x.name == name) return x;
+            list.emplace_back();
+            list.back().name = name;
+            return list.back();
+        };
+        auto entry_number = [&w](std::string_view key, int32_t &out) {
+            for (std::size_t j = 0; j + 1 < w.size(); ++j) {
+                int64_t n = 0;
+                if (iequals(w[j], key) && text::parse_int(w[j + 1], 0, 2147483647, n)) {
+                    out = static_cast<int32_t>(n);
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (iequals(what, "policy")) {
+            if (is(w, k + 1, "name")) {
+                if (k + 2 >= w.size()) return issue(w, k + 1, "no policy named", line);
+                named(vr.pbr_policies, w[k + 2]);
+                return;
+            }
+            if (k + 6 >= w.size() || !is(w, k + 2, "match-group") || !is(w, k + 4, "action-group"))
+                return issue(w, k + 1, "policy entry without match group, action group and number", line);
+            ScreenosPbrEntry e;
+            int64_t id = 0;
+            if (!text::parse_int(w[k + 6], 0, 2147483647, id)) return issue(w, k + 1, "unreadable policy entry number", line);
+            e.id = static_cast<int32_t>(id);
+            e.match_group = w[k + 3];
+            e.action_group = w[k + 5];
+            named(vr.pbr_policies, w[k + 1]).entries.push_back(std::move(e));
+        } else if (iequals(what, "match-group")) {
+            if (k + 2 >= w.size()) return issue(w, k + 1, "no match group named", line);
+            if (is(w, k + 1, "name")) {
+                named(vr.match_groups, w[k + 2]);
+                return;
+            }
+            ScreenosMatchEntry e;
+            if (!is(w, k + 2, "ext-acl") || k + 3 >= w.size() || !entry_number("match-entry", e.id))
+                return issue(w, k + 1, "match group entry without access list and number", line);
+            e.acl = w[k + 3];
+            named(vr.match_groups, w[k + 1]).entries.push_back(std::move(e));
+        } else if (iequals(what, "action-group")) {
+            if (k + 2 >= w.size()) return issue(w, k + 1, "no action group named", line);
+            if (is(w, k + 1, "name")) {
+                named(vr.action_groups, w[k + 2]);
+                return;
+            }
+            ScreenosActionEntry e;
+            for (std::size_t j = k + 2; j + 1 < w.size(); ++j) {
+                if (iequals(w[j], "next-interface")) e.next_interface = w[j + 1];
+                else if (iequals(w[j], "next-hop")) e.next_hop = w[j + 1];
+            }
+            uint32_t hop = 0;
+            if (!entry_number("action-entry", e.sequence) || (!e.next_hop.empty() && !parse_ipv4(e.next_hop, hop)) ||
+                (e.next_hop.empty() && e.next_interface.empty()))
+                return issue(w, k + 1, "action group entry without next hop or interface and number", line);
+            named(vr.action_groups, w[k + 1]).entries.push_back(std::move(e));
+        } else if (iequals(what, "access-list")) {
+            acl_statement(vr, w, k, line);
+        } else {
+            vr.pbr_name = what; /* "pbr P" */
+        }
+    }
+
+    /* "access-list extended N [src-ip P] [dst-ip P] [src-port A-B] [dst-port A-B] [protocol tcp|udp|N] entry E" */
+    void acl_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, std::size_t k, int32_t line) {
+        if (!is(w, k + 1, "extended") || k + 2 >= w.size()) return issue(w, k + 1, "access list not read", line);
+        ScreenosAclEntry e;
+        e.list = w[k + 2];
+        auto range = [](const std::string &text, int32_t &low, int32_t &high) {
+            const std::size_t dash = text.find('-');
+            int64_t a = 0, b = 0;
+            if (!text::parse_int(std::string_view(text).substr(0, dash), 0, 65535, a)) return false;
+            b = a;
+            if (dash != std::string::npos && !text::parse_int(std::string_view(text).substr(dash + 1), 0, 65535, b)) return false;
+            low = static_cast<int32_t>(a);
+            high = static_cast<int32_t>(b);
+            return true;
+        };
+        for (std::size_t j = k + 3; j + 1 < w.size(); j += 2) {
+            const std::string &key = w[j], &value = w[j + 1];
+            Address a;
+            bool ok = true;
+            if (iequals(key, "src-ip") || iequals(key, "dst-ip")) {
+                ok = text::parse_prefix(value, a);
+                (iequals(key, "src-ip") ? e.src : e.dst) = a.value & a.mask;
+                (iequals(key, "src-ip") ? e.src_mask : e.dst_mask) = a.mask;
+            } else if (iequals(key, "src-port")) {
+                ok = range(value, e.src_low, e.src_high);
+            } else if (iequals(key, "dst-port")) {
+                ok = range(value, e.dst_low, e.dst_high);
+            } else if (iequals(key, "protocol")) {
+                int64_t n = 0;
+                if (iequals(value, "tcp")) e.protocol = 6;
+                else if (iequals(value, "udp")) e.protocol = 17;
+                else if (iequals(value, "icmp")) e.protocol = 1;
+                else if ((ok = text::parse_int(value, 0, 255, n))) e.protocol = static_cast<int32_t>(n);
+            } else if (!iequals(key, "entry") && !iequals(key, "dscp")) {
+                ok = false;
+            }
+            if (!ok) return issue(w, k + 2, "unreadable access list entry", line);
+        }
+        vr.acl_entries.push_back(std::move(e));
+    }
+
+    /* "export-to|import-from vrouter V [route-map RM] protocol P [P...] [default-route]" */
+    void exchange_statement(ScreenosVrouter &vr, const std::vector<std::string> &w, int32_t line) {
+        if (!is(w, 4, "vrouter") || w.size() < 6) return issue(w, 4, "no virtual router named", line);
+        ScreenosRouteExchange x;
+        x.import = is(w, 3, "import-from");
+        x.vrouter = w[5];
+        for (std::size_t j = 6; j < w.size(); ++j) {
+            if (iequals(w[j], "route-map") && j + 1 < w.size()) x.route_map = w[++j];
+            else if (iequals(w[j], "default-route")) x.default_route = true;
+            else if (!iequals(w[j], "protocol")) x.protocols += (x.protocols.empty() ? "" : " ") + w[j];
+        }
+        vr.exchanges.push_back(std::move(x));
     }
 
     /* "... protocol ospf|bgp [AS]|rip" and the statements under it. */

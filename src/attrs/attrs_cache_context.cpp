@@ -136,6 +136,10 @@ void rtr_attrs_context_aaa_snmp(rtr_attrs_context_setup &s) noexcept {
     H &h = s.h();
     if (s.fetch(h.node_h, "Transparent Bridge Parameters", h.tb_comp_h)) {
         h.tb_flag = 1;
+        /* The context row's table may hold "None" (no rows): a bridge instance is written into
+         * row 0, and the copy reaches the row only when there is one. */
+        int32_t rows = 0;
+        if (Ets_Obj_Attr_Get(h.tb_comp_h, "count", &rows) == 1 && rows == 0) Ets_Obj_Attr_Set(h.tb_comp_h, "count", 1);
         s.first_row(h.tb_comp_h, h.tb_row_h);
     }
     if (s.fetch(h.node_h, "AAA Parameters", h.aaa_comp_h)) {

@@ -74,6 +74,7 @@
 #define RTR_MSG_NSCR_NO_GLOBAL "Cannot access Netscreen Parameters.Global Configurations."
 #define RTR_MSG_NSCR_NO_INTF_INFO "Cannot access Netscreen Parameters.Global Configurations. interface information table"
 #define RTR_MSG_NSCR_NO_TUNNEL "Cannot access Netscreen Parameters.Global Configurations.Tunnel Interfaces table"
+#define RTR_MSG_NSCR_NO_NHTB "Cannot access NHTB Table attribute \n"
 
 #define RTR_MSG_NO_BGP "Cannot access the attribute for BGP parameters."
 

@@ -167,6 +167,13 @@ void rtr_attrs_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, Et
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(row, intf_ptr);
     rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_attrs_config_aggregate_interface_routing_protocols(cache, row, rtr_desc, intf_ptr, sub);
+    /* A firewall's port channel, and each of its subinterfaces, named with "nameif" is a
+     * firewall interface as a physical interface is: a row of its own, the subinterfaces' rows
+     * under their port channel's. */
+    if (rtr_attrs_config_interface_pix_check(intf_ptr)) {
+        if (sub) rtr_attrs_config_subinterface_pix(cache, intf_ptr);
+        else rtr_attrs_config_physical_interface_pix(cache, intf_ptr);
+    }
     rtr_attrs_config_interface_layer2_mappings(row, intf_ptr);
     rtr_attrs_config_interface_packet_filter(row, intf_ptr);
     rtr_attrs_config_interface_policy_routing(row, intf_ptr);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_kinds.h"
 #include "core/rtr_list.h"
@@ -135,6 +136,31 @@ void rtr_attrs_config_physical_interface_BGP_L2VPN_VPLS(RtrT_Attrs_IP_H *cache, 
 void rtr_attrs_config_logical_interface_pix(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
     if (intf_ptr && intf_ptr->pix_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_attrs_config_interface_pix);
 }
+/* A tunnel's NetScreen row ("Netscreen Parameters.Global Configurations.Tunnel Interfaces"): the
+ * columns of an interface row, then its next-hop tunnel bindings as rows of "NHTB Table"
+ * ("Remote Peer IP Address", "VPN Tunnel"), where the row has that table. */
 void rtr_attrs_config_logical_interface_netscreen(EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
-    if (intf_ptr && intf_ptr->nscr_ptr) rtr_attrs_append_and_write(table_h, intf_ptr, rtr_attrs_config_interface_netscreen);
+    if (!intf_ptr || !intf_ptr->nscr_ptr) return;
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
+    if (Ets_Obj_Invalid(row)) return;
+    rtr_attrs_config_interface_netscreen(row, intf_ptr);
+    const PrgT_List *bindings = intf_ptr->nscr_ptr->nhtb_entries;
+    if (prg_list_size(bindings) == 0 || Ets_Obj_Attr_Exists(row, "NHTB Table") != 1) return;
+    EtsT_Obj_Handle nhtb;
+    if (Ets_Obj_Attr_Get(row, "NHTB Table", &nhtb) != 1) {
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_NSCR_NO_NHTB);
+        return;
+    }
+    const int32_t n = prg_list_size(bindings);
+    Ets_Obj_Attr_Set(nhtb, "count", n);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto *e = static_cast<const RtrT_Nscr_NHTB_Entry *>(prg_list_access(bindings, i));
+        EtsT_Obj_Handle b;
+        Ets_Topo_Child_Get(&b, nhtb, ETSC_OBJTYPE_ROW, i);
+        if (!e || Ets_Obj_Invalid(b)) continue;
+        if (e->peer_address) Ets_Obj_Attr_Set(b, "Remote Peer IP Address", e->peer_address);
+        if (e->vpn_tunnel) Ets_Obj_Attr_Set(b, "VPN Tunnel", e->vpn_tunnel);
+    }
+    Ets_Obj_Attr_Set(row, "NHTB Table", nhtb);
+    rtr_attrs_safe_Ets_Obj_Destroy(nhtb);
 }

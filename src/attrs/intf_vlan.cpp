@@ -164,6 +164,8 @@ void rtr_attrs_config_vlan_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *r
         rtr_attrs_config_vlan_interface_routing_protocols(cache, row, rtr_desc, intf_ptr);
     }
     rtr_attrs_config_vlan_interface_security(cache, intf_ptr);
+    /* The VLAN interfaces of a firewall module named with "nameif" are its firewall interfaces. */
+    if (rtr_attrs_config_interface_pix_check(intf_ptr)) rtr_attrs_config_physical_interface_pix(cache, intf_ptr);
     rtr_attrs_config_vlan_interface_layer2_mappings(row, intf_ptr);
     rtr_attrs_config_interface_packet_filter(row, intf_ptr);
     rtr_attrs_config_interface_policy_routing(row, intf_ptr);

@@ -198,7 +198,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
     switch (device_ptr->device_type) {
     case RTRC_DEVICE_ROUTER:
     case RTRC_DEVICE_FIREWALL:
-    case RTRC_DEVICE_FIREWALL_SWITCH: /* its firewall module and contexts live in its description */
+    case RTRC_DEVICE_FIREWALL_SWITCH:
     case RTRC_DEVICE_SERVER:
     case RTRC_DEVICE_WORKSTATION:
         if (!desc) break;
@@ -207,7 +207,12 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
         desc->redundancy_ptr = nullptr;
         desc->dual_msfc = 0;
         Rtr_Attrs_From_Description_Set(desc, nullptr, device_ptr->device_type);
-        Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, device_ptr->device_type);
+        // A firewall switch is written as a firewall: its firewall module, the module's security
+        // contexts and its own interfaces and routes live in its description, and its management
+        // plane (filed by the plugins in the router half) goes onto the node as a firewall's.
+        Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node,
+                                      device_ptr->device_type == RTRC_DEVICE_FIREWALL_SWITCH ? RTRC_DEVICE_FIREWALL
+                                                                                              : device_ptr->device_type);
         Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
         rtr_device_router_rows_add(desc, 0);
         break;
@@ -227,8 +232,11 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
             if (device_ptr->edm_common_ptr) {
                 Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_SWITCH);
                 Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node, RTRC_DEVICE_ROUTER);
-                Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
             }
+            // The system information does not come from the management record: a router-switch
+            // without one (no SNMP, logging or users configured) still shows its modules, as
+            // routers and switches do.
+            Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
             if (rtr_device_layer2_row_add(device_ptr, node) && native && desc &&
                 desc->ot_file_date != -1 && desc->ot_source_file) {
                 char text[2600];

@@ -89,12 +89,12 @@ void rtr_gui_dir_table_automation_read(const char *version, const PrgT_List *row
         const char *row = static_cast<const char *>(prg_list_access(rows, i));
         if (!row) continue;
         if (v3) {
-            PrgT_List *parts = prg_str_decomp(row, ",");
-            if (prg_list_size(parts) == 3)
-                rtr_config_dir_table_add_entry(dir_table, 0, std::atoi(static_cast<const char *>(prg_list_access(parts, 0))),
-                                               static_cast<const char *>(prg_list_access(parts, 2)),
-                                               std::atoi(static_cast<const char *>(prg_list_access(parts, 1))));
-            prg_list_destroy(parts, 1);
+            // "vendor,subfolders,directory": split at the first two commas only, so that a
+            // directory whose name holds a comma is read back whole.
+            const char *first = std::strchr(row, ',');
+            const char *second = first ? std::strchr(first + 1, ',') : nullptr;
+            if (second && second[1])
+                rtr_config_dir_table_add_entry(dir_table, 0, std::atoi(row), second + 1, std::atoi(first + 1));
         } else if (v2) {
             int digit = 0;
             char rest[1024];

@@ -1,6 +1,7 @@
 // The per-plugin, per-file import loop of a run: pre-parse, parse, filters, model-assessment
 // record, backup copy, node creation, attribute writing, counting and release of every device.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -69,6 +70,47 @@ void rtr_state_objects_append(PrgT_List *list, EtsT_Obj_Handle model, int32_t ki
     }
 }
 
+// The existing-object list of an incremental run by "name" (case-insensitive), made on the
+// first lookup so that finding each device's node does not walk the whole list per file. A
+// name's objects are kept in list order; the first one still valid is the node.
+class RtrT_Existing_Names {
+public:
+    EtsT_Obj_Handle find(const PrgT_List *obj_lptr, const char *name) {
+        const EtsT_Obj_Handle none = Ets_Obj_Invalid_Get(nullptr);
+        if (!obj_lptr || !name || !*name) return none;
+        try {
+            if (!built_) build(obj_lptr);
+            auto hit = by_name_.find(folded(name));
+            if (hit == by_name_.end()) return none;
+            for (const EtsT_Obj_Handle &obj : hit->second)
+                if (!Ets_Obj_Invalid(obj)) return obj;
+        } catch (...) {
+        }
+        return none;
+    }
+
+private:
+    static std::string folded(const char *text) {
+        std::string out(text);
+        for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    }
+    void build(const PrgT_List *obj_lptr) {
+        built_ = true;
+        const int32_t n = prg_list_size(obj_lptr);
+        by_name_.reserve(static_cast<size_t>(std::max(n, 0)));
+        for (int32_t i = 0; i < n; ++i) {
+            auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(obj_lptr, i));
+            if (!obj || Ets_Obj_Invalid(*obj)) continue;
+            char name[1024] = "";
+            if (!Ets_Obj_Attr_Get(*obj, "name", name) || !name[0]) continue;
+            by_name_[folded(name)].push_back(*obj);
+        }
+    }
+    bool built_ = false;
+    std::unordered_map<std::string, std::vector<EtsT_Obj_Handle>> by_name_;
+};
+
 // What one call of the loop keeps between files.
 struct RtrT_Import_Run {
     RtrT_State *state = nullptr;
@@ -78,7 +120,7 @@ struct RtrT_Import_Run {
     char *backup_folder = nullptr;      // created by the loop (prg_mem_free)
     char backup_path[1024] = "";
     PrgT_List *backup_listing = nullptr;
-    PrgT_List *kept_link_lptr = nullptr;
+    RtrT_Existing_Names existing_names;
     bool refused_over_tovisi = false;
     // The plugin loop's states and the one being imported, and the backup copies made ahead of it.
     PrgT_List *states = nullptr;
@@ -142,17 +184,15 @@ void rtr_state_forget_key(RtrT_State *state, RtrT_Preparser_State *pre) noexcept
 }
 
 // File steps 1 to 12 for one pre-parse state; true when the run state took the state over.
+//
+// In merges and reimports the device's existing node is found by the name the build gives the
+// device (a dotted host name "r1.lab" is node "r1-lab"), so it is looked for once the file is
+// parsed. Nothing of the existing node is touched (edge-connectivity links taken off, edge LANs
+// removed, server links stored) until the device has passed the filters: a file that gives no
+// device, and a device refused as new or by a filter, leave the node as it was.
 bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, RtrT_Preparser_State *pre,
                            EtsT_Progress_Bar *bar) noexcept {
     RtrT_State *state = run.state;
-    EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
-    if (RtrE_Incremental_Import) {
-        existing_node = rtr_state_obj_for_device_state_get(pre, state->existing_obj_lptr);
-        rtr_inc_node_link_to_ecw_destroy(run.kept_link_lptr);
-        run.kept_link_lptr = prg_list_create();
-        rtr_inc_node_link_to_ecw_create(&run.kept_link_lptr, existing_node);
-        if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
-    }
     char title[2200];
     std::snprintf(title, sizeof title, rtr_msg_progress_file, pre->file_name ? pre->file_name : "",
                   plugin->name ? plugin->name : "");
@@ -163,14 +203,22 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     if (!device) return false;
 
     const char *hostname = Rtr_Device_Hostname_Get(device);
+    std::string node_name;
+    try {
+        node_name = rtr_network_device_node_name(device);
+    } catch (...) {
+        node_name.clear();
+    }
+    EtsT_Obj_Handle *server_node = nullptr;
     if (run.existing_hptr && RtrE_Incremental_DCI_over_TOVISI) {
-        auto *node = static_cast<EtsT_Obj_Handle *>(
-            hostname ? prg_string_hash_table_item_get(run.existing_hptr, hostname) : nullptr);
-        if (!node) {
+        // The node the build would replace: under the device's node name, else (a device the build
+        // numbers) under its host name.
+        const char *key = !node_name.empty() ? node_name.c_str() : hostname;
+        server_node = static_cast<EtsT_Obj_Handle *>(key ? prg_string_hash_table_item_get(run.existing_hptr, key) : nullptr);
+        if (!server_node) {
             rtr_state_refuse_new_over_tovisi(run, device);
             return false;
         }
-        rtr_state_dci_over_tovisi_link_info_store(*node);
     }
     if (!pre->device_key && hostname) pre->device_key = prg_string_copy(hostname);
     pre->device_type = device->device_type;
@@ -183,6 +231,18 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
         rtr_state_forget_key(state, pre);
         return false;
     }
+
+    EtsT_Obj_Handle existing_node = Ets_Obj_Invalid_Get(nullptr);
+    PrgT_List *kept_links = nullptr;
+    if (RtrE_Incremental_Import) {
+        // A device without a configured host name has no node name of its own: its key is used.
+        existing_node = run.existing_names.find(state->existing_obj_lptr,
+                                                !node_name.empty() ? node_name.c_str() : pre->device_key);
+        kept_links = prg_list_create();
+        rtr_inc_node_link_to_ecw_create(&kept_links, existing_node);
+        if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
+    }
+    if (server_node) rtr_state_dci_over_tovisi_link_info_store(*server_node);
 
     const char *source = Rtr_Device_Source_File_Get(device);
     VosT_Date mod_date = 0;
@@ -203,9 +263,10 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     if (device->rtr_desc_ptr) Rtr_Router_Ports_Set(device->rtr_desc_ptr);
     EtsT_Obj_Handle node = Rtr_Network_Import_Device(run.import_model, device, run.existing_hptr);
     if (RtrE_Incremental_Import) {
-        rtr_inc_node_link_to_ecw_reinstall(run.kept_link_lptr, node);
-        rtr_inc_node_link_to_ecw_destroy(run.kept_link_lptr);
-        run.kept_link_lptr = nullptr;
+        // A device the build passes over (unchanged in a reimport of modified files) keeps its
+        // node: its links go back onto it.
+        rtr_inc_node_link_to_ecw_reinstall(kept_links, Ets_Obj_Invalid(node) ? existing_node : node);
+        rtr_inc_node_link_to_ecw_destroy(kept_links);
     }
 
     Rtr_Device_Attrs_Set(device, node);
@@ -278,19 +339,6 @@ bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plu
 }
 
 }  // namespace
-
-EtsT_Obj_Handle rtr_state_obj_for_device_state_get(RtrT_Preparser_State *pre, PrgT_List *obj_lptr) noexcept {
-    EtsT_Obj_Handle none = Ets_Obj_Invalid_Get(nullptr);
-    if (!pre || !obj_lptr) return none;
-    for (int32_t i = 0; i < obj_lptr->size; ++i) {
-        auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_access(obj_lptr, i));
-        if (!obj || Ets_Obj_Invalid(*obj)) continue;
-        char name[1024] = "";
-        if (!Ets_Obj_Attr_Get(*obj, "name", name)) continue;
-        if (rtr_string_match_nonempty(name, pre->device_key)) return *obj;
-    }
-    return none;
-}
 
 void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept {
     void *cache = rtr_ma_cache_get();
@@ -371,7 +419,9 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
     run.summary = Rtr_Summary_Access();
     const int32_t n = Rtr_State_Num_Plugins_Registered(state_ptr);
 
-    Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(nullptr);
+    // The previous run's serial numbers are released, not only forgotten: the plugins fill the
+    // table from the "show version" listings of every run.
+    Rtr_CDP_Neighbors_Serial_Hash_Destroy();
     Rtr_MSFC_Switch_Info_List_Set(nullptr);
     // The previous run's backup-name table is no longer reachable once replaced: release it.
     prg_string_hash_table_free_proc(rtr_state_file_and_hostname_hptr_get(), prg_mem_free);
@@ -436,7 +486,6 @@ int32_t Rtr_State_Import(RtrT_State *state_ptr) noexcept {
     Rtr_State_LSP_Import(state_ptr, Ets_Model_Current_Get(nullptr, 0));
     prg_mem_free(run.backup_folder);
     prg_list_destroy(run.backup_listing, 1);
-    prg_list_destroy(run.kept_link_lptr, 1);
     if (RtrE_Parse_IP_Route && ot_folder) {
         PrgT_List *listing = prg_dir_contents(ot_folder);
         if (prg_list_size(listing) == 0) {

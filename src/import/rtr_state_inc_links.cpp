@@ -186,7 +186,12 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
             ok_b = dci_ma_node_port_unattached_tx_rx_names_and_technology_get(b, port_b, tx_b, rx_b, &index_b, &tech_b);
             ok_a = dci_ma_node_port_unattached_tx_rx_names_and_technology_get(a, port_a, tx_a, rx_a, &index_a, &tech_b);
         }
-        if (!ok_a || !ok_b) continue;
+        if (!ok_a || !ok_b) {
+            // No port to reconnect it by (the port is gone from the new node, or the host has none
+            // to choose): the link goes back between its ends as it was rather than out of the model.
+            Ets_Obj_Install_Connect(a, b, info->link);
+            continue;
+        }
         if (Ets_Obj_Install_Connect(a, b, info->link) != 1) continue;
         Ets_Obj_Attr_Set(info->link, "transmitter a", tx_a);
         Ets_Obj_Attr_Set(info->link, "receiver a", rx_a);
@@ -200,8 +205,11 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
 
 namespace {
 
-/* Removes the LANs and workstations next to `node`, and the post-import switches and clouds with
- * their own edge LANs; `under_way` holds the nodes whose removal is already in progress. */
+/* Removes the LANs and workstations next to `node` that an import made (creation data "DCI.Post
+ * Import", as the edge-LAN step writes it), and the post-import switches and clouds with their
+ * own edge LANs; `under_way` holds the nodes whose removal is already in progress. LANs and
+ * workstations placed by the user, or by the edge-connectivity wizard, stay: the import cannot
+ * make them again. */
 void edge_lans_remove(EtsT_Obj_Handle node, std::vector<EtsT_Obj_Handle> &under_way) {
     if (Ets_Obj_Invalid(node)) return;
     HandleList neighbours;
@@ -215,13 +223,13 @@ void edge_lans_remove(EtsT_Obj_Handle node, std::vector<EtsT_Obj_Handle> &under_
         if (visiting) continue;
         const char *type = rtr_node_machine_type_get(peer);
         const std::string machine = type ? type : "";
+        char creation[100] = "";
+        if (Ets_Obj_Attr_Get_Text(peer, "creation data", creation, sizeof creation) != 1) continue;
+        if (std::strcmp(creation, "DCI.Post Import") != 0) continue;
         if (machine == "LAN" || machine == "workstation") {
             Ets_Obj_Delete(peer);
             continue;
         }
-        char creation[100] = "";
-        if (Ets_Obj_Attr_Get_Text(peer, "creation data", creation, sizeof creation) != 1) continue;
-        if (std::strcmp(creation, "DCI.Post Import") != 0) continue;
         if (machine.find("switch") == std::string::npos && machine.find("cloud") == std::string::npos) continue;
         edge_lans_remove(peer, under_way);
         Ets_Obj_Delete(peer);

@@ -37,7 +37,9 @@ void rtr_inc_node_link_to_ecw_destroy(PrgT_List *link_lptr) noexcept;
 
 /* Keeps the node's links (taken out of the model) in rtr_state_tovisi_link_info_hptr. */
 void rtr_state_dci_over_tovisi_link_info_store(EtsT_Obj_Handle node) noexcept;
-/* Reconnects the kept links by the hierarchical names of their ends, then empties the table. */
+/* Reconnects the kept links by the hierarchical names of their ends and their ports, then empties
+ * the table. A link whose ends are both found but whose ports are not goes back between its ends
+ * with its texts as they were; a link an end of which is gone stays out of the model. */
 void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept;
 
 /* Removes the LANs and workstations attached to the node, and the switches and clouds a

@@ -6,9 +6,6 @@
 #include "import/rtr_preparse.h"
 #include "prg.h"
 
-/* The first valid object of `obj_lptr` (allocated handles) whose "name" equals the state's
- * device key (case-insensitive, both non-empty); the invalid handle when none or no list. */
-EtsT_Obj_Handle rtr_state_obj_for_device_state_get(RtrT_Preparser_State *pre, PrgT_List *obj_lptr) noexcept;
 /* Pairs router files with switch files as the model-assistant cache's router-switch
  * specifications say: the router's state leaves the table and rides on the switch's state. */
 void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept;

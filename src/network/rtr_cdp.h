@@ -90,7 +90,6 @@ RTR_API void Rtr_CDP_Neighbor_Detail_Instance_Mem_Clear_Init(RtrT_CDP_Neigbor_De
 /* The serial-number table (serial number -> device key in the general heap, owned). */
 RTR_API PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get(void) noexcept;
 RTR_API void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Destroy(PrgT_String_Hash_Table *htptr) noexcept;
-RTR_API void Rtr_CDP_Neighbors_Serial_Hash_Destroy(void) noexcept;
 /* The device imported in this run under a name as CDP reports it (exact, "_"-suffix fallback,
  * upper case, lower case), or NULL. */
 RTR_API struct RtrT_Preparser_State *Rtr_CDP_Device_By_Name_Access(struct RtrT_State *state_ptr,

@@ -149,9 +149,11 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
             RtrT_Preparser_State *neighbour = Rtr_CDP_Device_By_Name_Access(state_ptr, nb_side.device.c_str());
             if (!neighbour && serial_name) neighbour = Rtr_CDP_Device_By_Name_Access(state_ptr, serial_name);
             if (!neighbour || !neighbour->device_key) {
+                // The domain length was counted on the name CDP reported: a serial name is
+                // another text, and cutting it would make a name of nothing.
                 if (local->device_type == 2 || local->device_type == 4)
                     not_imported_specs_create(fs, local, local_side, serial_name ? std::string(serial_name) : nb_side.device,
-                                              nb_side, nb->domain_length);
+                                              nb_side, serial_name ? 0 : nb->domain_length);
                 missing_device_record_add(nb_side.device, local_side.device);
                 continue;
             }

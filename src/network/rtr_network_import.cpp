@@ -103,6 +103,13 @@ char *rtr_network_device_name_make(RtrT_Device *device_ptr) noexcept {
     return prg_string_copy(text);
 }
 
+std::string rtr_network_device_node_name(const RtrT_Device *device_ptr) {
+    const char *orig = Rtr_Device_Orig_Hostname_Get(device_ptr);
+    std::string name = orig ? orig : "";
+    Dci_String_Convert_Dot_To_Dash(name.data());
+    return name;
+}
+
 int32_t rtr_network_incr_src_to_date(EtsT_Obj_Handle obj_handle, int32_t info_type) noexcept {
     char timestamp[RGCC_IMPORT_INFO_TEXT_SIZE] = "";
     VosT_Date date = -1;

@@ -5,6 +5,8 @@
 #ifndef PELLARIN_RTR_NETWORK_IMPORT_H
 #define PELLARIN_RTR_NETWORK_IMPORT_H
 
+#include <string>
+
 #include "core/rtr_export.h"
 #include "ets_import_model.h"
 #include "prg.h"
@@ -50,5 +52,9 @@ void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept;
 /* The device name of a device: an allocated copy (prg_mem_free) of the original hostname with "."
  * turned into "-", or "Unknown_Device_<n>" from the process's unknown-device counter. */
 char *rtr_network_device_name_make(RtrT_Device *device_ptr) noexcept;
+/* The name the build gives the node of a device that has an original hostname: that hostname
+ * with "." turned into "-" ("r1.lab" gives "r1-lab"); empty without one (the build numbers such a
+ * device, so no existing node can be its node). Merges and reimports find existing nodes by it. */
+std::string rtr_network_device_node_name(const RtrT_Device *device_ptr);
 
 #endif

@@ -23,6 +23,8 @@ RTR_API void Rtr_CDP_Neighbors_Hash_Table_Set(PrgT_String_Hash_Table *table) noe
 RTR_API void Rtr_CDP_Neighbors_Hash_Table_Destroy(PrgT_String_Hash_Table *table) noexcept;
 RTR_API PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(void) noexcept;
 RTR_API void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(PrgT_String_Hash_Table *table) noexcept;
+/* Releases the serial-number table (its values too) and clears the pointer; nothing without one. */
+RTR_API void Rtr_CDP_Neighbors_Serial_Hash_Destroy(void) noexcept;
 
 /* The model-assistant cache (one merged file state); NULL when none was built. */
 RTR_API void rtr_ma_cache_create(PrgT_List *file_lptr) noexcept;

@@ -146,8 +146,11 @@ void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_I
 
 void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     if (!in) return;
-    Ets_Obj_Attr_Set(q, "Administrative Weight (External)", in->external_admin_weight);
-    Ets_Obj_Attr_Set(q, "Administrative Weight (Internal)", in->internal_admin_weight);
+    /* A weight nothing set is the instance's default distance (90 and 170 at creation), never 0. */
+    const int32_t external = in->external_admin_weight > 0 ? in->external_admin_weight : in->default_external_distance;
+    const int32_t internal = in->internal_admin_weight > 0 ? in->internal_admin_weight : in->default_internal_distance;
+    if (external > 0) Ets_Obj_Attr_Set(q, "Administrative Weight (External)", external);
+    if (internal > 0) Ets_Obj_Attr_Set(q, "Administrative Weight (Internal)", internal);
 }
 
 void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, const RtrT_EIGRP_Instance *in) noexcept {

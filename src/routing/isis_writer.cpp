@@ -95,9 +95,11 @@ void lsp_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
         if (in->lsp_password_level_1) Ets_Obj_Attr_Set(r, "Level-1 Password", in->lsp_password_level_1);
         if (in->lsp_password_level_2) Ets_Obj_Attr_Set(r, "Level-2 Password", in->lsp_password_level_2);
     });
-    Ets_Obj_Attr_Set(q, "LS PDU Parameters.Zero Age Lifetime", in->lsp_zero_age_lifetime);
-    Ets_Obj_Attr_Set(q, "LS PDU Parameters.Min Generation Interval", in->lsp_min_generation_interval);
-    Ets_Obj_Attr_Set(q, "LS PDU Parameters.Max Size", in->lsp_max_size);
+    /* 0 is no value any of them takes: what nothing configured is left to the model. */
+    if (in->lsp_zero_age_lifetime > 0) Ets_Obj_Attr_Set(q, "LS PDU Parameters.Zero Age Lifetime", in->lsp_zero_age_lifetime);
+    if (in->lsp_min_generation_interval > 0)
+        Ets_Obj_Attr_Set(q, "LS PDU Parameters.Min Generation Interval", in->lsp_min_generation_interval);
+    if (in->lsp_max_size > 0) Ets_Obj_Attr_Set(q, "LS PDU Parameters.Max Size", in->lsp_max_size);
 }
 
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
@@ -231,7 +233,7 @@ void rtr_attrs_config_isis_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, c
         nsf_write(q, in);
         Ets_Obj_Attr_Symbol_Set(q, "Metric Style.Level-1", metric_style(in->metric_style_level_1));
         Ets_Obj_Attr_Symbol_Set(q, "Metric Style.Level-2", metric_style(in->metric_style_level_2));
-        Ets_Obj_Attr_Set(q, "Maximum Area Addresses", in->maximum_area_addresses);
+        if (in->maximum_area_addresses > 0) Ets_Obj_Attr_Set(q, "Maximum Area Addresses", in->maximum_area_addresses);
         if (in->hello_padding == 0) Ets_Obj_Attr_Symbol_Set(q, "Hello Padding", "Disabled");
         lsp_write(q, in);
         Ets_Obj_Attr_Symbol_Set(q, "Partition Handling",

@@ -16,6 +16,17 @@ RtrT_IGRP_Instance *Rtr_IGRP_Instance_Create(void) noexcept {
     in->passive_interfaces = prg_list_create();
     in->reserved_lptr = prg_list_create();
     in->default_metric = {0, -1.0, -1.0, -1.0, -1.0, -1.0};
+    /* What a new IGRP process runs with until configured otherwise, so that nothing reads as a
+     * configured 0: K1 and K3 1, variance 1, updates every 90 s, routes invalid after 270 s,
+     * held down 280 s and flushed after 630 s, distance 100. */
+    in->k1 = 1;
+    in->k3 = 1;
+    in->variance = 1.0;
+    in->update_interval = 90.0;
+    in->invalid_interval = 270.0;
+    in->holddown_interval = 280.0;
+    in->flush_interval = 630.0;
+    in->admin_weight = 100;
     in->redistribution = Rtr_Redistribution_IGRP_Create();
     in->prefix_admin_weights = prg_list_create();
     return in;

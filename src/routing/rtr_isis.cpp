@@ -89,6 +89,11 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_Create(RtrT_Default_Values_Vendor_Os_Type 
     rtr_ISIS_level_init(&in->level_2, 1);
     in->prefix_admin_weights = prg_list_create();
     in->maximum_paths = rtr_default(vendor_os, RTR_ISIS_INT_MAXIMUM_PATHS);
+    if (vendor_os == RTRC_DEFAULT_VALUES_CISCO_IOS || vendor_os == RTRC_DEFAULT_VALUES_CISCO_IOS_XR) {
+        /* The vendor's own values, so that an instance nothing configured does not show 0. */
+        in->admin_weight = 115;
+        in->maximum_area_addresses = 3;
+    }
     in->nets = prg_list_create();
     in->lsp_max_lifetime_level_1 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_MAX_LIFETIME_LEVEL_1);
     in->lsp_max_lifetime_level_2 = rtr_default(vendor_os, RTR_ISIS_DBL_LSP_MAX_LIFETIME_LEVEL_2);

@@ -112,7 +112,11 @@ void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_H
         Ets_Obj_Attr_Symbol_Set(row, "IPSec Parameters", "None");
         Ets_Obj_Attr_Symbol_Set(row, "Transparent Bridge Parameters", "None");
         RtrT_Attrs_IP_H h;
-        if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row, pix_row_h, &h)) continue;
+        if (!rtr_attrs_pix_fwsm_IP_H_init(desc, row, pix_row_h, &h)) {
+            /* A set-up that stops half way has fetched some tables already: release them. */
+            rtr_attrs_pix_fwsm_IP_H_destroy(&h);
+            continue;
+        }
         if (h.firewall_flag) {
             rtr_attrs_config_pix(desc, &h);
             /* A context's access lists belong to its own firewall parameters, as a device's do. */

@@ -11,6 +11,8 @@
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_device_attrs.h"
+#include "mgmt/rtr_edm_common.h"
+#include "mgmt/rtr_logging.h"
 #include "ets_nt_node.h"
 #include "ets_obj.h"
 #include "edm_device.h"
@@ -170,6 +172,24 @@ TEST_F(DeviceNodeSettings, TheNodeTakesItsIconFromTheShippedMapping) {
     EXPECT_EQ(text(nc, "icon name"), "cisco_router");
     EXPECT_EQ(text(nj, "icon name"), "juniper_router");
     EXPECT_EQ(text(no, "icon name"), "firewall");
+}
+
+// Firewalls and firewall switches run the router writers, and both take their management plane
+// (filed in the router half) onto the node.
+TEST_F(DeviceNodeSettings, FirewallsAndFirewallSwitchesWriteTheirManagementPlane) {
+    for (int32_t type : {RTRC_DEVICE_FIREWALL, RTRC_DEVICE_FIREWALL_SWITCH}) {
+        SCOPED_TRACE(type);
+        const std::string name = "fw" + std::to_string(type);
+        RtrT_Device *d = router(name.c_str(), name.c_str());
+        d->device_type = type;
+        RtrT_Edm_Common *common = Rtr_Edm_Common_Create();
+        Rtr_Device_Common_Set(d, common);
+        Rtr_Logging_Syslog_Host_Create_Add(Rtr_Edm_logging_get(common, RTRC_DEVICE_ROUTER, 0), "10.1.0.20");
+        EtsT_Obj_Handle n;
+        Ets_Topo_Node_Create(&n, top_, name.c_str(), "firewall");
+        ASSERT_EQ(Rtr_Device_Attrs_Set(d, n), 1);
+        EXPECT_EQ(text(n, "Logging.Logging Options.Syslog Servers.Server(s) [0].Server Name"), "10.1.0.20");
+    }
 }
 
 // A router switch is native when its switch part and its routing part came from one file.

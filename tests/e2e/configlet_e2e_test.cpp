@@ -258,3 +258,21 @@ TEST_F(ConfigletE2E, ImportTaskSavedFromTheStartDialogRebuildsTheNetworkInANewPr
     EXPECT_TRUE(has(t.out, "(4 nodes)")) << t.out;
     EXPECT_TRUE(has(node("q.json", "branch1"), "Import Information")) << "the task imported the network";
 }
+
+// A folder whose name holds a comma is saved in the task as it is and read back whole: the
+// replayed full import brings the devices of both folders, not only of the plain one.
+TEST_F(ConfigletE2E, ImportTaskReplaysAFolderWhoseNameHoldsAComma) {
+    fs::create_directories(dir_ / "cfg,x");
+    fs::create_directories(dir_ / "cfg2");
+    write_file(dir_ / "cfg,x" / "r1.cfg", "hostname r1.lab\ninterface Ethernet0\n ip address 10.1.0.1 255.255.255.0\n!\nend\n");
+    write_file(dir_ / "cfg2" / "r2.cfg", "hostname r2\ninterface Ethernet0\n ip address 10.2.0.1 255.255.255.0\n!\nend\n");
+    const CmdRun r = run("import --cisco 'cfg,x' --cisco cfg2 --project p.json --save-task");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(read_file(dir_ / "p.tasks"), ",cfg,x\n")) << "saved as the folder is named";
+
+    fs::copy_file(dir_ / "p.tasks", dir_ / "q.tasks");
+    const CmdRun t = run("task --project q.json \"Import Topology from Device Configurations\"");
+    ASSERT_EQ(t.status, 0) << t.out;
+    EXPECT_TRUE(has(node("q.json", "r1-lab"), "Import Information")) << "the folder with the comma was imported";
+    EXPECT_TRUE(has(node("q.json", "r2"), "Import Information"));
+}

@@ -410,6 +410,15 @@ ConfigDevice read_junos(const std::string &text)
 }
 
 /* A device of either vendor, told apart by its text: JunOS has "set" statements or blocks. */
+/* A saved show-command listing beside the configurations: no device of its own, neither imported
+ * nor skipped. */
+bool listing_file(const fs::path &file)
+{
+    const std::string text = read_file(file);
+    return std::regex_search(text, std::regex("(^|\\n)[A-Za-z0-9@._-]+[#>] ?(sh|show) ")) ||
+           text.find("Gateway of last resort") != std::string::npos;
+}
+
 ConfigDevice read_config(const fs::path &file)
 {
     const std::string text = read_file(file);
@@ -496,6 +505,8 @@ const Import &imported(const fs::path &dir, const std::string &name)
         return hit->second;
     Import &imp = cache[name];
     for (const fs::path &file : files_below(dir)) {
+        if (listing_file(file))
+            continue;
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
@@ -653,8 +664,12 @@ void check_devices_against_configs(const Import &imp)
         const json &info = attrs["Import Information"][0];
         EXPECT_EQ(info.value("Vendor", ""), dev.vendor);
         ASSERT_TRUE(info.contains("Files"));
-        ASSERT_EQ(info["Files"].size(), 1u);
-        EXPECT_EQ(info["Files"][0].value("File", ""), dev.file);
+        /* One configuration row; a saved route listing adds a "Forwarding Table" row. */
+        std::vector<std::string> config_files;
+        for (const json &f : info["Files"])
+            if (f.value("Type", "") != "Forwarding Table")
+                config_files.push_back(f.value("File", ""));
+        EXPECT_EQ(config_files, std::vector<std::string>{dev.file});
 
         /* Switch ports: a "Switch Port Information" row each, with the file's description; a
          * switch has no interface rows, a router-switch none for its switch ports. */
@@ -1110,6 +1125,195 @@ TEST(ImportE2E, BranchWanRowsAndLinks)
     }
     for (const char *node : {"branch1", "branch2", "hq-gw", "isp-a"})
         EXPECT_TRUE((*node_named(imp.model, node))["attributes"]["HSRP Parameters"].empty()) << node;
+}
+
+/* The tables of an output-table file, by table name: each with its site and rows of cells
+ * ("" for an empty cell). */
+struct OtTable {
+    std::string site;
+    std::vector<std::vector<std::string>> rows;
+};
+std::map<std::string, OtTable> ot_tables(const fs::path &file)
+{
+    std::map<std::string, OtTable> tables;
+    const json doc = json::parse(read_file(file), nullptr, false);
+    if (doc.is_discarded() || !doc.contains("tables"))
+        return tables;
+    for (const json &t : doc["tables"]) {
+        OtTable &table = tables[t.value("name", "")];
+        table.site = t.value("site", "");
+        for (const json &row : t["rows"]) {
+            std::vector<std::string> cells;
+            for (const json &cell : row)
+                cells.push_back(cell.is_string() ? cell.get<std::string>() : "");
+            table.rows.push_back(cells);
+        }
+    }
+    return tables;
+}
+
+/* branch-wan's saved listings: a session log of hq-core (show version, abbreviated "sh ip ro",
+ * "sh stand" and "sh ip arp"), hq-edge's routes without prompt (named by the file) and its status
+ * log, hq-gw's JunOS "show route", and branch1's CDP listing naming hq-core by an old name and
+ * its serial number. */
+TEST(ImportE2E, BranchWanSavedListings)
+{
+    TempDir work("branch-wan-listings");
+    const fs::path project = work.path() / "bw.json";
+    const RunResult run = run_import(source_dir() / "examples" / "branch-wan", project, work.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("listing"), std::string::npos) << "the example's listings read cleanly:\n" << run.err;
+    const json model = test_support::project_json_file(project);
+    ASSERT_TRUE(model.contains("nodes"));
+
+    /* Route output tables, one per router with a listing, and the "Forwarding Table" rows. */
+    const fs::path ot = work.path() / "dci_ot_files";
+    for (const char *host : {"hq-core", "hq-edge", "hq-gw"}) {
+        SCOPED_TRACE(host);
+        const auto tables = ot_tables(ot / (std::string(host) + " Show IP Route.ot"));
+        ASSERT_EQ(tables.count("Operational Data.Table Info"), 1u);
+        const OtTable &main = tables.at("Operational Data.Table Info");
+        EXPECT_EQ(main.site, host);
+        ASSERT_GE(main.rows.size(), 3u);
+        EXPECT_EQ(main.rows.back()[0], "* indicates candidate default");
+        const json *node = node_named(model, host);
+        ASSERT_NE(node, nullptr);
+        const json &files = (*node)["attributes"]["Import Information"][0]["Files"];
+        bool forwarding = false;
+        for (const json &f : files)
+            if (f.value("Type", "") == "Forwarding Table") {
+                forwarding = true;
+                EXPECT_NE(f.value("File", "").find(host), std::string::npos) << f.dump();
+                EXPECT_EQ(f.value("Description", ""), "Forwarding Table Information File");
+            }
+        EXPECT_TRUE(forwarding) << files.dump();
+    }
+    const auto core = ot_tables(ot / "hq-core Show IP Route.ot").at("Operational Data.Table Info").rows;
+    const std::vector<std::string> ospf_ia = {"172.16.1.0/24", "Yes", "OSPF", "110", "65", "10.1.12.2", "Serial0/0"};
+    const std::vector<std::string> loopback = {"192.168.255.1/32", "Yes", "Direct", "", "", "", "Loopback0"};
+    EXPECT_NE(std::find(core.begin(), core.end(), ospf_ia), core.end());
+    EXPECT_NE(std::find(core.begin(), core.end(), loopback), core.end()) << "a classful header gives the length";
+    EXPECT_EQ(core[core.size() - 2][0], "Gateway of last resort is 10.0.0.2 to network 0.0.0.0");
+    const auto gw = ot_tables(ot / "hq-gw Show IP Route.ot").at("Operational Data.Table Info").rows;
+    const std::vector<std::string> inactive = {"0.0.0.0/0", "No", "OSPF", "150", "1", "10.0.0.2", "ge-0/0/0.0"};
+    EXPECT_NE(std::find(gw.begin(), gw.end(), inactive), gw.end());
+    EXPECT_TRUE(node_named(model, "branch1")->at("attributes")["Import Information"][0]["Files"].size() == 1u)
+        << "no forwarding table without a listing";
+
+    /* The ARP table of hq-core. */
+    const auto arp = ot_tables(work.path() / "dci_arp_files" / "hq-core Show ARP.ot");
+    ASSERT_EQ(arp.count("Operational Data.Table Info"), 1u);
+    EXPECT_EQ(arp.at("Operational Data.Table Info").site, "Imported Network.hq-core");
+    const std::vector<std::string> edge_arp = {"10.0.0.2", "5254.0012.3402", "GigabitEthernet0/0"};
+    const auto &arp_rows = arp.at("Operational Data.Table Info").rows;
+    EXPECT_EQ(arp_rows.size(), 4u);
+    EXPECT_NE(std::find(arp_rows.begin(), arp_rows.end(), edge_arp), arp_rows.end());
+
+    /* HSRP status: hq-core active, hq-edge standby, each naming the other. */
+    struct HsrpCase {
+        const char *node, *state, *active, *standby;
+        int current;
+    };
+    for (const HsrpCase &c : {HsrpCase{"hq-core", "Active", "10.0.0.1", "10.0.0.2", 110},
+                              HsrpCase{"hq-edge", "Standby", "10.0.0.1", "10.0.0.2", 100}}) {
+        SCOPED_TRACE(c.node);
+        const json &oper = (*node_named(model, c.node))["attributes"]["HSRP Operational Data"];
+        ASSERT_EQ(oper.size(), 1u);
+        EXPECT_EQ(oper[0].value("Interface Name", ""), "GigabitEthernet0/0");
+        ASSERT_EQ(oper[0]["Group Information"].size(), 1u);
+        const json &g = oper[0]["Group Information"][0];
+        EXPECT_EQ(g.value("Number", -1), 1);
+        EXPECT_EQ(g.value("State", ""), c.state);
+        EXPECT_EQ(g["Active Router"][0].value("Address", ""), c.active);
+        EXPECT_EQ(g["Active Router"][0].value("Priority", -1), 110);
+        EXPECT_EQ(g["Standby Router"][0].value("Address", ""), c.standby);
+        EXPECT_EQ(g["Standby Router"][0].value("Priority", -1), 100);
+        EXPECT_EQ(g["Priority"][0].value("Current", -1), c.current);
+        EXPECT_EQ(g["Virtual Address Information"][0].value("Primary IP Address", ""), "10.0.0.254");
+        EXPECT_EQ(g["Timers"][0].value("Hello Interval", -1.0), 3.0);
+    }
+    const json &tracked = (*node_named(model, "hq-core"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]
+                                                                                               ["Tracking Information"];
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].value("Interface Name", ""), "Serial0/0");
+    EXPECT_EQ(tracked[0].value("State", ""), "Up");
+    EXPECT_EQ(tracked[0].value("Priority Decrement", -1), 20);
+    EXPECT_EQ((*node_named(model, "hq-edge"))["attributes"]["HSRP Operational Data"][0]["Group Information"][0]
+                  ["Active Router"][0]
+                      .value("MAC Address", ""),
+              "5254.0012.3401");
+    const json &branch1 = (*node_named(model, "branch1"))["attributes"];
+    EXPECT_TRUE(!branch1.contains("HSRP Operational Data") || branch1["HSRP Operational Data"].empty());
+
+    /* System information from "show version". */
+    const json &sys = (*node_named(model, "hq-core"))["attributes"]["System Information"];
+    ASSERT_EQ(sys.size(), 1u);
+    EXPECT_EQ(sys[0].value("Serial Number", ""), "FTX1840A0B1");
+    EXPECT_EQ(sys[0].value("OS Version", ""), "15.4(3)M2");
+    EXPECT_EQ(sys[0].value("DRAM", -1), 487424);
+    EXPECT_EQ(sys[0].value("Flash RAM", -1), 250880);
+    EXPECT_EQ(sys[0].value("NVRAM", -1), 255);
+
+    /* branch1's CDP neighbour "core-01(FTX1840A0B1)" is hq-core by its serial number. */
+    std::string cdp;
+    for (const auto &entry : fs::directory_iterator(work.path()))
+        if (entry.path().filename().string().find("cdp_neighbors") != std::string::npos)
+            cdp = read_file(entry.path());
+    EXPECT_NE(cdp.find("branch1|Serial0/0|hq-core|Serial0/0|"), std::string::npos) << cdp;
+    EXPECT_EQ(cdp.find("core-01"), std::string::npos) << cdp;
+}
+
+/* Listings that cannot be used are reported with their file and line, and the import goes on: a
+ * listing of a device without configuration, a "show version" of another device, a cut route
+ * listing, an empty command and a command form that is not read. */
+TEST(ImportE2E, UnusableListingsAreReported)
+{
+    TempDir configs("listings-configs");
+    const auto write = [&](const char *name, const std::string &text) {
+        std::ofstream(configs.path() / name) << text;
+    };
+    write("r1.cfg", "hostname r1\ninterface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\n!\nend\n");
+    write("r1-session.log", "r1#show ip route\n"
+                            "Gateway of last resort is not set\n"
+                            "\n"
+                            "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+                            "C        10.0.0.0/24 is directly connected, GigabitEthernet0/0\n"
+                            "r1#show standby\n"
+                            "r1#show standby brief\n"
+                            "                     P indicates configured to preempt.\n"
+                            "r1#show version\n"
+                            "r2 uptime is 2 days, 3 hours\n"
+                            "Processor board ID FTX0000X001\n");
+    write("r9.txt", "r9#sh ver\nr9 uptime is 1 day\nProcessor board ID FTX0000X009\n");
+    TempDir work("listings-run");
+    const fs::path project = work.path() / "l.json";
+    const RunResult run = run_import(configs.path(), project, work.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string session = (configs.path() / "r1-session.log").string();
+    struct Case {
+        std::string file;
+        const char *line;
+        const char *what;
+    };
+    for (const Case &c : {Case{session, "line 1: is cut short", "show ip route"},
+                          Case{session, "line 6: holds no output", "show standby"},
+                          Case{session, "line 7: the output of this form of the command is not read", "show standby brief"},
+                          Case{session, "line 9: it is the listing of device r2, not of r1", "show version"},
+                          Case{(configs.path() / "r9.txt").string(), "line 1: no configuration of device r9 was imported",
+                               "show version"}}) {
+        SCOPED_TRACE(c.what);
+        const std::size_t at = run.err.find("(" + c.file + ")");
+        ASSERT_NE(at, std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.line), std::string::npos) << run.err;
+    }
+    const json model = test_support::project_json_file(project);
+    const json *r1 = node_named(model, "r1");
+    ASSERT_NE(r1, nullptr) << "the import goes on";
+    const auto routes = ot_tables(work.path() / "dci_ot_files" / "r1 Show IP Route.ot");
+    ASSERT_EQ(routes.count("Operational Data.Table Info"), 1u) << "what a cut listing holds is read";
+    EXPECT_EQ(routes.at("Operational Data.Table Info").rows[0][0], "10.0.0.0/24");
+    EXPECT_EQ((*r1)["attributes"]["System Information"][0].value("Serial Number", ""), "")
+        << "another device's serial number is not taken";
 }
 
 // metro-ring in detail: four /31 links closing a ring, each router on exactly two of them, and
@@ -2279,6 +2483,8 @@ const Import &example_with(const std::string &network, const std::string &option
     Import &imp = cache[key];
     const fs::path dir = source_dir() / "examples" / network;
     for (const fs::path &file : files_below(dir)) {
+        if (listing_file(file))
+            continue;
         ++imp.files;
         imp.devices.push_back(read_config(file));
     }
@@ -2432,7 +2638,16 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     EXPECT_EQ(imp.run.err.find("Sanitizer"), std::string::npos) << "a sanitizer report";
     EXPECT_EQ(imp.run.err.find("[Error]"), std::string::npos) << "a clean import posts no error";
     EXPECT_EQ(imp.run.err.find("[Warning]"), std::string::npos) << "a clean import posts no warning";
-    EXPECT_EQ(imp.run.err.find("malformed"), std::string::npos) << "every statement read";
+    // Every statement is read but the failover pair's (the records hold no failover settings):
+    // each report names one of those.
+    std::istringstream log(imp.run.err);
+    for (std::string line, next; std::getline(log, line);) {
+        if (line.find("malformed") == std::string::npos) continue;
+        ASSERT_TRUE(std::getline(log, next));
+        EXPECT_TRUE(next.find("failover not read") != std::string::npos ||
+                    next.find("standby address not read") != std::string::npos)
+            << next;
+    }
     // Read with subfolders, the contexts' own files come in only as rows of their firewall module:
     // asa-edge, fw-core, pix-branch and fwsm-core.
     EXPECT_EQ(imp.model["nodes"].size(), 4u);
@@ -2444,7 +2659,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     const json &fw = (*edge)["attributes"]["Firewall Parameters"][0];
     EXPECT_EQ(fw.value("Floodguard", ""), "Enabled");
     const json &intfs = fw["Interface Information"];
-    ASSERT_EQ(intfs.size(), 3u);
+    ASSERT_EQ(intfs.size(), 5u) << "three physical interfaces, a redundant pair and a port channel";
     EXPECT_EQ(intfs[0].value("Alias", ""), "outside");
     EXPECT_EQ(intfs[0].value("Security Level", -1), 0);
     EXPECT_EQ(intfs[1].value("Alias", ""), "inside");
@@ -2509,7 +2724,7 @@ TEST(ImportE2E, FwSiteFirewallAndSecurityContexts)
     ASSERT_EQ(pix["Resource Classes"].size(), 1u);
     EXPECT_EQ(pix["Resource Classes"][0]["Resource Limit"][1].value("Rated", ""), "Enabled");
     const json &ctx = pix["Context Parameters"];
-    ASSERT_EQ(ctx.size(), 2u);
+    ASSERT_EQ(ctx.size(), 3u);
     EXPECT_EQ(ctx[0].value("Name", ""), "admin");
     EXPECT_EQ(ctx[1].value("Name", ""), "tenant-a");
     EXPECT_EQ(ctx[1].value("Resource Class", ""), "gold");
@@ -2598,6 +2813,111 @@ TEST(ImportE2E, FwSitePixOptionsAndFirewallModule)
     EXPECT_EQ(web_fw["Access List Configuration"][0]["Access List Definitions"][0]["List Configuration"].size(), 2u);
     ASSERT_EQ(ctx[1]["IP Routing Parameters"][0]["Static Routing Table"].size(), 2u);
     EXPECT_EQ(ctx[0]["IP Routing Parameters"][0]["Static Routing Table"][0].value("Next Hop", ""), "10.0.200.254");
+}
+
+// fw-site: the ASA's management plane (syslog hosts behind an interface, SNMP host and community,
+// server groups of each protocol with their hosts, method lists per console access, users with
+// their privilege, SSH and Telnet access by network), its interfaces in the ASA forms (a standby
+// address, a redundant pair, a port channel and its subinterface named with "nameif", members
+// without names), and a transparent security context with its bridge group.
+TEST(ImportE2E, FwSiteAsaManagementInterfacesAndTransparentContext)
+{
+    const Import &imp = example("fw-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *edge = node_named(imp.model, "asa-edge");
+    ASSERT_NE(edge, nullptr);
+    const json &a = (*edge)["attributes"];
+
+    EXPECT_EQ(a["Logging"][0].value("Status", ""), "Enabled");
+    const json &options = a["Logging"][0]["Logging Options"][0];
+    const json &syslog = options["Syslog Servers"][0];
+    ASSERT_EQ(syslog["Server(s)"].size(), 2u);
+    EXPECT_EQ(syslog["Server(s)"][0].value("Server Name", ""), "10.10.0.20");
+    EXPECT_EQ(syslog["Server(s)"][1].value("Server Name", ""), "10.20.0.30");
+    EXPECT_EQ(syslog.value("Severity Level", ""), "Informational (6)");
+
+    const json &snmp = a["SNMP Parameters"][0];
+    EXPECT_EQ(snmp["Communities"][0].value("Community String", ""), "example-ro");
+    EXPECT_EQ(snmp["SNMP Host(s)"][0].value("Host", ""), "10.10.0.25");
+    EXPECT_EQ(snmp["SNMP Host(s)"][0].value("SNMP Version", ""), "2c");
+    EXPECT_EQ(snmp["Descriptions"][0].value("Location Information", ""), "rack 4, example site");
+
+    const json &tacacs = a["TACACS+ Parameters"][0];
+    EXPECT_EQ(tacacs["Server Information"][0].value("Key", ""), "example-tacacs-key");
+    EXPECT_EQ(tacacs["Groups"][0].value("Name", ""), "TACSRV");
+    EXPECT_EQ(tacacs["Groups"][0]["Server Information"][0].value("Server Identifier", ""), "10.10.0.40");
+    const json &radius = a["RADIUS Parameters"][0];
+    EXPECT_EQ(radius["Server Information"][0].value("Server Identifier", ""), "10.10.0.41");
+    EXPECT_EQ(radius["Groups"][0].value("Name", ""), "RADSRV");
+
+    const json &aaa = a["AAA Parameters"][0];
+    EXPECT_EQ(aaa.value("Status", ""), "Enabled");
+    const json &lists = aaa["Method List Configuration"][0];
+    ASSERT_EQ(lists["Authentication Method Lists"].size(), 2u);
+    EXPECT_EQ(lists["Authentication Method Lists"][0].value("Name", ""), "console");
+    EXPECT_EQ(lists["Authentication Method Lists"][0].value("Type", ""), "ssh");
+    EXPECT_EQ(lists["Authentication Method Lists"][0]["Methods"][0].value("Name", ""), "group TACSRV");
+    EXPECT_EQ(lists["Authentication Method Lists"][0]["Methods"][1].value("Name", ""), "local");
+    EXPECT_EQ(lists["Authorization Method Lists"].size(), 1u);
+    EXPECT_EQ(lists["Accounting Method Lists"].size(), 1u);
+
+    const json &users = a["User Access Control"][0]["Username Database"];
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].value("Username", ""), "admin");
+    EXPECT_EQ(users[1].value("Username", ""), "operator");
+    EXPECT_EQ(users[1].value("Privilege Level", -1), 5);
+
+    const json &lines = a["Line Information"];
+    ASSERT_EQ(lines.size(), 2u) << "SSH and Telnet sessions";
+    EXPECT_EQ(lines[0]["Transport Services"][0]["Incoming"][0].value("Protocols", ""), "ssh");
+    EXPECT_EQ(lines[0]["Access-Class"][0].value("Name", ""), "10.10.0.0 255.255.255.0 inside");
+    EXPECT_EQ(lines[1]["Transport Services"][0]["Incoming"][0].value("Protocols", ""), "telnet");
+
+    // Every interface named with "nameif" is a firewall interface row; members without a name
+    // are not.
+    const json &rows = a["Firewall Parameters"][0]["Interface Information"];
+    const auto firewall_row = [&rows](const std::string &name) -> const json * {
+        for (const json &r : rows)
+            if (r.value("Name", "") == name)
+                return &r;
+        return nullptr;
+    };
+    ASSERT_NE(firewall_row("GigabitEthernet0/0"), nullptr);
+    EXPECT_EQ(firewall_row("GigabitEthernet0/3"), nullptr);
+    EXPECT_EQ(firewall_row("GigabitEthernet0/5"), nullptr);
+    const json *redundant = firewall_row("Redundant1");
+    ASSERT_NE(redundant, nullptr);
+    EXPECT_EQ(redundant->value("Alias", ""), "partners");
+    EXPECT_EQ(redundant->value("Security Level", -1), 40);
+    const json *channel = firewall_row("Port-channel1");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->value("Alias", ""), "backbone");
+    ASSERT_EQ((*channel)["Subinterface Information"].size(), 1u);
+    const json &guests = (*channel)["Subinterface Information"][0];
+    EXPECT_EQ(guests.value("Name", ""), "Port-channel1.30");
+    EXPECT_EQ(guests.value("Alias", ""), "guests");
+    EXPECT_EQ(guests.value("Security Level", -1), 20);
+    // The standby address belongs to the failover peer: the interface (the redundant pair, an
+    // aggregate of its two members) keeps its own address, and the standby address and the
+    // failover statements are reported.
+    const json &ip = a["IP Routing Parameters"][0];
+    bool partners_address = false;
+    for (const json &r : ip["Aggregate Interfaces"])
+        partners_address = partners_address || (r.value("Name", "") == "Redundant1" && r.value("Address", "") == "10.40.0.1");
+    EXPECT_TRUE(partners_address);
+    EXPECT_NE(imp.run.err.find("standby address not read"), std::string::npos);
+    EXPECT_NE(imp.run.err.find("failover not read"), std::string::npos);
+
+    const json *core = node_named(imp.model, "fw-core");
+    ASSERT_NE(core, nullptr);
+    const json &ctx = (*core)["attributes"]["PIX Parameters"][0]["Context Parameters"];
+    ASSERT_EQ(ctx.size(), 3u);
+    EXPECT_EQ(ctx[2].value("Name", ""), "tenant-b");
+    const json &tb = ctx[2]["Transparent Bridge Parameters"];
+    ASSERT_TRUE(tb.is_array()) << "a transparent context's bridge instance, not \"None\": " << tb.dump();
+    ASSERT_FALSE(tb.empty());
+    EXPECT_EQ(ctx[1].value("Transparent Bridge Parameters", ""), "None") << "a routed context";
 }
 
 // The ASA fixtures: firewall nodes with interfaces by name and security level, object groups,
@@ -2955,6 +3275,157 @@ TEST(ImportE2E, IgpSiteVrrpNhrpTunnelAndIsisRows)
     EXPECT_EQ(core_isis["Network Entity Titles"][0].value("Network Entity Title", ""), "49.0001.0100.2550.0005.00");
     EXPECT_EQ(core_isis["Metric Style"][0].value("Level-2", ""), "Wide");
     EXPECT_EQ(core_isis.value("System Type", ""), "Level-2") << "level 1 disabled";
+    // The JunOS GRE unit's tunnel settings.
+    const json *gr = row_named(*core, "IP Routing Parameters", "Tunnel Interfaces", "gr-0/0/0");
+    ASSERT_NE(gr, nullptr);
+    const json &gr_info = (*gr)["Tunnel Information"][0];
+    EXPECT_EQ(gr_info.value("Tunnel Source", ""), "10.30.0.2");
+    EXPECT_EQ(gr_info.value("Tunnel Destination", ""), "10.30.0.1");
+    EXPECT_EQ(gr_info.value("GRE Tunnel Key", -1), 500);
+    EXPECT_EQ(gr_info.value("Tunnel Mode", ""), "GRE");
+}
+
+// igp-site's routing statements beyond the process rows: the RIP router's VRF family as a second
+// process row with its own settings, the EIGRP/IGRP router's default metrics, stub, passive
+// interface, route match and per-prefix weights, the IS-IS hub's startup, summaries, lifetimes
+// and level-2 redistribution, the hub's tracked object and multipoint tunnel, and the JunOS
+// router's IS-IS policies, RIP timers and fate-sharing group.
+TEST(ImportE2E, IgpSiteRipVrfEigrpIgrpIsisAndTrackedObjects)
+{
+    const Import &imp = example("igp-site");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *a = node_named(imp.model, "rip-a");
+    ASSERT_NE(a, nullptr);
+    const json &rip = (*a)["attributes"]["RIP Parameters"][0]["Process Parameters"];
+    ASSERT_EQ(rip.size(), 2u) << "the global process and the VRF's";
+    EXPECT_FALSE(rip[0].contains("Routing Instance / VRF Name"));
+    EXPECT_EQ(rip[0]["Process Parameters"][0].value("Version", ""), "Version 2");
+    EXPECT_EQ(rip[0]["Process Parameters"][0].value("Auto Summary", ""), "Disabled");
+    EXPECT_EQ(rip[0]["Process Parameters"][0]["Network Information"].size(), 2u);
+    EXPECT_EQ(rip[0]["Process Parameters"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1), 110);
+    EXPECT_EQ(rip[1].value("Routing Instance / VRF Name", ""), "BLUE");
+    EXPECT_EQ(rip[1].value("Address Family", ""), "IPv4 - Unicast");
+    const json &blue = rip[1]["Process Parameters"][0];
+    EXPECT_EQ(blue.value("Version", ""), "Version 1");
+    EXPECT_EQ(blue.value("Auto Summary", ""), "Enabled");
+    ASSERT_EQ(blue["Network Information"].size(), 1u);
+    EXPECT_EQ(blue["Network Information"][0].value("Network", ""), "172.16.0.0");
+
+    const json *c = node_named(imp.model, "eigrp-c");
+    ASSERT_NE(c, nullptr);
+    const json &af = (*c)["attributes"]["EIGRP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0]["Address Family Parameters"][0];
+    EXPECT_EQ(af.value("Stub", ""), "Connected, Summary");
+    EXPECT_EQ(af.value("Active Time", -1), 5);
+    EXPECT_EQ(af.value("Administrative Weight (Internal)", -1), 90) << "the vendor's distances, not 0";
+    EXPECT_EQ(af.value("Administrative Weight (External)", -1), 170);
+    EXPECT_EQ(af["Passive Interfaces"][0].value("Interface Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(af["Neighbors"][0].value("Interface", ""), "Serial0/0");
+    EXPECT_EQ(af["Metric Parameters"][0].value("K1", -1), 2);
+    EXPECT_EQ(af["Offset Lists"][0].value("Offset", -1), 20);
+    EXPECT_EQ(af["Administrative Weight (Prefix)"][0].value("Wildcard", ""), "0.0.0.3");
+    const json &redist = af["Redistribution"][0];
+    const json &dm = redist["Default Metric"][0];
+    EXPECT_EQ(dm.value("Bandwidth", -1.0), 10000.0);
+    EXPECT_EQ(dm.value("Delay", -1.0), 100.0);
+    EXPECT_EQ(dm.value("Reliability", -1.0), 255.0);
+    EXPECT_EQ(dm.value("Load", -1.0), 1.0);
+    EXPECT_EQ(dm.value("MTU", -1.0), 1500.0);
+    EXPECT_EQ(redist["Redistribution Limit"][0].value("Maximum Prefixes Allowed", -1), 500);
+    const json &match = redist["Routing Protocols"][0]["OSPF"][0]["Route Match"][0];
+    EXPECT_EQ(match.value("Internal", ""), "All");
+    EXPECT_EQ(match.value("External", ""), "Type-1");
+    const json *serial = row_named(*c, "EIGRP Parameters", "Interface Information", "Serial0/0");
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ((*serial)["Summary Addresses"][0].value("Mask", ""), "255.254.0.0");
+    const json &igrp = (*c)["attributes"]["IGRP Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(igrp["Timers"][0].value("Holddown Value", -1.0), 280.0) << "the value a process runs with, not 0";
+    EXPECT_EQ(igrp["Metric Computation Coefficients"][0].value("K3", -1.0), 1.0);
+    EXPECT_EQ(igrp["Redistribution"][0]["Default Metric"][0].value("Bandwidth", -1.0), 1544.0);
+    const json &hsrp = (*c)["attributes"]["HSRP Parameters"][0]["Group Information"][0];
+    EXPECT_EQ(hsrp["Tracking Information"][0].value("Interface Name", ""), "Serial0/0") << "track 3's interface";
+
+    const json *hub = node_named(imp.model, "vrrp-hub");
+    ASSERT_NE(hub, nullptr);
+    const json &isis = (*hub)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(isis["Startup Parameters"][0].value("Overload Bit", ""), "Enabled");
+    EXPECT_EQ(isis["Startup Parameters"][0].value("Overload Timeout", 0.0), -2.0) << "the symbol \"Wait for BGP\"";
+    EXPECT_EQ(isis.value("Maximum Area Addresses", -1), 3);
+    EXPECT_EQ(isis["LS PDU Parameters"][0]["Max Lifetime"][0].value("Level-2", -1), 65000);
+    EXPECT_FALSE(isis["LS PDU Parameters"][0].contains("Max Size")) << "nothing configured it";
+    EXPECT_EQ(isis["Address Summarization"][0].value("Address", ""), "10.0.0.0");
+    EXPECT_EQ(isis["Address Summarization"][0].value("Subnet Mask", ""), "255.0.0.0");
+    EXPECT_EQ(isis["Address Summarization"][0].value("Level", ""), "Level-2");
+    const json &statics = isis["Redistribution"][0]["Routing Protocols"][0]["Static"][0];
+    EXPECT_EQ(statics.value("Target Level", ""), "Level-2");
+    EXPECT_EQ(statics.value("Route Map / Route Policy", ""), "STATIC-TO-ISIS");
+    EXPECT_EQ(isis["Authentication"][0].value("Area Password", ""), "example-area-key");
+    const json *lan = row_named(*hub, "VRRP Parameters", "Interface Information", "GigabitEthernet0/1", "Interface Name");
+    ASSERT_NE(lan, nullptr);
+    const json &track = (*lan)["Group Information"][0]["Tracking Information"][0];
+    EXPECT_EQ(track.value("Interface Name", ""), "GigabitEthernet0/0");
+    EXPECT_EQ(track.value("Tracking Option", ""), "Line Protocol");
+    const json *t0 = row_named(*hub, "IP Routing Parameters", "Tunnel Interfaces", "Tunnel0");
+    ASSERT_NE(t0, nullptr);
+    const json &dest = (*t0)["Tunnel Information"][0]["Multipoint Tunnel Destinations"];
+    ASSERT_EQ(dest.size(), 1u);
+    EXPECT_EQ(dest[0].value("Tunnel Physical Address", ""), "198.51.100.20");
+
+    const json *core = node_named(imp.model, "j-core");
+    ASSERT_NE(core, nullptr);
+    const json &jisis = (*core)["attributes"]["IS-IS Parameters"][0]["Processes"][0]["Process Parameters"][0];
+    EXPECT_EQ(jisis["Startup Parameters"][0].value("Overload Timeout", -1.0), 300.0);
+    ASSERT_EQ(jisis["Routing Policies"].size(), 2u);
+    EXPECT_EQ(jisis["Routing Policies"][0].value("Route Map / Route Policy", ""), "ISIS-IN");
+    EXPECT_EQ(jisis["Routing Policies"][0].value("Applicable Direction", ""), "In");
+    const json &jrip = (*core)["attributes"]["RIP Parameters"][0]["Process Parameters"][0]["Process Parameters"][0];
+    EXPECT_EQ(jrip["Timers"][0].value("Update Interval", -1.0), 20.0);
+    EXPECT_EQ(jrip.value("Administrative Weight", -1), 110);
+    const json &fate = (*core)["attributes"]["IP Routing Parameters"][0]["Fate Sharing"];
+    ASSERT_EQ(fate.size(), 1u);
+    EXPECT_EQ(fate[0].value("Cost", -1), 20);
+    EXPECT_EQ(fate[0]["Addresses"][0].value(" To", ""), "10.30.0.2");
+}
+
+// policy-edge's BGP families and the JunOS policy's default action: every address-family block
+// of the IOS border is a family row with its own dampening, and a policy-level "then" is the
+// policy's default action and default sets, not a term of its own.
+TEST(ImportE2E, PolicyEdgeBgpFamiliesAndJunosDefaultAction)
+{
+    const Import &imp = example("policy-edge");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    const json *border = node_named(imp.model, "pe-border");
+    ASSERT_NE(border, nullptr);
+    const json &families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_EQ(families.size(), 3u);
+    const struct {
+        const char *family, *vrf;
+        int half_life;
+    } rows[] = {{"IPv4", "", 15}, {"VPNv4", "", 20}, {"IPv4", "CUST", -1}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(families[i].value("Address Family", ""), rows[i].family);
+        EXPECT_EQ(families[i].value("VRF Name", ""), rows[i].vrf);
+        EXPECT_EQ(families[i]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), rows[i].half_life);
+    }
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Dampening"][0].value("Max Suppress Time", -1), 60);
+    EXPECT_EQ(families[0]["Address Family Properties"][0]["Administrative Weight (Prefix)"][0].value("Administrative Weight", -1), 25);
+    EXPECT_EQ(families[2]["Address Family Properties"][0]["Dampening"][0]["Route Policy"][0].value("Policy Name", ""), "FROM-ISP");
+
+    const json *mx = node_named(imp.model, "pe-mx");
+    ASSERT_NE(mx, nullptr);
+    const json *import = nullptr;
+    for (const json &m : (*mx)["attributes"]["IP Routing Parameters"][0]["Route Map Configuration"])
+        if (m.value("Map Label", "") == "IMPORT-CONTENT")
+            import = &m;
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->value("Default Action", ""), "Deny");
+    ASSERT_EQ((*import)["Map Configuration"].size(), 2u) << "no term for the policy-level then";
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Attribute", ""), "Damping");
+    EXPECT_EQ((*import)["Map Configuration"][0]["Set Info"][0].value("Set Value", ""), "FLAP");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Attribute", ""), "Local Preference");
+    EXPECT_EQ((*import)["Default Set Info"][0].value("Set Value", ""), "50");
 }
 
 // policy-edge's policy lists, damping, default routes and access lists, and the JunOS router's
@@ -2986,10 +3457,8 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
     const json &ext = routing["Extended Community Lists"];
     ASSERT_EQ(ext.size(), 1u);
     EXPECT_EQ(ext[0]["List Configuration"][0].value("Route Target", ""), "65010:1, 65010:2");
-    const json &damping = routing["Damping Configuration"];
-    ASSERT_EQ(damping.size(), 1u);
-    EXPECT_EQ(damping[0].value("Half Life", 0), 15);
-    EXPECT_EQ(damping[0].value("Max Supress Time", 0), 60);
+    EXPECT_FALSE(routing.contains("Damping Configuration") && !routing["Damping Configuration"].empty())
+        << "bgp dampening is the family's own, not a damping template";
     ASSERT_EQ(routing["Default Network(s)"].size(), 1u);
     EXPECT_EQ(routing["Default Network(s)"][0].value("Network Address", ""), "10.20.0.0");
     EXPECT_EQ((*core)["attributes"]["IP Routing Parameters"][0].value("Default Gateway", ""), "10.20.0.1");
@@ -3007,7 +3476,7 @@ TEST(ImportE2E, PolicyEdgeListsDampingDefaultsAndFilters)
 
     const json &mx_routing = (*mx)["attributes"]["IP Routing Parameters"][0];
     const json &maps = mx_routing["Route Map Configuration"];
-    ASSERT_EQ(maps.size(), 1u);
+    ASSERT_EQ(maps.size(), 2u);
     EXPECT_EQ(maps[0].value("Map Label", ""), "EXPORT-CAMPUS");
     ASSERT_EQ(maps[0]["Map Configuration"].size(), 2u);
     EXPECT_EQ(maps[0]["Map Configuration"][0].value("Term", ""), "campus");
@@ -3052,7 +3521,10 @@ TEST(ImportE2E, SamplePolicyListsAndJunosPolicyStatements)
     EXPECT_EQ(communities[0].value("Community List Number", ""), "as1_community");
     EXPECT_EQ(communities[0].value("Community List Type", ""), "Expanded");
     EXPECT_EQ(communities[0]["Community Number Groups"][0].value("Community Number", ""), "_1:");
-    EXPECT_EQ(routing["Damping Configuration"].size(), 1u) << "bgp dampening with the default parameters";
+    const json &border_families = (*border)["attributes"]["BGP Parameters"][0]["Address Family Parameters"];
+    ASSERT_GE(border_families.size(), 1u);
+    EXPECT_EQ(border_families[0]["Address Family Properties"][0]["Dampening"][0].value("Half Life", -1), 15)
+        << "bgp dampening with the vendor's values";
     EXPECT_GE(routing["Prefix Filter Configuration"].size(), 1u);
 
     const Import &mixed = imported(mixed_configs, "example-mixed-junos");

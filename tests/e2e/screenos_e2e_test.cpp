@@ -140,3 +140,87 @@ TEST(ScreenosE2E, FirewallWithZonesPoliciesAndVirtualRouters)
     EXPECT_NE(outside->value("Status", ""), "Enabled");
     EXPECT_EQ(vrs[1]["IP Routing Protocols"][0]["OSPF Parameters"][0].value("Processes", json::array()).size(), 0u);
 }
+
+// The virtual routers' own settings: route options and route-lookup preferences, policy-based
+// routing with its match and action groups and the extended access list they use, route
+// import/export between the two virtual routers; and the tunnel interface's next-hop bindings and
+// a LAN interface's policy; the outside interface's mapped address and address pool.
+TEST(ScreenosE2E, VirtualRouterPolicyRoutingOptionsAndTunnelBindings)
+{
+    const ImportRun r = import_juniper(source_dir() / "examples" / "screenos-fw" / "juniper");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json *fw = node_named(r.model, "ns-edge");
+    ASSERT_NE(fw, nullptr);
+    const json &ns = (*fw)["attributes"]["Netscreen Parameters"][0];
+    const json &vrs = ns["Virtual Routers"];
+    ASSERT_EQ(vrs.size(), 2u);
+    const json &trust = vrs[0]["IP Routing Parameters"][0];
+
+    const json &options = trust["Route Options"][0];
+    EXPECT_EQ(options.value("Maximum Routes", -1), 500);
+    EXPECT_EQ(options.value("Advertise Inactive Interface", ""), "Enabled");
+    EXPECT_EQ(options.value("NSRP Configuration Sync", ""), "Enabled");
+    EXPECT_EQ(options.value("Source Based Routing", ""), "Enabled");
+    EXPECT_FALSE(options.contains("Auto Route Export")) << "unset in trust-vr";
+    const json &lookup = trust["Route-Lookup Preference"][0];
+    EXPECT_EQ(lookup.value("Destination Routing", -1), 1);
+    EXPECT_EQ(lookup.value("Source Routing", -1), 2);
+    EXPECT_EQ(lookup.value("Source Interface Based Routing", -1), 3);
+
+    const json &pbr = trust["Policy Based Routing"];
+    ASSERT_EQ(pbr.size(), 1u);
+    EXPECT_EQ(pbr[0].value("Policy Name", ""), "web-via-dmz");
+    ASSERT_EQ(pbr[0]["Policy Configuration"].size(), 1u);
+    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Entry ID", -1), 1);
+    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Match Group Name", ""), "web-traffic");
+    EXPECT_EQ(pbr[0]["Policy Configuration"][0].value("Action Group Name", ""), "via-dmz");
+    const json &action = trust["Action Groups"][0];
+    EXPECT_EQ(action.value("Name", ""), "via-dmz");
+    EXPECT_EQ(action["Definition"][0].value("Next Hop", ""), "10.20.2.254");
+    EXPECT_EQ(action["Definition"][0].value("Next Interface", ""), "ethernet0/2");
+    EXPECT_EQ(action["Definition"][0].value("Sequence Number", -1), 1);
+    const json &match = trust["Match Groups"][0];
+    EXPECT_EQ(match.value("Name", ""), "web-traffic");
+    EXPECT_EQ(match["Definition"][0].value("Extended ACL", ""), "10");
+    ASSERT_TRUE(trust["Extended Access List"].is_array()) << trust["Extended Access List"].dump();
+    ASSERT_EQ(trust["Extended Access List"].size(), 1u);
+
+    const json &out = trust["Route Import/Export"];
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].value("Import from/Export to", ""), "Export to");
+    EXPECT_EQ(out[0].value("Virtual Router Name", ""), "untrust-vr");
+    EXPECT_EQ(out[0].value("Route Map", ""), "to-untrust");
+    EXPECT_EQ(out[0].value("Protocols", ""), "static");
+    const json &in = vrs[1]["IP Routing Parameters"][0]["Route Import/Export"];
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0].value("Import from/Export to", ""), "Import from");
+    EXPECT_EQ(in[0].value("Protocols", ""), "connected static");
+    EXPECT_EQ(in[0].value("Default Route", ""), "Enabled");
+
+    const json &global = ns["Global Configurations"][0];
+    const json &tunnels = global["Tunnel Interfaces"];
+    ASSERT_EQ(tunnels.size(), 1u);
+    EXPECT_EQ(tunnels[0].value("Name", ""), "tunnel.1");
+    const json &nhtb = tunnels[0]["NHTB Table"];
+    ASSERT_EQ(nhtb.size(), 2u);
+    EXPECT_EQ(nhtb[0].value("Remote Peer IP Address", ""), "203.0.113.1");
+    EXPECT_EQ(nhtb[0].value("VPN Tunnel", ""), "to-partner");
+    EXPECT_EQ(nhtb[1].value("VPN Tunnel", ""), "to-branch");
+    const json *lan = row_named(global["Interface Information"], "Name", "ethernet0/1");
+    ASSERT_NE(lan, nullptr);
+    EXPECT_EQ(lan->value("Policy Based Routing", ""), "web-via-dmz");
+
+    // The outside interface's mapped address, a static translation on its NAT row, and its
+    // dynamic address pool.
+    const json &nat = (*fw)["attributes"]["NAT Parameters"][0];
+    ASSERT_EQ(nat["Translation Configuration"].size(), 1u);
+    EXPECT_EQ(nat["Translation Configuration"][0]["Translation Parameters"][0].value("Translation Mode", ""), "Static");
+    EXPECT_EQ(nat["Translation Configuration"][0]["Translated Packets"][0]["Source"][0].value("IP Address", ""),
+              "198.51.100.10");
+    EXPECT_EQ(nat["Translation Configuration"][0]["Original Packets"][0]["Source"][0].value("IP Address", ""), "10.20.2.10")
+        << "a host";
+    ASSERT_EQ(nat["Interface Information"].size(), 1u);
+    EXPECT_EQ(nat["Interface Information"][0].value("Name", ""), "ethernet0/0");
+    ASSERT_EQ(nat["Pool Configuration"].size(), 1u);
+    EXPECT_EQ(nat["Pool Configuration"][0].value("Pool Name", ""), "dip 4");
+}

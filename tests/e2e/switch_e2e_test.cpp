@@ -37,10 +37,18 @@ fs::path source_dir()
     return env && *env ? fs::path(env) : fs::path(PELLARIN_SWITCH_E2E_SOURCE_DIR);
 }
 
-/* One import into a fresh folder, with `show`'s output. */
-ImportRun import_folder(const fs::path &dir, const std::string &name)
+/* One import into a fresh folder, with `show`'s output and the summary file in `saved`. */
+ImportRun import_folder(const fs::path &dir, const std::string &name, const std::string &options = "")
 {
-    return import_run(PELLARIN_E2E_BIN, "sw-" + name, "--both " + quoted(dir.string()) + " --subfolders", {.show = true});
+    test_support::ImportSteps steps;
+    steps.show = true;
+    steps.after = [](const fs::path &work, ImportRun &r) {
+        for (const auto &entry : fs::directory_iterator(work))
+            if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
+                r.saved += test_support::read_file(entry.path());
+    };
+    return import_run(PELLARIN_E2E_BIN, "sw-" + name,
+                      "--both " + quoted(dir.string()) + " --subfolders" + (options.empty() ? "" : " " + options), steps);
 }
 
 /* "Port Name" -> row of the node's "Switch Port Information". */
@@ -71,12 +79,17 @@ TEST(SwitchE2E, SwitchedCampusExample)
     const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus");
     run_ok(r);
 
-    // Node kinds, in the project and in `pellarin show`.
+    // Node kinds, in the project and in `pellarin show`; the two LANs the routers share get a
+    // switch each.
     const std::map<std::string, std::string> kinds = {{"acc-sw1", "switch"},
                                                       {"acc-sw2", "switch"},
                                                       {"ex-sw3", "switch"},
                                                       {"dist-l3", "router_switch"},
-                                                      {"campus-rtr", "router"}};
+                                                      {"campus-rtr", "router"},
+                                                      {"edge-rtr", "router"},
+                                                      {"lab-rtr", "router"},
+                                                      {"10_50_10_0/24", "switch"},
+                                                      {"10_60_0_0/24", "switch"}};
     ASSERT_EQ(r.model["nodes"].size(), kinds.size());
     for (const auto &[name, kind] : kinds) {
         SCOPED_TRACE(name);
@@ -142,8 +155,155 @@ TEST(SwitchE2E, SwitchedCampusExample)
         "campus-rtr/GigabitEthernet0/0 <-> dist-l3/GigabitEthernet1/0/24",
         // Not in the CDP listing: the two port descriptions name each other.
         "dist-l3/GigabitEthernet1/0/4 <-> ex-sw3/ge-0/0/0",
+        // The VLAN 10 LAN: edge-rtr through its VLAN 10 subinterface.
+        "10_50_10_0/24/pt_0 <-> campus-rtr/GigabitEthernet0/2",
+        "10_50_10_0/24/pt_1 <-> edge-rtr/GigabitEthernet0/0.10",
+        "10_50_10_0/24/pt_2 <-> lab-rtr/ge-0/0/0",
+        // The port-channel LAN: one link per member, none to the channels themselves.
+        "10_60_0_0/24/pt_0 <-> campus-rtr/GigabitEthernet0/3",
+        "10_60_0_0/24/pt_1 <-> campus-rtr/GigabitEthernet0/4",
+        "10_60_0_0/24/pt_2 <-> edge-rtr/GigabitEthernet0/1",
+        "10_60_0_0/24/pt_3 <-> edge-rtr/GigabitEthernet0/2",
+        "10_60_0_0/24/pt_4 <-> lab-rtr/ge-0/0/1",
+        "10_60_0_0/24/pt_5 <-> lab-rtr/ge-0/0/2",
     };
     EXPECT_EQ(project_links(r.model), want);
+}
+
+namespace {
+
+/* "Name" -> row of an inferred switch's "Switch Port Configuration". */
+std::map<std::string, json> port_configurations(const json &node)
+{
+    std::map<std::string, json> out;
+    for (const json &row : node["attributes"].value("Switch Port Configuration", json::array()))
+        out[row.value("Name", "")] = row;
+    return out;
+}
+
+/* "id:tagging" of a port row's supported VLANs, in order. */
+std::string supported_vlans(const json &port)
+{
+    std::string out;
+    for (const json &v : port["VLAN Parameters"][0].value("Supported VLANs", json::array()))
+        out += (out.empty() ? "" : ",") + std::to_string(v.value("Identifier (VID)", 0)) + ":" + v.value("Tagging", "");
+    return out;
+}
+
+} // namespace
+
+// The VLAN pass on the switched example's inferred switches, with the shipped node models: the
+// port facing edge-rtr's trunk carries VLAN 1 tagged, its native VLAN 10 untagged and VLAN 20
+// tagged, as a hybrid port; the port-channel LAN's ports are grouped per router, and no VLAN of
+// another interface of the routers reaches it.
+TEST(SwitchE2E, InferredSwitchesTakeTheRoutersVlansAndChannels)
+{
+    const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus-vlans");
+    run_ok(r);
+    const json *lan = node_named(r.model, "10_50_10_0/24");
+    ASSERT_NE(lan, nullptr);
+    const auto ports = port_configurations(*lan);
+    struct Port {
+        const char *name, *type, *vlans;
+    } want[] = {
+        {"pt_0", "Trunk", "1:Send Tagged,10:Send Tagged"}, /* campus-rtr: VLAN 10 by its subnet */
+        {"pt_1", "Hybrid", "1:Send Tagged,10:Send Untagged,20:Send Tagged"},
+        {"pt_2", "Trunk", "1:Send Tagged,10:Send Tagged"}, /* lab-rtr: VLAN 10 by its subnet */
+    };
+    for (const Port &p : want) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(ports.count(p.name));
+        const json &row = ports.at(p.name);
+        EXPECT_EQ(row["VLAN Parameters"][0].value("Port Type", ""), p.type);
+        EXPECT_EQ(row["VLAN Parameters"][0].value("Port VLAN Identifier (PVID)", ""), "Not Configured");
+        EXPECT_EQ(supported_vlans(row), p.vlans);
+    }
+    const json &vlan = (*lan)["attributes"]["VLAN Parameters"][0];
+    EXPECT_EQ(vlan.value("Scheme", ""), "Port-Based VLAN");
+    ASSERT_EQ(vlan["Supported VLANs"].size(), 3u);
+    EXPECT_EQ(vlan["Supported VLANs"][1].value("Name", ""), "VLAN 10");
+
+    const json *channels = node_named(r.model, "10_60_0_0/24");
+    ASSERT_NE(channels, nullptr);
+    EXPECT_EQ((*channels)["attributes"].dump().find("VLAN Parameters"), std::string::npos)
+        << "no VLAN of another interface: " << (*channels)["attributes"].dump();
+    std::set<std::string> groups;
+    for (const json &g : (*channels)["attributes"]["Switch Port Group Configuration"]) groups.insert(g.value("Name", ""));
+    EXPECT_EQ(groups, (std::set<std::string>{"campus-rtr_Port-channel1", "edge-rtr_Port-channel1", "lab-rtr_ae0"}));
+    const std::map<std::string, std::string> member_group = {
+        {"pt_0", "campus-rtr_Port-channel1"}, {"pt_1", "campus-rtr_Port-channel1"}, {"pt_2", "edge-rtr_Port-channel1"},
+        {"pt_3", "edge-rtr_Port-channel1"},   {"pt_4", "lab-rtr_ae0"},              {"pt_5", "lab-rtr_ae0"}};
+    const auto members = port_configurations(*channels);
+    for (const auto &[port, group] : member_group) {
+        SCOPED_TRACE(port);
+        ASSERT_TRUE(members.count(port));
+        const json &grouping = members.at(port)["Port Grouping Parameters"][0];
+        EXPECT_EQ(grouping.value("Group Name", ""), group);
+        EXPECT_EQ(grouping.value("Aggregation Protocol", ""), "LACP");
+    }
+}
+
+// What the routers and switches of the example bring besides: VLAN, bridge-group and IP service
+// settings of router interfaces, a loopback's OSPF area, the system information of every device
+// and the switches' gateways.
+TEST(SwitchE2E, InterfaceSettingsSystemInformationAndGateways)
+{
+    const ImportRun r = import_folder(source_dir() / "examples" / "switched-campus", "campus-settings");
+    run_ok(r);
+    const json &edge = (*node_named(r.model, "edge-rtr"))["attributes"];
+    const json &ip = edge["IP Routing Parameters"][0];
+    const json &sub10 = ip["Interface Information"][0]["Subinterface Information"][0];
+    ASSERT_EQ(sub10.value("Name", ""), "GigabitEthernet0/0.10");
+    EXPECT_EQ(sub10["Layer 2 Mappings"][0].value("VLAN Identifier", 0), 10);
+    EXPECT_EQ(sub10["Layer 2 Mappings"][0].value("Native VLAN", ""), "Enabled");
+    EXPECT_EQ(sub10.value("Policy Routing", ""), "PBR");
+    const json &services = sub10["Interface Configurations"][0];
+    EXPECT_EQ(services.value("Helper Address", ""), "10.1.99.50");
+    EXPECT_EQ(services.value("Redirects", ""), "Disabled");
+    EXPECT_EQ(services.value("ICMP Unreachable Message", ""), "Disabled");
+    EXPECT_EQ(services.value("Directed Broadcast", ""), "Forward");
+    EXPECT_EQ(services.value("Mask Reply", ""), "Enabled");
+    const json &sub20 = ip["Interface Information"][0]["Subinterface Information"][1];
+    EXPECT_FALSE(sub20["Layer 2 Mappings"][0].contains("Native VLAN"));
+    EXPECT_FALSE(sub20.contains("Policy Routing"));
+    EXPECT_EQ(ip["BVI Interfaces"][0].value("Bridge Group ID", 0), 1);
+    EXPECT_EQ(edge["OSPF Parameters"][0]["Loopback Interfaces"][0].value("Area ID", ""), "0.0.0.0");
+
+    // The layer-3 switch's VLAN interfaces name their VLANs.
+    const json &dist = (*node_named(r.model, "dist-l3"))["attributes"];
+    std::map<std::string, int> vlan_ids;
+    for (const json &row : dist["IP Routing Parameters"][0]["VLAN Interfaces"]) vlan_ids[row.value("Name", "")] = row.value("VLAN Identifier", 0);
+    EXPECT_EQ(vlan_ids, (std::map<std::string, int>{{"Vlan10", 10}, {"Vlan20", 20}, {"Vlan99", 99}}));
+
+    // Every device's own entry: its name, OS name and, where its file gives it, OS version.
+    struct Sys {
+        const char *node, *os, *version;
+    } systems[] = {{"edge-rtr", "Router IOS", "15.4"}, {"campus-rtr", "Router IOS", nullptr},
+                   {"dist-l3", "Native IOS", nullptr}, {"acc-sw1", "Switch IOS", nullptr},
+                   {"ex-sw3", "JUNOS", nullptr},       {"lab-rtr", "JUNOS", nullptr}};
+    for (const Sys &sys : systems) {
+        SCOPED_TRACE(sys.node);
+        const json &rows = (*node_named(r.model, sys.node))["attributes"]["System Information"];
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].value("Module Name", ""), sys.node);
+        EXPECT_EQ(rows[0].value("OS Type", ""), sys.os);
+        EXPECT_EQ(rows[0].value("OS Version", ""), sys.version ? sys.version : "");
+    }
+
+    // The switches' own gateways: IOS "ip default-gateway", JunOS "system backup-router".
+    struct Gateway {
+        const char *node, *address, *destination, *mask;
+    } gateways[] = {{"acc-sw1", "10.1.99.1", "", ""}, {"ex-sw3", "10.1.99.1", "10.0.0.0", "255.0.0.0"}};
+    for (const Gateway &g : gateways) {
+        SCOPED_TRACE(g.node);
+        const json &mgmt = (*node_named(r.model, g.node))["attributes"]["Switch System Management Parameters"][0];
+        const json &rows = mgmt["Management IP Parameters"][0]["Gateway Information"];
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].value("Address", ""), g.address);
+        EXPECT_EQ(rows[0].value("Status", ""), "Primary");
+        EXPECT_EQ(rows[0].value("Destination Identifier", ""), g.destination);
+        EXPECT_EQ(rows[0].value("Destination Mask", ""), g.mask);
+    }
 }
 
 // The JunOS samples with ethernet-switching ports: their switches come in as switch nodes with a
@@ -283,6 +443,62 @@ TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
     EXPECT_EQ(project_links(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
 }
 
+// VLANs declared on devices whose ports do not say they switch: an IOS VLAN database and JunOS
+// "vlans" (with units bound to them and routed "l3-interface" units) make the device a switch,
+// its VLANs reach its VLAN table and its routed VLAN units name their VLAN.
+TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
+{
+    const fs::path dir = write_configs(
+        "declared",
+        {{"l3a.cfg", "hostname l3a\n"
+                     "ip routing\n"
+                     "vlan 30\n"
+                     " name lab\n"
+                     "vlan 40\n"
+                     "!\n"
+                     "interface GigabitEthernet0/1\n"
+                     " no switchport\n"
+                     " ip address 10.30.1.1 255.255.255.252\n"
+                     "interface Vlan30\n"
+                     " ip address 10.30.0.1 255.255.255.0\n"
+                     "end\n"},
+         {"exl3.conf", "system { host-name exl3; }\n"
+                       "vlans {\n"
+                       "    lab { vlan-id 30; l3-interface irb.7; interface ge-0/0/3.0; }\n"
+                       "    voice { vlan-id 40; }\n"
+                       "}\n"
+                       "interfaces {\n"
+                       "    irb { unit 7 { family inet { address 10.31.0.1/24; } } }\n"
+                       "    vlan { unit 40 { family inet { address 10.31.40.1/24; } } }\n"
+                       "}\n"}});
+    const ImportRun r = import_folder(dir, "declared");
+    fs::remove_all(dir);
+    run_ok(r);
+    struct Device {
+        const char *node;
+        std::map<int, std::string> vlans;            /* VLAN Information: id -> name */
+        std::map<std::string, int> routed;           /* VLAN Interfaces: name -> VLAN Identifier */
+    } devices[] = {
+        {"l3a", {{1, "default"}, {30, "lab"}, {40, ""}}, {{"Vlan30", 30}}},
+        // irb.7 routes VLAN 30 (bound by "l3-interface"); vlan.40 is bound to nothing: its unit.
+        {"exl3", {{30, "lab"}, {40, "voice"}}, {{"irb.7", 30}, {"vlan.40", 40}}},
+    };
+    for (const Device &d : devices) {
+        SCOPED_TRACE(d.node);
+        const json *node = node_named(r.model, d.node);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->value("model", ""), "router_switch");
+        const json &attrs = (*node)["attributes"];
+        std::map<int, std::string> vlans;
+        for (const json &row : attrs.value("VLAN Information", json::array())) vlans[row.value("VLAN ID", 0)] = row.value("VLAN Name", "");
+        EXPECT_EQ(vlans, d.vlans);
+        std::map<std::string, int> routed;
+        for (const json &row : attrs["IP Routing Parameters"][0].value("VLAN Interfaces", json::array()))
+            routed[row.value("Name", "")] = row.value("VLAN Identifier", 0);
+        EXPECT_EQ(routed, d.routed);
+    }
+}
+
 // A switch whose CDP listing shows routing modules on their VLAN interfaces: the first module's
 // configuration becomes the switch's router half, the second is its redundant partner, and
 // neither is imported as a router of its own.
@@ -332,4 +548,112 @@ TEST(SwitchE2E, RoutingModulesSeenOnVlanInterfacesJoinTheirSwitch)
     EXPECT_EQ(routing.find("10.6.10.2"), std::string::npos);
     ASSERT_TRUE(attrs.contains("SNMP Parameters"));
     EXPECT_NE(attrs["SNMP Parameters"].dump().find("six"), std::string::npos);
+
+    // The pair of modules: the first seen is designated, the second its partner, in the mode a
+    // pair takes when its files name none; the pair runs redundant.
+    const json &msfc = attrs["MSFC Parameters"][0];
+    EXPECT_EQ(msfc.value("Designated MSFC", ""), "msfc1");
+    EXPECT_EQ(msfc.value("Non-Designated MSFC", ""), "msfc2");
+    EXPECT_EQ(msfc.value("MSFC Mode", ""), "Hybrid-Independent");
+    EXPECT_EQ(attrs["Redundancy Parameters"][0].value("Status", ""), "Enabled");
+    // The switch's own system information first, then its designated module's.
+    const json &sys = attrs["System Information"];
+    ASSERT_EQ(sys.size(), 2u) << sys.dump();
+    EXPECT_EQ(sys[0].value("Module Name", ""), "cat6k");
+    EXPECT_EQ(sys[1].value("Module Name", ""), "msfc1");
+    EXPECT_EQ(sys[1].value("OS Type", ""), "Router IOS");
+    EXPECT_NE(r.saved.find("with dual MSFC/RSFC/RSMs:\t     1"), std::string::npos) << r.saved;
+}
+
+// A routing module's file imported without its switch: an ordinary import keeps it as a router;
+// the layer-3-only option makes it a router-switch with a trunk carrying its VLANs; the option
+// that skips partial devices leaves it out and says why.
+TEST(SwitchE2E, LoneRoutingModuleFollowsTheImportOptions)
+{
+    const fs::path dir = write_configs("lone",
+                                       {{"msfc9.cfg", "hostname msfc9\n"
+                                                      "interface Vlan10\n"
+                                                      " ip address 10.9.10.1 255.255.255.0\n"
+                                                      "interface Vlan20\n"
+                                                      " ip address 10.9.20.1 255.255.255.0\n"
+                                                      "end\n"},
+                                        {"r9.cfg", "hostname r9\n"
+                                                   "interface GigabitEthernet0/0\n"
+                                                   " ip address 10.9.10.2 255.255.255.0\n"
+                                                   "end\n"}});
+    struct Case {
+        const char *name, *options, *model; /* model NULL: not imported */
+    } cases[] = {
+        {"plain", "", "router"},
+        {"layer 3 only", "--option layer3_only_import=on", "router_switch"},
+        {"skip partial", "--option skip_partial_devices=on", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportRun r = import_folder(dir, std::string("lone-") + std::to_string(&c - cases), c.options);
+        run_ok(r);
+        ASSERT_NE(node_named(r.model, "r9"), nullptr);
+        const json *module = node_named(r.model, "msfc9");
+        if (c.model == nullptr) {
+            EXPECT_EQ(module, nullptr);
+            EXPECT_NE(r.saved.find("msfc9.cfg"), std::string::npos) << r.saved;
+            continue;
+        }
+        ASSERT_NE(module, nullptr);
+        EXPECT_EQ(module->value("model", ""), c.model);
+        if (std::string(c.model) == "router_switch") {
+            const auto ports = switch_ports(*module);
+            ASSERT_TRUE(ports.count("Dummy")) << (*module)["attributes"].dump();
+            EXPECT_EQ(ports.at("Dummy").value("VLANs", ""), "10,20");
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// A routing module's saved "show ip route" becomes its switch's route table: the file is named
+// after the switch, its tables carry the switch as their site, the module's own file is gone, and
+// the switch's "Import Information" has the "Forwarding Table" row.
+TEST(SwitchE2E, RoutingModuleRouteListingBecomesTheSwitchTable)
+{
+    const fs::path dir = write_configs(
+        "msfc-routes",
+        {{"cat6k.cfg", "hostname cat6k\n"
+                       "interface GigabitEthernet1/1\n"
+                       " switchport mode trunk\n"
+                       "end\n"},
+         {"msfc1.cfg", "hostname msfc1\n"
+                       "interface Vlan10\n"
+                       " ip address 10.6.10.1 255.255.255.0\n"
+                       "end\n"},
+         {"cat6k-cdp.txt", "cat6k#show cdp neighbors detail\n"
+                           "-------------------------\n"
+                           "Device ID: msfc1\n"
+                           "Platform: cisco MSFC2,  Capabilities: Router\n"
+                           "Interface: GigabitEthernet1/1,  Port ID (outgoing port): Vlan10\n"},
+         {"msfc1-session.log", "msfc1#sh ip ro\n"
+                               "Gateway of last resort is not set\n"
+                               "\n"
+                               "      10.0.0.0/8 is variably subnetted, 2 subnets, 2 masks\n"
+                               "C        10.6.10.0/24 is directly connected, Vlan10\n"
+                               "L        10.6.10.1/32 is directly connected, Vlan10\n"}});
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "sw-msfc-routes", "--both " + quoted(dir.string()) + " --subfolders",
+                                   {.after = [](const fs::path &work, ImportRun &run) {
+                                        for (const auto &e : fs::directory_iterator(work / "dci_ot_files"))
+                                            run.saved += e.path().filename().string() + "\n";
+                                        run.saved += test_support::read_file(work / "dci_ot_files" / "cat6k Show IP Route.ot");
+                                    }});
+    fs::remove_all(dir);
+    run_ok(r);
+    EXPECT_EQ(r.saved.find("msfc1 Show IP Route.ot"), std::string::npos) << r.saved;
+    ASSERT_EQ(r.saved.find("cat6k Show IP Route.ot\n"), 0u) << r.saved;
+    const json table = json::parse(r.saved.substr(r.saved.find('\n') + 1), nullptr, false);
+    ASSERT_FALSE(table.is_discarded());
+    ASSERT_EQ(table["tables"].size(), 1u);
+    EXPECT_EQ(table["tables"][0]["site"], "cat6k");
+    EXPECT_EQ(table["tables"][0]["rows"][0][0], "10.6.10.0/24");
+    const json *sw = node_named(r.model, "cat6k");
+    ASSERT_NE(sw, nullptr);
+    std::set<std::string> types;
+    for (const json &f : (*sw)["attributes"]["Import Information"][0]["Files"]) types.insert(f.value("Type", ""));
+    EXPECT_EQ(types, (std::set<std::string>{"Configuration", "Configuration (Layer 3)", "Forwarding Table"}));
 }

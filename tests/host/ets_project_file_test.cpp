@@ -1,6 +1,7 @@
 // The project file: round trip, stable saves, damaged and foreign files, large models.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -378,6 +379,49 @@ TEST_F(EtsProjectFileTest, AFailedSaveIsReportedAndKeepsThePreviousProjectFile) 
     Vos_File_Fault_Inject(VOSC_FILE_FAULT_NONE, 0);
     ASSERT_EQ(save(p), 1);  // and a later save goes through
     EXPECT_NE(slurp(p), before);
+}
+
+// A save killed mid-write leaves "<project>.tmp.<pid>" beside the project; the next save of that
+// project removes it. Only that project's temporary files of processes that no longer run go:
+// other projects' files, other names, folders and a running process's file stay.
+TEST_F(EtsProjectFileTest, TheNextSaveRemovesTheTemporaryFilesOfKilledSaves) {
+    build();
+    const fs::path p = dir / "net.json";
+    ASSERT_EQ(save(p), 1);
+    const pid_t gone = fork();  // a process id that no longer runs
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), live = std::to_string(getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"net.json.tmp." + dead, true},
+        {"net.json.tmp." + live, false},        // a save under way in another process
+        {"other.json.tmp." + dead, false},      // another project's
+        {"xnet.json.tmp." + dead, false},
+        {"net.json.tmp." + dead + "x", false},
+        {"net.json.tmp.", false},
+        {"net.json.tmp.-" + dead, false},
+        {"net.json.tmp.99999999999", false},    // no process id
+        {"net.json.bak", false},
+    };
+    for (const auto &f : files) std::ofstream(dir / f.name) << "partial";
+    fs::create_directories(dir / ("net.json.tmp.1" + dead));  // a folder of that shape
+    const std::string before = slurp(p);
+    ASSERT_EQ(save(p), 1);
+    EXPECT_EQ(slurp(p), before);
+    for (const auto &f : files) EXPECT_EQ(fs::exists(dir / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::is_directory(dir / ("net.json.tmp.1" + dead)));
+    // A relative project path: its own folder is the one looked in.
+    std::ofstream(dir / ("net.json.tmp." + dead)) << "partial";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    const int32_t removed = Vos_File_Replace_Stale_Remove("net.json");
+    fs::current_path(cwd);
+    EXPECT_EQ(removed, 1);
+    EXPECT_FALSE(fs::exists(dir / ("net.json.tmp." + dead)));
 }
 
 TEST_F(EtsProjectFileTest, TenThousandDevicesSaveAndLoadInSeconds) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ets_install.h"
 #include "ets_objlist.h"
@@ -128,6 +129,23 @@ TEST_F(IncLinksTest, ServerLinksAreKeptOnceAndReconnectedByPort) {
     EXPECT_EQ(text(l, "receiver b"), "R1.pr_0_0");
 }
 
+// The port a server link was on is gone from the reimported node: the link is put back between
+// its ends as it was instead of being lost.
+TEST_F(IncLinksTest, ServerLinksWithoutTheirPortGoBackAsTheyWere) {
+    EtsT_Obj_Handle r1 = node("R1", "inc_device", nullptr, {"Gi0/0"});
+    EtsT_Obj_Handle r2 = node("R2", "inc_device", nullptr, {"Gi0/1"});
+    EtsT_Obj_Handle l = link(r1, "Gi0/0", r2, "Gi0/1", "old-tx");
+    rtr_state_dci_over_tovisi_link_info_store(r1);
+    ASSERT_EQ(Ets_Obj_Installed(l), 0);
+    Ets_Obj_Attr_Set(r2, "IP Routing Parameters [0].Interface Information [0].Name", "Gi0/7");  // renamed
+    rtr_state_dci_over_tovisi_link_connect(model);
+    ASSERT_EQ(Ets_Obj_Installed(l), 1);
+    EXPECT_EQ(end_name(l, 0), "R1");
+    EXPECT_EQ(end_name(l, 1), "R2");
+    EXPECT_EQ(text(l, "transmitter a"), "old-tx");
+    EXPECT_EQ(text(l, "receiver b"), "rx-b");
+}
+
 TEST_F(IncLinksTest, ServerLinksOfVanishedEndsStayOut) {
     EtsT_Obj_Handle r1 = node("R1", "inc_device", nullptr, {"Gi0/0"});
     EtsT_Obj_Handle r2 = node("R2", "inc_device", nullptr, {"Gi0/0"});
@@ -139,6 +157,9 @@ TEST_F(IncLinksTest, ServerLinksOfVanishedEndsStayOut) {
     rtr_state_dci_over_tovisi_link_connect(model);  // nothing kept: nothing to do
 }
 
+// Only what an import made ("DCI.Post Import") goes with the device: its edge LANs and
+// workstations, and post-import switches and clouds with the LANs behind them. What the user or
+// the edge-connectivity wizard placed stays, whatever its kind.
 TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
     char err[512] = "";
     for (const char *kind : {"LAN", "workstation", "switch", "router"}) {
@@ -146,18 +167,36 @@ TEST_F(IncLinksTest, EdgeLansAndPostImportSwitchesGoWithTheirDevice) {
         ASSERT_EQ(Ets_Node_Model_Register((std::string("inc_") + kind).c_str(), spec.c_str(), err, sizeof err), 1) << err;
     }
     EtsT_Obj_Handle r1 = node("R1", "inc_device");
-    EtsT_Obj_Handle lan = node("LAN-user", "inc_LAN");                            // placed by the user: removed too
-    EtsT_Obj_Handle ws = node("WS", "inc_workstation", "DCI.Edge Connectivity");
-    EtsT_Obj_Handle sw = node("SW", "inc_switch", "DCI.Post Import");
+    const struct {
+        const char *name, *model, *creation;
+        bool removed;
+    } neighbours[] = {
+        {"LAN-edge", "inc_LAN", "DCI.Post Import", true},
+        {"WS-edge", "inc_workstation", "DCI.Post Import", true},
+        {"SW", "inc_switch", "DCI.Post Import", true},
+        {"LAN-user", "inc_LAN", nullptr, false},               // placed by the user
+        {"LAN-user-marked", "inc_LAN", "User placed", false},
+        {"WS-wizard", "inc_workstation", "DCI.Edge Connectivity", false},
+        {"SW-user", "inc_switch", nullptr, false},             // not post-import
+        {"R2", "inc_router", "DCI.Post Import", false},        // no switch or cloud
+    };
+    std::vector<EtsT_Obj_Handle> made;
+    for (const auto &n : neighbours) {
+        made.push_back(node(n.name, n.model, n.creation));
+        link(r1, "", made.back(), "", "tx");
+    }
+    EtsT_Obj_Handle sw = made[2];
     EtsT_Obj_Handle behind = node("LAN-behind", "inc_LAN", "DCI.Post Import");
-    EtsT_Obj_Handle user_sw = node("SW-user", "inc_switch");                     // not post-import: stays
-    EtsT_Obj_Handle router = node("R2", "inc_router", "DCI.Post Import");        // no switch or cloud: stays
-    for (EtsT_Obj_Handle n : {lan, ws, sw, user_sw, router}) link(r1, "", n, "", "tx");
+    EtsT_Obj_Handle user_behind = node("LAN-user-behind", "inc_LAN");
     link(sw, "", behind, "", "tx");
+    link(sw, "", user_behind, "", "tx");
     link(sw, "", r1, "", "tx");  // a loop back to the device is not followed
     rtr_state_remove_edge_LAN_for_device(r1);
-    for (EtsT_Obj_Handle gone : {lan, ws, sw, behind}) EXPECT_EQ(Ets_Obj_Invalid(gone), 1);
-    for (EtsT_Obj_Handle kept : {r1, user_sw, router}) EXPECT_EQ(Ets_Obj_Invalid(kept), 0);
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(Ets_Obj_Invalid(made[i]), neighbours[i].removed ? 1 : 0) << neighbours[i].name;
+    EXPECT_EQ(Ets_Obj_Invalid(behind), 1) << "an edge LAN behind a post-import switch";
+    EXPECT_EQ(Ets_Obj_Invalid(user_behind), 0) << "a user's LAN behind a post-import switch";
+    EXPECT_EQ(Ets_Obj_Invalid(r1), 0);
     rtr_state_remove_edge_LAN_for_device(Ets_Obj_Invalid_Get(nullptr));
 }
 

@@ -19,6 +19,7 @@
 #include "dci_import.h"
 #include "ets_dbox.h"
 #include "ets_editor.h"
+#include "ets_install.h"
 #include "ets_msg.h"
 #include "ets_progress.h"
 #include "ets_project.h"
@@ -30,6 +31,7 @@
 #include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "import/rtr_state_filters.h"
+#include "import/rtr_state_inc_links.h"
 #include "import/rtr_summary.h"
 #include "prg_pref.h"
 #include "vos.h"
@@ -57,6 +59,7 @@ struct TestPlugin {
     int parse_calls = 0;
     bool cancel_in_preparse = false;
     bool cancel_with_table = false;                            // the cancelled pass still returns its table
+    bool keys_from_hostnames = false;                          // device keys as the real plugins make them
     std::function<void(TestPlugin &, PrgT_String_Hash_Table *)> after_preparse; // e.g. the plugin's own pairing
 };
 
@@ -83,6 +86,11 @@ PrgT_String_Hash_Table *test_preparse(RtrT_Router_Plugin *p, int32_t *cancel) {
     for (auto &f : files) {
         RtrT_Preparser_State *s = Rtr_Preparser_State_Create();
         s->file_name = prg_string_copy(f.c_str());
+        if (tp->keys_from_hostnames) {
+            std::string key = lines_of(f.string()).at(0).substr(9);  // after "hostname "
+            Rtr_Description_Hostname_Format(key.data());
+            s->device_key = prg_string_copy(key.c_str());
+        }
         tp->made.push_back(s);
         prg_string_hash_table_item_insert(table, f.filename().c_str(), s, nullptr);
     }
@@ -457,6 +465,86 @@ TEST_F(ImportRun, FullRunWritesTheSummaryFileTheOptionsAndTheTimingMessages) {
     char backup[1024] = "";
     ASSERT_EQ(Dci_Utility_Cfg_File_Full_Path_Name_Get("a.cfg", backup, DCIC_TFILE_KIND_CFG_BACKUP), 1);
     rtr_core_start_dbox_state_destroy(state);
+}
+
+// ---- merges ------------------------------------------------------------------------------------
+
+// Merges of devices with dotted host names: "r1.lab" is node "r1-lab" (device key "r1_lab"), and
+// the merge finds it. Its link to an edge-connectivity cloud comes back on it and the LAN an
+// import made is removed, while the LAN the user placed stays. A switch the layer-3-only filter
+// refuses keeps its node as it was, edge-connectivity link included. Over a model imported from
+// the server, the dotted device is an existing one, not a refused new one.
+TEST_F(ImportRun, MergeFindsDottedHostNamesAndKeepsWhatTheImportDidNotMake) {
+    for (const bool over_server : {false, true}) {
+        SCOPED_TRACE(over_server ? "over a server model" : "merge");
+        for (TestPlugin *tp : plugins) delete tp;
+        plugins.clear();
+        fs::remove_all(root / "cisco");
+        Ets_Model_New(nullptr, "net_one");
+        add_plugin("cisco", {{"a.cfg", "hostname r1.lab\nrouter\n"}, {"s.cfg", "hostname sw2\nswitch\n"}})
+            ->keys_from_hostnames = true;
+        RtrT_State *state = run_state();
+        ASSERT_EQ(Rtr_State_Import(state), 0);
+        Rtr_State_Destroy(state);
+
+        EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0), top;
+        Ets_Topo_Top_Get(&top, model);
+        EtsT_Obj_Handle r1 = Ets_Topo_Node_Find(nullptr, model, "r1-lab");
+        EtsT_Obj_Handle sw = Ets_Topo_Node_Find(nullptr, model, "sw2");
+        ASSERT_FALSE(Ets_Obj_Invalid(r1));
+        ASSERT_FALSE(Ets_Obj_Invalid(sw));
+        auto placed = [&](const char *name, const char *node_model, const char *creation, EtsT_Obj_Handle to) {
+            EtsT_Obj_Handle n, l;
+            Ets_Topo_Node_Create(&n, top, name, node_model);
+            Ets_Obj_Attr_Set(n, "creation data", creation);
+            Ets_Topo_Link_Create(&l, n, "", to, "", nullptr, 1);
+            Ets_Obj_Attr_Set(l, "transmitter a", (std::string(name) + ".tx").c_str());
+            return std::make_pair(n, l);
+        };
+        auto [cloud, cloud_link] = placed("wan-cloud", "cloud", "DCI.Edge Connectivity", r1);
+        auto [sw_cloud, sw_cloud_link] = placed("lan-cloud", "cloud", "DCI.Edge Connectivity", sw);
+        auto [edge_lan, edge_lan_link] = placed("10_1_0_0/24", "lan", "DCI.Post Import", r1);
+        auto [user_lan, user_lan_link] = placed("office", "lan", "User placed", r1);
+
+        RtrE_Incremental_Import = 1;
+        RtrE_Edge_LAN_Create = 1;
+        RtrE_L3_Only_Import = 1;
+        RtrE_Incremental_DCI_over_TOVISI = over_server ? 1 : 0;
+        RtrT_Summary *summary = Rtr_Summary_Create();
+        Rtr_Summary_Set(summary);
+        state = run_state();
+        EXPECT_EQ(Rtr_State_Import(state), 0);
+        EXPECT_EQ(Rtr_State_Num_Devices_Imported(state), 1) << "r1.lab merged, the switch refused";
+        for (int32_t i = 0; i < prg_list_size(summary->skipped_files); ++i)
+            EXPECT_FALSE(static_cast<RtrT_Summary_Skipped_File *>(prg_list_access(summary->skipped_files, i))
+                             ->new_device_over_server)
+                << "an existing device refused as new";
+        // The server links of the merged device are reconnected by the network build; none here.
+        rtr_state_dci_over_tovisi_link_connect(model);
+        RtrE_Incremental_Import = RtrE_Edge_LAN_Create = RtrE_L3_Only_Import = RtrE_Incremental_DCI_over_TOVISI = 0;
+
+        r1 = Ets_Topo_Node_Find(nullptr, model, "r1-lab");
+        ASSERT_FALSE(Ets_Obj_Invalid(r1));
+        EXPECT_TRUE(Ets_Obj_Invalid(Ets_Topo_Node_Find(nullptr, model, "r1.lab"))) << "no second node for the device";
+        for (auto [link, end] : {std::make_pair(cloud_link, r1), std::make_pair(sw_cloud_link, sw)}) {
+            ASSERT_EQ(Ets_Obj_Installed(link), 1);
+            EtsT_Obj_Handle a, b;
+            ASSERT_EQ(Ets_Topo_Link_End_Get(link, 1, &b, nullptr, 0), 1);
+            ASSERT_EQ(Ets_Topo_Link_End_Get(link, 0, &a, nullptr, 0), 1);
+            EXPECT_TRUE(Ets_Obj_Equal(b, end) || Ets_Obj_Equal(a, end)) << "the link is on the device's node";
+            char tx[64] = "";
+            Ets_Obj_Attr_Get(link, "transmitter a", tx);
+            EXPECT_NE(std::string(tx).find(".tx"), std::string::npos) << "its texts as they were";
+        }
+        EXPECT_TRUE(Ets_Obj_Invalid(edge_lan)) << "the edge LAN the import made";
+        EXPECT_FALSE(Ets_Obj_Invalid(user_lan)) << "the user's LAN";
+        EXPECT_EQ(Ets_Obj_Installed(user_lan_link), 1);
+        EXPECT_FALSE(Ets_Obj_Invalid(cloud));
+        EXPECT_FALSE(Ets_Obj_Invalid(sw_cloud));
+        Rtr_State_Destroy(state);
+        Rtr_Summary_Destroy(summary);
+        Rtr_Summary_Set(nullptr);
+    }
 }
 
 TEST_F(ImportRun, MergeWithoutAModelStopsBeforeAnythingIsWritten) {

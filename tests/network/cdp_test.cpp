@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dci_import.h"
@@ -287,6 +289,34 @@ TEST_F(CdpInferTest, SwitchTowardsDeviceNotImported) {
     EXPECT_EQ(r->severity, 2);
     EXPECT_EQ(r->code, 102);
     EXPECT_STREQ(Dci_Model_Assessment_Records_Get(1)->hostname, "sw8_corp");
+    Rtr_Ma_File_State_Destroy(s);
+}
+
+// A neighbour known by its serial number: resolved to the imported device the serial-number
+// table names; towards a device not imported the serial name is used whole (the domain length was
+// counted on the reported name, not on it).
+TEST_F(CdpInferTest, NeighboursResolvedBySerialNumber) {
+    device(state, "r1", 1, {{"Gi0/0", 1e9}}, 1);
+    device(state, "r2", 1, {{"Gi0/1", 1e9}}, 1);
+    device(state, "sw1", 2, {{"Fa0/1", -1}}, 0);
+    PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get();
+    prg_string_hash_table_item_insert(serials, "SER2", prg_string_copy("r2"), nullptr);
+    prg_string_hash_table_item_insert(serials, "SER9", prg_string_copy("distribution-99"), nullptr);
+    for (auto [side, key, serial] : {std::tuple{"r1;Gi0/0", "old-r2.corp;Gi0/1", "SER2"},
+                                     std::tuple{"sw1;Fa0/1", "dist9.corp.example;Gi0/3", "SER9"}}) {
+        RtrT_CDP_Neighbor *n = neighbour(key);
+        Rtr_CDP_Neighbor_Device_Serial_Number_Set(n, serial);
+        n->serial_number_flag = 1;
+        Rtr_CDP_Neighbors_Hash_Table_Entry_Add(table, side, n);
+    }
+    RtrT_Ma_File_State *s = infer();
+    ASSERT_NE(s, nullptr);
+    std::set<std::string> links;
+    for (int32_t i = 0; i < Rtr_Ma_File_State_Link_Count_Get(s); ++i) links.insert(link_text(s, i));
+    EXPECT_EQ(links, (std::set<std::string>{"r1 Gi0/0 -> r2 Gi0/1 @1000000000 cdp",
+                                            "sw1 Fa0/1 -> distribution-99 Gi0/3 @100000000 cdp"}));
+    ASSERT_EQ(Dci_Model_Assessment_Records_Count(), 1);
+    EXPECT_STREQ(Dci_Model_Assessment_Records_Get(0)->hostname, "dist9_corp_example") << "the reported name";
     Rtr_Ma_File_State_Destroy(s);
 }
 

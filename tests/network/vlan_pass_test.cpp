@@ -1,5 +1,7 @@
 /* The VLAN pass: link row indexes from transmitter texts, VLANs found at the far end of an
  * inferred switch's links, and the switch's port and VLAN tables written from them. */
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "network/rtr_network_clouds.h"
 #include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
+#include "attrs/attrs_intf.h"
+#include "core/rtr_layer2.h"
 #include "network_fixture.h"
 
 namespace network_test {
@@ -458,6 +462,87 @@ TEST_F(VlanPassTest, SupportedVlanRowsReplaceEarlierRowsAsAppendingDid) {
     EXPECT_EQ(text(sw, sup + " [1].Name"), "VLAN 20");
     EXPECT_EQ(text(sw, sup + " [1].Note"), "");
     EXPECT_EQ(integer(sw, "VLAN Parameters.Supported VLANs.count"), 2);
+}
+
+// The shipped node models (no model registered here): the interface writer's "Native VLAN"
+// symbol and "VLAN Identifier" are what the pass reads, so the trunk facing a router whose VLAN 10
+// subinterface is native carries VLAN 10 untagged and becomes a hybrid port.
+TEST(VlanPassShippedModels, WrittenNativeSubinterfaceMakesTheTrunkHybrid) {
+    // Other tests of this program register trimmed models under these names: the shipped files
+    // take their place again.
+    for (const char *name : {"router", "switch"}) {
+        std::ifstream in(std::string(PELLARIN_TEST_MODEL_DIR) + "/" + name + ".json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << name;
+        char err[512] = "";
+        ASSERT_EQ(Ets_Node_Model_Register(name, text.c_str(), err, sizeof err), 1) << err;
+    }
+    EtsT_Obj_Handle model{}, top{};
+    Ets_Model_New(&model, "shipped");
+    Ets_Topo_Top_Get(&top, model);
+    EtsT_Obj_Handle sw{}, r{};
+    Ets_Topo_Node_Create(&sw, top, "SW", "switch");
+    Ets_Topo_Node_Create(&r, top, "R1", "router");
+    ASSERT_FALSE(Ets_Obj_Invalid(sw));
+    ASSERT_FALSE(Ets_Obj_Invalid(r));
+    Ets_Obj_Attr_Set(sw, "creation data", "DCI.Inferred");
+    Ets_Obj_Attr_Set(sw, "Switch Port Configuration.count", 1);
+
+    // Subinterface rows written by the interface writer from layer-2 records: VLAN 20, then
+    // VLAN 10 native, then an interface without VLAN.
+    struct Sub {
+        int32_t vlan;
+        bool native;
+    } subs[] = {{20, false}, {10, true}, {-1, false}};
+    std::vector<RtrT_Interface *> records;
+    const std::string ip = "IP Routing Parameters [0].Interface Information";
+    Ets_Obj_Attr_Set(r, (ip + ".count").c_str(), 1);
+    EtsT_Obj_Handle table{};
+    ASSERT_EQ(Ets_Obj_Attr_Get(r, (ip + " [0].Subinterface Information").c_str(), &table), 1);
+    Ets_Obj_Attr_Set(table, "count", 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        RtrT_Interface *sub = Rtr_Interface_Physical_Create();
+        records.push_back(sub);
+        if (subs[i].vlan > 0) {
+            RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(sub);
+            Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, RTRC_LAYER2_ENCAP_VLAN);
+            Rtr_Interface_Layer2_Mappings_VLAN_Add(l2, subs[i].vlan, 0);
+            if (subs[i].native) Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(l2);
+        }
+        EtsT_Obj_Handle row{};
+        Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, i);
+        rtr_attrs_config_interface_layer2_mappings(row, sub);
+    }
+    ASSERT_EQ(Ets_Obj_Attr_Set(r, (ip + " [0].Subinterface Information").c_str(), table), 1);
+    Ets_Obj_Destroy(table);
+
+    EtsT_Obj_Handle l{};
+    Ets_Topo_Link_Create(&l, sw, nullptr, r, nullptr, nullptr, 1);
+    Ets_Obj_Attr_Set(l, "transmitter a", "SW.pt_0");
+    Ets_Obj_Attr_Set(l, "transmitter b", "R1.pt_0_0");
+    rtr_core_network_vlan_attrs_set();
+
+    const std::string port = "Switch Port Configuration [0].VLAN Parameters";
+    int32_t count = 0;
+    Ets_Obj_Attr_Get(sw, (port + ".Supported VLANs.count").c_str(), &count);
+    ASSERT_EQ(count, 3);
+    const struct {
+        int32_t id;
+        const char *tagging;
+    } want[] = {{1, "Send Tagged"}, {10, "Send Untagged"}, {20, "Send Tagged"}};
+    for (int32_t i = 0; i < 3; ++i) {
+        const std::string row = port + ".Supported VLANs [" + std::to_string(i) + "]";
+        int32_t id = 0;
+        char tagging[64] = "";
+        Ets_Obj_Attr_Get(sw, (row + ".Identifier (VID)").c_str(), &id);
+        Ets_Obj_Attr_Symbol_Get(sw, (row + ".Tagging").c_str(), tagging);
+        EXPECT_EQ(id, want[i].id);
+        EXPECT_STREQ(tagging, want[i].tagging);
+    }
+    char type[64] = "";
+    Ets_Obj_Attr_Symbol_Get(sw, (port + ".Port Type").c_str(), type);
+    EXPECT_STREQ(type, "Hybrid");
+    for (RtrT_Interface *sub : records) Rtr_Interface_Destroy(sub);
 }
 
 TEST(CloudNames, CommonSubnetOfWholeLevels) {

@@ -56,6 +56,8 @@ TEST_F(CdpListingTest, ListingSidesPlatformsAndSerials) {
     ASSERT_NE(edge, nullptr);
     EXPECT_STREQ(edge->device_key, "edge;GigabitEthernet0/0");
     EXPECT_STREQ(edge->device_serial_number, "FOC1234X");
+    EXPECT_EQ(edge->serial_number_flag, 1) << "also resolved through the serial-number table";
+    EXPECT_EQ(acc->serial_number_flag, 0);
 }
 
 TEST_F(CdpListingTest, FileNameNamesTheDeviceWithoutAPrompt) {

@@ -18,6 +18,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_description_lists.h"
 #include "core/rtr_layer2.h"
 #include "ets_msg.h"
 #include "prg.h"
@@ -326,6 +327,106 @@ TEST_F(Layer2Build, IosAtmPvcs)
 
 // Malformed aggregation and PVC statements are reported and skipped; the rest of the interface
 // still builds.
+// Routed VLAN interfaces carry the VLAN they route (IOS by name; JunOS irb/vlan units by the VLAN
+// whose "l3-interface" names them, else by unit), and a BVI its bridge group.
+TEST_F(Layer2Build, RoutedVlanAndBridgeGroupInterfaces)
+{
+    struct Case {
+        const char *text, *intf;
+        int encapsulation, id; /* the VLAN or the bridge group */
+    } cases[] = {
+        {"hostname r\ninterface Vlan10\n ip address 10.0.10.1 255.255.255.0\nend\n", "Vlan10", RTRC_LAYER2_ENCAP_VLAN, 10},
+        {"hostname r\ninterface BVI7\n ip address 10.0.7.1 255.255.255.0\nend\n", "BVI7", RTRC_LAYER2_ENCAP_BRIDGE_GROUP, 7},
+        {"system { host-name j; }\nvlans { v { vlan-id 30; l3-interface irb.5; } }\n"
+         "interfaces { irb { unit 5 { family inet { address 10.0.5.1/24; } } } }\n",
+         "irb.5", RTRC_LAYER2_ENCAP_VLAN, 30},
+        {"system { host-name j; }\ninterfaces { vlan { unit 40 { family inet { address 10.0.4.1/24; } } } }\n", "vlan.40",
+         RTRC_LAYER2_ENCAP_VLAN, 40},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.intf);
+        rtrrec::release_device(device_);
+        ASSERT_NE(build(c.text), nullptr);
+        RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Access(intf(c.intf));
+        ASSERT_NE(l2, nullptr);
+        EXPECT_EQ(Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2), c.encapsulation);
+        EXPECT_EQ(c.encapsulation == RTRC_LAYER2_ENCAP_VLAN ? Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(l2)
+                                                             : Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(l2),
+                  c.id);
+    }
+}
+
+// IOS IP services and policy routing on an interface: each statement and its "no" form, helper
+// addresses joined, a helper without an address reported; settings not given stay unset (-1).
+TEST_F(Layer2Build, IosIpServicesAndPolicyRouting)
+{
+    RtrT_Router_Desc *desc = build("hostname r\n"
+                                   "route-map PBR permit 10\n"
+                                   "interface GigabitEthernet0/0\n"
+                                   " ip address 10.0.0.1 255.255.255.0\n"
+                                   " ip helper-address 10.9.9.9\n"
+                                   " ip helper-address vrf blue 10.9.9.10\n"
+                                   " no ip redirects\n"
+                                   " ip unreachables\n"
+                                   " no ip directed-broadcast\n"
+                                   " ip mask-reply\n"
+                                   " ip policy route-map PBR\n"
+                                   "interface GigabitEthernet0/1\n"
+                                   " ip address 10.0.1.1 255.255.255.0\n"
+                                   " ip helper-address global\n"
+                                   "end\n");
+    ASSERT_NE(desc, nullptr);
+    RtrT_Interface *gi0 = intf("GigabitEthernet0/0");
+    EXPECT_STREQ(gi0->helper_address, "10.9.9.9, 10.9.9.10");
+    EXPECT_EQ(gi0->redirects, 0);
+    EXPECT_EQ(gi0->icmp_unreachables, 1);
+    EXPECT_EQ(gi0->directed_broadcast, 0);
+    EXPECT_EQ(gi0->mask_reply, 1);
+    ASSERT_NE(gi0->policy_routing_policy, nullptr);
+    EXPECT_EQ(gi0->policy_routing_policy, Rtr_Description_Policy_By_Label_Access(desc, "PBR"));
+    RtrT_Interface *gi1 = intf("GigabitEthernet0/1");
+    EXPECT_EQ(gi1->helper_address, nullptr);
+    EXPECT_EQ(gi1->redirects, -1);
+    EXPECT_EQ(gi1->directed_broadcast, -1);
+    EXPECT_EQ(gi1->policy_routing_policy, nullptr);
+    EXPECT_GT(Ets_Msg_Entries_Count_Containing("expected a helper address"), 0) << "the unreadable helper is reported";
+}
+
+// A routing module's configuration (VLAN interfaces only, with loopbacks, tunnels and Null0) is
+// told apart from routers and switches; the marker it gets names it once.
+TEST_F(Layer2Build, RoutingModuleConfigurations)
+{
+    struct Case {
+        const char *name, *text;
+        bool module;
+    } cases[] = {
+        {"module", "hostname m\ninterface Loopback0\n ip address 10.0.0.9 255.255.255.255\ninterface Null0\n"
+                   "interface Vlan10\n ip address 10.0.10.1 255.255.255.0\nend\n",
+         true},
+        {"router with a port", "hostname r\ninterface Vlan10\n ip address 10.0.10.1 255.255.255.0\n"
+                               "interface GigabitEthernet0/0\n ip address 10.0.0.1 255.255.255.0\nend\n",
+         false},
+        {"no VLAN interface", "hostname r\ninterface Loopback0\n ip address 10.0.0.9 255.255.255.255\nend\n", false},
+        {"JunOS", "system { host-name j; }\ninterfaces { vlan { unit 10 { family inet { address 10.0.10.1/24; } } } }\n",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rtrrec::release_device(device_);
+        ASSERT_NE(build(c.text), nullptr);
+        EXPECT_EQ(rtrrec::routing_module_config(cfg_), c.module);
+    }
+    rtrrec::release_device(device_);
+    RtrT_Router_Desc *desc = build(cases[0].text);
+    rtrrec::routing_module_mark(device_);
+    rtrrec::routing_module_mark(device_);
+    const int32_t n = Rtr_Description_Num_Physical_Interfaces_Get(desc);
+    int32_t markers = 0;
+    for (int32_t i = 0; i < n; ++i)
+        if (std::string(Rtr_Interface_Name_Get(Rtr_Description_Physical_Interface_Access(desc, i))) == "Unassigned (VLAN)") ++markers;
+    EXPECT_EQ(markers, 1);
+}
+
 TEST(Layer2Parse, MalformedStatements)
 {
     DeviceConfig cfg = parse_ios("hostname r1\n"

@@ -786,4 +786,140 @@ TEST_F(MgmtRecordsBuildTest, AaaDnisMappingAndPreauthentication)
     EXPECT_EQ(msgs.find("PreS3cret"), std::string::npos);
 }
 
+/* A PIX/ASA firewall files its management plane in the router half (a firewall has no half of
+ * its own) and speaks its own forms: hosts behind an interface name, server groups by protocol,
+ * method lists per console access, users with privilege after the password, remote access by
+ * network. */
+TEST_F(MgmtRecordsBuildTest, FirewallFormsFillTheRouterHalf)
+{
+    RtrT_Device *dev = make("ASA Version 9.8(4)\n"
+                            "hostname fw1\n"
+                            "interface GigabitEthernet0/1\n nameif inside\n security-level 100\n"
+                            " ip address 10.1.0.1 255.255.255.0\n"
+                            "logging enable\n"
+                            "logging buffered warnings\n"
+                            "logging buffer-size 65536\n"
+                            "logging trap informational\n"
+                            "logging host inside 10.1.0.20\n"
+                            "logging host inside 10.1.0.21 6/1470\n"
+                            "snmp-server host inside 10.1.0.25 community pollComm version 2c\n"
+                            "snmp-server host inside 10.1.0.26 poll\n"
+                            "snmp-server community pollComm\n"
+                            "aaa-server TAC protocol tacacs+\n"
+                            "aaa-server TAC (inside) host 10.1.0.40\n key T4cKey\n timeout 5\n"
+                            "aaa-server RAD protocol radius\n"
+                            "aaa-server RAD (inside) host 10.1.0.41 R4dKey\n"
+                            "aaa authentication ssh console TAC LOCAL\n"
+                            "aaa authorization command TAC\n"
+                            "username admin password AbCdHash encrypted privilege 15\n"
+                            "username ops password Plain1 privilege 5\n"
+                            "enable password EnHash encrypted\n"
+                            "ssh 10.1.0.0 255.255.255.0 inside\n"
+                            "ssh 10.9.0.0 255.255.0.0 inside\n"
+                            "ssh timeout 10\n"
+                            "telnet 10.1.5.0 255.255.255.0 inside\n");
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->device_type, RTRC_DEVICE_FIREWALL);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->security_switch, nullptr);
+    EXPECT_EQ(Rtr_Edm_Security_Access(c, RTRC_DEVICE_FIREWALL), nullptr) << "type 5 selects no half";
+    const int32_t type = RTRC_DEVICE_ROUTER;
+
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, type, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    EXPECT_EQ(lg->status, 1);
+    EXPECT_EQ(lg->buffer_level, 4);
+    EXPECT_EQ(lg->buffer_size, 65536);
+    EXPECT_EQ(lg->syslog_level, 6);
+    ASSERT_EQ(prg_list_size(lg->syslog_hosts), 2);
+    EXPECT_EQ(text_at(lg->syslog_hosts, 0), "10.1.0.20") << "the host, not the interface name";
+    EXPECT_EQ(text_at(lg->syslog_hosts, 1), "10.1.0.21");
+
+    RtrT_Edm_Snmp_Server *snmp = Rtr_Edm_snmp_server_access(c, type);
+    ASSERT_NE(snmp, nullptr);
+    ASSERT_EQ(prg_list_size(snmp->hosts), 2);
+    auto *h1 = at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 0);
+    EXPECT_STREQ(h1->host_name, "10.1.0.25");
+    EXPECT_STREQ(h1->community_str, "pollComm");
+    EXPECT_EQ(h1->version, 1);
+    EXPECT_EQ(h1->all_traps, 1);
+    auto *h2 = at<RtrT_Edm_Snmp_Server_Host>(snmp->hosts, 1);
+    EXPECT_EQ(h2->community_str, nullptr);
+    EXPECT_EQ(h2->all_traps, 0) << "a polling station receives no traps";
+
+    RtrT_Edm_TACACS_Configuration *tac = Rtr_Edm_tacacs_config_access(c, type);
+    ASSERT_NE(tac, nullptr);
+    ASSERT_EQ(prg_list_size(tac->host_list), 1);
+    auto *th = at<RtrT_Edm_TACACS_Host_Information>(tac->host_list, 0);
+    EXPECT_STREQ(th->name, "10.1.0.40");
+    EXPECT_STREQ(th->key, "T4cKey") << "the key indented under the host";
+    EXPECT_EQ(th->timeout, 5);
+    auto *tg = at<RtrT_Edm_TACACS_Group_Table>(tac->group_list, 0);
+    EXPECT_STREQ(tg->name, "TAC");
+    EXPECT_EQ(text_at(tg->address_list, 0), "10.1.0.40");
+    RtrT_Edm_Radius_Configuration *rad = Rtr_Edm_radius_config_access(c, type);
+    ASSERT_NE(rad, nullptr);
+    EXPECT_STREQ(at<RtrT_Edm_Radius_Host_Information>(rad->host_list, 0)->key, "R4dKey");
+    auto *rg = at<RtrT_Edm_Radius_Group_Table>(rad->group_list, 0);
+    EXPECT_STREQ(rg->name, "RAD");
+    EXPECT_STREQ(at<RtrT_Edm_Radius_Server_Information>(rg->server_list, 0)->host_name, "10.1.0.41");
+
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, type);
+    ASSERT_NE(sec, nullptr);
+    EXPECT_EQ(Rtr_Edm_aaa_gen_info_access(c, type)->status, 1);
+    ASSERT_EQ(prg_list_size(sec->aaa_method_lists), 2);
+    auto *ssh = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 0);
+    EXPECT_STREQ(ssh->name, "console");
+    EXPECT_STREQ(ssh->type, "ssh");
+    EXPECT_EQ(text_at(ssh->methods, 0), "group TAC");
+    EXPECT_EQ(text_at(ssh->methods, 1), "local");
+    auto *cmd = at<RtrT_Edm_AAA_Method_List_Configuration>(sec->aaa_method_lists, 1);
+    EXPECT_STREQ(cmd->name, "default");
+    EXPECT_EQ(cmd->functionality, RTRC_AAA_AUTHORIZATION);
+
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), 2);
+    auto *admin = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0);
+    EXPECT_EQ(admin->privilege_level, 15) << "the privilege after the password";
+    EXPECT_STREQ(admin->encryption_password, "AbCdHash");
+    EXPECT_EQ(admin->password, nullptr);
+    auto *ops = at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1);
+    EXPECT_EQ(ops->privilege_level, 5);
+    EXPECT_STREQ(ops->password, "Plain1");
+    auto *en = at<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(sec->uac_enable_password_secret, 0);
+    EXPECT_EQ(en->level, 15);
+    EXPECT_STREQ(en->encrypted_password, "EnHash");
+
+    ASSERT_EQ(prg_list_size(sec->line_table), 2) << "one line per remote-access protocol";
+    auto *ssh_line = at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 0);
+    EXPECT_EQ(ssh_line->line_type, 0);
+    EXPECT_EQ(text_at(ssh_line->transport_in, 0), "ssh");
+    ASSERT_EQ(prg_list_size(ssh_line->access_class_in), 2);
+    EXPECT_EQ(text_at(ssh_line->access_class_in, 1), "10.9.0.0 255.255.0.0 inside");
+    EXPECT_EQ(text_at(at<RtrT_Edm_Line_Table_Entry>(sec->line_table, 1)->transport_in, 0), "telnet");
+
+    const std::string msgs = all_messages();
+    for (const char *secret : {"T4cKey", "R4dKey", "AbCdHash", "Plain1", "EnHash", "pollComm"})
+        EXPECT_EQ(msgs.find(secret), std::string::npos) << secret;
+}
+
+/* The same words on a router keep their IOS meaning: "ssh" and "aaa-server" are no router
+ * statements, and "logging host NAME" names a host. */
+TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls)
+{
+    RtrT_Device *dev = make("hostname r1\n"
+                            "logging host loghost\n"
+                            "aaa-server TAC protocol tacacs+\n"
+                            "ssh 10.1.0.0 255.255.255.0 inside\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Common *c = Rtr_Device_Common_Get(dev);
+    ASSERT_NE(c, nullptr);
+    RtrT_Edm_Logging *lg = Rtr_Edm_logging_access(c, RTRC_DEVICE_ROUTER, dev->device_os);
+    ASSERT_NE(lg, nullptr);
+    EXPECT_EQ(text_at(lg->syslog_hosts, 0), "loghost");
+    EXPECT_EQ(Rtr_Edm_tacacs_config_access(c, RTRC_DEVICE_ROUTER), nullptr);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(c, RTRC_DEVICE_ROUTER);
+    EXPECT_TRUE(sec == nullptr || sec->line_table == nullptr);
+}
+
 } // namespace

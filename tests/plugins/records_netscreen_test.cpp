@@ -11,6 +11,8 @@
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_static_route.h"
+#include "core/rtr_address.h"
+#include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 
@@ -98,9 +100,155 @@ TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
     EXPECT_EQ(cfg.issues[1].line, 22);
     EXPECT_EQ(cfg.issues[2].line, 23);
     EXPECT_EQ(cfg.screenos.policies.size(), 1u);
+    /* SNMP, firewall and system lines, which JunOS has too, leave a ScreenOS file ScreenOS. */
+    EXPECT_EQ(rtrcfg::detect_syntax("set hostname ns2\nset snmp community pub Read-Only\nset snmp location lab\n"
+                                    "set firewall log-self\nset interface ethernet0/0 zone Untrust\n"
+                                    "set policy id 1 from Trust to Untrust Any Any ANY permit\n"),
+              rtrcfg::Syntax::screenos);
     /* A JunOS "set" configuration stays JunOS. */
     EXPECT_EQ(rtrcfg::detect_syntax("set system host-name r1\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\n"),
               rtrcfg::Syntax::junos_set);
+}
+
+/* Route options, route-lookup preferences, policy-based routing (policies, match and action
+ * groups, the extended access list a match group names), route import/export between virtual
+ * routers, and an interface's policy and next-hop tunnel bindings, in the context and one-line
+ * forms. */
+TEST_F(RecordsNetscreenTest, VirtualRouterRoutingOptionsPolicyRoutingAndTunnelBindings) {
+    const std::string text = std::string(kScreenos) +
+                             "set interface tunnel.1 zone \"Untrust\"\n"
+                             "set interface tunnel.1 nhtb 192.0.2.1 vpn \"to-a\"\n"
+                             "set interface tunnel.1 nhtb 192.0.2.5 vpn \"to-b\"\n"
+                             "set interface ethernet1 pbr \"P1\"\n"
+                             "set vrouter \"trust-vr\"\n"
+                             "set max-routes 500\n"
+                             "set nsrp-config-sync\n"
+                             "set route-lookup preference destination-routing 1 sibr-routing 3\n"
+                             "set sibr-routing enable\n"
+                             "set access-list extended 10 src-ip 10.1.1.0/24 dst-port 80-80 protocol tcp entry 1\n"
+                             "set access-list extended 10 dst-port 1024-2048 entry 2\n"
+                             "set match-group name \"M1\"\n"
+                             "set match-group \"M1\" ext-acl 10 match-entry 1\n"
+                             "set action-group name \"A1\"\n"
+                             "set action-group \"A1\" next-interface ethernet2 next-hop 10.2.2.254 action-entry 1\n"
+                             "set pbr policy name \"P1\"\n"
+                             "set pbr policy \"P1\" match-group \"M1\" action-group \"A1\" 1\n"
+                             "set export-to vrouter \"untrust-vr\" route-map \"RM\" protocol static\n"
+                             "exit\n"
+                             "set vrouter untrust-vr import-from vrouter trust-vr protocol connected static default-route\n"
+                             "set vrouter untrust-vr advertise-inactive-interface\n"
+                             "set vrouter untrust-vr auto-route-export\n"
+                             "set vrouter untrust-vr pbr \"P1\"\n"
+                             "set interface ethernet2 mip 10.2.2.20 host 10.1.1.20 netmask 255.255.255.255 vr trust-vr\n"
+                             "set interface ethernet2 dip 4 10.2.2.30 10.2.2.39\n"
+                             "set interface ethernet2 vip 10.2.2.21 + 8080 \"HTTP\" 10.1.1.21\n";
+    RtrT_Router_Desc *d = make(text, "ns1.cfg");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(messages().empty());
+    const RtrT_Netscreen_Parameters *ns = d->netscreen_params_ptr;
+    ASSERT_EQ(prg_list_size(ns->virtual_routers), 2);
+    const RtrT_Router_Desc *trust = Rtr_Device_Router_Get(at<RtrT_Device>(ns->virtual_routers, 0));
+    const RtrT_Router_Desc *untrust = Rtr_Device_Router_Get(at<RtrT_Device>(ns->virtual_routers, 1));
+    const RtrT_Nscr_Virtual_Router *t = trust->netscreen_vr_ptr, *u = untrust->netscreen_vr_ptr;
+
+    EXPECT_EQ(t->max_routes, 500);
+    EXPECT_EQ(t->nsrp_config_sync, 1);
+    EXPECT_EQ(t->destination_routing_pref, 1);
+    EXPECT_EQ(t->source_routing_pref, -1) << "not configured";
+    EXPECT_EQ(t->source_interface_routing_pref, 3);
+    EXPECT_EQ(t->source_interface_based_routing, 1);
+    EXPECT_EQ(t->source_based_routing, 0);
+    EXPECT_EQ(u->max_routes, -1);
+    EXPECT_EQ(u->advertise_inactive_interface, 1);
+    EXPECT_EQ(u->auto_route_export, 1);
+    EXPECT_STREQ(u->pbr_name, "P1");
+
+    ASSERT_EQ(prg_list_size(t->pbr_policies), 1);
+    const auto *policy = at<RtrT_Nscr_PBR_Policy>(t->pbr_policies, 0);
+    EXPECT_STREQ(policy->name, "P1");
+    ASSERT_EQ(prg_list_size(policy->entries), 1);
+    EXPECT_EQ(at<RtrT_Nscr_PBR_Policy_Entry>(policy->entries, 0)->entry_id, 1);
+    EXPECT_STREQ(at<RtrT_Nscr_PBR_Policy_Entry>(policy->entries, 0)->match_group, "M1");
+    EXPECT_STREQ(at<RtrT_Nscr_PBR_Policy_Entry>(policy->entries, 0)->action_group, "A1");
+    const auto *action = at<RtrT_Nscr_Action_Entry>(at<RtrT_Nscr_Action_Group>(t->action_groups, 0)->entries, 0);
+    EXPECT_STREQ(action->next_interface, "ethernet2");
+    EXPECT_STREQ(action->next_hop, "10.2.2.254");
+    EXPECT_EQ(action->sequence_number, 1);
+    const auto *match = at<RtrT_Nscr_Match_Entry>(at<RtrT_Nscr_Match_Group>(t->match_groups, 0)->entries, 0);
+    EXPECT_STREQ(match->extended_acl, "10");
+    EXPECT_EQ(match->group_entry_id, 1);
+    RtrT_Packet_Filter *acl = Rtr_Description_Packet_Filter_By_Label_Get(const_cast<RtrT_Router_Desc *>(trust), "10", nullptr);
+    ASSERT_NE(acl, nullptr);
+    ASSERT_EQ(prg_list_size(acl->entry_lptr), 2);
+    const auto *e1 = at<RtrT_Packet_Filter_Entry>(acl->entry_lptr, 0);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e1), 1) << "80-80 is one port";
+    const auto *e2 = at<RtrT_Packet_Filter_Entry>(acl->entry_lptr, 1);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(e2), 2) << "a range: above 1023, below 2049";
+    EXPECT_EQ(Rtr_Port_Comparison_Number_Get(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(e2, 1)), 2049);
+
+    ASSERT_EQ(prg_list_size(t->route_import_export), 1);
+    const auto *out = at<RtrT_Nscr_Route_Import_Export>(t->route_import_export, 0);
+    EXPECT_EQ(out->import, 0);
+    EXPECT_STREQ(out->virtual_router, "untrust-vr");
+    EXPECT_STREQ(out->route_map, "RM");
+    EXPECT_STREQ(out->protocols, "static");
+    const auto *in = at<RtrT_Nscr_Route_Import_Export>(u->route_import_export, 0);
+    EXPECT_EQ(in->import, 1);
+    EXPECT_STREQ(in->protocols, "connected static");
+    EXPECT_EQ(in->default_route, 1);
+    EXPECT_EQ(in->route_map, nullptr);
+
+    RtrT_Interface *tunnel = Rtr_Description_Interface_By_Name_Access(d, "tunnel.1");
+    ASSERT_TRUE(tunnel && tunnel->nscr_ptr);
+    ASSERT_EQ(prg_list_size(tunnel->nscr_ptr->nhtb_entries), 2);
+    EXPECT_STREQ(at<RtrT_Nscr_NHTB_Entry>(tunnel->nscr_ptr->nhtb_entries, 1)->peer_address, "192.0.2.5");
+    EXPECT_STREQ(at<RtrT_Nscr_NHTB_Entry>(tunnel->nscr_ptr->nhtb_entries, 1)->vpn_tunnel, "to-b");
+    EXPECT_STREQ(Rtr_Description_Interface_By_Name_Access(d, "ethernet1")->nscr_ptr->pbr_policy, "P1");
+
+    // Mapped and virtual addresses as static translations on their interface; a dynamic pool.
+    ASSERT_NE(d->nat_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->nat_ptr->xlate_list), 2);
+    const auto *mip = at<RtrT_NAT_Xlate>(d->nat_ptr->xlate_list, 0);
+    EXPECT_EQ(mip->mode, 0);
+    ASSERT_TRUE(mip->orig_pkt->src->address && mip->xlated_pkt->src->address);
+    EXPECT_EQ(mip->orig_pkt->src->address->value, Rtr_Address_String_To_Value("10.1.1.20"));
+    EXPECT_EQ(mip->xlated_pkt->src->address->value, Rtr_Address_String_To_Value("10.2.2.20"));
+    const auto *vip = at<RtrT_NAT_Xlate>(d->nat_ptr->xlate_list, 1);
+    ASSERT_NE(vip->orig_pkt->dest, nullptr) << "the destination is translated";
+    EXPECT_STREQ(vip->orig_pkt->port->port, "8080");
+    ASSERT_EQ(prg_list_size(d->nat_ptr->pool_list), 1);
+    EXPECT_STREQ(at<RtrT_NAT_Pool>(d->nat_ptr->pool_list, 0)->name, "dip 4");
+    const RtrT_Interface *outside = Rtr_Description_Interface_By_Name_Access(d, "ethernet2");
+    ASSERT_TRUE(outside && outside->nat_ptr);
+    EXPECT_EQ(prg_list_size(outside->nat_ptr->xlate_list), 2);
+}
+
+/* Statements of features the records cannot hold, and forms that cannot be read, are reported
+ * with their lines, keywords only. */
+TEST_F(RecordsNetscreenTest, VpnsNatAddressesAndBrokenPolicyRoutingReported) {
+    const struct {
+        const char *statement, *reason;
+    } rows[] = {
+        {"set ike gateway \"gw\" address 192.0.2.1 main outgoing-interface ethernet2 preshare \"k\"", "VPN not read"},
+        {"set vpn \"to-a\" gateway \"gw\" sec-level standard", "VPN not read"},
+        {"set interface ethernet2 mip 10.2.2.20 host server1", "unreadable mapped address"},
+        {"set interface ethernet2 dip 4 interface-ip", "unreadable dynamic address pool"},
+        {"set interface ethernet2 vip interface-ip 80 \"HTTP\" 10.1.1.20", "unreadable virtual address"},
+        {"set interface tunnel.1 nhtb 192.0.2.1", "unreadable next-hop tunnel binding"},
+        {"set vrouter trust-vr max-routes many", "unreadable route limit"},
+        {"set vrouter trust-vr route-lookup preference lowest 1", "unknown route-lookup preference"},
+        {"set vrouter trust-vr action-group A1 next-hop 10.2.2.254", "action group entry without next hop or interface and number"},
+        {"set vrouter trust-vr pbr policy P1 match-group M1", "policy entry without match group, action group and number"},
+        {"set vrouter trust-vr export-to untrust-vr", "no virtual router named"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.statement);
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(std::string(kScreenos) + row.statement + "\n");
+        ASSERT_EQ(cfg.issues.size(), 1u);
+        EXPECT_EQ(cfg.issues[0].reason, row.reason);
+        EXPECT_EQ(cfg.issues[0].line, 21);
+        EXPECT_EQ(cfg.issues[0].statement.find("\"k\""), std::string::npos) << "keywords only";
+    }
 }
 
 } // namespace

@@ -256,6 +256,12 @@ access-list L2 ethertype permit bpdu
 outbound 3 allow 10.0.0.0 255.0.0.0
 apply (inside) 3 sideways
 filter telnet 23 0 0 0 0
+failover lan unit primary
+interface GigabitEthernet0/1
+ nameif inside
+ ip address 10.1.0.1 255.255.255.0 standby 10.1.0.2
+object network SRV
+ fqdn www.example.net
 )";
     struct Case {
         int line;
@@ -265,13 +271,17 @@ filter telnet 23 0 0 0 0
                           {8, "IPv6 entry not read"},    {9, "IPv6 entry not read"},
                           {10, "Ethertype filter read for security contexts only"},
                           {11, "bad action"},            {12, "expected outgoing_src or outgoing_dest"},
-                          {13, "unknown filter kind"}};
+                          {13, "unknown filter kind"},   {14, "failover not read"},
+                          {17, "standby address not read"}, {19, "host name not read"}};
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
     for (const Case &c : cases) {
         bool found = false;
         for (const rtrcfg::Issue &i : cfg.issues) found = found || (i.line == c.line && i.reason == c.reason);
         EXPECT_TRUE(found) << "line " << c.line << ": " << c.reason;
     }
+    /* the interface keeps its own address; the failover peer's is only reported */
+    ASSERT_FALSE(cfg.interfaces.empty());
+    EXPECT_EQ(cfg.interfaces.back().primary.value, 0x0A010001u);
 }
 
 TEST_F(RecordsPixTest, RouterConfigurationsGetNoFirewallRecords) {

@@ -9,6 +9,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "routing/rtr_as_path_list.h"
+#include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_policy_damping.h"
@@ -83,12 +84,15 @@ TEST_F(PolicyListRecordsTest, IosListsDampeningAndDefaultRoutes) {
     EXPECT_STREQ(text_at(g->site_of_origin_lptr, 0), "65000:9");
     EXPECT_EQ(Rtr_Description_Ext_Community_List_By_Label_Access(d, "100")->type, 1);
 
-    ASSERT_EQ(prg_list_size(d->damping_template_lptr), 1);
-    const auto *t = at<RtrT_Policy_Damping_Template>(d->damping_template_lptr, 0);
-    EXPECT_EQ(t->half_life, 30);
-    EXPECT_EQ(t->reuse, 750);
-    EXPECT_EQ(t->suppress, 2000);
-    EXPECT_EQ(t->max_suppress_time, 120);
+    /* "bgp dampening" is the IPv4 unicast family's own dampening, not a damping template */
+    EXPECT_EQ(prg_list_size(d->damping_template_lptr), 0);
+    ASSERT_NE(d->bgp_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->bgp_ptr->af_lptr), 1);
+    const RtrT_BGP_Dampening &t = at<RtrT_BGP_Address_Family>(d->bgp_ptr->af_lptr, 0)->global_af_props_ptr->dampening;
+    EXPECT_EQ(t.half_life, 30);
+    EXPECT_EQ(t.reuse, 750);
+    EXPECT_EQ(t.suppress, 2000);
+    EXPECT_EQ(t.max_suppress_time, 120);
     ASSERT_EQ(prg_list_size(d->default_network_lptr), 2);
     EXPECT_EQ(*at<RtrT_Address_Value>(d->default_network_lptr, 1), 0xAC100000u);
     ASSERT_NE(d->default_gateway_ptr, nullptr);

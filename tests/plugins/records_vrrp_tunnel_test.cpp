@@ -185,4 +185,59 @@ TEST_F(VrrpTunnelRecordsTest, TunnelAndNhrpStatementsFillTheTunnel) {
     for (const std::string &e : m) EXPECT_EQ(e.find("n0tshown"), std::string::npos);
 }
 
+/* JunOS gr- and ip- units: their "tunnel" settings in both forms fill the tunnel parameters, the
+ * unit's kind gives the mode, and a value that cannot be read is reported with its line. */
+TEST_F(VrrpTunnelRecordsTest, JunosTunnelUnitsInBothForms) {
+    const std::string braces = "system { host-name j1; }\n"
+                               "interfaces {\n"
+                               "    gr-0/0/0 {\n"
+                               "        unit 0 {\n"
+                               "            tunnel {\n"
+                               "                source 192.0.2.1;\n"
+                               "                destination 192.0.2.2;\n"
+                               "                key 77;\n"
+                               "                ttl 32;\n"
+                               "                allow-fragmentation;\n"
+                               "            }\n"
+                               "            family inet {\n"
+                               "                address 10.9.0.1/30;\n"
+                               "            }\n"
+                               "        }\n"
+                               "    }\n"
+                               "}\n";
+    const std::string set = "set system host-name j1\n"
+                            "set interfaces gr-0/0/0 unit 0 tunnel source 192.0.2.1\n"
+                            "set interfaces gr-0/0/0 unit 0 tunnel destination 192.0.2.2\n"
+                            "set interfaces gr-0/0/0 unit 0 tunnel key 77\n"
+                            "set interfaces gr-0/0/0 unit 0 tunnel ttl 32\n"
+                            "set interfaces gr-0/0/0 unit 0 family inet address 10.9.0.1/30\n"
+                            "set interfaces ip-0/0/0 unit 0 tunnel source 192.0.2.5\n"
+                            "set interfaces ip-0/0/0 unit 0 tunnel destination nowhere\n";
+    for (const std::string &text : {braces, set}) {
+        SCOPED_TRACE(text.substr(0, 8));
+        RtrT_Router_Desc *d = make(text, "j1.conf");
+        ASSERT_NE(d, nullptr);
+        const RtrT_Interface *gr = intf(d, "gr-0/0/0");
+        ASSERT_NE(gr, nullptr);
+        ASSERT_NE(gr->tunnel_params_ptr, nullptr);
+        const RtrT_Interface_Tunnel_Params *p = gr->tunnel_params_ptr;
+        EXPECT_EQ(p->src_address, Rtr_Address_String_To_Value("192.0.2.1"));
+        EXPECT_EQ(p->dest_address, Rtr_Address_String_To_Value("192.0.2.2"));
+        EXPECT_EQ(p->gre_key, 77);
+        EXPECT_EQ(p->ttl, 32);
+        EXPECT_EQ(p->mode, RTRC_TUNNEL_MODE_GRE);
+        if (text == set) {
+            const RtrT_Interface *ip = intf(d, "ip-0/0/0");
+            ASSERT_TRUE(ip && ip->tunnel_params_ptr);
+            EXPECT_EQ(ip->tunnel_params_ptr->mode, RTRC_TUNNEL_MODE_IP_IP);
+            EXPECT_EQ(ip->tunnel_params_ptr->dest_address, 0u) << "unset";
+            const std::vector<std::string> m = messages();
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("line 8: tunnel destination: unreadable tunnel parameter"), std::string::npos) << m[0];
+        } else {
+            EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages()[0]);
+        }
+    }
+}
+
 } // namespace

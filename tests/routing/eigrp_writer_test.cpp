@@ -54,7 +54,7 @@ TEST_F(EigrpWriterTest, ProcessRowsFollowListPositionsAndUntouchedInstanceDefaul
         {"Traffic Share", "Balanced"}, {"Multipath Routes Threshold", "4"}, {"Metric Parameters.Holddown", "Disabled"},
         {"Metric Parameters.Maximum Hops", "100"}, {"Metric Parameters.TOS", "0"}, {"Metric Parameters.K1", "1"},
         {"Metric Parameters.K2", "0"}, {"Metric Parameters.K3", "1"}, {"Metric Parameters.K5", "0"},
-        {"Administrative Weight (External)", "0"}, {"Administrative Weight (Internal)", "0"},
+        {"Administrative Weight (External)", "170"}, {"Administrative Weight (Internal)", "90"}, // never 0
         {"Autonomous System", "<unreadable>"}, {"Router ID", "<unreadable>"}, {"Stub", "<unreadable>"},
     };
     for (const auto &c : defaults) {

@@ -62,7 +62,11 @@ TEST_F(IgrpWriterTest, OneRowPerInstanceInListOrder) {
     EXPECT_EQ(real(q + ".Metric Computation Coefficients [0].K2"), 0.0);
     EXPECT_EQ(real(q + ".Timers [0].Update Interval"), 90.0);
     EXPECT_EQ(real(q + ".Timers [0].Flush Value"), 630.0);
-    EXPECT_EQ(real(q + ".Timers [0].Holddown Value"), 0.0); // never set: written as 0
+    EXPECT_EQ(real(q + ".Timers [0].Holddown Value"), 280.0); // never set: the value the process is born with
+    EXPECT_EQ(real(q + ".Timers [0].Timeout Value"), 270.0);
+    EXPECT_EQ(real(t + " [0].Process Parameters [0].Metric Computation Coefficients [0].K3"), 1.0);
+    EXPECT_EQ(real(t + " [0].Process Parameters [0].Variance"), 1.0);
+    EXPECT_EQ(text(node_, t + " [0].Process Parameters [0].Administrative Weight"), "100");
     EXPECT_EQ(text(node_, q + ".Administrative Weight"), "95");
     EXPECT_EQ(text(node_, q + ".Route Filters [0].Send Filter"), "OUT");
     EXPECT_EQ(text(node_, q + ".Route Filters [0].Receive Filter"), "");

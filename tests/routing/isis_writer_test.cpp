@@ -58,7 +58,8 @@ TEST_F(IsisWriterTest, UntouchedInstancesPerVendorProfile) {
         {kQ + ".LS PDU Parameters [0].Max Lifetime [0].Level-1", "1200"},
         {kQ + ".LS PDU Parameters [0].Max Lifetime [0].Level-2", "1200"},
         {kQ + ".Partition Handling", "No Special Handling"},
-        {kQ + ".Administrative Weight", "0"},
+        {kQ + ".Administrative Weight", "115"}, // the vendor's distance, not a configured 0
+        {kQ + ".Maximum Area Addresses", "3"},
         {kQ + ".Dynamic Hostname", "Enabled"}, // model value: IOS leaves it unset
         {kQ + ".Nonstop Forwarding [0].Type", "Not Configured"},
         {kQ + ".Multipath Routes Threshold", "0"},

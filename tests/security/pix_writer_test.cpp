@@ -8,6 +8,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"
+#include "security/pix_fwsm_writer.h"
 #include "security/pix_writer.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
@@ -253,6 +254,43 @@ TEST_F(PixWriterTest, InterfaceRowsCarryThePixSettingsAndContextsTheirAccessList
     const std::string c = "PIX Parameters.Context Parameters [0].Firewall Parameters.Access List Configuration.Access List Definitions";
     EXPECT_EQ(text(m, c + " [0].List Name"), "WEB-IN");
     EXPECT_EQ(text(m, c + " [0].List Configuration [0].Action"), "Permit");
+}
+
+
+/* A context row whose routing table lacks "Static Routing Table" cannot be set up: the tables the
+ * set-up fetched before it stopped are released (the fixture checks no table copy stays live). */
+TEST_F(PixWriterTest, ContextWhoseSetUpStopsReleasesItsTables) {
+    const char *model = R"({"name": "fwsm_ctx_no_routes", "extends": "node", "machine_type": "firewall",
+        "attributes": {"PIX Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+            "Context Parameters": {"type": "compound", "rows": 0, "open": true, "columns": {
+                "IP Routing Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+                    "Interface Information": {"type": "compound", "rows": 0, "open": true},
+                    "VLAN Interfaces": {"type": "compound", "rows": 0, "open": true},
+                    "BVI Interfaces": {"type": "compound", "rows": 0, "open": true}}}}}}}}})";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("fwsm_ctx_no_routes", model, err, sizeof err), 1) << err;
+    EtsT_Obj_Handle n;
+    Ets_Topo_Node_Create(&n, top_, "FWSM", "fwsm_ctx_no_routes");
+    ASSERT_EQ(Ets_Obj_Invalid(n), 0);
+    RtrT_PIX_FWSM_Instance *fwsm = Rtr_PIX_FWSM_Instance_Create();
+    RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_By_Name_Get(fwsm, "web");
+    ctx->device = Rtr_Device_Create();
+    RtrT_Router_Desc *cd = Rtr_Description_Create();
+    Rtr_Device_Router_Set(ctx->device, cd);
+    physical(cd, "Vlan200");
+
+    EtsT_Obj_Handle pix_table, pix_row;
+    ASSERT_EQ(Ets_Obj_Attr_Get(n, "PIX Parameters", &pix_table), 1);
+    Ets_Topo_Child_Get(&pix_row, pix_table, ETSC_OBJTYPE_ROW, 0);
+    rtr_attrs_config_pix_fwsm_contexts(fwsm, pix_row);
+    Ets_Obj_Attr_Set(n, "PIX Parameters", pix_table);
+    Ets_Obj_Destroy(pix_table);
+
+    EXPECT_EQ(text(n, "PIX Parameters.Context Parameters [0].Name"), "web");
+    bool reported = false;
+    for (const std::string &m : messages()) reported = reported || m.find("Static Routing Table") != std::string::npos;
+    EXPECT_TRUE(reported) << "the missing table is reported";
+    Rtr_PIX_FWSM_Instance_Destroy(fwsm); /* with the context's device and description */
 }
 
 } // namespace

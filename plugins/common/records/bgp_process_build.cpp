@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/config_text.h"
+#include "core/rtr_admin_weight.h"
 #include "core/rtr_description_lists.h"
 #include "prg.h"
 
@@ -26,6 +27,32 @@ bool is_redist_option(std::string_view w) noexcept {
          {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2", "level-1-2"})
         if (rtrcfg::text::iequals(w, o)) return true;
     return false;
+}
+
+/* "match internal|external [1|2]|nssa-external [1|2] ..." of an OSPF source, from word `i`
+ * (the first kind after "match"): the kinds named are matched (1 and 2 only that external type),
+ * the kinds not named are not. Returns the index of the first word after the clause. */
+template <typename Metrics>
+std::size_t route_match(Metrics *m, const Words &w, std::size_t i) noexcept {
+    using rtrcfg::text::iequals;
+    m->match_internal = m->match_external = m->match_nssa_external = 0; /* "None" */
+    for (; i < w.size(); ++i) {
+        int32_t *kind = iequals(w[i], "internal")        ? &m->match_internal
+                        : iequals(w[i], "external")      ? &m->match_external
+                        : iequals(w[i], "nssa-external") ? &m->match_nssa_external
+                                                         : nullptr;
+        if (kind == nullptr) break;
+        *kind = 2; /* all routes of the kind */
+        if (kind != &m->match_internal && (word(w, i + 1) == "1" || word(w, i + 1) == "2"))
+            *kind = word(w, ++i) == "1" ? 3 : 4;
+    }
+    return i;
+}
+
+/* "level-1", "level-2", "level-1-2": 0, 1, 2; -2 for any other word. */
+int32_t isis_level(std::string_view w) noexcept {
+    using rtrcfg::text::iequals;
+    return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -2;
 }
 
 RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m, RtrT_Vendor vendor) noexcept {
@@ -176,6 +203,11 @@ const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, Route
             m->status = RTRC_REDIST_STATUS_METRIC;
             ++i;
         } else if (iequals(w[i], "metric-type")) {
+            /* IS-IS "metric-type internal|external" has no place of its own. */
+            if (iequals(word(w, i + 1), "internal") || iequals(word(w, i + 1), "external")) {
+                ++i;
+                continue;
+            }
             if (!to_int(word(w, i + 1), 1, 2, v)) return "bad metric type";
             m->metric_type = v;
             ++i;
@@ -184,6 +216,13 @@ const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, Route
         } else if (iequals(w[i], "route-map")) {
             if (word(w, i + 1).empty()) return "missing route map";
             m->policy_ptr = maps.get(w[++i]);
+        } else if (iequals(w[i], "match") && iequals(source, "ospf")) {
+            const std::size_t end = route_match(m, w, i + 1);
+            if (end == i + 1) return "bad route match";
+            i = end - 1;
+        } else if (const int32_t level = isis_level(w[i]); level != -2) {
+            /* The levels of an IS-IS source, or the levels an IS-IS process takes the routes into. */
+            (iequals(source, "isis") ? m->source_level : m->target_level) = level;
         }
     }
     return nullptr;
@@ -245,6 +284,12 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const Words 
         } else if (iequals(w[i], "route-map")) {
             if (word(w, i + 1).empty()) return "missing route map";
             m->policy_ptr = maps.get(w[++i]);
+        } else if (iequals(w[i], "match") && iequals(source, "ospf")) {
+            const std::size_t end = route_match(m, w, i + 1);
+            if (end == i + 1) return "bad route match";
+            i = end - 1;
+        } else if (const int32_t level = isis_level(w[i]); level != -2 && iequals(source, "isis")) {
+            m->source_level = level;
         }
     }
     return nullptr;
@@ -315,6 +360,56 @@ PeerResult bgp_global_statement(RtrT_BGP_Global_Props *gp, const Words &w) noexc
     }
 }
 
+namespace {
+
+/* "bgp dampening [HALF-LIFE REUSE SUPPRESS MAX-SUPPRESS]" or "bgp dampening route-map NAME" of
+ * an address family, from word `i` (after "dampening"). A bare statement runs with the
+ * vendor's values, 15 minutes, 750, 2000 and 60 minutes; "no bgp dampening" clears them. */
+const char *family_dampening(RtrT_BGP_Dampening &d, const Words &w, std::size_t i, bool no) noexcept {
+    if (no) {
+        d.half_life = d.reuse = d.suppress = d.max_suppress_time = -1;
+        return nullptr;
+    }
+    if (word(w, i) == "route-map") {
+        if (word(w, i + 1).empty()) return "missing route map";
+        if (d.route_policy_lptr == nullptr) d.route_policy_lptr = prg_list_create();
+        prg_list_insert(d.route_policy_lptr, prg_string_copy(std::string(w[i + 1]).c_str()), PRGC_LISTPOS_TAIL);
+        return nullptr;
+    }
+    int32_t v[4] = {15, 750, 2000, 60};
+    const std::size_t given = w.size() > i ? w.size() - i : 0;
+    if (given != 0 && given != 1 && given != 4) return "expected half-life, reuse, suppress and max-suppress times";
+    static constexpr int32_t kHigh[4] = {45, 20000, 20000, 255};
+    for (std::size_t k = 0; k < given; ++k)
+        if (!to_int(w[i + k], 1, kHigh[k], v[k])) return "bad dampening value";
+    if (given == 1) v[3] = 4 * v[0]; /* a half-life alone: suppressed at most four half-lives */
+    d.half_life = v[0];
+    d.reuse = v[1];
+    d.suppress = v[2];
+    d.max_suppress_time = v[3];
+    return nullptr;
+}
+
+} // namespace
+
+const char *prefix_distance(PrgT_List *&list, const Words &w, std::size_t i) noexcept {
+    int32_t distance = 0;
+    uint32_t address = 0, wildcard = 0;
+    if (!to_int(word(w, i), 1, 255, distance)) return "bad distance";
+    if (word(w, i + 1).empty()) return nullptr; /* "distance N": no per-prefix weight */
+    if (!rtrcfg::parse_ipv4(word(w, i + 1), address) || !rtrcfg::parse_ipv4(word(w, i + 2), wildcard))
+        return "bad source address";
+    RtrT_Prefix_Admin_Weight *rec = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+    if (rec == nullptr) return nullptr;
+    rec->distance = distance;
+    rec->address = address;
+    rec->wildcard = wildcard;
+    if (!word(w, i + 3).empty()) rec->access_list_str = prg_string_copy(std::string(w[i + 3]).c_str());
+    if (list == nullptr) list = prg_list_create();
+    prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
+    return nullptr;
+}
+
 PeerResult bgp_family_statement(RtrT_BGP_Global_AF_Properties *gaf, const Words &w, RouteMapRefs &maps,
                                 RtrT_Default_Values_Vendor_Os_Type vendor_os, const char *&reason) noexcept {
     reason = nullptr;
@@ -345,6 +440,10 @@ PeerResult bgp_family_statement(RtrT_BGP_Global_AF_Properties *gaf, const Words 
             gaf->client_to_client = no ? 0 : 1;
         } else if (what == "default-information" && a1 == "originate") {
             gaf->default_info_originate = no ? 0 : 1;
+        } else if (what == "bgp" && a1 == "dampening") {
+            reason = family_dampening(gaf->dampening, w, k + 2, no);
+        } else if (what == "distance" && a1 != "bgp" && !no) {
+            reason = prefix_distance(gaf->admin_weight_lptr, w, k + 1);
         } else if (what == "distance" && a1 == "bgp" && !no) {
             int32_t e = 0, i = 0, l = 0;
             if (!to_int(a2, 1, 255, e) || !to_int(word(w, k + 3), 1, 255, i) || !to_int(word(w, k + 4), 1, 255, l))
@@ -368,8 +467,8 @@ bool bgp_family_statement_known(const Words &w) noexcept {
     const std::string_view what = word(w, k), a1 = word(w, k + 1);
     for (std::string_view x : {"aggregate-address", "redistribute", "maximum-paths", "synchronization", "auto-summary"})
         if (what == x) return true;
-    return (what == "bgp" && a1 == "client-to-client") || (what == "default-information" && a1 == "originate") ||
-           (what == "distance" && a1 == "bgp");
+    return (what == "bgp" && (a1 == "client-to-client" || a1 == "dampening")) ||
+           (what == "default-information" && a1 == "originate") || what == "distance";
 }
 
 void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::AggregateRoute &agg, RouteMapRefs &maps,

@@ -53,6 +53,10 @@ PeerResult bgp_global_statement(RtrT_BGP_Global_Props *gp, const std::vector<std
 PeerResult bgp_family_statement(RtrT_BGP_Global_AF_Properties *gaf, const std::vector<std::string_view> &w, RouteMapRefs &maps,
                                 RtrT_Default_Values_Vendor_Os_Type vendor_os, const char *&reason) noexcept;
 
+/* "distance N A W [ACL]" from word `i` (the distance): a per-prefix weight appended to `list`
+ * (made when NULL); a bare "distance N" adds none. NULL when read, else the reason. */
+const char *prefix_distance(PrgT_List *&list, const std::vector<std::string_view> &w, std::size_t i) noexcept;
+
 /* Whether `w` is one of the per-family statements above (so that a family entry is worth making). */
 bool bgp_family_statement_known(const std::vector<std::string_view> &w) noexcept;
 

@@ -79,7 +79,11 @@ void entry_record(PrgT_String_Hash_Table *table, const std::string &local, const
     if (std::size_t paren = device.find('('); paren != std::string::npos && paren > 0) {
         std::string serial = device.substr(paren + 1);
         if (!serial.empty() && serial.back() == ')') serial.pop_back();
-        if (!serial.empty()) Rtr_CDP_Neighbor_Device_Serial_Number_Set(nb, serial.c_str());
+        /* Also resolved through the serial numbers "show version" listings give their devices. */
+        if (!serial.empty()) {
+            Rtr_CDP_Neighbor_Device_Serial_Number_Set(nb, serial.c_str());
+            nb->serial_number_flag = 1;
+        }
         device.resize(paren);
     }
     Rtr_CDP_Neighbor_Device_Key_Set(nb, (device + ";" + rtrcfg::canonical_intf_name(e.port, rtrcfg::Vendor::cisco)).c_str());
@@ -97,10 +101,17 @@ bool cdp_listing_detect(std::string_view text) noexcept {
 }
 
 int32_t cdp_listing_record(std::string_view text, const char *file_name) noexcept {
+    try {
+        return cdp_entries_record(text, local_device(lines_of(text), file_name));
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t cdp_entries_record(std::string_view text, std::string local) noexcept {
     int32_t recorded = 0;
     try {
         const std::vector<std::string_view> lines = lines_of(text);
-        std::string local = local_device(lines, file_name);
         if (local.empty()) return 0;
         Rtr_Description_Hostname_Format(local.data());
         PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();

@@ -22,6 +22,10 @@ bool cdp_listing_detect(std::string_view text) noexcept;
  * an interface line are passed over. Returns the relations given to the table. */
 int32_t cdp_listing_record(std::string_view text, const char *file_name) noexcept;
 
+/* The same for the entries of `text` seen from the device `local` (as its prompt or file names
+ * it). A neighbour given as "name(SERIAL)" is also resolved through the serial-number table. */
+int32_t cdp_entries_record(std::string_view text, std::string local) noexcept;
+
 } // namespace rtrrec
 
 #endif

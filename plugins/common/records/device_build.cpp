@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "acl_build.h"
+#include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
@@ -19,6 +20,7 @@
 #include "intf_layer2.h"
 #include "intf_plan.h"
 #include "junos_policy_build.h"
+#include "mgmt/rtr_edm_common.h"
 #include "legacy_build.h"
 #include "mgmt_build.h"
 #include "mpls_build.h"
@@ -53,6 +55,9 @@ constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 constexpr RtrT_Device_OS kOsScreenos = 13;
+
+/* The physical interface that marks a router description as a switch's routing module. */
+constexpr const char kRoutingModuleMarker[] = "Unassigned (VLAN)";
 
 /* Replaces a text member the plugin contract lets a plugin write directly. */
 void text_member_set(char **member, const std::string &text) {
@@ -200,6 +205,32 @@ private:
 
 } // namespace
 
+bool routing_module_config(const DeviceConfig &config) noexcept {
+    if (config.syntax != Syntax::ios || config.kind != rtrcfg::DeviceKind::router) return false;
+    bool vlan = false;
+    for (const rtrcfg::Interface &intf : config.interfaces) {
+        if (intf.kind == IntfKind::vlan) {
+            vlan = true;
+            continue;
+        }
+        if (intf.kind == IntfKind::loopback || intf.kind == IntfKind::tunnel) continue;
+        if (intf.name.size() >= 4 && rtrcfg::text::iequals(std::string_view(intf.name).substr(0, 4), "null")) continue;
+        return false;
+    }
+    return vlan;
+}
+
+void routing_module_mark(RtrT_Device *device) noexcept {
+    RtrT_Router_Desc *desc = device != nullptr ? Rtr_Device_Router_Get(device) : nullptr;
+    if (desc == nullptr || Rtr_Description_Physical_Interface_By_Name_Access(desc, kRoutingModuleMarker) != nullptr) return;
+    RtrT_Interface *rec = Rtr_Interface_Physical_Create();
+    if (rec == nullptr) return;
+    Rtr_Interface_Name_Set(rec, kRoutingModuleMarker);
+    Rtr_Interface_Media_Type_Set(rec, RTRC_MEDIA_VLAN);
+    Rtr_Description_Interface_Append(desc, rec);
+    Rtr_Description_Physical_Interface_Append(desc, rec);
+}
+
 void release_device(RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
@@ -246,6 +277,12 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         switch_model_apply(device, whole_config, hostname, file_name);
         Rtr_Device_Orig_Hostname_Set(device, hostname.c_str());
         Rtr_Device_Hostname_Set(device, hostname.c_str());
+        /* The device's own system-information entry (entry 0): its name, OS name and version.
+         * A switch combined with its routing module keeps its own as the first row and the
+         * module's as the second. */
+        Rtr_Edm_System_Info_Module_Name_Set(device, hostname.c_str());
+        Rtr_Edm_System_Info_OS_Type_Set(device, Rtr_Get_OS_Type(device));
+        if (!config.os_version.empty()) Rtr_Edm_System_Info_OS_Version_Set(device, config.os_version.c_str());
         /* A switch's host name goes to its model; the description is named too, for its
          * messages and, on a router-switch, for its routing half. */
         if (switching) Rtr_Description_Hostname_Set(desc, hostname.c_str());

@@ -12,6 +12,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_layer2.h"
+#include "common/config_text.h"
 #include "prg.h"
 
 namespace rtrrec {
@@ -79,6 +80,44 @@ void vlan_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
     if (Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_VLAN) return;
     Rtr_Interface_Layer2_Mappings_VLAN_Add(l2, intf.vlan_id, intf.encapsulation == "isl" ? kTagIsl : kTagDot1Q);
     if (intf.native_vlan) Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(l2);
+}
+
+/* The number at the end of an interface's name ("Vlan10", "BVI1"); -1 without one or beyond `max`. */
+int32_t trailing_number(const std::string &name, int32_t max) {
+    const std::size_t last = name.find_last_not_of("0123456789");
+    const std::size_t from = last == std::string::npos ? 0 : last + 1;
+    if (from >= name.size() || name.size() - from > 5) return -1;
+    const int32_t n = std::stoi(name.substr(from));
+    return n >= 1 && n <= max ? n : -1;
+}
+
+/* The VLAN a routed VLAN interface stands for: IOS "interface Vlan10" is VLAN 10; a JunOS
+ * "irb.N" or "vlan.N" unit routes the VLAN whose "l3-interface" names it, else (no VLAN names it)
+ * its unit's "vlan-id", else VLAN N. -1 when none. */
+int32_t routed_vlan_of(const DeviceConfig &config, const rtrcfg::Interface &intf, bool junos) {
+    if (!junos) return intf.vlan_id > 0 ? intf.vlan_id : trailing_number(intf.name, 4094);
+    for (const rtrcfg::Vlan &v : config.vlans)
+        if (v.id > 0 && !v.l3_interface.empty() && rtrcfg::text::iequals(v.l3_interface, intf.name)) return v.id;
+    if (intf.vlan_id > 0) return intf.vlan_id;
+    return intf.unit >= 1 && intf.unit <= 4094 ? intf.unit : -1;
+}
+
+/* A routed VLAN interface's mapping: VLAN encapsulation with the VLAN it routes. */
+void routed_vlan_apply(RtrT_Interface *rec, int32_t vlan) {
+    RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
+    if (l2 == nullptr || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_NONE) return;
+    Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, RTRC_LAYER2_ENCAP_VLAN);
+    Rtr_Interface_Layer2_Mappings_VLAN_Add(l2, vlan, kTagDot1Q);
+}
+
+/* "interface BVIn" routes bridge group n. */
+void bvi_apply(RtrT_Interface *rec, const rtrcfg::Interface &intf) {
+    const int32_t group = trailing_number(intf.name, 255);
+    if (group < 0) return;
+    RtrT_Interface_Layer2_Mappings *l2 = Rtr_Interface_Settings_Layer2_Mappings_Get(rec);
+    if (l2 == nullptr || Rtr_Interface_Layer2_Mappings_Encapsulation_Get(l2) != RTRC_LAYER2_ENCAP_NONE) return;
+    Rtr_Interface_Layer2_Mappings_Encapsulation_Set(l2, RTRC_LAYER2_ENCAP_BRIDGE_GROUP);
+    Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(l2, group);
 }
 
 /* The PVCs of one interface, of the kind of its first PVC (an interface is either frame relay
@@ -180,7 +219,13 @@ void layer2_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std:
             member_apply(rec, intf, config, junos);
             members = true;
         }
-        if (intf.vlan_id >= 0 && (intf.encapsulation == "dot1Q" || intf.encapsulation == "isl")) vlan_apply(rec, intf);
+        if (intf.kind == IntfKind::vlan) {
+            if (const int32_t vlan = routed_vlan_of(config, intf, junos); vlan > 0) routed_vlan_apply(rec, vlan);
+        } else if (intf.kind == IntfKind::bvi) {
+            bvi_apply(rec, intf);
+        } else if (intf.vlan_id >= 0 && (intf.encapsulation == "dot1Q" || intf.encapsulation == "isl")) {
+            vlan_apply(rec, intf);
+        }
         if (!intf.pvcs.empty()) pvcs_apply(rec, intf, interface_class(classes, intf), router);
     }
     if (!members) return;

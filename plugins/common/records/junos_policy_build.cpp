@@ -107,6 +107,33 @@ public:
         else if (w_.size() >= 4 && w_[0] == "firewall" && w_[1] == "filter") filter(2);
     }
 
+    /* A policy-level "then" without a "from" after the policy's terms is what the policy does
+     * with a route no term took: it becomes the policy's default action and default sets
+     * instead of a term of its own. */
+    void finish() {
+        for (const auto &[key, t] : terms_) {
+            if (t == nullptr || key.back() != '\0' || prg_list_size(t->match_lptr) > 0) continue;
+            RtrT_Policy *p = Rtr_Description_Policy_By_Label_Get(desc_, key.substr(0, key.size() - 1).c_str());
+            if (p == nullptr || prg_list_size(p->term_lptr) < 2) continue;
+            int32_t pos = -1;
+            for (int32_t i = 0; i < prg_list_size(p->term_lptr) && pos < 0; ++i)
+                if (prg_list_access(p->term_lptr, i) == t) pos = i;
+            if (pos < 0) continue;
+            prg_list_remove(p->term_lptr, pos);
+            if (t->term_action == RTRC_POLICY_ACTION_PERMIT || t->term_action == RTRC_POLICY_ACTION_DENY ||
+                t->term_action == RTRC_POLICY_ACTION_NEXT_ROUTE_MAP)
+                p->default_action = t->term_action;
+            if (prg_list_size(t->action_lptr) > 0) {
+                if (p->default_set_action_lptr == nullptr) p->default_set_action_lptr = prg_list_create();
+                while (prg_list_size(t->action_lptr) > 0)
+                    prg_list_insert(p->default_set_action_lptr, prg_list_remove(t->action_lptr, PRGC_LISTPOS_HEAD),
+                                    PRGC_LISTPOS_TAIL);
+            }
+            Rtr_Policy_Term_Destroy(t);
+        }
+        terms_.clear();
+    }
+
     DeviceConfig report; /* issues only */
 
 private:
@@ -162,6 +189,7 @@ private:
         else if (what == "metric" || what == "tag") words = {std::string(what)};
         else if (what == "route-type") words = {"route-type", std::string(v[0])};
         else if (what == "route-filter") return route_filter(t, v, direction);
+        else if (what == "packet-length") return packet_length(t, v[0], direction);
         else if (what == "neighbor" || what == "area")
             return text_match(t, what == "neighbor" ? RTRC_POLICY_MATCH_NEIGHBOR : RTRC_POLICY_MATCH_AREA, v, direction);
         else return "condition not read";
@@ -187,6 +215,31 @@ private:
         for (std::string_view x : v) text.append(text.empty() ? "" : " ").append(x);
         push_text(m->slot1.lptr, text);
         prg_list_insert(t->match_lptr, m, PRGC_LISTPOS_TAIL);
+        return nullptr;
+    }
+
+    /* "packet-length N" (equal to N) or "packet-length MIN-MAX" (greater than MIN - 1 and less
+     * than MAX + 1). */
+    const char *packet_length(RtrT_Policy_Term *t, std::string_view value, int32_t direction) {
+        int32_t low = 0, high = 0;
+        const std::size_t dash = value.find('-');
+        if (!number(value.substr(0, dash), low)) return "expected a length";
+        if (dash != std::string_view::npos && (!number(value.substr(dash + 1), high) || high < low)) return "expected a length range";
+        auto add = [&](int32_t op, int32_t length) {
+            RtrT_Policy_Match *m = Rtr_Policy_Match_Create();
+            if (m == nullptr) return;
+            m->kind = RTRC_POLICY_MATCH_PACKET_LENGTH;
+            m->direction = direction;
+            m->slot1.pair[0] = op;
+            m->slot1.pair[1] = length;
+            prg_list_insert(t->match_lptr, m, PRGC_LISTPOS_TAIL);
+        };
+        if (dash == std::string_view::npos) {
+            add(0, low);
+        } else {
+            add(2, low - 1);
+            add(3, high + 1);
+        }
         return nullptr;
     }
 
@@ -219,7 +272,14 @@ private:
             }
             route_map_set_apply(t, words);
         } else if (what == "origin") route_map_set_apply(t, {"origin", std::string(v[0])});
-        else return "action not read";
+        else if (what == "damping") {
+            /* "then damping NAME": the parameters of "policy-options damping NAME" */
+            RtrT_Policy_Action *a = Rtr_Policy_Action_Create();
+            if (a == nullptr) return nullptr;
+            a->kind = RTRC_POLICY_SET_DAMPING;
+            a->slot[0].text = dup(v[0]);
+            prg_list_insert(t->action_lptr, a, PRGC_LISTPOS_TAIL);
+        } else return "action not read";
         return nullptr;
     }
 
@@ -454,6 +514,7 @@ void junos_policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, co
     try {
         JunosPolicyBuilder b(desc);
         for (const rtrcfg::VoiceLine &l : config.policy_lines) b.line(l);
+        b.finish();
         if (!b.report.issues.empty()) post_parse_issues(b.report, file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */

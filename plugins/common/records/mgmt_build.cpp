@@ -73,8 +73,9 @@ class MgmtBuilder {
 public:
     /* `type` picks the half of the management records the statements fill (a router-switch's
      * switch half, then its router half). */
-    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type)
-        : device_(device), common_(common), type_(type), issues_(issues) {}
+    MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass)
+        : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues),
+          firewall_(device->device_type == RTRC_DEVICE_FIREWALL || device->device_type == RTRC_DEVICE_FIREWALL_SWITCH) {}
     void run_ios(const std::vector<VoiceLine> &lines);
     void run_junos(const std::vector<VoiceLine> &lines);
 
@@ -115,17 +116,30 @@ private:
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
     RtrT_DNS *dns_record() {
         /* The description's DNS record is filled once, not again for a router-switch's router half. */
-        if (type_ != device_->device_type) return nullptr;
+        if (!first_pass_) return nullptr;
         RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device_);
         if (desc == nullptr) return nullptr;
         if (desc->dns_ptr == nullptr) desc->dns_ptr = Rtr_DNS_Create();
         return desc->dns_ptr;
     }
 
+    void asa_aaa_server(const Words &s);
+    void asa_aaa_server_child(const Words &head, const Words &s);
+    void asa_aaa(const Words &s);
+    void asa_snmp_host(const Words &s);
+    void asa_username(const Words &s);
+    void asa_enable(const Words &s);
+    void asa_remote_access(const Words &s);
+
     RtrT_Device *device_;
     RtrT_Edm_Common *common_;
     int32_t type_;
+    bool first_pass_; /* the first half filled (a router-switch fills two) */
     IssueList &issues_;
+    bool firewall_; /* a PIX/ASA/FWSM: its own forms of the statements */
+    RtrT_Edm_Line_Table_Entry *ssh_line_ = nullptr;    /* the firewall's SSH sessions */
+    RtrT_Edm_Line_Table_Entry *telnet_line_ = nullptr; /* and its Telnet sessions */
+    std::vector<std::pair<std::string, bool>> aaa_protocols_; /* "aaa-server NAME protocol": name, RADIUS? */
     RtrT_Edm_Line_Table_Entry *line_ = nullptr; /* the line block being read */
     RtrT_Edm_Line_Table_Entry *junos_vty_ = nullptr;
     std::string des_key_;         /* "key config-key 1 TEXT": the Kerberos private DES key, kept until the end */
@@ -166,6 +180,15 @@ void MgmtBuilder::finish_ios() {
 }
 
 void MgmtBuilder::ios_header(const Words &s) {
+    if (firewall_) {
+        if (s.is(0, "aaa-server")) return asa_aaa_server(s);
+        if (s.is(0, "aaa") && (s.is(1, "authentication") || s.is(1, "authorization") || s.is(1, "accounting")))
+            return asa_aaa(s);
+        if (s.is(0, "snmp-server") && s.is(1, "host")) return asa_snmp_host(s);
+        if (s.is(0, "username")) return asa_username(s);
+        if (s.is(0, "enable") && s.is(1, "password")) return asa_enable(s);
+        if (s.is(0, "ssh") || s.is(0, "telnet")) return asa_remote_access(s);
+    }
     if (s.is(0, "service") && s.is(1, "timestamps")) timestamps(s);
     else if (s.is(0, "logging")) logging(s, false);
     else if (s.is(0, "no") && s.is(1, "logging")) {
@@ -202,6 +225,7 @@ void MgmtBuilder::ios_child(const Words &head, const Words &s) {
     if (head.is(0, "line")) line_child(s);
     else if (head.is(0, "aaa") && head.is(1, "group") && head.is(2, "server")) aaa_group_child(head, s);
     else if (head.is(0, "aaa") && head.is(1, "preauth")) aaa_preauth_child(s);
+    else if (firewall_ && head.is(0, "aaa-server")) asa_aaa_server_child(head, s);
 }
 
 /* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
@@ -249,7 +273,7 @@ void MgmtBuilder::logging(const Words &s, bool negated) {
     else if (iequals(what, "buffered")) level = &lg->buffer_level;
     if (negated) {
         if (level != nullptr) *level = -1;
-        else if (s.size() == 1 || iequals(what, "on")) lg->status = 0;
+        else if (s.size() == 1 || iequals(what, "on") || iequals(what, "enable")) lg->status = 0;
         return;
     }
     if (level != nullptr) {
@@ -264,8 +288,12 @@ void MgmtBuilder::logging(const Words &s, bool negated) {
         }
         return;
     }
-    if (iequals(what, "on")) lg->status = 1;
-    else if (iequals(what, "facility")) {
+    if (iequals(what, "on") || iequals(what, "enable")) lg->status = 1;
+    else if (iequals(what, "buffer-size")) {
+        int32_t size = 0;
+        if (!number(s.at(2), size, 4096, 2147483647)) return void(bad(s, "bad buffer size"));
+        lg->buffer_size = size;
+    } else if (iequals(what, "facility")) {
         if (s.size() < 3) return void(bad(s, "missing facility"));
         Rtr_Logging_Syslog_Facility_Set(lg, s.str(2).c_str());
     } else if (iequals(what, "source-interface")) {
@@ -275,6 +303,9 @@ void MgmtBuilder::logging(const Words &s, bool negated) {
     } else if (iequals(what, "host") || iequals(what, "server")) {
         std::size_t i = 2;
         if (s.is(i, "ipv6") || s.is(i, "vrf")) i += s.is(i, "vrf") ? 2 : 1;
+        /* A firewall names the interface the host is reached through first: "logging host IF ADDR". */
+        uint32_t addr = 0;
+        if (firewall_ && !rtrcfg::parse_ipv4(s.at(i), addr) && !s.at(i + 1).empty()) ++i;
         if (s.at(i).empty()) return void(bad(s, "missing host"));
         Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(i).c_str());
     } else {
@@ -592,6 +623,218 @@ void MgmtBuilder::enable(const Words &s) {
     e->enable_type = secret ? 1 : 0;
     e->encryption_type = enc;
     set_text(enc == 0 ? e->password : e->encrypted_password, s.rest(i));
+}
+
+/* ---- PIX/ASA forms ------------------------------------------------------------------------- */
+
+/* "aaa-server NAME protocol radius|tacacs+": a server group; "aaa-server NAME [(IF)] host ADDR
+ * [KEY] [timeout N]": a server of the group, with "key", "timeout", "authentication-port" and
+ * "accounting-port" indented under it. A server is kept twice, as the firewall's RADIUS or
+ * TACACS+ host and as a member of its group. */
+void MgmtBuilder::asa_aaa_server(const Words &s) {
+    if (s.size() < 3) return void(bad(s, "missing group name"));
+    const std::string name = s.str(1);
+    if (s.is(2, "protocol")) {
+        const bool radius = s.is(3, "radius");
+        if (!radius && !s.is(3, "tacacs+")) return void(bad(s, "protocol not read"));
+        for (const auto &[known, is_radius] : aaa_protocols_)
+            if (known == name) return;
+        aaa_protocols_.emplace_back(name, radius);
+        if (radius) {
+            if (RtrT_Edm_Radius_Group_Table *g = Rtr_Edm_radius_group_table_create_add(common_, type_)) set_text(g->name, name);
+        } else if (RtrT_Edm_TACACS_Group_Table *g = Rtr_Edm_tacacs_group_table_create_add(common_, type_)) {
+            set_text(g->name, name);
+        }
+        return;
+    }
+    std::size_t i = 2;
+    if (s.at(i).size() > 1 && s.at(i).front() == '(') ++i; /* "(inside)" */
+    if (!s.is(i, "host")) return; /* "max-failed-attempts", "deadtime", ... of the group */
+    uint32_t addr = 0;
+    if (!rtrcfg::parse_ipv4(s.at(i + 1), addr)) return void(bad(s, "bad host address"));
+    const auto group = std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(),
+                                     [&name](const auto &p) { return p.first == name; });
+    if (group == aaa_protocols_.end()) return void(bad(s, "server group without protocol"));
+    const std::string host = s.str(i + 1);
+    std::string key;
+    int32_t timeout = -1;
+    for (std::size_t k = i + 2; k < s.size(); ++k) {
+        if (s.is(k, "timeout")) number(s.at(++k), timeout, 1, 300);
+        else if (key.empty()) key = s.str(k);
+    }
+    if (group->second) {
+        RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_create_add(common_, type_);
+        if (h == nullptr) return;
+        Rtr_Radius_Host_Information_Name_Set(h, host.c_str());
+        if (!key.empty()) set_text(h->key, key);
+        if (timeout > 0) h->timeout = timeout;
+        RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_access(common_, type_);
+        if (cfg != nullptr && Rtr_Edm_radius_group_table_by_name_access(cfg, name.c_str()) != nullptr) {
+            if (RtrT_Edm_Radius_Server_Information *srv = Rtr_Edm_radius_group_server_info_create_add(common_, type_)) {
+                set_text(srv->host_name, host);
+                srv->address = addr;
+            }
+        }
+    } else {
+        RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_create_add(common_, type_);
+        if (h == nullptr) return;
+        set_text(h->name, host);
+        if (!key.empty()) set_text(h->key, key);
+        if (timeout > 0) h->timeout = timeout;
+        RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_access(common_, type_);
+        if (cfg != nullptr && Rtr_Edm_tacacs_group_table_by_name_access(cfg, name.c_str()) != nullptr)
+            Rtr_Edm_tacacs_group_table_address_insert(common_, type_, host.c_str());
+    }
+}
+
+/* " key TEXT", " timeout N", " authentication-port N", " accounting-port N" under an
+ * "aaa-server NAME host ADDR" header: settings of the host just made. */
+void MgmtBuilder::asa_aaa_server_child(const Words &head, const Words &s) {
+    std::size_t i = 2;
+    if (head.at(i).size() > 1 && head.at(i).front() == '(') ++i;
+    if (!head.is(i, "host") || s.size() < 2) return;
+    const std::string name = head.str(1);
+    const auto group = std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(),
+                                    [&name](const auto &p) { return p.first == name; });
+    if (group == aaa_protocols_.end()) return;
+    int32_t n = -1;
+    const bool key = s.is(0, "key");
+    if (!key && !number(s.at(1), n, 0, 65535)) return;
+    if (group->second) {
+        RtrT_Edm_Radius_Host_Information *h = Rtr_Edm_radius_host_info_get(common_, type_);
+        if (h == nullptr) return;
+        if (key) set_text(h->key, s.rest(1));
+        else if (s.is(0, "timeout")) h->timeout = n;
+        else if (s.is(0, "authentication-port")) h->auth_port = n;
+        else if (s.is(0, "accounting-port")) h->acct_port = n;
+    } else {
+        RtrT_Edm_TACACS_Host_Information *h = Rtr_Edm_tacacs_host_info_get(common_, type_);
+        if (h == nullptr) return;
+        if (key) set_text(h->key, s.rest(1));
+        else if (s.is(0, "timeout")) h->timeout = n;
+    }
+}
+
+/* "aaa authentication ssh|telnet|http|serial|enable console GROUP [LOCAL]" and
+ * "aaa authorization|accounting command|exec GROUP": a method list named after the access it
+ * guards ("console" or "default"), whose methods are the server group ("group NAME") and the
+ * local user database ("local"). */
+void MgmtBuilder::asa_aaa(const Words &s) {
+    RtrT_Edm_AAA_Functionality func = s.is(1, "authentication") ? RTRC_AAA_AUTHENTICATION
+                                      : s.is(1, "authorization") ? RTRC_AAA_AUTHORIZATION
+                                                                 : RTRC_AAA_ACCOUNTING;
+    if (s.size() < 4) return void(bad(s, "missing server group"));
+    std::size_t i = 3;
+    const bool console = s.is(i, "console");
+    if (console) ++i;
+    if (i >= s.size()) return void(bad(s, "missing server group"));
+    if (s.is(2, "match") || s.is(2, "include") || s.is(2, "exclude")) return void(bad(s, "traffic rule not read"));
+    RtrT_Edm_AAA_Method_List_Configuration *ml = Rtr_Edm_aaa_method_list_create_add(common_, type_);
+    if (ml == nullptr) return;
+    set_text(ml->name, console ? "console" : "default");
+    set_text(ml->type, s.at(2));
+    ml->functionality = func;
+    for (; i < s.size(); ++i) {
+        if (s.is(i, "LOCAL")) push_text(ml->methods, "local");
+        else if (s.is(i, "authentication-server")) push_text(ml->methods, "group authentication-server");
+        else push_text(ml->methods, "group " + s.str(i));
+    }
+    if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_)) g->status = 1;
+}
+
+/* "snmp-server host IF ADDR [community TEXT] [version 1|2c|3 [USER]] [udp-port N] [poll|trap]" */
+void MgmtBuilder::asa_snmp_host(const Words &s) {
+    uint32_t addr = 0;
+    if (s.size() < 4 || !rtrcfg::parse_ipv4(s.at(3), addr)) return void(bad(s, "missing interface or host"));
+    RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
+    if (h == nullptr) return;
+    Rtr_Snmp_Server_Host_Name_Set(h, s.str(3).c_str());
+    bool poll_only = false;
+    for (std::size_t i = 4; i < s.size(); ++i) {
+        int32_t port = 0;
+        if (s.is(i, "community") && i + 1 < s.size()) {
+            /* "community 0|8 TEXT": the digit says how the text is stored */
+            if (i + 2 < s.size() && (s.is(i + 1, "0") || s.is(i + 1, "8"))) ++i;
+            Rtr_Snmp_Server_Host_Community_String_Set(h, s.str(++i).c_str());
+        } else if (s.is(i, "version") && i + 1 < s.size()) {
+            ++i;
+            h->version = s.is(i, "1") ? 0 : s.is(i, "2c") ? 1 : 3;
+            if (s.is(i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
+        } else if (s.is(i, "udp-port") && number(s.at(i + 1), port, 0, 65535)) {
+            h->udp_port = port;
+            ++i;
+        } else if (s.is(i, "poll")) {
+            poll_only = true;
+        }
+    }
+    h->all_traps = poll_only ? 0 : 1;
+}
+
+/* "username NAME password TEXT [encrypted|pbkdf2|nt-encrypted] [privilege N]",
+ * "username NAME nopassword [privilege N]" */
+void MgmtBuilder::asa_username(const Words &s) {
+    if (s.size() < 2) return void(bad(s, "missing name", 1));
+    if (s.is(2, "attributes")) return; /* a block of per-user settings */
+    RtrT_Edm_UAC_Username_Database_Entry *u = Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(1).c_str());
+    if (u == nullptr) return;
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (s.is(i, "privilege")) {
+            if (!number(s.at(i + 1), n, 0, 15)) return void(bad(s, "bad privilege level", 1));
+            u->privilege_level = n;
+            ++i;
+        } else if (s.is(i, "password") && i + 1 < s.size()) {
+            const std::string value = s.str(++i);
+            if (s.is(i + 1, "encrypted") || s.is(i + 1, "pbkdf2") || s.is(i + 1, "nt-encrypted")) {
+                /* the stored hash: the older "encrypted" form is an MD5 digest */
+                u->encryption_md5 = s.is(i + 1, "encrypted") ? 1 : 0;
+                set_text(u->encryption_password, value);
+                ++i;
+            } else {
+                Rtr_Edm_uac_username_database_entry_password_set(u, value.c_str());
+            }
+        }
+    }
+}
+
+/* "enable password TEXT [encrypted|pbkdf2] [level N]" */
+void MgmtBuilder::asa_enable(const Words &s) {
+    if (s.size() < 3) return void(bad(s, "missing password"));
+    int32_t level = 15;
+    bool hashed = false;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        if (s.is(i, "encrypted") || s.is(i, "pbkdf2")) hashed = true;
+        else if (s.is(i, "level") && !number(s.at(++i), level, 0, 15)) return void(bad(s, "bad level"));
+    }
+    RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e = Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(common_, type_);
+    if (e == nullptr) return;
+    e->level = level;
+    e->enable_type = 0;
+    e->encryption_type = hashed ? 5 : 0;
+    set_text(hashed ? e->encrypted_password : e->password, s.str(2));
+}
+
+/* "ssh|telnet ADDR MASK IF": who may open a management session, and through which interface.
+ * The firewall's remote sessions are its virtual terminal lines: one line entry per protocol,
+ * with the protocol as its input transport and each permitted network ("ADDR MASK IF") as an
+ * inbound access class. "ssh|telnet timeout N", "ssh version N" and the key settings have no
+ * place in the line records. */
+void MgmtBuilder::asa_remote_access(const Words &s) {
+    uint32_t addr = 0, mask = 0;
+    if (!rtrcfg::parse_ipv4(s.at(1), addr)) return;
+    if (s.size() < 4 || !rtrcfg::parse_ipv4(s.at(2), mask)) return void(bad(s, "missing mask or interface", 1));
+    const std::string protocol = s.is(0, "ssh") ? "ssh" : "telnet";
+    RtrT_Edm_Line_Table_Entry *&line = protocol == "ssh" ? ssh_line_ : telnet_line_;
+    if (line == nullptr) {
+        if ((line = Rtr_Edm_line_table_entry_create_add(common_, type_)) == nullptr) return;
+        line->line_type = 0;
+        line->login_type = 1; /* the session's login is the AAA method list's, not the line's */
+        line->is_range = 1;
+        line->range_first = 0;
+        line->range_last = 4;
+        push_text(line->transport_in, protocol);
+    }
+    push_text(line->access_class_in, s.str(1) + " " + s.str(2) + " " + s.str(3));
 }
 
 /* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count and
@@ -1214,12 +1457,17 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         }
         IssueList issues;
         /* A router-switch's one configuration manages both halves: the statements fill the
-         * switch half and then the router half (its problems reported once). */
-        const bool both = device->device_type == RTRC_DEVICE_ROUTER_SWITCH;
-        for (int32_t type : {device->device_type, both ? RTRC_DEVICE_ROUTER : 0}) {
+         * switch half and then the router half (its problems reported once). A firewall's
+         * management plane is a router's: firewalls and firewall switches fill the router half. */
+        const int32_t dtype = device->device_type;
+        const bool both = dtype == RTRC_DEVICE_ROUTER_SWITCH;
+        const bool firewall = dtype == RTRC_DEVICE_FIREWALL || dtype == RTRC_DEVICE_FIREWALL_SWITCH;
+        const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
+        for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
+            const bool first_pass = type == first;
             IssueList second_pass;
-            MgmtBuilder builder(device, common, type == device->device_type ? issues : second_pass, type);
+            MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass);
             if (config.junos()) builder.run_junos(config.mgmt_lines);
             else {
                 builder.run_ios(config.mgmt_lines);

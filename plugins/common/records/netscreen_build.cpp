@@ -20,6 +20,7 @@
 #include "record_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing_build.h"
+#include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 
 namespace rtrrec {
@@ -67,10 +68,36 @@ void interfaces_build(const DeviceConfig &config, const std::unordered_map<std::
         if (it == by_name.end() || it->second == nullptr) continue;
         RtrT_Interface *rec = it->second;
         if (ns.bgp) rec->bgp_enabled = 1;
-        if (ns.zone.empty()) continue;
+        if (ns.zone.empty() && ns.pbr.empty() && ns.nhtb.empty()) continue;
         if (rec->nscr_ptr == nullptr) rec->nscr_ptr = Rtr_Interface_Nscr_Create();
-        if (rec->nscr_ptr != nullptr) set_text(rec->nscr_ptr->security_zone, ns.zone);
+        RtrT_Interface_Nscr *nscr = rec->nscr_ptr;
+        if (nscr == nullptr) continue;
+        if (!ns.pbr.empty()) set_text(nscr->pbr_policy, ns.pbr);
+        for (const auto &[peer, tunnel] : ns.nhtb) {
+            RtrT_Nscr_NHTB_Entry *e = rtr_list_append(&nscr->nhtb_entries, Rtr_Nscr_NHTB_Entry_Create());
+            if (e == nullptr) continue;
+            e->peer_address = dup(peer);
+            e->vpn_tunnel = dup(tunnel);
+        }
+        if (ns.zone.empty()) continue;
+        set_text(nscr->security_zone, ns.zone);
         Rtr_Interface_Security_Zone_Set(rec, ns.zone.c_str());
+    }
+}
+
+/* The translations of an interface's mapped and virtual addresses on that interface's NAT row;
+ * the translations are those the NAT builder made, one per rule in rule order. */
+void nat_interfaces_build(RtrT_Router_Desc *desc, const DeviceConfig &config,
+                          const std::unordered_map<std::string, RtrT_Interface *> &by_name) {
+    const std::vector<rtrcfg::NatRule> &rules = config.nat_ipsec.nat.rules;
+    if (desc->nat_ptr == nullptr || prg_list_size(desc->nat_ptr->xlate_list) != static_cast<int32_t>(rules.size())) return;
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        auto it = by_name.find(lower(rules[r].interface));
+        auto *xlate = static_cast<RtrT_NAT_Xlate *>(prg_list_access(desc->nat_ptr->xlate_list, static_cast<int32_t>(r)));
+        if (it == by_name.end() || it->second == nullptr || xlate == nullptr) continue;
+        RtrT_Interface *rec = it->second;
+        if (rec->nat_ptr == nullptr) rec->nat_ptr = Rtr_NAT_Interface_Create();
+        if (rec->nat_ptr != nullptr) rtr_list_append(&rec->nat_ptr->xlate_list, xlate);
     }
 }
 
@@ -126,6 +153,98 @@ DeviceConfig vrouter_config(const DeviceConfig &config, const rtrcfg::ScreenosVr
     return vc;
 }
 
+/* The NetScreen settings of one virtual router: route options, route-lookup preferences,
+ * policy-based routing with its match and action groups, and route import/export rules. */
+void vrouter_settings_build(RtrT_Nscr_Virtual_Router *rec, const rtrcfg::ScreenosVrouter &vr) {
+    rec->max_routes = vr.max_routes;
+    rec->nsrp_config_sync = vr.nsrp_config_sync ? 1 : 0;
+    rec->advertise_inactive_interface = vr.advertise_inactive_interface ? 1 : 0;
+    rec->auto_route_export = vr.auto_route_export ? 1 : 0;
+    rec->source_based_routing = vr.source_routing ? 1 : 0;
+    rec->source_interface_based_routing = vr.sibr_routing ? 1 : 0;
+    rec->destination_routing_pref = vr.destination_pref;
+    rec->source_routing_pref = vr.source_pref;
+    rec->source_interface_routing_pref = vr.sibr_pref;
+    if (!vr.pbr_name.empty()) rec->pbr_name = dup(vr.pbr_name);
+    for (const rtrcfg::ScreenosPbrPolicy &p : vr.pbr_policies) {
+        RtrT_Nscr_PBR_Policy *policy = rtr_list_append(&rec->pbr_policies, Rtr_Nscr_PBR_Policy_Create());
+        if (policy == nullptr) continue;
+        policy->name = dup(p.name);
+        for (const rtrcfg::ScreenosPbrEntry &e : p.entries) {
+            RtrT_Nscr_PBR_Policy_Entry *entry = rtr_list_append(&policy->entries, Rtr_Nscr_PBR_Policy_Entry_Create());
+            if (entry == nullptr) continue;
+            entry->entry_id = e.id;
+            entry->match_group = dup(e.match_group);
+            entry->action_group = dup(e.action_group);
+        }
+    }
+    for (const rtrcfg::ScreenosActionGroup &g : vr.action_groups) {
+        RtrT_Nscr_Action_Group *group = rtr_list_append(&rec->action_groups, Rtr_Nscr_Action_Group_Create());
+        if (group == nullptr) continue;
+        group->name = dup(g.name);
+        for (const rtrcfg::ScreenosActionEntry &e : g.entries) {
+            RtrT_Nscr_Action_Entry *entry = rtr_list_append(&group->entries, Rtr_Nscr_Action_Entry_Create());
+            if (entry == nullptr) continue;
+            if (!e.next_interface.empty()) entry->next_interface = dup(e.next_interface);
+            if (!e.next_hop.empty()) entry->next_hop = dup(e.next_hop);
+            entry->sequence_number = e.sequence;
+        }
+    }
+    for (const rtrcfg::ScreenosMatchGroup &g : vr.match_groups) {
+        RtrT_Nscr_Match_Group *group = rtr_list_append(&rec->match_groups, Rtr_Nscr_Match_Group_Create());
+        if (group == nullptr) continue;
+        group->name = dup(g.name);
+        for (const rtrcfg::ScreenosMatchEntry &e : g.entries) {
+            RtrT_Nscr_Match_Entry *entry = rtr_list_append(&group->entries, Rtr_Nscr_Match_Entry_Create());
+            if (entry == nullptr) continue;
+            entry->extended_acl = dup(e.acl);
+            entry->group_entry_id = e.id;
+        }
+    }
+    for (const rtrcfg::ScreenosRouteExchange &x : vr.exchanges) {
+        RtrT_Nscr_Route_Import_Export *rule = rtr_list_append(&rec->route_import_export, Rtr_Nscr_Route_Import_Export_Create());
+        if (rule == nullptr) continue;
+        rule->import = x.import ? 1 : 0;
+        rule->virtual_router = dup(x.vrouter);
+        if (!x.route_map.empty()) rule->route_map = dup(x.route_map);
+        if (!x.protocols.empty()) rule->protocols = dup(x.protocols);
+        rule->default_route = x.default_route ? 1 : 0;
+    }
+}
+
+/* A port range as comparisons: one "eq" for a single port, else "gt low-1" and "lt high+1". */
+void port_range(RtrT_Packet_Filter_Entry *e, int32_t low, int32_t high, bool source) {
+    if (low < 0) return;
+    auto add = [e, source](int32_t op, int32_t port) {
+        RtrT_Port_Comparison *cmp = Rtr_Port_Comparison_Create();
+        if (cmp == nullptr) return;
+        Rtr_Port_Comparison_Operator_Set(cmp, op);
+        Rtr_Port_Comparison_Number_Set(cmp, port);
+        if (source) Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(e, cmp);
+        else Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(e, cmp);
+    };
+    if (low == high) return add(RTRC_PORT_OP_EQ, low);
+    if (low > 0) add(RTRC_PORT_OP_GT, low - 1);
+    if (high < 65535) add(RTRC_PORT_OP_LT, high + 1);
+}
+
+/* The extended access lists a virtual router's match groups use, as its packet filters. */
+void vrouter_acls_build(RtrT_Router_Desc *vr_desc, const rtrcfg::ScreenosVrouter &vr) {
+    for (const rtrcfg::ScreenosAclEntry &a : vr.acl_entries) {
+        RtrT_Packet_Filter *filter = Rtr_Description_Packet_Filter_By_Label_Get(vr_desc, a.list.c_str(), nullptr);
+        if (filter == nullptr) continue;
+        RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
+        if (e == nullptr) continue;
+        Rtr_Packet_Filter_Entry_Action_Set(e, 2);
+        Rtr_Packet_Filter_Entry_Protocol_Set(e, a.protocol);
+        Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{a.src, a.src_mask});
+        Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, RtrT_Address{a.dst, a.dst_mask});
+        port_range(e, a.src_low, a.src_high, true);
+        port_range(e, a.dst_low, a.dst_high, false);
+        Rtr_Packet_Filter_Insert(filter, e);
+    }
+}
+
 void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                     const char *file_name) {
     for (const rtrcfg::ScreenosVrouter &vr : config.screenos.vrouters) {
@@ -141,6 +260,7 @@ void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &confi
             rec->name = dup(vr.name);
             rec->sharable = vr.sharable ? 1 : 0;
             rec->default_virtual_router = iequals(vr.name, kDefaultVrouter) ? 1 : 0;
+            vrouter_settings_build(rec, vr);
         }
         uint32_t router_id = 0;
         if (rtrcfg::parse_ipv4(vr.router_id, router_id)) vr_desc->router_id = router_id;
@@ -148,6 +268,7 @@ void vrouters_build(RtrT_Netscreen_Parameters *params, const DeviceConfig &confi
         policies_apply(vr_desc, vc);
         protocols_apply(vr_desc, vc, records, file_name);
         routing_apply(vr_desc, vc, file_name);
+        vrouter_acls_build(vr_desc, vr);
     }
 }
 
@@ -165,6 +286,7 @@ void netscreen_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const s
             by_name.emplace(lower(config.interfaces[i].name), records[i]);
         zones_build(params, config.screenos);
         interfaces_build(config, by_name);
+        nat_interfaces_build(desc, config, by_name);
         policies_build(desc, config.screenos);
         vrouters_build(params, config, records, file_name);
     } catch (...) {

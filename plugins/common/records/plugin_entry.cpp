@@ -23,6 +23,8 @@
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_plugin.h"
+#include "import/rtr_dmsfc_redundancy.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
@@ -30,6 +32,7 @@
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
 #include "pix_build.h"
+#include "show_listing.h"
 
 namespace rtrrec {
 
@@ -148,16 +151,15 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
     }
 }
 
-/* What reading one file tells the pre-parse: whether it could be read, its language, whether it
- * is a CDP neighbour listing (its text kept) or binary data, and when it is a configuration the
+/* What reading one file tells the pre-parse: whether it could be read, its language, the
+ * show-command listings it holds, whether it is binary data, and when it is a configuration the
  * plugin reads, what its pre-parse state is made of and the files of its security contexts.
  * Made without calling the module or the host, so worker threads make it ahead of the calling
  * thread; the parsed configuration is freed by the thread that parsed it. */
 struct PreparseRead {
     bool readable = false;
-    bool cdp_listing = false;
     bool binary = false;
-    std::string text; /* a CDP listing's text */
+    std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
     std::vector<std::string> context_files;
 };
@@ -168,14 +170,15 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
     r.readable = true;
     const Syntax syntax = rtrcfg::detect_syntax(text);
-    /* A CDP neighbour listing beside the configurations feeds the run's CDP neighbour table; it
-     * is read, not passed over, and is no device of its own. */
-    if (vendor == PluginVendor::cisco && syntax == Syntax::none && cdp_listing_detect(text)) {
-        r.cdp_listing = true;
-        r.text = std::move(text);
-    } else if (syntax == Syntax::none || (!file.any_language && !own_language(vendor, syntax))) {
+    /* Show-command listings beside the configurations (or in them, after their prompts) are read,
+     * not passed over; a file of listings only is no device of its own. */
+    if (syntax == Syntax::none) {
+        r.binary = rtrcfg::text::looks_binary(text);
+        if (!r.binary) r.captures = listings_find(text, file.path.c_str(), vendor, false);
+    } else if (!file.any_language && !own_language(vendor, syntax)) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
+        r.captures = listings_find(text, file.path.c_str(), vendor, true);
         const DeviceConfig config = rtrcfg::parse_as(text, syntax);
         r.context_files = pix_context_files(config, file.path.c_str());
         r.facts.emplace(preparse_facts(config, file.path.c_str()));
@@ -184,16 +187,15 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
 }
 
 /* Pre-parses one file into `table` from what reading it told. */
-void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, const PreparseRead &read,
+void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, PreparseRead &read,
                    PreparseRun &run) {
     if (!read.readable) {
         file_skipped(vendor, file.path, kSkipUnreadable);
         return;
     }
-    if (read.cdp_listing) {
-        cdp_listing_record(read.text, file.path.c_str());
-        return;
-    }
+    const bool listings = !read.captures.empty();
+    listings_keep(vendor, std::move(read.captures), file.path.c_str());
+    if (!read.facts && listings) return;
     if (!read.facts) {
         file_skipped(vendor, file.path, read.binary ? kSkipNotText : kSkipNotConfig);
         return;
@@ -348,7 +350,27 @@ void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
 
 std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
 
-RtrT_Device *file_parse(const char *file_name) noexcept;
+/* How a file is parsed: as a device of its own, or as the routing module of a switch (no
+ * module marker then: the module is the switch's router half). */
+enum class ParseAs { device, module };
+
+RtrT_Device *file_parse(const char *file_name, ParseAs as = ParseAs::device) noexcept;
+
+/* The switches whose CDP listing shows two routing modules: the first attached module is the
+ * designated one and names the second as its non-designated partner; a mode the module left
+ * open becomes Hybrid-DRM without configuration synchronisation (mode selector 1) or
+ * Hybrid-Independent. */
+void dual_modules_prepare(PrgT_String_Hash_Table *table) {
+    PrgT_List *states = prg_string_hash_table_items_get(table);
+    for (int32_t i = 0; i < prg_list_size(states); ++i) {
+        auto *sw = static_cast<RtrT_Preparser_State *>(prg_list_access(states, i));
+        RtrT_Preparser_State *module = sw != nullptr ? sw->paired_msfc_ptr : nullptr;
+        if (module == nullptr || module == sw || sw->dual_router != 1 || module->device_key == nullptr) continue;
+        if (module->designated_msfc == nullptr) module->designated_msfc = prg_string_copy(module->device_key);
+        if (module->msfc_mode == 0 || module->msfc_mode == 10) module->msfc_mode = module->msfc_mode_selector == 1 ? 3 : 4;
+    }
+    prg_list_destroy(states, 0);
+}
 
 void message_post(const std::string &l1, const std::string &l2, const std::string &l3) {
     Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
@@ -424,11 +446,16 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         for (const FileToRead &file : files)
             if (seen.insert(file.path).second) unique.push_back(&file);
         PreparseRun run;
+        listings_start(vendor);
         files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
+        /* The listings' devices, and the serial numbers the routing-module pairing may need. */
+        listings_match(vendor, table);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
-        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr)
+        if (vendor == PluginVendor::cisco && Rtr_CDP_Neighbors_Hash_Table_Access() != nullptr) {
             Rtr_CDP_Preparse_MSFC_Combine(table);
+            dual_modules_prepare(table);
+        }
         parse_ahead_start(vendor, table);
     } catch (...) {
         /* Out of memory: the states made so far. */
@@ -445,7 +472,7 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     if (device == nullptr || module == nullptr || module == state || module->file_name == nullptr ||
         device->device_type != RTRC_DEVICE_SWITCH)
         return device;
-    RtrT_Device *router = file_parse(module->file_name);
+    RtrT_Device *router = file_parse(module->file_name, ParseAs::module);
     if (router == nullptr || Rtr_Device_Router_Get(router) == nullptr) {
         release_device(router);
         return device;
@@ -456,6 +483,18 @@ RtrT_Device *plugin_parse(RtrT_Preparser_State *state) noexcept {
     Rtr_Description_Destroy(own);
     device->rtr_desc_ptr = nullptr;
     Rtr_State_Devices_Combine(device, router);
+    /* Two routing modules: the pair's names and mode go to the description's redundancy record,
+     * the second module's file is the device's secondary configuration, and the pair runs
+     * redundant. */
+    if (state->dual_router == 1) {
+        Rtr_Preparser_State_Device_DMSFC_Load(state, device);
+        RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+        if (desc != nullptr && desc->dual_msfc == 1) {
+            if (state->secondary_msfc_file != nullptr)
+                Rtr_Description_Import_Second_Source_Filename_Set(desc, state->secondary_msfc_file);
+            if (RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(desc)) info->redundancy_status = 1;
+        }
+    }
     return device;
 }
 
@@ -463,6 +502,7 @@ void plugin_release(RtrT_Router_Plugin *plugin) noexcept {
     if (plugin == nullptr) return;
     dir_table_release(plugin);
     parse_ahead_drop();
+    for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_release(vendor);
 }
 
 namespace {
@@ -493,7 +533,7 @@ void configlets_append(const char *file_name, std::string &text) {
     }
 }
 
-RtrT_Device *file_parse(const char *file_name) noexcept {
+RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
     if (file_name == nullptr) return nullptr;
     try {
         PluginVendor from = PluginVendor::cisco;
@@ -514,6 +554,11 @@ RtrT_Device *file_parse(const char *file_name) noexcept {
         if (config.syntax == Syntax::none) return nullptr;
         post_parse_issues(config, file_name);
         RtrT_Device *device = build_device(config, file_name, read->date ? &*read->date : nullptr);
+        /* A routing module's file read without its switch: its description is marked, so that
+         * the import's partial-device and layer-3-only filters know it. */
+        if (as == ParseAs::device && routing_module_config(config)) routing_module_mark(device);
+        /* The device's show-command listings kept by the pre-parse. */
+        for (PluginVendor vendor : {PluginVendor::cisco, PluginVendor::juniper}) listings_apply(vendor, device);
         if (read_ahead) parse_ahead_retire(from, std::move(read));
         return device;
     } catch (...) {

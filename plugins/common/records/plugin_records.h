@@ -44,6 +44,15 @@ struct FileDate {
  * (NULL: asked here). */
 RtrT_Device *build_device(const rtrcfg::DeviceConfig &config, const char *file_name, const FileDate *file_date) noexcept;
 
+/* Whether `config` is the configuration of a switch's routing module: an IOS router whose
+ * interfaces are VLAN interfaces (with loopbacks, tunnels and Null interfaces), no port of its
+ * own. */
+bool routing_module_config(const rtrcfg::DeviceConfig &config) noexcept;
+
+/* Marks a routing module's router description as the layer-3 half of a multilayer switch: a
+ * physical interface "Unassigned (VLAN)". For a module file imported without its switch. */
+void routing_module_mark(RtrT_Device *device) noexcept;
+
 /* Releases a device `build_device` made and the import never took: the layer-2 mappings of its
  * interfaces, its description, the record. NULL is ignored. */
 void release_device(RtrT_Device *device) noexcept;

@@ -14,8 +14,10 @@
 #include "bgp_process_build.h"
 #include "common/config_text.h"
 #include "core/rtr_address.h"
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
+#include "core/rtr_description_lists.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "intf_plan.h"
@@ -162,6 +164,8 @@ public:
     }
 
     void build() {
+        tracked_objects();
+        fate_sharing_groups();
         for (const RoutingProcess &proc : config_.processes) {
             if (proc.protocol == "ospf") ospf_process(proc);
             else if (proc.protocol == "eigrp") eigrp_process(proc);
@@ -266,14 +270,21 @@ private:
 
     /* ---- OSPF ---- */
 
-    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area) {
+    /* The interface joins the process; `instance` (NULL when the process is not configured)
+     * gives the area record whose value the interface's area points at. */
+    RtrT_Interface_OSPF *ospf_member(RtrT_Interface *rec, std::string_view process_id, std::string_view area,
+                                     RtrT_OSPF_Instance *instance) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Get(rec, vendor_os_);
         if (ospf == nullptr) return nullptr;
         if (ospf->active != 1) {
             ospf->active = 1;
             Rtr_Interface_OSPF_Default_Network_Type_Set(rec);
         }
-        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) text_set(&ospf->area_str, area_text(area));
+        if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) {
+            text_set(&ospf->area_str, area_text(area));
+            if (instance != nullptr)
+                if (RtrT_OSPF_Area *record = ospf_area(instance, area)) ospf->area_ptr = &record->area_id;
+        }
         list_append(ospf->process_list_str, process_id);
         return ospf;
     }
@@ -298,7 +309,7 @@ private:
         ospf_neighbors(instance, proc);
         for (const Port &port : ports_)
             if (const rtrcfg::Network *net = covering(proc, port))
-                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area))
+                if (RtrT_Interface_OSPF *ospf = ospf_member(port.rec, proc.id, net->area, instance))
                     if (passive_in(proc, port.intf->name)) ospf->passive = 1;
         /* JunOS names the interfaces under their area. */
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) {
@@ -307,10 +318,13 @@ private:
             bool disabled = false;
             for (const Setting &s : pi.settings) disabled = disabled || s.key == "disable";
             if (disabled) continue;
-            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area);
+            RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
             if (ospf == nullptr) continue;
             if (pi.passive) ospf->passive = 1;
-            for (const Setting &s : pi.settings) junos_ospf_statement(ospf, s);
+            for (const Setting &s : pi.settings) {
+                if (junos_) junos_ospf_statement(ospf, s);
+                else ios_ospf_statement(*port, split(s.key + " " + s.args)); /* IOS-XR: "cost 20", "network point-to-point" */
+            }
         }
     }
 
@@ -383,6 +397,8 @@ private:
         } else if (iequal(s.key, "default-metric")) {
             if (!to_int(word(w, 0), 1, 16777214, v)) return false;
             instance->default_metric = v;
+        } else if (iequal(s.key, "distance") && !iequal(word(w, 0), "ospf")) {
+            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
         } else if (iequal(s.key, "distance") && iequal(word(w, 0), "ospf")) {
             for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
                 if (!to_int(word(w, i + 1), 1, 255, v)) return false;
@@ -628,21 +644,19 @@ private:
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
         prg_list_insert(process->instances, instance, PRGC_LISTPOS_TAIL);
         instance->as_number = as;
+        /* The vendor's distances until "distance eigrp" says otherwise. */
+        instance->internal_admin_weight = instance->default_internal_distance;
+        instance->external_admin_weight = instance->default_external_distance;
+        instance->active_time = 3; /* minutes stuck in active before the route is reset */
         uint32_t rid = 0;
         if (rtrcfg::parse_ipv4(proc.router_id, rid)) {
             instance->router_id = rid;
             instance->router_id_set = 1;
         }
         if (!proc.vrf.empty()) text_set(&instance->vrf_name, proc.vrf);
-        for (const Setting &s : proc.settings) {
-            const Words w = split(s.args);
-            int32_t v = 0;
-            if (s.key == "redistribute") redistribute_grp_statement(instance->redistribution, w, maps_);
-            else if (s.key == "variance" && to_int(word(w, 0), 1, 128, v)) instance->variance = v;
-            else if (s.key == "maximum-paths" && to_int(word(w, 0), 1, 32, v)) instance->maximum_paths = v;
-            else if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
-            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-        }
+        for (const Setting &s : proc.settings)
+            if (!eigrp_option(instance, s)) unreadable(s, "unreadable EIGRP process value");
+        for (const rtrcfg::Neighbor &n : proc.neighbors) eigrp_neighbor(instance, n);
         for (const rtrcfg::Network &net : proc.networks) {
             RtrT_EIGRP_Network *network = Rtr_EIGRP_Network_Create();
             network->address = net.prefix.value;
@@ -656,7 +670,151 @@ private:
             }
             prg_list_insert(instance->networks, network, PRGC_LISTPOS_TAIL);
         }
+        /* The interfaces the networks cover run the AS; the passive ones among them are listed. */
+        for (const Port &port : ports_) {
+            if (covering(proc, port) == nullptr) continue;
+            eigrp_as(port.rec, as);
+            const bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
+            if (passive) name_list_add(instance->passive_interfaces, port.intf->name.c_str());
+        }
         prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+    }
+
+    static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
+        for (const Setting &s : proc.settings)
+            if (iequal(s.key, "no passive-interface") && folded_equal(s.args, name)) return true;
+        return false;
+    }
+
+    /* "neighbor A [INTERFACE]" of an EIGRP process: a static neighbour. */
+    static void eigrp_neighbor(RtrT_EIGRP_Instance *instance, const rtrcfg::Neighbor &n) {
+        uint32_t address = 0;
+        if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address)) return;
+        RtrT_EIGRP_Neighbor *rec = Rtr_EIGRP_Neighbor_Create();
+        rec->address = address;
+        if (!n.settings.empty()) {
+            const Setting &s = n.settings.front(); /* the interface, "Serial0/0" or "Serial 0/0" */
+            std::string name = s.key;
+            for (const std::string_view part : split(s.args)) name.append(part);
+            Rtr_EIGRP_Neighbor_Interface_Set(rec, rtrcfg::canonical_intf_name(name, rtrcfg::Vendor::cisco).c_str());
+        }
+        prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* One EIGRP process statement: "redistribute ...", "redistribute maximum-prefix N [T]
+     * [warning-only | withdraw [R]]", "default-metric B D R L M", "variance N", "maximum-paths
+     * N", "[no] auto-summary", "eigrp stub [receive-only|connected|static|summary ...]",
+     * "metric weights TOS K1 K2 K3 K4 K5", "timers active-time N|disabled", "distance eigrp I E",
+     * "distance N A W [ACL]", "distribute-list NAME in|out [INTERFACE]", "offset-list ACL in|out
+     * N [INTERFACE]". False when a statement it knows cannot be read. */
+    bool eigrp_option(RtrT_EIGRP_Instance *instance, const Setting &s) {
+        const Words w = split(s.args);
+        if (s.key == "redistribute") {
+            if (iequal(word(w, 0), "maximum-prefix")) return eigrp_redistribution_limit(instance->redistribution_limit, w);
+            return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
+        }
+        if (s.key == "variance") return to_int(word(w, 0), 1, 128, instance->variance);
+        if (s.key == "maximum-paths") return to_int(word(w, 0), 1, 32, instance->maximum_paths);
+        if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
+        else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
+        else if (iequal(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
+        else if (iequal(s.key, "eigrp") && iequal(word(w, 0), "stub")) {
+            instance->stub_receive_only = instance->stub_connected = instance->stub_static = instance->stub_summary = 0;
+            /* "redistributed" and "leak-map NAME" have no place in the model */
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                if (iequal(w[i], "receive-only")) instance->stub_receive_only = 1;
+                else if (iequal(w[i], "connected")) instance->stub_connected = 1;
+                else if (iequal(w[i], "static")) instance->stub_static = 1;
+                else if (iequal(w[i], "summary")) instance->stub_summary = 1;
+            }
+            if (w.size() == 1) instance->stub_connected = instance->stub_summary = 1; /* the bare statement */
+        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "weights")) {
+            return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
+        } else if (iequal(s.key, "timers") && iequal(word(w, 0), "active-time")) {
+            if (iequal(word(w, 1), "disabled")) instance->active_time = -1;
+            else return to_int(word(w, 1), 1, 65535, instance->active_time);
+        } else if (iequal(s.key, "distance")) {
+            if (iequal(word(w, 0), "eigrp")) {
+                int32_t internal = 0, external = 0;
+                if (!to_int(word(w, 1), 1, 255, internal) || !to_int(word(w, 2), 1, 255, external)) return false;
+                instance->internal_admin_weight = internal;
+                instance->external_admin_weight = external;
+                return true;
+            }
+            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
+        } else if (iequal(s.key, "distribute-list")) {
+            return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(rec);
+                return eigrp == nullptr ? nullptr : out ? &eigrp->send_filter_str : &eigrp->receive_filter_str;
+            });
+        } else if (iequal(s.key, "offset-list")) {
+            return eigrp_offset_list(instance, w);
+        }
+        return true;
+    }
+
+    /* "redistribute maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
+    static bool eigrp_redistribution_limit(RtrT_EIGRP_Redistribution_Limit &limit, const Words &w) {
+        int32_t n = 0;
+        if (!to_int(word(w, 1), 1, INT32_MAX, n)) return false;
+        limit.maximum_prefixes = n;
+        std::size_t i = 2;
+        if (to_int(word(w, i), 1, 100, n)) limit.threshold = n, ++i;
+        for (; i < w.size(); ++i) {
+            if (iequal(w[i], "warning-only")) limit.warning_only = 1;
+            else if (iequal(w[i], "withdraw")) {
+                limit.dampened = 1;
+                if (to_int(word(w, i + 1), 1, 65535, n)) limit.restart_count = n, ++i;
+                if (to_int(word(w, i + 1), 1, 65535, n)) limit.reset_time = n, ++i;
+            } else if (iequal(w[i], "dampened")) limit.dampened = 1;
+        }
+        return true;
+    }
+
+    /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP: all six or none. */
+    static bool metric_weights(const Words &w, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4, int32_t &k5) {
+        int32_t k[6];
+        for (std::size_t i = 0; i < 6; ++i)
+            if (!to_int(word(w, i + 1), 0, 255, k[i])) return false;
+        tos = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5];
+        return true;
+    }
+
+    /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
+    static bool grp_default_metric(RtrT_IGRP_Default_Metric &m, const Words &w) {
+        int32_t v[5];
+        static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
+        for (std::size_t i = 0; i < 5; ++i)
+            if (!to_int(word(w, i), i < 2 ? 1 : 0, kHigh[i], v[i])) return false;
+        m.bandwidth = v[0];
+        m.delay = v[1];
+        m.reliability = v[2];
+        m.load = v[3];
+        m.mtu = v[4];
+        return true;
+    }
+
+    /* "offset-list ACL|0 in|out OFFSET [INTERFACE]" of EIGRP: the process's list, or the interface's. */
+    bool eigrp_offset_list(RtrT_EIGRP_Instance *instance, const Words &w) {
+        int32_t offset = 0;
+        bool out = false;
+        if (!offset_statement(w, 2147483647, out, offset)) return false;
+        const std::string_view acl = word(w, 0);
+        PrgT_List **holder = &instance->offset_lists;
+        if (!word(w, 3).empty()) {
+            const Port *port = port_named(rtrcfg::canonical_intf_name(word(w, 3), rtrcfg::Vendor::cisco));
+            RtrT_Interface_EIGRP *eigrp = port != nullptr ? Rtr_Interface_Settings_EIGRP_Get(port->rec) : nullptr;
+            if (eigrp == nullptr) return true;
+            holder = &eigrp->offset_list_lptr;
+        }
+        RtrT_EIGRP_Offset_List *list = Rtr_EIGRP_Offset_List_Create();
+        if (list == nullptr) return true;
+        if (acl != "0") text_set(&list->access_list, acl);
+        list->direction = out ? 1 : 0;
+        list->offset = offset;
+        if (*holder == nullptr) *holder = prg_list_create();
+        prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
+        return true;
     }
 
     static RtrT_Interface_EIGRP_AS *eigrp_as(RtrT_Interface *rec, int32_t as) {
@@ -679,6 +837,24 @@ private:
         else if (key == "ip hold-time" && to_seconds(word(w, 2), d) && d >= 1.0) eigrp_as(port.rec, as)->hold_time = d;
         else if (key == "ip bandwidth-percent" && to_int(word(w, 2), 1, 999999, v)) eigrp_as(port.rec, as)->bandwidth_percent = v;
         else if (key == "ip split-horizon") eigrp_as(port.rec, as)->split_horizon = negated ? 0 : 1;
+        else if (key == "ip summary-address") eigrp_summary(port.rec, as, w);
+    }
+
+    /* "ip summary-address eigrp AS A M [DISTANCE]" (`w` from "eigrp"); "A/LEN" is read too. */
+    static void eigrp_summary(RtrT_Interface *rec, int32_t as, const Words &w) {
+        rtrcfg::Address prefix;
+        std::size_t next = 4;
+        if (rtrcfg::text::parse_prefix(word(w, 2), prefix)) next = 3;
+        else if (!rtrcfg::parse_ipv4(word(w, 2), prefix.value) || !rtrcfg::text::parse_mask(word(w, 3), prefix.mask)) return;
+        RtrT_EIGRP_Summary_Info *summary = Rtr_EIGRP_Summary_Info_Create();
+        summary->address = prefix.value;
+        char dotted[16];
+        rtrcfg::format_ipv4(prefix.mask, dotted);
+        summary->mask_text = prg_string_copy(dotted);
+        summary->display_mask_text = prg_string_copy(dotted);
+        int32_t distance = 0;
+        if (to_int(word(w, next), 1, 255, distance)) summary->distance = distance;
+        prg_list_insert(eigrp_as(rec, as)->summary_lptr, summary, PRGC_LISTPOS_TAIL);
     }
 
     /* ---- RIP and IGRP ---- */
@@ -687,7 +863,12 @@ private:
         RtrT_RIP_Instance *instance = Rtr_RIP_Instance_Create();
         rip_vendor_defaults(instance);
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_intf_lptr, name.c_str());
-        if (!proc.vrf.empty()) Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
+        if (!proc.vrf.empty()) {
+            /* "address-family ipv4 [unicast] vrf V": an IPv4 unicast instance of the VRF. */
+            Rtr_RIP_VRF_Instance_Name_Set(instance, proc.vrf.c_str());
+            instance->afi = 1;
+            instance->safi = 2;
+        }
         prg_list_insert(desc_->rip_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         for (const rtrcfg::Network &net : proc.networks) {
             if (Rtr_RIP_Network_By_Addr_Access(instance, net.prefix.value)) continue;
@@ -710,6 +891,7 @@ private:
             else if (iequal(s.key, "default-metric")) read = to_int(word(w, 0), 0, 16, instance->default_metric);
             else if (iequal(s.key, "maximum-paths")) read = to_int(word(w, 0), 1, 64, instance->max_paths);
             else if (iequal(s.key, "distance") && word(w, 1).empty()) read = to_int(word(w, 0), 1, 255, instance->admin_distance);
+            else if (iequal(s.key, "distance")) read = prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
             else if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
             else if (iequal(s.key, "distribute-list"))
                 read = distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
@@ -717,6 +899,7 @@ private:
                     return rip == nullptr ? nullptr : out ? &rip->send_filter_str : &rip->receive_filter_str;
                 });
             else if (iequal(s.key, "offset-list")) read = rip_offset_list(instance, w);
+            else if (junos_) read = junos_rip_option(instance, s.key, w);
             if (!read) unreadable(s, "unreadable RIP process value");
         }
         instance->version = version;
@@ -746,6 +929,26 @@ private:
         instance->admin_distance = junos_ ? 100 : 120;
     }
 
+    /* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N", at the RIP
+     * level or a group's ("group G update-interval S"). */
+    static bool junos_rip_option(RtrT_RIP_Instance *instance, std::string_view key, const Words &w) {
+        std::size_t at = 0;
+        if (key == "group") {
+            key = word(w, 1);
+            at = 2;
+        }
+        double d = 0.0;
+        RtrT_RIP_Timers *t = instance->timers;
+        if (key == "preference") return to_int(word(w, at), 0, 255, instance->admin_distance);
+        if (key != "update-interval" && key != "route-timeout" && key != "holddown") return true;
+        if (!to_seconds(word(w, at), d) || d < 1.0) return false;
+        if (t == nullptr) return true;
+        if (key == "update-interval") t->update_interval = d;
+        else if (key == "route-timeout") t->invalid_interval = d;
+        else t->holddown_interval = d;
+        return true;
+    }
+
     /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
     static bool rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
         double v[4];
@@ -758,12 +961,20 @@ private:
         return true;
     }
 
+    /* The direction and offset of "offset-list ACL|0 in|out OFFSET [INTERFACE]" (`w` after
+     * "offset-list"), the offset at most `max`; false when they cannot be read. */
+    static bool offset_statement(const Words &w, int32_t max, bool &out, int32_t &offset) {
+        const std::string_view direction = word(w, 1);
+        out = iequal(direction, "out");
+        return !word(w, 0).empty() && (out || iequal(direction, "in")) && to_int(word(w, 2), 0, max, offset);
+    }
+
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]": the process's list, or the interface's. */
     bool rip_offset_list(RtrT_RIP_Instance *instance, const Words &w) {
         int32_t offset = 0;
-        const std::string_view acl = word(w, 0), direction = word(w, 1);
-        const bool out = iequal(direction, "out");
-        if (acl.empty() || (!out && !iequal(direction, "in")) || !to_int(word(w, 2), 0, 16, offset)) return false;
+        bool out = false;
+        if (!offset_statement(w, 16, out, offset)) return false;
+        const std::string_view acl = word(w, 0);
         RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
         if (list == nullptr) return true;
         if (acl != "0") text_set(&list->access_list_str, acl);
@@ -821,7 +1032,59 @@ private:
             prg_list_insert(instance->networks, prg_string_copy(dotted), PRGC_LISTPOS_TAIL);
         }
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_interfaces, name.c_str());
+        for (const rtrcfg::Neighbor &n : proc.neighbors)
+            if (n.is_address) name_list_add(instance->neighbors, n.peer.c_str());
+        for (const Setting &s : proc.settings)
+            if (!igrp_option(instance, s)) unreadable(s, "unreadable IGRP process value");
         prg_list_insert(desc_->igrp_instance_lptr, instance, PRGC_LISTPOS_TAIL);
+    }
+
+    /* One IGRP process statement: "redistribute ...", "default-metric B D R L M", "timers basic
+     * U I H F [SLEEP]", "metric weights TOS K1 K2 K3 K4 K5", "metric holddown", "variance N",
+     * "traffic-share balanced|min", "maximum-paths N", "distance N [A W [ACL]]",
+     * "distribute-list NAME in|out [INTERFACE]". False when a statement it knows cannot be read. */
+    bool igrp_option(RtrT_IGRP_Instance *instance, const Setting &s) {
+        const Words w = split(s.args);
+        int32_t v = 0;
+        if (s.key == "redistribute") return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
+        if (iequal(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
+        if (iequal(s.key, "variance")) {
+            if (!to_int(word(w, 0), 1, 128, v)) return false;
+            instance->variance = v;
+        } else if (iequal(s.key, "maximum-paths")) {
+            return to_int(word(w, 0), 1, 32, instance->maximum_paths);
+        } else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) {
+            double t[5] = {0, 0, 0, 0, 0};
+            for (std::size_t i = 0; i < 4; ++i)
+                if (!to_seconds(word(w, i + 1), t[i])) return false;
+            if (!word(w, 5).empty() && !to_seconds(word(w, 5), t[4])) return false;
+            instance->update_interval = t[0];
+            instance->invalid_interval = t[1];
+            instance->holddown_interval = t[2];
+            instance->flush_interval = t[3];
+            if (!word(w, 5).empty()) instance->sleep_time = t[4] / 1000.0; /* milliseconds */
+        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "weights")) {
+            return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
+        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "holddown")) {
+            instance->metric_holddown = 1;
+        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "maximum-hops")) {
+            return to_int(word(w, 1), 1, 255, instance->default_metric.maximum_hops);
+        } else if (iequal(s.key, "traffic-share")) {
+            instance->traffic_share = iequal(word(w, 0), "min") ? 2 : 1;
+        } else if (iequal(s.key, "distance")) {
+            if (word(w, 1).empty()) {
+                if (!to_int(word(w, 0), 1, 255, v)) return false;
+                instance->admin_weight = v;
+                return true;
+            }
+            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
+        } else if (iequal(s.key, "distribute-list")) {
+            return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_IGRP *igrp = Rtr_Interface_Settings_IGRP_Get(rec);
+                return igrp == nullptr ? nullptr : out ? &igrp->send_filter_str : &igrp->receive_filter_str;
+            });
+        }
+        return true;
     }
 
     /* ---- IS-IS ---- */
@@ -871,12 +1134,14 @@ private:
     /* Process statements: IOS "net X", "is-type T", "metric-style narrow|wide|transition
      * [level-1|level-2]", "distance N"; JunOS "level 1|2 wide-metrics-only|preference N" and the
      * NET of the loopback's "family iso address X". */
-    void isis_process_settings(RtrT_ISIS_Instance *instance, const RoutingProcess &proc) const {
+    void isis_process_settings(RtrT_ISIS_Instance *instance, const RoutingProcess &proc) {
         if (!junos_) instance->admin_weight = 115;
         for (const Setting &s : proc.settings) {
             const Words w = split(s.args);
             int32_t v = 0;
-            if (s.key == "is-type") {
+            if (!isis_option(instance, s, w)) {
+                unreadable(s, "unreadable IS-IS process value");
+            } else if (s.key == "is-type") {
                 const std::string_view t = word(w, 0);
                 instance->is_type = iequal(t, "level-1") ? 0 : iequal(t, "level-2-only") ? 1 : 2;
             } else if (s.key == "net" && !word(w, 0).empty()) {
@@ -886,7 +1151,7 @@ private:
                 const int32_t code = iequal(style, "narrow") ? 0 : iequal(style, "wide") ? 1 : 2;
                 if (!iequal(level, "level-2")) instance->metric_style_level_1 = code;
                 if (!iequal(level, "level-1")) instance->metric_style_level_2 = code;
-            } else if (s.key == "distance" && to_int(word(w, 0), 1, 255, v)) {
+            } else if (s.key == "distance" && word(w, 1).empty() && to_int(word(w, 0), 1, 255, v)) {
                 instance->admin_weight = v;
             } else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
                 int32_t n = 0;
@@ -903,6 +1168,118 @@ private:
                     if (s.key == "family" && word(w, 0) == "iso" && word(w, 1) == "address" && !word(w, 2).empty())
                         isis_net_add(instance, word(w, 2));
                 }
+    }
+
+    /* The level words of IOS IS-IS statements: -1 when `w` is none of them. */
+    static int32_t isis_level_word(std::string_view w) {
+        return iequal(w, "level-1") ? 0 : iequal(w, "level-2") ? 1 : iequal(w, "level-1-2") ? 2 : -1;
+    }
+
+    static std::string unquoted(std::string_view text) {
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        return std::string(text);
+    }
+
+    /* A per-level value of IOS "max-lsp-lifetime|lsp-refresh-interval [level-1|level-2] N": both
+     * levels unless one is named. */
+    static bool isis_level_seconds(const Words &w, double &level_1, double &level_2) {
+        const int32_t level = isis_level_word(word(w, 0));
+        double d = 0.0;
+        if (!to_seconds(word(w, level >= 0 ? 1 : 0), d) || d < 1.0) return false;
+        if (level != 1) level_1 = d;
+        if (level != 0) level_2 = d;
+        return true;
+    }
+
+    /* IS-IS process statements besides the NET, type, metric style and distance: IOS
+     * "redistribute SRC ... [level-N] [route-map R]", "summary-address A M [level-N]",
+     * "max-lsp-lifetime", "lsp-refresh-interval", "set-overload-bit [on-startup S|wait-for-bgp]
+     * [suppress ...]", "area-password", "domain-password", "spf-interval [level-N] MAX [INITIAL
+     * [WAIT]]", "[no] hostname dynamic", "max-area-addresses N", "distance N A W [ACL]"; JunOS
+     * "overload [timeout S]", "import P", "export P", "level N authentication-key K". False when
+     * a statement it knows cannot be read. */
+    bool isis_option(RtrT_ISIS_Instance *instance, const Setting &s, const Words &w) {
+        int32_t v = 0;
+        if (s.key == "redistribute") {
+            if (junos_) return true;
+            RtrT_Redistribution *r = Rtr_ISIS_Instance_Redistribution_Get(instance);
+            return redistribute_statement(r, w, maps_, DCIC_VENDOR_CISCO) == nullptr;
+        }
+        if (s.key == "summary-address") {
+            rtrcfg::Address prefix;
+            std::size_t next = 2;
+            if (rtrcfg::text::parse_prefix(word(w, 0), prefix)) next = 1;
+            else if (!rtrcfg::parse_ipv4(word(w, 0), prefix.value) || !rtrcfg::text::parse_mask(word(w, 1), prefix.mask))
+                return false;
+            auto *sum = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
+            if (sum == nullptr) return true;
+            const int32_t level = isis_level_word(word(w, next));
+            sum->level = level >= 0 ? level : 1; /* level-2 unless a level is named */
+            sum->address = prefix.value;
+            sum->mask = prefix.mask;
+            prg_list_insert(instance->summary_addresses, sum, PRGC_LISTPOS_TAIL);
+        } else if (s.key == "max-lsp-lifetime") {
+            return isis_level_seconds(w, instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
+        } else if (s.key == "lsp-refresh-interval") {
+            return isis_level_seconds(w, instance->lsp_refresh_interval_level_1, instance->lsp_refresh_interval_level_2);
+        } else if (s.key == "set-overload-bit") {
+            instance->overload_bit = 1;
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                if (iequal(w[i], "on-startup")) {
+                    if (iequal(word(w, i + 1), "wait-for-bgp")) instance->overload_timeout = -2.0;
+                    else if (to_int(word(w, i + 1), 5, 86400, v)) instance->overload_timeout = v;
+                    else return false;
+                    ++i;
+                } else if (iequal(w[i], "suppress")) {
+                    bool inter = false, external = false;
+                    for (std::size_t j = i + 1; j < w.size(); ++j) {
+                        inter = inter || iequal(w[j], "interlevel");
+                        external = external || iequal(w[j], "external");
+                    }
+                    instance->overload_suppress = inter && external ? 2 : inter ? 0 : external ? 1 : -1;
+                    break;
+                }
+            }
+        } else if (s.key == "overload") { /* JunOS */
+            instance->overload_bit = 1;
+            if (iequal(word(w, 0), "timeout")) {
+                if (!to_int(word(w, 1), 60, 1800, v)) return false;
+                instance->overload_timeout = v;
+            }
+        } else if (s.key == "area-password" || s.key == "domain-password") {
+            if (word(w, 0).empty()) return false;
+            text_set(s.key == "area-password" ? &instance->area_password : &instance->domain_password, word(w, 0));
+        } else if (s.key == "spf-interval") {
+            const int32_t level = isis_level_word(word(w, 0));
+            const std::size_t at = level >= 0 ? 1 : 0;
+            int32_t values[3] = {-1, -1, -1};
+            if (!to_int(word(w, at), 1, 120, values[0])) return false;
+            for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k)
+                if (!to_int(word(w, at + k), 1, 120000, values[k])) return false;
+            for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
+                if (spf == nullptr || (level == 0 && spf == instance->spf_level_2) || (level == 1 && spf == instance->spf_level_1))
+                    continue;
+                spf->minimum_interval = values[0];
+                if (values[1] >= 0) spf->initial_wait = values[1];
+                if (values[2] >= 0) spf->wait_increment = values[2];
+            }
+        } else if (s.key == "hostname" && iequal(word(w, 0), "dynamic")) {
+            instance->dynamic_hostname = 1;
+        } else if (s.key == "no" && iequal(word(w, 0), "hostname") && iequal(word(w, 1), "dynamic")) {
+            instance->dynamic_hostname = 0;
+        } else if (s.key == "max-area-addresses") {
+            return to_int(word(w, 0), 3, 254, instance->maximum_area_addresses);
+        } else if (s.key == "distance" && !word(w, 1).empty()) {
+            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
+        } else if (junos_ && (s.key == "import" || s.key == "export")) {
+            for (const std::string_view name : w)
+                if (name != "[" && name != "]") name_list_add(s.key == "import" ? instance->route_policies_in : instance->route_policies_out, unquoted(name).c_str());
+        } else if (junos_ && s.key == "level" && to_int(word(w, 0), 1, 2, v) && iequal(word(w, 1), "authentication-key")) {
+            if (word(w, 2).empty()) return false;
+            /* A level-1 key authenticates the area, a level-2 key the domain. */
+            text_set(v == 1 ? &instance->area_password : &instance->domain_password, unquoted(word(w, 2)));
+        }
+        return true;
     }
 
     static void isis_net_add(RtrT_ISIS_Instance *instance, std::string_view net) {
@@ -973,6 +1350,61 @@ private:
         }
     }
 
+    /* ---- tracked objects ---- */
+
+    /* IOS "track N interface X line-protocol|ip routing": the description's tracked objects,
+     * which the VRRP and HSRP groups that track object N look up for its interface. */
+    void tracked_objects() {
+        for (const Setting &s : config_.track_objects) {
+            const Words w = split(s.args);
+            int32_t number = 0;
+            if (!to_int(s.key, 1, 1000, number) || !iequal(word(w, 0), "interface")) continue; /* other object kinds */
+            const std::string name = rtrcfg::canonical_intf_name(word(w, 1), rtrcfg::Vendor::cisco);
+            int32_t option = -1;
+            if (iequal(word(w, 2), "line-protocol")) option = 0;
+            else if (iequal(word(w, 2), "ip") && iequal(word(w, 3), "routing")) option = 1;
+            if (name.empty() || option < 0) {
+                unreadable(Setting{"track", s.args, s.line}, "unreadable tracked object");
+                continue;
+            }
+            if (desc_->vrrp_tracked_intf_lptr == nullptr) desc_->vrrp_tracked_intf_lptr = prg_list_create();
+            RtrT_VRRP_Tracked_Interface *t =
+                Rtr_VRRP_Get_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, number, name.c_str(), vendor_os_);
+            if (t == nullptr) continue;
+            text_set(&t->intf_name, name);
+            t->tracking_option = option;
+        }
+    }
+
+    /* JunOS fate-sharing groups: one group per name with its cost and address ranges. */
+    void fate_sharing_groups() {
+        std::unordered_map<std::string, RtrT_Fate_Sharing_Group *> groups;
+        for (const Setting &s : config_.fate_sharing) {
+            const Words w = split(s.args);
+            RtrT_Fate_Sharing_Group *&group = groups[s.key];
+            if (group == nullptr) group = rtr_fate_sharing_info_create(desc_, prg_string_copy(s.key.c_str()), nullptr);
+            if (group == nullptr) continue;
+            int32_t v = 0;
+            uint32_t address = 0;
+            if (word(w, 0) == "cost") {
+                if (!to_int(word(w, 1), 1, 65535, v)) unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing cost");
+                else group->cost = v;
+            } else if (word(w, 0) == "from") {
+                const std::string_view to = word(w, 2) == "to" ? word(w, 3) : std::string_view();
+                if (!rtrcfg::parse_ipv4(word(w, 1), address) || (!to.empty() && !rtrcfg::parse_ipv4(to, address))) {
+                    unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing address");
+                    continue;
+                }
+                auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
+                if (range == nullptr) continue;
+                range->from_str = prg_string_copy(std::string(word(w, 1)).c_str());
+                range->to_str = to.empty() ? nullptr : prg_string_copy(std::string(to).c_str());
+                if (group->address_lptr == nullptr) group->address_lptr = prg_list_create();
+                prg_list_insert(group->address_lptr, range, PRGC_LISTPOS_TAIL);
+            }
+        }
+    }
+
     /* ---- HSRP ---- */
 
     static RtrT_Interface_HSRP *hsrp_of(RtrT_Interface *rec) {
@@ -996,7 +1428,7 @@ private:
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
      * H [msec] D", "track IF [D]", "name X", "mac-address M"; "standby use-bia", "standby delay
      * minimum D reload R". Authentication keys are not taken into the model. */
-    static void ios_standby_statement(const Port &port, const Words &w) {
+    void ios_standby_statement(const Port &port, const Words &w) const {
         RtrT_Interface *rec = port.rec;
         if (iequal(word(w, 0), "use-bia")) {
             hsrp_of(rec)->use_intf_mac = 1;
@@ -1058,7 +1490,13 @@ private:
         } else if (iequal(what, "track") && !word(w, i + 1).empty()) {
             if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
             RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
-            Rtr_HSRP_Tracked_Interface_Name_Set(tracked, std::string(word(w, i + 1)).c_str());
+            std::string name(word(w, i + 1));
+            /* "track OBJECT": the interface of the tracked object, when it tracks one. */
+            if (int32_t number = 0; to_int(name, 1, 1000, number))
+                if (const RtrT_VRRP_Tracked_Interface *obj =
+                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, number))
+                    if (obj->intf_name != nullptr) name = obj->intf_name;
+            Rtr_HSRP_Tracked_Interface_Name_Set(tracked, name.c_str());
             std::size_t k = i + 2;
             if (iequal(word(w, k), "decrement")) ++k;
             if (to_int(word(w, k), 1, 255, v)) tracked->priority_decrement = v;
@@ -1255,13 +1693,13 @@ private:
                 int32_t process = 0;
                 if (key == "ip ospf" && to_int(word(w, 0), 1, 65535, process) && iequal(word(w, 1), "area") &&
                     !word(w, 2).empty())
-                    ospf_member(port.rec, word(w, 0), word(w, 2));
+                    ospf_member(port.rec, word(w, 0), word(w, 2), ospf_instance_of(word(w, 0)));
                 else if (key == "ip router isis") isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
                 continue;
             }
             if (key == "ip ospf") ios_ospf_statement(port, w);
             else if (key == "ip hello-interval" || key == "ip hold-time" || key == "ip bandwidth-percent" ||
-                     key == "ip split-horizon")
+                     key == "ip split-horizon" || key == "ip summary-address")
                 ios_eigrp_statement(port, key, w, false);
             else if (key == "no ip split-horizon") {
                 if (iequal(word(w, 0), "eigrp")) ios_eigrp_statement(port, "ip split-horizon", w, true);
@@ -1272,7 +1710,58 @@ private:
             else if (key == "vrrp") ios_vrrp_statement(port, w, false);
             else if (key == "no vrrp") ios_vrrp_statement(port, w, true);
             else if (key == "ip access-group") ios_access_group(port, w);
+            else if (key == "ip policy") ios_policy_route_map(port, s, w);
+            else ios_ip_service(port, s, key, w);
         }
+    }
+
+    /* The OSPF instance of a process ID; NULL when the configuration has no such process. */
+    RtrT_OSPF_Instance *ospf_instance_of(std::string_view process_id) const {
+        for (int32_t i = 0, n = prg_list_size(desc_->ospf_instance_lptr); i < n; ++i) {
+            auto *instance = static_cast<RtrT_OSPF_Instance *>(prg_list_access(desc_->ospf_instance_lptr, i));
+            if (instance != nullptr && instance->process_id != nullptr && process_id == instance->process_id) return instance;
+        }
+        return nullptr;
+    }
+
+    /* "ip policy route-map NAME": the route map that routes the interface's packets. */
+    void ios_policy_route_map(const Port &port, const Setting &s, const Words &w) {
+        if (!iequal(word(w, 0), "route-map") || word(w, 1).empty()) {
+            unreadable(s, "expected \"route-map NAME\"");
+            return;
+        }
+        const std::string name(word(w, 1));
+        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, name.c_str()))
+            port.rec->policy_routing_policy = policy;
+    }
+
+    /* The IP services of an interface: "ip helper-address [vrf V|global] A" (several join with
+     * ", "), "[no] ip directed-broadcast|redirects|unreachables|mask-reply". */
+    void ios_ip_service(const Port &port, const Setting &s, const std::string &key, const Words &w) {
+        const bool no = key.compare(0, 3, "no ") == 0;
+        const std::string_view what = std::string_view(key).substr(no ? 3 : 0);
+        RtrT_Interface *rec = port.rec;
+        if (what == "ip helper-address") {
+            if (no) return;
+            uint32_t address = 0;
+            std::string_view text;
+            for (std::size_t i = 0; i < w.size() && text.empty(); ++i)
+                if (rtrcfg::parse_ipv4(w[i], address)) text = w[i];
+            if (text.empty()) {
+                unreadable(s, "expected a helper address");
+                return;
+            }
+            std::string joined = rec->helper_address != nullptr ? std::string(rec->helper_address) + ", " : std::string();
+            joined += text;
+            text_set(&rec->helper_address, joined);
+            return;
+        }
+        int32_t *field = what == "ip directed-broadcast" ? &rec->directed_broadcast
+                         : what == "ip redirects"        ? &rec->redirects
+                         : what == "ip unreachables"     ? &rec->icmp_unreachables
+                         : what == "ip mask-reply"       ? &rec->mask_reply
+                                                         : nullptr;
+        if (field != nullptr) *field = no ? 0 : 1;
     }
 
 public:

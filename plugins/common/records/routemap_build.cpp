@@ -69,12 +69,13 @@ void match_ip(RtrT_Policy_Term *term, const Words &w) {
     const bool next_hop = iequals(w[1], "next-hop");
     const bool source = iequals(w[1], "route-source");
     const bool prefix = iequals(w[2], "prefix-list");
-    RtrT_Policy_Match *m = match_add(term, next_hop ? RTRC_POLICY_MATCH_NEXT_HOP
-                                           : source ? RTRC_POLICY_MATCH_SOURCE
-                                                    : RTRC_POLICY_MATCH_DESTINATION);
+    /* The route sources an access list selects are an address match by access-list names. */
+    RtrT_Policy_Match *m = match_add(term, next_hop            ? RTRC_POLICY_MATCH_NEXT_HOP
+                                           : source && prefix ? RTRC_POLICY_MATCH_SOURCE
+                                           : source           ? RTRC_POLICY_MATCH_ADDRESS
+                                                              : RTRC_POLICY_MATCH_DESTINATION);
     if (m == nullptr) return;
     if (prefix) m->slot1.lptr = texts_from(w, 3);
-    else if (source) /* access lists of a route source: kept as its prefix-filter names */ m->slot1.lptr = texts_from(w, 2);
     else m->slot2.lptr = texts_from(w, 2);
 }
 

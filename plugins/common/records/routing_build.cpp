@@ -78,6 +78,15 @@ public:
                     templates.emplace(std::to_string(n.template_kind) + n.peer, &n);
                     peer_template(n);
                 }
+            /* JunOS settings given above group level hold for every group and neighbour that
+             * does not set them itself. */
+            Neighbor top;
+            if (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS) {
+                top.peer = "bgp";
+                for (const rtrcfg::Setting &s : proc.settings)
+                    if (s.key != "group" && s.key != "neighbor" && s.key != "local-as") top.settings.push_back(s);
+            }
+            top_ = top.settings.empty() ? nullptr : &top;
             for (const Neighbor &n : proc.neighbors)
                 if (n.is_group && n.template_kind == 0) {
                     groups.emplace(n.peer, &n);
@@ -86,6 +95,7 @@ public:
             for (const Neighbor &n : proc.neighbors)
                 if (!n.is_group && n.is_address && n.template_kind == 0)
                     neighbor(n, find_group(groups, n.peer_group), templates, proc.vrf);
+            top_ = nullptr;
         }
         /* JunOS aggregate routes: the IPv4 unicast family of their instance. */
         if (desc_->bgp_ptr != nullptr)
@@ -156,6 +166,11 @@ private:
             const std::string text = s.args.empty() ? s.key : s.key + " " + s.args;
             const Words w = words_of(text);
             if (w.empty()) continue;
+            if (w[0] == "address-family") {
+                /* Every IPv4 and VPNv4 family block is a family of the process, statements or not. */
+                family_of_block(Words(w.begin() + 1, w.end()), proc.vrf);
+                continue;
+            }
             PeerResult r = bgp_global_statement(gp, w);
             const char *reason = r == PeerResult::bad ? "value cannot be read" : nullptr;
             if (r == PeerResult::unknown && vendor_os_ != RTRC_DEFAULT_VALUES_JUNIPER_JUNOS && bgp_family_statement_known(w)) {
@@ -187,6 +202,21 @@ private:
             }
             if (r == PeerResult::bad) issue(statement_keys(w), reason, s.line);
         }
+    }
+
+    /* The family an "address-family ipv4|vpnv4 [unicast|multicast] [vrf V]" block names (`k`
+     * without "address-family"), made when missing; NULL for the families not modelled. */
+    RtrT_BGP_Address_Family *family_of_block(const Words &k, const std::string &process_vrf) {
+        if (k.empty()) return nullptr;
+        const int32_t code = k[0] == "ipv4" ? 1 : k[0] == "vpnv4" ? 2 : 0;
+        if (code == 0) return nullptr; /* IPv6 and the other families are not modelled */
+        int32_t type = 2;
+        std::string vrf = process_vrf;
+        for (std::size_t i = 1; i < k.size(); ++i) {
+            if (k[i] == "multicast") type = 3;
+            else if (k[i] == "vrf" && i + 1 < k.size()) vrf.assign(k[++i]);
+        }
+        return address_family(vrf, code, type);
     }
 
     /* The leading keywords of a statement for a report, without its values. */
@@ -296,6 +326,7 @@ private:
         if (!junos)
             if (const rtrcfg::Setting *s = template_setting(n, templates, "ebgp-multihop"))
                 bgp_ios_peer_statement(peer, {}, s->key + (s->args.empty() ? "" : " " + s->args));
+        if (top_ != nullptr) peer_statements(peer, *top_, group == nullptr);
         if (group != nullptr) peer_statements(peer, *group, false);
         peer_statements(peer, n, true);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
@@ -424,6 +455,7 @@ private:
         peer.families = &ng->af_props_lptr;
         peer.vrf = g.vrf;
         peer.vendor_os = vendor_os_;
+        if (top_ != nullptr) peer_statements(peer, *top_, true);
         peer_statements(peer, g, true);
         prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
     }
@@ -431,6 +463,7 @@ private:
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
+    const Neighbor *top_ = nullptr; /* JunOS settings above group level of the process being built */
     RouteMapRefs maps_;
     std::unordered_map<std::string, RtrT_BGP_Address_Family *> families_;
     std::unordered_map<std::string, RtrT_BGP_Global_Props *> instances_;

@@ -414,16 +414,51 @@ void switch_model_apply(RtrT_Device *device, const DeviceConfig &config, const s
     device->edm_device_ptr = model.release();
 }
 
+namespace {
+
+/* The device's management record, made when it has none; NULL when out of memory. */
+RtrT_Edm_Common *management_common(RtrT_Device *device) {
+    RtrT_Edm_Common *common = Rtr_Device_Common_Get(device);
+    if (common == nullptr && (common = Rtr_Edm_Common_Create()) != nullptr) Rtr_Device_Common_Set(device, common);
+    return common;
+}
+
+void text_replace(char **member, const char *text) {
+    prg_mem_free(*member);
+    *member = prg_string_copy(text);
+}
+
+/* A switch's gateway routes: the first is its primary gateway, the others secondary. */
+void management_routes_apply(RtrT_Device *device, const DeviceConfig &config) {
+    bool first = true;
+    for (const rtrcfg::GatewayRoute &gw : config.gateway_routes) {
+        RtrT_Edm_Common *common = management_common(device);
+        RtrT_Edm_Switch_Management_Routing *route =
+            common != nullptr ? Rtr_Edm_Switch_Management_Routing_Create_Add(common, RTRC_DEVICE_SWITCH) : nullptr;
+        if (route == nullptr) return;
+        char dotted[16];
+        Rtr_Address_Value_To_String(gw.gateway, dotted);
+        text_replace(&route->gateway, dotted);
+        if (gw.has_destination) {
+            Rtr_Address_Value_To_String(gw.destination.value, dotted);
+            text_replace(&route->destination, dotted);
+            Rtr_Address_Value_To_String(gw.destination.mask, dotted);
+            text_replace(&route->destination_mask, dotted);
+        }
+        route->primary = first ? 1 : 2;
+        first = false;
+    }
+}
+
+} // namespace
+
 void switch_management_apply(RtrT_Device *device, const DeviceConfig &config) {
     if (device == nullptr || device->device_type != RTRC_DEVICE_SWITCH) return;
+    management_routes_apply(device, config);
     for (const rtrcfg::Interface &intf : config.interfaces) {
         if (intf.kind != IntfKind::vlan || !intf.has_address || intf.primary.value == 0) continue;
-        RtrT_Edm_Common *common = Rtr_Device_Common_Get(device);
-        if (common == nullptr) {
-            common = Rtr_Edm_Common_Create();
-            if (common == nullptr) return;
-            Rtr_Device_Common_Set(device, common);
-        }
+        RtrT_Edm_Common *common = management_common(device);
+        if (common == nullptr) return;
         RtrT_Edm_Switch_Management_Interface *mgmt =
             Rtr_Edm_Switch_Management_Interface_get(common, RTRC_DEVICE_SWITCH, intf.name.c_str());
         if (mgmt == nullptr) continue;

@@ -1,8 +1,11 @@
-// Tunnel parameters and NHRP settings of IOS tunnel interfaces.
+// Tunnel parameters and NHRP settings of IOS tunnel interfaces, and the tunnel settings of JunOS
+// gr- and ip- units.
 #include "tunnel_build.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/config_text.h"
 #include "core/rtr_address.h"
@@ -47,9 +50,51 @@ public:
                 if (!nhrp(Rtr_Interface_NHRP_Get(rec), s.key.substr(8), words_)) issue(s, s.key, "unreadable NHRP setting");
             }
         }
+        multipoint_destinations(intf, rec);
+    }
+
+    /* JunOS "unit N tunnel source A | destination A | key N | ttl N" of a gr- or ip- unit. */
+    void apply_junos(const rtrcfg::Interface &intf, RtrT_Interface *rec) {
+        for (const Setting &s : intf.settings) {
+            if (s.key != "tunnel") continue;
+            rtrcfg::text::split_words(s.args, words_);
+            if (words_.empty()) continue; /* the "tunnel { ... }" block itself */
+            if (rec->tunnel_params_ptr == nullptr) {
+                issue(s, "tunnel", "tunnel settings on a unit that is no tunnel");
+                continue;
+            }
+            /* the kind of tunnel is the unit's: gr- units carry GRE, ip- units IP in IP */
+            RtrT_Interface_Tunnel_Params *t = rec->tunnel_params_ptr;
+            if (t->mode == 0 && intf.name.rfind("gr-", 0) == 0) t->mode = RTRC_TUNNEL_MODE_GRE;
+            else if (t->mode == 0 && intf.name.rfind("ip-", 0) == 0) t->mode = RTRC_TUNNEL_MODE_IP_IP;
+            const std::string_view what = word(words_, 0);
+            if (what == "allow-fragmentation" || what == "do-not-fragment" || what == "routing-instance" ||
+                what == "path-mtu-discovery" || what == "traffic-class")
+                continue; /* no place in the tunnel parameters */
+            const std::string key = "tunnel " + std::string(what);
+            if (what == "source" || what == "destination" || what == "key" || what == "ttl") {
+                words_.erase(words_.begin());
+                if (tunnel(rec->tunnel_params_ptr, key, words_)) continue;
+            }
+            issue(s, key, "unreadable tunnel parameter");
+        }
     }
 
 private:
+    /* The static NHRP mappings of a multipoint GRE tunnel ("ip nhrp map A NBMA") are the
+     * tunnel's destinations: A inside the tunnel, NBMA in the network beneath. */
+    void multipoint_destinations(const rtrcfg::Interface &intf, RtrT_Interface *rec) {
+        RtrT_Interface_Tunnel_Params *t = rec->tunnel_params_ptr;
+        if (t == nullptr || t->mode != RTRC_TUNNEL_MODE_MGRE) return;
+        uint32_t v = 0;
+        for (const Setting &s : intf.settings) {
+            if (s.key != "ip nhrp map") continue;
+            rtrcfg::text::split_words(s.args, words_);
+            if (!is_ipv4(word(words_, 0), v) || !is_ipv4(word(words_, 1), v)) continue;
+            Rtr_Interface_Tunnel_Multipoint_Dest_Add(t, std::string(words_[0]).c_str(), std::string(words_[1]).c_str());
+        }
+    }
+
     /* Only the statement's keywords go into the report: its values may be secrets. */
     void issue(const Setting &s, std::string_view keywords, const char *reason) {
         rtrcfg::text::add_issue(issues_.add_to(), keywords, reason, s.line);
@@ -157,12 +202,30 @@ private:
 } // namespace
 
 void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records, const char *file_name) noexcept {
-    if (config.junos()) return;
     try {
         IssueList issues;
         TunnelBuilder builder(issues);
-        for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i)
-            if (records[i] != nullptr) builder.apply(config.interfaces[i], records[i]);
+        const bool junos = config.junos();
+        /* A JunOS unit 0 is folded into its interface's record: its settings go there. */
+        std::unordered_map<std::string_view, RtrT_Interface *> by_name;
+        for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
+            const rtrcfg::Interface &intf = config.interfaces[i];
+            RtrT_Interface *rec = records[i];
+            if (!junos) {
+                if (rec != nullptr) builder.apply(intf, rec);
+                continue;
+            }
+            const bool tunnel = std::any_of(intf.settings.begin(), intf.settings.end(),
+                                            [](const Setting &s) { return s.key == "tunnel"; });
+            if (!tunnel) continue;
+            if (rec == nullptr && !intf.parent.empty()) {
+                if (by_name.empty())
+                    for (std::size_t k = 0; k < config.interfaces.size() && k < records.size(); ++k)
+                        if (records[k] != nullptr) by_name.emplace(config.interfaces[k].name, records[k]);
+                if (auto it = by_name.find(intf.parent); it != by_name.end()) rec = it->second;
+            }
+            if (rec != nullptr) builder.apply_junos(intf, rec);
+        }
         issues.post(file_name);
     } catch (...) {
         /* Out of memory: the interfaces keep what was set so far. */

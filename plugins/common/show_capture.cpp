@@ -1,0 +1,466 @@
+/* Finding show-command captures in a text and reading "show standby" and "show version". */
+#include "show_capture.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "config_ir.h"
+#include "config_text.h"
+
+namespace rtrcfg::show {
+
+namespace {
+
+using text::iequals;
+using text::istarts_with;
+using text::trim;
+
+/* `word` abbreviates `keyword` to at least `min` characters (ASCII case ignored). */
+bool abbrev(std::string_view word, std::string_view keyword, std::size_t min) {
+    return word.size() >= min && word.size() <= keyword.size() && istarts_with(keyword, word);
+}
+
+std::vector<std::string_view> words_of(std::string_view s) {
+    std::vector<std::string_view> words;
+    text::split_words(s, words);
+    return words;
+}
+
+bool hostname_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '@' || c == ':' || c == '(' || c == ')' || c == '/';
+}
+
+/* A prompt line "r1#show ip route", "r1(config)#do sh ver", "ops@mx1> show route": the device
+ * and the command typed (maybe empty). Prompts stand at the start of their line. */
+bool prompt_split(std::string_view line, std::string &device, std::string_view &command, bool &junos) {
+    if (line.empty() || !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z') ||
+                          (line[0] >= '0' && line[0] <= '9')))
+        return false;
+    std::size_t i = 0;
+    while (i < line.size() && i < 96 && hostname_char(line[i])) ++i;
+    if (i >= line.size() || (line[i] != '#' && line[i] != '>')) return false;
+    std::string_view name = line.substr(0, i);
+    command = trim(line.substr(i + 1));
+    if (!command.empty() && !((command[0] >= 'a' && command[0] <= 'z') || (command[0] >= 'A' && command[0] <= 'Z')))
+        return false;
+    /* JunOS prompts name the user too: "ops@mx1>". */
+    junos = name.find('@') != std::string_view::npos;
+    if (junos) name.remove_prefix(name.find('@') + 1);
+    if (std::size_t paren = name.find('('); paren != std::string_view::npos) name = name.substr(0, paren);
+    if (name.empty()) return false;
+    device.assign(name);
+    return true;
+}
+
+/* The protocol words of "show ip route PROTOCOL" and their keyword in the route table. */
+struct ProtocolWord {
+    const char *word;
+    std::size_t min;
+    const char *keyword;
+};
+constexpr ProtocolWord kRouteProtocols[] = {
+    {"ospf", 1, "OSPF"},     {"eigrp", 1, "EIGRP"},      {"bgp", 1, "BGP"},       {"rip", 1, "RIP"},
+    {"static", 2, "STATIC"}, {"connected", 1, "CONNECTED"}, {"isis", 1, "IS-IS"}, {"odr", 2, "ODR"},
+    {"igrp", 2, "IGRP"},     {"mobile", 1, "MOBILE"},
+};
+
+/* Classifies a typed command. Commands of no interest return false. */
+bool command_classify(std::string_view typed, Family family, Capture &c) {
+    std::vector<std::string_view> w = words_of(typed);
+    /* "do show ..." from configuration mode. */
+    if (!w.empty() && iequals(w[0], "do")) w.erase(w.begin());
+    if (w.size() < 2 || !abbrev(w[0], "show", 2)) return false;
+    /* JunOS pipes that keep the whole output. */
+    while (w.size() >= 2 && w[w.size() - 2] == "|" && abbrev(w.back(), "no-more", 2)) w.resize(w.size() - 2);
+    if (family == Family::junos) {
+        if (!abbrev(w[1], "route", 2)) return false;
+        c.command = Command::junos_route;
+        if (w.size() == 2) return true;
+        if (w.size() == 4 && abbrev(w[2], "table", 2)) {
+            c.vrf.assign(w[3]);
+            return true;
+        }
+        c.command = Command::unread;
+        return true;
+    }
+    std::size_t k = 2;
+    if (abbrev(w[1], "ip", 2) && w.size() >= 3 && abbrev(w[2], "route", 2)) {
+        c.command = Command::ip_route;
+        k = 3;
+        if (k + 1 < w.size() && abbrev(w[k], "vrf", 1)) {
+            c.vrf.assign(w[k + 1]);
+            k += 2;
+        }
+        if (k < w.size()) {
+            for (const ProtocolWord &p : kRouteProtocols)
+                if (abbrev(w[k], p.word, p.min)) {
+                    c.protocol = p.keyword;
+                    ++k;
+                    break;
+                }
+            if (!c.protocol.empty() && k < w.size()) {
+                const long id = std::strtol(std::string(w[k]).c_str(), nullptr, 10);
+                if (id > 0 && id < 2147483647 && w[k].find_first_not_of("0123456789") == std::string_view::npos) {
+                    c.protocol_id = static_cast<int32_t>(id);
+                    ++k;
+                }
+            }
+        }
+        if (k != w.size()) c.command = Command::unread; /* one route, a summary, a filter */
+        return true;
+    }
+    if ((abbrev(w[1], "ip", 2) && w.size() >= 3 && abbrev(w[2], "arp", 2)) || abbrev(w[1], "arp", 2)) {
+        c.command = Command::arp;
+        k = abbrev(w[1], "arp", 2) ? 2 : 3;
+        if (k + 1 < w.size() && abbrev(w[k], "vrf", 1)) k += 2;
+        if (k != w.size()) c.command = Command::unread;
+        return true;
+    }
+    if (abbrev(w[1], "standby", 4)) {
+        c.command = Command::standby;
+        for (std::size_t i = 2; i < w.size(); ++i)
+            if (abbrev(w[i], "brief", 1) || w[i] == "|") c.command = Command::unread;
+        return true;
+    }
+    if (abbrev(w[1], "version", 3)) {
+        c.command = w.size() == 2 ? Command::version : Command::unread;
+        return true;
+    }
+    if (abbrev(w[1], "cdp", 3) && w.size() >= 3 && abbrev(w[2], "neighbors", 2)) {
+        c.command = w.size() >= 4 && abbrev(w[3], "detail", 3) ? Command::cdp : Command::unread;
+        return true;
+    }
+    return false;
+}
+
+/* The command a text without prompt holds, told by its content. */
+bool content_classify(std::string_view text, Family family, Command &command) {
+    const std::string_view head = text.substr(0, 64 * 1024);
+    auto has = [&](std::string_view s) { return head.find(s) != std::string_view::npos; };
+    if (family == Family::junos) {
+        if (has(" destinations, ") && has(" routes (") && has("inet.")) {
+            command = Command::junos_route;
+            return true;
+        }
+        return false;
+    }
+    if (has("Device ID:") && has("Port ID (outgoing port):")) command = Command::cdp;
+    else if (has("Processor board ID") || (has(" uptime is ") && has("Cisco IOS"))) command = Command::version;
+    else if (has(" - Group ") && (has("State is ") || has("Local state is "))) command = Command::standby;
+    else if (has("Protocol  Address") && has("Hardware Addr")) command = Command::arp;
+    else if (has("Gateway of last resort") || (has("Codes: ") && has("is directly connected"))) command = Command::ip_route;
+    else return false;
+    return true;
+}
+
+bool pager_prompt(std::string_view line) { return line.find("--More--") != std::string_view::npos; }
+
+} // namespace
+
+const char *command_name(Command command) {
+    switch (command) {
+    case Command::ip_route: return "show ip route";
+    case Command::junos_route: return "show route";
+    case Command::arp: return "show ip arp";
+    case Command::standby: return "show standby";
+    case Command::version: return "show version";
+    case Command::cdp: return "show cdp neighbors detail";
+    case Command::unread: return "show";
+    }
+    return "show";
+}
+
+std::string device_from_file_name(const char *file_name) {
+    std::string_view base = file_name != nullptr ? std::string_view(file_name) : std::string_view();
+    if (std::size_t slash = base.find_last_of("/\\"); slash != std::string_view::npos) base.remove_prefix(slash + 1);
+    if (std::size_t dot = base.find('.'); dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
+    return std::string(base);
+}
+
+std::vector<std::string> device_names_from_file_base(std::string_view base) {
+    std::vector<std::string> names;
+    if (base.find('.') == std::string_view::npos || base.find('.') == 0) {
+        if (!base.empty()) names.emplace_back(base);
+        return names;
+    }
+    for (std::size_t dot = base.rfind('.'); dot != std::string_view::npos && dot > 0; dot = base.rfind('.', dot - 1)) {
+        names.emplace_back(base.substr(0, dot));
+        if (dot == 0) break;
+    }
+    return names;
+}
+
+std::vector<Capture> captures_find(std::string_view text, const char *file_name, Family family, bool config) {
+    std::vector<Capture> found;
+    /* Cheap test first: a configuration without a show command after a prompt is the rule. */
+    const bool may_hold_prompts = text.find("#sh") != std::string_view::npos || text.find("# sh") != std::string_view::npos ||
+                                  text.find(">sh") != std::string_view::npos || text.find("> sh") != std::string_view::npos ||
+                                  text.find("#do sh") != std::string_view::npos;
+    std::string first_prompt; /* the device of the first prompt, for a listing told by its content */
+    if (may_hold_prompts) {
+        text::LineReader reader(text);
+        text::Line line;
+        Capture *open = nullptr; /* the capture whose output is being collected */
+        while (reader.next(line)) {
+            std::string device;
+            std::string_view typed;
+            bool junos = false;
+            if (prompt_split(line.text, device, typed, junos)) {
+                open = nullptr;
+                if (first_prompt.empty() && junos == (family == Family::junos)) first_prompt = device;
+                Capture c;
+                if (typed.empty() || junos != (family == Family::junos) || !command_classify(typed, family, c)) continue;
+                c.device = std::move(device);
+                c.typed.assign(typed);
+                c.line = line.number;
+                c.output_line = line.number + 1;
+                found.push_back(std::move(c));
+                open = &found.back();
+                continue;
+            }
+            if (open == nullptr) continue;
+            if (pager_prompt(line.text)) open->more_prompt = true;
+            open->output.append(line.text).push_back('\n');
+        }
+        if (!found.empty() || config) return found;
+    }
+    if (config) return found;
+    Capture c;
+    if (!content_classify(text, family, c.command)) return found;
+    c.device = first_prompt.empty() ? device_from_file_name(file_name) : first_prompt;
+    if (first_prompt.empty() && file_name != nullptr) {
+        std::string_view base(file_name);
+        if (std::size_t slash = base.find_last_of("/\\"); slash != std::string_view::npos) base.remove_prefix(slash + 1);
+        c.file_base.assign(base);
+    }
+    c.line = 1;
+    c.output_line = 1;
+    c.output.assign(text);
+    if (!c.output.empty() && c.output.back() != '\n') c.output.push_back('\n');
+    c.more_prompt = c.output.find("--More--") != std::string::npos;
+    found.push_back(std::move(c));
+    return found;
+}
+
+/* ---- show standby ---- */
+
+namespace {
+
+bool ipv4(std::string_view s, uint32_t &out) {
+    while (!s.empty() && (s.back() == ',' || s.back() == ')')) s.remove_suffix(1);
+    return parse_ipv4(s, out);
+}
+
+/* "3 sec" or "250 msec" from the word at `k` and the next. */
+bool seconds(const std::vector<std::string_view> &w, std::size_t k, double &out) {
+    if (k + 1 >= w.size()) return false;
+    char *end = nullptr;
+    const std::string number(w[k]);
+    const double v = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || *end != '\0' || v < 0.0) return false;
+    std::string_view unit = w[k + 1];
+    while (!unit.empty() && unit.back() == ',') unit.remove_suffix(1);
+    if (unit == "msec" || unit == "msecs") out = v / 1000.0;
+    else if (unit == "sec" || unit == "secs") out = v;
+    else return false;
+    return true;
+}
+
+bool int_of(std::string_view s, int32_t &out) {
+    while (!s.empty() && (s.back() == ',' || s.back() == ')')) s.remove_suffix(1);
+    while (!s.empty() && s.front() == '(') s.remove_prefix(1);
+    int64_t v = 0;
+    if (!text::parse_int(s, 0, 2147483647, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+/* "Active router is local", "... is 10.0.0.2, priority 100 (expires in 9.7 sec)", "... is unknown". */
+bool router_read(const std::vector<std::string_view> &w, std::size_t k, StandbyRouter &r) {
+    if (k >= w.size()) return false;
+    if (iequals(w[k], "local")) {
+        r.local = true;
+        return true;
+    }
+    if (iequals(w[k], "unknown")) return true;
+    uint32_t a = 0;
+    if (!ipv4(w[k], a)) return false;
+    std::string_view address = w[k];
+    while (!address.empty() && address.back() == ',') address.remove_suffix(1);
+    r.address.assign(address);
+    for (std::size_t i = k + 1; i + 1 < w.size(); ++i)
+        if (iequals(w[i], "priority")) int_of(w[i + 1], r.priority);
+    return true;
+}
+
+} // namespace
+
+StandbyListing standby_read(const Capture &capture) {
+    StandbyListing out;
+    text::LineReader reader(capture.output);
+    text::Line line;
+    StandbyGroup *group = nullptr;
+    StandbyRouter *last_router = nullptr; /* the router line a "MAC address is" line belongs to */
+    bool group_has_state = false;
+    auto issue = [&](const text::Line &l, const char *reason) {
+        out.issues.push_back({capture.output_line + l.number - 1, std::string(l.body), reason});
+    };
+    while (reader.next(line)) {
+        if (line.body.empty() || pager_prompt(line.text)) continue;
+        const std::vector<std::string_view> w = words_of(line.body);
+        /* "GigabitEthernet0/0 - Group 1" (a header stands at the start of its line). */
+        if (line.indent == 0 && w.size() >= 4 && w[1] == "-" && iequals(w[2], "Group")) {
+            int32_t number = -1;
+            if (!int_of(w[3], number)) {
+                issue(line, "the group number cannot be read");
+                group = nullptr;
+                continue;
+            }
+            out.groups.emplace_back();
+            group = &out.groups.back();
+            group->interface.assign(w[0]);
+            group->number = number;
+            group->line = capture.output_line + line.number - 1;
+            last_router = nullptr;
+            group_has_state = false;
+            continue;
+        }
+        if (group == nullptr) continue;
+        const std::string_view body = line.body;
+        if (istarts_with(body, "State is ") && w.size() >= 3) {
+            group->state.assign(w[2]);
+            group_has_state = true;
+        } else if (istarts_with(body, "Local state is ") && w.size() >= 4) {
+            group->state.assign(w[3]);
+            group_has_state = true;
+            for (std::size_t i = 4; i + 1 < w.size(); ++i)
+                if (iequals(w[i], "priority")) int_of(w[i + 1], group->current_priority);
+            if (body.find("may preempt") != std::string_view::npos) group->preempt = 1;
+        } else if (istarts_with(body, "Virtual IP address is ")) {
+            uint32_t a = 0;
+            if (w.size() >= 5 && ipv4(w[4], a)) group->virtual_addresses.push_back(a);
+            else issue(line, "the virtual address cannot be read");
+        } else if (istarts_with(body, "Secondary virtual IP address ")) {
+            uint32_t a = 0;
+            if (w.size() >= 5 && ipv4(w[4], a)) group->secondary_addresses.push_back(a);
+            else issue(line, "the secondary virtual address cannot be read");
+        } else if (istarts_with(body, "Active virtual MAC address is ") && w.size() >= 6) {
+            group->active_mac.assign(w[5]);
+        } else if (istarts_with(body, "Virtual mac address is ") && w.size() >= 5) {
+            group->active_mac.assign(w[4]);
+        } else if (istarts_with(body, "Local virtual MAC address is ") && w.size() >= 6) {
+            group->local_mac.assign(w[5]);
+        } else if (istarts_with(body, "Hello time ") || istarts_with(body, "Hellotime ")) {
+            /* "Hello time 3 sec, hold time 10 sec" / "Hellotime 3 sec, holdtime 10 sec" */
+            double hello = -1.0, hold = -1.0;
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                if (iequals(w[i], "Hellotime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "Hello")))
+                    seconds(w, i + 1, hello);
+                if (iequals(w[i], "holdtime") || (iequals(w[i], "time") && i > 0 && iequals(w[i - 1], "hold")))
+                    seconds(w, i + 1, hold);
+            }
+            if (hello < 0.0 || hold < 0.0) {
+                issue(line, "the timers cannot be read");
+            } else {
+                group->hello = hello;
+                group->hold = hold;
+            }
+        } else if (istarts_with(body, "Preemption ")) {
+            group->preempt = istarts_with(body, "Preemption enabled") ? 1 : 0;
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (iequals(w[i], "min")) seconds(w, i + 1, group->preempt_delay);
+                if (iequals(w[i], "sync")) seconds(w, i + 1, group->preempt_sync);
+            }
+        } else if (istarts_with(body, "Active router is ")) {
+            last_router = &group->active;
+            if (!router_read(w, 3, group->active)) issue(line, "the active router cannot be read");
+        } else if (istarts_with(body, "Standby router is ")) {
+            last_router = &group->standby;
+            if (!router_read(w, 3, group->standby)) issue(line, "the standby router cannot be read");
+        } else if (istarts_with(body, "MAC address is ") && w.size() >= 4 && last_router != nullptr) {
+            last_router->mac.assign(w[3]);
+        } else if (istarts_with(body, "Priority ") && w.size() >= 2) {
+            if (!int_of(w[1], group->current_priority)) issue(line, "the priority cannot be read");
+            for (std::size_t i = 2; i + 1 < w.size(); ++i)
+                if (iequals(w[i], "(configured") || iequals(w[i], "(default")) int_of(w[i + 1], group->configured_priority);
+        } else if (istarts_with(body, "Track interface ") && w.size() >= 3) {
+            StandbyTrack t;
+            t.interface.assign(w[2]);
+            for (std::size_t i = 3; i + 1 < w.size(); ++i) {
+                if (iequals(w[i], "state")) t.state = iequals(w[i + 1], "Up") ? 1 : iequals(w[i + 1], "Down") ? 0 : -1;
+                if (iequals(w[i], "decrement")) int_of(w[i + 1], t.decrement);
+            }
+            group->tracks.push_back(std::move(t));
+        } else if (istarts_with(body, "Track object ")) {
+            issue(line, "tracked objects are not read");
+        } else if ((istarts_with(body, "Group name is ") && w.size() >= 4) ||
+                   (istarts_with(body, "IP redundancy name is ") && w.size() >= 5)) {
+            std::string_view name = w[istarts_with(body, "Group") ? 3 : 4];
+            name = text::unquote(name);
+            group->name.assign(name);
+        }
+    }
+    out.truncated = capture.more_prompt || (!out.groups.empty() && !group_has_state);
+    return out;
+}
+
+/* ---- show version ---- */
+
+namespace {
+
+/* The number before "K" of a word such as "483328K/40960K"; -1 when there is none. */
+int32_t kilobytes(std::string_view word) {
+    const std::size_t k = word.find_first_of("Kk");
+    if (k == 0 || k == std::string_view::npos) return -1;
+    int32_t v = -1;
+    return int_of(word.substr(0, k), v) ? v : -1;
+}
+
+} // namespace
+
+VersionListing version_read(const Capture &capture) {
+    VersionListing out;
+    text::LineReader reader(capture.output);
+    text::Line line;
+    bool software = false, memory = false;
+    while (reader.next(line)) {
+        const std::string_view body = line.body;
+        if (body.empty()) continue;
+        const std::vector<std::string_view> w = words_of(body);
+        if (out.uptime_host.empty() && w.size() >= 3 && w[1] == "uptime" && w[2] == "is") {
+            out.uptime_host.assign(w[0]);
+        } else if (out.os_version.empty() && (body.find("IOS") != std::string_view::npos) &&
+                   (body.find("Software") != std::string_view::npos) && body.find("Version ") != std::string_view::npos) {
+            software = true;
+            std::string_view v = body.substr(body.find("Version ") + 8);
+            v = v.substr(0, v.find_first_of(", "));
+            out.os_version.assign(v);
+        } else if (out.serial.empty() && istarts_with(body, "Processor board ID ") && w.size() >= 4) {
+            std::string_view id = w[3];
+            while (!id.empty() && (id.back() == ',' || id.back() == '.')) id.remove_suffix(1);
+            out.serial.assign(id);
+        } else if (body.find("bytes of memory") != std::string_view::npos) {
+            memory = true;
+            for (std::size_t i = 0; i + 1 < w.size(); ++i) {
+                if (w[i] != "with") continue;
+                std::string_view sizes = w[i + 1];
+                out.dram = kilobytes(sizes);
+                if (std::size_t slash = sizes.find('/'); slash != std::string_view::npos)
+                    out.dram_io = kilobytes(sizes.substr(slash + 1));
+            }
+        } else if (w.size() >= 4 && w[1] == "bytes" && w[2] == "of") {
+            const int32_t size = kilobytes(w[0]);
+            if (size < 0) continue;
+            if (body.find("non-volatile") != std::string_view::npos || body.find("NVRAM") != std::string_view::npos) {
+                if (out.nvram < 0) out.nvram = size;
+            } else if (body.find("lash") != std::string_view::npos && out.flash < 0) {
+                out.flash = size;
+            }
+        }
+    }
+    out.truncated = capture.more_prompt || (software && !memory);
+    return out;
+}
+
+} // namespace rtrcfg::show

@@ -1,0 +1,100 @@
+/* Reads IOS ARP listings and writes them into the device's ARP output table:
+ *
+ *   Protocol  Address          Age (min)  Hardware Addr   Type   Interface
+ *   Internet  10.0.0.1                -   5254.0012.3401  ARPA   GigabitEthernet0/0
+ *   Internet  10.0.0.9                0   Incomplete      ARPA
+ */
+#include "arp_table.h"
+
+#include <string_view>
+
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "dci_import.h"
+#include "import/rtr_show_arp.h"
+#include "listing_report.h"
+
+namespace arp_table {
+
+Listing ios_read(const PellarinT_Listing &listing) {
+    Listing out;
+    const std::string_view text(listing.output != nullptr ? listing.output : "", listing.output_length);
+    rtrcfg::text::LineReader reader(text);
+    rtrcfg::text::Line line;
+    bool any_line = false, header = false;
+    std::string_view last_line;
+    while (reader.next(line)) {
+        const std::string_view body = line.body;
+        if (body.empty()) continue;
+        any_line = true;
+        last_line = body;
+        if (body.find("--More--") != std::string_view::npos) continue;
+        std::vector<std::string_view> w;
+        rtrcfg::text::split_words(body, w);
+        if (w[0] == "Protocol") {
+            header = true;
+            continue;
+        }
+        if (w[0] != "Internet") continue;
+        uint32_t v = 0;
+        const int32_t at = listing.output_line + line.number - 1;
+        if (w.size() < 5 || !rtrcfg::parse_ipv4(w[1], v)) {
+            out.issues.push_back({at, std::string(body), "the entry cannot be read"});
+            continue;
+        }
+        Entry e;
+        e.address.assign(w[1]);
+        if (w[3] != "Incomplete") e.mac.assign(w[3]);
+        if (w.size() >= 6) e.interface.assign(w[5]);
+        out.entries.push_back(std::move(e));
+    }
+    out.empty = !any_line;
+    /* Cut off: a pager prompt, or a last line that stops inside its entry. */
+    std::vector<std::string_view> last;
+    rtrcfg::text::split_words(last_line, last);
+    out.truncated = listing.cut != 0 || (header && !last.empty() && last[0] == "Internet" && last.size() < 5);
+    return out;
+}
+
+int32_t listings_write(const char *host_name, const PellarinT_Listing *listings, int32_t count, char *path) noexcept {
+    if (path != nullptr) path[0] = '\0';
+    if (host_name == nullptr || listings == nullptr || count <= 0 || path == nullptr) return -1;
+    try {
+        std::vector<Listing> read;
+        for (int32_t i = 0; i < count; ++i) {
+            const PellarinT_Listing &l = listings[i];
+            read.push_back(ios_read(l));
+            listing_report::problems("show ip arp", l.file_name, l.line, read.back());
+        }
+        /* The ARP output folder is made by the first device that has a listing. */
+        prg_mem_free(Dci_Utility_Create_Tfile_Dir(DCIC_TFILE_KIND_ARP_FILES, nullptr));
+        Rtr_Show_ARP_Init();
+        OmaT_Ot_Writer *writer = Rtr_Show_ARP_Create_Ot_Writer(host_name, path);
+        if (writer == nullptr) {
+            path[0] = '\0';
+            return -1;
+        }
+        int32_t written = 0;
+        for (const Listing &l : read)
+            for (const Entry &e : l.entries) {
+                Rtr_Show_ARP_Set_Windows_Interface_String(e.interface.empty() ? nullptr : e.interface.c_str());
+                RtrT_Show_ARP_Entry *entry = Rtr_Show_ARP_Entry_Create_And_Add();
+                if (entry == nullptr) continue;
+                entry->ip_address = prg_string_copy(e.address.c_str());
+                entry->mac_address = e.mac.empty() ? nullptr : prg_string_copy(e.mac.c_str());
+                ++written;
+            }
+        Rtr_Show_ARP_Write_And_Destroy(writer);
+        return written;
+    } catch (...) {
+        return -1;
+    }
+}
+
+} // namespace arp_table
+
+extern "C" __attribute__((visibility("default"))) int32_t
+pellarin_arp_table_listings_write(const char *host_name, const PellarinT_Listing *listings, int32_t count,
+                                  char *path) noexcept {
+    return arp_table::listings_write(host_name, listings, count, path);
+}

@@ -1,0 +1,229 @@
+// Saved show-command listings as text: the captures of a session log (prompts, abbreviations,
+// forms that are not read, the other family's prompts), a listing told by its content and named
+// by its file, and the reading of "show standby" and "show version" output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/show_capture.h"
+
+namespace {
+
+using rtrcfg::show::Capture;
+using rtrcfg::show::Command;
+using rtrcfg::show::Family;
+
+TEST(ShowCapture, SessionLogCommandsPromptsAndAbbreviations)
+{
+    const std::string log = "r1.lab>enable\n"
+                            "r1.lab#terminal length 0\n"
+                            "r1.lab#sh ip ro vrf red ospf 10\n"
+                            "Gateway of last resort is not set\n"
+                            "r1.lab#sh stand\n"
+                            "Gi0/0 - Group 1\n"
+                            "  State is Active\n"
+                            "r1.lab(config)#do sh ver\n"
+                            "Processor board ID X1\n"
+                            "r1.lab#show ip arp\n"
+                            "r1.lab#show standby brief\n"
+                            "r1.lab#show ip route 10.0.0.0\n"
+                            "r1.lab#show cdp neighbors detail\n"
+                            "Device ID: r2\n"
+                            "ops@mx1> show route\n"
+                            "inet.0: 1 destinations, 1 routes (1 active, 0 holddown, 0 hidden)\n"
+                            "r1.lab#exit\n";
+    const std::vector<Capture> c = rtrcfg::show::captures_find(log, "/x/whatever.log", Family::ios, false);
+    struct Want {
+        Command command;
+        int32_t line;
+        const char *first_output; /* "" for none */
+    };
+    const Want want[] = {
+        {Command::ip_route, 3, "Gateway of last resort is not set\n"},
+        {Command::standby, 5, "Gi0/0 - Group 1\n"},
+        {Command::version, 8, "Processor board ID X1\n"},
+        {Command::arp, 10, ""},
+        {Command::unread, 11, ""},
+        {Command::unread, 12, ""},
+        {Command::cdp, 13, "Device ID: r2\n"},
+    };
+    ASSERT_EQ(c.size(), std::size(want)) << "the JunOS prompt ends the CDP capture and is not the IOS plugin's";
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c[i].command, want[i].command);
+        EXPECT_EQ(c[i].device, "r1.lab");
+        EXPECT_EQ(c[i].line, want[i].line);
+        EXPECT_EQ(c[i].output_line, want[i].line + 1);
+        EXPECT_EQ(c[i].output.substr(0, std::string(want[i].first_output).size()), want[i].first_output);
+    }
+    EXPECT_EQ(c[0].vrf, "red");
+    EXPECT_EQ(c[0].protocol, "OSPF");
+    EXPECT_EQ(c[0].protocol_id, 10);
+    EXPECT_EQ(c[1].output, "Gi0/0 - Group 1\n  State is Active\n");
+
+    const std::vector<Capture> j = rtrcfg::show::captures_find(log, "/x/whatever.log", Family::junos, false);
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_EQ(j[0].command, Command::junos_route);
+    EXPECT_EQ(j[0].device, "mx1");
+}
+
+TEST(ShowCapture, ListingWithoutPromptIsToldByItsContentAndNamedByItsFile)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        Command command;
+    };
+    const Case cases[] = {
+        {"routes", "Codes: L - local, C - connected\n\nGateway of last resort is not set\n", Command::ip_route},
+        {"arp", "Protocol  Address          Age (min)  Hardware Addr   Type   Interface\n", Command::arp},
+        {"standby", "Vlan10 - Group 5\n  State is Standby\n", Command::standby},
+        {"version", "Cisco IOS Software, Version 15.2(4)M6\nProcessor board ID FTX1\n", Command::version},
+        {"cdp", "Device ID: sw1\nInterface: Gi0/1,  Port ID (outgoing port): Gi0/2\n", Command::cdp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Capture> got = rtrcfg::show::captures_find(c.text, "/saved/core-sw.lab.txt", Family::ios, false);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].command, c.command);
+        EXPECT_EQ(got[0].device, "core-sw");
+        EXPECT_EQ(got[0].line, 1);
+        EXPECT_TRUE(rtrcfg::show::captures_find(c.text, "/saved/core-sw.cfg", Family::ios, true).empty())
+            << "a configuration holds listings only after prompts";
+    }
+    EXPECT_TRUE(rtrcfg::show::captures_find("hostname r1\ninterface Gi0/0\n", "r1.cfg", Family::ios, false).empty());
+    const std::vector<Capture> more =
+        rtrcfg::show::captures_find("r1#show ip arp\nInternet  10.0.0.1  -  aaaa.bbbb.cccc  ARPA  Gi0/0\n --More-- ", "f",
+                                    Family::ios, false);
+    ASSERT_EQ(more.size(), 1u);
+    EXPECT_TRUE(more[0].more_prompt) << "a pager prompt marks the output as cut";
+}
+
+TEST(ShowCapture, StandbyCurrentAndOlderForms)
+{
+    Capture c;
+    c.command = Command::standby;
+    c.output_line = 10;
+    c.output = "GigabitEthernet0/0 - Group 1\n"
+               "  State is Active\n"
+               "  Virtual IP address is 10.0.0.254\n"
+               "    Secondary virtual IP address 10.0.0.253\n"
+               "  Active virtual MAC address is 0000.0c07.ac01 (MAC In Use)\n"
+               "    Local virtual MAC address is 0000.0c07.ac01 (v1 default)\n"
+               "  Hello time 250 msec, hold time 750 msec\n"
+               "  Preemption enabled, delay min 30 secs, sync 10 secs\n"
+               "  Active router is local\n"
+               "  Standby router is 10.0.0.2, priority 100 (expires in 9.728 sec)\n"
+               "  Priority 110 (configured 110)\n"
+               "    Track interface Serial0/0 state Down decrement 20\n"
+               "    Track object 7 state Up decrement 5\n"
+               "  Group name is \"edge\" (cfgd)\n"
+               "Ethernet0 - Group 2\n"
+               "  Local state is Standby, priority 90, may preempt\n"
+               "  Hellotime 3 sec, holdtime 10 sec\n"
+               "  Virtual IP address is 10.1.0.254 configured\n"
+               "  Active router is 10.1.0.1 expires in 8.192\n"
+               "    MAC address is 0010.7b3a.9f01\n"
+               "  Standby router is local\n"
+               "  Virtual mac address is 0000.0c07.ac02\n"
+               "Vlan9 - Group 3\n";
+    const rtrcfg::show::StandbyListing s = rtrcfg::show::standby_read(c);
+    ASSERT_EQ(s.groups.size(), 3u);
+    const rtrcfg::show::StandbyGroup &a = s.groups[0];
+    EXPECT_EQ(a.interface, "GigabitEthernet0/0");
+    EXPECT_EQ(a.line, 10);
+    EXPECT_EQ(a.state, "Active");
+    ASSERT_EQ(a.virtual_addresses.size(), 1u);
+    EXPECT_EQ(a.virtual_addresses[0], 0x0A0000FEu);
+    ASSERT_EQ(a.secondary_addresses.size(), 1u);
+    EXPECT_EQ(a.active_mac, "0000.0c07.ac01");
+    EXPECT_EQ(a.local_mac, "0000.0c07.ac01");
+    EXPECT_DOUBLE_EQ(a.hello, 0.25);
+    EXPECT_DOUBLE_EQ(a.hold, 0.75);
+    EXPECT_EQ(a.preempt, 1);
+    EXPECT_DOUBLE_EQ(a.preempt_delay, 30.0);
+    EXPECT_DOUBLE_EQ(a.preempt_sync, 10.0);
+    EXPECT_TRUE(a.active.local);
+    EXPECT_EQ(a.standby.address, "10.0.0.2");
+    EXPECT_EQ(a.standby.priority, 100);
+    EXPECT_EQ(a.current_priority, 110);
+    EXPECT_EQ(a.configured_priority, 110);
+    ASSERT_EQ(a.tracks.size(), 1u);
+    EXPECT_EQ(a.tracks[0].interface, "Serial0/0");
+    EXPECT_EQ(a.tracks[0].state, 0);
+    EXPECT_EQ(a.tracks[0].decrement, 20);
+    EXPECT_EQ(a.name, "edge");
+
+    const rtrcfg::show::StandbyGroup &b = s.groups[1];
+    EXPECT_EQ(b.state, "Standby,") << "the state word as listed; the state code takes the comma";
+    EXPECT_EQ(b.current_priority, 90);
+    EXPECT_EQ(b.preempt, 1);
+    EXPECT_DOUBLE_EQ(b.hello, 3.0);
+    EXPECT_EQ(b.active.address, "10.1.0.1");
+    EXPECT_EQ(b.active.mac, "0010.7b3a.9f01");
+    EXPECT_TRUE(b.standby.local);
+    EXPECT_EQ(b.active_mac, "0000.0c07.ac02");
+
+    ASSERT_EQ(s.issues.size(), 1u);
+    EXPECT_EQ(s.issues[0].line, 22);
+    EXPECT_EQ(s.issues[0].reason, "tracked objects are not read");
+    EXPECT_TRUE(s.truncated) << "the last group stops before its state";
+}
+
+TEST(ShowCapture, VersionFieldsAndACutListing)
+{
+    Capture c;
+    c.command = Command::version;
+    c.output = "Cisco IOS Software, C2900 Software (C2900-UNIVERSALK9-M), Version 15.4(3)M2, RELEASE SOFTWARE (fc2)\n"
+               "ROM: System Bootstrap, Version 15.0(1r)M16, RELEASE SOFTWARE (fc1)\n"
+               "core.lab uptime is 1 week, 2 days\n"
+               "cisco CISCO2911/K9 (revision 1.0) with 487424K/36864K bytes of memory.\n"
+               "Processor board ID FTX1840A0B1\n"
+               "255K bytes of non-volatile configuration memory.\n"
+               "250880K bytes of ATA System CompactFlash 0 (Read/Write)\n";
+    const rtrcfg::show::VersionListing v = rtrcfg::show::version_read(c);
+    EXPECT_EQ(v.os_version, "15.4(3)M2");
+    EXPECT_EQ(v.uptime_host, "core.lab");
+    EXPECT_EQ(v.serial, "FTX1840A0B1");
+    EXPECT_EQ(v.dram, 487424);
+    EXPECT_EQ(v.dram_io, 36864);
+    EXPECT_EQ(v.nvram, 255);
+    EXPECT_EQ(v.flash, 250880);
+    EXPECT_FALSE(v.truncated);
+
+    c.output = c.output.substr(0, c.output.find("cisco CISCO2911"));
+    const rtrcfg::show::VersionListing cut = rtrcfg::show::version_read(c);
+    EXPECT_TRUE(cut.truncated);
+    EXPECT_EQ(cut.dram, -1) << "no size read is no size";
+    EXPECT_TRUE(cut.serial.empty());
+}
+
+/* Degenerate texts find nothing or little and never read past their end. */
+TEST(ShowCapture, DegenerateTexts)
+{
+    std::string binary(4096, '\0');
+    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>((i * 131 + 7) % 256);
+    const std::string many = [] {
+        std::string t;
+        for (int i = 0; i < 2000; ++i) t += "r1#sh stand\nGi0/0 - Group 1\n  State is\n  Hello time x sec\n";
+        return t;
+    }();
+    for (const std::string &text : {std::string(), std::string("#"), std::string("r1#"), std::string("r1#sh"),
+                                    std::string("r1#show version"), std::string(100000, 'x') + "#show ip route", binary, many}) {
+        for (Family family : {Family::ios, Family::junos}) {
+            for (Capture &c : rtrcfg::show::captures_find(text, "f.txt", family, false)) {
+                c.command = Command::standby;
+                (void)rtrcfg::show::standby_read(c);
+                (void)rtrcfg::show::version_read(c);
+            }
+        }
+    }
+    const std::vector<Capture> got = rtrcfg::show::captures_find(many, "f", Family::ios, false);
+    ASSERT_EQ(got.size(), 2000u);
+    const rtrcfg::show::StandbyListing s = rtrcfg::show::standby_read(got[0]);
+    ASSERT_EQ(s.issues.size(), 1u);
+    EXPECT_EQ(s.issues[0].reason, "the timers cannot be read");
+    EXPECT_TRUE(s.truncated) << "a group without its state";
+}
+
+} // namespace
