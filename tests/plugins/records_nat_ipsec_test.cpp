@@ -138,7 +138,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
     ASSERT_NE(lan->nat_ptr, nullptr);
     EXPECT_STREQ(lan->firewall_intf_name, "inside");
     EXPECT_STREQ(wan->firewall_intf_name, "outside");
-    EXPECT_EQ(prg_list_size(wan->nat_ptr->xlate_list), 3);
+    EXPECT_EQ(prg_list_size(wan->nat_ptr->xlate_list), 4);
     EXPECT_EQ(b.intf("GigabitEthernet0/2")->nat_ptr, nullptr);
     ASSERT_NE(wan->security_ptr, nullptr);
     EXPECT_STREQ(wan->security_ptr->crypto_map_set_str, "CM");
