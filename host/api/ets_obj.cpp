@@ -4,6 +4,7 @@
 // shared rows on the way (copy on write), and stores the value. Path texts are parsed once and
 // kept, with the columns they name in each table definition.
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
@@ -1011,11 +1012,15 @@ static void share_rows(Table &t) {
         if (row.use_count() == 1 && row->cells.size() <= 2) Row::share_common(row);
 }
 
+static std::atomic<int64_t> dead_table_sets{0};
+
 static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
     HandleRep r = rep_of(table);
-    if (r.kind != HKind::Table) return 0;
-    Table *t = copy_lookup(r);
-    if (!t) return 0;
+    Table *t = r.kind == HKind::Table ? copy_lookup(r) : nullptr;
+    if (!t) {
+        dead_table_sets.fetch_add(1, std::memory_order_relaxed);
+        return 0;
+    }
     share_rows(*t);
     Table snapshot = *t; // taken before the write walks the path, so a table never holds itself
     Input in{In::Table};
@@ -1242,6 +1247,8 @@ VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) noexcept {
 void Ets_Obj_Destroy(EtsT_Obj_Handle handle) noexcept { destroy(handle); }
 
 int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return host().live_copies; }
+
+int64_t Ets_Obj_Dead_Table_Sets_Count(void) noexcept { return dead_table_sets.load(std::memory_order_relaxed); }
 
 int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
     try { return get_int(handle, path, out); } catch (...) { return 0; }

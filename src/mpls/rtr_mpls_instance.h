@@ -223,7 +223,7 @@ RTR_API void Rtr_MPLS_LSP_Operational_Route_Data_Parameters_Destroy(PrgT_List *r
 #ifdef __cplusplus
 }
 /* Used by the LSP destroy only. */
-void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
+extern "C" RTR_API void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
 
 static_assert(sizeof(RtrT_MPLS_Instance) == 152 && offsetof(RtrT_MPLS_Instance, te_flooding) == 48 &&
                   offsetof(RtrT_MPLS_Instance, revert_timer) == 68 && offsetof(RtrT_MPLS_Instance, cspf_params) == 96 &&
