@@ -22,12 +22,13 @@ int32_t *srlg(int32_t v) {
 TEST_F(MplsIntfTest, NewRecordsHoldTheirInitialValues) {
     RtrT_Interface_LDP *ldp = Rtr_Interface_LDP_Create();
     EXPECT_EQ(ldp->status, 0);
-    EXPECT_EQ(ldp->hello_interval, 0.0); // not -1.0
-    EXPECT_EQ(ldp->hello_hold_time, 0.0);
+    // Born unset: a hello timer no file configured is never written as a configured 0.
+    EXPECT_EQ(ldp->hello_interval, -1.0);
+    EXPECT_EQ(ldp->hello_hold_time, -1.0);
     EXPECT_EQ(ldp->transport_address_str, nullptr);
 
     RtrT_Interface_MPLS *mpls = Rtr_Interface_MPLS_Create();
-    EXPECT_EQ(mpls->te_link_cost, 0);
+    EXPECT_EQ(mpls->te_link_cost, -1);
     EXPECT_EQ(mpls->resource_class_lptr, nullptr);
     EXPECT_EQ(mpls->passive_intf_lptr, nullptr);
 

@@ -193,9 +193,16 @@ TEST_F(IsisRecords, IgrpInstanceCreationValuesAndRelease) {
     EXPECT_EQ(prg_list_size(in->networks), 0);
     EXPECT_EQ(prg_list_size(in->neighbors), 0);
     EXPECT_EQ(prg_list_size(in->passive_interfaces), 0);
-    for (int32_t k : {in->k1, in->k2, in->k3, in->k4, in->k5}) EXPECT_EQ(k, 0);
-    EXPECT_EQ(in->update_interval, 0.0);
-    EXPECT_EQ(in->flush_interval, 0.0);
+    // The router's own values at creation, not zeros no file configured.
+    EXPECT_EQ(in->k1, 1);
+    EXPECT_EQ(in->k3, 1);
+    for (int32_t k : {in->k2, in->k4, in->k5}) EXPECT_EQ(k, 0);
+    EXPECT_EQ(in->variance, 1.0);
+    EXPECT_EQ(in->update_interval, 90.0);
+    EXPECT_EQ(in->invalid_interval, 270.0);
+    EXPECT_EQ(in->holddown_interval, 280.0);
+    EXPECT_EQ(in->flush_interval, 630.0);
+    EXPECT_EQ(in->admin_weight, 100);
     EXPECT_EQ(in->default_metric.maximum_hops, 0);
     for (double v : {in->default_metric.bandwidth, in->default_metric.delay, in->default_metric.reliability,
                      in->default_metric.load, in->default_metric.mtu})
