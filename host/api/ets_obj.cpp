@@ -4,6 +4,7 @@
 // shared rows on the way (copy on write), and stores the value. Path texts are parsed once and
 // kept, with the columns they name in each table definition.
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
@@ -1011,11 +1012,15 @@ static void share_rows(Table &t) {
         if (row.use_count() == 1 && row->cells.size() <= 2) Row::share_common(row);
 }
 
+static std::atomic<int64_t> dead_table_sets{0};
+
 static int32_t set_compound(EtsT_Obj_Handle h, const char *path, EtsT_Obj_Handle table) {
     HandleRep r = rep_of(table);
-    if (r.kind != HKind::Table) return 0;
-    Table *t = copy_lookup(r);
-    if (!t) return 0;
+    Table *t = r.kind == HKind::Table ? copy_lookup(r) : nullptr;
+    if (!t) {
+        dead_table_sets.fetch_add(1, std::memory_order_relaxed);
+        return 0;
+    }
     share_rows(*t);
     Table snapshot = *t; // taken before the write walks the path, so a table never holds itself
     Input in{In::Table};
@@ -1123,17 +1128,30 @@ static std::string plain_text(const Value &v, const AttrDef *ad) {
     return std::string();
 }
 
+// Secrets are not shown in clear: a text in a column named "Password" (or "... Password") is
+// printed masked; the model keeps it as the file gave it.
+static bool secret_column(std::string_view name) {
+    return name == "Password" || (name.size() > 9 && name.substr(name.size() - 9) == " Password");
+}
+
+static std::string shown_text(const Value &v, const AttrDef *ad, std::string_view name) {
+    if (v.is_text() && secret_column(name)) return "\"********\"";
+    return plain_text(v, ad);
+}
+
 static void print_row(FILE *f, const Row &row, const CompoundDef &def, int indent) {
     for (const auto &[pos, v] : row.cells) {
         if (static_cast<size_t>(pos) >= def.columns.size()) break;
         if (v.unset()) continue;
         const AttrDef &ad = def.columns[static_cast<size_t>(pos)];
         std::fprintf(f, "%*s%s", indent, "", ad.name.c_str());
-        print_value(f, v, &ad, indent);
+        if (v.is_text() && secret_column(ad.name)) std::fprintf(f, " = %s\n", shown_text(v, &ad, ad.name).c_str());
+        else print_value(f, v, &ad, indent);
     }
     for (const auto &[name, v] : row.extra) {
         std::fprintf(f, "%*s%s", indent, "", name.c_str());
-        print_value(f, v, nullptr, indent);
+        if (v.is_text() && secret_column(name)) std::fprintf(f, " = %s\n", shown_text(v, nullptr, name).c_str());
+        else print_value(f, v, nullptr, indent);
     }
 }
 
@@ -1176,7 +1194,7 @@ static void print_table_row(FILE *f, const Row &row, const CompoundDef &def, siz
         line += line.empty() ? " " : ", ";
         line += *c.name + " = ";
         if (const Table *t = get_if<Table>(c.value)) line += t->symbol.str();
-        else line += plain_text(*c.value, c.ad);
+        else line += shown_text(*c.value, c.ad, *c.name);
         if (rank(*c.name) == 2 && mask) line += "/" + plain_text(*mask->value, mask->ad);
     }
     std::fprintf(f, "%*s[%zu]%s\n", indent, "", index, line.c_str());
@@ -1229,6 +1247,8 @@ VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) noexcept {
 void Ets_Obj_Destroy(EtsT_Obj_Handle handle) noexcept { destroy(handle); }
 
 int64_t Ets_Obj_Live_Copies_Count(void) noexcept { return host().live_copies; }
+
+int64_t Ets_Obj_Dead_Table_Sets_Count(void) noexcept { return dead_table_sets.load(std::memory_order_relaxed); }
 
 int32_t Ets_Obj_Attr_Get_Int(EtsT_Obj_Handle handle, const char *path, int32_t *out) noexcept {
     try { return get_int(handle, path, out); } catch (...) { return 0; }

@@ -64,6 +64,10 @@ PRG_API VosT_Boolean Ets_Obj_Equal(EtsT_Obj_Handle a, EtsT_Obj_Handle b) ETS_NOE
 PRG_API void Ets_Obj_Destroy(EtsT_Obj_Handle handle) ETS_NOEXCEPT;
 /* Number of fetched table copies not yet released (tests check that writers release all). */
 PRG_API int64_t Ets_Obj_Live_Copies_Count(void) ETS_NOEXCEPT;
+/* Number of compound sets given a table handle that names no live table copy (the invalid
+ * handle, a released copy, a row): such a set fails and changes nothing, and tests check that
+ * writers skip it. */
+PRG_API int64_t Ets_Obj_Dead_Table_Sets_Count(void) ETS_NOEXCEPT;
 
 /* ---- attribute reads --------------------------------------------------------------------- */
 

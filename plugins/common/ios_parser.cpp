@@ -38,7 +38,8 @@ enum class Ctx : uint8_t {
     map_class,
     pix,
     explicit_path,
-    vpn
+    vpn,
+    mpls_ldp
 };
 
 struct Frame {
@@ -482,9 +483,25 @@ const char *top_multicast(IosParser &p, const Stmt &st) {
 /* "mpls ...": label protocol, LDP router id, TE tunnels; read by the MPLS readers. */
 const char *top_mpls(IosParser &p, const Stmt &st) {
     if (const char *err = mpls_ios_global(p.cfg().mpls, std::span<const std::string_view>(st.words))) return err;
-    /* Block forms ("mpls ldp" with lines under it) are not read: skip what is indented under it. */
-    p.push(Ctx::ignored, st.line.indent);
+    /* The IOS-XR "mpls ldp" block: its lines are read; other block forms ("mpls traffic-eng"
+     * with lines under it) are skipped whole. */
+    if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
+        p.cfg().mpls.ldp_block_indent = -1;
+        p.push(Ctx::mpls_ldp, st.line.indent);
+    } else {
+        p.push(Ctx::ignored, st.line.indent);
+    }
     return nullptr;
+}
+
+const char *mpls_ldp_child(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true; /* only IOS-XR writes LDP settings as a block */
+    return mpls_ios_ldp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
+}
+
+/* "ip rsvp signalling ...", "ip rsvp authentication ...": device-wide RSVP settings. */
+const char *top_rsvp(IosParser &p, const Stmt &st) {
+    return mpls_ios_rsvp_global(p.cfg().mpls, std::span<const std::string_view>(st.words));
 }
 
 /* "ip explicit-path name N": the hops follow in the block. */
@@ -560,6 +577,12 @@ const char *intf_ip_address(IosParser &p, const Stmt &st) {
         intf.has_address = true;
     }
     return nullptr;
+}
+
+/* "ipv4 address ...": the IOS-XR form, which also tells an IOS-XR file. */
+const char *intf_ipv4_address(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true;
+    return intf_ip_address(p, st);
 }
 
 const char *intf_no_ip_address(IosParser &p, const Stmt &) {
@@ -1373,6 +1396,12 @@ const char *top_vpn(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* "l2vpn": an IOS-XR block, which also tells an IOS-XR file. */
+const char *top_vpn_xr(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true;
+    return top_vpn(p, st);
+}
+
 const char *vpn_child(IosParser &p, const Stmt &st) {
     p.cfg().vpn.lines.push_back(VpnLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     return nullptr;
@@ -1435,6 +1464,7 @@ constexpr Row kTopRows[] = {
     {"ip dvmrp", top_multicast},
     {"mpls", top_mpls},
     {"ip explicit-path", top_explicit_path},
+    {"ip rsvp", top_rsvp},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
     {"bridge", top_legacy},
@@ -1495,7 +1525,7 @@ constexpr Row kTopRows[] = {
     {"vrf definition", top_vpn},
     {"vrf context", top_vpn},
     {"vrf", top_vpn},
-    {"l2vpn", top_vpn},
+    {"l2vpn", top_vpn_xr},
     {"pseudowire-class", top_vpn},
     {"l2 vfi", top_vpn},
     {"l2tp-class", top_vpn},
@@ -1517,7 +1547,7 @@ constexpr Row kTopRows[] = {
 constexpr Row kInterfaceRows[] = {
     {"description", intf_description},
     {"ip address", intf_ip_address},
-    {"ipv4 address", intf_ip_address},
+    {"ipv4 address", intf_ipv4_address},
     {"no ip address", intf_no_ip_address},
     {"ip unnumbered", intf_unnumbered},
     {"shutdown", intf_shutdown},
@@ -1632,6 +1662,10 @@ constexpr Row kRouterRows[] = {
     {"*", router_generic},
 };
 
+constexpr Row kMplsLdpRows[] = {
+    {"*", mpls_ldp_child},
+};
+
 constexpr Row kExplicitPathRows[] = {
     {"next-address", explicit_path_hop},
     {"exclude-address", explicit_path_hop},
@@ -1719,6 +1753,8 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kExplicitPathRows;
     case Ctx::vpn:
         return kVpnRows;
+    case Ctx::mpls_ldp:
+        return kMplsLdpRows;
     case Ctx::ignored:
         return {};
     }
@@ -1900,9 +1936,7 @@ void IosParser::guess_kind() {
             ++routed_ports;
     }
     bool routing = !no_ip_routing && (ip_routing || !cfg_.processes.empty() || routed_ports > 0);
-    /* A VLAN database ("vlan N" blocks) is a switch's, also when no port says "switchport"
-     * (a switch's ports switch without a word): its VLANs go to the switch's tables. */
-    if (switchports == 0 && cfg_.vlans.empty()) cfg_.kind = DeviceKind::router;
+    if (switchports == 0) cfg_.kind = DeviceKind::router;
     else cfg_.kind = routing ? DeviceKind::router_switch : DeviceKind::switch_l2;
 }
 

@@ -673,10 +673,12 @@ const char *proto_generic(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* Multicast statements of the main instance, read by the multicast readers; those of routing
- * instances are not modelled. */
+/* Multicast statements, read by the multicast readers. Of a routing instance only the interface
+ * statements ("pim|igmp interface X ...") are read: the interfaces have records of their own,
+ * while the device's multicast settings (RPs, MSDP, limits) are the main instance's. */
 const char *proto_multicast(JunosParser &p, const Stmt &st) {
-    if (!st.vrf.empty()) return nullptr;
+    if (!st.vrf.empty() && !(st.path.size() > 3 && (st.at(1) == "pim" || st.at(1) == "igmp") && st.at(2) == "interface"))
+        return nullptr;
     return mc_junos(p.cfg().multicast, st.path);
 }
 
@@ -693,6 +695,24 @@ const char *proto_ospf_te(JunosParser &p, const Stmt &st) {
     return proto_generic(p, st);
 }
 
+/* "protocols ospf area A label-switched-path L metric M", "protocols isis label-switched-path L
+ * level N metric M": LSPs announced to the IGP, read by the MPLS readers and kept as before. */
+const char *ospf_area_lsp(JunosParser &p, const Stmt &st);
+const char *isis_lsp(JunosParser &p, const Stmt &st) {
+    if (const char *err = proto_mpls(p, st)) return err;
+    return proto_generic(p, st);
+}
+
+/* "protocols l2circuit ...", "protocols connections ...", "routing-options route-distinguisher-id":
+ * read by the VPN readers (main instance only). */
+const char *main_vpn(JunosParser &p, const Stmt &st) {
+    if (!st.vrf.empty()) return nullptr;
+    return vpn_junos_main(p.cfg(), st.path, st.line);
+}
+
+/* "routing-options srlg NAME srlg-value N": the numbers of the SRLG names that MPLS interfaces use. */
+const char *ro_srlg(JunosParser &p, const Stmt &st) { return proto_mpls(p, st); }
+
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
@@ -706,6 +726,11 @@ const char *ospf_area(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     if (st.nargs() > 0) proc.settings.push_back(setting_from(st, 2));
     return nullptr;
+}
+
+const char *ospf_area_lsp(JunosParser &p, const Stmt &st) {
+    if (const char *err = proto_mpls(p, st)) return err;
+    return ospf_area(p, st);
 }
 
 const char *bgp_local_as(JunosParser &p, const Stmt &st) {
@@ -889,7 +914,8 @@ constexpr Row kInterfaceRows[] = {
 constexpr Row kRoutingOptionRows[] = {
     {"routing-options router-id", ro_router_id},         {"routing-options autonomous-system", ro_as},
     {"routing-options static route *", ro_static_route}, {"routing-options aggregate route *", ro_aggregate},
-    {"routing-options multicast", proto_multicast},
+    {"routing-options multicast", proto_multicast},      {"routing-options srlg", ro_srlg},
+    {"routing-options route-distinguisher-id", main_vpn},
     {"routing-options fate-sharing group *", ro_fate_sharing},
 };
 
@@ -897,6 +923,7 @@ constexpr Row kProtocolRows[] = {
     {"protocols ospf", proto_generic},
     {"protocols ospf area *", ospf_area},
     {"protocols ospf area * interface *", ospf_area_interface},
+    {"protocols ospf area * label-switched-path", ospf_area_lsp},
     {"protocols bgp", proto_generic},
     {"protocols bgp local-as", bgp_local_as},
     {"protocols bgp group *", bgp_group},
@@ -904,6 +931,7 @@ constexpr Row kProtocolRows[] = {
     {"protocols bgp neighbor *", bgp_neighbor},
     {"protocols isis", proto_generic},
     {"protocols isis interface *", isis_interface},
+    {"protocols isis label-switched-path", isis_lsp},
     {"protocols rip", proto_generic},
     {"protocols rip group * neighbor *", rip_group_neighbor},
     {"protocols pim", proto_multicast},
@@ -914,6 +942,8 @@ constexpr Row kProtocolRows[] = {
     {"protocols ldp", proto_mpls},
     {"protocols rsvp", proto_mpls},
     {"protocols ospf traffic-engineering", proto_ospf_te},
+    {"protocols l2circuit", main_vpn},
+    {"protocols connections", main_vpn},
 };
 
 constexpr Section kSections[] = {
@@ -1376,9 +1406,7 @@ void JunosParser::finish() {
             ++routed;
     }
     if (security) cfg_.kind = DeviceKind::firewall;
-    /* VLANs declared under "vlans" make a switch too, when no unit switches yet: their routed
-     * interfaces ("l3-interface irb.N") route for the switch. */
-    else if (switching > 0 || !cfg_.vlans.empty()) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
+    else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
 }
 

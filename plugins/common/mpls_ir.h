@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rtrcfg {
@@ -55,6 +56,18 @@ struct MplsLsp {
     bool forwarding_adjacency = false;
     int32_t fa_holdtime = -1;
     bool auto_bw = false;
+    /* Auto-bandwidth limits (IOS kbps, JunOS bits per second, as configured); -1 not given. */
+    double auto_bw_min = -1.0, auto_bw_max = -1.0, auto_bw_threshold = -1.0;
+    int32_t auto_bw_interval = -1;
+    bool auto_bw_monitor = false;        /* JunOS "monitor-bandwidth": collect only */
+    int32_t revert_timer = -1;           /* JunOS LSP revert-timer, seconds */
+    std::string affinity, affinity_mask; /* IOS "affinity 0x.. [mask 0x..]" */
+    std::string policing_filter;         /* JunOS "policing filter F" */
+    bool no_auto_policing = false;       /* JunOS "policing no-auto-policing" */
+    /* JunOS "fast-reroute { ... }" detour constraints */
+    int32_t detour_hop_limit = -1;
+    double detour_bandwidth = -1.0;
+    std::vector<std::string> detour_include_any, detour_include_all, detour_exclude;
 };
 
 struct MplsFlooding {
@@ -68,6 +81,83 @@ struct MplsRsvpInterface {
     std::string name;
     std::string bandwidth; /* as configured; empty = not given */
     std::string per_flow;  /* IOS second value; empty = not given */
+    bool percent = false;  /* IOS "percent": the values are percentages */
+    bool authentication = false; /* "ip rsvp authentication" / JunOS "authentication-key" (the key is not kept) */
+    std::string key_chain;       /* IOS "ip rsvp authentication key-chain NAME" */
+    int32_t auth_lifetime = -1;  /* seconds */
+    int32_t auth_window = -1;
+};
+
+/* Traffic-engineering settings of one interface. */
+struct MplsTeInterface {
+    std::string name;
+    int32_t te_link_cost = -1;             /* IOS administrative-weight; JunOS "te-metric" */
+    std::vector<std::string> admin_groups; /* JunOS admin-group names; IOS "attribute-flags" text */
+    std::vector<std::string> srlg_names;   /* JunOS SRLG names, resolved through routing-options srlg */
+    std::vector<int32_t> srlg;             /* IOS srlg numbers */
+    std::vector<std::string> backup_paths; /* IOS "mpls traffic-eng backup-path TunnelN" */
+    int32_t line = 0;
+};
+
+/* One LDP neighbour's session settings. */
+struct MplsLdpNeighbor {
+    std::string address;
+    std::string password;       /* as configured (clear or the device's encrypted form) */
+    int32_t password_type = -1; /* 0 clear, 1 encrypted */
+    int32_t targeted = -1;      /* 1 targeted hellos */
+};
+
+/* An LDP label rule: 0 explicit-null, 1 accept, 2 advertise, 3 allocate. */
+struct MplsLdpLabelRule {
+    int32_t kind = 0;
+    std::string route, peer, intf; /* explicit-null/advertise "for"/"to"; accept "for"/"from"; allocate "for" */
+    int32_t status = -1;           /* advertise: 0 "no ... advertise-labels", 1 enabled */
+};
+
+struct MplsLdp {
+    double keepalive = -1.0, hold_time = -1.0;            /* session, seconds */
+    double hello_interval = -1.0, hello_hold_time = -1.0; /* link hellos */
+    bool targeted = false;                                /* targeted hellos configured */
+    double targeted_interval = -1.0, targeted_hold_time = -1.0;
+    std::string targeted_filter;
+    std::vector<std::string> import_policies, export_policies;
+    int32_t graceful_restart = -1, reconnect_timeout = -1, forwarding_holdtime = -1;
+    int32_t igp_sync_delay = -1;
+    int32_t session_protection = -1, protection_duration = -1;
+    std::string protection_peers;
+    std::vector<MplsLdpNeighbor> neighbors;
+    std::vector<MplsLdpLabelRule> labels;
+};
+
+/* LDP settings of one interface (JunOS "protocols ldp interface X hello-interval|hold-time",
+ * IOS "mpls ldp discovery transport-address"). */
+struct MplsLdpInterface {
+    std::string name;
+    double hello_interval = -1.0, hello_hold_time = -1.0;
+    std::string transport_address;
+};
+
+struct MplsRsvp {
+    int32_t keep_multiplier = -1; /* JunOS keep-multiplier; IOS refresh misses */
+    double refresh = -1.0;        /* seconds */
+    int32_t preemption = -1;      /* 0 normal, 1 aggressive, 2 disabled */
+    int32_t graceful_restart = -1, restart_time = -1;
+    bool authentication = false;  /* device-wide authentication */
+    std::string key_chain;
+};
+
+struct MplsResourceClass {
+    std::string name;
+    int32_t bit = 0;
+};
+
+/* An IGP announcement of an LSP: JunOS "protocols ospf area A label-switched-path L metric M",
+ * "protocols isis label-switched-path L level N metric M". */
+struct MplsLspAnnouncement {
+    std::string lsp, area;
+    int32_t metric = -1;
+    int32_t level = -1; /* IS-IS: 0 level 1, 1 level 2 */
+    bool isis = false;
 };
 
 struct MplsConfig {
@@ -82,8 +172,27 @@ struct MplsConfig {
     std::vector<std::string> mpls_interfaces; /* MPLS / TE enabled */
     std::vector<std::string> ldp_interfaces;
     std::vector<MplsRsvpInterface> rsvp_interfaces;
+    std::vector<MplsTeInterface> te_interfaces;
+    std::vector<MplsLdpInterface> ldp_interface_settings;
+    std::vector<MplsResourceClass> resource_classes; /* JunOS admin-groups NAME BIT */
+    std::vector<std::pair<std::string, int32_t>> srlg_values; /* JunOS routing-options srlg NAME srlg-value N */
+    std::vector<MplsLspAnnouncement> announcements;
+    MplsLdp ldp_settings;
+    MplsRsvp rsvp;
+    bool rsvp_configured = false;
+    /* Instance timers, as configured; -1 not given. */
+    double reoptimize = -1.0, cleanup_delay = -1.0, installation_delay = -1.0;
+    int32_t revert_timer = -1;
+    int32_t te_mode = 0;       /* JunOS "traffic-engineering bgp-igp|...": 1..3 */
+    int32_t cspf_metric = 0;   /* IOS device-wide path-selection metric: 1 te, 2 igp */
+    bool auto_bw = false;      /* IOS "mpls traffic-eng auto-bw timers" */
+    int32_t auto_bw_frequency = -1;
+    std::string ldp_block;     /* IOS-XR: the "mpls ldp" block header's sub-block being read */
+    int32_t ldp_block_indent = -1;
 
-    bool any() const { return mpls || te || ldp || !paths.empty() || !lsps.empty() || !rsvp_interfaces.empty(); }
+    bool any() const {
+        return mpls || te || ldp || !paths.empty() || !lsps.empty() || !rsvp_interfaces.empty() || rsvp_configured;
+    }
 };
 
 using MplsWords = std::span<const std::string_view>;
@@ -97,8 +206,13 @@ const char *mpls_ios_path_line(MplsConfig &mpls, MplsWords words);
 const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWords words);
 /* "mpls traffic-eng router-id|area ..." inside "router ospf|isis". */
 const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::string_view process, MplsWords words);
-/* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance. */
+/* JunOS "protocols mpls|ldp|rsvp ..." paths of the main instance, with the IGP LSP metrics under
+ * "protocols ospf|isis" and "routing-options srlg". */
 const char *mpls_junos(MplsConfig &mpls, MplsWords path);
+/* A line under an IOS-XR "mpls ldp" block, with its indentation. */
+const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords words, int32_t indent);
+/* Top-level "ip rsvp signalling ...|authentication ...". */
+const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords words);
 
 } // namespace rtrcfg
 

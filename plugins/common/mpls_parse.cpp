@@ -1,6 +1,7 @@
 // Readers of the MPLS, traffic-engineering, LDP and RSVP statements (IOS and JunOS) into the
 // MPLS IR. Statements beyond what the records hold are taken and left.
 #include <algorithm>
+#include <cstdio>
 
 #include "config_ir.h"
 #include "config_text.h"
@@ -49,6 +50,13 @@ bool parse_bandwidth(std::string_view s, double &bps) {
     return true;
 }
 
+bool seconds(std::string_view s, int32_t lo, int32_t hi, double &out) {
+    int32_t v = 0;
+    if (!small_int(s, lo, hi, v)) return false;
+    out = v;
+    return true;
+}
+
 template <typename T>
 T &named(std::vector<T> &list, std::string_view name) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T &e) { return e.name == name; });
@@ -60,6 +68,148 @@ T &named(std::vector<T> &list, std::string_view name) {
 
 void add_unique(std::vector<std::string> &list, std::string_view name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.emplace_back(name);
+}
+
+MplsLdpNeighbor &ldp_neighbor(MplsLdp &ldp, std::string_view address) {
+    for (MplsLdpNeighbor &n : ldp.neighbors)
+        if (n.address == address) return n;
+    ldp.neighbors.push_back(MplsLdpNeighbor{});
+    ldp.neighbors.back().address = std::string(address);
+    return ldp.neighbors.back();
+}
+
+/* The value after `key` among the words from `from` on; empty when absent. */
+std::string_view after(MplsWords w, std::size_t from, std::string_view key) {
+    for (std::size_t i = from; i + 1 < w.size(); ++i)
+        if (iequals(w[i], key)) return w[i + 1];
+    return {};
+}
+
+/* IOS "mpls ldp ..." from "ldp" on (also the IOS-XR block lines, from their first word on,
+ * with `at` the index of the setting's first word). */
+const char *ios_ldp(MplsConfig &mpls, MplsWords w, std::size_t at) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    const std::string_view what = word(w, at);
+    if (iequals(what, "router-id")) {
+        if (word(w, at + 1).empty()) return "LDP router id not given";
+        mpls.ldp_router_id = std::string(word(w, at + 1));
+        return nullptr;
+    }
+    if (iequals(what, "holdtime")) {
+        if (!seconds(word(w, at + 1), 15, 65535, ldp.hold_time)) return "bad LDP hold time";
+        return nullptr;
+    }
+    if (iequals(what, "discovery")) {
+        /* "discovery hello interval|holdtime N", "discovery targeted-hello interval|holdtime N | accept [from ACL]",
+         * "discovery transport-address A" (interface) */
+        const std::string_view kind = word(w, at + 1), key = word(w, at + 2);
+        const bool targeted = iequals(kind, "targeted-hello");
+        if (!targeted && !iequals(kind, "hello")) return nullptr;
+        if (targeted) ldp.targeted = true;
+        if (targeted && iequals(key, "accept")) {
+            if (iequals(word(w, at + 3), "from")) ldp.targeted_filter = std::string(word(w, at + 4));
+            return nullptr;
+        }
+        double value = -1.0;
+        if (iequals(key, "interval") || iequals(key, "holdtime")) {
+            if (!seconds(word(w, at + 3), 1, 65535, value)) return "bad LDP hello time";
+            double &slot = targeted ? (iequals(key, "interval") ? ldp.targeted_interval : ldp.targeted_hold_time)
+                                    : (iequals(key, "interval") ? ldp.hello_interval : ldp.hello_hold_time);
+            slot = value;
+        }
+        return nullptr;
+    }
+    if (iequals(what, "neighbor")) {
+        /* "neighbor A password [0|7] PW", "neighbor A targeted [ldp]" (IOS-XR "neighbor A password clear|encrypted PW") */
+        std::string_view addr = word(w, at + 1);
+        std::size_t k = at + 2;
+        if (iequals(addr, "vrf")) { /* a VRF neighbour: "neighbor vrf V A ..." */
+            addr = word(w, at + 3);
+            k = at + 4;
+        }
+        if (!is_address(addr)) return "bad LDP neighbor address";
+        MplsLdpNeighbor &n = ldp_neighbor(ldp, addr);
+        const std::string_view key = word(w, k);
+        if (iequals(key, "password")) {
+            std::string_view type = word(w, k + 1), pw = word(w, k + 2);
+            if (type == "0" || iequals(type, "clear")) n.password_type = 0;
+            else if (type == "7" || iequals(type, "encrypted")) n.password_type = 1;
+            else {
+                pw = type;
+                n.password_type = 0;
+            }
+            if (pw.empty()) return "LDP neighbor password not given";
+            n.password = std::string(pw);
+        } else if (iequals(key, "targeted")) {
+            n.targeted = 1;
+        }
+        return nullptr;
+    }
+    if (iequals(what, "graceful-restart")) {
+        /* "graceful-restart [timers forwarding-holding N | neighbor-liveness N]" (IOS-XR "reconnect-timeout N",
+         * "forwarding-state-holdtime N") */
+        if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
+        const std::string_view key = iequals(word(w, at + 1), "timers") ? word(w, at + 2) : word(w, at + 1);
+        const std::string_view value = iequals(word(w, at + 1), "timers") ? word(w, at + 3) : word(w, at + 2);
+        if (iequals(key, "forwarding-holding") || iequals(key, "forwarding-state-holdtime")) {
+            if (!small_int(value, 5, 3600, ldp.forwarding_holdtime)) return "bad LDP forwarding hold time";
+        } else if (iequals(key, "neighbor-liveness") || iequals(key, "reconnect-timeout")) {
+            if (!small_int(value, 5, 3600, ldp.reconnect_timeout)) return "bad LDP reconnect time";
+        }
+        return nullptr;
+    }
+    if (iequals(what, "session") && iequals(word(w, at + 1), "protection")) {
+        /* "session protection [for ACL] [duration N|infinite]" */
+        ldp.session_protection = 1;
+        const std::string_view peers = after(w, at + 2, "for");
+        if (!peers.empty()) ldp.protection_peers = std::string(peers);
+        const std::string_view duration = after(w, at + 2, "duration");
+        if (!duration.empty() && !iequals(duration, "infinite") && !small_int(duration, 30, 2147483, ldp.protection_duration))
+            return "bad LDP session protection duration";
+        return nullptr;
+    }
+    if (iequals(what, "igp") && iequals(word(w, at + 1), "sync")) {
+        /* "igp sync holddown MS" (IOS), "igp sync delay [on-session-up] N" (IOS-XR) */
+        std::string_view value = after(w, at + 2, "holddown");
+        if (value.empty()) value = after(w, at + 2, "delay");
+        if (iequals(value, "on-session-up")) value = after(w, at + 2, "on-session-up");
+        if (!value.empty() && !small_int(value, 1, 2147483647, ldp.igp_sync_delay)) return "bad LDP IGP sync delay";
+        return nullptr;
+    }
+    if (iequals(what, "advertise-labels")) {
+        /* "advertise-labels [for ACL [to ACL]]" */
+        MplsLdpLabelRule r;
+        r.kind = 2;
+        r.status = 1;
+        r.route = std::string(after(w, at + 1, "for"));
+        r.peer = std::string(after(w, at + 1, "to"));
+        if (!iequals(word(w, at + 1), "interface")) ldp.labels.push_back(std::move(r));
+        else {
+            r.intf = std::string(word(w, at + 2));
+            ldp.labels.push_back(std::move(r));
+        }
+        return nullptr;
+    }
+    if (iequals(what, "explicit-null")) {
+        MplsLdpLabelRule r;
+        r.kind = 0;
+        r.route = std::string(after(w, at + 1, "for"));
+        r.peer = std::string(after(w, at + 1, "to"));
+        ldp.labels.push_back(std::move(r));
+        return nullptr;
+    }
+    if (iequals(what, "label") && iequals(word(w, at + 1), "allocate")) {
+        /* "label allocate global host-routes | prefix-list NAME" */
+        MplsLdpLabelRule r;
+        r.kind = 3;
+        const std::string_view list = after(w, at + 2, "prefix-list");
+        r.route = std::string(!list.empty() ? list : iequals(word(w, at + 3), "host-routes") ? "host-routes" : word(w, at + 3));
+        if (r.route.empty()) return "label allocation without routes";
+        ldp.labels.push_back(std::move(r));
+        return nullptr;
+    }
+    if (iequals(what, "password") && iequals(word(w, at + 1), "required")) return nullptr;
+    return nullptr; /* other LDP options are not modelled */
 }
 
 /* "tunnel mpls traffic-eng ..." words from "traffic-eng" on. */
@@ -125,7 +275,23 @@ const char *ios_tunnel_te(MplsLsp &lsp, MplsWords w) {
         return nullptr;
     }
     if (iequals(what, "auto-bw")) {
+        /* "auto-bw [frequency N] [max-bw K] [min-bw K] [collect-bw]" */
         lsp.auto_bw = true;
+        for (std::size_t i = 2; i < w.size(); ++i) {
+            int32_t v = 0;
+            if (iequals(w[i], "frequency") && small_int(word(w, i + 1), 300, 604800, v)) lsp.auto_bw_interval = v;
+            else if (iequals(w[i], "max-bw") && small_int(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_max = v;
+            else if (iequals(w[i], "min-bw") && small_int(word(w, i + 1), 0, 2147483647, v)) lsp.auto_bw_min = v;
+            else if (iequals(w[i], "collect-bw")) lsp.auto_bw_monitor = true;
+            else if (iequals(w[i], "frequency") || iequals(w[i], "max-bw") || iequals(w[i], "min-bw")) return "bad auto-bandwidth value";
+        }
+        return nullptr;
+    }
+    if (iequals(what, "affinity")) {
+        /* "affinity 0xVALUE [mask 0xMASK]" */
+        if (word(w, 2).empty()) return "affinity value not given";
+        lsp.affinity = std::string(word(w, 2));
+        lsp.affinity_mask = std::string(after(w, 3, "mask"));
         return nullptr;
     }
     return nullptr; /* other tunnel TE options are not modelled */
@@ -160,8 +326,6 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
             it = lsp.paths.end() - 1;
         }
         if (iequals(word(w, 3), "standby")) it->standby = true;
-    } else if (iequals(what, "fast-reroute")) {
-        lsp.fast_reroute = true;
     } else if (iequals(what, "install")) {
         /* "install PREFIX/LEN [active]" */
         Address prefix;
@@ -187,8 +351,9 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         if (!small_int(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
     } else if (iequals(what, "link-protection") || iequals(what, "node-link-protection")) {
         lsp.protection = iequals(what, "link-protection") ? 0 : 1;
-    } else if (iequals(what, "admin-group")) {
-        /* "admin-group include-any|include-all|exclude [ a b ]" or one name */
+    } else if (iequals(what, "admin-group") && w.size() > 2) {
+        /* "admin-group include-any|include-all|exclude [ a b ]" or one name; the bare
+         * "admin-group {" opens a block whose lines come as statements of their own. */
         std::vector<std::string> *list = iequals(word(w, 2), "include-any")   ? &lsp.include_any
                                          : iequals(word(w, 2), "include-all") ? &lsp.include_all
                                          : iequals(word(w, 2), "exclude")     ? &lsp.exclude
@@ -196,6 +361,182 @@ const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
         if (!list) return "admin-group is neither include-any, include-all nor exclude";
         for (std::size_t i = 3; i < w.size(); ++i)
             if (word(w, i) != "[" && word(w, i) != "]") add_unique(*list, word(w, i));
+    } else if (iequals(what, "revert-timer")) {
+        if (!small_int(word(w, 2), 0, 65535, lsp.revert_timer)) return "bad LSP revert timer";
+    } else if (iequals(what, "policing")) {
+        /* "policing filter F", "policing no-auto-policing" */
+        if (iequals(word(w, 2), "filter")) {
+            if (word(w, 3).empty()) return "policing filter not given";
+            lsp.policing_filter = std::string(word(w, 3));
+        } else if (iequals(word(w, 2), "no-auto-policing")) {
+            lsp.no_auto_policing = true;
+        }
+    } else if (iequals(what, "auto-bandwidth")) {
+        /* "auto-bandwidth { adjust-interval N; adjust-threshold P; minimum-bandwidth B; maximum-bandwidth B;
+         * monitor-bandwidth; }" */
+        lsp.auto_bw = true;
+        const std::string_view key = word(w, 2);
+        double bps = 0;
+        int32_t v = 0;
+        if (iequals(key, "adjust-interval")) {
+            if (!small_int(word(w, 3), 1, 2147483647, lsp.auto_bw_interval)) return "bad auto-bandwidth adjust interval";
+        } else if (iequals(key, "adjust-threshold")) {
+            if (!small_int(word(w, 3), 0, 50, v)) return "bad auto-bandwidth adjust threshold";
+            lsp.auto_bw_threshold = v;
+        } else if (iequals(key, "minimum-bandwidth") || iequals(key, "maximum-bandwidth")) {
+            if (!parse_bandwidth(word(w, 3), bps)) return "bad auto-bandwidth limit";
+            (iequals(key, "minimum-bandwidth") ? lsp.auto_bw_min : lsp.auto_bw_max) = bps;
+        } else if (iequals(key, "monitor-bandwidth")) {
+            lsp.auto_bw_monitor = true;
+        }
+    } else if (iequals(what, "fast-reroute")) {
+        /* "fast-reroute { hop-limit N; bandwidth B; include-any [..]; include-all [..]; exclude [..]; }" */
+        lsp.fast_reroute = true;
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "hop-limit")) {
+            if (!small_int(word(w, 3), 0, 255, lsp.detour_hop_limit)) return "bad fast-reroute hop limit";
+        } else if (iequals(key, "bandwidth")) {
+            if (!parse_bandwidth(word(w, 3), lsp.detour_bandwidth)) return "bad fast-reroute bandwidth";
+        } else if (iequals(key, "include-any") || iequals(key, "include-all") || iequals(key, "exclude")) {
+            std::vector<std::string> &list = iequals(key, "include-any")   ? lsp.detour_include_any
+                                             : iequals(key, "include-all") ? lsp.detour_include_all
+                                                                           : lsp.detour_exclude;
+            for (std::size_t i = 3; i < w.size(); ++i)
+                if (word(w, i) != "[" && word(w, i) != "]") add_unique(list, word(w, i));
+        }
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols mpls interface X ..." from X on. */
+const char *junos_mpls_interface(MplsConfig &mpls, MplsWords w) {
+    const std::string_view name = word(w, 0);
+    if (name.empty()) return "interface not given";
+    if (iequals(name, "all")) return nullptr;
+    if (iequals(word(w, 1), "disable")) return nullptr;
+    add_unique(mpls.mpls_interfaces, name);
+    const std::string_view key = word(w, 1);
+    if (iequals(key, "admin-group") || iequals(key, "srlg")) {
+        /* "admin-group [ a b ]" / "srlg [ s1 s2 ]"; a bare header opens a block of its own */
+        MplsTeInterface &te = named(mpls.te_interfaces, name);
+        for (std::size_t i = 2; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]") add_unique(iequals(key, "srlg") ? te.srlg_names : te.admin_groups, word(w, i));
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols ldp ..." from the word after "ldp". */
+const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "interface")) {
+        const std::string_view name = word(w, 1);
+        if (name.empty()) return "interface not given";
+        if (iequals(name, "all")) return nullptr;
+        add_unique(mpls.ldp_interfaces, name);
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "hello-interval")) {
+            if (!seconds(word(w, 3), 1, 65535, named(mpls.ldp_interface_settings, name).hello_interval)) return "bad LDP hello interval";
+        } else if (iequals(key, "hold-time")) {
+            if (!seconds(word(w, 3), 1, 65535, named(mpls.ldp_interface_settings, name).hello_hold_time)) return "bad LDP hold time";
+        } else if (iequals(key, "transport-address")) {
+            named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 3));
+        }
+        return nullptr;
+    }
+    if (iequals(what, "keepalive-interval")) {
+        if (!seconds(word(w, 1), 1, 65535, ldp.keepalive)) return "bad LDP keepalive interval";
+    } else if (iequals(what, "keepalive-timeout")) {
+        if (!seconds(word(w, 1), 1, 65535, ldp.hold_time)) return "bad LDP keepalive timeout";
+    } else if (iequals(what, "targeted-hello")) {
+        /* "targeted-hello { hello-interval N; hold-time N; }" */
+        ldp.targeted = true;
+        if (iequals(word(w, 1), "hello-interval") && !seconds(word(w, 2), 1, 65535, ldp.targeted_interval))
+            return "bad targeted hello interval";
+        if (iequals(word(w, 1), "hold-time") && !seconds(word(w, 2), 1, 65535, ldp.targeted_hold_time))
+            return "bad targeted hello hold time";
+    } else if (iequals(what, "import") || iequals(what, "export")) {
+        std::vector<std::string> &list = iequals(what, "import") ? ldp.import_policies : ldp.export_policies;
+        bool any = false;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]") {
+                add_unique(list, word(w, i));
+                any = true;
+            }
+        if (!any) return "LDP policy not given";
+    } else if (iequals(what, "graceful-restart")) {
+        /* "graceful-restart [disable | reconnect-time N | recovery-time N]" */
+        const std::string_view key = word(w, 1);
+        if (iequals(key, "disable")) ldp.graceful_restart = 0;
+        else if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
+        if (iequals(key, "reconnect-time") && !small_int(word(w, 2), 30, 300, ldp.reconnect_timeout)) return "bad LDP reconnect time";
+        if (iequals(key, "recovery-time") && !small_int(word(w, 2), 120, 1800, ldp.forwarding_holdtime)) return "bad LDP recovery time";
+    } else if (iequals(what, "session")) {
+        /* "session A authentication-key K": the neighbour and its (encrypted) key */
+        const std::string_view addr = word(w, 1);
+        if (!is_address(addr)) return "bad LDP session address";
+        MplsLdpNeighbor &n = ldp_neighbor(ldp, addr);
+        if (iequals(word(w, 2), "authentication-key")) {
+            if (word(w, 3).empty()) return "LDP session key not given";
+            n.password = std::string(word(w, 3));
+            n.password_type = word(w, 3).starts_with("$9$") ? 1 : 0;
+        }
+    } else if (iequals(what, "session-protection")) {
+        ldp.session_protection = 1;
+        if (iequals(word(w, 1), "timeout") && !small_int(word(w, 2), 1, 65535, ldp.protection_duration))
+            return "bad session protection timeout";
+    } else if (iequals(what, "igp-synchronization")) {
+        if (iequals(word(w, 1), "holddown-interval") && !small_int(word(w, 2), 10, 300, ldp.igp_sync_delay))
+            return "bad IGP synchronisation hold-down";
+    } else if (iequals(what, "explicit-null")) {
+        MplsLdpLabelRule r;
+        r.kind = 0;
+        ldp.labels.push_back(std::move(r));
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols rsvp ..." from the word after "rsvp". */
+const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
+    MplsRsvp &rsvp = mpls.rsvp;
+    mpls.rsvp_configured = true;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "interface")) {
+        if (word(w, 1).empty()) return "interface not given";
+        if (iequals(word(w, 1), "all")) return nullptr;
+        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, word(w, 1));
+        if (iequals(word(w, 2), "bandwidth")) {
+            double bps = 0;
+            if (!parse_bandwidth(word(w, 3), bps)) return "bad RSVP bandwidth";
+            r.bandwidth = std::string(word(w, 3));
+        } else if (iequals(word(w, 2), "authentication-key")) {
+            /* the key is a secret: only that authentication is on is kept */
+            if (word(w, 3).empty()) return "RSVP authentication key not given";
+            r.authentication = true;
+        }
+        return nullptr;
+    }
+    int32_t v = 0;
+    if (iequals(what, "keep-multiplier")) {
+        if (!small_int(word(w, 1), 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
+    } else if (iequals(what, "refresh-time")) {
+        if (!small_int(word(w, 1), 1, 65535, v)) return "bad RSVP refresh time";
+        rsvp.refresh = v;
+    } else if (iequals(what, "preemption")) {
+        const std::string_view mode = word(w, 1);
+        if (iequals(mode, "normal")) rsvp.preemption = 0;
+        else if (iequals(mode, "aggressive")) rsvp.preemption = 1;
+        else if (iequals(mode, "disabled")) rsvp.preemption = 2;
+        else return "preemption is neither normal, aggressive nor disabled";
+    } else if (iequals(what, "graceful-restart")) {
+        /* "graceful-restart [disable | maximum-helper-restart-time N]" */
+        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
+        else if (rsvp.graceful_restart == -1) rsvp.graceful_restart = 1;
+        if (iequals(word(w, 1), "maximum-helper-restart-time") && !small_int(word(w, 2), 1, 1800, v)) return "bad RSVP restart time";
+        if (iequals(word(w, 1), "maximum-helper-restart-time")) rsvp.restart_time = v;
+    } else if (iequals(what, "authentication-key")) {
+        if (word(w, 1).empty()) return "RSVP authentication key not given";
+        rsvp.authentication = true;
     }
     return nullptr;
 }
@@ -212,12 +553,69 @@ const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
         else if (word(w, 3).empty()) return "label protocol not given";
     } else if (iequals(what, "ldp")) {
         mpls.ldp = true;
-        if (iequals(word(w, 2), "router-id")) {
-            if (word(w, 3).empty()) return "LDP router id not given";
-            mpls.ldp_router_id = std::string(word(w, 3));
-        }
+        return ios_ldp(mpls, w, 2);
     } else if (iequals(what, "traffic-eng")) {
-        if (iequals(word(w, 2), "tunnels")) mpls.te = true;
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "tunnels")) mpls.te = true;
+        else if (iequals(key, "reoptimize") && iequals(word(w, 3), "timers")) {
+            /* "reoptimize timers frequency N", "reoptimize timers delay cleanup|installation N" */
+            if (iequals(word(w, 4), "frequency")) {
+                if (!seconds(word(w, 5), 0, 604800, mpls.reoptimize)) return "bad reoptimization frequency";
+            } else if (iequals(word(w, 4), "delay")) {
+                double value = -1.0;
+                if (!seconds(word(w, 6), 0, 300, value)) return "bad reoptimization delay";
+                if (iequals(word(w, 5), "cleanup")) mpls.cleanup_delay = value;
+                else if (iequals(word(w, 5), "installation")) mpls.installation_delay = value;
+            }
+        } else if (iequals(key, "path-selection") && iequals(word(w, 3), "metric")) {
+            if (iequals(word(w, 4), "te")) mpls.cspf_metric = 1;
+            else if (iequals(word(w, 4), "igp")) mpls.cspf_metric = 2;
+            else return "path-selection metric is neither te nor igp";
+        } else if (iequals(key, "auto-bw") && iequals(word(w, 3), "timers")) {
+            /* "auto-bw timers [frequency N]" */
+            mpls.auto_bw = true;
+            if (iequals(word(w, 4), "frequency") && !small_int(word(w, 5), 1, 604800, mpls.auto_bw_frequency))
+                return "bad auto-bandwidth frequency";
+        }
+    }
+    return nullptr;
+}
+
+const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
+    /* "ip rsvp signalling refresh interval MS | misses N", "ip rsvp signalling hello graceful-restart ...",
+     * "ip rsvp authentication [key-chain K]" */
+    MplsRsvp &rsvp = mpls.rsvp;
+    const std::string_view what = word(w, 2);
+    if (iequals(what, "signalling") || iequals(what, "signaling")) {
+        if (iequals(word(w, 3), "refresh")) {
+            int32_t v = 0;
+            if (iequals(word(w, 4), "interval")) {
+                if (!small_int(word(w, 5), 1000, 65000, v)) return "bad RSVP refresh interval";
+                rsvp.refresh = v / 1000.0; /* milliseconds */
+            } else if (iequals(word(w, 4), "misses")) {
+                if (!small_int(word(w, 5), 2, 10, v)) return "bad RSVP refresh misses";
+                rsvp.keep_multiplier = v;
+            }
+            mpls.rsvp_configured = true;
+        } else if (iequals(word(w, 3), "hello") && iequals(word(w, 4), "graceful-restart")) {
+            rsvp.graceful_restart = 1;
+            if (iequals(word(w, 5), "refresh") && iequals(word(w, 6), "interval")) {
+                /* the hello refresh is not the restart time: left */
+            } else if (iequals(word(w, 5), "dscp")) {
+            } else if (iequals(word(w, 5), "restart-time") && !small_int(word(w, 6), 1, 3600000, rsvp.restart_time)) {
+                return "bad RSVP restart time";
+            }
+            mpls.rsvp_configured = true;
+        }
+        return nullptr;
+    }
+    if (iequals(what, "authentication")) {
+        rsvp.authentication = true;
+        if (iequals(word(w, 3), "key-chain")) {
+            if (word(w, 4).empty()) return "RSVP key chain not given";
+            rsvp.key_chain = std::string(word(w, 4));
+        }
+        mpls.rsvp_configured = true;
     }
     return nullptr;
 }
@@ -263,8 +661,48 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
             add_unique(mpls.ldp_interfaces, intf);
         } else if (iequals(word(w, 1), "traffic-eng") && iequals(word(w, 2), "tunnels")) {
             add_unique(mpls.mpls_interfaces, intf);
+        } else if (iequals(word(w, 1), "traffic-eng")) {
+            /* "administrative-weight N", "attribute-flags 0x..", "backup-path TunnelN", "srlg N" */
+            const std::string_view key = word(w, 2);
+            if (iequals(key, "administrative-weight")) {
+                int32_t cost = 0;
+                if (!small_int(word(w, 3), 0, 2147483647, cost)) return "bad TE administrative weight";
+                named(mpls.te_interfaces, intf).te_link_cost = cost;
+            } else if (iequals(key, "attribute-flags")) {
+                if (word(w, 3).empty()) return "attribute flags not given";
+                add_unique(named(mpls.te_interfaces, intf).admin_groups, word(w, 3));
+            } else if (iequals(key, "backup-path")) {
+                if (word(w, 3).empty()) return "backup path not given";
+                add_unique(named(mpls.te_interfaces, intf).backup_paths, word(w, 3));
+            } else if (iequals(key, "srlg")) {
+                int32_t group = 0;
+                if (!small_int(word(w, 3), 0, 2147483647, group)) return "bad SRLG";
+                std::vector<int32_t> &groups = named(mpls.te_interfaces, intf).srlg;
+                if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+            }
+        } else if (iequals(word(w, 1), "ldp") && iequals(word(w, 2), "discovery") && iequals(word(w, 3), "transport-address")) {
+            if (word(w, 4).empty()) return "transport address not given";
+            named(mpls.ldp_interface_settings, intf).transport_address = std::string(word(w, 4));
         } else if (iequals(word(w, 1), "label") && iequals(word(w, 3), "ldp")) {
             mpls.ldp = true;
+        }
+        return nullptr;
+    }
+    if (iequals(first, "ip") && iequals(word(w, 1), "rsvp") && iequals(word(w, 2), "authentication")) {
+        /* "ip rsvp authentication [key-chain K | lifetime HH:MM:SS | window-size N]"; a key itself is not kept */
+        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, intf);
+        r.authentication = true;
+        const std::string_view key = word(w, 3);
+        if (iequals(key, "key-chain")) {
+            if (word(w, 4).empty()) return "RSVP key chain not given";
+            r.key_chain = std::string(word(w, 4));
+        } else if (iequals(key, "window-size")) {
+            if (!small_int(word(w, 4), 1, 64, r.auth_window)) return "bad RSVP window size";
+        } else if (iequals(key, "lifetime")) {
+            int32_t h = 0, m = 0, sec = 0;
+            const std::string t(word(w, 4));
+            if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) != 3) return "bad RSVP authentication lifetime";
+            r.auth_lifetime = h * 3600 + m * 60 + sec;
         }
         return nullptr;
     }
@@ -273,7 +711,10 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
         if (!iequals(word(w, 2), "bandwidth")) return nullptr;
         MplsRsvpInterface &r = named(mpls.rsvp_interfaces, intf);
         std::size_t at = 3;
-        if (iequals(word(w, at), "percent")) ++at;
+        if (iequals(word(w, at), "percent")) {
+            r.percent = true;
+            ++at;
+        }
         int64_t v = 0;
         if (!word(w, at).empty()) {
             if (!text::parse_int(word(w, at), 0, 4294967295LL, v)) return "bad RSVP bandwidth";
@@ -327,6 +768,16 @@ const char *mpls_ios_router(MplsConfig &mpls, std::string_view protocol, std::st
 }
 
 const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
+    if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) {
+        /* "routing-options srlg NAME srlg-value N" */
+        if (word(p, 2).empty()) return nullptr;
+        if (iequals(word(p, 3), "srlg-value")) {
+            int32_t v = 0;
+            if (!small_int(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
+            mpls.srlg_values.emplace_back(std::string(word(p, 2)), v);
+        }
+        return nullptr;
+    }
     if (p.size() < 2 || !iequals(p[0], "protocols")) return nullptr;
     const std::string_view proto = p[1];
     if (iequals(proto, "mpls")) {
@@ -334,11 +785,7 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
         mpls.te = true;
         const std::string_view what = word(p, 2);
         if (iequals(what, "label-switched-path")) return junos_lsp(mpls, p.subspan(3));
-        if (iequals(what, "interface")) {
-            if (word(p, 3).empty()) return "interface not given";
-            if (!iequals(word(p, 3), "all") && !iequals(word(p, 4), "disable")) add_unique(mpls.mpls_interfaces, word(p, 3));
-            return nullptr;
-        }
+        if (iequals(what, "interface")) return junos_mpls_interface(mpls, p.subspan(3));
         if (iequals(what, "path")) {
             /* "path NAME", "path NAME A [strict|loose]" */
             if (word(p, 3).empty()) return "path without a name";
@@ -350,35 +797,117 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
                 hop.type = iequals(word(p, 5), "loose") ? 1 : 0;
                 path.hops.push_back(std::move(hop));
             }
+            return nullptr;
+        }
+        if (iequals(what, "admin-groups")) {
+            /* "admin-groups { NAME BIT; }" */
+            if (word(p, 3).empty()) return nullptr;
+            int32_t bit = 0;
+            if (!small_int(word(p, 4), 0, 31, bit)) return "bad admin group bit";
+            auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
+                                   [&](const MplsResourceClass &c) { return c.name == word(p, 3); });
+            if (it == mpls.resource_classes.end()) mpls.resource_classes.push_back(MplsResourceClass{std::string(word(p, 3)), bit});
+            else it->bit = bit;
+            return nullptr;
+        }
+        if (iequals(what, "optimize-timer")) {
+            if (!seconds(word(p, 3), 0, 65535, mpls.reoptimize)) return "bad optimize timer";
+            return nullptr;
+        }
+        if (iequals(what, "revert-timer")) {
+            if (!small_int(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
+            return nullptr;
+        }
+        if (iequals(what, "traffic-engineering")) {
+            /* "traffic-engineering bgp | bgp-igp | bgp-igp-both-ribs | mpls-forwarding" */
+            const std::string_view mode = word(p, 3);
+            if (mode.empty()) return nullptr; /* a block header */
+            mpls.te_mode = iequals(mode, "bgp-igp") ? 1 : iequals(mode, "bgp-igp-both-ribs") ? 2 : iequals(mode, "mpls-forwarding") ? 3 : 4;
+            return nullptr;
         }
         return nullptr;
     }
     if (iequals(proto, "ldp")) {
         mpls.ldp = true;
-        if (iequals(word(p, 2), "interface")) {
-            if (word(p, 3).empty()) return "interface not given";
-            if (!iequals(word(p, 3), "all")) add_unique(mpls.ldp_interfaces, word(p, 3));
-        }
-        return nullptr;
+        return junos_ldp(mpls, p.subspan(2));
     }
-    if (iequals(proto, "rsvp") && iequals(word(p, 2), "interface")) {
-        if (word(p, 3).empty()) return "interface not given";
-        if (iequals(word(p, 3), "all")) return nullptr;
-        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, word(p, 3));
-        if (iequals(word(p, 4), "bandwidth")) {
-            double bps = 0;
-            if (!parse_bandwidth(word(p, 5), bps)) return "bad RSVP bandwidth";
-            r.bandwidth = std::string(word(p, 5));
-        }
-        return nullptr;
-    }
+    if (iequals(proto, "rsvp")) return junos_rsvp(mpls, p.subspan(2));
     if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
         MplsFlooding f;
         f.process = "0";
         f.area = "0";
         mpls.flooding.push_back(std::move(f));
+        return nullptr;
+    }
+    if (iequals(proto, "ospf") && iequals(word(p, 2), "area") && iequals(word(p, 4), "label-switched-path")) {
+        /* "protocols ospf area A label-switched-path L metric M" */
+        if (word(p, 5).empty()) return "LSP not given";
+        MplsLspAnnouncement a;
+        a.lsp = std::string(word(p, 5));
+        a.area = std::string(word(p, 3));
+        if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
+        for (MplsLspAnnouncement &e : mpls.announcements)
+            if (!e.isis && e.lsp == a.lsp && e.area == a.area) {
+                if (a.metric != -1) e.metric = a.metric;
+                return nullptr;
+            }
+        mpls.announcements.push_back(std::move(a));
+        return nullptr;
+    }
+    if (iequals(proto, "isis") && iequals(word(p, 2), "label-switched-path")) {
+        /* "protocols isis label-switched-path L level N metric M" */
+        if (word(p, 3).empty()) return "LSP not given";
+        MplsLspAnnouncement *a = nullptr;
+        for (MplsLspAnnouncement &e : mpls.announcements)
+            if (e.isis && e.lsp == word(p, 3)) a = &e;
+        if (!a) {
+            mpls.announcements.push_back(MplsLspAnnouncement{});
+            a = &mpls.announcements.back();
+            a->isis = true;
+            a->lsp = std::string(word(p, 3));
+        }
+        int32_t v = 0;
+        if (iequals(word(p, 4), "level")) {
+            if (!small_int(word(p, 5), 1, 2, v)) return "bad IS-IS level";
+            a->level = v - 1;
+            if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
+        }
+        return nullptr;
     }
     return nullptr;
 }
+
+const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+    /* IOS-XR: "mpls ldp" then, indented, "router-id A", "holdtime N", "discovery ...", "neighbor ...",
+     * "graceful-restart ...", "session protection ...", "igp sync delay N", "interface X" (opens a
+     * sub-block of its own), "address-family ipv4" (likewise). */
+    if (mpls.ldp_block_indent < 0 || indent <= mpls.ldp_block_indent) {
+        mpls.ldp_block_indent = indent;
+        mpls.ldp_block.clear();
+    }
+    if (indent > mpls.ldp_block_indent) {
+        /* under "interface X": "discovery transport-address A"; under "address-family": labels */
+        if (text::istarts_with(mpls.ldp_block, "interface ")) {
+            const std::string name = mpls.ldp_block.substr(10);
+            if (iequals(word(w, 0), "discovery") && iequals(word(w, 1), "transport-address"))
+                named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 2));
+            return nullptr;
+        }
+        if (mpls.ldp_block == "address-family") return ios_ldp(mpls, w, 0);
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "interface")) {
+        if (word(w, 1).empty()) return "interface not given";
+        add_unique(mpls.ldp_interfaces, word(w, 1));
+        mpls.ldp_block = "interface " + std::string(word(w, 1));
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "address-family")) {
+        mpls.ldp_block = "address-family";
+        return nullptr;
+    }
+    return ios_ldp(mpls, w, 0);
+}
+
 
 } // namespace rtrcfg

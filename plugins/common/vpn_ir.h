@@ -51,7 +51,30 @@ struct VpnInstance {
         int32_t id = -1;
     };
     std::vector<Site> sites;
+    int32_t vpls_id = -1;                 /* JunOS LDP-signalled VPLS "vpls-id N" */
+    std::vector<std::string> vpls_neighbors; /* its "neighbor A" statements */
     int32_t line = 0;
+};
+
+/* A JunOS "protocols l2circuit neighbor A interface X virtual-circuit-id N": an LDP-signalled
+ * layer-2 circuit of an interface. */
+struct VpnL2circuit {
+    std::string neighbor, interface;
+    int32_t vc_id = -1;
+    int32_t mtu = -1;
+    std::string encapsulation;     /* "encapsulation-type" */
+    std::string protect_interface; /* "protect-interface" */
+    std::string community;
+    int32_t line = 0;
+};
+
+/* A JunOS "protocols connections" entry: 0 interface-switch (two interfaces), 1
+ * remote-interface-switch (an interface and two LSPs), 2 lsp-switch (two LSPs). */
+struct VpnConnection {
+    int32_t kind = 0;
+    std::string name;
+    std::vector<std::string> interfaces;
+    std::string receive_lsp, transmit_lsp;
 };
 
 /* A pseudowire neighbour of a cross-connect. */
@@ -59,6 +82,11 @@ struct VpnPwNeighbor {
     std::string address;
     std::string pw_class;
     int32_t pw_id = -1;
+    int32_t local_label = -1, remote_label = -1; /* IOS-XR "mpls static label local N remote M" */
+    bool l2tp_static = false;                    /* IOS-XR "l2tp static" manual session */
+    int32_t local_session = -1, remote_session = -1;
+    int32_t local_cookie_low = -1, local_cookie_high = -1, remote_cookie_low = -1, remote_cookie_high = -1;
+    int32_t control_word = -1; /* 1 enabled, 0 disabled (from the neighbour's pseudowire class) */
 };
 
 struct VpnXconnect {
@@ -94,6 +122,7 @@ struct VpnPwClass {
     bool df_bit = false;             /* "ip dfbit set" */
     bool pmtu = false;               /* "ip pmtu" */
     bool fallback_disabled = false;  /* "preferred-path ... disable-fallback" */
+    int32_t control_word = -1;       /* "control-word" 1, "no control-word" 0 */
 };
 
 struct VpnVfiNeighbor {
@@ -116,6 +145,9 @@ struct VpnL2tpClass {
     int32_t hello = -1, timeout = -1, receive_window = -1;
     int32_t retransmit_retries = -1, retransmit_initial = -1, timeout_min = -1, timeout_max = -1;
     bool authentication = false;
+    std::string password;         /* as configured (clear, or the device's encrypted form) */
+    int32_t password_type = -1;   /* 0 clear, 7 encrypted */
+    bool hidden = false;          /* "hidden": AVPs hidden */
 };
 
 struct VpnCsmRealServer {
@@ -153,6 +185,9 @@ struct VpnConfig {
     std::vector<VpnVfi> vfis;
     std::vector<VpnL2tpClass> l2tp_classes;
     VpnCsm csm;
+    std::vector<VpnL2circuit> l2circuits;
+    std::vector<VpnConnection> connections;
+    std::string rd_base; /* JunOS "routing-options route-distinguisher-id A" */
 
     VpnInstance *instance(const std::string &name, int32_t line);
 };
@@ -163,6 +198,9 @@ void vpn_ios_read(DeviceConfig &cfg);
 /* A JunOS "routing-instances NAME ..." path (the whole path) and OSPF sham links of the main
  * instance; returns nullptr when taken, else why it is malformed. */
 const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line);
+/* JunOS "protocols l2circuit ...", "protocols connections ..." and "routing-options
+ * route-distinguisher-id A" of the main instance. */
+const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line);
 
 } // namespace rtrcfg
 

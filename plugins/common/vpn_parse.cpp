@@ -3,6 +3,7 @@
 #include "config_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rtrcfg {
 
@@ -109,6 +110,8 @@ private:
         if (iequals(word(w, 0), "vrf") && (iequals(word(w, 1), "definition") || iequals(word(w, 1), "context")))
             return vrf(b, w, 2);
         if (iequals(word(w, 0), "vrf")) return vrf(b, w, 1);
+        if (iequals(word(w, 0), "l2vpn") && iequals(word(w, 1), "xconnect") && iequals(word(w, 2), "context"))
+            return xconnect_context(b, w);
         if (iequals(word(w, 0), "l2vpn")) return l2vpn(b);
         if (iequals(word(w, 0), "pseudowire-class")) return pw_class(b, w);
         if (iequals(word(w, 0), "l2")) return vfi(b, w);
@@ -123,10 +126,20 @@ private:
         VpnInstance &vrf = *vpn_.instance(std::string(word(hw, name_at)), h.line);
         /* IOS-XR block form: "import route-target" followed by one target per line. */
         int32_t pending_action = 0, pending_indent = -1;
+        /* The settings of an address family other than IPv4 unicast ("address-family ipv6",
+         * "address-family ipv4 multicast") are not the VRF row's: skipped with their block. */
+        int32_t other_af_indent = -1;
         Words w;
         for (std::size_t k = b.first + 1; k < b.end; ++k) {
             const VpnLine &l = b.lines[k];
             text::split_words(l.text, w);
+            if (other_af_indent >= 0 && l.indent > other_af_indent) continue;
+            other_af_indent = -1;
+            if (iequals(word(w, 0), "address-family") &&
+                !(iequals(word(w, 1), "ipv4") && (word(w, 2).empty() || iequals(word(w, 2), "unicast")))) {
+                other_af_indent = l.indent;
+                continue;
+            }
             if (pending_action && l.indent > pending_indent && w.size() == 1) {
                 add_target(vrf, w[0], pending_action);
                 continue;
@@ -178,7 +191,7 @@ private:
      * cross-connects, bridge groups with their bridge domains and VFIs. Frames are kept by
      * indentation; each names what the lines under it belong to. */
     void l2vpn(const Block &b) {
-        enum class F { l2vpn, pw_class, xc_group, p2p, neighbor, bridge_group, bridge_domain, vfi, other };
+        enum class F { l2vpn, pw_class, pw_encap, xc_group, p2p, neighbor, l2tp_static, bridge_group, bridge_domain, vfi, other };
         struct Frame {
             int32_t indent;
             F kind;
@@ -208,6 +221,47 @@ private:
                 }
             } else if (at == F::pw_class && iequals(w0, "encapsulation")) {
                 if (!word(w, 1).empty()) pwc->encapsulation.assign(word(w, 1));
+                opened = F::pw_encap;
+            } else if (at == F::pw_encap && iequals(w0, "control-word")) {
+                pwc->control_word = 1;
+            } else if (at == F::pw_encap && iequals(w0, "no") && iequals(word(w, 1), "control-word")) {
+                pwc->control_word = 0;
+            } else if (at == F::neighbor && iequals(w0, "mpls") && iequals(word(w, 1), "static") && iequals(word(w, 2), "label")) {
+                /* "mpls static label local N remote M" */
+                for (std::size_t i = 3; i + 1 < w.size(); ++i) {
+                    int32_t *slot = iequals(w[i], "local") ? &nb->local_label : iequals(w[i], "remote") ? &nb->remote_label : nullptr;
+                    if (slot && !to_int(w[i + 1], 0, 1048575, *slot)) issue(l, w, i + 1, "unreadable static label");
+                }
+            } else if (at == F::neighbor && iequals(w0, "l2tp") && iequals(word(w, 1), "static")) {
+                nb->l2tp_static = true;
+                opened = F::l2tp_static;
+            } else if (at == F::l2tp_static && (iequals(w0, "local") || iequals(w0, "remote"))) {
+                /* "local|remote session N", "local|remote cookie size 4|8 value LOW [HIGH]" */
+                const bool local = iequals(w0, "local");
+                if (iequals(word(w, 1), "session")) {
+                    if (!to_int(word(w, 2), 1, INT32_MAX, local ? nb->local_session : nb->remote_session))
+                        issue(l, w, 2, "unreadable session id");
+                } else if (iequals(word(w, 1), "cookie")) {
+                    std::size_t v = 2;
+                    while (v < w.size() && !iequals(w[v], "value")) ++v;
+                    int32_t &low = local ? nb->local_cookie_low : nb->remote_cookie_low;
+                    int32_t &high = local ? nb->local_cookie_high : nb->remote_cookie_high;
+                    auto cookie = [&](std::string_view t, int32_t &out) {
+                        int64_t x = 0;
+                        if (text::istarts_with(t, "0x")) {
+                            const std::string hex(t.substr(2));
+                            char *end = nullptr;
+                            x = static_cast<int64_t>(std::strtoull(hex.c_str(), &end, 16));
+                            if (hex.empty() || *end) return false;
+                        } else if (!text::parse_int(t, 0, 4294967295LL, x)) {
+                            return false;
+                        }
+                        out = static_cast<int32_t>(static_cast<uint32_t>(x));
+                        return true;
+                    };
+                    if (v >= w.size() || !cookie(word(w, v + 1), low) || (!word(w, v + 2).empty() && !cookie(word(w, v + 2), high)))
+                        issue(l, w, 2, "unreadable cookie");
+                }
             } else if (at == F::l2vpn && iequals(w0, "xconnect") && iequals(word(w, 1), "group")) {
                 group = xc_group(l, w, 2);
                 if (group) opened = F::xc_group;
@@ -256,6 +310,31 @@ private:
         }
     }
 
+    /* IOS "l2vpn xconnect context NAME" with "member INTERFACE [service-instance N]" and
+     * "member ADDRESS VCID encapsulation mpls [pw-class C]": a cross-connect of its own group. */
+    void xconnect_context(const Block &b, const Words &hw) {
+        if (block_name(b, hw, 3, "missing context name").empty()) return;
+        VpnXconnectGroup *group = xc_group(b.lines[b.first], hw, 3);
+        if (!group) return;
+        group->xconnects.push_back(VpnXconnect{});
+        VpnXconnect &xc = group->xconnects.back();
+        xc.name.assign(word(hw, 3));
+        each_line(b, [&](const VpnLine &l, const Words &w, std::string_view w0) {
+            if (!iequals(w0, "member")) return;
+            uint32_t addr = 0;
+            if (parse_ipv4(word(w, 1), addr)) {
+                VpnPwNeighbor n;
+                n.address.assign(word(w, 1));
+                if (!to_int(word(w, 2), 1, INT32_MAX, n.pw_id)) return issue(l, w, 2, "unreadable virtual circuit id");
+                for (std::size_t i = 3; i + 1 < w.size(); ++i)
+                    if (iequals(w[i], "pw-class")) n.pw_class.assign(w[i + 1]);
+                xc.neighbors.push_back(std::move(n));
+            } else if (!word(w, 1).empty() && !iequals(word(w, 1), "pseudowire")) {
+                xc.interfaces.emplace_back(word(w, 1));
+            }
+        });
+    }
+
     VpnXconnectGroup *xc_group(const VpnLine &l, const Words &w, std::size_t at) {
         if (word(w, at).empty()) {
             issue(l, w, at, "missing group name");
@@ -298,6 +377,10 @@ private:
                 const std::string_view v = word(w, 1);
                 c.sequencing = iequals(v, "transmit") ? 1 : iequals(v, "receive") ? 2 : iequals(v, "both") ? 3 : 0;
                 if (c.sequencing == 0) issue(l, w, 1, "unreadable sequencing");
+            } else if (iequals(w0, "control-word")) {
+                c.control_word = 1;
+            } else if (iequals(w0, "no") && iequals(word(w, 1), "control-word")) {
+                c.control_word = 0;
             } else if (iequals(w0, "ip") && iequals(word(w, 1), "pmtu")) {
                 c.pmtu = true;
             } else if (iequals(w0, "ip") && iequals(word(w, 1), "dfbit") && iequals(word(w, 2), "set")) {
@@ -355,6 +438,15 @@ private:
             else if (iequals(w0, "timeout") && iequals(word(w, 1), "setup")) ok = to_int(word(w, 2), 0, INT32_MAX, c.timeout);
             else if (iequals(w0, "hostname")) c.host_name.assign(word(w, 1));
             else if (iequals(w0, "authentication")) c.authentication = true;
+            else if (iequals(w0, "hidden")) c.hidden = true;
+            else if (iequals(w0, "password")) {
+                /* "password [0|7] TEXT": kept as configured for the cell that carries it */
+                std::string_view type = word(w, 1), pw = word(w, 2);
+                if (type == "0" || type == "7") c.password_type = type == "0" ? 0 : 7;
+                else pw = type;
+                if (pw.empty()) issue(l, w, 1, "missing password");
+                else c.password.assign(pw);
+            }
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "retries")) ok = to_int(word(w, 2), 0, INT32_MAX, c.retransmit_retries);
             else if (iequals(w0, "retransmit") && iequals(word(w, 1), "initial") && iequals(word(w, 2), "retries"))
                 ok = to_int(word(w, 3), 0, INT32_MAX, c.retransmit_initial);
@@ -473,6 +565,65 @@ void vpn_ios_read(DeviceConfig &cfg) {
     reader.run();
 }
 
+const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
+    auto at = [&](std::size_t i) { return i < path.size() ? path[i] : std::string_view{}; };
+    if (at(0) == "routing-options" && at(1) == "route-distinguisher-id") {
+        uint32_t addr = 0;
+        if (!parse_ipv4(at(2), addr)) return "unreadable route distinguisher id";
+        cfg.vpn.rd_base.assign(at(2));
+        return nullptr;
+    }
+    if (at(0) != "protocols") return nullptr;
+    if (at(1) == "l2circuit") {
+        /* "l2circuit neighbor A interface X virtual-circuit-id N | mtu N | encapsulation-type T | ..." */
+        if (at(2) != "neighbor" || at(3).empty()) return nullptr;
+        uint32_t addr = 0;
+        if (!parse_ipv4(at(3), addr)) return "unreadable l2circuit neighbor";
+        if (at(4) != "interface" || at(5).empty()) return nullptr;
+        VpnL2circuit *c = nullptr;
+        for (VpnL2circuit &e : cfg.vpn.l2circuits)
+            if (e.neighbor == at(3) && e.interface == at(5)) c = &e;
+        if (!c) {
+            cfg.vpn.l2circuits.push_back(VpnL2circuit{});
+            c = &cfg.vpn.l2circuits.back();
+            c->neighbor.assign(at(3));
+            c->interface.assign(at(5));
+            c->line = line;
+        }
+        const std::string_view key = at(6), value = at(7);
+        if (key == "virtual-circuit-id" && !to_int(value, 1, INT32_MAX, c->vc_id)) return "unreadable virtual circuit id";
+        if (key == "mtu" && !to_int(value, 1, 65535, c->mtu)) return "unreadable MTU";
+        if (key == "encapsulation-type") c->encapsulation.assign(value);
+        if (key == "protect-interface") c->protect_interface.assign(value);
+        if (key == "community") c->community.assign(value);
+        return nullptr;
+    }
+    if (at(1) == "connections") {
+        /* "interface-switch N { interface X; interface Y; }", "remote-interface-switch N { interface X;
+         * transmit-lsp A; receive-lsp B; }", "lsp-switch N { transmit-lsp A; receive-lsp B; }" */
+        const std::string_view kind = at(2);
+        const int32_t k = kind == "interface-switch" ? 0 : kind == "remote-interface-switch" ? 1 : kind == "lsp-switch" ? 2 : -1;
+        if (k < 0 || at(3).empty()) return nullptr;
+        VpnConnection *c = nullptr;
+        for (VpnConnection &e : cfg.vpn.connections)
+            if (e.kind == k && e.name == at(3)) c = &e;
+        if (!c) {
+            cfg.vpn.connections.push_back(VpnConnection{});
+            c = &cfg.vpn.connections.back();
+            c->kind = k;
+            c->name.assign(at(3));
+        }
+        const std::string_view key = at(4), value = at(5);
+        if (key.empty()) return nullptr;
+        if (value.empty()) return "missing value";
+        if (key == "interface") add_name(c->interfaces, value);
+        else if (key == "transmit-lsp") c->transmit_lsp.assign(value);
+        else if (key == "receive-lsp") c->receive_lsp.assign(value);
+        return nullptr;
+    }
+    return nullptr;
+}
+
 const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
     if (path.size() < 3) return nullptr;
     const std::string name(path[1]);
@@ -503,6 +654,8 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
     }
     if (what == "vrf-target") {
         VpnInstance &ri = *cfg.vpn.instance(name, line);
+        /* "vrf-target {" opens a block whose "import"/"export" lines come as statements of their own. */
+        if (path.size() == 3) return nullptr;
         int32_t action = 3;
         std::size_t at = 0;
         if (arg(0) == "import" || arg(0) == "export") {
@@ -526,6 +679,12 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
         if (key == "site-range" && !to_int(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
         if (key == "mac-table-size" && !to_int(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
         if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
+        if (key == "vpls-id" && !to_int(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
+        if (key == "neighbor") {
+            uint32_t addr = 0;
+            if (!parse_ipv4(arg(2), addr)) return "unreadable VPLS neighbor";
+            add_name(ri.vpls_neighbors, arg(2));
+        }
         if (key == "site" && !arg(2).empty()) {
             VpnInstance::Site *site = nullptr;
             for (VpnInstance::Site &s : ri.sites)

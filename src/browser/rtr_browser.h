@@ -11,6 +11,7 @@
 #ifndef PELLARIN_RTR_BROWSER_H
 #define PELLARIN_RTR_BROWSER_H
 
+#include "core/rtr_export.h"
 #include <stdint.h>
 
 #include "ets_obj.h"
@@ -154,7 +155,7 @@ RtrT_Browser_Intf *rtr_browser_intf_from_port_and_switch_create(EdmPort *port_pt
 RtrT_Browser_Device *rtr_browser_switch_from_node_create(EtsT_Obj_Handle node, PrgT_String_Hash_Table *table,
                                                          RtrT_Browser *browser) noexcept;
 /* A new empty browser; the arguments are not read (devices are added by the caller). */
-RtrT_Browser *Rtr_Browser_Create_And_Populate(void *state_ptr, RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
+extern "C" RTR_API RtrT_Browser *Rtr_Browser_Create_And_Populate(void *state_ptr, RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
 /* Adds a router built from the description, or a switch built from the switch model, at its
  * sorted place; returns it (NULL for NULL arguments). */
 RtrT_Browser_Device *rtr_browser_router_add(RtrT_Browser *rtr_browser_ptr, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
@@ -169,7 +170,7 @@ void rtr_browser_devices_add(RtrT_Browser *rtr_browser_ptr, const PrgT_List *dev
 
 /* ---- destruction ------------------------------------------------------------------------------ */
 
-void Rtr_Browser_Destroy(RtrT_Browser *rtr_browser_ptr) noexcept;
+extern "C" RTR_API void Rtr_Browser_Destroy(RtrT_Browser *rtr_browser_ptr) noexcept;
 void rtr_browser_router_destroy(RtrT_Browser_Device *router) noexcept;
 void rtr_browser_intf_group_destroy(RtrT_Browser_Intf_Group *group) noexcept;
 void rtr_browser_switch_destroy(RtrT_Browser_Device *switch_ptr) noexcept;
@@ -226,7 +227,7 @@ int32_t rtr_browser_base_tree_switch_intf_advy_check(RtrT_Browser_Intf *intf_ptr
 
 /* ---- debug dumps (standard output) ----------------------------------------------------------- */
 
-void Rtr_Browser_Print(RtrT_Browser *rtr_browser_ptr) noexcept;
+extern "C" RTR_API void Rtr_Browser_Print(RtrT_Browser *rtr_browser_ptr) noexcept;
 void rtr_browser_router_print(RtrT_Browser_Device *router) noexcept;
 void rtr_browser_intf_group_print(RtrT_Browser_Intf_Group *group) noexcept;
 void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept;
@@ -235,7 +236,7 @@ void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept;
 
 /* A new browser of the filtered copies of the devices; connected from the topology when both a
  * topology and a model-assistant state are given. */
-RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *rtr_browser_ptr, RtrtopoT_Topology *rtrtopo_top_ptr,
+extern "C" RTR_API RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *rtr_browser_ptr, RtrtopoT_Topology *rtrtopo_top_ptr,
                                     RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;
 RtrT_Browser_Device *rtr_browser_router_duplicate(RtrT_Browser_Device *rtr_browser_router_ptr, RtrT_Browser *rtr_browser_ptr,
                                                   RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;

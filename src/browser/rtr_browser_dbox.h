@@ -121,7 +121,7 @@ void rtr_browser_dbox_state_switch_advy_count_dec(RtrT_Browser_Intf *port) noexc
 /* The start entry after an import: reads the run's model-assistant files, marks the advisories
  * of a browser of the run (counted in the current summary), frees both and calls `callback`
  * with the run state; shows no dialog. Returns 0. */
-int32_t Rtr_Browser_Start_Post_Import_Helper(void *state_ptr, void (*callback)(void *)) noexcept;
+extern "C" RTR_API int32_t Rtr_Browser_Start_Post_Import_Helper(void *state_ptr, void (*callback)(void *)) noexcept;
 /* Opens the browser over `browser` (taken) and `ma_file_state_ptr` (taken) in `mode`: makes the
  * dialog state, loads both browser dialogs with it (the one of the mode shown, the other hidden)
  * and fills the left tree. `done_callback` is called with `done_data` when the browser closes.

@@ -10,6 +10,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "ets_msg.h"
 #include "vos.h"
 
@@ -73,9 +74,8 @@ void Rtr_Interface_EtherChannel_Parent_Name_Set(RtrT_Interface_EtherChannel *eth
                                                const char *parent_name_str) noexcept {
     FIN("Rtr_Interface_EtherChannel_Parent_Name_Set (ethch_intf_ptr, parent_name_str)");
     if (!ethch_intf_ptr || !parent_name_str) return;
-    if (ethch_intf_ptr->channel_name && std::strcmp(ethch_intf_ptr->channel_name, parent_name_str) == 0) return;
-    prg_mem_free(ethch_intf_ptr->channel_name);
-    ethch_intf_ptr->channel_name = rtr_pool_string<RtrT_Interface_EtherChannel>(parent_name_str);
+    rtr_text_replace_unless_equal_with(&ethch_intf_ptr->channel_name, parent_name_str,
+                                       rtr_pool_string<RtrT_Interface_EtherChannel>);
 }
 
 char *Rtr_Interface_EtherChannel_Parent_Name_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept {

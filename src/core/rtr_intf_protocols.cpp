@@ -255,8 +255,9 @@ void Rtr_Interface_ISIS_Process_ID_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, const
     FIN("Rtr_Interface_ISIS_Process_ID_Set (ISIS_intf_ptr, process_id_str)");
     if (!ISIS_intf_ptr || !process_id_str) return;
     if (ISIS_intf_ptr->process_id_str && std::strcmp(ISIS_intf_ptr->process_id_str, process_id_str) == 0) return;
+    char *copy = *process_id_str ? rtr_pool_string<RtrT_Interface_ISIS>(process_id_str) : nullptr;
     rtr_text_free(&ISIS_intf_ptr->process_id_str);
-    if (*process_id_str) ISIS_intf_ptr->process_id_str = rtr_pool_string<RtrT_Interface_ISIS>(process_id_str);
+    ISIS_intf_ptr->process_id_str = copy;
 }
 
 void Rtr_Interface_ISIS_Process_ID_Reset(RtrT_Interface_ISIS *ISIS_intf_ptr, const char *process_id_str) noexcept {

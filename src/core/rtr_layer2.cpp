@@ -9,6 +9,7 @@
 #include "core/rtr_layer2_internal.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Interface_Layer2_Mappings, 16);
@@ -297,9 +298,8 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set(RtrT_Interface_Layer2_PVC_Ma
                                                    const char *key_str) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set (entry_ptr, key_str)");
     if (!entry_ptr || !key_str) return;
-    if (entry_ptr->key_str && std::strcmp(entry_ptr->key_str, key_str) == 0) return;
-    prg_mem_free(entry_ptr->key_str);
-    entry_ptr->key_str = rtr_pool_string<RtrT_Interface_Layer2_PVC_Mapping_Entry>(key_str);
+    rtr_text_replace_unless_equal_with(&entry_ptr->key_str, key_str,
+                                       rtr_pool_string<RtrT_Interface_Layer2_PVC_Mapping_Entry>);
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr) noexcept {

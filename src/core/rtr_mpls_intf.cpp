@@ -29,7 +29,12 @@ extern "C" {
 
 RtrT_Interface_LDP *Rtr_Interface_LDP_Create(void) noexcept {
     FIN("Rtr_Interface_LDP_Create ()");
-    return rtr_pool_alloc<RtrT_Interface_LDP>();
+    auto *ldp = rtr_pool_alloc<RtrT_Interface_LDP>();
+    if (!ldp) return nullptr;
+    /* Unset until a file configures them: a zero would be written as a configured hello. */
+    ldp->hello_interval = -1.0;
+    ldp->hello_hold_time = -1.0;
+    return ldp;
 }
 
 void Rtr_Interface_LDP_Destroy(RtrT_Interface_LDP *ldp_ptr) noexcept {
@@ -41,7 +46,10 @@ void Rtr_Interface_LDP_Destroy(RtrT_Interface_LDP *ldp_ptr) noexcept {
 
 RtrT_Interface_MPLS *Rtr_Interface_MPLS_Create(void) noexcept {
     FIN("Rtr_Interface_MPLS_Create ()");
-    return rtr_pool_alloc<RtrT_Interface_MPLS>();
+    auto *mpls = rtr_pool_alloc<RtrT_Interface_MPLS>();
+    if (!mpls) return nullptr;
+    mpls->te_link_cost = -1; /* unset until a file configures it */
+    return mpls;
 }
 
 void Rtr_Interface_MPLS_Destroy(RtrT_Interface_MPLS *mpls_ptr) noexcept {

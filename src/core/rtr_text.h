@@ -8,14 +8,16 @@
 #include "core/rtr_pool.h"
 #include "prg.h"
 
-/* Keeps the stored text when it equals `text` exactly; otherwise releases it and stores a
- * copy made by `copy_fn`. A NULL text releases the field (callers that must ignore NULL test
- * it first). Returns 1 when the field changed. */
+/* Keeps the stored text when it equals `text` exactly; otherwise stores a copy made by
+ * `copy_fn` and then releases the old text, so `text` may be the stored text itself or a part
+ * of it. A NULL text releases the field (callers that must ignore NULL test it first). Returns
+ * 1 when the field changed. */
 template <typename CopyFn>
 int rtr_text_replace_unless_equal_with(char **field, const char *text, CopyFn copy_fn) noexcept {
     if (*field && text && std::strcmp(*field, text) == 0) return 0;
+    char *copy = text ? copy_fn(text) : nullptr;
     prg_mem_free(*field);
-    *field = text ? copy_fn(text) : nullptr;
+    *field = copy;
     return 1;
 }
 
@@ -23,7 +25,8 @@ inline int rtr_text_replace_unless_equal(char **field, const char *text) noexcep
     return rtr_text_replace_unless_equal_with(field, text, prg_string_copy);
 }
 
-/* Releases the stored text and stores a copy of `text` (NULL clears), equal or not. */
+/* Stores a copy of `text` (NULL clears), equal or not, then releases the old text: `text`
+ * may be the stored text itself or a part of it. */
 inline void rtr_text_set(char **field, const char *text) noexcept {
     char *copy = prg_string_copy(text);
     prg_mem_free(*field);

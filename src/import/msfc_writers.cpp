@@ -73,22 +73,6 @@ void rtr_msfc_subtable_write_back(EtsT_Obj_Handle row0, const char *attr, EtsT_O
 
 }  // namespace
 
-// ---- weak stand-ins of the routing services -------------------------------------------------
-
-__attribute__((weak)) uint32_t rtr_static_route_next_hop_get(const RtrT_Static_Route *) noexcept { return 0; }
-
-__attribute__((weak)) void rtr_hsrp_group_nd_values_get(const RtrT_HSRP_Group *, int32_t *priority, int32_t *preempt,
-                                                        double *preempt_delay) noexcept {
-    if (priority) *priority = 0;
-    if (preempt) *preempt = 0;
-    if (preempt_delay) *preempt_delay = 0.0;
-}
-
-__attribute__((weak)) void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept {
-    if (!process_id || std::strcmp(process_id, "0") == 0) return;
-    Ets_Obj_Attr_Set(row_h, "Process Tag", process_id);
-}
-
 // ---- MSFC and redundancy parameters ---------------------------------------------------------
 
 void rtr_attrs_config_msfc_attributes_set(RtrT_Router_Desc *rtr_desc) noexcept {
@@ -197,12 +181,13 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         const EtsT_Obj_Handle g = rtr_attrs_row_at(groups.get(), i);
         if (group->name_str) Ets_Obj_Attr_Set(g, "Name", group->name_str);
         if (group->number != 0) Ets_Obj_Attr_Set(g, "Number", group->number);
-        int32_t priority = 0, preempt = 0;
-        double delay = 0.0;
+        int32_t priority = -1, preempt = 0;
+        double delay = -1.0;
         rtr_hsrp_group_nd_values_get(group, &priority, &preempt, &delay);
-        if (priority != 100) Ets_Obj_Attr_Set(g, "Interface Priority", priority);
+        // A priority or delay the configuration did not give is not written.
+        if (priority >= 0 && priority != 100) Ets_Obj_Attr_Set(g, "Interface Priority", priority);
         if (preempt) Ets_Obj_Attr_Symbol_Set(g, "Preemption Parameters [0].Status", "Enabled");
-        if (delay != 0.0) Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", delay);
+        if (delay > 0.0) Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", delay);
         const PrgT_List *vaddrs = group->virtual_addr_lptr;
         const int32_t nv = prg_list_size(vaddrs);
         if (!vaddrs)

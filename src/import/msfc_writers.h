@@ -47,11 +47,11 @@ void rtr_attrs_config_dmsfc_ipx_intf_network_status(EtsT_Obj_Handle row_h, int32
 void rtr_attrs_config_dmsfc_ipx_intf_network_address(EtsT_Obj_Handle row_h, const char *address) noexcept;
 void rtr_attrs_config_dmsfc_ipx_intf_network_encap(EtsT_Obj_Handle row_h, int32_t encapsulation) noexcept;
 
-/* Services of the routing records and writers these writers read through. Each has a WEAK
- * stand-in in msfc_writers.cpp; the routing subsystem defines the real one (same signature):
+/* Services of the routing records and writers these writers read through, defined by the
+ * routing subsystem:
  * - the next-hop address value of a static route (0 when unknown);
- * - the non-designated MSFC's own priority, preemption flag and delay of an HSRP group (0 each
- *   until the group record carries them);
+ * - the non-designated MSFC's own priority (-1 unset), preemption flag and delay (-1.0 unset)
+ *   of an HSRP group;
  * - "Process Tag" of an OSPF row from a process-id text (nothing for NULL or "0"). */
 uint32_t rtr_static_route_next_hop_get(const struct RtrT_Static_Route *route) noexcept;
 void rtr_hsrp_group_nd_values_get(const struct RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,

@@ -7,6 +7,7 @@
 #include "dci_import.h"
 #include "vos.h"
 #include "vos_file.h"
+#include "core/rtr_text.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ RtrT_Sarp_State rsarp;
 const char *const rsarp_columns[3][2] = {
     {"IPAddr", "IP Address"}, {"MACAddr", "MAC Address"}, {"OutgoingIfc", "Outgoing Interface"}};
 
-void rsarp_text_replace(char **field, const char *text) noexcept {
-    prg_mem_free(*field);
-    *field = text ? prg_string_copy(text) : nullptr;
-}
+void rsarp_text_replace(char **field, const char *text) noexcept { rtr_text_set(field, text); }
 
 void rsarp_entry_free(RtrT_Show_ARP_Entry *e) noexcept {
     if (!e) return;

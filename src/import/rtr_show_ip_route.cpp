@@ -9,6 +9,7 @@
 #include "import/rtr_options.h"
 #include "vos.h"
 #include "vos_file.h"
+#include "core/rtr_text.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ const char *const rsir_columns[7][2] = {
     {"AdminDist", "Route Preference"}, {"RouteMetric", "Metric"},     {"NextHopAddr", "Next Hop Address"},
     {"OutgoingIfc", "Outgoing Interface"}};
 
-void rsir_text_replace(char **field, const char *text) noexcept {
-    prg_mem_free(*field);
-    *field = text ? prg_string_copy(text) : nullptr;
-}
+void rsir_text_replace(char **field, const char *text) noexcept { rtr_text_set(field, text); }
 
 void rsir_keyword_table_free() noexcept {
     prg_string_hash_table_free_proc(rsir.keywords, prg_mem_free);

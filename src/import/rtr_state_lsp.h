@@ -60,7 +60,7 @@ RTR_API void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle node) noexcept;
 } /* extern "C" */
 
 /* Installs the collected LSPs in the model (the import loop, once at its end). */
-void Rtr_State_LSP_Import(struct RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept;
+extern "C" RTR_API void Rtr_State_LSP_Import(struct RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept;
 
 static_assert(offsetof(RtrT_State_LSP, lsp_obj) == 128 && offsetof(RtrT_State_LSP, destination) == 192 &&
                   offsetof(RtrT_State_LSP, installed) == 224 && sizeof(RtrT_State_LSP) == 232,

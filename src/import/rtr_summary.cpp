@@ -8,6 +8,7 @@
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_device.h"
+#include "core/rtr_text.h"
 #include "import/rtr_options.h"
 #include "vos.h"
 
@@ -251,8 +252,7 @@ void Rtr_Summary_Skipped_File_Duplicate_Add(RtrT_Summary *summary_ptr, const cha
     RtrT_Summary_Skipped_File *entry = rtr_summary_file_entry_find_or_add(summary_ptr, file_name_str);
     if (!entry) return;
     entry->duplicate = 1;
-    prg_mem_free(entry->other_name);
-    entry->other_name = prg_string_copy(hostname_str);
+    rtr_text_set(&entry->other_name, hostname_str);
 }
 
 void Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(RtrT_Summary *summary_ptr,
@@ -270,8 +270,7 @@ void Rtr_Summary_Skipped_File_No_Layer2_Config_Add(RtrT_Summary *summary_ptr, co
     RtrT_Summary_Skipped_File *entry = rtr_summary_file_entry_find_or_add(summary_ptr, file_name_str);
     if (!entry) return;
     entry->no_layer2_config = 1;
-    prg_mem_free(entry->other_name);
-    entry->other_name = prg_string_copy(switch_name_str);
+    rtr_text_set(&entry->other_name, switch_name_str);
 }
 
 void Rtr_Summary_Skipped_Flow_Add(RtrT_Summary *summary_ptr, const char *flow_name, const char *node_name,

@@ -2,6 +2,7 @@
 // Parameters" (peers) and "DLSw+ Parameters" (local and remote peers, lists, timers), the last two
 // with the source-route bridging instance (ring groups, interfaces with RIF collections, MAC access
 // lists, SR/TLB) written into their parameter row by the shared writers.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,8 +46,15 @@ struct rtr_legacy_number_text {
     char buf[16];
 };
 
-/* A list number held as text: leading blanks, optional sign, digits; anything else gives 0. */
-int32_t rtr_legacy_text_number(const char *text) noexcept { return text ? static_cast<int32_t>(std::strtol(text, nullptr, 10)) : 0; }
+/* A list number held as text: leading blanks, optional sign, digits; anything else gives 0. A
+ * number beyond the 32-bit range gives the nearest end of it. */
+int32_t rtr_legacy_text_number(const char *text) noexcept {
+    if (!text) return 0;
+    const long long v = std::strtoll(text, nullptr, 10);
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
 
 /* A symbol or the number: `symbol` when the value is `unset`. */
 void rtr_legacy_int_or_symbol(rtr_row &r, const char *column, int32_t value, bool set, const char *symbol) noexcept {
@@ -320,7 +328,8 @@ void rtr_attrs_config_legacy_mac_acl(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_H
         const RtrT_Legacy_SB_ACL *acl = Rtr_Legacy_SB_ACL_Access(sb_ptr, i);
         if (!acl) continue;
         const EtsT_Obj_Handle row_h = t.row(i);
-        rtr_row(row_h).integer_always("List Number", rtr_legacy_text_number(acl->name));
+        // A list without a name has no number to show.
+        if (acl->name) rtr_row(row_h).integer_always("List Number", rtr_legacy_text_number(acl->name));
         rtr_attr_config_legacy_mac_acl_entries(acl, row_h);
     }
     t.put();

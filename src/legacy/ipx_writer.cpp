@@ -146,7 +146,8 @@ void rtr_attrs_config_ipx_static_rte(const RtrT_IPX_Static_Route *route, EtsT_Ob
 
 void rtr_attrs_config_legacy_protocols(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     FIN("rtr_attrs_config_legacy_protocols (rtr_desc_ptr, ip_obj_h_ptr)");
-    if (!rtr_desc_ptr || !ip_obj_h_ptr || ip_obj_h_ptr->legacy_flag == 0) return;
+    // A model whose only legacy table is "Transparent Bridge Parameters" still gets its bridging.
+    if (!rtr_desc_ptr || !ip_obj_h_ptr || (ip_obj_h_ptr->legacy_flag == 0 && ip_obj_h_ptr->tb_flag != 1)) return;
     rtr_attrs_config_ipx(rtr_desc_ptr, ip_obj_h_ptr);
     if (ip_obj_h_ptr->rsrb_flag == 1) rtr_attrs_config_rsrb(rtr_desc_ptr, ip_obj_h_ptr);
     if (ip_obj_h_ptr->dlsw_flag == 1) rtr_attrs_config_dlsw(rtr_desc_ptr, ip_obj_h_ptr);

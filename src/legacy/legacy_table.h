@@ -1,6 +1,7 @@
 /* The compound handle the legacy writers work with: fetched by name from a parent (a row or a
  * compound), answered only when the host says 1, set back onto the same parent under the same
- * name on request, and released exactly once when it goes out of scope. Cells are set through
+ * name on request (only when the fetch succeeded), and released exactly once when it goes out
+ * of scope. Cells are set through
  * the row helper (attrs/attrs_row.h). */
 #ifndef PELLARIN_LEGACY_TABLE_H
 #define PELLARIN_LEGACY_TABLE_H
@@ -28,8 +29,10 @@ public:
         return Ets_Topo_Child_Get(&r, guard_.get(), ETSC_OBJTYPE_ROW, i);
     }
     void count(int32_t n) const noexcept { Ets_Obj_Attr_Set(guard_.get(), "count", n); }
-    /* Sets the table back onto its parent. */
-    void put() const noexcept { Ets_Obj_Attr_Set(parent_, name_, guard_.get()); }
+    /* Sets the table back onto its parent; a table whose fetch failed is not set back. */
+    void put() const noexcept {
+        if (ok_) Ets_Obj_Attr_Set(parent_, name_, guard_.get());
+    }
 
 private:
     EtsT_Obj_Handle parent_;

@@ -420,8 +420,8 @@ RTR_API void Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set(RtrT_IPX_Interfac
 
 #ifdef __cplusplus
 }
-/* The split-horizon list has no exported getter. */
-PrgT_List *Rtr_IPX_Interface_EIGRP_Split_Horizon_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
+/* The split-horizon list of an interface's IPX EIGRP settings; NULL when none. */
+extern "C" RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_Split_Horizon_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
 
 static_assert(sizeof(RtrT_IPX_Interface_Network) == 24 && offsetof(RtrT_IPX_Interface_Network, address) == 8 &&
                   offsetof(RtrT_IPX_Interface_Network, encapsulation) == 16,

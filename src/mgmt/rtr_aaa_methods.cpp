@@ -6,6 +6,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 
 RTR_POOL(RtrT_Edm_AAA_Session_Information, 16);
 RTR_POOL(RtrT_Edm_AAA_Session_Method_Lists, 16);
@@ -134,8 +135,7 @@ void rtr_aaa_set_author_acct_methods(RtrT_Edm_Common *common, int32_t device_typ
     if (!hit) return;
     hit->status = status != 0 ? 1 : 0;
     if (options) {
-        prg_mem_free(hit->options);
-        hit->options = prg_string_copy(options);
+        rtr_text_set(&hit->options, options);
     }
     if (!hit->methods) hit->methods = prg_list_create();
     if (method1 && *method1) rtr_list_append(&hit->methods, rtr_aaa_new_method(method1, 0));

@@ -69,12 +69,15 @@ void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexce
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
     rtr_attrs_text_set(row, "Router ID", ldp->router_id);
     Ets_Obj_Attr_Symbol_Set(row, "Discovery Configuration.Link Hellos", "Enabled");
-    Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Message Interval", ldp->link_hello_interval);
-    Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Hold Time", ldp->link_hello_hold_time);
+    /* Timers are written when configured (or given the vendor's values); -1.0 is unset. */
+    if (ldp->link_hello_interval != -1.0)
+        Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Message Interval", ldp->link_hello_interval);
+    if (ldp->link_hello_hold_time != -1.0)
+        Ets_Obj_Attr_Set(row, "Discovery Configuration.Link Hello Hold Time", ldp->link_hello_hold_time);
     if (const RtrT_MPLS_LDP_Targeted_Hello_Params *t = ldp->targeted_hello) {
         Ets_Obj_Attr_Symbol_Set(row, "Discovery Configuration.Targeted Hellos", "Enabled");
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Message Interval", t->interval);
-        Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Hold Time", t->hold_time);
+        if (t->interval != -1.0) Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Message Interval", t->interval);
+        if (t->hold_time != -1.0) Ets_Obj_Attr_Set(row, "Discovery Configuration.Targeted Hello Hold Time", t->hold_time);
         rtr_attrs_text_set(row, "Discovery Configuration.Targeted Hello Receive Filters", t->receive_filter);
     }
     if (prg_list_size(ldp->import_policies) > 0)
@@ -82,7 +85,7 @@ void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexce
     if (prg_list_size(ldp->export_policies) > 0)
         Ets_Obj_Attr_Set(row, "Advertisement Policies.Export Policies", ldp_join(ldp->export_policies).c_str());
     if (ldp->keepalive_interval != -1.0) Ets_Obj_Attr_Set(row, "Session Configuration.Keepalive Interval", ldp->keepalive_interval);
-    Ets_Obj_Attr_Set(row, "Session Configuration.Hold Time/Timeout", ldp->hold_time);
+    if (ldp->hold_time != -1.0) Ets_Obj_Attr_Set(row, "Session Configuration.Hold Time/Timeout", ldp->hold_time);
     if (ldp->backoff_initial_delay >= 5.0)
         Ets_Obj_Attr_Set(row, "Discovery Configuration.Backoff Delay.Initial Delay", ldp->backoff_initial_delay);
     if (ldp->backoff_maximum_delay >= 5.0)

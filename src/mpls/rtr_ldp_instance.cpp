@@ -17,6 +17,12 @@ RtrT_MPLS_LDP_Instance *Rtr_LDP_Instance_Create(RtrT_Default_Values_Vendor_Os_Ty
     auto *ldp = rtr_pool_alloc<RtrT_MPLS_LDP_Instance>();
     ldp->import_policies = prg_list_create();
     ldp->export_policies = prg_list_create();
+    /* Session and link-hello timers are unset until a file configures them (or the plugin gives
+     * the vendor's values): a zero would be written as a configured timer. */
+    ldp->keepalive_interval = -1.0;
+    ldp->hold_time = -1.0;
+    ldp->link_hello_interval = -1.0;
+    ldp->link_hello_hold_time = -1.0;
     ldp->backoff_initial_delay = rtr_default(vendor_os, RTR_LDP_DOUBLE_BACKOFF_INITIAL_DELAY);
     ldp->backoff_maximum_delay = rtr_default(vendor_os, RTR_LDP_DOUBLE_BACKOFF_MAXIMUM_DELAY);
     ldp->graceful_restart = rtr_default(vendor_os, RTR_LDP_INT_GRACEFUL_RESTART);
@@ -44,7 +50,11 @@ void Rtr_LDP_Instance_Destroy(RtrT_MPLS_LDP_Instance *ldp) noexcept {
 }
 
 RtrT_MPLS_LDP_Targeted_Hello_Params *Rtr_LDP_Targeted_Hello_Parameters_Create(void) noexcept {
-    return rtr_pool_alloc<RtrT_MPLS_LDP_Targeted_Hello_Params>();
+    auto *params = rtr_pool_alloc<RtrT_MPLS_LDP_Targeted_Hello_Params>();
+    if (!params) return nullptr;
+    params->interval = -1.0; /* unset until configured */
+    params->hold_time = -1.0;
+    return params;
 }
 void Rtr_LDP_Targeted_Hello_Parameters_Destroy(RtrT_MPLS_LDP_Targeted_Hello_Params *params) noexcept {
     if (!params) return;

@@ -18,8 +18,8 @@ extern "C" {
 typedef struct RtrT_MPLS_LDP_Targeted_Hello_Params {
     int64_t reserved;     /* never read, not freed */
     char *receive_filter; /* owned */
-    double interval;
-    double hold_time;
+    double interval;      /* -1.0 unset */
+    double hold_time;     /* -1.0 unset */
 } RtrT_MPLS_LDP_Targeted_Hello_Params;
 
 typedef struct RtrT_MPLS_LDP_Label_Configs {
@@ -58,12 +58,12 @@ typedef struct RtrT_MPLS_LDP_Instance {
     char *router_id;                                     /* owned */
     int32_t reserved1;                                   /* never read */
     double keepalive_interval;                           /* -1.0 unset */
-    double hold_time;
+    double hold_time;                                    /* -1.0 unset */
     int64_t reserved2;                                   /* never read, not freed */
     PrgT_List *import_policies;                          /* texts, owned; empty at creation */
     PrgT_List *export_policies;                          /* texts, owned; empty at creation */
-    double link_hello_interval;
-    double link_hello_hold_time;
+    double link_hello_interval;                          /* -1.0 unset */
+    double link_hello_hold_time;                         /* -1.0 unset */
     RtrT_MPLS_LDP_Targeted_Hello_Params *targeted_hello; /* owned */
     double backoff_initial_delay;
     double backoff_maximum_delay;

@@ -94,7 +94,7 @@ typedef struct RtrT_MPLS_Named_Path {
 typedef struct RtrT_MPLS_LSP_Path {
     char *path_name;                  /* owned, category text; NULL none */
     int32_t path_type;                /* 1 explicit route, else dynamic */
-    RtrT_MPLS_TE_Params *te_params;   /* released as a bare record (shares the LSP's lists) */
+    RtrT_MPLS_TE_Params *te_params;   /* owned, with its lists */
     int32_t priority;                 /* lookup key */
     int32_t hot_standby;              /* zero: inherited from the LSP */
     int32_t adaptive;
@@ -223,7 +223,7 @@ RTR_API void Rtr_MPLS_LSP_Operational_Route_Data_Parameters_Destroy(PrgT_List *r
 #ifdef __cplusplus
 }
 /* Used by the LSP destroy only. */
-void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
+extern "C" RTR_API void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
 
 static_assert(sizeof(RtrT_MPLS_Instance) == 152 && offsetof(RtrT_MPLS_Instance, te_flooding) == 48 &&
                   offsetof(RtrT_MPLS_Instance, revert_timer) == 68 && offsetof(RtrT_MPLS_Instance, cspf_params) == 96 &&

@@ -109,11 +109,12 @@ void Rtr_MPLS_LSP_Path_Curr_Remove(RtrT_MPLS_LSP *curr_lsp_ptr) noexcept {
     rtr_list_tail_destroy<RtrT_MPLS_LSP_Path>(curr_lsp_ptr->paths, Rtr_MPLS_LSP_Path_Destroy);
 }
 
-/* A path's TE parameters share the LSP's lists, so only the bare record goes. */
+/* A path's TE parameters own their lists (the inheritance from the LSP copies them), so they go
+ * with the path. */
 void Rtr_MPLS_LSP_Path_Destroy(RtrT_MPLS_LSP_Path *lsp_path_ptr) noexcept {
     if (!lsp_path_ptr) return;
     prg_mem_free(lsp_path_ptr->path_name);
-    prg_mem_free(lsp_path_ptr->te_params);
+    if (lsp_path_ptr->te_params) Rtr_MPLS_TE_Parameters_Destroy(lsp_path_ptr->te_params);
     prg_mem_free(lsp_path_ptr);
 }
 

@@ -6,6 +6,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 namespace {
@@ -81,9 +82,7 @@ void Rtr_MPLS_TE_LSP_Flooding_Destroy(RtrT_MPLS_TE_LSP_Flooding_Info *r) noexcep
 }
 void Rtr_MPLS_TE_LSP_Flooding_LSP_Tag_Set(RtrT_MPLS_TE_LSP_Flooding_Info *r, const char *tag_str) noexcept {
     if (!r || !tag_str) return;
-    if (r->lsp_tag && std::strcmp(r->lsp_tag, tag_str) == 0) return;
-    prg_mem_free(r->lsp_tag);
-    r->lsp_tag = prg_string_copy(tag_str);
+    rtr_text_replace_unless_equal(&r->lsp_tag, tag_str);
 }
 
 RtrT_MPLS_TE_OSPF_Flooding_Info *Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access_Core(RtrT_MPLS_TE_Flooding_Info *info,

@@ -17,10 +17,24 @@ PrgT_List *te_text_list(const char *text) noexcept {
     return list;
 }
 
-/* A new list holding the same texts as `from` (shared, not copied). */
-PrgT_List *te_list_share(const PrgT_List *from) noexcept {
+/* A new list holding copies of the texts of `from`: the path's parameters own what they hold,
+ * so that the path and the LSP each release their own. */
+PrgT_List *te_list_copy(const PrgT_List *from) noexcept {
     PrgT_List *list = prg_list_create();
-    for (int32_t i = 0; i < prg_list_size(from); ++i) prg_list_insert(list, prg_list_access(from, i), PRGC_LISTPOS_TAIL);
+    for (int32_t i = 0; i < prg_list_size(from); ++i) {
+        const auto *text = static_cast<const char *>(prg_list_access(from, i));
+        prg_list_insert(list, text ? prg_string_copy(text) : nullptr, PRGC_LISTPOS_TAIL);
+    }
+    return list;
+}
+
+/* A copy of a class-based bandwidth list, entry by entry. */
+PrgT_List *te_class_bw_copy(const PrgT_List *from) noexcept {
+    PrgT_List *list = prg_list_create();
+    for (int32_t i = 0; i < prg_list_size(from); ++i) {
+        const auto *bw = static_cast<const RtrT_Class_Based_BW *>(prg_list_access(from, i));
+        if (bw) prg_list_insert(list, rtr_class_bw_create(bw->class_type, bw->bandwidth), PRGC_LISTPOS_TAIL);
+    }
     return list;
 }
 
@@ -82,15 +96,15 @@ void Rtr_MPLS_TE_Parameters_Juniper_Defaults_Set(RtrT_MPLS_TE_Params *p) noexcep
 
 void Rtr_MPLS_TE_Parameters_Juniper_LSP_To_Path_Apply(RtrT_MPLS_TE_Params *lsp, RtrT_MPLS_TE_Params *path) noexcept {
     if (!lsp || !path) return;
-    if (!path->class_based_bw) path->class_based_bw = lsp->class_based_bw;
+    if (!path->class_based_bw && lsp->class_based_bw) path->class_based_bw = te_class_bw_copy(lsp->class_based_bw);
     if (path->hop_limit == -1 || path->hop_limit == 255) path->hop_limit = lsp->hop_limit;
     if (path->setup_priority == -1 || path->setup_priority == 7) path->setup_priority = lsp->setup_priority;
     if (path->holding_priority == -1 || path->holding_priority == 0) path->holding_priority = lsp->holding_priority;
     if (path->cspf_disabled == -1) path->cspf_disabled = lsp->cspf_disabled;
     if (path->preference == -1 || path->preference == 7) path->preference = lsp->preference;
     if (path->class_of_service == -1) path->class_of_service = lsp->class_of_service;
-    if (!path->resource_classes_a && lsp->resource_classes_a) path->resource_classes_a = te_list_share(lsp->resource_classes_a);
-    if (!path->resource_classes_b && lsp->resource_classes_b) path->resource_classes_b = te_list_share(lsp->resource_classes_b);
+    if (!path->resource_classes_a && lsp->resource_classes_a) path->resource_classes_a = te_list_copy(lsp->resource_classes_a);
+    if (!path->resource_classes_b && lsp->resource_classes_b) path->resource_classes_b = te_list_copy(lsp->resource_classes_b);
 }
 
 /* The creator gives no values; the Cisco defaults are a sound start. */

@@ -1,5 +1,7 @@
 // The PIM step of the router-wide multicast writer: the device PIM record and everything hung
 // on it into the node's "PIM Parameters".
+#include <cstdint>
+
 #include "multicast/mc_writer_table.h"
 #include "multicast/multicast_writers.h"
 
@@ -18,6 +20,14 @@ void rtr_mc_group_filter_table(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h, c
 
 void rtr_mc_dense_group_row(const char *group, EtsT_Obj_Handle row) noexcept { Ets_Obj_Attr_Set(row, "Group", group); }
 
+/* Seconds in milliseconds, held at the ends of the 32-bit range instead of wrapping. */
+int32_t rtr_mc_seconds_to_ms(int32_t seconds) noexcept {
+    const int64_t ms = static_cast<int64_t>(seconds) * 1000;
+    if (ms > INT32_MAX) return INT32_MAX;
+    if (ms < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(ms);
+}
+
 } // namespace
 
 /* Node "PIM Parameters" row 0. */
@@ -28,7 +38,7 @@ void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim, EtsT_Obj_Handle obj_h) noexcept {
     const EtsT_Obj_Handle row = params.row();
     rtr_row(row)
         .symbol("Status", rtr_mc_flag(pim->status))
-        .integer_always("Timers [0].Join/Prune Interval", pim->join_prune_interval * 1000)
+        .integer_always("Timers [0].Join/Prune Interval", rtr_mc_seconds_to_ms(pim->join_prune_interval))
         .symbol("Dense Mode State Refresh Status", rtr_mc_flag(pim->dense_mode_state_refresh));
     rtr_mc_list_table<RtrT_MC_PIM_Static_RP>(row, "Static RP Configuration", pim->static_rp_lptr,
                                              rtr_attrs_config_mc_pim_static_rp);

@@ -7,6 +7,7 @@
 #include "import/rtr_state.h"
 #include "network/rtr_cdp.h"
 #include "vos.h"
+#include "core/rtr_text.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ constexpr const char kNeighborStrings[] = "(RTR) RtrT_CDP_Neighbor string";
 // The string-setter rule: an equal text changes nothing; otherwise the old text goes and a copy
 // (or nothing) is stored.
 void string_set(char **field, const char *text, const char *category) noexcept {
-    if (*field && text && std::strcmp(*field, text) == 0) return;
-    prg_mem_free(*field);
-    *field = text ? rtr_CDP_neighbors_hash_table_entry_string_alloc(category, text) : nullptr;
+    rtr_text_replace_unless_equal_with(field, text, [category](const char *t) {
+        return rtr_CDP_neighbors_hash_table_entry_string_alloc(category, t);
+    });
 }
 
 bool has_neighbor_key(const RtrT_CDP_Neighbors_Hash_Table_Entry *entry, const char *device_key) noexcept {
@@ -188,16 +189,16 @@ RtrT_CDP_Neighbor *Rtr_CDP_Neighbor_Create(void) noexcept {
 void Rtr_CDP_Neighbor_Device_Key_Set(RtrT_CDP_Neighbor *nb, const char *device_key_str) noexcept {
     if (!nb) return;
     if (nb->device_key && device_key_str && std::strcmp(nb->device_key, device_key_str) == 0) return;
+    // The copy is made (and read) before the old key goes: the new key may be a part of it.
+    char *key = device_key_str ? rtr_CDP_neighbors_hash_table_entry_string_alloc(kNeighborStrings, device_key_str) : nullptr;
     prg_mem_free(nb->device_key);
-    nb->device_key = nullptr;
-    if (!device_key_str) return;
-    nb->device_key = rtr_CDP_neighbors_hash_table_entry_string_alloc(kNeighborStrings, device_key_str);
-    if (!nb->device_key) return;
-    const char *dot = std::strchr(device_key_str, '.');
-    const char *semi = std::strchr(device_key_str, ';');
+    nb->device_key = key;
+    if (!key) return;
+    const char *dot = std::strchr(key, '.');
+    const char *semi = std::strchr(key, ';');
     if (dot && (!semi || dot < semi)) {
-        const size_t end = semi ? static_cast<size_t>(semi - device_key_str) : std::strlen(device_key_str);
-        nb->domain_length = static_cast<int32_t>(end - static_cast<size_t>(dot - device_key_str));
+        const size_t end = semi ? static_cast<size_t>(semi - key) : std::strlen(key);
+        nb->domain_length = static_cast<int32_t>(end - static_cast<size_t>(dot - key));
         for (size_t i = 0; i < end; ++i)
             if (nb->device_key[i] == '.') nb->device_key[i] = '_';
     }

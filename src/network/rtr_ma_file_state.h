@@ -6,6 +6,7 @@
 #ifndef PELLARIN_RTR_MA_FILE_STATE_H
 #define PELLARIN_RTR_MA_FILE_STATE_H
 
+#include "core/rtr_export.h"
 #include <stdint.h>
 
 #include "dci_ma.h"
@@ -26,42 +27,42 @@ typedef struct RtrT_Ma_File_State {
     char *file_name;            /* owned, or NULL */
 } RtrT_Ma_File_State;
 
-RtrT_Ma_File_State *Rtr_Ma_File_State_Create(void) noexcept;
+extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Create(void) noexcept;
 RtrT_Ma_File_State *rtr_ma_file_state_create(const char *file_name) noexcept;
-void Rtr_Ma_File_State_Destroy(RtrT_Ma_File_State *state_ptr) noexcept;
+extern "C" RTR_API void Rtr_Ma_File_State_Destroy(RtrT_Ma_File_State *state_ptr) noexcept;
 /* NULL when the file cannot be parsed (a message is appended to `error_lptr`). */
-RtrT_Ma_File_State *Rtr_Ma_File_State_Read(const char *file_name, PrgT_List *error_lptr) noexcept;
-RtrT_Ma_File_State *Rtr_Ma_File_State_Multiple_Read(PrgT_List *file_lptr, const char *name,
+extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Read(const char *file_name, PrgT_List *error_lptr) noexcept;
+extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Multiple_Read(PrgT_List *file_lptr, const char *name,
                                                     PrgT_List *error_lptr) noexcept;
-int32_t Rtr_Ma_File_State_Write(RtrT_Ma_File_State *state_ptr, const char *file_name) noexcept;
-RtrT_Ma_File_State *Rtr_Ma_File_State_Duplicate(RtrT_Ma_File_State *state_ptr) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_File_State_Write(RtrT_Ma_File_State *state_ptr, const char *file_name) noexcept;
+extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Duplicate(RtrT_Ma_File_State *state_ptr) noexcept;
 void rtr_ma_file_state_append(RtrT_Ma_File_State *dst_ptr, const RtrT_Ma_File_State *src_ptr) noexcept;
 /* 1 valid, 0 rejected with the reason in `message` (at least 1024 bytes). */
 int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *location_ptr, const DciT_Ma_Name_Value *entry_ptr,
                                     char *message) noexcept;
 
-int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *state_ptr) noexcept;
-DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_File_State *state_ptr, int32_t index) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *state_ptr) noexcept;
+extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_File_State *state_ptr, int32_t index) noexcept;
 /* Appends the link unless an equal one is there: 1 the state holds it now, 0 it was not taken
  * (the caller keeps it). */
-int32_t Rtr_Ma_File_State_Link_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
-void Rtr_Ma_File_State_Link_Remove(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
-DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *state_ptr, const char *hostname,
+extern "C" RTR_API int32_t Rtr_Ma_File_State_Link_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
+extern "C" RTR_API void Rtr_Ma_File_State_Link_Remove(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
+extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *state_ptr, const char *hostname,
                                           const char *port) noexcept;
-DciT_Ma_Link *Rtr_Ma_File_State_Link_Match(const RtrT_Ma_File_State *state_ptr, const DciT_Ma_Link *link_ptr) noexcept;
+extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Match(const RtrT_Ma_File_State *state_ptr, const DciT_Ma_Link *link_ptr) noexcept;
 DciT_Ma_Link *rtr_ma_file_state_link_match_1way(const RtrT_Ma_File_State *state_ptr,
                                                 const DciT_Ma_Link *link_ptr) noexcept;
 void rtr_ma_file_state_link_ends_swap(DciT_Ma_Link *link_ptr) noexcept;
 
-void Rtr_Ma_File_State_Rtr_Switch_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Rtr_Switch *spec_ptr) noexcept;
-int32_t Rtr_Ma_File_State_Location_Count_Get(const RtrT_Ma_File_State *state_ptr) noexcept;
-RtrT_Ma_Location *Rtr_Ma_Location_Get_Nth(const RtrT_Ma_File_State *state_ptr, int32_t index) noexcept;
-const char *Rtr_Ma_Location_Name_Get(const RtrT_Ma_Location *location_ptr) noexcept;
-int32_t Rtr_Ma_Location_Name_Set(RtrT_Ma_Location *location_ptr, const char *name) noexcept;
-int32_t Rtr_Ma_Location_Type_Get(const RtrT_Ma_Location *location_ptr) noexcept;
-int32_t Rtr_Ma_Location_Type_Set(RtrT_Ma_Location *location_ptr, int32_t type) noexcept;
-const char *Rtr_Ma_Location_Data_Get(const RtrT_Ma_Location *location_ptr) noexcept;
-int32_t Rtr_Ma_Location_Data_Set(RtrT_Ma_Location *location_ptr, const char *data) noexcept;
+extern "C" RTR_API void Rtr_Ma_File_State_Rtr_Switch_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Rtr_Switch *spec_ptr) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_File_State_Location_Count_Get(const RtrT_Ma_File_State *state_ptr) noexcept;
+extern "C" RTR_API RtrT_Ma_Location *Rtr_Ma_Location_Get_Nth(const RtrT_Ma_File_State *state_ptr, int32_t index) noexcept;
+extern "C" RTR_API const char *Rtr_Ma_Location_Name_Get(const RtrT_Ma_Location *location_ptr) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_Location_Name_Set(RtrT_Ma_Location *location_ptr, const char *name) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_Location_Type_Get(const RtrT_Ma_Location *location_ptr) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_Location_Type_Set(RtrT_Ma_Location *location_ptr, int32_t type) noexcept;
+extern "C" RTR_API const char *Rtr_Ma_Location_Data_Get(const RtrT_Ma_Location *location_ptr) noexcept;
+extern "C" RTR_API int32_t Rtr_Ma_Location_Data_Set(RtrT_Ma_Location *location_ptr, const char *data) noexcept;
 void rtr_ma_list_elem_remove(PrgT_List *list_ptr, void *elem_ptr) noexcept;
 
 /* The run's cache (rtr_ma_cache_create/get/destroy are declared in rtr_network_run_services.h;

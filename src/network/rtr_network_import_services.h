@@ -1,7 +1,6 @@
 /* Services of the import driver that node creation and the network build call: the backup copy
- * of a device's files and the end of a run come from the driver's headers; the two services of
- * inventory-server runs have weak stand-ins in src/network/rtr_network_pending_weak.cpp until
- * the driver defines them. */
+ * of a device's files and the end of a run come from the driver's headers, and the two services
+ * of inventory-server runs below. */
 #ifndef PELLARIN_RTR_NETWORK_IMPORT_SERVICES_H
 #define PELLARIN_RTR_NETWORK_IMPORT_SERVICES_H
 

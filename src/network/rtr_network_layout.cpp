@@ -134,9 +134,13 @@ void rtr_scale_subnet_span(EtsT_Obj_Handle subnet, EtsT_Layout_Options *options)
     options->flags &= ~2;
     Dci_Utility_Set_Logical_Subnet_Import_Option(0);
     double w = 0.0, h = 0.0;
-    if (!is_top && !RtrE_Incremental_Import) {
+    // The spans give the view in every run (an incremental run would otherwise collapse the view
+    // to a point); only a full run fits them to the window and writes them back.
+    if (!is_top) {
         w = rtr_double_of(subnet, "x span");
         h = rtr_double_of(subnet, "y span");
+    }
+    if (!is_top && !RtrE_Incremental_Import) {
         if (w == h) {
             int32_t vw = 0, vh = 0;
             Ets_Nt_Model_Visible_Bounds_Get(model, &vw, &vh);

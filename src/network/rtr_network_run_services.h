@@ -1,8 +1,6 @@
 /* What the import run asks of the network construction beyond node creation
  * (network/rtr_network_import.h): the CDP neighbour tables the plugins fill, the model-assistant
- * cache with its router-switch specifications, and the build of the network at the end of a run.
- * rtr_network_stub.cpp holds weak least definitions (no CDP data, no cache, no links); the
- * network construction's own definitions replace them. */
+ * cache with its router-switch specifications, and the build of the network at the end of a run. */
 #ifndef PELLARIN_RTR_NETWORK_RUN_SERVICES_H
 #define PELLARIN_RTR_NETWORK_RUN_SERVICES_H
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_text.h"
 #include "prg.h"
 
 namespace rtr_qos {
@@ -14,10 +15,7 @@ namespace rtr_qos {
  * string category. */
 template <typename T>
 void text_set(char **field, const char *text) noexcept {
-    if (*field && text && std::strcmp(*field, text) == 0) return;
-    if (*field == text) return;
-    prg_mem_free(*field);
-    *field = rtr_pool_string<T>(text);
+    rtr_text_replace_unless_equal_with(field, text, [](const char *t) { return rtr_pool_string<T>(t); });
 }
 
 /* Removes every element of a list, destroying each, then the list itself. NULL-safe. */

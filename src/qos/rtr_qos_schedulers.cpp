@@ -2,6 +2,7 @@
 #include "qos/rtr_qos_schedulers.h"
 
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "qos/qos_util.h"
 #include "vos.h"
 
@@ -125,9 +126,7 @@ void Rtr_QoS_Next_Hop_Destroy(RtrT_QoS_Next_Hop *hop) noexcept {
 } // extern "C"
 
 void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *p, const char *name) noexcept {
-    if (!p || (p->name && name && std::strcmp(p->name, name) == 0)) return;
-    prg_mem_free(p->name);
-    p->name = prg_string_copy(name);
+    if (p) rtr_text_replace_unless_equal(&p->name, name);
 }
 void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept {
     if (!fc) return;

@@ -93,9 +93,9 @@ RTR_API void Rtr_QoS_Next_Hop_Destroy(RtrT_QoS_Next_Hop *hop) noexcept;
 #ifdef __cplusplus
 }
 /* Internal: next-hop maps and forwarding classes with everything they own. */
-void Rtr_QoS_Next_Hop_Map_Destroy(RtrT_QoS_Next_Hop_Map *map) noexcept;
-void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept;
-void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *profile, const char *name) noexcept;
+extern "C" RTR_API void Rtr_QoS_Next_Hop_Map_Destroy(RtrT_QoS_Next_Hop_Map *map) noexcept;
+extern "C" RTR_API void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept;
+extern "C" RTR_API void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *profile, const char *name) noexcept;
 
 static_assert(sizeof(RtrT_QoS_DWRR_Profile) == 40 && offsetof(RtrT_QoS_DWRR_Profile, bandwidth_value) == 36,
               "plugin contract");

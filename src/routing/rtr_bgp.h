@@ -538,8 +538,8 @@ RTR_API void Rtr_BGP_Properties_Template_Apply_Postparse(void *dst_ptr, const vo
 #ifdef __cplusplus
 }
 
-/* Used by the BGP record code itself (not exported). */
-void Rtr_BGP_Instance_Destroy_Peer_Group(RtrT_BGP_Instance *instance, const char *name) noexcept;
+/* Used by the BGP record code itself; exported for plugins that drop a group by name. */
+extern "C" RTR_API void Rtr_BGP_Instance_Destroy_Peer_Group(RtrT_BGP_Instance *instance, const char *name) noexcept;
 void rtr_BGP_instance_neighbor_by_address_remove(RtrT_BGP_Instance *instance, const char *addr_str) noexcept;
 void rtr_BGP_neighbor_properties_initialize(RtrT_BGP_Neighbor_Properties *props_ptr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
@@ -552,8 +552,8 @@ char *rtr_BGP_peergroup_string_alloc(size_t length) noexcept;
 void rtr_peergroup_neighbor_list_destroy(PrgT_List *neighbor_lptr) noexcept;
 RtrT_BGP_AF_Properties *rtr_BGP_neighbor_af_props_access(RtrT_BGP_Neighbor_Properties *props_ptr, const RtrT_BGP_AF_Properties *key_ptr) noexcept;
 
-void Rtr_BGP_Network_Copy(RtrT_BGP_Network *dst_ptr, const RtrT_BGP_Network *src_ptr) noexcept;
-void Rtr_BGP_Addr_Aggregation_Copy(RtrT_BGP_Addr_Aggregation *dst_ptr, const RtrT_BGP_Addr_Aggregation *src_ptr) noexcept;
+extern "C" RTR_API void Rtr_BGP_Network_Copy(RtrT_BGP_Network *dst_ptr, const RtrT_BGP_Network *src_ptr) noexcept;
+extern "C" RTR_API void Rtr_BGP_Addr_Aggregation_Copy(RtrT_BGP_Addr_Aggregation *dst_ptr, const RtrT_BGP_Addr_Aggregation *src_ptr) noexcept;
 void rtr_BGP_neighbor_properties_copy(RtrT_BGP_Neighbor_Properties *dst_ptr, const RtrT_BGP_Neighbor_Properties *src_ptr) noexcept;
 RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_copy_get(const RtrT_BGP_Neighbor_Properties *src_ptr) noexcept;
 void rtr_BGP_session_properties_copy(RtrT_BGP_Session_Properties *dst_ptr, const RtrT_BGP_Session_Properties *src_ptr) noexcept;

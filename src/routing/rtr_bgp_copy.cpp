@@ -480,6 +480,8 @@ void Rtr_BGP_Properties_Copy(RtrT_BGP_Props *d, const RtrT_BGP_Props *s) noexcep
     d->export_policies_to_vpns = s->export_policies_to_vpns;
     route_target_copy_if(&d->route_target_ptr, s->route_target_ptr);
     name_copy_if(&d->further_name_3, s->further_name_3);
+    // The source's update source travels with the rest (a copy of the name).
+    name_copy_if(&d->update_source, s->update_source);
 }
 
 /* ---- sub-records ---- */

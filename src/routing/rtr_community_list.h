@@ -142,7 +142,7 @@ RTR_API void Rtr_Ext_Community_Group_Single_Soo_Add(RtrT_Ext_Community_List_Entr
 }
 
 /* The number of entries; 0 for a NULL list. Used by the community-list writer. */
-int32_t Rtr_Community_List_Num_Entries_Get(const RtrT_Community_List *list) noexcept;
+extern "C" RTR_API int32_t Rtr_Community_List_Num_Entries_Get(const RtrT_Community_List *list) noexcept;
 
 static_assert(sizeof(RtrT_Community_List_Entry) == 24 && offsetof(RtrT_Community_List_Entry, community_group_ptr) == 8 &&
                   sizeof(RtrT_Ext_Community_List_Entry) == 24 && sizeof(RtrT_Community_Group) == 8 &&

@@ -6,6 +6,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
+#include "import/msfc_writers.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
 
@@ -248,4 +249,13 @@ int32_t Rtr_Interface_HSRP_Operational_Data_State_Get(const char *state_str) noe
     for (const Word &w : kWords)
         if (std::strcmp(state_str, w.text) == 0) return w.code;
     return 6;
+}
+
+/* The non-designated router module's own values of a group it configures: the group's priority
+ * (-1 when none was configured), preemption flag and preemption delay (-1.0 when none). */
+void rtr_hsrp_group_nd_values_get(const RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,
+                                  double *preempt_delay) noexcept {
+    if (priority) *priority = group ? group->priority : -1;
+    if (preempt) *preempt = group ? group->preempt : 0;
+    if (preempt_delay) *preempt_delay = group ? group->preempt_delay : -1.0;
 }

@@ -14,8 +14,3 @@ int32_t rtr_attrs_ospf_process_id_test_equal_proc(const void *a, const void *b) 
     return std::strcmp(static_cast<const char *>(a), static_cast<const char *>(b)) == 0 ? 1 : 0;
 }
 
-/* The OSPF instance record does not carry its passive-interface list yet; the routing records'
- * owner defines the strong accessor together with that field. */
-__attribute__((weak)) PrgT_List *rtr_ospf_instance_passive_intf_list_get(const RtrT_OSPF_Instance *) noexcept {
-    return nullptr;
-}

@@ -174,12 +174,15 @@ void Rtr_ISIS_Instance_Process_ID_Set(RtrT_ISIS_Instance *ISIS_instance_ptr, con
     if (!ISIS_instance_ptr) return;
     char *&tag = ISIS_instance_ptr->process_tag;
     if (tag && process_id_str && std::strcmp(tag, process_id_str) == 0) return;
+    // The copy is made before the old tag goes: the new one may be a part of it.
+    char *copy = nullptr;
+    if (process_id_str && process_id_str[0]) {
+        const size_t n = std::strlen(process_id_str);
+        copy = rtr_ISIS_string_alloc(n);
+        if (copy) std::memcpy(copy, process_id_str, n);
+    }
     prg_mem_free(tag);
-    tag = nullptr;
-    if (!process_id_str || !process_id_str[0]) return;
-    const size_t n = std::strlen(process_id_str);
-    tag = rtr_ISIS_string_alloc(n);
-    if (tag) std::memcpy(tag, process_id_str, n);
+    tag = copy;
 }
 
 RtrT_Redistribution *Rtr_ISIS_Instance_Redistribution_Get(RtrT_ISIS_Instance *ISIS_instance_ptr) noexcept {

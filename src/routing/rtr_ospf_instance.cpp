@@ -5,6 +5,7 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_redistribution.h"
@@ -100,8 +101,7 @@ char *Rtr_OSPF_Process_ID_String_Get(const RtrT_OSPF_Instance *instance) noexcep
 
 void Rtr_OSPF_Process_ID_String_Set(RtrT_OSPF_Instance *instance, const char *text) noexcept {
     if (!instance) return;
-    prg_mem_free(instance->process_id);
-    instance->process_id = text ? prg_string_copy(text) : nullptr;
+    rtr_text_set(&instance->process_id, text);
 }
 
 RtrT_Redistribution *Rtr_OSPF_Instance_Redistribution_Get(RtrT_OSPF_Instance *OSPF_instance_ptr) noexcept {
@@ -112,9 +112,7 @@ RtrT_Redistribution *Rtr_OSPF_Instance_Redistribution_Get(RtrT_OSPF_Instance *OS
 
 void Rtr_OSPF_VRF_Name_Set(RtrT_OSPF_Instance *OSPF_instance_ptr, const char *vrf_name_str) noexcept {
     if (!OSPF_instance_ptr || !vrf_name_str) return;
-    if (rtr_text_exact(OSPF_instance_ptr->vrf_name, vrf_name_str)) return;
-    prg_mem_free(OSPF_instance_ptr->vrf_name);
-    OSPF_instance_ptr->vrf_name = rtr_pool_string<RtrT_OSPF_Area>(vrf_name_str);
+    rtr_text_replace_unless_equal_with(&OSPF_instance_ptr->vrf_name, vrf_name_str, rtr_pool_string<RtrT_OSPF_Area>);
 }
 
 } // extern "C"

@@ -186,11 +186,11 @@ RTR_API void Rtr_Port_Comparison_Number_Set(RtrT_Port_Comparison *port_compariso
 }
 
 /* Equality of the parts (NULL equal only to NULL); used by the filter match and the matching remove. */
-int Rtr_Packet_Filter_Entries_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
-int Rtr_Packet_Filter_Entry_Match(const RtrT_Packet_Filter_Entry *a_filter_ptr, const RtrT_Packet_Filter_Entry *b_filter_ptr) noexcept;
-int Rtr_Packet_Filter_Port_Comparison_List_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
-int Rtr_Packet_Filter_Port_Comparison_Match(const RtrT_Port_Comparison *a_ptr, const RtrT_Port_Comparison *b_ptr) noexcept;
-int Rtr_Packet_Filter_Protocol_Match(RtrT_Protocol a, RtrT_Protocol b) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Entries_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Entry_Match(const RtrT_Packet_Filter_Entry *a_filter_ptr, const RtrT_Packet_Filter_Entry *b_filter_ptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Port_Comparison_List_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Port_Comparison_Match(const RtrT_Port_Comparison *a_ptr, const RtrT_Port_Comparison *b_ptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Protocol_Match(RtrT_Protocol a, RtrT_Protocol b) noexcept;
 
 static_assert(sizeof(RtrT_Packet_Filter) == 40 && offsetof(RtrT_Packet_Filter, entry_lptr) == 24,
               "plugin contract: RtrT_Packet_Filter");

@@ -6,6 +6,7 @@
 #include "core/rtr_intf_protocols.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_redistribution.h"
 #include "vos.h"
@@ -109,9 +110,8 @@ RtrT_Redistribution *Rtr_RIP_Instance_Redistribution_Get(RtrT_RIP_Instance *RIP_
 
 void Rtr_RIP_VRF_Instance_Name_Set(RtrT_RIP_Instance *RIP_instance_ptr, const char *VRF_name_buf) noexcept {
     if (!RIP_instance_ptr || !VRF_name_buf) return;
-    if (rtr_text_exact(RIP_instance_ptr->vrf_instance_name, VRF_name_buf)) return;
-    prg_mem_free(RIP_instance_ptr->vrf_instance_name);
-    RIP_instance_ptr->vrf_instance_name = rtr_pool_string<RtrT_RIP_Instance>(VRF_name_buf);
+    rtr_text_replace_unless_equal_with(&RIP_instance_ptr->vrf_instance_name, VRF_name_buf,
+                                       rtr_pool_string<RtrT_RIP_Instance>);
 }
 
 RtrT_RIP_Network *Rtr_RIP_Network_Create(void) noexcept { return rtr_pool_alloc<RtrT_RIP_Network>(); }

@@ -78,6 +78,10 @@ bool rtr_nat_port_match(const RtrT_NAT_Pkt_Port &a, const RtrT_NAT_Pkt_Port &b) 
     return rtr_nat_loose(a.port, b.port) && rtr_nat_loose(a.service_object_group, b.service_object_group);
 }
 
+} // namespace
+
+extern "C" {
+
 /* The part matches the translation match is made of. */
 int Rtr_NAT_Orig_Pkt_Src_Match(const RtrT_NAT_Orig_Pkt_Src *a, const RtrT_NAT_Orig_Pkt_Src *b) noexcept {
     return rtr_nat_both(a, b, rtr_nat_orig_side_match);
@@ -106,10 +110,6 @@ int Rtr_NAT_Xlated_Packet_Match(const RtrT_NAT_Xlated_Pkt *a, const RtrT_NAT_Xla
                rtr_nat_loose(x.intf_name, y.intf_name) && Rtr_NAT_Pkt_Port_Match(x.port, y.port);
     });
 }
-
-} // namespace
-
-extern "C" {
 
 /* ---- creators ------------------------------------------------------------------------------ */
 

@@ -291,6 +291,15 @@ RTR_API void Rtr_NAT_Limit_Curr_Remove(PrgT_List *nat_limit_lptr) noexcept;
  * packets both absent or both present with matching parts; texts compared loosely, addresses by
  * value and mask); 0 otherwise or when either is NULL. xlate_id takes no part. */
 RTR_API int Rtr_NAT_Xlate_Match(const RtrT_NAT_Xlate *a_xlate_ptr, const RtrT_NAT_Xlate *b_xlate_ptr) noexcept;
+/* The parts of that match, each 1 when both are absent or both are present and equal (names
+ * compared as the translation match compares them), else 0. */
+RTR_API int Rtr_NAT_Orig_Pkt_Src_Match(const RtrT_NAT_Orig_Pkt_Src *a, const RtrT_NAT_Orig_Pkt_Src *b) noexcept;
+RTR_API int Rtr_NAT_Orig_Pkt_Dest_Match(const RtrT_NAT_Orig_Pkt_Dest *a, const RtrT_NAT_Orig_Pkt_Dest *b) noexcept;
+RTR_API int Rtr_NAT_Pkt_Port_Match(const RtrT_NAT_Pkt_Port *a, const RtrT_NAT_Pkt_Port *b) noexcept;
+RTR_API int Rtr_NAT_Xlated_Pkt_Src_Match(const RtrT_NAT_Xlated_Pkt_Src *a, const RtrT_NAT_Xlated_Pkt_Src *b) noexcept;
+RTR_API int Rtr_NAT_Xlated_Pkt_Dest_Match(const RtrT_NAT_Xlated_Pkt_Dest *a, const RtrT_NAT_Xlated_Pkt_Dest *b) noexcept;
+RTR_API int Rtr_NAT_Orig_Packet_Match(const RtrT_NAT_Orig_Pkt *a, const RtrT_NAT_Orig_Pkt *b) noexcept;
+RTR_API int Rtr_NAT_Xlated_Packet_Match(const RtrT_NAT_Xlated_Pkt *a, const RtrT_NAT_Xlated_Pkt *b) noexcept;
 
 #ifdef __cplusplus
 }

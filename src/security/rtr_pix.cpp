@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "security/rtr_checkpoint.h"
 #include "vos.h"
 
@@ -247,9 +248,7 @@ RtrT_Address *Rtr_PIX_Network_Object_Group_Address_Remove(PrgT_List *lptr, RtrT_
 }
 
 void Rtr_PIX_Network_Object_Group_Security_Zone_Set(RtrT_PIX_Network_Object_Group *group, const char *zone) noexcept {
-    if (!group || !zone || rtr_text_exact(group->security_zone, zone)) return;
-    prg_mem_free(group->security_zone);
-    group->security_zone = prg_string_copy(zone);
+    if (group && zone) rtr_text_replace_unless_equal(&group->security_zone, zone);
 }
 
 char *Rtr_PIX_Network_Object_Group_Security_Zone_Get(const RtrT_PIX_Network_Object_Group *group) noexcept {

@@ -203,7 +203,7 @@ typedef struct RtrT_PIX_Instance {
 } RtrT_PIX_Instance;
 
 RTR_API RtrT_PIX_Instance *Rtr_PIX_Instance_Create(void) noexcept;
-void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix_ptr) noexcept;
+RTR_API void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix_ptr) noexcept;
 RTR_API RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Create(void) noexcept;
 RTR_API RtrT_PIX_Protocol_Object_Group *Rtr_PIX_Protocol_Object_Group_Create(void) noexcept;
 RTR_API RtrT_PIX_ICMP_Object_Group *Rtr_PIX_ICMP_Object_Group_Create(void) noexcept;
@@ -263,10 +263,10 @@ RTR_API RtrT_PIX_Interface *Rtr_PIX_Interface_Create(void) noexcept;
 RTR_API RtrT_PIX_Interface_Frag_Settings *Rtr_PIX_Interface_Frag_Settings_Create(void) noexcept;
 RTR_API RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Create(void) noexcept;
 
-void Rtr_PIX_Max_Idle_Duration_Destroy(RtrT_PIX_Max_Idle_Duration *idle) noexcept;
-void Rtr_PIX_Filters_Destroy(RtrT_PIX_Filters *filters_ptr) noexcept;
-void Rtr_PIX_Outbound_Connection_Destroy(RtrT_PIX_Outbound_Connection *outbound_conn_ptr) noexcept;
-void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf_ptr) noexcept;
+RTR_API void Rtr_PIX_Max_Idle_Duration_Destroy(RtrT_PIX_Max_Idle_Duration *idle) noexcept;
+RTR_API void Rtr_PIX_Filters_Destroy(RtrT_PIX_Filters *filters_ptr) noexcept;
+RTR_API void Rtr_PIX_Outbound_Connection_Destroy(RtrT_PIX_Outbound_Connection *outbound_conn_ptr) noexcept;
+RTR_API void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf_ptr) noexcept;
 RTR_API void Rtr_PIX_ActiveX_Filter_Destroy(RtrT_PIX_ActiveX_Filter *filter_ptr) noexcept;
 RTR_API void Rtr_PIX_FTP_Filter_Destroy(RtrT_PIX_FTP_Filter *filter_ptr) noexcept;
 RTR_API void Rtr_PIX_Java_Filter_Destroy(RtrT_PIX_Java_Filter *filter_ptr) noexcept;

@@ -5,14 +5,12 @@
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 namespace {
 
-void rtr_fwsm_text_set(char **slot, const char *text) noexcept {
-    prg_mem_free(*slot);
-    *slot = text ? prg_string_copy(text) : nullptr;
-}
+void rtr_fwsm_text_set(char **slot, const char *text) noexcept { rtr_text_set(slot, text); }
 
 } // namespace
 

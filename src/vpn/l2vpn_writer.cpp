@@ -55,7 +55,9 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
                      {"Cookie Local Size (High)", n->cookie_local_high},
                      {"Cookie Remote Size (Low)", n->cookie_remote_low},
                      {"Cookie Remote Size (High)", n->cookie_remote_high}};
-        for (const auto &c : cells) Ets_Obj_Attr_Set(r, rtr_attr_path("%s%s", p, c.column), c.value);
+        /* -1 is a value the session does not set (a cookie of one size has no high half). */
+        for (const auto &c : cells)
+            if (c.value != -1) Ets_Obj_Attr_Set(r, rtr_attr_path("%s%s", p, c.column), c.value);
         if (n->hello_l2tp_class)
             Ets_Obj_Attr_Set(r, rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
     } else {
@@ -129,18 +131,26 @@ void Rtr_Vfi_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
     std::snprintf(path, sizeof path, "%s.VPLS Profiles", "LDP Based");
     rtr_attrs_table_guard table;
     Ets_Obj_Attr_Get(obj_handle, path, table.out());
+    /* The VFIs go after the profiles the LDP VPN writer wrote earlier in the pass; an empty VFI
+     * list leaves those rows as they are. */
     const int32_t n = prg_list_size(lptr);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
+    if (n <= 0) return;
+    int32_t first = 0;
+    if (Ets_Obj_Attr_Get(table.get(), "count", &first) != 1 || first < 0) first = 0;
+    Ets_Obj_Attr_Set(table.get(), "count", first + n);
     for (int32_t i = 0; i < n; ++i) {
         const auto *v = static_cast<const RtrT_Vfi *>(prg_list_access(lptr, i));
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
+        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), first + i);
         if (!v || Ets_Obj_Invalid(r)) continue;
         rtr_attrs_text_set(r, "Profile Name", v->name);
-        Ets_Obj_Attr_Set(r, "VLAN IDs.count", 1);
-        char vlan[16];
-        std::snprintf(vlan, sizeof vlan, "%d", v->vlan_id);
-        Ets_Obj_Attr_Set(r, "VLAN IDs [0].VLAN ID/Range", vlan);
-        Ets_Obj_Attr_Set(r, "Bridge Domain ID", v->bridge_domain_id);
+        /* VLAN and bridge-domain numbers start at 1: 0 or -1 means none was configured. */
+        if (v->vlan_id > 0) {
+            Ets_Obj_Attr_Set(r, "VLAN IDs.count", 1);
+            char vlan[16];
+            std::snprintf(vlan, sizeof vlan, "%d", v->vlan_id);
+            Ets_Obj_Attr_Set(r, "VLAN IDs [0].VLAN ID/Range", vlan);
+        }
+        if (v->bridge_domain_id > 0) Ets_Obj_Attr_Set(r, "Bridge Domain ID", v->bridge_domain_id);
         Rtr_Vfi_Neighbor_Attr_Set(v->neighbors, r);
     }
     Ets_Obj_Attr_Set(obj_handle, path, table.get());

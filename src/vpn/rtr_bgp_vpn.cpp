@@ -2,6 +2,8 @@
  * and the numbering of missing route distinguishers. */
 #include "vpn/rtr_bgp_vpn.h"
 
+#include <string>
+
 #include <cstdio>
 #include <cstring>
 
@@ -139,8 +141,8 @@ void rtr_BGP_VPN_RD_Set(RtrT_Router_Desc *rtr_desc) noexcept {
     int32_t counter = 0;
     for (RtrT_BGP_VPN_Instance *instance : rtr_list_of<RtrT_BGP_VPN_Instance>(rtr_desc->bgp_vpn_lptr)) {
         if (!instance || instance->route_distinguisher) continue;
-        char buf[64]; /* a longer text is cut to 63 characters */
-        std::snprintf(buf, sizeof buf, "%s:%d", rtr_desc->rd_base, ++counter);
-        instance->route_distinguisher = prg_string_copy(buf);
+        /* The whole text, however long the prefix: a cut one would name another distinguisher. */
+        const std::string rd = std::string(rtr_desc->rd_base) + ':' + std::to_string(++counter);
+        instance->route_distinguisher = prg_string_copy(rd.c_str());
     }
 }

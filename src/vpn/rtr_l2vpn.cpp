@@ -67,12 +67,16 @@ void Rtr_Pwire_Class_Destroy(RtrT_Pwire_Class *c) noexcept {
     prg_mem_free(c);
 }
 
+RtrT_Pwire_Class *Rtr_Pwire_Class_Access_Remove(const char *class_name, PrgT_List *lptr, int32_t remove) noexcept {
+    return rtr_l2vpn_access_remove<RtrT_Pwire_Class>(class_name, lptr, remove != 0, [](const RtrT_Pwire_Class *c) { return c->name; });
+}
+
 RtrT_Pwire_Class *Rtr_Pwire_Class_Access(const char *class_name, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Pwire_Class>(class_name, lptr, false, [](const RtrT_Pwire_Class *c) { return c->name; });
+    return Rtr_Pwire_Class_Access_Remove(class_name, lptr, 0);
 }
 
 RtrT_Pwire_Class *Rtr_Pwire_Class_Remove(const char *class_name, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Pwire_Class>(class_name, lptr, true, [](const RtrT_Pwire_Class *c) { return c->name; });
+    return Rtr_Pwire_Class_Access_Remove(class_name, lptr, 1);
 }
 
 /* ---- VFIs ---- */
@@ -94,13 +98,13 @@ void Rtr_Vfi_Destroy(RtrT_Vfi *v) noexcept {
     prg_mem_free(v);
 }
 
-RtrT_Vfi *Rtr_Vfi_Access(const char *vfi_name, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Vfi>(vfi_name, lptr, false, [](const RtrT_Vfi *v) { return v->name; });
+RtrT_Vfi *Rtr_Vfi_Access_Remove(const char *vfi_name, PrgT_List *lptr, int32_t remove) noexcept {
+    return rtr_l2vpn_access_remove<RtrT_Vfi>(vfi_name, lptr, remove != 0, [](const RtrT_Vfi *v) { return v->name; });
 }
 
-RtrT_Vfi *Rtr_Vfi_Remove(const char *vfi_name, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Vfi>(vfi_name, lptr, true, [](const RtrT_Vfi *v) { return v->name; });
-}
+RtrT_Vfi *Rtr_Vfi_Access(const char *vfi_name, PrgT_List *lptr) noexcept { return Rtr_Vfi_Access_Remove(vfi_name, lptr, 0); }
+
+RtrT_Vfi *Rtr_Vfi_Remove(const char *vfi_name, PrgT_List *lptr) noexcept { return Rtr_Vfi_Access_Remove(vfi_name, lptr, 1); }
 
 RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Create(const char *addr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *n = rtr_plain_alloc<RtrT_Vfi_Neighbor>();
@@ -122,12 +126,16 @@ void Rtr_Vfi_Neighbor_List_Destroy(PrgT_List *lptr) noexcept {
     rtr_list_destroy_clear<RtrT_Vfi_Neighbor>(&lptr, Rtr_Vfi_Neighbor_Destroy);
 }
 
+RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access_Remove(const char *addr, PrgT_List *lptr, int32_t remove) noexcept {
+    return rtr_l2vpn_access_remove<RtrT_Vfi_Neighbor>(addr, lptr, remove != 0, [](const RtrT_Vfi_Neighbor *n) { return n->address; });
+}
+
 RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access(const char *addr, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Vfi_Neighbor>(addr, lptr, false, [](const RtrT_Vfi_Neighbor *n) { return n->address; });
+    return Rtr_Vfi_Neighbor_Access_Remove(addr, lptr, 0);
 }
 
 RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Remove(const char *addr, PrgT_List *lptr) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Vfi_Neighbor>(addr, lptr, true, [](const RtrT_Vfi_Neighbor *n) { return n->address; });
+    return Rtr_Vfi_Neighbor_Access_Remove(addr, lptr, 1);
 }
 
 /* ---- cross-connect groups ---- */

@@ -125,6 +125,11 @@ RTR_API void Rtr_Vfi_Neighbor_Destroy(RtrT_Vfi_Neighbor *neighbor) noexcept;
 RTR_API void Rtr_Vfi_Neighbor_List_Destroy(PrgT_List *lptr) noexcept;
 RTR_API RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access(const char *addr, PrgT_List *lptr) noexcept;
 RTR_API RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Remove(const char *addr, PrgT_List *lptr) noexcept;
+/* The lookups above in one: the first record whose key equals `key` exactly, from the head;
+ * unlinked (the caller owns it) when `remove` is nonzero, else left in the list. NULL when none. */
+RTR_API RtrT_Pwire_Class *Rtr_Pwire_Class_Access_Remove(const char *class_name, PrgT_List *lptr, int32_t remove) noexcept;
+RTR_API RtrT_Vfi *Rtr_Vfi_Access_Remove(const char *vfi_name, PrgT_List *lptr, int32_t remove) noexcept;
+RTR_API RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access_Remove(const char *addr, PrgT_List *lptr, int32_t remove) noexcept;
 
 /* ---- cross-connect groups ---- */
 RTR_API RtrT_VPN_Cross_Connect_Group *Rtr_VPN_Cross_Connect_Group_Create(void) noexcept;

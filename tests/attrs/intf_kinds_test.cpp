@@ -241,13 +241,11 @@ TEST_F(IntfKindsTest, RsvpMplsLdpRowValues) {
         rsvp->max_bw_per_flow = c.per_flow;
         rsvp->signalling_dscp = 46;
         RtrT_Interface_MPLS *mpls = Rtr_Interface_Settings_MPLS_Get(gi);
-        mpls->status = 1;
-        mpls->te_link_cost = -1;
+        mpls->status = 1; /* TE link cost left as born: unset */
         mpls->srlg_lptr = prg_list_create();
         RtrT_Interface_LDP *ldp = Rtr_Interface_Settings_LDP_Get(gi);
         ldp->status = 1;
-        ldp->hello_interval = 5.9;
-        ldp->hello_hold_time = -1.0;
+        ldp->hello_interval = 5.9; /* the hold time left as born: unset */
         write(d);
         const std::string r = "RSVP Protocol Parameters.Interface Information [0].";
         EXPECT_EQ(text(n, r + "RSVP Status"), "Enabled");
@@ -255,6 +253,8 @@ TEST_F(IntfKindsTest, RsvpMplsLdpRowValues) {
         EXPECT_EQ(text(n, r + "Maximum Bandwidth Per Flow"), c.max_flow);
         EXPECT_EQ(text(n, r + "Signalling DSCP"), "EF");
         EXPECT_EQ(text(n, "MPLS Parameters.Interface Information [0].SRLG Membership"), "All Groups");
+        EXPECT_EQ(text(n, "MPLS Parameters.Interface Information [0].Status"), "Enabled");
+        EXPECT_EQ(text(n, "MPLS Parameters.Interface Information [0].TE Link Cost"), "<unreadable>");
         EXPECT_EQ(text(n, "LDP Parameters.Interface Information [0].Discovery Configuration [0].Hello Interval"), "5");
         Ets_Msg_Entries_Clear();
     }

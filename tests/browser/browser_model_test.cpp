@@ -6,6 +6,7 @@
 #include "browser_fixture.h"
 #include "core/rtr_interface.h"
 #include "edm_device.h"
+#include "ets_topo.h"
 #include "import/rtr_summary.h"
 
 namespace browser_test {
@@ -212,6 +213,54 @@ TEST_F(BrowserModel, CreateAndPopulateGivesAnEmptyBrowser) {
     EXPECT_EQ(b->elem_type, RTRC_BROWSER_ELEM_BROWSER);
     EXPECT_EQ(prg_list_size(b->device_lptr), 0);
     EXPECT_EQ(b->orphan_lptr, nullptr);
+    Rtr_Browser_Destroy(b);
+}
+
+// A switch node of the model (the import-time browser's source once the network is built): its
+// ports come from "Switch Port Information" rows, sorted, with their state and speed; a port of
+// unknown speed is taken for 10 Mbps; a node without the table gives no switch.
+TEST_F(BrowserModel, SwitchFromAModelNodeTakesItsPortRows) {
+    char err[256] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("browser_switch_t", R"({"name": "browser_switch_t", "machine_type": "switch",
+      "attributes": {"Switch Port Information": {"type": "compound", "rows": 0, "columns": {
+        "Port Name": "text", "Description": "text", "Port Speed": "double",
+        "Status": {"type": "symbol", "default": "Active", "symbols": {"Shutdown": 0, "Active": 1}}}}}})",
+                                      err, sizeof err),
+              1)
+        << err;
+    ASSERT_EQ(Ets_Node_Model_Register("browser_plain_t", R"({"name": "browser_plain_t", "attributes": {}})", err, sizeof err), 1)
+        << err;
+    EtsT_Obj_Handle model, top, sw, plain;
+    Ets_Model_New(&model, "browser-switch");
+    Ets_Topo_Top_Get(&top, model);
+    Ets_Topo_Node_Create(&sw, top, "sw9", "browser_switch_t");
+    Ets_Topo_Node_Create(&plain, top, "lan", "browser_plain_t");
+    Ets_Obj_Attr_Set(sw, "Switch Port Information.count", 3);
+    Ets_Obj_Attr_Set(sw, "Switch Port Information [0].Port Name", "Gi0/2");
+    Ets_Obj_Attr_Symbol_Set(sw, "Switch Port Information [0].Status", "Shutdown");
+    Ets_Obj_Attr_Set(sw, "Switch Port Information [1].Port Name", "Gi0/1");
+    Ets_Obj_Attr_Set(sw, "Switch Port Information [1].Description", "uplink");
+    Ets_Obj_Attr_Set(sw, "Switch Port Information [1].Port Speed", 1e9);
+
+    RtrT_Browser *b = Rtr_Browser_Create_And_Populate(nullptr, nullptr);
+    EXPECT_EQ(rtr_browser_switch_from_node_create(plain, nullptr, b), nullptr);
+    RtrT_Browser_Device *d = rtr_browser_switch_from_node_create(sw, nullptr, b);
+    ASSERT_NE(d, nullptr);
+    prg_list_insert(b->device_lptr, d, PRGC_LISTPOS_TAIL);
+    EXPECT_EQ(d->elem_type, RTRC_BROWSER_ELEM_SWITCH);
+    EXPECT_STREQ(d->hostname, "sw9");
+    ASSERT_EQ(prg_list_size(d->child_lptr), 2) << "the row without a name is left out";
+    auto *gi1 = static_cast<RtrT_Browser_Intf *>(prg_list_access(d->child_lptr, 0));
+    auto *gi2 = static_cast<RtrT_Browser_Intf *>(prg_list_access(d->child_lptr, 1));
+    EXPECT_STREQ(gi1->name, "Gi0/1");
+    EXPECT_STREQ(gi1->description, "uplink");
+    EXPECT_EQ(gi1->shutdown, 0);
+    EXPECT_EQ(gi1->data_rate, 1e9);
+    EXPECT_EQ(gi1->switch_ptr, d);
+    EXPECT_STREQ(gi2->name, "Gi0/2");
+    EXPECT_EQ(gi2->shutdown, 1);
+    EXPECT_EQ(gi2->data_rate, 0.0);
+    EXPECT_EQ(gi2->default_data_rate, 10000000.0);
     Rtr_Browser_Destroy(b);
 }
 

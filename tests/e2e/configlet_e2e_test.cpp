@@ -209,6 +209,20 @@ TEST_F(ConfigletE2E, LayerThreeConfigletOnARouterSwitchKeepsOneNode) {
         << sw;
 }
 
+// A configlet run applies and keeps the model-assistant files the model was imported with.
+TEST_F(ConfigletE2E, ConfigletRunKeepsTheModelsModelAssistantFiles) {
+    write_file(dir_ / "extra.ma", "");
+    const CmdRun imported =
+        run("import --cisco '" + std::string(PELLARIN_CGT_EXAMPLES) + "/branch-wan/cisco' --assist extra.ma --project p.json");
+    ASSERT_EQ(imported.status, 0) << imported.out;
+    ASSERT_EQ(count_of(read_file(dir_ / "p.json"), "\"extra.ma\""), 1u);
+    const CmdRun r = dialog("p.json", "--node branch1",
+                            "set area_cmd \"interface Loopback77\\n ip address 10.77.77.1 255.255.255.255\"\nok\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(node("p.json", "branch1"), "Name = Loopback77")) << r.out;
+    EXPECT_EQ(count_of(read_file(dir_ / "p.json"), "\"extra.ma\""), 1u) << "the file list is written back whole";
+}
+
 TEST_F(ConfigletE2E, MappingImportAssignsWhatResolvesAndReportsTheCounts) {
     import("p.json");
     write_file(dir_ / "m.gdf", "Role\n\tbranch2 = /nowhere.cgt\nHostname_Configlet\n\tbranch1 = " +

@@ -3139,7 +3139,8 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
         const json &mpls = attrs["MPLS Parameters"][0];
         EXPECT_EQ(mpls.value("Status", ""), "Enabled");
         EXPECT_EQ(mpls.value("Retry Timer", 0), 120);
-        EXPECT_EQ(attrs["RSVP Protocol Parameters"][0].value("Preemption", ""), "Normal");
+        EXPECT_EQ(attrs["RSVP Protocol Parameters"][0].value("Preemption", ""),
+                  std::string(name) == "pe2" ? "Aggressive" : "Normal");
         EXPECT_EQ(attrs["LDP Parameters"][0].value("Status", ""), "Enabled");
         const bool junos = name[0] == 'p' && name[1] == 'e' && name[2] != '1';
         const std::string port = junos ? "ge-0/0/0" : "GigabitEthernet0/0";
@@ -3171,6 +3172,91 @@ TEST(ImportE2E, MplsCoreParametersAndInterfaceRows)
     EXPECT_EQ(pe2["Explicit Routes"][0]["Path Details"][0].value("Hop Type", ""), "Strict");
     const json &pe3 = (*node_named(imp.model, "pe3"))["attributes"]["MPLS Parameters"][0];
     EXPECT_EQ(pe3["Explicit Routes"][0]["Path Details"][0].value("Node Name/IP Address", ""), "10.60.0.9");
+}
+
+// mpls-core: the instance, LDP and RSVP settings the files configure (resource classes,
+// reoptimisation and revert timers, RSVP multiplier, refresh and preemption, LDP session and
+// hello timers, neighbours, TE link costs, SRLGs, IGP LSP metrics), and no MPLS or LDP value that
+// no file configured: a row never shows a configured 0 for a timer or a link cost left out.
+TEST(ImportE2E, MplsCoreConfiguredSettingsAndNothingElse)
+{
+    const Import &imp = example("mpls-core");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok);
+    EXPECT_EQ(imp.run.err.find("malformed"), std::string::npos) << "the examples read without a malformed statement";
+    const json &pe1 = (*node_named(imp.model, "pe1"))["attributes"];
+    const json &pe1_mpls = pe1["MPLS Parameters"][0];
+    EXPECT_EQ(pe1_mpls["Reoptimization Parameters"][0].value("Reoptimization Time", 0.0), 900.0);
+    EXPECT_EQ(pe1_mpls["Reoptimization Parameters"][0]["Delay"][0].value("Cleanup Delay", 0.0), 30.0);
+    EXPECT_EQ(pe1_mpls["CSPF Parameters"][0].value("Optimization Metric", ""), "TE Link Cost");
+    const json &pe1_ldp = pe1["LDP Parameters"][0];
+    EXPECT_EQ(pe1_ldp["Discovery Configuration"][0].value("Link Hello Message Interval", 0.0), 5.0);
+    EXPECT_EQ(pe1_ldp["Discovery Configuration"][0].value("Link Hello Hold Time", 0.0), 15.0);
+    EXPECT_EQ(pe1_ldp["Session Configuration"][0].value("Hold Time/Timeout", 0.0), 90.0);
+    EXPECT_FALSE(pe1_ldp["Session Configuration"][0].contains("Keepalive Interval"));
+    EXPECT_EQ(pe1_ldp["Graceful Restart"][0].value("Status", ""), "Enabled");
+    EXPECT_EQ(pe1_ldp["Neighbor Configuration"][0].value("Neighbor", ""), "10.255.0.3");
+    EXPECT_EQ(pe1_ldp["Neighbor Configuration"][0].value("Targeted Hellos", ""), "Enabled");
+    EXPECT_EQ(pe1["RSVP Protocol Parameters"][0].value("Refresh Interval", 0.0), 45.0);
+    EXPECT_EQ(pe1["RSVP Protocol Parameters"][0].value("Lifetime Multiplier", 0.0), 5.0);
+    const json *gi0 = row_named(*node_named(imp.model, "pe1"), "MPLS Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(gi0, nullptr);
+    EXPECT_EQ(gi0->value("Status", ""), "Enabled");
+    EXPECT_EQ(gi0->value("TE Link Cost", 0), 20);
+    EXPECT_EQ(gi0->value("SRLG Membership", ""), "101");
+    EXPECT_EQ(gi0->value("Supported Resource Classes", ""), "0x3");
+    EXPECT_EQ((*gi0)["Bypass Tunnel Configuration"][0].value("LSP Name", ""), "Tunnel3");
+    const json *gi0_rsvp =
+        row_named(*node_named(imp.model, "pe1"), "RSVP Protocol Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(gi0_rsvp, nullptr);
+    EXPECT_EQ((*gi0_rsvp)["Authentication"][0].value("Key-Source Key-Chain", ""), "CORE-KEYS");
+
+    const json &pe2 = (*node_named(imp.model, "pe2"))["attributes"];
+    const json &pe2_mpls = pe2["MPLS Parameters"][0];
+    ASSERT_EQ(pe2_mpls["Resource Class Configuration"].size(), 2u);
+    EXPECT_EQ(pe2_mpls["Resource Class Configuration"][1].value("Name", ""), "silver");
+    EXPECT_EQ(pe2_mpls["Resource Class Configuration"][1].value("Bit Number", ""), "2");
+    EXPECT_EQ(pe2_mpls.value("Traffic Engineering", ""), "bgp-igp");
+    EXPECT_EQ(pe2_mpls.value("Revert Timer", 0), 30);
+    EXPECT_EQ(pe2_mpls["Reoptimization Parameters"][0].value("Reoptimization Time", 0.0), 900.0);
+    const json &lsp_flooding = pe2_mpls["TE Flooding"][0]["OSPF"];
+    ASSERT_FALSE(lsp_flooding.empty());
+    EXPECT_EQ(lsp_flooding[lsp_flooding.size() - 1].value("LSP Tag", ""), "to-pe1");
+    EXPECT_EQ(lsp_flooding[lsp_flooding.size() - 1].value("Metric", 0), 30);
+    const json &pe2_rsvp = pe2["RSVP Protocol Parameters"][0];
+    EXPECT_EQ(pe2_rsvp.value("Lifetime Multiplier", 0.0), 4.0);
+    EXPECT_EQ(pe2_rsvp.value("Refresh Interval", 0.0), 40.0);
+    EXPECT_EQ(pe2_rsvp.value("Preemption", ""), "Aggressive");
+    const json &pe2_ldp = pe2["LDP Parameters"][0];
+    EXPECT_EQ(pe2_ldp["Session Configuration"][0].value("Keepalive Interval", 0.0), 10.0);
+    EXPECT_EQ(pe2_ldp["Session Configuration"][0].value("Hold Time/Timeout", 0.0), 30.0);
+    EXPECT_EQ(pe2_ldp["Discovery Configuration"][0].value("Targeted Hello Message Interval", 0.0), 15.0);
+    EXPECT_EQ(pe2_ldp["Advertisement Policies"][0].value("Import Policies", ""), "LDP-IN");
+    EXPECT_EQ(pe2_ldp["Neighbor Configuration"][0].value("Neighbor", ""), "10.255.0.1");
+    EXPECT_EQ(pe2_ldp["Neighbor Configuration"][0]["Password"][0].value("Type", ""), "Encrypted");
+    const json *ge0 = row_named(*node_named(imp.model, "pe2"), "MPLS Parameters", "Interface Information", "ge-0/0/0");
+    ASSERT_NE(ge0, nullptr);
+    EXPECT_EQ(ge0->value("Supported Resource Classes", ""), "gold");
+    EXPECT_EQ(ge0->value("SRLG Membership", ""), "101");
+    const json *ge0_ldp = row_named(*node_named(imp.model, "pe2"), "LDP Parameters", "Interface Information", "ge-0/0/0");
+    ASSERT_NE(ge0_ldp, nullptr);
+    EXPECT_EQ((*ge0_ldp)["Discovery Configuration"][0].value("Hello Interval", 0), 5);
+
+    /* Nothing configured, nothing written: p1 configures no LDP timer and no link cost. */
+    const json &p1 = (*node_named(imp.model, "p1"))["attributes"];
+    const json &p1_ldp_row = p1["LDP Parameters"][0];
+    EXPECT_FALSE(p1_ldp_row.contains("Session Configuration") &&
+                 p1_ldp_row["Session Configuration"][0].contains("Hold Time/Timeout"));
+    EXPECT_FALSE(p1_ldp_row["Discovery Configuration"][0].contains("Link Hello Message Interval"));
+    EXPECT_FALSE(p1_ldp_row["Discovery Configuration"][0].contains("Link Hello Hold Time"));
+    const json *p1_gi0 = row_named(*node_named(imp.model, "p1"), "MPLS Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(p1_gi0, nullptr);
+    EXPECT_EQ(p1_gi0->value("Status", ""), "Enabled");
+    EXPECT_FALSE(p1_gi0->contains("TE Link Cost"));
+    const json *p1_ldp = row_named(*node_named(imp.model, "p1"), "LDP Parameters", "Interface Information", "GigabitEthernet0/0");
+    ASSERT_NE(p1_ldp, nullptr);
+    EXPECT_FALSE((*p1_ldp)["Discovery Configuration"][0].contains("Hello Holdtime"));
+
 }
 
 // mpls-core: every LSP becomes a path object from its head end to the router owning its

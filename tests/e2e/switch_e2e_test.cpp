@@ -443,9 +443,9 @@ TEST(SwitchE2E, SwitchStatementsNamesAndDescriptionLinks)
     EXPECT_EQ(project_links(r.model), std::set<std::string>{"ex1/ge-0/0/1 <-> ex2/ge-0/0/5"});
 }
 
-// VLANs declared on devices whose ports do not say they switch: an IOS VLAN database and JunOS
-// "vlans" (with units bound to them and routed "l3-interface" units) make the device a switch,
-// its VLANs reach its VLAN table and its routed VLAN units name their VLAN.
+// VLANs declared on layer-3 switches: an IOS VLAN database (VLANs no port uses included) and
+// JunOS "vlans" (with units bound to them and routed "l3-interface" units) reach the VLAN table,
+// and the routed VLAN interfaces name their VLAN.
 TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
 {
     const fs::path dir = write_configs(
@@ -459,6 +459,8 @@ TEST(SwitchE2E, DeclaredVlansAndRoutedVlanUnits)
                      "interface GigabitEthernet0/1\n"
                      " no switchport\n"
                      " ip address 10.30.1.1 255.255.255.252\n"
+                     "interface GigabitEthernet0/2\n"
+                     " switchport access vlan 30\n"
                      "interface Vlan30\n"
                      " ip address 10.30.0.1 255.255.255.0\n"
                      "end\n"},

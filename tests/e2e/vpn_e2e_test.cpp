@@ -194,6 +194,94 @@ TEST(VpnE2E, VpnPeExample)
     EXPECT_NE(row_where(rows(x_ldp[0], "VPLS Profiles"), "Profile Name", "VFI-200"), nullptr);
 }
 
+// vpn-pe: the JunOS route-distinguisher id, l2circuits, LDP-signalled VPLS, cross-connects, the
+// IOS-XR pseudowire details and LDP block, IOS xconnect contexts and L2TP class passwords (shown
+// masked), and no malformed statement.
+TEST(VpnE2E, VpnPeLayerTwoDetails)
+{
+    test_support::ImportSteps steps;
+    steps.after = [](const fs::path &work, ImportRun &run) {
+        /* `pellarin show` of pe-a, whose L2TP class has a password */
+        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
+                                " show p.json --node pe-a >node.txt 2>&1";
+        if (std::system(cmd.c_str()) == 0) {
+            std::ifstream in(work / "node.txt");
+            std::stringstream ss;
+            ss << in.rdbuf();
+            run.saved = ss.str();
+        }
+    };
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "vpn-pe-l2",
+                                   "--both " + quoted((source_dir() / "examples" / "vpn-pe").string()) + " --subfolders", steps);
+    run_ok(r);
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+
+    const json &pe_b = attrs_of(r.model, "pe-b");
+    const json *gold = row_where(rows(pe_b, "VRF Instances"), "VRF Name", "GOLD");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(text(*gold, "Route Distinguisher <ASN/IP:nn>"), "10.70.255.2:1") << "numbered from the route-distinguisher id";
+    const json &b_ldp = rows(pe_b, "LDP Based");
+    ASSERT_EQ(b_ldp.size(), 1u);
+    const json *circuit = row_where(rows(b_ldp[0], "Interface Information"), "Name", "ge-0/0/4.0");
+    ASSERT_NE(circuit, nullptr);
+    EXPECT_EQ(text(*circuit, "VC ID"), "100");
+    EXPECT_EQ(text(rows(*circuit, "Remote Peers").at(0), "IP Address"), "10.70.255.1");
+    const json *profile = row_where(rows(b_ldp[0], "VPLS Profiles"), "Profile Name", "CUST-LDP");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(text(*profile, "Customer ID"), "300");
+    ASSERT_EQ(rows(*profile, "Remote Peer Configurations").size(), 2u);
+    EXPECT_EQ(text(rows(*profile, "Remote Peer Configurations")[1], "IP Address"), "10.70.255.3");
+    EXPECT_EQ(row_where(rows(pe_b, "VRF Instances"), "VRF Name", "CUST-LDP"), nullptr) << "an LDP VPLS is no BGP VPN";
+    const json &cc = rows(pe_b, "Cross-Connects Parameters");
+    ASSERT_EQ(cc.size(), 1u);
+    const json &sw = rows(cc[0], "Layer 2 Switching");
+    ASSERT_EQ(sw.size(), 1u);
+    EXPECT_EQ(text(sw[0], "Connection Name"), "LOCAL-X");
+    EXPECT_EQ(text(sw[0], "Interface 1"), "ge-0/0/6.0");
+    EXPECT_EQ(text(sw[0], "Interface 2"), "ge-0/0/7.0");
+
+    const json &pe_x = attrs_of(r.model, "pe-x");
+    const json *p2p = row_where(rows(pe_x, "Cross Connect Groups"), "Cross Connect Group Name", "CUST-P2P");
+    ASSERT_NE(p2p, nullptr);
+    const json *line1 = row_where(rows(*p2p, "Cross Connects"), "Cross Connect Name", "LINE-1");
+    ASSERT_NE(line1, nullptr);
+    const json &labelled = rows(*line1, "Neighbors").at(0);
+    EXPECT_EQ(text(rows(labelled, "Pseudowire Static Label").at(0), "Local Label"), "16001");
+    EXPECT_EQ(text(rows(labelled, "Pseudowire Static Label").at(0), "Remote Label"), "16002");
+    EXPECT_EQ(text(labelled, "Control Word"), "Enabled");
+    const json *line2 = row_where(rows(*p2p, "Cross Connects"), "Cross Connect Name", "LINE-2");
+    ASSERT_NE(line2, nullptr);
+    const json &manual = rows(rows(*line2, "Neighbors").at(0), "L2TPv3 Manual Session Parameters");
+    ASSERT_EQ(manual.size(), 1u);
+    EXPECT_EQ(text(manual[0], "Local Session ID"), "501");
+    EXPECT_EQ(text(manual[0], "Remote Session ID"), "502");
+    const json &x_ldp = rows(pe_x, "LDP Parameters");
+    ASSERT_EQ(x_ldp.size(), 1u);
+    EXPECT_EQ(text(x_ldp[0], "Router ID"), "10.70.255.3") << "the IOS-XR mpls ldp block is read";
+    EXPECT_EQ(text(rows(x_ldp[0], "Graceful Restart").at(0), "Reconnect Timeout"), "120") << "the IOS-XR profile";
+    EXPECT_EQ(text(rows(x_ldp[0], "Neighbor Configuration").at(0), "Neighbor"), "10.70.255.2");
+
+    const json &pe_a = attrs_of(r.model, "pe-a");
+    const json *ctx = row_where(rows(pe_a, "Cross Connect Groups"), "Cross Connect Group Name", "CUST-X");
+    ASSERT_NE(ctx, nullptr);
+    const json &member = rows(*ctx, "Cross Connects").at(0);
+    EXPECT_EQ(text(rows(member, "Interfaces").at(0), "Interface Name"), "GigabitEthernet0/4");
+    EXPECT_EQ(text(rows(member, "Neighbors").at(0), "Pseudowire ID"), "400");
+    const json *l2tp = row_where(rows(pe_a, "L2TP Control Channel Parameters"), "L2TP Class Name", "L2TP-A");
+    ASSERT_NE(l2tp, nullptr);
+    const json &auth = rows(*l2tp, "Authentication");
+    ASSERT_EQ(auth.size(), 1u);
+    EXPECT_EQ(text(auth[0], "Password"), "example-l2tp") << "kept in the model as the file gives it";
+    EXPECT_EQ(text(auth[0], "Hidden"), "1");
+    const json *pw = row_where(rows(pe_a, "Pseudowire Classes"), "Name", "PW-MPLS");
+    ASSERT_NE(pw, nullptr);
+
+    /* `pellarin show` masks the password. */
+    EXPECT_NE(r.saved.find("L2TP-A"), std::string::npos) << r.saved;
+    EXPECT_EQ(r.saved.find("example-l2tp"), std::string::npos) << "a password is not shown in clear";
+    EXPECT_NE(r.saved.find("********"), std::string::npos);
+}
+
 TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)
 {
     SHARED_DATA_DIR(dir, "samples/junos-conditional-export");

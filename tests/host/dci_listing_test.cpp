@@ -64,4 +64,26 @@ TEST(DciListing, LongListingFollowsAppendsReplacementsAndOtherLists) {
     EXPECT_EQ(unique_name("/in/r1.cfg", nullptr, "h"), "r1.cfg");
 }
 
+// A backup name never leaves the backup folder: a host name with separators, or a name that is
+// "", "." or "..", gives a plain file name.
+TEST(DciListing, BackupNamesStayInsideTheFolder) {
+    PrgT_List *l = listing_of(3, "r");
+    struct Case { const char *name; const char *host; const char *expected; } cases[] = {
+        {"/in/r1.cfg", "../../etc/x", "r1_.._.._etc_x.cfg"},
+        {"/in/r1.cfg", "c:\\evil", "r1_c__evil.cfg"},
+        {"/in/r1.cfg", "..", "r1_device.cfg"},
+        {"/in/r1.cfg", "", "r1_device.cfg"},
+        {"/in/..", "h", "config"},
+        {"/in/.", "h", "config"},
+        {"", "h", "config"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.host);
+        const std::string name = unique_name(c.name, l, c.host);
+        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(name.find('/'), std::string::npos);
+    }
+    prg_list_destroy(l, 1);
+}
+
 } // namespace

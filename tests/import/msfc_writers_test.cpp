@@ -40,7 +40,7 @@ std::string model_json(const std::string &name, const std::set<std::string> &dro
         {"HSRP Parameters",
          R"({"type": "compound", "rows": 0, "columns": {"Interface Name": "text", "Group Information": {
               "type": "compound", "rows": 0, "columns": {"Name": "text", "Number": "integer",
-              "Interface Priority": "integer",
+              "Interface Priority": {"type": "integer", "default": 100},
               "Preemption Parameters": {"type": "compound", "rows": 1, "columns": {"Status": "enabled", "Delay": "double"}},
               "Virtual Address Information": {"type": "compound", "rows": 1, "columns": {
                   "Primary IP Address": "address", "Secondary IP Addresses": "address",
@@ -248,6 +248,9 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     vlan->hsrp_ptr = hsrp;
     RtrT_HSRP_Group *g1 = Rtr_HSRP_Group_Create();
     g1->number = 20;
+    g1->priority = 110;  // the non-designated module's own priority, preemption and delay
+    g1->preempt = 1;
+    g1->preempt_delay = 2.5;
     Rtr_HSRP_Group_Name_Set(g1, "grp20");
     g1->virtual_addr_lptr = prg_list_create();
     for (const char *a : {"10.2.0.1", "10.2.0.2", "10.2.0.3"}) {
@@ -273,7 +276,14 @@ TEST_F(MsfcWritersTest, NonDesignatedHsrpGroups) {
     EXPECT_EQ(text(g + "[0].Virtual Address Information [0].Primary IP Address"), "10.2.0.1");
     EXPECT_EQ(text(g + "[0].Virtual Address Information [0].Secondary IP Addresses"), "10.2.0.2, 10.2.0.3");
     EXPECT_EQ(text(g + "[0].Virtual Address Information [0].MAC Address"), "Use interface MAC address");
+    EXPECT_EQ(text(g + "[0].Interface Priority"), "110");
+    EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Status"), "Enabled");
+    EXPECT_EQ(text(g + "[0].Preemption Parameters [0].Delay"), "2.5");
     EXPECT_EQ(text(g + "[1].Number"), "0");  // model default: a zero number is not written
+    // A group with no priority, preemption or delay configured: none of them is written.
+    EXPECT_EQ(text(g + "[1].Interface Priority"), "100");
+    EXPECT_EQ(text(g + "[1].Preemption Parameters [0].Status"), "Disabled");
+    EXPECT_EQ(text(g + "[1].Preemption Parameters [0].Delay"), "0.0");
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].Primary IP Address"), "No IP Address");
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].Secondary IP Addresses"), "No IP Address");
     EXPECT_EQ(text(g + "[1].Virtual Address Information [0].MAC Address"), "0000.0c07.ac01");

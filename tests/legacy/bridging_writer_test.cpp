@@ -178,6 +178,83 @@ TEST_F(BridgingWriterTest, GroupsWithoutPeersWriteNothingAndMakeNoInstance) {
     EXPECT_EQ(rows("DLSw+ Parameters.Remote Peer"), 0);
 }
 
+TEST_F(BridgingWriterTest, TransparentBridgingIsWrittenOnANodeWithNoOtherLegacyTable) {
+    const char *json = R"({"name": "legacy_tb_only", "extends": "node", "machine_type": "router", "attributes": {
+        "IP Routing Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+            "Interface Information": "interface_table", "Loopback Interfaces": "interface_table",
+            "Static Routing Table": "open_table"}},
+        "Transparent Bridge Parameters": "transparent_bridge_parameters"}})";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("legacy_tb_only", json, err, sizeof err), 1) << err;
+    RtrT_Router_Desc *d = router("R3", "legacy_tb_only");
+    RtrT_Interface *e0 = token_ring(d, "Ethernet0");
+    RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(d);
+    tb->mode = 2;
+    RtrT_Legacy_TB_Intf *t0 = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(t0, e0);
+    Rtr_Legacy_TB_Intf_Id_Set(t0, 4);
+    Rtr_Legacy_TB_Intf_Append(tb, t0);
+    write(d);
+    EXPECT_EQ(cell("Transparent Bridge Parameters.Mode"), "IRB");
+    EXPECT_EQ(cell("Transparent Bridge Parameters.Interface Information [0].Name"), "Ethernet0");
+    EXPECT_EQ(cell("Transparent Bridge Parameters.Interface Information [0].Group ID"), "4");
+}
+
+// "List Number" of a MAC access list is read from its name, held at the ends of the 32-bit range;
+// a list without a name leaves the cell as it was.
+TEST_F(BridgingWriterTest, MacListNumbersAreHeldInRangeAndUnnamedListsLeaveTheCell) {
+    RtrT_Router_Desc *d = router();
+    RtrT_RSRB_Group *rsrb = Rtr_RSRB_Group_Create();
+    Rtr_RSRB_Group_Peer_Append(rsrb, Rtr_RSRB_Peer_Create(100));
+    Rtr_Description_RSRB_Group_Set(d, rsrb);
+    RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(d);
+    struct Case { const char *name; const char *written; } cases[] = {
+        {"701", "701"}, {"4294967296", "2147483647"}, {"-9999999999", "-2147483648"}, {nullptr, "55"}, {"x7", "0"},
+    };
+    const std::string t = "RSRB Parameters.MAC Address List";
+    ASSERT_EQ(Ets_Obj_Attr_Set(node_, (t + ".count").c_str(), 5), 1);
+    for (int i = 0; i < 5; ++i) Ets_Obj_Attr_Set(node_, (t + " [" + std::to_string(i) + "].List Number").c_str(), 55);
+    for (const Case &c : cases) {
+        RtrT_Legacy_SB_ACL *acl = Rtr_Legacy_SB_ACL_Create();
+        if (c.name) Rtr_Legacy_SB_ACL_Name_Set(acl, c.name);
+        Rtr_Legacy_SB_ACL_Append(sb, acl);
+    }
+    write(d);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name ? cases[i].name : "(no name)");
+        EXPECT_EQ(cell(t + " [" + std::to_string(i) + "].List Number"), cases[i].written);
+    }
+}
+
+// Tables a model lacks are skipped: nothing is set back for a table whose fetch failed.
+TEST_F(BridgingWriterTest, TablesTheModelLacksAreNotSetBack) {
+    const char *json = R"({"name": "legacy_tb_mode_only", "extends": "node", "machine_type": "router", "attributes": {
+        "IP Routing Parameters": {"type": "compound", "rows": 1, "open": true, "columns": {
+            "Interface Information": "interface_table", "Loopback Interfaces": "interface_table",
+            "Static Routing Table": "open_table"}},
+        "Transparent Bridge Parameters": {"type": "compound", "rows": 1, "columns": {
+            "Mode": {"type": "symbol", "default": "None", "symbols": {"None": 0, "CRB": 1, "IRB": 2}}}},
+        "DLSw+ Parameters": {"type": "compound", "rows": 1, "columns": {"Promiscuous": "enabled"}}}})";
+    char err[512] = "";
+    ASSERT_EQ(Ets_Node_Model_Register("legacy_tb_mode_only", json, err, sizeof err), 1) << err;
+    RtrT_Router_Desc *d = router("R4", "legacy_tb_mode_only");
+    RtrT_Interface *e0 = token_ring(d, "Ethernet0");
+    RtrT_Legacy_TB_Instance *tb = Rtr_Description_Legacy_TB_Instance_Get(d);
+    tb->mode = 1;
+    RtrT_Legacy_TB_Intf *t0 = Rtr_Legacy_TB_Intf_Create();
+    Rtr_Legacy_TB_Intf_Reference_Set(t0, e0);
+    Rtr_Legacy_TB_Intf_Append(tb, t0);
+    Rtr_Legacy_TB_Bridge_Group_Get(tb, 1);
+    RtrT_DLSW_Group *dlsw = Rtr_DLSW_Group_Create();
+    Rtr_DLSW_Group_Local_Peer_Set(dlsw, Rtr_DLSW_Local_Peer_Create());
+    Rtr_DLSW_Group_Timer_Set(dlsw, Rtr_DLSW_Timer_Create());
+    Rtr_Description_DLSW_Group_Set(d, dlsw);
+    const int64_t dead_sets = Ets_Obj_Dead_Table_Sets_Count();
+    write(d);
+    EXPECT_EQ(Ets_Obj_Dead_Table_Sets_Count(), dead_sets) << "a table whose fetch failed was set back";
+    EXPECT_EQ(cell("Transparent Bridge Parameters.Mode"), "CRB");
+}
+
 } // namespace
 } // namespace legacy_test
 

@@ -245,18 +245,23 @@ TEST_F(MplsRecordsTest, TeParametersDefaultsAndJuniperInheritance) {
     EXPECT_EQ(path_te->preference, 9);
     EXPECT_EQ(path_te->cspf_disabled, 0);
     EXPECT_STREQ(at<char>(path_te->resource_classes_a, 0), "own");
-    EXPECT_EQ(at<char>(path_te->resource_classes_b, 0), at<char>(lsp_te->resource_classes_b, 0)) << "texts shared";
-    EXPECT_EQ(path_te->class_based_bw, lsp_te->class_based_bw);
-
-    /* The path's own first set is its own to release; the shared lists stay with the LSP. */
-    prg_list_destroy(path_te->resource_classes_a, 1);
-    prg_list_destroy(path_te->resource_classes_b, 0);
+    /* The path owns copies of what it inherits (it once shared the LSP's lists and leaked the
+     * containers); the path and the LSP each release their own, and the pools balance. */
+    EXPECT_STREQ(at<char>(path_te->resource_classes_b, 0), "blue");
+    EXPECT_NE(at<char>(path_te->resource_classes_b, 0), at<char>(lsp_te->resource_classes_b, 0));
+    ASSERT_NE(path_te->class_based_bw, nullptr);
+    EXPECT_NE(path_te->class_based_bw, lsp_te->class_based_bw);
+    EXPECT_EQ(at<RtrT_Class_Based_BW>(path_te->class_based_bw, 0)->bandwidth, 10.0);
     RtrT_MPLS_LSP *lsp = Rtr_MPLS_LSP_Create();
     lsp->te_params = lsp_te;
     RtrT_MPLS_LSP_Path *path = Rtr_MPLS_LSP_Path_Create();
-    path_te->resource_classes_a = path_te->resource_classes_b = nullptr;
     path->te_params = path_te;
     push(&lsp->paths, path);
+    /* A path given the Cisco defaults owns their two lists as well. */
+    RtrT_MPLS_LSP_Path *cisco = Rtr_MPLS_LSP_Path_Create();
+    cisco->te_params = Rtr_MPLS_TE_Parameters_Create();
+    Rtr_MPLS_TE_Parameters_Cisco_Defaults_Set(cisco->te_params);
+    push(&lsp->paths, cisco);
     Rtr_MPLS_LSP_Destroy(lsp);
 
     RtrT_MPLS_LSP_TE_Auto_BW *bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
@@ -345,7 +350,11 @@ TEST_F(MplsRecordsTest, LdpAndRsvpDefaultsFollowTheProfile) {
         EXPECT_EQ(prg_list_size(ldp->import_policies), 0);
         EXPECT_NE(ldp->import_policies, nullptr);
         EXPECT_EQ(ldp->neighbor_configs, nullptr);
-        EXPECT_EQ(ldp->keepalive_interval, 0.0);
+        /* timers are unset until a file configures them */
+        EXPECT_EQ(ldp->keepalive_interval, -1.0);
+        EXPECT_EQ(ldp->hold_time, -1.0);
+        EXPECT_EQ(ldp->link_hello_interval, -1.0);
+        EXPECT_EQ(ldp->link_hello_hold_time, -1.0);
         Rtr_LDP_Instance_Destroy(ldp);
     }
     RtrT_MPLS_LDP_Instance *ldp = Rtr_LDP_Instance_Create(0);
@@ -356,6 +365,8 @@ TEST_F(MplsRecordsTest, LdpAndRsvpDefaultsFollowTheProfile) {
     push(&ldp->neighbor_configs, n);
     push(&ldp->neighbor_configs, nullptr);
     ldp->targeted_hello = Rtr_LDP_Targeted_Hello_Parameters_Create();
+    EXPECT_EQ(ldp->targeted_hello->interval, -1.0);
+    EXPECT_EQ(ldp->targeted_hello->hold_time, -1.0);
     ldp->targeted_hello->receive_filter = prg_string_copy("f");
     ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
     RtrT_MPLS_LDP_Label_Advertise_Configs *adv = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();

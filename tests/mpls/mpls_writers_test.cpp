@@ -74,6 +74,11 @@ TEST_F(MplsWritersTest, FreshInstancesWriteTheirDefaults) {
                          {"RSVP Protocol Parameters.Preemption", "Normal"},
                          {"LDP Parameters.Status", "Enabled"},
                          {"LDP Parameters.Discovery Configuration.Link Hellos", "Enabled"},
+                         /* timers no file configured are not written */
+                         {"LDP Parameters.Discovery Configuration.Link Hello Message Interval", "<unreadable>"},
+                         {"LDP Parameters.Discovery Configuration.Link Hello Hold Time", "<unreadable>"},
+                         {"LDP Parameters.Session Configuration.Keepalive Interval", "<unreadable>"},
+                         {"LDP Parameters.Session Configuration.Hold Time/Timeout", "<unreadable>"},
                          {"LDP Parameters.Discovery Configuration.Backoff Delay.Initial Delay", "15.0"},
                          {"LDP Parameters.Discovery Configuration.Backoff Delay.Maximum Delay", "1.2e+02"},
                          {"LDP Parameters.Graceful Restart.Status", "<unreadable>"}});
@@ -210,7 +215,7 @@ TEST_F(MplsWritersTest, RsvpAndLdpTables) {
                          {"RSVP Protocol Parameters.Neighbor Configuration [1].Neighbor Address", "10.0.0.2"},
                          {"LDP Parameters.Router ID", "10.0.0.1"},
                          {"LDP Parameters.Session Configuration.Keepalive Interval", "<unreadable>"},
-                         {"LDP Parameters.Session Configuration.Hold Time/Timeout", "-1.0"},
+                         {"LDP Parameters.Session Configuration.Hold Time/Timeout", "<unreadable>"},
                          {"LDP Parameters.Discovery Configuration.Backoff Delay.Initial Delay", "<unreadable>"},
                          {"LDP Parameters.Signalling DSCP", "EF"},
                          {"LDP Parameters.Graceful Restart.Status", "Disabled"},

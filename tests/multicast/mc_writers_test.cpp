@@ -179,6 +179,24 @@ TEST_F(McWriterTest, PimTables) {
     EXPECT_EQ(text(p + "Bidirectional PIM"), "Disabled");
 }
 
+// The join/prune interval in seconds is written in milliseconds, held at the ends of the 32-bit
+// range rather than wrapping.
+TEST_F(McWriterTest, JoinPruneIntervalIsHeldInRange) {
+    struct Case { int32_t seconds; const char *written; } cases[] = {
+        {60, "60000"}, {2147483, "2147483000"}, {2147484, "2147483647"}, {INT32_MAX, "2147483647"},
+        {-2147484, "-2147483648"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        RtrT_Router_Desc *d = Rtr_Description_Create();
+        d->obj_handle = node("router");
+        Rtr_MC_PIM_Get(d, 1)->join_prune_interval = c.seconds;
+        Rtr_Attrs_Config_Multicast(d, d->obj_handle);
+        EXPECT_EQ(text("PIM Parameters [0].Timers [0].Join/Prune Interval", d->obj_handle), c.written);
+        Rtr_Description_Destroy(d);
+    }
+}
+
 TEST_F(McWriterTest, MsdpTables) {
     RtrT_MC_MSDP *msdp = Rtr_MC_MSDP_Get(desc_, 1);
     RtrT_MC_MSDP_Peer *a = Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.2", 1);

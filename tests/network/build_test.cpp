@@ -77,6 +77,23 @@ TEST_F(Build, LinksLayoutAndMessages) {
     EXPECT_EQ(Ets_Obj_Live_Copies_Count(), 0);
 }
 
+// An incremental run sets the view from the subnet's spans, as a full run does, and leaves the
+// spans as they are.
+TEST_F(Build, IncrementalScalingKeepsTheViewOfTheSpans) {
+    node("r1", net_);
+    ASSERT_EQ(Ets_Obj_Attr_Set(net_, "x span", 4.0), 1);
+    ASSERT_EQ(Ets_Obj_Attr_Set(net_, "y span", 2.0), 1);
+    RtrE_Incremental_Import = 1;
+    EtsT_Layout_Options options{};
+    rtr_scale_subnet_span(net_, &options);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(Ets_Nt_Subnet_View_Coords_Get(net_, &left, &top, &right, &bottom), 1);
+    EXPECT_DOUBLE_EQ(right - left, 4.0);
+    EXPECT_DOUBLE_EQ(top - bottom, 2.0);
+    EXPECT_DOUBLE_EQ(real(net_, "x span"), 4.0);
+    EXPECT_DOUBLE_EQ(real(net_, "y span"), 2.0);
+}
+
 TEST_F(Build, FullMeshPvcsGetTheirRowsAndTheMappingTableGoes) {
     EtsT_Obj_Handle a = node("r1", net_), b = node("r2", net_);
     build_pvc_pair(a, b, false);

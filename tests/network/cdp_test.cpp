@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/pool_balance.h"
 #include "dci_import.h"
 #include "dci_ma.h"
 #include "ets_project.h"
@@ -45,7 +46,7 @@ const RtrT_CDP_Neighbor *first_neighbour(PrgT_String_Hash_Table *t, const char *
     return e ? static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(e->neighbors_lptr, 0)) : nullptr;
 }
 
-class CdpTableTest : public ::testing::Test {
+class CdpTableFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         if (PrgT_String_Hash_Table *old = Rtr_CDP_Neighbors_Hash_Table_Access()) Rtr_CDP_Neighbors_Hash_Table_Destroy(old);
@@ -59,6 +60,9 @@ class CdpTableTest : public ::testing::Test {
     }
     PrgT_String_Hash_Table *table = nullptr;
 };
+
+/* Every CDP table, entry, neighbour and text a test makes is released by the table's destroy. */
+using CdpTableTest = PoolBalanced<CdpTableFixture>;
 
 TEST_F(CdpTableTest, RelationsAreKeptFromBothSidesOnce) {
     EXPECT_EQ(Rtr_CDP_Neighbors_Hash_Table_Access(), table);

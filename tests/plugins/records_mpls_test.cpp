@@ -148,6 +148,12 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
         {"set system host-name r\nset protocols mpls label-switched-path l install 10.0.0.0/40\n", "protocols mpls", 2},
         {"set system host-name r\nset protocols mpls label-switched-path l admin-group keep red\n", "protocols mpls", 2},
         {"hostname r\ninterface Tunnel1\n tunnel mpls traffic-eng path-selection metric cheapest\n", "tunnel mpls", 3},
+        {"hostname r\nmpls ldp holdtime soon\n", "mpls", 2},
+        {"hostname r\nmpls ldp neighbor nobody targeted\n", "mpls", 2},
+        {"hostname r\ninterface Gi0/0\n mpls traffic-eng administrative-weight heavy\n", "mpls", 3},
+        {"set system host-name r\nset protocols rsvp preemption sometimes\n", "protocols rsvp", 2},
+        {"set system host-name r\nset protocols ldp keepalive-interval never\n", "protocols ldp", 2},
+        {"set system host-name r\nset protocols mpls admin-groups gold 40\n", "protocols mpls", 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -158,18 +164,291 @@ TEST_F(RecordsMplsTest, MalformedStatementsAreReportedWithTheirLine) {
     }
 }
 
-TEST_F(RecordsMplsTest, BlockFormsUnderTopLevelMplsAreSkippedWhole) {
-    /* IOS XR writes "mpls ldp" as a block; its lines must not read as top-level statements. */
-    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any("hostname r\n"
-                                                       "mpls ldp\n"
-                                                       " router-id 10.0.0.1\n"
-                                                       " interface GigabitEthernet0/0/0/1\n"
-                                                       "!\n"
-                                                       "interface GigabitEthernet0/0/0/0\n"
-                                                       " ipv4 address 10.0.0.1 255.255.255.0\n");
+/* The IOS-XR "mpls ldp" block is read (router id, hellos, neighbours, graceful restart, LDP
+ * interfaces) and the file gets the IOS-XR vendor profile; other blocks under a top-level "mpls"
+ * are skipped whole, their lines not read as top-level statements. */
+TEST_F(RecordsMplsTest, XrMplsLdpBlockIsReadWithTheXrProfile) {
+    const char *xr = "hostname r\n"
+                     "mpls ldp\n"
+                     " router-id 10.0.0.1\n"
+                     " graceful-restart\n"
+                     " discovery hello interval 7\n"
+                     " holdtime 90\n"
+                     " neighbor 10.0.0.9 password encrypted 0A1B2C\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  discovery transport-address 10.0.0.1\n"
+                     " !\n"
+                     "!\n"
+                     "mpls traffic-eng\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "!\n"
+                     "interface GigabitEthernet0/0/0/0\n"
+                     " ipv4 address 10.0.0.1 255.255.255.0\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.ios_xr);
+    EXPECT_TRUE(cfg.issues.empty());
     ASSERT_EQ(cfg.interfaces.size(), 1u);
-    EXPECT_EQ(cfg.interfaces[0].name, "GigabitEthernet0/0/0/0");
-    EXPECT_TRUE(cfg.mpls.ldp);
+    RtrT_Router_Desc *d = make(xr);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->mpls_ptr, nullptr);
+    const RtrT_MPLS_LDP_Instance *ldp = d->mpls_ptr->ldp_instance;
+    ASSERT_NE(ldp, nullptr);
+    EXPECT_STREQ(ldp->router_id, "10.0.0.1");
+    EXPECT_EQ(ldp->graceful_restart, 1);
+    EXPECT_EQ(ldp->reconnect_timeout, 120) << "the IOS-XR profile's value";
+    EXPECT_EQ(ldp->maximum_interfaces, 100);
+    EXPECT_EQ(ldp->link_hello_interval, 7.0);
+    EXPECT_EQ(ldp->link_hello_hold_time, -1.0);
+    EXPECT_EQ(ldp->hold_time, 90.0);
+    EXPECT_EQ(ldp->keepalive_interval, -1.0);
+    ASSERT_EQ(prg_list_size(ldp->neighbor_configs), 1);
+    const auto *n = at<RtrT_MPLS_LDP_Neighbor_Configs>(ldp->neighbor_configs, 0);
+    EXPECT_STREQ(n->neighbor, "10.0.0.9");
+    EXPECT_STREQ(n->password, "0A1B2C");
+    EXPECT_EQ(n->password_type, 1);
+    RtrT_Interface *gi = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0/0/0");
+    ASSERT_NE(gi, nullptr);
+    ASSERT_NE(gi->ldp_ptr, nullptr);
+    EXPECT_EQ(gi->ldp_ptr->status, 1);
+    EXPECT_STREQ(gi->ldp_ptr->transport_address_str, "10.0.0.1");
+    EXPECT_EQ(gi->ldp_ptr->hello_interval, -1.0) << "no interface hello configured";
+}
+
+/* IOS device-wide TE timers, path selection, auto-bandwidth, LDP session settings and label
+ * rules, RSVP refresh, and the interface TE and RSVP authentication statements. */
+TEST_F(RecordsMplsTest, IosInstanceLdpRsvpAndInterfaceTeSettings) {
+    RtrT_Router_Desc *d = make("hostname pe\n"
+                               "mpls ldp discovery hello interval 5\n"
+                               "mpls ldp discovery hello holdtime 15\n"
+                               "mpls ldp discovery targeted-hello accept from PEERS\n"
+                               "mpls ldp holdtime 90\n"
+                               "mpls ldp neighbor 10.0.0.2 password 7 09404F\n"
+                               "mpls ldp neighbor 10.0.0.2 targeted ldp\n"
+                               "mpls ldp graceful-restart timers forwarding-holding 200\n"
+                               "mpls ldp session protection for PEERS duration 60\n"
+                               "mpls ldp igp sync holddown 2000\n"
+                               "mpls ldp advertise-labels for LOOPS to PEERS\n"
+                               "mpls ldp explicit-null\n"
+                               "mpls ldp label allocate global host-routes\n"
+                               "mpls traffic-eng tunnels\n"
+                               "mpls traffic-eng reoptimize timers frequency 900\n"
+                               "mpls traffic-eng reoptimize timers delay installation 15\n"
+                               "mpls traffic-eng path-selection metric igp\n"
+                               "mpls traffic-eng auto-bw timers frequency 600\n"
+                               "ip rsvp signalling refresh interval 40000\n"
+                               "ip rsvp signalling refresh misses 5\n"
+                               "interface GigabitEthernet0/0\n"
+                               " ip address 10.0.0.1 255.255.255.252\n"
+                               " mpls ip\n"
+                               " mpls traffic-eng tunnels\n"
+                               " mpls traffic-eng administrative-weight 25\n"
+                               " mpls traffic-eng srlg 7\n"
+                               " mpls traffic-eng srlg 9\n"
+                               " mpls traffic-eng backup-path Tunnel9\n"
+                               " ip rsvp bandwidth 1000\n"
+                               " ip rsvp authentication key-chain KC\n"
+                               "interface Tunnel1\n"
+                               " tunnel mode mpls traffic-eng\n"
+                               " tunnel destination 10.9.9.9\n"
+                               " tunnel mpls traffic-eng affinity 0x1 mask 0xF\n"
+                               " tunnel mpls traffic-eng auto-bw frequency 3600 max-bw 900 min-bw 100\n");
+    ASSERT_NE(d, nullptr);
+    const RtrT_MPLS_Instance *m = d->mpls_ptr;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->reoptimization_time, 900.0);
+    EXPECT_EQ(m->installation_delay, 15.0);
+    EXPECT_EQ(m->cleanup_delay, 20.0) << "not configured: the creation value";
+    ASSERT_NE(m->cspf_params, nullptr);
+    EXPECT_EQ(m->cspf_params->optimization_metric, 2);
+    ASSERT_NE(m->te_auto_bw, nullptr);
+    EXPECT_EQ(m->te_auto_bw->enabled, 1);
+    EXPECT_EQ(m->te_auto_bw->sampling_interval, 600);
+    const RtrT_MPLS_LDP_Instance *ldp = m->ldp_instance;
+    ASSERT_NE(ldp, nullptr);
+    EXPECT_EQ(ldp->link_hello_interval, 5.0);
+    EXPECT_EQ(ldp->link_hello_hold_time, 15.0);
+    EXPECT_EQ(ldp->hold_time, 90.0);
+    ASSERT_NE(ldp->targeted_hello, nullptr);
+    EXPECT_STREQ(ldp->targeted_hello->receive_filter, "PEERS");
+    EXPECT_EQ(ldp->targeted_hello->interval, -1.0);
+    EXPECT_EQ(ldp->graceful_restart, 1);
+    EXPECT_EQ(ldp->forwarding_state_holdtime, 200);
+    EXPECT_EQ(ldp->session_protection, 1);
+    EXPECT_EQ(ldp->session_protection_duration, 60);
+    EXPECT_STREQ(ldp->session_protection_peers, "PEERS");
+    EXPECT_EQ(ldp->igp_sync_delay, 2000);
+    ASSERT_EQ(prg_list_size(ldp->neighbor_configs), 1) << "one row per neighbour";
+    const auto *n = at<RtrT_MPLS_LDP_Neighbor_Configs>(ldp->neighbor_configs, 0);
+    EXPECT_EQ(n->password_type, 1);
+    EXPECT_EQ(n->targeted_hellos, 1);
+    ASSERT_NE(ldp->label_configs, nullptr);
+    const auto *adv = at<RtrT_MPLS_LDP_Label_Advertise_Configs>(ldp->label_configs->advertise, 0);
+    EXPECT_STREQ(adv->for_route, "LOOPS");
+    EXPECT_STREQ(adv->to_peer, "PEERS");
+    EXPECT_EQ(prg_list_size(ldp->label_configs->explicit_null), 1);
+    EXPECT_STREQ(at<char>(ldp->label_configs->allocate, 0), "host-routes");
+    ASSERT_NE(d->rsvp_ptr, nullptr);
+    EXPECT_EQ(d->rsvp_ptr->refresh_interval, 40.0);
+    EXPECT_EQ(d->rsvp_ptr->lifetime_multiplier, 5);
+
+    RtrT_Interface *gi = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0");
+    ASSERT_NE(gi->mpls_ptr, nullptr);
+    EXPECT_EQ(gi->mpls_ptr->te_link_cost, 25);
+    ASSERT_EQ(prg_list_size(gi->mpls_ptr->srlg_lptr), 2);
+    EXPECT_EQ(*at<int32_t>(gi->mpls_ptr->srlg_lptr, 1), 9);
+    EXPECT_STREQ(at<char>(gi->mpls_ptr->bypass_tunnel_lptr, 0), "Tunnel9");
+    ASSERT_NE(gi->rsvp_ptr->auth_ptr, nullptr);
+    EXPECT_EQ(gi->rsvp_ptr->auth_ptr->status, 1);
+    EXPECT_STREQ(gi->rsvp_ptr->auth_ptr->key_chain, "KC");
+    ASSERT_NE(gi->ldp_ptr, nullptr);
+    EXPECT_EQ(gi->ldp_ptr->hello_interval, -1.0);
+
+    const auto *lsp = at<RtrT_MPLS_LSP>(m->lsps, 0);
+    EXPECT_STREQ(at<char>(lsp->te_params->resource_classes_a, 0), "0x1");
+    EXPECT_STREQ(at<char>(lsp->te_params->resource_classes_b, 0), "0xF");
+    EXPECT_EQ(prg_list_size(lsp->te_params->resource_classes_a), 1) << "the affinity replaces the default";
+    ASSERT_NE(lsp->te_params->auto_bw, nullptr);
+    EXPECT_EQ(lsp->te_params->auto_bw->adjustment_interval, 3600);
+    EXPECT_EQ(lsp->te_params->auto_bw->max_bw, 900.0);
+    EXPECT_EQ(lsp->te_params->auto_bw->min_bw, 100.0);
+}
+
+/* JunOS admin groups, instance and LSP timers, LSP policing, auto-bandwidth and detour
+ * constraints, interface admin groups and SRLGs, RSVP and LDP settings and IGP LSP metrics give
+ * the same records in both JunOS forms. */
+TEST_F(RecordsMplsTest, JunosMplsRsvpLdpSettingsInBothForms) {
+    const char *braces = "system { host-name pe; }\n"
+                         "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.0.0.1/30; } family mpls; } } }\n"
+                         "routing-options { srlg { east { srlg-value 101; } } }\n"
+                         "protocols {\n"
+                         "  rsvp { keep-multiplier 4; refresh-time 40; preemption aggressive;\n"
+                         "         interface ge-0/0/0.0 { authentication-key \"secret-key\"; } }\n"
+                         "  mpls {\n"
+                         "    admin-groups { gold 1; silver 2; }\n"
+                         "    optimize-timer 900; revert-timer 30; traffic-engineering bgp-igp;\n"
+                         "    label-switched-path lsp1 { to 10.9.9.9; revert-timer 60; policing { filter F1; }\n"
+                         "      auto-bandwidth { adjust-interval 3600; minimum-bandwidth 1m; maximum-bandwidth 5m; }\n"
+                         "      fast-reroute { hop-limit 4; exclude [ red ]; } }\n"
+                         "    label-switched-path bare;\n"
+                         "    interface ge-0/0/0.0 { admin-group [ gold silver ]; srlg east; }\n"
+                         "  }\n"
+                         "  ospf { area 0.0.0.0 { label-switched-path lsp1 { metric 30; } } }\n"
+                         "  ldp { keepalive-interval 10; keepalive-timeout 30; targeted-hello { hello-interval 15; hold-time 45; }\n"
+                         "        import LDP-IN; export [ E1 E2 ]; session 10.0.0.2 { authentication-key \"$9$abc\"; }\n"
+                         "        interface ge-0/0/0.0 { hello-interval 5; hold-time 15; } }\n"
+                         "}\n";
+    const char *set = "set system host-name pe\n"
+                      "set interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/30\n"
+                      "set routing-options srlg east srlg-value 101\n"
+                      "set protocols rsvp keep-multiplier 4\n"
+                      "set protocols rsvp refresh-time 40\n"
+                      "set protocols rsvp preemption aggressive\n"
+                      "set protocols rsvp interface ge-0/0/0.0 authentication-key \"secret-key\"\n"
+                      "set protocols mpls admin-groups gold 1\n"
+                      "set protocols mpls admin-groups silver 2\n"
+                      "set protocols mpls optimize-timer 900\n"
+                      "set protocols mpls revert-timer 30\n"
+                      "set protocols mpls traffic-engineering bgp-igp\n"
+                      "set protocols mpls label-switched-path lsp1 to 10.9.9.9\n"
+                      "set protocols mpls label-switched-path lsp1 revert-timer 60\n"
+                      "set protocols mpls label-switched-path lsp1 policing filter F1\n"
+                      "set protocols mpls label-switched-path lsp1 auto-bandwidth adjust-interval 3600\n"
+                      "set protocols mpls label-switched-path lsp1 auto-bandwidth minimum-bandwidth 1m\n"
+                      "set protocols mpls label-switched-path lsp1 auto-bandwidth maximum-bandwidth 5m\n"
+                      "set protocols mpls label-switched-path lsp1 fast-reroute hop-limit 4\n"
+                      "set protocols mpls label-switched-path lsp1 fast-reroute exclude red\n"
+                      "set protocols mpls label-switched-path bare\n"
+                      "set protocols mpls interface ge-0/0/0.0 admin-group [ gold silver ]\n"
+                      "set protocols mpls interface ge-0/0/0.0 srlg east\n"
+                      "set protocols ospf area 0.0.0.0 label-switched-path lsp1 metric 30\n"
+                      "set protocols ldp keepalive-interval 10\n"
+                      "set protocols ldp keepalive-timeout 30\n"
+                      "set protocols ldp targeted-hello hello-interval 15\n"
+                      "set protocols ldp targeted-hello hold-time 45\n"
+                      "set protocols ldp import LDP-IN\n"
+                      "set protocols ldp export [ E1 E2 ]\n"
+                      "set protocols ldp session 10.0.0.2 authentication-key \"$9$abc\"\n"
+                      "set protocols ldp interface ge-0/0/0.0 hello-interval 5\n"
+                      "set protocols ldp interface ge-0/0/0.0 hold-time 15\n";
+    for (const char *text : {braces, set}) {
+        SCOPED_TRACE(text == braces ? "braces" : "set");
+        const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(text);
+        EXPECT_TRUE(cfg.issues.empty()) << (cfg.issues.empty() ? "" : cfg.issues[0].statement + ": " + cfg.issues[0].reason);
+        RtrT_Router_Desc *d = make(text, "pe.conf");
+        ASSERT_NE(d, nullptr);
+        const RtrT_MPLS_Instance *m = d->mpls_ptr;
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(prg_list_size(m->resource_classes), 2);
+        EXPECT_STREQ(at<RtrT_MPLS_Resource_Class>(m->resource_classes, 1)->name, "silver");
+        EXPECT_EQ(at<RtrT_MPLS_Resource_Class>(m->resource_classes, 1)->bit_number, 2);
+        EXPECT_EQ(m->reoptimization_time, 900.0);
+        EXPECT_EQ(m->revert_timer, 30);
+        EXPECT_EQ(m->traffic_engineering_mode, 1);
+        ASSERT_EQ(prg_list_size(m->lsps), 2) << "a bare label-switched-path is an LSP of its name";
+        EXPECT_STREQ(at<RtrT_MPLS_LSP>(m->lsps, 1)->name, "bare");
+        const auto *lsp = at<RtrT_MPLS_LSP>(m->lsps, 0);
+        EXPECT_EQ(lsp->revert_timer, 60);
+        ASSERT_NE(lsp->policing, nullptr);
+        EXPECT_STREQ(lsp->policing->filter, "F1");
+        ASSERT_NE(lsp->te_params->auto_bw, nullptr);
+        EXPECT_EQ(lsp->te_params->auto_bw->min_bw, 1e6);
+        EXPECT_EQ(lsp->te_params->auto_bw->max_bw, 5e6);
+        ASSERT_NE(lsp->detour_params, nullptr);
+        EXPECT_EQ(lsp->detour_params->hop_limit, 4);
+        EXPECT_STREQ(at<char>(lsp->detour_params->resource_classes_b, 0), "red");
+        ASSERT_NE(m->te_flooding, nullptr);
+        ASSERT_EQ(prg_list_size(m->te_flooding->ospf_entries), 1);
+        const auto *ospf = at<RtrT_MPLS_TE_OSPF_Flooding_Info>(m->te_flooding->ospf_entries, 0);
+        ASSERT_NE(ospf->lsp_flooding, nullptr);
+        EXPECT_EQ(ospf->lsp_flooding->metric, 30);
+
+        const RtrT_MPLS_LDP_Instance *ldp = m->ldp_instance;
+        ASSERT_NE(ldp, nullptr);
+        EXPECT_EQ(ldp->keepalive_interval, 10.0);
+        EXPECT_EQ(ldp->hold_time, 30.0);
+        ASSERT_NE(ldp->targeted_hello, nullptr);
+        EXPECT_EQ(ldp->targeted_hello->interval, 15.0);
+        EXPECT_EQ(ldp->targeted_hello->hold_time, 45.0);
+        EXPECT_EQ(prg_list_size(ldp->import_policies), 1);
+        EXPECT_EQ(prg_list_size(ldp->export_policies), 2);
+        const auto *n = at<RtrT_MPLS_LDP_Neighbor_Configs>(ldp->neighbor_configs, 0);
+        EXPECT_STREQ(n->neighbor, "10.0.0.2");
+        EXPECT_EQ(n->password_type, 1);
+
+        ASSERT_NE(d->rsvp_ptr, nullptr);
+        EXPECT_EQ(d->rsvp_ptr->lifetime_multiplier, 4);
+        EXPECT_EQ(d->rsvp_ptr->refresh_interval, 40.0);
+        EXPECT_EQ(d->rsvp_ptr->preemption, 1);
+
+        RtrT_Interface *ge = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/0");
+        ASSERT_NE(ge, nullptr);
+        ASSERT_NE(ge->mpls_ptr, nullptr);
+        EXPECT_EQ(prg_list_size(ge->mpls_ptr->resource_class_lptr), 2);
+        ASSERT_EQ(prg_list_size(ge->mpls_ptr->srlg_lptr), 1);
+        EXPECT_EQ(*at<int32_t>(ge->mpls_ptr->srlg_lptr, 0), 101);
+        EXPECT_EQ(ge->mpls_ptr->te_link_cost, -1);
+        ASSERT_NE(ge->ldp_ptr, nullptr);
+        EXPECT_EQ(ge->ldp_ptr->hello_interval, 5.0);
+        EXPECT_EQ(ge->ldp_ptr->hello_hold_time, 15.0);
+        ASSERT_NE(ge->rsvp_ptr, nullptr);
+        ASSERT_NE(ge->rsvp_ptr->auth_ptr, nullptr);
+        EXPECT_EQ(ge->rsvp_ptr->auth_ptr->status, 1);
+        EXPECT_EQ(ge->rsvp_ptr->auth_ptr->key_chain, nullptr) << "the key itself is not kept";
+    }
+}
+
+/* Block headers of statements the readers take ("admin-group {", "vrf-target {") are no
+ * malformed statements. */
+TEST_F(RecordsMplsTest, BlockHeadersOfReadStatementsAreNotMalformed) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(
+        "system { host-name pe; }\n"
+        "protocols { mpls { label-switched-path l { to 10.9.9.9; admin-group { include-any [ a b ]; } } } }\n"
+        "routing-instances { V { instance-type vpls; vrf-target { import target:1:1; export target:1:2; } } }\n");
+    EXPECT_TRUE(cfg.issues.empty()) << (cfg.issues.empty() ? "" : cfg.issues[0].statement + ": " + cfg.issues[0].reason);
+    ASSERT_EQ(cfg.mpls.lsps.size(), 1u);
+    EXPECT_EQ(cfg.mpls.lsps[0].include_any.size(), 2u);
+    ASSERT_EQ(cfg.vpn.instances.size(), 1u);
+    EXPECT_EQ(cfg.vpn.instances[0].targets.size(), 2u);
 }
 
 } // namespace

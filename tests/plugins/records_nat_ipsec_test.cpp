@@ -86,6 +86,7 @@ const char kIosEdge[] = "hostname edge\n"
                         "ip nat inside source route-map RM interface GigabitEthernet0/1 overload\n"
                         "ip nat outside source static 198.51.100.20 10.0.0.20\n"
                         "ip nat inside source static network 10.1.0.0 198.51.100.32 /27\n"
+                        "ip nat inside source static tcp 10.0.0.5 80 198.51.100.5 8080 extendable\n"
                         "ip nat translation tcp-timeout 600\n"
                         "ip nat translation max-entries vrf BLUE 50\n"
                         "ip nat translation max-entries host 10.0.0.9 5\n";
@@ -105,7 +106,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
     EXPECT_STREQ(entry->addr_pool, "198.51.100.1-198.51.100.9");
     EXPECT_STREQ(entry->mask, "255.255.255.240");
     EXPECT_EQ(entry->pool_type, 4);
-    ASSERT_EQ(prg_list_size(nat->xlate_list), 3);
+    ASSERT_EQ(prg_list_size(nat->xlate_list), 4);
     const auto *rm = nth<RtrT_NAT_Xlate>(nat->xlate_list, 0);
     EXPECT_EQ(rm->mode, 2);
     EXPECT_STREQ(rm->orig_pkt->src->route_map_name, "RM");
@@ -118,6 +119,10 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
     EXPECT_EQ(out->xlated_pkt->src->address->value, 0x0A000014u);
     const auto *net = nth<RtrT_NAT_Xlate>(nat->xlate_list, 2);
     EXPECT_EQ(net->orig_pkt->src->address->mask, 0xFFFFFFE0u);
+    EXPECT_EQ(net->extendable, 0);
+    const auto *ext = nth<RtrT_NAT_Xlate>(nat->xlate_list, 3);
+    EXPECT_EQ(ext->extendable, 1) << "a static translation marked extendable";
+    EXPECT_EQ(ext->orig_pkt->src->address->value, 0x0A000005u);
     ASSERT_NE(nat->timeouts, nullptr);
     EXPECT_EQ(nat->timeouts->tcp, 600);
     EXPECT_EQ(nat->timeouts->xlate, -1);
@@ -131,7 +136,7 @@ TEST(NatIpsecRecords, IosStatementsFillNatAndIpsecRecords)
     ASSERT_NE(lan->nat_ptr, nullptr);
     EXPECT_STREQ(lan->firewall_intf_name, "inside");
     EXPECT_STREQ(wan->firewall_intf_name, "outside");
-    EXPECT_EQ(prg_list_size(wan->nat_ptr->xlate_list), 3);
+    EXPECT_EQ(prg_list_size(wan->nat_ptr->xlate_list), 4);
     EXPECT_EQ(b.intf("GigabitEthernet0/2")->nat_ptr, nullptr);
     ASSERT_NE(wan->security_ptr, nullptr);
     EXPECT_STREQ(wan->security_ptr->crypto_map_set_str, "CM");

@@ -155,6 +155,30 @@ TEST_F(RouteMapRecordsTest, ClausesMatchesAndSets)
     EXPECT_EQ(at<RtrT_Policy_Term>(in->term_lptr, 0)->term_action, RTRC_POLICY_ACTION_PERMIT);
 }
 
+// "match ip route-source": access lists are an address match by access-list names (written
+// "IP Access List"), prefix lists a route-source match by prefix-list names.
+TEST_F(RouteMapRecordsTest, RouteSourceAccessAndPrefixLists)
+{
+    RtrT_Router_Desc *d = make(rtrcfg::parse_any("hostname r1\n"
+                                                 "route-map SRC permit 10\n"
+                                                 " match ip route-source 10 20\n"
+                                                 " match ip route-source prefix-list PEERS\n"));
+    ASSERT_NE(d, nullptr);
+    RtrT_Policy *p = Rtr_Description_Policy_By_Label_Access(d, "SRC");
+    ASSERT_NE(p, nullptr);
+    const RtrT_Policy_Term *t = at<RtrT_Policy_Term>(p->term_lptr, 0);
+    ASSERT_EQ(prg_list_size(t->match_lptr), 2);
+    const RtrT_Policy_Match *acl = at<RtrT_Policy_Match>(t->match_lptr, 0);
+    EXPECT_EQ(acl->kind, RTRC_POLICY_MATCH_ADDRESS);
+    EXPECT_EQ(prg_list_size(acl->slot1.lptr), 0);
+    ASSERT_EQ(prg_list_size(acl->slot2.lptr), 2);
+    EXPECT_STREQ(at<char>(acl->slot2.lptr, 1), "20");
+    const RtrT_Policy_Match *prefix = at<RtrT_Policy_Match>(t->match_lptr, 1);
+    EXPECT_EQ(prefix->kind, RTRC_POLICY_MATCH_SOURCE);
+    ASSERT_EQ(prg_list_size(prefix->slot1.lptr), 1);
+    EXPECT_STREQ(at<char>(prefix->slot1.lptr, 0), "PEERS");
+}
+
 // Every route-map clause, match and set of the campus border routers reaches the records.
 TEST_F(RouteMapRecordsTest, CampusBorderRoutersKeepEveryClause)
 {

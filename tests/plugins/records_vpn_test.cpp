@@ -120,4 +120,137 @@ TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
     EXPECT_EQ(prg_list_size(b->export_policies), 2);
 }
 
+/* JunOS: the route-distinguisher id numbers the instances without a distinguisher of their
+ * own (the full text); l2circuits give interface LDP VPN settings; an LDP-signalled VPLS gives a
+ * customer profile (and no BGP VPN row); "protocols connections" gives the cross-connects. */
+TEST_F(RecordsVpnTest, JunosRdIdL2circuitsLdpVplsAndConnections) {
+    const std::string braces = "system { host-name j; }\n"
+                               "interfaces {\n"
+                               "    ge-0/0/1 { encapsulation ethernet-ccc; unit 0 { family ccc; } }\n"
+                               "    ge-0/0/2 { encapsulation ethernet-vpls; unit 0 { family vpls; } }\n"
+                               "    ge-0/0/3 { unit 0 { family ccc; } }\n"
+                               "    ge-0/0/4 { unit 0 { family ccc; } }\n"
+                               "}\n"
+                               "routing-options { route-distinguisher-id 10.9.255.3; }\n"
+                               "protocols {\n"
+                               "    l2circuit { neighbor 10.9.0.1 { interface ge-0/0/1.0 { virtual-circuit-id 42; mtu 1500; } } }\n"
+                               "    connections {\n"
+                               "        interface-switch X { interface ge-0/0/3.0; interface ge-0/0/4.0; }\n"
+                               "        lsp-switch S { transmit-lsp out1; receive-lsp in1; }\n"
+                               "    }\n"
+                               "}\n"
+                               "routing-instances {\n"
+                               "    V1 { instance-type vrf; vrf-target target:1:1; }\n"
+                               "    V2 { instance-type vrf; route-distinguisher 7:7; }\n"
+                               "    V3 { instance-type vrf; }\n"
+                               "    L { instance-type vpls; interface ge-0/0/2.0; protocols { vpls { vpls-id 300; neighbor 10.9.0.1; neighbor 10.9.0.2; } } }\n"
+                               "}\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(braces);
+    EXPECT_TRUE(cfg.issues.empty()) << (cfg.issues.empty() ? "" : cfg.issues[0].statement + ": " + cfg.issues[0].reason);
+    RtrT_Router_Desc *d = make(braces, "j.conf");
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 3) << "the LDP VPLS is no BGP VPN";
+    EXPECT_STREQ(at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 0)->route_distinguisher, "10.9.255.3:1");
+    EXPECT_STREQ(at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 1)->route_distinguisher, "7:7");
+    EXPECT_STREQ(at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 2)->route_distinguisher, "10.9.255.3:2");
+
+    RtrT_Interface *ge1 = Rtr_Description_Interface_By_Name_Access(d, "ge-0/0/1");
+    ASSERT_NE(ge1, nullptr);
+    ASSERT_NE(ge1->ldp_vpn_ptr, nullptr);
+    EXPECT_EQ(ge1->ldp_vpn_ptr->vc_id, 42);
+    EXPECT_EQ(ge1->ldp_vpn_ptr->mtu, 1500);
+    EXPECT_STREQ(at<char>(ge1->ldp_vpn_ptr->remote_peers, 0), "10.9.0.1");
+
+    ASSERT_NE(d->ldp_vpn_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->ldp_vpn_ptr->customer_profiles), 1);
+    const auto *prof = at<RtrT_LDP_VPN_Customer_Profile>(d->ldp_vpn_ptr->customer_profiles, 0);
+    EXPECT_STREQ(prof->name, "L");
+    EXPECT_EQ(prof->customer_id, 300);
+    ASSERT_EQ(prg_list_size(prof->remote_peers), 2);
+    EXPECT_STREQ(at<RtrT_LDP_VPN_Peer>(prof->remote_peers, 1)->ip_address, "10.9.0.2");
+    EXPECT_EQ(at<RtrT_LDP_VPN_Peer>(prof->remote_peers, 1)->vc_id, 300);
+    EXPECT_EQ(prg_list_size(prof->ports), 1);
+
+    ASSERT_NE(d->cc_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->cc_ptr->l2switch_ccs), 1);
+    const auto *x = at<RtrT_L2Switch_CC>(d->cc_ptr->l2switch_ccs, 0);
+    EXPECT_STREQ(x->name, "X");
+    EXPECT_STREQ(x->interface_2, "ge-0/0/4.0");
+    ASSERT_EQ(prg_list_size(d->cc_ptr->lsp_stitch_ccs), 1);
+    EXPECT_STREQ(at<RtrT_LSP_Stitch_CC>(d->cc_ptr->lsp_stitch_ccs, 0)->receive_lsp, "in1");
+    EXPECT_EQ(d->cc_ptr->lsp_tunnel_ccs, nullptr);
+}
+
+/* IOS-XR pseudowire static labels, a static L2TPv3 session and the control word of the
+ * pseudowire class; IOS L2TP class passwords and xconnect contexts. */
+TEST_F(RecordsVpnTest, XrPseudowireDetailsAndIosL2tpPasswordsAndContexts) {
+    const std::string xr = "hostname x\n"
+                           "interface GigabitEthernet0/0/0/1.100\n"
+                           " encapsulation dot1q 100\n"
+                           "l2vpn\n"
+                           " pw-class C\n"
+                           "  encapsulation mpls\n"
+                           "   control-word\n"
+                           "  !\n"
+                           " !\n"
+                           " xconnect group G\n"
+                           "  p2p P\n"
+                           "   interface GigabitEthernet0/0/0/1.100\n"
+                           "   neighbor ipv4 10.0.0.2 pw-id 7\n"
+                           "    pw-class C\n"
+                           "    mpls static label local 16001 remote 16002\n"
+                           "   !\n"
+                           "   neighbor ipv4 10.0.0.3 pw-id 8\n"
+                           "    l2tp static\n"
+                           "     local session 501\n"
+                           "     remote session 502\n"
+                           "     local cookie size 4 value 0x1234\n"
+                           "    !\n"
+                           "   !\n"
+                           "  !\n"
+                           " !\n"
+                           "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.issues.empty()) << (cfg.issues.empty() ? "" : cfg.issues[0].statement + ": " + cfg.issues[0].reason);
+    RtrT_Router_Desc *d = make(xr);
+    ASSERT_NE(d, nullptr);
+    const auto *g = at<RtrT_VPN_Cross_Connect_Group>(d->vpn_xc_group_lptr, 0);
+    const auto *xc = at<RtrT_L2VPN_Cross_Connect>(g->cross_connects, 0);
+    ASSERT_EQ(prg_list_size(xc->neighbors), 2);
+    const auto *labelled = at<RtrT_L2VPN_Cross_Connect_Neighbor>(xc->neighbors, 0);
+    EXPECT_EQ(labelled->local_label, 16001);
+    EXPECT_EQ(labelled->remote_label, 16002);
+    EXPECT_EQ(labelled->control_word, 1);
+    EXPECT_EQ(labelled->manual_session, 0);
+    const auto *l2tp = at<RtrT_L2VPN_Cross_Connect_Neighbor>(xc->neighbors, 1);
+    EXPECT_EQ(l2tp->manual_session, 1);
+    EXPECT_EQ(l2tp->local_session_id, 501);
+    EXPECT_EQ(l2tp->remote_session_id, 502);
+    EXPECT_EQ(l2tp->cookie_local_low, 0x1234);
+    EXPECT_EQ(l2tp->local_label, -1);
+
+    const std::string ios = "hostname a\n"
+                            "l2tp-class L\n"
+                            " authentication\n"
+                            " hidden\n"
+                            " password 7 0822455D\n"
+                            "interface GigabitEthernet0/4\n"
+                            " no ip address\n"
+                            "l2vpn xconnect context CTX\n"
+                            " member GigabitEthernet0/4\n"
+                            " member 10.0.0.4 400 encapsulation mpls\n";
+    RtrT_Router_Desc *a = make(ios);
+    ASSERT_NE(a, nullptr);
+    const auto *l2 = at<RtrT_L2TP_Control_Channel>(a->l2tp_cc_lptr, 0);
+    EXPECT_STREQ(l2->password, "0822455D");
+    EXPECT_EQ(l2->encryption_type, 7);
+    EXPECT_EQ(l2->hidden, 1);
+    ASSERT_EQ(prg_list_size(a->vpn_xc_group_lptr), 1);
+    const auto *ctx = at<RtrT_VPN_Cross_Connect_Group>(a->vpn_xc_group_lptr, 0);
+    EXPECT_STREQ(ctx->name, "CTX");
+    const auto *member = at<RtrT_L2VPN_Cross_Connect>(ctx->cross_connects, 0);
+    EXPECT_STREQ(at<char>(member->interfaces, 0), "GigabitEthernet0/4");
+    EXPECT_EQ(at<RtrT_L2VPN_Cross_Connect_Neighbor>(member->neighbors, 0)->pw_id, 400);
+}
+
 } // namespace

@@ -116,7 +116,9 @@ TEST_F(QosWriterTest, MissingAttributeAndTablesAreReportedInFetchOrder) {
         "Traffic Policies": "open_table", "Table Maps": "open_table"}})");
     RtrT_Router_Desc *d2 = desc(partial);
     Rtr_Description_QoS_Get(d2);
+    const int64_t dead_sets = Ets_Obj_Dead_Table_Sets_Count();
     Rtr_Attrs_Config_QoS(d2, partial);
+    EXPECT_EQ(Ets_Obj_Dead_Table_Sets_Count(), dead_sets) << "a table whose fetch failed was set back";
     std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 4u);
     EXPECT_NE(m[0].find("Cannot access Dropping Profiles under QoS Parameters"), std::string::npos);

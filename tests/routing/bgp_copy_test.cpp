@@ -168,6 +168,12 @@ TEST_F(BgpCopy, InstanceCopyAndSubRecords) {
     /* Flat policy names append on every copy. */
     Rtr_BGP_Properties_Copy(&plain->props, &src->props);
     EXPECT_EQ(prg_list_size(plain->props.import_policy_lptr), 2);
+    /* The update source is copied, as a name of the destination's own. */
+    src->props.update_source = prg_string_copy("Loopback0");
+    Rtr_BGP_Properties_Copy(&plain->props, &src->props);
+    ASSERT_NE(plain->props.update_source, nullptr);
+    EXPECT_STREQ(plain->props.update_source, "Loopback0");
+    EXPECT_NE(plain->props.update_source, src->props.update_source);
 
     EXPECT_EQ(Rtr_BGP_Route_Reflector_Copy_Create(static_cast<RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, 1)), kIos), nullptr);
     Rtr_BGP_Instance_Destroy(plain);

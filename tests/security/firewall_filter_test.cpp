@@ -5,6 +5,7 @@
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_description_lists.h"
 #include "security/rtr_firewall_filter.h"
+#include "support/pool_balance.h"
 
 namespace attrs_test {
 namespace {
@@ -76,8 +77,10 @@ TEST(FirewallFilterRecords, NamesKeepAnEqualCopyAndReplaceADifferentOne) {
     Rtr_Firewall_Filter_Destroy(f);
 }
 
-/* Every value form is released by its owner's destroy (ASan reports any leak or double free). */
+/* Every value form is released by its owner's destroy: every pool, string category and general
+ * allocation is back at its count (and ASan reports any double free). */
 TEST(FirewallFilterRecords, DestroyReleasesEveryValueForm) {
+    const pool_balance_check balance;
     RtrT_Firewall_Filter *f = Rtr_Firewall_Filter_Create();
     RtrT_Firewall_Filter_Term *t = term(f, "all");
     for (int32_t k : {1, 2, 3, 4, 11, 14, 17, 18, 20}) match(t, k, texts({"a", "b"}));
@@ -94,8 +97,11 @@ TEST(FirewallFilterRecords, DestroyReleasesEveryValueForm) {
     RtrT_Firewall_Filter_Term *plain = term(f, nullptr);
     plain->action = RTRC_FW_ACTION_DISCARD;
     plain->action_value = const_cast<char *>("not owned"); // not released for other actions
+    EXPECT_EQ(prg_list_size(t->match_lptr), 29);
+    EXPECT_EQ(prg_list_size(t->modifier_lptr), 11);
     Rtr_Firewall_Filter_Destroy(f);
     Rtr_Firewall_Filter_Destroy(nullptr);
+    balance.check(" " + pool_balance_report());
 }
 
 TEST(FirewallFilterRecords, DescriptionGetOrCreateAndDestroy) {

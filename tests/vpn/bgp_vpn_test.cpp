@@ -58,12 +58,13 @@ TEST_F(BgpVpnRecordsTest, MissingDistinguishersAreNumberedAnewOnEachCall) {
     RtrT_BGP_VPN_Instance *e = instance(d_, "e");
     rtr_BGP_VPN_RD_Set(d_);
     EXPECT_STREQ(e->route_distinguisher, "100:1");
-    /* A prefix too long for the buffer is cut, never overrun. */
+    /* A long prefix gives the whole text (it was once cut at 63 characters, naming another
+     * distinguisher). */
     RtrT_BGP_VPN_Instance *f = instance(d_, "f");
     prg_mem_free(d_->rd_base);
     d_->rd_base = prg_string_copy(std::string(80, '9').c_str());
     rtr_BGP_VPN_RD_Set(d_);
-    EXPECT_EQ(std::strlen(f->route_distinguisher), 63u);
+    EXPECT_EQ(std::string(f->route_distinguisher), std::string(80, '9') + ":1");
 }
 
 TEST_F(BgpVpnRecordsTest, NameLookupIgnoresCaseAndMovesTheHitToTheTail) {

@@ -74,11 +74,19 @@ TEST_F(L2vpnTest, PseudowireClassRows) {
     Rtr_Pwire_Class_Destroy(taken);
 }
 
-TEST_F(L2vpnTest, VfisOverwriteTheVplsProfiles) {
-    Ets_Obj_Attr_Set(node_, "LDP Based [0].VPLS Profiles.count", 3);
+/* The VFIs go after the VPLS profiles written before them (they once overwrote them), and a VFI
+ * writes no VLAN or bridge-domain number that no file configured. */
+TEST_F(L2vpnTest, VfisGoAfterTheVplsProfiles) {
+    const std::string p = "LDP Based [0].VPLS Profiles";
+    Ets_Obj_Attr_Set(node_, (p + ".count").c_str(), 3);
+    Ets_Obj_Attr_Set(node_, (p + " [2].Profile Name").c_str(), "profile-c");
     PrgT_List *&l = d_->vfi_lptr;
+    l = prg_list_create();
+    Rtr_Vfi_Attr_Set(l, node_); /* set but empty: the profiles stay */
+    EXPECT_EQ(count(node_, p), 3);
     RtrT_Vfi *v = push(&l, Rtr_Vfi_Create("lan", RTRC_DEFAULT_VALUES_CISCO_IOS));
     EXPECT_EQ(v->vlan_id, 0);
+    EXPECT_EQ(v->bridge_domain_id, 0);
     v->vlan_id = 300;
     RtrT_Vfi_Neighbor *n1 = push(&v->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.2", RTRC_DEFAULT_VALUES_CISCO_IOS));
     n1->encapsulation_mpls = 1;
@@ -86,24 +94,26 @@ TEST_F(L2vpnTest, VfisOverwriteTheVplsProfiles) {
     n2->encapsulation = dup("l2tpv3");
     n2->split_horizon_disabled = 1;
     RtrT_Vfi *odd = push(&l, Rtr_Vfi_Create("odd", 5));
+    odd->bridge_domain_id = 20;
     push(&odd->neighbors, Rtr_Vfi_Neighbor_Create("10.0.0.4", 5));
     EXPECT_EQ(Rtr_Vfi_Neighbor_Access("10.0.0.3", v->neighbors), n2);
     EXPECT_EQ(Rtr_Vfi_Access("LAN", l), nullptr);
     Rtr_Vfi_Attr_Set(l, node_);
-    const std::string p = "LDP Based [0].VPLS Profiles";
-    EXPECT_EQ(count(node_, p), 2);
-    expect_texts(node_, {{p + " [0].Profile Name", "lan"},
-                         {p + " [0].VLAN IDs [0].VLAN ID/Range", "300"},
-                         {p + " [0].Bridge Domain ID", "0"},
-                         {p + " [0].Remote Peer Configurations [0].IP Address", "10.0.0.2"},
-                         {p + " [0].Remote Peer Configurations [0].Encapsulation", "MPLS"},
-                         {p + " [0].Remote Peer Configurations [0].Split Horizon", "Enabled"},
-                         {p + " [0].Remote Peer Configurations [1].Encapsulation", "l2tpv3"},
-                         {p + " [0].Remote Peer Configurations [1].Split Horizon", "Disabled"},
-                         {p + " [1].VLAN IDs [0].VLAN ID/Range", "-1"},
-                         {p + " [1].Bridge Domain ID", "-1"},
-                         {p + " [1].Remote Peer Configurations [0].Encapsulation", "MPLS"},
-                         {p + " [1].Remote Peer Configurations [0].Split Horizon", "Disabled"}});
+    EXPECT_EQ(count(node_, p), 5);
+    expect_texts(node_, {{p + " [2].Profile Name", "profile-c"},
+                         {p + " [3].Profile Name", "lan"},
+                         {p + " [3].VLAN IDs [0].VLAN ID/Range", "300"},
+                         {p + " [3].Bridge Domain ID", "<unreadable>"},
+                         {p + " [3].Remote Peer Configurations [0].IP Address", "10.0.0.2"},
+                         {p + " [3].Remote Peer Configurations [0].Encapsulation", "MPLS"},
+                         {p + " [3].Remote Peer Configurations [0].Split Horizon", "Enabled"},
+                         {p + " [3].Remote Peer Configurations [1].Encapsulation", "l2tpv3"},
+                         {p + " [3].Remote Peer Configurations [1].Split Horizon", "Disabled"},
+                         {p + " [4].Profile Name", "odd"},
+                         {p + " [4].VLAN IDs [0].VLAN ID/Range", "<unreadable>"},
+                         {p + " [4].Bridge Domain ID", "20"},
+                         {p + " [4].Remote Peer Configurations [0].Encapsulation", "MPLS"},
+                         {p + " [4].Remote Peer Configurations [0].Split Horizon", "Disabled"}});
     Rtr_Vfi_Neighbor_Destroy(Rtr_Vfi_Neighbor_Remove("10.0.0.2", v->neighbors));
     EXPECT_EQ(prg_list_size(v->neighbors), 1);
 }
@@ -129,6 +139,8 @@ TEST_F(L2vpnTest, CrossConnectGroupRows) {
     m->manual_session = 1;
     m->local_session_id = 0;
     m->remote_session_id = 9;
+    m->cookie_local_low = 4660;
+    m->cookie_local_high = -1; /* a 4-byte cookie has no high half */
     m->pw_id = 100;
     m->local_label = 16;
     m->control_word = 0;
@@ -152,6 +164,8 @@ TEST_F(L2vpnTest, CrossConnectGroupRows) {
                          {x + "Neighbors [0].Control Word", "<unreadable>"},
                          {x + "Neighbors [1].L2TPv3 Manual Session Parameters [0].Local Session ID", "0"},
                          {x + "Neighbors [1].L2TPv3 Manual Session Parameters [0].Remote Session ID", "9"},
+                         {x + "Neighbors [1].L2TPv3 Manual Session Parameters [0].Cookie Local Size (Low)", "4660"},
+                         {x + "Neighbors [1].L2TPv3 Manual Session Parameters [0].Cookie Local Size (High)", "<unreadable>"},
                          {x + "Neighbors [1].L2TPv3 Manual Session Parameters [0].Hello (L2TP Class Name)", "<unreadable>"},
                          {x + "Neighbors [1].Pseudowire ID", "100"},
                          {x + "Neighbors [1].Pseudowire Static Label [0].Local Label", "16"},

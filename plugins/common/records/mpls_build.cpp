@@ -17,6 +17,7 @@
 #include "mpls/rtr_mpls_path_hop.h"
 #include "mpls/rtr_mpls_te_flooding.h"
 #include "mpls/rtr_mpls_te_params.h"
+#include "mpls/rtr_rsvp_auth.h"
 #include "mpls/rtr_rsvp_instance.h"
 #include "prg.h"
 
@@ -62,6 +63,18 @@ PrgT_List *text_list(const std::vector<std::string> &names) {
     return l;
 }
 
+/* JunOS admin groups: the included groups are class list A, the excluded ones list B; nothing
+ * changes when no group is given. */
+void admin_groups(PrgT_List *&a, PrgT_List *&b, int32_t &type, const std::vector<std::string> &any,
+                  const std::vector<std::string> &all, const std::vector<std::string> &exclude) {
+    if (any.empty() && all.empty() && exclude.empty()) return;
+    prg_list_destroy(a, 1);
+    prg_list_destroy(b, 1);
+    a = text_list(all.empty() ? any : all);
+    b = text_list(exclude);
+    type = !all.empty() ? 0 : !any.empty() ? 1 : 2;
+}
+
 /* The LSP's own settings beyond its ends, priorities and paths. */
 void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     for (const std::string &p : l.install) {
@@ -87,14 +100,7 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     if (l.hop_limit != -1) te->hop_limit = l.hop_limit;
     if (l.preference != -1) te->preference = l.preference;
     if (l.cspf_metric) te->cspf_metric = l.cspf_metric;
-    /* JunOS admin groups: the included groups are class list A, the excluded ones list B. */
-    if (!l.include_any.empty() || !l.include_all.empty() || !l.exclude.empty()) {
-        prg_list_destroy(te->resource_classes_a, 1);
-        prg_list_destroy(te->resource_classes_b, 1);
-        te->resource_classes_a = text_list(l.include_all.empty() ? l.include_any : l.include_all);
-        te->resource_classes_b = text_list(l.exclude);
-        te->resource_class_type = !l.include_all.empty() ? 0 : !l.include_any.empty() ? 1 : 2;
-    }
+    admin_groups(te->resource_classes_a, te->resource_classes_b, te->resource_class_type, l.include_any, l.include_all, l.exclude);
     if (l.forwarding_adjacency) {
         te->forwarding_adj = Rtr_MPLS_LSP_Forwarding_Adj_Create();
         te->forwarding_adj->enabled = 1;
@@ -102,7 +108,35 @@ void lsp_settings(RtrT_MPLS_LSP *lsp, const rtrcfg::MplsLsp &l) {
     }
     if (l.auto_bw) {
         te->auto_bw = RtrT_MPLS_LSP_TE_Auto_BW_Create();
-        te->auto_bw->mode = 2;
+        te->auto_bw->mode = l.auto_bw_monitor ? 1 : 2;
+        if (l.auto_bw_min >= 0.0) te->auto_bw->min_bw = l.auto_bw_min;
+        if (l.auto_bw_max >= 0.0) te->auto_bw->max_bw = l.auto_bw_max;
+        if (l.auto_bw_threshold >= 0.0) te->auto_bw->adjustment_threshold = l.auto_bw_threshold;
+        if (l.auto_bw_interval != -1) te->auto_bw->adjustment_interval = l.auto_bw_interval;
+    }
+    /* IOS affinity: the value and mask texts replace the default 0x0/0xFFFF pair. */
+    if (!l.affinity.empty()) {
+        prg_list_destroy(te->resource_classes_a, 1);
+        prg_list_destroy(te->resource_classes_b, 1);
+        te->resource_classes_a = text_list({l.affinity});
+        te->resource_classes_b = text_list({l.affinity_mask.empty() ? std::string("0x0000FFFF") : l.affinity_mask});
+        te->resource_class_type = 3;
+    }
+    if (l.revert_timer != -1) lsp->revert_timer = l.revert_timer;
+    if (!l.policing_filter.empty() || l.no_auto_policing) {
+        lsp->policing = Rtr_MPLS_LSP_Policing_Create();
+        if (!l.policing_filter.empty()) lsp->policing->filter = prg_string_copy(l.policing_filter.c_str());
+        if (l.no_auto_policing) lsp->policing->auto_policing = 0;
+    }
+    if (RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *d = lsp->detour_params) {
+        if (l.detour_hop_limit != -1) d->hop_limit = l.detour_hop_limit;
+        if (l.detour_bandwidth >= 0.0) {
+            rtr_class_based_bw_free(d->class_based_bw);
+            d->class_based_bw = prg_list_create();
+            prg_list_insert(d->class_based_bw, rtr_default_class_bw_create(l.detour_bandwidth), PRGC_LISTPOS_TAIL);
+        }
+        admin_groups(d->resource_classes_a, d->resource_classes_b, d->resource_class_type, l.detour_include_any,
+                     l.detour_include_all, l.detour_exclude);
     }
 }
 
@@ -163,18 +197,162 @@ void flooding(RtrT_MPLS_Instance *m, const MplsConfig &mpls) {
     }
 }
 
-void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos) {
+/* Instance-wide settings: resource classes, timers, path selection, auto-bandwidth, the
+ * traffic-engineering mode and the IGP announcements of LSPs. */
+void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos) {
+    for (const rtrcfg::MplsResourceClass &c : mpls.resource_classes) {
+        RtrT_MPLS_Resource_Class *rc = Rtr_MPLS_Resource_Class_Create();
+        Rtr_MPLS_Resource_Class_Name_Set(rc, c.name.c_str());
+        rc->bit_number = c.bit;
+        append(&m->resource_classes, rc);
+    }
+    if (mpls.reoptimize >= 0.0) m->reoptimization_time = mpls.reoptimize;
+    if (mpls.cleanup_delay >= 0.0) m->cleanup_delay = mpls.cleanup_delay;
+    if (mpls.installation_delay >= 0.0) m->installation_delay = mpls.installation_delay;
+    if (mpls.revert_timer != -1) m->revert_timer = mpls.revert_timer;
+    if (mpls.te_mode) m->traffic_engineering_mode = mpls.te_mode;
+    if (mpls.cspf_metric) {
+        m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
+        m->cspf_params->optimization_metric = mpls.cspf_metric;
+    }
+    if (mpls.auto_bw) {
+        m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
+        if (junos) Rtr_MPLS_TE_Auto_BW_Juniper_Defaults_Set(m->te_auto_bw);
+        else Rtr_MPLS_TE_Auto_BW_Cisco_Defaults_Set(m->te_auto_bw);
+        if (mpls.auto_bw_frequency != -1) m->te_auto_bw->sampling_interval = mpls.auto_bw_frequency;
+    }
+    for (const rtrcfg::MplsLspAnnouncement &a : mpls.announcements) {
+        if (!m->te_flooding) m->te_flooding = Rtr_MPLS_TE_Flooding_Create();
+        if (a.isis) {
+            Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(m->te_flooding, "0", a.level, a.lsp.c_str(), a.metric);
+            continue;
+        }
+        uint32_t area = 0;
+        if (!rtrcfg::parse_ipv4(a.area, area)) area = static_cast<uint32_t>(std::strtoul(a.area.c_str(), nullptr, 10));
+        Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Unique_Add(m->te_flooding, "0", area, a.lsp.c_str(), a.metric);
+    }
+}
+
+char *copy_or_null(const std::string &s) { return s.empty() ? nullptr : prg_string_copy(s.c_str()); }
+
+/* The LDP instance's settings: timers, targeted hellos, policies, graceful restart, session
+ * protection, neighbours and label rules; what no statement gave keeps its creation value. */
+void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
+    if (s.keepalive >= 0.0) ldp->keepalive_interval = s.keepalive;
+    if (s.hold_time >= 0.0) ldp->hold_time = s.hold_time;
+    if (s.hello_interval >= 0.0) ldp->link_hello_interval = s.hello_interval;
+    if (s.hello_hold_time >= 0.0) ldp->link_hello_hold_time = s.hello_hold_time;
+    if (s.targeted) {
+        ldp->targeted_hello = Rtr_LDP_Targeted_Hello_Parameters_Create();
+        ldp->targeted_hello->interval = s.targeted_interval;
+        ldp->targeted_hello->hold_time = s.targeted_hold_time;
+        ldp->targeted_hello->receive_filter = copy_or_null(s.targeted_filter);
+    }
+    for (const std::string &p : s.import_policies) prg_list_insert(ldp->import_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
+    for (const std::string &p : s.export_policies) prg_list_insert(ldp->export_policies, prg_string_copy(p.c_str()), PRGC_LISTPOS_TAIL);
+    if (s.graceful_restart != -1) ldp->graceful_restart = s.graceful_restart;
+    if (s.reconnect_timeout != -1) ldp->reconnect_timeout = s.reconnect_timeout;
+    if (s.forwarding_holdtime != -1) ldp->forwarding_state_holdtime = s.forwarding_holdtime;
+    if (s.igp_sync_delay != -1) ldp->igp_sync_delay = s.igp_sync_delay;
+    if (s.session_protection != -1) ldp->session_protection = s.session_protection;
+    if (s.protection_duration != -1) ldp->session_protection_duration = s.protection_duration;
+    ldp->session_protection_peers = copy_or_null(s.protection_peers);
+    for (const rtrcfg::MplsLdpNeighbor &n : s.neighbors) {
+        RtrT_MPLS_LDP_Neighbor_Configs *rec = Rtr_MPLS_LDP_Neighbor_Configs_Create();
+        rec->neighbor = prg_string_copy(n.address.c_str());
+        rec->password = copy_or_null(n.password);
+        rec->password_type = n.password.empty() ? -1 : n.password_type;
+        rec->targeted_hellos = n.targeted;
+        append(&ldp->neighbor_configs, rec);
+    }
+    for (const rtrcfg::MplsLdpLabelRule &r : s.labels) {
+        if (!ldp->label_configs) ldp->label_configs = Rtr_MPLS_LDP_Label_Configs_Create();
+        RtrT_MPLS_LDP_Label_Configs *c = ldp->label_configs;
+        if (r.kind == 0) {
+            RtrT_MPLS_LDP_Label_Exp_Null_Configs *e = Rtr_MPLS_LDP_Label_Exp_Null_Configs_Create();
+            e->for_route = copy_or_null(r.route);
+            e->to_peer = copy_or_null(r.peer);
+            append(&c->explicit_null, e);
+        } else if (r.kind == 1) {
+            RtrT_MPLS_LDP_Label_Accept_Configs *a = Rtr_MPLS_LDP_Label_Accepts_Configs_Create();
+            a->for_prefix_acl = copy_or_null(r.route);
+            a->from_peer = copy_or_null(r.peer);
+            append(&c->accept, a);
+        } else if (r.kind == 2) {
+            RtrT_MPLS_LDP_Label_Advertise_Configs *a = Rtr_MPLS_LDP_Label_Advertise_Configs_Create();
+            a->status = r.status;
+            a->for_route = copy_or_null(r.route);
+            a->to_peer = copy_or_null(r.peer);
+            a->interface = copy_or_null(r.intf);
+            append(&c->advertise, a);
+        } else {
+            append(&c->allocate, prg_string_copy(r.route.c_str()));
+        }
+    }
+}
+
+void rsvp_settings(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvp &r, int32_t vendor_os) {
+    RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(desc);
+    if (r.keep_multiplier != -1) rsvp->lifetime_multiplier = r.keep_multiplier;
+    if (r.refresh >= 0.0) rsvp->refresh_interval = r.refresh;
+    if (r.preemption != -1) rsvp->preemption = r.preemption;
+    if (r.graceful_restart != -1 || r.restart_time != -1) {
+        if (!rsvp->graceful_restart) rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(vendor_os);
+        if (r.graceful_restart != -1) rsvp->graceful_restart->status = r.graceful_restart;
+        if (r.restart_time != -1) rsvp->graceful_restart->restart_time = r.restart_time;
+    }
+    if (r.authentication && !rsvp->auth_params) {
+        rsvp->auth_params = Rtr_RSVP_Auth_Params_Create(vendor_os);
+        rsvp->auth_params->status = 1;
+        rsvp->auth_params->key_chain = copy_or_null(r.key_chain);
+    }
+}
+
+/* The SRLG number of a JunOS SRLG name; -1 when the configuration gives none. */
+int32_t srlg_number(const MplsConfig &mpls, const std::string &name) {
+    for (const auto &[n, v] : mpls.srlg_values)
+        if (n == name) return v;
+    return -1;
+}
+
+void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos, int32_t vendor_os) {
     for (const std::string &name : mpls.mpls_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
         if (!intf) continue;
         if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
         intf->mpls_ptr->status = 1;
     }
+    for (const rtrcfg::MplsTeInterface &t : mpls.te_interfaces) {
+        RtrT_Interface *intf = interface_named(desc, t.name);
+        if (!intf) continue;
+        if (!intf->mpls_ptr) intf->mpls_ptr = Rtr_Interface_MPLS_Create();
+        RtrT_Interface_MPLS *te = intf->mpls_ptr;
+        if (t.te_link_cost != -1) te->te_link_cost = t.te_link_cost;
+        for (const std::string &g : t.admin_groups) append(&te->resource_class_lptr, prg_string_copy(g.c_str()));
+        for (const std::string &b : t.backup_paths) append(&te->bypass_tunnel_lptr, prg_string_copy(b.c_str()));
+        std::vector<int32_t> groups = t.srlg;
+        for (const std::string &n : t.srlg_names)
+            if (int32_t v = srlg_number(mpls, n); v != -1) groups.push_back(v);
+        for (int32_t g : groups) {
+            auto *cell = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
+            *cell = g;
+            append(&te->srlg_lptr, cell);
+        }
+    }
     for (const std::string &name : mpls.ldp_interfaces) {
         RtrT_Interface *intf = interface_named(desc, name);
         if (!intf) continue;
         if (!intf->ldp_ptr) intf->ldp_ptr = Rtr_Interface_LDP_Create();
         intf->ldp_ptr->status = 1;
+    }
+    for (const rtrcfg::MplsLdpInterface &l : mpls.ldp_interface_settings) {
+        RtrT_Interface *intf = interface_named(desc, l.name);
+        if (!intf) continue;
+        if (!intf->ldp_ptr) intf->ldp_ptr = Rtr_Interface_LDP_Create();
+        if (l.hello_interval >= 0.0) intf->ldp_ptr->hello_interval = l.hello_interval;
+        if (l.hello_hold_time >= 0.0) intf->ldp_ptr->hello_hold_time = l.hello_hold_time;
+        if (!l.transport_address.empty() && !intf->ldp_ptr->transport_address_str)
+            intf->ldp_ptr->transport_address_str = prg_string_copy(l.transport_address.c_str());
     }
     for (const rtrcfg::MplsRsvpInterface &r : mpls.rsvp_interfaces) {
         RtrT_Interface *intf = interface_named(desc, r.name);
@@ -184,6 +362,13 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos) {
             if (junos) Rtr_Interface_RSVP_Juniper_Defaults_Set(intf->rsvp_ptr);
             else Rtr_Interface_RSVP_Cisco_Defaults_Set(intf->rsvp_ptr);
         }
+        if (r.authentication && !intf->rsvp_ptr->auth_ptr) {
+            intf->rsvp_ptr->auth_ptr = Rtr_RSVP_Auth_Params_Create(vendor_os);
+            intf->rsvp_ptr->auth_ptr->status = 1;
+            intf->rsvp_ptr->auth_ptr->key_chain = copy_or_null(r.key_chain);
+            if (r.auth_lifetime != -1) intf->rsvp_ptr->auth_ptr->life_time = r.auth_lifetime;
+            if (r.auth_window != -1) intf->rsvp_ptr->auth_ptr->window_size = r.auth_window;
+        }
         if (r.bandwidth.empty()) continue;
         /* The bandwidth as configured goes to the bandwidth table; IOS totals (kbps) also set the
          * reservable bandwidth. */
@@ -192,9 +377,12 @@ void interfaces(RtrT_Router_Desc *desc, const MplsConfig &mpls, bool junos) {
         bw->pool_type = 0;
         append(&intf->rsvp_ptr->bw_constraint_lptr, bw);
         if (!junos) {
-            intf->rsvp_ptr->percent = 0;
+            intf->rsvp_ptr->percent = r.percent ? 1 : 0;
             intf->rsvp_ptr->max_reservable_bw = std::strtod(r.bandwidth.c_str(), nullptr);
-            if (!r.per_flow.empty()) intf->rsvp_ptr->max_bw_per_flow = std::strtod(r.per_flow.c_str(), nullptr);
+            /* Without a per-flow value a single flow may take the whole reservable bandwidth (the
+             * percentage of the defaults would otherwise read as kbps). */
+            intf->rsvp_ptr->max_bw_per_flow =
+                std::strtod((r.per_flow.empty() ? r.bandwidth : r.per_flow).c_str(), nullptr);
         }
     }
 }
@@ -206,18 +394,22 @@ void mpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noex
     if (!desc || !mpls.any()) return;
     try {
         const bool junos = config.junos();
-        const int32_t vendor_os = junos ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS;
+        const int32_t vendor_os = junos            ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
+                                  : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
+                                                   : RTRC_DEFAULT_VALUES_CISCO_IOS;
         RtrT_MPLS_Instance *m = Rtr_Description_MPLS_Instance_Get(desc);
         if (!mpls.te_router_id.empty()) m->te_router_id_intf = prg_string_copy(mpls.te_router_id.c_str());
         named_paths(m, mpls);
         lsps(m, mpls, junos);
         flooding(m, mpls);
+        instance_settings(m, mpls, junos);
         if (mpls.ldp || !mpls.ldp_interfaces.empty()) {
             m->ldp_instance = Rtr_LDP_Instance_Create(vendor_os);
             if (!mpls.ldp_router_id.empty()) m->ldp_instance->router_id = prg_string_copy(mpls.ldp_router_id.c_str());
+            ldp_settings(m->ldp_instance, mpls.ldp_settings);
         }
-        if (!mpls.rsvp_interfaces.empty() || !mpls.lsps.empty()) Rtr_RSVP_instance_get(desc);
-        interfaces(desc, mpls, junos);
+        if (!mpls.rsvp_interfaces.empty() || !mpls.lsps.empty() || mpls.rsvp_configured) rsvp_settings(desc, mpls.rsvp, vendor_os);
+        interfaces(desc, mpls, junos, vendor_os);
     } catch (...) {}
 }
 

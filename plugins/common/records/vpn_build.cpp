@@ -27,9 +27,13 @@ void text_list(PrgT_List **list, const std::vector<std::string> &names) {
     }
 }
 
+/* A VPLS instance signalled by LDP ("vpls-id", "neighbor") rather than by BGP. */
+bool ldp_signalled(const rtrcfg::VpnInstance &vi) { return vi.type == 1 && (vi.vpls_id != -1 || !vi.vpls_neighbors.empty()); }
+
 void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
     for (const rtrcfg::VpnInstance &vi : vpn.instances) {
         if (vi.type < 0) continue; /* virtual routers and forwarding instances carry no VPN */
+        if (ldp_signalled(vi)) continue; /* an LDP VPLS is a customer profile, not a BGP VPN */
         RtrT_BGP_VPN_Instance *rec = Rtr_BGP_VPN_Instance_Create();
         if (!rec) continue;
         if (!desc->bgp_vpn_lptr) desc->bgp_vpn_lptr = prg_list_create();
@@ -121,6 +125,20 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
                 nb->address = copy(n.address);
                 nb->pw_class = copy(n.pw_class);
                 nb->pw_id = n.pw_id;
+                if (n.local_label != -1) nb->local_label = n.local_label;
+                if (n.remote_label != -1) nb->remote_label = n.remote_label;
+                if (n.l2tp_static) {
+                    nb->manual_session = 1;
+                    nb->local_session_id = n.local_session;
+                    nb->remote_session_id = n.remote_session;
+                    nb->cookie_local_low = n.local_cookie_low;
+                    nb->cookie_local_high = n.local_cookie_high;
+                    nb->cookie_remote_low = n.remote_cookie_low;
+                    nb->cookie_remote_high = n.remote_cookie_high;
+                }
+                /* The control word comes from the neighbour's pseudowire class. */
+                for (const rtrcfg::VpnPwClass &c : vpn.pw_classes)
+                    if (c.name == n.pw_class && c.control_word != -1) nb->control_word = c.control_word;
             }
         }
     }
@@ -137,6 +155,11 @@ void l2vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn, int32_t v
         if (c.timeout_max >= 0) rec->retransmit_timeout_max = c.timeout_max;
         rec->authentication = c.authentication ? 1 : 0;
         rec->host_name = copy(c.host_name);
+        if (c.hidden) rec->hidden = 1;
+        if (!c.password.empty()) {
+            rec->password = copy(c.password);
+            rec->encryption_type = c.password_type == 7 ? 7 : 0;
+        }
     }
 }
 
@@ -188,7 +211,7 @@ void vpls_interfaces_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &c
         if (intf.vrf.empty()) continue;
         const rtrcfg::VpnInstance *vi = nullptr;
         for (const rtrcfg::VpnInstance &i : config.vpn.instances)
-            if (i.name == intf.vrf && (i.type == 1 || i.type == 2)) vi = &i;
+            if (i.name == intf.vrf && (i.type == 1 || i.type == 2) && !ldp_signalled(i)) vi = &i;
         if (!vi) continue;
         RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, intf.name.c_str());
         if (!rec && !intf.parent.empty()) rec = Rtr_Description_Interface_By_Name_Access(desc, intf.parent.c_str());
@@ -224,17 +247,99 @@ void xconnects_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
     }
 }
 
+/* JunOS l2circuits: the interface's LDP VPN settings (virtual circuit, peer, MTU). */
+void l2circuits_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+    for (const rtrcfg::VpnL2circuit &c : vpn.l2circuits) {
+        RtrT_Interface *rec = Rtr_Description_Interface_By_Name_Access(desc, c.interface.c_str());
+        if (!rec && c.interface.size() > 2 && c.interface.ends_with(".0"))
+            rec = Rtr_Description_Interface_By_Name_Access(desc, c.interface.substr(0, c.interface.size() - 2).c_str());
+        if (!rec || rec->ldp_vpn_ptr) continue;
+        RtrT_LDP_VPN_Interface *v = rec->ldp_vpn_ptr = Rtr_LDP_VPN_Interface_Create();
+        if (!v) continue;
+        v->name = copy(c.interface);
+        v->vc_id = c.vc_id;
+        v->vc_type = copy(c.encapsulation);
+        v->mtu = c.mtu;
+        v->protect_interface = copy(c.protect_interface);
+        v->community = copy(c.community);
+        append(&v->remote_peers, prg_string_copy(c.neighbor.c_str()));
+    }
+}
+
+/* JunOS LDP-signalled VPLS instances ("vpls-id", "neighbor"): the device's customer profiles, one
+ * per instance, with its neighbours as remote peers and its interfaces as ports. */
+void ldp_vpls_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) {
+    for (const rtrcfg::VpnInstance &vi : config.vpn.instances) {
+        if (!ldp_signalled(vi)) continue;
+        if (!desc->ldp_vpn_ptr) desc->ldp_vpn_ptr = Rtr_LDP_VPN_Create();
+        if (!desc->ldp_vpn_ptr) return;
+        RtrT_LDP_VPN_Customer_Profile *p = append(&desc->ldp_vpn_ptr->customer_profiles, Rtr_LDP_VPN_Customer_Profile_Create());
+        if (!p) continue;
+        p->name = copy(vi.name);
+        if (vi.vpls_id != -1) p->customer_id = vi.vpls_id;
+        if (vi.site_range != -1) p->site_range = vi.site_range;
+        for (const std::string &n : vi.vpls_neighbors) {
+            RtrT_LDP_VPN_Peer *peer = append(&p->remote_peers, Rtr_LDP_VPN_Peer_Create());
+            if (!peer) continue;
+            peer->ip_address = copy(n);
+            if (vi.vpls_id != -1) peer->vc_id = vi.vpls_id;
+        }
+        for (const rtrcfg::Interface &intf : config.interfaces)
+            if (intf.vrf == vi.name) append(&p->ports, prg_string_copy(intf.name.c_str()));
+    }
+}
+
+/* JunOS "protocols connections": the device's cross-connect record. */
+void connections_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+    if (vpn.connections.empty() || desc->cc_ptr) return;
+    RtrT_CC *cc = desc->cc_ptr = Rtr_CC_Create();
+    if (!cc) return;
+    auto nth = [](const std::vector<std::string> &v, std::size_t i) { return i < v.size() ? copy(v[i]) : nullptr; };
+    for (const rtrcfg::VpnConnection &c : vpn.connections) {
+        if (c.kind == 0) {
+            RtrT_L2Switch_CC *e = append(&cc->l2switch_ccs, Rtr_L2Switch_CC_Create());
+            if (!e) continue;
+            e->name = copy(c.name);
+            e->interface_1 = nth(c.interfaces, 0);
+            e->interface_2 = nth(c.interfaces, 1);
+        } else if (c.kind == 1) {
+            RtrT_LSP_Tunnel_CC *e = append(&cc->lsp_tunnel_ccs, Rtr_LSP_Tunnel_CC_Create());
+            if (!e) continue;
+            e->name = copy(c.name);
+            e->interface_name = nth(c.interfaces, 0);
+            e->receive_lsp = copy(c.receive_lsp);
+            e->transmit_lsp = copy(c.transmit_lsp);
+        } else {
+            RtrT_LSP_Stitch_CC *e = append(&cc->lsp_stitch_ccs, Rtr_LSP_Stitch_CC_Create());
+            if (!e) continue;
+            e->name = copy(c.name);
+            e->receive_lsp = copy(c.receive_lsp);
+            e->transmit_lsp = copy(c.transmit_lsp);
+        }
+    }
+}
+
 } // namespace
 
 void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept {
     if (!desc) return;
     try {
         instances_apply(desc, config.vpn);
-        const int32_t vendor_os = config.junos() ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS : RTRC_DEFAULT_VALUES_CISCO_IOS;
+        /* Instances without a distinguisher of their own are numbered from the device's id. */
+        if (!config.vpn.rd_base.empty() && !desc->rd_base) {
+            desc->rd_base = prg_string_copy(config.vpn.rd_base.c_str());
+            rtr_BGP_VPN_RD_Set(desc);
+        }
+        const int32_t vendor_os = config.junos()   ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
+                                  : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
+                                                   : RTRC_DEFAULT_VALUES_CISCO_IOS;
         l2vpn_apply(desc, config.vpn, vendor_os);
         csm_apply(desc, config.vpn.csm);
         vpls_interfaces_apply(desc, config);
         xconnects_apply(desc, config.vpn);
+        l2circuits_apply(desc, config.vpn);
+        ldp_vpls_apply(desc, config);
+        connections_apply(desc, config.vpn);
     } catch (...) {
     }
 }
