@@ -29,6 +29,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The skipped files of the run's summary file, printed on the terminal: how many, and for each
+// its name and the summary's reason, so that a run that made few nodes says why without the
+// summary being opened.
+void skipped_files_print(const char *summary_path) {
+    std::ifstream in(summary_path);
+    if (!in) return;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string total = "Total files skipped:";
+    int count = 0;
+    for (const std::string &line : lines)
+        if (line.compare(0, total.size(), total) == 0) count = std::atoi(line.c_str() + total.size());
+    if (count <= 0) return;
+    std::printf("%d file%s skipped:\n", count, count == 1 ? "" : "s");
+    const std::string name_tag = "File name:\t";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].compare(0, name_tag.size(), name_tag) != 0) continue;
+        std::string reason;
+        for (size_t k = i + 1; k < lines.size() && !lines[k].empty() && lines[k][0] == '\t'; ++k) {
+            const size_t start = lines[k].find_first_not_of(" \t");
+            const size_t end = lines[k].find_last_not_of(" \t\r");
+            if (start == std::string::npos) continue;
+            reason += (reason.empty() ? "" : " ") + lines[k].substr(start, end - start + 1);
+        }
+        std::printf("  %s: %s\n", lines[i].c_str() + name_tag.size(), reason.c_str());
+    }
+}
+
+
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
@@ -297,7 +326,9 @@ int pellarin_cmd_import(int argc, char **argv) {
     std::printf("Project saved: %s (%d nodes)\n", project_path.c_str(), Ets_Topo_Object_Count_Get(model, 11));
     using SummaryAccess = void *(*)();
     if (auto access = reinterpret_cast<SummaryAccess>(pellarin_module_symbol("Rtr_Summary_Access")))
-        if (auto *summary = static_cast<char **>(access()); summary && summary[0])
+        if (auto *summary = static_cast<char **>(access()); summary && summary[0]) {
+            skipped_files_print(summary[0]);
             std::printf("Import summary: %s\n", summary[0]);
+        }
     return exit_ok;
 }

@@ -368,8 +368,9 @@ DeviceConfig parse_any(std::string_view text) noexcept;
 DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept;
 
 /* Reads a whole file into `out`; text saved as UTF-16 with its byte-order mark comes back as
- * UTF-8. Returns false, with a reason in `error`, when the file cannot be read or is larger than
- * `max_bytes`. */
+ * UTF-8. Returns false, with a reason in `error`, when the file cannot be read, is no regular file
+ * (a named pipe, socket or device: never waited on) or is larger than `max_bytes` (refused
+ * before it is read). */
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept;
 inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 

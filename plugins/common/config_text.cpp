@@ -10,6 +10,10 @@
 #include <mutex>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace rtrcfg::text {
 
 bool LineReader::next(Line &line) {
@@ -635,6 +639,14 @@ void utf16_to_utf8(std::string &text) {
     text = std::move(out);
 }
 
+/* Why a file over `max_bytes` is not read, with the limit where it is a round number of MB. */
+std::string too_large_error(std::size_t max_bytes) {
+    std::string error = "the file is larger than the import reads";
+    constexpr std::size_t mb = 1024 * 1024;
+    if (max_bytes >= mb && max_bytes % mb == 0) error += " (" + std::to_string(max_bytes / mb) + " MB)";
+    return error;
+}
+
 } // namespace
 
 bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept {
@@ -645,8 +657,38 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         return false;
     }
     try {
-        std::FILE *f = std::fopen(path, "rb");
+        /* Opened without waiting: opening a named pipe for reading would otherwise wait for a
+         * writer that never comes. Only regular files (or links to them) are read, and one larger
+         * than the import reads is refused before any of it is read. */
+        const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            error = "cannot open the file";
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            error = "cannot open the file";
+            return false;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            error = S_ISFIFO(st.st_mode) ? "a named pipe, not a regular file"
+                    : S_ISSOCK(st.st_mode) ? "a socket, not a regular file"
+                    : S_ISDIR(st.st_mode)  ? "a folder, not a regular file"
+                                           : "a device, not a regular file";
+            return false;
+        }
+        if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
+            ::close(fd);
+            error = too_large_error(max_bytes);
+            return false;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        std::FILE *f = ::fdopen(fd, "rb");
         if (f == nullptr) {
+            ::close(fd);
             error = "cannot open the file";
             return false;
         }
@@ -655,7 +697,7 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         bool ok = true;
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
             if (out.size() + n > max_bytes) {
-                error = "the file is larger than the import reads";
+                error = too_large_error(max_bytes);
                 ok = false;
                 break;
             }

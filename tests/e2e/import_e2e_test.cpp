@@ -17,6 +17,7 @@
 #include "support/shared_data.h"
 #include "support/shell_text.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1748,6 +1749,41 @@ TEST(ImportE2E, FixtureFoldersGiveANodePerDevice)
         EXPECT_EQ(run.skipped_files, notes) << "the notes, and nothing else, skipped";
         EXPECT_EQ(sum_of(imp.summary, std::regex("Total files skipped:\\s*(\\d+)")), static_cast<int>(notes.size()));
     }
+}
+
+// A folder as users keep one: a named pipe among the configurations is not waited on, and a file
+// of hundreds of MB (sparse here) is not read whole; both are named on the terminal with their
+// reason and listed as skipped, and the configuration beside them imports.
+TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
+{
+    TempDir dir("odd-files-input");
+    std::ofstream(dir.path() / "edge.cfg") << "hostname edge\n!\ninterface GigabitEthernet0/0\n"
+                                          << " ip address 10.78.0.1 255.255.255.0\n!\nend\n";
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.cfg").c_str(), 0600), 0);
+    std::ofstream(dir.path() / "huge.cfg") << "hostname huge\n";
+    fs::resize_file(dir.path() / "huge.cfg", std::uintmax_t{300} << 20);
+
+    TempDir work("odd-files");
+    const fs::path project = work.path() / "odd-files.json";
+    Import imp;
+    imp.run = run_import(dir.path(), project, work.path());
+    for (const auto &entry : fs::directory_iterator(work.path()))
+        if (entry.path().filename().string().find("-dci_summary-") != std::string::npos)
+            imp.summary += read_file(entry.path());
+    ASSERT_TRUE(fs::exists(project));
+    imp.model = test_support::project_json_file(project);
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_EQ(imp.run.status, 0);
+
+    EXPECT_NE(node_named(imp.model, "edge"), nullptr);
+    EXPECT_EQ(node_named(imp.model, "huge"), nullptr);
+    EXPECT_EQ(fixture_run(imp).skipped_files, (std::set<std::string>{"huge.cfg", "pipe.cfg"}));
+    EXPECT_NE(imp.run.err.find("pipe.cfg: a named pipe, not a regular file"), std::string::npos);
+    EXPECT_NE(imp.run.err.find("huge.cfg: the file is larger than the import reads (64 MB)"), std::string::npos);
+    // The terminal says how many files were skipped and why, as the summary does.
+    EXPECT_NE(imp.run.out.find("2 files skipped:\n"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*pipe\\.cfg: File skipped because")));
+    EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*huge\\.cfg: File skipped because")));
 }
 
 // A file with a byte-order mark and CR/LF line ends, tab indentation, abbreviated interface names

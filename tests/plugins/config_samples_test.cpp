@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "support/shared_data.h"
 
 #include <algorithm>
@@ -131,7 +134,44 @@ TEST(ConfigFile, ReadLimits)
     EXPECT_TRUE(text.empty());
     // A directory is no file to read.
     EXPECT_FALSE(read_config_file(fs::temp_directory_path().c_str(), 100, text, error));
+    // A link to a file reads the file.
+    const fs::path link = fs::temp_directory_path() / "pellarin_read_limit_link.cfg";
+    fs::remove(link);
+    fs::create_symlink(tmp, link);
+    EXPECT_TRUE(read_config_file(link.c_str(), 100, text, error)) << error;
+    EXPECT_EQ(text, "hostname big\n");
+    fs::remove(link);
     fs::remove(tmp);
+}
+
+// Entries of a folder that are no configuration: a named pipe is refused at once instead of
+// waited on, and a file far larger than the limit is refused before it is read (sparse here).
+TEST(ConfigFile, PipesAndOversizedFilesRefused)
+{
+    const fs::path dir = fs::temp_directory_path() / ("pellarin_read_odd_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "pipe.cfg").c_str(), 0600), 0);
+    std::FILE *f = std::fopen((dir / "huge.cfg").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("hostname huge\n", f);
+    std::fclose(f);
+    fs::resize_file(dir / "huge.cfg", kMaxConfigBytes + 1);
+    const struct {
+        const char *file;
+        const char *error;
+    } cases[] = {
+        {"pipe.cfg", "a named pipe, not a regular file"},
+        {"huge.cfg", "the file is larger than the import reads (64 MB)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text = "left over", error;
+        EXPECT_FALSE(read_config_file((dir / c.file).c_str(), kMaxConfigBytes, text, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(text.empty());
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -158,6 +158,7 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
  * thread; the parsed configuration is freed by the thread that parsed it. */
 struct PreparseRead {
     bool readable = false;
+    std::string error; /* why the file could not be read */
     bool binary = false;
     std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
@@ -167,7 +168,10 @@ struct PreparseRead {
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     PreparseRead r;
     std::string text, error;
-    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) return r;
+    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
+        r.error = std::move(error);
+        return r;
+    }
     r.readable = true;
     const Syntax syntax = rtrcfg::detect_syntax(text);
     /* Show-command listings beside the configurations (or in them, after their prompts) are read,
@@ -191,6 +195,10 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
                    PreparseRun &run) {
     if (!read.readable) {
         file_skipped(vendor, file.path, kSkipUnreadable);
+        /* The summary's reason for an unreadable file is a general one: the message says which
+         * file and what kept it from being read (a named pipe, a file far too large). */
+        const std::string line = "File skipped: " + file.path + ": " + read.error;
+        Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
         return;
     }
     const bool listings = !read.captures.empty();
