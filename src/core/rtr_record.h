@@ -59,6 +59,15 @@ T *rtr_list_at(const PrgT_List *list, int32_t pos) noexcept {
     return static_cast<T *>(prg_list_access(list, pos));
 }
 
+/* The entry at the 0-based `pos`, unlinked (the caller then owns it) when `remove` is set;
+ * NULL for a NULL list or a position outside it. */
+template <typename T>
+T *rtr_list_take(PrgT_List *list, int32_t pos, bool remove = true) noexcept {
+    T *e = rtr_list_at<T>(list, pos);
+    if (e && remove) prg_list_remove(list, pos);
+    return e;
+}
+
 /* Moves the entry at the 0-based `pos` to the tail, the others keeping their order; nothing
  * for the tail itself or a position outside the list. */
 inline void rtr_list_move_to_tail(PrgT_List *list, int32_t pos) noexcept {
@@ -162,6 +171,26 @@ T *rtr_list_find_unlink(PrgT_List *list, MatchFn match, bool remove) noexcept {
     const int32_t pos = rtr_list_find_pos<T>(list, match);
     if (pos < 0) return nullptr;
     return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
+}
+
+/* Unlinks the first entry from the head (empty slots skipped) for which `match` holds and
+ * passes it to `destroy`; false when none matched. */
+template <typename T, typename MatchFn, typename DestroyFn>
+bool rtr_list_remove_first(PrgT_List *list, MatchFn match, DestroyFn destroy) noexcept {
+    T *hit = rtr_list_find_unlink<T>(list, match, true);
+    if (hit) destroy(hit);
+    return hit != nullptr;
+}
+
+/* Unlinks every entry (empty slots skipped) for which `match` holds and passes each to
+ * `destroy`, in one pass; the others keep their order. */
+template <typename T, typename MatchFn, typename DestroyFn>
+void rtr_list_remove_all(PrgT_List *list, MatchFn match, DestroyFn destroy) noexcept {
+    for (int32_t pos = 0; pos < prg_list_size(list);) {
+        T *e = static_cast<T *>(prg_list_access(list, pos));
+        if (e && match(e)) destroy(static_cast<T *>(prg_list_remove(list, pos)));
+        else ++pos;
+    }
 }
 
 /* As rtr_list_find_to_tail, but empty slots are offered to `match` too (lists of texts where

@@ -21,8 +21,7 @@ T *rtr_ipx_list_access(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t
 
 template <typename T>
 T *rtr_ipx_list_remove(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    PrgT_List *list = rtr_ipx_list(ipx, field);
-    return rtr_list_at<T>(list, position) ? static_cast<T *>(prg_list_remove(list, position)) : nullptr;
+    return rtr_list_take<T>(rtr_ipx_list(ipx, field), position);
 }
 
 void rtr_ipx_list_append(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, void *elem) noexcept {

@@ -14,7 +14,7 @@ void rtr_legacy_free(void *p) noexcept { prg_mem_free(p); }
 
 template <typename T>
 void rtr_legacy_list_remove_at(PrgT_List *list, int32_t pos, T **out) noexcept {
-    *out = rtr_list_at<T>(list, pos) ? static_cast<T *>(prg_list_remove(list, pos)) : nullptr;
+    *out = rtr_list_take<T>(list, pos);
 }
 
 /* Removes the first text equal to `protocol` (exact) and releases it. */

@@ -118,6 +118,47 @@ TEST_F(RecordHelpers, PositionalAccessAndMoveToTail) {
     rtr_list_move_to_tail(nullptr, 0);
 }
 
+TEST_F(RecordHelpers, TakeAndRemoveUnlinkOnlyWhatTheyName) {
+    for (int32_t id = 1; id <= 5; ++id) add(id, id % 2 ? "odd" : "even");
+    prg_list_insert(list_, nullptr, 2); /* an empty slot is passed over by the matches */
+    static std::vector<int32_t> destroyed;
+    destroyed.clear();
+    auto destroy = [](Item *e) {
+        destroyed.push_back(e->id);
+        prg_mem_free(e);
+    };
+    /* {what, order after it, destroyed so far} */
+    struct Case {
+        const char *name;
+        void (*act)(PrgT_List *, void (*)(Item *));
+        std::vector<int32_t> after, gone;
+    } cases[] = {
+        {"take without removing", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 0, false)->id, 1); },
+         {1, 2, 0, 3, 4, 5}, {}},
+        {"take outside", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 6), nullptr); },
+         {1, 2, 0, 3, 4, 5}, {}},
+        {"take and unlink", [](PrgT_List *l, void (*)(Item *)) { prg_mem_free(rtr_list_take<Item>(l, 3)); },
+         {1, 2, 0, 4, 5}, {}},
+        {"remove the first even", [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_TRUE(rtr_list_remove_first<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "even"); }, d));
+         }, {1, 0, 4, 5}, {2}},
+        {"remove every odd", [](PrgT_List *l, void (*d)(Item *)) {
+             rtr_list_remove_all<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "odd"); }, d);
+         }, {0, 4}, {2, 1, 5}},
+        {"nothing left to match", [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_FALSE(rtr_list_remove_first<Item>(l, [](const Item *e) { return e->id == 9; }, d));
+         }, {0, 4}, {2, 1, 5}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        k.act(list_, destroy);
+        EXPECT_EQ(order(), k.after);
+        EXPECT_EQ(destroyed, k.gone);
+    }
+    EXPECT_EQ(rtr_list_take<Item>(nullptr, 0), nullptr);
+    rtr_list_remove_all<Item>(nullptr, [](const Item *) { return true; }, destroy);
+}
+
 struct Owner {
     int32_t tag;
     PrgT_List *items;
