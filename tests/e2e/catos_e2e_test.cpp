@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,12 +22,6 @@ using test_support::quoted;
 
 namespace {
 
-fs::path source_dir()
-{
-    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
-    return env && *env ? fs::path(env) : fs::path(PELLARIN_CATOS_E2E_SOURCE_DIR);
-}
-
 const json *row_named(const json &rows, const std::string &column, const std::string &name)
 {
     for (const json &r : rows)
@@ -42,7 +35,7 @@ const json *row_named(const json &rows, const std::string &column, const std::st
 TEST(CatosE2E, MixedFolderWithCatosSwitches)
 {
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "catos",
-                                   "--both " + quoted((source_dir() / "examples" / "catos-campus").string()) + " --subfolders");
+                                   "--both " + quoted((test_support::source_dir() / "examples" / "catos-campus").string()) + " --subfolders");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
