@@ -144,6 +144,28 @@ const char *top_ipx(LegacyConfig &cfg, Words w, LegacyBlock &block, std::size_t 
         cfg.ipx_routes.push_back(std::move(r));
         return nullptr;
     }
+    if (kw(k, "sap")) {
+        /* "ipx sap TYPE NAME NET.NODE SOCKET HOPS" */
+        if (w.size() != 7) return "expected service type, name, address, socket and hop count";
+        IpxSapRoute r;
+        if (!ipx_address_word(w[4]) || dots(w[4]) == 0) return "bad server address";
+        if (!num(w[6], 0, 255, r.hops)) return "bad hop count";
+        r.service_type.assign(w[2]);
+        r.server_name.assign(w[3]);
+        r.address.assign(w[4]);
+        r.socket.assign(w[5]);
+        cfg.sap_routes.push_back(std::move(r));
+        return nullptr;
+    }
+    /* The SAP process timers, in milliseconds. */
+    static constexpr std::pair<std::string_view, std::size_t> kSapTimers[] = {
+        {"default-output-sap-delay", 10}, {"default-triggered-sap-delay", 23}, {"default-triggered-sap-holddown", 23},
+        {"gns-response-delay", 6}};
+    for (std::size_t t = 0; t < 4; ++t)
+        if (kw(k, kSapTimers[t].first, kSapTimers[t].second)) {
+            if (w.size() != 3 || !num(w[2], 0, 2147483647, cfg.sap_timer[t])) return "bad delay";
+            return nullptr;
+        }
     if (kw(k, "maximum-hops", 5)) {
         if (w.size() < 3 || !num(w[2], 1, 254, cfg.ipx_maximum_hops)) return "bad hop count";
         return nullptr;
@@ -366,14 +388,32 @@ const char *top_dlsw(LegacyConfig &cfg, Words w) {
         cfg.dlsw_peers.push_back(std::move(p));
         return nullptr;
     }
-    if (kw(k, "ring-list", 6) || kw(k, "port-list", 6) || kw(k, "bgroup-list", 6)) {
+    if (kw(k, "port-list", 6)) {
+        /* "dlsw port-list N IF [IF ...]", an interface written whole ("Serial0") or as kind and
+         * number ("serial 0"). */
+        int32_t list = 0;
+        if (!value(2, 1, 255, list)) return "bad list";
+        if (w.size() < 4) return "missing interface";
+        std::vector<std::string> members;
+        for (std::size_t i = 3; i < w.size(); ++i) {
+            std::string name(w[i]);
+            if (!std::isdigit(static_cast<unsigned char>(name.back())) && i + 1 < w.size() &&
+                std::isdigit(static_cast<unsigned char>(w[i + 1][0])))
+                name += w[++i];
+            if (!std::isdigit(static_cast<unsigned char>(name.back()))) return "bad interface name";
+            members.push_back(canonical_intf_name(name, Vendor::cisco));
+        }
+        for (std::string &m : members) cfg.dlsw_ports.emplace_back(list, std::move(m));
+        return nullptr;
+    }
+    if (kw(k, "ring-list", 6) || kw(k, "bgroup-list", 6)) {
+        /* "dlsw ring-list N rings R...", "dlsw bgroup-list N bgroups G..." */
         int32_t list = 0;
         if (!value(2, 1, 255, list) || w.size() < 5) return "bad list";
         for (std::size_t i = 4; i < w.size(); ++i) {
             int32_t n = 0;
-            if (kw(k, "port-list", 6)) cfg.dlsw_ports.emplace_back(list, std::string(w[i]));
-            else if (!num(w[i], 1, 4095, n)) return "bad list member";
-            else (kw(k, "ring-list", 6) ? cfg.dlsw_rings : cfg.dlsw_bgroups).emplace_back(list, n);
+            if (!num(w[i], 1, 4095, n)) return "bad list member";
+            (kw(k, "ring-list", 6) ? cfg.dlsw_rings : cfg.dlsw_bgroups).emplace_back(list, n);
         }
         return nullptr;
     }
@@ -417,7 +457,8 @@ const char *top_access_list(LegacyConfig &cfg, Words w) {
 } // namespace
 
 bool LegacyConfig::empty() const {
-    return !ipx_routing && ipx_routes.empty() && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() &&
+    return !ipx_routing && ipx_routes.empty() && sap_routes.empty() && sap_timer[0] < 0 && sap_timer[1] < 0 &&
+           sap_timer[2] < 0 && sap_timer[3] < 0 && ipx_acl.empty() && ipx_processes.empty() && intfs.empty() &&
            bridge_groups.empty() && ring_groups.empty() && rsrb_peers.empty() && tlbs.empty() && mac_acl.empty() &&
            !dlsw_local.present && dlsw_peers.empty() && bridge_mode == 0;
 }
@@ -487,9 +528,19 @@ const char *legacy_ipx_router_statement(LegacyConfig &cfg, std::size_t index, Wo
     if (kw(v[0], "distribute-list", 8) || kw(v[0], "distribute-sap-list", 12)) {
         if (v.size() < 3) return "missing list or direction";
         const bool sap = kw(v[0], "distribute-sap-list", 12);
-        std::string &target = kw(v[2], "in") ? (sap ? p.sap_in : p.route_in) : (sap ? p.sap_out : p.route_out);
-        if (!kw(v[2], "in") && !kw(v[2], "out")) return "expected in or out";
-        target.assign(v[1]);
+        if (!kw(v[2], "in", 2) && !kw(v[2], "out")) return "expected in or out";
+        const bool in = kw(v[2], "in", 2);
+        if (v.size() > 3) {
+            /* "... in|out INTERFACE" (also "serial 0"): the filter of that interface only; a
+             * routing process named there ("out rip", "out eigrp 10") filters the process. */
+            std::string name(v[3]);
+            if (v.size() > 4 && std::isdigit(static_cast<unsigned char>(v[4][0])) && !kw(v[3], "eigrp")) name += v[4];
+            if (std::isdigit(static_cast<unsigned char>(name.back()))) {
+                p.interface_filters.push_back({canonical_intf_name(name, Vendor::cisco), std::string(v[1]), sap, in});
+                return nullptr;
+            }
+        }
+        (in ? (sap ? p.sap_in : p.route_in) : (sap ? p.sap_out : p.route_out)).assign(v[1]);
         return nullptr;
     }
     if (kw(v[0], "redistribute", 5)) {

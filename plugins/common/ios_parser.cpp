@@ -414,8 +414,8 @@ const char *route_map_continue(IosParser &p, const Stmt &) {
 
 const char *route_map_description(IosParser &, const Stmt &) { return nullptr; }
 
-/* "class-map", "policy-map": the block and everything indented under it is kept for the QoS
- * builder, each line with its depth in the block (the frame's index). */
+/* "class-map", "policy-map", "table-map": the block and everything indented under it is kept for
+ * the QoS builder, each line with its depth in the block (the frame's index). */
 const char *top_qos_block(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
     p.cfg().qos_statements.push_back(QosLine{{}, std::string(st.line.body), st.line.number, 0});
@@ -1451,6 +1451,7 @@ constexpr Row kTopRows[] = {
     {"macro name", top_macro},
     {"class-map", top_qos_block},
     {"policy-map", top_qos_block},
+    {"table-map", top_qos_block},
     {"priority-list", top_qos_line},
     {"queue-list", top_qos_line},
     {"access-list rate-limit", top_qos_line},
@@ -1485,6 +1486,7 @@ constexpr Row kTopRows[] = {
     {"call fallback", top_voice},
     {"call threshold", top_voice},
     {"call treatment", top_voice},
+    {"call spike", top_voice},
     {"gw-accounting", top_voice},
     {"service timestamps", top_mgmt},
     {"logging", top_mgmt},

@@ -16,6 +16,12 @@
 
 namespace rtrcfg {
 
+/* "ipx sap TYPE NAME NET.NODE SOCKET HOPS": a service advertised as if a server had sent it. */
+struct IpxSapRoute {
+    std::string service_type, server_name, address, socket;
+    int32_t hops = -1; /* -1 = not given */
+};
+
 struct IpxStaticRoute {
     std::string network, mask, next_hop;
     int32_t ticks = -1, hops = -1; /* -1 = not given */
@@ -42,6 +48,12 @@ struct IpxProcess {
     std::string route_in, route_out, sap_in, sap_out; /* distribute-list / distribute-sap-list */
     int32_t redistribute[5] = {0, 0, 0, 0, 0};        /* connected, static, rip, eigrp, nlsp */
     std::vector<int32_t> redistribute_as;
+    /* "distribute-list|distribute-sap-list N in|out INTERFACE": filters of one interface. */
+    struct InterfaceFilter {
+        std::string interface, list;
+        bool sap = false, in = false;
+    };
+    std::vector<InterfaceFilter> interface_filters;
 };
 
 struct IpxNetwork {
@@ -108,6 +120,10 @@ struct LegacyConfig {
     bool ipx_no_default_route = false, ipx_type20_helpered = false;
     int32_t ipx_maximum_hops = -1;
     std::vector<IpxStaticRoute> ipx_routes;
+    std::vector<IpxSapRoute> sap_routes;
+    /* default output SAP delay, default triggered SAP delay, default triggered SAP holddown, GNS
+     * response delay (ms); -1 = not configured */
+    int32_t sap_timer[4] = {-1, -1, -1, -1};
     std::vector<IpxAclEntry> ipx_acl;
     std::vector<IpxProcess> ipx_processes;
     std::vector<LegacyIntf> intfs;

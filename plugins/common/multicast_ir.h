@@ -131,7 +131,7 @@ struct McInterface {
     /* interface-wide */
     McGroups boundary;
     std::string rate_in_group_acl, rate_in_source_acl, rate_out_group_acl, rate_out_source_acl;
-    double rate_in = -1.0, rate_out = -1.0; /* kbit/s; -2 = unlimited */
+    double rate_in = -1.0, rate_out = -1.0; /* kbit/s; 0 = no traffic permitted */
     int32_t ttl_threshold = -1;
     bool rate_in_set = false, rate_out_set = false;
     bool cgmp = false, cgmp_proxy = false;

@@ -124,7 +124,10 @@ void rtr_attrs_config_qos_mdrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         const auto *p = rtr_list_at<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
+        /* A remaining percentage has its value too ("bandwidth remaining percent 40"); unlike a
+         * DWRR remainder, an MDRR profile's value is -1 until something sets it. */
         if (p->bandwidth_type == 0 || p->bandwidth_type == 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
+        else if (p->bandwidth_type == 2) row.integer("Bandwidth Value", p->bandwidth_value);
         row.symbol("Priority", p->priority == 1 ? "Enabled" : "Disabled").integer("Queue Limit", p->queue_limit);
     }
 }

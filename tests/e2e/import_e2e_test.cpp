@@ -253,7 +253,9 @@ ConfigDevice read_cisco(const std::string &text)
         if (!cur || w.empty())
             continue;
         uint32_t a, m;
-        if (w.size() >= 4 && w[0] == "ip" && w[1] == "address" && parse_dotted(w[2], &a) && parse_dotted(w[3], &m)) {
+        /* IOS "ip address", IOS-XR "ipv4 address" */
+        if (w.size() >= 4 && (w[0] == "ip" || w[0] == "ipv4") && w[1] == "address" && parse_dotted(w[2], &a) &&
+            parse_dotted(w[3], &m)) {
             const Address addr{a, prefix_of(m)};
             if (w.size() >= 5 && w[4] == "secondary")
                 cur->secondaries.push_back(addr);
@@ -1489,6 +1491,10 @@ TEST(ImportE2E, VoiceSiteRows)
     EXPECT_EQ(voip["Call Treatment Information"][0].value("Reject Value", 0), 34);
 
     const json &gateway = attrs["Gateway Parameters"][0];
+    const json &limit = gateway["Maximum Calls Allowed"][0];
+    EXPECT_EQ(limit.value("Type Of Calls", ""), "Incoming") << "call spike";
+    EXPECT_EQ(limit.value("Maximum Calls", 0), 40);
+    EXPECT_EQ(limit.value("Period Of Time", 0.0), 1000.0);
     EXPECT_EQ(gateway.value("Status", ""), "Enabled");
     EXPECT_EQ(gateway.value("Transport Protocol", ""), "TCP");
     EXPECT_EQ(gateway.value("H225 TCP Call Idle Timeout", 0), 30);
@@ -1531,6 +1537,12 @@ TEST(ImportE2E, VoiceSiteRows)
     EXPECT_EQ(gkp["Technology Prefix"][1]["No Prefix Gateway"][0].value("IP Address", ""), "10.1.1.2");
     EXPECT_EQ(gkp["Static Alias Mapping"][0].value("Node Type", ""), "Terminal");
     EXPECT_EQ(gkp["Security Configuration"][0].value("Tokenless Authorization ACLs", ""), "10,20");
+    const json &group = gkp["Security Configuration"][0]["Password Groups"][0];
+    EXPECT_EQ(group.value("Group Name", ""), "HQ-LRQ");
+    EXPECT_EQ(group.value("Password Expiry Time", ""), "3600");
+    EXPECT_EQ(group["Send Location Request Password"][0].value("Password Type", ""), "Cleartext");
+    const json &zone_group = gkp["Security Configuration"][0]["Remote Zone - Password Group Mapping"][0];
+    EXPECT_EQ(zone_group.value("Zone Name", "") + "=" + zone_group.value("Password Group", ""), "GK-HQ=HQ-LRQ");
     EXPECT_EQ(gkp["Load Balance Configuration"][0].value("Max CPU", 0), 80);
     EXPECT_EQ(gkp["Bandwidth Management"][0]["Bandwidth Values"].size(), 3u);
 
@@ -1916,6 +1928,39 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
     EXPECT_EQ(q["WFQ/DWFQ Profiles"][0]["Class-based WFQ Profiles"][1].value("Bandwidth Type", ""), "Relative");
     EXPECT_EQ(q["WFQ/DWFQ Profiles"][0]["Flow-based WFQ/DWFQ Profiles"][0].value("Dynamic Queues", -1), 256);
 
+    /* Table maps, and the markings of LAN-IN's default class that go through them. */
+    ASSERT_EQ(q["Table Maps"].size(), 2u);
+    const json &cos_dscp = q["Table Maps"][0];
+    EXPECT_EQ(cos_dscp.value("Name", ""), "COS-TO-DSCP");
+    EXPECT_EQ(cos_dscp.value("Default Mapping", ""), "Copy");
+    ASSERT_EQ(cos_dscp["Map Info"].size(), 2u);
+    EXPECT_EQ(cos_dscp["Map Info"][0].value("Original Value", -1), 5);
+    EXPECT_EQ(cos_dscp["Map Info"][0].value("New Value", -1), 46);
+    EXPECT_EQ(q["Table Maps"][1].value("Default Mapping", -1), 0) << "default 0: a code point";
+    const json *lan_in_policy = nullptr;
+    for (const json &p : q["Traffic Policies"])
+        if (p.value("Policy Name", "") == "LAN-IN")
+            lan_in_policy = &p;
+    ASSERT_NE(lan_in_policy, nullptr);
+    const json &mapped = (*lan_in_policy)["Configuration"][1]["Set Info"];
+    ASSERT_EQ(mapped.size(), 2u);
+    EXPECT_EQ(mapped[0].value("Set Property", "") + "=" + mapped[0].value("Set Value", ""), "DSCP from CoS=COS-TO-DSCP");
+    EXPECT_EQ(mapped[1].value("Set Property", "") + "=" + mapped[1].value("Set Value", ""),
+              "MPLS EXP Imposition from DSCP=DSCP-TO-EXP");
+
+    /* IOS-XR: the queueing of each policy-map class is an MDRR profile. */
+    const json *xr = node_named(imp.model, "core-xr");
+    ASSERT_NE(xr, nullptr);
+    const json &mdrr = (*xr)["attributes"]["IP QoS Parameters"][0]["MDRR Profiles"];
+    ASSERT_EQ(mdrr.size(), 3u);
+    EXPECT_EQ(mdrr[0].value("Priority", ""), "Enabled");
+    EXPECT_FALSE(mdrr[0].contains("Bandwidth Type")) << "priority only: no bandwidth configured";
+    EXPECT_EQ(mdrr[1].value("Bandwidth Type", ""), "Remaining Percentage");
+    EXPECT_EQ(mdrr[1].value("Bandwidth Value", -1), 60);
+    EXPECT_EQ(mdrr[1].value("Queue Limit", -1), 400);
+    EXPECT_EQ(mdrr[2].value("Bandwidth Type", ""), "Absolute");
+    EXPECT_EQ(mdrr[2].value("Bandwidth Value", -1), 100000) << "100 mbps in kbit/s";
+
     /* JunOS class-of-service: schedulers as DWRR profiles, drop profiles, forwarding classes. */
     const json *jun = node_named(imp.model, "core-cos");
     ASSERT_NE(jun, nullptr);
@@ -1937,6 +1982,17 @@ TEST(ImportE2E, QosEdgeClassesPoliciesAndQueueing)
     ASSERT_EQ(jq["Interface Information"].size(), 1u);
     EXPECT_EQ(jq["Interface Information"][0]["QoS Scheme"][3].value("Name", ""), "POLICE-1M");
     EXPECT_EQ(jq["Policer Profiles"][0]["Policer Details"][0].value("Average Rate", 0.0), 1000000.0);
+    const json &nhm = jq["Next Hop Map Configuration"];
+    ASSERT_EQ(nhm.size(), 1u);
+    EXPECT_EQ(nhm[0].value("Map Name", ""), "CORE-NHM");
+    const json &specs = nhm[0]["Specifications"];
+    ASSERT_EQ(specs.size(), 2u);
+    EXPECT_EQ(specs[0].value("Forwarding Class", ""), "voice");
+    EXPECT_EQ(specs[0]["Next Hops"].size(), 2u);
+    EXPECT_EQ(specs[0]["Next Hops"][1].value("Type", "") + "=" + specs[0]["Next Hops"][1].value("Value", ""),
+              "LSP Next Hop=to-xr-backup");
+    EXPECT_EQ(specs[1]["Next Hops"][0].value("Type", "") + "=" + specs[1]["Next Hops"][0].value("Value", ""),
+              "Next Hop=10.41.0.2");
 }
 
 // multicast-campus: the multicast tables of the IOS rendezvous point and the two JunOS routers
@@ -2155,6 +2211,21 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
     EXPECT_EQ(eigrp["Interface Information"][0]["Hello Interval"][0].value("Hello Interval", 0), 10);
     EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0].value("Rsup-only", ""), "Enabled");
     EXPECT_EQ(ipx["SAP Configuration"][0]["Interface Configuration"][0]["SAP Filter"][0].value("Receive Filter", ""), "1000");
+    EXPECT_EQ(eigrp["Interface Information"][0]["Incremental SAP"][0]["Incremental SAP Filter"][0].value("Send Filter", ""), "1000")
+        << "distribute-sap-list 1000 out Serial0";
+    /* The SAP process: static SAP routes and its timers. */
+    const json &sap = ipx["SAP Configuration"][0];
+    ASSERT_EQ(sap["Static Route"].size(), 2u);
+    const json &fs = sap["Static Route"][0];
+    EXPECT_EQ(fs.value("Service Type", "") + " " + fs.value("Server Name", "") + " " + fs.value("Address", "") + " " +
+                  fs.value("Socket Number", ""),
+              "4 HQ-FS1 AA1.0000.0c00.1111 451");
+    EXPECT_EQ(fs.value("Hop Count", 0), 2);
+    const json &timer = sap["Timer"][0];
+    EXPECT_EQ(timer["Interpacket Delay"][0].value("Periodical Update", 0), 55);
+    EXPECT_EQ(timer["Interpacket Delay"][0].value("Triggered Update", 0), 35);
+    EXPECT_EQ(timer.value("Triggered Holddown", 0), 500);
+    EXPECT_EQ(timer.value("GNS Response Delay", 0), 20);
     const json &acl = ipx["ACL Configuration"][0];
     ASSERT_EQ(acl["IPX"].size(), 3u);
     EXPECT_EQ(acl["IPX"][0].value("List Name", ""), "800");
@@ -2185,7 +2256,10 @@ TEST(ImportE2E, LegacyCampusIpxBridgingRsrbDlsw)
     const json &dlsw = (*hq)["attributes"]["DLSw+ Parameters"][0];
     EXPECT_EQ(dlsw["Local Peer"][0].value("Peer Address", ""), "10.1.1.1");
     EXPECT_EQ(dlsw["Local Peer"][0].value("Promiscuous Mode", ""), "Enabled");
-    ASSERT_EQ(dlsw["Remote Peer"].size(), 2u);
+    ASSERT_EQ(dlsw["Remote Peer"].size(), 3u);
+    EXPECT_EQ(dlsw["Remote Peer"][2].value("Port List", 0), 2) << "the peer names the port list";
+    EXPECT_EQ(dlsw["Port List"][0].value("List Number", 0), 2);
+    EXPECT_EQ(dlsw["Port List"][0].value("Interface Name", ""), "Serial0") << "dlsw port-list 2 serial 0";
     EXPECT_EQ(dlsw["Remote Peer"][0]["Backup Peer"][0].value("Peer ID", ""), "10.1.1.3");
     EXPECT_EQ(dlsw["Remote Peer"][0]["Backup Peer"][0].value("Linger", 0), 5);
     EXPECT_EQ(dlsw["Bridge List"][0].value("Bridge Number", ""), "1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
@@ -34,7 +35,12 @@ TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines)
                                                        "access-list 800 allow AA1\n"
                                                        "access-list 900 permit bogus AA1\n"
                                                        "dlsw remote-peer 0 tcp 10.1.1\n"
-                                                       "source-bridge remote-peer 100 carrier-pigeon 1.1.1.1\n");
+                                                       "source-bridge remote-peer 100 carrier-pigeon 1.1.1.1\n"
+                                                       "ipx sap 4 FS1 AA1.0000.0000.0001 451\n"
+                                                       "ipx sap 4 FS1 AA1 451 2\n"
+                                                       "ipx default-output-sap-delay soon\n"
+                                                       "dlsw port-list 2\n"
+                                                       "dlsw port-list 2 serial\n");
     struct Want {
         int32_t line;
         const char *reason;
@@ -47,7 +53,12 @@ TEST_F(LegacyRecordsBuildTest, MalformedStatementsAreReportedWithTheirLines)
                          {9, "expected permit or deny"},
                          {10, "unknown protocol"},
                          {11, "bad peer address"},
-                         {12, "unknown transport"}};
+                         {12, "unknown transport"},
+                         {13, "expected service type, name, address, socket and hop count"},
+                         {14, "bad server address"},
+                         {15, "bad delay"},
+                         {16, "missing interface"},
+                         {17, "bad interface name"}};
     ASSERT_EQ(cfg.issues.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(i);
@@ -120,6 +131,101 @@ TEST_F(LegacyRecordsBuildTest, IpxRecordsFromAbbreviatedStatements)
     EXPECT_EQ(x->log, 1);
     const RtrT_IPX_ACL_SAP *s = Rtr_IPX_ACL_SAP_Access(ipx, 0);
     EXPECT_STREQ(s->label, "1001");
+}
+
+TEST_F(LegacyRecordsBuildTest, SapProcessStaticRoutesTimersAndInterfaceFilters)
+{
+    RtrT_Router_Desc *d = make("hostname r\n"
+                               "ipx routing\n"
+                               "ipx sap 4 FS1 AA1.0000.0c00.1111 451 2\n"
+                               "ipx sap 7 PRINT-1 BB2.0000.0c00.2222 8060 3\n"
+                               "ipx default-output-sap-delay 55\n"
+                               "ipx default-triggered-sap-delay 0\n"
+                               "ipx default-triggered-sap-holddown 400\n"
+                               "ipx gns-response-delay 20\n"
+                               "interface Ethernet0\n"
+                               " ipx network AA1\n"
+                               "interface Serial0\n"
+                               " ipx network BB2\n"
+                               " ipx hello-interval eigrp 10 5\n"
+                               " ipx hello-interval eigrp 10 7\n"
+                               " ipx hold-time eigrp 10 30\n"
+                               "ipx router eigrp 10\n"
+                               " network BB2\n"
+                               " distribute-sap-list 1010 out serial 0\n"
+                               " distribute-list 810 in Serial0\n"
+                               " distribute-list 811 out rip\n"
+                               "ipx router rip\n"
+                               " distribute-sap-list 1011 in Ethernet0\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Access(d);
+    ASSERT_NE(ipx, nullptr);
+    const RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+    EXPECT_EQ(Rtr_IPX_SAP_Default_Output_Delay_Get(sap), 55);
+    EXPECT_EQ(Rtr_IPX_SAP_Default_Triggered_Delay_Get(sap), 0) << "a configured 0 is kept";
+    EXPECT_EQ(Rtr_IPX_SAP_Default_Triggered_Holddown_Get(sap), 400);
+    EXPECT_EQ(Rtr_IPX_SAP_GNS_Response_Delay_Get(sap), 20);
+    ASSERT_EQ(Rtr_IPX_SAP_Num_Static_Routes_Get(sap), 2);
+    const RtrT_IPX_SAP_Static_Route *fs = Rtr_IPX_SAP_Static_Route_Access(sap, 0);
+    EXPECT_STREQ(fs->service_type, "4");
+    EXPECT_STREQ(fs->server_name, "FS1");
+    EXPECT_STREQ(fs->address, "AA1.0000.0c00.1111");
+    EXPECT_STREQ(fs->socket, "451");
+    EXPECT_EQ(fs->hop_count, 2);
+    EXPECT_STREQ(Rtr_IPX_SAP_Static_Route_Access(sap, 1)->server_name, "PRINT-1");
+
+    /* The process filters that name an interface land on that interface only. */
+    const RtrT_IPX_EIGRP_Process *p = Rtr_IPX_EIGRP_Process_Access(Rtr_IPX_EIGRP_Instance_Get(ipx), 0);
+    EXPECT_EQ(Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Get(p), nullptr);
+    EXPECT_EQ(Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Get(p), nullptr);
+    EXPECT_STREQ(Rtr_IPX_EIGRP_Process_Send_Route_Filter_Get(p), "811") << "a routing process is no interface";
+    RtrT_IPX_Interface *eth = Rtr_Description_IPX_Interface_By_Name_Get(d, "Ethernet0");
+    RtrT_IPX_Interface *ser = Rtr_Description_IPX_Interface_By_Name_Get(d, "Serial0");
+    const RtrT_IPX_Interface_EIGRP *e = Rtr_IPX_Interface_EIGRP_Settings_Access(ser);
+    ASSERT_NE(e, nullptr);
+    EXPECT_STREQ(Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Get(e), "1010");
+    EXPECT_STREQ(Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Get(e), "810");
+    EXPECT_STREQ(Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Get(Rtr_IPX_Interface_RIP_Settings_Access(eth)), "1011");
+
+    /* A repeated per-AS value keeps its last setting, once. */
+    PrgT_List *hello = Rtr_IPX_Interface_EIGRP_Hello_Interval_Get(e);
+    ASSERT_EQ(prg_list_size(hello), 1);
+    EXPECT_EQ(*Rtr_IPX_Interface_EIGRP_As_Value_Get(Rtr_IPX_Interface_EIGRP_As_Value_Find(hello, 10)), 7);
+    EXPECT_EQ(prg_list_size(Rtr_IPX_Interface_EIGRP_Holdtime_Get(e)), 1);
+}
+
+TEST_F(LegacyRecordsBuildTest, DlswPortListsNameTheirInterfacesAndPeers)
+{
+    struct Case {
+        const char *statement;
+        std::vector<std::string> ports;
+    };
+    const Case cases[] = {
+        {"dlsw port-list 2 Serial0", {"Serial0"}},
+        {"dlsw port-list 2 serial 0", {"Serial0"}},
+        {"dlsw port-list 2 To0 serial 1 Serial2", {"TokenRing0", "Serial1", "Serial2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        RtrT_Router_Desc *d = make(std::string("hostname r\n"
+                                               "interface Serial0\n ip address 10.0.0.1 255.255.255.252\n"
+                                               "dlsw local-peer peer-id 10.0.0.1\n"
+                                               "dlsw remote-peer 2 tcp 10.0.0.2\n"
+                                               "dlsw remote-peer 0 tcp 10.0.0.6\n") +
+                                   c.statement + "\n");
+        ASSERT_NE(d, nullptr);
+        const RtrT_DLSW_Group *g = Rtr_Description_DLSW_Group_Get(d);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(prg_list_size(g->port_lptr), static_cast<int32_t>(c.ports.size()));
+        for (std::size_t i = 0; i < c.ports.size(); ++i) {
+            const RtrT_DLSW_Port *port = at<RtrT_DLSW_Port>(g->port_lptr, static_cast<int32_t>(i));
+            EXPECT_EQ(port->list_number, 2);
+            EXPECT_STREQ(port->interface_name, c.ports[i].c_str());
+        }
+        EXPECT_EQ(Rtr_DLSW_Group_Remote_Peer_Access(g, 0)->port_list, 2);
+        EXPECT_EQ(Rtr_DLSW_Group_Remote_Peer_Access(g, 1)->port_list, 0) << "list 0: all ports";
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(LegacyRecordsBuildTest, ConfigurationWithoutLegacyStatementsMakesNoRecords)

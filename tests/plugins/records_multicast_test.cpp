@@ -171,7 +171,9 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
         " ip address 10.0.2.1 255.255.255.0\n"
         "interface GigabitEthernet0/3\n"
         " ip address 10.0.3.1 255.255.255.0\n"
-        " ip pim dense-mode\n");
+        " ip pim dense-mode\n"
+        " ip multicast rate-limit out video 256\n"
+        " ip multicast rate-limit in\n");
     ASSERT_NE(d, nullptr);
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/0"));
     ASSERT_NE(mc, nullptr);
@@ -186,7 +188,8 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
     EXPECT_EQ(mc->igmp_ptr->timers_same_as_router, 0);
     EXPECT_EQ(mc->ttl_threshold, 15);
     EXPECT_EQ(str(mc->admin_scoping_ptr->acl_str), "30");
-    EXPECT_EQ(mc->rate_limit_filter_ptr->rate_limit_in, -2.0);
+    /* A rate of 0, given or left out, permits no traffic: written as 0, not as unlimited. */
+    EXPECT_EQ(mc->rate_limit_filter_ptr->rate_limit_in, 0.0);
     EXPECT_EQ(str(mc->rate_limit_filter_ptr->source_acl_in_str), "9");
     EXPECT_EQ(mc->cgmp_proxy, 1);
     auto *route = at<RtrT_MC_PIM_DVMRP_Route>(mc->pim_dvmrp_ptr->route_lptr, 0);
@@ -203,6 +206,10 @@ TEST_F(McPluginTest, IosInterfaceStatementsAndIssues) {
     EXPECT_EQ(config_.issues[1].reason, "bad group address");
     EXPECT_EQ(Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/2")), nullptr);
     EXPECT_EQ(Rtr_Interface_MC_PIM_Access(intf("GigabitEthernet0/3"))->mode, 2);
+    const RtrT_MC_Rate_Limit_Filter *limits = Rtr_Interface_Settings_MC_Access(intf("GigabitEthernet0/3"))->rate_limit_filter_ptr;
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(limits->rate_limit_out, 256.0);
+    EXPECT_EQ(limits->rate_limit_in, 0.0) << "no rate given: the default of 0 kbit/s";
     EXPECT_NE(Rtr_Interface_MC_IGMP_Access(intf("GigabitEthernet0/3")), nullptr) << "IGMP runs with PIM";
     EXPECT_EQ(Rtr_Description_MC_Access(d)->multicast_routing, 0) << "no ip multicast-routing";
 }

@@ -186,4 +186,156 @@ TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos)
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"                                         // 1
+                               "table-map TM1\n"                                        // 2
+                               " map from 0 to 8\n"                                     // 3
+                               " map from 46 to 40\n"                                   // 4
+                               " default ignore\n"                                      // 5
+                               "table-map TM2\n"                                        // 6
+                               " default 3\n"                                           // 7
+                               "table-map TM3\n"                                        // 8
+                               " map from 5\n"                                          // 9
+                               "policy-map MARK\n"                                      // 10
+                               " class class-default\n"                                 // 11
+                               "  set dscp cos table TM1\n"                             // 12
+                               "  set mpls experimental imposition dscp table TM2\n"   // 13
+                               "  set qos-group mpls exp topmost table TM1\n"          // 14
+                               "  set precedence dscp table TM1\n"                      // 15
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    ASSERT_EQ(prg_list_size(qos->table_maps), 3);
+    const RtrT_QoS_Table_Map *tm1 = at<RtrT_QoS_Table_Map>(qos->table_maps, 0);
+    EXPECT_STREQ(tm1->name, "TM1");
+    EXPECT_EQ(tm1->default_mapping, -1);
+    ASSERT_EQ(prg_list_size(tm1->mappings), 2);
+    EXPECT_EQ(at<RtrT_QoS_Table_Map_Mapping>(tm1->mappings, 1)->original_value, 46);
+    EXPECT_EQ(at<RtrT_QoS_Table_Map_Mapping>(tm1->mappings, 1)->new_value, 40);
+    EXPECT_EQ(at<RtrT_QoS_Table_Map>(qos->table_maps, 1)->default_mapping, 3);
+    EXPECT_EQ(at<RtrT_QoS_Table_Map>(qos->table_maps, 2)->default_mapping, -2) << "copy unless told";
+
+    RtrT_QoS_Traffic_Policy *policy = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "MARK");
+    ASSERT_NE(policy, nullptr);
+    const RtrT_QoS_Traffic_Policy_Class *entry = at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, 0);
+    ASSERT_EQ(prg_list_size(entry->sets), 3);
+    struct Want {
+        int32_t type;
+        const char *text, *text2;
+    };
+    const Want want[] = {{7, "TM1", nullptr}, {13, nullptr, "TM2"}, {22, "TM1", nullptr}};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const RtrT_QoS_Traffic_Policy_Class_Set *set = at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, i);
+        EXPECT_EQ(set->type, want[i].type);
+        if (want[i].text) {
+            EXPECT_STREQ(set->value.text, want[i].text);
+        }
+        EXPECT_STREQ(set->text2, want[i].text2);
+    }
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 9: map from: expected from VALUE to VALUE", "line 15: set precedence dscp table: mapping not read"};
+    ASSERT_EQ(m.size(), std::size(expect));
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+}
+
+TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles)
+{
+    RtrT_Router_Desc *d = make("hostname xr1\n"
+                               "policy-map CORE\n"
+                               " class VOICE\n"
+                               "  priority level 1\n"
+                               "  police rate percent 20\n"
+                               " !\n"
+                               " class DATA\n"
+                               "  bandwidth remaining percent 40\n"
+                               "  queue-limit 500 packets\n"
+                               " !\n"
+                               " class VIDEO\n"
+                               "  bandwidth 20 mbps\n"
+                               " !\n"
+                               " class class-default\n"
+                               "  bandwidth percent 10\n"
+                               "  queue-limit 100 ms\n"
+                               " !\n"
+                               " end-policy-map\n"
+                               "!\n"
+                               "interface GigabitEthernet0/0/0/0\n"
+                               " ipv4 address 10.9.0.1 255.255.255.0\n"
+                               " service-policy output CORE\n"
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    EXPECT_EQ(prg_list_size(qos->class_based_wfq_profiles), 0) << "XR queueing is no class-based WFQ";
+    struct Want {
+        const char *name;
+        int32_t bandwidth_type, bandwidth_value, priority, queue_limit;
+    };
+    const Want want[] = {{"CORE/VOICE", -1, -1, 1, -1},
+                         {"CORE/DATA", 2, 40, 0, 500},
+                         {"CORE/VIDEO", 0, 20000, 0, -1},
+                         {"CORE/class-default", 1, 10, 0, -1}};
+    ASSERT_EQ(prg_list_size(qos->mdrr_profiles), 4);
+    for (const Want &w : want) {
+        SCOPED_TRACE(w.name);
+        const RtrT_QoS_MDRR_Profile *p = Rtr_QoS_MDRR_Profile_Find_By_Name(qos, w.name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->bandwidth_type, w.bandwidth_type);
+        EXPECT_EQ(p->bandwidth_value, w.bandwidth_value);
+        EXPECT_EQ(p->priority, w.priority);
+        EXPECT_EQ(p->queue_limit, w.queue_limit);
+    }
+    /* Each class names its profile. */
+    RtrT_QoS_Traffic_Policy *policy = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "CORE");
+    const RtrT_QoS_Traffic_Policy_Class *data = at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, 1);
+    ASSERT_EQ(prg_list_size(data->sets), 1);
+    EXPECT_EQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->type, 30);
+    EXPECT_STREQ(at<RtrT_QoS_Traffic_Policy_Class_Set>(data->sets, 0)->value.text, "CORE/DATA");
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("queue-limit: queue limit not read"), std::string::npos) << m[0];
+}
+
+TEST_F(QosRecordsBuildTest, JunosNextHopMapsInBothForms)
+{
+    const char *braces = "system { host-name j1; }\n"
+                         "class-of-service {\n"
+                         "    forwarding-policy {\n"
+                         "        next-hop-map NHM {\n"
+                         "            forwarding-class gold { lsp-next-hop [ to-pe2 to-pe3 ]; }\n"
+                         "            forwarding-class silver { next-hop 10.1.1.2; }\n"
+                         "            forwarding-class bronze { discard; }\n"
+                         "        }\n"
+                         "    }\n"
+                         "}\n";
+    const char *set = "set system host-name j1\n"
+                      "set class-of-service forwarding-policy next-hop-map NHM forwarding-class gold lsp-next-hop to-pe2\n"
+                      "set class-of-service forwarding-policy next-hop-map NHM forwarding-class gold lsp-next-hop to-pe3\n"
+                      "set class-of-service forwarding-policy next-hop-map NHM forwarding-class silver next-hop 10.1.1.2\n"
+                      "set class-of-service forwarding-policy next-hop-map NHM forwarding-class bronze discard\n";
+    for (const char *text : {braces, set}) {
+        SCOPED_TRACE(text);
+        RtrT_Router_Desc *d = make(text);
+        ASSERT_NE(d, nullptr);
+        RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+        ASSERT_NE(qos, nullptr);
+        ASSERT_EQ(prg_list_size(qos->next_hop_maps), 1);
+        const RtrT_QoS_Next_Hop_Map *map = at<RtrT_QoS_Next_Hop_Map>(qos->next_hop_maps, 0);
+        EXPECT_STREQ(map->name, "NHM");
+        ASSERT_EQ(prg_list_size(map->forwarding_classes), 2) << "discard has no place";
+        const RtrT_QoS_Forwarding_Class *gold = at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, 0);
+        EXPECT_STREQ(gold->name, "gold");
+        ASSERT_EQ(prg_list_size(gold->next_hops), 2);
+        EXPECT_NE(at<RtrT_QoS_Next_Hop>(gold->next_hops, 1)->type, 0);
+        EXPECT_STREQ(at<RtrT_QoS_Next_Hop>(gold->next_hops, 1)->value, "to-pe3");
+        const RtrT_QoS_Forwarding_Class *silver = at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, 1);
+        EXPECT_EQ(at<RtrT_QoS_Next_Hop>(silver->next_hops, 0)->type, 0);
+        EXPECT_STREQ(at<RtrT_QoS_Next_Hop>(silver->next_hops, 0)->value, "10.1.1.2");
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
 } // namespace

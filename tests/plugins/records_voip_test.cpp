@@ -199,6 +199,74 @@ TEST_F(VoiceRecordsBuildTest, GatewayGatekeeperMgcpSipAndCac)
                                                    "all|endpt|per-call"});
 }
 
+TEST_F(VoiceRecordsBuildTest, PasswordGroupsZoneMappingsCallLimitsAndMgcpProfiles)
+{
+    RtrT_Router_Desc *d = make("hostname gw\n"
+                               "gatekeeper\n"
+                               " zone local gk1 example.com 10.0.0.1\n"
+                               " security password-group PG1 expiry-time 3600 send-password 7 0822455D0A16\n"
+                               " security password-group PG1 receive-password in-secret\n"
+                               " security password-group PG2 send-password 0 out-secret\n"
+                               " security remote-zone gk2 password-group PG1\n"
+                               " no shutdown\n"
+                               "!\n"
+                               "call spike 30 steps 4 size 250\n"
+                               "mgcp profile branch\n"
+                               " call-agent 10.0.0.9 2427 service-type mgcp version 1.0\n"
+                               " timeout tcrit 4000\n"
+                               " timeout tone busy 30000\n"
+                               " max1 retries 5\n"
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->h323_gk_ptr, nullptr);
+    const RtrT_VoIP_GK_Security *sec = d->h323_gk_ptr->security_ptr;
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->password_groups_lptr), 2) << "one group per name, whatever the lines";
+    const RtrT_VoIP_GK_Password_Groups *pg1 = at<RtrT_VoIP_GK_Password_Groups>(sec->password_groups_lptr, 0);
+    EXPECT_STREQ(pg1->group_name, "PG1");
+    EXPECT_STREQ(pg1->password_expiry_time, "3600");
+    EXPECT_EQ(pg1->send_password_type, 1);
+    EXPECT_STREQ(pg1->send_password, "0822455D0A16");
+    EXPECT_EQ(pg1->receive_password_type, 0);
+    EXPECT_STREQ(pg1->receive_password, "in-secret");
+    EXPECT_STREQ(at<RtrT_VoIP_GK_Password_Groups>(sec->password_groups_lptr, 1)->send_password, "out-secret");
+    ASSERT_EQ(prg_list_size(sec->zone_pass_group_mapping_lptr), 1);
+    const auto *map = at<RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping>(sec->zone_pass_group_mapping_lptr, 0);
+    EXPECT_STREQ(map->zone_name, "gk2");
+    EXPECT_STREQ(map->password_group, "PG1");
+
+    ASSERT_NE(d->h323_gateway_ptr, nullptr);
+    const RtrT_VoIP_Gateway_Max_Calls_Allowed *limit = d->h323_gateway_ptr->max_calls_allowed_ptr;
+    ASSERT_NE(limit, nullptr);
+    EXPECT_EQ(limit->call_type, 0);
+    EXPECT_EQ(limit->max_calls, 30);
+    EXPECT_EQ(limit->period, 1000.0);
+
+    ASSERT_NE(d->mgcp_ptr, nullptr);
+    ASSERT_EQ(prg_list_size(d->mgcp_ptr->profile_lptr), 1);
+    const RtrT_VoIP_MGCP_Profile *profile = at<RtrT_VoIP_MGCP_Profile>(d->mgcp_ptr->profile_lptr, 0);
+    EXPECT_STREQ(profile->name, "branch");
+    ASSERT_EQ(prg_list_size(profile->call_agent_lptr), 1);
+    const RtrT_VoIP_MGCP_Call_Agent *agent = at<RtrT_VoIP_MGCP_Call_Agent>(profile->call_agent_lptr, 0);
+    EXPECT_STREQ(agent->host_identifier, "10.0.0.9");
+    EXPECT_EQ(agent->port, 2427);
+    EXPECT_STREQ(agent->version, "1.0");
+    ASSERT_EQ(prg_list_size(profile->timeout_lptr), 2);
+    EXPECT_STREQ(at<RtrT_VoIP_MGCP_Profile_Timeout>(profile->timeout_lptr, 1)->timeout_type, "tone busy");
+    EXPECT_EQ(at<RtrT_VoIP_MGCP_Profile_Timeout>(profile->timeout_lptr, 1)->timeout_value, 30000);
+    EXPECT_EQ(prg_list_size(d->mgcp_ptr->call_agent_lptr), 0) << "a profile's agent is not the device's";
+    EXPECT_EQ(d->voip_configured, 1);
+    EXPECT_TRUE(messages().empty());
+
+    /* A malformed password-group line is reported by its first words, never with a password. */
+    make("hostname gw2\ngatekeeper\n security password-group PG3 send-password\n"
+         " security password-group PG4 colour blue\n no shutdown\nend\n");
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("line 3: security password-group: missing password"), std::string::npos) << m[0];
+    EXPECT_NE(m[1].find("line 4: security password-group: bad password-group setting"), std::string::npos) << m[1];
+}
+
 TEST_F(VoiceRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
 {
     RtrT_Router_Desc *d = make("hostname gw\n"            /* 1 */

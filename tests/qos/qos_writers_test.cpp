@@ -518,6 +518,11 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     /* regression: a map without its drop profile was read as a record */
     prg_list_insert(plain->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(), -1);
     Rtr_QoS_MDRR_Profile_Get(qos, "M");
+    /* regression: the percentage of a remaining-bandwidth share was dropped */
+    RtrT_QoS_MDRR_Profile *share = Rtr_QoS_MDRR_Profile_Get(qos, "share");
+    share->bandwidth_type = 2;
+    share->bandwidth_value = 40;
+    Rtr_QoS_MDRR_Profile_Get(qos, "remainder")->bandwidth_type = 2;
     RtrT_QoS_Table_Map *tm = Rtr_QoS_Table_Map_Get(qos, "T");
     tm->default_mapping = 7;
     Rtr_QoS_Class_Queue_Set_Class(qos->class_queues, 2, "gold");
@@ -550,6 +555,9 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     EXPECT_EQ(text(n, "IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range"), "100");
     EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [0].Bandwidth Value"), "-1");
     EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [0].Priority"), "Disabled");
+    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [1].Bandwidth Type"), "Remaining Percentage");
+    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [1].Bandwidth Value"), "40");
+    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [2].Bandwidth Value"), "0") << "the model's own value, not -1";
     EXPECT_EQ(text(n, "IP QoS Parameters.Table Maps [0].Default Mapping"), "7");
     EXPECT_EQ(text(n, "IP QoS Parameters.Forwarding Class Configuration [2].Forwarding Class"), "gold");
     const std::string nhm = "IP QoS Parameters.Next Hop Map Configuration [0]";

@@ -6,6 +6,8 @@
 #include "legacy_build.h"
 
 #include <cstring>
+#include <set>
+#include <unordered_map>
 
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_lists.h"
@@ -53,6 +55,8 @@ int32_t default_encapsulation(rtrcfg::Media media) {
     }
 }
 
+using Filters = std::vector<std::pair<const rtrcfg::IpxProcess *, const rtrcfg::IpxProcess::InterfaceFilter *>>;
+
 class LegacyBuilder {
 public:
     LegacyBuilder(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config, const std::vector<RtrT_Interface *> &records)
@@ -89,8 +93,34 @@ private:
                li.sap_split_horizon;
     }
 
+    bool sap_process_used() const {
+        if (!lc_.sap_routes.empty()) return true;
+        for (int32_t t : lc_.sap_timer)
+            if (t >= 0) return true;
+        return false;
+    }
+
+    /* The SAP process: static SAP routes and the process-wide timers. */
+    void ipx_sap(RtrT_IPX *ipx) const {
+        if (!sap_process_used()) return;
+        RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx);
+        if (lc_.sap_timer[0] >= 0) Rtr_IPX_SAP_Default_Output_Delay_Set(sap, lc_.sap_timer[0]);
+        if (lc_.sap_timer[1] >= 0) Rtr_IPX_SAP_Default_Triggered_Delay_Set(sap, lc_.sap_timer[1]);
+        if (lc_.sap_timer[2] >= 0) Rtr_IPX_SAP_Default_Triggered_Holddown_Set(sap, lc_.sap_timer[2]);
+        if (lc_.sap_timer[3] >= 0) Rtr_IPX_SAP_GNS_Response_Delay_Set(sap, lc_.sap_timer[3]);
+        for (const rtrcfg::IpxSapRoute &r : lc_.sap_routes) {
+            RtrT_IPX_SAP_Static_Route *route = Rtr_IPX_SAP_Static_Route_Create();
+            Rtr_IPX_SAP_Static_Route_Service_Type_Set(route, r.service_type.c_str());
+            Rtr_IPX_SAP_Static_Route_Name_Set(route, r.server_name.c_str());
+            Rtr_IPX_SAP_Static_Route_Address_Set(route, r.address.c_str());
+            Rtr_IPX_SAP_Static_Route_Socket_Set(route, r.socket.c_str());
+            if (r.hops >= 0) Rtr_IPX_SAP_Static_Route_Hop_Count_Set(route, r.hops);
+            Rtr_IPX_SAP_Static_Route_Append(sap, route);
+        }
+    }
+
     void ipx() {
-        bool any = lc_.ipx_routing || !lc_.ipx_acl.empty() || !lc_.ipx_processes.empty();
+        bool any = lc_.ipx_routing || !lc_.ipx_acl.empty() || !lc_.ipx_processes.empty() || sap_process_used();
         for (const LegacyIntf &li : lc_.intfs) any = any || ipx_interface_used(li);
         if (!any) return;
         RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(desc_);
@@ -111,6 +141,9 @@ private:
         }
         ipx_acls();
         ipx_processes(ipx);
+        ipx_sap(ipx);
+        for (const rtrcfg::IpxProcess &p : lc_.ipx_processes)
+            for (const rtrcfg::IpxProcess::InterfaceFilter &f : p.interface_filters) filters_by_interface_[f.interface].push_back({&p, &f});
         for (const LegacyIntf &li : lc_.intfs)
             if (ipx_interface_used(li)) ipx_interface(ipx, li);
     }
@@ -240,13 +273,27 @@ private:
         if (li.type20) Rtr_IPX_Interface_Type_20_Propagation_Set(x, 1);
         if (li.delay >= 0) Rtr_IPX_Interface_Metric_Delay_Set(x, li.delay);
         if (li.link_delay != 0) Rtr_IPX_Interface_Metric_Link_Delay_Set(x, li.link_delay);
-        if (rip_used(li) || rip_off(li)) ipx_interface_rip(Rtr_IPX_Interface_RIP_Settings_Get(x), li);
+        const Filters *filters = nullptr;
+        if (auto it = filters_by_interface_.find(intf->name); it != filters_by_interface_.end()) filters = &it->second;
+        bool rip_filtered = false;
+        if (filters)
+            for (const auto &[proc, f] : *filters) rip_filtered = rip_filtered || proc->protocol == "rip";
+        if (rip_used(li) || rip_off(li) || rip_filtered) ipx_interface_rip(Rtr_IPX_Interface_RIP_Settings_Get(x), li, filters);
         if (sap_used(li)) ipx_interface_sap(Rtr_IPX_Interface_SAP_Settings_Get(x), li);
-        ipx_interface_eigrp(x, li);
+        ipx_interface_eigrp(x, li, filters);
     }
 
-    void ipx_interface_rip(RtrT_IPX_Interface_RIP *rip, const LegacyIntf &li) const {
+    void ipx_interface_rip(RtrT_IPX_Interface_RIP *rip, const LegacyIntf &li, const Filters *filters) const {
         Rtr_IPX_Interface_RIP_Status_Set(rip, rip_off(li) ? 0 : 1);
+        /* The RIP process's filters of this interface; the interface's own network filters win. */
+        if (filters)
+            for (const auto &[proc, f] : *filters) {
+                if (proc->protocol != "rip") continue;
+                const char *list = f->list.c_str();
+                if (f->sap) (f->in ? Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Set : Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Set)(rip, list);
+                else if (f->in && li.network_in.empty()) Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, list);
+                else if (!f->in && li.network_out.empty()) Rtr_IPX_Interface_RIP_Send_Route_Filter_Set(rip, list);
+            }
         if (!li.network_in.empty()) Rtr_IPX_Interface_RIP_Receive_Route_Filter_Set(rip, li.network_in.c_str());
         if (!li.network_out.empty()) Rtr_IPX_Interface_RIP_Send_Route_Filter_Set(rip, li.network_out.c_str());
         if (li.rip_interval != -99) Rtr_IPX_Interface_RIP_Update_Interval_Set(rip, li.rip_interval);
@@ -269,8 +316,9 @@ private:
         if (li.sap_split_horizon) Rtr_IPX_Interface_SAP_Split_Horizon_Set(sap, 1);
     }
 
-    /* The ASes whose process covers one of the interface's networks, then the per-AS values. */
-    void ipx_interface_eigrp(RtrT_IPX_Interface *x, const LegacyIntf &li) const {
+    /* The ASes whose process covers one of the interface's networks, then the per-AS values: of
+     * a value given more than once for one AS, the last one, as the router keeps it. */
+    void ipx_interface_eigrp(RtrT_IPX_Interface *x, const LegacyIntf &li, const Filters *filters) const {
         std::vector<int32_t> ases;
         for (const rtrcfg::IpxProcess &p : lc_.ipx_processes) {
             if (p.protocol != "eigrp") continue;
@@ -280,10 +328,25 @@ private:
             if (covered) ases.push_back(p.as_number);
         }
         for (const rtrcfg::IpxEigrpValue &v : li.eigrp) ases.push_back(v.as_number);
+        if (filters)
+            for (const auto &[proc, f] : *filters)
+                if (proc->protocol == "eigrp") ases.push_back(proc->as_number);
         if (ases.empty()) return;
         RtrT_IPX_Interface_EIGRP *e = Rtr_IPX_Interface_EIGRP_Settings_Get(x);
         for (int32_t as : ases) Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(e, as);
-        for (const rtrcfg::IpxEigrpValue &v : li.eigrp) {
+        if (filters)
+            for (const auto &[proc, f] : *filters) {
+                if (proc->protocol != "eigrp") continue;
+                const char *list = f->list.c_str();
+                if (f->sap) (f->in ? Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Set : Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Set)(e, list);
+                else (f->in ? Rtr_IPX_Interface_EIGRP_Receive_Router_Filter_Set : Rtr_IPX_Interface_EIGRP_Send_Router_Filter_Set)(e, list);
+            }
+        std::set<std::pair<int, int32_t>> seen; /* (kind, AS) met walking from the end */
+        std::vector<const rtrcfg::IpxEigrpValue *> last;
+        for (auto it = li.eigrp.rbegin(); it != li.eigrp.rend(); ++it)
+            if (seen.insert({it->kind, it->as_number}).second) last.push_back(&*it);
+        for (auto it = last.rbegin(); it != last.rend(); ++it) {
+            const rtrcfg::IpxEigrpValue &v = **it;
             switch (v.kind) {
             case 0:
                 Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(e, v.as_number, v.value);
@@ -526,6 +589,8 @@ private:
     const rtrcfg::DeviceConfig &config_;
     const LegacyConfig &lc_;
     const std::vector<RtrT_Interface *> &records_;
+    /* Per interface name, the routing-process filters that name it. */
+    std::unordered_map<std::string, Filters> filters_by_interface_;
 };
 
 } // namespace

@@ -318,9 +318,10 @@ void interface_settings(RtrT_Router_Desc *desc, RtrT_Interface *intf, const McIn
     if (m.rate_in_set || m.rate_out_set) {
         if (rec->rate_limit_filter_ptr == nullptr) rec->rate_limit_filter_ptr = Rtr_MC_Rate_Limit_Filter_Create(v);
         RtrT_MC_Rate_Limit_Filter *f = rec->rate_limit_filter_ptr;
-        /* A rate of 0 kbit/s on the router means no limit. */
-        if (m.rate_in_set) f->rate_limit_in = m.rate_in > 0.0 ? m.rate_in : -2.0;
-        if (m.rate_out_set) f->rate_limit_out = m.rate_out > 0.0 ? m.rate_out : -2.0;
+        /* A rate of 0 kbit/s (also the rate of a statement that gives none) lets no multicast
+         * traffic through; only an interface without the statement is unlimited. */
+        if (m.rate_in_set) f->rate_limit_in = m.rate_in;
+        if (m.rate_out_set) f->rate_limit_out = m.rate_out;
         text_set(&f->group_acl_in_str, m.rate_in_group_acl);
         text_set(&f->source_acl_in_str, m.rate_in_source_acl);
         text_set(&f->group_acl_out_str, m.rate_out_group_acl);

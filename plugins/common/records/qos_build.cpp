@@ -160,12 +160,15 @@ private:
             block_ = Block::none;
             if (kw(w, 0, "class-map")) class_map(w);
             else if (kw(w, 0, "policy-map")) policy_map(w);
+            else if (kw(w, 0, "table-map")) table_map(w);
             else if (kw(w, 0, "priority-list")) priority_list(w);
             else if (kw(w, 0, "queue-list")) queue_list(w);
             else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit")) rate_limit_acl(w);
             return;
         }
-        if (block_ == Block::class_map && l.depth == 1) {
+        if (block_ == Block::table_map && l.depth == 1) {
+            table_map_line(w);
+        } else if (block_ == Block::class_map && l.depth == 1) {
             if (kw(w, 0, "match")) class_match(w);
             else if (kw(w, 0, "description") && w.size() > 1)
                 Rtr_QoS_Traffic_Class_Description_Set(class_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
@@ -180,6 +183,31 @@ private:
             } else if (l.depth == 3 && police_ != nullptr) {
                 police_action_words(police_, w, 0);
             }
+        }
+    }
+
+    /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
+    void table_map(const Words &w) {
+        if (w.size() < 2) return issue(w, 1, "missing name");
+        map_ = Rtr_QoS_Table_Map_Get(qos(), std::string(w[1]).c_str());
+        block_ = Block::table_map;
+    }
+
+    /* "map from X to Y", "default copy|ignore|N" */
+    void table_map_line(const Words &w) {
+        int32_t from = 0, to = 0;
+        if (kw(w, 0, "map")) {
+            if (!kw(w, 1, "from") || !number(at(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(at(w, 4), 0, 99, to))
+                return issue(w, 2, "expected from VALUE to VALUE");
+            RtrT_QoS_Table_Map_Mapping *m = Rtr_QoS_Table_Map_Mapping_Create();
+            m->original_value = from;
+            m->new_value = to;
+            prg_list_insert(map_->mappings, m, -1);
+        } else if (kw(w, 0, "default")) {
+            if (kw(w, 1, "copy")) map_->default_mapping = -2;
+            else if (kw(w, 1, "ignore")) map_->default_mapping = -1;
+            else if (number(at(w, 1), 0, 99, to)) map_->default_mapping = to;
+            else issue(w, 1, "expected copy, ignore or a value");
         }
     }
 
@@ -307,6 +335,7 @@ private:
         entry_->class_name = prg_string_copy(std::string(w[i]).c_str());
         prg_list_insert(policy_->classes, entry_, -1);
         wfq_ = nullptr;
+        mdrr_ = nullptr;
         wred_ = nullptr;
         police_ = nullptr;
     }
@@ -332,11 +361,54 @@ private:
         return wfq_;
     }
 
+    /* The class's MDRR profile (IOS-XR queueing), made on first need with no bandwidth and no
+     * queue limit: a class that only asks for priority leaves the bandwidth unwritten. */
+    RtrT_QoS_MDRR_Profile *class_mdrr() {
+        if (mdrr_ == nullptr) {
+            const std::string name = profile_name();
+            mdrr_ = Rtr_QoS_MDRR_Profile_Get(qos(), name.c_str());
+            mdrr_->bandwidth_type = -1;
+            action_new(30)->value.text = prg_string_copy(name.c_str());
+        }
+        return mdrr_;
+    }
+
+    /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
+     * N]", "queue-limit N [packets]": the class's MDRR profile. */
+    void xr_queueing(const Words &w) {
+        int32_t v = 0;
+        if (kw(w, 0, "priority")) {
+            class_mdrr()->priority = 1;
+        } else if (kw(w, 0, "queue-limit")) {
+            if (!number(at(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
+                return issue(w, 1, "queue limit not read");
+            class_mdrr()->queue_limit = v;
+        } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
+            const bool remaining = kw(w, 1, "remaining");
+            const std::size_t k = remaining ? 2 : 1;
+            if (!kw(w, k, "percent") || !number(at(w, k + 1), 1, 100, v)) return issue(w, 1, "bandwidth not read");
+            RtrT_QoS_MDRR_Profile *p = class_mdrr();
+            p->bandwidth_type = remaining ? 2 : 1;
+            p->bandwidth_value = v;
+        } else {
+            static constexpr Named_Value kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
+            int32_t scale = w.size() > 2 ? 0 : 1;
+            for (const Named_Value &u : kUnits)
+                if (kw(w, 2, u.name)) scale = u.value;
+            if (scale == 0 || !number(at(w, 1), 1, INT32_MAX / scale, v)) return issue(w, 1, "bandwidth not read");
+            RtrT_QoS_MDRR_Profile *p = class_mdrr();
+            p->bandwidth_type = 0;
+            p->bandwidth_value = v * scale;
+        }
+    }
+
     /* What a policy-map class configures. */
     void policy_action(const Words &w) {
         int32_t v = 0;
         std::string_view what = at(w, 0);
-        if (iequals(what, "set")) {
+        if (config_.ios_xr && (iequals(what, "bandwidth") || iequals(what, "priority") || iequals(what, "queue-limit"))) {
+            xr_queueing(w);
+        } else if (iequals(what, "set")) {
             policy_set(w);
         } else if (iequals(what, "bandwidth") || iequals(what, "priority")) {
             const bool prio = iequals(what, "priority");
@@ -384,6 +456,7 @@ private:
     void policy_set(const Words &w) {
         std::size_t i = 1;
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
+        if (policy_set_from(w, i)) return;
         std::string_view what = at(w, i), arg = at(w, i + 1);
         int32_t v = 0;
         if (iequals(what, "dscp")) {
@@ -408,6 +481,55 @@ private:
         } else {
             issue(w, i + 1, "marking not read");
         }
+    }
+
+    /* "set TARGET SOURCE table NAME": the target code point taken from the source one through a
+     * table map ("set dscp cos table TM", "set mpls experimental imposition dscp table TM").
+     * False when the statement is no such mapping; a mapping without a place in the model is
+     * reported. */
+    bool policy_set_from(const Words &w, std::size_t i) {
+        std::size_t t = 0;
+        while (i + t < w.size() && !kw(w, i + t, "table")) ++t;
+        if (i + t >= w.size()) return false;
+        if (i + t + 1 >= w.size()) return issue(w, i + t + 1, "missing table map"), true;
+        std::vector<std::string> words;
+        for (std::size_t k = i; k < i + t; ++k) {
+            if (kw(w, k, "ip") || kw(w, k, "experimental") || kw(w, k, "exp")) continue;
+            std::string word(w[k]);
+            for (char &c : word) c = rtrcfg::text::ascii_lower(c);
+            words.push_back(std::move(word));
+        }
+        std::size_t used = words.size() > 1 && words[0] == "mpls" ? 2 : 1;
+        std::string target, source;
+        for (std::size_t k = 0; k < words.size(); ++k) (k < used ? target : source) += (k == 0 || k == used ? "" : " ") + words[k];
+        struct Mapping {
+            std::string_view target, source;
+            int32_t type;
+        };
+        static constexpr Mapping kMappings[] = {
+            {"dscp", "cos", 7},
+            {"dscp", "qos-group", 8},
+            {"mpls imposition", "dscp", 13},
+            {"mpls imposition", "precedence", 14},
+            {"mpls topmost", "qos-group", 16},
+            {"precedence", "cos", 18},
+            {"precedence", "qos-group", 19},
+            {"qos-group", "dscp", 21},
+            {"qos-group", "mpls topmost", 22},
+            {"qos-group", "mpls", 22},
+            {"qos-group", "precedence", 23},
+        };
+        for (const Mapping &m : kMappings)
+            if (target == m.target && source == m.source) {
+                const std::string name(w[i + t + 1]);
+                RtrT_QoS_Traffic_Policy_Class_Set *s = action_new(m.type);
+                char *text = prg_string_copy(name.c_str());
+                if (m.type == 13 || m.type == 14 || m.type == 16) s->text2 = text;
+                else s->value.text = text;
+                return true;
+            }
+        issue(w, i + t + 1, "mapping not read");
+        return true;
     }
 
     /* conform/exceed/violate "ACTION [VALUE]"; returns the words used, 0 when unreadable. */
@@ -921,6 +1043,47 @@ private:
         else if (iequals(what, "classifiers")) junos_classifier(w);
         else if (iequals(what, "rewrite-rules")) junos_rewrite(w);
         else if (iequals(what, "interfaces")) junos_cos_interface(w);
+        else if (iequals(what, "forwarding-policy") && kw(w, 2, "next-hop-map")) junos_next_hop_map(w);
+    }
+
+    /* "forwarding-policy next-hop-map M forwarding-class F next-hop A|lsp-next-hop L" (one value or
+     * a "[ ... ]" list): the next hops of a forwarding class, in the order given. */
+    void junos_next_hop_map(const Words &w) {
+        if (w.size() < 8 || !kw(w, 4, "forwarding-class")) return;
+        const bool lsp = kw(w, 6, "lsp-next-hop");
+        if (!lsp && !kw(w, 6, "next-hop")) return; /* discard, non-lsp-next-hop: no place in the model */
+        const std::string map_name(w[3]), class_name(w[5]);
+        auto find = [](PrgT_List *list, const std::string &name) -> void * {
+            for (int32_t k = 0, n = prg_list_size(list); k < n; ++k) {
+                void *e = prg_list_access(list, k);
+                /* both records begin with their name */
+                if (const char *e_name = *static_cast<char **>(e); e_name && name == e_name) return e;
+            }
+            return nullptr;
+        };
+        auto *map = static_cast<RtrT_QoS_Next_Hop_Map *>(find(qos()->next_hop_maps, map_name));
+        if (map == nullptr) {
+            map = Rtr_QoS_Next_Hop_Map_Create();
+            map->name = prg_string_copy(map_name.c_str());
+            map->forwarding_classes = prg_list_create();
+            prg_list_insert(qos()->next_hop_maps, map, -1);
+        }
+        auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, class_name));
+        if (fc == nullptr) {
+            fc = static_cast<RtrT_QoS_Forwarding_Class *>(prg_mem_alloc(sizeof(RtrT_QoS_Forwarding_Class)));
+            fc->name = prg_string_copy(class_name.c_str());
+            fc->next_hops = prg_list_create();
+            prg_list_insert(map->forwarding_classes, fc, -1);
+        }
+        for (std::size_t k = 7; k < w.size(); ++k) {
+            if (w[k] == "[" || w[k] == "]") continue;
+            uint32_t addr = 0;
+            if (!lsp && !rtrcfg::parse_ipv4(w[k], addr)) return issue(w, k, "bad next-hop address");
+            RtrT_QoS_Next_Hop *hop = Rtr_QoS_Next_Hop_Create();
+            Rtr_QoS_Next_Hop_Set_Type(hop, lsp ? 1 : 0);
+            hop->value = prg_string_copy(std::string(w[k]).c_str());
+            prg_list_insert(fc->next_hops, hop, -1);
+        }
     }
 
     static int32_t junos_kind(std::string_view s) {
@@ -1212,7 +1375,7 @@ private:
         else if (kw(w, 7, "output")) iq->outbound_policer = p;
     }
 
-    enum class Block { none, class_map, policy_map };
+    enum class Block { none, class_map, policy_map, table_map };
 
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
@@ -1222,9 +1385,11 @@ private:
     const QosLine *line_ = nullptr;
     Block block_ = Block::none;
     RtrT_QoS_Traffic_Class *class_ = nullptr;
+    RtrT_QoS_Table_Map *map_ = nullptr;
     RtrT_QoS_Traffic_Policy *policy_ = nullptr;
     RtrT_QoS_Traffic_Policy_Class *entry_ = nullptr;
     RtrT_QoS_Class_Based_WFQ_Profile *wfq_ = nullptr;
+    RtrT_QoS_MDRR_Profile *mdrr_ = nullptr;
     RtrT_QoS_WRED_Profile *wred_ = nullptr;
     RtrT_QoS_Policer_Details *police_ = nullptr;
     bool cos_seen_ = false;

@@ -1,11 +1,12 @@
 /* Filling a router description's QoS record and its interfaces' QoS records from the QoS
  * statements of a parsed configuration (config_ir.h `qos_statements`): IOS class maps, policy
  * maps with their classes (marking, bandwidth, priority, policing, shaping, RED/WRED, fair
- * queueing, queue limits, nested policies), priority and custom queue lists, rate-limit access
- * lists, and the interface statements that apply them; JunOS class-of-service (forwarding
- * classes, schedulers, scheduler maps, drop profiles, code-point aliases, classifiers, rewrite
- * rules, interfaces) and firewall policers. Only exported Rtr_* functions and members the plugin
- * contract lets a plugin write. */
+ * queueing, queue limits, nested policies, code points set through table maps), table maps,
+ * priority and custom queue lists, rate-limit access lists, and the interface statements that
+ * apply them; on IOS-XR the queueing of a policy-map class as an MDRR profile; JunOS
+ * class-of-service (forwarding classes, schedulers, scheduler maps, drop profiles, code-point
+ * aliases, classifiers, rewrite rules, next-hop maps, interfaces) and firewall policers. Only
+ * exported Rtr_* functions and members the plugin contract lets a plugin write. */
 #ifndef PELLARIN_PLUGINS_COMMON_RECORDS_QOS_BUILD_H
 #define PELLARIN_PLUGINS_COMMON_RECORDS_QOS_BUILD_H
 

@@ -82,6 +82,9 @@ private:
     void register_pool_line(const Words &s);
     void gatekeeper_line(const Words &s, const Words &sub, bool nested);
     void mgcp_line(const Words &s);
+    void mgcp_profile_begin(const Words &s);
+    void mgcp_profile_line(const Words &s);
+    void gatekeeper_security_line(const Words &s);
     void ccm_line(const Words &s);
     void sip_ua_line(const Words &s);
     void call_line(const Words &s);
@@ -102,8 +105,10 @@ private:
         sip_ua,
         gateway,
         gw_accounting,
+        mgcp_profile,
         other
     };
+    RtrT_VoIP_MGCP_Profile *profile_ = nullptr; /* the "mgcp profile" block being read */
     Block block_ = Block::none;
     bool has_voice_ = false;
 };
@@ -206,6 +211,8 @@ void VoiceBuilder::header(const Words &s) {
          * at all: the block counts as voice configuration once it holds anything else. */
         Rtr_VoIP_Curr_H323_GK_Get(V, desc_);
         block_ = Block::gatekeeper;
+    } else if (s.is(0, "mgcp") && s.is(1, "profile")) {
+        mgcp_profile_begin(s);
     } else if (s.is(0, "mgcp")) {
         mgcp_line(s);
     } else if (s.is(0, "ccm-manager")) {
@@ -245,6 +252,9 @@ void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool n
         break;
     case Block::gateway:
         gateway_line(s);
+        break;
+    case Block::mgcp_profile:
+        mgcp_profile_line(s);
         break;
     case Block::gw_accounting:
         if (s.is(0, "method") && !s.at(1).empty()) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
@@ -804,6 +814,8 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
         bw->type = type;
         bw->value = n;
         if (s.is(2, "zone")) set_text(bw->zone_name, s.at(3));
+    } else if (s.is(0, "security") && (s.is(1, "password-group") || s.is(1, "remote-zone"))) {
+        gatekeeper_security_line(s);
     } else if (s.is(0, "security")) {
         RtrT_VoIP_GK_Security *sec = Rtr_VoIP_Curr_GK_Security_Get(V, desc_);
         if (s.is(1, "token") && s.is(2, "required-for")) {
@@ -839,6 +851,50 @@ void VoiceBuilder::gatekeeper_line(const Words &s, const Words &sub, bool nested
         gk->status = 0;
     } else if (s.is(0, "no") && s.is(1, "shutdown")) {
         gk->status = 1;
+    }
+}
+
+/* "security password-group NAME [expiry-time TIME] [send-password [0|7] PASSWORD]
+ * [receive-password [0|7] PASSWORD]": the passwords of location requests to and from the zones
+ * mapped to the group, which "security remote-zone ZONE password-group NAME" names. The words of
+ * a password never reach a message. */
+void VoiceBuilder::gatekeeper_security_line(const Words &s) {
+    if (s.is(1, "remote-zone")) {
+        if (s.at(2).empty() || !s.is(3, "password-group") || s.at(4).empty()) {
+            bad(s, "expected ZONE password-group GROUP");
+            return;
+        }
+        RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *m = Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(V, desc_);
+        if (m == nullptr) return;
+        set_text(m->zone_name, s.at(2));
+        set_text(m->password_group, s.at(4));
+        return;
+    }
+    if (s.at(2).empty()) {
+        bad(s, "missing group name");
+        return;
+    }
+    const std::string name(s.at(2));
+    RtrT_VoIP_GK_Password_Groups *g = Rtr_VoIP_GK_Security_Password_Group_Create_Add(V, desc_, name.c_str());
+    if (g == nullptr) return;
+    if (g->group_name == nullptr) set_text(g->group_name, name);
+    for (std::size_t i = 3; i < s.w.size(); ++i) {
+        const bool send = s.is(i, "send-password"), receive = s.is(i, "receive-password");
+        if (s.is(i, "expiry-time") && !s.at(i + 1).empty()) {
+            set_text(g->password_expiry_time, s.at(++i));
+        } else if (send || receive) {
+            int32_t type = 0;
+            if ((s.is(i + 1, "0") || s.is(i + 1, "7")) && !s.at(i + 2).empty()) type = s.is(++i, "7") ? 1 : 0;
+            if (s.at(i + 1).empty()) {
+                bad(s, "missing password");
+                return;
+            }
+            (send ? g->send_password_type : g->receive_password_type) = type;
+            set_text(send ? g->send_password : g->receive_password, s.at(++i));
+        } else {
+            bad(s, "bad password-group setting");
+            return;
+        }
     }
 }
 
@@ -894,6 +950,61 @@ void VoiceBuilder::mgcp_line(const Words &s) {
         if (number(s.at(3), n, 1)) mgcp->request_timeout_max = n;
         else bad(s, "bad time-out", 3);
     }
+}
+
+/* "mgcp profile NAME": a profile of its own call agents and time-outs. IOS lists "mgcp profile
+ * default" on every router, so a profile alone does not make a voice device. */
+void VoiceBuilder::mgcp_profile_begin(const Words &s) {
+    if (s.at(2).empty()) {
+        bad(s, "missing profile name");
+        return;
+    }
+    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
+    if (mgcp == nullptr) return;
+    profile_ = Rtr_VoIP_MGCP_Profile_Create(V);
+    if (profile_ == nullptr) return;
+    set_text(profile_->name, s.at(2));
+    if (mgcp->profile_lptr == nullptr) mgcp->profile_lptr = prg_list_create();
+    prg_list_insert(mgcp->profile_lptr, profile_, PRGC_LISTPOS_TAIL);
+    block_ = Block::mgcp_profile;
+}
+
+/* "call-agent HOST [PORT] [service-type T] [version V]", "timeout KIND [KIND...] VALUE" */
+void VoiceBuilder::mgcp_profile_line(const Words &s) {
+    if (profile_ == nullptr) return;
+    if (!s.is(0, "call-agent") && !s.is(0, "timeout")) return;
+    has_voice_ = true;
+    int32_t n = 0;
+    if (s.is(0, "call-agent")) {
+        if (s.at(1).empty()) {
+            bad(s, "missing call agent", 1);
+            return;
+        }
+        RtrT_VoIP_MGCP_Call_Agent *agent = Rtr_VoIP_MGCP_Call_Agent_Create(V);
+        if (agent == nullptr) return;
+        set_text(agent->host_identifier, s.at(1));
+        for (std::size_t i = 2; i < s.w.size(); ++i) {
+            if (i == 2 && number(s.at(i), n, 1, 65535)) agent->port = n;
+            else if (s.is(i, "service-type") && !s.at(i + 1).empty()) set_text(agent->service_type, s.at(++i));
+            else if (s.is(i, "version") && !s.at(i + 1).empty()) set_text(agent->version, s.at(++i));
+        }
+        if (profile_->call_agent_lptr == nullptr) profile_->call_agent_lptr = prg_list_create();
+        prg_list_insert(profile_->call_agent_lptr, agent, PRGC_LISTPOS_TAIL);
+        return;
+    }
+    /* "timeout tcrit 4000", "timeout tone busy 30000": the kind is every word before the value */
+    if (s.w.size() < 3 || !number(s.w.back(), n)) {
+        bad(s, "expected KIND VALUE", 1);
+        return;
+    }
+    RtrT_VoIP_MGCP_Profile_Timeout *t = Rtr_VoIP_MGCP_Profile_Timeout_Create(V);
+    if (t == nullptr) return;
+    std::string kind(s.at(1));
+    for (std::size_t i = 2; i + 1 < s.w.size(); ++i) kind.append(" ").append(s.at(i));
+    set_text(t->timeout_type, kind);
+    t->timeout_value = n;
+    if (profile_->timeout_lptr == nullptr) profile_->timeout_lptr = prg_list_create();
+    prg_list_insert(profile_->timeout_lptr, t, PRGC_LISTPOS_TAIL);
 }
 
 void VoiceBuilder::ccm_line(const Words &s) {
@@ -982,7 +1093,27 @@ void VoiceBuilder::sip_ua_line(const Words &s) {
 
 void VoiceBuilder::call_line(const Words &s) {
     int32_t n = 0, m = 0;
-    if (s.is(1, "fallback")) {
+    if (s.is(1, "spike")) {
+        /* "call spike N [steps S size MS]": at most N incoming calls in a sliding window of S
+         * steps of MS milliseconds (5 of 200 when not given) */
+        int32_t steps = 5, size = 200;
+        bool ok = number(s.at(2), n, 1);
+        for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
+            if (s.is(i, "steps")) ok = number(s.at(i + 1), steps, 1, 100);
+            else if (s.is(i, "size")) ok = number(s.at(i + 1), size, 1, 100000);
+            else ok = false;
+        }
+        if (!ok) {
+            bad(s, "expected CALLS [steps N] [size MS]");
+            return;
+        }
+        RtrT_VoIP_Gateway_Max_Calls_Allowed *limit = Rtr_VoIP_Curr_Gateway_Max_Calls_Get(V, desc_);
+        if (limit == nullptr) return;
+        has_voice_ = true;
+        limit->call_type = 0;
+        limit->max_calls = n;
+        limit->period = static_cast<double>(steps) * size;
+    } else if (s.is(1, "fallback")) {
         RtrT_VoIP_CAC_Call_Fallback *fb = Rtr_VoIP_Curr_CAC_Fallback_Get(V, desc_);
         if (fb == nullptr) return;
         has_voice_ = true;
