@@ -209,11 +209,8 @@ const char *top_router(IosParser &p, const Stmt &st) {
     std::string_view id = st.arg(1);
     std::string_view vrf;
     if (iequals(st.arg(2), "vrf")) vrf = st.arg(3);
-    if ((proto == "bgp" || proto == "eigrp") && !id.empty()) {
-        int64_t as = 0;
-        if (proto == "bgp" && !text::parse_int(id, 1, 4294967295LL, as) && id.find('.') == std::string_view::npos)
-            return "bad AS number";
-    }
+    /* A BGP process whose AS number cannot be read is still read (its neighbours, networks and
+     * settings); the record builder reports the number. */
     std::size_t idx = p.process_index(proto, id, vrf, st.line.number);
     p.push(Ctx::router, st.line.indent, idx, {});
     return nullptr;
@@ -553,7 +550,9 @@ const char *top_macro(IosParser &p, const Stmt &) {
 /* ---- interface statements ------------------------------------------------------------------ */
 
 const char *intf_description(IosParser &p, const Stmt &st) {
-    p.intf().description.assign(st.rest(0));
+    /* A description is kept as written, quotes included; a bare pair of quotes is no text. */
+    const std::string_view text = st.rest(0);
+    p.intf().description.assign(text == "\"\"" ? std::string_view() : text);
     return nullptr;
 }
 
