@@ -578,10 +578,8 @@ constexpr FullNameRow kIosFullNames[] = {
 constexpr std::pair<std::string_view, std::string_view> kIosNameAliases[] = {
     {"BE", "Bundle-Ether"},
     {"Vt", "Virtual-Template"},
-    /* One letter where the device has one kind of that letter: "e0/0", "f0/1", "g0/2". */
+    /* "e0/0": the one kind a single "e" names on the routers that write it. */
     {"e", "Ethernet"},
-    {"f", "FastEthernet"},
-    {"g", "GigabitEthernet"},
 };
 
 } // namespace

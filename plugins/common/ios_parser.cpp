@@ -584,8 +584,21 @@ const char *intf_ipv4_address(IosParser &p, const Stmt &st) {
     return intf_ip_address(p, st);
 }
 
-const char *intf_no_ip_address(IosParser &p, const Stmt &) {
+/* "no ip address" clears the addresses, as "no ip address A M" of the primary does; "no ip
+ * address A M secondary" removes that secondary only, and a bare "no ip address secondary" (a
+ * listing of every default line) removes nothing. */
+const char *intf_no_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
+    if (st.nargs() > 0) {
+        Address a;
+        std::size_t used = 0;
+        if (parse_addr_mask(st, 0, a, used) != nullptr) return nullptr;
+        const bool primary = intf.has_address && intf.primary.value == a.value && intf.primary.mask == a.mask;
+        if (!primary || iequals(st.arg(used), "secondary")) {
+            std::erase_if(intf.secondary, [&](const Address &s) { return s.value == a.value && s.mask == a.mask; });
+            return nullptr;
+        }
+    }
     intf.primary = Address{};
     intf.has_address = false;
     intf.secondary.clear();
