@@ -298,6 +298,7 @@ struct DeviceConfig {
     std::string os_version;
     std::string router_id;
     std::string as_number; /* JunOS routing-options autonomous-system */
+    int32_t as_number_line = 0;
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;
     std::vector<Setting> filter_statements; /* global filter statements in generic form ("ip prefix-list",

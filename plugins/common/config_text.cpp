@@ -459,6 +459,25 @@ constexpr NameRow kIosNames[] = {
     {"bundle-ether", IntfKind::aggregate, Media::etherchannel, 0.0},
     {"twogigabitethernet", IntfKind::physical, Media::ethernet, 2.5e9},
     {"fivegigabitethernet", IntfKind::physical, Media::ethernet, 5e9},
+    {"fiftygigabitethernet", IntfKind::physical, Media::ethernet, 50e9},
+    {"fiftygige", IntfKind::physical, Media::ethernet, 50e9},
+    {"fortygige", IntfKind::physical, Media::ethernet, 40e9},
+    {"twohundredgige", IntfKind::physical, Media::ethernet, 200e9},
+    {"fourhundredgige", IntfKind::physical, Media::ethernet, 400e9},
+    {"hundredgigabitethernet", IntfKind::physical, Media::ethernet, 100e9},
+    {"twentyfivegigabitethernet", IntfKind::physical, Media::ethernet, 25e9},
+    {"appgigabitethernet", IntfKind::physical, Media::ethernet, 1e9},
+    {"wlan-gigabitethernet", IntfKind::physical, Media::ethernet, 1e9},
+    {"embedded-service-engine", IntfKind::physical, Media::ethernet, 0.0},
+    /* A cable modem termination interface ("Cable1/0/0", "Cable1/0/0:4"): a shared medium. */
+    {"cable", IntfKind::physical, Media::ethernet, 0.0},
+    /* The two ends of a VRF-aware service interface pair ("vasileft1", "vasiright1"): each a
+     * routed interface of its own, joined back to back inside the router. */
+    {"vasileft", IntfKind::physical, Media::ethernet, 0.0},
+    {"vasiright", IntfKind::physical, Media::ethernet, 0.0},
+    {"dialer", IntfKind::physical, Media::serial, 0.0},
+    {"cellular", IntfKind::physical, Media::serial, 0.0},
+    {"bdi", IntfKind::vlan, Media::vlan, 0.0},
 };
 
 constexpr NameRow kJunosNames[] = {
@@ -477,6 +496,11 @@ constexpr NameRow kJunosNames[] = {
     {"gr-", IntfKind::tunnel, Media::tunnel, 0.0},
     {"ip-", IntfKind::tunnel, Media::tunnel, 0.0},
     {"st0", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"fti", IntfKind::tunnel, Media::tunnel, 0.0},
+    {"vtnet", IntfKind::physical, Media::ethernet, 1e9},
+    {"mge-", IntfKind::physical, Media::ethernet, 10e9},
+    /* The discard interface: its units hold addresses traffic to which is dropped, no link. */
+    {"dsc", IntfKind::loopback, Media::loopback, 0.0},
     {"irb", IntfKind::vlan, Media::vlan, 0.0},
     {"vlan", IntfKind::vlan, Media::vlan, 0.0},
     {"fxp", IntfKind::management, Media::management, 0.0},
@@ -491,11 +515,11 @@ const NameRow *name_row(std::string_view name, Vendor vendor) {
         vendor == Vendor::juniper ? std::span<const NameRow>(kJunosNames) : std::span<const NameRow>(kIosNames);
     for (const NameRow &row : rows) {
         if (!istarts_with(name, row.prefix)) continue;
-        /* "lo0" but not "lt-0/0/0"; "em0" but not "ems"; a prefix without its own separator
-         * must be followed by a digit (or nothing, for IOS-style "Loopback 0"). */
+        /* "lo0" but not "lt-0/0/0"; "em0" but not "ems"; a JunOS prefix without its own
+         * separator must be followed by a digit, a "-" ("ae-1") or nothing ("dsc"). */
         if (row.prefix.back() != '-' && name.size() > row.prefix.size()) {
             char next = name[row.prefix.size()];
-            if (vendor == Vendor::juniper && !(next >= '0' && next <= '9')) continue;
+            if (vendor == Vendor::juniper && !(next >= '0' && next <= '9') && next != '-' && next != '.') continue;
         }
         return &row;
     }
@@ -530,6 +554,7 @@ constexpr FullNameRow kIosFullNames[] = {
     {"TwentyFiveGigE", 3},
     {"TwoGigabitEthernet", 2},
     {"FiveGigabitEthernet", 2},
+    {"FiftyGigabitEthernet", 3},
     {"Ethernet", 2},
     {"Port-channel", 2},
     {"Redundant", 3},
@@ -555,6 +580,8 @@ constexpr FullNameRow kIosFullNames[] = {
 constexpr std::pair<std::string_view, std::string_view> kIosNameAliases[] = {
     {"BE", "Bundle-Ether"},
     {"Vt", "Virtual-Template"},
+    /* "e0/0": the one kind a single "e" names on the routers that write it. */
+    {"e", "Ethernet"},
 };
 
 } // namespace

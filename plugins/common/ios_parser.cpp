@@ -209,11 +209,8 @@ const char *top_router(IosParser &p, const Stmt &st) {
     std::string_view id = st.arg(1);
     std::string_view vrf;
     if (iequals(st.arg(2), "vrf")) vrf = st.arg(3);
-    if ((proto == "bgp" || proto == "eigrp") && !id.empty()) {
-        int64_t as = 0;
-        if (proto == "bgp" && !text::parse_int(id, 1, 4294967295LL, as) && id.find('.') == std::string_view::npos)
-            return "bad AS number";
-    }
+    /* A BGP process whose AS number cannot be read is still read (its neighbours, networks and
+     * settings); the record builder reports the number. */
     std::size_t idx = p.process_index(proto, id, vrf, st.line.number);
     p.push(Ctx::router, st.line.indent, idx, {});
     return nullptr;
@@ -553,7 +550,9 @@ const char *top_macro(IosParser &p, const Stmt &) {
 /* ---- interface statements ------------------------------------------------------------------ */
 
 const char *intf_description(IosParser &p, const Stmt &st) {
-    p.intf().description.assign(st.rest(0));
+    /* A description is kept as written, quotes included; a bare pair of quotes is no text. */
+    const std::string_view text = st.rest(0);
+    p.intf().description.assign(text == "\"\"" ? std::string_view() : text);
     return nullptr;
 }
 
@@ -585,8 +584,21 @@ const char *intf_ipv4_address(IosParser &p, const Stmt &st) {
     return intf_ip_address(p, st);
 }
 
-const char *intf_no_ip_address(IosParser &p, const Stmt &) {
+/* "no ip address" clears the addresses, as "no ip address A M" of the primary does; "no ip
+ * address A M secondary" removes that secondary only, and a bare "no ip address secondary" (a
+ * listing of every default line) removes nothing. */
+const char *intf_no_ip_address(IosParser &p, const Stmt &st) {
     Interface &intf = p.intf();
+    if (st.nargs() > 0) {
+        Address a;
+        std::size_t used = 0;
+        if (parse_addr_mask(st, 0, a, used) != nullptr) return nullptr;
+        const bool primary = intf.has_address && intf.primary.value == a.value && intf.primary.mask == a.mask;
+        if (!primary || iequals(st.arg(used), "secondary")) {
+            std::erase_if(intf.secondary, [&](const Address &s) { return s.value == a.value && s.mask == a.mask; });
+            return nullptr;
+        }
+    }
     intf.primary = Address{};
     intf.has_address = false;
     intf.secondary.clear();

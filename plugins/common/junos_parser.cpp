@@ -565,7 +565,10 @@ const char *ro_router_id(JunosParser &p, const Stmt &st) {
 
 const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing AS number";
-    if (st.vrf.empty()) p.cfg().as_number.assign(st.arg(0));
+    if (st.vrf.empty()) {
+        p.cfg().as_number.assign(st.arg(0));
+        p.cfg().as_number_line = st.line;
+    }
     return nullptr;
 }
 
@@ -1005,8 +1008,10 @@ Interface &JunosParser::unit(std::string_view parent, std::string_view unit_text
         u.name = std::move(name);
         u.parent.assign(parent);
         u.unit = static_cast<int32_t>(n);
+        /* Each unit of a tunnel interface (st0.1, gr-0/0/0.2, fti0.5) is a tunnel of its own. */
         u.kind = parent_kind == IntfKind::loopback ? IntfKind::loopback
                  : parent_kind == IntfKind::vlan   ? IntfKind::vlan
+                 : parent_kind == IntfKind::tunnel ? IntfKind::tunnel
                                                    : IntfKind::subinterface;
         u.media = parent_media;
         u.name_speed_bps = parent_speed;

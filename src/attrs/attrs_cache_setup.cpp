@@ -212,12 +212,11 @@ void rtr_attrs_setup_netscreen(rtr_attrs_setup &s) noexcept {
     if (!s.fetch(global_row, "Tunnel Interfaces", h.nscr_tunnel_h)) s.warn(RTR_MSG_NSCR_NO_TUNNEL);
 }
 
-/* A firewall node or a server/workstation gets no further protocol tables. */
-bool rtr_attrs_setup_stops_early(rtr_attrs_setup &s, EtsT_Obj_Handle node_h) noexcept {
-    if (s.server_kind()) return true;
-    const char *machine_type = rtr_node_machine_type_get(node_h);
-    return machine_type && std::strcmp(machine_type, "firewall") == 0;
-}
+/* A server or workstation gets no further protocol tables. A firewall gets them all: its file
+ * may run BGP, EIGRP, IS-IS, MPLS or routing instances as a router's does (an ASA "router bgp",
+ * a JunOS security device's "protocols bgp"), and a table left unfetched would drop them
+ * without a word. */
+bool rtr_attrs_setup_stops_early(rtr_attrs_setup &s) noexcept { return s.server_kind(); }
 
 void rtr_attrs_setup_igrp(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
@@ -458,7 +457,7 @@ int32_t rtr_attrs_IP_H_init(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_
         h.pix_flag = 1;
     }
     /* Every later flag is still 0 here, which is what the early stop leaves. */
-    if (rtr_attrs_setup_stops_early(s, h.node_h)) return 1;
+    if (rtr_attrs_setup_stops_early(s)) return 1;
 
     if (s.fetch(h.node_h, "BGP Parameters", h.bgp_comp_h)) {
         if (Ets_Obj_Invalid(h.bgp_comp_h) == 0) h.bgp_flag = 1;

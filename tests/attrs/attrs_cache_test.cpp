@@ -118,12 +118,16 @@ TEST_F(AttrsCacheTest, GroupThatEndsEarlyFetchesNoLaterTable) {
     release();
 }
 
-TEST_F(AttrsCacheTest, FirewallAndServerNodesStopAfterThePixTables) {
+TEST_F(AttrsCacheTest, ServerNodesStopAfterThePixTablesAndFirewallsGoOn) {
     const struct {
         const char *name;
         const char *machine_type;
         int32_t device_type;
-    } cases[] = {{"firewall machine type", "firewall", 1}, {"server", "router", 10}, {"workstation", "router", 11}};
+        int32_t later_flags; /* BGP, IGRP, EIGRP, IS-IS, MPLS, RSVP, LDP, legacy, bridging, VRF, BGP-based, NHRP */
+    } cases[] = {{"server", "router", 10, 0},
+                 {"workstation", "router", 11, 0},
+                 /* A firewall's file may run BGP, EIGRP, IS-IS or MPLS as a router's does. */
+                 {"firewall machine type", "firewall", 5, 12}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EtsT_Obj_Handle n = node({}, c.machine_type);
@@ -131,15 +135,10 @@ TEST_F(AttrsCacheTest, FirewallAndServerNodesStopAfterThePixTables) {
         EXPECT_EQ(h_.ospf_flag + h_.rip_flag + h_.nat_flag + h_.firewall_flag + h_.pix_flag + h_.nscr_flag, 6);
         EXPECT_EQ(h_.bgp_flag + h_.igrp_flag + h_.eigrp_flag + h_.isis_flag + h_.mpls_flag + h_.rsvp_flag +
                       h_.ldp_flag + h_.legacy_flag + h_.tb_flag + h_.vrf_flag + h_.bgp_based_flag + h_.nhrp_flag,
-                  0);
-        EXPECT_NE(Ets_Obj_Invalid(h_.bgp_comp_h), 0);
+                  c.later_flags);
+        EXPECT_EQ(Ets_Obj_Invalid(h_.bgp_comp_h), c.later_flags == 0 ? 1 : 0);
         release();
     }
-    /* "Firewall" in capitals is no firewall. */
-    EtsT_Obj_Handle n = node({}, "Firewall");
-    ASSERT_EQ(setup(desc(n)), 1);
-    EXPECT_EQ(h_.bgp_flag, 1);
-    release();
 }
 
 TEST_F(AttrsCacheTest, ServerKindsAreQuietAboutTheFirstProtocolTables) {

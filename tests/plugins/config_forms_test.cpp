@@ -95,6 +95,9 @@ TEST(ConfigNames, IosForms)
         {"Null0", "Null0"},
         {"nve1", "nve1"},
         {"G0/1", "G0/1"},
+        {"e0/0", "Ethernet0/0"},
+        {"Fift1/0/0", "FiftyGigabitEthernet1/0/0"},
+        {"Fi1/0/1", "FiveGigabitEthernet1/0/1"},
         {"Loopback", "Loopback"},
     };
     for (const Case &c : cases) {
@@ -103,6 +106,31 @@ TEST(ConfigNames, IosForms)
     }
     EXPECT_EQ(canonical_intf_name("ge-0/0/0", Vendor::juniper), "ge-0/0/0");
     EXPECT_EQ(intf_kind_from_name("Bundle-Ether1", Vendor::cisco), IntfKind::aggregate);
+    // Kinds that carry a port of their own: a media by name, so none of them is left without a row.
+    const struct {
+        const char *name;
+        Vendor vendor;
+        IntfKind kind;
+        Media media;
+    } kinds[] = {
+        {"FiftyGigabitEthernet1/0/0", Vendor::cisco, IntfKind::physical, Media::ethernet},
+        {"Cable1/2/3:4", Vendor::cisco, IntfKind::physical, Media::ethernet},
+        {"vasileft1", Vendor::cisco, IntfKind::physical, Media::ethernet},
+        {"vasiright1", Vendor::cisco, IntfKind::physical, Media::ethernet},
+        {"Dialer1", Vendor::cisco, IntfKind::physical, Media::serial},
+        {"BDI10", Vendor::cisco, IntfKind::vlan, Media::vlan},
+        {"st0", Vendor::juniper, IntfKind::tunnel, Media::tunnel},
+        {"fti0", Vendor::juniper, IntfKind::tunnel, Media::tunnel},
+        {"dsc", Vendor::juniper, IntfKind::loopback, Media::loopback},
+        {"vtnet0", Vendor::juniper, IntfKind::physical, Media::ethernet},
+        {"ae-1", Vendor::juniper, IntfKind::aggregate, Media::etherchannel},
+        {"ems0", Vendor::juniper, IntfKind::physical, Media::none},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(intf_kind_from_name(k.name, k.vendor), k.kind);
+        EXPECT_EQ(intf_media_from_name(k.name, k.vendor), k.media);
+    }
 }
 
 // An abbreviated block is one interface with the statements that name it in full, and the

@@ -591,6 +591,25 @@ TEST(IosParse, MtuAndIpMtuFields)
     EXPECT_EQ(cfg.issues[0].reason, "bad MTU");
 }
 
+// A listing of every default line ("show running-config all") says "no ip address secondary"
+// after the address: it removes nothing; the negations of one address remove only it.
+TEST(IosParse, NoIpAddressForms)
+{
+    DeviceConfig cfg = parse_ios("hostname r\ninterface Gi0/0\n ip address 10.1.0.1 255.255.255.0\n"
+                                 " ip address 10.2.0.1 255.255.255.0 secondary\n ip address 10.3.0.1/24 secondary\n"
+                                 " no ip address secondary\n no ip address 10.2.0.1 255.255.255.0 secondary\n"
+                                 "interface Gi0/1\n ip address 10.4.0.1 255.255.255.0\n no ip address 10.4.0.1 255.255.255.0\n"
+                                 "interface Gi0/2\n ip address 10.5.0.1 255.255.255.0\n no ip address\n");
+    const Interface &a = intf(cfg, "GigabitEthernet0/0");
+    EXPECT_TRUE(a.has_address);
+    EXPECT_EQ(a.primary.value, 0x0A010001u);
+    ASSERT_EQ(a.secondary.size(), 1u);
+    EXPECT_EQ(a.secondary[0].value, 0x0A030001u);
+    EXPECT_FALSE(intf(cfg, "GigabitEthernet0/1").has_address);
+    EXPECT_FALSE(intf(cfg, "GigabitEthernet0/2").has_address);
+    EXPECT_TRUE(cfg.issues.empty());
+}
+
 // A VLAN named again takes the later id and stays one entry, in first-seen order.
 TEST(JunosParse, VlansByName)
 {

@@ -137,7 +137,10 @@ RtrT_Policy *RouteMapRefs::get(std::string_view name) {
     return Rtr_Description_Policy_By_Label_Get(desc_, key.c_str());
 }
 
-int32_t bgp_as_number_parse(std::string_view text) noexcept {
+namespace {
+
+/* An AS number as written, plain or dotted ("1.10"), within 1..4294967295; 0 when it is none. */
+uint64_t as_number_value(std::string_view text) noexcept {
     auto number = [](std::string_view t, uint64_t &out) {
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
         return !t.empty() && ec == std::errc() && end == t.data() + t.size();
@@ -145,13 +148,24 @@ int32_t bgp_as_number_parse(std::string_view text) noexcept {
     uint64_t value = 0;
     const std::size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
-        if (!number(text, value)) return -1;
+        if (!number(text, value)) return 0;
     } else {
         uint64_t high = 0, low = 0;
-        if (!number(text.substr(0, dot), high) || !number(text.substr(dot + 1), low) || high > 65535 || low > 65535) return -1;
+        if (!number(text.substr(0, dot), high) || !number(text.substr(dot + 1), low) || high > 65535 || low > 65535) return 0;
         value = high * 65536 + low;
     }
+    return value <= 4294967295ULL ? value : 0;
+}
+
+} // namespace
+
+int32_t bgp_as_number_parse(std::string_view text) noexcept {
+    const uint64_t value = as_number_value(text);
     return value >= 1 && value <= INT32_MAX ? static_cast<int32_t>(value) : -1;
+}
+
+const char *bgp_as_number_refusal(std::string_view text) noexcept {
+    return as_number_value(text) > INT32_MAX ? "AS number above 2147483647 not read" : "bad AS number";
 }
 
 const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, RouteMapRefs &maps, RtrT_Vendor vendor) noexcept {

@@ -67,6 +67,9 @@ void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::Aggrega
 /* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
  * cannot be read. */
 int32_t bgp_as_number_parse(std::string_view text) noexcept;
+/* Why bgp_as_number_parse() refuses `text`: a valid 4-byte AS number above 2147483647 cannot be
+ * held by the records; anything else is no AS number. */
+const char *bgp_as_number_refusal(std::string_view text) noexcept;
 
 } // namespace rtrrec
 

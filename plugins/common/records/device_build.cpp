@@ -207,6 +207,24 @@ private:
 
 } // namespace
 
+namespace {
+
+/* A routed interface whose kind its name does not tell ("Foo1/0") has no media, so the network
+ * gives it no port and its row and address are lost: it is reported, with its line. */
+void unknown_kinds_report(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records, const char *file_name) {
+    IssueList issues;
+    for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
+        const rtrcfg::Interface &intf = config.interfaces[i];
+        if (records[i] == nullptr || intf.kind != IntfKind::physical || Rtr_Interface_Media_Type_Get(records[i]) > 0) continue;
+        if (!intf.has_address && intf.unnumbered.empty()) continue;
+        rtrcfg::text::add_issue(issues.add_to(), "interface " + intf.name, "interface kind not known from its name; not imported",
+                                intf.line);
+    }
+    issues.post(file_name);
+}
+
+} // namespace
+
 bool routing_module_config(const DeviceConfig &config) noexcept {
     if (config.syntax != Syntax::ios || config.kind != rtrcfg::DeviceKind::router) return false;
     bool vlan = false;
@@ -309,6 +327,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         }
         InterfaceBuilder interfaces(desc, config);
         interfaces.build();
+        unknown_kinds_report(config, interfaces.records(), file_name);
         layer2_apply(desc, config, interfaces.records());
         protocols_apply(desc, config, interfaces.records(), &interfaces.plan(), file_name);
         routing_apply(desc, config, file_name);

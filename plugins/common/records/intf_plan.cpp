@@ -46,7 +46,7 @@ IntfPlan plan_interfaces(const DeviceConfig &config) {
         return it != by_name.end() && intfs[*it].name == name ? *it : -1;
     };
 
-    /* Per interface: bit 1, it has units; bit 2, units other than loopback or VLAN units. */
+    /* Per interface: bit 1, it has units; bit 2, units other than loopback, VLAN or tunnel units. */
     constexpr uint8_t kUnits = 1, kOtherUnits = 2;
     std::vector<uint8_t> units(children > 0 ? n : 0, 0);
     for (std::size_t i = 0; i < n; ++i) {
@@ -57,9 +57,10 @@ IntfPlan plan_interfaces(const DeviceConfig &config) {
         plan.parent[i] = p;
         if (intf.unit < 0) continue;
         units[p] |= kUnits;
-        if (intf.kind != IntfKind::loopback && intf.kind != IntfKind::vlan) units[p] |= kOtherUnits;
-        if (intf.kind == IntfKind::subinterface && intf.unit == 0 && intf.vlan_id < 0 && plan.folded_unit[p] < 0 &&
-            intfs[p].unit < 0) {
+        const bool tunnel_unit = intf.kind == IntfKind::tunnel && intfs[p].kind == IntfKind::tunnel;
+        if (intf.kind != IntfKind::loopback && intf.kind != IntfKind::vlan && !tunnel_unit) units[p] |= kOtherUnits;
+        if ((intf.kind == IntfKind::subinterface || tunnel_unit) && intf.unit == 0 && intf.vlan_id < 0 &&
+            plan.folded_unit[p] < 0 && intfs[p].unit < 0) {
             plan.folded_unit[p] = static_cast<int32_t>(i);
             plan.skip[i] = 1;
         }

@@ -317,7 +317,7 @@ private:
             if (port == nullptr) continue;
             bool disabled = false;
             for (const Setting &s : pi.settings) disabled = disabled || s.key == "disable";
-            if (disabled) continue;
+            if (disabled) continue; /* named under the area, OSPF does not run there */
             RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
             if (ospf == nullptr) continue;
             if (pi.passive) ospf->passive = 1;
@@ -1690,9 +1690,8 @@ private:
             split(s.args, w);
             const std::string key = lower(s.key);
             if (membership) {
-                int32_t process = 0;
-                if (key == "ip ospf" && to_int(word(w, 0), 1, 65535, process) && iequal(word(w, 1), "area") &&
-                    !word(w, 2).empty())
+                /* "ip ospf PROCESS area A": a process number or name. */
+                if (key == "ip ospf" && !word(w, 0).empty() && iequal(word(w, 1), "area") && !word(w, 2).empty())
                     ospf_member(port.rec, word(w, 0), word(w, 2), ospf_instance_of(word(w, 0)));
                 else if (key == "ip router isis") isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
                 continue;

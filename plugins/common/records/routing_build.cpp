@@ -65,6 +65,7 @@ public:
                 const int32_t as = bgp_as_number_parse(proc.id);
                 if (as > 0) Rtr_Description_AS_Number_Set(desc_, as);
             }
+            if (bgp_as_number_parse(proc.id) <= 0) as_number_refused(proc);
             /* "bgp router-id" is the device's router ID when nothing else named one. */
             uint32_t rid = 0;
             if (desc_->router_id == 0 && rtrcfg::parse_ipv4(proc.router_id, rid)) desc_->router_id = rid;
@@ -114,6 +115,20 @@ private:
         if (name.empty()) return nullptr;
         auto it = groups.find(name);
         return it == groups.end() ? nullptr : it->second;
+    }
+
+    /* The device's AS number ("router bgp N", JunOS "routing-options autonomous-system N") that
+     * the records cannot hold: reported once; the process is read without it. A JunOS process
+     * without any AS number configured has nothing to report. */
+    void as_number_refused(const RoutingProcess &proc) {
+        if (proc.id.empty()) return;
+        if (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS) {
+            if (proc.id != config_.as_number || as_reported_) return;
+            as_reported_ = true;
+            issue("routing-options autonomous-system " + proc.id, bgp_as_number_refusal(proc.id), config_.as_number_line);
+            return;
+        }
+        issue("router bgp " + proc.id, bgp_as_number_refusal(proc.id), proc.line);
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
@@ -301,8 +316,8 @@ private:
         const int32_t as = bgp_as_number_parse(as_from.remote_as);
         if (as > 0) rec->remote_as = as;
         else if (!as_from.remote_as.empty() && &as_from == &n)
-            issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"), "bad AS number",
-                  n.remote_as_line);
+            issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"),
+                  bgp_as_number_refusal(as_from.remote_as), n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
         const std::string &source = !n.update_source.empty() || group == nullptr
                                         ? inherited(n, templates, &Neighbor::update_source).update_source
@@ -408,7 +423,7 @@ private:
             const int32_t as = bgp_as_number_parse(t.remote_as);
             if (as > 0) session->remote_as = as;
             else if (!t.remote_as.empty())
-                issue("template peer-session " + t.peer + " remote-as", "bad AS number", t.remote_as_line);
+                issue("template peer-session " + t.peer + " remote-as", bgp_as_number_refusal(t.remote_as), t.remote_as_line);
             session->update_source = copy_or_null(t.update_source);
             session->description = copy_or_null(t.description);
             peer.session = session;
@@ -444,7 +459,7 @@ private:
             else if (!g.remote_as.empty())
                 issue((vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "peer-as of group " : "neighbor ") + g.peer +
                           (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "" : " remote-as"),
-                      "bad AS number", g.remote_as_line);
+                      bgp_as_number_refusal(g.remote_as), g.remote_as_line);
             else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
@@ -462,6 +477,7 @@ private:
 
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
+    bool as_reported_ = false; /* the JunOS AS number refusal is reported once */
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
     const Neighbor *top_ = nullptr; /* JunOS settings above group level of the process being built */
     RouteMapRefs maps_;

@@ -1,0 +1,197 @@
+// End to end for statement forms and device kinds that real networks use: `pellarin import` of
+// the small configurations in statement-forms/ (our own), then the saved project. Firewalls keep
+// the routing their files configure (an ASA's "router bgp", a JunOS security device's BGP and
+// OSPF); interfaces of every common kind and spelling get their rows (short and long names,
+// cable and VASI interfaces, /31 masks, JunOS secure-tunnel, flexible-tunnel, discard, vtnet and
+// "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
+// read (an AS number the model cannot hold) is reported with its file and line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/e2e_import.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::import_run;
+using test_support::ImportRun;
+using test_support::node_named;
+using test_support::quoted;
+
+namespace {
+
+fs::path forms_dir()
+{
+    const char *env = std::getenv("PELLARIN_TEST_SOURCE_DIR");
+    const fs::path source = env && *env ? fs::path(env) : fs::path(PELLARIN_FORMS_E2E_SOURCE_DIR);
+    return source / "tests" / "e2e" / "statement-forms";
+}
+
+const ImportRun &forms_import()
+{
+    static const ImportRun run = import_run(PELLARIN_E2E_BIN, "forms",
+                                            "--cisco " + quoted((forms_dir() / "cisco").string()) + " --juniper " +
+                                                quoted((forms_dir() / "juniper").string()));
+    return run;
+}
+
+const json *row_named(const json &rows, const std::string &name)
+{
+    for (const json &r : rows)
+        if (r.value("Name", "") == name)
+            return &r;
+    return nullptr;
+}
+
+const json &attrs_of(const std::string &host)
+{
+    static const json none = json::object();
+    const json *node = node_named(forms_import().model, host);
+    EXPECT_NE(node, nullptr) << host;
+    return node != nullptr ? (*node)["attributes"] : none;
+}
+
+/* A cell as text: a number in decimal, a text as it is, "" when the row has no such cell. */
+std::string cell(const json &row, const char *column)
+{
+    if (!row.contains(column))
+        return "";
+    const json &v = row[column];
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
+/* The node's BGP neighbour rows by address, with their remote AS ("" when the row has none). */
+std::map<std::string, std::string> bgp_neighbours(const json &attrs)
+{
+    std::map<std::string, std::string> out;
+    if (!attrs.contains("BGP Parameters"))
+        return out;
+    for (const json &row : attrs["BGP Parameters"][0].value("Neighbors", json::array()))
+        out[cell(row, "IP Address")] = cell(row, "Remote AS");
+    return out;
+}
+
+/* "address/mask" of an interface row. */
+std::string address_of(const json &row) { return cell(row, "Address") + "/" + cell(row, "Subnet Mask"); }
+
+} // namespace
+
+TEST(StatementFormsE2E, ImportRunsCleanly)
+{
+    const ImportRun &r = forms_import();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
+    ASSERT_TRUE(r.model.contains("nodes"));
+    EXPECT_EQ(r.model["nodes"].size(), 3u);
+}
+
+TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure)
+{
+    const json &asa = attrs_of("asa-edge");
+    EXPECT_EQ(bgp_neighbours(asa), (std::map<std::string, std::string>{{"192.0.2.2", "65020"}}));
+    EXPECT_EQ(cell(asa["IP Routing Parameters"][0], "Autonomous System Number"), "65010");
+
+    const json &srx = attrs_of("srx-edge");
+    EXPECT_EQ(bgp_neighbours(srx), (std::map<std::string, std::string>{{"198.51.100.2", "65040"}}));
+    ASSERT_TRUE(srx.contains("OSPF Parameters"));
+    const json *st01 = row_named(srx["OSPF Parameters"][0]["Tunnel Interfaces"], "st0.1");
+    ASSERT_NE(st01, nullptr) << "OSPF on a secure tunnel unit";
+    EXPECT_EQ(st01->value("Status", ""), "Enabled");
+    EXPECT_EQ(st01->value("Area ID", ""), "0.0.0.0");
+}
+
+TEST(StatementFormsE2E, InterfacesOfEveryKindAndSpellingGetTheirRows)
+{
+    const json &ip = attrs_of("forms-r1")["IP Routing Parameters"][0];
+    const struct {
+        const char *name;
+        const char *address;
+    } ios[] = {
+        {"Ethernet0/0", "10.61.0.0/255.255.255.254"},            // "e0/0", a /31 mask
+        {"FiftyGigabitEthernet1/0/0", "10.61.1.1/255.255.255.254"}, // "A/LEN" form
+        {"Cable1/2/3:4", "10.61.2.1/255.255.255.0"},
+        {"vasileft1", "10.61.3.1/255.255.255.252"},
+        {"vasiright1", "10.61.3.2/255.255.255.252"},
+        {"Vlan20", "10.61.20.1/255.255.255.0"},
+    };
+    for (const auto &c : ios) {
+        SCOPED_TRACE(c.name);
+        const json *row = row_named(ip["Interface Information"], c.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(address_of(*row), c.address);
+    }
+    EXPECT_EQ(row_named(ip["Interface Information"], "Ethernet0/0")->value("Description", ""), "short name");
+    EXPECT_FALSE(row_named(ip["Interface Information"], "Vlan20")->contains("Description")) << "an empty description";
+
+    const json &sip = attrs_of("srx-edge")["IP Routing Parameters"][0];
+    const struct {
+        const char *table, *name, *address;
+    } junos[] = {
+        {"Interface Information", "ge-0/0/0", "198.51.100.1/255.255.255.252"},
+        {"Interface Information", "ge-0/0/1", "10.62.0.1/255.255.255.254"},
+        {"Interface Information", "vtnet0", "10.62.9.1/255.255.255.0"},
+        {"Aggregate Interfaces", "ae-1", "10.62.10.1/255.255.255.252"},
+        {"Tunnel Interfaces", "st0.1", "169.254.1.1/255.255.255.252"},
+        {"Tunnel Interfaces", "st0.2", "169.254.2.1/255.255.255.252"},
+        {"Tunnel Interfaces", "fti0.5", "169.254.5.1/255.255.255.252"},
+        {"Loopback Interfaces", "dsc.0", "192.0.2.99/255.255.255.255"},
+    };
+    for (const auto &c : junos) {
+        SCOPED_TRACE(c.name);
+        const json *row = row_named(sip[c.table], c.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(address_of(*row), c.address);
+    }
+    EXPECT_EQ(row_named(sip["Interface Information"], "ge-0/0/0")->value("Description", ""), "to isp")
+        << "the physical interface's description on the row of its unit 0";
+    EXPECT_FALSE(row_named(sip["Interface Information"], "ge-0/0/1")->contains("Description"));
+    EXPECT_EQ(row_named(sip["Tunnel Interfaces"], "st0"), nullptr) << "st0 holds units only";
+
+    // A kind no name table knows gets no port, so no row: it is reported with its line.
+    EXPECT_EQ(row_named(ip["Interface Information"], "Widget0/1"), nullptr);
+    EXPECT_NE(forms_import().err.find("line 35: interface Widget0/1: interface kind not known from its name; not imported"),
+              std::string::npos)
+        << forms_import().err;
+}
+
+TEST(StatementFormsE2E, OspfMembershipByProcessNameAndDisabledJunosInterface)
+{
+    const json &ospf = attrs_of("forms-r1")["OSPF Parameters"][0];
+    const struct {
+        const char *name, *area, *process;
+    } members[] = {{"Vlan20", "0.0.0.1", "7"}, {"GigabitEthernet0/1", "0.0.0.5", "CORE"}};
+    for (const auto &c : members) {
+        SCOPED_TRACE(c.name);
+        const json *row = row_named(ospf["Interface Information"], c.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->value("Status", ""), "Enabled");
+        EXPECT_EQ(row->value("Area ID", ""), c.area);
+        EXPECT_EQ(row->value("Process Tag(s)", ""), c.process);
+    }
+    // JunOS "interface ge-0/0/1.0 { disable; }": named under the area, OSPF does not run there;
+    // the secure tunnel beside it does.
+    const json &sip = attrs_of("srx-edge")["IP Routing Parameters"][0];
+    EXPECT_EQ(cell(*row_named(sip["Interface Information"], "ge-0/0/1"), "Routing Protocol(s)"), "None");
+    EXPECT_EQ(cell(*row_named(sip["Tunnel Interfaces"], "st0.1"), "Routing Protocol(s)"), "OSPF");
+}
+
+TEST(StatementFormsE2E, AsNumberTheModelCannotHoldIsReportedAndNeighboursStay)
+{
+    const ImportRun &r = forms_import();
+    const json &r1 = attrs_of("forms-r1");
+    // Both neighbours are read; the one whose AS the model cannot hold has none ("Unassigned").
+    EXPECT_EQ(bgp_neighbours(r1), (std::map<std::string, std::string>{{"10.61.4.2", "65001"}, {"10.61.4.3", "Unassigned"}}));
+    EXPECT_FALSE(r1["IP Routing Parameters"][0].contains("Autonomous System Number"));
+    EXPECT_NE(r.err.find("forms-r1.cfg)\n    line 31: router bgp 4200000001: AS number above 2147483647 not read"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("line 33: neighbor 10.61.4.3 remote-as: AS number above 2147483647 not read"),
+              std::string::npos)
+        << r.err;
+}
