@@ -19,6 +19,7 @@
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
 #include "screenos_ir.h"
+#include "sros_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -30,6 +31,7 @@ enum class Syntax : uint8_t {
     junos_braces, /* JunOS hierarchical form with { } and ; */
     junos_set,    /* JunOS "set" form, one statement per line */
     screenos,     /* ScreenOS "set" statements (firewalls) */
+    sros,         /* service router: "configure" blocks closed by "exit" */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -330,6 +332,7 @@ struct DeviceConfig {
     VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+    SrosConfig sros;                        /* service-router customers, SDPs and services */
     /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
      * number, args the rest of the statement. */
     std::vector<Setting> track_objects;
@@ -361,6 +364,10 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
  * zones, policies, virtual routers); parses one into a firewall configuration. */
 bool screenos_detect(std::string_view text) noexcept;
 DeviceConfig parse_screenos(std::string_view text) noexcept;
+/* Whether `text` is a service router's configuration (a "configure" block of "system", "port",
+ * "router", "service" sections, each block closed by "exit"); parses one. */
+bool sros_detect(std::string_view text) noexcept;
+DeviceConfig parse_sros(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller
