@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "config_ir.h"
@@ -147,6 +149,7 @@ public:
                 section(top);
             }
         }
+        bound_ports_add();
     }
 
 private:
@@ -189,9 +192,10 @@ private:
         }
     }
 
+    /* The interface named `name`, added when new. The reference holds until the next call. */
     Interface &interface(const std::string &name, int32_t line) {
-        for (Interface &i : cfg_.interfaces)
-            if (i.name == name) return i;
+        const auto [at, added] = interface_index_.try_emplace(name, cfg_.interfaces.size());
+        if (!added) return cfg_.interfaces[at->second];
         Interface intf;
         intf.name = name;
         intf.line = line;
@@ -329,16 +333,18 @@ private:
             const std::string tag = sap.substr(colon + 1, sap.find('.', colon + 1) - colon - 1);
             if (to_int(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
         }
-        /* The port exists even when it has no block of its own. */
-        bool known = false;
-        for (const Interface &i : cfg_.interfaces) known = known || i.name == intf.parent;
-        if (!known) {
-            Interface p;
-            p.name = intf.parent;
-            p.line = intf.line;
+        /* The port exists even when it has no block of its own (added once the file is read,
+         * so that `intf` stays where it is). */
+        if (interface_index_.count(intf.parent) == 0) bound_ports_.emplace_back(intf.parent, intf.line);
+    }
+
+    /* The ports interfaces stand on that no port or lag block named. */
+    void bound_ports_add() {
+        for (const auto &[name, line] : bound_ports_) {
+            if (interface_index_.count(name) != 0) continue;
+            Interface &p = interface(name, line);
             p.kind = text::istarts_with(p.name, "lag-") ? IntfKind::aggregate : IntfKind::physical;
             p.media = p.kind == IntfKind::aggregate ? Media::etherchannel : Media::ethernet;
-            cfg_.interfaces.push_back(std::move(p));
         }
     }
 
@@ -988,6 +994,8 @@ private:
     }
 
     DeviceConfig &cfg_;
+    std::unordered_map<std::string, std::size_t> interface_index_; /* interface name -> position */
+    std::vector<std::pair<std::string, int32_t>> bound_ports_;     /* ports named by interfaces, with the line */
 };
 
 /* The first words of the statements a service router's configuration has at its top levels. */

@@ -251,6 +251,34 @@ TEST_F(RecordsServicesTest, DeviceInterfacesAndServiceTree) {
     EXPECT_EQ(at<RtrT_BGP_VPN_Route_Target>(vrf->route_targets, 1)->action, 1);
 }
 
+// An interface on a port no port block names: the port is made, and what follows the binding
+// in the interface's block is still read.
+TEST_F(RecordsServicesTest, InterfaceOnAnUndeclaredPort) {
+    const char *const text = R"(configure
+    router
+        interface "uplink"
+            port 2/1/1:5
+            address 10.9.9.1/30
+            description "to the far side"
+        exit
+    exit
+exit all
+)";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_as(text, rtrcfg::Syntax::sros);
+    const rtrcfg::Interface *uplink = cfg.interface_by_name("uplink");
+    const rtrcfg::Interface *port = cfg.interface_by_name("2/1/1");
+    ASSERT_TRUE(uplink && port);
+    EXPECT_EQ(uplink->kind, rtrcfg::IntfKind::subinterface);
+    EXPECT_EQ(uplink->parent, "2/1/1");
+    EXPECT_EQ(uplink->vlan_id, 5);
+    EXPECT_EQ(uplink->primary.value, 0x0A090901u);
+    EXPECT_EQ(uplink->description, "to the far side");
+    EXPECT_EQ(port->kind, rtrcfg::IntfKind::physical);
+    RtrT_Router_Desc *d = make(text, "edge.cfg");
+    ASSERT_NE(d, nullptr);
+    EXPECT_STREQ(d->hostname, "edge") << "no system name: the file's name";
+}
+
 TEST_F(RecordsServicesTest, LanguageDetectedByContentOnly) {
     struct Case {
         const char *text;
