@@ -311,6 +311,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
     int screenos_hint = 0; /* "set vrouter|zone|policy": statements JunOS has not */
     int catos_hint = 0;    /* "set vlan N", "set port", "set interface sc0": statements of CatOS only */
     int brace_like = 0, brace_strong = 0;
+    int sros_hint = 0; /* "configure" or "exit all" alone on a line: a service router's saved file */
 
     text::LineReader reader(text);
     text::Line line;
@@ -333,6 +334,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
         ++lines;
         if (base_indent < 0) base_indent = line.indent;
         words.split(body);
+        if (body == "configure" || body == "exit all") ++sros_hint;
         /* "inactive: interfaces {" is the section with an annotation in front. */
         if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
             words.drop_first();
@@ -379,6 +381,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
         }
     }
     if (lines == 0) return Syntax::none;
+    if (sros_hint > 0 && sros_detect(text)) return Syntax::sros;
 
     /* A form is taken when it has a strong sign and most lines look like it. */
     bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
@@ -409,6 +412,8 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
         return parse_screenos(text);
     case Syntax::catos:
         return parse_catos(text);
+    case Syntax::sros:
+        return parse_sros(text);
     case Syntax::none:
         break;
     }

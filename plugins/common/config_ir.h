@@ -20,6 +20,7 @@
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
 #include "screenos_ir.h"
+#include "sros_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -32,6 +33,7 @@ enum class Syntax : uint8_t {
     junos_set,    /* JunOS "set" form, one statement per line */
     screenos,     /* ScreenOS "set" statements (firewalls) */
     catos,        /* CatOS "set" statements (switches) */
+    sros,         /* service router: "configure" blocks closed by "exit" */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -334,6 +336,7 @@ struct DeviceConfig {
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
     CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */
+    SrosConfig sros;                        /* service-router customers, SDPs and services */
     /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
      * number, args the rest of the statement. */
     std::vector<Setting> track_objects;
@@ -369,6 +372,10 @@ DeviceConfig parse_screenos(std::string_view text) noexcept;
  * the "#version" header...); parses one into a switch configuration. */
 bool catos_detect(std::string_view text) noexcept;
 DeviceConfig parse_catos(std::string_view text) noexcept;
+/* Whether `text` is a service router's configuration (a "configure" block of "system", "port",
+ * "router", "service" sections, each block closed by "exit"); parses one. */
+bool sros_detect(std::string_view text) noexcept;
+DeviceConfig parse_sros(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

@@ -56,6 +56,9 @@ void split_words(std::string_view s, std::vector<std::string_view> &words);
 /* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
 std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k);
 std::string join(std::span<const std::string_view> words, std::size_t from);
+/* The words of a line as copies; a double-quoted word may hold blanks and loses its quotes (an
+ * unclosed quote runs to the end of the line). */
+std::vector<std::string> quoted_words(std::string_view line);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);

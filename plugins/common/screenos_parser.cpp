@@ -20,28 +20,7 @@ using text::iequals;
 
 constexpr std::string_view kDefaultVrouter = "trust-vr";
 
-/* Words of a line; a double-quoted word may hold blanks and loses its quotes. */
-std::vector<std::string> words_of(std::string_view line) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && text::is_blank(line[i])) ++i;
-        if (i >= line.size()) break;
-        std::string w;
-        if (line[i] == '"') {
-            const std::size_t end = line.find('"', i + 1);
-            const std::size_t stop = end == std::string_view::npos ? line.size() : end;
-            w.assign(line.substr(i + 1, stop - i - 1));
-            i = end == std::string_view::npos ? line.size() : end + 1;
-        } else {
-            const std::size_t start = i;
-            while (i < line.size() && !text::is_blank(line[i])) ++i;
-            w.assign(line.substr(start, i - start));
-        }
-        out.push_back(std::move(w));
-    }
-    return out;
-}
+const auto words_of = text::quoted_words;
 
 bool is(const std::vector<std::string> &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 

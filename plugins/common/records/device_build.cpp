@@ -36,6 +36,7 @@
 #include "qos_build.h"
 #include "routemap_build.h"
 #include "routing_build.h"
+#include "services_build.h"
 #include "switch_build.h"
 #include "tunnel_build.h"
 #include "voip_build.h"
@@ -57,6 +58,7 @@ constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 constexpr RtrT_Device_OS kOsScreenos = 13;
+constexpr RtrT_Device_OS kOsServiceRouter = 24;
 
 /* The physical interface that marks a router description as a switch's routing module. */
 constexpr const char kRoutingModuleMarker[] = "Unassigned (VLAN)";
@@ -293,6 +295,11 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         if (whole_config.syntax == Syntax::catos) device->device_os = kOsCatos;
         device->vendor = junos || screenos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
         Rtr_Device_Vendor_Name_Set(device, junos || screenos ? kJuniperVendorName : kCiscoVendorName);
+        if (whole_config.syntax == Syntax::sros) {
+            device->device_os = kOsServiceRouter;
+            device->vendor = kServiceRouterVendor;
+            Rtr_Device_Vendor_Name_Set(device, kServiceRouterVendorName);
+        }
 
         const std::string hostname = device_hostname(config, file_name);
         switch_model_apply(device, whole_config, hostname, file_name);
@@ -344,6 +351,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         multicast_apply(desc, config);
         mpls_apply(desc, config);
         vpn_apply(desc, config);
+        services_apply(desc, config);
         legacy_apply(desc, config, interfaces.records());
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);

@@ -63,7 +63,9 @@ int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco
 
 bool own_language(PluginVendor vendor, Syntax syntax) {
     if (vendor == PluginVendor::cisco) return syntax == Syntax::ios || syntax == Syntax::catos;
-    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos;
+    /* Service-router files, of neither plugin's vendor, are read by the Juniper plugin. */
+    return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos ||
+           syntax == Syntax::sros;
 }
 
 /* A file to pre-parse and whether it may be in the other vendor's language. */

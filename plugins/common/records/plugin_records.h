@@ -21,6 +21,9 @@ namespace rtrrec {
 /* The vendor texts the records carry. */
 inline constexpr const char kCiscoVendorName[] = "Cisco Systems";
 inline constexpr const char kJuniperVendorName[] = "Juniper Networks";
+/* Service routers: the vendor code and text of the device record. */
+inline constexpr int32_t kServiceRouterVendor = 1;
+inline constexpr const char kServiceRouterVendorName[] = "Alcatel";
 
 /* The host name a device gets: the configured one, else the file's name without folder and
  * extension, else "unnamed". */

@@ -1,0 +1,1066 @@
+/* The service-router reader: the hierarchical configuration a service router saves, a
+ * `configure` block whose sections (`system`, `port`, `lag`, `router`, `service`) nest by
+ * indentation, each block closed by its own `exit` (`exit all` closes every block). The text is
+ * first built into a tree of statements, then the tree is read: the system name, ports and lags,
+ * the router's interfaces, static routes, OSPF, BGP, MPLS, RSVP and LDP into the common
+ * structures, and the `service` block (customers, SDPs, Epipe/Apipe/Fpipe/Ipipe, IES, VPLS and
+ * VPRN services) into SrosConfig, a VPRN's distinguisher and targets also as a VRF. A block not
+ * closed where its indentation ends, a stray `exit`, a value that cannot be read and a
+ * recognised section that is not read are issues with their line; a text that ends inside a
+ * block is marked truncated. */
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+
+/* One statement of the tree: its words (a double-quoted word loses its quotes), where it
+ * stands and the statements of its block. */
+struct Node {
+    std::vector<std::string> w;
+    int32_t line = 0;
+    int32_t indent = 0;
+    std::vector<Node> kids;
+
+    bool is(std::size_t k, std::string_view word) const { return k < w.size() && iequals(w[k], word); }
+    const std::string &at(std::size_t k) const {
+        static const std::string empty;
+        return k < w.size() ? w[k] : empty;
+    }
+};
+
+const auto words_of = text::quoted_words;
+
+/* A line that carries no statement: blank, a comment, or an "echo" banner of the saved file. */
+bool ignorable(std::string_view body) {
+    return body.empty() || body[0] == '#' || text::istarts_with(body, "echo ") || iequals(body, "echo");
+}
+
+struct RawLine {
+    std::vector<std::string> w;
+    int32_t line = 0;
+    int32_t indent = 0;
+};
+
+bool is_exit(const RawLine &l) { return !l.w.empty() && iequals(l.w[0], "exit"); }
+
+/* The blocks of the file as a tree under `root`. A line opens a block when the next statement
+ * is indented deeper, or is an "exit" at its own indentation (an empty block). */
+void build_tree(std::string_view source, Node &root, DeviceConfig &cfg) {
+    std::vector<RawLine> lines;
+    text::LineReader reader(source);
+    text::Line line;
+    while (reader.next(line)) {
+        ++cfg.lines;
+        if (ignorable(line.body)) continue;
+        RawLine raw;
+        raw.w = words_of(line.body);
+        if (raw.w.empty()) continue;
+        raw.line = line.number;
+        raw.indent = line.indent;
+        lines.push_back(std::move(raw));
+    }
+    std::vector<Node *> open{&root};
+    auto unclosed = [&cfg](const Node &n) {
+        text::add_issue(cfg, n.w.empty() ? std::string() : n.w[0], "block not closed by exit", n.line);
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        RawLine &l = lines[i];
+        if (is_exit(l)) {
+            if (l.w.size() >= 2 && iequals(l.w[1], "all")) {
+                open.resize(1);
+                continue;
+            }
+            if (open.size() == 1) {
+                text::add_issue(cfg, "exit", "exit without an open block", l.line);
+                continue;
+            }
+            /* Blocks indented deeper than the exit were left open. */
+            while (open.size() > 2 && open.back()->indent > l.indent) {
+                unclosed(*open.back());
+                open.pop_back();
+            }
+            open.pop_back();
+            continue;
+        }
+        /* A statement standing left of an open block's own indentation ends that block. */
+        while (open.size() > 1 && l.indent <= open.back()->indent) {
+            unclosed(*open.back());
+            open.pop_back();
+        }
+        Node n;
+        n.w = std::move(l.w);
+        n.line = l.line;
+        n.indent = l.indent;
+        ++cfg.statements;
+        Node *parent = open.back();
+        parent->kids.push_back(std::move(n));
+        const RawLine *next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+        const bool header = next != nullptr && (next->indent > l.indent || (is_exit(*next) && next->indent == l.indent &&
+                                                                              !(next->w.size() >= 2 && iequals(next->w[1], "all"))));
+        if (header) open.push_back(&parent->kids.back());
+    }
+    if (open.size() > 1) cfg.truncated = true;
+}
+
+bool to_int(const std::string &s, int64_t lo, int64_t hi, int32_t &out) {
+    int64_t v = 0;
+    if (!text::parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+/* "10.1.1.1/24" or "10.1.1.1 255.255.255.0" from word k. */
+bool address_at(const Node &n, std::size_t k, Address &out) {
+    if (n.at(k).find('/') != std::string::npos) return text::parse_prefix(n.at(k), out);
+    uint32_t value = 0, mask = 0;
+    if (!parse_ipv4(n.at(k), value) || !text::parse_mask(n.at(k + 1), mask)) return false;
+    out = Address{value, mask};
+    return true;
+}
+
+/* "target:65000:1" -> "65000:1". */
+std::string target_value(std::string_view t) {
+    if (text::istarts_with(t, "target:")) t.remove_prefix(7);
+    return std::string(t);
+}
+
+class SrosReader {
+public:
+    explicit SrosReader(DeviceConfig &cfg) : cfg_(cfg) {}
+
+    void read(const Node &root) {
+        for (const Node &top : root.kids) {
+            if (top.is(0, "configure")) {
+                for (const Node &n : top.kids) section(n);
+            } else {
+                /* Sections saved without their "configure" line read the same. */
+                section(top);
+            }
+        }
+        bound_ports_add();
+    }
+
+private:
+    void issue(const Node &n, std::size_t keywords, std::string_view reason) {
+        std::string head;
+        for (std::size_t k = 0; k < n.w.size() && k < keywords; ++k) head += (k ? " " : "") + n.w[k];
+        text::add_issue(cfg_, head, reason, n.line);
+    }
+    void not_read(const Node &n, std::size_t keywords = 1) { issue(n, keywords, "not read"); }
+    void bad(const Node &n, std::size_t keywords = 1) { issue(n, keywords, "value cannot be read"); }
+
+    /* An IPv4 address in word 1 of `s` into `out`; reported when it is none. */
+    void address_value(const Node &s, std::string &out) {
+        uint32_t a = 0;
+        if (parse_ipv4(s.at(1), a)) out = s.w[1];
+        else bad(s);
+    }
+
+    /* An integer value in word k of `n`; reported when missing or out of range. */
+    bool int_at(const Node &n, std::size_t k, int64_t lo, int64_t hi, int32_t &out) {
+        if (to_int(n.at(k), lo, hi, out)) return true;
+        bad(n, k);
+        return false;
+    }
+
+    void section(const Node &n) {
+        if (n.is(0, "system")) system(n);
+        else if (n.is(0, "port")) port(n);
+        else if (n.is(0, "lag")) lag(n);
+        else if (n.is(0, "router")) router(n);
+        else if (n.is(0, "service")) service(n);
+        else if (n.is(0, "filter") || n.is(0, "qos") || n.is(0, "mirror") || n.is(0, "eth-cfm") || n.is(0, "vrrp"))
+            not_read(n);
+    }
+
+    void system(const Node &n) {
+        for (const Node &s : n.kids) {
+            if (s.is(0, "name") && s.w.size() >= 2) cfg_.hostname = s.w[1];
+            else if (s.is(0, "name")) bad(s);
+        }
+    }
+
+    /* The interface named `name`, added when new. The reference holds until the next call. */
+    Interface &interface(const std::string &name, int32_t line) {
+        const auto [at, added] = interface_index_.try_emplace(name, cfg_.interfaces.size());
+        if (!added) return cfg_.interfaces[at->second];
+        Interface intf;
+        intf.name = name;
+        intf.line = line;
+        cfg_.interfaces.push_back(std::move(intf));
+        return cfg_.interfaces.back();
+    }
+
+    /* Description and shutdown of a port or lag block; true when taken. */
+    static bool common_port_statement(Interface &intf, const Node &s) {
+        if (s.is(0, "description") && s.w.size() >= 2) intf.description = s.w[1];
+        else if (s.is(0, "shutdown")) intf.shutdown = true;
+        else if (s.is(0, "no") && s.is(1, "shutdown")) intf.shutdown = false;
+        else return false;
+        return true;
+    }
+
+    void port(const Node &n) {
+        if (n.w.size() < 2) return bad(n);
+        Interface &intf = interface(n.w[1], n.line);
+        intf.kind = IntfKind::physical;
+        intf.shutdown = true; /* a port is down until "no shutdown" */
+        for (const Node &s : n.kids) {
+            if (common_port_statement(intf, s)) continue;
+            if (s.is(0, "ethernet")) {
+                intf.media = Media::ethernet;
+                for (const Node &e : s.kids) {
+                    int32_t v = 0;
+                    if (e.is(0, "mtu")) {
+                        if (int_at(e, 1, 64, 65535, v)) intf.mtu = v;
+                    } else if (e.is(0, "speed")) {
+                        if (int_at(e, 1, 1, 1000000, v)) intf.speed_bps = v * 1e6;
+                    }
+                }
+            } else if (s.is(0, "sonet-sdh") || s.is(0, "tdm")) {
+                intf.media = Media::serial;
+            }
+        }
+    }
+
+    void lag(const Node &n) {
+        int32_t id = 0;
+        if (!int_at(n, 1, 1, 65535, id)) return;
+        const std::string name = "lag-" + std::to_string(id);
+        Interface &intf = interface(name, n.line);
+        intf.kind = IntfKind::aggregate;
+        intf.media = Media::etherchannel;
+        std::vector<std::string> members;
+        for (const Node &s : n.kids) {
+            if (common_port_statement(intf, s)) continue;
+            if (s.is(0, "port") && s.w.size() >= 2) members.push_back(s.w[1]);
+        }
+        for (const std::string &m : members) interface(m, n.line).aggregate = name;
+    }
+
+    /* ------------------------------------------------------------------ router */
+
+    void router(const Node &n) {
+        /* "router" and "router Base" are the device's own instance; other instances (a
+         * management router) carry no services or network links. */
+        if (n.w.size() >= 2 && !n.is(1, "Base")) return not_read(n, 2);
+        for (const Node &s : n.kids) {
+            if (s.is(0, "interface")) router_interface(s, "");
+            else if (s.is(0, "autonomous-system")) {
+                int64_t as = 0;
+                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) cfg_.as_number = s.w[1];
+                else bad(s);
+            } else if (s.is(0, "router-id")) {
+                address_value(s, cfg_.router_id);
+            } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {
+                static_route(s, "");
+            } else if (s.is(0, "ospf")) {
+                ospf(s);
+            } else if (s.is(0, "bgp")) {
+                bgp(s);
+            } else if (s.is(0, "mpls")) {
+                mpls(s);
+            } else if (s.is(0, "rsvp")) {
+                rsvp(s);
+            } else if (s.is(0, "ldp")) {
+                ldp(s);
+            } else if (s.is(0, "isis") || s.is(0, "rip") || s.is(0, "pim") || s.is(0, "igmp") || s.is(0, "ospf3") ||
+                       s.is(0, "policy-options") || s.is(0, "vrrp") || s.is(0, "multicast") || s.is(0, "msdp")) {
+                not_read(s, 2);
+            }
+        }
+    }
+
+    /* A router or service interface: its address, port binding and state. */
+    Interface &router_interface(const Node &n, const std::string &vrf) {
+        const std::string name = n.at(1);
+        Interface &intf = interface(name, n.line);
+        intf.vrf = vrf;
+        intf.kind = iequals(name, "system") ? IntfKind::loopback : IntfKind::subinterface;
+        if (intf.kind == IntfKind::loopback) intf.media = Media::loopback;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "address")) {
+                Address a;
+                if (!address_at(s, 1, a)) {
+                    bad(s);
+                    continue;
+                }
+                intf.primary = a;
+                intf.has_address = true;
+            } else if (s.is(0, "secondary")) {
+                Address a;
+                if (address_at(s, 1, a)) intf.secondary.push_back(a);
+                else bad(s);
+            } else if (s.is(0, "port") && s.w.size() >= 2) {
+                port_binding(intf, s.w[1]);
+            } else if (s.is(0, "loopback")) {
+                intf.kind = IntfKind::loopback;
+                intf.media = Media::loopback;
+                intf.parent.clear();
+            } else if (s.is(0, "description") && s.w.size() >= 2) {
+                intf.description = s.w[1];
+            } else if (s.is(0, "shutdown")) {
+                intf.shutdown = true;
+            } else if (s.is(0, "mtu") || s.is(0, "ip-mtu")) {
+                int32_t v = 0;
+                if (int_at(s, 1, 64, 65535, v)) intf.ip_mtu = v;
+            }
+        }
+        if (intf.kind == IntfKind::subinterface && intf.parent.empty()) intf.kind = IntfKind::physical;
+        return intf;
+    }
+
+    /* "port 1/1/1[:TAG[.TAG]]" or "lag-1:TAG": the interface stands on that port, in that VLAN. */
+    void port_binding(Interface &intf, const std::string &sap) {
+        if (intf.kind == IntfKind::loopback) return;
+        const std::size_t colon = sap.find(':');
+        intf.parent = sap.substr(0, colon);
+        intf.kind = IntfKind::subinterface;
+        if (colon != std::string::npos) {
+            int32_t vlan = 0;
+            const std::string tag = sap.substr(colon + 1, sap.find('.', colon + 1) - colon - 1);
+            if (to_int(tag, 1, 4094, vlan)) intf.vlan_id = vlan;
+        }
+        /* The port exists even when it has no block of its own (added once the file is read,
+         * so that `intf` stays where it is). */
+        if (interface_index_.count(intf.parent) == 0) bound_ports_.emplace_back(intf.parent, intf.line);
+    }
+
+    /* The ports interfaces stand on that no port or lag block named. */
+    void bound_ports_add() {
+        for (const auto &[name, line] : bound_ports_) {
+            if (interface_index_.count(name) != 0) continue;
+            Interface &p = interface(name, line);
+            p.kind = text::istarts_with(p.name, "lag-") ? IntfKind::aggregate : IntfKind::physical;
+            p.media = p.kind == IntfKind::aggregate ? Media::etherchannel : Media::ethernet;
+        }
+    }
+
+    /* "static-route P next-hop A | black-hole [preference N]" and the block form
+     * "static-route-entry P" with "next-hop A" / "black-hole" blocks. */
+    void static_route(const Node &n, const std::string &vrf) {
+        StaticRoute r;
+        r.vrf = vrf;
+        if (!text::parse_prefix(n.at(1), r.destination)) return bad(n);
+        auto options = [&](const Node &from, std::size_t k, StaticRoute &route) {
+            for (; k < from.w.size(); ++k) {
+                if (from.is(k, "next-hop") && parse_ipv4(from.at(k + 1), route.next_hop)) ++k;
+                else if (from.is(k, "black-hole")) route.discard = true;
+                else if (from.is(k, "preference") && to_int(from.at(k + 1), 1, 255, route.distance)) ++k;
+                else if (from.is(k, "tag") && to_int(from.at(k + 1), 0, 2147483647, route.tag)) ++k;
+            }
+        };
+        if (n.is(0, "static-route")) {
+            options(n, 2, r);
+            if (r.next_hop == 0 && !r.discard) return bad(n);
+            cfg_.static_routes.push_back(r);
+            return;
+        }
+        for (const Node &s : n.kids) {
+            StaticRoute route = r;
+            if (s.is(0, "next-hop")) {
+                if (!parse_ipv4(s.at(1), route.next_hop)) {
+                    bad(s);
+                    continue;
+                }
+            } else if (s.is(0, "black-hole")) {
+                route.discard = true;
+            } else {
+                continue;
+            }
+            bool down = false;
+            for (const Node &o : s.kids) {
+                if (o.is(0, "shutdown")) down = true;
+                else options(o, 0, route);
+            }
+            if (!down) cfg_.static_routes.push_back(route);
+        }
+    }
+
+    /* OSPF areas with their interfaces; "traffic-engineering" floods TE information. */
+    void ospf(const Node &n) {
+        RoutingProcess proc;
+        proc.protocol = "ospf";
+        proc.line = n.line;
+        if (n.w.size() >= 2 && !n.is(1, "0")) proc.id = n.w[1];
+        bool te = false;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "router-id")) {
+                address_value(s, proc.router_id);
+            } else if (s.is(0, "traffic-engineering")) {
+                te = true;
+            } else if (s.is(0, "area")) {
+                const std::string area = s.at(1);
+                uint32_t id = 0;
+                int32_t number = 0;
+                if (!parse_ipv4(area, id) && !to_int(area, 0, 2147483647, number)) {
+                    bad(s);
+                    continue;
+                }
+                for (const Node &a : s.kids) {
+                    if (a.is(0, "interface") && a.w.size() >= 2) ospf_interface(proc, area, a);
+                    else if (a.is(0, "stub") || a.is(0, "nssa")) {
+                        bool no_summary = false;
+                        for (const Node &o : a.kids) no_summary = no_summary || (o.is(0, "no") && o.is(1, "summaries"));
+                        proc.settings.push_back(Setting{"area", area + " " + a.w[0] + (no_summary ? " no-summary" : ""), a.line});
+                    } else if (a.is(0, "virtual-link") || a.is(0, "area-range")) {
+                        not_read(a);
+                    }
+                }
+            }
+        }
+        if (te) {
+            MplsFlooding f;
+            f.process = proc.id;
+            for (const ProcessInterface &pi : proc.interfaces) {
+                f.area = pi.area;
+                break;
+            }
+            if (!f.area.empty()) cfg_.mpls.flooding.push_back(f);
+            cfg_.mpls.te = true;
+        }
+        cfg_.processes.push_back(std::move(proc));
+    }
+
+    void ospf_interface(RoutingProcess &proc, const std::string &area, const Node &n) {
+        ProcessInterface pi;
+        pi.name = n.w[1];
+        pi.area = area;
+        for (const Node &s : n.kids) {
+            int32_t v = 0;
+            if (s.is(0, "passive")) pi.passive = true;
+            else if (s.is(0, "shutdown")) pi.settings.push_back(Setting{"disable", "", s.line});
+            else if (s.is(0, "interface-type")) {
+                if (s.is(1, "point-to-point")) pi.settings.push_back(Setting{"network", "point-to-point", s.line});
+                else if (s.is(1, "broadcast")) pi.settings.push_back(Setting{"network", "broadcast", s.line});
+                else bad(s);
+            } else if (s.is(0, "metric")) {
+                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{"cost", s.w[1], s.line});
+            } else if (s.is(0, "hello-interval") || s.is(0, "dead-interval") || s.is(0, "retransmit-interval") ||
+                       s.is(0, "transit-delay")) {
+                if (int_at(s, 1, 1, 65535, v)) pi.settings.push_back(Setting{s.w[0], s.w[1], s.line});
+            } else if (s.is(0, "priority")) {
+                if (int_at(s, 1, 0, 255, v)) pi.settings.push_back(Setting{"priority", s.w[1], s.line});
+            } else if (s.is(0, "authentication-key") || s.is(0, "message-digest-key") || s.is(0, "authentication-type")) {
+                not_read(s);
+            }
+        }
+        proc.interfaces.push_back(std::move(pi));
+    }
+
+    /* BGP groups and their neighbours; the group's "peer-as" holds for neighbours without
+     * one of their own. */
+    void bgp(const Node &n) {
+        RoutingProcess proc;
+        proc.protocol = "bgp";
+        proc.line = n.line;
+        proc.id = cfg_.as_number;
+        for (const Node &g : n.kids) {
+            if (g.is(0, "router-id")) {
+                address_value(g, proc.router_id);
+                continue;
+            }
+            if (!g.is(0, "group")) continue;
+            if (g.w.size() < 2) {
+                bad(g);
+                continue;
+            }
+            Neighbor group;
+            group.peer = g.w[1];
+            group.is_group = true;
+            for (const Node &s : g.kids) {
+                if (peer_statement(group, s)) continue;
+                if (!s.is(0, "neighbor")) continue;
+                Neighbor nb;
+                nb.peer = s.at(1);
+                uint32_t a = 0;
+                nb.is_address = parse_ipv4(nb.peer, a);
+                if (!nb.is_address) {
+                    bad(s);
+                    continue;
+                }
+                nb.peer_group = group.peer;
+                for (const Node &o : s.kids) peer_statement(nb, o);
+                proc.neighbors.push_back(std::move(nb));
+            }
+            proc.neighbors.insert(proc.neighbors.begin(), std::move(group));
+        }
+        cfg_.processes.push_back(std::move(proc));
+    }
+
+    bool peer_statement(Neighbor &peer, const Node &s) {
+        if (s.is(0, "peer-as")) {
+            int64_t as = 0;
+            if (text::parse_int(s.at(1), 1, 4294967295LL, as)) {
+                peer.remote_as = s.w[1];
+                peer.remote_as_line = s.line;
+            } else {
+                bad(s);
+            }
+        } else if (s.is(0, "description") && s.w.size() >= 2) {
+            peer.description = s.w[1];
+        } else if (s.is(0, "local-address") && s.w.size() >= 2) {
+            peer.update_source = s.w[1];
+        } else if (s.is(0, "type") && (s.is(1, "internal") || s.is(1, "external"))) {
+            peer.settings.push_back(Setting{"type", s.w[1], s.line});
+        } else if (s.is(0, "family")) {
+            /* "family ipv4 vpn-ipv4": the address families the peers exchange. */
+            for (std::size_t k = 1; k < s.w.size(); ++k) {
+                if (s.is(k, "ipv4")) peer.family_settings.push_back(Setting{"ipv4 unicast", "activate", s.line});
+                else if (s.is(k, "vpn-ipv4")) peer.family_settings.push_back(Setting{"vpnv4 unicast", "activate", s.line});
+                else text::add_issue(cfg_, "family " + s.w[k], "not read", s.line);
+            }
+        } else if (s.is(0, "import") || s.is(0, "export") || s.is(0, "authentication-key")) {
+            not_read(s);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    /* MPLS interfaces, explicit paths and LSPs. */
+    void mpls(const Node &n) {
+        MplsConfig &m = cfg_.mpls;
+        m.mpls = true;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "interface") && s.w.size() >= 2) {
+                if (!iequals(s.w[1], "system")) m.mpls_interfaces.push_back(s.w[1]);
+            } else if (s.is(0, "path") && s.w.size() >= 2) {
+                MplsPath path;
+                path.name = s.w[1];
+                for (const Node &h : s.kids) {
+                    if (!h.is(0, "hop")) continue;
+                    MplsHop hop;
+                    uint32_t a = 0;
+                    if (!to_int(h.at(1), 1, 1024, hop.index) || !parse_ipv4(h.at(2), a)) {
+                        bad(h);
+                        continue;
+                    }
+                    hop.address = h.w[2];
+                    hop.type = h.is(3, "strict") ? 0 : 1;
+                    path.hops.push_back(hop);
+                }
+                m.paths.push_back(std::move(path));
+            } else if (s.is(0, "lsp") && s.w.size() >= 2) {
+                lsp(s);
+            }
+        }
+    }
+
+    void lsp(const Node &n) {
+        MplsLsp l;
+        l.name = n.w[1];
+        l.te_tunnel = true;
+        int32_t secondary = 2;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "to")) {
+                address_value(s, l.to);
+            } else if (s.is(0, "from")) {
+                address_value(s, l.from);
+            } else if (s.is(0, "fast-reroute")) {
+                l.fast_reroute = true;
+            } else if (s.is(0, "metric")) {
+                int_at(s, 1, 1, 16777215, l.metric);
+            } else if (s.is(0, "hop-limit")) {
+                int_at(s, 1, 2, 255, l.hop_limit);
+            } else if (s.is(0, "cspf")) {
+                l.no_cspf = false;
+            } else if ((s.is(0, "primary") || s.is(0, "secondary")) && s.w.size() >= 2) {
+                MplsLspPath p;
+                p.name = s.w[1];
+                p.priority = s.is(0, "primary") ? 1 : secondary++;
+                for (const Node &o : s.kids) {
+                    if (o.is(0, "standby")) p.standby = true;
+                    else if (o.is(0, "bandwidth") && s.is(0, "primary")) {
+                        int32_t mbps = 0;
+                        if (int_at(o, 1, 0, 100000000, mbps)) l.bandwidth = mbps * 1e6;
+                    } else if (o.is(0, "setup-priority")) {
+                        int_at(o, 1, 0, 7, l.setup_priority);
+                    } else if (o.is(0, "hold-priority")) {
+                        int_at(o, 1, 0, 7, l.hold_priority);
+                    }
+                }
+                l.paths.push_back(std::move(p));
+            }
+        }
+        if (l.setup_priority != -1 && l.hold_priority == -1) l.hold_priority = l.setup_priority;
+        if (l.hold_priority != -1 && l.setup_priority == -1) l.setup_priority = 7;
+        cfg_.mpls.lsps.push_back(std::move(l));
+    }
+
+    void rsvp(const Node &n) {
+        cfg_.mpls.rsvp_configured = true;
+        for (const Node &s : n.kids) {
+            if (!s.is(0, "interface") || s.w.size() < 2 || iequals(s.w[1], "system")) continue;
+            MplsRsvpInterface r;
+            r.name = s.w[1];
+            for (const Node &o : s.kids)
+                if (o.is(0, "authentication-key")) r.authentication = true;
+            cfg_.mpls.rsvp_interfaces.push_back(std::move(r));
+        }
+    }
+
+    void ldp(const Node &n) {
+        MplsConfig &m = cfg_.mpls;
+        m.ldp = true;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "interface-parameters")) {
+                for (const Node &i : s.kids)
+                    if (i.is(0, "interface") && i.w.size() >= 2) m.ldp_interfaces.push_back(i.w[1]);
+            } else if (s.is(0, "targeted-session")) {
+                m.ldp_settings.targeted = true;
+            }
+        }
+    }
+
+    /* ----------------------------------------------------------------- service */
+
+    void service(const Node &n) {
+        for (const Node &s : n.kids) {
+            if (s.is(0, "customer")) customer(s);
+            else if (s.is(0, "sdp")) sdp(s);
+            else if (s.is(0, "epipe")) vll(s, SrosServiceKind::epipe);
+            else if (s.is(0, "apipe")) vll(s, SrosServiceKind::apipe);
+            else if (s.is(0, "fpipe")) vll(s, SrosServiceKind::fpipe);
+            else if (s.is(0, "ipipe")) vll(s, SrosServiceKind::ipipe);
+            else if (s.is(0, "ies")) routed_service(s, SrosServiceKind::ies);
+            else if (s.is(0, "vprn")) routed_service(s, SrosServiceKind::vprn);
+            else if (s.is(0, "vpls")) vpls(s);
+            else if (s.is(0, "cpipe") || s.is(0, "mirror-dest") || s.is(0, "pw-template") || s.is(0, "pw-port") ||
+                     s.is(0, "sdp-group") || s.is(0, "oper-group"))
+                not_read(s);
+        }
+    }
+
+    void customer(const Node &n) {
+        SrosCustomer c;
+        if (!int_at(n, 1, 1, 2147483647, c.id)) return;
+        for (std::size_t k = 2; k + 1 < n.w.size(); ++k)
+            if (n.is(k, "name")) c.name = n.w[k + 1];
+        for (const Node &s : n.kids) {
+            if (s.w.size() < 2) continue;
+            if (s.is(0, "description")) c.description = s.w[1];
+            else if (s.is(0, "contact")) c.contact = s.w[1];
+            else if (s.is(0, "phone")) c.phone = s.w[1];
+            else if (s.is(0, "name")) c.name = s.w[1];
+        }
+        cfg_.sros.customers.push_back(std::move(c));
+    }
+
+    void sdp(const Node &n) {
+        SrosSdp d;
+        d.line = n.line;
+        if (!int_at(n, 1, 1, 2147483647, d.id)) return;
+        if (n.is(2, "mpls")) d.delivery = 1;
+        else if (n.is(2, "gre")) d.delivery = 0;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "far-end")) {
+                address_value(s, d.far_end);
+            } else if (s.is(0, "delivery-type")) {
+                if (s.is(1, "mpls")) d.delivery = 1;
+                else if (s.is(1, "gre")) d.delivery = 0;
+                else bad(s);
+            } else if (s.is(0, "description") && s.w.size() >= 2) {
+                d.description = s.w[1];
+            } else if (s.is(0, "lsp") && s.w.size() >= 2) {
+                d.lsps.push_back(s.w[1]);
+            } else if (s.is(0, "ldp")) {
+                d.ldp = true;
+            } else if (s.is(0, "adv-mtu-override")) {
+                d.adv_mtu_override = true;
+            } else if (s.is(0, "path-mtu")) {
+                int_at(s, 1, 1, 65535, d.path_mtu);
+            } else if (s.is(0, "signaling")) {
+                if (s.is(1, "off")) d.signaling = 0;
+                else if (s.is(1, "tldp")) d.signaling = 1;
+                else bad(s);
+            } else if (s.is(0, "vlan-vc-etype") && s.w.size() >= 2) {
+                d.vlan_vc_etype = s.w[1];
+            } else if (s.is(0, "keep-alive")) {
+                for (const Node &k : s.kids) {
+                    if (k.is(0, "shutdown")) d.keepalive = false;
+                    else if (k.is(0, "no") && k.is(1, "shutdown")) d.keepalive = true;
+                    else if (k.is(0, "hello-time")) int_at(k, 1, 1, 3600, d.ka_hello);
+                    else if (k.is(0, "hold-down-time")) int_at(k, 1, 1, 3600, d.ka_hold_down);
+                    else if (k.is(0, "max-drop-count")) int_at(k, 1, 1, 255, d.ka_max_drop);
+                    else if (k.is(0, "message-length")) int_at(k, 1, 0, 65535, d.ka_message_length);
+                    else if (k.is(0, "timeout")) int_at(k, 1, 1, 3600, d.ka_timeout);
+                }
+            } else if (s.is(0, "shutdown")) {
+                d.shutdown = true;
+            } else if (s.is(0, "no") && s.is(1, "shutdown")) {
+                d.shutdown = false;
+            }
+        }
+        cfg_.sros.sdps.push_back(std::move(d));
+    }
+
+    /* The header of a service: "KIND ID [name N] customer C [vpn V] [...] create". */
+    bool service_header(const Node &n, SrosService &svc) {
+        svc.line = n.line;
+        if (!int_at(n, 1, 1, 2147483647, svc.id)) return false;
+        for (std::size_t k = 2; k < n.w.size(); ++k) {
+            if (n.is(k, "customer")) {
+                if (!int_at(n, k + 1, 1, 2147483647, svc.customer)) return false;
+                ++k;
+            } else if (n.is(k, "name") && k + 1 < n.w.size()) {
+                svc.name = n.w[++k];
+            }
+        }
+        return true;
+    }
+
+    /* Statements every service kind shares; true when taken. */
+    bool service_common(SrosService &svc, const Node &s) {
+        if (s.is(0, "description") && s.w.size() >= 2) svc.description = s.w[1];
+        else if ((s.is(0, "service-name") || s.is(0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
+        else if (s.is(0, "service-mtu")) int_at(s, 1, 1, 65535, svc.mtu);
+        else if (s.is(0, "shutdown")) svc.shutdown = true;
+        else if (s.is(0, "no") && s.is(1, "shutdown")) svc.shutdown = false;
+        else if (s.is(0, "sap")) {
+            SrosSap sap;
+            if (this->sap(s, sap)) svc.saps.push_back(std::move(sap));
+        } else if (s.is(0, "spoke-sdp") || s.is(0, "mesh-sdp")) {
+            SrosBinding b;
+            if (binding(s, b)) svc.bindings.push_back(std::move(b));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void vll(const Node &n, SrosServiceKind kind) {
+        SrosService svc;
+        svc.kind = kind;
+        if (!service_header(n, svc)) return;
+        for (const Node &s : n.kids) {
+            if (service_common(svc, s)) continue;
+            if (s.is(0, "endpoint")) not_read(s);
+        }
+        /* One SDP binding per leased line; a second (redundant pseudowires) is not read. */
+        if (svc.bindings.size() > 1) {
+            for (std::size_t k = 1; k < svc.bindings.size(); ++k)
+                text::add_issue(cfg_, "spoke-sdp " + svc.bindings[k].id, "second SDP binding of a leased line not read",
+                                svc.bindings[k].line);
+            svc.bindings.resize(1);
+        }
+        /* An Epipe between two local SAPs switches them on this router: a cross-connect. */
+        if (kind == SrosServiceKind::epipe && svc.bindings.empty() && svc.saps.size() == 2) {
+            VpnConnection c;
+            c.kind = 0;
+            c.name = svc.name.empty() ? "epipe " + std::to_string(svc.id) : svc.name;
+            c.interfaces = {svc.saps[0].id, svc.saps[1].id};
+            cfg_.vpn.connections.push_back(std::move(c));
+        }
+        cfg_.sros.services.push_back(std::move(svc));
+    }
+
+    void vpls(const Node &n) {
+        SrosService svc;
+        svc.kind = SrosServiceKind::vpls;
+        if (!service_header(n, svc)) return;
+        for (const Node &s : n.kids) {
+            if (service_common(svc, s)) continue;
+            if (s.is(0, "stp")) stp(s, svc.stp);
+            else if (s.is(0, "fdb-table-size")) int_at(s, 1, 1, 2147483647, svc.fdb_size);
+            else if (s.is(0, "local-age")) int_at(s, 1, 1, 2147483647, svc.local_age);
+            else if (s.is(0, "remote-age")) int_at(s, 1, 1, 2147483647, svc.remote_age);
+            else if (s.is(0, "def-mesh-vc-id")) int_at(s, 1, 1, 2147483647, svc.def_mesh_vc);
+            else if (s.is(0, "disable-aging")) svc.disable_aging = true;
+            else if (s.is(0, "disable-learning")) svc.disable_learning = true;
+            else if (s.is(0, "discard-unknown")) svc.discard_unknown = true;
+            else if (s.is(0, "split-horizon-group") && s.w.size() >= 2) svc.split_horizon_groups.push_back(s.w[1]);
+            else if (s.is(0, "mac-move") || s.is(0, "igmp-snooping") || s.is(0, "mvr") || s.is(0, "bgp-ad")) not_read(s);
+        }
+        cfg_.sros.services.push_back(std::move(svc));
+    }
+
+    /* IES and VPRN: service interfaces with their SAPs; a VPRN's distinguisher, targets and
+     * routing. */
+    void routed_service(const Node &n, SrosServiceKind kind) {
+        SrosService svc;
+        svc.kind = kind;
+        if (!service_header(n, svc)) return;
+        const bool vprn = kind == SrosServiceKind::vprn;
+        /* A VPRN is named in its header or by "service-name"; before its interfaces name it. */
+        for (const Node &s : n.kids)
+            if ((s.is(0, "service-name") || s.is(0, "name")) && s.w.size() >= 2) svc.name = s.w[1];
+        if (vprn) svc.vrf = svc.name.empty() ? "vprn" + std::to_string(svc.id) : svc.name;
+        const std::string &vrf = svc.vrf;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "interface") && s.w.size() >= 2) {
+                service_interface(svc, s, vrf);
+            } else if (service_common(svc, s)) {
+                continue;
+            } else if (!vprn) {
+                continue;
+            } else if (s.is(0, "route-distinguisher")) {
+                if (s.w.size() >= 2 && s.w[1].find(':') != std::string::npos) svc.rd = s.w[1];
+                else bad(s);
+            } else if (s.is(0, "vrf-target")) {
+                vrf_target(svc, s);
+            } else if (s.is(0, "vrf-import") && s.w.size() >= 2) {
+                svc.vrf_import.push_back(s.w[1]);
+            } else if (s.is(0, "vrf-export") && s.w.size() >= 2) {
+                svc.vrf_export.push_back(s.w[1]);
+            } else if (s.is(0, "auto-bind")) {
+                if (s.is(1, "ldp")) svc.auto_bind = 1;
+                else if (s.is(1, "gre")) svc.auto_bind = 2;
+                else not_read(s, 2);
+            } else if (s.is(0, "auto-bind-tunnel")) {
+                for (const Node &o : s.kids) {
+                    if (!o.is(0, "resolution-filter")) continue;
+                    for (const Node &f : o.kids) {
+                        if (f.is(0, "ldp") && svc.auto_bind == 0) svc.auto_bind = 1;
+                        else if (f.is(0, "gre") && svc.auto_bind == 0) svc.auto_bind = 2;
+                    }
+                }
+            } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {
+                static_route(s, vrf);
+            } else if (s.is(0, "bgp") || s.is(0, "ospf") || s.is(0, "rip") || s.is(0, "isis") || s.is(0, "pim") ||
+                       s.is(0, "igmp")) {
+                not_read(s, 1);
+            }
+        }
+        if (vprn) {
+            VpnInstance *vi = cfg_.vpn.instance(vrf, n.line);
+            vi->rd = svc.rd;
+            vi->description = svc.description;
+            for (const SrosService::Target &t : svc.targets) vi->targets.push_back(VpnRouteTarget{t.value, t.action});
+            vi->import_policies = svc.vrf_import;
+            vi->export_policies = svc.vrf_export;
+        }
+        cfg_.sros.services.push_back(std::move(svc));
+    }
+
+    /* "vrf-target target:A:B", "vrf-target export target:A:B import target:C:D" and the block
+     * form with "import"/"export" statements. */
+    void vrf_target(SrosService &svc, const Node &n) {
+        auto add = [&](const std::string &value, int32_t action, const Node &at) {
+            if (value.find(':') == std::string::npos) return bad(at);
+            svc.targets.push_back(SrosService::Target{target_value(value), action});
+        };
+        if (n.w.size() == 2) return add(n.w[1], 3, n);
+        for (std::size_t k = 1; k + 1 < n.w.size(); k += 2) {
+            if (n.is(k, "import")) add(n.w[k + 1], 1, n);
+            else if (n.is(k, "export")) add(n.w[k + 1], 2, n);
+            else return bad(n);
+        }
+        for (const Node &s : n.kids) {
+            if (s.is(0, "import") && s.w.size() >= 2) add(s.w[1], 1, s);
+            else if (s.is(0, "export") && s.w.size() >= 2) add(s.w[1], 2, s);
+        }
+    }
+
+    void service_interface(SrosService &svc, const Node &n, const std::string &vrf) {
+        SrosServiceInterface si;
+        si.name = n.w[1];
+        si.line = n.line;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "sap")) {
+                si.has_sap = this->sap(s, si.sap);
+            } else if (s.is(0, "spoke-sdp") && s.w.size() >= 2) {
+                si.spoke_sdp = s.w[1];
+            } else if (s.is(0, "description") && s.w.size() >= 2) {
+                si.description = s.w[1];
+            } else if (s.is(0, "shutdown")) {
+                si.shutdown = true;
+            } else if (s.is(0, "address")) {
+                Address a;
+                if (address_at(s, 1, a)) {
+                    si.address = a.value;
+                    si.mask = a.mask;
+                }
+            }
+        }
+        /* The interface is the device's too, on its SAP's port, so that it joins its subnet. */
+        Interface &intf = router_interface(n, vrf);
+        if (si.has_sap) port_binding(intf, si.sap.id);
+        svc.interfaces.push_back(std::move(si));
+    }
+
+    bool sap(const Node &n, SrosSap &sap) {
+        if (n.w.size() < 2 || n.is(1, "create")) {
+            bad(n);
+            return false;
+        }
+        sap.id = n.w[1];
+        sap.line = n.line;
+        for (const Node &s : n.kids) {
+            if (s.is(0, "description") && s.w.size() >= 2) sap.description = s.w[1];
+            else if (s.is(0, "shutdown")) sap.shutdown = true;
+            else if (s.is(0, "accounting-policy") && s.w.size() >= 2) sap.accounting = s.w[1];
+            else if (s.is(0, "stp")) stp(s, sap.stp);
+            else if (s.is(0, "ingress") || s.is(0, "egress")) {
+                const bool in = s.is(0, "ingress");
+                for (const Node &o : s.kids) {
+                    if (o.is(0, "qos") && o.w.size() >= 2) (in ? sap.qos_in : sap.qos_out) = o.w[1];
+                    else if (o.is(0, "filter") && o.w.size() >= 3) (in ? sap.filter_in : sap.filter_out) = o.w[1] + " " + o.w[2];
+                    else if (o.is(0, "scheduler-policy") && o.w.size() >= 2) (in ? sap.sched_in : sap.sched_out) = o.w[1];
+                    else if (o.is(0, "match-qinq-dot1p") && in) {
+                        if (o.is(1, "top")) sap.qinq_dot1p = 0;
+                        else if (o.is(1, "bottom")) sap.qinq_dot1p = 1;
+                        else bad(o);
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    /* "spoke-sdp|mesh-sdp SDP[:VC] [vc-type ether|vlan] [split-horizon-group G] create". */
+    bool binding(const Node &n, SrosBinding &b) {
+        b.line = n.line;
+        b.mesh = n.is(0, "mesh-sdp");
+        b.id = n.at(1);
+        const std::size_t colon = b.id.find(':');
+        if (!to_int(b.id.substr(0, colon), 1, 2147483647, b.sdp) ||
+            (colon != std::string::npos && !to_int(b.id.substr(colon + 1), 1, 2147483647, b.vc_id))) {
+            bad(n);
+            return false;
+        }
+        for (std::size_t k = 2; k + 1 < n.w.size(); ++k) {
+            if (n.is(k, "vc-type")) {
+                if (n.is(k + 1, "ether")) b.vc_type = 1;
+                else if (n.is(k + 1, "vlan")) b.vc_type = 2;
+                else if (n.is(k + 1, "vpls")) b.vc_type = 3;
+                ++k;
+            } else if (n.is(k, "split-horizon-group")) {
+                b.split_horizon_group = n.w[++k];
+            }
+        }
+        for (const Node &s : n.kids) {
+            if (s.is(0, "shutdown")) b.shutdown = true;
+            else if (s.is(0, "vlan-vc-tag")) int_at(s, 1, 0, 4094, b.vlan);
+            else if (s.is(0, "stp")) stp(s, b.stp);
+            else if (s.is(0, "static-mac") && s.w.size() >= 2) b.static_mac = s.is(1, "mac") ? s.at(2) : s.w[1];
+            else if (s.is(0, "limit-mac-move")) {
+                if (s.is(1, "blockable")) b.limit_mac_move = 1;
+                else if (s.is(1, "non-blockable")) b.limit_mac_move = 2;
+                else bad(s);
+            } else if (s.is(0, "ingress") || s.is(0, "egress")) {
+                const bool in = s.is(0, "ingress");
+                for (const Node &o : s.kids) {
+                    if (o.is(0, "vc-label")) int_at(o, 1, 16, 1048575, in ? b.in_label : b.out_label);
+                    else if (o.is(0, "filter") && o.w.size() >= 3) (in ? b.filter_in : b.filter_out) = o.w[1] + " " + o.w[2];
+                }
+            }
+        }
+        return true;
+    }
+
+    void stp(const Node &n, SrosStp &stp) {
+        stp.present = true;
+        for (const Node &s : n.kids) {
+            int32_t v = 0;
+            if (s.is(0, "shutdown")) stp.shutdown = true;
+            else if (s.is(0, "no") && s.is(1, "shutdown")) stp.shutdown = false;
+            else if (s.is(0, "priority")) int_at(s, 1, 0, 65535, stp.priority);
+            else if (s.is(0, "path-cost")) int_at(s, 1, 1, 200000000, stp.path_cost);
+            else if (s.is(0, "hold-count")) int_at(s, 1, 1, 20, stp.hold_count);
+            else if (s.is(0, "max-age")) {
+                if (int_at(s, 1, 6, 40, v)) stp.max_age = v;
+            } else if (s.is(0, "forward-delay")) {
+                if (int_at(s, 1, 4, 30, v)) stp.forward_delay = v;
+            } else if (s.is(0, "hello-time")) {
+                if (int_at(s, 1, 1, 10, v)) stp.hello_time = v;
+            } else if (s.is(0, "mode")) {
+                if (s.is(1, "rstp")) stp.mode = 0;
+                else if (s.is(1, "dot1w")) stp.mode = 1;
+                else if (s.is(1, "comp-dot1w")) stp.mode = 2;
+                else not_read(s, 2);
+            } else if (s.is(0, "link-type")) {
+                if (s.is(1, "pt-pt")) stp.link_type = 0;
+                else if (s.is(1, "shared")) stp.link_type = 1;
+                else bad(s);
+            } else if (s.is(0, "auto-edge")) stp.auto_edge = 1;
+            else if (s.is(0, "no") && s.is(1, "auto-edge")) stp.auto_edge = 0;
+            else if (s.is(0, "edge-port")) stp.edge_port = 1;
+            else if (s.is(0, "no") && s.is(1, "edge-port")) stp.edge_port = 0;
+            else if (s.is(0, "rapid-start")) stp.rapid_start = 1;
+        }
+    }
+
+    DeviceConfig &cfg_;
+    std::unordered_map<std::string, std::size_t> interface_index_; /* interface name -> position */
+    std::vector<std::pair<std::string, int32_t>> bound_ports_;     /* ports named by interfaces, with the line */
+};
+
+/* The first words of the statements a service router's configuration has at its top levels. */
+bool sros_section_word(std::string_view w) {
+    for (std::string_view s : {"system", "port", "lag", "router", "service", "card", "log", "filter", "qos", "eth-cfm",
+                               "mirror", "redundancy", "vrrp", "connector", "isa", "cflowd"})
+        if (iequals(w, s)) return true;
+    return false;
+}
+
+} // namespace
+
+bool sros_detect(std::string_view text) noexcept {
+    try {
+        text = text::strip_bom(text);
+        text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
+        text::LineReader reader(text);
+        text::Line line;
+        int lines = 0, fitting = 0, configure = 0, sections = 0, exits = 0;
+        int32_t configure_indent = -1;
+        while (lines < 4000 && reader.next(line)) {
+            if (line.body.empty()) continue;
+            ++lines;
+            if (ignorable(line.body)) {
+                ++fitting;
+                continue;
+            }
+            const std::vector<std::string> w = words_of(line.body);
+            if (w.empty()) continue;
+            if (iequals(w[0], "exit")) {
+                ++fitting;
+                ++exits;
+                continue;
+            }
+            if (w.size() == 1 && iequals(w[0], "configure")) {
+                ++configure;
+                ++fitting;
+                configure_indent = line.indent;
+                continue;
+            }
+            /* Statements are indented under "configure"; its sections stand one level in. */
+            if (configure_indent >= 0 && line.indent > configure_indent) {
+                ++fitting;
+                if (sros_section_word(w[0])) ++sections;
+            }
+        }
+        return configure > 0 && sections > 0 && exits > 0 && fitting * 10 >= lines * 8;
+    } catch (...) {
+        return false;
+    }
+}
+
+DeviceConfig parse_sros(std::string_view source) noexcept {
+    DeviceConfig cfg;
+    try {
+        cfg.syntax = Syntax::sros;
+        cfg.kind = DeviceKind::router;
+        auto root = std::make_unique<Node>();
+        root->indent = -1;
+        build_tree(text::strip_bom(source), *root, cfg);
+        SrosReader(cfg).read(*root);
+    } catch (...) {
+        /* Out of memory: what was read so far. */
+    }
+    return cfg;
+}
+
+} // namespace rtrcfg
