@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checkpoint_ir.h"
 #include "legacy_ir.h"
 #include "mpls_ir.h"
 #include "multicast_ir.h"
@@ -30,6 +31,7 @@ enum class Syntax : uint8_t {
     junos_braces, /* JunOS hierarchical form with { } and ; */
     junos_set,    /* JunOS "set" form, one statement per line */
     screenos,     /* ScreenOS "set" statements (firewalls) */
+    checkpoint,   /* Check Point object database and rule bases: nested "(:name (value))" lists */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -330,6 +332,7 @@ struct DeviceConfig {
     VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+    CheckpointConfig checkpoint;            /* Check Point objects, rules and global properties */
     /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
      * number, args the rest of the statement. */
     std::vector<Setting> track_objects;
@@ -361,6 +364,16 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
  * zones, policies, virtual routers); parses one into a firewall configuration. */
 bool screenos_detect(std::string_view text) noexcept;
 DeviceConfig parse_screenos(std::string_view text) noexcept;
+/* Whether `text` is a Check Point management export (an object database, rule bases, or both
+ * in one file); parses one into a firewall configuration. A text of rule bases alone gives a
+ * configuration with `checkpoint.rulebase_only` set: it is read with the object database of its
+ * folder. */
+bool checkpoint_detect(std::string_view text) noexcept;
+DeviceConfig parse_checkpoint(std::string_view text) noexcept;
+/* Completes a Check Point object database read from `file_name` with the rule-base files of the
+ * same folder (found by their content): their rules and translations join it, and the gateway
+ * the device stands for is chosen again. Nothing for any other configuration. */
+void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

@@ -413,6 +413,8 @@ const char *syntax_name(Syntax syntax) noexcept {
         return "JunOS set";
     case Syntax::screenos:
         return "ScreenOS";
+    case Syntax::checkpoint:
+        return "Check Point";
     }
     return "none";
 }
