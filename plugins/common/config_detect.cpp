@@ -304,6 +304,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
     text = text::strip_bom(text);
     if (text.empty() || text::looks_binary(text)) return Syntax::none;
     text = text.substr(0, std::min<std::size_t>(text.size(), 512 * 1024));
+    if (checkpoint_detect(text)) return Syntax::checkpoint;
 
     int lines = 0; /* non-blank lines looked at */
     int ios_like = 0, ios_top = 0, ios_strong = 0, ios_indented = 0;
@@ -414,6 +415,8 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
         return parse_catos(text);
     case Syntax::sros:
         return parse_sros(text);
+    case Syntax::checkpoint:
+        return parse_checkpoint(text);
     case Syntax::none:
         break;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "catos_ir.h"
+#include "checkpoint_ir.h"
 #include "legacy_ir.h"
 #include "mpls_ir.h"
 #include "multicast_ir.h"
@@ -34,6 +35,7 @@ enum class Syntax : uint8_t {
     screenos,     /* ScreenOS "set" statements (firewalls) */
     catos,        /* CatOS "set" statements (switches) */
     sros,         /* service router: "configure" blocks closed by "exit" */
+    checkpoint,   /* Check Point object database and rule bases: nested "(:name (value))" lists */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -337,6 +339,7 @@ struct DeviceConfig {
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
     CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */
     SrosConfig sros;                        /* service-router customers, SDPs and services */
+    CheckpointConfig checkpoint;            /* Check Point objects, rules and global properties */
     /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
      * number, args the rest of the statement. */
     std::vector<Setting> track_objects;
@@ -376,6 +379,16 @@ DeviceConfig parse_catos(std::string_view text) noexcept;
  * "router", "service" sections, each block closed by "exit"); parses one. */
 bool sros_detect(std::string_view text) noexcept;
 DeviceConfig parse_sros(std::string_view text) noexcept;
+/* Whether `text` is a Check Point management export (an object database, rule bases, or both
+ * in one file); parses one into a firewall configuration. A text of rule bases alone gives a
+ * configuration with `checkpoint.rulebase_only` set: it is read with the object database of its
+ * folder. */
+bool checkpoint_detect(std::string_view text) noexcept;
+DeviceConfig parse_checkpoint(std::string_view text) noexcept;
+/* Completes a Check Point object database read from `file_name` with the rule-base files of the
+ * same folder (found by their content): their rules and translations join it, and the gateway
+ * the device stands for is chosen again. Nothing for any other configuration. */
+void checkpoint_complete(DeviceConfig &config, const char *file_name) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

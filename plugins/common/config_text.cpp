@@ -439,6 +439,8 @@ const char *syntax_name(Syntax syntax) noexcept {
         return "CatOS";
     case Syntax::sros:
         return "SR OS";
+    case Syntax::checkpoint:
+        return "Check Point";
     }
     return "none";
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "acl_build.h"
+#include "checkpoint_build.h"
 #include "common/config_text.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -59,6 +60,9 @@ constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
 constexpr RtrT_Device_OS kOsScreenos = 13;
 constexpr RtrT_Device_OS kOsServiceRouter = 24;
+constexpr RtrT_Device_OS kOsCheckpointUnix = 10;
+constexpr RtrT_Device_OS kOsCheckpointWindows = 11;
+constexpr char kCheckpointVendorName[] = "Check Point";
 
 /* The physical interface that marks a router description as a switch's routing module. */
 constexpr const char kRoutingModuleMarker[] = "Unassigned (VLAN)";
@@ -300,6 +304,14 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             device->vendor = kServiceRouterVendor;
             Rtr_Device_Vendor_Name_Set(device, kServiceRouterVendorName);
         }
+        if (whole_config.syntax == Syntax::checkpoint) {
+            /* Read by the Cisco plugin as a PIX-class firewall; its operating system is the
+             * gateway's platform as the database names it (Unix-like unless it says Windows). */
+            const rtrcfg::CpNetObject *gw = whole_config.checkpoint.object_named(whole_config.checkpoint.gateway);
+            const bool windows = gw != nullptr && rtrcfg::text::istarts_with(gw->os_name, "win");
+            device->device_os = windows ? kOsCheckpointWindows : kOsCheckpointUnix;
+            Rtr_Device_Vendor_Name_Set(device, kCheckpointVendorName);
+        }
 
         const std::string hostname = device_hostname(config, file_name);
         switch_model_apply(device, whole_config, hostname, file_name);
@@ -347,6 +359,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         nat_ipsec_apply(desc, config, interfaces.records());
         pix_apply(desc, config, interfaces.records(), file_name);
         netscreen_apply(desc, config, interfaces.records(), file_name);
+        checkpoint_apply(desc, config, file_name);
         tunnels_apply(config, interfaces.records(), file_name);
         multicast_apply(desc, config);
         mpls_apply(desc, config);

@@ -62,7 +62,8 @@ int32_t vendor_code(PluginVendor vendor) {
 int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco ? 0 : 1; }
 
 bool own_language(PluginVendor vendor, Syntax syntax) {
-    if (vendor == PluginVendor::cisco) return syntax == Syntax::ios || syntax == Syntax::catos;
+    if (vendor == PluginVendor::cisco)
+        return syntax == Syntax::ios || syntax == Syntax::catos || syntax == Syntax::checkpoint;
     /* Service-router files, of neither plugin's vendor, are read by the Juniper plugin. */
     return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos ||
            syntax == Syntax::sros;
@@ -129,6 +130,10 @@ void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason) 
 struct PreparseRun {
     std::vector<std::pair<std::string, std::string>> kept; /* file, device key */
     std::vector<std::string> context_files;
+    /* Files read with another file of their folder (Check Point rule bases), and those that
+     * were: a companion no file took is reported. */
+    std::vector<std::string> companions;
+    std::vector<std::string> taken_companions;
 };
 
 /* A path to compare files by: canonical where the file exists, else as written. */
@@ -165,6 +170,11 @@ struct PreparseRead {
     std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
     std::vector<std::string> context_files;
+    /* A file read with another one of its folder (a Check Point rule base), with the
+     * statements it could not read; or, for a file that reads such companions, their names. */
+    bool companion = false;
+    std::optional<DeviceConfig> companion_issues;
+    std::vector<std::string> companions_taken;
 };
 
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
@@ -184,8 +194,15 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     } else if (!file.any_language && !own_language(vendor, syntax)) {
         r.binary = rtrcfg::text::looks_binary(text);
     } else {
+        DeviceConfig config = rtrcfg::parse_as(text, syntax);
+        if (config.syntax == Syntax::checkpoint && config.checkpoint.rulebase_only) {
+            r.companion = true;
+            if (!config.issues.empty() || config.issues_dropped > 0 || config.truncated) r.companion_issues.emplace(std::move(config));
+            return r;
+        }
         r.captures = listings_find(text, file.path.c_str(), vendor, true);
-        const DeviceConfig config = rtrcfg::parse_as(text, syntax);
+        rtrcfg::checkpoint_complete(config, file.path.c_str());
+        r.companions_taken = config.checkpoint.companion_files;
         r.context_files = pix_context_files(config, file.path.c_str());
         r.facts.emplace(preparse_facts(config, file.path.c_str()));
     }
@@ -203,6 +220,14 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
         Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
         return;
     }
+    if (read.companion) {
+        /* A rule base is imported with the object database of its folder, and its faults are
+         * reported against its own file here. */
+        if (read.companion_issues) post_parse_issues(*read.companion_issues, file.path.c_str());
+        run.companions.push_back(file.path);
+        return;
+    }
+    for (const std::string &f : read.companions_taken) run.taken_companions.push_back(f);
     const bool listings = !read.captures.empty();
     listings_keep(vendor, std::move(read.captures), file.path.c_str());
     if (!read.facts && listings) return;
@@ -224,6 +249,20 @@ void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const Fil
     }
     run.kept.emplace_back(file.path, state->device_key);
     prg_string_hash_table_item_insert(table, state->device_key, state, nullptr);
+}
+
+/* Rule bases that no object database of their folder read: skipped, with their reason. */
+void companions_report(PluginVendor vendor, const PreparseRun &run) {
+    if (run.companions.empty()) return;
+    std::unordered_set<std::string> taken;
+    for (const std::string &f : run.taken_companions) taken.insert(path_key(f));
+    for (const std::string &f : run.companions) {
+        if (taken.count(path_key(f)) != 0) continue;
+        file_skipped(vendor, f, kSkipNotConfig);
+        const std::string line = "File skipped: " + f +
+                                 ": Check Point rule bases without an object database in their folder (the database names the gateways and objects the rules use)";
+        Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
+    }
 }
 
 /* Pre-parses `files` in their order: worker threads read and parse ahead, the states are built
@@ -274,6 +313,7 @@ std::unique_ptr<ParseRead> parse_read(const std::string &path) {
     date.date = when;
     r.date = date;
     r.config = rtrcfg::parse_any(text);
+    rtrcfg::checkpoint_complete(r.config, path.c_str());
     return read;
 }
 
@@ -459,6 +499,7 @@ PrgT_String_Hash_Table *plugin_preparse(RtrT_Router_Plugin *plugin, PluginVendor
         listings_start(vendor);
         files_preparse(table, vendor, unique, run);
         context_files_drop(table, run);
+        companions_report(vendor, run);
         /* The listings' devices, and the serial numbers the routing-module pairing may need. */
         listings_match(vendor, table);
         /* Routing modules CDP shows on a switch's VLAN interface join their switch. */
@@ -558,6 +599,7 @@ RtrT_Device *file_parse(const char *file_name, ParseAs as) noexcept {
             configlets_append(file_name, text);
             read->readable = true;
             read->config = rtrcfg::parse_any(text);
+            rtrcfg::checkpoint_complete(read->config, file_name);
         }
         if (!read->readable) return nullptr;
         const DeviceConfig &config = read->config;
