@@ -332,6 +332,10 @@ Syntax detect_syntax(std::string_view text) noexcept {
             continue;
         }
         if (body[0] == '#') continue;
+        /* A JunOS comment after a statement ("address 10.0.0.1/24; ## uplink"): the statement
+         * is what tells the form. */
+        if (const std::size_t hash = body.find(" #"); hash != std::string_view::npos && body.find('"') == std::string_view::npos)
+            body = text::trim(body.substr(0, hash));
         ++lines;
         if (base_indent < 0) base_indent = line.indent;
         words.split(body);
@@ -340,6 +344,30 @@ Syntax detect_syntax(std::string_view text) noexcept {
         if (words.size() >= 2 && (words[0] == "inactive:" || words[0] == "protect:" || words[0] == "replace:"))
             words.drop_first();
         std::string_view first = words.empty() ? std::string_view{} : words[0];
+
+        /* An IOS banner's text says nothing of the form (ASCII art, prose): one line for the
+         * statement, then its body up to the closing delimiter is passed over. */
+        if (iequals(first, "banner") && words.size() >= 3 && line.indent <= std::max(base_indent, 0)) {
+            const std::string_view tail = body.substr(static_cast<std::size_t>(words[2].data() - body.data()));
+            const std::string_view delim = tail.starts_with("^C") ? tail.substr(0, 2) : tail.substr(0, 1);
+            const char c = delim[0];
+            const bool text_delim = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!text_delim && tail.find(delim, delim.size()) == std::string_view::npos) {
+                const std::size_t resume = reader.position();
+                const int32_t resume_number = reader.number();
+                text::Line b;
+                int skipped = 0;
+                bool closed = false;
+                while (!closed && skipped < 2000 && reader.next(b)) {
+                    ++skipped;
+                    closed = b.text.find(delim) != std::string_view::npos;
+                }
+                if (!closed) reader.rewind(resume, resume_number); /* no end: read on as statements */
+            }
+            ++ios_like;
+            ++ios_top;
+            continue;
+        }
 
         /* JunOS set form. */
         if (first == "set" || first == "deactivate" || first == "delete" || first == "activate") {

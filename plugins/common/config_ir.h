@@ -165,6 +165,9 @@ struct StaticRoute {
     int32_t tag = -1;            /* route tag; -1 = none */
     bool permanent = false;      /* IOS "permanent" */
     bool no_readvertise = false; /* JunOS "no-readvertise" */
+    bool next_hop_given = false; /* a next-hop address was written (JunOS "next-hop 0.0.0.0" too) */
+    std::string next_table;      /* JunOS "next-table T": the routing table the route resolves in */
+    int32_t line = 0;            /* where the route was first named; 0 = not recorded */
 };
 
 /* An aggregate route: IOS "aggregate-address" of a BGP address family, JunOS
@@ -399,7 +402,11 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept;
  * UTF-8. Returns false, with a reason in `error`, when the file cannot be read, is no regular file
  * (a named pipe, socket or device: never waited on) or is larger than `max_bytes` (refused
  * before it is read). */
-bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept;
+/* Why read_config_file() refused a file: `unreadable` for a file that is missing, cannot be
+ * opened or fails while read. */
+enum class ReadRefusal : uint8_t { unreadable, named_pipe, socket, device, folder, too_large };
+bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error,
+                      ReadRefusal *refusal = nullptr) noexcept;
 inline constexpr std::size_t kMaxConfigBytes = 64u * 1024u * 1024u;
 
 /* Helpers the plugins share with the parsers. */

@@ -70,10 +70,40 @@ void split_words(std::string_view s, std::vector<std::string_view> &words) {
     }
 }
 
+void split_words_quoted(std::string_view s, std::vector<std::string_view> &words) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && is_blank(s[i])) ++i;
+        const std::size_t b = i;
+        if (i < s.size() && s[i] == '"') {
+            /* to the closing quote that ends a word (a backslash escapes the next character) */
+            ++i;
+            while (i < s.size() && !(s[i] == '"' && (i + 1 == s.size() || is_blank(s[i + 1])))) i += s[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, s.size());
+        } else {
+            while (i < s.size() && !is_blank(s[i])) ++i;
+        }
+        if (i > b) words.push_back(s.substr(b, i - b));
+    }
+}
+
 std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k) {
     if (k >= words.size()) return {};
     std::size_t off = static_cast<std::size_t>(words[k].data() - line.data());
     return trim(line.substr(off));
+}
+
+std::string join_quoted(std::span<const std::string_view> words, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (!out.empty()) out.push_back(' ');
+        const bool quote = words[i].empty() || std::any_of(words[i].begin(), words[i].end(), is_blank);
+        if (quote) out.push_back('"');
+        out.append(words[i]);
+        if (quote) out.push_back('"');
+    }
+    return out;
 }
 
 std::string join(std::span<const std::string_view> words, std::size_t from) {
@@ -320,10 +350,58 @@ const PatternTable &pattern_table(const void *rows, std::size_t count,
     return k.table;
 }
 
-void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line) {
-    /* Keep the leading keywords only: the statement's own values are what is wrong, and a
-     * report per distinct value would let a bad file flood the message window. */
-    if (statement.size() > 48) statement = statement.substr(0, 48);
+namespace {
+
+/* Words after which a statement carries a secret. */
+constexpr std::string_view kSecretKeywords[] = {
+    "password", "secret", "key", "key-string", "md5", "authentication-key", "encrypted-password",
+    "simple-password", "pre-shared-key", "shared-secret", "plain-text-password",
+};
+
+bool secret_keyword(std::string_view word) {
+    for (std::string_view k : kSecretKeywords)
+        if (iequals(word, k)) return true;
+    return false;
+}
+
+/* JunOS and IOS hashed or encrypted secrets ("$9$...", "$1$...", "$6$..."). */
+bool hashed_secret(std::string_view word) {
+    const std::string_view w = unquote(word);
+    return w.size() > 3 && w[0] == '$' && w[2] == '$' && w[1] >= '0' && w[1] <= '9';
+}
+
+/* The leading words of a statement for a report: whole words (a statement is cut at a word's
+ * end, never inside one), at most about `keep` characters, and no secret: the word after a
+ * secret's keyword ("password", "key", an SNMP "community"...) and hashed secrets are masked. */
+std::string report_words(std::string_view statement, std::size_t keep) {
+    constexpr std::size_t kWordMax = 64; /* a single word longer than this is cut after it */
+    std::string out;
+    std::vector<std::string_view> words;
+    split_words(statement, words);
+    bool mask_next = false;
+    std::string_view before;
+    for (std::string_view w : words) {
+        if (!out.empty() && out.size() >= keep) break;
+        /* "password 7 TEXT": the digit says how the secret is stored; the secret follows it */
+        const bool type_digit = mask_next && w.size() == 1 && w[0] >= '0' && w[0] <= '9';
+        const bool masked = (mask_next && !type_digit) || hashed_secret(w);
+        mask_next = type_digit || secret_keyword(w) || (iequals(w, "community") && istarts_with(before, "snmp"));
+        before = w;
+        if (!out.empty()) out.push_back(' ');
+        if (masked) out.append("*****");
+        else if (w.size() > kWordMax) out.append(w.substr(0, kWordMax)).append("...");
+        else out.append(w);
+    }
+    return out;
+}
+
+} // namespace
+
+void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_view reason, int32_t line) {
+    /* Keep the leading words only: the statement's own values are what is wrong, and a report
+     * per distinct value would let a bad file flood the message window. */
+    const std::string words = report_words(statement_text, 48);
+    const std::string_view statement = words;
     for (Issue &issue : cfg.issues) {
         if (issue.statement == statement && issue.reason == reason) {
             ++issue.count;
@@ -347,7 +425,9 @@ void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view r
 bool looks_binary(std::string_view text) {
     std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
     if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
-    /* ^C (0x03) delimits IOS banners; tabs, form feeds and line ends are ordinary text. Counted
+    /* ^C (0x03) delimits IOS banners, whose text may draw with terminal controls (escape
+     * sequences, the bell, backspace, the shift-out/shift-in of line graphics); tabs, form feeds
+     * and line ends are ordinary text. Counted
      * 16 bytes at a time in byte-wide lanes (a lane's count is taken out before it can wrap). */
     typedef unsigned char Lanes __attribute__((vector_size(16)));
     const unsigned char *p = reinterpret_cast<const unsigned char *>(head.data());
@@ -360,14 +440,16 @@ bool looks_binary(std::string_view text) {
         for (; i < stop; i += 16) {
             Lanes c;
             std::memcpy(&c, p + i, sizeof c);
-            const Lanes control_char = (Lanes)((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
+            const Lanes control_char = (Lanes)((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03) &
+                                                       (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
             counts -= control_char; /* a true lane is all ones: minus one is plus one */
         }
         for (int k = 0; k < 16; ++k) control += counts[k];
     }
     for (; i < n; ++i) {
         const unsigned char c = p[i];
-        control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03));
+        control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03) &
+                                                (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
     }
     return control * 50 > head.size();
 }
@@ -704,9 +786,11 @@ std::string too_large_error(std::size_t max_bytes) {
 
 } // namespace
 
-bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error) noexcept {
+bool read_config_file(const char *path, std::size_t max_bytes, std::string &out, std::string &error,
+                      ReadRefusal *refusal) noexcept {
     out.clear();
     error.clear();
+    if (refusal != nullptr) *refusal = ReadRefusal::unreadable;
     if (path == nullptr || *path == '\0') {
         error = "no file name";
         return false;
@@ -728,15 +812,21 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         }
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
-            error = S_ISFIFO(st.st_mode) ? "a named pipe, not a regular file"
-                    : S_ISSOCK(st.st_mode) ? "a socket, not a regular file"
-                    : S_ISDIR(st.st_mode)  ? "a folder, not a regular file"
-                                           : "a device, not a regular file";
+            const ReadRefusal why = S_ISFIFO(st.st_mode)   ? ReadRefusal::named_pipe
+                                    : S_ISSOCK(st.st_mode) ? ReadRefusal::socket
+                                    : S_ISDIR(st.st_mode)  ? ReadRefusal::folder
+                                                           : ReadRefusal::device;
+            error = why == ReadRefusal::named_pipe ? "a named pipe, not a regular file"
+                    : why == ReadRefusal::socket   ? "a socket, not a regular file"
+                    : why == ReadRefusal::folder   ? "a folder, not a regular file"
+                                                   : "a device, not a regular file";
+            if (refusal != nullptr) *refusal = why;
             return false;
         }
         if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
             ::close(fd);
             error = too_large_error(max_bytes);
+            if (refusal != nullptr) *refusal = ReadRefusal::too_large;
             return false;
         }
         const int flags = ::fcntl(fd, F_GETFL);
@@ -753,6 +843,7 @@ bool read_config_file(const char *path, std::size_t max_bytes, std::string &out,
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
             if (out.size() + n > max_bytes) {
                 error = too_large_error(max_bytes);
+                if (refusal != nullptr) *refusal = ReadRefusal::too_large;
                 ok = false;
                 break;
             }

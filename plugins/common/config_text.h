@@ -53,12 +53,18 @@ std::string_view unquote(std::string_view s);
 
 /* Splits on blanks into `words` (views into `s`). */
 void split_words(std::string_view s, std::vector<std::string_view> &words);
+/* The same, but a word that starts with a double quote runs to its closing quote, blanks and
+ * all (the quotes stay in the word: unquote() takes them off). */
+void split_words_quoted(std::string_view s, std::vector<std::string_view> &words);
 /* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
 std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k);
 std::string join(std::span<const std::string_view> words, std::size_t from);
 /* The words of a line as copies; a double-quoted word may hold blanks and loses its quotes (an
  * unclosed quote runs to the end of the line). */
 std::vector<std::string> quoted_words(std::string_view line);
+/* join(), with a word that holds blanks (or none at all) in double quotes, so that
+ * split_words_quoted() gives the words back. */
+std::string join_quoted(std::span<const std::string_view> words, std::size_t from);
 
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);

@@ -274,7 +274,7 @@ const char *top_ip_route(IosParser &p, const Stmt &st) {
 /* "ip prefix-list NAME ...": kept whole for the record builders, which read its entries. */
 const char *top_prefix_list(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing name";
-    p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0))});
+    p.cfg().filter_statements.push_back(Setting{"ip prefix-list", std::string(st.rest(0)), st.line.number});
     return nullptr;
 }
 

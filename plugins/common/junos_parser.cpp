@@ -62,7 +62,7 @@ public:
     RoutingProcess &process(std::string_view protocol, std::string_view vrf, int32_t line);
     Neighbor &neighbor(RoutingProcess &proc, std::string_view peer, std::string_view group);
     ProcessInterface &process_interface(RoutingProcess &proc, std::string_view name, std::string_view area);
-    std::size_t static_route(std::string_view vrf, const Address &dest);
+    std::size_t static_route(std::string_view vrf, const Address &dest, int32_t line);
 
     std::string group_hostname;
     std::vector<std::pair<std::string, std::string>> instance_interfaces; /* (interface, vrf) */
@@ -584,7 +584,7 @@ const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
 const char *ro_static_route(JunosParser &p, const Stmt &st) {
     Address dest;
     if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
-    std::size_t idx = p.static_route(st.vrf, dest);
+    std::size_t idx = p.static_route(st.vrf, dest, st.line);
     std::string_view what = st.arg(0);
     if (what.empty()) return nullptr;
     if (what == "discard" || what == "reject") {
@@ -607,6 +607,11 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
         p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
         return nullptr;
     }
+    if (what == "next-table") {
+        if (st.arg(1).empty()) return "missing table";
+        p.cfg().static_routes[idx].next_table.assign(st.arg(1));
+        return nullptr;
+    }
     if (what != "next-hop" && what != "qualified-next-hop") return nullptr;
     /* "next-hop 10.0.0.1", "next-hop [ 10.0.0.1 10.0.0.2 ]", "next-hop ge-0/0/0.0": a route
      * per next hop, sharing the destination. */
@@ -618,17 +623,20 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
         uint32_t hop = 0;
         bool is_addr = parse_ipv4(w, hop);
         StaticRoute *route = &p.cfg().static_routes[idx];
-        bool taken = route->next_hop != 0 || !route->interface.empty();
+        bool taken = route->next_hop_given || !route->interface.empty();
         if (taken) {
-            if ((is_addr && route->next_hop == hop) || (!is_addr && route->interface == w)) continue;
+            if ((is_addr && route->next_hop_given && route->next_hop == hop) || (!is_addr && route->interface == w)) continue;
             StaticRoute copy = *route;
             copy.next_hop = 0;
+            copy.next_hop_given = false;
             copy.interface.clear();
             p.cfg().static_routes.push_back(std::move(copy));
             route = &p.cfg().static_routes.back();
         }
-        if (is_addr) route->next_hop = hop;
-        else route->interface.assign(w);
+        if (is_addr) {
+            route->next_hop = hop;
+            route->next_hop_given = true;
+        } else route->interface.assign(w);
         any = true;
     }
     return any ? nullptr : "missing next hop";
@@ -846,7 +854,7 @@ constexpr Row kFirewallRows[] = {
 /* Management and access-security statements, kept whole (their path) for the management record
  * builder. */
 const char *mgmt_path(JunosParser &p, const Stmt &st) {
-    p.cfg().mgmt_lines.push_back(VoiceLine{text::join(st.path, 0), {}, st.line, 0});
+    p.cfg().mgmt_lines.push_back(VoiceLine{text::join_quoted(st.path, 0), {}, st.line, 0});
     return nullptr;
 }
 
@@ -1067,7 +1075,7 @@ ProcessInterface &JunosParser::process_interface(RoutingProcess &proc, std::stri
     return proc.interfaces[it->second];
 }
 
-std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest) {
+std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest, int32_t line) {
     std::string key(vrf);
     key.push_back(' ');
     key.append(std::to_string(dest.value)).push_back('/');
@@ -1077,6 +1085,7 @@ std::size_t JunosParser::static_route(std::string_view vrf, const Address &dest)
         StaticRoute r;
         r.vrf.assign(vrf);
         r.destination = dest;
+        r.line = line;
         cfg_.static_routes.push_back(std::move(r));
     }
     return it->second;

@@ -10,6 +10,8 @@ namespace rtrcfg {
 using text::iequals;
 
 VpnInstance *VpnConfig::instance(const std::string &name, int32_t line) {
+    /* An instance's statements come one after the other: the last one first. */
+    if (!instances.empty() && instances.back().name == name) return &instances.back();
     for (VpnInstance &i : instances)
         if (i.name == name) return &i;
     VpnInstance i;
@@ -636,11 +638,17 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
             if (path[i] != "[" && path[i] != "]") out.push_back(path[i]);
         return out;
     };
+    /* Every routing instance is one of the device's VRFs, whatever statement names it first:
+     * a virtual router, a forwarding instance or an instance without a type is a VRF without
+     * route distinguisher, with its interfaces, static routes and protocols. */
+    VpnInstance &instance = *cfg.vpn.instance(name, line);
     if (what == "instance-type") {
         const std::string_view t = arg(0);
         if (t.empty()) return "missing instance type";
-        VpnInstance &ri = *cfg.vpn.instance(name, line);
-        ri.type = t == "vrf" ? 0 : t == "vpls" ? 1 : t == "l2vpn" ? 2 : -1;
+        instance.type = t == "vrf" || t == "virtual-router" || t == "forwarding" || t == "no-forwarding" ? 0
+                        : t == "vpls"                                                              ? 1
+                        : t == "l2vpn"                                                             ? 2
+                                                                                                   : -1;
         return nullptr;
     }
     if (what == "route-distinguisher") {

@@ -106,6 +106,14 @@ typedef struct RtrT_Summary {
     PrgT_List *backup_failures;        /* owned texts: files whose backup copy failed */
 } RtrT_Summary;
 
+/* Skipped-file reasons for a file that is no regular file or is too large to read, beyond the
+ * general "does not exist or cannot be read" (1); either parser may pass them. */
+#define RTRC_SUMMARY_SKIP_NAMED_PIPE 21
+#define RTRC_SUMMARY_SKIP_SOCKET 22
+#define RTRC_SUMMARY_SKIP_DEVICE 23
+#define RTRC_SUMMARY_SKIP_FOLDER 24
+#define RTRC_SUMMARY_SKIP_TOO_LARGE 25
+
 /* One skipped file, device, flow, link, PVC or LSP. Texts owned. */
 typedef struct RtrT_Summary_Skipped_File {
     char *name;

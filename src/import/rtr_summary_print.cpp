@@ -378,6 +378,20 @@ void rtr_summary_files_heading(const RtrT_Summary *s, FILE *f, rtr_summary_skip_
     flags.first_skipped = false;
 }
 
+// The reasons either parser gives for a file it did not read at all: no regular file, or far
+// larger than a configuration.
+const char *rtr_summary_refused_file_text(int32_t reason) noexcept {
+    switch (reason) {
+    case RTRC_SUMMARY_SKIP_NAMED_PIPE: return "\tFile skipped because it is a named pipe, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_SOCKET: return "\tFile skipped because it is a socket, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_DEVICE: return "\tFile skipped because it is a device, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_FOLDER: return "\tFile skipped because it is a folder, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_TOO_LARGE:
+        return "\tFile skipped because it is larger than the import reads (64 MB).\n";
+    default: return nullptr;
+    }
+}
+
 void rtr_summary_cisco_reason(const RtrT_Summary *s, FILE *f, int32_t reason, rtr_summary_skip_flags &flags) noexcept {
     const char *cisco6 = "\tFile skipped by Cisco parser because it does not have any interface definitions.\n";
     switch (reason) {
@@ -428,7 +442,9 @@ void rtr_summary_cisco_reason(const RtrT_Summary *s, FILE *f, int32_t reason, rt
         break;
     case 19: rtr_summary_put(f, "\tDevice configuration file skipped because the vendor is not supported by DCI.\n"); break;
     case 20: rtr_summary_put(f, "\tDevice skipped because it can not be created.\n"); break;
-    default: break;
+    default:
+        if (const char *text = rtr_summary_refused_file_text(reason)) rtr_summary_put(f, text);
+        break;
     }
 }
 
@@ -455,7 +471,10 @@ void rtr_summary_juniper_reason(FILE *f, const Entry *e) noexcept {
         rtr_summary_put(f, "\tDevice change/addition skipped because it is a Juniper ERX router (not supported in "
                            "incremental import).\n");
         break;
-    default: break;
+    default:
+        if (const char *text = rtr_summary_refused_file_text(e->juniper_reason); text && !e->cisco_skipped)
+            rtr_summary_put(f, text);
+        break;
     }
 }
 

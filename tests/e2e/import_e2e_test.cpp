@@ -1796,6 +1796,91 @@ TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
     EXPECT_NE(imp.run.out.find("2 files skipped:\n"), std::string::npos);
     EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*pipe\\.cfg: File skipped because")));
     EXPECT_TRUE(std::regex_search(imp.run.out, std::regex("  [^\n]*huge\\.cfg: File skipped because")));
+    // The summary file gives each its own reason, as the terminal does.
+    EXPECT_TRUE(std::regex_search(imp.summary, std::regex("pipe\\.cfg\n\tFile skipped because it is a named pipe, not a regular file\\.")))
+        << imp.summary;
+    EXPECT_TRUE(std::regex_search(imp.summary,
+                                  std::regex("huge\\.cfg\n\tFile skipped because it is larger than the import reads \\(64 MB\\)\\.")))
+        << imp.summary;
+}
+
+// Files as users keep them that used to give no node: pasted with a leading blank on every line,
+// a banner of ASCII art or terminal controls, JunOS comments after statements and over several
+// lines, a set-form file that does not start with "system"; each gives its node with its
+// interfaces, and nothing is skipped.
+TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
+{
+    TempDir dir("odd-forms-input");
+    std::ofstream(dir.path() / "pasted.cfg") << " hostname pasted\n !\n interface GigabitEthernet0/0\n"
+                                             << "  ip address 10.81.0.1 255.255.255.0\n !\n end\n";
+    {
+        std::ofstream art(dir.path() / "art.cfg", std::ios::binary);
+        art << "hostname art\n!\nbanner motd ^C\n";
+        for (int i = 0; i < 40; ++i)
+            art << "  ||  Property of the network team. Unauthorised access is PROHIBITED.  ||\n";
+        art << "^C\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqqk\x1b(B\x0e\x0f\x07\n\x1b[0mGoodbye#\n"
+            << "banner exec ^CWelcome ^C\n!\ninterface GigabitEthernet0/0\n ip address 10.81.0.2 255.255.255.0\n!\nend\n";
+    }
+    std::ofstream(dir.path() / "noted.conf") << "/* maintained by ops\n   do not edit */\nsystem { ## s\n    host-name noted; ## n\n"
+                                             << "} ## x\ninterfaces { ## i\n    ge-0/0/0 { ## uplink\n"
+                                             << "        unit 0 { family inet { address 10.81.0.3/24; } } ## a\n"
+                                             << "    } ## x\n} ## x\n";
+    std::ofstream(dir.path() / "setfirst.conf") << "set interfaces ge-0/0/0 unit 0 family inet address 10.81.0.4/24 ## uplink\n"
+                                                << "set protocols ospf area 0 interface ge-0/0/0.0\n"
+                                                << "set system host-name setfirst\n";
+    const Import &imp = imported(dir.path(), "odd-forms");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
+    EXPECT_TRUE(fixture_run(imp).skipped_files.empty());
+    const std::pair<const char *, const char *> want[] = {
+        {"pasted", "GigabitEthernet0/0"}, {"art", "GigabitEthernet0/0"}, {"noted", "ge-0/0/0"}, {"setfirst", "ge-0/0/0"}};
+    int n = 0;
+    for (const auto &[node, intf] : want) {
+        SCOPED_TRACE(node);
+        const json *j = node_named(imp.model, node);
+        ASSERT_NE(j, nullptr);
+        const json *row = row_named(*j, "IP Routing Parameters", "Interface Information", intf);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->value("Address", ""), "10.81.0." + std::to_string(++n));
+    }
+}
+
+// Statement forms of lists, users, static routes, routing instances and HSRP that real networks
+// use reach their rows.
+TEST(ImportE2E, ListUserRouteInstanceAndHsrpFormsReachTheirRows)
+{
+    TempDir dir("forms-rows-input");
+    std::ofstream(dir.path() / "edge.cfg")
+        << "hostname edge\n!\ninterface GigabitEthernet0/0\n ip address 10.82.0.1 255.255.255.0\n standby version 2\n"
+        << " standby 4095 ip 10.82.0.254\n standby 4095 priority 120\n!\n"
+        << "ip prefix-list CUST seq 10 permit 100.64.0.0/10 eq 24\nip prefix-list CUST seq 20 permit 10.0.0.0/8 ge 16 le 24\n"
+        << "snmp-server community \"read only\" RO\nsnmp-server community p@ss#w0rd! RW\n!\nend\n";
+    std::ofstream(dir.path() / "pe.conf")
+        << "set system host-name pe\nset system login user alice uid 2001 class read-only\n"
+        << "set interfaces ge-0/0/0 unit 0 family inet address 10.82.0.2/24\n"
+        << "set interfaces ge-0/0/1 unit 0 family inet address 10.83.0.1/24\n"
+        << "set routing-options static route 10.84.0.0/16 next-table CUST.inet.0\n"
+        << "set routing-options static route 10.85.0.0/16 next-hop 0.0.0.0\n"
+        << "set routing-instances CUST instance-type virtual-router\nset routing-instances CUST interface ge-0/0/1.0\n"
+        << "set routing-instances CUST routing-options static route 0.0.0.0/0 next-hop 10.83.0.254\n";
+    const Import &imp = imported(dir.path(), "forms-rows");
+    SCOPED_TRACE(run_trace(imp));
+    ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
+    const json *edge = node_named(imp.model, "edge");
+    const json *pe = node_named(imp.model, "pe");
+    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(pe, nullptr);
+    const std::string e = edge->dump(), p = pe->dump();
+    EXPECT_NE(e.find("\"Number\":4095"), std::string::npos) << "an HSRP version 2 group above 255";
+    EXPECT_TRUE(std::regex_search(e, std::regex("\"GE Value\":24,\"LE Value\":24"))) << "eq 24 as ge 24 le 24";
+    EXPECT_NE(e.find("\"Community String\":\"read only\""), std::string::npos);
+    EXPECT_NE(e.find("\"Community String\":\"p@ss#w0rd!\""), std::string::npos);
+    EXPECT_NE(p.find("\"Username\":\"alice\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(p, std::regex("\"Privilege Level\":1\\b")));
+    EXPECT_NE(p.find("\"Next Hop\":\"CUST.inet.0\""), std::string::npos);
+    EXPECT_TRUE(std::regex_search(p, std::regex("\"Destination Address\":\"10\\.85\\.0\\.0\"[^}]*\"Next Hop\":\"0\\.0\\.0\\.0\"")));
+    EXPECT_TRUE(std::regex_search(p, std::regex("\"VRF Name\":\"CUST\""))) << "the virtual router is a VRF";
+    EXPECT_NE(p.find("\"Routing Instance\":\"CUST\""), std::string::npos);
 }
 
 // A file with a byte-order mark and CR/LF line ends, tab indentation, abbreviated interface names

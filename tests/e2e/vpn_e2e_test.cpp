@@ -116,8 +116,10 @@ TEST(VpnE2E, VpnPeExample)
     const json *blue = row_where(rows(attrs_of(r.model, "pe-a"), "VRF Instances"), "VRF Name", "BLUE");
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(text(rows(*blue, "Maximum Routes").at(0), "Limit"), "500");
-    /* The virtual router of pe-b is no VPN. */
-    EXPECT_EQ(row_where(rows(attrs_of(r.model, "pe-b"), "VRF Instances"), "VRF Name", "mgmt"), nullptr);
+    /* The virtual router of pe-b is a VRF without route distinguisher. */
+    const json *mgmt = row_where(rows(attrs_of(r.model, "pe-b"), "VRF Instances"), "VRF Name", "mgmt");
+    ASSERT_NE(mgmt, nullptr);
+    EXPECT_FALSE(mgmt->contains("Route Distinguisher <ASN/IP:nn>"));
 
     // BGP-signalled VPLS and L2VPN instances.
     const json &pe_b_bgp = rows(attrs_of(r.model, "pe-b"), "BGP Based");

@@ -49,6 +49,28 @@ TEST(ConfigDetect, Rules)
         {"JunOS set form behind a byte-order mark and CR/LF",
          "\xEF\xBB\xBFset system host-name j5\r\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.1/24\r\n",
          Syntax::junos_set},
+        {"IOS with a banner longer than its statements",
+         "hostname r3\n!\nbanner motd ^C\n" + [] {
+             std::string art;
+             for (int i = 0; i < 30; ++i) art += "*** Authorised access only. All sessions are LOGGED. ***\n";
+             return art;
+         }() + "^C\n!\ninterface Ethernet0\n ip address 10.0.0.3 255.0.0.0\n!\nend\n",
+         Syntax::ios},
+        {"IOS banner closed mid-line, with terminal controls",
+         "hostname r4\n!\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqk\x1b(B\x0e\x0f\x07\x08\n\x1b[0mbye#\n"
+         "banner exec ^CWelcome ^C\ninterface Ethernet0\n ip address 10.0.0.4 255.0.0.0\n!\nend\n",
+         Syntax::ios},
+        {"IOS pasted with every line indented by a blank",
+         " hostname r5\n !\n interface Ethernet0\n  ip address 10.0.0.5 255.0.0.0\n !\n end\n", Syntax::ios},
+        {"JunOS braces with a comment after every statement",
+         "system { ## s\n    host-name j6; ## name\n} ## end\ninterfaces { ## i\n    ge-0/0/0 { ## uplink\n"
+         "        unit 0 { family inet { address 10.0.0.6/24; } } ## a\n    } ## x\n} ## x\nprotocols { ## p\n"
+         "    ospf { area 0.0.0.0 { interface ge-0/0/0.0; } } ## o\n} ## x\n",
+         Syntax::junos_braces},
+        {"JunOS set form that starts with interfaces and comments",
+         "/* exported\n   by ops */\nset interfaces ge-0/0/0 unit 0 family inet address 10.0.0.7/24 ## uplink\n"
+         "set protocols ospf area 0 interface ge-0/0/0.0\nset system host-name j7\n",
+         Syntax::junos_set},
         {"prose with a keyword", "Notes\nThe hostname of the router is r1.\nAsk the team.\n", Syntax::none},
         {"markdown", "# Source\n\nCopied verbatim (data files only).\n\n- Repository: somewhere\n  - commit: abc\n", Syntax::none},
         {"comments only", "# nothing\n/* here */\n", Syntax::none},

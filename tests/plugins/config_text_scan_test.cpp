@@ -272,6 +272,7 @@ TEST(TextScan, BinaryData)
         {"text", "hostname r1\ninterface Gi0/0\n", false},
         {"a NUL", std::string("host\0name", 9), true},
         {"ordinary controls", std::string(40, '\t') + std::string(40, '\f') + "\r\n\x03\x03\x03\x03", false},
+        {"a banner's terminal controls", "banner ^C\x1b[1m\x1b(0lqk\x1b(B\x0e\x0f\x07\x08\x1b[0m^C\n", false},
         {"two in a hundred", at_bound, false},
         {"three in a hundred", over_bound, true},
         {"bytes above ASCII", std::string(200, '\xe9'), false},
@@ -284,6 +285,33 @@ TEST(TextScan, BinaryData)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(text::looks_binary(c.text), c.binary);
+    }
+}
+
+// What a report keeps of a statement: its leading words, each whole, and no secret.
+TEST(TextScan, IssueStatementsKeepWholeWordsAndMaskSecrets)
+{
+    struct Case {
+        std::string statement;
+        const char *kept;
+    } cases[] = {
+        {"policy-options policy-statement loadbal then load-balance per-packet",
+         "policy-options policy-statement loadbal then load-balance"},
+        {"short statement", "short statement"},
+        {"snmp-server community s3cr3t-string RO 10", "snmp-server community ***** RO 10"},
+        {"neighbor 10.0.0.1 password 7 0822455D0A16 and more words after it",
+         "neighbor 10.0.0.1 password 7 ***** and more words"},
+        {"authentication-key \"$9$abcdefgh\" extra", "authentication-key ***** extra"},
+        {"encrypted-password $6$salt$hash", "encrypted-password *****"},
+        {std::string(100, 'x'), nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.statement);
+        rtrcfg::DeviceConfig cfg;
+        text::add_issue(cfg, c.statement, "not read", 3);
+        ASSERT_EQ(cfg.issues.size(), 1u);
+        if (c.kept != nullptr) EXPECT_EQ(cfg.issues[0].statement, c.kept);
+        else EXPECT_EQ(cfg.issues[0].statement, std::string(64, 'x') + "...");
     }
 }
 

@@ -205,7 +205,8 @@ TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver)
     }
 }
 
-// Named ports, ranges, comparisons, object groups, ICMP names and options are all kept.
+// Named ports, ranges, comparisons, object groups, ICMP names and options are all kept (an
+// object group with a message: the model's row shows it as any).
 TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
 {
     Ets_Msg_Entries_Clear();
@@ -222,7 +223,12 @@ TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
                                " permit icmp any any packet-too-big\n"
                                " deny ip any any log-input\n");
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(message_entries().empty());
+    // The entries are kept; the model's rows have no place for a group, and the user is told.
+    const std::vector<std::string> m = message_entries();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 7: ip access-list extended EDGE: object group not read (written as any)"), std::string::npos)
+        << m[0];
+    EXPECT_NE(m[0].find("2 times"), std::string::npos) << m[0];
     ASSERT_EQ(size(d, "EDGE"), 10);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 22);
     EXPECT_EQ(entry(d, "EDGE", 1)->log, 1);

@@ -293,4 +293,17 @@ TEST_F(PolicyListRecordsTest, JunosConditionsNotReadAreReported) {
     EXPECT_NE(m[2].find("unreadable value"), std::string::npos) << m[2];
 }
 
+// A long statement is reported with its words whole, never cut inside one.
+TEST_F(PolicyListRecordsTest, UnreadStatementsAreReportedWithWholeWords) {
+    RtrT_Router_Desc *d = make("set system host-name mx2\n"
+                               "set policy-options policy-statement loadbal then load-balance per-packet\n",
+                               "mx2.conf");
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 2: policy-options policy-statement loadbal then load-balance: action not read"),
+              std::string::npos)
+        << m[0];
+}
+
 } // namespace

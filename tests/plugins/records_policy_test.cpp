@@ -1,6 +1,7 @@
 // Static routes and prefix filters the stand-in plugins build: IOS "ip route" (VRF, interface and
 // address next hops, Null0, distance), JunOS "routing-options static route" (several next hops,
-// discard, preference) and IOS "ip prefix-list" (sequence order, ge/le, description, bad input).
+// discard, preference, next-table, next-hop 0.0.0.0) and IOS "ip prefix-list" (sequence order,
+// ge/le/eq, description, bad input reported with its line).
 #include "support/pool_balance.h"
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
@@ -17,6 +18,7 @@
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "support/messages.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ TEST_F(PolicyRecordsBuildTest, IosStaticRoutesAllNextHopForms)
 
 TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference)
 {
+    Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *desc = make("system { host-name j1; }\n"
                                   "interfaces { ge-0/0/0 { unit 0 { family inet { address 10.2.0.1/30; } } } }\n"
                                   "routing-options {\n"
@@ -121,16 +124,30 @@ TEST_F(PolicyRecordsBuildTest, JunosStaticRoutesNextHopsDiscardAndPreference)
                                   "        route 10.50.0.0/16 { next-hop 10.2.0.2; preference 200; }\n"
                                   "        route 192.0.2.0/24 discard;\n"
                                   "        route 10.60.0.0/16 next-hop ge-0/0/0.0;\n"
+                                  "        route 10.70.0.0/16 { next-hop 10.2.0.2; no-install; }\n"
+                                  "        route 10.71.0.0/16 next-table CUST.inet.0;\n"
+                                  "        route 10.72.0.0/16 next-hop 0.0.0.0;\n"
+                                  "        route 10.73.0.0/16 receive;\n"
                                   "    }\n"
                                   "}\n");
     ASSERT_NE(desc, nullptr);
+    // The route with no next hop the model holds is reported with its line, not dropped unseen.
+    const std::vector<std::string> m = message_entries();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 12: routing-options static route: no next hop read"), std::string::npos) << m[0];
     expect_routes(desc, {
                             {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 2), nullptr, nullptr, 5},
                             {0, 0, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 6), nullptr, nullptr, 5},
                             {ip(10, 50, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 2), nullptr, nullptr, 200},
                             {ip(192, 0, 2, 0), 0xFFFFFF00u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "Null0", nullptr, 5},
                             {ip(10, 60, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_INTERFACE, 0, "ge-0/0/0.0", nullptr, 5},
+                            {ip(10, 70, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, ip(10, 2, 0, 2), nullptr, nullptr, 5},
+                            {ip(10, 71, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_TABLE, 0, nullptr, nullptr, 5},
+                            {ip(10, 72, 0, 0), 0xFFFF0000u, RTRC_STATIC_NEXT_HOP_ADDRESS, 0, nullptr, nullptr, 5},
                         });
+    const auto *table = at<RtrT_Static_Route>(desc->static_route_lptr, 6);
+    ASSERT_NE(table->table_name, nullptr);
+    EXPECT_STREQ(table->table_name, "CUST.inet.0");
 }
 
 TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
@@ -141,6 +158,8 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
                                   "ip prefix-list EDGE seq 10 permit 192.168.1.0/24\n"
                                   "ip prefix-list EDGE seq 10 permit 192.168.9.0/24\n"
                                   "ip prefix-list EDGE permit 172.16.0.0/12 ge 16 le 24\n"
+                                  "ip prefix-list EDGE seq 30 permit 100.64.0.0/10 eq 24\n"
+                                  "ip prefix-list EDGE seq 35 permit 198.18.0.0/15 eq 15\n"
                                   "ip prefix-list DEF seq 5 permit 0.0.0.0/0\n"
                                   "ip prefix-list DEF seq 7 permit 10.1.1.1/16\n");
     ASSERT_NE(desc, nullptr);
@@ -159,6 +178,8 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
         {10, RTRC_ACTION_PERMIT, ip(192, 168, 1, 0), 0xFFFFFF00u, -1, -1, 24}, /* the second seq 10 is refused */
         {20, RTRC_ACTION_DENY, ip(10, 0, 0, 0), 0xFF000000u, -1, 32, 8},
         {25, RTRC_ACTION_PERMIT, ip(172, 16, 0, 0), 0xFFF00000u, 16, 24, 12}, /* unnumbered: last + 5 */
+        {30, RTRC_ACTION_PERMIT, ip(100, 64, 0, 0), 0xFFC00000u, 24, 24, 10},  /* eq N: exactly N */
+        {35, RTRC_ACTION_PERMIT, ip(198, 18, 0, 0), 0xFFFE0000u, -1, -1, 15},  /* eq of its own length */
     };
     ASSERT_EQ(prg_list_size(edge->entry_lptr), static_cast<int32_t>(want.size()));
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -179,27 +200,40 @@ TEST_F(PolicyRecordsBuildTest, IosPrefixListsInSequenceOrder)
     EXPECT_EQ(at<RtrT_Prefix_Filter_Entry>(def->entry_lptr, 1)->ip_address.value, ip(10, 1, 0, 0));
 }
 
-TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOver)
+TEST_F(PolicyRecordsBuildTest, MalformedPrefixListStatementsArePassedOverAndReported)
 {
-    const char *bad[] = {
-        "ip prefix-list\n",
-        "ip prefix-list P\n",
-        "ip prefix-list P seq x permit 10.0.0.0/8\n",
-        "ip prefix-list P seq 5 allow 10.0.0.0/8\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0/33\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge 8\n",      /* ge must exceed the length */
-        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge 24 le 16\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n",
-        "ip prefix-list P seq 5 permit 10.0.0.0/8 xx 9\n",
-        "ip prefix-list P description\n",
+    struct Bad {
+        const char *line;
+        const char *reason; /* nullptr: nothing to report */
+    } bad[] = {
+        {"ip prefix-list\n", nullptr},
+        {"ip prefix-list P\n", "missing entry"},
+        {"ip prefix-list P seq x permit 10.0.0.0/8\n", "unreadable sequence number"},
+        {"ip prefix-list P seq 5 allow 10.0.0.0/8\n", "expected permit or deny"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/33\n", "expected a prefix A.B.C.D/LEN"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0\n", "expected a prefix A.B.C.D/LEN"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 8\n", "bounds out of order"}, /* ge must exceed the length */
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge 24 le 16\n", "bounds out of order"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/16 eq 8\n", "bounds out of order"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 eq 24 le 28\n", "eq with ge or le"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 le 33\n", "bound not a length 0-32"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 ge\n", "a bound without its length"},
+        {"ip prefix-list P seq 5 permit 10.0.0.0/8 xx 9\n", "unknown bound"},
+        {"ip prefix-list P description\n", nullptr},
     };
-    for (const char *line : bad) {
-        SCOPED_TRACE(line);
-        RtrT_Router_Desc *desc = make(std::string("hostname r1\n") + line);
+    for (const Bad &b : bad) {
+        SCOPED_TRACE(b.line);
+        Ets_Msg_Entries_Clear();
+        RtrT_Router_Desc *desc = make(std::string("hostname r1\n") + b.line);
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(Rtr_Description_Num_Prefix_Filters_Get(desc), 0);
+        const std::vector<std::string> m = message_entries();
+        if (b.reason == nullptr) {
+            EXPECT_TRUE(m.empty());
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("(r.cfg)|line 2: ip prefix-list P: " + std::string(b.reason)), std::string::npos) << m[0];
     }
 }
 

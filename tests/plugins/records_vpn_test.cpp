@@ -10,6 +10,7 @@
 #include "plugins/records_build_fixture.h"
 #include "routing/rtr_ospf_area.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_static_route.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_ldp_vpn.h"
@@ -95,15 +96,33 @@ TEST_F(RecordsVpnTest, JunosInstancesInBothForms) {
                                  "set routing-instances A vrf-import [ p1 p2 ]\n"
                                  "set routing-instances V instance-type vpls\n"
                                  "set routing-instances V protocols vpls site-range x\n"
-                                 "set routing-instances R instance-type virtual-router\n";
+                                 "set routing-instances R instance-type virtual-router\n"
+                                 "set routing-instances F instance-type forwarding\n"
+                                 "set interfaces ge-0/0/2 unit 0 family inet address 10.8.0.2/24\n"
+                                 "set routing-instances N interface ge-0/0/2.0\n"
+                                 "set routing-instances N routing-options static route 10.9.0.0/16 next-hop 10.8.0.1\n"
+                                 "set routing-instances S instance-type virtual-switch\n";
     const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(set_form);
     EXPECT_TRUE(has_issue(cfg, "routing-instances V protocols", 6));
     RtrT_Router_Desc *d = make(set_form, "j.conf");
-    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 2); /* the virtual router is no VPN */
+    /* Every routing instance but a layer-2 one is a VRF: a virtual router, a forwarding instance
+     * and an instance without a type are VRFs without route distinguisher. */
+    ASSERT_EQ(prg_list_size(d->bgp_vpn_lptr), 5);
     const RtrT_BGP_VPN_Instance *a = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 0);
     EXPECT_STREQ(at<RtrT_BGP_VPN_Route_Target>(a->route_targets, 0)->id, "9:9");
     EXPECT_EQ(prg_list_size(a->import_policies), 2);
     EXPECT_EQ(at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 1)->type, RTRC_BGP_VPN_TYPE_VPLS);
+    const char *const plain[] = {"R", "F", "N"};
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(plain[i]);
+        const RtrT_BGP_VPN_Instance *vrf = at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 2 + i);
+        EXPECT_STREQ(vrf->name, plain[i]);
+        EXPECT_EQ(vrf->type, at<RtrT_BGP_VPN_Instance>(d->bgp_vpn_lptr, 0)->type);
+        EXPECT_EQ(vrf->route_distinguisher, nullptr);
+    }
+    const RtrT_Static_Route *route = at<RtrT_Static_Route>(d->static_route_lptr, 0);
+    ASSERT_NE(route, nullptr);
+    EXPECT_STREQ(route->VRF_name, "N");
 
     const std::string braces = "system { host-name k; }\n"
                                "routing-instances {\n"

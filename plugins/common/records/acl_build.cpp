@@ -389,6 +389,13 @@ void add_entry(AclCache &acls, const rtrcfg::Setting &s, std::string_view name, 
         return;
     }
     if (e == nullptr) return;
+    /* A router's access-list row has no place for an object group: the entry is kept, and the
+     * user told that its group stands there as "any". */
+    if (e->protocol_object_group != nullptr || e->src_network_object_group != nullptr ||
+        e->dst_network_object_group != nullptr)
+        rtrcfg::text::add_issue(acls.report,
+                                s.key == "access-list" ? "access-list " + std::string(name) : s.key + " " + std::string(name),
+                                "object group not read (written as any)", s.line);
     if (!extended) {
         standard_entry_add(acls, name, e);
         Rtr_Packet_Filter_Entry_Destroy(e);

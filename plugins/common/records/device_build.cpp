@@ -350,7 +350,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         layer2_apply(desc, config, interfaces.records());
         protocols_apply(desc, config, interfaces.records(), &interfaces.plan(), file_name);
         routing_apply(desc, config, file_name);
-        policies_apply(desc, config);
+        policies_apply(desc, config, file_name);
         route_maps_apply(desc, config);
         policy_lists_apply(desc, config, file_name);
         junos_policies_apply(desc, config, file_name);

@@ -154,7 +154,7 @@ void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
-        rtrcfg::text::split_words(line.text, s.w);
+        rtrcfg::text::split_words_quoted(line.text, s.w);
         if (s.w.empty()) continue;
         if (!line.interface.empty()) {
             interface_ppp(line.interface, s);
@@ -1202,7 +1202,7 @@ void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines) {
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
-        rtrcfg::text::split_words(line.text, s.w);
+        rtrcfg::text::split_words_quoted(line.text, s.w);
         if (s.size() < 2) continue;
         if (s.is(0, "snmp")) junos_snmp(s);
         else junos(s);
@@ -1230,17 +1230,25 @@ void MgmtBuilder::junos(const Words &s) {
         RtrT_Edm_UAC_Username_Database_Entry *u =
             Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(3).c_str());
         if (u == nullptr) return;
-        if (s.is(4, "class")) {
-            if (s.is(5, "super-user")) u->privilege_level = 15;
-            else if (s.is(5, "operator")) u->privilege_level = 5;
-            else if (s.is(5, "read-only")) u->privilege_level = 1;
-            else if (s.is(5, "unauthorized")) u->privilege_level = 0;
-        } else if (s.is(4, "authentication") && s.size() > 6) {
-            if (s.is(5, "encrypted-password")) {
-                u->encryption_md5 = s.str(6).starts_with("$1$") ? 1 : 0;
-                set_text(u->encryption_password, s.str(6));
-            } else if (s.is(5, "plain-text-password-value")) {
-                Rtr_Edm_uac_username_database_entry_password_set(u, s.str(6).c_str());
+        /* One statement may set several of the user's values ("user NAME uid N class C"): each
+         * keyword is looked for with its value after it. */
+        std::size_t k = 4;
+        while (k + 1 < s.size() && (s.is(k, "uid") || s.is(k, "full-name") || s.is(k, "class"))) {
+            if (s.is(k, "class")) {
+                if (s.is(k + 1, "super-user")) u->privilege_level = 15;
+                else if (s.is(k + 1, "operator")) u->privilege_level = 5;
+                else if (s.is(k + 1, "read-only")) u->privilege_level = 1;
+                else if (s.is(k + 1, "unauthorized")) u->privilege_level = 0;
+            }
+            k += 2;
+        }
+        if (s.is(k, "authentication") && s.size() > k + 2) {
+            const std::size_t i = k - 4; /* the values below sit i words further on */
+            if (s.is(5 + i, "encrypted-password")) {
+                u->encryption_md5 = s.str(6 + i).starts_with("$1$") ? 1 : 0;
+                set_text(u->encryption_password, s.str(6 + i));
+            } else if (s.is(5 + i, "plain-text-password-value")) {
+                Rtr_Edm_uac_username_database_entry_password_set(u, s.str(6 + i).c_str());
             }
         }
     } else if (iequals(what, "radius-server") || iequals(what, "tacplus-server")) {

@@ -121,6 +121,19 @@ void table_files_take(RtrT_Router_Plugin *plugin, PluginVendor vendor, std::vect
     dir_table_release(plugin);
 }
 
+/* The summary's reason for a file that was not read. */
+int32_t skip_reason(rtrcfg::ReadRefusal refusal) {
+    switch (refusal) {
+    case rtrcfg::ReadRefusal::named_pipe: return RTRC_SUMMARY_SKIP_NAMED_PIPE;
+    case rtrcfg::ReadRefusal::socket: return RTRC_SUMMARY_SKIP_SOCKET;
+    case rtrcfg::ReadRefusal::device: return RTRC_SUMMARY_SKIP_DEVICE;
+    case rtrcfg::ReadRefusal::folder: return RTRC_SUMMARY_SKIP_FOLDER;
+    case rtrcfg::ReadRefusal::too_large: return RTRC_SUMMARY_SKIP_TOO_LARGE;
+    case rtrcfg::ReadRefusal::unreadable: break;
+    }
+    return kSkipUnreadable;
+}
+
 void file_skipped(PluginVendor vendor, const std::string &path, int32_t reason) {
     Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path.c_str(), reason, parser_index(vendor));
 }
@@ -166,6 +179,7 @@ void context_files_drop(PrgT_String_Hash_Table *table, const PreparseRun &run) {
 struct PreparseRead {
     bool readable = false;
     std::string error; /* why the file could not be read */
+    rtrcfg::ReadRefusal refusal = rtrcfg::ReadRefusal::unreadable;
     bool binary = false;
     std::vector<rtrcfg::show::Capture> captures; /* show-command listings */
     std::optional<PreparseFacts> facts;
@@ -180,7 +194,7 @@ struct PreparseRead {
 PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
     PreparseRead r;
     std::string text, error;
-    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error)) {
+    if (!rtrcfg::read_config_file(file.path.c_str(), rtrcfg::kMaxConfigBytes, text, error, &r.refusal)) {
         r.error = std::move(error);
         return r;
     }
@@ -213,9 +227,8 @@ PreparseRead preparse_read(PluginVendor vendor, const FileToRead &file) {
 void file_preparse(PrgT_String_Hash_Table *table, PluginVendor vendor, const FileToRead &file, PreparseRead &read,
                    PreparseRun &run) {
     if (!read.readable) {
-        file_skipped(vendor, file.path, kSkipUnreadable);
-        /* The summary's reason for an unreadable file is a general one: the message says which
-         * file and what kept it from being read (a named pipe, a file far too large). */
+        file_skipped(vendor, file.path, skip_reason(read.refusal));
+        /* The message says which file and what kept it from being read, as the summary does. */
         const std::string line = "File skipped: " + file.path + ": " + read.error;
         Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
         return;

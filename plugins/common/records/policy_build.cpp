@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "plugin_records.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "prg.h"
@@ -36,6 +37,8 @@ std::string route_key(const rtrcfg::StaticRoute &r, int32_t distance) {
     key.push_back('\0');
     key.append(r.discard ? std::string_view(kDiscardInterface) : std::string_view(r.interface));
     key.push_back('\0');
+    key.append(r.next_table);
+    key.push_back('\0');
     for (uint32_t v : {r.destination.value, r.destination.mask, r.next_hop, static_cast<uint32_t>(distance)})
         key.append(std::to_string(v)).push_back(' ');
     return key;
@@ -52,7 +55,10 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     if (r.discard) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_INTERFACE;
         Rtr_Static_Route_Intf_Name_Set(route, kDiscardInterface);
-    } else if (r.next_hop != 0) {
+    } else if (!r.next_table.empty()) { /* JunOS "next-table T" */
+        route->next_hop_type = RTRC_STATIC_NEXT_HOP_TABLE;
+        route->table_name = prg_string_copy(r.next_table.c_str());
+    } else if (r.next_hop != 0 || r.next_hop_given) {
         route->next_hop_type = RTRC_STATIC_NEXT_HOP_ADDRESS;
         route->next_hop_addr = r.next_hop;
         if (!r.interface.empty()) /* "ip route P M INTF ADDR": the address, through that interface */
@@ -64,13 +70,17 @@ RtrT_Static_Route *route_make(const rtrcfg::StaticRoute &r, int32_t distance) no
     return route;
 }
 
-void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) {
+void static_routes_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, IssueList &issues) {
     if (config.static_routes.empty() || desc->static_route_lptr == nullptr) return;
     const bool junos = config.junos();
     std::unordered_set<std::string> seen;
     seen.reserve(config.static_routes.size());
     for (const rtrcfg::StaticRoute &r : config.static_routes) {
-        if (!r.discard && r.next_hop == 0 && r.interface.empty()) continue; /* a JunOS route with no next hop of a kind we know */
+        if (!r.discard && r.next_hop == 0 && !r.next_hop_given && r.interface.empty() && r.next_table.empty()) {
+            /* a JunOS route with no next hop of a kind the model holds ("receive", "lsp-next-hop") */
+            rtrcfg::text::add_issue(issues.add_to(), "routing-options static route", "no next hop read", r.line);
+            continue;
+        }
         const int32_t distance = r.distance >= 0 ? r.distance : (junos ? kJunosStaticDistance : kIosStaticDistance);
         if (!seen.insert(route_key(r, distance)).second) continue;
         if (RtrT_Static_Route *route = route_make(r, distance))
@@ -112,49 +122,60 @@ void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
     Rtr_Prefix_Filter_Insert_Sorted_On_Sequence(filter, entry);
 }
 
-/* One "ip prefix-list" statement's arguments (after the keywords). */
-void prefix_list_statement_apply(FilterCache &filters, std::string_view args) {
+/* One "ip prefix-list" statement's arguments (after the keywords); the reason when the
+ * statement is an entry that cannot be read. Bounds: "ge G", "le L" and "eq N" (an exact
+ * length, kept as ge N le N; "eq" of the prefix's own length is the prefix alone). */
+const char *prefix_list_statement_apply(FilterCache &filters, std::string_view args) {
     std::vector<std::string_view> w;
     rtrcfg::text::split_words(args, w);
-    if (w.size() < 2) return;
+    if (w.size() < 2) return w.empty() ? nullptr : "missing entry";
     const std::string name(w[0]);
     if (iequals(w[1], "description")) {
         std::string_view text = rtrcfg::text::rest_from(args, w, 2);
-        if (text.empty()) return;
+        if (text.empty()) return nullptr;
         RtrT_Prefix_Filter *filter = filters.get(name);
         Rtr_Prefix_Filter_Description_Set(filter, std::string(text).c_str());
-        return;
+        return nullptr;
     }
     std::size_t i = 1;
     int64_t seq = -1;
     if (iequals(w[i], "seq")) {
-        if (w.size() < 3 || !rtrcfg::text::parse_int(w[2], 1, 4294967294LL, seq)) return;
+        if (w.size() < 3 || !rtrcfg::text::parse_int(w[2], 1, 4294967294LL, seq)) return "unreadable sequence number";
         i = 3;
     }
-    if (i + 1 >= w.size()) return;
+    if (i < w.size() && iequals(w[i], "remark")) return nullptr; /* a comment line of the list */
+    if (i + 1 >= w.size()) return "missing entry";
     RtrT_Action action = 0;
     if (iequals(w[i], "permit")) action = RTRC_ACTION_PERMIT;
     else if (iequals(w[i], "deny")) action = RTRC_ACTION_DENY;
-    else return;
+    else return "expected permit or deny";
     rtrcfg::Address prefix;
-    if (!rtrcfg::text::parse_prefix(w[i + 1], prefix)) return;
+    if (!rtrcfg::text::parse_prefix(w[i + 1], prefix)) return "expected a prefix A.B.C.D/LEN";
     const int32_t length = static_cast<int32_t>(__builtin_popcount(prefix.mask));
     int64_t ge = -1;
     int64_t le = -1;
-    if ((w.size() - (i + 2)) % 2 != 0) return; /* a bound keyword without its value, or a stray word */
+    int64_t eq = -1;
+    if ((w.size() - (i + 2)) % 2 != 0) return "a bound without its length";
     for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
         int64_t v = 0;
-        if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v)) return;
+        if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v)) return "bound not a length 0-32";
         if (iequals(w[k], "ge")) ge = v;
         else if (iequals(w[k], "le")) le = v;
-        else return;
+        else if (iequals(w[k], "eq")) eq = v;
+        else return "unknown bound";
     }
-    /* IOS refuses bounds that do not satisfy len < ge <= le <= 32 (ge alone: len < ge). */
-    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge)) return;
+    if (eq >= 0) {
+        if (ge >= 0 || le >= 0) return "eq with ge or le";
+        if (eq < length) return "bounds out of order";
+        if (eq > length) ge = le = eq;
+    }
+    /* Lengths must satisfy len < ge <= le <= 32 (ge alone: len < ge), as the device demands. */
+    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge))
+        return "bounds out of order";
     RtrT_Prefix_Filter *filter = filters.get(name);
-    if (filter == nullptr) return;
+    if (filter == nullptr) return nullptr;
     RtrT_Prefix_Filter_Entry *entry = Rtr_Prefix_Filter_Entry_Create();
-    if (entry == nullptr) return;
+    if (entry == nullptr) return nullptr;
     Rtr_Prefix_Filter_Entry_Action_Set(entry, action);
     Rtr_Prefix_Filter_Entry_IP_Address_Set(entry, RtrT_Address{prefix.value & prefix.mask, prefix.mask});
     Rtr_Prefix_Filter_Entry_GE_Value_Set(entry, static_cast<int32_t>(ge));
@@ -162,17 +183,27 @@ void prefix_list_statement_apply(FilterCache &filters, std::string_view args) {
     Rtr_Prefix_Filter_Entry_Sequence_Number_Set(entry, seq >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(seq))
                                                                 : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
     entry_insert(filter, entry);
+    return nullptr;
 }
 
 } // namespace
 
-void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config) noexcept {
+void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char *file_name) noexcept {
     if (desc == nullptr) return;
     try {
-        static_routes_apply(desc, config);
+        IssueList issues;
+        static_routes_apply(desc, config, issues);
         FilterCache filters(desc);
-        for (const rtrcfg::Setting &s : config.filter_statements)
-            if (s.key == "ip prefix-list") prefix_list_statement_apply(filters, s.args);
+        std::vector<std::string_view> w;
+        for (const rtrcfg::Setting &s : config.filter_statements) {
+            if (s.key != "ip prefix-list") continue;
+            if (const char *reason = prefix_list_statement_apply(filters, s.args)) {
+                rtrcfg::text::split_words(s.args, w);
+                rtrcfg::text::add_issue(issues.add_to(), "ip prefix-list " + std::string(w.empty() ? "" : w[0]), reason,
+                                        s.line);
+            }
+        }
+        if (file_name != nullptr) issues.post(file_name);
     } catch (...) {
         /* out of memory in a std container: what is built so far stays */
     }

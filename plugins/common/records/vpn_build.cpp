@@ -32,7 +32,7 @@ bool ldp_signalled(const rtrcfg::VpnInstance &vi) { return vi.type == 1 && (vi.v
 
 void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
     for (const rtrcfg::VpnInstance &vi : vpn.instances) {
-        if (vi.type < 0) continue; /* virtual routers and forwarding instances carry no VPN */
+        if (vi.type < 0) continue; /* layer-2 switching and EVPN instances are no VRF */
         if (ldp_signalled(vi)) continue; /* an LDP VPLS is a customer profile, not a BGP VPN */
         RtrT_BGP_VPN_Instance *rec = Rtr_BGP_VPN_Instance_Create();
         if (!rec) continue;
