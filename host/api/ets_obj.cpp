@@ -602,6 +602,7 @@ bool apply(Start st, const Hops &hops, Write &w) {
         }
         if (i + 1 == hops.size() && !w.is_count) {
             *cell = std::move(w.value);
+            cell->share_common_table();
             // A row of a fetched table is usually filled one cell after another and then set
             // back whole: it is offered for sharing then (share_rows), since a row shared after
             // its first cell would be copied again by the next write. Rows reached through an
@@ -795,7 +796,9 @@ int32_t write_plain(const Start &st, const ParsedPath &segs, const Input &in) {
     if (!convert(in, ad, &v)) return 0;
     if (!st.object) slot = &own_rows(*st.table)[static_cast<size_t>(st.row)];
     if (slot->use_count() > 1) own(*slot, (*slot)->cell(d.pos) ? 0 : 1);
-    Row::cell_slot(*slot, d.pos) = std::move(v);
+    Value &cell = Row::cell_slot(*slot, d.pos);
+    cell = std::move(v);
+    cell.share_common_table();
     if (st.object) Row::share_common(*slot);
     return 1;
 }
@@ -1009,7 +1012,7 @@ static int32_t exists(EtsT_Obj_Handle h, const char *path) {
 static void share_rows(Table &t) {
     if (!t.rows || t.rows.use_count() != 1) return;
     for (RowP &row : *t.rows)
-        if (row.use_count() == 1 && row->cells.size() <= 2) Row::share_common(row);
+        if (row.use_count() == 1) Row::share_common(row);
 }
 
 static std::atomic<int64_t> dead_table_sets{0};

@@ -35,6 +35,7 @@
 // Loading builds a new model and installs it only when the whole file was read, so a damaged
 // file changes nothing.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +60,7 @@
 #include <vector>
 
 #include "ets_json_internal.h"
+#include "ets_slab_source.h"
 #include "ets_topo.h"
 #include "vos.h"
 #include "vos_file_replace.h"
@@ -1759,6 +1761,13 @@ int32_t Ets_Project_Save(EtsT_Obj_Handle model, const char *path, char *err, siz
         if (!m || !path || !*path) {
             error_out(err, err_size, m ? "no project file name" : "no model to save");
             return 0;
+        }
+        if (std::getenv("PELLARIN_TIMINGS") != nullptr) {
+            const struct mallinfo2 heap = mallinfo2();
+            std::fprintf(stderr, "Memory before the save: model blocks %.1f MB, heap in use %.1f MB (%.1f MB mapped)\n",
+                         static_cast<double>(slab_memory_taken()) / 1048576.0,
+                         static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576.0,
+                         static_cast<double>(heap.arena + heap.hblkhd) / 1048576.0);
         }
         std::string why;
         if (!save(*m, path, &why)) {

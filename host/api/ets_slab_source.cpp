@@ -12,6 +12,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -48,6 +49,8 @@ void region_fault_in(char *p) {
 
 class SlabSource {
 public:
+    size_t taken() const { return taken_.load(std::memory_order_relaxed); }
+
     void *take(size_t bytes) {
         if (bytes > kRegion) return nullptr;
         if (left_ < bytes) {
@@ -58,6 +61,7 @@ public:
         char *p = cur_;
         cur_ += bytes;
         left_ -= bytes;
+        taken_.fetch_add(bytes, std::memory_order_relaxed);
         return p;
     }
 
@@ -106,14 +110,19 @@ private:
     bool started_ = false;
     char *cur_ = nullptr; // used by the taking thread only
     size_t left_ = 0;
+    std::atomic<size_t> taken_{0};
 };
 
 } // namespace
 
-void *slab_memory(size_t bytes) {
+SlabSource &source() {
     // Never destroyed: its worker may be waiting on it while the process exits.
     static SlabSource *s = new SlabSource;
-    return s->take(bytes);
+    return *s;
 }
+
+void *slab_memory(size_t bytes) { return source().take(bytes); }
+
+size_t slab_memory_taken() { return source().taken(); }
 
 } // namespace ets

@@ -9,4 +9,7 @@ namespace ets {
 // up; never freed. nullptr when no memory can be mapped.
 void *slab_memory(size_t bytes);
 
+// The bytes of slab memory handed out so far (the object model's small blocks).
+size_t slab_memory_taken();
+
 } // namespace ets

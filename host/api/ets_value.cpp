@@ -402,10 +402,11 @@ namespace {
 // row, which is mostly long out of the cache. The entry holds a reference: the row is shared and
 // never changed in place while it is here.
 constexpr size_t kCommonRows = 1024;
+constexpr size_t kCommonRowBytes = 64;
 struct CommonRow {
     RowP row;
-    uint64_t bytes[4] = {};
-    size_t cells = 0;
+    uint64_t bytes[kCommonRowBytes / 8] = {};
+    size_t size = 0; // bytes of the key used
 };
 CommonRow *common_rows() {
     static CommonRow *rows = new CommonRow[kCommonRows];
@@ -415,23 +416,68 @@ CommonRow *common_rows() {
 
 void Row::share_common(RowP &p) {
     const Row &r = *p;
-    const size_t n = r.cells.size();
-    if (n == 0 || n > 2 || !r.extra.empty() || p.use_count() != 1) return;
+    const size_t n = r.cells.size(), e = r.extra.size();
+    const size_t size = n * sizeof(Value) + e * sizeof(ExtraCell);
+    if (n + e == 0 || size > kCommonRowBytes || p.use_count() != 1) return;
     // A cell's bytes say all of its value: inline texts are zero-padded, long texts and tables
-    // are compared by their shared block (equal interned texts have one block).
-    uint64_t w[4] = {};
+    // are compared by their shared block (equal interned texts have one block), and the name of
+    // an undeclared column by its one interned copy.
+    uint64_t w[kCommonRowBytes / 8] = {};
     std::memcpy(w, r.cells.data(), n * sizeof(Value));
-    uint64_t h = w[0] * 0x9E3779B97F4A7C15ull ^ w[1] * 0xC2B2AE3D27D4EB4Full ^ w[2] * 0x165667B19E3779F9ull ^
-                 w[3] * 0xD6E8FEB86659FD93ull;
+    if (e > 0) std::memcpy(reinterpret_cast<char *>(w) + n * sizeof(Value), static_cast<const void *>(r.extra.begin()), e * sizeof(ExtraCell));
+    uint64_t h = size;
+    for (size_t i = 0; i < size / 8; ++i) h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull;
     h ^= h >> 31;
     CommonRow &seen = common_rows()[h & (kCommonRows - 1)];
-    if (seen.row && seen.cells == n && std::memcmp(seen.bytes, w, sizeof w) == 0) {
+    if (seen.row && seen.size == size && seen.row->cells.size() == n && std::memcmp(seen.bytes, w, size) == 0) {
         p = seen.row;
         return;
     }
     seen.row = p;
     std::memcpy(seen.bytes, w, sizeof w);
-    seen.cells = n;
+    seen.size = size;
+}
+
+// Tables offered for sharing: the same direct-mapped scheme as common_rows, keyed by a table's
+// definition, symbol and row blocks. Only tables of a few rows are kept, and an entry holds a
+// reference, so its table is never changed in place (a writer copies it first).
+namespace {
+constexpr size_t kCommonTables = 4096;
+constexpr size_t kCommonTableRows = 4;
+struct CommonTable {
+    Value table; // the shared table, or unset
+};
+CommonTable *common_tables() {
+    static CommonTable *tables = new CommonTable[kCommonTables];
+    return tables;
+}
+bool same_table(const Table &a, const Table &b) {
+    if (a.def != b.def || a.size() != b.size() || !(a.symbol == b.symbol.str())) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if ((*a.rows)[i].get() != (*b.rows)[i].get()) return false;
+    return true;
+}
+} // namespace
+
+void Value::share_common_table() {
+    if (tag_ != kTable || u_.table->refs_ != 1) return;
+    const Table &t = u_.table->t;
+    const size_t n = t.size();
+    if (n > kCommonTableRows) return;
+    uint64_t h = reinterpret_cast<uintptr_t>(t.def.get()) * 0x9E3779B97F4A7C15ull ^ n;
+    for (size_t i = 0; i < n; ++i) {
+        const Row *row = (*t.rows)[i].get();
+        if (row && (*t.rows)[i].use_count() == 1) return; // a row of its own: no equal table shares it
+        h = (h ^ reinterpret_cast<uintptr_t>(row)) * 0xC2B2AE3D27D4EB4Full;
+    }
+    h ^= std::hash<std::string_view>{}(t.symbol.str());
+    h ^= h >> 29;
+    CommonTable &seen = common_tables()[h & (kCommonTables - 1)];
+    if (seen.table.tag_ == kTable && same_table(seen.table.u_.table->t, t)) {
+        *this = seen.table;
+        return;
+    }
+    seen.table = *this;
 }
 
 // ---- row lists ---------------------------------------------------------------------------------

@@ -117,6 +117,10 @@ public:
     const Table *if_table() const noexcept;
     // The table to change: a shared one is copied first, so no other holder sees the change.
     Table *if_table_mut();
+    // Offers a table this value holds alone for sharing with an equal one seen before (same
+    // definition, symbol and row blocks, as rows equal in content share their blocks once offered
+    // to Row::share_common): many tables of a model are a few default or common rows.
+    void share_common_table();
 
 private:
     friend struct Row;

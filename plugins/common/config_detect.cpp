@@ -309,6 +309,7 @@ Syntax detect_syntax(std::string_view text) noexcept {
     int ios_like = 0, ios_top = 0, ios_strong = 0, ios_indented = 0;
     int set_like = 0, set_strong = 0;
     int screenos_hint = 0; /* "set vrouter|zone|policy": statements JunOS has not */
+    int catos_hint = 0;    /* "set vlan N", "set port", "set interface sc0": statements of CatOS only */
     int brace_like = 0, brace_strong = 0;
 
     text::LineReader reader(text);
@@ -343,6 +344,14 @@ Syntax detect_syntax(std::string_view text) noexcept {
             if (words.size() >= 3 && junos_sections().contains(words[1])) ++set_strong;
             if (words.size() >= 3 && (words[1] == "vrouter" || words[1] == "zone" || words[1] == "policy")) ++screenos_hint;
         }
+        if (words.size() >= 3 && (first == "set" || first == "clear")) {
+            const std::string_view what = words[1], arg = words[2];
+            if ((what == "vlan" && arg[0] >= '0' && arg[0] <= '9') || what == "port" || what == "trunk" ||
+                what == "spantree" || what == "prompt" || what == "enablepass" ||
+                (what == "interface" && (arg == "sc0" || arg == "sl0" || arg == "me1")) ||
+                (what == "system" && arg == "name") || (what == "ip" && arg == "permit"))
+                ++catos_hint;
+        }
 
         /* JunOS hierarchical form. */
         char last = body.back();
@@ -375,6 +384,9 @@ Syntax detect_syntax(std::string_view text) noexcept {
     bool set_ok = set_strong > 0 && set_like * 10 >= lines * 7;
     bool brace_ok = brace_strong > 0 && brace_like * 10 >= lines * 6;
     bool ios_ok = ios_strong > 0 && ios_top > 0 && ios_like * 10 >= lines * 7;
+    /* CatOS shares "set system", "set snmp" and "set interface" with the other "set" languages; its
+     * own statements (VLAN ports, trunks, the sc0 interface) tell it apart. */
+    if (catos_hint > 0 && catos_detect(text)) return Syntax::catos;
     /* ScreenOS shares "set snmp", "set firewall" and the like with JunOS: a file with ScreenOS's own
      * statements is ScreenOS even when those make it look like JunOS. */
     if (set_like > 0 && (!set_ok || screenos_hint > 0) && screenos_detect(text)) return Syntax::screenos;
@@ -395,6 +407,8 @@ DeviceConfig parse_as(std::string_view text, Syntax syntax) noexcept {
         return parse_junos_detected(text, syntax);
     case Syntax::screenos:
         return parse_screenos(text);
+    case Syntax::catos:
+        return parse_catos(text);
     case Syntax::none:
         break;
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catos_ir.h"
 #include "legacy_ir.h"
 #include "mpls_ir.h"
 #include "multicast_ir.h"
@@ -30,6 +31,7 @@ enum class Syntax : uint8_t {
     junos_braces, /* JunOS hierarchical form with { } and ; */
     junos_set,    /* JunOS "set" form, one statement per line */
     screenos,     /* ScreenOS "set" statements (firewalls) */
+    catos,        /* CatOS "set" statements (switches) */
 };
 
 enum class Vendor : uint8_t { unknown, cisco, juniper };
@@ -337,6 +339,7 @@ struct DeviceConfig {
     VpnConfig vpn;                          /* VRFs, routing instances and layer-2 VPN statements */
 
     ScreenosConfig screenos;                /* ScreenOS zones, policies and virtual routers */
+    CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */
     /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
      * number, args the rest of the statement. */
     std::vector<Setting> track_objects;
@@ -368,6 +371,10 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
  * zones, policies, virtual routers); parses one into a firewall configuration. */
 bool screenos_detect(std::string_view text) noexcept;
 DeviceConfig parse_screenos(std::string_view text) noexcept;
+/* Whether `text` is a CatOS switch configuration ("set vlan", "set port", "set interface sc0",
+ * the "#version" header...); parses one into a switch configuration. */
+bool catos_detect(std::string_view text) noexcept;
+DeviceConfig parse_catos(std::string_view text) noexcept;
 /* Detects the language and parses; syntax `none` when the text is no configuration. */
 DeviceConfig parse_any(std::string_view text) noexcept;
 /* Parses `text` as the language `detect_syntax(text)` gave: the same as parse_any() for a caller

@@ -423,6 +423,8 @@ const char *syntax_name(Syntax syntax) noexcept {
         return "JunOS set";
     case Syntax::screenos:
         return "ScreenOS";
+    case Syntax::catos:
+        return "CatOS";
     }
     return "none";
 }

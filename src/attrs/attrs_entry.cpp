@@ -171,7 +171,7 @@ void rtr_attrs_config_features(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *h) noexcept
     rtr_attrs_config_msfc_attributes_set(d);
     rtr_attrs_config_redundancy_attributes_set(d);
     Rtr_Attrs_CSM_Set(d, node);
-    rtr_attrs_config_prefix_filters(d, h->ip_comp_h);
+    rtr_attrs_config_prefix_filter_tables(d, h->ip_comp_h);
     rtr_attrs_config_routemaps(d, h->ip_comp_h);
     rtr_attrs_config_damping(d, h->ip_comp_h);
     rtr_attrs_config_route_policies(d, h->ip_comp_h);

@@ -6,6 +6,7 @@
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "core/rtr_address.h"
 
 rtr_row::rtr_row(EtsT_Obj_Handle row_h, const char *table_label) noexcept
     : row_h_(row_h), table_label_(table_label), valid_(Ets_Obj_Invalid(row_h) == 0) {}
@@ -33,12 +34,56 @@ rtr_row &rtr_row::integer_always(const char *column, int32_t value) noexcept {
     return note(column, Ets_Obj_Attr_Set(row_h_, column, value));
 }
 
+rtr_row &rtr_row::number_text(const char *column, int32_t value) noexcept {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return note(column, Ets_Obj_Attr_Set(row_h_, column, text));
+}
+
 rtr_row &rtr_row::real(const char *column, double value) noexcept {
     return value != -1.0 ? note(column, Ets_Obj_Attr_Set(row_h_, column, value)) : *this;
 }
 
+rtr_row &rtr_row::real_always(const char *column, double value) noexcept {
+    return note(column, Ets_Obj_Attr_Set(row_h_, column, value));
+}
+
+rtr_row &rtr_row::real_or_symbol(const char *column, double value, double special, const char *symbol) noexcept {
+    return value == special ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : real_always(column, value);
+}
+
 rtr_row &rtr_row::symbol(const char *column, const char *symbol) noexcept {
     return symbol ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : *this;
+}
+
+rtr_row &rtr_row::enabled_if(const char *column, int32_t flag) noexcept {
+    return flag == 1 ? symbol(column, "Enabled") : *this;
+}
+
+rtr_row &rtr_row::enabled_disabled(const char *column, int32_t flag) noexcept {
+    return symbol(column, flag == 1 ? "Enabled" : "Disabled");
+}
+
+rtr_row &rtr_row::switch_set(const char *column, int32_t value) noexcept {
+    return value != -1 ? symbol(column, value ? "Enabled" : "Disabled") : *this;
+}
+
+rtr_row &rtr_row::symbol_of(const char *column, int32_t code, int32_t first, const char *const *names,
+                            int32_t count) noexcept {
+    return names && code >= first && code - first < count ? symbol(column, names[code - first]) : *this;
+}
+
+rtr_row &rtr_row::flags(const rtr_flag_cell *cells, size_t count, const char *on_symbol, const char *off_symbol) noexcept {
+    for (size_t i = 0; i < count; ++i)
+        if (cells[i].value == 0 || cells[i].value == 1)
+            symbol(cells[i].column, cells[i].value == 1 ? on_symbol : off_symbol);
+    return *this;
+}
+
+rtr_row &rtr_row::dotted(const char *column, uint32_t address) noexcept {
+    char text[16];
+    Rtr_Address_Value_To_String(address, text);
+    return note(column, Ets_Obj_Attr_Set(row_h_, column, text));
 }
 
 rtr_row &rtr_row::table(const char *column, EtsT_Obj_Handle table_h) noexcept {

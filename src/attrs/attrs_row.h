@@ -10,12 +10,20 @@
 #ifndef PELLARIN_ATTRS_ROW_H
 #define PELLARIN_ATTRS_ROW_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "ets_obj.h"
 
 struct RtrT_Router_Desc;
 struct RtrT_Interface;
+
+/* One two-state cell of a table of flags: value 1 writes the "on" symbol, 0 the "off" symbol,
+ * anything else leaves the cell. */
+struct rtr_flag_cell {
+    const char *column;
+    int32_t value;
+};
 
 class rtr_row {
 public:
@@ -30,10 +38,38 @@ public:
     rtr_row &integer(const char *column, int32_t value) noexcept;
     /* Integer cell written whatever the value. */
     rtr_row &integer_always(const char *column, int32_t value) noexcept;
+    /* Text cell of the decimal text of a number, written whatever the value. */
+    rtr_row &number_text(const char *column, int32_t value) noexcept;
     /* Real cell; -1.0 leaves it. */
     rtr_row &real(const char *column, double value) noexcept;
+    /* Real cell written whatever the value. */
+    rtr_row &real_always(const char *column, double value) noexcept;
+    /* `symbol` when the value equals `special`, else the real value whatever it is. */
+    rtr_row &real_or_symbol(const char *column, double value, double special, const char *symbol) noexcept;
     /* Symbol cell; NULL leaves it. */
     rtr_row &symbol(const char *column, const char *symbol) noexcept;
+    /* "Enabled" when flag is 1; any other value leaves the cell. */
+    rtr_row &enabled_if(const char *column, int32_t flag) noexcept;
+    /* "Enabled" when flag is 1, "Disabled" for any other value. */
+    rtr_row &enabled_disabled(const char *column, int32_t flag) noexcept;
+    /* -1 leaves the cell, 0 writes "Disabled", any other value "Enabled". */
+    rtr_row &switch_set(const char *column, int32_t value) noexcept;
+    /* The symbol of `code` in `names`, where names[0] has code `first`; a code outside the
+     * table leaves the cell. */
+    rtr_row &symbol_of(const char *column, int32_t code, int32_t first, const char *const *names,
+                       int32_t count) noexcept;
+    template <size_t N>
+    rtr_row &symbol_of(const char *column, int32_t code, int32_t first, const char *const (&names)[N]) noexcept {
+        return symbol_of(column, code, first, names, static_cast<int32_t>(N));
+    }
+    /* Each flag cell: 1 writes `on_symbol`, 0 `off_symbol`, anything else leaves it. */
+    rtr_row &flags(const rtr_flag_cell *cells, size_t count, const char *on_symbol, const char *off_symbol) noexcept;
+    template <size_t N>
+    rtr_row &flags(const rtr_flag_cell (&cells)[N], const char *on_symbol, const char *off_symbol) noexcept {
+        return flags(cells, N, on_symbol, off_symbol);
+    }
+    /* The dotted-quad text of an IPv4 address value. */
+    rtr_row &dotted(const char *column, uint32_t address) noexcept;
     /* Sets the table `column` of the row back from a fetched table handle. */
     rtr_row &table(const char *column, EtsT_Obj_Handle table_h) noexcept;
     /* The cell only when the model has the column (probed with Ets_Obj_Attr_Exists); a missing

@@ -1,7 +1,6 @@
 /* The writer toolkit's row access and cell setters. */
 #include "attrs/attrs_writer.h"
 
-#include "core/rtr_address.h"
 #include "ets_topo.h"
 
 EtsT_Obj_Handle rtr_attrs_row_at(EtsT_Obj_Handle table_h, int32_t index) noexcept {
@@ -13,36 +12,56 @@ bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *
     return Ets_Obj_Invalid(Ets_Topo_Child_Get(row_h, table_h, ETSC_OBJTYPE_ROW, index)) == 0;
 }
 
+EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
+    EtsT_Obj_Handle row;
+    Ets_Obj_Invalid_Get(&row);
+    if (Ets_Obj_Invalid(table_h)) return row;
+    int32_t count = 0;
+    if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return row;
+    if (count < 0) count = 0;
+    Ets_Obj_Attr_Set(table_h, "count", count + 1);
+    return rtr_attrs_row_at(table_h, count);
+}
+
 void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept {
-    if (flag == 1) Ets_Obj_Attr_Symbol_Set(h, column, "Enabled");
+    rtr_row(h).enabled_if(column, flag);
 }
 
 void rtr_attrs_enabled_disabled(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept {
-    Ets_Obj_Attr_Symbol_Set(h, column, flag == 1 ? "Enabled" : "Disabled");
+    rtr_row(h).enabled_disabled(column, flag);
 }
 
 void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept {
-    if (value != -1) Ets_Obj_Attr_Symbol_Set(h, column, value ? "Enabled" : "Disabled");
+    rtr_row(h).switch_set(column, value);
 }
 
-void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept {
-    if (text) Ets_Obj_Attr_Set(h, column, text);
-}
+void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { rtr_row(h).text(column, text); }
 
 void rtr_attrs_dotted_set(EtsT_Obj_Handle h, const char *column, uint32_t address) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(address, dotted);
-    Ets_Obj_Attr_Set(h, column, dotted);
+    rtr_row(h).dotted(column, address);
 }
 
 void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, int32_t first, const char *const *names,
                          int32_t count) noexcept {
-    if (names && code >= first && code - first < count) Ets_Obj_Attr_Symbol_Set(h, column, names[code - first]);
+    rtr_row(h).symbol_of(column, code, first, names, count);
 }
 
 void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell *cells, size_t count, const char *on_symbol,
                          const char *off_symbol) noexcept {
-    for (size_t i = 0; i < count; ++i)
-        if (cells[i].value == 0 || cells[i].value == 1)
-            Ets_Obj_Attr_Symbol_Set(h, cells[i].column, cells[i].value == 1 ? on_symbol : off_symbol);
+    rtr_row(h).flags(cells, count, on_symbol, off_symbol);
+}
+
+rtr_attrs_compound::rtr_attrs_compound(EtsT_Obj_Handle owner_h, const char *column) noexcept
+    : owner_h_(owner_h), column_(column) {
+    ok_ = Ets_Obj_Attr_Get(owner_h, column, table_.out()) == 1;
+    if (ok_) row_h_ = rtr_attrs_row_at(table_.get(), 0);
+    else Ets_Obj_Invalid_Get(&row_h_);
+}
+
+rtr_attrs_compound::~rtr_attrs_compound() { set_back(); }
+
+bool rtr_attrs_compound::set_back() noexcept {
+    if (!ok_ || done_) return false;
+    done_ = true;
+    return Ets_Obj_Attr_Set(owner_h_, column_, table_.get()) == 1;
 }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <stdint.h>
+#include <type_traits>
 
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
@@ -25,14 +26,19 @@ EtsT_Obj_Handle rtr_attrs_row_at(EtsT_Obj_Handle table_h, int32_t index) noexcep
 /* The same row into *row_h; false when it is the invalid handle. */
 bool rtr_attrs_row_get(EtsT_Obj_Handle table_h, int32_t index, EtsT_Obj_Handle *row_h) noexcept;
 
+/* Appends one row to a table ("count" n -> n + 1, the row as the model makes it) and returns
+ * row n; the invalid handle when the table is invalid or its count cannot be read. */
+EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
+
 /* What a fill does with a row the table cannot give: leave it and go on with the next
  * element, or stop (the caller then leaves the table unwritten). */
 enum class rtr_bad_row { skip, stop };
 
 /* Sets "count" of the held table to the list's size and writes one row per element with
- * `write_row(T *element, EtsT_Obj_Handle row)` (name a const T for read-only rows); NULL
- * elements leave their row as the host made it. Nothing (not even "count") for a NULL or empty
- * list. Returns false when it stopped at a row the table could not give, true otherwise. */
+ * `write_row(T *element, EtsT_Obj_Handle row)` or `write_row(T *element, rtr_row &row)` (name a
+ * const T for read-only rows); NULL elements leave their row as the host made it. Nothing (not
+ * even "count") for a NULL or empty list. Returns false when it stopped at a row the table
+ * could not give, true otherwise. */
 template <typename T, typename RowFn>
 bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad_row on_bad, RowFn write_row) noexcept {
     const int32_t n = prg_list_size(list);
@@ -44,7 +50,14 @@ bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad
             if (on_bad == rtr_bad_row::stop) return false;
             continue;
         }
-        if (T *e = static_cast<T *>(prg_list_access(list, i))) write_row(e, row_h);
+        T *e = static_cast<T *>(prg_list_access(list, i));
+        if (!e) continue;
+        if constexpr (std::is_invocable_v<RowFn &, T *, rtr_row &>) {
+            rtr_row row(row_h);
+            write_row(e, row);
+        } else {
+            write_row(e, row_h);
+        }
     }
     return true;
 }
@@ -53,19 +66,84 @@ bool rtr_attrs_rows_fill(EtsT_Obj_Handle table_h, const PrgT_List *list, rtr_bad
  * "count" 0, dropping the rows the model gave it. */
 enum class rtr_empty_list { leave, clear };
 
-/* Fetches table `column` of `owner_h`, fills it as rtr_attrs_rows_fill does and sets it back
- * (not when the fill stopped); the fetched table is released in every case. Nothing for a
- * NULL list, an empty one (unless `on_empty` is clear) or a column the owner cannot give.
- * Returns true when the table was set back. */
-template <typename T, typename RowFn>
+/* Fetches table `column` of `owner_h`, fills it as rtr_attrs_rows_fill does, hands the table
+ * to `before_set_back(EtsT_Obj_Handle table)` (cells of the table itself, or rows the list does
+ * not give) and sets it back (not when the fill stopped); the fetched table is released in
+ * every case. Nothing for a NULL list, an empty one (unless `on_empty` is clear) or a column
+ * the owner cannot give. Returns true when the table was set back. */
+template <typename T, typename RowFn, typename BeforeSetBackFn>
 bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
-                              RowFn write_row, rtr_empty_list on_empty = rtr_empty_list::leave) noexcept {
+                              RowFn write_row, rtr_empty_list on_empty, BeforeSetBackFn before_set_back) noexcept {
     if (!list || (prg_list_size(list) <= 0 && on_empty == rtr_empty_list::leave)) return false;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(owner_h, column, table.out()) != 1) return false;
     if (prg_list_size(list) <= 0) Ets_Obj_Attr_Set(table.get(), "count", 0);
     else if (!rtr_attrs_rows_fill<T>(table.get(), list, on_bad, write_row)) return false;
+    before_set_back(table.get());
     return Ets_Obj_Attr_Set(owner_h, column, table.get()) == 1;
+}
+
+template <typename T, typename RowFn>
+bool rtr_attrs_sub_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list, rtr_bad_row on_bad,
+                              RowFn write_row, rtr_empty_list on_empty = rtr_empty_list::leave) noexcept {
+    return rtr_attrs_sub_table_fill<T>(owner_h, column, list, on_bad, write_row, on_empty, [](EtsT_Obj_Handle) {});
+}
+
+/* A table of texts: one row per text of `list`, its `text_column` set to the text; otherwise
+ * as rtr_attrs_sub_table_fill with rows skipped. */
+inline bool rtr_attrs_text_table_fill(EtsT_Obj_Handle owner_h, const char *column, const PrgT_List *list,
+                                      const char *text_column) noexcept {
+    return rtr_attrs_sub_table_fill<char>(owner_h, column, list, rtr_bad_row::skip,
+                                          [text_column](char *text, rtr_row &row) { row.text(text_column, text); });
+}
+
+/* A compound (or table) `column` of `owner_h` held for a scope: fetched on construction, with
+ * its row 0 at hand; set back onto the owner under the same name when the scope ends (or at
+ * set_back()) and then released. A failed fetch makes ok() false, every row the invalid handle,
+ * and nothing is set back.
+ *
+ *   rtr_attrs_compound params(row_h, "Timer");
+ *   rtr_row(params.row()).integer("Keepalive", t->keepalive);
+ */
+class rtr_attrs_compound {
+public:
+    rtr_attrs_compound(EtsT_Obj_Handle owner_h, const char *column) noexcept;
+    ~rtr_attrs_compound();
+    rtr_attrs_compound(const rtr_attrs_compound &) = delete;
+    rtr_attrs_compound &operator=(const rtr_attrs_compound &) = delete;
+
+    bool ok() const noexcept { return ok_; }
+    EtsT_Obj_Handle table() const noexcept { return table_.get(); }
+    /* Row 0, fetched once. */
+    EtsT_Obj_Handle row() const noexcept { return row_h_; }
+    /* Row `index` (the invalid handle when there is none). */
+    EtsT_Obj_Handle row(int32_t index) const noexcept { return rtr_attrs_row_at(table_.get(), index); }
+    /* Sets "count" of the held table. */
+    void count(int32_t n) const noexcept { Ets_Obj_Attr_Set(table_.get(), "count", n); }
+    /* Sets the compound back now (once; the end of the scope then sets nothing). Returns true
+     * when the host took it. */
+    bool set_back() noexcept;
+    /* Leaves the owner's compound as it was: nothing is set back at the end of the scope. */
+    void keep_unset() noexcept { done_ = true; }
+
+private:
+    EtsT_Obj_Handle owner_h_;
+    const char *column_;
+    rtr_attrs_table_guard table_; /* released after the destructor's set-back */
+    EtsT_Obj_Handle row_h_;
+    bool ok_;
+    bool done_ = false;
+};
+
+/* Fetches compound `column` of `owner_h`, hands its row 0 to `fill(rtr_row &row)`, sets it back
+ * and releases it; nothing when the owner lacks it. Returns whether it was obtained. */
+template <typename FillFn>
+bool rtr_attrs_compound_row(EtsT_Obj_Handle owner_h, const char *column, FillFn fill) noexcept {
+    rtr_attrs_compound compound(owner_h, column);
+    if (!compound.ok()) return false;
+    rtr_row row(compound.row());
+    fill(row);
+    return true;
 }
 
 /* ---- cell setters ----------------------------------------------------------------------- */
@@ -91,12 +169,6 @@ void rtr_attrs_symbol_of(EtsT_Obj_Handle h, const char *column, int32_t code, in
     rtr_attrs_symbol_of(h, column, code, first, names, static_cast<int32_t>(N));
 }
 
-/* One two-state cell of a table of flags: value 1 writes the "on" symbol, 0 the "off" symbol,
- * anything else leaves the cell. */
-struct rtr_flag_cell {
-    const char *column;
-    int32_t value;
-};
 void rtr_attrs_flags_set(EtsT_Obj_Handle h, const rtr_flag_cell *cells, size_t count, const char *on_symbol,
                          const char *off_symbol) noexcept;
 template <size_t N>

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
@@ -17,9 +18,6 @@
 
 /* ---- helpers ------------------------------------------------------------------------------- */
 
-/* Appends one row to a table ("count" n -> n + 1) and returns row n; the invalid handle when
- * the table is invalid or its count cannot be read. */
-EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept;
 /* The value of the interface's primary address, 0 when it has none. */
 RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept;
 

@@ -13,18 +13,6 @@
 #include "mpls/rtr_mpls_path_hop.h"
 #include "vos.h"
 
-EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
-    EtsT_Obj_Handle row;
-    Ets_Obj_Invalid_Get(&row);
-    if (Ets_Obj_Invalid(table_h)) return row;
-    int32_t count = 0;
-    if (Ets_Obj_Attr_Get(table_h, "count", &count) != 1) return row;
-    if (count < 0) count = 0;
-    Ets_Obj_Attr_Set(table_h, "count", count + 1);
-    Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, count);
-    return row;
-}
-
 RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr) return 0;
     const RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(const_cast<RtrT_Interface *>(intf_ptr));

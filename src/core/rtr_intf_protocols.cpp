@@ -8,6 +8,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_ospf_defaults.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -22,7 +23,6 @@ RTR_POOL(RtrT_Interface_RIP, 16);
 namespace {
 
 /* Releases a list whose elements are texts or plain blocks, with them. */
-void rtr_intf_proto_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
 template <typename T>
 void rtr_intf_proto_text_set(char **field, const char *text) noexcept {
@@ -152,7 +152,7 @@ void Rtr_Interface_OSPF_Destroy(RtrT_Interface_OSPF *ospf_ptr) noexcept {
     prg_mem_free(ospf_ptr->receive_filter_str);
     prg_mem_free(ospf_ptr->neighbor_acl_str);
     prg_mem_free(ospf_ptr->area_str);
-    rtr_intf_proto_list_destroy(ospf_ptr->multi_area_lptr);
+    rtr_text_list_destroy(&ospf_ptr->multi_area_lptr);
     prg_mem_free(ospf_ptr);
 }
 
@@ -176,7 +176,7 @@ void Rtr_Interface_RIP_Destroy(RtrT_Interface_RIP *rip_ptr) noexcept {
         Rtr_RIP_Offset_List_Destroy(
             static_cast<RtrT_RIP_Offset_List *>(prg_list_remove(rip_ptr->offset_list_lptr, PRGC_LISTPOS_TAIL)));
     prg_list_destroy(rip_ptr->offset_list_lptr, 0);
-    rtr_intf_proto_list_destroy(rip_ptr->neighbor_lptr);
+    rtr_text_list_destroy(&rip_ptr->neighbor_lptr);
     prg_mem_free(rip_ptr);
 }
 

@@ -1,13 +1,17 @@
 /* Family-neutral helpers of the record families: a plain zeroed record from the general
- * allocator, list helpers over a holder's list field (append creating the list, the current
- * (last) entry, finds from the head with or without moving the hit to the tail, destroy with
- * the elements that clears the holder's field) and the text matchers the lookups use. Pooled
- * records use rtr_pool.h; typed iteration and the two label lookups are in rtr_list.h. */
+ * allocator, destroy-and-clear of an owned record, list helpers over a holder's list field
+ * (append creating the list, the entry at a position, the current (last) entry, finds from the
+ * head with or without moving the hit to the tail, moving an entry to the tail, destroy with
+ * the elements that clears the holder's field), the release of owned texts and text lists, and
+ * the text matchers the lookups use. Pooled records use rtr_pool.h; typed iteration and the two
+ * label lookups are in rtr_list.h. */
 #ifndef PELLARIN_RTR_RECORD_H
 #define PELLARIN_RTR_RECORD_H
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <type_traits>
 
 #include "core/rtr_list.h"
 #include "prg.h"
@@ -19,6 +23,57 @@ T *rtr_plain_alloc() noexcept {
     void *p = prg_mem_alloc(sizeof(T));
     if (p) std::memset(p, 0, sizeof(T));
     return static_cast<T *>(p);
+}
+
+/* Destroys the record in *field with `destroy` (when there is one) and clears the field. */
+template <typename T, typename DestroyFn>
+void rtr_record_destroy_clear(T **field, DestroyFn destroy) noexcept {
+    if (*field) destroy(*field);
+    *field = nullptr;
+}
+
+/* The record in *field, made by `create` first when the field is empty. */
+template <typename T, typename CreateFn>
+T *rtr_record_get_or_create(T **field, CreateFn create) noexcept {
+    if (!*field) *field = create();
+    return *field;
+}
+
+/* Releases owned texts (or plain blocks) with the general free; NULL ones are skipped. */
+inline void rtr_texts_free(std::initializer_list<char *> texts) noexcept {
+    for (char *text : texts) prg_mem_free(text);
+}
+
+/* Releases a list of owned texts (or of plain blocks from the general allocator) with its
+ * elements and clears the holder's field. NULL-safe at both levels. */
+inline void rtr_text_list_destroy(PrgT_List **list) noexcept {
+    if (!list || !*list) return;
+    prg_list_destroy(*list, 1);
+    *list = nullptr;
+}
+
+/* The entry at the 0-based `pos`; NULL for a NULL list or a position outside it. */
+template <typename T>
+T *rtr_list_at(const PrgT_List *list, int32_t pos) noexcept {
+    if (!list || pos < 0 || pos >= prg_list_size(list)) return nullptr;
+    return static_cast<T *>(prg_list_access(list, pos));
+}
+
+/* The entry at the 0-based `pos`, unlinked (the caller then owns it) when `remove` is set;
+ * NULL for a NULL list or a position outside it. */
+template <typename T>
+T *rtr_list_take(PrgT_List *list, int32_t pos, bool remove = true) noexcept {
+    T *e = rtr_list_at<T>(list, pos);
+    if (e && remove) prg_list_remove(list, pos);
+    return e;
+}
+
+/* Moves the entry at the 0-based `pos` to the tail, the others keeping their order; nothing
+ * for the tail itself or a position outside the list. */
+inline void rtr_list_move_to_tail(PrgT_List *list, int32_t pos) noexcept {
+    const int32_t n = prg_list_size(list);
+    if (pos < 0 || pos >= n - 1) return;
+    prg_list_insert(list, prg_list_remove(list, pos), PRGC_LISTPOS_TAIL);
 }
 
 /* Appends `entry` to *list, creating the list first; returns the entry (NULL stays NULL and
@@ -53,6 +108,25 @@ T *rtr_list_current_or_append(PrgT_List **list, CreateFn create) noexcept {
     return rtr_list_append(list, create());
 }
 
+/* Appends what `create(args...)` makes to the list `slot` of `owner` (made on the first
+ * append); NULL, with nothing made, for a NULL owner. */
+template <typename Owner, typename CreateFn, typename... Args>
+auto rtr_owner_list_append(Owner *owner, PrgT_List *Owner::*slot, CreateFn create, Args... args) noexcept
+    -> decltype(create(args...)) {
+    return owner ? rtr_list_append(&(owner->*slot), create(args...)) : nullptr;
+}
+
+/* The current (last) entry of the list `slot` of `owner`; when the list does not exist yet,
+ * what `append(args...)` appends. NULL for a NULL owner or an empty list. */
+template <typename Owner, typename AppendFn, typename... Args>
+auto rtr_owner_list_current(Owner *owner, PrgT_List *Owner::*slot, AppendFn append, Args... args) noexcept
+    -> decltype(append(args...)) {
+    using T = std::remove_pointer_t<decltype(append(args...))>;
+    if (!owner) return nullptr;
+    if (!(owner->*slot)) return append(args...);
+    return rtr_list_tail<T>(owner->*slot);
+}
+
 /* The position of the first entry from the head (empty slots skipped) for which `match`
  * holds; -1 for none or a NULL list. The list is not reordered. */
 template <typename T, typename MatchFn>
@@ -79,9 +153,8 @@ template <typename T, typename MatchFn>
 T *rtr_list_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
     const int32_t pos = rtr_list_find_pos<T>(list, match);
     if (pos < 0) return nullptr;
-    if (pos == prg_list_size(list) - 1) return static_cast<T *>(prg_list_access(list, pos));
-    T *hit = static_cast<T *>(prg_list_remove(list, pos));
-    prg_list_insert(list, hit, PRGC_LISTPOS_TAIL);
+    T *hit = static_cast<T *>(prg_list_access(list, pos));
+    rtr_list_move_to_tail(list, pos);
     return hit;
 }
 
@@ -100,6 +173,26 @@ T *rtr_list_find_unlink(PrgT_List *list, MatchFn match, bool remove) noexcept {
     return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
 }
 
+/* Unlinks the first entry from the head (empty slots skipped) for which `match` holds and
+ * passes it to `destroy`; false when none matched. */
+template <typename T, typename MatchFn, typename DestroyFn>
+bool rtr_list_remove_first(PrgT_List *list, MatchFn match, DestroyFn destroy) noexcept {
+    T *hit = rtr_list_find_unlink<T>(list, match, true);
+    if (hit) destroy(hit);
+    return hit != nullptr;
+}
+
+/* Unlinks every entry (empty slots skipped) for which `match` holds and passes each to
+ * `destroy`, in one pass; the others keep their order. */
+template <typename T, typename MatchFn, typename DestroyFn>
+void rtr_list_remove_all(PrgT_List *list, MatchFn match, DestroyFn destroy) noexcept {
+    for (int32_t pos = 0; pos < prg_list_size(list);) {
+        T *e = static_cast<T *>(prg_list_access(list, pos));
+        if (e && match(e)) destroy(static_cast<T *>(prg_list_remove(list, pos)));
+        else ++pos;
+    }
+}
+
 /* As rtr_list_find_to_tail, but empty slots are offered to `match` too (lists of texts where
  * an absent text is a value). */
 template <typename T, typename MatchFn>
@@ -108,19 +201,27 @@ T *rtr_list_find_to_tail_slots(PrgT_List *list, MatchFn match) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         T *e = static_cast<T *>(prg_list_access(list, i));
         if (!match(e)) continue;
-        if (i != n - 1) prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
+        rtr_list_move_to_tail(list, i);
         return e;
     }
     return nullptr;
 }
 
-/* Destroys *list with its elements (each passed to `destroy`, head first) and clears the
- * holder's field. NULL-safe at both levels. */
+/* Destroys *list with its elements (each passed to `destroy`, head first; empty slots are
+ * passed over) and clears the holder's field. NULL-safe at both levels. */
 template <typename T, typename DestroyFn>
 void rtr_list_destroy_clear(PrgT_List **list, DestroyFn destroy) noexcept {
     if (!list || !*list) return;
-    rtr_list_destroy_with<T>(*list, destroy);
+    rtr_list_destroy_with<T>(*list, [&](T *e) {
+        if (e) destroy(e);
+    });
     *list = nullptr;
+}
+
+/* rtr_list_destroy_clear with T taken from the element type's destroy function. */
+template <typename T>
+void rtr_list_destroy_clear(PrgT_List **list, void (*destroy)(T *) noexcept) noexcept {
+    rtr_list_destroy_clear<T, void (*)(T *) noexcept>(list, destroy);
 }
 
 /* ---- text matchers ------------------------------------------------------------------------ */

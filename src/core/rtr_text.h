@@ -25,12 +25,24 @@ inline int rtr_text_replace_unless_equal(char **field, const char *text) noexcep
     return rtr_text_replace_unless_equal_with(field, text, prg_string_copy);
 }
 
+/* rtr_text_replace_unless_equal with the copy from record type T's string category. */
+template <typename T>
+int rtr_text_replace_unless_equal_in(char **field, const char *text) noexcept {
+    return rtr_text_replace_unless_equal_with(field, text, [](const char *t) { return rtr_pool_string<T>(t); });
+}
+
 /* Stores a copy of `text` (NULL clears), equal or not, then releases the old text: `text`
  * may be the stored text itself or a part of it. */
 inline void rtr_text_set(char **field, const char *text) noexcept {
     char *copy = prg_string_copy(text);
     prg_mem_free(*field);
     *field = copy;
+}
+
+/* rtr_text_set for a present text; a NULL text changes nothing (setters whose NULL is a
+ * caller's mistake rather than a request to clear). */
+inline void rtr_text_set_present(char **field, const char *text) noexcept {
+    if (text) rtr_text_set(field, text);
 }
 
 /* Releases the stored text and clears the field. */

@@ -13,6 +13,7 @@
 #include "core/rtr_interface_address.h"
 #include "ets_extattr.h"
 #include "ets_topo.h"
+#include "import/rtr_import_messages.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "legacy/rtr_ipx.h"
@@ -313,14 +314,14 @@ int32_t rtr_attrs_config_dual_msfc_non_designated_attributes_set(RtrT_Router_Des
     if (!rtr_desc || rtr_desc->dual_msfc != 1) return 0;
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(rtr_desc);
     if (!rtr_dual_msfc_non_designated_ext_attribute_add(node)) {
-        rtr_attrs_warn_1line(rtr_desc, "unable to read public attribute non_designated_msfc_config.");
+        rtr_attrs_warn_1line(rtr_desc, rtr_msg_msfc_nd_ext_attr_failed);
         return 0;
     }
     if (!rtr_desc->redundancy_ptr || rtr_desc->redundancy_ptr->msfc_mode != 2) return 0;
     EtsT_Obj_Handle nd_h;
     Ets_Obj_Invalid_Get(&nd_h);
     if (Ets_Obj_Attr_Get(node, rtr_msfc_nd_attr, &nd_h) != 1) {
-        rtr_attrs_warn_1line(rtr_desc, "Cannot access the attribute Non Designated MSFC Configuration.");
+        rtr_attrs_warn_1line(rtr_desc, rtr_msg_msfc_nd_attr_failed);
         return 0;
     }
     // "Not Configured" leaves the table without rows: give it its row 0 to write into.

@@ -20,4 +20,8 @@ inline constexpr const char rtr_msg_plugin_init_missing_1[] = "Attempting to loa
 inline constexpr const char rtr_msg_plugin_init_missing_2[] = "the plugin does not contain the needed initialization";
 inline constexpr const char rtr_msg_plugin_init_missing_3[] = "function (%s). This plugin will not be loaded.";
 
+/* The second routing module of a dual-MSFC switch: its node attribute cannot be made or read. */
+inline constexpr const char rtr_msg_msfc_nd_ext_attr_failed[] = "unable to read public attribute non_designated_msfc_config.";
+inline constexpr const char rtr_msg_msfc_nd_attr_failed[] = "Cannot access the attribute Non Designated MSFC Configuration.";
+
 #endif

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "core/rtr_device.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
-#include "core/rtr_device.h"
 #include "core/rtr_text.h"
 #include "import/rtr_options.h"
 #include "vos.h"
@@ -23,7 +23,6 @@ RtrT_Summary *rtr_summary_old = nullptr;
 RtrT_Summary *rtr_summary_hold = nullptr;
 RtrT_Summary *rtr_summary_shown = nullptr;
 
-void rtr_summary_text_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
 // Appends a copy of `text` to *list, creating the list on first use.
 void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept { rtr_list_append(list, prg_string_copy(text)); }
@@ -101,8 +100,8 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     prg_mem_free(summary_ptr->file_path);
     prg_mem_free(summary_ptr->cisco_dir);
     prg_mem_free(summary_ptr->juniper_dir);
-    rtr_summary_text_list_destroy(summary_ptr->ma_files);
-    rtr_summary_text_list_destroy(summary_ptr->ia_ma_files);
+    rtr_text_list_destroy(&summary_ptr->ma_files);
+    rtr_text_list_destroy(&summary_ptr->ia_ma_files);
     rtr_summary_entries_destroy(summary_ptr->skipped_files);
     rtr_summary_entries_destroy(summary_ptr->skipped_objects);
     if (PrgT_List *inferred = summary_ptr->inferred_devices) {
@@ -113,18 +112,18 @@ void Rtr_Summary_Destroy(RtrT_Summary *summary_ptr) noexcept {
     }
     prg_mem_free(summary_ptr->connection_info);
     prg_mem_free(summary_ptr->server_name);
-    rtr_summary_text_list_destroy(summary_ptr->node_groups);
-    rtr_summary_text_list_destroy(summary_ptr->link_load_sources);
-    rtr_summary_text_list_destroy(summary_ptr->flow_types);
-    rtr_summary_text_list_destroy(summary_ptr->filter_warnings);
-    rtr_summary_text_list_destroy(summary_ptr->no_cdp_devices);
-    rtr_summary_text_list_destroy(summary_ptr->no_version_devices);
-    rtr_summary_text_list_destroy(summary_ptr->no_vlan_devices);
-    rtr_summary_text_list_destroy(summary_ptr->incomplete_lsp_devices);
+    rtr_text_list_destroy(&summary_ptr->node_groups);
+    rtr_text_list_destroy(&summary_ptr->link_load_sources);
+    rtr_text_list_destroy(&summary_ptr->flow_types);
+    rtr_text_list_destroy(&summary_ptr->filter_warnings);
+    rtr_text_list_destroy(&summary_ptr->no_cdp_devices);
+    rtr_text_list_destroy(&summary_ptr->no_version_devices);
+    rtr_text_list_destroy(&summary_ptr->no_vlan_devices);
+    rtr_text_list_destroy(&summary_ptr->incomplete_lsp_devices);
     prg_mem_free(summary_ptr->cdp_ma_file);
     prg_list_destroy(summary_ptr->dir_table, 1);
-    rtr_summary_text_list_destroy(summary_ptr->backup_failures);
-    if (!summary_ptr->configlet_lines_external) rtr_summary_text_list_destroy(summary_ptr->configlet_lines);
+    rtr_text_list_destroy(&summary_ptr->backup_failures);
+    if (!summary_ptr->configlet_lines_external) rtr_text_list_destroy(&summary_ptr->configlet_lines);
     // A destroyed summary must not stay reachable through the module pointers.
     if (rtr_summary_current == summary_ptr) rtr_summary_current = nullptr;
     if (rtr_summary_old == summary_ptr) rtr_summary_old = nullptr;
@@ -184,7 +183,7 @@ void Rtr_Summary_Init(RtrT_Summary *summary_ptr, int32_t start_time, int32_t imp
     summary_ptr->import_mode = import_mode;
     if (prg_list_size(ma_files_applied_lptr) > 0) {
         // The summary outlives the run's file list, so it keeps copies of the names.
-        rtr_summary_text_list_destroy(summary_ptr->ma_files);
+        rtr_text_list_destroy(&summary_ptr->ma_files);
         summary_ptr->ma_files = prg_list_create();
         for (int32_t i = 0; i < ma_files_applied_lptr->size; ++i)
             prg_list_insert(summary_ptr->ma_files,

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "attrs/attrs_writer.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
-#include "legacy/legacy_table.h"
 #include "legacy/legacy_writers.h"
 #include "vos.h"
 
@@ -24,11 +24,7 @@ void rtr_legacy_rows_or_none(EtsT_Obj_Handle parent, const char *name, const Prg
         Ets_Obj_Attr_Symbol_Set(parent, name, "None");
         return;
     }
-    rtr_legacy_table t(parent, name);
-    t.count(n);
-    for (int32_t i = 0; i < n; ++i)
-        if (const auto *e = static_cast<const T *>(prg_list_access(list, i))) write_row(e, t.row(i));
-    t.put();
+    rtr_attrs_sub_table_fill<const T>(parent, name, list, rtr_bad_row::skip, write_row);
 }
 
 const char *rtr_legacy_encap_symbol(int32_t code) noexcept {
@@ -39,12 +35,6 @@ const char *rtr_legacy_encap_symbol(int32_t code) noexcept {
     default: return "TCP";
     }
 }
-
-/* A number as decimal text, for the cells that hold numbers as text. */
-struct rtr_legacy_number_text {
-    explicit rtr_legacy_number_text(int32_t v) noexcept { std::snprintf(buf, sizeof buf, "%d", v); }
-    char buf[16];
-};
 
 /* A list number held as text: leading blanks, optional sign, digits; anything else gives 0. A
  * number beyond the 32-bit range gives the nearest end of it. */
@@ -72,7 +62,7 @@ void rtr_attrs_config_legacy_TB_interface_info(const RtrT_Legacy_TB_Intf *t, Ets
         .integer_always("Group ID", t->group_id)
         .real("Priority", static_cast<double>(t->priority));
     if (t->path_cost > 0) r.real("Path Cost", static_cast<double>(t->path_cost));
-    r.symbol("STP Status", rtr_legacy_enabled(t->stp_status));
+    r.enabled_disabled("STP Status", t->stp_status);
 }
 
 /* Names joined with ","; a list whose text would pass 255 characters is cut there. */
@@ -115,12 +105,12 @@ void rtr_attrs_config_legacy_interfaces_rif_collection(const RtrT_Legacy_Source_
         Ets_Obj_Attr_Symbol_Set(row_h, "RIF Collection", "Disabled");
         return;
     }
-    rtr_legacy_table t(row_h, "RIF Collection");
+    rtr_attrs_compound t(row_h, "RIF Collection");
     const int32_t n = prg_list_size(s->rif_lptr);
     t.count(n);
     for (int32_t i = 0; i < n; ++i)
         if (const auto *rif = static_cast<const RtrT_DLSW_Intf_Rif *>(prg_list_access(s->rif_lptr, i))) rtr_legacy_rif_row(rif, t.row(i));
-    t.put();
+    t.set_back();
 }
 
 void rtr_legacy_srb_intf_row(const RtrT_Legacy_Source_Intf *s, EtsT_Obj_Handle row_h) noexcept {
@@ -131,7 +121,7 @@ void rtr_legacy_srb_intf_row(const RtrT_Legacy_Source_Intf *s, EtsT_Obj_Handle r
     if (s->target_ring >= 0) r.integer_always("Target Ring Number", s->target_ring);
     if (s->input_address_list) r.integer_always("Input MAC Address List", rtr_legacy_text_number(s->input_address_list));
     if (s->output_address_list) r.integer_always("Output MAC Address List", rtr_legacy_text_number(s->output_address_list));
-    r.symbol("Spanning Explorer", rtr_legacy_enabled(s->spanning_status));
+    r.enabled_disabled("Spanning Explorer", s->spanning_status);
     rtr_attrs_config_legacy_interfaces_rif_collection(s, row_h);
     if (s->ring_speed == 4 || s->ring_speed == 16) r.symbol("Ring Speed", s->ring_speed == 4 ? "4" : "16");
     if (s->bridge_group >= 0) r.integer_always("Transparent Bridge Group", s->bridge_group);
@@ -148,13 +138,13 @@ void rtr_legacy_mac_acl_entry_row(const RtrT_Legacy_SB_ACL_Entry *e, EtsT_Obj_Ha
 
 void rtr_attr_config_legacy_mac_acl_entries(const RtrT_Legacy_SB_ACL *acl, EtsT_Obj_Handle row_h) noexcept {
     if (!acl->entry_lptr) return;
-    rtr_legacy_table t(row_h, "List Configuration");
+    rtr_attrs_compound t(row_h, "List Configuration");
     const int32_t n = prg_list_size(acl->entry_lptr);
     t.count(n);
     for (int32_t i = 0; i < n; ++i)
         if (const auto *e = static_cast<const RtrT_Legacy_SB_ACL_Entry *>(prg_list_access(acl->entry_lptr, i)))
             rtr_legacy_mac_acl_entry_row(e, t.row(i));
-    t.put();
+    t.set_back();
 }
 
 void rtr_legacy_sr_tlb_row(const RtrT_Legacy_SB_TLB *tlb, EtsT_Obj_Handle row_h) noexcept {
@@ -179,10 +169,10 @@ void rtr_legacy_rsrb_peer_row(const RtrT_RSRB_Peer *p, EtsT_Obj_Handle row_h) no
         r.symbol("Interface Name", "None");
     if (p->encapsulation == 1) r.integer_always("DLCI", Rtr_RSRB_Peer_DLCI_Number_Get(p));
     if (p->encapsulation == 3) {
-        r.symbol("Local Acknowledgement", rtr_legacy_enabled(p->local_ack));
+        r.enabled_disabled("Local Acknowledgement", p->local_ack);
         if (p->tcp_receive_window >= 0) r.integer_always("TCP Receive Window Size", p->tcp_receive_window);
     }
-    if (p->backup_ring_group > 0) r.text("Backup Ring Group", rtr_legacy_number_text(p->backup_ring_group).buf);
+    if (p->backup_ring_group > 0) r.number_text("Backup Ring Group", p->backup_ring_group);
 }
 
 // ---- DLSw+ ------------------------------------------------------------------------------------------
@@ -207,39 +197,39 @@ void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Ha
     if (p->dest_mac) r.text("Destination MAC", p->dest_mac); else r.symbol("Destination MAC", "None");
     if (p->dest_mac_filter) r.text("Destination MAC Filter", p->dest_mac_filter); else r.symbol("Destination MAC Filter", "None");
     if (p->encapsulation == 1) r.integer_always("DLCI", p->dlci);
-    r.symbol("Passive Mode", rtr_legacy_enabled(p->passive)).symbol("RIF Passthrough", rtr_legacy_enabled(p->rif_passthru));
+    r.enabled_disabled("Passive Mode", p->passive).enabled_disabled("RIF Passthrough", p->rif_passthru);
 }
 
 void rtr_attrs_config_dlsw_local_peer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
-    rtr_legacy_table t(row_h, "Local Peer");
     const RtrT_DLSW_Local_Peer *p = g->local_peer;
     if (!p) {
         Ets_Obj_Attr_Symbol_Set(row_h, "Local Peer", "None");
         return;
     }
+    rtr_attrs_compound t(row_h, "Local Peer");
     rtr_row r(t.row(0));
     r.text("Peer Address", p->peer_address).symbol("Border", p->border == 1 ? "Yes" : "No");
     rtr_legacy_int_or_symbol(r, "Group", p->group, p->group != 0, "None");
     rtr_legacy_int_or_symbol(r, "Cluster ID", p->cluster_id, p->cluster_id != 0, "None");
     if (p->cost != 3) r.integer_always("Cost", p->cost);
     rtr_legacy_int_or_symbol(r, "Keepalive Interval", p->keepalive, p->keepalive >= 1, "Disabled");
-    r.symbol("Passive Mode", rtr_legacy_enabled(p->passive)).symbol("Promiscuous Mode", rtr_legacy_enabled(p->promiscuous));
-    t.put();
+    r.enabled_disabled("Passive Mode", p->passive).enabled_disabled("Promiscuous Mode", p->promiscuous);
+    t.set_back();
 }
 
 void rtr_attrs_config_dlsw_timer(const RtrT_DLSW_Group *g, EtsT_Obj_Handle row_h) noexcept {
-    rtr_legacy_table t(row_h, "Timer");
     const RtrT_DLSW_Timer *timer = g->timer;
     if (!timer) {
         Ets_Obj_Attr_Symbol_Set(row_h, "Timer", "Default");
         return;
     }
+    rtr_attrs_compound t(row_h, "Timer");
     rtr_row r(t.row(0));
     if (timer->explorer_wait_time != 0) r.integer_always("Explorer Wait Time", timer->explorer_wait_time);
     if (timer->explorer_delay_time != 0) r.integer_always("Explorer Delay Time", timer->explorer_delay_time);
     if (timer->sna_explorer_timeout != 0) r.integer_always("SNA Explorer Timeout", timer->sna_explorer_timeout);
     if (timer->netbios_explorer_timeout != 0) r.integer_always("NetBIOS Explorer Timeout", timer->netbios_explorer_timeout);
-    t.put();
+    t.set_back();
 }
 
 } // namespace
@@ -261,7 +251,7 @@ void rtr_attrs_config_transparent_bridge(RtrT_Router_Desc *rtr_desc_ptr, RtrT_At
 void rtr_attrs_config_legacy_TB_interfaces(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj_Handle tb_row_h) noexcept {
     const int32_t n = Rtr_Legacy_TB_Num_Interfaces_Get(tb_ptr);
     if (n == 0) return;
-    rtr_legacy_table t(tb_row_h, "Interface Information");
+    rtr_attrs_compound t(tb_row_h, "Interface Information");
     t.count(n);
     for (int32_t i = 0; i < n; ++i) {
         const RtrT_Legacy_TB_Intf *tb_intf = Rtr_Legacy_TB_Intf_Access(tb_ptr, i);
@@ -270,21 +260,21 @@ void rtr_attrs_config_legacy_TB_interfaces(RtrT_Legacy_TB_Instance *tb_ptr, EtsT
         rtr_attrs_config_legacy_TB_interface_info(tb_intf, row_h);
         const int32_t ns = prg_list_size(tb_intf->subintf_lptr);
         if (ns < 1) continue;
-        rtr_legacy_table sub(row_h, "Subinterface Information");
+        rtr_attrs_compound sub(row_h, "Subinterface Information");
         sub.count(ns);
         for (int32_t j = 0; j < ns; ++j)
             if (const auto *s = static_cast<const RtrT_Legacy_TB_Intf *>(prg_list_access(tb_intf->subintf_lptr, j)))
                 rtr_attrs_config_legacy_TB_interface_info(s, sub.row(j));
-        sub.put();
+        sub.set_back();
     }
-    t.put();
+    t.set_back();
 }
 
 // "Transparent Bridge Parameters"."Bridge Groups"
 void rtr_attrs_config_legacy_TB_groups(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj_Handle tb_row_h) noexcept {
     const int32_t n = tb_ptr ? prg_list_size(tb_ptr->bridge_group_lptr) : 0;
     if (n == 0) return;
-    rtr_legacy_table t(tb_row_h, "Bridge Groups");
+    rtr_attrs_compound t(tb_row_h, "Bridge Groups");
     t.count(n);
     for (int32_t i = 0; i < n; ++i) {
         const auto *g = static_cast<const RtrT_Legacy_TB_Bridge_Group *>(prg_list_access(tb_ptr->bridge_group_lptr, i));
@@ -294,14 +284,14 @@ void rtr_attrs_config_legacy_TB_groups(RtrT_Legacy_TB_Instance *tb_ptr, EtsT_Obj
         r.integer_always("Group ID", g->group_id).integer_always("Domain ID", g->domain_id);
         rtr_legacy_tb_protocols(r, "Bridged Protocols", g->bridged_lptr);
         rtr_legacy_tb_protocols(r, "Routed Protocols", g->routed_lptr);
-        rtr_legacy_table stp(row_h, "STP Parameters");
+        rtr_attrs_compound stp(row_h, "STP Parameters");
         rtr_row(stp.row(0))
             .text("Protocol", g->stp_protocol)
             .real("Priority", static_cast<double>(g->stp_priority))
             .integer_always("Hello Interval", g->hello_interval);
-        stp.put();
+        stp.set_back();
     }
-    t.put();
+    t.set_back();
 }
 
 // ---- source-route bridging (shared by RSRB and DLSw+) -----------------------------------------------
@@ -321,7 +311,7 @@ void rtr_attrs_config_legacy_interfaces(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Ob
 // "<param row>"."MAC Address List"
 void rtr_attrs_config_legacy_mac_acl(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
     if (!sb_ptr || !sb_ptr->acl_lptr) return;
-    rtr_legacy_table t(param_row_h, "MAC Address List");
+    rtr_attrs_compound t(param_row_h, "MAC Address List");
     const int32_t n = prg_list_size(sb_ptr->acl_lptr);
     t.count(n);
     for (int32_t i = 0; i < n; ++i) {
@@ -332,7 +322,7 @@ void rtr_attrs_config_legacy_mac_acl(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_H
         if (acl->name) rtr_row(row_h).integer_always("List Number", rtr_legacy_text_number(acl->name));
         rtr_attr_config_legacy_mac_acl_entries(acl, row_h);
     }
-    t.put();
+    t.set_back();
 }
 
 // "<param row>"."SR/TLB"
@@ -367,13 +357,13 @@ void rtr_attrs_config_dlsw(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_o
     rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer>(row_h, "Remote Peer", group->remote_peer_lptr, rtr_legacy_dlsw_remote_peer_row);
     rtr_attrs_config_legacy_interfaces(sb, row_h);
     rtr_legacy_rows_or_none<RtrT_DLSW_Ring>(row_h, "Ring List", group->ring_lptr, [](const RtrT_DLSW_Ring *e, EtsT_Obj_Handle r) {
-        rtr_row(r).integer_always("List Number", e->list_number).text("Ring Number", rtr_legacy_number_text(e->ring_number).buf);
+        rtr_row(r).integer_always("List Number", e->list_number).number_text("Ring Number", e->ring_number);
     });
     rtr_legacy_rows_or_none<RtrT_DLSW_Port>(row_h, "Port List", group->port_lptr, [](const RtrT_DLSW_Port *e, EtsT_Obj_Handle r) {
         rtr_row(r).integer_always("List Number", e->list_number).text("Interface Name", e->interface_name);
     });
     rtr_legacy_rows_or_none<RtrT_DLSW_Bridge>(row_h, "Bridge List", group->bridge_lptr, [](const RtrT_DLSW_Bridge *e, EtsT_Obj_Handle r) {
-        rtr_row(r).integer_always("List Number", e->list_number).text("Bridge Number", rtr_legacy_number_text(e->group_number).buf);
+        rtr_row(r).integer_always("List Number", e->list_number).number_text("Bridge Number", e->group_number);
     });
     rtr_attrs_config_legacy_mac_acl(sb, row_h);
     rtr_attrs_config_legacy_sr_tlb(sb, row_h);

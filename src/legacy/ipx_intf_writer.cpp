@@ -1,8 +1,8 @@
 // The IPX interface writer: "IPX Parameters"."Interface Information", one row per IPX interface
 // with its networks, routing protocols, helper address, filters, metric and type-20 flag; its
 // subinterfaces nested in "Subinterface Information" or as further rows after it.
+#include "attrs/attrs_writer.h"
 #include "import/rtr_options.h"
-#include "legacy/legacy_table.h"
 #include "legacy/legacy_writers.h"
 
 namespace {
@@ -27,12 +27,12 @@ void rtr_ipx_intf_network_row(EtsT_Obj_Handle row_h, int32_t status, const char 
 }
 
 void rtr_ipx_intf_primary_network(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
-    rtr_legacy_table t(row_h, "Primary Network Configuration");
+    rtr_attrs_compound t(row_h, "Primary Network Configuration");
     if (!t.ok()) return;
     rtr_ipx_intf_network_row(t.row(0), Rtr_IPX_Interface_Primary_Network_Status_Get(ipx_intf),
                              Rtr_IPX_Interface_Primary_Network_Address_String_Get(ipx_intf),
                              Rtr_IPX_Interface_Primary_Network_Encap_Type_Get(ipx_intf));
-    t.put();
+    t.set_back();
 }
 
 void rtr_ipx_intf_secondary_networks(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
@@ -41,34 +41,34 @@ void rtr_ipx_intf_secondary_networks(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Hand
         Ets_Obj_Attr_Symbol_Set(row_h, "Secondary Network Configuration", "None");
         return;
     }
-    rtr_legacy_table t(row_h, "Secondary Network Configuration");
+    rtr_attrs_compound t(row_h, "Secondary Network Configuration");
     if (!t.ok()) return;
     t.count(n);
     for (int32_t k = 0; k < n; ++k)
         rtr_ipx_intf_network_row(t.row(k), Rtr_IPX_Interface_Secondary_Network_Status_Get(ipx_intf, k),
                                  Rtr_IPX_Interface_Secondary_Network_Address_String_Get(ipx_intf, k),
                                  Rtr_IPX_Interface_Secondary_Network_Encap_Type_Get(ipx_intf, k));
-    t.put();
+    t.set_back();
 }
 
 void rtr_ipx_intf_routing_protocols(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
-    rtr_legacy_table t(row_h, "Routing Protocol(s)");
+    rtr_attrs_compound t(row_h, "Routing Protocol(s)");
     if (!t.ok()) return;
-    rtr_row(t.get())
+    rtr_row(t.table())
         .symbol("RIP", Rtr_IPX_Interface_RIP_Running_Check(ipx_intf) == 0 ? "Disabled" : nullptr)
         .symbol("EIGRP", Rtr_IPX_Interface_EIGRP_Running_Check(ipx_intf) == 1 ? "Enabled" : nullptr);
-    t.put();
+    t.set_back();
 }
 
 void rtr_ipx_intf_helper_address(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
     const char *helper = Rtr_IPX_Interface_Helper_Address_Get(ipx_intf);
     if (!helper) return;
-    rtr_legacy_table t(row_h, "Helper Address Configuration");
+    rtr_attrs_compound t(row_h, "Helper Address Configuration");
     if (!t.ok()) return;
-    rtr_row(t.get())
+    rtr_row(t.table())
         .text("Helper Address", helper)
         .text("Helper Address List", Rtr_IPX_Interface_Helper_Address_List_As_String_Get(ipx_intf));
-    t.put();
+    t.set_back();
 }
 
 /* Reading the four labels leaves an (empty) filter record on the interface. */
@@ -78,30 +78,30 @@ void rtr_ipx_intf_filters(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) n
     const char *sap_neighbor = Rtr_IPX_Interface_SAP_Neighbor_Filter_Get(ipx_intf);
     const char *routing_neighbor = Rtr_IPX_Interface_Routing_Neighbor_Filter_Get(ipx_intf);
     if (!send && !receive && !sap_neighbor && !routing_neighbor) return;
-    rtr_legacy_table t(row_h, "Filter Configuration");
+    rtr_attrs_compound t(row_h, "Filter Configuration");
     if (!t.ok()) return;
     if (send || receive) {
-        rtr_legacy_table pf(t.get(), "Packet Filter");
+        rtr_attrs_compound pf(t.table(), "Packet Filter");
         if (pf.ok()) {
-            rtr_row(pf.get()).text("Send Filter", send).text("Receive Filter", receive);
-            pf.put();
+            rtr_row(pf.table()).text("Send Filter", send).text("Receive Filter", receive);
+            pf.set_back();
         }
     } else {
-        Ets_Obj_Attr_Symbol_Set(t.get(), "Packet Filter", "None");
+        Ets_Obj_Attr_Symbol_Set(t.table(), "Packet Filter", "None");
     }
-    rtr_row(t.get()).text("SAP Neighbor Filter", sap_neighbor).text("Routing Neighbor Filter", routing_neighbor);
-    t.put();
+    rtr_row(t.table()).text("SAP Neighbor Filter", sap_neighbor).text("Routing Neighbor Filter", routing_neighbor);
+    t.set_back();
 }
 
 /* Tests the metric member itself, so writing never makes a metric record. */
 void rtr_ipx_intf_metric(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
     if (!ipx_intf->metric) return;
-    rtr_legacy_table t(row_h, "Metric Information");
+    rtr_attrs_compound t(row_h, "Metric Information");
     if (!t.ok()) return;
-    rtr_row r(t.get());
+    rtr_row r(t.table());
     if (ipx_intf->metric->link_delay != 0) r.integer_always("IPX Link Delay", ipx_intf->metric->link_delay);
     if (ipx_intf->metric->delay != -1) r.integer_always("Delay in Ticks", ipx_intf->metric->delay);
-    t.put();
+    t.set_back();
 }
 
 void rtr_attrs_config_ipx_subinterface(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept;
@@ -110,13 +110,13 @@ void rtr_attrs_config_ipx_subinterface(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Ha
 void rtr_attrs_config_ipx_subinterfaces(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
     const int32_t n = Rtr_IPX_Interface_Num_Subinterfaces_Get(ipx_intf);
     if (n == 0) return;
-    rtr_legacy_table t(row_h, "Subinterface Information");
+    rtr_attrs_compound t(row_h, "Subinterface Information");
     if (!t.ok()) return;
     t.count(n);
     for (int32_t j = 0; j < n; ++j)
         if (RtrT_IPX_Interface *sub = Rtr_IPX_Interface_Subinterface_Access(ipx_intf, j))
             rtr_attrs_config_ipx_subinterface(sub, t.row(j));
-    t.put();
+    t.set_back();
 }
 
 /* The row steps shared by interface and subinterface rows. */
@@ -147,7 +147,7 @@ void rtr_attrs_config_ipx_interface(RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handl
 
 // "IPX Parameters"."Interface Information"
 void rtr_attrs_config_ipx_interfaces(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
-    rtr_legacy_table t(ip_obj_h_ptr->ipx_comp_h, "Interface Information");
+    rtr_attrs_compound t(ip_obj_h_ptr->ipx_comp_h, "Interface Information");
     if (!t.ok()) return;
     const int32_t n = Rtr_IPX_Num_Interfaces_Get(ipx_ptr);
     t.count(0);
@@ -169,5 +169,5 @@ void rtr_attrs_config_ipx_interfaces(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_
                 rtr_attrs_config_ipx_subinterface(sub, t.row(row + 1 + j));
         sub_rows += ns;
     }
-    t.put();
+    t.set_back();
 }

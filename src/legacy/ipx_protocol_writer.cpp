@@ -3,9 +3,9 @@
 // interface or subinterface that has settings of that protocol.
 #include <cstdio>
 
+#include "attrs/attrs_writer.h"
 #include "core/rtr_interface.h"
 #include "import/rtr_options.h"
-#include "legacy/legacy_table.h"
 #include "legacy/legacy_writers.h"
 
 namespace {
@@ -16,10 +16,10 @@ namespace {
 void rtr_ipx_filter_pair(EtsT_Obj_Handle parent, const char *name, const char *send, const char *receive,
                          bool row0 = false) noexcept {
     if (!send && !receive) return;
-    rtr_legacy_table t(parent, name);
+    rtr_attrs_compound t(parent, name);
     if (!t.ok()) return;
-    rtr_row(row0 ? t.row(0) : t.get()).text("Send Filter", send).text("Receive Filter", receive);
-    t.put();
+    rtr_row(row0 ? t.row(0) : t.table()).text("Send Filter", send).text("Receive Filter", receive);
+    t.set_back();
 }
 
 /* "Update Interval" of a "Timer" compound: the integer, "On Changes-only" or "Update Disabled". */
@@ -42,7 +42,7 @@ void rtr_ipx_row_name(EtsT_Obj_Handle row_h, const RtrT_IPX_Interface *ipx_intf)
 template <typename Settings, typename AccessFn, typename RowFn>
 void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *table, AccessFn access, RowFn write_row,
                            bool nest_subinterfaces) noexcept {
-    rtr_legacy_table t(parent, table);
+    rtr_attrs_compound t(parent, table);
     if (!t.ok()) return;
     t.count(0);
     int32_t rows = 0;
@@ -53,7 +53,7 @@ void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *ta
         const EtsT_Obj_Handle row_h = t.row(rows - 1);
         write_row(s, rec, row_h);
         if (!is_interface || !nest_subinterfaces || RtrE_Subinterfaces_Create != 1) return;
-        rtr_legacy_table sub(row_h, "Subinterface Information");
+        rtr_attrs_compound sub(row_h, "Subinterface Information");
         if (!sub.ok()) return;
         int32_t sub_rows = 0;
         for (int32_t j = 0; j < Rtr_IPX_Interface_Num_Subinterfaces_Get(rec); ++j) {
@@ -63,7 +63,7 @@ void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *ta
                 write_row(ss, s_rec, sub.row(sub_rows - 1));
             }
         }
-        if (sub_rows > 0) sub.put();
+        if (sub_rows == 0) sub.keep_unset();
     };
     for (int32_t i = 0; i < Rtr_IPX_Num_Interfaces_Get(ipx); ++i) {
         RtrT_IPX_Interface *rec = Rtr_IPX_Interface_Access(ipx, i);
@@ -73,7 +73,7 @@ void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *ta
         for (int32_t j = 0; j < Rtr_IPX_Interface_Num_Subinterfaces_Get(rec); ++j)
             if (RtrT_IPX_Interface *sub = Rtr_IPX_Interface_Subinterface_Access(rec, j)) add(sub, false);
     }
-    t.put();
+    t.set_back();
 }
 
 // ---- RIP ------------------------------------------------------------------------------------------
@@ -88,12 +88,12 @@ void rtr_attrs_config_ipx_rip_interface(RtrT_IPX_Interface_RIP *rip, RtrT_IPX_In
                         Rtr_IPX_Interface_RIP_Receive_Route_Filter_Get(rip), true);
     rtr_ipx_filter_pair(row_h, "Periodic SAP Filter", Rtr_IPX_Interface_RIP_Send_Periodic_SAP_Filter_Get(rip),
                         Rtr_IPX_Interface_RIP_Receive_Periodic_SAP_Filter_Get(rip));
-    if (rtr_legacy_table timer(row_h, "Timer"); timer.ok()) {
-        rtr_row r(timer.get());
+    if (rtr_attrs_compound timer(row_h, "Timer"); timer.ok()) {
+        rtr_row r(timer.table());
         rtr_ipx_update_interval(r, interval);
         if (const int32_t d = Rtr_IPX_Interface_RIP_Response_Delay_Get(rip); d > 0) r.integer_always("Response Delay", d);
         if (const int32_t m = Rtr_IPX_Interface_RIP_Multiplier_Get(rip); m > 0) r.integer_always("Aging Multiplier", m);
-        timer.put();
+        timer.set_back();
     }
     rtr_row r(row_h);
     r.text("Advertise Default Route Only", Rtr_IPX_Interface_RIP_Advertise_Default_Only_Get(rip));
@@ -109,7 +109,7 @@ void rtr_ipx_eigrp_per_as(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle
                           const PrgT_List *values, WriteFn write_value) noexcept {
     const int32_t n = Rtr_IPX_Interface_EIGRP_Num_ASes_Get(eigrp);
     if (n == 0) return;
-    rtr_legacy_table t(row_h, table);
+    rtr_attrs_compound t(row_h, table);
     if (!t.ok()) return;
     t.count(n);
     for (int32_t i = 0; i < n; ++i) {
@@ -120,7 +120,7 @@ void rtr_ipx_eigrp_per_as(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle
         const RtrT_IPX_Interface_EIGRP_As_Value *pair = Rtr_IPX_Interface_EIGRP_As_Value_Find(values, *as);
         if (pair && pair->value) write_value(r, pair->value);
     }
-    t.put();
+    t.set_back();
 }
 
 template <const char *Column>
@@ -150,7 +150,7 @@ void rtr_ipx_eigrp_ases(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle r
 void rtr_ipx_eigrp_incremental_sap(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_Obj_Handle row_h) noexcept {
     const int32_t n = Rtr_IPX_Interface_EIGRP_Num_ASes_Get(eigrp);
     if (n == 0) return;
-    rtr_legacy_table t(row_h, "Incremental SAP");
+    rtr_attrs_compound t(row_h, "Incremental SAP");
     if (!t.ok()) return;
     const PrgT_List *pairs = Rtr_IPX_Interface_EIGRP_SAP_Incremental_Get(eigrp);
     t.count(n);
@@ -167,7 +167,7 @@ void rtr_ipx_eigrp_incremental_sap(const RtrT_IPX_Interface_EIGRP *eigrp, EtsT_O
                 .symbol("Rsup-only", pair->value[1] == 1 ? "Enabled" : nullptr);
         rtr_ipx_filter_pair(as_row, "Incremental SAP Filter", send, receive, true);
     }
-    t.put();
+    t.set_back();
 }
 
 void rtr_attrs_config_ipx_eigrp_interface(RtrT_IPX_Interface_EIGRP *eigrp, RtrT_IPX_Interface *ipx_intf,
@@ -193,7 +193,7 @@ void rtr_attrs_config_ipx_eigrp_interface(RtrT_IPX_Interface_EIGRP *eigrp, RtrT_
 }
 
 void rtr_attrs_config_ipx_eigrp_as_parameters(const RtrT_IPX_EIGRP *eigrp, EtsT_Obj_Handle eigrp_conf_h) noexcept {
-    rtr_legacy_table t(eigrp_conf_h, "AS Parameters");
+    rtr_attrs_compound t(eigrp_conf_h, "AS Parameters");
     if (!t.ok()) return;
     const int32_t n = Rtr_IPX_EIGRP_Num_Processes_Get(eigrp);
     t.count(n);
@@ -202,15 +202,15 @@ void rtr_attrs_config_ipx_eigrp_as_parameters(const RtrT_IPX_EIGRP *eigrp, EtsT_
         if (!p) continue;
         const EtsT_Obj_Handle row_h = t.row(i);
         rtr_row(row_h).integer_always("AS Number", Rtr_IPX_EIGRP_Process_AS_Number_Get(p));
-        rtr_legacy_table pp(row_h, "Process Parameters");
+        rtr_attrs_compound pp(row_h, "Process Parameters");
         if (!pp.ok()) continue;
-        rtr_ipx_filter_pair(pp.get(), "Route Filter", Rtr_IPX_EIGRP_Process_Send_Route_Filter_Get(p),
+        rtr_ipx_filter_pair(pp.table(), "Route Filter", Rtr_IPX_EIGRP_Process_Send_Route_Filter_Get(p),
                             Rtr_IPX_EIGRP_Process_Receive_Route_Filter_Get(p));
-        rtr_ipx_filter_pair(pp.get(), "Incremental SAP Filter", Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Get(p),
+        rtr_ipx_filter_pair(pp.table(), "Incremental SAP Filter", Rtr_IPX_EIGRP_Process_Send_Periodic_SAP_Filter_Get(p),
                             Rtr_IPX_EIGRP_Process_Receive_Periodic_SAP_Filter_Get(p));
-        pp.put();
+        pp.set_back();
     }
-    t.put();
+    t.set_back();
 }
 
 // ---- SAP ------------------------------------------------------------------------------------------
@@ -226,8 +226,8 @@ void rtr_attrs_config_ipx_sap_interface(RtrT_IPX_Interface_SAP *sap, RtrT_IPX_In
         .text("GGS Filter", Rtr_IPX_Interface_SAP_Output_GGS_Filter_Get(sap))
         .text("GNS Filter", Rtr_IPX_Interface_SAP_Output_GNS_Filter_Get(sap));
     const int32_t interval = Rtr_IPX_Interface_SAP_Update_Interval_Get(sap);
-    if (rtr_legacy_table timer(row_h, "Timer"); timer.ok()) {
-        rtr_row r(timer.get());
+    if (rtr_attrs_compound timer(row_h, "Timer"); timer.ok()) {
+        rtr_row r(timer.table());
         rtr_ipx_update_interval(r, interval);
         if (const int32_t d = Rtr_IPX_Interface_SAP_GNS_Response_Delay_Get(sap); d > 0) r.integer_always("GNS Response Delay", d);
         if (const int32_t m = Rtr_IPX_Interface_SAP_Multiplier_Get(sap); m > 0) {
@@ -235,7 +235,7 @@ void rtr_attrs_config_ipx_sap_interface(RtrT_IPX_Interface_SAP *sap, RtrT_IPX_In
             std::snprintf(text, sizeof text, "%d", m);
             r.text("SAP Multiplier", text);
         }
-        timer.put();
+        timer.set_back();
     }
     rtr_row(row_h)
         .symbol("Silent Mode", interval == -2 ? "Enabled" : nullptr)
@@ -243,24 +243,24 @@ void rtr_attrs_config_ipx_sap_interface(RtrT_IPX_Interface_SAP *sap, RtrT_IPX_In
 }
 
 void rtr_attrs_config_ipx_sap_timer(const RtrT_IPX_SAP *sap, EtsT_Obj_Handle sap_conf_h) noexcept {
-    rtr_legacy_table timer(sap_conf_h, "Timer");
+    rtr_attrs_compound timer(sap_conf_h, "Timer");
     if (!timer.ok()) return;
-    if (rtr_legacy_table ipd(timer.get(), "Interpacket Delay"); ipd.ok()) {
-        rtr_row r(ipd.get());
+    if (rtr_attrs_compound ipd(timer.table(), "Interpacket Delay"); ipd.ok()) {
+        rtr_row r(ipd.table());
         if (const int32_t v = Rtr_IPX_SAP_Default_Output_Delay_Get(sap); v >= 0) r.integer_always("Periodical Update", v);
         if (const int32_t v = Rtr_IPX_SAP_Default_Triggered_Delay_Get(sap); v >= 0) r.integer_always("Triggered Update", v);
-        ipd.put();
+        ipd.set_back();
     }
-    rtr_row r(timer.get());
+    rtr_row r(timer.table());
     if (const int32_t v = Rtr_IPX_SAP_Default_Triggered_Holddown_Get(sap); v >= 0) r.integer_always("Triggered Holddown", v);
     if (const int32_t v = Rtr_IPX_SAP_GNS_Response_Delay_Get(sap); v >= 0) r.integer_always("GNS Response Delay", v);
-    timer.put();
+    timer.set_back();
 }
 
 void rtr_attrs_config_ipx_sap_static_routes(const RtrT_IPX_SAP *sap, EtsT_Obj_Handle sap_conf_h) noexcept {
     const int32_t n = Rtr_IPX_SAP_Num_Static_Routes_Get(sap);
     if (n == 0) return;
-    rtr_legacy_table t(sap_conf_h, "Static Route");
+    rtr_attrs_compound t(sap_conf_h, "Static Route");
     if (!t.ok()) return;
     t.count(n);
     for (int32_t i = 0; i < n; ++i) {
@@ -273,7 +273,7 @@ void rtr_attrs_config_ipx_sap_static_routes(const RtrT_IPX_SAP *sap, EtsT_Obj_Ha
             .text("Socket Number", route->socket);
         if (route->hop_count > 0) r.integer_always("Hop Count", route->hop_count);
     }
-    t.put();
+    t.set_back();
 }
 
 } // namespace
@@ -281,48 +281,48 @@ void rtr_attrs_config_ipx_sap_static_routes(const RtrT_IPX_SAP *sap, EtsT_Obj_Ha
 // "IPX Parameters"."RIP Configuration"
 void rtr_attrs_config_ipx_rip(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     RtrT_IPX_RIP *rip = Rtr_IPX_RIP_Instance_Get(ipx_ptr);
-    rtr_legacy_table conf(ip_obj_h_ptr->ipx_comp_h, "RIP Configuration");
+    rtr_attrs_compound conf(ip_obj_h_ptr->ipx_comp_h, "RIP Configuration");
     if (!conf.ok()) return;
     if (Rtr_IPX_RIP_Status_Get(rip) == 1) {
-        Ets_Obj_Attr_Symbol_Set(conf.get(), "Status", "Enabled");
-        rtr_ipx_protocol_rows<RtrT_IPX_Interface_RIP>(ipx_ptr, conf.get(), "Interface Configuration",
+        Ets_Obj_Attr_Symbol_Set(conf.table(), "Status", "Enabled");
+        rtr_ipx_protocol_rows<RtrT_IPX_Interface_RIP>(ipx_ptr, conf.table(), "Interface Configuration",
                                                       Rtr_IPX_Interface_RIP_Settings_Access,
                                                       rtr_attrs_config_ipx_rip_interface, true);
-        rtr_ipx_filter_pair(conf.get(), "Route Filter", Rtr_IPX_RIP_Send_Route_Filter_Get(rip),
+        rtr_ipx_filter_pair(conf.table(), "Route Filter", Rtr_IPX_RIP_Send_Route_Filter_Get(rip),
                             Rtr_IPX_RIP_Receive_Route_Filter_Get(rip));
-        rtr_ipx_filter_pair(conf.get(), "Periodic SAP Filter", Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Get(rip),
+        rtr_ipx_filter_pair(conf.table(), "Periodic SAP Filter", Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Get(rip),
                             Rtr_IPX_RIP_Receive_Periodic_SAP_Filter_Get(rip));
         /* The redistribution record is not written: the model's table goes back unchanged. */
-        if (rtr_legacy_table redist(conf.get(), "Redistribution"); redist.ok()) redist.put();
+        if (rtr_attrs_compound redist(conf.table(), "Redistribution"); redist.ok()) redist.set_back();
     }
-    conf.put();
+    conf.set_back();
 }
 
 // "IPX Parameters"."EIGRP Configuration"
 void rtr_attrs_config_ipx_eigrp(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     RtrT_IPX_EIGRP *eigrp = Rtr_IPX_EIGRP_Instance_Get(ipx_ptr);
-    rtr_legacy_table conf(ip_obj_h_ptr->ipx_comp_h, "EIGRP Configuration");
+    rtr_attrs_compound conf(ip_obj_h_ptr->ipx_comp_h, "EIGRP Configuration");
     if (!conf.ok()) return;
     if (Rtr_IPX_EIGRP_Status_Get(eigrp) == 1) {
-        rtr_attrs_config_ipx_eigrp_as_parameters(eigrp, conf.get());
-        rtr_ipx_protocol_rows<RtrT_IPX_Interface_EIGRP>(ipx_ptr, conf.get(), "Interface Information",
+        rtr_attrs_config_ipx_eigrp_as_parameters(eigrp, conf.table());
+        rtr_ipx_protocol_rows<RtrT_IPX_Interface_EIGRP>(ipx_ptr, conf.table(), "Interface Information",
                                                         Rtr_IPX_Interface_EIGRP_Settings_Access,
                                                         rtr_attrs_config_ipx_eigrp_interface, true);
     }
-    conf.put();
+    conf.set_back();
 }
 
 // "IPX Parameters"."SAP Configuration"
 void rtr_attrs_config_ipx_sap(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     RtrT_IPX_SAP *sap = Rtr_IPX_SAP_Instance_Get(ipx_ptr);
-    rtr_legacy_table conf(ip_obj_h_ptr->ipx_comp_h, "SAP Configuration");
+    rtr_attrs_compound conf(ip_obj_h_ptr->ipx_comp_h, "SAP Configuration");
     if (!conf.ok()) return;
-    rtr_ipx_protocol_rows<RtrT_IPX_Interface_SAP>(ipx_ptr, conf.get(), "Interface Configuration",
+    rtr_ipx_protocol_rows<RtrT_IPX_Interface_SAP>(ipx_ptr, conf.table(), "Interface Configuration",
                                                   Rtr_IPX_Interface_SAP_Settings_Access,
                                                   rtr_attrs_config_ipx_sap_interface, false);
     if (sap) {
-        rtr_attrs_config_ipx_sap_timer(sap, conf.get());
-        rtr_attrs_config_ipx_sap_static_routes(sap, conf.get());
+        rtr_attrs_config_ipx_sap_timer(sap, conf.table());
+        rtr_attrs_config_ipx_sap_static_routes(sap, conf.table());
     }
-    conf.put();
+    conf.set_back();
 }

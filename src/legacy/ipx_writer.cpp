@@ -3,8 +3,8 @@
 // type-20 helping, and the access lists ("ACL Configuration"."IPX" / "SAP").
 #include <cstring>
 
+#include "attrs/attrs_writer.h"
 #include "core/rtr_description_protocols.h"
-#include "legacy/legacy_table.h"
 #include "legacy/legacy_writers.h"
 #include "vos.h"
 
@@ -42,26 +42,26 @@ void rtr_ipx_any_or_text(rtr_row &row, const char *column, const char *text) noe
 /* "Source" or "Destination" row 0 of an entry row. */
 void rtr_ipx_acl_side(EtsT_Obj_Handle entry_row, const char *side, const char *network, const char *mask,
                       const char *socket, bool extended) noexcept {
-    rtr_legacy_table t(entry_row, side);
+    rtr_attrs_compound t(entry_row, side);
     if (!t.ok()) return;
     rtr_row r(t.row(0));
     rtr_ipx_any_or_text(r, "Address", network);
     r.text("Mask", mask);
     if (extended) rtr_ipx_any_or_text(r, "Socket", socket);
-    t.put();
+    t.set_back();
 }
 
 /* Fills a list's "List Configuration" with its entries; `always` writes an empty table too. */
 template <typename Entry, typename WriteFn>
 void rtr_ipx_acl_entries(EtsT_Obj_Handle list_row, const PrgT_List *entries, bool always, WriteFn write) noexcept {
-    rtr_legacy_table t(list_row, "List Configuration");
+    rtr_attrs_compound t(list_row, "List Configuration");
     if (!t.ok()) return;
     const int32_t m = prg_list_size(entries);
     if (m == 0 && !always) return;
     t.count(m);
     for (int32_t k = 0; k < m; ++k)
         if (const auto *e = static_cast<const Entry *>(prg_list_access(entries, k))) write(e, t.row(k));
-    t.put();
+    t.set_back();
 }
 
 void rtr_attrs_config_ipx_acl_standard_entry(const RtrT_IPX_ACL_Entry *e, EtsT_Obj_Handle row_h) noexcept {
@@ -108,7 +108,7 @@ void rtr_attrs_config_ipx_acl_sap_single(const RtrT_IPX_ACL_SAP *acl, EtsT_Obj_H
 void rtr_attrs_config_ipx_acl(RtrT_IPX *ipx, EtsT_Obj_Handle acl_conf_comp_h) noexcept {
     const int32_t s = Rtr_IPX_Num_ACLs_Get(ipx), e = Rtr_IPX_Num_Extended_ACLs_Get(ipx);
     if (s + e == 0) return;
-    rtr_legacy_table t(acl_conf_comp_h, "IPX");
+    rtr_attrs_compound t(acl_conf_comp_h, "IPX");
     if (!t.ok()) return;
     t.count(s + e);
     for (int32_t i = 0; i < s; ++i)
@@ -116,19 +116,19 @@ void rtr_attrs_config_ipx_acl(RtrT_IPX *ipx, EtsT_Obj_Handle acl_conf_comp_h) no
     for (int32_t j = 0; j < e; ++j)
         if (const RtrT_IPX_ACL_Extended *acl = Rtr_IPX_ACL_Extended_Access(ipx, j))
             rtr_attrs_config_ipx_acl_extended(acl, t.row(s + j));
-    t.put();
+    t.set_back();
 }
 
 /* "ACL Configuration"."SAP". */
 void rtr_attrs_config_ipx_acl_sap(RtrT_IPX *ipx, EtsT_Obj_Handle acl_conf_comp_h) noexcept {
     const int32_t n = Rtr_IPX_Num_SAP_ACLs_Get(ipx);
     if (n == 0) return;
-    rtr_legacy_table t(acl_conf_comp_h, "SAP");
+    rtr_attrs_compound t(acl_conf_comp_h, "SAP");
     if (!t.ok()) return;
     t.count(n);
     for (int32_t i = 0; i < n; ++i)
         if (const RtrT_IPX_ACL_SAP *acl = Rtr_IPX_ACL_SAP_Access(ipx, i)) rtr_attrs_config_ipx_acl_sap_single(acl, t.row(i));
-    t.put();
+    t.set_back();
 }
 
 /* One "Static Route Table" row. */
@@ -188,13 +188,13 @@ void rtr_attrs_config_ipx_router_id(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h
 void rtr_attrs_config_ipx_static_rtes(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
     const int32_t n = Rtr_IPX_Num_Static_Routes_Get(ipx_ptr);
     if (n == 0) return;
-    rtr_legacy_table t(ip_obj_h_ptr->ipx_comp_h, "Static Route Table");
+    rtr_attrs_compound t(ip_obj_h_ptr->ipx_comp_h, "Static Route Table");
     if (!t.ok()) return;
     t.count(n);
     for (int32_t i = 0; i < n; ++i)
         if (const RtrT_IPX_Static_Route *route = Rtr_IPX_Static_Route_Access(ipx_ptr, i))
             rtr_attrs_config_ipx_static_rte(route, t.row(i));
-    t.put();
+    t.set_back();
 }
 
 // "IPX Parameters"."Default Route"
@@ -216,9 +216,9 @@ void rtr_attrs_config_ipx_type20_broadcast_helped(RtrT_IPX *ipx_ptr, RtrT_Attrs_
 
 // "IPX Parameters"."ACL Configuration"
 void rtr_attrs_config_ipx_acls(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) noexcept {
-    rtr_legacy_table t(ip_obj_h_ptr->ipx_comp_h, "ACL Configuration");
+    rtr_attrs_compound t(ip_obj_h_ptr->ipx_comp_h, "ACL Configuration");
     if (!t.ok()) return;
-    rtr_attrs_config_ipx_acl(ipx_ptr, t.get());
-    rtr_attrs_config_ipx_acl_sap(ipx_ptr, t.get());
-    t.put();
+    rtr_attrs_config_ipx_acl(ipx_ptr, t.table());
+    rtr_attrs_config_ipx_acl_sap(ipx_ptr, t.table());
+    t.set_back();
 }

@@ -2,10 +2,9 @@
 // access lists with their entries, and the send/receive filter records that name lists by label.
 #include "legacy/rtr_ipx.h"
 
-#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
-#include "legacy/rtr_ipx_internal.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_IPX_ACL_Filter, 8);
@@ -17,18 +16,16 @@ PrgT_List *rtr_ipx_list(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field) noexce
 
 template <typename T>
 T *rtr_ipx_list_access(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    return rtr_ipx_at<T>(rtr_ipx_list(ipx, field), position);
+    return rtr_list_at<T>(rtr_ipx_list(ipx, field), position);
 }
 
 template <typename T>
 T *rtr_ipx_list_remove(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    PrgT_List *list = rtr_ipx_list(ipx, field);
-    if (!list || position < 0 || position >= list->size) return nullptr;
-    return static_cast<T *>(prg_list_remove(list, position));
+    return rtr_list_take<T>(rtr_ipx_list(ipx, field), position);
 }
 
 void rtr_ipx_list_append(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, void *elem) noexcept {
-    rtr_ipx_append(rtr_ipx_list(ipx, field), elem);
+    if (ipx) rtr_list_append(&(ipx->*field), elem);
 }
 
 void rtr_ipx_acl_entry_release(RtrT_IPX_ACL_Entry *e) noexcept { Rtr_IPX_ACL_Entry_Destroy(e); }
@@ -42,16 +39,6 @@ void rtr_ipx_filter_release(F *filter) noexcept {
 }
 
 } // namespace
-
-void rtr_ipx_text_set(char **field, const char *text) noexcept {
-    if (text) rtr_text_set(field, text);
-}
-
-void rtr_ipx_append(PrgT_List *list, void *elem) noexcept {
-    if (list && elem) prg_list_insert(list, elem, PRGC_LISTPOS_TAIL);
-}
-
-void rtr_ipx_text_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
 extern "C" {
 
@@ -95,7 +82,7 @@ int32_t Rtr_IPX_Type20_Broadcast_Helped_Get(const RtrT_IPX *ipx) noexcept { retu
 void Rtr_IPX_Type20_Broadcast_Helped_Set(RtrT_IPX *ipx, int32_t flag) noexcept { if (ipx) ipx->type20_helped = flag; }
 char *Rtr_IPX_Router_Id_As_String_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->router_id : nullptr; }
 void Rtr_IPX_Router_Id_From_String_Set(RtrT_IPX *ipx, const char *router_id) noexcept {
-    if (ipx) rtr_ipx_text_set(&ipx->router_id, router_id);
+    if (ipx) rtr_text_set_present(&ipx->router_id, router_id);
 }
 
 int32_t Rtr_IPX_Num_Static_Routes_Get(const RtrT_IPX *ipx) noexcept {
@@ -189,19 +176,19 @@ char *Rtr_IPX_Static_Route_Network_As_String_Get(const RtrT_IPX_Static_Route *ro
     return route ? route->network : nullptr;
 }
 void Rtr_IPX_Static_Route_Network_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->network, text);
+    if (route) rtr_text_set_present(&route->network, text);
 }
 char *Rtr_IPX_Static_Route_Mask_As_String_Get(const RtrT_IPX_Static_Route *route) noexcept {
     return route ? route->mask : nullptr;
 }
 void Rtr_IPX_Static_Route_Mask_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->mask, text);
+    if (route) rtr_text_set_present(&route->mask, text);
 }
 char *Rtr_IPX_Static_Route_Next_Hop_As_String_Get(const RtrT_IPX_Static_Route *route) noexcept {
     return route ? route->next_hop : nullptr;
 }
 void Rtr_IPX_Static_Route_Next_Hop_From_String_Set(RtrT_IPX_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->next_hop, text);
+    if (route) rtr_text_set_present(&route->next_hop, text);
 }
 int32_t Rtr_IPX_Static_Route_Tick_Delay_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->tick_delay : 0; }
 void Rtr_IPX_Static_Route_Tick_Delay_Set(RtrT_IPX_Static_Route *route, int32_t ticks) noexcept { if (route) route->tick_delay = ticks; }
@@ -231,11 +218,11 @@ void Rtr_IPX_ACL_Destroy(RtrT_IPX_ACL *acl) noexcept {
     prg_mem_free(acl);
 }
 char *Rtr_IPX_ACL_Label_Get(const RtrT_IPX_ACL *acl) noexcept { return acl ? acl->label : nullptr; }
-void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept { if (acl) rtr_ipx_text_set(&acl->label, label); }
+void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept { if (acl) rtr_text_set_present(&acl->label, label); }
 void Rtr_IPX_ACL_Define(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->defined = 1; }
 void Rtr_IPX_ACL_Reference(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->referenced = 1; }
 void Rtr_IPX_ACL_Insert(RtrT_IPX_ACL *acl, RtrT_IPX_ACL_Entry *entry) noexcept {
-    if (acl) rtr_ipx_append(acl->entry_lptr, entry);
+    if (acl) rtr_list_append(&acl->entry_lptr, entry);
 }
 
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Create(void) noexcept {
@@ -252,10 +239,10 @@ void Rtr_IPX_ACL_Extended_Destroy(RtrT_IPX_ACL_Extended *acl) noexcept {
 }
 char *Rtr_IPX_ACL_Extended_Label_Get(const RtrT_IPX_ACL_Extended *acl) noexcept { return acl ? acl->label : nullptr; }
 void Rtr_IPX_ACL_Extended_Label_Set(RtrT_IPX_ACL_Extended *acl, const char *label) noexcept {
-    if (acl) rtr_ipx_text_set(&acl->label, label);
+    if (acl) rtr_text_set_present(&acl->label, label);
 }
 void Rtr_IPX_ACL_Extended_Insert(RtrT_IPX_ACL_Extended *acl, RtrT_IPX_ACL_Extended_Entry *entry) noexcept {
-    if (acl) rtr_ipx_append(acl->entry_lptr, entry);
+    if (acl) rtr_list_append(&acl->entry_lptr, entry);
 }
 
 RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_ACL_SAP>(); }
@@ -267,12 +254,12 @@ void Rtr_IPX_ACL_SAP_Destroy(RtrT_IPX_ACL_SAP *acl) noexcept {
 }
 char *Rtr_IPX_ACL_SAP_Label_Get(const RtrT_IPX_ACL_SAP *acl) noexcept { return acl ? acl->label : nullptr; }
 void Rtr_IPX_ACL_SAP_Label_Set(RtrT_IPX_ACL_SAP *acl, const char *label) noexcept {
-    if (acl) rtr_ipx_text_set(&acl->label, label);
+    if (acl) rtr_text_set_present(&acl->label, label);
 }
 void Rtr_IPX_ACL_SAP_Insert(RtrT_IPX_ACL_SAP *acl, RtrT_IPX_ACL_SAP_Entry *entry) noexcept {
     if (!acl || !entry) return;
     if (!acl->entry_lptr) acl->entry_lptr = prg_list_create();
-    rtr_ipx_append(acl->entry_lptr, entry);
+    rtr_list_append(&acl->entry_lptr, entry);
 }
 
 RtrT_IPX_ACL_Entry *Rtr_IPX_ACL_Entry_Create(void) noexcept {
@@ -328,18 +315,18 @@ void Rtr_IPX_ACL_SAP_Entry_Action_Set(RtrT_IPX_ACL_SAP_Entry *entry, int32_t act
 RtrT_IPX_ACL_Filter *Rtr_IPX_ACL_Filter_Create(void) noexcept { return rtr_pool_alloc<RtrT_IPX_ACL_Filter>(); }
 void Rtr_IPX_ACL_Filter_Destroy(RtrT_IPX_ACL_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
 void Rtr_IPX_ACL_Filter_Send_Filter_Set(RtrT_IPX_ACL_Filter *filter, const char *label) noexcept {
-    if (filter) rtr_ipx_text_set(&filter->send_filter, label);
+    if (filter) rtr_text_set_present(&filter->send_filter, label);
 }
 void Rtr_IPX_ACL_Filter_Receive_Filter_Set(RtrT_IPX_ACL_Filter *filter, const char *label) noexcept {
-    if (filter) rtr_ipx_text_set(&filter->receive_filter, label);
+    if (filter) rtr_text_set_present(&filter->receive_filter, label);
 }
 RtrT_IPX_SAP_Filter *Rtr_IPX_SAP_Filter_Create(void) noexcept { return rtr_pool_alloc<RtrT_IPX_SAP_Filter>(); }
 void Rtr_IPX_SAP_Filter_Destroy(RtrT_IPX_SAP_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }
 void Rtr_IPX_SAP_Filter_Send_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char *label) noexcept {
-    if (filter) rtr_ipx_text_set(&filter->send_filter, label);
+    if (filter) rtr_text_set_present(&filter->send_filter, label);
 }
 void Rtr_IPX_SAP_Filter_Receive_Filter_Set(RtrT_IPX_SAP_Filter *filter, const char *label) noexcept {
-    if (filter) rtr_ipx_text_set(&filter->receive_filter, label);
+    if (filter) rtr_text_set_present(&filter->receive_filter, label);
 }
 RtrT_IPX_ACL_Filter *rtr_ipx_acl_filter_create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_ACL_Filter>(); }
 void rtr_ipx_acl_filter_destroy(RtrT_IPX_ACL_Filter *filter) noexcept { rtr_ipx_filter_release(filter); }

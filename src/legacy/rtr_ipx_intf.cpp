@@ -1,9 +1,9 @@
 // IPX interface records: networks, helper address, subinterfaces, filters, metric, type-20 flag
 // and the per-interface RIP, EIGRP and SAP settings they own.
 #include "core/rtr_interface.h"
-#include "core/rtr_list.h"
+#include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "legacy/rtr_ipx.h"
-#include "legacy/rtr_ipx_internal.h"
 #include "vos.h"
 
 namespace {
@@ -15,7 +15,7 @@ void rtr_ipx_network_destroy(RtrT_IPX_Interface_Network *net) noexcept {
 }
 
 const RtrT_IPX_Interface_Network *rtr_ipx_secondary(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept {
-    return ipx_intf ? rtr_ipx_at<RtrT_IPX_Interface_Network>(ipx_intf->secondary_network_lptr, position) : nullptr;
+    return ipx_intf ? rtr_list_at<RtrT_IPX_Interface_Network>(ipx_intf->secondary_network_lptr, position) : nullptr;
 }
 
 void rtr_ipx_interface_filter_destroy(RtrT_IPX_Interface_Filter *f) noexcept {
@@ -106,7 +106,7 @@ RtrT_IPX_Interface_Network *Rtr_IPX_Interface_Network_Create(void) noexcept {
 }
 void Rtr_IPX_Interface_Network_Address_Set(RtrT_IPX_Interface_Network *net, const char *address) noexcept {
     if (!net || !address) return;
-    rtr_ipx_text_set(&net->address, address);
+    rtr_text_set_present(&net->address, address);
     net->status = 1;
 }
 void Rtr_IPX_Interface_Network_Encap_Type_Set(RtrT_IPX_Interface_Network *net, int32_t encapsulation) noexcept {
@@ -142,7 +142,7 @@ int32_t Rtr_IPX_Interface_Num_Secondary_Addresses_Get(const RtrT_IPX_Interface *
     return ipx_intf ? prg_list_size(ipx_intf->secondary_network_lptr) : 0;
 }
 void Rtr_IPX_Interface_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept {
-    if (ipx_intf) rtr_ipx_append(ipx_intf->secondary_network_lptr, net);
+    if (ipx_intf) rtr_list_append(&ipx_intf->secondary_network_lptr, net);
 }
 int32_t Rtr_IPX_Interface_Secondary_Network_Status_Get(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept {
     const RtrT_IPX_Interface_Network *net = rtr_ipx_secondary(ipx_intf, position);
@@ -159,17 +159,17 @@ int32_t Rtr_IPX_Interface_Secondary_Network_Encap_Type_Get(const RtrT_IPX_Interf
 void Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept {
     if (!ipx_intf || !net) return;
     if (!ipx_intf->alt_secondary_network_lptr) ipx_intf->alt_secondary_network_lptr = prg_list_create();
-    rtr_ipx_append(ipx_intf->alt_secondary_network_lptr, net);
+    rtr_list_append(&ipx_intf->alt_secondary_network_lptr, net);
 }
 
 void Rtr_IPX_Interface_Helper_Address_Set(RtrT_IPX_Interface *ipx_intf, const char *address) noexcept {
-    if (ipx_intf) rtr_ipx_text_set(&ipx_intf->helper_address, address);
+    if (ipx_intf) rtr_text_set_present(&ipx_intf->helper_address, address);
 }
 char *Rtr_IPX_Interface_Helper_Address_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {
     return ipx_intf ? ipx_intf->helper_address : nullptr;
 }
 void Rtr_IPX_Interface_Helper_Address_List_Set(RtrT_IPX_Interface *ipx_intf, const char *list_name) noexcept {
-    if (ipx_intf) rtr_ipx_text_set(&ipx_intf->helper_list, list_name);
+    if (ipx_intf) rtr_text_set_present(&ipx_intf->helper_list, list_name);
 }
 char *Rtr_IPX_Interface_Helper_Address_List_As_String_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {
     return ipx_intf ? ipx_intf->helper_list : nullptr;
@@ -179,13 +179,13 @@ int32_t Rtr_IPX_Interface_Num_Subinterfaces_Get(const RtrT_IPX_Interface *ipx_in
     return ipx_intf ? prg_list_size(ipx_intf->subintf_lptr) : 0;
 }
 RtrT_IPX_Interface *Rtr_IPX_Interface_Subinterface_Access(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept {
-    return ipx_intf ? rtr_ipx_at<RtrT_IPX_Interface>(ipx_intf->subintf_lptr, position) : nullptr;
+    return ipx_intf ? rtr_list_at<RtrT_IPX_Interface>(ipx_intf->subintf_lptr, position) : nullptr;
 }
 void Rtr_IPX_Interface_Subinterface_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface *ipx_subintf) noexcept {
-    if (ipx_intf) rtr_ipx_append(ipx_intf->subintf_lptr, ipx_subintf);
+    if (ipx_intf) rtr_list_append(&ipx_intf->subintf_lptr, ipx_subintf);
 }
 RtrT_IPX_Interface *Rtr_IPX_Interface_Subinterface_Remove(RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept {
-    if (!rtr_ipx_at<RtrT_IPX_Interface>(ipx_intf ? ipx_intf->subintf_lptr : nullptr, position)) return nullptr;
+    if (!rtr_list_at<RtrT_IPX_Interface>(ipx_intf ? ipx_intf->subintf_lptr : nullptr, position)) return nullptr;
     return static_cast<RtrT_IPX_Interface *>(prg_list_remove(ipx_intf->subintf_lptr, position));
 }
 
@@ -194,28 +194,28 @@ char *Rtr_IPX_Interface_Send_Packet_Filter_Get(RtrT_IPX_Interface *ipx_intf) noe
     return f ? f->send_filter : nullptr;
 }
 void Rtr_IPX_Interface_Send_Packet_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_ACL_Filter *f = rtr_ipx_interface_packet_filter(ipx_intf)) rtr_ipx_text_set(&f->send_filter, label);
+    if (RtrT_IPX_ACL_Filter *f = rtr_ipx_interface_packet_filter(ipx_intf)) rtr_text_set_present(&f->send_filter, label);
 }
 char *Rtr_IPX_Interface_Receive_Packet_Filter_Get(RtrT_IPX_Interface *ipx_intf) noexcept {
     RtrT_IPX_ACL_Filter *f = rtr_ipx_interface_packet_filter(ipx_intf);
     return f ? f->receive_filter : nullptr;
 }
 void Rtr_IPX_Interface_Receive_Packet_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_ACL_Filter *f = rtr_ipx_interface_packet_filter(ipx_intf)) rtr_ipx_text_set(&f->receive_filter, label);
+    if (RtrT_IPX_ACL_Filter *f = rtr_ipx_interface_packet_filter(ipx_intf)) rtr_text_set_present(&f->receive_filter, label);
 }
 char *Rtr_IPX_Interface_Routing_Neighbor_Filter_Get(RtrT_IPX_Interface *ipx_intf) noexcept {
     RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf);
     return f ? f->routing_neighbor_filter : nullptr;
 }
 void Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_ipx_text_set(&f->routing_neighbor_filter, label);
+    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_text_set_present(&f->routing_neighbor_filter, label);
 }
 char *Rtr_IPX_Interface_SAP_Neighbor_Filter_Get(RtrT_IPX_Interface *ipx_intf) noexcept {
     RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf);
     return f ? f->sap_neighbor_filter : nullptr;
 }
 void Rtr_IPX_Interface_SAP_Neighbor_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_ipx_text_set(&f->sap_neighbor_filter, label);
+    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_text_set_present(&f->sap_neighbor_filter, label);
 }
 
 int32_t Rtr_IPX_Interface_Type_20_Propagation_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {

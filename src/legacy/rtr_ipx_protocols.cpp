@@ -1,8 +1,8 @@
 // IPX RIP, SAP and EIGRP records: the processes of an IPX instance and the settings of one IPX
 // interface, with their timers, filters and per-AS values.
-#include "core/rtr_list.h"
+#include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "legacy/rtr_ipx.h"
-#include "legacy/rtr_ipx_internal.h"
 #include "vos.h"
 
 namespace {
@@ -20,7 +20,7 @@ template <typename F, typename MakeFn>
 void rtr_ipx_label_set(F **slot, bool send, const char *label, MakeFn make) noexcept {
     if (!label) return;
     if (!*slot) *slot = make();
-    rtr_ipx_text_set(send ? &(*slot)->send_filter : &(*slot)->receive_filter, label);
+    rtr_text_set_present(send ? &(*slot)->send_filter : &(*slot)->receive_filter, label);
 }
 
 void rtr_ipx_as_value_destroy(Pair *pair) noexcept {
@@ -35,13 +35,12 @@ void rtr_ipx_interface_eigrp_as_value_destroy(PrgT_List *list) noexcept {
 
 /* Appends a pair of one integer for the AS, making the list first. */
 void rtr_ipx_as_value_append(PrgT_List **list, int32_t as_number, int32_t value) noexcept {
-    if (!*list) *list = prg_list_create();
     Pair *pair = Rtr_IPX_Interface_EIGRP_As_Value_Create();
     Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
     auto *block = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
     *block = value;
     Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, block);
-    rtr_ipx_append(*list, pair);
+    rtr_list_append(list, pair);
 }
 
 /* Sets flag `which` (0 incremental, 1 RSUP-only) of the AS's single two-flag pair. */
@@ -53,7 +52,7 @@ void rtr_ipx_sap_incremental_set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_num
         pair = Rtr_IPX_Interface_EIGRP_As_Value_Create();
         Rtr_IPX_Interface_EIGRP_As_Number_Set(pair, as_number);
         Rtr_IPX_Interface_EIGRP_As_Value_Set(pair, static_cast<int32_t *>(prg_mem_alloc(2 * sizeof(int32_t))));
-        rtr_ipx_append(eigrp->sap_incremental_lptr, pair);
+        rtr_list_append(&eigrp->sap_incremental_lptr, pair);
     }
     pair->value[which] = flag;
 }
@@ -81,8 +80,8 @@ void Rtr_IPX_RIP_Destroy(RtrT_IPX_RIP *rip) noexcept {
     if (!rip) return;
     rtr_ipx_acl_filter_destroy(rip->route_filter);
     rtr_ipx_sap_filter_destroy(rip->periodic_sap_filter);
-    rtr_ipx_text_list_destroy(rip->reserved_lptr);
-    rtr_ipx_text_list_destroy(rip->no_network_lptr);
+    rtr_text_list_destroy(&rip->reserved_lptr);
+    rtr_text_list_destroy(&rip->no_network_lptr);
     Rtr_IPX_Rte_Proto_Redist_Destroy(rip->redist);
     prg_mem_free(rip);
 }
@@ -90,10 +89,10 @@ int32_t Rtr_IPX_RIP_Status_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? 
 void Rtr_IPX_RIP_Status_Set(RtrT_IPX_RIP *rip, int32_t status) noexcept { if (rip) rip->status = status; }
 int32_t Rtr_IPX_RIP_Num_No_Networks_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? prg_list_size(rip->no_network_lptr) : 0; }
 char *Rtr_IPX_RIP_No_Network_Access(const RtrT_IPX_RIP *rip, int32_t position) noexcept {
-    return rip ? rtr_ipx_at<char>(rip->no_network_lptr, position) : nullptr;
+    return rip ? rtr_list_at<char>(rip->no_network_lptr, position) : nullptr;
 }
 void Rtr_IPX_RIP_No_Network_Append(RtrT_IPX_RIP *rip, const char *network) noexcept {
-    if (rip && network) rtr_ipx_append(rip->no_network_lptr, prg_string_copy(network));
+    if (rip && network) rtr_list_append(&rip->no_network_lptr, prg_string_copy(network));
 }
 void Rtr_IPX_RIP_No_Network_All(RtrT_IPX_RIP *rip) noexcept { if (rip) rip->no_network_all = 1; }
 char *Rtr_IPX_RIP_Send_Route_Filter_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? rtr_ipx_label(rip->route_filter, true) : nullptr; }
@@ -158,7 +157,7 @@ char *Rtr_IPX_Interface_RIP_Advertise_Default_Only_Get(const RtrT_IPX_Interface_
     return rip ? rip->advertise_default_only : nullptr;
 }
 void Rtr_IPX_Interface_RIP_Advertise_Default_Only_Set(RtrT_IPX_Interface_RIP *rip, const char *network) noexcept {
-    if (rip) rtr_ipx_text_set(&rip->advertise_default_only, network);
+    if (rip) rtr_text_set_present(&rip->advertise_default_only, network);
 }
 char *Rtr_IPX_Interface_RIP_Send_Route_Filter_Get(const RtrT_IPX_Interface_RIP *rip) noexcept {
     return rip ? rtr_ipx_label(rip->route_filter, true) : nullptr;
@@ -219,10 +218,10 @@ int32_t Rtr_IPX_SAP_GNS_Response_Delay_Get(const RtrT_IPX_SAP *sap) noexcept { r
 void Rtr_IPX_SAP_GNS_Response_Delay_Set(RtrT_IPX_SAP *sap, int32_t value) noexcept { if (sap) sap->timer->gns_response_delay = value; }
 int32_t Rtr_IPX_SAP_Num_Static_Routes_Get(const RtrT_IPX_SAP *sap) noexcept { return sap ? prg_list_size(sap->static_route_lptr) : 0; }
 RtrT_IPX_SAP_Static_Route *Rtr_IPX_SAP_Static_Route_Access(const RtrT_IPX_SAP *sap, int32_t position) noexcept {
-    return sap ? rtr_ipx_at<RtrT_IPX_SAP_Static_Route>(sap->static_route_lptr, position) : nullptr;
+    return sap ? rtr_list_at<RtrT_IPX_SAP_Static_Route>(sap->static_route_lptr, position) : nullptr;
 }
 void Rtr_IPX_SAP_Static_Route_Append(RtrT_IPX_SAP *sap, RtrT_IPX_SAP_Static_Route *route) noexcept {
-    if (sap) rtr_ipx_append(sap->static_route_lptr, route);
+    if (sap) rtr_list_append(&sap->static_route_lptr, route);
 }
 
 RtrT_IPX_SAP_Static_Route *Rtr_IPX_SAP_Static_Route_Create(void) noexcept {
@@ -236,16 +235,16 @@ void Rtr_IPX_SAP_Static_Route_Destroy(RtrT_IPX_SAP_Static_Route *route) noexcept
     prg_mem_free(route);
 }
 void Rtr_IPX_SAP_Static_Route_Service_Type_Set(RtrT_IPX_SAP_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->service_type, text);
+    if (route) rtr_text_set_present(&route->service_type, text);
 }
 void Rtr_IPX_SAP_Static_Route_Name_Set(RtrT_IPX_SAP_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->server_name, text);
+    if (route) rtr_text_set_present(&route->server_name, text);
 }
 void Rtr_IPX_SAP_Static_Route_Address_Set(RtrT_IPX_SAP_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->address, text);
+    if (route) rtr_text_set_present(&route->address, text);
 }
 void Rtr_IPX_SAP_Static_Route_Socket_Set(RtrT_IPX_SAP_Static_Route *route, const char *text) noexcept {
-    if (route) rtr_ipx_text_set(&route->socket, text);
+    if (route) rtr_text_set_present(&route->socket, text);
 }
 void Rtr_IPX_SAP_Static_Route_Hop_Count_Set(RtrT_IPX_SAP_Static_Route *route, int32_t hops) noexcept {
     if (route) route->hop_count = hops;
@@ -293,19 +292,19 @@ void Rtr_IPX_Interface_SAP_Multiplier_Set(RtrT_IPX_Interface_SAP *sap, int32_t m
 }
 char *Rtr_IPX_Interface_SAP_Helper_Address_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->helper_address : nullptr; }
 void Rtr_IPX_Interface_SAP_Helper_Address_Set(RtrT_IPX_Interface_SAP *sap, const char *text) noexcept {
-    if (sap) rtr_ipx_text_set(&sap->helper_address, text);
+    if (sap) rtr_text_set_present(&sap->helper_address, text);
 }
 char *Rtr_IPX_Interface_SAP_Output_GGS_Filter_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
     return sap ? sap->output_ggs_filter : nullptr;
 }
 void Rtr_IPX_Interface_SAP_Output_GGS_Filter_Set(RtrT_IPX_Interface_SAP *sap, const char *text) noexcept {
-    if (sap) rtr_ipx_text_set(&sap->output_ggs_filter, text);
+    if (sap) rtr_text_set_present(&sap->output_ggs_filter, text);
 }
 char *Rtr_IPX_Interface_SAP_Output_GNS_Filter_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
     return sap ? sap->output_gns_filter : nullptr;
 }
 void Rtr_IPX_Interface_SAP_Output_GNS_Filter_Set(RtrT_IPX_Interface_SAP *sap, const char *text) noexcept {
-    if (sap) rtr_ipx_text_set(&sap->output_gns_filter, text);
+    if (sap) rtr_text_set_present(&sap->output_gns_filter, text);
 }
 char *Rtr_IPX_Interface_SAP_Input_Filter_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
     return sap ? rtr_ipx_label(sap->sap_filter, false) : nullptr;
@@ -336,10 +335,10 @@ int32_t Rtr_IPX_EIGRP_Status_Get(const RtrT_IPX_EIGRP *eigrp) noexcept { return 
 void Rtr_IPX_EIGRP_Status_Set(RtrT_IPX_EIGRP *eigrp, int32_t status) noexcept { if (eigrp) eigrp->status = status; }
 int32_t Rtr_IPX_EIGRP_Num_Processes_Get(const RtrT_IPX_EIGRP *eigrp) noexcept { return eigrp ? prg_list_size(eigrp->process_lptr) : 0; }
 RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Process_Access(const RtrT_IPX_EIGRP *eigrp, int32_t position) noexcept {
-    return eigrp ? rtr_ipx_at<RtrT_IPX_EIGRP_Process>(eigrp->process_lptr, position) : nullptr;
+    return eigrp ? rtr_list_at<RtrT_IPX_EIGRP_Process>(eigrp->process_lptr, position) : nullptr;
 }
 void Rtr_IPX_EIGRP_Process_Append(RtrT_IPX_EIGRP *eigrp, RtrT_IPX_EIGRP_Process *process) noexcept {
-    if (eigrp) rtr_ipx_append(eigrp->process_lptr, process);
+    if (eigrp) rtr_list_append(&eigrp->process_lptr, process);
 }
 RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Create_AS(int32_t as_number) noexcept {
     auto *p = rtr_plain_alloc<RtrT_IPX_EIGRP_Process>();
@@ -350,7 +349,7 @@ RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Create_AS(int32_t as_number) noexcept {
 }
 void Rtr_IPX_EIGRP_Destroy_AS(RtrT_IPX_EIGRP_Process *process) noexcept {
     if (!process) return;
-    rtr_ipx_text_list_destroy(process->network_lptr);
+    rtr_text_list_destroy(&process->network_lptr);
     rtr_ipx_acl_filter_destroy(process->route_filter);
     rtr_ipx_sap_filter_destroy(process->periodic_sap_filter);
     Rtr_IPX_Rte_Proto_Redist_Destroy(process->redist);
@@ -361,10 +360,10 @@ int32_t Rtr_IPX_EIGRP_Process_Num_Networks_Get(const RtrT_IPX_EIGRP_Process *pro
     return process ? prg_list_size(process->network_lptr) : 0;
 }
 char *Rtr_IPX_EIGRP_Process_Network_Access(const RtrT_IPX_EIGRP_Process *process, int32_t position) noexcept {
-    return process ? rtr_ipx_at<char>(process->network_lptr, position) : nullptr;
+    return process ? rtr_list_at<char>(process->network_lptr, position) : nullptr;
 }
 void Rtr_IPX_EIGRP_Process_Network_Append(RtrT_IPX_EIGRP_Process *process, const char *network) noexcept {
-    if (process && network) rtr_ipx_append(process->network_lptr, prg_string_copy(network));
+    if (process && network) rtr_list_append(&process->network_lptr, prg_string_copy(network));
 }
 void Rtr_IPX_EIGRP_Process_Network_All(RtrT_IPX_EIGRP_Process *process) noexcept { if (process) process->all_networks = 1; }
 char *Rtr_IPX_EIGRP_Process_Send_Route_Filter_Get(const RtrT_IPX_EIGRP_Process *process) noexcept {
@@ -399,7 +398,7 @@ RtrT_IPX_Interface_EIGRP *Rtr_IPX_Interface_EIGRP_Create(void) noexcept {
 }
 void Rtr_IPX_Interface_EIGRP_Destroy(RtrT_IPX_Interface_EIGRP *eigrp) noexcept {
     if (!eigrp) return;
-    rtr_ipx_text_list_destroy(eigrp->as_lptr);
+    rtr_text_list_destroy(&eigrp->as_lptr);
     for (PrgT_List *list : {eigrp->hello_interval_lptr, eigrp->hold_time_lptr, eigrp->holddown_lptr,
                             eigrp->bandwidth_percent_lptr, eigrp->split_horizon_lptr, eigrp->sap_incremental_lptr})
         rtr_ipx_interface_eigrp_as_value_destroy(list);
@@ -414,19 +413,19 @@ void Rtr_IPX_Interface_EIGRP_AS_Number_Append(RtrT_IPX_Interface_EIGRP *eigrp, i
     if (!eigrp) return;
     auto *block = static_cast<int32_t *>(prg_mem_alloc(sizeof(int32_t)));
     *block = as_number;
-    rtr_ipx_append(eigrp->as_lptr, block);
+    rtr_list_append(&eigrp->as_lptr, block);
 }
 void Rtr_IPX_Interface_EIGRP_AS_Number_Append_Unique(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number) noexcept {
     if (!eigrp) return;
     for (int32_t pos = prg_list_size(eigrp->as_lptr) - 1; pos >= 0; --pos)
-        if (const int32_t *as = rtr_ipx_at<int32_t>(eigrp->as_lptr, pos); as && *as == as_number) return;
+        if (const int32_t *as = rtr_list_at<int32_t>(eigrp->as_lptr, pos); as && *as == as_number) return;
     Rtr_IPX_Interface_EIGRP_AS_Number_Append(eigrp, as_number);
 }
 int32_t Rtr_IPX_Interface_EIGRP_Num_ASes_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept {
     return eigrp ? prg_list_size(eigrp->as_lptr) : 0;
 }
 int32_t *Rtr_IPX_Interface_EIGRP_AS_Access(const RtrT_IPX_Interface_EIGRP *eigrp, int32_t position) noexcept {
-    return eigrp ? rtr_ipx_at<int32_t>(eigrp->as_lptr, position) : nullptr;
+    return eigrp ? rtr_list_at<int32_t>(eigrp->as_lptr, position) : nullptr;
 }
 PrgT_List *Rtr_IPX_Interface_EIGRP_Hello_Interval_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept {
     return eigrp ? eigrp->hello_interval_lptr : nullptr;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/rtr_interface.h"
-#include "core/rtr_list.h"
-#include "legacy/rtr_ipx_internal.h"
+#include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 namespace {
@@ -14,7 +14,7 @@ void rtr_legacy_free(void *p) noexcept { prg_mem_free(p); }
 
 template <typename T>
 void rtr_legacy_list_remove_at(PrgT_List *list, int32_t pos, T **out) noexcept {
-    *out = rtr_ipx_at<T>(list, pos) ? static_cast<T *>(prg_list_remove(list, pos)) : nullptr;
+    *out = rtr_list_take<T>(list, pos);
 }
 
 /* Removes the first text equal to `protocol` (exact) and releases it. */
@@ -60,21 +60,21 @@ int32_t Rtr_Legacy_TB_Num_Interfaces_Get(const RtrT_Legacy_TB_Instance *instance
     return instance ? prg_list_size(instance->tb_intf_lptr) : 0;
 }
 RtrT_Legacy_TB_Intf *Rtr_Legacy_TB_Intf_Access(const RtrT_Legacy_TB_Instance *instance, int32_t position) noexcept {
-    return instance ? rtr_ipx_at<RtrT_Legacy_TB_Intf>(instance->tb_intf_lptr, position) : nullptr;
+    return instance ? rtr_list_at<RtrT_Legacy_TB_Intf>(instance->tb_intf_lptr, position) : nullptr;
 }
 void Rtr_Legacy_TB_Intf_Append(RtrT_Legacy_TB_Instance *instance, RtrT_Legacy_TB_Intf *tb_intf) noexcept {
-    if (instance) rtr_ipx_append(instance->tb_intf_lptr, tb_intf);
+    if (instance) rtr_list_append(&instance->tb_intf_lptr, tb_intf);
 }
 RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Get(RtrT_Legacy_TB_Instance *instance, int32_t group_id) noexcept {
     if (!instance) return nullptr;
     for (RtrT_Legacy_TB_Bridge_Group *g : rtr_list_of<RtrT_Legacy_TB_Bridge_Group>(instance->bridge_group_lptr))
         if (g && g->group_id == group_id) return g;
     RtrT_Legacy_TB_Bridge_Group *g = Rtr_Legacy_TB_Bridge_Group_Create(group_id);
-    rtr_ipx_append(instance->bridge_group_lptr, g);
+    rtr_list_append(&instance->bridge_group_lptr, g);
     return g;
 }
 void Rtr_Legacy_TB_Bridge_Group_Append(RtrT_Legacy_TB_Instance *instance, RtrT_Legacy_TB_Bridge_Group *group) noexcept {
-    if (instance) rtr_ipx_append(instance->bridge_group_lptr, group);
+    if (instance) rtr_list_append(&instance->bridge_group_lptr, group);
 }
 RtrT_Legacy_TB_Intf *Rtr_Legacy_TB_Intf_Create(void) noexcept {
     auto *t = rtr_plain_alloc<RtrT_Legacy_TB_Intf>();
@@ -91,7 +91,7 @@ void Rtr_Legacy_TB_Intf_Destroy(RtrT_Legacy_TB_Intf *tb_intf) noexcept {
 void Rtr_Legacy_TB_Intf_Subinterface_Append(RtrT_Legacy_TB_Intf *tb_intf, RtrT_Legacy_TB_Intf *tb_subintf) noexcept {
     if (!tb_intf || !tb_subintf) return;
     if (!tb_intf->subintf_lptr) tb_intf->subintf_lptr = prg_list_create();
-    rtr_ipx_append(tb_intf->subintf_lptr, tb_subintf);
+    rtr_list_append(&tb_intf->subintf_lptr, tb_subintf);
 }
 void Rtr_Legacy_TB_Intf_Reference_Set(RtrT_Legacy_TB_Intf *tb_intf, RtrT_Interface *intf_ptr) noexcept {
     if (tb_intf && intf_ptr && Rtr_Interface_Media_Type_Get(intf_ptr) != 0) tb_intf->intf_ptr = intf_ptr;
@@ -125,16 +125,16 @@ RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Create(int32_t group_id)
 }
 void Rtr_Legacy_TB_Bridge_Group_Destroy(RtrT_Legacy_TB_Bridge_Group *group) noexcept {
     if (!group) return;
-    rtr_ipx_text_list_destroy(group->bridged_lptr);
-    rtr_ipx_text_list_destroy(group->routed_lptr);
+    rtr_text_list_destroy(&group->bridged_lptr);
+    rtr_text_list_destroy(&group->routed_lptr);
     prg_mem_free(group->stp_protocol);
     prg_mem_free(group);
 }
 void Rtr_Legacy_TB_Add_Bridged_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
-    if (group && protocol) rtr_ipx_append(group->bridged_lptr, prg_string_copy(protocol));
+    if (group && protocol) rtr_list_append(&group->bridged_lptr, prg_string_copy(protocol));
 }
 void Rtr_Legacy_TB_Add_Routed_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
-    if (group && protocol) rtr_ipx_append(group->routed_lptr, prg_string_copy(protocol));
+    if (group && protocol) rtr_list_append(&group->routed_lptr, prg_string_copy(protocol));
 }
 void Rtr_Legacy_TB_Remove_Bridged_Protocol(RtrT_Legacy_TB_Bridge_Group *group, const char *protocol) noexcept {
     if (group) rtr_legacy_protocol_remove(group->bridged_lptr, protocol);
@@ -167,10 +167,10 @@ int32_t Rtr_Legacy_SB_Num_Interfaces_Get(const RtrT_Legacy_SB_Instance *instance
     return instance ? prg_list_size(instance->srb_intf_lptr) : 0;
 }
 RtrT_Legacy_Source_Intf *Rtr_Legacy_SB_Intf_Access(const RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
-    return instance ? rtr_ipx_at<RtrT_Legacy_Source_Intf>(instance->srb_intf_lptr, position) : nullptr;
+    return instance ? rtr_list_at<RtrT_Legacy_Source_Intf>(instance->srb_intf_lptr, position) : nullptr;
 }
 void Rtr_Legacy_SB_Intf_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_Source_Intf *srb_intf) noexcept {
-    if (instance) rtr_ipx_append(instance->srb_intf_lptr, srb_intf);
+    if (instance) rtr_list_append(&instance->srb_intf_lptr, srb_intf);
 }
 RtrT_Legacy_Source_Intf *Rtr_Legacy_SB_Intf_Remove(RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
     RtrT_Legacy_Source_Intf *out = nullptr;
@@ -181,10 +181,10 @@ int32_t Rtr_Legacy_SB_Num_ACLs_Get(const RtrT_Legacy_SB_Instance *instance) noex
     return instance ? prg_list_size(instance->acl_lptr) : 0;
 }
 RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Access(const RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
-    return instance ? rtr_ipx_at<RtrT_Legacy_SB_ACL>(instance->acl_lptr, position) : nullptr;
+    return instance ? rtr_list_at<RtrT_Legacy_SB_ACL>(instance->acl_lptr, position) : nullptr;
 }
 void Rtr_Legacy_SB_ACL_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_ACL *acl) noexcept {
-    if (instance) rtr_ipx_append(instance->acl_lptr, acl);
+    if (instance) rtr_list_append(&instance->acl_lptr, acl);
 }
 RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Remove(RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
     RtrT_Legacy_SB_ACL *out = nullptr;
@@ -192,10 +192,10 @@ RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Remove(RtrT_Legacy_SB_Instance *instance, 
     return out;
 }
 void Rtr_Legacy_SB_Ring_Group_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_Ring_Group *ring_group) noexcept {
-    if (instance) rtr_ipx_append(instance->ring_group_lptr, ring_group);
+    if (instance) rtr_list_append(&instance->ring_group_lptr, ring_group);
 }
 void Rtr_Legacy_SB_TLB_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_TLB *tlb) noexcept {
-    if (instance) rtr_ipx_append(instance->tlb_lptr, tlb);
+    if (instance) rtr_list_append(&instance->tlb_lptr, tlb);
 }
 RtrT_Legacy_SB_Ring_Group *Rtr_Legacy_SB_Ring_Group_Create(int32_t ring_number) noexcept {
     auto *rg = rtr_plain_alloc<RtrT_Legacy_SB_Ring_Group>();
@@ -208,7 +208,7 @@ void Rtr_Legacy_SB_Ring_Group_Destroy(RtrT_Legacy_SB_Ring_Group *ring_group) noe
     prg_mem_free(ring_group);
 }
 void Rtr_Legacy_SB_Ring_Group_Virtual_Mac_Address_Set(RtrT_Legacy_SB_Ring_Group *ring_group, const char *mac) noexcept {
-    if (ring_group) rtr_ipx_text_set(&ring_group->virtual_mac, mac);
+    if (ring_group) rtr_text_set_present(&ring_group->virtual_mac, mac);
 }
 RtrT_Legacy_SB_TLB *Rtr_Legacy_SB_TLB_Create(int32_t ring_group) noexcept {
     auto *tlb = rtr_plain_alloc<RtrT_Legacy_SB_TLB>();
@@ -243,7 +243,7 @@ void Rtr_Legacy_SB_Intf_Reference_Set(RtrT_Legacy_Source_Intf *srb_intf, RtrT_In
 void Rtr_Legacy_SB_Intf_Subinterface_Append(RtrT_Legacy_Source_Intf *srb_intf, RtrT_Legacy_Source_Intf *srb_subintf) noexcept {
     if (!srb_intf || !srb_subintf) return;
     if (!srb_intf->subintf_lptr) srb_intf->subintf_lptr = prg_list_create();
-    rtr_ipx_append(srb_intf->subintf_lptr, srb_subintf);
+    rtr_list_append(&srb_intf->subintf_lptr, srb_subintf);
 }
 void Rtr_Legacy_SB_Intf_Source_Ring_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->source_ring = value; }
 void Rtr_Legacy_SB_Intf_Bridge_Number_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->bridge_number = value; }
@@ -252,10 +252,10 @@ void Rtr_Legacy_SB_Intf_Spanning_Status_Set(RtrT_Legacy_Source_Intf *s, int32_t 
 void Rtr_Legacy_SB_Intf_Ring_Speed_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->ring_speed = value; }
 void Rtr_Legacy_SB_Intf_Bridge_Group_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->bridge_group = value; }
 void Rtr_Legacy_SB_Intf_Input_Address_List_Set(RtrT_Legacy_Source_Intf *s, const char *list) noexcept {
-    if (s) rtr_ipx_text_set(&s->input_address_list, list);
+    if (s) rtr_text_set_present(&s->input_address_list, list);
 }
 void Rtr_Legacy_SB_Intf_Output_Address_List_Set(RtrT_Legacy_Source_Intf *s, const char *list) noexcept {
-    if (s) rtr_ipx_text_set(&s->output_address_list, list);
+    if (s) rtr_text_set_present(&s->output_address_list, list);
 }
 RtrT_DLSW_Intf_Rif *Rtr_Legacy_SB_Intf_Rif_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Intf_Rif>(); }
 void Rtr_Legacy_SB_Intf_Rif_Destroy(RtrT_DLSW_Intf_Rif *rif) noexcept {
@@ -276,7 +276,7 @@ void Rtr_Legacy_SB_ACL_Destroy(RtrT_Legacy_SB_ACL *acl) noexcept {
     prg_mem_free(acl);
 }
 char *Rtr_Legacy_SB_ACL_Name_Get(const RtrT_Legacy_SB_ACL *acl) noexcept { return acl ? acl->name : nullptr; }
-void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexcept { if (acl) rtr_ipx_text_set(&acl->name, name); }
+void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexcept { if (acl) rtr_text_set_present(&acl->name, name); }
 RtrT_Legacy_SB_ACL_Entry *Rtr_Legacy_SB_ACL_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_Legacy_SB_ACL_Entry>();
     e->action = 2;
@@ -289,16 +289,16 @@ void Rtr_Legacy_SB_ACL_Entry_Destroy(RtrT_Legacy_SB_ACL_Entry *entry) noexcept {
 }
 void Rtr_Legacy_SB_ACL_Entry_Action_Set(RtrT_Legacy_SB_ACL_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
 void Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(RtrT_Legacy_SB_ACL_Entry *e, const char *text) noexcept {
-    if (e) rtr_ipx_text_set(&e->src_address, text);
+    if (e) rtr_text_set_present(&e->src_address, text);
 }
 void Rtr_Legacy_SB_ACL_Entry_Source_Mask_Set(RtrT_Legacy_SB_ACL_Entry *e, const char *text) noexcept {
-    if (e) rtr_ipx_text_set(&e->src_mask, text);
+    if (e) rtr_text_set_present(&e->src_mask, text);
 }
 void Rtr_Legacy_SB_ACL_Entry_Destination_Address_Set(RtrT_Legacy_SB_ACL_Entry *e, const char *text) noexcept {
-    if (e) rtr_ipx_text_set(&e->dst_address, text);
+    if (e) rtr_text_set_present(&e->dst_address, text);
 }
 void Rtr_Legacy_SB_ACL_Entry_Destination_Mask_Set(RtrT_Legacy_SB_ACL_Entry *e, const char *text) noexcept {
-    if (e) rtr_ipx_text_set(&e->dst_mask, text);
+    if (e) rtr_text_set_present(&e->dst_mask, text);
 }
 
 // ---- RSRB ----------------------------------------------------------------------------------------
@@ -315,10 +315,10 @@ void Rtr_RSRB_Group_Destroy(RtrT_RSRB_Group *group) noexcept {
 }
 int32_t Rtr_RSRB_Group_Num_Peers_Get(const RtrT_RSRB_Group *group) noexcept { return group ? prg_list_size(group->peer_lptr) : 0; }
 RtrT_RSRB_Peer *Rtr_RSRB_Group_Peer_Access(const RtrT_RSRB_Group *group, int32_t position) noexcept {
-    return group ? rtr_ipx_at<RtrT_RSRB_Peer>(group->peer_lptr, position) : nullptr;
+    return group ? rtr_list_at<RtrT_RSRB_Peer>(group->peer_lptr, position) : nullptr;
 }
 void Rtr_RSRB_Group_Peer_Append(RtrT_RSRB_Group *group, RtrT_RSRB_Peer *peer) noexcept {
-    if (group) rtr_ipx_append(group->peer_lptr, peer);
+    if (group) rtr_list_append(&group->peer_lptr, peer);
 }
 RtrT_RSRB_Peer *Rtr_RSRB_Peer_Create(int32_t ring_number) noexcept {
     auto *p = rtr_plain_alloc<RtrT_RSRB_Peer>();
@@ -339,12 +339,12 @@ int32_t Rtr_RSRB_Peer_DLCI_Number_Get(const RtrT_RSRB_Peer *peer) noexcept { ret
 void Rtr_RSRB_Peer_Local_ACK_Status_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->local_ack = value; }
 void Rtr_RSRB_Peer_TCP_Receive_Window_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->tcp_receive_window = value; }
 void Rtr_RSRB_Peer_Largest_Frame_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->largest_frame = value; }
-void Rtr_RSRB_Peer_IP_Address_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept { if (peer) rtr_ipx_text_set(&peer->ip_address, text); }
+void Rtr_RSRB_Peer_IP_Address_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept { if (peer) rtr_text_set_present(&peer->ip_address, text); }
 void Rtr_RSRB_Peer_Interface_Name_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept {
-    if (peer) rtr_ipx_text_set(&peer->interface_name, text);
+    if (peer) rtr_text_set_present(&peer->interface_name, text);
 }
 void Rtr_RSRB_Peer_Virtual_Mac_Address_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept {
-    if (peer) rtr_ipx_text_set(&peer->virtual_mac, text);
+    if (peer) rtr_text_set_present(&peer->virtual_mac, text);
 }
 
 // ---- DLSw+ ---------------------------------------------------------------------------------------
@@ -383,15 +383,15 @@ int32_t Rtr_DLSW_Group_Num_Remote_Peers_Get(const RtrT_DLSW_Group *group) noexce
     return group ? prg_list_size(group->remote_peer_lptr) : 0;
 }
 RtrT_DLSW_Remote_Peer *Rtr_DLSW_Group_Remote_Peer_Access(const RtrT_DLSW_Group *group, int32_t position) noexcept {
-    return group ? rtr_ipx_at<RtrT_DLSW_Remote_Peer>(group->remote_peer_lptr, position) : nullptr;
+    return group ? rtr_list_at<RtrT_DLSW_Remote_Peer>(group->remote_peer_lptr, position) : nullptr;
 }
 void Rtr_DLSW_Group_Remote_Peer_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Remote_Peer *peer) noexcept {
-    if (group) rtr_ipx_append(group->remote_peer_lptr, peer);
+    if (group) rtr_list_append(&group->remote_peer_lptr, peer);
 }
-void Rtr_DLSW_Group_Ring_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Ring *ring) noexcept { if (group) rtr_ipx_append(group->ring_lptr, ring); }
-void Rtr_DLSW_Group_Port_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Port *port) noexcept { if (group) rtr_ipx_append(group->port_lptr, port); }
+void Rtr_DLSW_Group_Ring_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Ring *ring) noexcept { if (group) rtr_list_append(&group->ring_lptr, ring); }
+void Rtr_DLSW_Group_Port_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Port *port) noexcept { if (group) rtr_list_append(&group->port_lptr, port); }
 void Rtr_DLSW_Group_Bridge_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Bridge *bridge) noexcept {
-    if (group) rtr_ipx_append(group->bridge_lptr, bridge);
+    if (group) rtr_list_append(&group->bridge_lptr, bridge);
 }
 RtrT_DLSW_Local_Peer *Rtr_DLSW_Local_Peer_Create(void) noexcept {
     auto *p = rtr_plain_alloc<RtrT_DLSW_Local_Peer>();
@@ -403,7 +403,7 @@ void Rtr_DLSW_Local_Peer_Destroy(RtrT_DLSW_Local_Peer *peer) noexcept {
     prg_mem_free(peer->peer_address);
     prg_mem_free(peer);
 }
-void Rtr_DLSW_Local_Peer_Address_Set(RtrT_DLSW_Local_Peer *p, const char *text) noexcept { if (p) rtr_ipx_text_set(&p->peer_address, text); }
+void Rtr_DLSW_Local_Peer_Address_Set(RtrT_DLSW_Local_Peer *p, const char *text) noexcept { if (p) rtr_text_set_present(&p->peer_address, text); }
 void Rtr_DLSW_Local_Peer_Group_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->group = value; }
 void Rtr_DLSW_Local_Peer_Cluster_ID_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->cluster_id = value; }
 void Rtr_DLSW_Local_Peer_Cost_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->cost = value; }
@@ -425,15 +425,15 @@ void Rtr_DLSW_Remote_Peer_Destroy(RtrT_DLSW_Remote_Peer *peer) noexcept {
     prg_mem_free(peer->dest_mac_filter);
     prg_mem_free(peer);
 }
-void Rtr_DLSW_Remote_Peer_IP_Address_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept { if (p) rtr_ipx_text_set(&p->ip_address, text); }
+void Rtr_DLSW_Remote_Peer_IP_Address_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept { if (p) rtr_text_set_present(&p->ip_address, text); }
 void Rtr_DLSW_Remote_Peer_Interface_Name_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
-    if (p) rtr_ipx_text_set(&p->interface_name, text);
+    if (p) rtr_text_set_present(&p->interface_name, text);
 }
 void Rtr_DLSW_Remote_Peer_Destination_MAC_Address_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
-    if (p) rtr_ipx_text_set(&p->dest_mac, text);
+    if (p) rtr_text_set_present(&p->dest_mac, text);
 }
 void Rtr_DLSW_Remote_Peer_Destination_MAC_Filter_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
-    if (p) rtr_ipx_text_set(&p->dest_mac_filter, text);
+    if (p) rtr_text_set_present(&p->dest_mac_filter, text);
 }
 void Rtr_DLSW_Remote_Peer_Encapsulation_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->encapsulation = value; }
 void Rtr_DLSW_Remote_Peer_DLCI_Number_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->dlci = value; }
@@ -465,7 +465,7 @@ void Rtr_DLSW_Port_Destroy(RtrT_DLSW_Port *port) noexcept {
 }
 void Rtr_DLSW_Port_List_Number_Set(RtrT_DLSW_Port *port, int32_t value) noexcept { if (port) port->list_number = value; }
 void Rtr_DLSW_Port_Interface_Name_Set(RtrT_DLSW_Port *port, const char *text) noexcept {
-    if (port) rtr_ipx_text_set(&port->interface_name, text);
+    if (port) rtr_text_set_present(&port->interface_name, text);
 }
 RtrT_DLSW_Timer *Rtr_DLSW_Timer_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Timer>(); }
 void Rtr_DLSW_Timer_Destroy(RtrT_DLSW_Timer *timer) noexcept { rtr_legacy_free(timer); }

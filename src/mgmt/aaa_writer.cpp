@@ -7,6 +7,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
+#include "core/rtr_record.h"
 #include "ets_topo.h"
 #include "mgmt/mgmt_writers.h"
 
@@ -14,44 +15,40 @@ namespace {
 
 constexpr size_t kAaaTextLimit = 512; /* banner and fail message: longer texts are not written */
 
-template <typename T>
-T *rtr_aaa_at(PrgT_List *list, int32_t i) noexcept { return static_cast<T *>(prg_list_access(list, i)); }
-
 const char *const kFunctionality[] = {"Authentication", "Accounting", "Authorization"};
 const char *const kNotice[] = {"Stop-Only", "Start-Stop", "Stop-Failure"};
 
 /* ---- session information ---- */
 
-void rtr_aaa_session_method_row(const RtrT_Edm_AAA_Session_Methods *m, EtsT_Obj_Handle row, int32_t functionality) noexcept {
+void rtr_aaa_session_method_row(const RtrT_Edm_AAA_Session_Methods *m, rtr_row &row, int32_t functionality) noexcept {
     if (!m) return;
-    rtr_attrs_text_set(row, "Name", m->name);
-    if (functionality == RTRC_AAA_AUTHENTICATION) rtr_attrs_enabled_disabled(row, "Status", m->status);
+    row.text("Name", m->name);
+    if (functionality == RTRC_AAA_AUTHENTICATION) row.enabled_disabled("Status", m->status);
 }
 
-void rtr_aaa_session_list_row(const RtrT_Edm_AAA_Session_Method_Lists *ml, EtsT_Obj_Handle row, int32_t functionality) noexcept {
+void rtr_aaa_session_list_row(const RtrT_Edm_AAA_Session_Method_Lists *ml, rtr_row &row, int32_t functionality) noexcept {
     if (!ml) return;
-    rtr_attrs_text_set(row, "Type", ml->type);
+    row.text("Type", ml->type);
     const int32_t n = prg_list_size(ml->methods);
     if (functionality == RTRC_AAA_ACCOUNTING) {
-        rtr_attrs_enabled_disabled(row, "Status", ml->status);
-        if (ml->options && *ml->options) Ets_Obj_Attr_Set(row, "Accounting Notice", ml->options);
-        const auto *first = n > 0 ? rtr_aaa_at<RtrT_Edm_AAA_Session_Methods>(ml->methods, 0) : nullptr;
-        if (first && first->name && *first->name) Ets_Obj_Attr_Set(row, "Method", first->name);
+        row.enabled_disabled("Status", ml->status);
+        if (ml->options && *ml->options) Ets_Obj_Attr_Set(row.handle(), "Accounting Notice", ml->options);
+        const auto *first = n > 0 ? rtr_list_at<RtrT_Edm_AAA_Session_Methods>(ml->methods, 0) : nullptr;
+        if (first && first->name && *first->name) Ets_Obj_Attr_Set(row.handle(), "Method", first->name);
         return;
     }
     static const char *const sessions[] = {"Not Configured", "Telnet", "Console", "HTTP", "All", "Telnet & Console"};
-    rtr_attrs_symbol_of(row, "Session", ml->session_type, 0, sessions);
-    if (functionality == RTRC_AAA_AUTHORIZATION) rtr_attrs_enabled_disabled(row, "Status", ml->status);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Session_Methods>(
-        row, "Methods", ml->methods, rtr_bad_row::skip,
-        [functionality](const RtrT_Edm_AAA_Session_Methods *m, EtsT_Obj_Handle r) { rtr_aaa_session_method_row(m, r, functionality); });
+    row.symbol_of("Session", ml->session_type, 0, sessions);
+    if (functionality == RTRC_AAA_AUTHORIZATION) row.enabled_disabled("Status", ml->status);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Session_Methods>(row.handle(), "Methods", ml->methods, rtr_bad_row::skip,
+        [functionality](const RtrT_Edm_AAA_Session_Methods *m, rtr_row &r) { rtr_aaa_session_method_row(m, r, functionality); });
 }
 
 void rtr_aaa_session_lists(const RtrT_Edm_AAA_Session_Information *s, EtsT_Obj_Handle table) noexcept {
     if (!s) return;
     rtr_attrs_rows_fill<RtrT_Edm_AAA_Session_Method_Lists>(
         table, s->method_lists, rtr_bad_row::skip,
-        [s](const RtrT_Edm_AAA_Session_Method_Lists *ml, EtsT_Obj_Handle r) { rtr_aaa_session_list_row(ml, r, s->functionality); });
+        [s](const RtrT_Edm_AAA_Session_Method_Lists *ml, rtr_row &r) { rtr_aaa_session_list_row(ml, r, s->functionality); });
 }
 
 /* One session entry into its functionality's sub-table of "Session Information". */
@@ -59,88 +56,82 @@ void rtr_aaa_session_entry(const RtrT_Edm_AAA_Session_Information *s, EtsT_Obj_H
     static const char *const tables[] = {"Authentication Information", "Accounting Information", "Authorization Information"};
     if (!s || s->functionality < 1 || s->functionality > 3) return;
     const char *name = tables[s->functionality - 1];
-    rtr_attrs_table_guard sub;
-    if (Ets_Obj_Attr_Get(session_h, name, sub.out()) != 1) return;
-    rtr_aaa_session_lists(s, sub.get());
-    Ets_Obj_Attr_Set(session_h, name, sub.get());
+    rtr_attrs_compound sub(session_h, name);
+    if (sub.ok()) rtr_aaa_session_lists(s, sub.table());
 }
 
 void rtr_aaa_sessions(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_table_guard session_h;
-    if (Ets_Obj_Attr_Get(row, "Session Information", session_h.out()) != 1) return;
     PrgT_List *list = sec->aaa_session_information;
     if (!list) return;
-    const int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i)
-        rtr_aaa_session_entry(rtr_aaa_at<RtrT_Edm_AAA_Session_Information>(list, i), session_h.get());
-    Ets_Obj_Attr_Set(row, "Session Information", session_h.get());
+    rtr_attrs_compound session(row, "Session Information");
+    if (!session.ok()) return;
+    for (auto *s : rtr_list_of<RtrT_Edm_AAA_Session_Information>(list)) rtr_aaa_session_entry(s, session.table());
+    session.set_back();
     Ets_Obj_Attr_Symbol_Set(row, "Status", "Enabled");
 }
 
 /* ---- general information and groups ---- */
 
-void rtr_aaa_task_inherit_row(const RtrT_Edm_AAA_Task_Group_Inherit *e, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Task Group Name", e->name);
+void rtr_aaa_task_inherit_row(const RtrT_Edm_AAA_Task_Group_Inherit *e, rtr_row &row) noexcept {
+    row.text("Task Group Name", e->name);
     const rtr_flag_cell flags[] = {{"Net Admin", e->inherit_net_admin},         {"Operator", e->inherit_operator},
                                    {"Sys Admin", e->inherit_sys_admin},         {"Cisco Support", e->inherit_cisco_support},
                                    {"Root LR", e->inherit_root_lr},             {"Root System", e->inherit_root_system},
                                    {"Service Admin", e->inherit_service_admin}};
-    rtr_attrs_flags_set(row, flags, "Inherit", "Do Not Inherit");
+    row.flags(flags, "Inherit", "Do Not Inherit");
 }
 
-void rtr_aaa_task_group_row(const RtrT_Edm_AAA_Task_Group *g, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Task Group Name", g->name);
-    rtr_attrs_text_set(row, "Description", g->description);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group_Inherit>(row, "Inherit Task Group", g->inherit_list, rtr_bad_row::skip,
+void rtr_aaa_task_group_row(const RtrT_Edm_AAA_Task_Group *g, rtr_row &row) noexcept {
+    row.text("Task Group Name", g->name);
+    row.text("Description", g->description);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group_Inherit>(row.handle(), "Inherit Task Group", g->inherit_list, rtr_bad_row::skip,
                                                               rtr_aaa_task_inherit_row, rtr_empty_list::clear);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Config>(
-        row, "Task Configuration", g->task_config_list, rtr_bad_row::skip,
-        [](const RtrT_Edm_AAA_Task_Config *c, EtsT_Obj_Handle r) {
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Config>(row.handle(), "Task Configuration", g->task_config_list, rtr_bad_row::skip,
+        [](const RtrT_Edm_AAA_Task_Config *c, rtr_row &r) {
             static const char *const types[] = {"Read", "Write", "Execute", "Debug"};
-            rtr_attrs_text_set(r, "Task ID", c->task_id);
-            rtr_attrs_symbol_of(r, "Task Type", c->task_type, 0, types);
+            r.text("Task ID", c->task_id).symbol_of("Task Type", c->task_type, 0, types);
         },
         rtr_empty_list::clear);
 }
 
-void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "User Group Name", g->name);
-    rtr_attrs_text_set(row, "Description", g->description);
-    rtr_attrs_sub_table_fill<char>(
-        row, "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
+void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, rtr_row &row) noexcept {
+    row.text("User Group Name", g->name);
+    row.text("Description", g->description);
+    rtr_attrs_sub_table_fill<char>(row.handle(), "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
         [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "User Group Name", name); }, rtr_empty_list::clear);
 }
 
-void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_enabled_if(row, "Status", g->status);
-    if (g->banner && std::strlen(g->banner) < kAaaTextLimit) Ets_Obj_Attr_Set(row, "Authentication.Banner", g->banner);
+void rtr_aaa_gen_info(const RtrT_Edm_AAA_Gen_Information *g, EtsT_Obj_Handle row_h) noexcept {
+    rtr_row row(row_h);
+    row.enabled_if("Status", g->status);
+    if (g->banner && std::strlen(g->banner) < kAaaTextLimit) Ets_Obj_Attr_Set(row_h, "Authentication.Banner", g->banner);
     if (g->fail_message && std::strlen(g->fail_message) < kAaaTextLimit)
-        Ets_Obj_Attr_Set(row, "Authentication.Fail Message", g->fail_message);
-    rtr_attrs_text_set(row, "Authentication.Default Task Group", g->default_task_group);
-    rtr_attrs_enabled_if(row, "Accounting.Delay-Start", g->delay_start);
-    rtr_attrs_enabled_if(row, "Accounting.Nested Accounting", g->nested_accounting);
-    rtr_attrs_enabled_if(row, "Accounting.Record Authentication Failure", g->record_auth_failure);
-    rtr_attrs_enabled_if(row, "Accounting.Suppress Null Username", g->suppress_null_username);
-    rtr_attrs_enabled_if(row, "Accounting.SNMP Disconnect", g->snmp_disconnect);
-    rtr_attrs_enabled_if(row, "Accounting.Update Information.New Information Update", g->new_info_update);
+        Ets_Obj_Attr_Set(row_h, "Authentication.Fail Message", g->fail_message);
+    row.text("Authentication.Default Task Group", g->default_task_group);
+    row.enabled_if("Accounting.Delay-Start", g->delay_start);
+    row.enabled_if("Accounting.Nested Accounting", g->nested_accounting);
+    row.enabled_if("Accounting.Record Authentication Failure", g->record_auth_failure);
+    row.enabled_if("Accounting.Suppress Null Username", g->suppress_null_username);
+    row.enabled_if("Accounting.SNMP Disconnect", g->snmp_disconnect);
+    row.enabled_if("Accounting.Update Information.New Information Update", g->new_info_update);
     if (g->update_interval != 0)
-        Ets_Obj_Attr_Set(row, "Accounting.Update Information.Interval", static_cast<int32_t>(g->update_interval));
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row, "Groups.Task Group", g->task_group_list, rtr_bad_row::skip,
+        Ets_Obj_Attr_Set(row_h, "Accounting.Update Information.Interval", static_cast<int32_t>(g->update_interval));
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list, rtr_bad_row::skip,
                                                       rtr_aaa_task_group_row, rtr_empty_list::clear);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_User_Group>(row, "Groups.User Group", g->user_group_list, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_User_Group>(row_h, "Groups.User Group", g->user_group_list, rtr_bad_row::skip,
                                                       rtr_aaa_user_group_row, rtr_empty_list::clear);
 }
 
 /* ---- named method lists ---- */
 
-void rtr_aaa_named_row(const RtrT_Edm_AAA_Method_List_Configuration *l, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Name", l->name);
-    rtr_attrs_text_set(row, "Type", l->type);
+void rtr_aaa_named_row(const RtrT_Edm_AAA_Method_List_Configuration *l, rtr_row &row) noexcept {
+    row.text("Name", l->name);
+    row.text("Type", l->type);
     if (l->functionality == RTRC_AAA_ACCOUNTING) {
-        rtr_attrs_symbol_of(row, "Accounting Notice", l->accounting_notice, 1, kNotice);
-        rtr_attrs_enabled_if(row, "Broadcast", l->broadcast);
+        row.symbol_of("Accounting Notice", l->accounting_notice, 1, kNotice);
+        row.enabled_if("Broadcast", l->broadcast);
     }
-    rtr_attrs_sub_table_fill<char>(row, "Methods", l->methods, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<char>(row.handle(), "Methods", l->methods, rtr_bad_row::skip,
                                    [](const char *text, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Name", text); });
 }
 
@@ -151,7 +142,7 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
     if (n == 0) return;
     int32_t counts[3] = {0, 0, 0};
     for (int32_t i = 0; i < n; ++i) {
-        const auto *l = rtr_aaa_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
+        const auto *l = rtr_list_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
         if (l && l->functionality >= 1 && l->functionality <= 3) ++counts[l->functionality - 1];
     }
     rtr_attrs_table_guard sub[3];
@@ -162,12 +153,13 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
     }
     int32_t next[3] = {0, 0, 0};
     for (int32_t i = 0; i < n; ++i) {
-        const auto *l = rtr_aaa_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
+        const auto *l = rtr_list_at<RtrT_Edm_AAA_Method_List_Configuration>(list, i);
         if (!l || l->functionality < 1 || l->functionality > 3) continue;
         const int f = l->functionality - 1;
         const EtsT_Obj_Handle r = rtr_attrs_row_at(sub[f].get(), next[f]++);
         if (Ets_Obj_Invalid(r)) return; /* the sub-tables are released unwritten */
-        rtr_aaa_named_row(l, r);
+        rtr_row row(r);
+        rtr_aaa_named_row(l, row);
     }
     for (int f = 0; f < 3; ++f)
         if (counts[f] > 0) Ets_Obj_Attr_Set(config_h, tables[f], sub[f].get());
@@ -175,64 +167,66 @@ void rtr_aaa_named_lists(const RtrT_Edm_Security *sec, EtsT_Obj_Handle config_h)
 
 /* ---- pre-authentication ---- */
 
-void rtr_aaa_preauth_row(const RtrT_Edm_AAA_Pre_Auth_Group_Config *e, EtsT_Obj_Handle row) noexcept {
+void rtr_aaa_preauth_row(const RtrT_Edm_AAA_Pre_Auth_Group_Config *e, rtr_row &row) noexcept {
     static const char *const methods[] = {"DNIS", "CLID", "Ctype"};
     static const char *const conditions[] = {"If-Available", "Required"};
     static const char *const call_types[] = {"Digital", "Speech", "v.110", "v.120"};
-    rtr_attrs_symbol_of(row, "Method", e->method, 1, methods);
-    rtr_attrs_symbol_of(row, "Condition", e->condition, 1, conditions);
-    rtr_attrs_enabled_if(row, "Accept-Stop", e->accept_stop);
-    rtr_attrs_text_set(row, "Password", e->password);
-    rtr_attrs_symbol_of(row, "Call-Type", e->call_type, 1, call_types);
+    row.symbol_of("Method", e->method, 1, methods);
+    row.symbol_of("Condition", e->condition, 1, conditions);
+    row.enabled_if("Accept-Stop", e->accept_stop);
+    row.text("Password", e->password);
+    row.symbol_of("Call-Type", e->call_type, 1, call_types);
 }
 
-void rtr_aaa_preauth(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
+void rtr_aaa_preauth(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row_h) noexcept {
     const RtrT_Edm_AAA_Pre_Auth *pa = sec->aaa_pre_auth;
     if (!pa) return;
-    rtr_attrs_enabled_if(h, "Status", pa->status);
-    rtr_attrs_text_set(h, "Server Group", pa->server_group);
+    rtr_row row(row_h);
+    row.enabled_if("Status", pa->status);
+    row.text("Server Group", pa->server_group);
     if (pa->call_guard_timeout != 0) {
-        Ets_Obj_Attr_Set(h, "Call Guard Timer.Timeout", static_cast<int32_t>(pa->call_guard_timeout));
-        if (pa->call_guard_accept == 1) Ets_Obj_Attr_Symbol_Set(h, "Call Guard Timer.Action", "Accept");
+        Ets_Obj_Attr_Set(row_h, "Call Guard Timer.Timeout", static_cast<int32_t>(pa->call_guard_timeout));
+        if (pa->call_guard_accept == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Call Guard Timer.Action", "Accept");
     }
-    rtr_attrs_sub_table_fill<char>(h, "By-Pass Preauth", pa->bypass_dnis_list, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<char>(row_h, "By-Pass Preauth", pa->bypass_dnis_list, rtr_bad_row::skip,
                                    [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "DNIS Group Name", name); });
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Pre_Auth_Group_Config>(h, "Preauth Parameters", pa->group_config_list,
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Pre_Auth_Group_Config>(row_h, "Preauth Parameters", pa->group_config_list,
                                                                  rtr_bad_row::skip, rtr_aaa_preauth_row);
 }
 
 /* ---- DNIS mapping ---- */
 
-void rtr_aaa_dnis_row(const RtrT_Edm_AAA_DNIS_Server_Map_Parameters *e, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "DNIS Number", e->dnis_number);
-    rtr_attrs_symbol_of(row, "Functionality", e->functionality, 1, kFunctionality);
-    rtr_attrs_text_set(row, "Type", e->type);
-    rtr_attrs_text_set(row, "Server Group", e->server_group);
-    rtr_attrs_enabled_if(row, "Accounting Information.Broadcast", e->broadcast);
-    rtr_attrs_symbol_of(row, "Accounting Information.Accounting Notices", e->accounting_notice, 1, kNotice);
+void rtr_aaa_dnis_row(const RtrT_Edm_AAA_DNIS_Server_Map_Parameters *e, rtr_row &row) noexcept {
+    row.text("DNIS Number", e->dnis_number);
+    row.symbol_of("Functionality", e->functionality, 1, kFunctionality);
+    row.text("Type", e->type);
+    row.text("Server Group", e->server_group);
+    row.enabled_if("Accounting Information.Broadcast", e->broadcast);
+    row.symbol_of("Accounting Information.Accounting Notices", e->accounting_notice, 1, kNotice);
 }
 
-void rtr_aaa_dnis(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
+void rtr_aaa_dnis(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row_h) noexcept {
     const RtrT_Edm_AAA_DNIS_Server_Mapping *m = sec->aaa_dnis_server_mapping;
     if (!m) return;
-    rtr_attrs_enabled_if(h, "Status", m->status);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(h, "Mapping Information", m->parameter_list,
+    rtr_row row(row_h);
+    row.enabled_if("Status", m->status);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_DNIS_Server_Map_Parameters>(row_h, "Mapping Information", m->parameter_list,
                                                                       rtr_bad_row::stop, rtr_aaa_dnis_row);
 }
 
 /* ---- interface table ---- */
 
-void rtr_aaa_intf_config_row(const RtrT_Edm_AAA_Methods_Per_Interface_Configuration *c, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Name", c->name);
-    rtr_attrs_symbol_of(row, "Functionality", c->functionality, 1, kFunctionality);
-    rtr_attrs_enabled_if(row, "Call-In Value", c->call_in);
-    rtr_attrs_sub_table_fill<char>(row, "Protocols", c->protocol_list, rtr_bad_row::skip,
+void rtr_aaa_intf_config_row(const RtrT_Edm_AAA_Methods_Per_Interface_Configuration *c, rtr_row &row) noexcept {
+    row.text("Name", c->name);
+    row.symbol_of("Functionality", c->functionality, 1, kFunctionality);
+    row.enabled_if("Call-In Value", c->call_in);
+    rtr_attrs_sub_table_fill<char>(row.handle(), "Protocols", c->protocol_list, rtr_bad_row::skip,
                                    [](const char *p, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "List", p); });
 }
 
-void rtr_aaa_intf_row(const RtrT_Edm_AAA_Interface_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_text_set(row, "Name", e->name);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(row, "Method Lists", e->method_config_list,
+void rtr_aaa_intf_row(const RtrT_Edm_AAA_Interface_Table_Entry *e, rtr_row &row) noexcept {
+    row.text("Name", e->name);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(row.handle(), "Method Lists", e->method_config_list,
                                                                                rtr_bad_row::skip, rtr_aaa_intf_config_row);
 }
 
@@ -282,11 +276,13 @@ void rtr_attrs_config_edm_aaa_session_method_list_information(RtrT_Edm_AAA_Sessi
 }
 void rtr_attrs_config_edm_aaa_session_method_lists(RtrT_Edm_AAA_Session_Method_Lists *method_list_ptr, EtsT_Obj_Handle row_h,
                                                    int32_t functionality) noexcept {
-    rtr_aaa_session_list_row(method_list_ptr, row_h, functionality);
+    rtr_row row(row_h);
+    rtr_aaa_session_list_row(method_list_ptr, row, functionality);
 }
 void rtr_attrs_config_edm_aaa_session_methods(RtrT_Edm_AAA_Session_Methods *method_ptr, EtsT_Obj_Handle row_h,
                                               int32_t functionality) noexcept {
-    rtr_aaa_session_method_row(method_ptr, row_h, functionality);
+    rtr_row row(row_h);
+    rtr_aaa_session_method_row(method_ptr, row, functionality);
 }
 void rtr_attrs_config_aaa_method_lists(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle config_h) noexcept {
     if (security_ptr) rtr_aaa_named_lists(security_ptr, config_h);

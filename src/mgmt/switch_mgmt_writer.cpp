@@ -13,7 +13,9 @@ namespace {
 void rtr_switch_mgmt_intf_row(const RtrT_Edm_Switch_Management_Interface *i, EtsT_Obj_Handle row) noexcept {
     if (!i) return;
     if (i->name) Ets_Obj_Attr_Set(row, "Name", i->name);
-    if (i->name && (std::strcmp(i->name, "fxp0") == 0 || std::strcmp(i->name, "mel") == 0))
+    /* The out-of-band ports: JunOS fxp0 and the CatOS management Ethernet "me1" (also as "mel",
+     * the name earlier plugins gave it). */
+    if (i->name && (std::strcmp(i->name, "fxp0") == 0 || std::strcmp(i->name, "me1") == 0 || std::strcmp(i->name, "mel") == 0))
         Ets_Obj_Attr_Symbol_Set(row, "Interface Type", "Out-band");
     Ets_Obj_Attr_Symbol_Set(row, "Status", i->status == 1 ? "Up" : "Down");
     if (i->address) Ets_Obj_Attr_Set(row, "Address", i->address);

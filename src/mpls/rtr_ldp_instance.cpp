@@ -1,8 +1,8 @@
 // The LDP instance of a device and its targeted-hello, label-rule and neighbour records.
 #include "mpls/rtr_ldp_instance.h"
 
-#include "core/rtr_pool.h"
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "mpls/rtr_rsvp_defaults.h"
 #include "vos.h"
@@ -70,7 +70,7 @@ void Rtr_MPLS_LDP_Label_Configs_Destroy(RtrT_MPLS_LDP_Label_Configs *configs) no
     rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Exp_Null_Configs>(&configs->explicit_null, Rtr_MPLS_LDP_Label_Exp_Null_Configs_Destroy);
     rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Accept_Configs>(&configs->accept, Rtr_MPLS_LDP_Label_Accepts_Configs_Destroy);
     rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Advertise_Configs>(&configs->advertise, Rtr_MPLS_LDP_Label_Advertise_Configs_Destroy);
-    rtr_list_destroy_clear<char>(&configs->allocate, [](char *text) { prg_mem_free(text); });
+    rtr_text_list_destroy(&configs->allocate);
     prg_mem_free(configs);
 }
 

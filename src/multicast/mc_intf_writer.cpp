@@ -1,8 +1,8 @@
 // The interface multicast writers: an interface's (or subinterface's) rows in "Interface
 // Information" of the five multicast tables, and the row writers they share.
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_interface.h"
-#include "multicast/mc_writer_table.h"
 #include "multicast/multicast_writers.h"
 
 namespace {
@@ -43,7 +43,7 @@ EtsT_Obj_Handle rtr_mc_intf_row(EtsT_Obj_Handle table, const char *name) noexcep
 void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, EtsT_Obj_Handle node, bool sub) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Access(intf);
     if (!mc || !step.present(mc)) return;
-    rtr_mc_table params(node, step.table);
+    rtr_attrs_compound params(node, step.table);
     if (!params.ok()) return;
     rtr_attrs_table_guard info;
     if (Ets_Obj_Attr_Get(params.row(), "Interface Information", info.out()) != 1) return;
@@ -79,7 +79,7 @@ const rtr_mc_intf_step kSteps[] = {
 };
 
 void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept {
-    rtr_mc_address_cell(row, "Address", *value);
+    rtr_attrs_dotted_set(row, "Address", *value);
 }
 
 /* The routing-protocol symbols of advertised DVMRP routes, matched whole and ignoring case. */
@@ -120,11 +120,11 @@ void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle
     rtr_row(obj_h)
         .symbol("Routing Protocol(s)", protocol)
         .integer_always("TTL Threshold", mc->ttl_threshold)
-        .symbol("Use Token Ring Functional Address", rtr_mc_flag(mc->token_ring_functional_address));
+        .enabled_disabled("Use Token Ring Functional Address", mc->token_ring_functional_address);
     {
-        rtr_mc_table cgmp(obj_h, "CGMP Configuration");
+        rtr_attrs_compound cgmp(obj_h, "CGMP Configuration");
         if (cgmp.ok())
-            rtr_row(cgmp.row()).symbol("Status", rtr_mc_flag(mc->cgmp_status)).symbol("Proxy", rtr_mc_flag(mc->cgmp_proxy));
+            rtr_row(cgmp.row()).enabled_disabled("Status", mc->cgmp_status).enabled_disabled("Proxy", mc->cgmp_proxy);
     }
     rtr_attrs_config_mc_rate_limit_filter(mc->rate_limit_filter_ptr, obj_h);
     rtr_attrs_config_mc_admin_scoping(mc->admin_scoping_ptr, obj_h);
@@ -133,22 +133,22 @@ void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle
 /* Interface row -> "Rate Limit Configuration". */
 void rtr_attrs_config_mc_rate_limit_filter(RtrT_MC_Rate_Limit_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_mc_table limit(obj_h, "Rate Limit Configuration");
+    rtr_attrs_compound limit(obj_h, "Rate Limit Configuration");
     if (!limit.ok()) return;
     const EtsT_Obj_Handle row = limit.row();
-    rtr_mc_real_or_symbol(row, "Rate Limit In", f->rate_limit_in, -2.0, "Infinity");
+    rtr_row(row).real_or_symbol("Rate Limit In", f->rate_limit_in, -2.0, "Infinity");
     rtr_row(row).text("Group Filter ACL In", f->group_acl_in_str).text("Source Filter ACL In", f->source_acl_in_str);
-    rtr_mc_real_or_symbol(row, "Rate Limit Out", f->rate_limit_out, -2.0, "Infinity");
+    rtr_row(row).real_or_symbol("Rate Limit Out", f->rate_limit_out, -2.0, "Infinity");
     rtr_row(row).text("Group Filter ACL Out", f->group_acl_out_str).text("Source Filter ACL Out", f->source_acl_out_str);
 }
 
 /* Interface row -> "Administrative Scoping Filter Configuration". */
 void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_mc_table scoping(obj_h, "Administrative Scoping Filter Configuration");
+    rtr_attrs_compound scoping(obj_h, "Administrative Scoping Filter Configuration");
     if (!scoping.ok()) return;
     rtr_row(scoping.row()).text("Group Filter ACL", f->acl_str);
-    rtr_mc_list_table<const char>(scoping.row(), "Groups", f->range_lptr, [](const char *range, EtsT_Obj_Handle row) {
+    rtr_attrs_sub_table_fill<const char>(scoping.row(), "Groups", f->range_lptr, rtr_bad_row::skip, [](const char *range, EtsT_Obj_Handle row) {
         Ets_Obj_Attr_Set(row, "Group Address/Prefix", range);
     });
 }
@@ -158,19 +158,19 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
     if (!igmp) return;
     static const char *const versions[] = {nullptr, "1", "2", "3"};
     rtr_row(obj_h)
-        .symbol("Status", rtr_mc_flag(igmp->status))
+        .enabled_disabled("Status", igmp->status)
         .symbol("Version", igmp->version >= 1 && igmp->version <= 3 ? versions[igmp->version] : nullptr);
-    rtr_mc_list_table<RtrT_MC_IGMP_Member_Group>(obj_h, "Membership Groups", igmp->member_group_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Membership Groups", igmp->member_group_lptr, rtr_bad_row::skip,
                                                  rtr_attrs_config_mc_igmp_member_group);
     if (igmp->fast_switch_all == 1)
         Ets_Obj_Attr_Symbol_Set(obj_h, "Fast-Switch Groups", "All");
     else
-        rtr_mc_list_table<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr,
+        rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr, rtr_bad_row::skip,
                                                      rtr_attrs_config_mc_igmp_member_group);
     rtr_row(obj_h)
         .text("Allowed Groups ACL", igmp->allowed_groups_acl_str)
         .text("Immediate Leave Groups ACL", igmp->immediate_leave_acl_str)
-        .symbol("Explicit Tracking", rtr_mc_flag(igmp->explicit_tracking));
+        .enabled_disabled("Explicit Tracking", igmp->explicit_tracking);
     if (igmp->timers_same_as_router == 1)
         Ets_Obj_Attr_Symbol_Set(obj_h, "Timers", "Same as Router-Wide Setting");
     else
@@ -180,15 +180,15 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
 /* A row of "Membership Groups" or "Fast-Switch Groups". */
 void rtr_attrs_config_mc_igmp_member_group(RtrT_MC_IGMP_Member_Group *g, EtsT_Obj_Handle obj_h) noexcept {
     if (!g) return;
-    rtr_mc_address_cell(obj_h, "Address", g->address);
-    rtr_mc_list_table<RtrT_Address_Value>(obj_h, "Source Hosts", g->source_lptr, rtr_mc_address_row);
+    rtr_attrs_dotted_set(obj_h, "Address", g->address);
+    rtr_attrs_sub_table_fill<RtrT_Address_Value>(obj_h, "Source Hosts", g->source_lptr, rtr_bad_row::skip, rtr_mc_address_row);
 }
 
 /* An interface row of "DVMRP Parameters". */
 void rtr_attrs_config_interface_mc_dvmrp(RtrT_Interface_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
     rtr_row(obj_h)
-        .symbol("Status", rtr_mc_flag(d->status))
+        .enabled_disabled("Status", d->status)
         .integer_always("Hold Time", d->hold_time)
         .integer_always("Metric", d->metric)
         .symbol("Mode", d->mode == 1 ? "Unicast Routing" : "Forwarding");
@@ -204,10 +204,10 @@ void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle
         .integer_always("Priority", p->priority)
         .integer_always("Hello Interval", p->hello_interval)
         .text("Neighbor Filter ACL", p->neighbor_filter_acl_str)
-        .symbol("Bootstrap Border", rtr_mc_flag(p->bootstrap_border))
+        .enabled_disabled("Bootstrap Border", p->bootstrap_border)
         .text("RP Boundary Filter ACL", p->rp_boundary_acl_str);
     {
-        rtr_mc_table proxy(obj_h, "Proxy Register Filter Configuration");
+        rtr_attrs_compound proxy(obj_h, "Proxy Register Filter Configuration");
         if (proxy.ok())
             rtr_row(proxy.row())
                 .text("Group Filter ACL", p->proxy_register_acl_str)
@@ -215,29 +215,29 @@ void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle
     }
     rtr_row(obj_h)
         .integer("Dense Mode State Refresh Interval", p->state_refresh_interval)
-        .symbol("NBMA Mode", rtr_mc_flag(p->nbma_mode));
+        .enabled_disabled("NBMA Mode", p->nbma_mode);
 }
 
 /* An interface row of "PIM-DVMRP Interoperability Parameters". */
 void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
-    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr, rtr_bad_row::skip,
                                                rtr_attrs_config_mc_pim_dvmrp_route);
     if (d->default_route_info == 1 || d->default_route_info == 2)
         Ets_Obj_Attr_Symbol_Set(obj_h, "Default Route Information",
                                 d->default_route_info == 1 ? "Advertise" : "Advertise only 0.0.0.0");
-    Ets_Obj_Attr_Symbol_Set(obj_h, "DVMRP Auto Summarization", rtr_mc_flag(d->auto_summarization));
-    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr,
+    rtr_attrs_enabled_disabled(obj_h, "DVMRP Auto Summarization", d->auto_summarization);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr, rtr_bad_row::skip,
                                                        rtr_attrs_config_mc_pim_dvmrp_summary_route);
-    rtr_mc_list_table<RtrT_MC_PIM_DVMRP_Route_Filter>(obj_h, "DVMRP Accept Route Filter Configuration",
-                                                      d->route_filter_lptr, rtr_attrs_config_mc_pim_dvmrp_route_filter);
-    Ets_Obj_Attr_Symbol_Set(obj_h, "Unicast Routing", rtr_mc_flag(d->unicast_routing));
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route_Filter>(obj_h, "DVMRP Accept Route Filter Configuration",
+                                                      d->route_filter_lptr, rtr_bad_row::skip, rtr_attrs_config_mc_pim_dvmrp_route_filter);
+    rtr_attrs_enabled_disabled(obj_h, "Unicast Routing", d->unicast_routing);
     {
-        rtr_mc_table offset(obj_h, "Metric Offset");
+        rtr_attrs_compound offset(obj_h, "Metric Offset");
         if (offset.ok()) rtr_row(offset.row()).integer_always("In", d->metric_offset_in).integer_always("Out", d->metric_offset_out);
     }
-    Ets_Obj_Attr_Symbol_Set(obj_h, "Reject Non-Pruners", rtr_mc_flag(d->reject_non_pruners));
-    rtr_mc_table delay(obj_h, "DVMRP Report Delay");
+    rtr_attrs_enabled_disabled(obj_h, "Reject Non-Pruners", d->reject_non_pruners);
+    rtr_attrs_compound delay(obj_h, "DVMRP Report Delay");
     if (delay.ok())
         rtr_row(delay.row()).integer_always("Interval", d->report_delay_interval).integer_always("Burst", d->report_delay_burst);
 }
@@ -249,7 +249,7 @@ void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Ha
         .integer_always("Metric", r->metric)
         .symbol("Routing Protocol", rtr_mc_dvmrp_route_protocol(r->protocol_str))
         .text("Routing Protocol Process ID", r->process_id_str);
-    rtr_mc_table filter(obj_h, "Route Filter Configuration");
+    rtr_attrs_compound filter(obj_h, "Route Filter Configuration");
     if (filter.ok())
         rtr_row(filter.row())
             .text("Route Filter ACL", r->route_filter_acl_str)
@@ -259,8 +259,8 @@ void rtr_attrs_config_mc_pim_dvmrp_route(RtrT_MC_PIM_DVMRP_Route *r, EtsT_Obj_Ha
 /* A row of "DVMRP Route Summarization". */
 void rtr_attrs_config_mc_pim_dvmrp_summary_route(RtrT_MC_PIM_DVMRP_Summary_Route *r, EtsT_Obj_Handle obj_h) noexcept {
     if (!r) return;
-    rtr_mc_address_cell(obj_h, "Address", r->address.value);
-    rtr_mc_address_cell(obj_h, "Mask", r->address.mask);
+    rtr_attrs_dotted_set(obj_h, "Address", r->address.value);
+    rtr_attrs_dotted_set(obj_h, "Mask", r->address.mask);
     Ets_Obj_Attr_Set(obj_h, "Metric", r->metric);
 }
 

@@ -1,25 +1,25 @@
 // The MSDP step of the router-wide multicast writer: the device MSDP record into the node's
 // "MSDP Parameters".
-#include "multicast/mc_writer_table.h"
+#include "attrs/attrs_writer.h"
 #include "multicast/multicast_writers.h"
 
 /* Node "MSDP Parameters" row 0. */
 void rtr_attrs_config_mc_msdp(RtrT_MC_MSDP *m, EtsT_Obj_Handle obj_h) noexcept {
     if (!m) return;
-    rtr_mc_table params(obj_h, "MSDP Parameters");
+    rtr_attrs_compound params(obj_h, "MSDP Parameters");
     if (!params.ok()) return;
     const EtsT_Obj_Handle row = params.row();
-    rtr_row(row).symbol("Status", rtr_mc_flag(m->status)).text("Local Address", m->local_address_str);
+    rtr_row(row).enabled_disabled("Status", m->status).text("Local Address", m->local_address_str);
     rtr_attrs_config_mc_msdp_redist_filter(m->redist_filter_ptr, row);
-    rtr_mc_list_table<RtrT_MC_MSDP_Peer>(row, "Peer Configuration", m->peer_lptr, rtr_attrs_config_mc_msdp_peer);
-    Ets_Obj_Attr_Symbol_Set(row, "Cache SA State", rtr_mc_flag(m->cache_sa_state));
-    rtr_mc_list_table<RtrT_MC_MSDP_Default_Peer>(row, "Default Peer Configuration", m->default_peer_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_MSDP_Peer>(row, "Peer Configuration", m->peer_lptr, rtr_bad_row::skip, rtr_attrs_config_mc_msdp_peer);
+    rtr_attrs_enabled_disabled(row, "Cache SA State", m->cache_sa_state);
+    rtr_attrs_sub_table_fill<RtrT_MC_MSDP_Default_Peer>(row, "Default Peer Configuration", m->default_peer_lptr, rtr_bad_row::skip,
                                                  rtr_attrs_config_mc_msdp_default_peer);
     rtr_row(row)
         .text("Originator Interface", m->originator_interface_str)
         .text("Border Interface", m->border_interface_str);
-    rtr_mc_real_or_symbol(row, "Active Source Limit", m->active_source_limit, -2.0, "Infinity");
-    rtr_mc_real_or_symbol(row, "Active Source Threshold", m->active_source_threshold, -2.0, "Infinity");
+    rtr_row(row).real_or_symbol("Active Source Limit", m->active_source_limit, -2.0, "Infinity");
+    rtr_row(row).real_or_symbol("Active Source Threshold", m->active_source_threshold, -2.0, "Infinity");
     rtr_attrs_config_mc_policies(m->import_policy_lptr, "Import Policies", row);
     rtr_attrs_config_mc_policies(m->export_policy_lptr, "Export Policies", row);
 }
@@ -29,17 +29,17 @@ void rtr_attrs_config_mc_msdp_peer(RtrT_MC_MSDP_Peer *p, EtsT_Obj_Handle obj_h) 
     if (!p) return;
     rtr_row(obj_h)
         .text("Hostname/Address", p->name_address_str)
-        .symbol("Status", rtr_mc_flag(p->status))
+        .enabled_disabled("Status", p->status)
         .text("Local Interface/Address", p->local_address_str)
         .integer("Remote AS", p->remote_as);
     rtr_attrs_config_mc_msdp_peer_message_filter(p->message_filter_ptr, obj_h);
     rtr_row(obj_h)
-        .symbol("Request SA Updates", rtr_mc_flag(p->request_sa_updates))
+        .enabled_disabled("Request SA Updates", p->request_sa_updates)
         .text("SA Update Requests Filter ACL", p->sa_request_filter_acl_str)
         .integer_always("TTL Threshold", p->ttl_threshold)
         .text("Mesh Group", p->mesh_group_str)
         .text("Peer Group", p->peer_group_str);
-    rtr_mc_real_or_symbol(obj_h, "Active Source Limit", p->active_source_limit, -2.0, "Infinity");
+    rtr_row(obj_h).real_or_symbol("Active Source Limit", p->active_source_limit, -2.0, "Infinity");
     rtr_attrs_config_mc_policies(p->import_policy_lptr, "Import Policies", obj_h);
     rtr_attrs_config_mc_policies(p->export_policy_lptr, "Export Policies", obj_h);
     rtr_row(obj_h).text("Description", p->description_str);
@@ -49,7 +49,7 @@ void rtr_attrs_config_mc_msdp_peer(RtrT_MC_MSDP_Peer *p, EtsT_Obj_Handle obj_h) 
  * "Gorup Filter ACL In". */
 void rtr_attrs_config_mc_msdp_peer_message_filter(RtrT_MC_MSDP_Peer_Message_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_mc_table filter(obj_h, "SA Message Filter Configuration");
+    rtr_attrs_compound filter(obj_h, "SA Message Filter Configuration");
     if (!filter.ok()) return;
     rtr_row(filter.row())
         .text("Gorup Filter ACL In", f->group_acl_in_str)
@@ -65,7 +65,7 @@ void rtr_attrs_config_mc_msdp_peer_message_filter(RtrT_MC_MSDP_Peer_Message_Filt
 /* MSDP row -> "Redistribute Sources". */
 void rtr_attrs_config_mc_msdp_redist_filter(RtrT_MC_MSDP_Redist_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_mc_table redist(obj_h, "Redistribute Sources");
+    rtr_attrs_compound redist(obj_h, "Redistribute Sources");
     if (!redist.ok()) return;
     rtr_row(redist.row())
         .text("Source Filter ACL", f->source_acl_str)

@@ -2,7 +2,7 @@
 // on it into the node's "PIM Parameters".
 #include <cstdint>
 
-#include "multicast/mc_writer_table.h"
+#include "attrs/attrs_writer.h"
 #include "multicast/multicast_writers.h"
 
 namespace {
@@ -10,10 +10,10 @@ namespace {
 /* The group filter layout (an ACL name and "Groups" rows) under `name` of the row obj_h. */
 void rtr_mc_group_filter_table(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h, const char *name) noexcept {
     if (!f) return;
-    rtr_mc_table table(obj_h, name);
+    rtr_attrs_compound table(obj_h, name);
     if (!table.ok()) return;
     rtr_row(table.row()).text("Group Filter ACL", f->acl_str);
-    rtr_mc_list_table<const char>(table.row(), "Groups", f->range_lptr, [](const char *range, EtsT_Obj_Handle row) {
+    rtr_attrs_sub_table_fill<const char>(table.row(), "Groups", f->range_lptr, rtr_bad_row::skip, [](const char *range, EtsT_Obj_Handle row) {
         Ets_Obj_Attr_Set(row, "Destination Address/Mask", range);
     });
 }
@@ -33,44 +33,44 @@ int32_t rtr_mc_seconds_to_ms(int32_t seconds) noexcept {
 /* Node "PIM Parameters" row 0. */
 void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim, EtsT_Obj_Handle obj_h) noexcept {
     if (!pim) return;
-    rtr_mc_table params(obj_h, "PIM Parameters");
+    rtr_attrs_compound params(obj_h, "PIM Parameters");
     if (!params.ok()) return;
     const EtsT_Obj_Handle row = params.row();
     rtr_row(row)
-        .symbol("Status", rtr_mc_flag(pim->status))
+        .enabled_disabled("Status", pim->status)
         .integer_always("Timers [0].Join/Prune Interval", rtr_mc_seconds_to_ms(pim->join_prune_interval))
-        .symbol("Dense Mode State Refresh Status", rtr_mc_flag(pim->dense_mode_state_refresh));
-    rtr_mc_list_table<RtrT_MC_PIM_Static_RP>(row, "Static RP Configuration", pim->static_rp_lptr,
+        .enabled_disabled("Dense Mode State Refresh Status", pim->dense_mode_state_refresh);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Static_RP>(row, "Static RP Configuration", pim->static_rp_lptr, rtr_bad_row::skip,
                                              rtr_attrs_config_mc_pim_static_rp);
     rtr_attrs_config_mc_pim_local_rp(pim->local_rp_ptr, row);
     rtr_attrs_config_mc_pim_auto_rp(pim->auto_rp_ptr, row);
     rtr_attrs_config_mc_pim_bootstrap(pim->bootstrap_ptr, row);
-    rtr_mc_list_table<RtrT_MC_PIM_Accept_RP_Filter>(row, "Accept RP Filter Configuration", pim->accept_rp_filter_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Accept_RP_Filter>(row, "Accept RP Filter Configuration", pim->accept_rp_filter_lptr, rtr_bad_row::skip,
                                                     rtr_attrs_config_mc_pim_accept_rp_filter);
-    rtr_mc_list_table<RtrT_MC_PIM_SPT_Filter>(row, "SPT Threshold Configuration", pim->spt_filter_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_SPT_Filter>(row, "SPT Threshold Configuration", pim->spt_filter_lptr, rtr_bad_row::skip,
                                               rtr_attrs_config_mc_pim_spt_filter);
-    rtr_mc_list_table<const char>(row, "Dense Groups", pim->dense_group_lptr, rtr_mc_dense_group_row);
+    rtr_attrs_sub_table_fill<const char>(row, "Dense Groups", pim->dense_group_lptr, rtr_bad_row::skip, rtr_mc_dense_group_row);
     rtr_attrs_config_mc_policies(pim->import_policy_lptr, "Import Policies", row);
     {
-        rtr_mc_table dr(row, "Source DR Configuration");
+        rtr_attrs_compound dr(row, "Source DR Configuration");
         if (dr.ok()) {
             Ets_Obj_Attr_Set(dr.row(), "Register Suppression Timeout", pim->register_suppression_timeout);
-            rtr_mc_real_or_symbol(dr.row(), "Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity");
+            rtr_row(dr.row()).real_or_symbol("Register Rate Limit", pim->register_rate_limit, -2.0, "Infinity");
             rtr_row(dr.row()).text("Register Source", pim->register_source_str);
         }
     }
     rtr_attrs_config_mc_ssm(pim->ssm_range_ptr, row);
-    Ets_Obj_Attr_Symbol_Set(row, "Bidirectional PIM", rtr_mc_flag(pim->bidirectional));
+    rtr_attrs_enabled_disabled(row, "Bidirectional PIM", pim->bidirectional);
 }
 
 /* A row of "Static RP Configuration". */
 void rtr_attrs_config_mc_pim_static_rp(RtrT_MC_PIM_Static_RP *rp, EtsT_Obj_Handle obj_h) noexcept {
     if (!rp) return;
-    rtr_mc_address_cell(obj_h, "Address", rp->address);
-    Ets_Obj_Attr_Symbol_Set(obj_h, "Override", rtr_mc_flag(rp->override));
+    rtr_attrs_dotted_set(obj_h, "Address", rp->address);
+    rtr_attrs_enabled_disabled(obj_h, "Override", rp->override);
     if (rp->version == 0 || rp->version == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Version", rp->version == 0 ? "1" : "2");
     rtr_attrs_config_mc_group_filter(rp->group_filter_ptr, obj_h);
-    Ets_Obj_Attr_Symbol_Set(obj_h, "Bidirectional", rtr_mc_flag(rp->bidirectional));
+    rtr_attrs_enabled_disabled(obj_h, "Bidirectional", rp->bidirectional);
 }
 
 /* A static or candidate RP row -> "Group Filter Configuration". */
@@ -86,10 +86,10 @@ void rtr_attrs_config_mc_ssm(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h) noe
 /* PIM row -> "Local RP Configuration". */
 void rtr_attrs_config_mc_pim_local_rp(RtrT_MC_PIM_Local_RP *rp, EtsT_Obj_Handle obj_h) noexcept {
     if (!rp) return;
-    rtr_mc_table local(obj_h, "Local RP Configuration");
+    rtr_attrs_compound local(obj_h, "Local RP Configuration");
     if (!local.ok()) return;
     Ets_Obj_Attr_Set(local.row(), "Register-Stop Suppression Timeout", rp->register_stop_suppression_timeout);
-    rtr_mc_table filter(local.row(), "Accept Register Filter Configuration");
+    rtr_attrs_compound filter(local.row(), "Accept Register Filter Configuration");
     if (!filter.ok()) return;
     rtr_row(filter.row())
         .text("Source Filter ACL", rp->source_filter_acl_str)
@@ -99,10 +99,10 @@ void rtr_attrs_config_mc_pim_local_rp(RtrT_MC_PIM_Local_RP *rp, EtsT_Obj_Handle 
 /* PIM row -> "Auto-RP Configuration". */
 void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle obj_h) noexcept {
     if (!a) return;
-    rtr_mc_table auto_rp(obj_h, "Auto-RP Configuration");
+    rtr_attrs_compound auto_rp(obj_h, "Auto-RP Configuration");
     if (!auto_rp.ok()) return;
-    Ets_Obj_Attr_Symbol_Set(auto_rp.row(), "Discover", rtr_mc_flag(a->discover));
-    rtr_mc_list_table<RtrT_MC_PIM_Auto_RP_Candidate_RP>(auto_rp.row(), "Candidate RP Configuration", a->candidate_rp_lptr,
+    rtr_attrs_enabled_disabled(auto_rp.row(), "Discover", a->discover);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Candidate_RP>(auto_rp.row(), "Candidate RP Configuration", a->candidate_rp_lptr, rtr_bad_row::skip,
                                                         rtr_attrs_config_mc_pim_auto_rp_candidate_rp);
     rtr_attrs_config_mc_pim_auto_rp_map(a, auto_rp.row());
 }
@@ -111,25 +111,25 @@ void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle obj
 void rtr_attrs_config_mc_pim_auto_rp_candidate_rp(RtrT_MC_PIM_Auto_RP_Candidate_RP *c, EtsT_Obj_Handle obj_h) noexcept {
     if (!c) return;
     rtr_row(obj_h)
-        .symbol("Status", rtr_mc_flag(c->status))
+        .enabled_disabled("Status", c->status)
         .text("Address/Interface", c->intf_address_str)
         .integer_always("Hello Interval", c->hello_interval)
         .integer_always("Hold Time", c->hold_time);
     rtr_attrs_config_mc_group_filter(c->group_filter_ptr, obj_h);
-    rtr_row(obj_h).integer_always("Scope", c->scope).symbol("Bidirectional", rtr_mc_flag(c->bidirectional));
+    rtr_row(obj_h).integer_always("Scope", c->scope).enabled_disabled("Bidirectional", c->bidirectional);
 }
 
 /* Auto-RP row -> "Map Configuration": set back even without announce filters or mapping agent. */
 void rtr_attrs_config_mc_pim_auto_rp_map(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle obj_h) noexcept {
     if (!a) return;
-    rtr_mc_table map(obj_h, "Map Configuration");
+    rtr_attrs_compound map(obj_h, "Map Configuration");
     if (!map.ok()) return;
-    rtr_mc_list_table<RtrT_MC_PIM_Auto_RP_Announce_Filter>(map.row(), "Announce Filter Configuration",
-                                                           a->announce_filter_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Announce_Filter>(map.row(), "Announce Filter Configuration",
+                                                           a->announce_filter_lptr, rtr_bad_row::skip,
                                                            rtr_attrs_config_mc_pim_auto_rp_announce_filter);
     if (RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = a->mapping_agent_ptr)
         rtr_row(map.row())
-            .symbol("Status", rtr_mc_flag(m->status))
+            .enabled_disabled("Status", m->status)
             .text("Local Interface", m->local_intf_str)
             .integer_always("Scope", m->scope);
 }
@@ -143,9 +143,9 @@ void rtr_attrs_config_mc_pim_auto_rp_announce_filter(RtrT_MC_PIM_Auto_RP_Announc
 /* PIM row -> "Bootstrap Configuration". */
 void rtr_attrs_config_mc_pim_bootstrap(RtrT_MC_PIM_Bootstrap *b, EtsT_Obj_Handle obj_h) noexcept {
     if (!b) return;
-    rtr_mc_table boot(obj_h, "Bootstrap Configuration");
+    rtr_attrs_compound boot(obj_h, "Bootstrap Configuration");
     if (!boot.ok()) return;
-    rtr_mc_list_table<RtrT_MC_PIM_Bootstrap_Candidate_RP>(boot.row(), "Candidate RP Configuration", b->candidate_rp_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Bootstrap_Candidate_RP>(boot.row(), "Candidate RP Configuration", b->candidate_rp_lptr, rtr_bad_row::skip,
                                                           rtr_attrs_config_mc_pim_bootstrap_candidate_rp);
     rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(b->candidate_bsr_ptr, boot.row());
     rtr_attrs_config_mc_policies(b->import_policy_lptr, "Import Policies", boot.row());
@@ -155,7 +155,7 @@ void rtr_attrs_config_mc_pim_bootstrap(RtrT_MC_PIM_Bootstrap *b, EtsT_Obj_Handle
 /* Bootstrap row -> "Candidate BSR Configuration". */
 void rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(RtrT_MC_PIM_Bootstrap_Candidate_BSR *c, EtsT_Obj_Handle obj_h) noexcept {
     if (!c) return;
-    rtr_mc_table bsr(obj_h, "Candidate BSR Configuration");
+    rtr_attrs_compound bsr(obj_h, "Candidate BSR Configuration");
     if (!bsr.ok()) return;
     rtr_row(bsr.row())
         .text("Local Interface", c->local_intf_str)
@@ -167,19 +167,19 @@ void rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(RtrT_MC_PIM_Bootstrap_Candi
 void rtr_attrs_config_mc_pim_bootstrap_candidate_rp(RtrT_MC_PIM_Bootstrap_Candidate_RP *c, EtsT_Obj_Handle obj_h) noexcept {
     if (!c) return;
     rtr_row(obj_h)
-        .symbol("Status", rtr_mc_flag(c->status))
+        .enabled_disabled("Status", c->status)
         .text("Address/Interface", c->intf_address_str)
         .integer_always("Priority", c->priority)
         .integer_always("Hello Interval", c->hello_interval)
         .integer_always("Hold Time", c->hold_time);
     rtr_attrs_config_mc_group_filter(c->group_filter_ptr, obj_h);
-    Ets_Obj_Attr_Symbol_Set(obj_h, "Bidirectional", rtr_mc_flag(c->bidirectional));
+    rtr_attrs_enabled_disabled(obj_h, "Bidirectional", c->bidirectional);
 }
 
 /* A row of "Accept RP Filter Configuration". */
 void rtr_attrs_config_mc_pim_accept_rp_filter(RtrT_MC_PIM_Accept_RP_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    rtr_mc_address_cell(obj_h, "RP Address", f->rp_address);
+    rtr_attrs_dotted_set(obj_h, "RP Address", f->rp_address);
     rtr_row(obj_h).text("Group Filter ACL", f->group_acl_str);
 }
 

@@ -4,24 +4,18 @@
 // writers. PIM and MSDP have their own files.
 #include <string>
 
+#include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_list.h"
-#include "multicast/mc_writer_table.h"
 #include "multicast/multicast_writers.h"
-
-void rtr_mc_address_cell(EtsT_Obj_Handle row, const char *column, uint32_t value) noexcept {
-    char dotted[16];
-    Rtr_Address_Value_To_String(value, dotted);
-    Ets_Obj_Attr_Set(row, column, dotted);
-}
 
 namespace {
 
 /* A row of "Static Routing Table" of "IP Multicast Parameters". */
 void rtr_attrs_config_mc_static_route(RtrT_MC_Static_Route *r, EtsT_Obj_Handle row) noexcept {
-    rtr_mc_address_cell(row, "Multicast Source Address", r->address.value);
-    rtr_mc_address_cell(row, "Subnet Mask", r->address.mask);
+    rtr_attrs_dotted_set(row, "Multicast Source Address", r->address.value);
+    rtr_attrs_dotted_set(row, "Subnet Mask", r->address.mask);
     rtr_row(row)
         .text("Routing Protocol", r->protocol_str)
         .text("Routing Protocol Process ID", r->process_id_str)
@@ -43,21 +37,21 @@ void rtr_attrs_config_mc_rpf_timers_interval(RtrT_MC_RPF_Timers_Interval *i, Ets
 /* Node "IP Multicast Parameters" row 0. */
 void rtr_attrs_config_mc_params(RtrT_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
     if (!mc) return;
-    rtr_mc_table params(obj_h, "IP Multicast Parameters");
+    rtr_attrs_compound params(obj_h, "IP Multicast Parameters");
     if (!params.ok()) return;
     const EtsT_Obj_Handle row = params.row();
     rtr_row(row)
-        .symbol("Multicast Routing", rtr_mc_flag(mc->multicast_routing))
-        .symbol("Load Splitting", rtr_mc_flag(mc->load_splitting));
-    rtr_mc_list_table<RtrT_MC_Static_Route>(row, "Static Routing Table", mc->static_route_lptr,
+        .enabled_disabled("Multicast Routing", mc->multicast_routing)
+        .enabled_disabled("Load Splitting", mc->load_splitting);
+    rtr_attrs_sub_table_fill<RtrT_MC_Static_Route>(row, "Static Routing Table", mc->static_route_lptr, rtr_bad_row::skip,
                                             rtr_attrs_config_mc_static_route);
     rtr_row(row).text("Administrative Scoping Policy", mc->admin_scoping_policy_str);
     {
-        rtr_mc_table limit(row, "Route Limit Configuration");
+        rtr_attrs_compound limit(row, "Route Limit Configuration");
         if (limit.ok()) {
             Ets_Obj_Attr_Set(limit.row(), "Limit", mc->route_limit);
-            rtr_mc_real_or_symbol(limit.row(), "Threshold", mc->route_limit_threshold, -2.0, "Infinity");
-            rtr_mc_real_or_symbol(limit.row(), "Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
+            rtr_row(limit.row()).real_or_symbol("Threshold", mc->route_limit_threshold, -2.0, "Infinity");
+            rtr_row(limit.row()).real_or_symbol("Reuse Value", mc->route_limit_reuse_value, -1.0, "Limit - 1");
         }
     }
     rtr_attrs_config_mc_rpf_timers(&mc->rpf_timers, row);
@@ -66,14 +60,14 @@ void rtr_attrs_config_mc_params(RtrT_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
 /* "IP Multicast Parameters" row -> "RPF Timers" row 0. */
 void rtr_attrs_config_mc_rpf_timers(RtrT_MC_RPF_Timers *t, EtsT_Obj_Handle obj_h) noexcept {
     if (!t) return;
-    rtr_mc_table timers(obj_h, "RPF Timers");
+    rtr_attrs_compound timers(obj_h, "RPF Timers");
     if (!timers.ok()) return;
-    rtr_mc_list_table<RtrT_MC_RPF_Timers_Interval>(timers.row(), "RPF Interval Configuration", t->interval_lptr,
+    rtr_attrs_sub_table_fill<RtrT_MC_RPF_Timers_Interval>(timers.row(), "RPF Interval Configuration", t->interval_lptr, rtr_bad_row::skip,
                                                    rtr_attrs_config_mc_rpf_timers_interval);
-    rtr_mc_table check(timers.row(), "RPF Triggered Check Configuration");
+    rtr_attrs_compound check(timers.row(), "RPF Triggered Check Configuration");
     if (!check.ok()) return;
     rtr_row(check.row())
-        .symbol("Triggered Check", rtr_mc_flag(t->triggered_check))
+        .enabled_disabled("Triggered Check", t->triggered_check)
         .integer_always("Minimum Backoff Interval", t->min_backoff_interval)
         .integer_always("Maximum Backoff Interval", t->max_backoff_interval);
 }
@@ -81,7 +75,7 @@ void rtr_attrs_config_mc_rpf_timers(RtrT_MC_RPF_Timers *t, EtsT_Obj_Handle obj_h
 /* Node "IGMP Parameters" row 0. */
 void rtr_attrs_config_mc_igmp(RtrT_MC_IGMP *igmp, EtsT_Obj_Handle obj_h) noexcept {
     if (!igmp) return;
-    rtr_mc_table params(obj_h, "IGMP Parameters");
+    rtr_attrs_compound params(obj_h, "IGMP Parameters");
     if (!params.ok()) return;
     rtr_row(params.row()).text("Immediate Leave Groups ACL", igmp->immediate_leave_acl_str);
     rtr_attrs_config_mc_igmp_timers(&igmp->timers, params.row());
@@ -90,7 +84,7 @@ void rtr_attrs_config_mc_igmp(RtrT_MC_IGMP *igmp, EtsT_Obj_Handle obj_h) noexcep
 /* IGMP row -> "Timers" row 0. */
 void rtr_attrs_config_mc_igmp_timers(RtrT_MC_IGMP_Timers *t, EtsT_Obj_Handle obj_h) noexcept {
     if (!t) return;
-    rtr_mc_table timers(obj_h, "Timers");
+    rtr_attrs_compound timers(obj_h, "Timers");
     if (!timers.ok()) return;
     const EtsT_Obj_Handle row = timers.row();
     rtr_row cells(row);
@@ -111,10 +105,10 @@ void rtr_attrs_config_mc_igmp_timers(RtrT_MC_IGMP_Timers *t, EtsT_Obj_Handle obj
 /* Node "DVMRP Parameters" row 0. */
 void rtr_attrs_config_mc_dvmrp(RtrT_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
-    rtr_mc_table params(obj_h, "DVMRP Parameters");
+    rtr_attrs_compound params(obj_h, "DVMRP Parameters");
     if (!params.ok()) return;
     const EtsT_Obj_Handle row = params.row();
-    rtr_row(row).symbol("Status", rtr_mc_flag(d->status));
+    rtr_row(row).enabled_disabled("Status", d->status);
     rtr_attrs_config_mc_policies(d->import_policy_lptr, "Import Policies", row);
     rtr_attrs_config_mc_policies(d->export_policy_lptr, "Export Policies", row);
     static const char *const tables[] = {"IP Unicast Routing Table", "DVMRP Unicast Routing Table",
@@ -128,7 +122,7 @@ void rtr_attrs_config_mc_dvmrp(RtrT_MC_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept
 /* Node "PIM-DVMRP Interoperability Parameters" row 0. */
 void rtr_attrs_config_mc_pim_dvmrp(RtrT_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
-    rtr_mc_table params(obj_h, "PIM-DVMRP Interoperability Parameters");
+    rtr_attrs_compound params(obj_h, "PIM-DVMRP Interoperability Parameters");
     if (!params.ok()) return;
     Ets_Obj_Attr_Set(params.row(), "Administrative Weight", d->admin_distance);
     Ets_Obj_Attr_Set(params.row(), "Route Limit", d->route_limit);

@@ -97,17 +97,17 @@ RtrT_MC_PIM_DVMRP_Route_Filter *Rtr_MC_PIM_DVMRP_Route_Filter_Create(DciT_Vendor
 
 RtrT_MC_IGMP *Rtr_MC_IGMP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC *mc = rtr_desc_ptr ? Rtr_Description_MC_Get(rtr_desc_ptr, vendor) : nullptr;
-    return mc ? rtr_mc_slot_get(&mc->igmp_ptr, [&] { return Rtr_MC_IGMP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->igmp_ptr, [&] { return Rtr_MC_IGMP_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_DVMRP *Rtr_MC_DVMRP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC *mc = rtr_desc_ptr ? Rtr_Description_MC_Get(rtr_desc_ptr, vendor) : nullptr;
-    return mc ? rtr_mc_slot_get(&mc->dvmrp_ptr, [&] { return Rtr_MC_DVMRP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->dvmrp_ptr, [&] { return Rtr_MC_DVMRP_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_PIM_DVMRP *Rtr_MC_PIM_DVMRP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC *mc = rtr_desc_ptr ? Rtr_Description_MC_Get(rtr_desc_ptr, vendor) : nullptr;
-    return mc ? rtr_mc_slot_get(&mc->pim_dvmrp_ptr, [&] { return Rtr_MC_PIM_DVMRP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->pim_dvmrp_ptr, [&] { return Rtr_MC_PIM_DVMRP_Create(vendor); }) : nullptr;
 }
 
 void Rtr_MC_Destroy(RtrT_MC *mc_ptr) noexcept {
@@ -127,13 +127,13 @@ void Rtr_MC_Destroy(RtrT_MC *mc_ptr) noexcept {
 
 void Rtr_MC_Static_Route_Destroy(RtrT_MC_Static_Route *r) noexcept {
     if (!r) return;
-    rtr_mc_texts_free({r->protocol_str, r->process_id_str, r->next_hop_str, r->route_map_str});
+    rtr_texts_free({r->protocol_str, r->process_id_str, r->next_hop_str, r->route_map_str});
     prg_mem_free(r);
 }
 
 void Rtr_MC_RPF_Timers_Interval_Destroy(RtrT_MC_RPF_Timers_Interval *i) noexcept {
     if (!i) return;
-    rtr_mc_texts_free({i->route_filter_acl_str, i->route_filter_route_map_str});
+    rtr_texts_free({i->route_filter_acl_str, i->route_filter_route_map_str});
     prg_mem_free(i);
 }
 
@@ -145,8 +145,8 @@ void Rtr_MC_IGMP_Destroy(RtrT_MC_IGMP *igmp_ptr) noexcept {
 
 void Rtr_MC_DVMRP_Destroy(RtrT_MC_DVMRP *d) noexcept {
     if (!d) return;
-    rtr_mc_text_list_destroy(d->import_policy_lptr);
-    rtr_mc_text_list_destroy(d->export_policy_lptr);
+    rtr_text_list_destroy(&d->import_policy_lptr);
+    rtr_text_list_destroy(&d->export_policy_lptr);
     prg_mem_free(d);
 }
 
@@ -154,7 +154,7 @@ void Rtr_MC_PIM_DVMRP_Destroy(RtrT_MC_PIM_DVMRP *d) noexcept { prg_mem_free(d); 
 
 void Rtr_MC_PIM_DVMRP_Route_Destroy(RtrT_MC_PIM_DVMRP_Route *r) noexcept {
     if (!r) return;
-    rtr_mc_texts_free({r->protocol_str, r->process_id_str, r->route_filter_acl_str, r->route_filter_route_map_str});
+    rtr_texts_free({r->protocol_str, r->process_id_str, r->route_filter_acl_str, r->route_filter_route_map_str});
     prg_mem_free(r);
 }
 
@@ -162,7 +162,7 @@ void Rtr_MC_PIM_DVMRP_Summary_Route_Destroy(RtrT_MC_PIM_DVMRP_Summary_Route *r) 
 
 void Rtr_MC_PIM_DVMRP_Route_Filter_Destroy(RtrT_MC_PIM_DVMRP_Route_Filter *f) noexcept {
     if (!f) return;
-    rtr_mc_texts_free({f->source_filter_acl_str, f->neighbor_filter_acl_str});
+    rtr_texts_free({f->source_filter_acl_str, f->neighbor_filter_acl_str});
     prg_mem_free(f);
 }
 

@@ -18,12 +18,8 @@ RTR_POOL(RtrT_MC_IGMP_Member_Group, 16);
 namespace {
 
 int32_t rtr_mc_group_pos(const PrgT_List *list, RtrT_Address_Value address) noexcept {
-    const int32_t n = list ? prg_list_size(list) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *g = static_cast<const RtrT_MC_IGMP_Member_Group *>(prg_list_access(list, i));
-        if (g && g->address == address) return i;
-    }
-    return -1;
+    return rtr_list_find_pos<RtrT_MC_IGMP_Member_Group>(
+        list, [address](const RtrT_MC_IGMP_Member_Group *g) { return g->address == address; });
 }
 
 /* Removes every source of the group equal to `src` (compared as dotted texts ignoring case, so
@@ -48,24 +44,24 @@ RtrT_Interface_MC *Rtr_Interface_MC_Get(RtrT_Interface *intf_ptr, DciT_Vendor ve
 
 RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Get(intf_ptr, vendor);
-    return mc ? rtr_mc_slot_get(&mc->igmp_ptr, [&] { return Rtr_Interface_MC_IGMP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->igmp_ptr, [&] { return Rtr_Interface_MC_IGMP_Create(vendor); }) : nullptr;
 }
 
 RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Get(intf_ptr, vendor);
-    return mc ? rtr_mc_slot_get(&mc->dvmrp_ptr, [&] { return Rtr_Interface_MC_DVMRP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->dvmrp_ptr, [&] { return Rtr_Interface_MC_DVMRP_Create(vendor); }) : nullptr;
 }
 
 RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Get(intf_ptr, vendor);
-    return mc ? rtr_mc_slot_get(&mc->pim_dvmrp_ptr, [&] { return Rtr_Interface_MC_PIM_DVMRP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->pim_dvmrp_ptr, [&] { return Rtr_Interface_MC_PIM_DVMRP_Create(vendor); }) : nullptr;
 }
 
 RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Get(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr,
                                                DciT_Vendor vendor) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Get(intf_ptr, vendor);
     RtrT_Interface_MC_PIM *pim =
-        mc ? rtr_mc_slot_get(&mc->pim_ptr, [&] { return Rtr_Interface_MC_PIM_Create(vendor); }) : nullptr;
+        mc ? rtr_record_get_or_create(&mc->pim_ptr, [&] { return Rtr_Interface_MC_PIM_Create(vendor); }) : nullptr;
     if (pim && rtr_desc_ptr) (void)Rtr_MC_PIM_Get(rtr_desc_ptr, vendor);
     return pim;
 }
@@ -165,7 +161,7 @@ void Rtr_Interface_MC_IGMP_Destroy(RtrT_Interface_MC_IGMP *igmp) noexcept {
     if (!igmp) return;
     rtr_list_destroy_with<RtrT_MC_IGMP_Member_Group>(igmp->member_group_lptr, Rtr_MC_IGMP_Member_Group_Destroy);
     rtr_list_destroy_with<RtrT_MC_IGMP_Member_Group>(igmp->static_group_lptr, Rtr_MC_IGMP_Member_Group_Destroy);
-    rtr_mc_texts_free({igmp->allowed_groups_acl_str, igmp->immediate_leave_acl_str});
+    rtr_texts_free({igmp->allowed_groups_acl_str, igmp->immediate_leave_acl_str});
     prg_mem_free(igmp);
 }
 
@@ -173,7 +169,7 @@ void Rtr_Interface_MC_DVMRP_Destroy(RtrT_Interface_MC_DVMRP *d) noexcept { prg_m
 
 void Rtr_Interface_MC_PIM_Destroy(RtrT_Interface_MC_PIM *p) noexcept {
     if (!p) return;
-    rtr_mc_texts_free({p->neighbor_filter_acl_str, p->rp_boundary_acl_str, p->proxy_register_acl_str,
+    rtr_texts_free({p->neighbor_filter_acl_str, p->rp_boundary_acl_str, p->proxy_register_acl_str,
                        p->proxy_register_route_map_str});
     prg_mem_free(p);
 }
@@ -188,13 +184,13 @@ void Rtr_Interface_MC_PIM_DVMRP_Destroy(RtrT_Interface_MC_PIM_DVMRP *d) noexcept
 
 void Rtr_MC_Rate_Limit_Filter_Destroy(RtrT_MC_Rate_Limit_Filter *f) noexcept {
     if (!f) return;
-    rtr_mc_texts_free({f->group_acl_in_str, f->source_acl_in_str, f->group_acl_out_str, f->source_acl_out_str});
+    rtr_texts_free({f->group_acl_in_str, f->source_acl_in_str, f->group_acl_out_str, f->source_acl_out_str});
     prg_mem_free(f);
 }
 
 void Rtr_MC_IGMP_Member_Group_Destroy(RtrT_MC_IGMP_Member_Group *g) noexcept {
     if (!g) return;
-    rtr_mc_text_list_destroy(g->source_lptr);
+    rtr_text_list_destroy(&g->source_lptr);
     prg_mem_free(g);
 }
 
@@ -210,7 +206,7 @@ RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Access(RtrT_Interface_MC_IGM
     if (!igmp) return nullptr;
     const int32_t pos = rtr_mc_group_pos(igmp->member_group_lptr, address);
     if (pos < 0) return nullptr;
-    rtr_mc_list_to_tail(igmp->member_group_lptr, pos);
+    rtr_list_move_to_tail(igmp->member_group_lptr, pos);
     return static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_access(igmp->member_group_lptr, PRGC_LISTPOS_TAIL));
 }
 

@@ -17,7 +17,7 @@ extern "C" {
 
 RtrT_MC_MSDP *Rtr_MC_MSDP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC *mc = rtr_desc_ptr ? Rtr_Description_MC_Get(rtr_desc_ptr, vendor) : nullptr;
-    return mc ? rtr_mc_slot_get(&mc->msdp_ptr, [&] { return Rtr_MC_MSDP_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->msdp_ptr, [&] { return Rtr_MC_MSDP_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_MSDP *Rtr_MC_MSDP_Create(DciT_Vendor vendor) noexcept {
@@ -38,14 +38,14 @@ void Rtr_MC_MSDP_Destroy(RtrT_MC_MSDP *m) noexcept {
     Rtr_MC_MSDP_Redist_Filter_Destroy(m->redist_filter_ptr);
     rtr_list_destroy_with<RtrT_MC_MSDP_Peer>(m->peer_lptr, Rtr_MC_MSDP_Peer_Destroy);
     rtr_list_destroy_with<RtrT_MC_MSDP_Default_Peer>(m->default_peer_lptr, Rtr_MC_MSDP_Default_Peer_Destroy);
-    rtr_mc_texts_free({m->originator_interface_str, m->border_interface_str});
-    rtr_mc_text_list_destroy(m->import_policy_lptr);
-    rtr_mc_text_list_destroy(m->export_policy_lptr);
+    rtr_texts_free({m->originator_interface_str, m->border_interface_str});
+    rtr_text_list_destroy(&m->import_policy_lptr);
+    rtr_text_list_destroy(&m->export_policy_lptr);
     prg_mem_free(m);
 }
 
 RtrT_MC_MSDP_Redist_Filter *Rtr_MC_MSDP_Redist_Filter_Get(RtrT_MC_MSDP *msdp_ptr) noexcept {
-    return msdp_ptr ? rtr_mc_slot_get(&msdp_ptr->redist_filter_ptr, Rtr_MC_MSDP_Redist_Filter_Create) : nullptr;
+    return msdp_ptr ? rtr_record_get_or_create(&msdp_ptr->redist_filter_ptr, Rtr_MC_MSDP_Redist_Filter_Create) : nullptr;
 }
 
 RtrT_MC_MSDP_Redist_Filter *Rtr_MC_MSDP_Redist_Filter_Create(void) noexcept {
@@ -54,7 +54,7 @@ RtrT_MC_MSDP_Redist_Filter *Rtr_MC_MSDP_Redist_Filter_Create(void) noexcept {
 
 void Rtr_MC_MSDP_Redist_Filter_Destroy(RtrT_MC_MSDP_Redist_Filter *f) noexcept {
     if (!f) return;
-    rtr_mc_texts_free({f->source_acl_str, f->source_as_path_str, f->source_route_map_str});
+    rtr_texts_free({f->source_acl_str, f->source_as_path_str, f->source_route_map_str});
     prg_mem_free(f);
 }
 
@@ -70,7 +70,7 @@ RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Get_By_Name(RtrT_MC_MSDP *msdp_ptr, const ch
     if (RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Access_By_Name(msdp_ptr, name)) return p;
     RtrT_MC_MSDP_Peer *p = Rtr_MC_MSDP_Peer_Create(vendor);
     p->name_address_str = prg_string_copy(name);
-    rtr_mc_list_append(&msdp_ptr->peer_lptr, p);
+    rtr_list_append(&msdp_ptr->peer_lptr, p);
     return p;
 }
 
@@ -86,11 +86,11 @@ RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Create(DciT_Vendor vendor) noexcept {
 
 void Rtr_MC_MSDP_Peer_Destroy(RtrT_MC_MSDP_Peer *p) noexcept {
     if (!p) return;
-    rtr_mc_texts_free({p->name_address_str, p->local_address_str});
+    rtr_texts_free({p->name_address_str, p->local_address_str});
     Rtr_MC_MSDP_Peer_Message_Filter_Destroy(p->message_filter_ptr);
-    rtr_mc_texts_free({p->sa_request_filter_acl_str, p->mesh_group_str, p->peer_group_str});
-    rtr_mc_text_list_destroy(p->import_policy_lptr);
-    rtr_mc_text_list_destroy(p->export_policy_lptr);
+    rtr_texts_free({p->sa_request_filter_acl_str, p->mesh_group_str, p->peer_group_str});
+    rtr_text_list_destroy(&p->import_policy_lptr);
+    rtr_text_list_destroy(&p->export_policy_lptr);
     prg_mem_free(p->description_str);
     prg_mem_free(p);
 }
@@ -101,7 +101,7 @@ RtrT_MC_MSDP_Peer_Message_Filter *Rtr_MC_MSDP_Peer_Message_Filter_Create(void) n
 
 void Rtr_MC_MSDP_Peer_Message_Filter_Destroy(RtrT_MC_MSDP_Peer_Message_Filter *f) noexcept {
     if (!f) return;
-    rtr_mc_texts_free({f->group_acl_in_str, f->group_route_map_in_str, f->rp_acl_in_str, f->rp_route_map_in_str,
+    rtr_texts_free({f->group_acl_in_str, f->group_route_map_in_str, f->rp_acl_in_str, f->rp_route_map_in_str,
                        f->group_acl_out_str, f->group_route_map_out_str, f->rp_acl_out_str, f->rp_route_map_out_str});
     prg_mem_free(f);
 }
@@ -112,7 +112,7 @@ RtrT_MC_MSDP_Default_Peer *Rtr_MC_MSDP_Default_Peer_Create(void) noexcept {
 
 void Rtr_MC_MSDP_Default_Peer_Destroy(RtrT_MC_MSDP_Default_Peer *p) noexcept {
     if (!p) return;
-    rtr_mc_texts_free({p->name_address_str, p->prefix_list_str});
+    rtr_texts_free({p->name_address_str, p->prefix_list_str});
     prg_mem_free(p);
 }
 

@@ -20,48 +20,13 @@ RTR_POOL(RtrT_MC_PIM_Bootstrap_Candidate_BSR, 16);
 RTR_POOL(RtrT_MC_PIM_Bootstrap_Candidate_RP, 16);
 RTR_POOL(RtrT_MC_Group_Filter, 16);
 
-namespace {
-
-/* The first element from the head that `match` accepts (NULL slots passed over), with its
- * position; NULL for a NULL list. */
-template <typename T, typename MatchFn>
-T *rtr_mc_pim_find(PrgT_List *list, int32_t *pos, MatchFn match) noexcept {
-    const int32_t n = list ? prg_list_size(list) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<T *>(prg_list_access(list, i));
-        if (e && match(e)) {
-            *pos = i;
-            return e;
-        }
-    }
-    return nullptr;
-}
-
-/* As rtr_mc_pim_find, and the hit moves to the tail. */
-template <typename T, typename MatchFn>
-T *rtr_mc_pim_find_to_tail(PrgT_List *list, MatchFn match) noexcept {
-    int32_t pos = -1;
-    T *hit = rtr_mc_pim_find<T>(list, &pos, match);
-    if (hit) rtr_mc_list_to_tail(list, pos);
-    return hit;
-}
-
-/* Removes the list's last element and destroys it. */
-template <typename T, typename DestroyFn>
-void rtr_mc_pim_curr_remove(PrgT_List *list, DestroyFn destroy) noexcept {
-    if (!list || prg_list_size(list) == 0) return;
-    destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
-}
-
-} // namespace
-
 extern "C" {
 
 /* ---- get-or-create and access ------------------------------------------------------------- */
 
 RtrT_MC_PIM *Rtr_MC_PIM_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC *mc = rtr_desc_ptr ? Rtr_Description_MC_Get(rtr_desc_ptr, vendor) : nullptr;
-    return mc ? rtr_mc_slot_get(&mc->pim_ptr, [&] { return Rtr_MC_PIM_Create(vendor); }) : nullptr;
+    return mc ? rtr_record_get_or_create(&mc->pim_ptr, [&] { return Rtr_MC_PIM_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_PIM *Rtr_MC_PIM_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -71,19 +36,19 @@ RtrT_MC_PIM *Rtr_MC_PIM_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
 
 RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(rtr_desc_ptr, vendor);
-    return pim ? rtr_mc_slot_get(&pim->auto_rp_ptr, [&] { return Rtr_MC_PIM_Auto_RP_Create(vendor); }) : nullptr;
+    return pim ? rtr_record_get_or_create(&pim->auto_rp_ptr, [&] { return Rtr_MC_PIM_Auto_RP_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_PIM_Auto_RP_Mapping_Agent *Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(RtrT_Router_Desc *rtr_desc_ptr,
                                                                        DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(rtr_desc_ptr, vendor);
-    return a ? rtr_mc_slot_get(&a->mapping_agent_ptr, [&] { return Rtr_MC_PIM_Auto_RP_Mapping_Agent_Create(vendor); })
+    return a ? rtr_record_get_or_create(&a->mapping_agent_ptr, [&] { return Rtr_MC_PIM_Auto_RP_Mapping_Agent_Create(vendor); })
              : nullptr;
 }
 
 RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(rtr_desc_ptr, vendor);
-    return pim ? rtr_mc_slot_get(&pim->bootstrap_ptr, [&] { return Rtr_MC_PIM_Bootstrap_Create(vendor); }) : nullptr;
+    return pim ? rtr_record_get_or_create(&pim->bootstrap_ptr, [&] { return Rtr_MC_PIM_Bootstrap_Create(vendor); }) : nullptr;
 }
 
 RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -94,7 +59,7 @@ RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Access(const RtrT_Router_Desc *rtr_d
 RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(RtrT_Router_Desc *rtr_desc_ptr,
                                                                            DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(rtr_desc_ptr, vendor);
-    return b ? rtr_mc_slot_get(&b->candidate_bsr_ptr, [&] { return Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create(vendor); })
+    return b ? rtr_record_get_or_create(&b->candidate_bsr_ptr, [&] { return Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create(vendor); })
              : nullptr;
 }
 
@@ -189,13 +154,13 @@ RtrT_MC_Group_Filter *Rtr_MC_Group_Filter_Create(void) noexcept { return rtr_poo
 
 RtrT_MC_PIM_Static_RP *Rtr_MC_PIM_Static_RP_Access(RtrT_MC_PIM *pim_ptr, RtrT_Address_Value address) noexcept {
     if (!pim_ptr) return nullptr;
-    return rtr_mc_pim_find_to_tail<RtrT_MC_PIM_Static_RP>(
+    return rtr_list_find_to_tail<RtrT_MC_PIM_Static_RP>(
         pim_ptr->static_rp_lptr, [&](const RtrT_MC_PIM_Static_RP *rp) { return rp->address == address; });
 }
 
 RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Access(RtrT_MC_PIM *pim_ptr, const char *group_acl_str) noexcept {
     if (!pim_ptr) return nullptr;
-    return rtr_mc_pim_find_to_tail<RtrT_MC_PIM_SPT_Filter>(pim_ptr->spt_filter_lptr, [&](const RtrT_MC_PIM_SPT_Filter *f) {
+    return rtr_list_find_to_tail<RtrT_MC_PIM_SPT_Filter>(pim_ptr->spt_filter_lptr, [&](const RtrT_MC_PIM_SPT_Filter *f) {
         return rtr_string_match_possible_empty(f->group_acl_str, group_acl_str) == 1;
     });
 }
@@ -203,9 +168,8 @@ RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Access(RtrT_MC_PIM *pim_ptr, const
 RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(RtrT_MC_PIM_Auto_RP *auto_rp_ptr,
                                                                                 const char *intf_address_str) noexcept {
     if (!auto_rp_ptr || !intf_address_str) return nullptr;
-    int32_t pos = -1;
-    return rtr_mc_pim_find<RtrT_MC_PIM_Auto_RP_Candidate_RP>(
-        auto_rp_ptr->candidate_rp_lptr, &pos, [&](const RtrT_MC_PIM_Auto_RP_Candidate_RP *c) {
+    return rtr_list_find<RtrT_MC_PIM_Auto_RP_Candidate_RP>(
+        auto_rp_ptr->candidate_rp_lptr, [&](const RtrT_MC_PIM_Auto_RP_Candidate_RP *c) {
             return rtr_string_match_nonempty(c->intf_address_str, intf_address_str) == 1;
         });
 }
@@ -213,7 +177,7 @@ RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access
 RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(RtrT_MC_PIM_Bootstrap *bootstrap_ptr,
                                                                             const char *intf_address_str) noexcept {
     if (!bootstrap_ptr || !intf_address_str) return nullptr;
-    return rtr_mc_pim_find_to_tail<RtrT_MC_PIM_Bootstrap_Candidate_RP>(
+    return rtr_list_find_to_tail<RtrT_MC_PIM_Bootstrap_Candidate_RP>(
         bootstrap_ptr->candidate_rp_lptr, [&](const RtrT_MC_PIM_Bootstrap_Candidate_RP *c) {
             return rtr_string_match_nonempty(c->intf_address_str, intf_address_str) == 1;
         });
@@ -222,16 +186,16 @@ RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(Rtr
 /* ---- current-element removal -------------------------------------------------------------------- */
 
 void Rtr_MC_PIM_Static_RP_Curr_Remove_Destroy(RtrT_MC_PIM *pim_ptr) noexcept {
-    if (pim_ptr) rtr_mc_pim_curr_remove<RtrT_MC_PIM_Static_RP>(pim_ptr->static_rp_lptr, Rtr_MC_PIM_Static_RP_Destroy);
+    if (pim_ptr) rtr_list_tail_destroy<RtrT_MC_PIM_Static_RP>(pim_ptr->static_rp_lptr, Rtr_MC_PIM_Static_RP_Destroy);
 }
 
 void Rtr_MC_PIM_SPT_Filter_Curr_Remove_Destroy(RtrT_MC_PIM *pim_ptr) noexcept {
-    if (pim_ptr) rtr_mc_pim_curr_remove<RtrT_MC_PIM_SPT_Filter>(pim_ptr->spt_filter_lptr, Rtr_MC_PIM_SPT_Filter_Destroy);
+    if (pim_ptr) rtr_list_tail_destroy<RtrT_MC_PIM_SPT_Filter>(pim_ptr->spt_filter_lptr, Rtr_MC_PIM_SPT_Filter_Destroy);
 }
 
 void Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(RtrT_MC_PIM_Bootstrap *bootstrap_ptr) noexcept {
     if (bootstrap_ptr)
-        rtr_mc_pim_curr_remove<RtrT_MC_PIM_Bootstrap_Candidate_RP>(bootstrap_ptr->candidate_rp_lptr,
+        rtr_list_tail_destroy<RtrT_MC_PIM_Bootstrap_Candidate_RP>(bootstrap_ptr->candidate_rp_lptr,
                                                                    Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy);
 }
 
@@ -246,8 +210,8 @@ void Rtr_MC_PIM_Destroy(RtrT_MC_PIM *pim_ptr) noexcept {
     Rtr_MC_PIM_Bootstrap_Destroy(pim_ptr->bootstrap_ptr);
     rtr_list_destroy_with<RtrT_MC_PIM_Accept_RP_Filter>(pim_ptr->accept_rp_filter_lptr, Rtr_MC_PIM_Accept_RP_Filter_Destroy);
     rtr_list_destroy_with<RtrT_MC_PIM_SPT_Filter>(pim_ptr->spt_filter_lptr, Rtr_MC_PIM_SPT_Filter_Destroy);
-    rtr_mc_text_list_destroy(pim_ptr->dense_group_lptr);
-    rtr_mc_text_list_destroy(pim_ptr->import_policy_lptr);
+    rtr_text_list_destroy(&pim_ptr->dense_group_lptr);
+    rtr_text_list_destroy(&pim_ptr->import_policy_lptr);
     prg_mem_free(pim_ptr->register_source_str);
     Rtr_MC_Group_Filter_Destroy(pim_ptr->ssm_range_ptr);
     prg_mem_free(pim_ptr);
@@ -261,7 +225,7 @@ void Rtr_MC_PIM_Static_RP_Destroy(RtrT_MC_PIM_Static_RP *rp_ptr) noexcept {
 
 void Rtr_MC_PIM_Local_RP_Destroy(RtrT_MC_PIM_Local_RP *rp_ptr) noexcept {
     if (!rp_ptr) return;
-    rtr_mc_texts_free({rp_ptr->source_filter_acl_str, rp_ptr->source_filter_route_map_str});
+    rtr_texts_free({rp_ptr->source_filter_acl_str, rp_ptr->source_filter_route_map_str});
     prg_mem_free(rp_ptr);
 }
 
@@ -284,7 +248,7 @@ void Rtr_MC_PIM_Auto_RP_Candidate_RP_Destroy(RtrT_MC_PIM_Auto_RP_Candidate_RP *r
 
 void Rtr_MC_PIM_Auto_RP_Announce_Filter_Destroy(RtrT_MC_PIM_Auto_RP_Announce_Filter *f) noexcept {
     if (!f) return;
-    rtr_mc_texts_free({f->rp_acl_str, f->group_acl_str});
+    rtr_texts_free({f->rp_acl_str, f->group_acl_str});
     prg_mem_free(f);
 }
 
@@ -310,8 +274,8 @@ void Rtr_MC_PIM_Bootstrap_Destroy(RtrT_MC_PIM_Bootstrap *b) noexcept {
     if (!b) return;
     rtr_list_destroy_with<RtrT_MC_PIM_Bootstrap_Candidate_RP>(b->candidate_rp_lptr, Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy);
     Rtr_MC_PIM_Bootstrap_Candidate_BSR_Destroy(b->candidate_bsr_ptr);
-    rtr_mc_text_list_destroy(b->import_policy_lptr);
-    rtr_mc_text_list_destroy(b->export_policy_lptr);
+    rtr_text_list_destroy(&b->import_policy_lptr);
+    rtr_text_list_destroy(&b->export_policy_lptr);
     prg_mem_free(b);
 }
 
@@ -331,7 +295,7 @@ void Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy(RtrT_MC_PIM_Bootstrap_Candidate_R
 void Rtr_MC_Group_Filter_Destroy(RtrT_MC_Group_Filter *filter_ptr) noexcept {
     if (!filter_ptr) return;
     prg_mem_free(filter_ptr->acl_str);
-    rtr_mc_text_list_destroy(filter_ptr->range_lptr);
+    rtr_text_list_destroy(&filter_ptr->range_lptr);
     prg_mem_free(filter_ptr);
 }
 

@@ -38,4 +38,23 @@ inline constexpr RtrT_Network_Timing_Texts RTR_MSG_LAYOUT_TIME = {
  * the "%s" of texts that have one (NULL for the others). */
 void rtr_network_timing_log(const RtrT_Network_Timing_Texts &texts, const char *label, int32_t elapsed_seconds) noexcept;
 
+/* Links of the network build: the caption, ports of different data rates (the formats take the
+ * two router names), EtherChannel member counts (interface, router and count) and the Import
+ * Assistant's links to ports already connected (interface and router). */
+#define RTR_MSG_ROUTER_IMPORT "Router import:"
+#define RTR_MSG_PORTS_RATE_DIFFER_FMT "Connecting ports on %s and %s with different data rates."
+#define RTR_MSG_ETHERCHANNEL_PORTS_RATE_DIFFER_FMT "Connecting EtherChannel ports on %s and %s with different data rates."
+#define RTR_MSG_ETHERNET_PORTS_RATE_DIFFER_FMT "Connecting Ethernet ports on %s and %s with different data rates."
+#define RTR_MSG_LOWER_RATE_USED "The lower data rate will be used when connecting these ports."
+#define RTR_MSG_ETHERCHANNEL_NO_MEMBERS_FMT "EtherChannel interface %s on %s has no member interfaces."
+#define RTR_MSG_ETHERCHANNEL_DEFAULT_LINK \
+    "A Fast EtherChannel link with the default parameters would be used when connecting this interface."
+#define RTR_MSG_ETHERCHANNEL_MEMBERS_FMT "Router import:\nEtherChannel interface %s on %s has %d member interfaces."
+#define RTR_MSG_ETHERCHANNEL_MAX_MEMBERS_FMT \
+    "Quorvex models can support EtherChannel interfaces with only up to %d member interfaces."
+#define RTR_MSG_ETHERCHANNEL_CAPPED_LINK_FMT "An EtherChannel link with %d members would be used when connecting this interface."
+#define RTR_MSG_ASSIST_INTF_ON_ROUTER_FMT "Interface %s on router %s"
+#define RTR_MSG_ASSIST_ALREADY_CONNECTED "already has a connection."
+#define RTR_MSG_ASSIST_LINK_NOT_MADE "Link addition from Import Assistant will not be made."
+
 #endif

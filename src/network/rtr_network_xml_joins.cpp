@@ -19,6 +19,7 @@
 #include "network/rtr_network_xml.h"
 #include "network/rtr_network_xml_doc.h"
 #include "network/rtr_network_xml_links.h"
+#include "network/rtr_network_messages.h"
 #include "network/rtr_topo_link.h"
 #include "vos.h"
 
@@ -96,9 +97,8 @@ void router_to_router(xmlNodePtr link, const RtrT_Topo_Link_State *s, double rat
                 if (has_a && has_b) {
                     if (warn) {
                         char line[1024];
-                        std::snprintf(line, sizeof line, "Connecting ports on %s and %s with different data rates.", ra, rb);
-                        Ets_Msg_Info_Logged(0, "Router import:", line,
-                                            "The lower data rate will be used when connecting these ports.");
+                        std::snprintf(line, sizeof line, RTR_MSG_PORTS_RATE_DIFFER_FMT, ra, rb);
+                        Ets_Msg_Info_Logged(0, RTR_MSG_ROUTER_IMPORT, line, RTR_MSG_LOWER_RATE_USED);
                     }
                     on_a = a_lower;
                 } else {
@@ -231,28 +231,24 @@ void aliases_attrs(xmlNodePtr node, const char *fmt, const char *vendor, RtrT_In
 } // namespace
 
 void rtr_network_xml_port_datarate_warn(const char *router_a, const char *router_b, int32_t media_type) noexcept {
-    const char *fmt = media_type == kMediaEtherChannel ? "Connecting EtherChannel ports on %s and %s with different data rates."
-                                                       : "Connecting Ethernet ports on %s and %s with different data rates.";
+    const char *fmt = media_type == kMediaEtherChannel ? RTR_MSG_ETHERCHANNEL_PORTS_RATE_DIFFER_FMT
+                                                       : RTR_MSG_ETHERNET_PORTS_RATE_DIFFER_FMT;
     char line[1024];
     std::snprintf(line, sizeof line, fmt, router_a ? router_a : "", router_b ? router_b : "");
-    Ets_Msg_Info_Logged(0, "Router import:", line, "The lower data rate will be used when connecting these ports.");
+    Ets_Msg_Info_Logged(0, RTR_MSG_ROUTER_IMPORT, line, RTR_MSG_LOWER_RATE_USED);
 }
 
 void rtr_network_xml_etherchannel_member_intf_warn(const char *intf, const char *router, int32_t member_count) noexcept {
     char l1[1024], l2[256], l3[256];
     if (member_count == 0) {
-        std::snprintf(l1, sizeof l1, "EtherChannel interface %s on %s has no member interfaces.", intf ? intf : "",
-                      router ? router : "");
-        Ets_Msg_Info_Logged(0, "Router import:", l1,
-                            "A Fast EtherChannel link with the default parameters would be used when connecting this interface.");
+        std::snprintf(l1, sizeof l1, RTR_MSG_ETHERCHANNEL_NO_MEMBERS_FMT, intf ? intf : "", router ? router : "");
+        Ets_Msg_Info_Logged(0, RTR_MSG_ROUTER_IMPORT, l1, RTR_MSG_ETHERCHANNEL_DEFAULT_LINK);
         return;
     }
-    std::snprintf(l1, sizeof l1, "Router import:\nEtherChannel interface %s on %s has %d member interfaces.", intf ? intf : "",
+    std::snprintf(l1, sizeof l1, RTR_MSG_ETHERCHANNEL_MEMBERS_FMT, intf ? intf : "",
                   router ? router : "", member_count);
-    std::snprintf(l2, sizeof l2, "Quorvex models can support EtherChannel interfaces with only up to %d member interfaces.",
-                  RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
-    std::snprintf(l3, sizeof l3, "An EtherChannel link with %d members would be used when connecting this interface.",
-                  RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
+    std::snprintf(l2, sizeof l2, RTR_MSG_ETHERCHANNEL_MAX_MEMBERS_FMT, RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
+    std::snprintf(l3, sizeof l3, RTR_MSG_ETHERCHANNEL_CAPPED_LINK_FMT, RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
     Ets_Msg_Info_Logged(0, l1, l2, l3);
 }
 

@@ -1,8 +1,10 @@
 /* Model-assistant link and location specifications applied to the IP topology graph. */
 #include "network/rtr_topo_assist.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
@@ -12,6 +14,7 @@
 #include "import/rtr_state.h"
 #include "network/rtr_network_assist_model.h"
 #include "network/rtr_network_layout.h"
+#include "network/rtr_network_messages.h"
 #include "network/rtr_topo_link.h"
 
 namespace {
@@ -49,9 +52,11 @@ std::string vertex_name(const RtrtopoT_Vertex *v) {
 }
 
 void already_connected(const RtrT_Interface *intf, const RtrtopoT_Vertex *vertex) noexcept {
-    std::string line = std::string("Interface ") + (Rtr_Interface_Name_Get(intf) ? Rtr_Interface_Name_Get(intf) : "") +
-                       " on router " + vertex_name(vertex);
-    Ets_Msg_Info_Logged(0, line.c_str(), "already has a connection.", "Link addition from Import Assistant will not be made.");
+    const char *name = Rtr_Interface_Name_Get(intf);
+    const std::string router = vertex_name(vertex);
+    std::vector<char> line(std::strlen(RTR_MSG_ASSIST_INTF_ON_ROUTER_FMT) + (name ? std::strlen(name) : 0) + router.size() + 1);
+    std::snprintf(line.data(), line.size(), RTR_MSG_ASSIST_INTF_ON_ROUTER_FMT, name ? name : "", router.c_str());
+    Ets_Msg_Info_Logged(0, line.data(), RTR_MSG_ASSIST_ALREADY_CONNECTED, RTR_MSG_ASSIST_LINK_NOT_MADE);
 }
 
 /* Adds the link to the graph (and to the model when asked); true when a model link was made. */

@@ -1,14 +1,14 @@
 // "Traffic Classes" of "IP QoS Parameters", one row per class with its "Match Info" rows, and
 // the code-point and value-list texts the QoS writers share.
+#include <cstdio>
 #include <cstring>
 
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_classes.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -36,12 +36,12 @@ void append_cut(char *buf, int32_t length, int32_t &used, const char *piece) noe
 /* The values of a list joined by commas, each made by `one`, cut to length - 1. */
 template <typename One>
 void values_join(const PrgT_List *list, char *buf, int32_t length, One one) noexcept {
-    int32_t n = list_count(list);
+    int32_t n = prg_list_size(list);
     if (n == 0 || length <= 0) return;
     int32_t used = 0;
     buf[0] = '\0';
     for (int32_t i = 0; i < n; ++i) {
-        const auto *v = list_at<int32_t>(list, i);
+        const auto *v = rtr_list_at<int32_t>(list, i);
         if (!v) continue;
         char piece[kDscpNameLength + 1];
         one(*v, piece);
@@ -66,7 +66,7 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
         break;
     case 4: row.symbol("Match Property", "MAC Address (Destination)").text("Match Value", m->value.text); break;
     case 5: row.symbol("Match Property", "MAC Address (Source)").text("Match Value", m->value.text); break;
-    case 6: row.symbol("Match Property", "Discard Class").text("Match Value", decimal(m->value.number)); break;
+    case 6: row.symbol("Match Property", "Discard Class").number_text("Match Value", m->value.number); break;
     case 7:
         if (m->value.number != 1) rtr_attrs_qos_dscp_string_from_values_prepare(m->value_list, buf, kValueBufLength);
         row.symbol("Match Property", "DSCP").text("Match Value", any_or(m->value.number, buf));
@@ -74,7 +74,7 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
     case 8:
         row.symbol("Match Property", "Frame Relay DE Bit").text("Match Value", m->value.number == 1 ? "Enabled" : "Disabled");
         break;
-    case 9: row.symbol("Match Property", "Frame Relay DLCI").text("Match Value", decimal(m->value.number)); break;
+    case 9: row.symbol("Match Property", "Frame Relay DLCI").number_text("Match Value", m->value.number); break;
     case 10: row.symbol("Match Property", "Incoming Interface").text("Match Value", m->value.text); break;
     case 11:
         rtr_attrs_qos_dscp_string_from_values_prepare(m->value.list, buf, kValueBufLength);
@@ -93,7 +93,7 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
         row.symbol("Match Property", "Precedence").text("Match Value", any_or(m->value.number, buf));
         break;
     case 17: row.symbol("Match Property", "Protocol").text("Match Value", m->value.text); break;
-    case 18: row.symbol("Match Property", "QoS Group").text("Match Value", decimal(m->value.number)); break;
+    case 18: row.symbol("Match Property", "QoS Group").number_text("Match Value", m->value.number); break;
     case 19:
         if (m->value.number != 1) rtr_attrs_string_from_integers_prepare(m->value_list, buf, kShortListLength);
         row.symbol("Match Property", "802.1Q/ISL CoS").text("Match Value", any_or(m->value.number, buf));
@@ -128,7 +128,7 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
         row.symbol("Match Property", "RTP Range");
         if (m->match_not == 0) row.symbol("Match Condition", "Greater Than").text("Match Value", bound_text(s - 1, b));
         else row.symbol("Match Condition", "Less Than").text("Match Value", bound_text(s, b));
-        table_count_set(info, ++count);
+        Ets_Obj_Attr_Set(info, "count", ++count);
         rtr_row second(info, r + 1);
         second.symbol("Match Property", "RTP Range");
         if (m->match_not == 0) second.symbol("Match Condition", "Less Than").text("Match Value", bound_text(s + n + 1, b));
@@ -138,15 +138,15 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
     if (m->type == 15) {
         const int32_t min = m->value.number, max = m->value.number2;
         row.symbol("Match Property", "Packet Size");
-        if (min != -1) row.symbol("Match Condition", "Greater Than").text("Match Value", decimal(min));
+        if (min != -1) row.symbol("Match Condition", "Greater Than").number_text("Match Value", min);
         if (max == -1) return 1;
         if (min == -1) {
-            row.symbol("Match Condition", "Less Than").text("Match Value", decimal(max));
+            row.symbol("Match Condition", "Less Than").number_text("Match Value", max);
             return 1;
         }
-        table_count_set(info, ++count);
+        Ets_Obj_Attr_Set(info, "count", ++count);
         rtr_row second(info, r + 1);
-        second.symbol("Match Property", "Packet Size").symbol("Match Condition", "Less Than").text("Match Value", decimal(max));
+        second.symbol("Match Property", "Packet Size").symbol("Match Condition", "Less Than").number_text("Match Value", max);
         return 2;
     }
     /* A value list left empty must not show the text of an earlier row. */
@@ -158,14 +158,14 @@ int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, 
 void traffic_class_match_info(const RtrT_QoS_Traffic_Class *c, EtsT_Obj_Handle class_row) noexcept {
     rtr_attrs_table_guard info;
     Ets_Obj_Attr_Get(class_row, "Match Info", info.out());
-    int32_t n = list_count(c->matches);
+    int32_t n = prg_list_size(c->matches);
     if (n == 0) return;
     int32_t count = n;
-    table_count_set(info.get(), count);
+    Ets_Obj_Attr_Set(info.get(), "count", count);
     /* Shared by every row of the class; an empty value list leaves an empty text. */
     char buf[kValueBufLength] = "";
     for (int32_t i = 0, r = 0; i < n; ++i)
-        r += match_rows(list_at<RtrT_QoS_Traffic_Class_Match>(c->matches, i), info.get(), r, count, buf);
+        r += match_rows(rtr_list_at<RtrT_QoS_Traffic_Class_Match>(c->matches, i), info.get(), r, count, buf);
     Ets_Obj_Attr_Set(class_row, "Match Info", info.get());
 }
 
@@ -195,11 +195,11 @@ void rtr_attrs_qos_dscp_string_from_values_prepare(const PrgT_List *list, char *
 
 /* "IP QoS Parameters.Traffic Classes" */
 void rtr_attrs_config_qos_traffic_classes(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->traffic_classes);
+    int32_t n = prg_list_size(qos->traffic_classes);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *c = list_at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i);
+        const auto *c = rtr_list_at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, i);
         rtr_row row(table_h, i);
         row.text("Class Name", c->name).text("Description", c->description);
         row.symbol("Match Mode", c->match_mode == 0 ? "Any" : c->match_mode == 1 ? "All" : nullptr);

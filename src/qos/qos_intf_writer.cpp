@@ -99,14 +99,6 @@ void interface_qos_scheme(EtsT_Obj_Handle row, RtrT_Interface *intf) noexcept {
     rtr_attrs_safe_Ets_Obj_Destroy(scheme);
 }
 
-/* A new row at the end of `table`; the invalid handle when it cannot be made. */
-EtsT_Obj_Handle row_append(EtsT_Obj_Handle table) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table, "count", &n);
-    Ets_Obj_Attr_Set(table, "count", n + 1);
-    return rtr_attrs_row_at(table, n);
-}
-
 struct Qos_Intf_Tables {
     EtsT_Obj_Handle qos, intf_info;
 };
@@ -136,7 +128,7 @@ void physical_qos(RtrT_Interface *intf, EtsT_Obj_Handle node) noexcept {
     if (!q) return;
     Qos_Intf_Tables t;
     if (!tables_fetch(node, t)) return;
-    EtsT_Obj_Handle row = row_append(t.intf_info);
+    EtsT_Obj_Handle row = rtr_attrs_row_append(t.intf_info);
     if (!Ets_Obj_Invalid(row)) {
         if (const char *name = Rtr_Interface_Name_Get(intf)) Ets_Obj_Attr_Set(row, "Name", name);
         if (q->max_reserved_bandwidth == -1) Ets_Obj_Attr_Symbol_Set(row, "Maximum Reserved Bandwidth", "N/A");
@@ -167,13 +159,13 @@ void subinterface_qos(RtrT_Interface *sub, EtsT_Obj_Handle node) noexcept {
     if (idx >= 0) {
         parent_row = rtr_attrs_row_at(t.intf_info, idx);
     } else {
-        parent_row = row_append(t.intf_info);
+        parent_row = rtr_attrs_row_append(t.intf_info);
         if (!Ets_Obj_Invalid(parent_row) && parent_name) Ets_Obj_Attr_Set(parent_row, "Name", parent_name);
     }
     EtsT_Obj_Handle subs;
     Ets_Obj_Invalid_Get(&subs);
     if (!Ets_Obj_Invalid(parent_row) && Ets_Obj_Attr_Get(parent_row, "Subinterface Information", &subs) == 1) {
-        EtsT_Obj_Handle row = row_append(subs);
+        EtsT_Obj_Handle row = rtr_attrs_row_append(subs);
         if (!Ets_Obj_Invalid(row)) {
             if (const char *name = Rtr_Interface_Name_Get(sub)) Ets_Obj_Attr_Set(row, "Name", name);
             interface_qos_scheme(row, sub);

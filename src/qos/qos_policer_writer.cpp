@@ -2,11 +2,10 @@
 // "Traffic Shaping Profiles" of "IP QoS Parameters".
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_profiles.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -42,9 +41,9 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
         row.symbol("Set Property", "DSCP").text("Set Value", dscp);
         break;
     case 4: row.symbol("Set Property", "Frame Relay DE Bit"); break;
-    case 5: row.symbol("Set Property", "MPLS EXP Imposition").text("Set Value", decimal(set_value)); break;
-    case 7: row.symbol("Set Property", "Precedence").text("Set Value", decimal(set_value)); break;
-    case 8: row.symbol("Set Property", "QoS Group").text("Set Value", decimal(set_value)); break;
+    case 5: row.symbol("Set Property", "MPLS EXP Imposition").number_text("Set Value", set_value); break;
+    case 7: row.symbol("Set Property", "Precedence").number_text("Set Value", set_value); break;
+    case 8: row.symbol("Set Property", "QoS Group").number_text("Set Value", set_value); break;
     case 9:
         row.symbol("Set Property", "Packet Loss Priority")
             .text("Set Value", set_value == 1 ? "Low" : set_value == 2 ? "High" : nullptr);
@@ -57,7 +56,7 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
 void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row) noexcept {
     rtr_attrs_table_guard actions;
     Ets_Obj_Attr_Get(rule_row, "Action Configuration", actions.out());
-    table_count_set(actions.get(), d->violate_action != 0 ? 3 : 2);
+    Ets_Obj_Attr_Set(actions.get(), "count", d->violate_action != 0 ? 3 : 2);
     rtr_row conform(actions.get(), 0);
     action_row(conform, "Conform", d->conform_action, d->conform_set_type, d->conform_set_value);
     rtr_row exceed(actions.get(), 1);
@@ -70,15 +69,15 @@ void policer_actions(const RtrT_QoS_Policer_Details *d, EtsT_Obj_Handle rule_row
 }
 
 void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noexcept {
-    int32_t n = list_count(p->details);
+    int32_t n = prg_list_size(p->details);
     if (n == 0) return;
     rtr_attrs_table_guard details;
     Ets_Obj_Attr_Get(policer_row, "Policer Details", details.out());
-    table_count_set(details.get(), n);
+    Ets_Obj_Attr_Set(details.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *d = list_at<RtrT_QoS_Policer_Details>(p->details, j);
+        const auto *d = rtr_list_at<RtrT_QoS_Policer_Details>(p->details, j);
         rtr_row row(details.get(), j);
-        if (d->match_value != -1) row.text("Match Value", decimal(d->match_value));
+        if (d->match_value != -1) row.number_text("Match Value", d->match_value);
         if (d->match_type == 3) {
             char dscp[kDscpLength];
             rtr_attrs_qos_dscp_string_from_value_prepare(d->match_value, dscp, kDscpLength);
@@ -101,11 +100,11 @@ void policer_details(const RtrT_QoS_Policer *p, EtsT_Obj_Handle policer_row) noe
 
 /* "IP QoS Parameters.Policer Profiles" */
 void rtr_attrs_config_qos_policer_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->policers);
+    int32_t n = prg_list_size(qos->policers);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_Policer>(qos->policers, i);
+        const auto *p = rtr_list_at<RtrT_QoS_Policer>(qos->policers, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name);
         policer_details(p, row.handle());
@@ -114,11 +113,11 @@ void rtr_attrs_config_qos_policer_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_
 
 /* "IP QoS Parameters.Traffic Shaping Profiles" */
 void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->traffic_shapers);
+    int32_t n = prg_list_size(qos->traffic_shapers);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *s = list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
+        const auto *s = rtr_list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
         rtr_row row(table_h, i);
         row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
         row.symbol("Mode", s->mode == 0 ? "Average" : s->mode == 1 ? "Peak" : nullptr)

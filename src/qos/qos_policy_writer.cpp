@@ -4,11 +4,10 @@
 
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_classes.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -74,7 +73,7 @@ void set_row(const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row, char *buf
     case Value_Kind::none: break;
     case Value_Kind::text: row.text("Set Value", s->value.text); break;
     case Value_Kind::text2: row.text("Set Value", s->text2); break;
-    case Value_Kind::number: row.text("Set Value", decimal(s->value.number)); break;
+    case Value_Kind::number: row.number_text("Set Value", s->value.number); break;
     case Value_Kind::dscp:
         rtr_attrs_qos_dscp_string_from_value_prepare(s->value.number, buf, kDscpLength);
         row.text("Set Value", buf);
@@ -97,13 +96,13 @@ void set_row(const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row, char *buf
 void class_set_info(const RtrT_QoS_Traffic_Policy_Class *entry, EtsT_Obj_Handle entry_row) noexcept {
     rtr_attrs_table_guard info;
     Ets_Obj_Attr_Get(entry_row, "Set Info", info.out());
-    int32_t n = list_count(entry->sets);
+    int32_t n = prg_list_size(entry->sets);
     if (n == 0) return;
-    table_count_set(info.get(), n);
+    Ets_Obj_Attr_Set(info.get(), "count", n);
     char buf[kValueBufLength] = "";
     for (int32_t m = 0; m < n; ++m) {
         rtr_row row(info.get(), m);
-        set_row(list_at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, m), row, buf);
+        set_row(rtr_list_at<RtrT_QoS_Traffic_Policy_Class_Set>(entry->sets, m), row, buf);
     }
     Ets_Obj_Attr_Set(entry_row, "Set Info", info.get());
 }
@@ -111,11 +110,11 @@ void class_set_info(const RtrT_QoS_Traffic_Policy_Class *entry, EtsT_Obj_Handle 
 void policy_classes(const RtrT_QoS_Traffic_Policy *policy, EtsT_Obj_Handle policy_row) noexcept {
     rtr_attrs_table_guard config;
     Ets_Obj_Attr_Get(policy_row, "Configuration", config.out());
-    int32_t n = list_count(policy->classes);
+    int32_t n = prg_list_size(policy->classes);
     if (n == 0) return;
-    table_count_set(config.get(), n);
+    Ets_Obj_Attr_Set(config.get(), "count", n);
     for (int32_t k = 0; k < n; ++k) {
-        const auto *entry = list_at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, k);
+        const auto *entry = rtr_list_at<RtrT_QoS_Traffic_Policy_Class>(policy->classes, k);
         rtr_row row(config.get(), k);
         row.text("Class Name", entry->class_name);
         class_set_info(entry, row.handle());
@@ -127,11 +126,11 @@ void policy_classes(const RtrT_QoS_Traffic_Policy *policy, EtsT_Obj_Handle polic
 
 /* "IP QoS Parameters.Traffic Policies" */
 void rtr_attrs_config_qos_traffic_policies(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->traffic_policies);
+    int32_t n = prg_list_size(qos->traffic_policies);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, i);
+        const auto *p = rtr_list_at<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, i);
         rtr_row row(table_h, i);
         row.text("Policy Name", p->name).text("Description", p->description);
         policy_classes(p, row.handle());

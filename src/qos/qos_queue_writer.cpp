@@ -2,12 +2,11 @@
 // "IP QoS Parameters", with each queue's "Configuration" row and its "Match Info".
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_queues.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -45,13 +44,13 @@ const char *packet_property(int32_t p) noexcept {
 
 /* "Match Info" of a queue row: one row per match; nothing when the list is empty. */
 void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexcept {
-    int32_t n = list_count(matches);
+    int32_t n = prg_list_size(matches);
     if (n == 0) return;
     rtr_attrs_table_guard info;
     Ets_Obj_Attr_Get(queue_row, "Match Info", info.out());
-    table_count_set(info.get(), n);
+    Ets_Obj_Attr_Set(info.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *m = list_at<RtrT_QoS_Queue_Match>(matches, i);
+        const auto *m = rtr_list_at<RtrT_QoS_Queue_Match>(matches, i);
         rtr_row row(info.get(), i);
         if (m->match_type == 1) {
             row.symbol("Match Property", "Interface");
@@ -62,7 +61,7 @@ void queue_match_info(const PrgT_List *matches, EtsT_Obj_Handle queue_row) noexc
                 row.text("Match Value", p->name).symbol("Packet Property", packet_property(p->packet_property));
                 if (p->packet_property == 2) row.symbol("Match Operator", "Greater Than");
                 if (p->packet_property == 3) row.symbol("Match Operator", "Less Than");
-                if (p->packet_property >= 2 && p->packet_property <= 6) row.text("Value", decimal(p->value));
+                if (p->packet_property >= 2 && p->packet_property <= 6) row.number_text("Value", p->value);
             }
         }
     }
@@ -84,11 +83,11 @@ void pq_list_configuration(const RtrT_QoS_PQ_List *pq, EtsT_Obj_Handle profile_r
 void cq_list_configuration(const RtrT_QoS_CQ_List *cq, EtsT_Obj_Handle profile_row) noexcept {
     rtr_attrs_table_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
-    int32_t n = list_count(cq->queues);
+    int32_t n = prg_list_size(cq->queues);
     if (n == 0) return;
-    table_count_set(config.get(), n);
+    Ets_Obj_Attr_Set(config.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *q = list_at<RtrT_QoS_CQ>(cq->queues, i);
+        const auto *q = rtr_list_at<RtrT_QoS_CQ>(cq->queues, i);
         rtr_row row(config.get(), i);
         row.integer_always("Queue Number", q->queue_number)
             .integer_always("Number of Bytes Allowed", q->byte_count)
@@ -102,42 +101,42 @@ void cq_list_configuration(const RtrT_QoS_CQ_List *cq, EtsT_Obj_Handle profile_r
 
 /* "IP QoS Parameters.Rate-Limit Access Control Lists" */
 void rtr_attrs_config_qos_rate_limit_acls(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->rate_limit_acls);
+    int32_t n = prg_list_size(qos->rate_limit_acls);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *acl = list_at<RtrT_QoS_Rate_Limit_ACL>(qos->rate_limit_acls, i);
+        const auto *acl = rtr_list_at<RtrT_QoS_Rate_Limit_ACL>(qos->rate_limit_acls, i);
         rtr_row row(table_h, i);
         row.integer_always("Number", acl->acl_number).symbol("Type", rate_limit_type(acl->match_type));
-        if (acl->match_type == 1 && acl->precedence != -1) row.text("Value", decimal(acl->precedence));
+        if (acl->match_type == 1 && acl->precedence != -1) row.number_text("Value", acl->precedence);
         if (acl->match_type == 2) row.text("Value", acl->mac_address);
-        if (acl->match_type == 3 && acl->exp_value != -1) row.text("Value", decimal(acl->exp_value));
+        if (acl->match_type == 3 && acl->exp_value != -1) row.number_text("Value", acl->exp_value);
         row.text("Mask", acl->mask);
     }
 }
 
 /* "IP QoS Parameters.Priority Queue Profiles" */
 void rtr_attrs_config_qos_pq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->pq_lists);
+    int32_t n = prg_list_size(qos->pq_lists);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *pq = list_at<RtrT_QoS_PQ_List>(qos->pq_lists, i);
+        const auto *pq = rtr_list_at<RtrT_QoS_PQ_List>(qos->pq_lists, i);
         rtr_row row(table_h, i);
-        row.text("List Number", decimal(pq->list_number)).symbol("Default Queue", pq_symbol(pq->default_queue));
+        row.number_text("List Number", pq->list_number).symbol("Default Queue", pq_symbol(pq->default_queue));
         pq_list_configuration(pq, row.handle());
     }
 }
 
 /* "IP QoS Parameters.Custom Queue Profiles" */
 void rtr_attrs_config_qos_cq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->cq_lists);
+    int32_t n = prg_list_size(qos->cq_lists);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *cq = list_at<RtrT_QoS_CQ_List>(qos->cq_lists, i);
+        const auto *cq = rtr_list_at<RtrT_QoS_CQ_List>(qos->cq_lists, i);
         rtr_row row(table_h, i);
-        row.text("List Number", decimal(cq->list_number)).integer_always("Default Queue", cq->default_queue);
+        row.number_text("List Number", cq->list_number).integer_always("Default Queue", cq->default_queue);
         cq_list_configuration(cq, row.handle());
     }
 }

@@ -2,11 +2,10 @@
 // "Next Hop Map Configuration" of "IP QoS Parameters".
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_schedulers.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -31,13 +30,13 @@ const char *dwrr_priority(int32_t p) noexcept {
 void dwrr_drop_profile_maps(const RtrT_QoS_DWRR_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
     rtr_attrs_table_guard maps;
     Ets_Obj_Attr_Get(profile_row, "Dropping Profile Map", maps.out());
-    int32_t n = list_count(p->drop_profile_maps);
+    int32_t n = prg_list_size(p->drop_profile_maps);
     if (n == 0) return;
-    table_count_set(maps.get(), n);
+    Ets_Obj_Attr_Set(maps.get(), "count", n);
     static constexpr const char *loss[] = {"Any", "Low", "High"};
     static constexpr const char *proto[] = {"Any", "TCP", "Non-TCP"};
     for (int32_t j = 0; j < n; ++j) {
-        const auto *m = list_at<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, j);
+        const auto *m = rtr_list_at<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, j);
         rtr_row row(maps.get(), j);
         row.text("Dropping Profile", m->drop_profile ? m->drop_profile->name : nullptr)
             .symbol("Match Loss Priority", m->loss_priority >= 0 && m->loss_priority <= 2 ? loss[m->loss_priority] : nullptr)
@@ -49,11 +48,11 @@ void dwrr_drop_profile_maps(const RtrT_QoS_DWRR_Profile *p, EtsT_Obj_Handle prof
 void table_map_mapping(const RtrT_QoS_Table_Map *map, EtsT_Obj_Handle map_row) noexcept {
     rtr_attrs_table_guard info;
     Ets_Obj_Attr_Get(map_row, "Map Info", info.out());
-    int32_t n = list_count(map->mappings);
+    int32_t n = prg_list_size(map->mappings);
     if (n == 0) return;
-    table_count_set(info.get(), n);
+    Ets_Obj_Attr_Set(info.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *m = list_at<RtrT_QoS_Table_Map_Mapping>(map->mappings, j);
+        const auto *m = rtr_list_at<RtrT_QoS_Table_Map_Mapping>(map->mappings, j);
         rtr_row row(info.get(), j);
         row.integer_always("Original Value", m->original_value).integer_always("New Value", m->new_value);
     }
@@ -61,22 +60,22 @@ void table_map_mapping(const RtrT_QoS_Table_Map *map, EtsT_Obj_Handle map_row) n
 }
 
 void next_hops(const RtrT_QoS_Forwarding_Class *fc, EtsT_Obj_Handle hops_h) noexcept {
-    int32_t n = list_count(fc->next_hops);
+    int32_t n = prg_list_size(fc->next_hops);
     if (n == 0) return;
-    table_count_set(hops_h, n);
+    Ets_Obj_Attr_Set(hops_h, "count", n);
     for (int32_t k = 0; k < n; ++k) {
-        const auto *hop = list_at<RtrT_QoS_Next_Hop>(fc->next_hops, k);
+        const auto *hop = rtr_list_at<RtrT_QoS_Next_Hop>(fc->next_hops, k);
         rtr_row row(hops_h, k);
         row.symbol("Type", hop->type != 0 ? "LSP Next Hop" : "Next Hop").text("Value", hop->value);
     }
 }
 
 void next_hop_map_forwarding_classes(const RtrT_QoS_Next_Hop_Map *map, EtsT_Obj_Handle specs_h) noexcept {
-    int32_t n = list_count(map->forwarding_classes);
+    int32_t n = prg_list_size(map->forwarding_classes);
     if (n == 0) return;
     if (Ets_Obj_Attr_Set(specs_h, "count", n) == 0) return;
     for (int32_t j = 0; j < n; ++j) {
-        const auto *fc = list_at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, j);
+        const auto *fc = rtr_list_at<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, j);
         rtr_row row(specs_h, j);
         row.text("Forwarding Class", fc->name);
         rtr_attrs_table_guard hops;
@@ -90,11 +89,11 @@ void next_hop_map_forwarding_classes(const RtrT_QoS_Next_Hop_Map *map, EtsT_Obj_
 
 /* "IP QoS Parameters.DWRR Profiles" */
 void rtr_attrs_config_qos_dwrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->dwrr_profiles);
+    int32_t n = prg_list_size(qos->dwrr_profiles);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
         if (p->bandwidth_type == 0 || p->bandwidth_type == 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
@@ -118,11 +117,11 @@ void rtr_attrs_config_qos_dwrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
 
 /* "IP QoS Parameters.MDRR Profiles" */
 void rtr_attrs_config_qos_mdrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->mdrr_profiles);
+    int32_t n = prg_list_size(qos->mdrr_profiles);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", bandwidth_type(p->bandwidth_type));
         if (p->bandwidth_type == 0 || p->bandwidth_type == 1) row.integer_always("Bandwidth Value", p->bandwidth_value);
@@ -132,10 +131,10 @@ void rtr_attrs_config_qos_mdrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
 
 /* "IP QoS Parameters.Table Maps": always counted, 0 included. */
 void rtr_attrs_config_qos_table_maps(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->table_maps);
-    table_count_set(table_h, n);
+    int32_t n = prg_list_size(qos->table_maps);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *m = list_at<RtrT_QoS_Table_Map>(qos->table_maps, i);
+        const auto *m = rtr_list_at<RtrT_QoS_Table_Map>(qos->table_maps, i);
         rtr_row row(table_h, i);
         row.text("Name", m->name);
         if (m->default_mapping == -2) row.symbol("Default Mapping", "Copy");
@@ -156,11 +155,11 @@ void rtr_attrs_config_qos_class_queue(RtrT_QoS *qos, EtsT_Obj_Handle table_h) no
 
 /* "IP QoS Parameters.Next Hop Map Configuration" */
 void rtr_attrs_config_qos_next_hop_map(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->next_hop_maps);
+    int32_t n = prg_list_size(qos->next_hop_maps);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *map = list_at<RtrT_QoS_Next_Hop_Map>(qos->next_hop_maps, i);
+        const auto *map = rtr_list_at<RtrT_QoS_Next_Hop_Map>(qos->next_hop_maps, i);
         rtr_row row(table_h, i);
         row.text("Map Name", map->name);
         rtr_attrs_table_guard specs;

@@ -2,11 +2,10 @@
 // "IP QoS Parameters".
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "qos/qos_table_writers.h"
-#include "qos/qos_writer_util.h"
 #include "qos/rtr_qos_profiles.h"
-
-using namespace rtr_qos;
 
 namespace {
 
@@ -18,15 +17,15 @@ void positive(rtr_row &row, const char *column, int32_t v) noexcept {
 }
 
 void wred_params(const RtrT_QoS_WRED_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
-    int32_t n = list_count(p->params);
+    int32_t n = prg_list_size(p->params);
     if (n == 0) return;
     rtr_attrs_table_guard thresholds;
     Ets_Obj_Attr_Get(profile_row, "Threshold", thresholds.out());
-    table_count_set(thresholds.get(), n);
+    Ets_Obj_Attr_Set(thresholds.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *t = list_at<RtrT_QoS_WRED_Params>(p->params, j);
+        const auto *t = rtr_list_at<RtrT_QoS_WRED_Params>(p->params, j);
         rtr_row row(thresholds.get(), j);
-        row.text("Match Value", decimal(t->value));
+        row.number_text("Match Value", t->value);
         positive(row, "Minimum Threshold", t->min_threshold);
         positive(row, "Maximum Threshold", t->max_threshold);
         positive(row, "Mark Probability Denominator", t->mark_probability_denominator);
@@ -52,15 +51,15 @@ void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle 
     rtr_attrs_table_guard config;
     Ets_Obj_Attr_Get(profile_row, "Configuration", config.out());
     if (p->mode == 1) {
-        int32_t n = list_count(p->values);
-        table_count_set(config.get(), n);
+        int32_t n = prg_list_size(p->values);
+        Ets_Obj_Attr_Set(config.get(), "count", n);
         for (int32_t j = 0; j < n; ++j) {
-            const auto *pt = list_at<RtrT_QoS_Drop_Profile_Value_Discrete>(p->values, j);
+            const auto *pt = rtr_list_at<RtrT_QoS_Drop_Profile_Value_Discrete>(p->values, j);
             rtr_row row(config.get(), j);
-            row.text("Queue Fill Level Range", decimal(pt->fill_level)).text("Drop Probability Range", decimal(pt->drop_probability));
+            row.number_text("Queue Fill Level Range", pt->fill_level).number_text("Drop Probability Range", pt->drop_probability);
         }
     } else if (p->mode == 2) {
-        table_count_set(config.get(), 1);
+        Ets_Obj_Attr_Set(config.get(), "count", 1);
         char fill[kListTextLength], prob[kListTextLength];
         int_list_text(p->values, fill);
         int_list_text(p->probabilities, prob);
@@ -70,23 +69,16 @@ void drop_profile_configuration(const RtrT_QoS_Drop_Profile *p, EtsT_Obj_Handle 
     Ets_Obj_Attr_Set(profile_row, "Configuration", config.get());
 }
 
-/* A new row at the end of the table. */
-int32_t row_append(EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = table_count_get(table_h);
-    table_count_set(table_h, n + 1);
-    return n;
-}
-
 void dwfq_group_properties(const RtrT_QoS_DWFQ_Profile *p, EtsT_Obj_Handle profile_row) noexcept {
     rtr_attrs_table_guard classes;
     Ets_Obj_Attr_Get(profile_row, "Class Configuration", classes.out());
-    int32_t n = list_count(p->groups);
+    int32_t n = prg_list_size(p->groups);
     if (n == 0) return;
-    table_count_set(classes.get(), n);
+    Ets_Obj_Attr_Set(classes.get(), "count", n);
     for (int32_t j = 0; j < n; ++j) {
-        const auto *g = list_at<RtrT_QoS_DWFQ_Profile_Group_Properties>(p->groups, j);
+        const auto *g = rtr_list_at<RtrT_QoS_DWFQ_Profile_Group_Properties>(p->groups, j);
         rtr_row row(classes.get(), j);
-        row.text("Match Value", decimal(g->group_number))
+        row.number_text("Match Value", g->group_number)
             .integer_always("Relative Bandwidth", g->relative_bandwidth)
             .integer_always("Queue Limit", g->queue_limit);
     }
@@ -108,11 +100,11 @@ const char *wfq_bandwidth_type(int32_t t) noexcept {
 
 /* "IP QoS Parameters.RED/WRED Profiles" */
 void rtr_attrs_config_qos_wred_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->wred_profiles);
+    int32_t n = prg_list_size(qos->wred_profiles);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_WRED_Profile>(qos->wred_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_WRED_Profile>(qos->wred_profiles, i);
         rtr_row row(table_h, i);
         static constexpr const char *match[] = {"Precedence", "DSCP", "Discard Class"};
         row.text("Name", p->name).symbol("Match Property", p->match_type >= 0 && p->match_type <= 2 ? match[p->match_type] : nullptr);
@@ -124,11 +116,11 @@ void rtr_attrs_config_qos_wred_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
 
 /* "IP QoS Parameters.Dropping Profiles" */
 void rtr_attrs_config_qos_drop_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->drop_profiles);
+    int32_t n = prg_list_size(qos->drop_profiles);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_Drop_Profile>(qos->drop_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_Drop_Profile>(qos->drop_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Mode", p->mode == 1 ? "Segmented" : p->mode == 2 ? "Interpolated" : nullptr);
         drop_profile_configuration(p, row.handle());
@@ -138,30 +130,30 @@ void rtr_attrs_config_qos_drop_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
 /* "IP QoS Parameters.WFQ/DWFQ Profiles.Flow-based WFQ/DWFQ Profiles": the flow-based WFQ
  * profiles, then the flow-based DWFQ profiles. */
 void rtr_attrs_config_qos_flow_based_wfq_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->flow_based_wfq_profiles);
-    table_count_set(table_h, n);
+    int32_t n = prg_list_size(qos->flow_based_wfq_profiles);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).integer_always("Individual Queue Limit", p->individual_limit);
         if (p->dynamic_queues >= 16 && p->dynamic_queues <= 4096) row.integer_always("Dynamic Queues", p->dynamic_queues);
         row.integer_always("Reservable Queues", p->reservable_queues);
     }
-    for (int32_t i = 0; i < list_count(qos->dwfq_profiles); ++i) {
-        const auto *p = list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
+    for (int32_t i = 0; i < prg_list_size(qos->dwfq_profiles); ++i) {
+        const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
         if (p->type != 0) continue;
-        rtr_row row(table_h, row_append(table_h));
+        rtr_row row(rtr_attrs_row_append(table_h));
         row.text("Name", p->name).integer("Individual Queue Limit", p->individual_limit).integer("Aggregate Queue Limit", p->aggregate_limit);
     }
 }
 
 /* "IP QoS Parameters.WFQ/DWFQ Profiles.Class-based DWFQ Profiles" */
 void rtr_attrs_config_qos_class_based_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    table_count_set(table_h, 0);
-    for (int32_t i = 0; i < list_count(qos->dwfq_profiles); ++i) {
-        const auto *p = list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
+    Ets_Obj_Attr_Set(table_h, "count", 0);
+    for (int32_t i = 0; i < prg_list_size(qos->dwfq_profiles); ++i) {
+        const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
         if (p->type != 1 && p->type != 2) continue;
-        rtr_row row(table_h, row_append(table_h));
+        rtr_row row(rtr_attrs_row_append(table_h));
         row.text("Name", p->name)
             .integer_always("Aggregate Queue Limit", p->aggregate_limit)
             .integer_always("Individual Queue Limit", p->individual_limit)
@@ -172,11 +164,11 @@ void rtr_attrs_config_qos_class_based_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_Hand
 
 /* "IP QoS Parameters.WFQ/DWFQ Profiles.Class-based WFQ Profiles" */
 void rtr_attrs_config_qos_class_based_wfq_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = list_count(qos->class_based_wfq_profiles);
+    int32_t n = prg_list_size(qos->class_based_wfq_profiles);
     if (n == 0) return;
-    table_count_set(table_h, n);
+    Ets_Obj_Attr_Set(table_h, "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *p = list_at<RtrT_QoS_Class_Based_WFQ_Profile>(qos->class_based_wfq_profiles, i);
+        const auto *p = rtr_list_at<RtrT_QoS_Class_Based_WFQ_Profile>(qos->class_based_wfq_profiles, i);
         rtr_row row(table_h, i);
         row.text("Name", p->name).symbol("Bandwidth Type", wfq_bandwidth_type(p->bandwidth_type));
         if (p->bandwidth_type == 4 || p->bandwidth_type == 5) row.symbol("Priority", "Enabled");

@@ -5,8 +5,8 @@
 
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 #include "qos/qos_default_indexes.h"
-#include "qos/qos_util.h"
 #include "qos/rtr_qos_classes.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
@@ -14,7 +14,6 @@
 
 RTR_POOL(RtrT_QoS, 1);
 
-using namespace rtr_qos;
 
 namespace {
 
@@ -63,7 +62,7 @@ RtrT_QoS *qos_create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
 void qos_destroy(RtrT_QoS *qos) noexcept {
     int32_t count = 0;
     PrgT_List **lists = qos_lists(qos, &count);
-    for (int32_t i = 0; i < count; ++i) list_destroy<void>(lists[i], qos_list_destroys[i]);
+    for (int32_t i = 0; i < count; ++i) rtr_list_destroy_with<void>(lists[i], qos_list_destroys[i]);
     Rtr_QoS_Class_Queue_Destroy(qos->class_queues);
     if (qos->code_point_aliases) Rtr_QoS_Code_Point_Alias_Destroy(qos->code_point_aliases);
     prg_mem_free(qos);
@@ -83,7 +82,7 @@ void class_queue_init(RtrT_QoS *qos) noexcept {
 int32_t class_queue_lookup(const RtrT_Qos_Forward_Class_Queue_Mapping *map, const char *name) noexcept {
     if (!map || !name) return -1;
     for (int32_t i = 0; i < 4; ++i)
-        if (name_equal(map->class_names[i], name)) return i;
+        if (rtr_text_exact(map->class_names[i], name)) return i;
     return -1;
 }
 

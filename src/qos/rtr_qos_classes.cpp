@@ -1,8 +1,9 @@
 // Traffic classes and traffic policies.
 #include "qos/rtr_qos_classes.h"
 
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
-#include "qos/qos_util.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_QoS_Traffic_Class, 8);
@@ -11,7 +12,6 @@ RTR_POOL(RtrT_QoS_Traffic_Policy, 8);
 RTR_POOL(RtrT_QoS_Traffic_Policy_Class, 8);
 RTR_POOL(RtrT_QoS_Traffic_Policy_Class_Set, 8);
 
-using namespace rtr_qos;
 
 namespace {
 
@@ -41,9 +41,9 @@ T *with_list() noexcept {
 
 template <typename T, typename Make>
 T *named_get(PrgT_List *&list, const char *name, Make make) noexcept {
-    if (T *hit = list_find<T>(list, [name](const T *r) { return name_equal(r->name, name); })) return hit;
+    if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
-    text_set<T>(&rec->name, name);
+    rtr_text_replace_unless_equal_in<T>(&rec->name, name);
     if (!list) list = prg_list_create();
     prg_list_insert(list, rec, -1);
     return rec;
@@ -59,27 +59,27 @@ using Class_Match = RtrT_QoS_Traffic_Class_Match;
 
 Class_Match *text_match_access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name, int32_t match_not) noexcept {
     if (!c) return nullptr;
-    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+    return rtr_list_find_to_tail<Class_Match>(c->matches, [=](const Class_Match *m) {
         return m->type == type && m->match_not == match_not && rtr_string_match_nonempty(m->value.text, name) != 0;
     });
 }
 
 bool int_list_holds(const PrgT_List *list, int32_t value) noexcept {
-    return list_index<int32_t>(list, [value](const int32_t *v) { return v && *v == value; }) >= 0;
+    return rtr_list_find_pos<int32_t>(list, [value](const int32_t *v) { return v && *v == value; }) >= 0;
 }
 
 bool class_names(const RtrT_QoS_Traffic_Class *c, const char *name) noexcept {
-    return list_index<Class_Match>(c->matches, [name](const Class_Match *m) {
+    return rtr_list_find_pos<Class_Match>(c->matches, [name](const Class_Match *m) {
                return m->type == 2 && rtr_string_match_nonempty(m->value.text, name) != 0;
            }) >= 0;
 }
 
 bool class_is_referenced(RtrT_QoS *qos, const char *name) noexcept {
     if (!qos) return false;
-    if (list_index<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
+    if (rtr_list_find_pos<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
                                            [name](const RtrT_QoS_Traffic_Class *c) { return class_names(c, name); }) >= 0)
         return true;
-    return list_index<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, [name](const RtrT_QoS_Traffic_Policy *p) {
+    return rtr_list_find_pos<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, [name](const RtrT_QoS_Traffic_Policy *p) {
                return Rtr_QoS_Traffic_Policy_Class_By_Name_Access(const_cast<RtrT_QoS_Traffic_Policy *>(p), name) != nullptr;
            }) >= 0;
 }
@@ -93,21 +93,21 @@ void Rtr_QoS_Traffic_Class_Destroy(RtrT_QoS_Traffic_Class *c) noexcept {
     if (!c) return;
     prg_mem_free(c->name);
     prg_mem_free(c->description);
-    list_destroy<RtrT_QoS_Traffic_Class_Match>(c->matches, Rtr_QoS_Traffic_Class_Match_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Traffic_Class_Match>(c->matches, Rtr_QoS_Traffic_Class_Match_Destroy);
     prg_mem_free(c);
 }
 char *rtr_QoS_traffic_class_string_alloc(int32_t length) noexcept {
     return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_QoS_Traffic_Class>(), length < 0 ? 1 : length + 1));
 }
 void Rtr_QoS_Traffic_Class_Name_Set(RtrT_QoS_Traffic_Class *c, const char *name_str) noexcept {
-    if (c) text_set<RtrT_QoS_Traffic_Class>(&c->name, name_str);
+    if (c) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Class>(&c->name, name_str);
 }
 void Rtr_QoS_Traffic_Class_Description_Set(RtrT_QoS_Traffic_Class *c, const char *description_str) noexcept {
-    if (c) text_set<RtrT_QoS_Traffic_Class>(&c->description, description_str);
+    if (c) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Class>(&c->description, description_str);
 }
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_find<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
-                                                   [name](const RtrT_QoS_Traffic_Class *c) { return name_equal(c->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
+                                                   [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
                : nullptr;
 }
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Get(RtrT_QoS *qos, const char *name) noexcept {
@@ -131,22 +131,22 @@ void Rtr_QoS_Traffic_Policy_Destroy(RtrT_QoS_Traffic_Policy *p) noexcept {
     if (!p) return;
     prg_mem_free(p->name);
     prg_mem_free(p->description);
-    list_destroy<RtrT_QoS_Traffic_Policy_Class>(p->classes, Rtr_QoS_Traffic_Policy_Class_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Traffic_Policy_Class>(p->classes, Rtr_QoS_Traffic_Policy_Class_Destroy);
     prg_mem_free(p);
 }
 char *rtr_QoS_traffic_policy_string_alloc(int32_t length) noexcept {
     return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_QoS_Traffic_Policy>(), length < 0 ? 1 : length + 1));
 }
 void Rtr_QoS_Traffic_Policy_Name_Set(RtrT_QoS_Traffic_Policy *p, const char *name_str) noexcept {
-    if (p) text_set<RtrT_QoS_Traffic_Policy>(&p->name, name_str);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Policy>(&p->name, name_str);
 }
 void Rtr_QoS_Traffic_Policy_Description_Set(RtrT_QoS_Traffic_Policy *p, const char *description_str) noexcept {
-    if (p) text_set<RtrT_QoS_Traffic_Policy>(&p->description, description_str);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Policy>(&p->description, description_str);
 }
 char *Rtr_QoS_Traffic_Policy_Name_Get(const RtrT_QoS_Traffic_Policy *p) noexcept { return p ? p->name : nullptr; }
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_find<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
-                                                    [name](const RtrT_QoS_Traffic_Policy *p) { return name_equal(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
+                                                    [name](const RtrT_QoS_Traffic_Policy *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Get(RtrT_QoS *qos, const char *name) noexcept {
@@ -158,7 +158,7 @@ RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_Create(void) noexcep
 void Rtr_QoS_Traffic_Policy_Class_Destroy(RtrT_QoS_Traffic_Policy_Class *c) noexcept {
     if (!c) return;
     prg_mem_free(c->class_name);
-    list_destroy<RtrT_QoS_Traffic_Policy_Class_Set>(c->sets, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Traffic_Policy_Class_Set>(c->sets, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
     prg_mem_free(c);
 }
 RtrT_QoS_Traffic_Policy_Class_Set *Rtr_QoS_Traffic_Policy_Class_Set_Create(void) noexcept {
@@ -172,15 +172,15 @@ void Rtr_QoS_Traffic_Policy_Class_Set_Destroy(RtrT_QoS_Traffic_Policy_Class_Set 
 }
 
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Access(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_access<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
-                                                     [name](const RtrT_QoS_Traffic_Class *c) { return name_equal(c->name, name); })
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
+                                                     [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
                : nullptr;
 }
 void Rtr_QoS_Traffic_Class_Curr_Remove(RtrT_QoS *qos) noexcept {
-    if (qos) list_curr_remove<RtrT_QoS_Traffic_Class>(qos->traffic_classes, Rtr_QoS_Traffic_Class_Destroy);
+    if (qos) rtr_list_tail_destroy<RtrT_QoS_Traffic_Class>(qos->traffic_classes, Rtr_QoS_Traffic_Class_Destroy);
 }
 void Rtr_QoS_Traffic_Class_Match_Curr_Remove_Destroy(RtrT_QoS_Traffic_Class *c) noexcept {
-    if (c) list_curr_remove<Class_Match>(c->matches, Rtr_QoS_Traffic_Class_Match_Destroy);
+    if (c) rtr_list_tail_destroy<Class_Match>(c->matches, Rtr_QoS_Traffic_Class_Match_Destroy);
 }
 Class_Match *Rtr_QoS_Traffic_Class_Match_Access_Group_Access(RtrT_QoS_Traffic_Class *c, int32_t type, const char *name,
                                                              int32_t match_not) noexcept {
@@ -201,47 +201,47 @@ Class_Match *Rtr_QoS_Traffic_Class_Match_Protocol_Access(RtrT_QoS_Traffic_Class 
 Class_Match *Rtr_QoS_Traffic_Class_Match_IP_Precedence(RtrT_QoS_Traffic_Class *c, int32_t type, int32_t value,
                                                        int32_t match_not) noexcept {
     if (!c) return nullptr;
-    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+    return rtr_list_find_to_tail<Class_Match>(c->matches, [=](const Class_Match *m) {
         return m->type == type && m->match_not == match_not && m->value_list && int_list_holds(m->value_list, value);
     });
 }
 Class_Match *Rtr_QoS_Traffic_Class_Match_Packet_Length(RtrT_QoS_Traffic_Class *c, int32_t type, int32_t min, int32_t max,
                                                        int32_t match_not) noexcept {
     if (!c) return nullptr;
-    return list_access<Class_Match>(c->matches, [=](const Class_Match *m) {
+    return rtr_list_find_to_tail<Class_Match>(c->matches, [=](const Class_Match *m) {
         return m->type == type && m->value.number == min && m->value.number2 == max && m->match_not == match_not;
     });
 }
 
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_access<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
                                                       [name](const RtrT_QoS_Traffic_Policy *p) {
                                                           return rtr_string_match_possible_empty(p->name, name) != 0;
                                                       })
                : nullptr;
 }
 void Rtr_QoS_Traffic_Policy_Curr_Remove(RtrT_QoS *qos) noexcept {
-    if (qos) list_curr_remove<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, Rtr_QoS_Traffic_Policy_Destroy);
+    if (qos) rtr_list_tail_destroy<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, Rtr_QoS_Traffic_Policy_Destroy);
 }
 RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_By_Name_Access(RtrT_QoS_Traffic_Policy *p,
                                                                            const char *name) noexcept {
-    return p ? list_access<RtrT_QoS_Traffic_Policy_Class>(p->classes,
+    return p ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy_Class>(p->classes,
                                                           [name](const RtrT_QoS_Traffic_Policy_Class *c) {
                                                               return rtr_string_match_possible_empty(c->class_name, name) != 0;
                                                           })
              : nullptr;
 }
 void Rtr_QoS_Traffic_Policy_Class_Curr_Remove(RtrT_QoS_Traffic_Policy *p) noexcept {
-    if (p) list_curr_remove<RtrT_QoS_Traffic_Policy_Class>(p->classes, Rtr_QoS_Traffic_Policy_Class_Destroy);
+    if (p) rtr_list_tail_destroy<RtrT_QoS_Traffic_Policy_Class>(p->classes, Rtr_QoS_Traffic_Policy_Class_Destroy);
 }
 RtrT_QoS_Traffic_Policy_Class_Set *Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(RtrT_QoS_Traffic_Policy_Class *c,
                                                                                    int32_t type) noexcept {
-    return c ? list_access<RtrT_QoS_Traffic_Policy_Class_Set>(
+    return c ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy_Class_Set>(
                    c->sets, [type](const RtrT_QoS_Traffic_Policy_Class_Set *s) { return s->type == type; })
              : nullptr;
 }
 void Rtr_QoS_Traffic_Policy_Class_Set_Curr_Remove(RtrT_QoS_Traffic_Policy_Class *c) noexcept {
-    if (c) list_curr_remove<RtrT_QoS_Traffic_Policy_Class_Set>(c->sets, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
+    if (c) rtr_list_tail_destroy<RtrT_QoS_Traffic_Policy_Class_Set>(c->sets, Rtr_QoS_Traffic_Policy_Class_Set_Destroy);
 }
 int32_t Rtr_QoS_Traffic_Class_Is_Referenced(RtrT_QoS *qos, const char *name) noexcept {
     return class_is_referenced(qos, name) ? 1 : 0;

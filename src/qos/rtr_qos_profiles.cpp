@@ -1,8 +1,9 @@
 // Policers, traffic shapers, RED/WRED, dropping and fair-queueing profiles.
 #include "qos/rtr_qos_profiles.h"
 
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
-#include "qos/qos_util.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_QoS_Policer, 8);
@@ -18,7 +19,6 @@ RTR_POOL(RtrT_QoS_DWFQ_Profile, 8);
 RTR_POOL(RtrT_QoS_DWFQ_Profile_Group_Properties, 8);
 RTR_POOL(RtrT_QoS_Class_Based_WFQ_Profile, 8);
 
-using namespace rtr_qos;
 
 namespace {
 
@@ -43,10 +43,10 @@ RtrT_QoS_Policer *policer_create() noexcept {
 
 RtrT_QoS_Policer *policer_get(RtrT_QoS *qos, const char *name) noexcept {
     if (!qos) return nullptr;
-    auto same = [name](const RtrT_QoS_Policer *p) { return name_equal(p->name, name); };
-    if (RtrT_QoS_Policer *hit = list_find<RtrT_QoS_Policer>(qos->policers, same)) return hit;
+    auto same = [name](const RtrT_QoS_Policer *p) { return rtr_text_exact(p->name, name); };
+    if (RtrT_QoS_Policer *hit = rtr_list_find<RtrT_QoS_Policer>(qos->policers, same)) return hit;
     RtrT_QoS_Policer *p = policer_create();
-    text_set<RtrT_QoS_Policer>(&p->name, name);
+    rtr_text_replace_unless_equal_in<RtrT_QoS_Policer>(&p->name, name);
     if (!qos->policers) qos->policers = prg_list_create();
     prg_list_insert(qos->policers, p, -1);
     return p;
@@ -65,11 +65,11 @@ void drop_profile_destroy(RtrT_QoS_Drop_Profile *p) noexcept {
 
 template <typename T>
 T *nonempty_access(PrgT_List *list, const char *name) noexcept {
-    return list_access<T>(list, [name](const T *p) { return rtr_string_match_nonempty(p->name, name) != 0; });
+    return rtr_list_find_to_tail<T>(list, [name](const T *p) { return rtr_string_match_nonempty(p->name, name) != 0; });
 }
 template <typename T>
 T *possible_empty_access(PrgT_List *list, const char *name) noexcept {
-    return list_access<T>(list, [name](const T *p) { return rtr_string_match_possible_empty(p->name, name) != 0; });
+    return rtr_list_find_to_tail<T>(list, [name](const T *p) { return rtr_string_match_possible_empty(p->name, name) != 0; });
 }
 
 } // namespace
@@ -79,25 +79,25 @@ extern "C" {
 RtrT_QoS_Policer *Rtr_QoS_Policer_Create(void) noexcept { return policer_create(); }
 void Rtr_QoS_Policer_Destroy(RtrT_QoS_Policer *p) noexcept {
     if (!p) return;
-    list_destroy<RtrT_QoS_Policer_Details>(p->details, Rtr_QoS_Policer_Details_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Policer_Details>(p->details, Rtr_QoS_Policer_Details_Destroy);
     named_destroy(p);
 }
 char *rtr_QoS_policer_string_alloc(int32_t length) noexcept { return string_alloc<RtrT_QoS_Policer>(length); }
 void Rtr_QoS_Policer_Name_Set(RtrT_QoS_Policer *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_Policer>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Policer>(&p->name, name);
 }
 RtrT_QoS_Policer *Rtr_QoS_Policer_Get(RtrT_QoS *qos, const char *name) noexcept { return policer_get(qos, name); }
 RtrT_QoS_Policer *Rtr_QoS_Policer_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_find<RtrT_QoS_Policer>(qos->policers, [name](const RtrT_QoS_Policer *p) { return name_equal(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Policer>(qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Policer *Rtr_QoS_Policer_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_access<RtrT_QoS_Policer>(
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_Policer>(
                      qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_string_match_possible_empty(p->name, name) != 0; })
                : nullptr;
 }
 void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept {
-    if (qos) list_curr_remove<RtrT_QoS_Policer>(qos->policers, Rtr_QoS_Policer_Destroy);
+    if (qos) rtr_list_tail_destroy<RtrT_QoS_Policer>(qos->policers, Rtr_QoS_Policer_Destroy);
 }
 RtrT_QoS_Policer_Details *Rtr_QoS_Policer_Details_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Policer_Details>(); }
 void Rtr_QoS_Policer_Details_Destroy(RtrT_QoS_Policer_Details *d) noexcept { prg_mem_free(d); }
@@ -110,7 +110,7 @@ RtrT_QoS_Traffic_Shaper *Rtr_QoS_Traffic_Shaper_Create(void) noexcept {
 void Rtr_QoS_Traffic_Shaper_Destroy(RtrT_QoS_Traffic_Shaper *s) noexcept { named_destroy(s); }
 char *rtr_QoS_traffic_shaper_string_alloc(int32_t length) noexcept { return string_alloc<RtrT_QoS_Traffic_Shaper>(length); }
 void Rtr_QoS_Traffic_Shaper_Name_Set(RtrT_QoS_Traffic_Shaper *s, const char *name) noexcept {
-    if (s) text_set<RtrT_QoS_Traffic_Shaper>(&s->name, name);
+    if (s) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Shaper>(&s->name, name);
 }
 
 RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_Create(void) noexcept {
@@ -120,12 +120,12 @@ RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_Create(void) noexcept {
 }
 void Rtr_QoS_WRED_Profile_Destroy(RtrT_QoS_WRED_Profile *p) noexcept {
     if (!p) return;
-    list_destroy<RtrT_QoS_WRED_Params>(p->params, Rtr_QoS_WRED_Params_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_WRED_Params>(p->params, Rtr_QoS_WRED_Params_Destroy);
     Rtr_QoS_WRED_Flow_Based_Params_Destroy(p->flow_based);
     named_destroy(p);
 }
 void Rtr_QoS_WRED_Profile_Name_Set(RtrT_QoS_WRED_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_WRED_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_WRED_Profile>(&p->name, name);
 }
 RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_WRED_Params>(); }
 void Rtr_QoS_WRED_Params_Destroy(RtrT_QoS_WRED_Params *p) noexcept { prg_mem_free(p); }
@@ -137,7 +137,7 @@ void Rtr_QoS_WRED_Flow_Based_Params_Destroy(RtrT_QoS_WRED_Flow_Based_Params *p) 
 RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Drop_Profile>(); }
 void Rtr_QoS_Drop_Profile_Destroy(RtrT_QoS_Drop_Profile *p) noexcept { drop_profile_destroy(p); }
 void Rtr_QoS_Drop_Profile_Name_Set(RtrT_QoS_Drop_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_Drop_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Drop_Profile>(&p->name, name);
 }
 RtrT_QoS_Drop_Profile_Value_Discrete *Rtr_QoS_Drop_Profile_Value_Discrete_Create(void) noexcept {
     return rtr_pool_alloc<RtrT_QoS_Drop_Profile_Value_Discrete>();
@@ -149,7 +149,7 @@ RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_Create(void) noe
 }
 void Rtr_QoS_Flow_Based_WFQ_Profile_Destroy(RtrT_QoS_Flow_Based_WFQ_Profile *p) noexcept { named_destroy(p); }
 void Rtr_QoS_Flow_Based_WFQ_Profile_Name_Set(RtrT_QoS_Flow_Based_WFQ_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_Flow_Based_WFQ_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Flow_Based_WFQ_Profile>(&p->name, name);
 }
 
 RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_Create(void) noexcept {
@@ -161,11 +161,11 @@ RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_Create(void) noexcept {
 }
 void Rtr_QoS_DWFQ_Profile_Destroy(RtrT_QoS_DWFQ_Profile *p) noexcept {
     if (!p) return;
-    list_destroy<RtrT_QoS_DWFQ_Profile_Group_Properties>(p->groups, Rtr_QoS_DWFQ_Profile_Group_Properties_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_DWFQ_Profile_Group_Properties>(p->groups, Rtr_QoS_DWFQ_Profile_Group_Properties_Destroy);
     named_destroy(p);
 }
 void Rtr_QoS_DWFQ_Profile_Name_Set(RtrT_QoS_DWFQ_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_DWFQ_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_DWFQ_Profile>(&p->name, name);
 }
 RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Create(void) noexcept {
     return rtr_pool_alloc<RtrT_QoS_DWFQ_Profile_Group_Properties>();
@@ -177,7 +177,7 @@ RtrT_QoS_Class_Based_WFQ_Profile *Rtr_QoS_Class_Based_WFQ_Profile_Create(void) n
 }
 void Rtr_QoS_Class_Based_WFQ_Profile_Destroy(RtrT_QoS_Class_Based_WFQ_Profile *p) noexcept { named_destroy(p); }
 void Rtr_QoS_Class_Based_WFQ_Profile_Name_Set(RtrT_QoS_Class_Based_WFQ_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_Class_Based_WFQ_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_Class_Based_WFQ_Profile>(&p->name, name);
 }
 
 RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
@@ -193,17 +193,17 @@ RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Get(RtrT_QoS *qos, const cha
     return p;
 }
 void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
-    if (qos) list_curr_remove<RtrT_QoS_WRED_Profile>(qos->wred_profiles, Rtr_QoS_WRED_Profile_Destroy);
+    if (qos) rtr_list_tail_destroy<RtrT_QoS_WRED_Profile>(qos->wred_profiles, Rtr_QoS_WRED_Profile_Destroy);
 }
 RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_By_Value_Access(PrgT_List *params, int32_t value) noexcept {
-    return list_access<RtrT_QoS_WRED_Params>(params, [value](const RtrT_QoS_WRED_Params *p) { return p->value == value; });
+    return rtr_list_find_to_tail<RtrT_QoS_WRED_Params>(params, [value](const RtrT_QoS_WRED_Params *p) { return p->value == value; });
 }
 void Rtr_QoS_WRED_Params_Curr_Remove(PrgT_List *params) noexcept {
-    list_curr_remove<RtrT_QoS_WRED_Params>(params, Rtr_QoS_WRED_Params_Destroy);
+    rtr_list_tail_destroy<RtrT_QoS_WRED_Params>(params, Rtr_QoS_WRED_Params_Destroy);
 }
 RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Find_by_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? list_find<RtrT_QoS_Drop_Profile>(qos->drop_profiles,
-                                                  [name](const RtrT_QoS_Drop_Profile *p) { return name_equal(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Drop_Profile>(qos->drop_profiles,
+                                                  [name](const RtrT_QoS_Drop_Profile *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
@@ -211,17 +211,17 @@ RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(R
 }
 void Rtr_QoS_Flow_Based_WFQ_Profile_Remove(RtrT_QoS *qos) noexcept {
     if (qos)
-        list_curr_remove<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
+        rtr_list_tail_destroy<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
 }
 RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? possible_empty_access<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, name) : nullptr;
 }
 void Rtr_QoS_DWFQ_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
-    if (qos) list_curr_remove<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, Rtr_QoS_DWFQ_Profile_Destroy);
+    if (qos) rtr_list_tail_destroy<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, Rtr_QoS_DWFQ_Profile_Destroy);
 }
 RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(
     const RtrT_QoS_DWFQ_Profile *profile, int32_t n) noexcept {
-    return profile ? list_find<RtrT_QoS_DWFQ_Profile_Group_Properties>(
+    return profile ? rtr_list_find<RtrT_QoS_DWFQ_Profile_Group_Properties>(
                          profile->groups, [n](const RtrT_QoS_DWFQ_Profile_Group_Properties *g) { return g->group_number == n; })
                    : nullptr;
 }

@@ -1,8 +1,9 @@
 // Rate-limit access lists, priority and custom queue lists.
 #include "qos/rtr_qos_queues.h"
 
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
-#include "qos/qos_util.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_QoS_Rate_Limit_ACL, 8);
@@ -12,7 +13,6 @@ RTR_POOL(RtrT_QoS_CQ, 8);
 RTR_POOL(RtrT_QoS_Queue_Match, 8);
 RTR_POOL(RtrT_QoS_Queue_Match_Protocol_Info, 8);
 
-using namespace rtr_qos;
 
 namespace {
 
@@ -30,7 +30,7 @@ RtrT_QoS_PQ_List *pq_create() noexcept {
 }
 
 void pq_destroy(RtrT_QoS_PQ_List *pq) noexcept {
-    for (auto &q : pq->queues) list_destroy<RtrT_QoS_Queue_Match>(q.matches, Rtr_QoS_Queue_Match_Destroy);
+    for (auto &q : pq->queues) rtr_list_destroy_with<RtrT_QoS_Queue_Match>(q.matches, Rtr_QoS_Queue_Match_Destroy);
     prg_mem_free(pq);
 }
 
@@ -51,7 +51,7 @@ bool protocol_equal(const RtrT_QoS_Queue_Match *m, const RtrT_QoS_Queue_Match *p
 /* Removes and destroys the first match of `list` meeting `pred`; true when one was removed. */
 template <typename Pred>
 bool remove_first(PrgT_List *list, Pred pred) noexcept {
-    int32_t i = list_index<RtrT_QoS_Queue_Match>(list, pred);
+    int32_t i = rtr_list_find_pos<RtrT_QoS_Queue_Match>(list, pred);
     if (i < 0) return false;
     Rtr_QoS_Queue_Match_Destroy(static_cast<RtrT_QoS_Queue_Match *>(prg_list_remove(list, i)));
     return true;
@@ -109,13 +109,13 @@ char *rtr_QoS_rate_limit_ACL_string_alloc(int32_t length) noexcept {
     return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_QoS_Rate_Limit_ACL>(), length < 0 ? 1 : length + 1));
 }
 void Rtr_QoS_Rate_Limit_ACL_MAC_Address_Set(RtrT_QoS_Rate_Limit_ACL *acl, const char *text) noexcept {
-    if (acl) text_set<RtrT_QoS_Rate_Limit_ACL>(&acl->mac_address, text);
+    if (acl) rtr_text_replace_unless_equal_in<RtrT_QoS_Rate_Limit_ACL>(&acl->mac_address, text);
 }
 void Rtr_QoS_Rate_Limit_ACL_Mask_Set(RtrT_QoS_Rate_Limit_ACL *acl, const char *text) noexcept {
-    if (acl) text_set<RtrT_QoS_Rate_Limit_ACL>(&acl->mask, text);
+    if (acl) rtr_text_replace_unless_equal_in<RtrT_QoS_Rate_Limit_ACL>(&acl->mask, text);
 }
 void Rtr_QoS_Queue_Match_Protocol_Name_Set(RtrT_QoS_Queue_Match_Protocol_Info *info, const char *text) noexcept {
-    if (info) text_set<RtrT_QoS_Rate_Limit_ACL>(&info->name, text);
+    if (info) rtr_text_replace_unless_equal_in<RtrT_QoS_Rate_Limit_ACL>(&info->name, text);
 }
 
 void Rtr_QoS_Rate_Limit_ACL_Destroy(RtrT_QoS_Rate_Limit_ACL *acl) noexcept {
@@ -129,12 +129,12 @@ void Rtr_QoS_PQ_List_Destroy(RtrT_QoS_PQ_List *pq) noexcept {
 }
 void Rtr_QoS_CQ_List_Destroy(RtrT_QoS_CQ_List *cq_list) noexcept {
     if (!cq_list) return;
-    list_destroy<RtrT_QoS_CQ>(cq_list->queues, Rtr_QoS_CQ_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_CQ>(cq_list->queues, Rtr_QoS_CQ_Destroy);
     prg_mem_free(cq_list);
 }
 void Rtr_QoS_CQ_Destroy(RtrT_QoS_CQ *cq) noexcept {
     if (!cq) return;
-    list_destroy<RtrT_QoS_Queue_Match>(cq->matches, Rtr_QoS_Queue_Match_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Queue_Match>(cq->matches, Rtr_QoS_Queue_Match_Destroy);
     prg_mem_free(cq);
 }
 void Rtr_QoS_Queue_Match_Destroy(RtrT_QoS_Queue_Match *match) noexcept {
@@ -149,19 +149,19 @@ void Rtr_QoS_Queue_Match_Protocol_Info_Destroy(RtrT_QoS_Queue_Match_Protocol_Inf
 }
 
 RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept {
-    return qos ? list_find<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
+    return qos ? rtr_list_find<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
                : nullptr;
 }
 RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Access(RtrT_QoS *qos, int32_t n) noexcept {
-    return qos ? list_access<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
                : nullptr;
 }
 RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept {
-    return qos ? list_find<RtrT_QoS_CQ_List>(qos->cq_lists, [n](const RtrT_QoS_CQ_List *p) { return p->list_number == n; })
+    return qos ? rtr_list_find<RtrT_QoS_CQ_List>(qos->cq_lists, [n](const RtrT_QoS_CQ_List *p) { return p->list_number == n; })
                : nullptr;
 }
 RtrT_QoS_CQ *Rtr_QoS_CQ_Find(const RtrT_QoS_CQ_List *cq_list, int32_t n) noexcept {
-    return cq_list ? list_find<RtrT_QoS_CQ>(cq_list->queues, [n](const RtrT_QoS_CQ *q) { return q->queue_number == n; })
+    return cq_list ? rtr_list_find<RtrT_QoS_CQ>(cq_list->queues, [n](const RtrT_QoS_CQ *q) { return q->queue_number == n; })
                    : nullptr;
 }
 

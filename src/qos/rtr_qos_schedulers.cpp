@@ -3,7 +3,6 @@
 
 #include "core/rtr_record.h"
 #include "core/rtr_text.h"
-#include "qos/qos_util.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_QoS_DWRR_Profile, 8);
@@ -12,13 +11,12 @@ RTR_POOL(RtrT_QoS_MDRR_Profile, 8);
 RTR_POOL(RtrT_QoS_Table_Map, 8);
 RTR_POOL(RtrT_QoS_Table_Map_Mapping, 8);
 
-using namespace rtr_qos;
 
 namespace {
 
 template <typename T, typename Make, typename Name>
 T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set) noexcept {
-    if (T *hit = list_find<T>(list, [name](const T *r) { return name_equal(r->name, name); })) return hit;
+    if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
     name_set(rec, name);
     if (!list) list = prg_list_create();
@@ -28,7 +26,7 @@ T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set) noexc
 
 template <typename T>
 T *named_find(const PrgT_List *list, const char *name) noexcept {
-    return list_find<T>(list, [name](const T *r) { return name_equal(r->name, name); });
+    return rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); });
 }
 
 RtrT_QoS_DWRR_Profile *dwrr_create() noexcept {
@@ -58,7 +56,7 @@ extern "C" {
 
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Create(void) noexcept { return dwrr_create(); }
 void Rtr_QoS_DWRR_Profile_Name_Set(RtrT_QoS_DWRR_Profile *p, const char *name) noexcept {
-    if (p) text_set<RtrT_QoS_DWRR_Profile>(&p->name, name);
+    if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_DWRR_Profile>(&p->name, name);
 }
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set)
@@ -70,7 +68,7 @@ RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Find_By_Name(const RtrT_QoS *qos, co
 void Rtr_QoS_DWRR_Profile_Destroy(RtrT_QoS_DWRR_Profile *p) noexcept {
     if (!p) return;
     prg_mem_free(p->name);
-    list_destroy<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
     prg_mem_free(p);
 }
 RtrT_QoS_DWRR_Profile_Drop_Profile_Map *Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(void) noexcept {
@@ -94,7 +92,7 @@ void Rtr_QoS_MDRR_Profile_Destroy(RtrT_QoS_MDRR_Profile *p) noexcept {
 
 RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Create(void) noexcept { return table_map_create(); }
 void Rtr_QoS_Table_Map_Name_Set(RtrT_QoS_Table_Map *m, const char *name) noexcept {
-    if (m) text_set<RtrT_QoS_Table_Map>(&m->name, name);
+    if (m) rtr_text_replace_unless_equal_in<RtrT_QoS_Table_Map>(&m->name, name);
 }
 RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Get(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_get<RtrT_QoS_Table_Map>(qos->table_maps, name, table_map_create, Rtr_QoS_Table_Map_Name_Set) : nullptr;
@@ -102,7 +100,7 @@ RtrT_QoS_Table_Map *Rtr_QoS_Table_Map_Get(RtrT_QoS *qos, const char *name) noexc
 void Rtr_QoS_Table_Map_Destroy(RtrT_QoS_Table_Map *m) noexcept {
     if (!m) return;
     prg_mem_free(m->name);
-    list_destroy<RtrT_QoS_Table_Map_Mapping>(m->mappings, Rtr_QoS_Table_Map_Mapping_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Table_Map_Mapping>(m->mappings, Rtr_QoS_Table_Map_Mapping_Destroy);
     prg_mem_free(m);
 }
 RtrT_QoS_Table_Map_Mapping *Rtr_QoS_Table_Map_Mapping_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Table_Map_Mapping>(); }
@@ -131,12 +129,12 @@ void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *p, const char *name) n
 void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept {
     if (!fc) return;
     prg_mem_free(fc->name);
-    list_destroy<RtrT_QoS_Next_Hop>(fc->next_hops, Rtr_QoS_Next_Hop_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Next_Hop>(fc->next_hops, Rtr_QoS_Next_Hop_Destroy);
     prg_mem_free(fc);
 }
 void Rtr_QoS_Next_Hop_Map_Destroy(RtrT_QoS_Next_Hop_Map *map) noexcept {
     if (!map) return;
     prg_mem_free(map->name);
-    list_destroy<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, Rtr_QoS_Forwarding_Class_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_Forwarding_Class>(map->forwarding_classes, Rtr_QoS_Forwarding_Class_Destroy);
     prg_mem_free(map);
 }

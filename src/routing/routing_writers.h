@@ -25,7 +25,7 @@ void rtr_attrs_config_ext_community_lists(EtsT_Obj_Handle routing_row_h, RtrT_Ro
 void rtr_attrs_config_default_networks(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_default_gateway(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 /* Writers on the "IP Routing Parameters" compound itself. */
-void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
+void rtr_attrs_config_prefix_filter_tables(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 void rtr_attrs_config_routemaps(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 void rtr_attrs_config_damping(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
 void rtr_attrs_config_route_policies(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;

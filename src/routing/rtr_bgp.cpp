@@ -131,7 +131,7 @@ RtrT_BGP_Global_Props *Rtr_BGP_Global_Props_Create(RtrT_Default_Values_Vendor_Os
 void Rtr_BGP_Global_Props_Destroy(RtrT_BGP_Global_Props *gp) noexcept {
     FIN("Rtr_BGP_Global_Props_Destroy (gp_ptr)");
     if (!gp) return;
-    rtr_bgp_name_list_destroy(&gp->confederation.peer_lptr);
+    rtr_text_list_destroy(&gp->confederation.peer_lptr);
     prg_mem_free(gp->send_distribute_list);
     prg_mem_free(gp->receive_distribute_list);
     prg_mem_free(gp->best_path_ptr);
@@ -205,7 +205,7 @@ RtrT_BGP_Global_AF_Properties *Rtr_BGP_Global_AF_Props_Create(RtrT_Default_Value
 void Rtr_BGP_Global_AF_Props_Destroy(RtrT_BGP_Global_AF_Properties *g) noexcept {
     FIN("Rtr_BGP_Global_AF_Props_Destroy (gaf_ptr)");
     if (!g) return;
-    rtr_bgp_name_list_destroy(&g->dampening.route_policy_lptr);
+    rtr_text_list_destroy(&g->dampening.route_policy_lptr);
     rtr_list_destroy_clear<RtrT_BGP_Network>(&g->network_lptr, Rtr_BGP_Network_Destroy);
     rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
     rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&g->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
@@ -297,12 +297,12 @@ void Rtr_BGP_Instance_Destroy(RtrT_BGP_Instance *in) noexcept {
     rtr_list_destroy_clear<RtrT_BGP_Peer_Group>(&in->peer_group_lptr, Rtr_BGP_Peergroup_Destroy);
     rtr_BGP_properties_contents_free(&in->props);
     rtr_list_destroy_clear<RtrT_BGP_Route_Reflector>(&in->route_reflector_lptr, Rtr_BGP_Route_Reflector_Destroy);
-    rtr_bgp_name_list_destroy(&in->confederation.peer_lptr);
+    rtr_text_list_destroy(&in->confederation.peer_lptr);
     rtr_bgp_redistribution_free(&in->redist_ptr);
     rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
     rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&in->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
     prg_mem_free(in->vrf_name);
-    rtr_bgp_name_list_destroy(&in->dampening.route_policy_lptr);
+    rtr_text_list_destroy(&in->dampening.route_policy_lptr);
     prg_mem_free(in);
 }
 

@@ -30,15 +30,8 @@ RtrT_BGP_Network *Rtr_BGP_Network_Access(PrgT_List *network_lptr, const char *ad
     /* A missing mask text is taken as "no mask given", like an empty one. */
     bool no_mask = !mask_str || !*mask_str;
     uint32_t mask = no_mask ? RTRC_BGP_NETWORK_NO_MASK : Rtr_Address_String_To_Value(mask_str);
-    int32_t n = prg_list_size(network_lptr);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *net = static_cast<RtrT_BGP_Network *>(prg_list_access(network_lptr, i));
-        if (net && net->network == address && net->mask == mask) {
-            rtr_bgp_list_move_to_tail(network_lptr, i);
-            return net;
-        }
-    }
-    return nullptr;
+    return rtr_list_find_to_tail<RtrT_BGP_Network>(
+        network_lptr, [&](const RtrT_BGP_Network *net) { return net->network == address && net->mask == mask; });
 }
 
 void Rtr_BGP_Network_Curr_Remove(PrgT_List *network_lptr) noexcept {
@@ -64,15 +57,8 @@ RtrT_BGP_Addr_Aggregation *Rtr_BGP_Addr_Aggregation_By_Addr_Access(RtrT_BGP_Addr
     PrgT_List *list = af_ptr->global_af_props_ptr->aggregate_lptr;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
     uint32_t mask = Rtr_Address_String_To_Value(mask_str);
-    int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *aggr = static_cast<RtrT_BGP_Addr_Aggregation *>(prg_list_access(list, i));
-        if (aggr && aggr->address == address && aggr->mask == mask) {
-            rtr_bgp_list_move_to_tail(list, i);
-            return aggr;
-        }
-    }
-    return nullptr;
+    return rtr_list_find_to_tail<RtrT_BGP_Addr_Aggregation>(
+        list, [&](const RtrT_BGP_Addr_Aggregation *aggr) { return aggr->address == address && aggr->mask == mask; });
 }
 
 void Rtr_BGP_Addr_Aggregation_Curr_Remove(RtrT_BGP_Address_Family *af_ptr) noexcept {
@@ -97,7 +83,7 @@ char *rtr_BGP_instance_string_alloc(size_t length) noexcept { return rtr_bgp_cat
 void Rtr_BGP_Route_Refl_Cluster_ID_Set(RtrT_BGP_Route_Reflector *rr_ptr, const char *cluster_id) noexcept {
     FIN("Rtr_BGP_Route_Refl_Cluster_ID_Set (rr_ptr, cluster_id)");
     /* The previous cluster ID is released rather than lost. */
-    if (rr_ptr) rtr_bgp_name_set<RtrT_BGP_Instance>(&rr_ptr->cluster_id, cluster_id);
+    if (rr_ptr) rtr_text_replace_unless_equal_in<RtrT_BGP_Instance>(&rr_ptr->cluster_id, cluster_id);
 }
 
 void Rtr_BGP_Route_Refl_Client_Set(RtrT_BGP_Route_Reflector *rr_ptr, const char *client) noexcept {
@@ -131,7 +117,7 @@ void Rtr_BGP_Confederation_Peers_Remove(RtrT_BGP_Confederation *confed_ptr, PrgT
     FIN("Rtr_BGP_Confederation_Peers_Remove (confed_ptr, peer_lptr)");
     if (!confed_ptr || !confed_ptr->peer_lptr) return;
     if (!peer_lptr) {
-        rtr_bgp_name_list_destroy(&confed_ptr->peer_lptr);
+        rtr_text_list_destroy(&confed_ptr->peer_lptr);
         return;
     }
     int32_t given = prg_list_size(peer_lptr);

@@ -47,7 +47,7 @@ void Rtr_BGP_Neighbor_Destroy(RtrT_BGP_Neighbor *neighbor_ptr) noexcept {
 
 void Rtr_BGP_Neighbor_Description_Set(RtrT_BGP_Neighbor *neighbor_ptr, const char *text) noexcept {
     FIN("Rtr_BGP_Neighbor_Description_Set (neighbor_ptr, text)");
-    if (neighbor_ptr) rtr_bgp_name_set<RtrT_BGP_Peer_Group>(&neighbor_ptr->props.description, text);
+    if (neighbor_ptr) rtr_text_replace_unless_equal_in<RtrT_BGP_Peer_Group>(&neighbor_ptr->props.description, text);
 }
 
 void Rtr_BGP_Neighbor_AS_Override_Enable(RtrT_BGP_Neighbor *neighbor_ptr) noexcept {
@@ -101,12 +101,12 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_Create(RtrT_Default_Values_Vendor_Os_Type
 
 void Rtr_BGP_Peergroup_Name_Set(RtrT_BGP_Peer_Group *pg_ptr, const char *name) noexcept {
     FIN("Rtr_BGP_Peergroup_Name_Set (pg_ptr, name)");
-    if (pg_ptr && name) rtr_bgp_name_set<RtrT_BGP_Peer_Group>(&pg_ptr->name, name);
+    if (pg_ptr && name) rtr_text_replace_unless_equal_in<RtrT_BGP_Peer_Group>(&pg_ptr->name, name);
 }
 
 void Rtr_BGP_Peergroup_Description_Set(RtrT_BGP_Peer_Group *pg_ptr, const char *text) noexcept {
     FIN("Rtr_BGP_Peergroup_Description_Set (pg_ptr, text)");
-    if (pg_ptr) rtr_bgp_name_set<RtrT_BGP_Peer_Group>(&pg_ptr->description, text);
+    if (pg_ptr) rtr_text_replace_unless_equal_in<RtrT_BGP_Peer_Group>(&pg_ptr->description, text);
 }
 
 void Rtr_BGP_Peergroup_Destroy(RtrT_BGP_Peer_Group *pg_ptr) noexcept {

@@ -144,12 +144,12 @@ void rtr_BGP_neighbor_properties_contents_free(RtrT_BGP_Neighbor_Properties *p) 
     FIN("rtr_BGP_neighbor_properties_contents_free (props_ptr)");
     if (!p) return;
     rtr_text_free(&p->update_source);
-    rtr_bgp_free(&p->route_target_ptr);
+    rtr_record_destroy_clear(&p->route_target_ptr, prg_mem_free);
     rtr_text_free(&p->ipsec_assoc);
     rtr_text_free(&p->description);
     rtr_bgp_session_free(&p->session_props_ptr);
     rtr_list_destroy_clear<RtrT_BGP_AF_Properties>(&p->af_props_lptr, Rtr_BGP_AF_Properties_Destroy);
-    rtr_bgp_name_list_destroy(&p->use_lptr);
+    rtr_text_list_destroy(&p->use_lptr);
     rtr_bgp_netscreen_free(&p->netscreen_props_ptr);
 }
 
@@ -190,18 +190,18 @@ void rtr_BGP_properties_initialize(RtrT_BGP_Props *p, RtrT_Default_Values_Vendor
 void rtr_BGP_properties_contents_free(RtrT_BGP_Props *p) noexcept {
     FIN("rtr_BGP_properties_contents_free (props_ptr)");
     if (!p) return;
-    rtr_bgp_name_list_destroy(&p->import_policy_lptr);
-    rtr_bgp_name_list_destroy(&p->export_policy_lptr);
+    rtr_text_list_destroy(&p->import_policy_lptr);
+    rtr_text_list_destroy(&p->export_policy_lptr);
     rtr_text_free(&p->update_source);
     rtr_text_free(&p->further_name_1);
     rtr_text_free(&p->further_name_2);
-    rtr_bgp_free(&p->route_target_ptr);
+    rtr_record_destroy_clear(&p->route_target_ptr, prg_mem_free);
     rtr_text_free(&p->further_name_3);
     rtr_text_free(&p->further_name_4);
     rtr_text_free(&p->further_name_5);
     rtr_bgp_session_free(&p->session_props_ptr);
     rtr_bgp_af_props_free(&p->af_props_ptr);
-    rtr_bgp_name_list_destroy(&p->further_lptr);
+    rtr_text_list_destroy(&p->further_lptr);
     rtr_bgp_netscreen_free(&p->netscreen_props_ptr);
 }
 
@@ -210,7 +210,7 @@ char *rtr_bgp_neighbor_string_alloc(size_t length) noexcept { return rtr_bgp_cat
 
 void Rtr_BGP_Properties_Update_Source_Set(RtrT_BGP_Neighbor_Properties *props_ptr, const char *name) noexcept {
     FIN("Rtr_BGP_Properties_Update_Source_Set (props_ptr, name)");
-    if (props_ptr) rtr_bgp_name_set<RtrT_BGP_Props>(&props_ptr->update_source, name);
+    if (props_ptr) rtr_text_replace_unless_equal_in<RtrT_BGP_Props>(&props_ptr->update_source, name);
 }
 
 char *Rtr_BGP_Properties_Update_Source_Get(RtrT_BGP_Props *props_ptr) noexcept {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_filter_list.h"
 #include "vos.h"
@@ -32,7 +33,6 @@ void rtr_community_text_set(char **field, const char *text) noexcept {
     if (text) rtr_text_replace_unless_equal_with(field, text, rtr_community_list_string_alloc);
 }
 
-void rtr_community_strings_destroy(PrgT_List *values) noexcept { prg_list_destroy(values, 1); }
 
 void rtr_community_value_add(PrgT_List *values, const char *text) noexcept {
     if (!values || !text) return;
@@ -147,7 +147,7 @@ RtrT_Community_Group *Rtr_Community_Group_Create(void) noexcept {
 
 void Rtr_Community_Group_Destroy(RtrT_Community_Group *group) noexcept {
     if (!group) return;
-    rtr_community_strings_destroy(group->communities_lptr);
+    rtr_text_list_destroy(&group->communities_lptr);
     prg_mem_free(group);
 }
 
@@ -227,8 +227,8 @@ RtrT_Ext_Community_Group *Rtr_Ext_Community_Group_Create(void) noexcept {
 
 void Rtr_Ext_Community_Group_Destroy(RtrT_Ext_Community_Group *group) noexcept {
     if (!group) return;
-    rtr_community_strings_destroy(group->route_target_lptr);
-    rtr_community_strings_destroy(group->site_of_origin_lptr);
+    rtr_text_list_destroy(&group->route_target_lptr);
+    rtr_text_list_destroy(&group->site_of_origin_lptr);
     prg_mem_free(group);
 }
 

@@ -5,6 +5,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
@@ -29,13 +30,6 @@ int32_t rtr_isis_find(const PrgT_List *list, Match match) noexcept {
         ++pos;
     }
     return -1;
-}
-
-/* The element at a found position, unlinked when `remove` is set; NULL for -1. */
-template <typename T>
-T *rtr_isis_take(PrgT_List *list, int32_t pos, bool remove) noexcept {
-    if (pos < 0) return nullptr;
-    return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
 }
 
 } // namespace
@@ -154,7 +148,7 @@ RtrT_ISIS_Instance *Rtr_ISIS_Instance_By_Tag_Access_Remove(RtrT_Router_Desc *rtr
     const int32_t pos = rtr_isis_find<RtrT_ISIS_Instance>(list, [&](const RtrT_ISIS_Instance *in) {
         return rtr_string_match_possible_empty(in->process_tag, process_id_str) != 0;
     });
-    return rtr_isis_take<RtrT_ISIS_Instance>(list, pos, true);
+    return rtr_list_take<RtrT_ISIS_Instance>(list, pos, true);
 }
 
 void Rtr_ISIS_Instance_Curr_Remove(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -209,7 +203,7 @@ RtrT_ISIS_Summary_Address *Rtr_ISIS_Instance_Summary_Address_Access_Core(RtrT_IS
     if (!isis_ptr) return nullptr;
     const int32_t pos = rtr_isis_find<RtrT_ISIS_Summary_Address>(
         isis_ptr->summary_addresses, [&](const RtrT_ISIS_Summary_Address *s) { return s->address == summary_addr_value; });
-    return rtr_isis_take<RtrT_ISIS_Summary_Address>(isis_ptr->summary_addresses, pos, remove != 0);
+    return rtr_list_take<RtrT_ISIS_Summary_Address>(isis_ptr->summary_addresses, pos, remove != 0);
 }
 
 void Rtr_ISIS_Instance_Summary_Address_Destroy(RtrT_ISIS_Summary_Address *sum_addr_ptr) noexcept {
@@ -231,7 +225,7 @@ char *Rtr_ISIS_Instance_Net_Access_Core(RtrT_ISIS_Instance *isis_ptr, const char
     if (!isis_ptr) return nullptr;
     const int32_t pos = rtr_isis_find<char>(
         isis_ptr->nets, [&](const char *net) { return rtr_string_match_nonempty(net, net_str_ptr) != 0; });
-    return rtr_isis_take<char>(isis_ptr->nets, pos, remove != 0);
+    return rtr_list_take<char>(isis_ptr->nets, pos, remove != 0);
 }
 
 void Rtr_ISIS_Instance_Net_Curr_Remove(RtrT_ISIS_Instance *isis_ptr) noexcept {
@@ -265,7 +259,7 @@ RtrT_Prefix_Admin_Weight *Rtr_ISIS_Instance_Admin_Weight_By_Address_Access_Core(
     const int32_t pos = rtr_isis_find<RtrT_Prefix_Admin_Weight>(
         isis_ptr->prefix_admin_weights,
         [&](const RtrT_Prefix_Admin_Weight *w) { return w->address == ip_address && w->wildcard == mask; });
-    return rtr_isis_take<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, pos, remove != 0);
+    return rtr_list_take<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, pos, remove != 0);
 }
 
 void Rtr_ISIS_Instance_Admin_Weight_Curr_Remove(RtrT_ISIS_Instance *isis_ptr) noexcept {

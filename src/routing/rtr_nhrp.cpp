@@ -3,6 +3,7 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
@@ -15,20 +16,6 @@ namespace {
 void nhrp_append(PrgT_List **list, void *elem) noexcept {
     if (!*list) *list = prg_list_create();
     if (elem) prg_list_insert(*list, elem, PRGC_LISTPOS_TAIL);
-}
-
-/* Unlinks and destroys the first element matching `pred`; 1 when one was removed. */
-template <typename T, typename Pred, typename Destroy>
-int32_t nhrp_remove_first(PrgT_List *list, Pred pred, Destroy destroy) noexcept {
-    int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<T *>(prg_list_access(list, i));
-        if (e && pred(e)) {
-            destroy(static_cast<T *>(prg_list_remove(list, i)));
-            return 1;
-        }
-    }
-    return 0;
 }
 
 } // namespace
@@ -124,7 +111,7 @@ void Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(RtrT_NHRP_Next_Hop_Mapping *mappin
 int32_t Rtr_NHRP_Static_Next_Hop_Mapping_Remove(RtrT_Interface_NHRP *n, const RtrT_NHRP_Next_Hop_Mapping *key) noexcept {
     FIN("Rtr_NHRP_Static_Next_Hop_Mapping_Remove (nhrp_intf_ptr, key_ptr)");
     if (!n || !key) return 0;
-    return nhrp_remove_first<RtrT_NHRP_Next_Hop_Mapping>(
+    return rtr_list_remove_first<RtrT_NHRP_Next_Hop_Mapping>(
         n->static_mapping_lptr,
         [key](const RtrT_NHRP_Next_Hop_Mapping *m) {
             return Rtr_Address_Value_Get(m->protocol_address) == Rtr_Address_Value_Get(key->protocol_address) &&
@@ -139,7 +126,7 @@ void Rtr_NHRP_Multicast_Destination_Add(RtrT_Interface_NHRP *n, RtrT_Address *ad
 int32_t Rtr_NHRP_Multicast_Destination_Remove(RtrT_Interface_NHRP *n, const RtrT_Address *key) noexcept {
     FIN("Rtr_NHRP_Multicast_Destination_Remove (nhrp_intf_ptr, key_ptr)");
     if (!n || !key) return 0;
-    return nhrp_remove_first<RtrT_Address>(
+    return rtr_list_remove_first<RtrT_Address>(
         n->multicast_dest_lptr, [key](const RtrT_Address *a) { return Rtr_Address_Value_Get(*a) == Rtr_Address_Value_Get(*key); },
         Rtr_Address_Destroy);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "routing/rtr_filter_list.h"
@@ -42,7 +43,6 @@ bool rtr_protocol_is_named(int32_t number) noexcept {
     }
 }
 
-void rtr_port_list_destroy(PrgT_List *list) noexcept { prg_list_destroy(list, 1); }
 
 void rtr_port_list_insert(PrgT_List *list, RtrT_Port_Comparison *pc) noexcept {
     if (list && pc) prg_list_insert(list, pc, PRGC_LISTPOS_TAIL);
@@ -221,9 +221,9 @@ RtrT_Packet_Filter_Entry *Rtr_Packet_Filter_Entry_Create(void) noexcept {
 
 void Rtr_Packet_Filter_Entry_Destroy(RtrT_Packet_Filter_Entry *entry) noexcept {
     if (!entry) return;
-    rtr_port_list_destroy(entry->dst_port_lptr);
-    rtr_port_list_destroy(entry->src_port_lptr);
-    rtr_port_list_destroy(entry->either_port_lptr);
+    rtr_text_list_destroy(&entry->dst_port_lptr);
+    rtr_text_list_destroy(&entry->src_port_lptr);
+    rtr_text_list_destroy(&entry->either_port_lptr);
     rtr_packet_filter_entry_texts_each(entry, [](char **t) { prg_mem_free(*t); *t = nullptr; });
     prg_list_destroy(entry->vpn_community_lptr, 1);
     prg_mem_free(entry);

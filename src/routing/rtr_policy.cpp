@@ -72,26 +72,6 @@ RtrT_Address *rtr_policy_address_copy(const void *src) noexcept {
     return copy;
 }
 
-/* The first element passing `test`, unlinked when `remove`; the order is otherwise kept. */
-template <typename T, typename Test>
-T *rtr_policy_find_remove(PrgT_List *list, bool remove, Test test) noexcept {
-    if (!list) return nullptr;
-    const int32_t pos = rtr_list_find_pos<T>(list, test);
-    if (pos < 0) return nullptr;
-    return static_cast<T *>(remove ? prg_list_remove(list, pos) : prg_list_access(list, pos));
-}
-
-/* Unlinks and destroys every element passing `test`, in one pass. */
-template <typename T, typename Test, typename DestroyFn>
-void rtr_policy_remove_all(PrgT_List *list, Test test, DestroyFn destroy) noexcept {
-    if (!list) return;
-    for (int32_t pos = 0; pos < prg_list_size(list);) {
-        auto *e = static_cast<T *>(prg_list_access(list, pos));
-        if (e && test(e)) destroy(static_cast<T *>(prg_list_remove(list, pos)));
-        else ++pos;
-    }
-}
-
 /* Removes and frees the first text of `list` equal to `name` (case-sensitive). */
 void rtr_policy_text_remove_first(PrgT_List *list, const char *name) noexcept {
     if (!list || !name) return;
@@ -127,14 +107,14 @@ RtrT_Policy_Tree_Node *rtr_policy_tree_copy_recurse(const RtrT_Policy_Tree_Node 
 
 RtrT_Policy_Action *rtr_policy_action_next_hop_find(PrgT_List *lptr, const char *next_hop, bool remove) noexcept {
     if (!next_hop) return nullptr;
-    return rtr_policy_find_remove<RtrT_Policy_Action>(lptr, remove, [next_hop](const RtrT_Policy_Action *a) {
+    return rtr_list_find_unlink<RtrT_Policy_Action>(lptr, [next_hop](const RtrT_Policy_Action *a) {
         return a->kind == RTRC_POLICY_SET_NEXT_HOP && a->slot[0].text && std::strcmp(a->slot[0].text, next_hop) == 0;
-    });
+    }, remove);
 }
 
 RtrT_Policy_Action *rtr_policy_action_code_find(PrgT_List *lptr, RtrT_Policy_Action_Type type, int32_t code, bool remove) noexcept {
-    return rtr_policy_find_remove<RtrT_Policy_Action>(
-        lptr, remove, [type, code](const RtrT_Policy_Action *a) { return a->kind == type && a->slot[0].pair[0] == code; });
+    return rtr_list_find_unlink<RtrT_Policy_Action>(
+        lptr, [type, code](const RtrT_Policy_Action *a) { return a->kind == type && a->slot[0].pair[0] == code; }, remove);
 }
 
 RtrT_Policy_Action *rtr_policy_action_operator_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t op) noexcept {
@@ -360,16 +340,16 @@ void Rtr_Curr_Policy_Match_Remove_Destroy(RtrT_Policy_Term *term) noexcept {
 
 RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Metric_Remove(RtrT_Policy_Term *term, int32_t metric) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_remove<RtrT_Policy_Match>(term->match_lptr, true, [metric](const RtrT_Policy_Match *m) {
+    return rtr_list_find_unlink<RtrT_Policy_Match>(term->match_lptr, [metric](const RtrT_Policy_Match *m) {
         return m->kind == RTRC_POLICY_MATCH_METRIC && m->slot1.value == metric;
-    });
+    }, true);
 }
 
 RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Route_Type_Remove(RtrT_Policy_Term *term, RtrT_Policy_Route_Type route_type) noexcept {
     if (!term) return nullptr;
-    return rtr_policy_find_remove<RtrT_Policy_Match>(term->match_lptr, true, [route_type](const RtrT_Policy_Match *m) {
+    return rtr_list_find_unlink<RtrT_Policy_Match>(term->match_lptr, [route_type](const RtrT_Policy_Match *m) {
         return m->kind == RTRC_POLICY_MATCH_ROUTE_TYPE && m->slot1.value == route_type;
-    });
+    }, true);
 }
 
 void Rtr_Policy_Term_Match_Entries_Remove(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type, const PrgT_List *lptr) noexcept {
@@ -426,13 +406,13 @@ RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_By_Addr_Access(RtrT_Policy_Term *
 
 void Rtr_Policy_Action_Exhaustive_Search_Remove(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type) noexcept {
     if (!term) return;
-    rtr_policy_remove_all<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; },
+    rtr_list_remove_all<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; },
                                               Rtr_Policy_Action_Destroy);
 }
 
 void Rtr_Policy_Action_Community_By_Type_Remove_Destroy(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {
     if (!term) return;
-    rtr_policy_remove_all<RtrT_Policy_Action>(
+    rtr_list_remove_all<RtrT_Policy_Action>(
         term->action_lptr,
         [type, operation](const RtrT_Policy_Action *a) {
             const int32_t op = a->slot[2].value;

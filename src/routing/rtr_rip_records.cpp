@@ -31,10 +31,6 @@ RtrT_RIP_Offset_List *offset_list_swap(PrgT_List *list, RtrT_RIP_Offset_List *pr
     return found;
 }
 
-void text_list_destroy(PrgT_List *list) noexcept {
-    if (list) prg_list_destroy(list, 1);
-}
-
 } // namespace
 
 RtrT_RIP_Timers *rtr_RIP_timers_create() noexcept { return rtr_pool_alloc<RtrT_RIP_Timers>(); }
@@ -44,10 +40,9 @@ void rtr_RIP_timers_destroy(RtrT_RIP_Timers *RIP_timers_ptr) noexcept { prg_mem_
 void rtr_rip_instance_contents_free(RtrT_RIP_Instance *instance) noexcept {
     if (!instance) return;
     rtr_list_destroy_clear<RtrT_RIP_Network>(&instance->networks, Rtr_RIP_Network_Destroy);
-    text_list_destroy(instance->neighbors);
-    text_list_destroy(instance->passive_intf_lptr);
-    text_list_destroy(instance->further_list);
-    instance->neighbors = instance->passive_intf_lptr = instance->further_list = nullptr;
+    rtr_text_list_destroy(&instance->neighbors);
+    rtr_text_list_destroy(&instance->passive_intf_lptr);
+    rtr_text_list_destroy(&instance->further_list);
     rtr_RIP_timers_destroy(instance->timers);
     instance->timers = nullptr;
     Rtr_Redistribution_Destroy(instance->redistribution);
@@ -66,9 +61,8 @@ void rtr_rip_instance_contents_free(RtrT_RIP_Instance *instance) noexcept {
         prg_mem_free(entry->address_mask);
         prg_mem_free(entry);
     });
-    text_list_destroy(instance->route_maps_in);
-    text_list_destroy(instance->route_maps_out);
-    instance->route_maps_in = instance->route_maps_out = nullptr;
+    rtr_text_list_destroy(&instance->route_maps_in);
+    rtr_text_list_destroy(&instance->route_maps_out);
 }
 
 extern "C" {

@@ -6,6 +6,7 @@
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -45,9 +46,7 @@ int32_t rtr_static_route_position(const PrgT_List *lptr, const char *prefix, con
 
 RtrT_Static_Route *rtr_static_route_find(PrgT_List *lptr, const char *prefix, const char *mask,
                                          const char *gateway_ip, bool remove) noexcept {
-    int32_t pos = rtr_static_route_position(lptr, prefix, mask, gateway_ip);
-    if (pos < 0) return nullptr;
-    return static_cast<RtrT_Static_Route *>(remove ? prg_list_remove(lptr, pos) : prg_list_access(lptr, pos));
+    return rtr_list_take<RtrT_Static_Route>(lptr, rtr_static_route_position(lptr, prefix, mask, gateway_ip), remove);
 }
 
 } // namespace

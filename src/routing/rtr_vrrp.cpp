@@ -108,7 +108,7 @@ void Rtr_VRRP_Group_Destroy(RtrT_VRRP_Group *group_ptr) noexcept {
     FIN("Rtr_VRRP_Group_Destroy (group_ptr)");
     if (!group_ptr) return;
     prg_mem_free(group_ptr->auth_key);
-    rtr_list_destroy_clear<char>(&group_ptr->virtual_addr_lptr, [](char *text) { prg_mem_free(text); });
+    rtr_text_list_destroy(&group_ptr->virtual_addr_lptr);
     rtr_list_destroy_clear<RtrT_VRRP_Tracked_Interface>(&group_ptr->tracked_intf_lptr, Rtr_VRRP_Tracked_Interface_Destroy);
     prg_mem_free(group_ptr->master_delay);
     prg_mem_free(group_ptr->description);

@@ -2,7 +2,7 @@
  * Configuration" of the routing parameters or of a switch's management, NetScreen's access
  * lists): "List Name" and one "List Configuration" row per entry. */
 #include "core/rtr_address.h"
-#include "routing/prefix_filter_writer.h"
+#include "routing/prefix_filter_row_writer.h"
 #include "routing/routing_writers.h"
 
 namespace {

@@ -11,7 +11,6 @@
 
 namespace {
 
-void rtr_pix_texts_destroy(PrgT_List *lptr) noexcept { rtr_list_destroy_with<char>(lptr, [](char *t) { prg_mem_free(t); }); }
 
 void rtr_pix_addresses_destroy(PrgT_List *lptr) noexcept { rtr_list_destroy_with<RtrT_Address>(lptr, Rtr_Address_Destroy); }
 
@@ -95,8 +94,8 @@ void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix_ptr) noexcept {
     if (pix_ptr->filters) Rtr_PIX_Filters_Destroy(pix_ptr->filters);
     rtr_list_destroy_with<RtrT_PIX_Outbound_Connection>(pix_ptr->outbound_connections, Rtr_PIX_Outbound_Connection_Destroy);
     rtr_list_destroy_with<RtrT_PIX_Estab_Connection>(pix_ptr->estab_connections, Rtr_PIX_Estab_Connection_Destroy);
-    rtr_pix_texts_destroy(pix_ptr->connection_permits);
-    rtr_pix_texts_destroy(pix_ptr->no_proxy_arp_interfaces);
+    rtr_text_list_destroy(&pix_ptr->connection_permits);
+    rtr_text_list_destroy(&pix_ptr->no_proxy_arp_interfaces);
     Rtr_CheckPoint_Global_Preferences_Destroy(pix_ptr->checkpoint_global_preferences);
     rtr_list_destroy_with<RtrT_CheckPoint_Packet_Filter>(pix_ptr->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Destroy);
     rtr_list_destroy_with<RtrT_CheckPoint_SiteToSite_VPN_Community>(pix_ptr->checkpoint_vpn_communities,
@@ -135,8 +134,8 @@ void Rtr_PIX_Network_Object_Group_Destroy(RtrT_PIX_Network_Object_Group *group) 
     prg_mem_free(group->description);
     rtr_pix_addresses_destroy(group->addresses);
     rtr_pix_addresses_destroy(group->excluded_addresses);
-    rtr_pix_texts_destroy(group->sub_groups);
-    rtr_pix_texts_destroy(group->excluded_sub_groups);
+    rtr_text_list_destroy(&group->sub_groups);
+    rtr_text_list_destroy(&group->excluded_sub_groups);
     prg_mem_free(group->security_zone);
     prg_mem_free(group);
 }
@@ -145,8 +144,8 @@ void Rtr_PIX_Protocol_Object_Group_Destroy(RtrT_PIX_Protocol_Object_Group *group
     if (!group) return;
     prg_mem_free(group->name);
     prg_mem_free(group->description);
-    rtr_pix_texts_destroy(group->protocols);
-    rtr_pix_texts_destroy(group->sub_groups);
+    rtr_text_list_destroy(&group->protocols);
+    rtr_text_list_destroy(&group->sub_groups);
     prg_mem_free(group);
 }
 
@@ -154,8 +153,8 @@ void Rtr_PIX_ICMP_Object_Group_Destroy(RtrT_PIX_ICMP_Object_Group *group) noexce
     if (!group) return;
     prg_mem_free(group->name);
     prg_mem_free(group->description);
-    rtr_pix_texts_destroy(group->icmp_types);
-    rtr_pix_texts_destroy(group->sub_groups);
+    rtr_text_list_destroy(&group->icmp_types);
+    rtr_text_list_destroy(&group->sub_groups);
     prg_mem_free(group);
 }
 
@@ -166,8 +165,8 @@ void Rtr_PIX_Service_Object_Group_Destroy(RtrT_PIX_Service_Object_Group *group) 
     rtr_list_destroy_with<RtrT_PIX_Service_Object_Group_Port_Values>(group->ports, Rtr_PIX_Service_Object_Group_Port_Values_Destroy);
     rtr_list_destroy_with<RtrT_PIX_Service_Object_Group_Port_Values>(group->excluded_ports,
                                                                      Rtr_PIX_Service_Object_Group_Port_Values_Destroy);
-    rtr_pix_texts_destroy(group->sub_groups);
-    rtr_pix_texts_destroy(group->excluded_sub_groups);
+    rtr_text_list_destroy(&group->sub_groups);
+    rtr_text_list_destroy(&group->excluded_sub_groups);
     prg_mem_free(group);
 }
 
@@ -417,7 +416,7 @@ void Rtr_PIX_Interface_Destroy(RtrT_PIX_Interface *pix_intf_ptr) noexcept {
     if (!pix_intf_ptr) return;
     prg_mem_free(pix_intf_ptr->frag_settings);
     rtr_pix_blocks_destroy(pix_intf_ptr->filters);
-    rtr_pix_texts_destroy(pix_intf_ptr->inside_networks);
+    rtr_text_list_destroy(&pix_intf_ptr->inside_networks);
     prg_mem_free(pix_intf_ptr);
 }
 

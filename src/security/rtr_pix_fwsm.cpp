@@ -31,7 +31,7 @@ void Rtr_PIX_FWSM_Instance_Destroy(RtrT_PIX_FWSM_Instance *pix_ptr) noexcept {
     if (!pix_ptr) return;
     rtr_list_destroy_with<RtrT_PIX_FWSM_Resource_Class>(pix_ptr->resource_classes, Rtr_PIX_FWSM_Resource_Class_Destroy);
     rtr_list_destroy_with<RtrT_PIX_FWSM_Context>(pix_ptr->contexts, Rtr_PIX_FWSM_Context_Destroy);
-    rtr_list_destroy_with<char>(pix_ptr->config_info, [](char *t) { prg_mem_free(t); });
+    rtr_text_list_destroy(&pix_ptr->config_info);
     prg_mem_free(pix_ptr);
 }
 

@@ -1,7 +1,8 @@
 // The gatekeeper writer: "Gatekeeper Parameters" row 0 with its zone, cluster, prefix, alias,
 // endpoint, security, load-balancing and bandwidth tables.
+#include "attrs/attrs_writer.h"
+#include "core/rtr_record.h"
 #include "security/ipsec_symbols.h"
-#include "voip/voip_write.h"
 #include "voip/voip_writers.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void rtr_attrs_config_voip_gk_local_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &row) noexcept {
     row.text("Gatekeeper/Zone Name", zone_ptr->name)
         .text("Domain Name", zone_ptr->domain_name)
-        .text("IP Address", voip_dotted(zone_ptr->ip_address).c_str())
+        .dotted("IP Address", zone_ptr->ip_address)
         .integer_always("Port Number", zone_ptr->port)
         .text("Inbound Gatekeeper", zone_ptr->inbound_gatekeeper)
         .text("Outbound Gatekeeper", zone_ptr->outbound_gatekeeper);
@@ -20,7 +21,7 @@ void rtr_attrs_config_voip_gk_local_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &r
 void rtr_attrs_config_voip_gk_remote_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &row) noexcept {
     row.text("Gatekeeper Name", zone_ptr->name)
         .text("Domain Name", zone_ptr->domain_name)
-        .text("IP Address", voip_dotted(zone_ptr->ip_address).c_str())
+        .dotted("IP Address", zone_ptr->ip_address)
         .integer_always("Port Number", zone_ptr->port)
         .integer_always("Cost", zone_ptr->cost);
     if (zone_ptr->priority != 0) row.integer_always("Priority", zone_ptr->priority);
@@ -31,12 +32,12 @@ void rtr_attrs_config_voip_gk_remote_zone(RtrT_VoIP_GK_Zone *zone_ptr, rtr_row &
 void rtr_attrs_config_voip_gk_zone_cluster_member_element(RtrT_VoIP_GK_Zone_Cluster_Member_Element *element_ptr,
                                                           rtr_row &row) noexcept {
     row.text("Gatekeeper Name", element_ptr->gatekeeper_name)
-        .text("IP Address", voip_dotted(element_ptr->ip_address).c_str())
+        .dotted("IP Address", element_ptr->ip_address)
         .integer_always("Port Number", element_ptr->port);
 }
 
 void rtr_attrs_config_voip_gk_cluster_members(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr, rtr_row &row) noexcept {
-    voip_table_fill<RtrT_VoIP_GK_Zone_Cluster_Member_Element>(row.handle(), "Member Elements", cluster_ptr->member_element_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Cluster_Member_Element>(row.handle(), "Member Elements", cluster_ptr->member_element_lptr, rtr_bad_row::skip,
                                                               rtr_attrs_config_voip_gk_zone_cluster_member_element);
 }
 
@@ -97,34 +98,33 @@ void rtr_attrs_config_voip_gk_zone_prefix(RtrT_VoIP_GK_Zone_Prefix *prefix_ptr, 
         .text("E164 Prefix", prefix_ptr->e164_prefix)
         .text("Request Mode", prefix_ptr->request_mode)
         .integer_always("Priority", prefix_ptr->priority);
-    voip_text_table_fill(row.handle(), "Gateway Alias", prefix_ptr->gateway_alias_lptr, "Alias");
+    rtr_attrs_text_table_fill(row.handle(), "Gateway Alias", prefix_ptr->gateway_alias_lptr, "Alias");
 }
 
 /* A "No Prefix Gateway" row. */
 void rtr_attrs_config_voip_gk_tech_prefix_no_prefix_gw(RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *gw_ptr, rtr_row &row) noexcept {
-    row.text("IP Address", voip_dotted(gw_ptr->ip_address).c_str()).integer_always("Port Number", gw_ptr->port);
+    row.dotted("IP Address", gw_ptr->ip_address).integer_always("Port Number", gw_ptr->port);
 }
 
 /* A "Technology Prefix" row. */
 void rtr_attrs_config_voip_gk_technology_prefix(RtrT_VoIP_GK_Technology_Prefix *prefix_ptr, rtr_row &row) noexcept {
     row.text("Prefix", prefix_ptr->prefix);
-    voip_text_table_fill(row.handle(), "Next Hop List", prefix_ptr->next_hop_lptr, "Next Hop Name");
-    row.text("Request Mode", prefix_ptr->request_mode).symbol("Default Technology", voip_state(prefix_ptr->default_technology));
-    voip_table_fill<RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW>(row.handle(), "No Prefix Gateway", prefix_ptr->no_prefix_gw_lptr,
+    rtr_attrs_text_table_fill(row.handle(), "Next Hop List", prefix_ptr->next_hop_lptr, "Next Hop Name");
+    row.text("Request Mode", prefix_ptr->request_mode).enabled_disabled("Default Technology", prefix_ptr->default_technology);
+    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW>(row.handle(), "No Prefix Gateway", prefix_ptr->no_prefix_gw_lptr, rtr_bad_row::skip,
                                                            rtr_attrs_config_voip_gk_tech_prefix_no_prefix_gw);
 }
 
 /* A "Static Alias Mapping" row. */
 void rtr_attrs_config_voip_gk_static_alias_mapping(RtrT_VoIP_GK_Static_Alias_Mapping *mapping_ptr, rtr_row &row) noexcept {
-    row.text("H323 Signaling IP Address", voip_dotted(mapping_ptr->signaling_ip_address).c_str())
+    row.dotted("H323 Signaling IP Address", mapping_ptr->signaling_ip_address)
         .integer_always("Port Number", mapping_ptr->port)
         .text("Local Gatekeeper", mapping_ptr->local_gatekeeper)
-        .text("RAS IP Address", voip_dotted(mapping_ptr->ras_ip_address).c_str())
+        .dotted("RAS IP Address", mapping_ptr->ras_ip_address)
         .integer_always("RAS Port Number", mapping_ptr->ras_port)
-        .symbol("Node Type", voip_code_symbol(mapping_ptr->node_type,
-                                              {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"}));
-    voip_text_table_fill(row.handle(), "E164 Addresses", mapping_ptr->e164_address_lptr, "Address");
-    voip_text_table_fill(row.handle(), "H323 Node Ids", mapping_ptr->h323_id_lptr, "Node ID");
+        .symbol_of("Node Type", mapping_ptr->node_type, 0, {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"});
+    rtr_attrs_text_table_fill(row.handle(), "E164 Addresses", mapping_ptr->e164_address_lptr, "Address");
+    rtr_attrs_text_table_fill(row.handle(), "H323 Node Ids", mapping_ptr->h323_id_lptr, "Node ID");
 }
 
 /* An "End Point Configuration" row. */
@@ -135,18 +135,16 @@ void rtr_attrs_config_voip_gk_endpoint(RtrT_VoIP_GK_Endpoint *endpoint_ptr, rtr_
 /* A "Bandwidth Management.Bandwidth Values" row. */
 void rtr_attrs_config_voip_gk_bandwidth_value(RtrT_VoIP_GK_Bandwidth_Value *value_ptr, rtr_row &row) noexcept {
     row.text("Zone Name", value_ptr->zone_name)
-        .symbol("Bandwidth Type", voip_code_symbol(value_ptr->type, {"Default", "Interzone", "Total", "Session", "Maximum"}));
-    voip_real(row, "Value", value_ptr->value);
+        .symbol_of("Bandwidth Type", value_ptr->type, 0, {"Default", "Interzone", "Total", "Session", "Maximum"});
+    row.real_always("Value", value_ptr->value);
 }
 
 /* A "Password Groups" row; the passwords go only into their own cells. */
 void rtr_attrs_config_voip_gk_password_groups(RtrT_VoIP_GK_Password_Groups *groups_ptr, rtr_row &row) noexcept {
     row.text("Group Name", groups_ptr->group_name)
         .text("Password Expiry Time", groups_ptr->password_expiry_time)
-        .symbol("Send Location Request Password.Password Type",
-                voip_code_symbol(groups_ptr->send_password_type, {"Cleartext", "Encrypted"}))
-        .symbol("Receive Location Request Password.Password Type",
-                voip_code_symbol(groups_ptr->receive_password_type, {"Cleartext", "Encrypted"}))
+        .symbol_of("Send Location Request Password.Password Type", groups_ptr->send_password_type, 0, {"Cleartext", "Encrypted"})
+        .symbol_of("Receive Location Request Password.Password Type", groups_ptr->receive_password_type, 0, {"Cleartext", "Encrypted"})
         .text("Send Location Request Password.Password", groups_ptr->send_password)
         .text("Receive Location Request Password.Password", groups_ptr->receive_password);
 }
@@ -160,22 +158,22 @@ void rtr_attrs_config_voip_gk_zone_name_pass_group_mapping(RtrT_VoIP_GK_Zone_Nam
 /* "Security Configuration" row 0 of the gatekeeper row. */
 void rtr_attrs_config_voip_gk_security(RtrT_VoIP_GK_Security *security_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!security_ptr) return;
-    voip_compound_row(obj_h, "Security Configuration", [security_ptr](rtr_row &row) {
-        row.symbol("Status", voip_state(security_ptr->status))
+    rtr_attrs_compound_row(obj_h, "Security Configuration", [security_ptr](rtr_row &row) {
+        row.enabled_disabled("Status", security_ptr->status)
             .text("Security Suite", security_ptr->security_suite)
             .text("Default Password", security_ptr->default_password)
             .text("Password Separator", security_ptr->password_separator)
             .text("IZCT Password", security_ptr->izct_password)
-            .symbol("Identification Means", voip_code_symbol(security_ptr->identification_means, {"Any", "Any", "H323 ID", "E164"}));
+            .symbol_of("Identification Means", security_ptr->identification_means, 0, {"Any", "Any", "H323 ID", "E164"});
         if (prg_list_size(security_ptr->tokenless_acl_lptr) > 0) {
             char *joined = rtr_attrs_config_str_from_str_list(security_ptr->tokenless_acl_lptr);
             row.text("Tokenless Authorization ACLs", joined);
             prg_mem_free(joined);
         }
-        voip_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups", security_ptr->password_groups_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups", security_ptr->password_groups_lptr, rtr_bad_row::skip,
                                                       rtr_attrs_config_voip_gk_password_groups);
-        voip_table_fill<RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping>(row.handle(), "Remote Zone - Password Group Mapping",
-                                                                   security_ptr->zone_pass_group_mapping_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping>(row.handle(), "Remote Zone - Password Group Mapping",
+                                                                   security_ptr->zone_pass_group_mapping_lptr, rtr_bad_row::skip,
                                                                    rtr_attrs_config_voip_gk_zone_name_pass_group_mapping);
     });
 }
@@ -183,8 +181,8 @@ void rtr_attrs_config_voip_gk_security(RtrT_VoIP_GK_Security *security_ptr, EtsT
 /* "Load Balance Configuration" row 0 of the gatekeeper row. */
 void rtr_attrs_config_voip_gk_load_balancing(RtrT_VoIP_GK_Load_Balancing *balancing_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!balancing_ptr) return;
-    voip_compound_row(obj_h, "Load Balance Configuration", [balancing_ptr](rtr_row &row) {
-        row.symbol("Status", voip_state(balancing_ptr->status))
+    rtr_attrs_compound_row(obj_h, "Load Balance Configuration", [balancing_ptr](rtr_row &row) {
+        row.enabled_disabled("Status", balancing_ptr->status)
             .integer_always("Max End Points", balancing_ptr->max_endpoints)
             .integer_always("Max Calls", balancing_ptr->max_calls)
             .integer_always("Max Memory", balancing_ptr->max_memory)
@@ -197,31 +195,31 @@ void rtr_attrs_config_voip_gk_load_balancing(RtrT_VoIP_GK_Load_Balancing *balanc
 /* Writes "Gatekeeper Parameters" (row 0; its count is left as the model has it). */
 void rtr_attrs_config_voip_gk(RtrT_VoIP_GK *gk_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!gk_ptr) return;
-    voip_compound_row(obj_h, "Gatekeeper Parameters", [gk_ptr](rtr_row &row) {
+    rtr_attrs_compound_row(obj_h, "Gatekeeper Parameters", [gk_ptr](rtr_row &row) {
         EtsT_Obj_Handle gk_row = row.handle();
-        row.symbol("Status", voip_state(gk_ptr->status));
-        voip_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Local Zone Configuration", gk_ptr->local_zone_lptr,
+        row.enabled_disabled("Status", gk_ptr->status);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Local Zone Configuration", gk_ptr->local_zone_lptr, rtr_bad_row::skip,
                                            rtr_attrs_config_voip_gk_local_zone);
-        voip_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Remote Zone Configuration.Remote Gatekeeper Information",
-                                           gk_ptr->remote_zone_lptr, rtr_attrs_config_voip_gk_remote_zone,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Remote Zone Configuration.Remote Gatekeeper Information",
+                                           gk_ptr->remote_zone_lptr, rtr_bad_row::skip, rtr_attrs_config_voip_gk_remote_zone, rtr_empty_list::leave,
                                            [gk_row](EtsT_Obj_Handle) {
                                                Ets_Obj_Attr_Symbol_Set(gk_row, "Remote Zone Configuration.DNS Resolution",
                                                                        "Disabled");
                                            });
         rtr_attrs_config_voip_gk_zone_clusters(gk_ptr->zone_cluster_lptr, gk_row);
-        voip_table_fill<RtrT_VoIP_GK_Zone_Prefix>(gk_row, "Zone Prefix", gk_ptr->zone_prefix_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Prefix>(gk_row, "Zone Prefix", gk_ptr->zone_prefix_lptr, rtr_bad_row::skip,
                                                   rtr_attrs_config_voip_gk_zone_prefix);
-        voip_table_fill<RtrT_VoIP_GK_Technology_Prefix>(gk_row, "Technology Prefix", gk_ptr->technology_prefix_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Technology_Prefix>(gk_row, "Technology Prefix", gk_ptr->technology_prefix_lptr, rtr_bad_row::skip,
                                                         rtr_attrs_config_voip_gk_technology_prefix);
-        voip_table_fill<RtrT_VoIP_GK_Static_Alias_Mapping>(gk_row, "Static Alias Mapping", gk_ptr->static_alias_mapping_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Static_Alias_Mapping>(gk_row, "Static Alias Mapping", gk_ptr->static_alias_mapping_lptr, rtr_bad_row::skip,
                                                            rtr_attrs_config_voip_gk_static_alias_mapping);
-        voip_table_fill<RtrT_VoIP_GK_Endpoint>(gk_row, "End Point Configuration", gk_ptr->endpoint_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Endpoint>(gk_row, "End Point Configuration", gk_ptr->endpoint_lptr, rtr_bad_row::skip,
                                                rtr_attrs_config_voip_gk_endpoint);
-        row.symbol("Resource Low Reject", voip_state(gk_ptr->resource_low_reject));
+        row.enabled_disabled("Resource Low Reject", gk_ptr->resource_low_reject);
         rtr_attrs_config_voip_gk_security(gk_ptr->security_ptr, gk_row);
         rtr_attrs_config_voip_gk_load_balancing(gk_ptr->load_balancing_ptr, gk_row);
-        row.symbol("Bandwidth Management.Status", voip_state(gk_ptr->bandwidth_management));
-        voip_table_fill<RtrT_VoIP_GK_Bandwidth_Value>(gk_row, "Bandwidth Management.Bandwidth Values",
-                                                      gk_ptr->bandwidth_value_lptr, rtr_attrs_config_voip_gk_bandwidth_value);
+        row.enabled_disabled("Bandwidth Management.Status", gk_ptr->bandwidth_management);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Bandwidth_Value>(gk_row, "Bandwidth Management.Bandwidth Values",
+                                                      gk_ptr->bandwidth_value_lptr, rtr_bad_row::skip, rtr_attrs_config_voip_gk_bandwidth_value);
     });
 }

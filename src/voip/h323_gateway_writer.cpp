@@ -1,6 +1,6 @@
 // The H.323 gateway writer: "Gateway Parameters" of the node (row 0 and its compounds) and the
 // gateway voice classes into "VoIP Parameters.Voice Class Information".
-#include "voip/voip_write.h"
+#include "attrs/attrs_writer.h"
 #include "voip/voip_writers.h"
 
 namespace {
@@ -8,18 +8,18 @@ namespace {
 /* "Gateway Information" of the gateway row: identity, technology prefixes and gatekeepers. */
 void rtr_attrs_config_voip_gateway_inf_gw_id(RtrT_VoIP_Gateway_Inf_GW_Id *id_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!id_ptr) return;
-    voip_compound_row(obj_h, "Gateway Information", [id_ptr](rtr_row &row) {
+    rtr_attrs_compound_row(obj_h, "Gateway Information", [id_ptr](rtr_row &row) {
         row.text("H323 Gateway ID", id_ptr->h323_gateway_id)
             .text("Interface Name", id_ptr->interface_name)
-            .text("Source IP Address", voip_dotted(id_ptr->source_ip_address).c_str());
-        voip_text_table_fill(row.handle(), "Technology Prefix", id_ptr->technology_prefix_lptr, "Prefixes");
-        voip_table_fill<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(
-            row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, [](RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk, rtr_row &r) {
+            .dotted("Source IP Address", id_ptr->source_ip_address);
+        rtr_attrs_text_table_fill(row.handle(), "Technology Prefix", id_ptr->technology_prefix_lptr, "Prefixes");
+        rtr_attrs_sub_table_fill<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(
+            row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, rtr_bad_row::skip, [](RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk, rtr_row &r) {
                 r.text("H323 ID", gk->h323_id)
-                    .text("IP Address", voip_dotted(gk->ip_address).c_str())
+                    .dotted("IP Address", gk->ip_address)
                     .integer_always("Port Number", gk->port)
                     .integer_always("Priority", gk->priority)
-                    .symbol("Multicast Requests", voip_state(gk->multicast_requests));
+                    .enabled_disabled("Multicast Requests", gk->multicast_requests);
             });
     });
 }
@@ -28,8 +28,8 @@ void rtr_attrs_config_voip_gateway_inf_gw_id(RtrT_VoIP_Gateway_Inf_GW_Id *id_ptr
 void rtr_attrs_config_voip_gateway_password_validation(RtrT_VoIP_Gateway_Password_Validation *validation_ptr,
                                                        EtsT_Obj_Handle obj_h) noexcept {
     if (!validation_ptr) return;
-    voip_compound_row(obj_h, "Password Validation", [validation_ptr](rtr_row &row) {
-        row.symbol("Level", voip_code_symbol(validation_ptr->level, {"Not Set", "All", "End Point", "Per-Call"}))
+    rtr_attrs_compound_row(obj_h, "Password Validation", [validation_ptr](rtr_row &row) {
+        row.symbol_of("Level", validation_ptr->level, 0, {"Not Set", "All", "End Point", "Per-Call"})
             .text("Password", validation_ptr->password);
     });
 }
@@ -38,9 +38,9 @@ void rtr_attrs_config_voip_gateway_password_validation(RtrT_VoIP_Gateway_Passwor
 void rtr_attrs_config_voip_gateway_max_calls_allowed(RtrT_VoIP_Gateway_Max_Calls_Allowed *limits_ptr,
                                                      EtsT_Obj_Handle obj_h) noexcept {
     if (!limits_ptr) return;
-    voip_compound_row(obj_h, "Maximum Calls Allowed", [limits_ptr](rtr_row &row) {
-        row.symbol("Type Of Calls", voip_code_symbol(limits_ptr->call_type, {"Incoming", "Outgoing", "Total Active Calls"}));
-        voip_real(row, "Period Of Time", limits_ptr->period);
+    rtr_attrs_compound_row(obj_h, "Maximum Calls Allowed", [limits_ptr](rtr_row &row) {
+        row.symbol_of("Type Of Calls", limits_ptr->call_type, 0, {"Incoming", "Outgoing", "Total Active Calls"});
+        row.real_always("Period Of Time", limits_ptr->period);
         row.integer_always("Maximum Calls", limits_ptr->max_calls);
     });
 }
@@ -53,13 +53,13 @@ void rtr_attrs_config_voip_gateway_ras_timers_msg_value(RtrT_VoIP_Gateway_RAS_Ti
 /* "RAS Timers" of the gateway row: time-to-live, retries and time-outs. */
 void rtr_attrs_config_voip_gateway_ras_timers(RtrT_VoIP_Gateway_RAS_Timers *timers_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!timers_ptr) return;
-    voip_compound_row(obj_h, "RAS Timers", [timers_ptr](rtr_row &row) {
+    rtr_attrs_compound_row(obj_h, "RAS Timers", [timers_ptr](rtr_row &row) {
         row.integer_always("TTL.Request TTL", timers_ptr->request_ttl).integer_always("TTL.Margin Value", timers_ptr->margin);
-        voip_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(
-            row.handle(), "Retry Information", timers_ptr->retry_lptr, [](RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *v, rtr_row &r) {
+        rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(
+            row.handle(), "Retry Information", timers_ptr->retry_lptr, rtr_bad_row::skip, [](RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *v, rtr_row &r) {
                 r.text("Retry Messages", v->message).integer_always("Retry Value", v->value);
             });
-        voip_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(row.handle(), "Timeout Information", timers_ptr->timeout_lptr,
+        rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(row.handle(), "Timeout Information", timers_ptr->timeout_lptr, rtr_bad_row::skip,
                                                                 rtr_attrs_config_voip_gateway_ras_timers_msg_value);
     });
 }
@@ -67,9 +67,9 @@ void rtr_attrs_config_voip_gateway_ras_timers(RtrT_VoIP_Gateway_RAS_Timers *time
 /* "Accounting Information" of the gateway row. */
 void rtr_attrs_config_voip_gateway_acct(RtrT_VoIP_Gateway_Acct *acct_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!acct_ptr) return;
-    voip_compound_row(obj_h, "Accounting Information", [acct_ptr](rtr_row &row) {
-        row.symbol("Status", voip_state(acct_ptr->status)).text("Accounting Method", acct_ptr->method);
-        voip_text_table_fill(row.handle(), "Method Lists", acct_ptr->method_list_lptr, "Methods");
+    rtr_attrs_compound_row(obj_h, "Accounting Information", [acct_ptr](rtr_row &row) {
+        row.enabled_disabled("Status", acct_ptr->status).text("Accounting Method", acct_ptr->method);
+        rtr_attrs_text_table_fill(row.handle(), "Method Lists", acct_ptr->method_list_lptr, "Methods");
     });
 }
 
@@ -78,8 +78,8 @@ void rtr_attrs_config_voip_gateway_voice_class(RtrT_VoIP_Gateway_Voice_Class *cl
     row.integer_always("Number", class_ptr->number);
     if (class_ptr->h225_setup_timeout != 0) row.integer_always("H225 Setup Timeout", class_ptr->h225_setup_timeout);
     row.text("Call Start Mode", class_ptr->call_start_mode)
-        .symbol("Media Flow Around", voip_code_symbol(class_ptr->media_flow_around, {"Not Set", "Enabled", "Disabled"}));
-    voip_table_fill<RtrT_VoIP_Gateway_VC_Codec>(row.handle(), "Codec", class_ptr->codec_lptr,
+        .symbol_of("Media Flow Around", class_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_VC_Codec>(row.handle(), "Codec", class_ptr->codec_lptr, rtr_bad_row::skip,
                                                 [](RtrT_VoIP_Gateway_VC_Codec *codec, rtr_row &r) {
                                                     r.integer_always("Preference", codec->preference)
                                                         .text("Codec", codec->codec)
@@ -92,10 +92,10 @@ void rtr_attrs_config_voip_gateway_voice_class(RtrT_VoIP_Gateway_Voice_Class *cl
 /* Writes "Gateway Parameters" and "VoIP Parameters.Voice Class Information". */
 int32_t rtr_attrs_config_voip_h323_gateway(RtrT_VoIP_H323_Gateway *gateway_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!gateway_ptr) return 1;
-    return voip_compound_row(obj_h, "Gateway Parameters", [gateway_ptr, obj_h](rtr_row &row) {
-               row.symbol("Status", voip_state(gateway_ptr->status))
+    return rtr_attrs_compound_row(obj_h, "Gateway Parameters", [gateway_ptr, obj_h](rtr_row &row) {
+               row.enabled_disabled("Status", gateway_ptr->status)
                    .integer_always("Max Calls Per TCP Connection", gateway_ptr->max_calls_per_tcp_connection)
-                   .symbol("Transport Protocol", voip_code_symbol(gateway_ptr->transport_protocol, {"Default", "TCP", "UDP", "RTP"}));
+                   .symbol_of("Transport Protocol", gateway_ptr->transport_protocol, 0, {"Default", "TCP", "UDP", "RTP"});
                if (gateway_ptr->h225_tcp_call_idle_timeout == 0)
                    row.symbol("H225 TCP Call Idle Timeout", "Never");
                else
@@ -106,8 +106,8 @@ int32_t rtr_attrs_config_voip_h323_gateway(RtrT_VoIP_H323_Gateway *gateway_ptr, 
                rtr_attrs_config_voip_gateway_max_calls_allowed(gateway_ptr->max_calls_allowed_ptr, gw_row);
                rtr_attrs_config_voip_gateway_ras_timers(gateway_ptr->ras_timers_ptr, gw_row);
                rtr_attrs_config_voip_gateway_acct(gateway_ptr->acct_ptr, gw_row);
-               voip_table_fill<RtrT_VoIP_Gateway_Voice_Class>(obj_h, "VoIP Parameters.Voice Class Information",
-                                                              gateway_ptr->voice_class_lptr,
+               rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_Voice_Class>(obj_h, "VoIP Parameters.Voice Class Information",
+                                                              gateway_ptr->voice_class_lptr, rtr_bad_row::skip,
                                                               rtr_attrs_config_voip_gateway_voice_class);
            })
                ? 1

@@ -3,7 +3,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
+#include "voip/rtr_voip_defaults.h"
 
 RTR_POOL(RtrT_VoIP_CAC, 16);
 RTR_POOL(RtrT_VoIP_CAC_Call_Fallback, 16);
@@ -23,7 +24,7 @@ void Rtr_VoIP_CAC_Destroy(RtrT_VoIP_CAC *cac_ptr) noexcept {
     prg_mem_free(cac_ptr->cause_code);
     prg_mem_free(cac_ptr->call_treatment_action);
     Rtr_VoIP_CAC_Call_Fallback_Destroy(cac_ptr->call_fallback_ptr);
-    voip_list_destroy(cac_ptr->threshold_lptr, Rtr_VoIP_CAC_Call_Threshold_Destroy);
+    rtr_list_destroy_clear(&cac_ptr->threshold_lptr, Rtr_VoIP_CAC_Call_Threshold_Destroy);
     prg_mem_free(cac_ptr);
 }
 
@@ -51,12 +52,12 @@ RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Call_Threshold_Create(DciT_Vendor) no
 }
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
                              Rtr_VoIP_CAC_Call_Threshold_Create, vendor);
 }
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_Curr_CAC_Threshold_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
                               Rtr_VoIP_CAC_Threshold_Create_Add, vendor, rtr_desc_ptr);
 }
 

@@ -3,12 +3,13 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "voip/rtr_voip_cac.h"
+#include "voip/rtr_voip_defaults.h"
 #include "voip/rtr_voip_gk.h"
 #include "voip/rtr_voip_h323_gateway.h"
 #include "voip/rtr_voip_mgcp.h"
 #include "voip/rtr_voip_sip.h"
-#include "voip/voip_list.h"
 
 RTR_POOL(RtrT_VoIP_Voice_Ports, 16);
 RTR_POOL(RtrT_VoIP_Dial_Peers, 16);
@@ -22,7 +23,7 @@ RtrT_VoIP_Voice_Ports *Rtr_VoIP_Voice_Ports_Create(DciT_Vendor) noexcept {
 }
 
 RtrT_VoIP_Voice_Ports *Rtr_VoIP_Voice_Ports_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(rtr_desc_ptr, &RtrT_Router_Desc::voice_port_lptr, Rtr_VoIP_Voice_Ports_Create, vendor);
+    return rtr_owner_list_append(rtr_desc_ptr, &RtrT_Router_Desc::voice_port_lptr, Rtr_VoIP_Voice_Ports_Create, vendor);
 }
 
 void Rtr_VoIP_Voice_Ports_Destroy(RtrT_VoIP_Voice_Ports *port_ptr) noexcept {
@@ -39,22 +40,22 @@ RtrT_VoIP_Dial_Peers *Rtr_VoIP_Dial_Peers_Create(DciT_Vendor vendor) noexcept {
 }
 
 RtrT_VoIP_Dial_Peers *Rtr_VoIP_Dial_Peers_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(rtr_desc_ptr, &RtrT_Router_Desc::dial_peer_lptr, Rtr_VoIP_Dial_Peers_Create, vendor);
+    return rtr_owner_list_append(rtr_desc_ptr, &RtrT_Router_Desc::dial_peer_lptr, Rtr_VoIP_Dial_Peers_Create, vendor);
 }
 
 RtrT_VoIP_Dial_Peers *Rtr_VoIP_Curr_Dial_Peer_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(rtr_desc_ptr, &RtrT_Router_Desc::dial_peer_lptr, Rtr_VoIP_Dial_Peers_Create_Add, vendor,
+    return rtr_owner_list_current(rtr_desc_ptr, &RtrT_Router_Desc::dial_peer_lptr, Rtr_VoIP_Dial_Peers_Create_Add, vendor,
                               rtr_desc_ptr);
 }
 
 void Rtr_VoIP_Dial_Peers_Destroy(RtrT_VoIP_Dial_Peers *peer_ptr) noexcept {
     if (!peer_ptr) return;
-    voip_texts_free({peer_ptr->spare_text, peer_ptr->type, peer_ptr->pattern, peer_ptr->target_identifier,
+    rtr_texts_free({peer_ptr->spare_text, peer_ptr->type, peer_ptr->pattern, peer_ptr->target_identifier,
                      peer_ptr->called_number, peer_ptr->prefix, peer_ptr->application, peer_ptr->session_protocol,
                      peer_ptr->description});
-    voip_list_destroy(peer_ptr->codec_lptr, Rtr_VoIP_Dial_Peer_Codec_Destroy);
-    voip_list_destroy(peer_ptr->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Destroy);
-    voip_list_destroy(peer_ptr->voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
+    rtr_list_destroy_clear(&peer_ptr->codec_lptr, Rtr_VoIP_Dial_Peer_Codec_Destroy);
+    rtr_list_destroy_clear(&peer_ptr->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Destroy);
+    rtr_list_destroy_clear(&peer_ptr->voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
     Rtr_VoIP_Dial_Peer_Jitter_Buffer_Destroy(peer_ptr->jitter_buffer_ptr);
     prg_mem_free(peer_ptr);
 }
@@ -65,7 +66,7 @@ RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create(DciT_Vendor) noexcept
 
 /* Without a dial peer there is nothing to attach the codec to: nothing is made. */
 RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::codec_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::codec_lptr,
                              Rtr_VoIP_Dial_Peer_Codec_Create, vendor);
 }
 
@@ -81,7 +82,7 @@ RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create(DciT_Vend
 
 RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(DciT_Vendor vendor,
                                                                          RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::voice_class_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::voice_class_lptr,
                              Rtr_VoIP_Dial_Peer_Voice_Class_Create, vendor);
 }
 
@@ -123,6 +124,6 @@ void Rtr_VoIP_Configuration_Destroy(RtrT_Router_Desc *rtr_desc) noexcept {
     rtr_desc->sip_ptr = nullptr;
     rtr_desc->mgcp_ptr = nullptr;
     rtr_desc->cac_ptr = nullptr;
-    voip_list_destroy(rtr_desc->dial_peer_lptr, Rtr_VoIP_Dial_Peers_Destroy);
-    voip_list_destroy(rtr_desc->voice_port_lptr, Rtr_VoIP_Voice_Ports_Destroy);
+    rtr_list_destroy_clear(&rtr_desc->dial_peer_lptr, Rtr_VoIP_Dial_Peers_Destroy);
+    rtr_list_destroy_clear(&rtr_desc->voice_port_lptr, Rtr_VoIP_Voice_Ports_Destroy);
 }

@@ -6,7 +6,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
+#include "voip/rtr_voip_defaults.h"
 
 RTR_POOL(RtrT_VoIP_GK, 16);
 RTR_POOL(RtrT_VoIP_GK_Zone, 16);
@@ -31,14 +32,14 @@ using GK = RtrT_VoIP_GK;
 template <typename T>
 T *gk_append(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *GK::*slot,
              T *(*create)(DciT_Vendor) noexcept) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr), slot, create, vendor);
+    return rtr_owner_list_append(Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr), slot, create, vendor);
 }
 
 /* The current element of the gatekeeper list `slot`. */
 template <typename T>
 T *gk_current(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *GK::*slot,
               T *(*append)(DciT_Vendor, RtrT_Router_Desc *) noexcept) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr), slot, append, vendor, rtr_desc_ptr);
+    return rtr_owner_list_current(Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr), slot, append, vendor, rtr_desc_ptr);
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_GK_Zone_Cluster_Create_Add(DciT_Vendor vendo
 
 RtrT_VoIP_GK_Zone_Cluster_Member_Element *Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(DciT_Vendor vendor,
                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_GK_Zone_Cluster_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_GK_Zone_Cluster::member_element_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Zone_Cluster_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_GK_Zone_Cluster::member_element_lptr,
                              Rtr_VoIP_GK_Zone_Cluster_Member_Element_Create, vendor);
 }
 
@@ -197,7 +198,7 @@ RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create_Add(DciT_Ve
 
 RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(DciT_Vendor vendor,
                                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_GK_Technology_Prefix_Get(vendor, rtr_desc_ptr),
+    return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Technology_Prefix_Get(vendor, rtr_desc_ptr),
                              &RtrT_VoIP_GK_Technology_Prefix::no_prefix_gw_lptr, Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create, vendor);
 }
 
@@ -216,7 +217,7 @@ RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Values_Create_Add(DciT_Vendo
 
 RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(DciT_Vendor vendor,
                                                                                            RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_GK_Security_Get(vendor, rtr_desc_ptr),
+    return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Security_Get(vendor, rtr_desc_ptr),
                              &RtrT_VoIP_GK_Security::zone_pass_group_mapping_lptr,
                              Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Create, vendor);
 }
@@ -240,30 +241,30 @@ RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(Dci
 
 void Rtr_VoIP_GK_Destroy(RtrT_VoIP_GK *gk_ptr) noexcept {
     if (!gk_ptr) return;
-    voip_list_destroy(gk_ptr->local_zone_lptr, Rtr_VoIP_GK_Zone_Destroy);
-    voip_list_destroy(gk_ptr->remote_zone_lptr, Rtr_VoIP_GK_Zone_Destroy);
-    voip_list_destroy(gk_ptr->zone_cluster_lptr, Rtr_VoIP_GK_Zone_Cluster_Destroy);
-    voip_list_destroy(gk_ptr->zone_prefix_lptr, Rtr_VoIP_GK_Zone_Prefix_Destroy);
-    voip_list_destroy(gk_ptr->technology_prefix_lptr, Rtr_VoIP_GK_Technology_Prefix_Destroy);
-    voip_list_destroy(gk_ptr->static_alias_mapping_lptr, Rtr_VoIP_GK_Static_Alias_Mapping_Destroy);
-    voip_list_destroy(gk_ptr->endpoint_lptr, Rtr_VoIP_GK_Endpoint_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->local_zone_lptr, Rtr_VoIP_GK_Zone_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->remote_zone_lptr, Rtr_VoIP_GK_Zone_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->zone_cluster_lptr, Rtr_VoIP_GK_Zone_Cluster_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->zone_prefix_lptr, Rtr_VoIP_GK_Zone_Prefix_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->technology_prefix_lptr, Rtr_VoIP_GK_Technology_Prefix_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->static_alias_mapping_lptr, Rtr_VoIP_GK_Static_Alias_Mapping_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->endpoint_lptr, Rtr_VoIP_GK_Endpoint_Destroy);
     Rtr_VoIP_GK_Security_Destroy(gk_ptr->security_ptr);
     Rtr_VoIP_GK_Load_Balancing_Destroy(gk_ptr->load_balancing_ptr);
-    voip_list_destroy(gk_ptr->bandwidth_value_lptr, Rtr_VoIP_GK_Bandwidth_Value_Destroy);
+    rtr_list_destroy_clear(&gk_ptr->bandwidth_value_lptr, Rtr_VoIP_GK_Bandwidth_Value_Destroy);
     prg_mem_free(gk_ptr);
 }
 
 void Rtr_VoIP_GK_Zone_Destroy(RtrT_VoIP_GK_Zone *zone_ptr) noexcept {
     if (!zone_ptr) return;
-    voip_texts_free({zone_ptr->name, zone_ptr->domain_name, zone_ptr->inbound_gatekeeper, zone_ptr->outbound_gatekeeper});
+    rtr_texts_free({zone_ptr->name, zone_ptr->domain_name, zone_ptr->inbound_gatekeeper, zone_ptr->outbound_gatekeeper});
     prg_mem_free(zone_ptr);
 }
 
 void Rtr_VoIP_GK_Zone_Cluster_Destroy(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr) noexcept {
     if (!cluster_ptr) return;
-    voip_texts_free({cluster_ptr->name, cluster_ptr->zone_or_domain_name, cluster_ptr->inbound_gatekeeper,
+    rtr_texts_free({cluster_ptr->name, cluster_ptr->zone_or_domain_name, cluster_ptr->inbound_gatekeeper,
                    cluster_ptr->outbound_gatekeeper});
-    voip_list_destroy(cluster_ptr->member_element_lptr, Rtr_VoIP_GK_Zone_Cluster_Member_Element_Destroy);
+    rtr_list_destroy_clear(&cluster_ptr->member_element_lptr, Rtr_VoIP_GK_Zone_Cluster_Member_Element_Destroy);
     prg_mem_free(cluster_ptr);
 }
 
@@ -275,17 +276,17 @@ void Rtr_VoIP_GK_Zone_Cluster_Member_Element_Destroy(RtrT_VoIP_GK_Zone_Cluster_M
 
 void Rtr_VoIP_GK_Zone_Prefix_Destroy(RtrT_VoIP_GK_Zone_Prefix *prefix_ptr) noexcept {
     if (!prefix_ptr) return;
-    voip_texts_free({prefix_ptr->gatekeeper_name, prefix_ptr->e164_prefix, prefix_ptr->request_mode});
-    voip_text_list_destroy(prefix_ptr->gateway_alias_lptr);
+    rtr_texts_free({prefix_ptr->gatekeeper_name, prefix_ptr->e164_prefix, prefix_ptr->request_mode});
+    rtr_text_list_destroy(&prefix_ptr->gateway_alias_lptr);
     prg_mem_free(prefix_ptr);
 }
 
 void Rtr_VoIP_GK_Technology_Prefix_Destroy(RtrT_VoIP_GK_Technology_Prefix *prefix_ptr) noexcept {
     if (!prefix_ptr) return;
     prg_mem_free(prefix_ptr->prefix);
-    voip_text_list_destroy(prefix_ptr->next_hop_lptr);
+    rtr_text_list_destroy(&prefix_ptr->next_hop_lptr);
     prg_mem_free(prefix_ptr->request_mode);
-    voip_list_destroy(prefix_ptr->no_prefix_gw_lptr, Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Destroy);
+    rtr_list_destroy_clear(&prefix_ptr->no_prefix_gw_lptr, Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Destroy);
     prg_mem_free(prefix_ptr);
 }
 
@@ -296,8 +297,8 @@ void Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Destroy(RtrT_VoIP_GK_Tech_Prefix_No_Pr
 void Rtr_VoIP_GK_Static_Alias_Mapping_Destroy(RtrT_VoIP_GK_Static_Alias_Mapping *mapping_ptr) noexcept {
     if (!mapping_ptr) return;
     prg_mem_free(mapping_ptr->local_gatekeeper);
-    voip_text_list_destroy(mapping_ptr->e164_address_lptr);
-    voip_text_list_destroy(mapping_ptr->h323_id_lptr);
+    rtr_text_list_destroy(&mapping_ptr->e164_address_lptr);
+    rtr_text_list_destroy(&mapping_ptr->h323_id_lptr);
     prg_mem_free(mapping_ptr);
 }
 
@@ -317,23 +318,23 @@ void Rtr_VoIP_GK_Bandwidth_Value_Destroy(RtrT_VoIP_GK_Bandwidth_Value *value_ptr
 
 void Rtr_VoIP_GK_Security_Destroy(RtrT_VoIP_GK_Security *security_ptr) noexcept {
     if (!security_ptr) return;
-    voip_texts_free({security_ptr->security_suite, security_ptr->default_password, security_ptr->password_separator,
+    rtr_texts_free({security_ptr->security_suite, security_ptr->default_password, security_ptr->password_separator,
                    security_ptr->izct_password});
-    voip_text_list_destroy(security_ptr->tokenless_acl_lptr);
-    voip_list_destroy(security_ptr->password_groups_lptr, Rtr_VoIP_GK_Password_Groups_Destroy);
-    voip_list_destroy(security_ptr->zone_pass_group_mapping_lptr, Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Destroy);
+    rtr_text_list_destroy(&security_ptr->tokenless_acl_lptr);
+    rtr_list_destroy_clear(&security_ptr->password_groups_lptr, Rtr_VoIP_GK_Password_Groups_Destroy);
+    rtr_list_destroy_clear(&security_ptr->zone_pass_group_mapping_lptr, Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Destroy);
     prg_mem_free(security_ptr);
 }
 
 void Rtr_VoIP_GK_Password_Groups_Destroy(RtrT_VoIP_GK_Password_Groups *groups_ptr) noexcept {
     if (!groups_ptr) return;
-    voip_texts_free({groups_ptr->group_name, groups_ptr->password_expiry_time, groups_ptr->send_password,
+    rtr_texts_free({groups_ptr->group_name, groups_ptr->password_expiry_time, groups_ptr->send_password,
                    groups_ptr->receive_password});
     prg_mem_free(groups_ptr);
 }
 
 void Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Destroy(RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *mapping_ptr) noexcept {
     if (!mapping_ptr) return;
-    voip_texts_free({mapping_ptr->zone_name, mapping_ptr->password_group});
+    rtr_texts_free({mapping_ptr->zone_name, mapping_ptr->password_group});
     prg_mem_free(mapping_ptr);
 }

@@ -4,7 +4,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
+#include "voip/rtr_voip_defaults.h"
 
 RTR_POOL(RtrT_VoIP_H323_Gateway, 16);
 RTR_POOL(RtrT_VoIP_Gateway_Inf_GW_Id, 16);
@@ -54,7 +55,7 @@ void Rtr_VoIP_H323_Gateway_Destroy(RtrT_VoIP_H323_Gateway *gateway_ptr) noexcept
     Rtr_VoIP_Gateway_Max_Calls_Allowed_Destroy(gateway_ptr->max_calls_allowed_ptr);
     Rtr_VoIP_Gateway_RAS_Timers_Destroy(gateway_ptr->ras_timers_ptr);
     Rtr_VoIP_Gateway_Acct_Destroy(gateway_ptr->acct_ptr);
-    voip_list_destroy(gateway_ptr->voice_class_lptr, Rtr_VoIP_Gateway_Voice_Class_Destroy);
+    rtr_list_destroy_clear(&gateway_ptr->voice_class_lptr, Rtr_VoIP_Gateway_Voice_Class_Destroy);
     prg_mem_free(gateway_ptr);
 }
 
@@ -70,8 +71,8 @@ void Rtr_VoIP_Gateway_Inf_GW_Id_Destroy(RtrT_VoIP_Gateway_Inf_GW_Id *gw_id_ptr) 
     if (!gw_id_ptr) return;
     prg_mem_free(gw_id_ptr->h323_gateway_id);
     prg_mem_free(gw_id_ptr->interface_name);
-    voip_text_list_destroy(gw_id_ptr->technology_prefix_lptr);
-    voip_list_destroy(gw_id_ptr->gk_id_lptr, Rtr_VoIP_H323_Gateway_Inf_GK_Id_Destroy);
+    rtr_text_list_destroy(&gw_id_ptr->technology_prefix_lptr);
+    rtr_list_destroy_clear(&gw_id_ptr->gk_id_lptr, Rtr_VoIP_H323_Gateway_Inf_GK_Id_Destroy);
     prg_mem_free(gw_id_ptr);
 }
 
@@ -85,12 +86,12 @@ RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create(DciT_Ve
 }
 
 RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_Gateway_GK_Id_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
                              Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create, vendor);
 }
 
 RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_Curr_Gateway_GK_Id_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
                               Rtr_VoIP_Gateway_GK_Id_Create_Add, vendor, rtr_desc_ptr);
 }
 
@@ -148,8 +149,8 @@ RtrT_VoIP_Gateway_RAS_Timers *Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(DciT_Vendor v
 
 void Rtr_VoIP_Gateway_RAS_Timers_Destroy(RtrT_VoIP_Gateway_RAS_Timers *timers_ptr) noexcept {
     if (!timers_ptr) return;
-    voip_list_destroy(timers_ptr->timeout_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
-    voip_list_destroy(timers_ptr->retry_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
+    rtr_list_destroy_clear(&timers_ptr->timeout_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
+    rtr_list_destroy_clear(&timers_ptr->retry_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy);
     prg_mem_free(timers_ptr);
 }
 
@@ -159,13 +160,13 @@ RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Cr
 
 RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(DciT_Vendor vendor,
                                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::timeout_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::timeout_lptr,
                              Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create, vendor);
 }
 
 RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Retry_Create_Add(DciT_Vendor vendor,
                                                                                    RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::retry_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::retry_lptr,
                              Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create, vendor);
 }
 
@@ -186,7 +187,7 @@ RtrT_VoIP_Gateway_Acct *Rtr_VoIP_Curr_Gateway_Acct_Get(DciT_Vendor vendor, RtrT_
 void Rtr_VoIP_Gateway_Acct_Destroy(RtrT_VoIP_Gateway_Acct *acct_ptr) noexcept {
     if (!acct_ptr) return;
     prg_mem_free(acct_ptr->method);
-    voip_text_list_destroy(acct_ptr->method_list_lptr);
+    rtr_text_list_destroy(&acct_ptr->method_list_lptr);
     prg_mem_free(acct_ptr);
 }
 
@@ -195,19 +196,19 @@ RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Gateway_Voice_Class_Create(DciT_Vendor) 
 }
 
 RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Gateway_Voice_Class_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
                              Rtr_VoIP_Gateway_Voice_Class_Create, vendor);
 }
 
 RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Curr_Gateway_Voice_Class_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
                               Rtr_VoIP_Gateway_Voice_Class_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_Gateway_Voice_Class_Destroy(RtrT_VoIP_Gateway_Voice_Class *class_ptr) noexcept {
     if (!class_ptr) return;
     prg_mem_free(class_ptr->call_start_mode);
-    voip_list_destroy(class_ptr->codec_lptr, Rtr_VoIP_Gateway_VC_Codec_Destroy);
+    rtr_list_destroy_clear(&class_ptr->codec_lptr, Rtr_VoIP_Gateway_VC_Codec_Destroy);
     prg_mem_free(class_ptr);
 }
 
@@ -216,7 +217,7 @@ RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_VC_Codec_Create(DciT_Vendor) noexce
 }
 
 RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_Gateway_Voice_Class_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Voice_Class::codec_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_Voice_Class_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Voice_Class::codec_lptr,
                              Rtr_VoIP_Gateway_VC_Codec_Create, vendor);
 }
 

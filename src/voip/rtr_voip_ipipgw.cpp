@@ -2,7 +2,7 @@
 #include "voip/rtr_voip_ipipgw.h"
 
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_VoIP_IPIPGW, 16);
 RTR_POOL(RtrT_VoIP_IPIPGW_Call_Capacity, 16);
@@ -15,7 +15,7 @@ RtrT_VoIP_IPIPGW *Rtr_VoIP_IPIPGW_Create(DciT_Vendor) noexcept { return rtr_pool
 void Rtr_VoIP_IPIPGW_Destroy(RtrT_VoIP_IPIPGW *gateway_ptr) noexcept {
     if (!gateway_ptr) return;
     Rtr_VoIP_IPIPGW_Call_Capacity_Destroy(gateway_ptr->call_capacity_ptr);
-    voip_list_destroy(gateway_ptr->allowed_connection_lptr, Rtr_VoIP_IPIPGW_Allowed_Connections_Destroy);
+    rtr_list_destroy_clear(&gateway_ptr->allowed_connection_lptr, Rtr_VoIP_IPIPGW_Allowed_Connections_Destroy);
     prg_mem_free(gateway_ptr);
 }
 
@@ -26,8 +26,8 @@ RtrT_VoIP_IPIPGW_Call_Capacity *Rtr_VoIP_IPIPGW_Call_Capacity_Create(DciT_Vendor
 void Rtr_VoIP_IPIPGW_Call_Capacity_Destroy(RtrT_VoIP_IPIPGW_Call_Capacity *capacity_ptr) noexcept {
     if (!capacity_ptr) return;
     prg_mem_free(capacity_ptr->capacity_text);
-    voip_list_destroy(capacity_ptr->carrier_lptr, Rtr_VoIP_IPIPGW_Carrier_Destroy);
-    voip_list_destroy(capacity_ptr->voice_group_lptr, Rtr_VoIP_IPIPGW_Voice_Groups_Destroy);
+    rtr_list_destroy_clear(&capacity_ptr->carrier_lptr, Rtr_VoIP_IPIPGW_Carrier_Destroy);
+    rtr_list_destroy_clear(&capacity_ptr->voice_group_lptr, Rtr_VoIP_IPIPGW_Voice_Groups_Destroy);
     prg_mem_free(capacity_ptr);
 }
 

@@ -3,7 +3,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
+#include "voip/rtr_voip_defaults.h"
 
 RTR_POOL(RtrT_VoIP_MGCP, 16);
 RTR_POOL(RtrT_VoIP_MGCP_Call_Agent, 16);
@@ -33,13 +34,13 @@ RtrT_VoIP_MGCP *Rtr_VoIP_Curr_MGCP_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr
 
 void Rtr_VoIP_MGCP_Destroy(RtrT_VoIP_MGCP *mgcp_ptr) noexcept {
     if (!mgcp_ptr) return;
-    voip_list_destroy(mgcp_ptr->call_agent_lptr, Rtr_VoIP_MGCP_Call_Agent_Destroy);
+    rtr_list_destroy_clear(&mgcp_ptr->call_agent_lptr, Rtr_VoIP_MGCP_Call_Agent_Destroy);
     prg_mem_free(mgcp_ptr->default_package);
-    voip_text_list_destroy(mgcp_ptr->package_lptr);
-    voip_text_list_destroy(mgcp_ptr->host_lptr);
-    voip_texts_free({mgcp_ptr->switchback_mode, mgcp_ptr->switchback_value, mgcp_ptr->source_interface,
+    rtr_text_list_destroy(&mgcp_ptr->package_lptr);
+    rtr_text_list_destroy(&mgcp_ptr->host_lptr);
+    rtr_texts_free({mgcp_ptr->switchback_mode, mgcp_ptr->switchback_value, mgcp_ptr->source_interface,
                      mgcp_ptr->default_codec, mgcp_ptr->default_profile_name});
-    voip_list_destroy(mgcp_ptr->profile_lptr, Rtr_VoIP_MGCP_Profile_Destroy);
+    rtr_list_destroy_clear(&mgcp_ptr->profile_lptr, Rtr_VoIP_MGCP_Profile_Destroy);
     prg_mem_free(mgcp_ptr);
 }
 
@@ -53,12 +54,12 @@ RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create(DciT_Vendor vendor) n
 }
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
                              Rtr_VoIP_MGCP_Call_Agent_Create, vendor);
 }
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_Curr_MGCP_Call_Agent_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
                               Rtr_VoIP_MGCP_Call_Agent_Create_Add, vendor, rtr_desc_ptr);
 }
 
@@ -75,8 +76,8 @@ RtrT_VoIP_MGCP_Profile *Rtr_VoIP_MGCP_Profile_Create(DciT_Vendor) noexcept { ret
 void Rtr_VoIP_MGCP_Profile_Destroy(RtrT_VoIP_MGCP_Profile *profile_ptr) noexcept {
     if (!profile_ptr) return;
     prg_mem_free(profile_ptr->name);
-    voip_list_destroy(profile_ptr->call_agent_lptr, Rtr_VoIP_MGCP_Call_Agent_Destroy);
-    voip_list_destroy(profile_ptr->timeout_lptr, Rtr_VoIP_MGCP_Profile_Timeout_Destroy);
+    rtr_list_destroy_clear(&profile_ptr->call_agent_lptr, Rtr_VoIP_MGCP_Call_Agent_Destroy);
+    rtr_list_destroy_clear(&profile_ptr->timeout_lptr, Rtr_VoIP_MGCP_Profile_Timeout_Destroy);
     prg_mem_free(profile_ptr);
 }
 

@@ -4,7 +4,8 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_pool.h"
-#include "voip/voip_list.h"
+#include "core/rtr_record.h"
+#include "voip/rtr_voip_defaults.h"
 
 RTR_POOL(RtrT_VoIP_SIP, 16);
 RTR_POOL(RtrT_VoIP_SIP_Registrar, 16);
@@ -27,7 +28,7 @@ using Pool = RtrT_VoIP_SIP_SRST_Registration;
 template <typename T>
 T *sip_append(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *RtrT_VoIP_SIP::*slot,
               T *(*create)(DciT_Vendor) noexcept) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr), slot, create, vendor);
+    return rtr_owner_list_append(Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr), slot, create, vendor);
 }
 
 /* Appends to the current pool's list `slot`; nothing without a current pool (an existing but
@@ -35,14 +36,14 @@ T *sip_append(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *Rtr
 template <typename T>
 T *pool_append(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *Pool::*slot,
                T *(*create)(DciT_Vendor) noexcept) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_SIP_SRST_Registration_Get(vendor, rtr_desc_ptr), slot, create, vendor);
+    return rtr_owner_list_append(Rtr_VoIP_Curr_SIP_SRST_Registration_Get(vendor, rtr_desc_ptr), slot, create, vendor);
 }
 
 /* The current element of the current pool's list `slot`. */
 template <typename T>
 T *pool_current(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *Pool::*slot,
                 T *(*append)(DciT_Vendor, RtrT_Router_Desc *) noexcept) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_SIP_SRST_Registration_Get(vendor, rtr_desc_ptr), slot, append, vendor,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_SRST_Registration_Get(vendor, rtr_desc_ptr), slot, append, vendor,
                               rtr_desc_ptr);
 }
 
@@ -68,9 +69,9 @@ RtrT_VoIP_SIP *Rtr_VoIP_Curr_SIP_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_d
 void Rtr_VoIP_SIP_Destroy(RtrT_VoIP_SIP *sip_ptr) noexcept {
     if (!sip_ptr) return;
     prg_mem_free(sip_ptr->source_interface);
-    voip_list_destroy(sip_ptr->registrar_lptr, Rtr_VoIP_SIP_Registrar_Destroy);
-    voip_list_destroy(sip_ptr->timer_lptr, Rtr_VoIP_SIP_Timers_Destroy);
-    voip_list_destroy(sip_ptr->server_lptr, Rtr_VoIP_SIP_Server_Destroy);
+    rtr_list_destroy_clear(&sip_ptr->registrar_lptr, Rtr_VoIP_SIP_Registrar_Destroy);
+    rtr_list_destroy_clear(&sip_ptr->timer_lptr, Rtr_VoIP_SIP_Timers_Destroy);
+    rtr_list_destroy_clear(&sip_ptr->server_lptr, Rtr_VoIP_SIP_Server_Destroy);
     Rtr_VoIP_SIP_SRST_Destroy(sip_ptr->srst_ptr);
     prg_mem_free(sip_ptr);
 }
@@ -89,7 +90,7 @@ RtrT_VoIP_SIP_Registrar *Rtr_VoIP_SIP_Registrar_Create_Add(DciT_Vendor vendor, R
 }
 
 RtrT_VoIP_SIP_Registrar *Rtr_VoIP_Curr_SIP_Registrar_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP::registrar_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP::registrar_lptr,
                               Rtr_VoIP_SIP_Registrar_Create_Add, vendor, rtr_desc_ptr);
 }
 
@@ -147,7 +148,7 @@ RtrT_VoIP_SIP_SRST *Rtr_VoIP_Curr_SIP_SRST_Get(DciT_Vendor vendor, RtrT_Router_D
 
 void Rtr_VoIP_SIP_SRST_Destroy(RtrT_VoIP_SIP_SRST *srst_ptr) noexcept {
     if (!srst_ptr) return;
-    voip_list_destroy(srst_ptr->registration_lptr, Rtr_VoIP_SIP_SRST_Registration_Destroy);
+    rtr_list_destroy_clear(&srst_ptr->registration_lptr, Rtr_VoIP_SIP_SRST_Registration_Destroy);
     prg_mem_free(srst_ptr);
 }
 
@@ -159,26 +160,26 @@ RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create(DciT_Vend
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create_Add(DciT_Vendor vendor,
                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_append(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
+    return rtr_owner_list_append(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
                              Rtr_VoIP_SIP_SRST_Registration_Create, vendor);
 }
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_Curr_SIP_SRST_Registration_Get(DciT_Vendor vendor,
                                                                        RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return voip_owner_current(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
+    return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
                               Rtr_VoIP_SIP_SRST_Registration_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_SIP_SRST_Registration_Destroy(RtrT_VoIP_SIP_SRST_Registration *registration_ptr) noexcept {
     if (!registration_ptr) return;
-    voip_list_destroy(registration_ptr->regt_id_lptr, Rtr_VoIP_SIP_SRST_Regt_ID_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->regt_id_lptr, Rtr_VoIP_SIP_SRST_Regt_ID_Destroy);
     prg_mem_free(registration_ptr->application);
-    voip_list_destroy(registration_ptr->regt_proxy_lptr, Rtr_VoIP_SIP_SRST_Regt_Proxy_Destroy);
-    voip_list_destroy(registration_ptr->voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
-    voip_list_destroy(registration_ptr->msg_handling_lptr, Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Destroy);
-    voip_list_destroy(registration_ptr->translation_lptr, Rtr_VoIP_SIP_SRST_Translation_Destroy);
-    voip_list_destroy(registration_ptr->pstn_sip_alias_lptr, Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Destroy);
-    voip_list_destroy(registration_ptr->call_restr_lptr, Rtr_VoIP_SIP_SRST_Call_Restr_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->regt_proxy_lptr, Rtr_VoIP_SIP_SRST_Regt_Proxy_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->msg_handling_lptr, Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->translation_lptr, Rtr_VoIP_SIP_SRST_Translation_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->pstn_sip_alias_lptr, Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Destroy);
+    rtr_list_destroy_clear(&registration_ptr->call_restr_lptr, Rtr_VoIP_SIP_SRST_Call_Restr_Destroy);
     prg_mem_free(registration_ptr);
 }
 

@@ -1,25 +1,22 @@
 // The voice attribute writer: dial peers and voice ports into "VoIP Parameters", then the
 // gatekeeper, MGCP, SIP and call-admission writers.
-#include "core/rtr_address.h"
-#include "voip/voip_write.h"
+#include "attrs/attrs_writer.h"
 #include "voip/voip_writers.h"
-
-voip_dotted::voip_dotted(uint32_t value) noexcept { Rtr_Address_Value_To_String(value, text); }
 
 namespace {
 
 /* "VoIP Parameters.Voice Port Information" row. */
 void rtr_attrs_config_voip_voice_ports(RtrT_VoIP_Voice_Ports *ports_ptr, rtr_row &row) noexcept {
-    row.text("Name", ports_ptr->name).symbol("Status", voip_state(ports_ptr->status)).text("Type", ports_ptr->type);
+    row.text("Name", ports_ptr->name).enabled_disabled("Status", ports_ptr->status).text("Type", ports_ptr->type);
 }
 
 /* "Jitter Buffer Information" of a dial-peer row. */
 void rtr_attrs_config_voip_dial_peer_jitter_buffer(RtrT_VoIP_Dial_Peer_Jitter_Buffer *buffer_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!buffer_ptr) return;
-    voip_compound_row(obj_h, "Jitter Buffer Information", [buffer_ptr](rtr_row &row) {
+    rtr_attrs_compound_row(obj_h, "Jitter Buffer Information", [buffer_ptr](rtr_row &row) {
         row.integer_always("Maximum", buffer_ptr->maximum)
             .integer_always("Nominal", buffer_ptr->nominal)
-            .symbol("Minimum", voip_code_symbol(buffer_ptr->minimum, {"Default", "Low", "High"}))
+            .symbol_of("Minimum", buffer_ptr->minimum, 0, {"Default", "Low", "High"})
             .text("Playout Mode", buffer_ptr->playout_mode);
     });
 }
@@ -37,22 +34,22 @@ void rtr_attrs_config_voip_dial_peers(RtrT_VoIP_Dial_Peers *peers_ptr, rtr_row &
         .text("Application", peers_ptr->application)
         .text("Session Protocol", peers_ptr->session_protocol)
         .text("Description", peers_ptr->description)
-        .symbol("Voice Activity Detection", voip_state(peers_ptr->voice_activity_detection))
-        .symbol("Redirection", voip_state(peers_ptr->redirection));
+        .enabled_disabled("Voice Activity Detection", peers_ptr->voice_activity_detection)
+        .enabled_disabled("Redirection", peers_ptr->redirection);
     EtsT_Obj_Handle peer_h = row.handle();
     /* Translation rules only count: their rows are made and left as the model makes them. */
-    voip_table_fill<RtrT_VoIP_Translation_Rules>(peer_h, "Translation Rules", peers_ptr->translation_rule_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Translation_Rules>(peer_h, "Translation Rules", peers_ptr->translation_rule_lptr, rtr_bad_row::skip,
                                                  [](RtrT_VoIP_Translation_Rules *, rtr_row &) {});
-    voip_table_fill<RtrT_VoIP_Dial_Peer_Voice_Class>(
-        peer_h, "Voice Class", peers_ptr->voice_class_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Voice_Class>(
+        peer_h, "Voice Class", peers_ptr->voice_class_lptr, rtr_bad_row::skip,
         [](RtrT_VoIP_Dial_Peer_Voice_Class *vc, rtr_row &r) { rtr_attrs_config_voip_dial_peer_voice_class(vc, r.handle()); });
-    voip_table_fill<RtrT_VoIP_Dial_Peer_Codec>(peer_h, "VoIP Codec", peers_ptr->codec_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Codec>(peer_h, "VoIP Codec", peers_ptr->codec_lptr, rtr_bad_row::skip,
                                                [](RtrT_VoIP_Dial_Peer_Codec *codec, rtr_row &r) {
                                                    r.text("Codec Name", codec->codec_name)
                                                        .integer_always("Payload Size", codec->payload_size);
                                                });
     rtr_attrs_config_voip_dial_peer_jitter_buffer(peers_ptr->jitter_buffer_ptr, peer_h);
-    row.symbol("Media Flow Around", voip_code_symbol(peers_ptr->media_flow_around, {"Not Set", "Enabled", "Disabled"}));
+    row.symbol_of("Media Flow Around", peers_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});
 }
 
 }  // namespace
@@ -67,9 +64,9 @@ void rtr_attrs_config_voip_dial_peer_voice_class(RtrT_VoIP_Dial_Peer_Voice_Class
  * admission cells of "VoIP Parameters". */
 void rtr_attrs_config_voip_attrs(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle obj_h) noexcept {
     if (!rtr_desc) return;
-    voip_table_fill<RtrT_VoIP_Dial_Peers>(obj_h, "VoIP Parameters.Dial Peers", rtr_desc->dial_peer_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peers>(obj_h, "VoIP Parameters.Dial Peers", rtr_desc->dial_peer_lptr, rtr_bad_row::skip,
                                           rtr_attrs_config_voip_dial_peers);
-    voip_table_fill<RtrT_VoIP_Voice_Ports>(obj_h, "VoIP Parameters.Voice Port Information", rtr_desc->voice_port_lptr,
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Voice_Ports>(obj_h, "VoIP Parameters.Voice Port Information", rtr_desc->voice_port_lptr, rtr_bad_row::skip,
                                            rtr_attrs_config_voip_voice_ports);
     rtr_attrs_config_voip_gk(rtr_desc->h323_gk_ptr, obj_h);
     rtr_attrs_config_voip_mgcp(rtr_desc->mgcp_ptr, obj_h);

@@ -10,40 +10,12 @@
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
+#include "core/rtr_text.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_BGP_VPN_Instance, 4);
 RTR_POOL(RtrT_BGP_VPN_Route_Target, 4);
 RTR_POOL(RtrT_BGP_L2VPN_VPLS_Site, 4);
-
-namespace {
-
-/* A zero-filled buffer of `length` bytes from the instance type's string category. */
-char *rtr_vpn_string_alloc(size_t length) noexcept {
-    return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_BGP_VPN_Instance>(), length));
-}
-
-/* The same from the route-target type's string category. */
-char *rtr_VPN_route_target_string_alloc(size_t length) noexcept {
-    return static_cast<char *>(prg_cmo_alloc(rtr_pool_category<RtrT_BGP_VPN_Route_Target>(), length));
-}
-
-/* Replaces *field with a copy of `text` unless both are equal byte for byte. */
-void rtr_vpn_text_replace(char **field, const char *text, char *(*alloc)(size_t)) noexcept {
-    if (*field && std::strcmp(*field, text) == 0) return;
-    const size_t n = std::strlen(text);
-    char *copy = alloc(n + 1);
-    if (!copy) return;
-    std::memcpy(copy, text, n);
-    prg_mem_free(*field);
-    *field = copy;
-}
-
-void rtr_vpn_text_list_destroy(PrgT_List **list) noexcept {
-    rtr_list_destroy_clear<char>(list, [](char *text) { prg_mem_free(text); });
-}
-
-} // namespace
 
 RtrT_BGP_VPN_Instance *Rtr_BGP_VPN_Instance_Create(void) noexcept {
     FIN("Rtr_BGP_VPN_Instance_Create ()");
@@ -61,8 +33,8 @@ void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept {
     prg_mem_free(instance->vpn_id);
     prg_mem_free(instance->name);
     prg_mem_free(instance->route_distinguisher);
-    rtr_vpn_text_list_destroy(&instance->import_policies);
-    rtr_vpn_text_list_destroy(&instance->export_policies);
+    rtr_text_list_destroy(&instance->import_policies);
+    rtr_text_list_destroy(&instance->export_policies);
     rtr_list_destroy_clear<RtrT_BGP_VPN_Route_Target>(&instance->route_targets, Rtr_BGP_VPN_Route_Target_Destroy);
     rtr_list_destroy_clear<RtrT_BGP_L2VPN_VPLS_Site>(&instance->sites, Rtr_BGP_VPLS_Site_Destroy);
     prg_mem_free(instance->send_filter);
@@ -95,17 +67,17 @@ void Rtr_BGP_VPLS_Site_Destroy(RtrT_BGP_L2VPN_VPLS_Site *site) noexcept {
 
 void Rtr_BGP_VPN_Instance_Name_Set(RtrT_BGP_VPN_Instance *instance, const char *name) noexcept {
     if (!instance || !name) return;
-    rtr_vpn_text_replace(&instance->name, name, rtr_vpn_string_alloc);
+    rtr_text_replace_unless_equal_in<RtrT_BGP_VPN_Instance>(&instance->name, name);
 }
 
 void Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(RtrT_BGP_VPN_Instance *instance, const char *rd) noexcept {
     if (!instance || !rd) return;
-    rtr_vpn_text_replace(&instance->route_distinguisher, rd, rtr_vpn_string_alloc);
+    rtr_text_replace_unless_equal_in<RtrT_BGP_VPN_Instance>(&instance->route_distinguisher, rd);
 }
 
 void Rtr_BGP_VPN_Route_Target_ID_Set(RtrT_BGP_VPN_Route_Target *route_target, const char *id) noexcept {
     if (!route_target || !id) return;
-    rtr_vpn_text_replace(&route_target->id, id, rtr_VPN_route_target_string_alloc);
+    rtr_text_replace_unless_equal_in<RtrT_BGP_VPN_Route_Target>(&route_target->id, id);
 }
 
 RtrT_BGP_VPN_Instance *Rtr_BGP_VPN_Instance_By_Name_Access(RtrT_Router_Desc *rtr_desc, const char *vrf_name) noexcept {

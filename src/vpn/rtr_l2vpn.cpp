@@ -34,10 +34,6 @@ RTR_DEFAULT_TABLE(rtr_l2vpn_bool_default, boolean);
 
 namespace {
 
-void text_list_destroy(PrgT_List **list) noexcept {
-    rtr_list_destroy_clear<char>(list, [](char *text) { prg_mem_free(text); });
-}
-
 /* First element from the head whose key equals `key` byte for byte; unlinked when `remove`. */
 template <typename T, typename KeyFn>
 T *rtr_l2vpn_access_remove(const char *key, PrgT_List *lptr, bool remove, KeyFn key_of) noexcept {
@@ -156,7 +152,7 @@ RtrT_L2VPN_Cross_Connect *Rtr_L2VPN_Cross_Connect_Create(void) noexcept { return
 void Rtr_L2VPN_Cross_Connect_Destroy(RtrT_L2VPN_Cross_Connect *xc) noexcept {
     if (!xc) return;
     prg_mem_free(xc->name);
-    text_list_destroy(&xc->interfaces);
+    rtr_text_list_destroy(&xc->interfaces);
     rtr_list_destroy_clear<RtrT_L2VPN_Cross_Connect_Neighbor>(&xc->neighbors, Rtr_L2VPN_Cross_Connect_Neighbor_Destroy);
     prg_mem_free(xc);
 }

@@ -13,14 +13,6 @@ RTR_POOL(RtrT_LDP_VPN_Peer, 16);
 RTR_POOL(RtrT_LDP_VPN_Customer_Profile, 16);
 RTR_POOL(RtrT_LDP_VPN_Interface, 16);
 
-namespace {
-
-void text_list_destroy(PrgT_List **list) noexcept {
-    rtr_list_destroy_clear<char>(list, [](char *text) { prg_mem_free(text); });
-}
-
-} // namespace
-
 RtrT_LDP_VPN *Rtr_LDP_VPN_Create(void) noexcept { return rtr_pool_alloc<RtrT_LDP_VPN>(); }
 
 void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *v) noexcept {
@@ -34,9 +26,9 @@ RtrT_LDP_VPN_L2FEC *Rtr_LDP_VPN_L2FEC_Create(void) noexcept { return rtr_pool_al
 
 void Rtr_LDP_VPN_L2FEC_Destroy(RtrT_LDP_VPN_L2FEC *f) noexcept {
     if (!f) return;
-    text_list_destroy(&f->vlan_ids);
+    rtr_text_list_destroy(&f->vlan_ids);
     Rtr_LDP_VPN_Peer_Destroy(f->remote_peer);
-    text_list_destroy(&f->ports);
+    rtr_text_list_destroy(&f->ports);
     prg_mem_free(f);
 }
 
@@ -57,9 +49,9 @@ RtrT_LDP_VPN_Customer_Profile *Rtr_LDP_VPN_Customer_Profile_Create(void) noexcep
 void Rtr_LDP_VPN_Customer_Profile_Destroy(RtrT_LDP_VPN_Customer_Profile *p) noexcept {
     if (!p) return;
     prg_mem_free(p->name);
-    text_list_destroy(&p->vlan_ids);
+    rtr_text_list_destroy(&p->vlan_ids);
     rtr_list_destroy_clear<RtrT_LDP_VPN_Peer>(&p->remote_peers, Rtr_LDP_VPN_Peer_Destroy);
-    text_list_destroy(&p->ports);
+    rtr_text_list_destroy(&p->ports);
     prg_mem_free(p);
 }
 
@@ -76,7 +68,7 @@ void Rtr_LDP_VPN_Interface_Destroy(RtrT_LDP_VPN_Interface *i) noexcept {
     if (!i) return;
     prg_mem_free(i->name);
     prg_mem_free(i->vc_type);
-    text_list_destroy(&i->remote_peers);
+    rtr_text_list_destroy(&i->remote_peers);
     prg_mem_free(i->protect_interface);
     prg_mem_free(i->community);
     rtr_class_based_bw_free(i->class_based_bw);
@@ -98,5 +90,5 @@ void Rtr_LDP_VPN_Interface_Peer_By_Addr_Remove_Destroy(RtrT_Interface *intf_ptr,
 
 void Rtr_LDP_VPN_Interface_Peer_Curr_Remove(RtrT_Interface *intf_ptr) noexcept {
     if (!intf_ptr || !intf_ptr->ldp_vpn_ptr) return;
-    rtr_list_tail_destroy<char>(intf_ptr->ldp_vpn_ptr->remote_peers, [](char *text) { prg_mem_free(text); });
+    rtr_list_tail_destroy<char>(intf_ptr->ldp_vpn_ptr->remote_peers, prg_mem_free);
 }

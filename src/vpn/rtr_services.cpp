@@ -1,23 +1,9 @@
 /* Carrier-service records: creation with their unset values and release of the whole tree. */
 #include "vpn/rtr_services.h"
 
-#include <initializer_list>
-
 #include "core/rtr_record.h"
 #include "mpls/rtr_mpls_records.h"
 #include "vos.h"
-
-namespace {
-
-void text_list_destroy(PrgT_List **list) noexcept {
-    rtr_list_destroy_clear<char>(list, [](char *text) { prg_mem_free(text); });
-}
-
-void texts_free(std::initializer_list<char *> texts) noexcept {
-    for (char *t : texts) prg_mem_free(t);
-}
-
-} // namespace
 
 RtrT_Services *Rtr_Services_Create(void) noexcept { return rtr_plain_alloc<RtrT_Services>(); }
 
@@ -40,7 +26,7 @@ RtrT_Services_Customer *Rtr_Services_Customer_Create(void) noexcept {
 
 void Rtr_Services_Customer_Destroy(RtrT_Services_Customer *c) noexcept {
     if (!c) return;
-    texts_free({c->name, c->contact, c->phone, c->description});
+    rtr_texts_free({c->name, c->contact, c->phone, c->description});
     prg_mem_free(c);
 }
 
@@ -58,8 +44,8 @@ RtrT_Services_SDP *Rtr_Services_SDP_Create(void) noexcept {
 
 void Rtr_Services_SDP_Destroy(RtrT_Services_SDP *s) noexcept {
     if (!s) return;
-    text_list_destroy(&s->lsp_names);
-    texts_free({s->far_end, s->reserved_text, s->description, s->vlan_vc_ethertype});
+    rtr_text_list_destroy(&s->lsp_names);
+    rtr_texts_free({s->far_end, s->reserved_text, s->description, s->vlan_vc_ethertype});
     prg_mem_free(s);
 }
 
@@ -76,7 +62,7 @@ void Rtr_Services_VLL_Destroy(RtrT_Services_VLL *v) noexcept {
     if (!v) return;
     rtr_list_destroy_clear<RtrT_Services_SAP>(&v->saps, Rtr_Services_SAP_Destroy);
     Rtr_Services_Assoc_SDP_Destroy(v->assoc_sdp);
-    texts_free({v->service_name, v->description});
+    rtr_texts_free({v->service_name, v->description});
     prg_mem_free(v);
 }
 
@@ -91,7 +77,7 @@ RtrT_Services_IES *Rtr_Services_IES_Create(void) noexcept {
 void Rtr_Services_IES_Destroy(RtrT_Services_IES *i) noexcept {
     if (!i) return;
     rtr_list_destroy_clear<RtrT_Services_Assoc_Iface>(&i->interfaces, Rtr_Services_Assoc_Iface_Destroy);
-    texts_free({i->service_name, i->description});
+    rtr_texts_free({i->service_name, i->description});
     prg_mem_free(i);
 }
 
@@ -109,7 +95,7 @@ void Rtr_Services_VPLS_Destroy(RtrT_Services_VPLS *v) noexcept {
     rtr_list_destroy_clear<RtrT_Services_SAP>(&v->saps, Rtr_Services_SAP_Destroy);
     rtr_list_destroy_clear<RtrT_Services_Assoc_SDP>(&v->assoc_sdps, Rtr_Services_Assoc_SDP_Destroy);
     Rtr_Services_VPLS_Props_Destroy(v->props);
-    texts_free({v->service_name, v->description});
+    rtr_texts_free({v->service_name, v->description});
     prg_mem_free(v);
 }
 
@@ -123,7 +109,7 @@ RtrT_Services_VPLS_Props *Rtr_Services_VPLS_Props_Create(void) noexcept {
 
 void Rtr_Services_VPLS_Props_Destroy(RtrT_Services_VPLS_Props *p) noexcept {
     if (!p) return;
-    text_list_destroy(&p->split_horizon_groups);
+    rtr_text_list_destroy(&p->split_horizon_groups);
     Rtr_Services_STP_Params_Destroy(p->stp);
     prg_mem_free(p);
 }
@@ -140,7 +126,7 @@ void Rtr_Services_VPRN_Destroy(RtrT_Services_VPRN *v) noexcept {
     if (!v) return;
     rtr_list_destroy_clear<RtrT_Services_Assoc_Iface>(&v->interfaces, Rtr_Services_Assoc_Iface_Destroy);
     Rtr_Services_Assoc_SDP_Destroy(v->assoc_sdp);
-    texts_free({v->vrf_name, v->service_name, v->description});
+    rtr_texts_free({v->vrf_name, v->service_name, v->description});
     prg_mem_free(v);
 }
 
@@ -157,7 +143,7 @@ void Rtr_Services_SAP_Destroy(RtrT_Services_SAP *s) noexcept {
     prg_mem_free(s->sap_id);
     Rtr_Services_STP_Params_Destroy(s->stp);
     Rtr_Services_SAP_ATM_Params_Destroy(s->atm);
-    texts_free({s->description, s->filter_ingress, s->filter_egress, s->qos_policy_ingress, s->qos_policy_egress,
+    rtr_texts_free({s->description, s->filter_ingress, s->filter_egress, s->qos_policy_ingress, s->qos_policy_egress,
                 s->scheduler_policy_ingress, s->scheduler_policy_egress, s->accounting_policy});
     prg_mem_free(s);
 }
@@ -172,7 +158,7 @@ RtrT_Services_SAP_ATM_Params *Rtr_Services_SAP_ATM_Params_Create(void) noexcept 
 
 void Rtr_Services_SAP_ATM_Params_Destroy(RtrT_Services_SAP_ATM_Params *a) noexcept {
     if (!a) return;
-    texts_free({a->reserved_text, a->ingress_traffic_desc, a->egress_traffic_desc});
+    rtr_texts_free({a->reserved_text, a->ingress_traffic_desc, a->egress_traffic_desc});
     prg_mem_free(a);
 }
 
@@ -189,7 +175,7 @@ void Rtr_Services_Assoc_SDP_Destroy(RtrT_Services_Assoc_SDP *b) noexcept {
     if (!b) return;
     prg_mem_free(b->binding_id);
     Rtr_Services_STP_Params_Destroy(b->stp);
-    texts_free({b->reserved_text, b->reserved_text_2, b->filter_ingress, b->filter_egress, b->split_horizon_group,
+    rtr_texts_free({b->reserved_text, b->reserved_text_2, b->filter_ingress, b->filter_egress, b->split_horizon_group,
                 b->static_mac, b->reserved_text_3});
     prg_mem_free(b);
 }

@@ -1,11 +1,14 @@
 /* The writer toolkit: filling tables from host lists (NULL elements, empty and NULL lists,
- * missing tables, the skip and stop behaviours) and the cell setters from tables of names. */
+ * missing tables, the skip and stop behaviours, rows handed as row helpers, the hook before the
+ * set-back), the scoped compound, and the cell setters from tables of names, free and on the
+ * row helper. */
 #include <string>
 
 #include "attrs/attrs_writer.h"
 #include "attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace attrs_test {
 namespace {
@@ -140,6 +143,133 @@ TEST_F(AttrsWriterTest, FlagTableWritesOnOffAndLeavesOtherValues) {
     EXPECT_EQ(text(node_, "Fill.A"), "Inherit");
     EXPECT_EQ(text(node_, "Fill.B"), "Do Not Inherit");
     EXPECT_EQ(text(node_, "Fill.C"), "left");
+}
+
+/* The row helper's setters: {what is set, path read back, expected text ("" = left as the
+ * model made it)}. Every column is present, so no set fails. */
+class RowSetterTest : public PoolBalanced<AttrsWriterTest> {};
+
+TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
+    static const char *const names[] = {"One", "Two"};
+    struct Case {
+        const char *name;
+        void (*set)(rtr_row &);
+        const char *expected;
+    } cases[] = {
+        {"enabled_if 1", [](rtr_row &r) { r.enabled_if("Cell", 1); }, "Enabled"},
+        {"enabled_if 2", [](rtr_row &r) { r.enabled_if("Cell", 2); }, ""},
+        {"enabled_disabled 1", [](rtr_row &r) { r.enabled_disabled("Cell", 1); }, "Enabled"},
+        {"enabled_disabled -1", [](rtr_row &r) { r.enabled_disabled("Cell", -1); }, "Disabled"},
+        {"switch -1", [](rtr_row &r) { r.switch_set("Cell", -1); }, ""},
+        {"switch 0", [](rtr_row &r) { r.switch_set("Cell", 0); }, "Disabled"},
+        {"switch 2", [](rtr_row &r) { r.switch_set("Cell", 2); }, "Enabled"},
+        {"symbol_of from 0", [](rtr_row &r) { r.symbol_of("Cell", 1, 0, {"Zero", "One"}); }, "One"},
+        {"symbol_of outside", [](rtr_row &r) { r.symbol_of("Cell", 2, 0, {"Zero", "One"}); }, ""},
+        {"symbol_of negative", [](rtr_row &r) { r.symbol_of("Cell", -1, 0, names); }, ""},
+        {"dotted", [](rtr_row &r) { r.dotted("Cell", 0xC0A80001u); }, "192.168.0.1"},
+        {"number_text", [](rtr_row &r) { r.number_text("Cell", -7); }, "-7"},
+        {"real_or_symbol special", [](rtr_row &r) { r.real_or_symbol("Cell", -2.0, -2.0, "Infinity"); }, "Infinity"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Ets_Obj_Attr_Set(row_, "Cell", "");
+        rtr_row r(row_);
+        k.set(r);
+        EXPECT_TRUE(r.ok());
+        commit();
+        EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
+    }
+    /* Real cells of the open row: {setter, value read back; -999 = not written}. */
+    struct RealCase {
+        const char *name;
+        void (*set)(rtr_row &);
+        double expected;
+    } reals[] = {
+        {"real -1 is unset", [](rtr_row &r) { r.real("Real", -1.0); }, -999.0},
+        {"real_always -1", [](rtr_row &r) { r.real_always("Real", -1.0); }, -1.0},
+        {"real_or_symbol value", [](rtr_row &r) { r.real_or_symbol("Real", 2.5, -2.0, "Infinity"); }, 2.5},
+    };
+    for (const RealCase &k : reals) {
+        SCOPED_TRACE(k.name);
+        rtr_row r(row_);
+        k.set(r);
+        commit();
+        EXPECT_EQ(real_at(node_, "Fill.Real"), k.expected);
+    }
+    rtr_row flags(row_);
+    Ets_Obj_Attr_Set(row_, "C", "left");
+    flags.flags({{"A", 0}, {"B", 1}, {"C", 7}}, "On", "Off");
+    commit();
+    EXPECT_EQ(text(node_, "Fill.A"), "Off");
+    EXPECT_EQ(text(node_, "Fill.B"), "On");
+    EXPECT_EQ(text(node_, "Fill.C"), "left");
+}
+
+TEST_F(RowSetterTest, AFailedSetterIsKeptForTheReport) {
+    rtr_row r(node_, "W1"); /* the node has no such attribute; its "Fill" row would take any */
+    r.enabled_disabled("No Such Column", 1).dotted("Fill.Cell", 1u);
+    EXPECT_FALSE(r.ok());
+    EXPECT_STREQ(r.failed_column(), "No Such Column");
+}
+
+/* The scoped compound sets its table back when the scope ends, once, and not at all when the
+ * fetch failed or the writer kept the owner's table as it was. */
+TEST_F(RowSetterTest, CompoundIsSetBackOnceUnlessKeptOrMissing) {
+    struct Case {
+        const char *name;
+        const char *column;
+        bool keep;
+        const char *expected;
+    } cases[] = {
+        {"set back at the end of the scope", "Fill", false, "written"},
+        {"kept as it was", "Fill", true, "unset"},
+        {"missing compound", "No Such Compound", false, "unset"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Ets_Obj_Attr_Set(node_, "Fill.Cell", "unset");
+        {
+            rtr_attrs_compound c(node_, k.column);
+            EXPECT_EQ(c.ok(), std::string(k.column) == "Fill");
+            rtr_row(c.row()).text("Cell", "written");
+            if (k.keep) c.keep_unset();
+        }
+        EXPECT_EQ(text(node_, "Fill.Cell"), k.expected);
+    }
+    {
+        rtr_attrs_compound c(node_, "Fill");
+        rtr_row(c.row(0)).text("Cell", "early");
+        EXPECT_TRUE(c.set_back());
+        EXPECT_FALSE(c.set_back()) << "a second set-back does nothing";
+        rtr_row(c.row()).text("Cell", "late");
+    }
+    EXPECT_EQ(text(node_, "Fill.Cell"), "early") << "the end of the scope sets nothing back after set_back()";
+    EXPECT_TRUE(rtr_attrs_compound_row(node_, "Fill", [](rtr_row &r) { r.text("Cell", "row 0"); }));
+    EXPECT_FALSE(rtr_attrs_compound_row(node_, "No Such Compound", [](rtr_row &) { ADD_FAILURE(); }));
+    EXPECT_EQ(text(node_, "Fill.Cell"), "row 0");
+}
+
+TEST_F(RowSetterTest, FillHandsRowHelpersAndRunsTheHookBeforeTheSetBack) {
+    char a[] = "a", b[] = "b";
+    prg_list_insert(list_, a, PRGC_LISTPOS_TAIL);
+    prg_list_insert(list_, b, PRGC_LISTPOS_TAIL);
+    int hooks = 0;
+    EXPECT_TRUE(rtr_attrs_sub_table_fill<char>(
+        row_, "Items", list_, rtr_bad_row::skip, [](char *t, rtr_row &r) { r.text("Name", t); }, rtr_empty_list::leave,
+        [&hooks](EtsT_Obj_Handle table) {
+            ++hooks;
+            EXPECT_EQ(Ets_Obj_Invalid(rtr_attrs_row_append(table)), 0);
+        }));
+    commit();
+    EXPECT_EQ(hooks, 1);
+    ASSERT_EQ(count(node_, "Fill.Items"), 3);
+    EXPECT_EQ(text(node_, "Fill.Items [1].Name"), "b");
+    EXPECT_EQ(text(node_, "Fill.Items [2].Name"), "unset") << "the appended row is as the model makes it";
+
+    EXPECT_TRUE(rtr_attrs_text_table_fill(row_, "Items", list_, "Name"));
+    commit();
+    EXPECT_EQ(count(node_, "Fill.Items"), 2);
+    EXPECT_EQ(text(node_, "Fill.Items [0].Name"), "a");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
-// without moving the hit to the tail), destroy that clears the holder, and the text matchers.
+// without moving the hit to the tail), positional access and move-to-tail, the owner-list
+// helpers, destroys that clear the holder (lists, text lists, owned records), and the text
+// matchers.
 #include <string>
 #include <vector>
 
@@ -93,6 +95,125 @@ TEST_F(RecordHelpers, CurrentOrAppendAndTailDestroy) {
     EXPECT_EQ(prg_list_size(list_), 0);
     rtr_list_tail_destroy<Item>(list_, [](Item *) { ADD_FAILURE() << "nothing to destroy"; });
     rtr_list_destroy_clear<Item>(nullptr, [](Item *) {});
+}
+
+TEST_F(RecordHelpers, PositionalAccessAndMoveToTail) {
+    for (int32_t id = 1; id <= 4; ++id) add(id, nullptr);
+    /* {position, entry at it (0: none), order after moving it to the tail} */
+    struct Case {
+        int32_t pos, at;
+        std::vector<int32_t> after;
+    } cases[] = {
+        {0, 1, {2, 3, 4, 1}}, {1, 3, {2, 4, 1, 3}}, {3, 3, {2, 4, 1, 3}} /* the tail stays */,
+        {-1, 0, {2, 4, 1, 3}}, {4, 0, {2, 4, 1, 3}} /* outside: nothing moves */,
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.pos);
+        Item *at = rtr_list_at<Item>(list_, k.pos);
+        EXPECT_EQ(at ? at->id : 0, k.at);
+        rtr_list_move_to_tail(list_, k.pos);
+        EXPECT_EQ(order(), k.after);
+    }
+    EXPECT_EQ(rtr_list_at<Item>(nullptr, 0), nullptr);
+    rtr_list_move_to_tail(nullptr, 0);
+}
+
+TEST_F(RecordHelpers, TakeAndRemoveUnlinkOnlyWhatTheyName) {
+    for (int32_t id = 1; id <= 5; ++id) add(id, id % 2 ? "odd" : "even");
+    prg_list_insert(list_, nullptr, 2); /* an empty slot is passed over by the matches */
+    static std::vector<int32_t> destroyed;
+    destroyed.clear();
+    auto destroy = [](Item *e) {
+        destroyed.push_back(e->id);
+        prg_mem_free(e);
+    };
+    /* {what, order after it, destroyed so far} */
+    struct Case {
+        const char *name;
+        void (*act)(PrgT_List *, void (*)(Item *));
+        std::vector<int32_t> after, gone;
+    } cases[] = {
+        {"take without removing", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 0, false)->id, 1); },
+         {1, 2, 0, 3, 4, 5}, {}},
+        {"take outside", [](PrgT_List *l, void (*)(Item *)) { EXPECT_EQ(rtr_list_take<Item>(l, 6), nullptr); },
+         {1, 2, 0, 3, 4, 5}, {}},
+        {"take and unlink", [](PrgT_List *l, void (*)(Item *)) { prg_mem_free(rtr_list_take<Item>(l, 3)); },
+         {1, 2, 0, 4, 5}, {}},
+        {"remove the first even", [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_TRUE(rtr_list_remove_first<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "even"); }, d));
+         }, {1, 0, 4, 5}, {2}},
+        {"remove every odd", [](PrgT_List *l, void (*d)(Item *)) {
+             rtr_list_remove_all<Item>(l, [](const Item *e) { return rtr_text_exact(e->name, "odd"); }, d);
+         }, {0, 4}, {2, 1, 5}},
+        {"nothing left to match", [](PrgT_List *l, void (*d)(Item *)) {
+             EXPECT_FALSE(rtr_list_remove_first<Item>(l, [](const Item *e) { return e->id == 9; }, d));
+         }, {0, 4}, {2, 1, 5}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        k.act(list_, destroy);
+        EXPECT_EQ(order(), k.after);
+        EXPECT_EQ(destroyed, k.gone);
+    }
+    EXPECT_EQ(rtr_list_take<Item>(nullptr, 0), nullptr);
+    rtr_list_remove_all<Item>(nullptr, [](const Item *) { return true; }, destroy);
+}
+
+struct Owner {
+    int32_t tag;
+    PrgT_List *items;
+};
+
+Item *make_item(int32_t id) noexcept {
+    Item *e = rtr_plain_alloc<Item>();
+    e->id = id;
+    return e;
+}
+
+TEST_F(RecordHelpers, OwnerListsAppendAndGiveTheirCurrentEntry) {
+    Owner owner{0, nullptr};
+    EXPECT_EQ(rtr_owner_list_append<Owner>(nullptr, &Owner::items, make_item, 1), nullptr);
+    auto append_to_owner = [&owner](int32_t id) { return rtr_owner_list_append(&owner, &Owner::items, make_item, id); };
+    EXPECT_EQ(rtr_owner_list_current(&owner, &Owner::items, append_to_owner, 7)->id, 7)
+        << "no list yet: the current entry is appended";
+    rtr_owner_list_append(&owner, &Owner::items, make_item, 8);
+    EXPECT_EQ(rtr_owner_list_current(&owner, &Owner::items, append_to_owner, 9)->id, 8);
+    EXPECT_EQ(prg_list_size(owner.items), 2);
+    rtr_list_destroy_clear<Item>(&owner.items, [](Item *e) { prg_mem_free(e); });
+}
+
+TEST_F(RecordHelpers, DestroysReleaseWhatIsOwnedAndClearTheHolder) {
+    PrgT_List *texts = nullptr;
+    rtr_list_append(&texts, prg_string_copy("a"));
+    prg_list_insert(texts, nullptr, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&texts, prg_string_copy("b"));
+    rtr_text_list_destroy(&texts);
+    EXPECT_EQ(texts, nullptr);
+    rtr_text_list_destroy(&texts);
+    rtr_text_list_destroy(nullptr);
+
+    rtr_texts_free({prg_string_copy("x"), nullptr, prg_string_copy("y")});
+
+    /* Empty slots of a record list are passed over; each record is destroyed once. */
+    static int destroyed = 0;
+    destroyed = 0;
+    add(1, nullptr);
+    prg_list_insert(list_, nullptr, PRGC_LISTPOS_TAIL);
+    add(2, nullptr);
+    rtr_list_destroy_clear<Item>(&list_, [](Item *e) {
+        ++destroyed;
+        prg_mem_free(e);
+    });
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(list_, nullptr);
+
+    Item *owned = rtr_plain_alloc<Item>();
+    rtr_record_destroy_clear(&owned, prg_mem_free);
+    EXPECT_EQ(owned, nullptr);
+    rtr_record_destroy_clear(&owned, [](Item *) { ADD_FAILURE() << "an empty field destroys nothing"; });
+    EXPECT_EQ(rtr_record_get_or_create(&owned, [] { return make_item(5); })->id, 5);
+    EXPECT_EQ(rtr_record_get_or_create(&owned, [] { return make_item(6); })->id, 5) << "the record in the field is kept";
+    rtr_record_destroy_clear(&owned, prg_mem_free);
 }
 
 TEST_F(RecordHelpers, TextMatchers) {

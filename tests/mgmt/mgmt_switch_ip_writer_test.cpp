@@ -32,13 +32,14 @@ TEST_F(MgmtSwitchIpWriterTest, InterfacesAndGatewaysReachTheSwitch) {
     sc0->vlan = 12;
     Rtr_Edm_Switch_Management_Interface_get(c, 2, "FXP0")->status = 0;
     Rtr_Edm_Switch_Management_Interface_get(c, 2, "mel");
+    Rtr_Edm_Switch_Management_Interface_get(c, 2, "me1"); // CatOS's out-of-band port by its own name
     RtrT_Edm_Switch_Management_Routing *r = Rtr_Edm_Switch_Management_Routing_Create_Add(c, 2);
     r->gateway = prg_string_copy("10.0.0.1");
 
     Rtr_Attrs_From_EDM_Common_Set(dev_, nullptr, n, 2);
 
     const std::string p = "Switch System Management Parameters.Management IP Parameters.";
-    ASSERT_EQ(count(n, p + "Interface Information"), 3);
+    ASSERT_EQ(count(n, p + "Interface Information"), 4);
     expect_texts(n, {
         {p + "Interface Information [0].Name", "sc0"},
         {p + "Interface Information [0].Status", "Up"},
@@ -48,6 +49,7 @@ TEST_F(MgmtSwitchIpWriterTest, InterfacesAndGatewaysReachTheSwitch) {
         {p + "Interface Information [1].Interface Type", "<unreadable>"},
         {p + "Interface Information [1].Status", "Down"},
         {p + "Interface Information [2].Interface Type", "Out-band"},
+        {p + "Interface Information [3].Interface Type", "Out-band"},
     });
     ASSERT_EQ(count(n, p + "Gateway Information"), 1);
     EXPECT_EQ(text(n, p + "Gateway Information [0].Address"), "10.0.0.1");

@@ -27,6 +27,7 @@
 #include "mpls_build.h"
 #include "multicast_build.h"
 #include "nat_ipsec_build.h"
+#include "catos_build.h"
 #include "netscreen_build.h"
 #include "pix_build.h"
 #include "policy_build.h"
@@ -52,6 +53,7 @@ namespace {
 
 /* Operating-system codes of the device record. */
 constexpr RtrT_Device_OS kOsRouterIos = 0;
+constexpr RtrT_Device_OS kOsCatos = 2;
 constexpr RtrT_Device_OS kOsNativeIos = 3;
 constexpr RtrT_Device_OS kOsPix = 6;
 constexpr RtrT_Device_OS kOsJunos = 7;
@@ -299,6 +301,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         if (!junos && device->device_type == RTRC_DEVICE_ROUTER_SWITCH) device->device_os = kOsNativeIos;
         const bool screenos = whole_config.syntax == Syntax::screenos;
         if (screenos) device->device_os = kOsScreenos;
+        if (whole_config.syntax == Syntax::catos) device->device_os = kOsCatos;
         device->vendor = junos || screenos ? DCIC_VENDOR_JUNIPER : DCIC_VENDOR_CISCO;
         Rtr_Device_Vendor_Name_Set(device, junos || screenos ? kJuniperVendorName : kCiscoVendorName);
 
@@ -355,6 +358,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         voice_apply(desc, config, file_name);
         mgmt_apply(device, config, file_name);
         switch_management_apply(device, whole_config);
+        catos_apply(device, whole_config);
         redundancy_apply(device, whole_config, file_name);
         return device;
     } catch (...) {

@@ -62,7 +62,7 @@ int32_t vendor_code(PluginVendor vendor) {
 int32_t parser_index(PluginVendor vendor) { return vendor == PluginVendor::cisco ? 0 : 1; }
 
 bool own_language(PluginVendor vendor, Syntax syntax) {
-    if (vendor == PluginVendor::cisco) return syntax == Syntax::ios;
+    if (vendor == PluginVendor::cisco) return syntax == Syntax::ios || syntax == Syntax::catos;
     return syntax == Syntax::junos_braces || syntax == Syntax::junos_set || syntax == Syntax::screenos;
 }
 

@@ -1,14 +1,14 @@
 /* Row writers of the prefix-filter tables: one "Prefix Filter Configuration" row per prefix list,
  * and the "List Configuration" pattern that prefix lists and standard access lists share. */
-#ifndef PELLARIN_ROUTING_PREFIX_FILTER_WRITER_H
-#define PELLARIN_ROUTING_PREFIX_FILTER_WRITER_H
+#ifndef PELLARIN_ROUTING_PREFIX_FILTER_ROW_WRITER_H
+#define PELLARIN_ROUTING_PREFIX_FILTER_ROW_WRITER_H
 
 #include "ets_obj.h"
 #include "routing/rtr_prefix_filter.h"
 
 /* Fills one "Prefix Filter Configuration" row: "List Name" and one "List Configuration" row per
  * entry. NULL filter: nothing. */
-void rtr_attrs_config_prefix_filter(EtsT_Obj_Handle prefix_filter_obj_h, RtrT_Prefix_Filter *prefix_filter_ptr) noexcept;
+void rtr_attrs_config_prefix_filter_row(EtsT_Obj_Handle prefix_filter_obj_h, RtrT_Prefix_Filter *prefix_filter_ptr) noexcept;
 /* "Override Action" of one "List Configuration" row; an unknown code writes nothing. */
 void rtr_attrs_config_prefix_filter_entry_override_set(EtsT_Obj_Handle prefix_filter_config_obj_h,
                                                        const RtrT_Prefix_Filter_Entry *prefix_filter_entry_ptr) noexcept;

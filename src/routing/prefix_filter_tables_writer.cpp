@@ -7,7 +7,7 @@
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
-#include "routing/prefix_filter_writer.h"
+#include "routing/prefix_filter_row_writer.h"
 #include "routing/routing_writers.h"
 
 namespace {
@@ -29,9 +29,9 @@ struct filter_table {
 
 } // namespace
 
-void rtr_attrs_config_prefix_filters(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
+void rtr_attrs_config_prefix_filter_tables(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
     filter_table prefix{"Prefix Filter Configuration", RTR_MSG_ACL_NO_PREFIX_FILTER_CONFIGURATION,
-                        RTR_MSG_ACL_NO_PREFIX_FILTER_ROW, rtr_attrs_config_prefix_filter};
+                        RTR_MSG_ACL_NO_PREFIX_FILTER_ROW, rtr_attrs_config_prefix_filter_row};
     filter_table std_acl{"Standard ACL Configuration", RTR_MSG_ACL_NO_STD_CONFIGURATION,
                          RTR_MSG_STD_ACL_NO_ROW, rtr_attrs_config_std_acl};
     for (filter_table *t : {&prefix, &std_acl})

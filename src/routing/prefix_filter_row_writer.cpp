@@ -1,6 +1,6 @@
 /* One "Prefix Filter Configuration" row per prefix list, and the "List Configuration" walk that
  * the standard-ACL row writer shares. */
-#include "routing/prefix_filter_writer.h"
+#include "routing/prefix_filter_row_writer.h"
 
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
@@ -72,6 +72,6 @@ void rtr_attrs_config_prefix_filter_entry_override_set(EtsT_Obj_Handle prefix_fi
     if (code >= 0 && code < 5) Ets_Obj_Attr_Symbol_Set(prefix_filter_config_obj_h, "Override Action", kOverride[code]);
 }
 
-void rtr_attrs_config_prefix_filter(EtsT_Obj_Handle prefix_filter_obj_h, RtrT_Prefix_Filter *prefix_filter_ptr) noexcept {
+void rtr_attrs_config_prefix_filter_row(EtsT_Obj_Handle prefix_filter_obj_h, RtrT_Prefix_Filter *prefix_filter_ptr) noexcept {
     rtr_attrs_prefix_filter_rows_write(prefix_filter_obj_h, prefix_filter_ptr, prefix_entry_write);
 }
