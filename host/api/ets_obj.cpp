@@ -1131,10 +1131,12 @@ static std::string plain_text(const Value &v, const AttrDef *ad) {
     return std::string();
 }
 
-// Secrets are not shown in clear: a text in a column named "Password" (or "... Password") is
-// printed masked; the model keeps it as the file gave it.
+// Secrets are not shown in clear: a text in a column named "Password" (or "... Password"),
+// "Key" (a RADIUS key) or an IPsec "Authentication Key"/"Encryption Key" is printed masked; the
+// model keeps it as the file gave it.
 static bool secret_column(std::string_view name) {
-    return name == "Password" || (name.size() > 9 && name.substr(name.size() - 9) == " Password");
+    return name == "Password" || (name.size() > 9 && name.substr(name.size() - 9) == " Password") || name == "Key" ||
+           name == "Authentication Key" || name == "Encryption Key";
 }
 
 static std::string shown_text(const Value &v, const AttrDef *ad, std::string_view name) {

@@ -205,7 +205,8 @@ struct Neighbor {
     bool is_group = false;   /* a peer-group definition */
     bool is_address = false; /* `peer` is an IPv4 address */
     /* An IOS BGP template ("template peer-session|peer-policy NAME"): 1 session, 2 policy; 0 for
-     * neighbours and groups. */
+     * neighbours and groups. 3 and 4 mark an IOS-XR af-group and session-group while the file is
+     * read; they are resolved into their users and never leave the parser. */
     uint8_t template_kind = 0;
     int32_t remote_as_line = 0; /* where the remote AS was given */
 };
@@ -249,6 +250,7 @@ struct Vlan {
     std::string name;
     int32_t id = -1;
     std::string l3_interface; /* JunOS "l3-interface irb.N|vlan.N": the routed interface of the VLAN */
+    int32_t line = 0;         /* where the VLAN was declared (JunOS: its id) */
 };
 
 /* A quality-of-service statement kept whole for the record builders. IOS: `text` is the line,
@@ -312,6 +314,11 @@ struct DeviceConfig {
                                                * "access-list", "ip access-list standard|extended") */
     std::vector<RoutingProcess> processes;
     std::vector<Vlan> vlans;
+    /* IOS "redundancy" block: "mode sso|rpr|rpr-plus" as the routing-module modes 7, 8 and 9
+     * (-1 not given), "high-availability" of a hybrid routing module; where "mode" stands. */
+    int32_t redundancy_mode = -1;
+    bool high_availability = false;
+    int32_t redundancy_line = 0;
     std::vector<GatewayRoute> gateway_routes; /* in configuration order */
     NatIpsecConfig nat_ipsec; /* NAT and IPsec statements */
     std::vector<Issue> issues;

@@ -397,6 +397,16 @@ std::string report_words(std::string_view statement, std::size_t keep) {
 
 } // namespace
 
+void report_router_vlans(DeviceConfig &cfg) {
+    if (cfg.kind != DeviceKind::router) return;
+    int32_t last = -1;
+    for (const Vlan &v : cfg.vlans) {
+        if (v.line <= 0 || v.line == last) continue; /* "vlan 10,20-30" declares several in one statement */
+        last = v.line;
+        add_issue(cfg, cfg.junos() ? "vlans" : "vlan", "VLAN not read: a router has no VLAN table", v.line);
+    }
+}
+
 void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_view reason, int32_t line) {
     /* Keep the leading words only: the statement's own values are what is wrong, and a report
      * per distinct value would let a bad file flood the message window. */

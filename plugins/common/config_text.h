@@ -135,6 +135,10 @@ const Row *find_row(std::span<const Row> rows, std::span<const std::string_view>
 /* Records a malformed statement once per (statement, reason). */
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
 
+/* A router (not a switch or router-switch) has no VLAN table: its declared VLANs are reported
+ * as not read, one report counting the declaring statements. */
+void report_router_vlans(DeviceConfig &cfg);
+
 /* True when the head of the text looks binary (NUL bytes or many control characters). */
 bool looks_binary(std::string_view text);
 

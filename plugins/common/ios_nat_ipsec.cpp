@@ -263,6 +263,32 @@ const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
     return nullptr;
 }
 
+/* "inbound|outbound ah SPI KEY" or "inbound|outbound esp SPI [cipher KEY] [authenticator
+ * KEY]" of "set session-key": one direction's manual keys. The SPI is 256 or above. */
+const char *session_key(CryptoMap &map, Words w) {
+    SessionKey key;
+    if (iequals(at(w, 0), "outbound")) key.direction = 1;
+    else if (!iequals(at(w, 0), "inbound")) return "expected inbound or outbound";
+    if (iequals(at(w, 1), "ah")) key.protocol = 1;
+    else if (iequals(at(w, 1), "esp")) key.protocol = 2;
+    else return "expected ah or esp";
+    if (!number(at(w, 2), 2147483647, key.spi) || key.spi < 256) return "bad SPI";
+    if (key.protocol == 1) {
+        key.auth_key.assign(at(w, 3));
+        if (key.auth_key.empty()) return "missing key";
+    } else {
+        for (std::size_t i = 3; i < w.size(); i += 2) {
+            if (at(w, i + 1).empty()) return "missing key";
+            if (iequals(w[i], "cipher")) key.encr_key.assign(w[i + 1]);
+            else if (iequals(w[i], "authenticator")) key.auth_key.assign(w[i + 1]);
+            else return "expected cipher or authenticator";
+        }
+        if (key.encr_key.empty() && key.auth_key.empty()) return "missing key";
+    }
+    map.session_keys.push_back(std::move(key));
+    return nullptr;
+}
+
 /* "set ..." and "match address ..." of a crypto map, dynamic map or IPsec profile entry. */
 const char *map_sub(CryptoMap &map, Words w) {
     if (iequals(at(w, 0), "match") && iequals(at(w, 1), "address")) {
@@ -283,6 +309,8 @@ const char *map_sub(CryptoMap &map, Words w) {
         else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs)) return "bad PFS group";
     } else if (iequals(what, "security-association") && iequals(at(w, 2), "lifetime")) {
         return sa_lifetime(w.subspan(3), map.lifetime_seconds, map.lifetime_kilobytes);
+    } else if (iequals(what, "session-key")) {
+        return session_key(map, w.subspan(2));
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "ios_nat_ipsec.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -39,7 +40,10 @@ enum class Ctx : uint8_t {
     pix,
     explicit_path,
     vpn,
-    mpls_ldp
+    mpls_ldp,
+    mpls_te,
+    rsvp,
+    redundancy
 };
 
 struct Frame {
@@ -108,8 +112,11 @@ public:
     bool ip_routing = false;
     bool no_ip_routing = false;
     bool firewall = false;
+    /* Names a frame refers to that no line holds as such (the keys of IOS-XR BGP groups). */
+    std::deque<std::string> held_names;
 
 private:
+    void resolve_bgp_groups();
     void dispatch(const Line &line, std::vector<std::string_view> &words);
     std::span<const Row> table(Ctx ctx) const;
     void guess_kind();
@@ -485,6 +492,15 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
     if (st.words.size() == 2 && iequals(st.words[1], "ldp")) {
         p.cfg().mpls.ldp_block_indent = -1;
         p.push(Ctx::mpls_ldp, st.line.indent);
+    } else if (st.words.size() == 2 && iequals(st.words[1], "traffic-eng")) {
+        /* IOS-XR: traffic engineering is on, its settings follow in the block */
+        p.cfg().mpls.te = true;
+        p.cfg().mpls.block_path.clear();
+        p.push(Ctx::mpls_te, st.line.indent);
+    } else if (st.words.size() == 4 && iequals(st.words[1], "traffic-eng") && iequals(st.words[2], "ds-te") &&
+               iequals(st.words[3], "te-classes")) {
+        p.cfg().mpls.block_path.assign(1, {st.line.indent, "ds-te te-classes"});
+        p.push(Ctx::mpls_te, st.line.indent);
     } else {
         p.push(Ctx::ignored, st.line.indent);
     }
@@ -494,6 +510,60 @@ const char *top_mpls(IosParser &p, const Stmt &st) {
 const char *mpls_ldp_child(IosParser &p, const Stmt &st) {
     p.cfg().ios_xr = true; /* only IOS-XR writes LDP settings as a block */
     return mpls_ios_ldp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
+}
+
+/* A line of an IOS-XR "mpls traffic-eng" block or an IOS "ds-te te-classes" block. */
+const char *mpls_te_child(IosParser &p, const Stmt &st) {
+    MplsConfig &mpls = p.cfg().mpls;
+    /* The IOS te-classes block opens its sub-block at the header's own indentation. */
+    const bool ios_classes = !mpls.block_path.empty() && mpls.block_path.front().first == p.frame().indent;
+    if (!ios_classes) p.cfg().ios_xr = true; /* only IOS-XR writes traffic-engineering settings as a block */
+    return mpls_ios_te_block(mpls, std::span<const std::string_view>(st.words), st.line.indent);
+}
+
+/* "redundancy": the block's "mode sso|rpr|rpr-plus" and "high-availability" are read; the
+ * rest ("main-cpu", "keepalive-enable" ...) is skipped with its sub-blocks. */
+const char *top_redundancy(IosParser &p, const Stmt &st) {
+    if (st.words.size() != 1) return nullptr; /* "redundancy force-switchover" and the like are commands */
+    p.push(Ctx::redundancy, st.line.indent);
+    return nullptr;
+}
+
+const char *redundancy_mode(IosParser &p, const Stmt &st) {
+    const std::string_view mode = st.arg(0);
+    int32_t code = -1;
+    if (iequals(mode, "sso")) code = 7;
+    else if (iequals(mode, "rpr")) code = 8;
+    else if (iequals(mode, "rpr-plus")) code = 9;
+    else return "unknown redundancy mode";
+    p.cfg().redundancy_mode = code;
+    p.cfg().redundancy_line = st.line.number;
+    return nullptr;
+}
+
+const char *redundancy_high_availability(IosParser &p, const Stmt &st) {
+    p.cfg().high_availability = true;
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
+const char *redundancy_other(IosParser &p, const Stmt &st) {
+    p.push(Ctx::ignored, st.line.indent);
+    return nullptr;
+}
+
+/* IOS-XR "rsvp": the device's RSVP settings follow in the block. */
+const char *top_rsvp_block(IosParser &p, const Stmt &st) {
+    if (st.words.size() != 1) return "unexpected words after rsvp";
+    p.cfg().mpls.rsvp_configured = true;
+    p.cfg().mpls.block_path.clear();
+    p.push(Ctx::rsvp, st.line.indent);
+    return nullptr;
+}
+
+const char *rsvp_child(IosParser &p, const Stmt &st) {
+    p.cfg().ios_xr = true;
+    return mpls_ios_rsvp_block(p.cfg().mpls, std::span<const std::string_view>(st.words), st.line.indent);
 }
 
 /* "ip rsvp signalling ...", "ip rsvp authentication ...": device-wide RSVP settings. */
@@ -520,7 +590,7 @@ const char *top_vlan(IosParser &p, const Stmt &st) {
     const bool good = text::parse_vlan_list(list, spans);
     for (const auto &[lo, hi] : spans) /* the VLANs before a fault are kept */
         for (int32_t v = lo; v <= hi && p.cfg().vlans.size() < 4096; ++v)
-            p.cfg().vlans.push_back(Vlan{std::string(), v});
+            p.cfg().vlans.push_back(Vlan{std::string(), v, std::string(), st.line.number});
     if (!good) return "bad VLAN";
     if (p.cfg().vlans.size() == first_new + 1) p.push(Ctx::vlan, st.line.indent, first_new);
     else p.push(Ctx::ignored, st.line.indent);
@@ -1092,16 +1162,45 @@ const char *router_no_passive(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* True for an address family the records hold: IPv4 unicast and multicast, VPNv4, L2VPN and
+ * NSAP families. IPv6 families, "ipv4 mdt", flowspec and the like have no place. */
+bool family_modelled(std::string_view family, std::string_view type) {
+    if (!iequals(family, "ipv4") && !iequals(family, "vpnv4") && !iequals(family, "l2vpn") && !iequals(family, "nsap"))
+        return false;
+    if (!iequals(family, "ipv4")) return true;
+    return type.empty() || iequals(type, "unicast") || iequals(type, "multicast") || iequals(type, "vrf") ||
+           iequals(type, "autonomous-system");
+}
+
 const char *router_address_family(IosParser &p, const Stmt &st) {
+    if (!family_modelled(st.arg(0), st.arg(1))) {
+        /* The statements of the block are skipped with it, reported once by the header. */
+        add_issue(p.cfg(), st.line.body, "address family not read", st.line.number);
+        p.push(Ctx::ignored, st.line.indent);
+        return nullptr;
+    }
+    if (!p.frame().peer.empty()) {
+        /* "address-family ..." inside an IOS-XR neighbor, neighbor-group or af-group block: the
+         * statements under it are the peer's own for that family. */
+        Frame inner = p.frame();
+        p.push(Ctx::router, st.line.indent, inner.index, inner.vrf, true);
+        p.frame().peer = inner.peer;
+        p.frame().family = st.arg(0);
+        if (iequals(st.arg(1), "unicast") || iequals(st.arg(1), "multicast")) p.frame().family_type = st.arg(1);
+        return nullptr;
+    }
     std::string_view vrf = p.frame().vrf;
     for (std::size_t i = 0; i + 1 < st.nargs(); ++i)
         if (iequals(st.arg(i), "vrf")) vrf = st.arg(i + 1);
     std::size_t idx = p.frame().index;
-    if (!vrf.empty() && p.frame().vrf.empty() && p.process().protocol == "rip") {
-        /* A RIP VRF family is an instance of its own: its statements stay out of the global
-         * process, which keeps its own version, summarisation and networks. */
+    const std::string protocol = p.process().protocol;
+    if (!vrf.empty() && p.frame().vrf.empty() && (protocol == "rip" || protocol == "eigrp")) {
+        /* A RIP or EIGRP VRF family is an instance of its own: its statements stay out of the
+         * global process, which keeps its own version, summarisation, networks and AS. The
+         * EIGRP family keeps its header, which may give its AS ("autonomous-system N"). */
         const std::string id = p.process().id;
-        idx = p.process_index("rip", id, vrf, st.line.number);
+        idx = p.process_index(protocol, id, vrf, st.line.number);
+        if (protocol == "eigrp") p.cfg().processes[idx].settings.push_back(make_setting(st, 1));
     } else {
         Setting header = make_setting(st, 1);
         /* A family inside a VRF block names the VRF, as "address-family ipv4 vrf V" does. */
@@ -1189,12 +1288,48 @@ const char *router_neighbor_group(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* IOS-XR "af-group NAME address-family ipv4 unicast" and "session-group NAME": settings a
+ * neighbour, neighbour group or other group takes with "use af-group|session-group NAME". They
+ * are kept as peers of their own until the end of the file, when every use is replaced by what
+ * the group configures. */
+const char *router_bgp_group(IosParser &p, const Stmt &st) {
+    if (st.arg(0).empty()) return "missing name";
+    const bool af = iequals(st.words[0], "af-group");
+    if (af && !iequals(st.arg(1), "address-family")) return "missing address family";
+    if (af && st.arg(2).empty()) return "missing address family";
+    std::string key(af ? "\taf-group " : "\tsession-group ");
+    key.append(st.arg(0));
+    const std::size_t idx = p.frame().index;
+    Neighbor &g = p.neighbor(p.process(), idx, key, {});
+    g.is_address = false;
+    g.template_kind = af ? 3 : 4;
+    g.remote_as_line = st.line.number;
+    p.held_names.push_back(std::move(key));
+    p.push(Ctx::router, st.line.indent, idx, {}, af);
+    p.frame().peer = p.held_names.back();
+    if (af) {
+        p.frame().family = st.arg(2);
+        p.frame().family_type = st.arg(3).empty() ? std::string_view("unicast") : st.arg(3);
+    }
+    return nullptr;
+}
+
 /* A statement of a neighbor block: "remote-as N", "update-source X", "description ...",
- * "use neighbor-group G"; any other is kept with the neighbor. */
+ * "use neighbor-group G"; inside the block's "address-family", a statement of that family; any
+ * other is kept with the neighbor ("use session-group|af-group G" too, replaced by the group's
+ * settings at the end of the file). */
 const char *neighbor_block_statement(IosParser &p, const Stmt &st) {
     std::size_t idx = p.frame().index;
-    Neighbor &n = p.neighbor(p.process(), idx, p.frame().peer, p.frame().vrf);
+    std::string_view vrf = p.frame().vrf;
+    if (!p.frame().peer.empty() && p.frame().peer[0] == '\t') vrf = {};
+    Neighbor &n = p.neighbor(p.process(), idx, p.frame().peer, vrf);
     std::string_view what = st.words[0];
+    if (p.frame().address_family && !p.frame().family.empty()) {
+        std::string family = lower(p.frame().family);
+        family.append(" ").append(p.frame().family_type.empty() ? std::string("unicast") : lower(p.frame().family_type));
+        n.family_settings.push_back(Setting{std::move(family), std::string(st.line.body), st.line.number});
+        return nullptr;
+    }
     if (iequals(what, "remote-as")) {
         if (st.arg(0).empty()) return "missing AS number";
         n.remote_as.assign(st.arg(0));
@@ -1478,6 +1613,8 @@ constexpr Row kTopRows[] = {
     {"mpls", top_mpls},
     {"ip explicit-path", top_explicit_path},
     {"ip rsvp", top_rsvp},
+    {"rsvp", top_rsvp_block},
+    {"redundancy", top_redundancy},
     {"ipx", top_legacy},
     {"no ipx", top_legacy},
     {"bridge", top_legacy},
@@ -1667,6 +1804,8 @@ constexpr Row kRouterRows[] = {
     {"address-family", router_address_family},
     {"vrf", router_vrf},
     {"neighbor-group", router_neighbor_group},
+    {"af-group", router_bgp_group},
+    {"session-group", router_bgp_group},
     {"template", router_template},
     {"topology", router_topology},
     {"area", router_area},
@@ -1678,6 +1817,20 @@ constexpr Row kRouterRows[] = {
 
 constexpr Row kMplsLdpRows[] = {
     {"*", mpls_ldp_child},
+};
+
+constexpr Row kRedundancyRows[] = {
+    {"mode", redundancy_mode},
+    {"high-availability", redundancy_high_availability},
+    {"*", redundancy_other},
+};
+
+constexpr Row kMplsTeRows[] = {
+    {"*", mpls_te_child},
+};
+
+constexpr Row kRsvpRows[] = {
+    {"*", rsvp_child},
 };
 
 constexpr Row kExplicitPathRows[] = {
@@ -1769,6 +1922,12 @@ std::span<const Row> IosParser::table(Ctx ctx) const {
         return kVpnRows;
     case Ctx::mpls_ldp:
         return kMplsLdpRows;
+    case Ctx::mpls_te:
+        return kMplsTeRows;
+    case Ctx::rsvp:
+        return kRsvpRows;
+    case Ctx::redundancy:
+        return kRedundancyRows;
     case Ctx::ignored:
         return {};
     }
@@ -1926,9 +2085,79 @@ void IosParser::run() {
     }
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
+    resolve_bgp_groups();
     if (firewall) pix_read(cfg_);
     if (!cfg_.vpn.lines.empty()) vpn_ios_read(cfg_);
     guess_kind();
+    text::report_router_vlans(cfg_);
+}
+
+/* IOS-XR BGP groups: each "use session-group G" of a peer is replaced by G's session settings
+ * (its remote AS, update source and description when the peer gives none), each "use af-group
+ * G" by G's family settings. A group's settings come before the peer's own, so that what the
+ * peer configures itself wins; groups may use groups, to a bounded depth. The groups are then
+ * dropped: they are no peers of their own. A use of a group the file does not define is
+ * reported. */
+void IosParser::resolve_bgp_groups() {
+    for (RoutingProcess &proc : cfg_.processes) {
+        if (proc.protocol != "bgp") continue;
+        std::unordered_map<std::string, std::size_t> groups;
+        for (std::size_t i = 0; i < proc.neighbors.size(); ++i)
+            if (proc.neighbors[i].template_kind >= 3) groups.emplace(proc.neighbors[i].peer, i);
+        if (groups.empty()) continue;
+        struct Expand {
+            IosParser &parser;
+            RoutingProcess &proc;
+            std::unordered_map<std::string, std::size_t> &groups;
+            /* The settings of `list` with every use replaced, inherited first. */
+            void run(Neighbor &into, const std::vector<Setting> &list, bool family, int depth,
+                     std::vector<Setting> &inherited, std::vector<Setting> &own) {
+                for (const Setting &s : list) {
+                    const std::string whole = family ? s.args : s.key + " " + s.args;
+                    std::vector<std::string_view> w;
+                    text::split_words(whole, w);
+                    const bool use = family ? w.size() >= 3 && iequals(w[0], "use") && iequals(w[1], "af-group")
+                                            : iequals(s.key, "use") && w.size() >= 3 && iequals(w[1], "session-group");
+                    if (!use) {
+                        own.push_back(s);
+                        continue;
+                    }
+                    std::string key(family ? "\taf-group " : "\tsession-group ");
+                    key.append(w[2]);
+                    auto it = groups.find(key);
+                    if (it == groups.end()) {
+                        add_issue(parser.cfg(), whole, family ? "no such af-group" : "no such session-group", s.line);
+                        continue;
+                    }
+                    if (depth >= 8) continue;
+                    const Neighbor g = proc.neighbors[it->second]; /* a copy: `into` may be in the same list */
+                    if (!family) {
+                        if (into.remote_as.empty() && !g.remote_as.empty()) {
+                            into.remote_as = g.remote_as;
+                            into.remote_as_line = g.remote_as_line;
+                        }
+                        if (into.update_source.empty()) into.update_source = g.update_source;
+                        if (into.description.empty()) into.description = g.description;
+                    }
+                    std::vector<Setting> g_inherited, g_own;
+                    run(into, family ? g.family_settings : g.settings, family, depth + 1, g_inherited, g_own);
+                    inherited.insert(inherited.end(), g_inherited.begin(), g_inherited.end());
+                    inherited.insert(inherited.end(), g_own.begin(), g_own.end());
+                }
+            }
+        } expand{*this, proc, groups};
+        for (Neighbor &n : proc.neighbors) {
+            if (n.template_kind >= 3) continue;
+            for (const bool family : {false, true}) {
+                std::vector<Setting> inherited, own;
+                std::vector<Setting> &list = family ? n.family_settings : n.settings;
+                expand.run(n, list, family, 0, inherited, own);
+                inherited.insert(inherited.end(), own.begin(), own.end());
+                list = std::move(inherited);
+            }
+        }
+        std::erase_if(proc.neighbors, [](const Neighbor &n) { return n.template_kind >= 3; });
+    }
 }
 
 void IosParser::guess_kind() {

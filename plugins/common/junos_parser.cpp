@@ -225,7 +225,9 @@ const char *top_version(JunosParser &p, const Stmt &st) {
 const char *vlan_id(JunosParser &p, const Stmt &st) {
     int64_t id = 0;
     if (!text::parse_int(st.arg(0), 1, 4094, id)) return "bad VLAN";
-    p.vlan(st.at(1)).id = static_cast<int32_t>(id);
+    Vlan &v = p.vlan(st.at(1));
+    v.id = static_cast<int32_t>(id);
+    if (v.line == 0) v.line = st.line;
     return nullptr;
 }
 
@@ -977,7 +979,7 @@ constexpr Section kSections[] = {
 /* The VLAN named `name`, added (without an id) when missing; an index keeps many VLANs linear. */
 Vlan &JunosParser::vlan(std::string_view name) {
     auto [it, added] = vlan_by_name_.try_emplace(std::string(name), cfg_.vlans.size());
-    if (added) cfg_.vlans.push_back(Vlan{std::string(name), -1});
+    if (added) cfg_.vlans.push_back(Vlan{std::string(name), -1, std::string(), 0});
     return cfg_.vlans[it->second];
 }
 
@@ -1422,6 +1424,7 @@ void JunosParser::finish() {
     if (security) cfg_.kind = DeviceKind::firewall;
     else if (switching > 0) cfg_.kind = routed > 0 ? DeviceKind::router_switch : DeviceKind::switch_l2;
     else cfg_.kind = DeviceKind::router;
+    text::report_router_vlans(cfg_);
 }
 
 } // namespace

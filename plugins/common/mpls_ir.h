@@ -137,13 +137,32 @@ struct MplsLdpInterface {
     std::string transport_address;
 };
 
+/* RSVP settings of one neighbour (IOS "ip rsvp authentication neighbor address A ...", IOS-XR
+ * "rsvp neighbor A authentication ..."). */
+struct MplsRsvpNeighbor {
+    std::string address;
+    bool authentication = false;
+    std::string key_chain;
+    int32_t auth_lifetime = -1; /* seconds */
+    int32_t auth_window = -1;
+};
+
 struct MplsRsvp {
     int32_t keep_multiplier = -1; /* JunOS keep-multiplier; IOS refresh misses */
     double refresh = -1.0;        /* seconds */
     int32_t preemption = -1;      /* 0 normal, 1 aggressive, 2 disabled */
     int32_t graceful_restart = -1, restart_time = -1;
+    /* Graceful-restart hellos: refresh interval (milliseconds) and misses; interface-based hellos */
+    int32_t hello_refresh_interval = -1, hello_refresh_misses = -1, hello_interface_based = -1;
     bool authentication = false;  /* device-wide authentication */
     std::string key_chain;
+    int32_t auth_lifetime = -1, auth_window = -1;
+    std::vector<MplsRsvpNeighbor> neighbors;
+};
+
+/* One DiffServ-TE class: TE class 0..7, its class type 0..3 and priority 0..7. */
+struct MplsTeClass {
+    int32_t te_class = 0, class_type = 0, priority = 0;
 };
 
 struct MplsResourceClass {
@@ -189,9 +208,17 @@ struct MplsConfig {
     int32_t auto_bw_frequency = -1;
     std::string ldp_block;     /* IOS-XR: the "mpls ldp" block header's sub-block being read */
     int32_t ldp_block_indent = -1;
+    /* DiffServ-TE: mode 0 prestandard, 1 IETF; bandwidth model 1 MAM, 2 RDM; -1 not given */
+    int32_t dste_mode = -1, dste_model = -1;
+    std::vector<MplsTeClass> te_classes;
+    /* IOS-XR "mpls traffic-eng" and "rsvp" blocks (and the IOS "ds-te te-classes" block): the
+     * headers of the sub-blocks open around the line being read, outermost first, each with its
+     * indentation. */
+    std::vector<std::pair<int32_t, std::string>> block_path;
 
     bool any() const {
-        return mpls || te || ldp || !paths.empty() || !lsps.empty() || !rsvp_interfaces.empty() || rsvp_configured;
+        return mpls || te || ldp || !paths.empty() || !lsps.empty() || !rsvp_interfaces.empty() || rsvp_configured ||
+               dste_mode != -1 || dste_model != -1 || !te_classes.empty();
     }
 };
 
@@ -213,6 +240,11 @@ const char *mpls_junos(MplsConfig &mpls, MplsWords path);
 const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords words, int32_t indent);
 /* Top-level "ip rsvp signalling ...|authentication ...". */
 const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords words);
+/* A line under an IOS-XR "mpls traffic-eng" block or an IOS "mpls traffic-eng ds-te te-classes"
+ * block, with its indentation. */
+const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords words, int32_t indent);
+/* A line under an IOS-XR "rsvp" block, with its indentation. */
+const char *mpls_ios_rsvp_block(MplsConfig &mpls, MplsWords words, int32_t indent);
 
 } // namespace rtrcfg
 

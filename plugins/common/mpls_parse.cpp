@@ -66,6 +66,15 @@ T &named(std::vector<T> &list, std::string_view name) {
     return list.back();
 }
 
+/* "HH:MM:SS" as seconds; false when the text is not of that form. */
+bool hms_seconds(std::string_view text, int32_t &out) {
+    int32_t h = 0, m = 0, sec = 0;
+    const std::string t(text);
+    if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) != 3 || h < 0 || m < 0 || sec < 0 || h > 99999) return false;
+    out = h * 3600 + m * 60 + sec;
+    return true;
+}
+
 void add_unique(std::vector<std::string> &list, std::string_view name) {
     if (std::find(list.begin(), list.end(), name) == list.end()) list.emplace_back(name);
 }
@@ -541,6 +550,111 @@ const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
     return nullptr;
 }
 
+/* What follows "hello graceful-restart": "refresh interval MS", "refresh misses N",
+ * "interface-based". */
+const char *rsvp_hello(MplsRsvp &rsvp, MplsWords w) {
+    if (iequals(word(w, 0), "refresh") && iequals(word(w, 1), "interval")) {
+        if (!small_int(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
+    } else if (iequals(word(w, 0), "refresh") && (iequals(word(w, 1), "misses") || iequals(word(w, 1), "missed"))) {
+        if (!small_int(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
+    } else if (iequals(word(w, 0), "interface-based")) {
+        rsvp.hello_interface_based = 1;
+    }
+    return nullptr;
+}
+
+/* What follows "ds-te": "mode ietf|migration", "bc-model mam|rdm", "te-classes" (the block
+ * opens: its "te-class N class-type C priority P" lines follow); a "te-class ..." line itself. */
+const char *ds_te(MplsConfig &mpls, MplsWords w) {
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "mode")) {
+        if (iequals(word(w, 1), "ietf")) mpls.dste_mode = 1;
+        else if (iequals(word(w, 1), "migration") || word(w, 1).empty()) mpls.dste_mode = 0;
+        else return "DS-TE mode is neither ietf nor migration";
+    } else if (iequals(what, "bc-model")) {
+        if (iequals(word(w, 1), "mam")) mpls.dste_model = 1;
+        else if (iequals(word(w, 1), "rdm")) mpls.dste_model = 2;
+        else return "DS-TE bandwidth model is neither mam nor rdm";
+    } else if (iequals(what, "te-class")) {
+        /* "te-class N class-type C priority P" or "te-class N unused" */
+        MplsTeClass tc;
+        if (!small_int(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
+        if (iequals(word(w, 2), "unused")) return nullptr;
+        if (!iequals(word(w, 2), "class-type") || !small_int(word(w, 3), 0, 3, tc.class_type) ||
+            !iequals(word(w, 4), "priority") || !small_int(word(w, 5), 0, 7, tc.priority))
+            return "TE class needs class-type 0-3 and priority 0-7";
+        for (MplsTeClass &known : mpls.te_classes)
+            if (known.te_class == tc.te_class) {
+                known = tc;
+                return nullptr;
+            }
+        mpls.te_classes.push_back(tc);
+    }
+    return nullptr;
+}
+
+/* Keeps `mpls.block_path` to the sub-blocks around a line at `indent`: those at or deeper than
+ * it are closed. */
+void block_enter(MplsConfig &mpls, int32_t indent) {
+    while (!mpls.block_path.empty() && mpls.block_path.back().first >= indent) mpls.block_path.pop_back();
+}
+
+std::string_view block_at(const MplsConfig &mpls, std::size_t depth) {
+    return depth < mpls.block_path.size() ? std::string_view(mpls.block_path[depth].second) : std::string_view{};
+}
+
+/* The word after the first of an RSVP authentication block or line: "key-source key-chain K",
+ * "window-size N", "life-time N" (seconds). */
+template <typename Target>
+const char *rsvp_auth(Target &t, MplsWords w) {
+    t.authentication = true;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "key-source") && iequals(word(w, 1), "key-chain")) {
+        if (word(w, 2).empty()) return "RSVP key chain not given";
+        t.key_chain = std::string(word(w, 2));
+    } else if (iequals(what, "window-size")) {
+        if (!small_int(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
+    } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
+        if (!small_int(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
+    }
+    return nullptr;
+}
+
+MplsRsvpNeighbor &rsvp_neighbor(MplsRsvp &rsvp, std::string_view address) {
+    for (MplsRsvpNeighbor &n : rsvp.neighbors)
+        if (n.address == address) return n;
+    rsvp.neighbors.push_back(MplsRsvpNeighbor{});
+    rsvp.neighbors.back().address = std::string(address);
+    return rsvp.neighbors.back();
+}
+
+/* "signalling ..." of an IOS-XR rsvp block (the words from the one after "signalling"):
+ * "refresh interval S", "refresh missed N", "graceful-restart [restart-time S]", "hello
+ * graceful-restart refresh interval MS|misses N", "hello graceful-restart interface-based". */
+const char *rsvp_signalling(MplsConfig &mpls, MplsWords w) {
+    MplsRsvp &rsvp = mpls.rsvp;
+    mpls.rsvp_configured = true;
+    const std::string_view what = word(w, 0);
+    int32_t v = 0;
+    if (iequals(what, "refresh")) {
+        if (iequals(word(w, 1), "interval")) {
+            if (!small_int(word(w, 2), 10, 180, v)) return "bad RSVP refresh interval";
+            rsvp.refresh = v;
+        } else if (iequals(word(w, 1), "missed") || iequals(word(w, 1), "misses")) {
+            if (!small_int(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
+            rsvp.keep_multiplier = v;
+        }
+    } else if (iequals(what, "graceful-restart")) {
+        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
+        else rsvp.graceful_restart = 1;
+        if (iequals(word(w, 1), "restart-time") && !small_int(word(w, 2), 60, 3600, rsvp.restart_time))
+            return "bad RSVP restart time";
+    } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
+        return rsvp_hello(rsvp, w.subspan(2));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
@@ -576,6 +690,8 @@ const char *mpls_ios_global(MplsConfig &mpls, MplsWords w) {
             mpls.auto_bw = true;
             if (iequals(word(w, 4), "frequency") && !small_int(word(w, 5), 1, 604800, mpls.auto_bw_frequency))
                 return "bad auto-bandwidth frequency";
+        } else if (iequals(key, "ds-te")) {
+            return ds_te(mpls, w.subspan(3));
         }
     }
     return nullptr;
@@ -599,15 +715,31 @@ const char *mpls_ios_rsvp_global(MplsConfig &mpls, MplsWords w) {
             mpls.rsvp_configured = true;
         } else if (iequals(word(w, 3), "hello") && iequals(word(w, 4), "graceful-restart")) {
             rsvp.graceful_restart = 1;
-            if (iequals(word(w, 5), "refresh") && iequals(word(w, 6), "interval")) {
-                /* the hello refresh is not the restart time: left */
-            } else if (iequals(word(w, 5), "dscp")) {
-            } else if (iequals(word(w, 5), "restart-time") && !small_int(word(w, 6), 1, 3600000, rsvp.restart_time)) {
-                return "bad RSVP restart time";
-            }
             mpls.rsvp_configured = true;
+            if (iequals(word(w, 5), "refresh")) return rsvp_hello(rsvp, w.subspan(5));
+            if (iequals(word(w, 5), "restart-time") && !small_int(word(w, 6), 1, 3600000, rsvp.restart_time))
+                return "bad RSVP restart time";
         }
         return nullptr;
+    }
+    if (iequals(what, "authentication") && iequals(word(w, 3), "neighbor")) {
+        /* "ip rsvp authentication neighbor address A key-chain K|window-size N|lifetime H:M:S";
+         * the access-list form names no neighbour and is left */
+        if (!iequals(word(w, 4), "address")) return nullptr;
+        if (!is_address(word(w, 5))) return "bad RSVP neighbor address";
+        MplsRsvpNeighbor &n = rsvp_neighbor(rsvp, word(w, 5));
+        mpls.rsvp_configured = true;
+        const std::string_view key = word(w, 6);
+        if (iequals(key, "key-chain")) {
+            std::string_view rest[] = {"key-source", "key-chain", word(w, 7)};
+            return rsvp_auth(n, MplsWords(rest));
+        }
+        if (iequals(key, "lifetime")) {
+            if (!hms_seconds(word(w, 7), n.auth_lifetime)) return "bad RSVP authentication lifetime";
+            n.authentication = true;
+            return nullptr;
+        }
+        return rsvp_auth(n, w.subspan(6));
     }
     if (iequals(what, "authentication")) {
         rsvp.authentication = true;
@@ -699,10 +831,7 @@ const char *mpls_ios_interface(MplsConfig &mpls, std::string_view intf, MplsWord
         } else if (iequals(key, "window-size")) {
             if (!small_int(word(w, 4), 1, 64, r.auth_window)) return "bad RSVP window size";
         } else if (iequals(key, "lifetime")) {
-            int32_t h = 0, m = 0, sec = 0;
-            const std::string t(word(w, 4));
-            if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) != 3) return "bad RSVP authentication lifetime";
-            r.auth_lifetime = h * 3600 + m * 60 + sec;
+            if (!hms_seconds(word(w, 4), r.auth_lifetime)) return "bad RSVP authentication lifetime";
         }
         return nullptr;
     }
@@ -909,5 +1038,128 @@ const char *mpls_ios_ldp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
     return ios_ldp(mpls, w, 0);
 }
 
+const char *mpls_ios_te_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+    /* IOS-XR "mpls traffic-eng": "interface X" (its lines under it: "admin-weight N",
+     * "attribute-flags 0x..", "backup-path tunnel-te N", "srlg N"), "reoptimize N", "reoptimize
+     * timers delay cleanup|installation N", "path-selection metric te|igp", "auto-bw collect
+     * frequency N", "ds-te mode|bc-model ...", "ds-te te-classes" (its "te-class" lines under
+     * it). The IOS "mpls traffic-eng ds-te te-classes" block opens with "ds-te te-classes" too. */
+    block_enter(mpls, indent);
+    const std::string_view outer = block_at(mpls, 0);
+    if (text::istarts_with(outer, "interface ")) {
+        const std::string name(outer.substr(10));
+        std::vector<std::string_view> ios{"mpls", "traffic-eng"};
+        const std::string_view what = word(w, 0);
+        if (iequals(what, "admin-weight")) ios.push_back("administrative-weight");
+        else if (iequals(what, "attribute-flags") || iequals(what, "srlg")) ios.push_back(what);
+        else if (iequals(what, "backup-path") && iequals(word(w, 1), "tunnel-te")) {
+            const std::string tunnel = "tunnel-te" + std::string(word(w, 2));
+            ios.push_back("backup-path");
+            ios.push_back(tunnel);
+            return mpls_ios_interface(mpls, name, ios);
+        } else return nullptr;
+        ios.push_back(word(w, 1));
+        return mpls_ios_interface(mpls, name, ios);
+    }
+    if (outer == "ds-te te-classes") return ds_te(mpls, w);
+    if (iequals(word(w, 0), "interface")) {
+        if (word(w, 1).empty()) return "interface not given";
+        add_unique(mpls.mpls_interfaces, word(w, 1));
+        mpls.block_path.emplace_back(indent, "interface " + std::string(word(w, 1)));
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "ds-te")) {
+        if (iequals(word(w, 1), "te-classes")) {
+            mpls.block_path.emplace_back(indent, "ds-te te-classes");
+            return nullptr;
+        }
+        return ds_te(mpls, w.subspan(1));
+    }
+    if (iequals(word(w, 0), "reoptimize") && !iequals(word(w, 1), "timers")) {
+        if (!seconds(word(w, 1), 0, 604800, mpls.reoptimize)) return "bad reoptimization frequency";
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "auto-bw") && iequals(word(w, 1), "collect") && iequals(word(w, 2), "frequency")) {
+        mpls.auto_bw = true;
+        if (!small_int(word(w, 3), 1, 10080, mpls.auto_bw_frequency)) return "bad auto-bandwidth frequency";
+        mpls.auto_bw_frequency *= 60; /* minutes */
+        return nullptr;
+    }
+    if (iequals(word(w, 0), "reoptimize") || iequals(word(w, 0), "path-selection")) {
+        std::vector<std::string_view> ios{"mpls", "traffic-eng"};
+        ios.insert(ios.end(), w.begin(), w.end());
+        return mpls_ios_global(mpls, ios);
+    }
+    mpls.te = true;
+    return nullptr;
+}
+
+const char *mpls_ios_rsvp_block(MplsConfig &mpls, MplsWords w, int32_t indent) {
+    /* IOS-XR "rsvp": "interface X" (under it "bandwidth [rdm|mam] [total] N [N]", "bandwidth
+     * percentage N", "authentication" with its own lines), "neighbor A" (under it
+     * "authentication" ...), "authentication" (device-wide: "key-source key-chain K",
+     * "window-size N", "life-time S"), "signalling ...". */
+    block_enter(mpls, indent);
+    mpls.rsvp_configured = true;
+    const std::string_view outer = block_at(mpls, 0);
+    const bool in_auth = block_at(mpls, mpls.block_path.size() - 1) == "authentication";
+    if (text::istarts_with(outer, "interface ")) {
+        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, outer.substr(10));
+        if (in_auth) return rsvp_auth(r, w);
+        if (iequals(word(w, 0), "authentication")) {
+            r.authentication = true;
+            mpls.block_path.emplace_back(indent, "authentication");
+            return nullptr;
+        }
+        if (iequals(word(w, 0), "bandwidth")) {
+            std::size_t at = 1;
+            if (iequals(word(w, at), "rdm") || iequals(word(w, at), "mam")) ++at;
+            if (iequals(word(w, at), "percentage")) {
+                r.percent = true;
+                ++at;
+            } else if (iequals(word(w, at), "total") || iequals(word(w, at), "bc0")) {
+                ++at;
+            }
+            int64_t v = 0;
+            if (!text::parse_int(word(w, at), 0, 4294967295LL, v)) return "bad RSVP bandwidth";
+            r.bandwidth = std::string(word(w, at));
+            std::size_t next = at + 1;
+            if (iequals(word(w, next), "bc1") || iequals(word(w, next), "sub-pool")) ++next;
+            if (!word(w, next).empty()) {
+                if (!text::parse_int(word(w, next), 0, 4294967295LL, v)) return "bad RSVP per-flow bandwidth";
+                r.per_flow = std::string(word(w, next));
+            }
+            return nullptr;
+        }
+        if (iequals(word(w, 0), "signalling") || iequals(word(w, 0), "signaling")) return rsvp_signalling(mpls, w.subspan(1));
+        return nullptr;
+    }
+    if (text::istarts_with(outer, "neighbor ")) {
+        MplsRsvpNeighbor &n = rsvp_neighbor(mpls.rsvp, outer.substr(9));
+        if (in_auth) return rsvp_auth(n, w);
+        if (iequals(word(w, 0), "authentication")) {
+            n.authentication = true;
+            mpls.block_path.emplace_back(indent, "authentication");
+        }
+        return nullptr;
+    }
+    if (outer == "authentication") return rsvp_auth(mpls.rsvp, w);
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "interface")) {
+        if (word(w, 1).empty()) return "interface not given";
+        named(mpls.rsvp_interfaces, word(w, 1));
+        mpls.block_path.emplace_back(indent, "interface " + std::string(word(w, 1)));
+    } else if (iequals(what, "neighbor")) {
+        if (!is_address(word(w, 1))) return "bad RSVP neighbor address";
+        rsvp_neighbor(mpls.rsvp, word(w, 1));
+        mpls.block_path.emplace_back(indent, "neighbor " + std::string(word(w, 1)));
+    } else if (iequals(what, "authentication")) {
+        mpls.rsvp.authentication = true;
+        mpls.block_path.emplace_back(indent, "authentication");
+    } else if (iequals(what, "signalling") || iequals(what, "signaling")) {
+        return rsvp_signalling(mpls, w.subspan(1));
+    }
+    return nullptr;
+}
 
 } // namespace rtrcfg

@@ -728,8 +728,13 @@ const char *junos_routing_options(McConfig &mc, Words p) {
 const char *mc_ios_global(McConfig &mc, Words w) {
     if (w.size() < 2) return "missing keyword";
     std::string_view what = w[1];
+    /* The records hold one multicast configuration per device, the global table's: a VRF's
+     * multicast routing, RPs, MSDP peers and static routes have no place. */
+    if (w.size() > 2 && kw(w[2], "vrf", 3) &&
+        (kw(what, "multicast-routing", 11) || kw(what, "pim", 3) || kw(what, "msdp", 4) || kw(what, "mroute", 3) ||
+         kw(what, "multicast", 9)))
+        return "VRF multicast not read";
     if (kw(what, "multicast-routing", 11)) {
-        if (w.size() > 2 && kw(w[2], "vrf", 3)) return nullptr; /* VRF multicast is not modelled */
         mc.routing = true;
         return nullptr;
     }

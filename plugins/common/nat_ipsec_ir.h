@@ -102,6 +102,17 @@ struct TransformSet {
     int32_t lifetime = -1;
 };
 
+/* One direction's manual keys of a crypto map entry: IOS "set session-key inbound|outbound
+ * ah SPI KEY" or "... esp SPI cipher KEY [authenticator KEY]". The keys are secrets, kept as
+ * configured. */
+struct SessionKey {
+    int32_t direction = 0; /* 0 inbound, 1 outbound */
+    int32_t protocol = 0;  /* 1 AH, 2 ESP */
+    int32_t spi = -1;
+    std::string auth_key;
+    std::string encr_key;
+};
+
 /* One crypto map entry (IOS crypto map, dynamic map, IPsec profile; JunOS VPN). */
 struct CryptoMap {
     std::string set; /* map set, dynamic map set, profile or VPN name */
@@ -118,6 +129,7 @@ struct CryptoMap {
     std::string bind_interface; /* JunOS "bind-interface" */
     std::string gateway;        /* JunOS "ike gateway": its address is the peer */
     std::string ipsec_policy;   /* JunOS "ike ipsec-policy": proposals and PFS */
+    std::vector<SessionKey> session_keys; /* ipsec-manual entries */
 };
 
 /* A JunOS IKE gateway: the peer, and the IKE policy used with it. */

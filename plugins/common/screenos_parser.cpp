@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "config_ir.h"
@@ -630,17 +631,71 @@ private:
             for (const ProcessInterface &pi : p.interfaces) known = known || pi.area == net.area;
             if (!known) p.interfaces.push_back(ProcessInterface{"", net.area, {}, false});
         } else if (iequals(what, "neighbor") && proto == "bgp") {
-            if (k + 3 >= w.size() || !is(w, k + 2, "remote-as")) return;
-            uint32_t peer = 0;
-            if (!parse_ipv4(w[k + 1], peer)) return issue(w, k + 1, "unreadable neighbor address", line);
+            bgp_neighbor_statement(vr, p, w, k, line);
+        } else if (iequals(what, "router-id")) {
+            if (k + 1 < w.size()) p.router_id = w[k + 1];
+        }
+    }
+
+    /* "... protocol bgp neighbor A [OPTION [VALUE]]": a BGP peer and one of its properties,
+     * kept in the IOS form the BGP builder reads ("md5-authentication S" as "password S",
+     * "reflector-client" as "route-reflector-client" ...). A peer is enabled only by its
+     * "enable" statement; one never enabled is kept shut down. */
+    void bgp_neighbor_statement(ScreenosVrouter &vr, RoutingProcess &p, const std::vector<std::string> &w, std::size_t k,
+                                int32_t line) {
+        if (k + 1 >= w.size()) return issue(w, k, "no neighbor address", line);
+        if (is(w, k + 1, "peer-group")) return issue(w, k + 1, "BGP peer groups not read", line);
+        uint32_t address = 0;
+        if (!parse_ipv4(w[k + 1], address)) return issue(w, k + 1, "unreadable neighbor address", line);
+        auto [it, added] = bgp_peers_.try_emplace(vr.name + "\t" + w[k + 1], p.neighbors.size());
+        if (added) {
             Neighbor n;
             n.peer = w[k + 1];
             n.is_address = true;
-            n.remote_as = w[k + 3];
-            n.remote_as_line = line;
+            n.settings.push_back(Setting{"shutdown", "", line});
             p.neighbors.push_back(std::move(n));
-        } else if (iequals(what, "router-id")) {
-            if (k + 1 < w.size()) p.router_id = w[k + 1];
+        }
+        Neighbor &n = p.neighbors[it->second];
+        if (k + 2 >= w.size()) return;
+        std::string opt = w[k + 2];
+        std::transform(opt.begin(), opt.end(), opt.begin(), [](char c) { return text::ascii_lower(c); });
+        const std::string value = k + 3 < w.size() ? w[k + 3] : std::string();
+        std::string rest;
+        for (std::size_t j = k + 3; j < w.size(); ++j) rest += (rest.empty() ? "" : " ") + w[j];
+        static constexpr struct {
+            std::string_view screenos;
+            std::string_view ios;
+            bool needs_value;
+        } kSame[] = {
+            {"md5-authentication", "password", true}, {"hold-time", "hold-time", true},
+            {"keepalive", "keepalive", true},         {"ebgp-multihop", "ebgp-multihop", false},
+            {"route-map", "route-map", true},         {"weight", "weight", true},
+            {"send-community", "send-community", false}, {"reflector-client", "route-reflector-client", false},
+            {"nhself-enable", "next-hop-self", false},   {"local-as", "local-as", true},
+            {"advertisement-interval", "advertisement-interval", true},
+        };
+        if (opt == "remote-as") {
+            if (value.empty()) return issue(w, k + 3, "no AS number", line);
+            n.remote_as = value;
+            n.remote_as_line = line;
+        } else if (opt == "enable") {
+            std::erase_if(n.settings, [](const Setting &s) { return s.key == "shutdown"; });
+        } else if (opt == "description") {
+            n.description = rest;
+        } else if (opt == "peer-group") {
+            if (value.empty()) return issue(w, k + 3, "no peer group named", line);
+            n.peer_group = value;
+        } else if (opt == "outgoing-interface" || opt == "update-source") {
+            if (value.empty()) return issue(w, k + 3, "no interface named", line);
+            n.update_source = value;
+        } else {
+            for (const auto &row : kSame) {
+                if (opt != row.screenos) continue;
+                if (row.needs_value && value.empty()) return issue(w, k + 3, "no value", line);
+                n.settings.push_back(Setting{std::string(row.ios), rest, line});
+                return;
+            }
+            issue(w, k + 3, "BGP neighbor setting not read", line);
         }
     }
 
@@ -673,6 +728,8 @@ private:
     DeviceConfig cfg_;
     std::string vrouter_;  /* open virtual-router context */
     std::string protocol_; /* open protocol context inside it */
+    /* BGP peers made so far: "VROUTER<tab>ADDRESS" to the peer's index in its process. */
+    std::unordered_map<std::string, std::size_t> bgp_peers_;
     int32_t policy_ = -1;  /* open policy context (index) */
 };
 

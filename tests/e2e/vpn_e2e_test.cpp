@@ -76,6 +76,23 @@ std::string text(const json &row, const std::string &column)
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
+/* Steps that keep `pellarin show` of one node of the imported project in the run's `saved`. */
+test_support::ImportSteps show_steps(const std::string &node)
+{
+    test_support::ImportSteps steps;
+    steps.after = [node](const fs::path &work, ImportRun &run) {
+        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) + " show p.json --node " +
+                                quoted(node) + " >node.txt 2>&1";
+        if (std::system(cmd.c_str()) == 0) {
+            std::ifstream in(work / "node.txt");
+            std::stringstream ss;
+            ss << in.rdbuf();
+            run.saved = ss.str();
+        }
+    };
+    return steps;
+}
+
 /* "value action" of each route target, in row order. */
 std::string targets(const json &row)
 {
@@ -201,18 +218,8 @@ TEST(VpnE2E, VpnPeExample)
 // masked), and no malformed statement.
 TEST(VpnE2E, VpnPeLayerTwoDetails)
 {
-    test_support::ImportSteps steps;
-    steps.after = [](const fs::path &work, ImportRun &run) {
-        /* `pellarin show` of pe-a, whose L2TP class has a password */
-        const std::string cmd = "cd " + quoted(work.string()) + " && " + quoted(PELLARIN_E2E_BIN) +
-                                " show p.json --node pe-a >node.txt 2>&1";
-        if (std::system(cmd.c_str()) == 0) {
-            std::ifstream in(work / "node.txt");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            run.saved = ss.str();
-        }
-    };
+    /* `pellarin show` of pe-a, whose L2TP class has a password */
+    const test_support::ImportSteps steps = show_steps("pe-a");
     const ImportRun r = import_run(PELLARIN_E2E_BIN, "vpn-pe-l2",
                                    "--both " + quoted((source_dir() / "examples" / "vpn-pe").string()) + " --subfolders", steps);
     run_ok(r);
@@ -282,6 +289,41 @@ TEST(VpnE2E, VpnPeLayerTwoDetails)
     EXPECT_NE(r.saved.find("L2TP-A"), std::string::npos) << r.saved;
     EXPECT_EQ(r.saved.find("example-l2tp"), std::string::npos) << "a password is not shown in clear";
     EXPECT_NE(r.saved.find("********"), std::string::npos);
+}
+
+// nat-vpn's manual crypto map: one direction row per session key with its SPI and keys, kept in
+// the model as the file gives them and shown masked by `pellarin show`, as the IKE key is.
+TEST(VpnE2E, ManualCryptoMapKeysAreKeptAndShownMasked)
+{
+    const test_support::ImportSteps steps = show_steps("edge");
+    const ImportRun r = import_run(PELLARIN_E2E_BIN, "nat-vpn-manual",
+                                   "--both " + quoted((source_dir() / "examples" / "nat-vpn").string()) + " --subfolders", steps);
+    run_ok(r);
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+    const json &edge = attrs_of(r.model, "edge");
+    const json &info = rows(rows(edge, "IPSec Parameters").at(0), "IPSec Information").at(0);
+    const json &sa = rows(info, "Security Associations/Static Crypto Map Sets").at(0);
+    const json *manual = nullptr;
+    for (const json &m : rows(sa, "Security Associations/Crypto Maps"))
+        if (m.value("Sequence Number", 0) == 20) manual = &m;
+    ASSERT_NE(manual, nullptr);
+    const json &props = rows(*manual, "Manual SA/Crypto Map Properties").at(0);
+    const json &dirs = rows(props, "Direction Specific Properties");
+    ASSERT_EQ(dirs.size(), 2u);
+    EXPECT_EQ(text(dirs[0], "Direction"), "Inbound");
+    EXPECT_EQ(text(dirs[0], "Protocol"), "ESP");
+    EXPECT_EQ(text(dirs[0], "Security Parameter Index"), "4096");
+    EXPECT_EQ(text(dirs[0], "Encryption Algorithm"), "AES");
+    EXPECT_EQ(text(dirs[0], "Authentication Algorithm"), "HMAC-SHA1");
+    EXPECT_EQ(text(dirs[0], "Encryption Key"), "0a1b2c3d4e5f60718293a4b5c6d7e8f9") << "kept as the file gives it";
+    EXPECT_EQ(text(dirs[1], "Direction"), "Outbound");
+    EXPECT_EQ(text(dirs[1], "Security Parameter Index"), "4097");
+
+    ASSERT_FALSE(r.saved.empty());
+    for (const char *secret : {"0a1b2c3d4e5f60718293a4b5c6d7e8f9", "00112233445566778899aabbccddeeff00112233",
+                               "9f8e7d6c5b4a39281706f5e4d3c2b1a0", "example-psk-not-secret"})
+        EXPECT_EQ(r.saved.find(secret), std::string::npos) << secret << " shown in clear";
+    EXPECT_NE(r.saved.find("Security Parameter Index"), std::string::npos) << r.saved.substr(0, 2000);
 }
 
 TEST(VpnE2E, ConditionalExportSampleGivesTheVrfRow)

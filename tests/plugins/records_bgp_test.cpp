@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "core/rtr_address.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -322,4 +323,111 @@ TEST_F(BgpRecordsBuildTest, EbgpMultihopForms)
         else
             EXPECT_EQ(n->props.ebgp_multihop, c.hops);
     }
+}
+
+namespace {
+
+const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address)
+{
+    const uint32_t want = Rtr_Address_String_To_Value(address);
+    for (int32_t i = 0; desc && desc->bgp_ptr && i < prg_list_size(desc->bgp_ptr->neighbor_lptr); ++i) {
+        const auto *n = at<RtrT_BGP_Neighbor>(desc->bgp_ptr->neighbor_lptr, i);
+        if (n->address == want) return n;
+    }
+    return nullptr;
+}
+
+const char *policy_name(const PrgT_List *list, int32_t i)
+{
+    return static_cast<const char *>(prg_list_access(const_cast<PrgT_List *>(list), i));
+}
+
+} // namespace
+
+/* IOS-XR session, address-family and neighbour groups reach the peers that use them: a group's
+ * settings first, the peer's own after (they win), groups through groups, and a peer's own
+ * family block kept with the peer rather than the process. */
+TEST_F(BgpRecordsBuildTest, IosXrGroupsAreInheritedByTheirUsers)
+{
+    const char *xr = "hostname xr1\n"
+                     "router bgp 65000\n"
+                     " af-group AF-IN address-family ipv4 unicast\n"
+                     "  route-policy FROM-PEER in\n"
+                     "  next-hop-self\n"
+                     " !\n"
+                     " af-group AF-RR address-family ipv4 unicast\n"
+                     "  use af-group AF-IN\n"
+                     "  route-reflector-client\n"
+                     " !\n"
+                     " session-group BASE\n"
+                     "  timers 10 30\n"
+                     "  password encrypted 0822455D0A16\n"
+                     " !\n"
+                     " session-group IBGP\n"
+                     "  use session-group BASE\n"
+                     "  remote-as 65000\n"
+                     "  update-source Loopback0\n"
+                     " !\n"
+                     " neighbor-group CLIENTS\n"
+                     "  use session-group IBGP\n"
+                     "  address-family ipv4 unicast\n"
+                     "   use af-group AF-RR\n"
+                     "  !\n"
+                     " !\n"
+                     " neighbor 10.0.0.2\n"
+                     "  use neighbor-group CLIENTS\n"
+                     " !\n"
+                     " neighbor 10.0.0.3\n"
+                     "  use session-group IBGP\n"
+                     "  timers 5 15\n"
+                     "  address-family ipv4 unicast\n"
+                     "   use af-group AF-IN\n"
+                     "   route-policy OWN out\n"
+                     "  !\n"
+                     " !\n"
+                     " neighbor 10.0.0.4\n"
+                     "  remote-as 65004\n"
+                     "  use session-group MISSING\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    for (const rtrcfg::Neighbor &n : cfg.processes[0].neighbors)
+        EXPECT_LT(n.template_kind, 3) << "groups never leave the parser: " << n.peer;
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].reason, "no such session-group");
+    EXPECT_EQ(cfg.issues[0].line, 39);
+    EXPECT_TRUE(cfg.processes[0].family_settings.empty()) << "a peer's family block is not the process's";
+
+    RtrT_Router_Desc *desc = make(xr);
+    ASSERT_NE(desc, nullptr);
+    ASSERT_NE(desc->bgp_ptr, nullptr);
+    EXPECT_EQ(prg_list_size(desc->bgp_ptr->neighbor_lptr), 3);
+
+    const RtrT_BGP_Neighbor *client = bgp_peer(desc, "10.0.0.2");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->remote_as, 65000) << "from the session group its neighbour group uses";
+    ASSERT_NE(client->props.session_props_ptr, nullptr);
+    EXPECT_EQ(client->props.session_props_ptr->hold_time, 30.0) << "from the session group's own session group";
+    EXPECT_STREQ(client->props.session_props_ptr->password, "0822455D0A16");
+    EXPECT_EQ(client->props.session_props_ptr->password_type, 1);
+    ASSERT_EQ(prg_list_size(client->props.af_props_lptr), 1);
+    const auto *client_af = at<RtrT_BGP_AF_Properties>(client->props.af_props_lptr, 0);
+    EXPECT_EQ(client_af->route_reflector_client, 1);
+    EXPECT_EQ(client_af->next_hop_self, 1) << "through AF-RR's use of AF-IN";
+    ASSERT_EQ(prg_list_size(client_af->in_policy_lptr), 1);
+    EXPECT_STREQ(policy_name(client_af->in_policy_lptr, 0), "FROM-PEER");
+
+    const RtrT_BGP_Neighbor *own = bgp_peer(desc, "10.0.0.3");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->remote_as, 65000);
+    EXPECT_EQ(own->props.session_props_ptr->hold_time, 15.0) << "the peer's own timers win over the group's";
+    ASSERT_EQ(prg_list_size(own->props.af_props_lptr), 1);
+    const auto *own_af = at<RtrT_BGP_AF_Properties>(own->props.af_props_lptr, 0);
+    EXPECT_STREQ(policy_name(own_af->in_policy_lptr, 0), "FROM-PEER");
+    ASSERT_EQ(prg_list_size(own_af->out_policy_lptr), 1);
+    EXPECT_STREQ(policy_name(own_af->out_policy_lptr, 0), "OWN");
+    EXPECT_NE(own_af->route_reflector_client, 1) << "AF-RR is not used by this peer";
+
+    const RtrT_BGP_Neighbor *lone = bgp_peer(desc, "10.0.0.4");
+    ASSERT_NE(lone, nullptr);
+    EXPECT_EQ(lone->remote_as, 65004);
 }

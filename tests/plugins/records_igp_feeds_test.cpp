@@ -65,6 +65,84 @@ TEST_F(IgpFeedsTest, RipVrfFamilyIsAnInstanceOfItsOwn) {
     EXPECT_NE(Rtr_Interface_Settings_RIP_Access(intf(d, "GigabitEthernet0/1")), nullptr) << "the VRF's interface runs its RIP";
 }
 
+// Guards against a VRF family folding its networks and settings into the global EIGRP process.
+TEST_F(IgpFeedsTest, EigrpVrfFamiliesAreInstancesOfTheirOwn) {
+    const char *const interfaces = "hostname r1\n"
+                                   "interface GigabitEthernet0/0\n"
+                                   " ip address 10.1.0.1 255.255.255.0\n"
+                                   "interface GigabitEthernet0/1\n"
+                                   " ip vrf forwarding BLUE\n"
+                                   " ip address 172.16.1.1 255.255.255.0\n";
+    struct Case {
+        const char *name;
+        const char *process;
+        int32_t blue_as;
+    } const cases[] = {
+        {"classic, AS line inside the family",
+         "router eigrp 100\n"
+         " network 10.0.0.0\n"
+         " variance 2\n"
+         " address-family ipv4 vrf BLUE\n"
+         "  network 172.16.0.0\n"
+         "  autonomous-system 200\n"
+         "  variance 4\n"
+         " exit-address-family\n"
+         " no auto-summary\n",
+         200},
+        {"named, AS in the family headers",
+         "router eigrp CORE\n"
+         " address-family ipv4 unicast autonomous-system 100\n"
+         "  network 10.0.0.0\n"
+         "  variance 2\n"
+         "  no auto-summary\n"
+         " exit-address-family\n"
+         " address-family ipv4 unicast vrf BLUE autonomous-system 200\n"
+         "  network 172.16.0.0\n"
+         "  variance 4\n"
+         " exit-address-family\n",
+         200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RtrT_Router_Desc *d = make((std::string(interfaces) + c.process).c_str());
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(prg_list_size(d->eigrp_process_lptr), 1);
+        const RtrT_EIGRP_Process *proc = at<RtrT_EIGRP_Process>(d->eigrp_process_lptr, 0);
+        EXPECT_EQ(proc->process_id, 100);
+        ASSERT_EQ(prg_list_size(proc->instances), 2);
+        const RtrT_EIGRP_Instance *global = at<RtrT_EIGRP_Instance>(proc->instances, 0);
+        const RtrT_EIGRP_Instance *blue = at<RtrT_EIGRP_Instance>(proc->instances, 1);
+        EXPECT_EQ(global->vrf_name, nullptr);
+        EXPECT_EQ(global->as_number, 100);
+        EXPECT_EQ(global->variance, 2);
+        EXPECT_EQ(global->auto_summary, 0) << "a statement after the family is the global process's";
+        ASSERT_EQ(prg_list_size(global->networks), 1);
+        EXPECT_EQ(at<RtrT_EIGRP_Network>(global->networks, 0)->address, Rtr_Address_String_To_Value("10.0.0.0"));
+        EXPECT_STREQ(blue->vrf_name, "BLUE");
+        EXPECT_EQ(blue->as_number, c.blue_as);
+        EXPECT_EQ(blue->variance, 4);
+        EXPECT_EQ(blue->auto_summary, 1) << "the global process's summarisation is not the VRF's";
+        ASSERT_EQ(prg_list_size(blue->networks), 1);
+        EXPECT_EQ(at<RtrT_EIGRP_Network>(blue->networks, 0)->address, Rtr_Address_String_To_Value("172.16.0.0"));
+        const RtrT_Interface_EIGRP *vrf_port = Rtr_Interface_Settings_EIGRP_Access(intf(d, "GigabitEthernet0/1"));
+        ASSERT_NE(vrf_port, nullptr) << "the VRF's interface runs the VRF's AS";
+        ASSERT_EQ(prg_list_size(vrf_port->as_lptr), 1);
+        EXPECT_EQ(at<RtrT_Interface_EIGRP_AS>(vrf_port->as_lptr, 0)->as_number, c.blue_as);
+    }
+
+    /* A named process with VRF families only opens its record with the first family's AS. */
+    RtrT_Router_Desc *d = make((std::string(interfaces) + "router eigrp EDGE\n"
+                                                          " address-family ipv4 vrf BLUE autonomous-system 300\n"
+                                                          "  network 172.16.0.0\n")
+                                   .c_str());
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(prg_list_size(d->eigrp_process_lptr), 1);
+    const RtrT_EIGRP_Process *proc = at<RtrT_EIGRP_Process>(d->eigrp_process_lptr, 0);
+    EXPECT_EQ(proc->process_id, 300);
+    ASSERT_EQ(prg_list_size(proc->instances), 1);
+    EXPECT_STREQ(at<RtrT_EIGRP_Instance>(proc->instances, 0)->vrf_name, "BLUE");
+}
+
 TEST_F(IgpFeedsTest, EigrpProcessStatements) {
     RtrT_Router_Desc *d = make("hostname r1\n"
                                "interface GigabitEthernet0/0\n"

@@ -451,4 +451,139 @@ TEST_F(RecordsMplsTest, BlockHeadersOfReadStatementsAreNotMalformed) {
     EXPECT_EQ(cfg.vpn.instances[0].targets.size(), 2u);
 }
 
+/* IOS-XR "mpls traffic-eng" and "rsvp" blocks: TE interfaces and timers, DiffServ-TE classes,
+ * RSVP interfaces with bandwidth and authentication, graceful-restart hellos, device-wide and
+ * per-neighbour authentication. */
+TEST_F(RecordsMplsTest, XrTrafficEngineeringAndRsvpBlocks) {
+    const char *xr = "hostname p1\n"
+                     "interface GigabitEthernet0/0/0/0\n"
+                     " ipv4 address 10.1.0.1 255.255.255.252\n"
+                     "!\n"
+                     "mpls traffic-eng\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  admin-weight 40\n"
+                     "  attribute-flags 0x4\n"
+                     " !\n"
+                     " reoptimize 600\n"
+                     " path-selection metric te\n"
+                     " ds-te mode ietf\n"
+                     " ds-te bc-model mam\n"
+                     " ds-te te-classes\n"
+                     "  te-class 0 class-type 0 priority 7\n"
+                     "  te-class 1 class-type 1 priority 6\n"
+                     "  te-class 2 unused\n"
+                     " !\n"
+                     "!\n"
+                     "rsvp\n"
+                     " interface GigabitEthernet0/0/0/0\n"
+                     "  bandwidth 800000 100000\n"
+                     "  authentication\n"
+                     "   key-source key-chain IF-KC\n"
+                     "   window-size 16\n"
+                     "  !\n"
+                     " !\n"
+                     " neighbor 10.1.0.2\n"
+                     "  authentication\n"
+                     "   key-source key-chain NB-KC\n"
+                     "   life-time 1800\n"
+                     "  !\n"
+                     " !\n"
+                     " signalling graceful-restart restart-time 180\n"
+                     " signalling hello graceful-restart refresh interval 4000\n"
+                     " signalling hello graceful-restart refresh misses 5\n"
+                     " signalling hello graceful-restart interface-based\n"
+                     " signalling refresh interval 45\n"
+                     " authentication\n"
+                     "  key-source key-chain ALL-KC\n"
+                     "!\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(xr);
+    EXPECT_TRUE(cfg.ios_xr);
+    EXPECT_TRUE(cfg.issues.empty());
+    RtrT_Router_Desc *d = make(xr);
+    ASSERT_NE(d, nullptr);
+    const RtrT_MPLS_Instance *m = d->mpls_ptr;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->reoptimization_time, 600.0);
+    ASSERT_NE(m->cspf_params, nullptr);
+    EXPECT_EQ(m->cspf_params->optimization_metric, 1);
+    ASSERT_NE(m->dste_params, nullptr);
+    EXPECT_EQ(m->dste_params->mode, 1);
+    EXPECT_EQ(m->dste_params->bandwidth_model, 1);
+    ASSERT_EQ(prg_list_size(m->dste_params->te_classes), 2) << "an unused class is no row";
+    const auto *tc1 = at<RtrT_MPLS_TE_Class>(m->dste_params->te_classes, 1);
+    EXPECT_EQ(tc1->te_class, 1);
+    EXPECT_EQ(tc1->class_type, 1);
+    EXPECT_EQ(tc1->priority, 6);
+
+    RtrT_Interface *gi = Rtr_Description_Interface_By_Name_Access(d, "GigabitEthernet0/0/0/0");
+    ASSERT_NE(gi, nullptr);
+    ASSERT_NE(gi->mpls_ptr, nullptr);
+    EXPECT_EQ(gi->mpls_ptr->status, 1);
+    EXPECT_EQ(gi->mpls_ptr->te_link_cost, 40);
+    ASSERT_NE(gi->rsvp_ptr, nullptr);
+    EXPECT_EQ(gi->rsvp_ptr->max_reservable_bw, 800000.0);
+    EXPECT_EQ(gi->rsvp_ptr->max_bw_per_flow, 100000.0);
+    ASSERT_NE(gi->rsvp_ptr->auth_ptr, nullptr);
+    EXPECT_STREQ(gi->rsvp_ptr->auth_ptr->key_chain, "IF-KC");
+    EXPECT_EQ(gi->rsvp_ptr->auth_ptr->window_size, 16);
+
+    const RtrT_RSVP_Instance *rsvp = d->rsvp_ptr;
+    ASSERT_NE(rsvp, nullptr);
+    EXPECT_EQ(rsvp->refresh_interval, 45.0);
+    ASSERT_NE(rsvp->graceful_restart, nullptr);
+    EXPECT_EQ(rsvp->graceful_restart->status, 1);
+    EXPECT_EQ(rsvp->graceful_restart->restart_time, 180);
+    EXPECT_EQ(rsvp->graceful_restart->refresh_interval, 4000);
+    EXPECT_EQ(rsvp->graceful_restart->refresh_misses, 5);
+    EXPECT_EQ(rsvp->graceful_restart->interface_based, 1);
+    ASSERT_NE(rsvp->auth_params, nullptr);
+    EXPECT_STREQ(rsvp->auth_params->key_chain, "ALL-KC");
+    ASSERT_EQ(prg_list_size(rsvp->neighbors), 1);
+    const auto *nb = at<RtrT_RSVP_Neighbor>(rsvp->neighbors, 0);
+    EXPECT_STREQ(nb->address, "10.1.0.2");
+    ASSERT_NE(nb->auth_params, nullptr);
+    EXPECT_EQ(nb->auth_params->status, 1);
+    EXPECT_STREQ(nb->auth_params->key_chain, "NB-KC");
+    EXPECT_EQ(nb->auth_params->life_time, 1800);
+}
+
+/* The IOS forms of the same settings: DiffServ-TE lines and the te-classes block, RSVP hello
+ * refresh and per-neighbour authentication; their malformed values reported with their line. */
+TEST_F(RecordsMplsTest, IosDiffservTeAndRsvpNeighbours) {
+    const char *ios = "hostname pe\n"
+                      "mpls traffic-eng tunnels\n"
+                      "mpls traffic-eng ds-te mode migration\n"
+                      "mpls traffic-eng ds-te bc-model rdm\n"
+                      "mpls traffic-eng ds-te te-classes\n"
+                      " te-class 3 class-type 1 priority 2\n"
+                      " te-class 9 class-type 1 priority 2\n"
+                      "ip rsvp signalling hello graceful-restart refresh interval 5000\n"
+                      "ip rsvp signalling hello graceful-restart refresh misses 6\n"
+                      "ip rsvp authentication neighbor address 10.9.0.1 key-chain NB\n"
+                      "ip rsvp authentication neighbor address 10.9.0.1 window-size 8\n"
+                      "ip rsvp authentication neighbor address nowhere key-chain NB\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ios);
+    EXPECT_FALSE(cfg.ios_xr) << "the IOS te-classes block is no IOS-XR sign";
+    ASSERT_EQ(cfg.issues.size(), 2u);
+    EXPECT_EQ(cfg.issues[0].reason, "bad TE class");
+    EXPECT_EQ(cfg.issues[0].line, 7);
+    EXPECT_EQ(cfg.issues[1].reason, "bad RSVP neighbor address");
+    RtrT_Router_Desc *d = make(ios);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->mpls_ptr, nullptr);
+    ASSERT_NE(d->mpls_ptr->dste_params, nullptr);
+    EXPECT_EQ(d->mpls_ptr->dste_params->mode, 0);
+    EXPECT_EQ(d->mpls_ptr->dste_params->bandwidth_model, 2);
+    ASSERT_EQ(prg_list_size(d->mpls_ptr->dste_params->te_classes), 1);
+    EXPECT_EQ(at<RtrT_MPLS_TE_Class>(d->mpls_ptr->dste_params->te_classes, 0)->te_class, 3);
+    ASSERT_NE(d->rsvp_ptr, nullptr);
+    ASSERT_NE(d->rsvp_ptr->graceful_restart, nullptr);
+    EXPECT_EQ(d->rsvp_ptr->graceful_restart->refresh_interval, 5000);
+    EXPECT_EQ(d->rsvp_ptr->graceful_restart->refresh_misses, 6);
+    ASSERT_EQ(prg_list_size(d->rsvp_ptr->neighbors), 1) << "one row per neighbour";
+    const auto *nb = at<RtrT_RSVP_Neighbor>(d->rsvp_ptr->neighbors, 0);
+    EXPECT_STREQ(nb->auth_params->key_chain, "NB");
+    EXPECT_EQ(nb->auth_params->window_size, 8);
+}
+
 } // namespace

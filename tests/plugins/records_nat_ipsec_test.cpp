@@ -315,3 +315,57 @@ TEST(NatIpsecRecords, JunosSecurityStatementsInBothForms)
 }
 
 } // namespace
+
+namespace {
+
+/* Manual crypto map entries: each "set session-key" direction a record of its own, with its
+ * protocol, SPI and keys, and the algorithms of the entry's transform set. */
+TEST(NatIpsecRecords, ManualSessionKeysAreDirectionRecords)
+{
+    Built b("hostname man\n"
+            "crypto ipsec transform-set TS-M esp-3des esp-md5-hmac\n"
+            "crypto map MAN 20 ipsec-manual\n"
+            " set peer 192.0.2.7\n"
+            " set transform-set TS-M\n"
+            " match address 150\n"
+            " set session-key inbound esp 300 cipher 0123456789abcdef authenticator 00112233445566778899aabbccddeeff\n"
+            " set session-key outbound esp 301 cipher fedcba9876543210\n"
+            " set session-key inbound ah 400 abcdef0123456789\n"
+            " set session-key outbound esp 12 cipher 0011\n"
+            " set session-key sideways esp 500 cipher 0011\n");
+    ASSERT_NE(b.desc, nullptr);
+    std::set<std::string> reasons;
+    for (const Issue &issue : b.config.issues) {
+        EXPECT_EQ(issue.statement.find("0011"), std::string::npos) << "no key in a report";
+        reasons.insert(issue.reason);
+    }
+    EXPECT_EQ(reasons, (std::set<std::string>{"bad SPI", "expected inbound or outbound"}));
+    const RtrT_IPSec_Security *ipsec = b.desc->ipsec_ptr;
+    ASSERT_NE(ipsec, nullptr);
+    ASSERT_EQ(prg_list_size(ipsec->sas), 1);
+    const auto *map = nth<RtrT_IPSec_Map>(nth<RtrT_IPSec_Security_Association>(ipsec->sas, 0)->maps, 0);
+    EXPECT_EQ(map->type, 0);
+    ASSERT_NE(map->manual_props, nullptr);
+    ASSERT_EQ(prg_list_size(map->manual_props->directions), 3);
+    struct Want {
+        int32_t direction, protocol, spi, auth_algo, encr_algo;
+        const char *auth_key, *encr_key;
+    } const want[] = {
+        {0, 2, 300, 4, 2, "00112233445566778899aabbccddeeff", "0123456789abcdef"},
+        {1, 2, 301, 0, 2, nullptr, "fedcba9876543210"},
+        {0, 1, 400, 4, 0, "abcdef0123456789", nullptr},
+    };
+    for (int32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto *d = nth<RtrT_IPSec_Manual_Map_Direction_Properties>(map->manual_props->directions, i);
+        EXPECT_EQ(d->direction, want[i].direction);
+        EXPECT_EQ(d->protocol, want[i].protocol);
+        EXPECT_EQ(d->spi, want[i].spi);
+        EXPECT_EQ(d->auth_algo, want[i].auth_algo);
+        EXPECT_EQ(d->encr_algo, want[i].encr_algo);
+        EXPECT_STREQ(d->auth_key, want[i].auth_key);
+        EXPECT_STREQ(d->encr_key, want[i].encr_key);
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "core/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "routing/rtr_bgp.h"
 #include "routing/rtr_ospf_instance.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_static_route.h"
@@ -19,6 +20,18 @@
 namespace {
 
 class RecordsNetscreenTest : public RecordsBuildTest {};
+
+const RtrT_BGP_Neighbor *bgp_peer(RtrT_Router_Desc *desc, const char *address) {
+    const uint32_t want = Rtr_Address_String_To_Value(address);
+    for (int32_t i = 0; desc && desc->bgp_ptr && i < prg_list_size(desc->bgp_ptr->neighbor_lptr); ++i) {
+        const auto *n = at<RtrT_BGP_Neighbor>(desc->bgp_ptr->neighbor_lptr, i);
+        if (n->address == want) return n;
+    }
+    return nullptr;
+}
+
+const char *policy_name(PrgT_List *list, int32_t i) { return static_cast<const char *>(prg_list_access(list, i)); }
+
 
 const char *const kScreenos = R"(set hostname ns1
 set zone "Untrust" block
@@ -249,6 +262,58 @@ TEST_F(RecordsNetscreenTest, VpnsNatAddressesAndBrokenPolicyRoutingReported) {
         EXPECT_EQ(cfg.issues[0].line, 21);
         EXPECT_EQ(cfg.issues[0].statement.find("\"k\""), std::string::npos) << "keywords only";
     }
+}
+
+/* ScreenOS BGP peers, in the one-line and the context forms: their properties, the secret only
+ * in its cell, and a peer never enabled kept shut down. */
+TEST_F(RecordsNetscreenTest, BgpNeighbourProperties) {
+    const char *ns = "set hostname ns1\n"
+                     "set interface ethernet1 zone Untrust\n"
+                     "set interface ethernet1 ip 192.0.2.1/24\n"
+                     "set vrouter trust-vr protocol bgp 65010\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 remote-as 65020\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 md5-authentication \"s3cret\"\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 hold-time 90\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 keepalive 30\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 ebgp-multihop 3\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 route-map FROM-ISP in\n"
+                     "set vrouter trust-vr protocol bgp neighbor 192.0.2.9 enable\n"
+                     "set vrouter trust-vr\n"
+                     "set protocol bgp\n"
+                     "set neighbor 192.0.2.10 remote-as 65030\n"
+                     "set neighbor 192.0.2.10 nhself-enable\n"
+                     "set neighbor 192.0.2.10 frobnicate 5\n"
+                     "exit\n"
+                     "exit\n";
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_any(ns);
+    ASSERT_EQ(cfg.syntax, rtrcfg::Syntax::screenos);
+    ASSERT_EQ(cfg.issues.size(), 1u);
+    EXPECT_EQ(cfg.issues[0].reason, "BGP neighbor setting not read");
+    EXPECT_EQ(cfg.issues[0].line, 16);
+    EXPECT_EQ(cfg.issues[0].statement.find("s3cret"), std::string::npos);
+
+    RtrT_Router_Desc *fw = make(ns);
+    ASSERT_NE(fw, nullptr);
+    ASSERT_NE(fw->netscreen_params_ptr, nullptr);
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(at<RtrT_Device>(fw->netscreen_params_ptr->virtual_routers, 0));
+    const RtrT_BGP_Neighbor *isp = bgp_peer(desc, "192.0.2.9");
+    ASSERT_NE(isp, nullptr);
+    EXPECT_EQ(isp->remote_as, 65020);
+    const RtrT_BGP_Session_Properties *s = isp->props.session_props_ptr;
+    ASSERT_NE(s, nullptr);
+    EXPECT_STREQ(s->password, "s3cret");
+    EXPECT_EQ(s->hold_time, 90.0);
+    EXPECT_EQ(s->keepalive, 30.0);
+    EXPECT_EQ(s->ebgp_multihop, 3);
+    EXPECT_NE(s->shutdown, 1) << "enabled";
+    ASSERT_EQ(prg_list_size(isp->props.af_props_lptr), 1);
+    EXPECT_STREQ(policy_name(at<RtrT_BGP_AF_Properties>(isp->props.af_props_lptr, 0)->in_policy_lptr, 0), "FROM-ISP");
+
+    const RtrT_BGP_Neighbor *other = bgp_peer(desc, "192.0.2.10");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->remote_as, 65030);
+    EXPECT_EQ(other->props.session_props_ptr->shutdown, 1) << "never enabled";
+    EXPECT_EQ(other->props.next_hop_self, 1);
 }
 
 } // namespace

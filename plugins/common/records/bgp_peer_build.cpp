@@ -71,7 +71,8 @@ PeerResult family_statement(RtrT_BGP_AF_Properties *f, const std::vector<std::st
     int32_t n = 0;
     if (what == "activate") {
         /* the family entry itself is the activation */
-    } else if (what == "route-map") {
+    } else if (what == "route-map" || what == "route-policy") {
+        /* IOS-XR names its policies "route-policy NAME in|out" */
         if (a1.empty() || !direction) return PeerResult::bad;
         name_append(a2 == "in" ? f->in_policy_lptr : f->out_policy_lptr, a1);
     } else if (what == "prefix-list" || what == "distribute-list") {
@@ -128,11 +129,16 @@ PeerResult session_statement(BgpPeerSettings &peer, const std::vector<std::strin
     const std::string_view a2 = w.size() > 2 ? w[2] : std::string_view{};
     int32_t n = 0, m = 0;
     if (what == "password") {
-        /* "password [0|7] SECRET": the secret goes only into the password cell. */
+        /* "password [0|7] SECRET" (IOS-XR "password clear|encrypted SECRET"): the secret goes
+         * only into the password cell. */
         if (a1.empty()) return PeerResult::bad;
         int32_t type = 0;
         std::string_view secret = a1;
         if (w.size() > 2 && to_int(a1, 0, 7, type)) secret = a2;
+        else if (w.size() > 2 && (a1 == "clear" || a1 == "encrypted")) {
+            secret = a2;
+            type = a1 == "encrypted" ? 7 : 0;
+        } else if (a1 == "clear" || a1 == "encrypted") return PeerResult::bad;
         text_replace(s->password, secret);
         s->password_type = type == 0 ? 0 : 1;
     } else if (what == "timers") {
@@ -143,6 +149,11 @@ PeerResult session_statement(BgpPeerSettings &peer, const std::vector<std::strin
             nb->keepalive = n;
             nb->hold_time = m;
         }
+    } else if (what == "hold-time" || what == "keepalive") {
+        /* the one-value forms of firewalls that set the two timers apart */
+        if (!to_int(a1, 0, 65535, n)) return PeerResult::bad;
+        (what == "keepalive" ? s->keepalive : s->hold_time) = n;
+        if (nb) (what == "keepalive" ? nb->keepalive : nb->hold_time) = n;
     } else if (what == "ebgp-multihop") {
         if (a1.empty()) n = 255;
         else if (!to_int(a1, 1, 255, n)) return PeerResult::bad;
@@ -174,7 +185,7 @@ PeerResult session_statement(BgpPeerSettings &peer, const std::vector<std::strin
 }
 
 bool is_family_keyword(std::string_view w) noexcept {
-    for (std::string_view k : {"activate", "route-map", "prefix-list", "distribute-list", "filter-list", "soft-reconfiguration",
+    for (std::string_view k : {"activate", "route-map", "route-policy", "prefix-list", "distribute-list", "filter-list", "soft-reconfiguration",
                                "next-hop-self", "next-hop-unchanged", "route-reflector-client", "send-community", "as-override",
                                "allowas-in", "weight", "maximum-prefix", "default-originate"})
         if (w == k) return true;

@@ -18,6 +18,7 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "dci_vendor.h"
+#include "import/rtr_msfc.h"
 #include "intf_layer2.h"
 #include "intf_plan.h"
 #include "junos_policy_build.h"
@@ -257,11 +258,39 @@ void routing_module_mark(RtrT_Device *device) noexcept {
     Rtr_Description_Physical_Interface_Append(desc, rec);
 }
 
+/* The configured routing-module redundancy ("redundancy" / "mode sso|rpr|rpr-plus",
+ * "high-availability") of a router-switch or a routing module's own file: the description's
+ * redundancy record, enabled, with the mode. Other devices have no routing modules to hold it:
+ * the statement is reported. */
+static void redundancy_apply(RtrT_Device *device, const DeviceConfig &config, const char *file_name) {
+    if (device == nullptr || (config.redundancy_mode < 0 && !config.high_availability)) return;
+    RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
+    if (desc == nullptr) return;
+    if (device->device_type != RTRC_DEVICE_ROUTER_SWITCH && !routing_module_config(config)) {
+        if (config.redundancy_mode < 0) return;
+        IssueList issues;
+        rtrcfg::text::add_issue(issues.add_to(), "redundancy mode", "not read: the device has no routing modules",
+                                config.redundancy_line);
+        issues.post(file_name);
+        return;
+    }
+    RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(desc);
+    if (info == nullptr) return;
+    info->redundancy_status = 1;
+    if (config.high_availability) info->high_availability = 1;
+    if (config.redundancy_mode > 0) info->msfc_mode = config.redundancy_mode;
+}
+
 void release_device(RtrT_Device *device) noexcept {
     if (device == nullptr) return;
     RtrT_Router_Desc *desc = Rtr_Device_Router_Get(device);
     layer2_release(desc);
     switch_model_release(device);
+    /* The description's destroy leaves the routing-module redundancy record alone. */
+    if (desc != nullptr) {
+        Rtr_DMSFC_Redundancy_Info_Destroy(desc->redundancy_ptr);
+        desc->redundancy_ptr = nullptr;
+    }
     Rtr_Description_Destroy(desc);
     Rtr_Device_Destroy(device, 1);
 }
@@ -370,6 +399,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
         mgmt_apply(device, config, file_name);
         switch_management_apply(device, whole_config);
         catos_apply(device, whole_config);
+        redundancy_apply(device, whole_config, file_name);
         return device;
     } catch (...) {
         release_device(device);

@@ -215,6 +215,14 @@ void instance_settings(RtrT_MPLS_Instance *m, const MplsConfig &mpls, bool junos
         m->cspf_params = Rtr_MPLS_CSPF_Parameters_Create();
         m->cspf_params->optimization_metric = mpls.cspf_metric;
     }
+    if (mpls.dste_mode != -1 || mpls.dste_model != -1 || !mpls.te_classes.empty()) {
+        /* DiffServ-TE; without te-class lines the default matrix holds */
+        if (!m->dste_params) m->dste_params = Rtr_MPLS_DSTE_Param_Create();
+        if (mpls.dste_mode != -1) m->dste_params->mode = mpls.dste_mode;
+        if (mpls.dste_model != -1) m->dste_params->bandwidth_model = mpls.dste_model;
+        for (const rtrcfg::MplsTeClass &c : mpls.te_classes)
+            append(&m->dste_params->te_classes, Rtr_MPLS_TE_Class_Create(c.te_class, c.class_type, c.priority));
+    }
     if (mpls.auto_bw) {
         m->te_auto_bw = Rtr_MPLS_TE_Auto_BW_Create();
         if (junos) Rtr_MPLS_TE_Auto_BW_Juniper_Defaults_Set(m->te_auto_bw);
@@ -291,20 +299,40 @@ void ldp_settings(RtrT_MPLS_LDP_Instance *ldp, const rtrcfg::MplsLdp &s) {
     }
 }
 
+/* Authentication parameters as configured: enabled, with the key chain, lifetime and window
+ * size a statement gave; the vendor's values for the rest. */
+template <typename Source>
+RtrT_RSVP_Auth_Params *rsvp_auth(const Source &r, int32_t vendor_os) {
+    RtrT_RSVP_Auth_Params *auth = Rtr_RSVP_Auth_Params_Create(vendor_os);
+    auth->status = 1;
+    auth->key_chain = copy_or_null(r.key_chain);
+    if (r.auth_lifetime != -1) auth->life_time = r.auth_lifetime;
+    if (r.auth_window != -1) auth->window_size = r.auth_window;
+    return auth;
+}
+
 void rsvp_settings(RtrT_Router_Desc *desc, const rtrcfg::MplsRsvp &r, int32_t vendor_os) {
     RtrT_RSVP_Instance *rsvp = Rtr_RSVP_instance_get(desc);
     if (r.keep_multiplier != -1) rsvp->lifetime_multiplier = r.keep_multiplier;
     if (r.refresh >= 0.0) rsvp->refresh_interval = r.refresh;
     if (r.preemption != -1) rsvp->preemption = r.preemption;
-    if (r.graceful_restart != -1 || r.restart_time != -1) {
+    if (r.graceful_restart != -1 || r.restart_time != -1 || r.hello_refresh_interval != -1 || r.hello_refresh_misses != -1 ||
+        r.hello_interface_based != -1) {
         if (!rsvp->graceful_restart) rsvp->graceful_restart = Rtr_RSVP_Graceful_Restart_Params_Create(vendor_os);
-        if (r.graceful_restart != -1) rsvp->graceful_restart->status = r.graceful_restart;
-        if (r.restart_time != -1) rsvp->graceful_restart->restart_time = r.restart_time;
+        RtrT_RSVP_Graceful_Restart_Params *gr = rsvp->graceful_restart;
+        if (r.graceful_restart != -1) gr->status = r.graceful_restart;
+        if (r.restart_time != -1) gr->restart_time = r.restart_time;
+        if (r.hello_refresh_interval != -1) gr->refresh_interval = r.hello_refresh_interval;
+        if (r.hello_refresh_misses != -1) gr->refresh_misses = r.hello_refresh_misses;
+        if (r.hello_interface_based != -1) gr->interface_based = r.hello_interface_based;
     }
-    if (r.authentication && !rsvp->auth_params) {
-        rsvp->auth_params = Rtr_RSVP_Auth_Params_Create(vendor_os);
-        rsvp->auth_params->status = 1;
-        rsvp->auth_params->key_chain = copy_or_null(r.key_chain);
+    if (r.authentication && !rsvp->auth_params) rsvp->auth_params = rsvp_auth(r, vendor_os);
+    for (const rtrcfg::MplsRsvpNeighbor &n : r.neighbors) {
+        RtrT_RSVP_Neighbor *rec = Rtr_RSVP_Neighbor_Create();
+        if (rec == nullptr) return;
+        rec->address = prg_string_copy(n.address.c_str());
+        if (n.authentication) rec->auth_params = rsvp_auth(n, vendor_os);
+        append(&rsvp->neighbors, rec);
     }
 }
 

@@ -189,6 +189,29 @@ void security_set(RtrT_Interface *intf, const std::string &set) {
     intf->security_ptr->crypto_map_set_str = prg_string_copy(set.c_str());
 }
 
+/* The manual keys of one direction and protocol; the algorithms are those of the entry's first
+ * transform set that has them. */
+void manual_directions(RtrT_IPSec_Manual_Map_Properties *props, const rtrcfg::CryptoMap &m, const rtrcfg::IpsecConfig &cfg) {
+    if (props == nullptr) return;
+    for (const rtrcfg::SessionKey &k : m.session_keys) {
+        RtrT_IPSec_Manual_Map_Direction_Properties *d = Rtr_IPSec_Manual_Map_Direction_Properties_Create();
+        if (d == nullptr) return;
+        d->direction = k.direction;
+        d->protocol = k.protocol;
+        d->spi = k.spi;
+        d->auth_key = copy(k.auth_key);
+        d->encr_key = copy(k.encr_key);
+        for (const std::string &name : m.transform_sets)
+            for (const rtrcfg::TransformSet &ts : cfg.transform_sets)
+                if (ts.name == name) {
+                    if (d->auth_algo == 0 && !k.auth_key.empty()) d->auth_algo = ts.auth;
+                    if (d->encr_algo == 0 && k.protocol == 2) d->encr_algo = ts.encr;
+                }
+        if (props->directions == nullptr) props->directions = prg_list_create();
+        prg_list_insert(props->directions, d, PRGC_LISTPOS_TAIL);
+    }
+}
+
 RtrT_IPSec_Map *map_of(const rtrcfg::CryptoMap &m, const std::vector<std::string> &extra_peers) {
     RtrT_IPSec_Map *map = Rtr_IPSec_Map_Create();
     map->type = m.manual ? 0 : 1;
@@ -306,6 +329,7 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
         for (const auto &[profile, destination] : protected_tunnels)
             if (profile == m.set && !destination.empty()) extra_peers.push_back(destination);
         RtrT_IPSec_Map *map = map_of(m, extra_peers);
+        manual_directions(map->manual_props, m, cfg);
         if (m.dynamic) {
             prg_list_insert(set_named(root->dyn_map_sets, m.set, Rtr_IPSec_Dynamic_Map_Set_Create)->maps, map, PRGC_LISTPOS_TAIL);
         } else {

@@ -85,6 +85,7 @@ struct PreparseFacts {
     std::string domain_name;
     std::vector<Intf> interfaces; /* those with a record of their own, in configuration order */
     std::vector<rtrcfg::Vlan> vlans;
+    int32_t redundancy_mode = -1; /* the configuration's routing-module mode, -1 none */
 };
 PreparseFacts preparse_facts(const rtrcfg::DeviceConfig &config, const char *file_name);
 RtrT_Preparser_State *build_preparse_state(const PreparseFacts &facts, const char *file_name) noexcept;

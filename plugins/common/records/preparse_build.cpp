@@ -91,6 +91,7 @@ PreparseFacts preparse_facts(const DeviceConfig &config, const char *file_name) 
         if (plan.folded_unit[i] >= 0) merge_add(out, config.interfaces[plan.folded_unit[i]]);
     }
     facts.vlans = config.vlans;
+    facts.redundancy_mode = config.redundancy_mode;
     return facts;
 }
 
@@ -106,6 +107,8 @@ RtrT_Preparser_State *build_preparse_state(const PreparseFacts &facts, const cha
         if (!facts.domain_name.empty()) Rtr_Preparser_State_Domain_Name_Set(state, facts.domain_name.c_str());
         interfaces_add(state, facts);
         vlans_add(state, facts);
+        /* A configured mode is kept through the pairing of routing modules. */
+        if (facts.redundancy_mode > 0) state->msfc_mode = facts.redundancy_mode;
         return state;
     } catch (...) {
         Rtr_Preparser_State_Destroy(state);

@@ -627,20 +627,38 @@ private:
 
     /* ---- EIGRP ---- */
 
+    /* The AS an EIGRP family names: "address-family ... autonomous-system N" or an
+     * "autonomous-system N" line inside it; 0 when none does. */
+    static int32_t eigrp_family_as(const RoutingProcess &proc) {
+        int32_t as = 0;
+        for (const Setting &s : proc.settings) {
+            if (iequal(s.key, "autonomous-system") && to_int(word(split(s.args), 0), 1, 65535, as)) return as;
+            const Words w = split(s.args);
+            for (std::size_t i = 0; i + 1 < w.size(); ++i)
+                if (iequal(w[i], "autonomous-system") && to_int(w[i + 1], 1, 65535, as)) return as;
+        }
+        return 0;
+    }
+
+    /* An EIGRP process and its address families: the global process ("router eigrp AS", or the
+     * global family of a named process) is the first instance; each "address-family ipv4 vrf V"
+     * is an instance of its own in the same process record, with its own AS, settings and
+     * networks. A VRF family whose process has no global instance opens the record itself. */
     void eigrp_process(const RoutingProcess &proc) {
         int32_t as = 0;
-        if (!to_int(proc.id, 1, 65535, as)) {
-            /* Named mode: the AS comes with the address family. */
-            for (const Setting &s : proc.settings) {
-                const Words w = split(s.args);
-                for (std::size_t i = 0; i + 1 < w.size(); ++i)
-                    if (iequal(w[i], "autonomous-system") && to_int(w[i + 1], 1, 65535, as)) break;
-                if (as != 0) break;
-            }
-        }
+        const bool numbered = to_int(proc.id, 1, 65535, as);
+        const int32_t family_as = eigrp_family_as(proc);
+        if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
         if (as == 0) return;
-        RtrT_EIGRP_Process *process = Rtr_EIGRP_Process_Create();
-        process->process_id = as;
+        RtrT_EIGRP_Process *process = nullptr;
+        for (const EigrpRecord &known : eigrp_records_)
+            if (known.id == proc.id) process = known.process;
+        const bool new_process = process == nullptr;
+        if (new_process) {
+            process = Rtr_EIGRP_Process_Create();
+            process->process_id = as;
+            eigrp_records_.push_back(EigrpRecord{proc.id, process});
+        }
         RtrT_EIGRP_Instance *instance = Rtr_EIGRP_Instance_Create();
         prg_list_insert(process->instances, instance, PRGC_LISTPOS_TAIL);
         instance->as_number = as;
@@ -677,7 +695,7 @@ private:
             const bool passive = proc.passive_default ? !no_passive_in(proc, port.intf->name) : passive_in(proc, port.intf->name);
             if (passive) name_list_add(instance->passive_interfaces, port.intf->name.c_str());
         }
-        prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
+        if (new_process) prg_list_insert(desc_->eigrp_process_lptr, process, PRGC_LISTPOS_TAIL);
     }
 
     static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
@@ -1665,6 +1683,20 @@ private:
 
     /* ---- interface statements ---- */
 
+    /* A unit's IPv4 services: "family inet no-redirects", "family inet targeted-broadcast
+     * [forward-only|forward-and-send-to-re]" (directed broadcasts forwarded), "family inet filter
+     * input|output F" (the interface's packet filters). */
+    static void junos_inet_service(const Port &port, const Words &w) {
+        if (word(w, 0) != "inet") return;
+        const std::string_view what = word(w, 1);
+        if (what == "no-redirects") port.rec->redirects = 0;
+        else if (what == "targeted-broadcast") port.rec->directed_broadcast = 1;
+        else if (what == "filter" && (word(w, 2) == "input" || word(w, 2) == "output") && !word(w, 3).empty()) {
+            const Words access{word(w, 3), word(w, 2) == "input" ? std::string_view("in") : std::string_view("out")};
+            ios_access_group(port, access);
+        }
+    }
+
     /* "ip access-group NAME in|out". */
     static void ios_access_group(const Port &port, const Words &w) {
         const std::string_view name = word(w, 0);
@@ -1681,8 +1713,10 @@ private:
     void interface_statements(const Port &port, bool membership) {
         if (junos_) {
             if (!membership)
-                for (const Setting &s : port.intf->settings)
+                for (const Setting &s : port.intf->settings) {
                     if (s.key == "vrrp-group") junos_vrrp_statement(port, split(s.args));
+                    else if (s.key == "family") junos_inet_service(port, split(s.args));
+                }
             return;
         }
         Words &w = intf_words_;
@@ -1774,6 +1808,12 @@ private:
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
     RouteMapRefs maps_;
     std::vector<Port> ports_;
+    /* The EIGRP process records made so far, by the process's name or number. */
+    struct EigrpRecord {
+        std::string id;
+        RtrT_EIGRP_Process *process;
+    };
+    std::vector<EigrpRecord> eigrp_records_;
     static constexpr std::size_t kScannedPorts = 32;
     std::string folded_names_;       /* the ports' names folded, one after the other */
     std::vector<NameEntry> by_name_; /* the ports in folded name order, made when needed */
