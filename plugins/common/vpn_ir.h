@@ -40,6 +40,7 @@ struct VpnInstance {
     std::vector<std::string> import_policies; /* import maps / vrf-import policies */
     std::vector<std::string> export_policies;
     int32_t type = 0;        /* 0 VRF, 1 VPLS, 2 L2VPN; -1 another instance type (not written) */
+    bool auto_rd = false;    /* JunOS vrf, vpls or l2vpn: numbered from route-distinguisher-id when it has no RD */
     int32_t max_routes = -1; /* "maximum routes N {warn-only | THRESHOLD}" */
     int32_t max_routes_threshold = 0;
     bool max_routes_warn_only = false;

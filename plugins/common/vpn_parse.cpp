@@ -649,6 +649,7 @@ const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_vi
                         : t == "vpls"                                                              ? 1
                         : t == "l2vpn"                                                             ? 2
                                                                                                    : -1;
+        instance.auto_rd = t == "vrf" || t == "vpls" || t == "l2vpn";
         return nullptr;
     }
     if (what == "route-distinguisher") {

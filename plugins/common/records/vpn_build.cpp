@@ -325,10 +325,20 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
     if (!desc) return;
     try {
         instances_apply(desc, config.vpn);
-        /* Instances without a distinguisher of their own are numbered from the device's id. */
+        /* Instances of the kinds that carry a distinguisher (vrf, vpls, l2vpn) and have none of
+         * their own are numbered from the device's id; a virtual router or forwarding instance
+         * stays a VRF without route distinguisher. */
         if (!config.vpn.rd_base.empty() && !desc->rd_base) {
             desc->rd_base = prg_string_copy(config.vpn.rd_base.c_str());
-            rtr_BGP_VPN_RD_Set(desc);
+            int32_t counter = 0;
+            int32_t pos = 0;
+            for (const rtrcfg::VpnInstance &vi : config.vpn.instances) {
+                if (vi.type < 0 || ldp_signalled(vi)) continue; /* as instances_apply made them */
+                auto *rec = static_cast<RtrT_BGP_VPN_Instance *>(prg_list_access(desc->bgp_vpn_lptr, pos++));
+                if (!rec || rec->route_distinguisher || !vi.auto_rd) continue;
+                const std::string rd = config.vpn.rd_base + ':' + std::to_string(++counter);
+                Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, rd.c_str());
+            }
         }
         const int32_t vendor_os = config.junos()   ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
                                   : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
