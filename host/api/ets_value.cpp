@@ -459,8 +459,8 @@ bool same_table(const Table &a, const Table &b) {
 }
 } // namespace
 
-void Value::share_common_table() {
-    if (tag_ != kTable || u_.table->refs_ != 1) return;
+void Value::share_table_slow() {
+    if (u_.table->refs_ != 1) return;
     const Table &t = u_.table->t;
     const size_t n = t.size();
     if (n > kCommonTableRows) return;

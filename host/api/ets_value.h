@@ -120,7 +120,9 @@ public:
     // Offers a table this value holds alone for sharing with an equal one seen before (same
     // definition, symbol and row blocks, as rows equal in content share their blocks once offered
     // to Row::share_common): many tables of a model are a few default or common rows.
-    void share_common_table();
+    void share_common_table() {
+        if (tag_ == kTable) share_table_slow();
+    }
 
 private:
     friend struct Row;
@@ -135,6 +137,7 @@ private:
         tag_ = kUnset;
     }
     void release_shared() noexcept;
+    void share_table_slow();
     void assign_from(const Value &o) noexcept;
     // Takes o's value (not its column position) and leaves o unset.
     void steal(Value &o) noexcept {

@@ -31,6 +31,11 @@ void text_list(PrgT_List **list, const std::vector<std::string> &names) {
 bool ldp_signalled(const rtrcfg::VpnInstance &vi) { return vi.type == 1 && (vi.vpls_id != -1 || !vi.vpls_neighbors.empty()); }
 
 void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
+    /* Instances of the kinds that carry a distinguisher (vrf, vpls, l2vpn) and have none of their
+     * own are numbered from the device's id; a virtual router or forwarding instance stays a VRF
+     * without route distinguisher. */
+    const bool number_rds = !vpn.rd_base.empty() && !desc->rd_base;
+    int32_t rd_counter = 0;
     for (const rtrcfg::VpnInstance &vi : vpn.instances) {
         if (vi.type < 0) continue; /* layer-2 switching and EVPN instances are no VRF */
         if (ldp_signalled(vi)) continue; /* an LDP VPLS is a customer profile, not a BGP VPN */
@@ -40,7 +45,12 @@ void instances_apply(RtrT_Router_Desc *desc, const rtrcfg::VpnConfig &vpn) {
         prg_list_insert(desc->bgp_vpn_lptr, rec, PRGC_LISTPOS_TAIL);
         Rtr_BGP_VPN_Instance_Name_Set(rec, vi.name.c_str());
         rec->type = vi.type;
-        if (!vi.rd.empty()) Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, vi.rd.c_str());
+        if (!vi.rd.empty()) {
+            Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, vi.rd.c_str());
+        } else if (number_rds && vi.auto_rd) {
+            const std::string rd = vpn.rd_base + ':' + std::to_string(++rd_counter);
+            Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, rd.c_str());
+        }
         rec->vpn_id = copy(vi.vpn_id);
         for (const rtrcfg::VpnRouteTarget &t : vi.targets) {
             RtrT_BGP_VPN_Route_Target *rt = Rtr_BGP_VPN_Route_Target_Create();
@@ -325,20 +335,8 @@ void vpn_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexc
     if (!desc) return;
     try {
         instances_apply(desc, config.vpn);
-        /* Instances of the kinds that carry a distinguisher (vrf, vpls, l2vpn) and have none of
-         * their own are numbered from the device's id; a virtual router or forwarding instance
-         * stays a VRF without route distinguisher. */
         if (!config.vpn.rd_base.empty() && !desc->rd_base) {
             desc->rd_base = prg_string_copy(config.vpn.rd_base.c_str());
-            int32_t counter = 0;
-            int32_t pos = 0;
-            for (const rtrcfg::VpnInstance &vi : config.vpn.instances) {
-                if (vi.type < 0 || ldp_signalled(vi)) continue; /* as instances_apply made them */
-                auto *rec = static_cast<RtrT_BGP_VPN_Instance *>(prg_list_access(desc->bgp_vpn_lptr, pos++));
-                if (!rec || rec->route_distinguisher || !vi.auto_rd) continue;
-                const std::string rd = config.vpn.rd_base + ':' + std::to_string(++counter);
-                Rtr_BGP_VPN_Instance_Route_Distinguisher_Set(rec, rd.c_str());
-            }
         }
         const int32_t vendor_os = config.junos()   ? RTRC_DEFAULT_VALUES_JUNIPER_JUNOS
                                   : config.ios_xr ? RTRC_DEFAULT_VALUES_CISCO_IOS_XR
