@@ -1,7 +1,7 @@
 // The Juniper plugin: its initialisation function fills the plugin record with the entry points.
 // Directory table, pre-parse and parse run the bodies the stand-in plugins share
-// (common/records/plugin_records.h).
-#include "common/records/plugin_records.h"
+// (common/entry/plugin_entry.h).
+#include "common/entry/plugin_entry.h"
 #include "import/rtr_plugin.h"
 #include "prg.h"
 

@@ -2,7 +2,7 @@
 // configurations, inline and from the sample networks under ../shared/samples (read in place).
 #include "common/config_ir.h"
 #include "common/records/intf_plan.h"
-#include "common/records/plugin_records.h"
+#include "common/entry/plugin_entry.h"
 #include "common/records/switch_build.h"
 #include "edm_device.h"
 

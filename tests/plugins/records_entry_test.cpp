@@ -3,8 +3,8 @@
 // folders, explicit file lists), files passed over into the summary, duplicates, parse with the
 // file's malformed statements posted once each.
 #include "common/config_ir.h"
-#include "common/records/parse_ahead.h"
-#include "common/records/plugin_records.h"
+#include "common/entry/parse_ahead.h"
+#include "common/entry/plugin_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/config_ir.h"
-#include "common/records/plugin_records.h"
+#include "common/entry/plugin_entry.h"
 #include "common/records/show_listing.h"
 #include "core/rtr_address.h"
 #include "core/rtr_default_values.h"

@@ -14,6 +14,11 @@
 
 namespace rtrrec {
 
+/* `text` cut to `max` characters, "..." marking a cut. */
+inline std::string text_cut(const std::string &text, std::size_t max) {
+    return text.size() <= max ? text : text.substr(0, max) + "...";
+}
+
 /* A copy of `s` the record owns. */
 inline char *dup(std::string_view s) {
     std::string copy(s);

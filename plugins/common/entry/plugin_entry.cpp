@@ -3,7 +3,7 @@
  * into a device record. Files are read whole (up to rtrcfg::kMaxConfigBytes) and parsed by the
  * table-driven parsers of plugins/common; anything that is no configuration is passed over and
  * counted as skipped in the run's summary. */
-#include "plugin_records.h"
+#include "plugin_entry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "cdp_build.h"
+#include "common/records/cdp_build.h"
 #include "common/config_text.h"
+#include "common/records/record_text.h"
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
@@ -28,11 +29,11 @@
 #include "import/rtr_preparse.h"
 #include "import/rtr_state_filters.h"
 #include "import/rtr_summary.h"
-#include "intf_layer2.h"
+#include "common/records/intf_layer2.h"
 #include "network/rtr_cdp.h"
 #include "parse_ahead.h"
-#include "pix_build.h"
-#include "show_listing.h"
+#include "common/records/pix_build.h"
+#include "common/records/show_listing.h"
 
 namespace rtrrec {
 
@@ -411,8 +412,6 @@ void parse_ahead_retire(PluginVendor vendor, std::unique_ptr<ParseRead> read) {
     if (slot != nullptr) slot->retired.put(std::move(read));
 }
 
-std::string text_cut(const std::string &text, std::size_t max) { return text.size() <= max ? text : text.substr(0, max) + "..."; }
-
 /* How a file is parsed: as a device of its own, or as the routing module of a switch (no
  * module marker then: the module is the switch's router half). */
 enum class ParseAs { device, module };
@@ -435,39 +434,7 @@ void dual_modules_prepare(PrgT_String_Hash_Table *table) {
     prg_list_destroy(states, 0);
 }
 
-void message_post(const std::string &l1, const std::string &l2, const std::string &l3) {
-    Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
-}
-
 } // namespace
-
-int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept {
-    try {
-        const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
-        int32_t posted = 0;
-        for (const rtrcfg::Issue &issue : config.issues) {
-            message_post("Device Configuration Import : Skipped a malformed statement in file (" + file + ")",
-                         "line " + std::to_string(issue.line) + ": " + text_cut(issue.statement, 200) + ": " +
-                             text_cut(issue.reason, 200),
-                         issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
-            ++posted;
-        }
-        if (config.issues_dropped > 0) {
-            message_post("Device Configuration Import : Skipped " + std::to_string(config.issues_dropped) +
-                             " more malformed statements in file (" + file + ")",
-                         "", "");
-            ++posted;
-        }
-        if (config.truncated) {
-            message_post("Device Configuration Import : The file (" + file + ")",
-                         "ends inside an open block; its last statements may be incomplete.", "");
-            ++posted;
-        }
-        return posted;
-    } catch (...) {
-        return 0;
-    }
-}
 
 void plugin_dir_table(RtrT_Router_Plugin *plugin, PrgT_List *dir_table) noexcept {
     if (plugin == nullptr) return;

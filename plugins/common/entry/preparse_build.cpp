@@ -1,13 +1,13 @@
 /* Builds the pre-parse state of one configuration file: what the import run needs to know of a
  * device before parsing it (file, host name, domain name, VLANs, interfaces with addresses and
  * speeds), through the module's exported Rtr_Preparser_* functions. */
-#include "plugin_records.h"
+#include "plugin_entry.h"
 
 #include <vector>
 
 #include "core/rtr_description.h"
 #include "import/rtr_preparse.h"
-#include "intf_plan.h"
+#include "common/records/intf_plan.h"
 #include "prg.h"
 #include "prg_ip.h"
 

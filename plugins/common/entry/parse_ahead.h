@@ -4,8 +4,8 @@
  * with the caller. At most `window` results (done or in progress) wait ahead of the caller, so
  * memory stays bounded however long the list is. Jobs must not touch shared state: they read
  * their own file and build their own result. */
-#ifndef PELLARIN_PLUGINS_COMMON_RECORDS_PARSE_AHEAD_H
-#define PELLARIN_PLUGINS_COMMON_RECORDS_PARSE_AHEAD_H
+#ifndef PELLARIN_PLUGINS_COMMON_ENTRY_PARSE_AHEAD_H
+#define PELLARIN_PLUGINS_COMMON_ENTRY_PARSE_AHEAD_H
 
 #include <condition_variable>
 #include <cstddef>

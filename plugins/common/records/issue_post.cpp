@@ -1,0 +1,45 @@
+/* Posting what a file's parser and record builders could not read to the message window. */
+#include "plugin_records.h"
+
+#include <string>
+
+#include "ets_msg.h"
+#include "record_text.h"
+
+namespace rtrrec {
+
+using rtrcfg::DeviceConfig;
+
+void message_post(const std::string &l1, const std::string &l2, const std::string &l3) {
+    Ets_Msg_Info_Logged(0, l1.c_str(), l2.empty() ? nullptr : l2.c_str(), l3.empty() ? nullptr : l3.c_str());
+}
+
+int32_t post_parse_issues(const DeviceConfig &config, const char *file_name) noexcept {
+    try {
+        const std::string file = text_cut(file_name != nullptr ? file_name : "", 900);
+        int32_t posted = 0;
+        for (const rtrcfg::Issue &issue : config.issues) {
+            message_post("Device Configuration Import : Skipped a malformed statement in file (" + file + ")",
+                         "line " + std::to_string(issue.line) + ": " + text_cut(issue.statement, 200) + ": " +
+                             text_cut(issue.reason, 200),
+                         issue.count > 1 ? "The statement occurs " + std::to_string(issue.count) + " times." : "");
+            ++posted;
+        }
+        if (config.issues_dropped > 0) {
+            message_post("Device Configuration Import : Skipped " + std::to_string(config.issues_dropped) +
+                             " more malformed statements in file (" + file + ")",
+                         "", "");
+            ++posted;
+        }
+        if (config.truncated) {
+            message_post("Device Configuration Import : The file (" + file + ")",
+                         "ends inside an open block; its last statements may be incomplete.", "");
+            ++posted;
+        }
+        return posted;
+    } catch (...) {
+        return 0;
+    }
+}
+
+} // namespace rtrrec
