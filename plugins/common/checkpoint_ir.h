@@ -1,6 +1,6 @@
 /* The Check Point part of a parsed configuration (config_ir.h): what a management server's
  * exported object database and rule bases say about one gateway. The texts are the nested
- * parenthesised form ("(:name (value) : (child ...))"); checkpoint_parser.cpp reads them.
+ * parenthesised form ("(:name (value) : (child ...))"); device_checkpoint.cpp reads them.
  *
  * Objects are kept by name as the files give them; rules keep the names they reference, and the
  * record builder resolves them (an address for a host or network, a group name otherwise). Flags

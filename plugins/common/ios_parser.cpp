@@ -5,7 +5,7 @@
  * is adding a row and a handler. Statements no row knows are skipped together with the lines
  * indented under them; banners and macros, whose text is free, are skipped up to their end. */
 #include "config_text.h"
-#include "ios_nat_ipsec.h"
+#include "nat_ipsec_ios.h"
 
 #include <algorithm>
 #include <deque>
@@ -1394,7 +1394,7 @@ const char *vlan_name(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* ---- NAT and crypto statements (ios_nat_ipsec.cpp) -------------------------------------------- */
+/* ---- NAT and crypto statements (nat_ipsec_ios.cpp) -------------------------------------------- */
 
 std::span<const std::string_view> args_of(const Stmt &st) {
     return std::span<const std::string_view>(st.words).subspan(std::min(st.first_arg, st.words.size()));
@@ -1425,7 +1425,7 @@ const char *intf_ip_nat(IosParser &p, const Stmt &st) {
 
 /* ---- tables ------------------------------------------------------------------------------------ */
 
-/* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: ios_legacy.cpp) ---------------------------- */
+/* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: legacy_ios.cpp) ---------------------------- */
 
 const char *top_legacy(IosParser &p, const Stmt &st) {
     LegacyBlock block = LegacyBlock::none;

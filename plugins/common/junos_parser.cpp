@@ -6,7 +6,7 @@
  * Statements inside "routing-instances X" are handled by the same tables with the instance as
  * VRF. Inactive and deactivated statements are left out; unknown ones are skipped. */
 #include "config_text.h"
-#include "junos_nat_ipsec.h"
+#include "nat_ipsec_junos.h"
 
 #include <algorithm>
 #include <span>

@@ -1,10 +1,10 @@
-/* The readers of multicast statements for both parsers: IOS-style global and interface
- * statements ("ip multicast-routing", "ip mroute", "ip pim ...", "ip msdp ...", "ip igmp ...",
- * "ip dvmrp ...", "ip cgmp") and JunOS statement paths under "protocols pim | igmp | msdp |
- * dvmrp" and "routing-options multicast". Keywords may be abbreviated as far as IOS accepts
- * (each keyword names its shortest unambiguous prefix); a statement whose arguments cannot be
- * read returns the reason, and nothing of it is kept. */
+/* The readers of IOS-style multicast statements: global and interface statements ("ip
+ * multicast-routing", "ip mroute", "ip pim ...", "ip msdp ...", "ip igmp ...", "ip dvmrp ...", "ip
+ * cgmp"). Keywords may be abbreviated as far as IOS accepts (each keyword names its shortest
+ * unambiguous prefix); a statement whose arguments cannot be read returns the reason, and nothing
+ * of it is kept. */
 #include "config_text.h"
+#include "multicast_read.h"
 
 #include <cctype>
 
@@ -26,38 +26,7 @@ const McInterface *McConfig::find_interface(std::string_view name) const {
 
 namespace {
 
-using Words = std::span<const std::string_view>;
-
-/* True when `word` is `keyword` or an abbreviation of it at least `min` letters long. */
-bool kw(std::string_view word, std::string_view keyword, std::size_t min = 0) {
-    if (min == 0) min = keyword.size();
-    return word.size() >= min && word.size() <= keyword.size() && text::istarts_with(keyword, word);
-}
-
-bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool real_arg(std::string_view s, double &out) {
-    int32_t v = 0;
-    if (!int_arg(s, 0, 2147483647, v)) return false;
-    out = v;
-    return true;
-}
-
-bool addr(std::string_view s, uint32_t &out) { return parse_ipv4(s, out); }
-
-std::string str(std::string_view s) { return std::string(text::unquote(s)); }
-
-/* A group prefix as written: "239.1.0.0/16"; also "239.1.1.1" (a host group). */
-bool group_prefix(std::string_view s) {
-    Address a;
-    uint32_t v = 0;
-    return text::parse_prefix(s, a) || parse_ipv4(s, v);
-}
+using namespace mcread;
 
 /* ---- IOS global ---------------------------------------------------------------------------- */
 
@@ -227,16 +196,6 @@ const char *ios_pim(McConfig &mc, Words w) {
     return nullptr;
 }
 
-/* The MSDP peer named at w[i]; error when it is missing. */
-McMsdpPeer *msdp_peer(McConfig &mc, Words w, std::size_t i) {
-    if (i >= w.size() || w[i].empty()) return nullptr;
-    for (McMsdpPeer &p : mc.msdp_peers)
-        if (p.name == w[i]) return &p;
-    mc.msdp_peers.emplace_back();
-    mc.msdp_peers.back().name.assign(w[i]);
-    return &mc.msdp_peers.back();
-}
-
 const char *ios_msdp(McConfig &mc, Words w) {
     if (w.size() < 3) return "missing keyword";
     mc.msdp = true;
@@ -336,16 +295,6 @@ const char *igmp_group(Words w, std::size_t i, McIgmpGroup &g) {
         g.sources.push_back(s);
     }
     return nullptr;
-}
-
-/* Adds a group (merging the sources of a repeated group) to `groups`. */
-void igmp_group_add(std::vector<McIgmpGroup> &groups, McIgmpGroup g) {
-    for (McIgmpGroup &e : groups)
-        if (e.group == g.group) {
-            for (uint32_t s : g.sources) e.sources.push_back(s);
-            return;
-        }
-    groups.push_back(std::move(g));
 }
 
 const char *ios_intf_pim(McInterface &m, Words w) {
@@ -486,243 +435,6 @@ const char *ios_intf_dvmrp(McInterface &m, Words w) {
     return nullptr;
 }
 
-/* ---- JunOS ------------------------------------------------------------------------------------ */
-
-/* Index of `word` in the path from `from`, or the path's size. */
-std::size_t find(Words p, std::string_view word, std::size_t from = 0) {
-    for (std::size_t i = from; i < p.size(); ++i)
-        if (p[i] == word) return i;
-    return p.size();
-}
-
-std::string_view at(Words p, std::size_t i) { return i < p.size() ? p[i] : std::string_view{}; }
-
-/* "group-ranges P" anywhere after `from` adds P to the groups. */
-void junos_ranges(Words p, std::size_t from, McGroups &groups) {
-    std::size_t g = find(p, "group-ranges", from);
-    for (std::size_t i = g + 1; i < p.size(); ++i)
-        if (group_prefix(p[i])) groups.ranges.emplace_back(p[i]);
-}
-
-const char *junos_pim_interface(McConfig &mc, Words p) {
-    /* protocols pim interface X ... */
-    if (p.size() < 4) return "missing interface";
-    McInterface &m = mc.interface(p[3]);
-    m.pim = true;
-    std::string_view what = at(p, 4);
-    if (what == "mode") {
-        std::string_view mode = at(p, 5);
-        if (mode == "sparse" || mode == "bidirectional-sparse") m.pim_mode = 1;
-        else if (mode == "dense") m.pim_mode = 2;
-        else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") m.pim_mode = 3;
-        else return "bad mode";
-    } else if (what == "priority") {
-        if (!int_arg(at(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
-    } else if (what == "hello-interval") {
-        if (!int_arg(at(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
-        m.pim_hello_ms *= 1000;
-    } else if (what == "version") {
-        if (!int_arg(at(p, 5), 1, 2, m.pim_version)) return "bad version";
-    } else if (what == "neighbor-policy") {
-        m.pim_neighbor_filter.assign(at(p, 5));
-    } else if (what == "disable") {
-        m.pim_mode = 0;
-    }
-    return nullptr;
-}
-
-const char *junos_pim_rp(McConfig &mc, Words p) {
-    /* protocols pim rp ... */
-    std::string_view what = at(p, 3);
-    if (what == "static") {
-        if (at(p, 4) != "address") return nullptr;
-        uint32_t a = 0;
-        if (!addr(at(p, 5), a)) return "bad RP address";
-        McStaticRp *rp = nullptr;
-        for (McStaticRp &e : mc.static_rps)
-            if (e.address == a) rp = &e;
-        if (!rp) {
-            mc.static_rps.emplace_back();
-            rp = &mc.static_rps.back();
-            rp->address = a;
-        }
-        if (at(p, 6) == "version" && !int_arg(at(p, 7), 1, 2, rp->version)) return "bad version";
-        if (at(p, 6) == "override") rp->override_rp = true;
-        junos_ranges(p, 6, rp->groups);
-    } else if (what == "local") {
-        mc.local_rp = true;
-        std::size_t i = find(p, "address", 4);
-        if (i < p.size() && !addr(at(p, i + 1), mc.local_rp_address)) return "bad local RP address";
-        if (at(p, 4) == "priority" && !int_arg(at(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
-        if (at(p, 4) == "hold-time" && !int_arg(at(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
-        junos_ranges(p, 4, mc.local_rp_groups);
-    } else if (what == "bootstrap" || what == "bootstrap-priority") {
-        mc.bsr = true;
-        std::size_t i = find(p, "priority", 3);
-        if (what == "bootstrap-priority") i = 3;
-        if (i < p.size() && !int_arg(at(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
-        std::size_t imp = find(p, "import", 4), exp = find(p, "export", 4);
-        if (imp < p.size())
-            for (std::size_t k = imp + 1; k < p.size(); ++k) mc.bsr_import.emplace_back(p[k]);
-        if (exp < p.size())
-            for (std::size_t k = exp + 1; k < p.size(); ++k) mc.bsr_export.emplace_back(p[k]);
-    } else if (what == "bootstrap-import" || what == "bootstrap-export") {
-        mc.bsr = true;
-        for (std::size_t k = 4; k < p.size(); ++k)
-            (what == "bootstrap-import" ? mc.bsr_import : mc.bsr_export).emplace_back(p[k]);
-    } else if (what == "auto-rp") {
-        std::string_view mode = at(p, 4);
-        if (mode == "discovery") mc.autorp_discovery = true;
-        else if (mode == "announce") mc.autorp_discovery = mc.autorp_announce = true;
-        else if (mode == "mapping") mc.autorp_discovery = mc.mapping_agent = true;
-        else return "bad auto-rp mode";
-    }
-    return nullptr;
-}
-
-const char *junos_pim(McConfig &mc, Words p) {
-    mc.pim = true;
-    std::string_view what = at(p, 2);
-    if (what == "interface") return junos_pim_interface(mc, p);
-    if (what == "rp") return junos_pim_rp(mc, p);
-    if (what == "disable") mc.pim_disabled = true;
-    else if (what == "import")
-        for (std::size_t k = 3; k < p.size(); ++k) mc.pim_import.emplace_back(p[k]);
-    else if (what == "dense-groups")
-        for (std::size_t k = 3; k < p.size(); ++k) mc.dense_groups.emplace_back(p[k]);
-    else if (what == "spt-threshold" && at(p, 3) == "infinity")
-        for (std::size_t k = 4; k < p.size(); ++k) mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
-    else if (what == "join-prune-timeout" && !int_arg(at(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
-    return nullptr;
-}
-
-const char *junos_igmp(McConfig &mc, Words p) {
-    mc.igmp = true;
-    std::string_view what = at(p, 2);
-    if (what == "query-interval") return int_arg(at(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
-    if (what == "robust-count") return int_arg(at(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
-    if (what == "query-response-interval")
-        return int_arg(at(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
-    if (what == "query-last-member-interval")
-        return int_arg(at(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
-    if (what != "interface") return nullptr;
-    if (p.size() < 4) return "missing interface";
-    McInterface &m = mc.interface(p[3]);
-    m.igmp = true;
-    std::string_view item = at(p, 4);
-    if (item == "version") {
-        if (!int_arg(at(p, 5), 1, 3, m.igmp_version)) return "bad version";
-    } else if (item == "static" && at(p, 5) == "group") {
-        McIgmpGroup g;
-        if (!addr(at(p, 6), g.group)) return "bad group address";
-        if (at(p, 7) == "source") {
-            uint32_t s = 0;
-            if (!addr(at(p, 8), s)) return "bad source address";
-            g.sources.push_back(s);
-        }
-        igmp_group_add(m.static_groups, std::move(g));
-    } else if (item == "disable") {
-        m.igmp_disabled = true;
-    } else if (item == "group-policy") {
-        m.igmp_access_group.assign(at(p, 5));
-    } else if (item == "explicit-tracking") {
-        m.igmp_explicit_tracking = true;
-    }
-    return nullptr;
-}
-
-const char *junos_msdp(McConfig &mc, Words p) {
-    mc.msdp = true;
-    std::size_t base = 2;
-    std::string group;
-    if (at(p, 2) == "group") {
-        group.assign(at(p, 3));
-        base = 4;
-    }
-    std::string_view what = at(p, base);
-    if (what == "disable" && group.empty()) {
-        mc.msdp_disabled = true;
-    } else if (what == "local-address" && group.empty()) {
-        mc.msdp_local_address.assign(at(p, base + 1));
-    } else if (what == "active-source-limit" && group.empty()) {
-        for (std::size_t i = base + 1; i + 1 < p.size(); i += 2) {
-            double v = 0.0;
-            if (!real_arg(p[i + 1], v)) return "bad limit";
-            if (p[i] == "maximum") mc.msdp_sa_limit = v;
-            else if (p[i] == "threshold") mc.msdp_sa_threshold = v;
-        }
-    } else if ((what == "import" || what == "export") && group.empty()) {
-        for (std::size_t k = base + 1; k < p.size(); ++k) (what == "import" ? mc.msdp_import : mc.msdp_export).emplace_back(p[k]);
-    } else if (what == "peer") {
-        McMsdpPeer *peer = msdp_peer(mc, p, base + 1);
-        if (!peer) return "missing peer";
-        if (!group.empty()) peer->peer_group = group;
-        std::string_view item = at(p, base + 2);
-        if (item == "local-address") peer->local.assign(at(p, base + 3));
-        else if (item == "import" || item == "export")
-            for (std::size_t k = base + 3; k < p.size(); ++k)
-                (item == "import" ? peer->import_policies : peer->export_policies).emplace_back(p[k]);
-        else if (item == "disable") peer->shutdown = true;
-        else if (item == "active-source-limit" && at(p, base + 3) == "maximum" && !real_arg(at(p, base + 4), peer->sa_limit))
-            return "bad limit";
-    } else if (what == "mode" && at(p, base + 1) == "mesh-group" && !group.empty()) {
-        mc.msdp_mesh_groups.push_back(std::move(group));
-    }
-    return nullptr;
-}
-
-const char *junos_dvmrp(McConfig &mc, Words p) {
-    mc.dvmrp = true;
-    std::string_view what = at(p, 2);
-    if (what == "disable") {
-        mc.dvmrp_disabled = true;
-    } else if (what == "import" || what == "export") {
-        for (std::size_t k = 3; k < p.size(); ++k) (what == "import" ? mc.dvmrp_import : mc.dvmrp_export).emplace_back(p[k]);
-    } else if (what == "interface") {
-        if (p.size() < 4) return "missing interface";
-        McInterface &m = mc.interface(p[3]);
-        m.dvmrp = true;
-        std::string_view item = at(p, 4);
-        if (item == "metric" && !int_arg(at(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
-        if (item == "hold-time" && !int_arg(at(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
-        if (item == "mode") m.dvmrp_mode = at(p, 5) == "unicast-routing" ? 1 : 0;
-        if (item == "disable") m.dvmrp_disabled = true;
-    }
-    return nullptr;
-}
-
-const char *junos_routing_options(McConfig &mc, Words p) {
-    /* routing-options multicast ... */
-    std::string_view what = at(p, 2);
-    if (what == "ssm-groups") {
-        for (std::size_t k = 3; k < p.size(); ++k) {
-            if (!group_prefix(p[k])) return "bad group range";
-            mc.ssm.ranges.emplace_back(p[k]);
-        }
-        mc.ssm_set = mc.pim = true;
-    } else if (what == "scope-policy") {
-        mc.scope_policy.assign(at(p, 3));
-    } else if (what == "scope") {
-        /* scope NAME prefix P | interface I */
-        McScope *scope = nullptr;
-        for (McScope &e : mc.scopes)
-            if (e.name == at(p, 3)) scope = &e;
-        if (!scope) {
-            mc.scopes.emplace_back();
-            scope = &mc.scopes.back();
-            scope->name.assign(at(p, 3));
-        }
-        std::string_view item = at(p, 4);
-        for (std::size_t k = 5; k < p.size(); ++k) {
-            if (item == "prefix" && !group_prefix(p[k])) return "bad scope prefix";
-            if (item == "prefix") scope->ranges.emplace_back(p[k]);
-            else if (item == "interface") scope->interfaces.emplace_back(p[k]);
-        }
-    }
-    mc.routing = true;
-    return nullptr;
-}
-
 } // namespace
 
 const char *mc_ios_global(McConfig &mc, Words w) {
@@ -764,16 +476,6 @@ const char *mc_ios_interface(McConfig &mc, std::string_view interface, Words w) 
     }
     if (err == nullptr) mc.interface(interface) = std::move(m);
     return err;
-}
-
-const char *mc_junos(McConfig &mc, Words p) {
-    if (p.size() < 2) return nullptr;
-    if (p[0] == "routing-options") return p[1] == "multicast" ? junos_routing_options(mc, p) : nullptr;
-    if (p[1] == "pim") return junos_pim(mc, p);
-    if (p[1] == "igmp") return junos_igmp(mc, p);
-    if (p[1] == "msdp") return junos_msdp(mc, p);
-    if (p[1] == "dvmrp") return junos_dvmrp(mc, p);
-    return nullptr;
 }
 
 } // namespace rtrcfg

@@ -3,8 +3,8 @@
  * them open, and the statements inside those blocks. Each reader returns nullptr when it took
  * the statement (unknown forms are taken and ignored) or the reason it is malformed; no reason
  * ever quotes a key. Internal to plugin_parsers. */
-#ifndef PELLARIN_PLUGINS_COMMON_IOS_NAT_IPSEC_H
-#define PELLARIN_PLUGINS_COMMON_IOS_NAT_IPSEC_H
+#ifndef PELLARIN_PLUGINS_COMMON_NAT_IPSEC_IOS_H
+#define PELLARIN_PLUGINS_COMMON_NAT_IPSEC_IOS_H
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 /* Reading the IOS NAT and crypto statements into the NAT/IPsec part of a parsed configuration.
  * Statement forms are read broadly: optional words in any of their places, key types ("0", "6")
  * before keys, abbreviations that IOS itself writes out in saved configurations. */
-#include "ios_nat_ipsec.h"
+#include "nat_ipsec_ios.h"
 
 #include "config_text.h"
 

@@ -1,7 +1,7 @@
-/* Reading the JunOS security statements of NAT, IKE, IPsec and zones (see junos_nat_ipsec.h).
+/* Reading the JunOS security statements of NAT, IKE, IPsec and zones (see nat_ipsec_junos.h).
  * Records are found by name and made on first mention, since a block header, its statements
  * and "set" lines name the same record again and again. */
-#include "junos_nat_ipsec.h"
+#include "nat_ipsec_junos.h"
 
 #include "config_text.h"
 

@@ -5,8 +5,8 @@
  * headers arrive too and only name their record. Returns nullptr when taken (unknown forms are
  * taken and ignored) or the reason it is malformed; no reason quotes a key. Internal to
  * plugin_parsers. */
-#ifndef PELLARIN_PLUGINS_COMMON_JUNOS_NAT_IPSEC_H
-#define PELLARIN_PLUGINS_COMMON_JUNOS_NAT_IPSEC_H
+#ifndef PELLARIN_PLUGINS_COMMON_NAT_IPSEC_JUNOS_H
+#define PELLARIN_PLUGINS_COMMON_NAT_IPSEC_JUNOS_H
 
 #include <span>
 #include <string_view>

@@ -1,0 +1,383 @@
+// Readers of the JunOS MPLS, traffic-engineering, LDP and RSVP statement paths into the MPLS IR.
+// Statements beyond what the records hold are taken and left.
+#include <algorithm>
+#include <cstdio>
+
+#include "config_ir.h"
+#include "config_text.h"
+#include "mpls_ir.h"
+#include "mpls_read.h"
+
+namespace rtrcfg {
+namespace {
+
+using namespace mplsread;
+using text::iequals;
+
+/* JunOS "protocols mpls label-switched-path NAME ..." from NAME on. */
+const char *junos_lsp(MplsConfig &mpls, MplsWords w) {
+    if (word(w, 0).empty()) return "label-switched-path without a name";
+    MplsLsp &lsp = named(mpls.lsps, word(w, 0));
+    lsp.te_tunnel = true;
+    const std::string_view what = word(w, 1);
+    if (iequals(what, "to") || iequals(what, "from")) {
+        if (!is_address(word(w, 2))) return "bad LSP end address";
+        (iequals(what, "to") ? lsp.to : lsp.from) = std::string(word(w, 2));
+    } else if (iequals(what, "bandwidth")) {
+        /* "bandwidth 10m" or "bandwidth ct0 10m" */
+        std::string_view value = word(w, 2).starts_with("ct") ? word(w, 3) : word(w, 2);
+        double bps = 0;
+        if (!parse_bandwidth(value, bps)) return "bad LSP bandwidth";
+        lsp.bandwidth = bps;
+    } else if (iequals(what, "priority")) {
+        if (!small_int(word(w, 2), 0, 7, lsp.setup_priority) || !small_int(word(w, 3), 0, 7, lsp.hold_priority))
+            return "bad LSP priority";
+    } else if (iequals(what, "primary") || iequals(what, "secondary")) {
+        if (word(w, 2).empty()) return "LSP path without a name";
+        auto it = std::find_if(lsp.paths.begin(), lsp.paths.end(), [&](const MplsLspPath &p) { return p.name == word(w, 2); });
+        if (it == lsp.paths.end()) {
+            MplsLspPath path;
+            path.name = std::string(word(w, 2));
+            path.priority = iequals(what, "primary") ? 1 : 2 + static_cast<int32_t>(lsp.paths.size());
+            lsp.paths.push_back(std::move(path));
+            it = lsp.paths.end() - 1;
+        }
+        if (iequals(word(w, 3), "standby")) it->standby = true;
+    } else if (iequals(what, "install")) {
+        /* "install PREFIX/LEN [active]" */
+        Address prefix;
+        if (!text::parse_prefix(word(w, 2), prefix)) return "bad install prefix";
+        add_unique(lsp.install, word(w, 2));
+    } else if (iequals(what, "metric")) {
+        if (!small_int(word(w, 2), 1, 16777215, lsp.metric)) return "bad LSP metric";
+    } else if (iequals(what, "ldp-tunneling")) {
+        lsp.ldp_tunneling = true;
+    } else if (iequals(what, "adaptive")) {
+        lsp.adaptive = true;
+    } else if (iequals(what, "no-cspf")) {
+        lsp.no_cspf = true;
+    } else if (iequals(what, "hop-limit")) {
+        if (!small_int(word(w, 2), 2, 255, lsp.hop_limit)) return "bad LSP hop limit";
+    } else if (iequals(what, "retry-timer")) {
+        int32_t seconds = 0;
+        if (!small_int(word(w, 2), 1, 600, seconds)) return "bad LSP retry timer";
+        lsp.retry_timer = seconds;
+    } else if (iequals(what, "retry-limit")) {
+        if (!small_int(word(w, 2), 0, 10000, lsp.retry_limit)) return "bad LSP retry limit";
+    } else if (iequals(what, "preference")) {
+        if (!small_int(word(w, 2), 1, 255, lsp.preference)) return "bad LSP preference";
+    } else if (iequals(what, "link-protection") || iequals(what, "node-link-protection")) {
+        lsp.protection = iequals(what, "link-protection") ? 0 : 1;
+    } else if (iequals(what, "admin-group") && w.size() > 2) {
+        /* "admin-group include-any|include-all|exclude [ a b ]" or one name; the bare
+         * "admin-group {" opens a block whose lines come as statements of their own. */
+        std::vector<std::string> *list = iequals(word(w, 2), "include-any")   ? &lsp.include_any
+                                         : iequals(word(w, 2), "include-all") ? &lsp.include_all
+                                         : iequals(word(w, 2), "exclude")     ? &lsp.exclude
+                                                                              : nullptr;
+        if (!list) return "admin-group is neither include-any, include-all nor exclude";
+        for (std::size_t i = 3; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]") add_unique(*list, word(w, i));
+    } else if (iequals(what, "revert-timer")) {
+        if (!small_int(word(w, 2), 0, 65535, lsp.revert_timer)) return "bad LSP revert timer";
+    } else if (iequals(what, "policing")) {
+        /* "policing filter F", "policing no-auto-policing" */
+        if (iequals(word(w, 2), "filter")) {
+            if (word(w, 3).empty()) return "policing filter not given";
+            lsp.policing_filter = std::string(word(w, 3));
+        } else if (iequals(word(w, 2), "no-auto-policing")) {
+            lsp.no_auto_policing = true;
+        }
+    } else if (iequals(what, "auto-bandwidth")) {
+        /* "auto-bandwidth { adjust-interval N; adjust-threshold P; minimum-bandwidth B; maximum-bandwidth B;
+         * monitor-bandwidth; }" */
+        lsp.auto_bw = true;
+        const std::string_view key = word(w, 2);
+        double bps = 0;
+        int32_t v = 0;
+        if (iequals(key, "adjust-interval")) {
+            if (!small_int(word(w, 3), 1, 2147483647, lsp.auto_bw_interval)) return "bad auto-bandwidth adjust interval";
+        } else if (iequals(key, "adjust-threshold")) {
+            if (!small_int(word(w, 3), 0, 50, v)) return "bad auto-bandwidth adjust threshold";
+            lsp.auto_bw_threshold = v;
+        } else if (iequals(key, "minimum-bandwidth") || iequals(key, "maximum-bandwidth")) {
+            if (!parse_bandwidth(word(w, 3), bps)) return "bad auto-bandwidth limit";
+            (iequals(key, "minimum-bandwidth") ? lsp.auto_bw_min : lsp.auto_bw_max) = bps;
+        } else if (iequals(key, "monitor-bandwidth")) {
+            lsp.auto_bw_monitor = true;
+        }
+    } else if (iequals(what, "fast-reroute")) {
+        /* "fast-reroute { hop-limit N; bandwidth B; include-any [..]; include-all [..]; exclude [..]; }" */
+        lsp.fast_reroute = true;
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "hop-limit")) {
+            if (!small_int(word(w, 3), 0, 255, lsp.detour_hop_limit)) return "bad fast-reroute hop limit";
+        } else if (iequals(key, "bandwidth")) {
+            if (!parse_bandwidth(word(w, 3), lsp.detour_bandwidth)) return "bad fast-reroute bandwidth";
+        } else if (iequals(key, "include-any") || iequals(key, "include-all") || iequals(key, "exclude")) {
+            std::vector<std::string> &list = iequals(key, "include-any")   ? lsp.detour_include_any
+                                             : iequals(key, "include-all") ? lsp.detour_include_all
+                                                                           : lsp.detour_exclude;
+            for (std::size_t i = 3; i < w.size(); ++i)
+                if (word(w, i) != "[" && word(w, i) != "]") add_unique(list, word(w, i));
+        }
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols mpls interface X ..." from X on. */
+const char *junos_mpls_interface(MplsConfig &mpls, MplsWords w) {
+    const std::string_view name = word(w, 0);
+    if (name.empty()) return "interface not given";
+    if (iequals(name, "all")) return nullptr;
+    if (iequals(word(w, 1), "disable")) return nullptr;
+    add_unique(mpls.mpls_interfaces, name);
+    const std::string_view key = word(w, 1);
+    if (iequals(key, "admin-group") || iequals(key, "srlg")) {
+        /* "admin-group [ a b ]" / "srlg [ s1 s2 ]"; a bare header opens a block of its own */
+        MplsTeInterface &te = named(mpls.te_interfaces, name);
+        for (std::size_t i = 2; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]")
+                add_unique(iequals(key, "srlg") ? te.srlg_names : te.admin_groups, word(w, i));
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols ldp ..." from the word after "ldp". */
+const char *junos_ldp(MplsConfig &mpls, MplsWords w) {
+    MplsLdp &ldp = mpls.ldp_settings;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "interface")) {
+        const std::string_view name = word(w, 1);
+        if (name.empty()) return "interface not given";
+        if (iequals(name, "all")) return nullptr;
+        add_unique(mpls.ldp_interfaces, name);
+        const std::string_view key = word(w, 2);
+        if (iequals(key, "hello-interval")) {
+            if (!seconds(word(w, 3), 1, 65535, named(mpls.ldp_interface_settings, name).hello_interval))
+                return "bad LDP hello interval";
+        } else if (iequals(key, "hold-time")) {
+            if (!seconds(word(w, 3), 1, 65535, named(mpls.ldp_interface_settings, name).hello_hold_time))
+                return "bad LDP hold time";
+        } else if (iequals(key, "transport-address")) {
+            named(mpls.ldp_interface_settings, name).transport_address = std::string(word(w, 3));
+        }
+        return nullptr;
+    }
+    if (iequals(what, "keepalive-interval")) {
+        if (!seconds(word(w, 1), 1, 65535, ldp.keepalive)) return "bad LDP keepalive interval";
+    } else if (iequals(what, "keepalive-timeout")) {
+        if (!seconds(word(w, 1), 1, 65535, ldp.hold_time)) return "bad LDP keepalive timeout";
+    } else if (iequals(what, "targeted-hello")) {
+        /* "targeted-hello { hello-interval N; hold-time N; }" */
+        ldp.targeted = true;
+        if (iequals(word(w, 1), "hello-interval") && !seconds(word(w, 2), 1, 65535, ldp.targeted_interval))
+            return "bad targeted hello interval";
+        if (iequals(word(w, 1), "hold-time") && !seconds(word(w, 2), 1, 65535, ldp.targeted_hold_time))
+            return "bad targeted hello hold time";
+    } else if (iequals(what, "import") || iequals(what, "export")) {
+        std::vector<std::string> &list = iequals(what, "import") ? ldp.import_policies : ldp.export_policies;
+        bool any = false;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (word(w, i) != "[" && word(w, i) != "]") {
+                add_unique(list, word(w, i));
+                any = true;
+            }
+        if (!any) return "LDP policy not given";
+    } else if (iequals(what, "graceful-restart")) {
+        /* "graceful-restart [disable | reconnect-time N | recovery-time N]" */
+        const std::string_view key = word(w, 1);
+        if (iequals(key, "disable")) ldp.graceful_restart = 0;
+        else if (ldp.graceful_restart == -1) ldp.graceful_restart = 1;
+        if (iequals(key, "reconnect-time") && !small_int(word(w, 2), 30, 300, ldp.reconnect_timeout))
+            return "bad LDP reconnect time";
+        if (iequals(key, "recovery-time") && !small_int(word(w, 2), 120, 1800, ldp.forwarding_holdtime))
+            return "bad LDP recovery time";
+    } else if (iequals(what, "session")) {
+        /* "session A authentication-key K": the neighbour and its (encrypted) key */
+        const std::string_view addr = word(w, 1);
+        if (!is_address(addr)) return "bad LDP session address";
+        MplsLdpNeighbor &n = ldp_neighbor(ldp, addr);
+        if (iequals(word(w, 2), "authentication-key")) {
+            if (word(w, 3).empty()) return "LDP session key not given";
+            n.password = std::string(word(w, 3));
+            n.password_type = word(w, 3).starts_with("$9$") ? 1 : 0;
+        }
+    } else if (iequals(what, "session-protection")) {
+        ldp.session_protection = 1;
+        if (iequals(word(w, 1), "timeout") && !small_int(word(w, 2), 1, 65535, ldp.protection_duration))
+            return "bad session protection timeout";
+    } else if (iequals(what, "igp-synchronization")) {
+        if (iequals(word(w, 1), "holddown-interval") && !small_int(word(w, 2), 10, 300, ldp.igp_sync_delay))
+            return "bad IGP synchronisation hold-down";
+    } else if (iequals(what, "explicit-null")) {
+        MplsLdpLabelRule r;
+        r.kind = 0;
+        ldp.labels.push_back(std::move(r));
+    }
+    return nullptr;
+}
+
+/* JunOS "protocols rsvp ..." from the word after "rsvp". */
+const char *junos_rsvp(MplsConfig &mpls, MplsWords w) {
+    MplsRsvp &rsvp = mpls.rsvp;
+    mpls.rsvp_configured = true;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "interface")) {
+        if (word(w, 1).empty()) return "interface not given";
+        if (iequals(word(w, 1), "all")) return nullptr;
+        MplsRsvpInterface &r = named(mpls.rsvp_interfaces, word(w, 1));
+        if (iequals(word(w, 2), "bandwidth")) {
+            double bps = 0;
+            if (!parse_bandwidth(word(w, 3), bps)) return "bad RSVP bandwidth";
+            r.bandwidth = std::string(word(w, 3));
+        } else if (iequals(word(w, 2), "authentication-key")) {
+            /* the key is a secret: only that authentication is on is kept */
+            if (word(w, 3).empty()) return "RSVP authentication key not given";
+            r.authentication = true;
+        }
+        return nullptr;
+    }
+    int32_t v = 0;
+    if (iequals(what, "keep-multiplier")) {
+        if (!small_int(word(w, 1), 1, 255, rsvp.keep_multiplier)) return "bad RSVP keep multiplier";
+    } else if (iequals(what, "refresh-time")) {
+        if (!small_int(word(w, 1), 1, 65535, v)) return "bad RSVP refresh time";
+        rsvp.refresh = v;
+    } else if (iequals(what, "preemption")) {
+        const std::string_view mode = word(w, 1);
+        if (iequals(mode, "normal")) rsvp.preemption = 0;
+        else if (iequals(mode, "aggressive")) rsvp.preemption = 1;
+        else if (iequals(mode, "disabled")) rsvp.preemption = 2;
+        else return "preemption is neither normal, aggressive nor disabled";
+    } else if (iequals(what, "graceful-restart")) {
+        /* "graceful-restart [disable | maximum-helper-restart-time N]" */
+        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
+        else if (rsvp.graceful_restart == -1) rsvp.graceful_restart = 1;
+        if (iequals(word(w, 1), "maximum-helper-restart-time") && !small_int(word(w, 2), 1, 1800, v))
+            return "bad RSVP restart time";
+        if (iequals(word(w, 1), "maximum-helper-restart-time")) rsvp.restart_time = v;
+    } else if (iequals(what, "authentication-key")) {
+        if (word(w, 1).empty()) return "RSVP authentication key not given";
+        rsvp.authentication = true;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char *mpls_junos(MplsConfig &mpls, MplsWords p) {
+    if (p.size() >= 2 && iequals(p[0], "routing-options") && iequals(p[1], "srlg")) {
+        /* "routing-options srlg NAME srlg-value N" */
+        if (word(p, 2).empty()) return nullptr;
+        if (iequals(word(p, 3), "srlg-value")) {
+            int32_t v = 0;
+            if (!small_int(word(p, 4), 0, 2147483647, v)) return "bad SRLG value";
+            mpls.srlg_values.emplace_back(std::string(word(p, 2)), v);
+        }
+        return nullptr;
+    }
+    if (p.size() < 2 || !iequals(p[0], "protocols")) return nullptr;
+    const std::string_view proto = p[1];
+    if (iequals(proto, "mpls")) {
+        mpls.mpls = true;
+        mpls.te = true;
+        const std::string_view what = word(p, 2);
+        if (iequals(what, "label-switched-path")) return junos_lsp(mpls, p.subspan(3));
+        if (iequals(what, "interface")) return junos_mpls_interface(mpls, p.subspan(3));
+        if (iequals(what, "path")) {
+            /* "path NAME", "path NAME A [strict|loose]" */
+            if (word(p, 3).empty()) return "path without a name";
+            MplsPath &path = named(mpls.paths, word(p, 3));
+            if (p.size() > 4) {
+                if (!is_address(word(p, 4))) return "bad path address";
+                MplsHop hop;
+                hop.address = std::string(word(p, 4));
+                hop.type = iequals(word(p, 5), "loose") ? 1 : 0;
+                path.hops.push_back(std::move(hop));
+            }
+            return nullptr;
+        }
+        if (iequals(what, "admin-groups")) {
+            /* "admin-groups { NAME BIT; }" */
+            if (word(p, 3).empty()) return nullptr;
+            int32_t bit = 0;
+            if (!small_int(word(p, 4), 0, 31, bit)) return "bad admin group bit";
+            auto it = std::find_if(mpls.resource_classes.begin(), mpls.resource_classes.end(),
+                                   [&](const MplsResourceClass &c) { return c.name == word(p, 3); });
+            if (it == mpls.resource_classes.end())
+                mpls.resource_classes.push_back(MplsResourceClass{std::string(word(p, 3)), bit});
+            else it->bit = bit;
+            return nullptr;
+        }
+        if (iequals(what, "optimize-timer")) {
+            if (!seconds(word(p, 3), 0, 65535, mpls.reoptimize)) return "bad optimize timer";
+            return nullptr;
+        }
+        if (iequals(what, "revert-timer")) {
+            if (!small_int(word(p, 3), 0, 65535, mpls.revert_timer)) return "bad revert timer";
+            return nullptr;
+        }
+        if (iequals(what, "traffic-engineering")) {
+            /* "traffic-engineering bgp | bgp-igp | bgp-igp-both-ribs | mpls-forwarding" */
+            const std::string_view mode = word(p, 3);
+            if (mode.empty()) return nullptr; /* a block header */
+            mpls.te_mode = iequals(mode, "bgp-igp")             ? 1
+                           : iequals(mode, "bgp-igp-both-ribs") ? 2
+                           : iequals(mode, "mpls-forwarding")   ? 3
+                                                                : 4;
+            return nullptr;
+        }
+        return nullptr;
+    }
+    if (iequals(proto, "ldp")) {
+        mpls.ldp = true;
+        return junos_ldp(mpls, p.subspan(2));
+    }
+    if (iequals(proto, "rsvp")) return junos_rsvp(mpls, p.subspan(2));
+    if (iequals(proto, "ospf") && iequals(word(p, 2), "traffic-engineering")) {
+        MplsFlooding f;
+        f.process = "0";
+        f.area = "0";
+        mpls.flooding.push_back(std::move(f));
+        return nullptr;
+    }
+    if (iequals(proto, "ospf") && iequals(word(p, 2), "area") && iequals(word(p, 4), "label-switched-path")) {
+        /* "protocols ospf area A label-switched-path L metric M" */
+        if (word(p, 5).empty()) return "LSP not given";
+        MplsLspAnnouncement a;
+        a.lsp = std::string(word(p, 5));
+        a.area = std::string(word(p, 3));
+        if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 65535, a.metric)) return "bad LSP metric";
+        for (MplsLspAnnouncement &e : mpls.announcements)
+            if (!e.isis && e.lsp == a.lsp && e.area == a.area) {
+                if (a.metric != -1) e.metric = a.metric;
+                return nullptr;
+            }
+        mpls.announcements.push_back(std::move(a));
+        return nullptr;
+    }
+    if (iequals(proto, "isis") && iequals(word(p, 2), "label-switched-path")) {
+        /* "protocols isis label-switched-path L level N metric M" */
+        if (word(p, 3).empty()) return "LSP not given";
+        MplsLspAnnouncement *a = nullptr;
+        for (MplsLspAnnouncement &e : mpls.announcements)
+            if (e.isis && e.lsp == word(p, 3)) a = &e;
+        if (!a) {
+            mpls.announcements.push_back(MplsLspAnnouncement{});
+            a = &mpls.announcements.back();
+            a->isis = true;
+            a->lsp = std::string(word(p, 3));
+        }
+        int32_t v = 0;
+        if (iequals(word(p, 4), "level")) {
+            if (!small_int(word(p, 5), 1, 2, v)) return "bad IS-IS level";
+            a->level = v - 1;
+            if (iequals(word(p, 6), "metric") && !small_int(word(p, 7), 1, 16777215, a->metric)) return "bad LSP metric";
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,210 @@
+// The small readers the IOS and JunOS MPLS statement readers share: words, bounded numbers,
+// bandwidths and times, named entries, LDP and RSVP neighbours, RSVP hello, authentication and
+// signalling, DS-TE and the nesting of sub-blocks. Internal to mpls_ios.cpp and mpls_junos.cpp.
+#ifndef PELLARIN_PLUGINS_COMMON_MPLS_READ_H
+#define PELLARIN_PLUGINS_COMMON_MPLS_READ_H
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+#include "mpls_ir.h"
+
+namespace rtrcfg::mplsread {
+
+using text::iequals;
+
+inline std::string_view word(MplsWords w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+
+inline bool is_address(std::string_view s) {
+    uint32_t v = 0;
+    return parse_ipv4(s, v);
+}
+
+inline bool small_int(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
+    int64_t v = 0;
+    if (!text::parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+/* JunOS bandwidths: "100m", "2g", "64k", "1500000"; bits per second. */
+inline bool parse_bandwidth(std::string_view s, double &bps) {
+    if (s.empty()) return false;
+    double scale = 1.0;
+    switch (text::ascii_lower(s.back())) {
+    case 'k':
+        scale = 1e3;
+        break;
+    case 'm':
+        scale = 1e6;
+        break;
+    case 'g':
+        scale = 1e9;
+        break;
+    default:
+        break;
+    }
+    if (scale != 1.0) s.remove_suffix(1);
+    int64_t v = 0;
+    if (!text::parse_int(s, 0, 4000000000000LL, v)) return false;
+    bps = static_cast<double>(v) * scale;
+    return true;
+}
+
+inline bool seconds(std::string_view s, int32_t lo, int32_t hi, double &out) {
+    int32_t v = 0;
+    if (!small_int(s, lo, hi, v)) return false;
+    out = v;
+    return true;
+}
+
+template <typename T>
+inline T &named(std::vector<T> &list, std::string_view name) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const T &e) { return e.name == name; });
+    if (it != list.end()) return *it;
+    list.push_back(T{});
+    list.back().name = std::string(name);
+    return list.back();
+}
+
+/* "HH:MM:SS" as seconds; false when the text is not of that form. */
+inline bool hms_seconds(std::string_view text, int32_t &out) {
+    int32_t h = 0, m = 0, sec = 0;
+    const std::string t(text);
+    if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) != 3 || h < 0 || m < 0 || sec < 0 || h > 99999) return false;
+    out = h * 3600 + m * 60 + sec;
+    return true;
+}
+
+inline void add_unique(std::vector<std::string> &list, std::string_view name) {
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.emplace_back(name);
+}
+
+inline MplsLdpNeighbor &ldp_neighbor(MplsLdp &ldp, std::string_view address) {
+    for (MplsLdpNeighbor &n : ldp.neighbors)
+        if (n.address == address) return n;
+    ldp.neighbors.push_back(MplsLdpNeighbor{});
+    ldp.neighbors.back().address = std::string(address);
+    return ldp.neighbors.back();
+}
+
+/* The value after `key` among the words from `from` on; empty when absent. */
+inline std::string_view after(MplsWords w, std::size_t from, std::string_view key) {
+    for (std::size_t i = from; i + 1 < w.size(); ++i)
+        if (iequals(w[i], key)) return w[i + 1];
+    return {};
+}
+
+/* What follows "hello graceful-restart": "refresh interval MS", "refresh misses N",
+ * "interface-based". */
+inline const char *rsvp_hello(MplsRsvp &rsvp, MplsWords w) {
+    if (iequals(word(w, 0), "refresh") && iequals(word(w, 1), "interval")) {
+        if (!small_int(word(w, 2), 1000, 30000, rsvp.hello_refresh_interval)) return "bad RSVP hello interval";
+    } else if (iequals(word(w, 0), "refresh") && (iequals(word(w, 1), "misses") || iequals(word(w, 1), "missed"))) {
+        if (!small_int(word(w, 2), 1, 10, rsvp.hello_refresh_misses)) return "bad RSVP hello misses";
+    } else if (iequals(word(w, 0), "interface-based")) {
+        rsvp.hello_interface_based = 1;
+    }
+    return nullptr;
+}
+
+/* What follows "ds-te": "mode ietf|migration", "bc-model mam|rdm", "te-classes" (the block
+ * opens: its "te-class N class-type C priority P" lines follow); a "te-class ..." line itself. */
+inline const char *ds_te(MplsConfig &mpls, MplsWords w) {
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "mode")) {
+        if (iequals(word(w, 1), "ietf")) mpls.dste_mode = 1;
+        else if (iequals(word(w, 1), "migration") || word(w, 1).empty()) mpls.dste_mode = 0;
+        else return "DS-TE mode is neither ietf nor migration";
+    } else if (iequals(what, "bc-model")) {
+        if (iequals(word(w, 1), "mam")) mpls.dste_model = 1;
+        else if (iequals(word(w, 1), "rdm")) mpls.dste_model = 2;
+        else return "DS-TE bandwidth model is neither mam nor rdm";
+    } else if (iequals(what, "te-class")) {
+        /* "te-class N class-type C priority P" or "te-class N unused" */
+        MplsTeClass tc;
+        if (!small_int(word(w, 1), 0, 7, tc.te_class)) return "bad TE class";
+        if (iequals(word(w, 2), "unused")) return nullptr;
+        if (!iequals(word(w, 2), "class-type") || !small_int(word(w, 3), 0, 3, tc.class_type) ||
+            !iequals(word(w, 4), "priority") || !small_int(word(w, 5), 0, 7, tc.priority))
+            return "TE class needs class-type 0-3 and priority 0-7";
+        for (MplsTeClass &known : mpls.te_classes)
+            if (known.te_class == tc.te_class) {
+                known = tc;
+                return nullptr;
+            }
+        mpls.te_classes.push_back(tc);
+    }
+    return nullptr;
+}
+
+/* Keeps `mpls.block_path` to the sub-blocks around a line at `indent`: those at or deeper than
+ * it are closed. */
+inline void block_enter(MplsConfig &mpls, int32_t indent) {
+    while (!mpls.block_path.empty() && mpls.block_path.back().first >= indent) mpls.block_path.pop_back();
+}
+
+inline std::string_view block_at(const MplsConfig &mpls, std::size_t depth) {
+    return depth < mpls.block_path.size() ? std::string_view(mpls.block_path[depth].second) : std::string_view{};
+}
+
+/* The word after the first of an RSVP authentication block or line: "key-source key-chain K",
+ * "window-size N", "life-time N" (seconds). */
+template <typename Target>
+inline const char *rsvp_auth(Target &t, MplsWords w) {
+    t.authentication = true;
+    const std::string_view what = word(w, 0);
+    if (iequals(what, "key-source") && iequals(word(w, 1), "key-chain")) {
+        if (word(w, 2).empty()) return "RSVP key chain not given";
+        t.key_chain = std::string(word(w, 2));
+    } else if (iequals(what, "window-size")) {
+        if (!small_int(word(w, 1), 1, 64, t.auth_window)) return "bad RSVP window size";
+    } else if (iequals(what, "life-time") || iequals(what, "lifetime")) {
+        if (!small_int(word(w, 1), 30, 86400, t.auth_lifetime)) return "bad RSVP authentication lifetime";
+    }
+    return nullptr;
+}
+
+inline MplsRsvpNeighbor &rsvp_neighbor(MplsRsvp &rsvp, std::string_view address) {
+    for (MplsRsvpNeighbor &n : rsvp.neighbors)
+        if (n.address == address) return n;
+    rsvp.neighbors.push_back(MplsRsvpNeighbor{});
+    rsvp.neighbors.back().address = std::string(address);
+    return rsvp.neighbors.back();
+}
+
+/* "signalling ..." of an IOS-XR rsvp block (the words from the one after "signalling"):
+ * "refresh interval S", "refresh missed N", "graceful-restart [restart-time S]", "hello
+ * graceful-restart refresh interval MS|misses N", "hello graceful-restart interface-based". */
+inline const char *rsvp_signalling(MplsConfig &mpls, MplsWords w) {
+    MplsRsvp &rsvp = mpls.rsvp;
+    mpls.rsvp_configured = true;
+    const std::string_view what = word(w, 0);
+    int32_t v = 0;
+    if (iequals(what, "refresh")) {
+        if (iequals(word(w, 1), "interval")) {
+            if (!small_int(word(w, 2), 10, 180, v)) return "bad RSVP refresh interval";
+            rsvp.refresh = v;
+        } else if (iequals(word(w, 1), "missed") || iequals(word(w, 1), "misses")) {
+            if (!small_int(word(w, 2), 1, 8, v)) return "bad RSVP refresh misses";
+            rsvp.keep_multiplier = v;
+        }
+    } else if (iequals(what, "graceful-restart")) {
+        if (iequals(word(w, 1), "disable")) rsvp.graceful_restart = 0;
+        else rsvp.graceful_restart = 1;
+        if (iequals(word(w, 1), "restart-time") && !small_int(word(w, 2), 60, 3600, rsvp.restart_time))
+            return "bad RSVP restart time";
+    } else if (iequals(what, "hello") && iequals(word(w, 1), "graceful-restart")) {
+        return rsvp_hello(rsvp, w.subspan(2));
+    }
+    return nullptr;
+}
+
+} // namespace rtrcfg::mplsread
+
+#endif

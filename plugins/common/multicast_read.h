@@ -1,0 +1,71 @@
+/* The small readers the IOS and JunOS multicast statement readers share: abbreviated keywords,
+ * bounded numbers, addresses, group prefixes, groups and MSDP peers by name. Internal to multicast_ios.cpp and
+ * multicast_junos.cpp. */
+#ifndef PELLARIN_PLUGINS_COMMON_MULTICAST_READ_H
+#define PELLARIN_PLUGINS_COMMON_MULTICAST_READ_H
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_text.h"
+
+namespace rtrcfg::mcread {
+
+using Words = std::span<const std::string_view>;
+
+/* True when `word` is `keyword` or an abbreviation of it at least `min` letters long. */
+inline bool kw(std::string_view word, std::string_view keyword, std::size_t min = 0) {
+    if (min == 0) min = keyword.size();
+    return word.size() >= min && word.size() <= keyword.size() && text::istarts_with(keyword, word);
+}
+
+inline bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
+    int64_t v = 0;
+    if (!text::parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+inline bool real_arg(std::string_view s, double &out) {
+    int32_t v = 0;
+    if (!int_arg(s, 0, 2147483647, v)) return false;
+    out = v;
+    return true;
+}
+
+inline bool addr(std::string_view s, uint32_t &out) { return parse_ipv4(s, out); }
+
+inline std::string str(std::string_view s) { return std::string(text::unquote(s)); }
+
+/* A group prefix as written: "239.1.0.0/16"; also "239.1.1.1" (a host group). */
+inline bool group_prefix(std::string_view s) {
+    Address a;
+    uint32_t v = 0;
+    return text::parse_prefix(s, a) || parse_ipv4(s, v);
+}
+
+/* Adds a group (merging the sources of a repeated group) to `groups`. */
+inline void igmp_group_add(std::vector<McIgmpGroup> &groups, McIgmpGroup g) {
+    for (McIgmpGroup &e : groups)
+        if (e.group == g.group) {
+            for (uint32_t s : g.sources) e.sources.push_back(s);
+            return;
+        }
+    groups.push_back(std::move(g));
+}
+
+/* The MSDP peer named at w[i]; error when it is missing. */
+inline McMsdpPeer *msdp_peer(McConfig &mc, Words w, std::size_t i) {
+    if (i >= w.size() || w[i].empty()) return nullptr;
+    for (McMsdpPeer &p : mc.msdp_peers)
+        if (p.name == w[i]) return &p;
+    mc.msdp_peers.emplace_back();
+    mc.msdp_peers.back().name.assign(w[i]);
+    return &mc.msdp_peers.back();
+}
+
+} // namespace rtrcfg::mcread
+
+#endif

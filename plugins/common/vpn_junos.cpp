@@ -1,0 +1,166 @@
+/* The JunOS VPN readers: routing instances (VRF, virtual router, VPLS, l2vpn) and the route
+ * distinguisher base of "routing-options". */
+#include "config_text.h"
+#include "vpn_read.h"
+
+#include <algorithm>
+
+namespace rtrcfg {
+
+using text::iequals;
+
+namespace {
+
+using namespace vpnread;
+
+/* A JunOS route target: "target:100:1" without its prefix. */
+std::string_view junos_target(std::string_view t) {
+    if (text::istarts_with(t, "target:")) t.remove_prefix(7);
+    return t;
+}
+
+} // namespace
+
+const char *vpn_junos_main(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
+    auto at = [&](std::size_t i) { return i < path.size() ? path[i] : std::string_view{}; };
+    if (at(0) == "routing-options" && at(1) == "route-distinguisher-id") {
+        uint32_t addr = 0;
+        if (!parse_ipv4(at(2), addr)) return "unreadable route distinguisher id";
+        cfg.vpn.rd_base.assign(at(2));
+        return nullptr;
+    }
+    if (at(0) != "protocols") return nullptr;
+    if (at(1) == "l2circuit") {
+        /* "l2circuit neighbor A interface X virtual-circuit-id N | mtu N | encapsulation-type T | ..." */
+        if (at(2) != "neighbor" || at(3).empty()) return nullptr;
+        uint32_t addr = 0;
+        if (!parse_ipv4(at(3), addr)) return "unreadable l2circuit neighbor";
+        if (at(4) != "interface" || at(5).empty()) return nullptr;
+        VpnL2circuit *c = nullptr;
+        for (VpnL2circuit &e : cfg.vpn.l2circuits)
+            if (e.neighbor == at(3) && e.interface == at(5)) c = &e;
+        if (!c) {
+            cfg.vpn.l2circuits.push_back(VpnL2circuit{});
+            c = &cfg.vpn.l2circuits.back();
+            c->neighbor.assign(at(3));
+            c->interface.assign(at(5));
+            c->line = line;
+        }
+        const std::string_view key = at(6), value = at(7);
+        if (key == "virtual-circuit-id" && !to_int(value, 1, INT32_MAX, c->vc_id)) return "unreadable virtual circuit id";
+        if (key == "mtu" && !to_int(value, 1, 65535, c->mtu)) return "unreadable MTU";
+        if (key == "encapsulation-type") c->encapsulation.assign(value);
+        if (key == "protect-interface") c->protect_interface.assign(value);
+        if (key == "community") c->community.assign(value);
+        return nullptr;
+    }
+    if (at(1) == "connections") {
+        /* "interface-switch N { interface X; interface Y; }", "remote-interface-switch N { interface X;
+         * transmit-lsp A; receive-lsp B; }", "lsp-switch N { transmit-lsp A; receive-lsp B; }" */
+        const std::string_view kind = at(2);
+        const int32_t k = kind == "interface-switch" ? 0 : kind == "remote-interface-switch" ? 1 : kind == "lsp-switch" ? 2 : -1;
+        if (k < 0 || at(3).empty()) return nullptr;
+        VpnConnection *c = nullptr;
+        for (VpnConnection &e : cfg.vpn.connections)
+            if (e.kind == k && e.name == at(3)) c = &e;
+        if (!c) {
+            cfg.vpn.connections.push_back(VpnConnection{});
+            c = &cfg.vpn.connections.back();
+            c->kind = k;
+            c->name.assign(at(3));
+        }
+        const std::string_view key = at(4), value = at(5);
+        if (key.empty()) return nullptr;
+        if (value.empty()) return "missing value";
+        if (key == "interface") add_name(c->interfaces, value);
+        else if (key == "transmit-lsp") c->transmit_lsp.assign(value);
+        else if (key == "receive-lsp") c->receive_lsp.assign(value);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+const char *vpn_junos_instance(DeviceConfig &cfg, std::span<const std::string_view> path, int32_t line) {
+    if (path.size() < 3) return nullptr;
+    const std::string name(path[1]);
+    const std::string_view what = path[2];
+    auto arg = [&](std::size_t i) { return 3 + i < path.size() ? path[3 + i] : std::string_view{}; };
+    /* The values of a statement, list brackets left out. */
+    auto values = [&](std::size_t from) {
+        std::vector<std::string_view> out;
+        for (std::size_t i = 3 + from; i < path.size(); ++i)
+            if (path[i] != "[" && path[i] != "]") out.push_back(path[i]);
+        return out;
+    };
+    /* Every routing instance is one of the device's VRFs, whatever statement names it first:
+     * a virtual router, a forwarding instance or an instance without a type is a VRF without
+     * route distinguisher, with its interfaces, static routes and protocols. */
+    VpnInstance &instance = *cfg.vpn.instance(name, line);
+    if (what == "instance-type") {
+        const std::string_view t = arg(0);
+        if (t.empty()) return "missing instance type";
+        instance.type = t == "vrf" || t == "virtual-router" || t == "forwarding" || t == "no-forwarding" ? 0
+                        : t == "vpls"                                                                    ? 1
+                        : t == "l2vpn"                                                                   ? 2
+                                                                                                         : -1;
+        instance.auto_rd = t == "vrf" || t == "vpls" || t == "l2vpn";
+        return nullptr;
+    }
+    if (what == "route-distinguisher") {
+        if (arg(0).empty()) return "missing route distinguisher";
+        cfg.vpn.instance(name, line)->rd.assign(arg(0));
+        return nullptr;
+    }
+    if (what == "description") {
+        cfg.vpn.instance(name, line)->description.assign(arg(0));
+        return nullptr;
+    }
+    if (what == "vrf-target") {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        /* "vrf-target {" opens a block whose "import"/"export" lines come as statements of their own. */
+        if (path.size() == 3) return nullptr;
+        int32_t action = 3;
+        std::size_t at = 0;
+        if (arg(0) == "import" || arg(0) == "export") {
+            action = arg(0) == "import" ? 1 : 2;
+            at = 1;
+        }
+        if (arg(at).empty()) return "missing route target";
+        add_target(ri, junos_target(arg(at)), action);
+        return nullptr;
+    }
+    if (what == "vrf-import" || what == "vrf-export") {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        const std::vector<std::string_view> names = values(0);
+        if (names.empty()) return "missing policy";
+        for (std::string_view n : names) add_name(what == "vrf-import" ? ri.import_policies : ri.export_policies, n);
+        return nullptr;
+    }
+    if (what == "protocols" && (arg(0) == "vpls" || arg(0) == "l2vpn")) {
+        VpnInstance &ri = *cfg.vpn.instance(name, line);
+        const std::string_view key = arg(1);
+        if (key == "site-range" && !to_int(arg(2), 1, INT32_MAX, ri.site_range)) return "unreadable site range";
+        if (key == "mac-table-size" && !to_int(arg(2), 1, INT32_MAX, ri.mac_table_size)) return "unreadable MAC table size";
+        if (key == "encapsulation-type") ri.encapsulation.assign(arg(2));
+        if (key == "vpls-id" && !to_int(arg(2), 1, INT32_MAX, ri.vpls_id)) return "unreadable VPLS id";
+        if (key == "neighbor") {
+            uint32_t addr = 0;
+            if (!parse_ipv4(arg(2), addr)) return "unreadable VPLS neighbor";
+            add_name(ri.vpls_neighbors, arg(2));
+        }
+        if (key == "site" && !arg(2).empty()) {
+            VpnInstance::Site *site = nullptr;
+            for (VpnInstance::Site &s : ri.sites)
+                if (s.name == arg(2)) site = &s;
+            if (!site) {
+                ri.sites.push_back(VpnInstance::Site{std::string(arg(2)), -1});
+                site = &ri.sites.back();
+            }
+            if (arg(3) == "site-identifier" && !to_int(arg(4), 0, INT32_MAX, site->id)) return "unreadable site identifier";
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace rtrcfg
