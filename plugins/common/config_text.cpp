@@ -70,7 +70,7 @@ void split_words(std::string_view s, std::vector<std::string_view> &words) {
     }
 }
 
-void split_words_quoted(std::string_view s, std::vector<std::string_view> &words) {
+void split_words_keep_quotes(std::string_view s, std::vector<std::string_view> &words) {
     words.clear();
     std::size_t i = 0;
     while (i < s.size()) {
@@ -131,7 +131,7 @@ bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32
     return true;
 }
 
-std::vector<std::string> quoted_words(std::string_view line) {
+std::vector<std::string> words_unquoted(std::string_view line) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < line.size()) {

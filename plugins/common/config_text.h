@@ -1,10 +1,12 @@
-/* Text helpers shared by the configuration parsers: a line reader that never reads past the
- * text, word splitting, ASCII case folding, number and address parsing, the keyword-pattern
- * matcher behind every statement table, and the per-file issue log. Internal to plugin_parsers. */
+/* The text helpers of the configuration parsers and the record builders: a line reader that never
+ * reads past the text, word splitting, ASCII case folding, number and address parsing, the
+ * keyword-pattern matcher behind every statement table, the per-file issue log, and the texts the
+ * record builders copy into records (host-allocated). Internal to the plugins. */
 #ifndef PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
 #define PELLARIN_PLUGINS_COMMON_CONFIG_TEXT_H
 
 #include "config_ir.h"
+#include "prg.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,17 +55,23 @@ std::string_view unquote(std::string_view s);
 
 /* Splits on blanks into `words` (views into `s`). */
 void split_words(std::string_view s, std::vector<std::string_view> &words);
-/* The same, but a word that starts with a double quote runs to its closing quote, blanks and
- * all (the quotes stay in the word: unquote() takes them off). */
-void split_words_quoted(std::string_view s, std::vector<std::string_view> &words);
+/* Two splitters for lines whose words may be double-quoted; they differ on purpose:
+ * - split_words_keep_quotes: views into `s`; a word that starts with a double quote runs to the
+ *   quote that ends a word (one followed by a blank or the end of the line), a backslash escaping
+ *   the next character; the quotes stay in the word (unquote() takes them off). join_quoted()
+ *   writes what it gives back. For statements whose values may hold quotes and escapes (the
+ *   management statements).
+ * - words_unquoted: copies; a quoted word runs to the next double quote whatever follows it and
+ *   loses its quotes (an unclosed quote runs to the end of the line). For the "set" files of
+ *   ScreenOS and the service routers, whose quoted names hold no quotes. */
+void split_words_keep_quotes(std::string_view s, std::vector<std::string_view> &words);
 /* The text from the start of words[k] to the end of `line`, trimmed; empty when k is past the end. */
 std::string_view rest_from(std::string_view line, const std::vector<std::string_view> &words, std::size_t k);
 std::string join(std::span<const std::string_view> words, std::size_t from);
-/* The words of a line as copies; a double-quoted word may hold blanks and loses its quotes (an
- * unclosed quote runs to the end of the line). */
-std::vector<std::string> quoted_words(std::string_view line);
+/* The words of a line as copies (see split_words_keep_quotes above for the difference). */
+std::vector<std::string> words_unquoted(std::string_view line);
 /* join(), with a word that holds blanks (or none at all) in double quotes, so that
- * split_words_quoted() gives the words back. */
+ * split_words_keep_quotes() gives the words back. */
 std::string join_quoted(std::span<const std::string_view> words, std::size_t from);
 
 /* Decimal integer in [min, max]; false on anything else. */
@@ -132,6 +140,20 @@ const Row *find_row(std::span<const Row> rows, std::span<const std::string_view>
     return best;
 }
 
+/* The patterns of one statement table, in table order, for checking the tables: `longest`
+ * when the table is searched with find_row() (the longest match wins, the first of equals),
+ * else the first row that matches takes the statement. */
+struct DispatchTable {
+    std::string_view name;
+    std::vector<std::string_view> patterns;
+    bool longest = true;
+};
+
+/* Every statement table of the IOS parser (one per block kind), and of the JunOS parser (one
+ * per top-level section, and the sections themselves by name). */
+std::vector<DispatchTable> ios_dispatch_tables();
+std::vector<DispatchTable> junos_dispatch_tables();
+
 /* Records a malformed statement once per (statement, reason). */
 void add_issue(DeviceConfig &cfg, std::string_view statement, std::string_view reason, int32_t line);
 
@@ -146,5 +168,51 @@ bool looks_binary(std::string_view text);
 std::string_view strip_bom(std::string_view text);
 
 } // namespace rtrcfg::text
+
+/* What the record builders store: copies from the host's string allocator (the records own
+ * them), replacement of an owned text, appending to a text list, bounded decimal numbers, the
+ * words an issue names, texts cut for the message window. */
+namespace rtrrec {
+
+/* `text` cut to `max` characters, "..." marking a cut. */
+inline std::string text_cut(const std::string &text, std::size_t max) {
+    return text.size() <= max ? text : text.substr(0, max) + "...";
+}
+
+/* A copy of `s` the record owns. */
+inline char *dup(std::string_view s) {
+    std::string copy(s);
+    return prg_string_copy(copy.c_str());
+}
+
+/* Replaces an owned text. */
+inline void set_text(char *&field, std::string_view value) {
+    prg_mem_free(field);
+    field = dup(value);
+}
+
+/* Appends a copy of `value`, creating the list when absent. */
+inline void push_text(PrgT_List *&list, std::string_view value) {
+    if (list == nullptr) list = prg_list_create();
+    if (list != nullptr) prg_list_insert(list, dup(value), PRGC_LISTPOS_TAIL);
+}
+
+/* A decimal number in [lo, hi]; false (out unchanged) on anything else. */
+inline bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi = 2147483647) {
+    int64_t v = 0;
+    if (!rtrcfg::text::parse_int(s, lo, hi, v)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+/* The first `n` words joined by blanks: what an issue names of a statement (never its values,
+ * which may be secrets). */
+inline std::string leading_words(const std::vector<std::string_view> &words, std::size_t n) {
+    std::string key;
+    for (std::size_t i = 0; i < n && i < words.size(); ++i) key.append(i ? " " : "").append(words[i]);
+    return key;
+}
+
+} // namespace rtrrec
 
 #endif

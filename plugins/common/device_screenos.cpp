@@ -21,7 +21,7 @@ using text::iequals;
 
 constexpr std::string_view kDefaultVrouter = "trust-vr";
 
-const auto words_of = text::quoted_words;
+const auto words_of = text::words_unquoted;
 
 bool is(const std::vector<std::string> &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 

@@ -40,7 +40,7 @@ struct Node {
     }
 };
 
-const auto words_of = text::quoted_words;
+const auto words_of = text::words_unquoted;
 
 /* A line that carries no statement: blank, a comment, or an "echo" banner of the saved file. */
 bool ignorable(std::string_view body) {

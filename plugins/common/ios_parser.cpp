@@ -2206,4 +2206,41 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
     return cfg;
 }
 
+std::vector<text::DispatchTable> text::ios_dispatch_tables() {
+    struct Named {
+        std::string_view name;
+        std::span<const Row> rows;
+    };
+    static constexpr Named kTables[] = {
+        {"top", kTopRows},
+        {"interface", kInterfaceRows},
+        {"router", kRouterRows},
+        {"vlan", kVlanRows},
+        {"pvc", kPvcRows},
+        {"acl", kAclRows},
+        {"route-map", kRouteMapRows},
+        {"qos", kQosRows},
+        {"crypto", kCryptoRows},
+        {"ipx-router", kIpxRouterRows},
+        {"ipx-acl", kIpxAclRows},
+        {"voice", kVoiceRows},
+        {"pix", kPixRows},
+        {"mgmt", kMgmtRows},
+        {"map-class", kMapClassRows},
+        {"explicit-path", kExplicitPathRows},
+        {"vpn", kVpnRows},
+        {"mpls-ldp", kMplsLdpRows},
+        {"mpls-te", kMplsTeRows},
+        {"rsvp", kRsvpRows},
+        {"redundancy", kRedundancyRows},
+    };
+    std::vector<text::DispatchTable> out;
+    for (const Named &t : kTables) {
+        text::DispatchTable table{t.name, {}, true};
+        for (const Row &r : t.rows) table.patterns.push_back(r.pattern);
+        out.push_back(std::move(table));
+    }
+    return out;
+}
+
 } // namespace rtrcfg

@@ -1468,4 +1468,18 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
     return cfg;
 }
 
+std::vector<text::DispatchTable> text::junos_dispatch_tables() {
+    /* The sections are picked by their name, the last of equal names. */
+    std::vector<text::DispatchTable> out;
+    text::DispatchTable sections{"sections", {}, true};
+    for (const Section &s : kSections) {
+        sections.patterns.push_back(s.name);
+        text::DispatchTable table{s.name, {}, true};
+        for (const Row &r : s.rows) table.patterns.push_back(r.pattern);
+        out.push_back(std::move(table));
+    }
+    out.push_back(std::move(sections));
+    return out;
+}
+
 } // namespace rtrcfg

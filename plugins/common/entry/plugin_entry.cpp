@@ -17,7 +17,6 @@
 
 #include "common/records/cdp_build.h"
 #include "common/config_text.h"
-#include "common/records/record_text.h"
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"

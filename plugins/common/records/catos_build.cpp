@@ -11,7 +11,7 @@
 #include "mgmt/rtr_snmp.h"
 #include "mgmt/rtr_switch_mgmt.h"
 #include "prg.h"
-#include "record_text.h"
+#include "common/config_text.h"
 
 namespace rtrrec {
 

@@ -13,7 +13,7 @@
 #include "core/rtr_description_lists.h"
 #include "core/rtr_record.h"
 #include "plugin_records.h"
-#include "record_text.h"
+#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_nat.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ets_msg.h"
-#include "record_text.h"
+#include "common/config_text.h"
 
 namespace rtrrec {
 

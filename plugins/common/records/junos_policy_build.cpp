@@ -14,7 +14,6 @@
 #include "core/rtr_description_lists.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 #include "routemap_build.h"
 #include "routing/rtr_policy.h"
 #include "security/rtr_firewall_filter.h"

@@ -26,7 +26,6 @@
 #include "mgmt/rtr_uac.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 
 namespace rtrrec {
 
@@ -154,7 +153,7 @@ void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
-        rtrcfg::text::split_words_quoted(line.text, s.w);
+        rtrcfg::text::split_words_keep_quotes(line.text, s.w);
         if (s.w.empty()) continue;
         if (!line.interface.empty()) {
             interface_ppp(line.interface, s);
@@ -1202,7 +1201,7 @@ void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines) {
     for (const VoiceLine &line : lines) {
         Words s;
         s.src = &line;
-        rtrcfg::text::split_words_quoted(line.text, s.w);
+        rtrcfg::text::split_words_keep_quotes(line.text, s.w);
         if (s.size() < 2) continue;
         if (s.is(0, "snmp")) junos_snmp(s);
         else junos(s);

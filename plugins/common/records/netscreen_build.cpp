@@ -17,7 +17,7 @@
 #include "core/rtr_record.h"
 #include "policy_build.h"
 #include "protocol_build.h"
-#include "record_text.h"
+#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing_build.h"
 #include "security/rtr_nat.h"

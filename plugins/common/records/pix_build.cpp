@@ -14,7 +14,7 @@
 #include "core/rtr_interface.h"
 #include "intf_layer2.h"
 #include "plugin_records.h"
-#include "record_text.h"
+#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"

@@ -11,7 +11,6 @@
 #include "core/rtr_description_lists.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_policy.h"

@@ -13,7 +13,6 @@
 #include "core/rtr_interface_tunnel.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 #include "routing/rtr_nhrp.h"
 
 namespace rtrrec {

@@ -13,7 +13,6 @@
 #include "core/rtr_description.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 #include "voip/rtr_voip_cac.h"
 #include "voip/rtr_voip_config.h"
 #include "voip/rtr_voip_gk.h"

@@ -1,0 +1,88 @@
+// The statement tables of the parsers hold no dead row: no pattern is listed twice in a table, and
+// no pattern is taken by an earlier one that matches every statement it matches. A table searched
+// for the longest match loses a row to an earlier row of as many words that matches the same
+// statements or more ("*" takes any word); a first-match table also loses a row to an earlier,
+// shorter prefix of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/config_text.h"
+
+namespace {
+
+namespace text = rtrcfg::text;
+
+std::vector<std::string_view> words_of(std::string_view pattern) {
+    std::vector<std::string_view> w;
+    text::split_words(pattern, w);
+    return w;
+}
+
+/* Whether `earlier` takes every statement `later` matches before `later` gets it. */
+bool takes(const std::vector<std::string_view> &earlier, const std::vector<std::string_view> &later, bool longest) {
+    if (earlier.size() > later.size() || (longest && earlier.size() != later.size())) return false;
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        if (earlier[i] != "*" && !text::iequals(earlier[i], later[i])) return false;
+    return true;
+}
+
+/* One line per dead row of the table: the row, and the earlier row that takes its statements. */
+std::vector<std::string> dead_rows(const text::DispatchTable &table) {
+    std::vector<std::string> faults;
+    std::vector<std::vector<std::string_view>> seen;
+    for (std::string_view pattern : table.patterns) {
+        std::vector<std::string_view> w = words_of(pattern);
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            if (!takes(seen[j], w, table.longest)) continue;
+            const bool twice = seen[j].size() == w.size() && takes(w, seen[j], true);
+            faults.push_back(std::string(table.name) + ": \"" + std::string(pattern) + "\" " +
+                             (twice ? "listed twice" : "never matches, taken by \"" + std::string(table.patterns[j]) + "\""));
+            break;
+        }
+        seen.push_back(std::move(w));
+    }
+    return faults;
+}
+
+TEST(DispatchTables, CheckFindsDuplicateAndShadowedRows) {
+    struct Case {
+        text::DispatchTable table;
+        std::size_t dead;
+    };
+    const Case cases[] = {
+        {{"clean", {"ip route", "ip route vrf", "ip * static", "interface"}, true}, 0},
+        {{"twice", {"ip route", "IP Route"}, true}, 1},
+        /* a literal row after a "*" row of as many words */
+        {{"star first", {"ip * static", "ip route static"}, true}, 1},
+        /* the literal row first leaves the "*" row its other statements */
+        {{"star last", {"ip route static", "ip * static"}, true}, 0},
+        /* longest match: a shorter earlier row takes nothing from a longer one */
+        {{"prefix longest", {"ip", "ip route"}, true}, 0},
+        {{"prefix first", {"ip", "ip route"}, false}, 1},
+        {{"prefix first ok", {"ip route", "ip"}, false}, 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(dead_rows(c.table).size(), c.dead) << c.table.name;
+}
+
+TEST(DispatchTables, IosTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = text::ios_dispatch_tables();
+    ASSERT_GT(tables.size(), 10u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = text::junos_dispatch_tables();
+    ASSERT_GT(tables.size(), 5u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+} // namespace
