@@ -25,14 +25,14 @@ typedef struct RtrT_Attrs_IP_H {
     /* "IP Routing Parameters" */
     EtsT_Obj_Handle ip_comp_h;
     EtsT_Obj_Handle ip_row_h;
-    EtsT_Obj_Handle ip_intf_info_h;  /* "Interface Information": rows kept */
-    int32_t intf_row_count;          /* rows of ip_intf_info_h */
-    EtsT_Obj_Handle ip_loopback_h;   /* "Loopback Interfaces": rows kept */
-    EtsT_Obj_Handle ip_tunnel_h;     /* "Tunnel Interfaces": rows kept */
-    EtsT_Obj_Handle ip_vlan_h;       /* "VLAN Interfaces": emptied */
-    EtsT_Obj_Handle ip_aggregate_h;  /* "Aggregate Interfaces": rows kept */
-    EtsT_Obj_Handle ip_bvi_h;        /* "BVI Interfaces": emptied */
-    EtsT_Obj_Handle ip_service_h;    /* "Service Interfaces": emptied */
+    EtsT_Obj_Handle ip_intf_info_h;     /* "Interface Information": rows kept */
+    int32_t intf_row_count;             /* rows of ip_intf_info_h */
+    EtsT_Obj_Handle ip_loopback_h;      /* "Loopback Interfaces": rows kept */
+    EtsT_Obj_Handle ip_tunnel_h;        /* "Tunnel Interfaces": rows kept */
+    EtsT_Obj_Handle ip_vlan_h;          /* "VLAN Interfaces": emptied */
+    EtsT_Obj_Handle ip_aggregate_h;     /* "Aggregate Interfaces": rows kept */
+    EtsT_Obj_Handle ip_bvi_h;           /* "BVI Interfaces": emptied */
+    EtsT_Obj_Handle ip_service_h;       /* "Service Interfaces": emptied */
     EtsT_Obj_Handle ip_static_routes_h; /* "Static Routing Table": rows kept */
 
     /* "OSPF Parameters" */
@@ -105,7 +105,7 @@ typedef struct RtrT_Attrs_IP_H {
     EtsT_Obj_Handle mpls_comp_h;
     EtsT_Obj_Handle mpls_row_h;
     EtsT_Obj_Handle mpls_intf_info_h;
-    EtsT_Obj_Handle mpls_tunnel_h;   /* rows kept */
+    EtsT_Obj_Handle mpls_tunnel_h; /* rows kept */
     EtsT_Obj_Handle mpls_vlan_h;
     EtsT_Obj_Handle mpls_bvi_h;
     EtsT_Obj_Handle mpls_aggregate_h;
@@ -117,7 +117,7 @@ typedef struct RtrT_Attrs_IP_H {
     EtsT_Obj_Handle rsvp_comp_h;
     EtsT_Obj_Handle rsvp_row_h;
     EtsT_Obj_Handle rsvp_intf_info_h;
-    EtsT_Obj_Handle rsvp_tunnel_h;   /* rows kept */
+    EtsT_Obj_Handle rsvp_tunnel_h; /* rows kept */
     EtsT_Obj_Handle rsvp_vlan_h;
     EtsT_Obj_Handle rsvp_bvi_h;
     EtsT_Obj_Handle rsvp_aggregate_h;
@@ -135,18 +135,18 @@ typedef struct RtrT_Attrs_IP_H {
 
     /* management slots (management parent: the node, or "Switch System Management Parameters") */
     int32_t std_acl_flag;
-    EtsT_Obj_Handle std_acl_h;       /* "Standard ACL Configuration" */
+    EtsT_Obj_Handle std_acl_h; /* "Standard ACL Configuration" */
     int32_t snmp_flag;
-    EtsT_Obj_Handle snmp_comp_h;     /* "SNMP Parameters" */
+    EtsT_Obj_Handle snmp_comp_h; /* "SNMP Parameters" */
     EtsT_Obj_Handle snmp_row_h;
     int32_t timestamp_flag;
     EtsT_Obj_Handle timestamp_comp_h; /* "Logging.Timestamp Options" */
     EtsT_Obj_Handle timestamp_row_h;
     int32_t logging_flag;
-    EtsT_Obj_Handle logging_comp_h;  /* "Logging.Logging Options" */
+    EtsT_Obj_Handle logging_comp_h; /* "Logging.Logging Options" */
     EtsT_Obj_Handle logging_row_h;
     int32_t mgmt_ip_flag;
-    EtsT_Obj_Handle mgmt_ip_comp_h;  /* "Management IP Parameters" */
+    EtsT_Obj_Handle mgmt_ip_comp_h; /* "Management IP Parameters" */
     EtsT_Obj_Handle mgmt_ip_row_h;
 
     /* "HSRP Parameters" */
@@ -167,7 +167,7 @@ typedef struct RtrT_Attrs_IP_H {
     EtsT_Obj_Handle ipsec_tunnel_h;
     EtsT_Obj_Handle ipsec_aggregate_h;
     EtsT_Obj_Handle ipsec_vlan_h;
-    EtsT_Obj_Handle ipsec_info_h;    /* "IPSec Information" */
+    EtsT_Obj_Handle ipsec_info_h; /* "IPSec Information" */
     EtsT_Obj_Handle ipsec_info_row_h;
 
     /* legacy protocols */
@@ -181,7 +181,7 @@ typedef struct RtrT_Attrs_IP_H {
     EtsT_Obj_Handle dlsw_comp_h;
     EtsT_Obj_Handle dlsw_row_h;
     int32_t tb_flag;
-    EtsT_Obj_Handle tb_comp_h;       /* "Transparent Bridge Parameters" */
+    EtsT_Obj_Handle tb_comp_h; /* "Transparent Bridge Parameters" */
     EtsT_Obj_Handle tb_row_h;
 
     /* security slots (security parent: the node, or "Switch Security Parameters") */
@@ -200,8 +200,8 @@ typedef struct RtrT_Attrs_IP_H {
     EtsT_Obj_Handle aaa_line_info_h; /* "Line Information" of the AAA first row */
     int32_t line_info_flag;
     int32_t uac_flag;
-    EtsT_Obj_Handle line_info_h;     /* management "Line Information" */
-    EtsT_Obj_Handle uac_comp_h;      /* "User Access Control" */
+    EtsT_Obj_Handle line_info_h; /* management "Line Information" */
+    EtsT_Obj_Handle uac_comp_h;  /* "User Access Control" */
     EtsT_Obj_Handle uac_row_h;
 
     /* "NAT Parameters" */
@@ -242,10 +242,10 @@ typedef struct RtrT_Attrs_IP_H {
     int32_t nscr_flag;
     EtsT_Obj_Handle nscr_comp_h;
     EtsT_Obj_Handle nscr_row_h;
-    EtsT_Obj_Handle nscr_global_h;   /* "Global Configurations": rows kept */
+    EtsT_Obj_Handle nscr_global_h; /* "Global Configurations": rows kept */
     EtsT_Obj_Handle nscr_global_row_h;
-    EtsT_Obj_Handle nscr_intf_info_h;   /* of the "Global Configurations" first row */
-    EtsT_Obj_Handle nscr_tunnel_h;      /* of the "Global Configurations" first row */
+    EtsT_Obj_Handle nscr_intf_info_h; /* of the "Global Configurations" first row */
+    EtsT_Obj_Handle nscr_tunnel_h;    /* of the "Global Configurations" first row */
 } RtrT_Attrs_IP_H;
 
 /* Write-back modes. */
@@ -259,8 +259,7 @@ typedef struct RtrT_Attrs_IP_H {
 int32_t rtr_attrs_IP_H_init(struct RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
                             int32_t device_type) noexcept;
 /* Sets every cached table back on its parent (mode 0 router, 1 security context). */
-void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, struct RtrT_Router_Desc *rtr_desc_ptr,
-                          int32_t mode) noexcept;
+void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, struct RtrT_Router_Desc *rtr_desc_ptr, int32_t mode) noexcept;
 /* Releases every handle of a router cache; the cache is dead afterwards. */
 void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
 

@@ -94,10 +94,8 @@ void rtr_attrs_context_ospf(rtr_attrs_context_setup &s) noexcept {
     const EtsT_Obj_Handle row = s.first_row(h.ospf_comp_h, h.ospf_row_h);
     if (Ets_Obj_Invalid(row)) return;
     if (!s.fetch(row, "Processes", h.ospf_processes_h)) s.warn(RTR_MSG_OSPF_NO_PROCESSES);
-    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h))
-        h.ospf_flag = 1;
-    else
-        s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
+    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h)) h.ospf_flag = 1;
+    else s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
     if (!s.fetch_emptied(row, "VLAN Interfaces", h.ospf_vlan_h)) s.warn(RTR_MSG_OSPF_NO_VLAN);
     if (!s.fetch_emptied(row, "BVI Interfaces", h.ospf_bvi_h)) s.warn(RTR_MSG_OSPF_NO_BVI);
 }
@@ -174,10 +172,10 @@ int32_t rtr_attrs_pix_fwsm_IP_H_init(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Ha
     rtr_attrs_context_ipsec(s);
     rtr_attrs_context_ospf(s);
     rtr_attrs_context_rip(s);
-    rtr_attrs_context_with_intf_info(s, "NAT Parameters", &H::nat_comp_h, &H::nat_row_h, &H::nat_intf_info_h,
-                                     &H::nat_flag, RTR_MSG_NAT_NO_INTF_INFO);
-    rtr_attrs_context_with_intf_info(s, "Firewall Parameters", &H::firewall_comp_h, &H::firewall_row_h,
-                                     &H::firewall_intf_info_h, &H::firewall_flag, RTR_MSG_FIREWALL_NO_INTF_INFO);
+    rtr_attrs_context_with_intf_info(s, "NAT Parameters", &H::nat_comp_h, &H::nat_row_h, &H::nat_intf_info_h, &H::nat_flag,
+                                     RTR_MSG_NAT_NO_INTF_INFO);
+    rtr_attrs_context_with_intf_info(s, "Firewall Parameters", &H::firewall_comp_h, &H::firewall_row_h, &H::firewall_intf_info_h,
+                                     &H::firewall_flag, RTR_MSG_FIREWALL_NO_INTF_INFO);
     rtr_attrs_context_aaa_snmp(s);
     return 1;
 }

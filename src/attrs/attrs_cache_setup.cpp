@@ -138,10 +138,8 @@ void rtr_attrs_setup_ospf(rtr_attrs_setup &s) noexcept {
     const EtsT_Obj_Handle row = s.first_row(h.ospf_comp_h, h.ospf_row_h);
     if (Ets_Obj_Invalid(row)) return;
     if (!s.fetch(row, "Processes", h.ospf_processes_h)) s.warn(RTR_MSG_OSPF_NO_PROCESSES);
-    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h))
-        h.ospf_flag = 1;
-    else
-        s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
+    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h)) h.ospf_flag = 1;
+    else s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
     struct {
         const char *name;
         EtsT_Obj_Handle H::*slot;
@@ -183,16 +181,14 @@ void rtr_attrs_setup_rip(rtr_attrs_setup &s) noexcept {
 
 /* A compound with a first row and an "Interface Information" table in it, each found one
  * setting the flag (NAT, VRRP, firewall). */
-void rtr_attrs_setup_with_intf_info(rtr_attrs_setup &s, const char *name, EtsT_Obj_Handle H::*comp,
-                                    EtsT_Obj_Handle H::*row, EtsT_Obj_Handle H::*intf_info, int32_t H::*flag,
-                                    const char *missing_msg, bool missing_loud, const char *intf_msg) noexcept {
+void rtr_attrs_setup_with_intf_info(rtr_attrs_setup &s, const char *name, EtsT_Obj_Handle H::*comp, EtsT_Obj_Handle H::*row,
+                                    EtsT_Obj_Handle H::*intf_info, int32_t H::*flag, const char *missing_msg, bool missing_loud,
+                                    const char *intf_msg) noexcept {
     H &h = s.h();
     if (!s.fetch(h.node_h, name, h.*comp)) {
         if (missing_msg) {
-            if (missing_loud)
-                s.warn(missing_msg);
-            else
-                s.warn_loud(missing_msg);
+            if (missing_loud) s.warn(missing_msg);
+            else s.warn_loud(missing_msg);
         }
         return;
     }
@@ -237,10 +233,8 @@ void rtr_attrs_setup_igrp(rtr_attrs_setup &s) noexcept {
         s.warn_lacks("IGRP Parameters", "Loopback Interfaces");
         return;
     }
-    if (s.fetch_emptied(row, "Tunnel Interfaces", h.igrp_tunnel_h))
-        h.igrp_flag = 1;
-    else
-        s.warn_lacks("IGRP Parameters", "Tunnel Interfaces");
+    if (s.fetch_emptied(row, "Tunnel Interfaces", h.igrp_tunnel_h)) h.igrp_flag = 1;
+    else s.warn_lacks("IGRP Parameters", "Tunnel Interfaces");
     static const rtr_attrs_setup::table_spec tables[] = {
         {"VLAN Interfaces", &H::igrp_vlan_h, true},
         {"BVI Interfaces", &H::igrp_bvi_h, true},
@@ -268,10 +262,8 @@ void rtr_attrs_setup_eigrp(rtr_attrs_setup &s) noexcept {
         s.warn_lacks("EIGRP Parameters", "Process Parameters");
         return;
     }
-    if (s.fetch_emptied(row, "Tunnel Interfaces", h.eigrp_tunnel_h))
-        h.eigrp_flag = 1;
-    else
-        s.warn_lacks("EIGRP Parameters", "Tunnel Interfaces");
+    if (s.fetch_emptied(row, "Tunnel Interfaces", h.eigrp_tunnel_h)) h.eigrp_flag = 1;
+    else s.warn_lacks("EIGRP Parameters", "Tunnel Interfaces");
     static const rtr_attrs_setup::table_spec tables[] = {
         {"VLAN Interfaces", &H::eigrp_vlan_h, true},
         {"BVI Interfaces", &H::eigrp_bvi_h, true},
@@ -291,15 +283,11 @@ void rtr_attrs_setup_isis(rtr_attrs_setup &s) noexcept {
         s.warn(RTR_MSG_ISIS_NO_PROCESSES);
         return;
     }
-    if (s.fetch(row, "Interface Information", h.isis_intf_info_h))
-        h.isis_flag = 1;
-    else
-        s.warn(RTR_MSG_ISIS_NO_INTF_INFO);
+    if (s.fetch(row, "Interface Information", h.isis_intf_info_h)) h.isis_flag = 1;
+    else s.warn(RTR_MSG_ISIS_NO_INTF_INFO);
     static const rtr_attrs_setup::table_spec tables[] = {
-        {"Loopback Interfaces", &H::isis_loopback_h, true},
-        {"Tunnel Interfaces", &H::isis_tunnel_h, true},
-        {"VLAN Interfaces", &H::isis_vlan_h, true},
-        {"BVI Interfaces", &H::isis_bvi_h, true},
+        {"Loopback Interfaces", &H::isis_loopback_h, true},   {"Tunnel Interfaces", &H::isis_tunnel_h, true},
+        {"VLAN Interfaces", &H::isis_vlan_h, true},           {"BVI Interfaces", &H::isis_bvi_h, true},
         {"Aggregate Interfaces", &H::isis_aggregate_h, true},
     };
     s.fetch_tables(row, tables, nullptr, RTR_MSG_ISIS_NO_TABLE);
@@ -309,19 +297,16 @@ void rtr_attrs_setup_isis(rtr_attrs_setup &s) noexcept {
  * "Interface Information" found sets the flag. */
 template <size_t N>
 void rtr_attrs_setup_label_protocol(rtr_attrs_setup &s, const char *name, const char *label, const char *missing_msg,
-                                    EtsT_Obj_Handle H::*comp, EtsT_Obj_Handle H::*row_slot,
-                                    EtsT_Obj_Handle H::*intf_info, int32_t H::*flag,
-                                    const rtr_attrs_setup::table_spec (&tables)[N]) noexcept {
+                                    EtsT_Obj_Handle H::*comp, EtsT_Obj_Handle H::*row_slot, EtsT_Obj_Handle H::*intf_info,
+                                    int32_t H::*flag, const rtr_attrs_setup::table_spec (&tables)[N]) noexcept {
     H &h = s.h();
     if (!s.fetch(h.node_h, name, h.*comp)) {
         s.warn(missing_msg);
         return;
     }
     const EtsT_Obj_Handle row = s.first_row(h.*comp, h.*row_slot);
-    if (s.fetch(row, "Interface Information", h.*intf_info))
-        h.*flag = 1;
-    else
-        s.warn_lacks(label, "Interface Information");
+    if (s.fetch(row, "Interface Information", h.*intf_info)) h.*flag = 1;
+    else s.warn_lacks(label, "Interface Information");
     s.fetch_tables(row, tables, label);
 }
 
@@ -334,26 +319,23 @@ void rtr_attrs_setup_mpls_rsvp_ldp(rtr_attrs_setup &s) noexcept {
         {"Explicit Routes", &H::mpls_explicit_routes_h, false},
         {"Traffic Mapping Configuration", &H::mpls_traffic_mapping_h, false},
     };
-    rtr_attrs_setup_label_protocol(s, "MPLS Parameters", "MPLS Parameters", RTR_MSG_NO_MPLS, &H::mpls_comp_h,
-                                   &H::mpls_row_h, &H::mpls_intf_info_h, &H::mpls_flag, mpls_tables);
+    rtr_attrs_setup_label_protocol(s, "MPLS Parameters", "MPLS Parameters", RTR_MSG_NO_MPLS, &H::mpls_comp_h, &H::mpls_row_h,
+                                   &H::mpls_intf_info_h, &H::mpls_flag, mpls_tables);
     static const rtr_attrs_setup::table_spec rsvp_tables[] = {
         {"Tunnel Interfaces", &H::rsvp_tunnel_h, false},
         {"VLAN Interfaces", &H::rsvp_vlan_h, true},
         {"BVI Interfaces", &H::rsvp_bvi_h, true},
         {"Aggregate Interfaces", &H::rsvp_aggregate_h, true},
     };
-    rtr_attrs_setup_label_protocol(s, "RSVP Protocol Parameters", "RSVP Parameters", RTR_MSG_NO_RSVP,
-                                   &H::rsvp_comp_h, &H::rsvp_row_h, &H::rsvp_intf_info_h, &H::rsvp_flag,
-                                   rsvp_tables);
+    rtr_attrs_setup_label_protocol(s, "RSVP Protocol Parameters", "RSVP Parameters", RTR_MSG_NO_RSVP, &H::rsvp_comp_h,
+                                   &H::rsvp_row_h, &H::rsvp_intf_info_h, &H::rsvp_flag, rsvp_tables);
     static const rtr_attrs_setup::table_spec ldp_tables[] = {
-        {"Tunnel Interfaces", &H::ldp_tunnel_h, false},
-        {"VLAN Interfaces", &H::ldp_vlan_h, false},
-        {"BVI Interfaces", &H::ldp_bvi_h, false},
-        {"Aggregate Interfaces", &H::ldp_aggregate_h, true},
+        {"Tunnel Interfaces", &H::ldp_tunnel_h, false},     {"VLAN Interfaces", &H::ldp_vlan_h, false},
+        {"BVI Interfaces", &H::ldp_bvi_h, false},           {"Aggregate Interfaces", &H::ldp_aggregate_h, true},
         {"Loopback Interfaces", &H::ldp_loopback_h, false},
     };
-    rtr_attrs_setup_label_protocol(s, "LDP Parameters", "LDP Parameters", RTR_MSG_NO_LDP, &H::ldp_comp_h,
-                                   &H::ldp_row_h, &H::ldp_intf_info_h, &H::ldp_flag, ldp_tables);
+    rtr_attrs_setup_label_protocol(s, "LDP Parameters", "LDP Parameters", RTR_MSG_NO_LDP, &H::ldp_comp_h, &H::ldp_row_h,
+                                   &H::ldp_intf_info_h, &H::ldp_flag, ldp_tables);
 }
 
 void rtr_attrs_setup_legacy(rtr_attrs_setup &s) noexcept {
@@ -376,18 +358,14 @@ void rtr_attrs_setup_legacy(rtr_attrs_setup &s) noexcept {
         s.first_row(h.tb_comp_h, h.tb_row_h);
         h.tb_flag = 1;
     }
-    if (s.fetch(h.node_h, "IPX Parameters", h.ipx_comp_h))
-        h.ipx_flag = h.legacy_flag = 1;
-    else
-        s.warn(RTR_MSG_NO_IPX);
+    if (s.fetch(h.node_h, "IPX Parameters", h.ipx_comp_h)) h.ipx_flag = h.legacy_flag = 1;
+    else s.warn(RTR_MSG_NO_IPX);
 }
 
 void rtr_attrs_setup_vpn(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
-    if (s.fetch(h.node_h, "VRF Instances", h.vrf_comp_h))
-        h.vrf_flag = 1;
-    else
-        s.warn(RTR_MSG_NO_VRF);
+    if (s.fetch(h.node_h, "VRF Instances", h.vrf_comp_h)) h.vrf_flag = 1;
+    else s.warn(RTR_MSG_NO_VRF);
     if (!s.fetch(h.node_h, "BGP Based", h.bgp_based_comp_h)) {
         s.warn(RTR_MSG_NO_BGP_BASED);
     } else {
@@ -406,10 +384,8 @@ void rtr_attrs_setup_nhrp(rtr_attrs_setup &s) noexcept {
     }
     const EtsT_Obj_Handle row = s.first_row(h.nhrp_comp_h, h.nhrp_row_h);
     if (Ets_Obj_Invalid(row)) return;
-    if (s.fetch(row, "Tunnel Interfaces", h.nhrp_tunnel_h))
-        h.nhrp_flag = 1;
-    else
-        s.warn(RTR_MSG_NHRP_NO_TUNNEL);
+    if (s.fetch(row, "Tunnel Interfaces", h.nhrp_tunnel_h)) h.nhrp_flag = 1;
+    else s.warn(RTR_MSG_NHRP_NO_TUNNEL);
 }
 
 } // namespace
@@ -420,8 +396,7 @@ void rtr_attrs_IP_H_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
     std::memset(static_cast<void *>(ip_obj_h_info_ptr), 0, sizeof *ip_obj_h_info_ptr);
 }
 
-int32_t rtr_attrs_IP_H_init(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
-                            int32_t device_type) noexcept {
+int32_t rtr_attrs_IP_H_init(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr, int32_t device_type) noexcept {
     FIN("rtr_attrs_IP_H_init (rtr_desc_ptr, ip_obj_h_info_ptr, device_type)");
     if (!ip_obj_h_info_ptr) return 0;
     rtr_attrs_IP_H_clear(ip_obj_h_info_ptr);
@@ -440,17 +415,14 @@ int32_t rtr_attrs_IP_H_init(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_
     rtr_attrs_setup_ipsec(s);
     rtr_attrs_setup_ospf(s);
     rtr_attrs_setup_rip(s);
-    rtr_attrs_setup_with_intf_info(s, "NAT Parameters", &H::nat_comp_h, &H::nat_row_h, &H::nat_intf_info_h,
-                                   &H::nat_flag, nullptr, false, RTR_MSG_NAT_NO_INTF_INFO);
-    if (s.fetch(h.node_h, "HSRP Parameters", h.hsrp_comp_h))
-        h.hsrp_flag = 1;
-    else
-        s.warn_loud(RTR_MSG_NO_HSRP);
-    rtr_attrs_setup_with_intf_info(s, "VRRP Parameters", &H::vrrp_comp_h, &H::vrrp_row_h, &H::vrrp_intf_info_h,
-                                   &H::vrrp_flag, RTR_MSG_NO_VRRP, false, RTR_MSG_VRRP_NO_INTF_INFO);
-    rtr_attrs_setup_with_intf_info(s, "Firewall Parameters", &H::firewall_comp_h, &H::firewall_row_h,
-                                   &H::firewall_intf_info_h, &H::firewall_flag, nullptr, false,
-                                   RTR_MSG_FIREWALL_NO_INTF_INFO);
+    rtr_attrs_setup_with_intf_info(s, "NAT Parameters", &H::nat_comp_h, &H::nat_row_h, &H::nat_intf_info_h, &H::nat_flag, nullptr,
+                                   false, RTR_MSG_NAT_NO_INTF_INFO);
+    if (s.fetch(h.node_h, "HSRP Parameters", h.hsrp_comp_h)) h.hsrp_flag = 1;
+    else s.warn_loud(RTR_MSG_NO_HSRP);
+    rtr_attrs_setup_with_intf_info(s, "VRRP Parameters", &H::vrrp_comp_h, &H::vrrp_row_h, &H::vrrp_intf_info_h, &H::vrrp_flag,
+                                   RTR_MSG_NO_VRRP, false, RTR_MSG_VRRP_NO_INTF_INFO);
+    rtr_attrs_setup_with_intf_info(s, "Firewall Parameters", &H::firewall_comp_h, &H::firewall_row_h, &H::firewall_intf_info_h,
+                                   &H::firewall_flag, nullptr, false, RTR_MSG_FIREWALL_NO_INTF_INFO);
     rtr_attrs_setup_netscreen(s);
     if (s.fetch(h.node_h, "PIX Parameters", h.pix_comp_h)) {
         s.first_row(h.pix_comp_h, h.pix_row_h);

@@ -56,14 +56,12 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     rtr_attrs_set_back(h.ip_row_h, "Interface Information", h.ip_intf_info_h);
     rtr_attrs_set_back(h.ip_row_h, "Loopback Interfaces", h.ip_loopback_h);
     static const rtr_attrs_kind_table ip_tables[] = {
-        {"Tunnel Interfaces", &H::ip_tunnel_h},   {"VLAN Interfaces", &H::ip_vlan_h},
-        {"BVI Interfaces", &H::ip_bvi_h},         {"Service Interfaces", &H::ip_service_h},
-        {"Aggregate Interfaces", &H::ip_aggregate_h},
+        {"Tunnel Interfaces", &H::ip_tunnel_h},   {"VLAN Interfaces", &H::ip_vlan_h},           {"BVI Interfaces", &H::ip_bvi_h},
+        {"Service Interfaces", &H::ip_service_h}, {"Aggregate Interfaces", &H::ip_aggregate_h},
     };
     rtr_attrs_set_back_rows(h, h.ip_row_h, ip_tables);
     if (!context && rtr_desc_ptr->os_version) Ets_Obj_Attr_Set(h.ip_row_h, "OS Version", rtr_desc_ptr->os_version);
-    if (const char *label = rtr_attrs_local_policy_label_get(rtr_desc_ptr))
-        Ets_Obj_Attr_Set(h.ip_row_h, "Local Policy", label);
+    if (const char *label = rtr_attrs_local_policy_label_get(rtr_desc_ptr)) Ets_Obj_Attr_Set(h.ip_row_h, "Local Policy", label);
 
     if (h.ospf_flag) {
         rtr_attrs_set_back(h.ospf_comp_h, "Interface Information", h.ospf_intf_info_h);
@@ -76,10 +74,11 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     }
     if (h.rip_flag) {
         rtr_attrs_set_back(h.rip_row_h, "Interface Information", h.rip_intf_info_h);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::rip_tunnel_h},   {"VLAN Interfaces", &H::rip_vlan_h},
-            {"BVI Interfaces", &H::rip_bvi_h},         {"Service Interfaces", &H::rip_service_h},
-            {"Aggregate Interfaces", &H::rip_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::rip_tunnel_h},
+                                                      {"VLAN Interfaces", &H::rip_vlan_h},
+                                                      {"BVI Interfaces", &H::rip_bvi_h},
+                                                      {"Service Interfaces", &H::rip_service_h},
+                                                      {"Aggregate Interfaces", &H::rip_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.rip_row_h, tables);
         rtr_attrs_set_back(routing_target, "RIP Parameters", h.rip_comp_h);
     }
@@ -87,9 +86,10 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     if (h.igrp_flag) {
         rtr_attrs_set_back(h.igrp_row_h, "Interface Information", h.igrp_intf_info_h);
         rtr_attrs_set_back(h.igrp_row_h, "Loopback Interfaces", h.igrp_loopback_h, true);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::igrp_tunnel_h}, {"VLAN Interfaces", &H::igrp_vlan_h},
-            {"BVI Interfaces", &H::igrp_bvi_h},       {"Aggregate Interfaces", &H::igrp_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::igrp_tunnel_h},
+                                                      {"VLAN Interfaces", &H::igrp_vlan_h},
+                                                      {"BVI Interfaces", &H::igrp_bvi_h},
+                                                      {"Aggregate Interfaces", &H::igrp_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.igrp_comp_h, tables);
         rtr_attrs_set_back(h.igrp_row_h, "Processes", h.igrp_processes_h);
         rtr_attrs_set_back(node, "IGRP Parameters", h.igrp_comp_h);
@@ -97,9 +97,10 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     if (h.eigrp_flag == 1) {
         rtr_attrs_set_back(h.eigrp_row_h, "Interface Information", h.eigrp_intf_info_h);
         rtr_attrs_set_back(h.eigrp_row_h, "Loopback Interfaces", h.eigrp_loopback_h, true);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::eigrp_tunnel_h}, {"VLAN Interfaces", &H::eigrp_vlan_h},
-            {"BVI Interfaces", &H::eigrp_bvi_h},       {"Aggregate Interfaces", &H::eigrp_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::eigrp_tunnel_h},
+                                                      {"VLAN Interfaces", &H::eigrp_vlan_h},
+                                                      {"BVI Interfaces", &H::eigrp_bvi_h},
+                                                      {"Aggregate Interfaces", &H::eigrp_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.eigrp_comp_h, tables);
         rtr_attrs_set_back(h.eigrp_row_h, "Process Parameters", h.eigrp_process_params_h);
         rtr_attrs_set_back(node, "EIGRP Parameters", h.eigrp_comp_h);
@@ -107,35 +108,39 @@ void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Router_Desc *
     if (h.isis_flag) {
         rtr_attrs_set_back(h.isis_row_h, "Interface Information", h.isis_intf_info_h);
         rtr_attrs_set_back(h.isis_row_h, "Loopback Interfaces", h.isis_loopback_h, true);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::isis_tunnel_h}, {"VLAN Interfaces", &H::isis_vlan_h},
-            {"BVI Interfaces", &H::isis_bvi_h},       {"Aggregate Interfaces", &H::isis_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::isis_tunnel_h},
+                                                      {"VLAN Interfaces", &H::isis_vlan_h},
+                                                      {"BVI Interfaces", &H::isis_bvi_h},
+                                                      {"Aggregate Interfaces", &H::isis_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.isis_comp_h, tables);
         rtr_attrs_set_back(h.isis_row_h, "Processes", h.isis_processes_h);
         rtr_attrs_set_back(node, "IS-IS Parameters", h.isis_comp_h);
     }
     if (h.mpls_flag) {
         rtr_attrs_set_back(h.mpls_row_h, "Interface Information", h.mpls_intf_info_h);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::mpls_tunnel_h}, {"VLAN Interfaces", &H::mpls_vlan_h},
-            {"BVI Interfaces", &H::mpls_bvi_h},       {"Aggregate Interfaces", &H::mpls_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::mpls_tunnel_h},
+                                                      {"VLAN Interfaces", &H::mpls_vlan_h},
+                                                      {"BVI Interfaces", &H::mpls_bvi_h},
+                                                      {"Aggregate Interfaces", &H::mpls_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.mpls_comp_h, tables);
         rtr_attrs_set_back(node, "MPLS Parameters", h.mpls_comp_h);
     }
     if (h.rsvp_flag) {
         rtr_attrs_set_back(h.rsvp_row_h, "Interface Information", h.rsvp_intf_info_h);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::rsvp_tunnel_h}, {"VLAN Interfaces", &H::rsvp_vlan_h},
-            {"BVI Interfaces", &H::rsvp_bvi_h},       {"Aggregate Interfaces", &H::rsvp_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::rsvp_tunnel_h},
+                                                      {"VLAN Interfaces", &H::rsvp_vlan_h},
+                                                      {"BVI Interfaces", &H::rsvp_bvi_h},
+                                                      {"Aggregate Interfaces", &H::rsvp_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.rsvp_comp_h, tables);
         rtr_attrs_set_back(node, "RSVP Protocol Parameters", h.rsvp_comp_h);
     }
     if (h.ldp_flag) {
         rtr_attrs_set_back(h.ldp_row_h, "Interface Information", h.ldp_intf_info_h);
-        static const rtr_attrs_kind_table tables[] = {
-            {"Tunnel Interfaces", &H::ldp_tunnel_h},     {"VLAN Interfaces", &H::ldp_vlan_h},
-            {"BVI Interfaces", &H::ldp_bvi_h},           {"Loopback Interfaces", &H::ldp_loopback_h},
-            {"Aggregate Interfaces", &H::ldp_aggregate_h}};
+        static const rtr_attrs_kind_table tables[] = {{"Tunnel Interfaces", &H::ldp_tunnel_h},
+                                                      {"VLAN Interfaces", &H::ldp_vlan_h},
+                                                      {"BVI Interfaces", &H::ldp_bvi_h},
+                                                      {"Loopback Interfaces", &H::ldp_loopback_h},
+                                                      {"Aggregate Interfaces", &H::ldp_aggregate_h}};
         rtr_attrs_set_back_rows(h, h.ldp_comp_h, tables);
         rtr_attrs_set_back(node, "LDP Parameters", h.ldp_comp_h);
     }
@@ -182,36 +187,107 @@ void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept {
      * released harmlessly, invalid slots skipped. The management and security slots have their
      * own release. The node-handle copy goes last. */
     static const EtsT_Obj_Handle H::*const slots[] = {
-        &H::ip_comp_h, &H::ip_intf_info_h, &H::ip_aggregate_h, &H::ip_loopback_h, &H::ip_tunnel_h, &H::ip_vlan_h,
-        &H::ip_bvi_h, &H::ip_service_h, &H::ip_static_routes_h,
-        &H::ipsec_comp_h, &H::ipsec_info_h, &H::ipsec_intf_info_h, &H::ipsec_tunnel_h, &H::ipsec_vlan_h,
+        &H::ip_comp_h,
+        &H::ip_intf_info_h,
+        &H::ip_aggregate_h,
+        &H::ip_loopback_h,
+        &H::ip_tunnel_h,
+        &H::ip_vlan_h,
+        &H::ip_bvi_h,
+        &H::ip_service_h,
+        &H::ip_static_routes_h,
+        &H::ipsec_comp_h,
+        &H::ipsec_info_h,
+        &H::ipsec_intf_info_h,
+        &H::ipsec_tunnel_h,
+        &H::ipsec_vlan_h,
         &H::ipsec_aggregate_h,
-        &H::ospf_comp_h, &H::ospf_processes_h, &H::ospf_intf_info_h, &H::ospf_aggregate_h, &H::ospf_loopback_h,
-        &H::ospf_tunnel_h, &H::ospf_vlan_h, &H::ospf_bvi_h,
+        &H::ospf_comp_h,
+        &H::ospf_processes_h,
+        &H::ospf_intf_info_h,
+        &H::ospf_aggregate_h,
+        &H::ospf_loopback_h,
+        &H::ospf_tunnel_h,
+        &H::ospf_vlan_h,
+        &H::ospf_bvi_h,
         &H::bgp_comp_h,
-        &H::rip_process_params_h, &H::rip_comp_h, &H::rip_intf_info_h, &H::rip_aggregate_h, &H::rip_tunnel_h,
-        &H::rip_vlan_h, &H::rip_bvi_h, &H::rip_service_h,
-        &H::igrp_comp_h, &H::igrp_processes_h, &H::igrp_intf_info_h, &H::igrp_loopback_h, &H::igrp_tunnel_h,
-        &H::igrp_vlan_h, &H::igrp_bvi_h, &H::igrp_aggregate_h,
-        &H::eigrp_comp_h, &H::eigrp_intf_info_h, &H::eigrp_process_params_h, &H::eigrp_loopback_h,
-        &H::eigrp_tunnel_h, &H::eigrp_vlan_h, &H::eigrp_bvi_h, &H::eigrp_aggregate_h,
-        &H::isis_comp_h, &H::isis_processes_h, &H::isis_intf_info_h, &H::isis_loopback_h, &H::isis_tunnel_h,
-        &H::isis_vlan_h, &H::isis_bvi_h, &H::isis_aggregate_h,
-        &H::mpls_comp_h, &H::mpls_intf_info_h, &H::mpls_explicit_routes_h, &H::mpls_traffic_mapping_h,
-        &H::mpls_tunnel_h, &H::mpls_vlan_h, &H::mpls_bvi_h, &H::mpls_aggregate_h,
-        &H::rsvp_comp_h, &H::rsvp_intf_info_h, &H::rsvp_tunnel_h, &H::rsvp_vlan_h, &H::rsvp_bvi_h,
+        &H::rip_process_params_h,
+        &H::rip_comp_h,
+        &H::rip_intf_info_h,
+        &H::rip_aggregate_h,
+        &H::rip_tunnel_h,
+        &H::rip_vlan_h,
+        &H::rip_bvi_h,
+        &H::rip_service_h,
+        &H::igrp_comp_h,
+        &H::igrp_processes_h,
+        &H::igrp_intf_info_h,
+        &H::igrp_loopback_h,
+        &H::igrp_tunnel_h,
+        &H::igrp_vlan_h,
+        &H::igrp_bvi_h,
+        &H::igrp_aggregate_h,
+        &H::eigrp_comp_h,
+        &H::eigrp_intf_info_h,
+        &H::eigrp_process_params_h,
+        &H::eigrp_loopback_h,
+        &H::eigrp_tunnel_h,
+        &H::eigrp_vlan_h,
+        &H::eigrp_bvi_h,
+        &H::eigrp_aggregate_h,
+        &H::isis_comp_h,
+        &H::isis_processes_h,
+        &H::isis_intf_info_h,
+        &H::isis_loopback_h,
+        &H::isis_tunnel_h,
+        &H::isis_vlan_h,
+        &H::isis_bvi_h,
+        &H::isis_aggregate_h,
+        &H::mpls_comp_h,
+        &H::mpls_intf_info_h,
+        &H::mpls_explicit_routes_h,
+        &H::mpls_traffic_mapping_h,
+        &H::mpls_tunnel_h,
+        &H::mpls_vlan_h,
+        &H::mpls_bvi_h,
+        &H::mpls_aggregate_h,
+        &H::rsvp_comp_h,
+        &H::rsvp_intf_info_h,
+        &H::rsvp_tunnel_h,
+        &H::rsvp_vlan_h,
+        &H::rsvp_bvi_h,
         &H::rsvp_aggregate_h,
-        &H::ldp_comp_h, &H::ldp_intf_info_h, &H::ldp_tunnel_h, &H::ldp_vlan_h, &H::ldp_bvi_h, &H::ldp_aggregate_h,
+        &H::ldp_comp_h,
+        &H::ldp_intf_info_h,
+        &H::ldp_tunnel_h,
+        &H::ldp_vlan_h,
+        &H::ldp_bvi_h,
+        &H::ldp_aggregate_h,
         &H::ldp_loopback_h,
-        &H::hsrp_comp_h, &H::vrrp_comp_h, &H::vrrp_intf_info_h,
-        &H::ipx_comp_h, &H::rsrb_comp_h, &H::dlsw_comp_h,
-        &H::nat_comp_h, &H::nat_intf_info_h, &H::firewall_comp_h, &H::firewall_intf_info_h,
-        &H::vrf_comp_h, &H::bgp_based_comp_h, &H::bgp_based_row_h, &H::bgp_based_instances_h,
+        &H::hsrp_comp_h,
+        &H::vrrp_comp_h,
+        &H::vrrp_intf_info_h,
+        &H::ipx_comp_h,
+        &H::rsrb_comp_h,
+        &H::dlsw_comp_h,
+        &H::nat_comp_h,
+        &H::nat_intf_info_h,
+        &H::firewall_comp_h,
+        &H::firewall_intf_info_h,
+        &H::vrf_comp_h,
+        &H::bgp_based_comp_h,
+        &H::bgp_based_row_h,
+        &H::bgp_based_instances_h,
         &H::bgp_based_intf_info_h,
         &H::nhrp_comp_h,
         /* Also released here so that no fetched copy outlives the write: */
-        &H::pix_comp_h, &H::nscr_comp_h, &H::nscr_global_h, &H::nscr_intf_info_h, &H::nscr_tunnel_h,
-        &H::nhrp_tunnel_h, &H::tb_comp_h,
+        &H::pix_comp_h,
+        &H::nscr_comp_h,
+        &H::nscr_global_h,
+        &H::nscr_intf_info_h,
+        &H::nscr_tunnel_h,
+        &H::nhrp_tunnel_h,
+        &H::tb_comp_h,
         &H::node_h,
     };
     /* A slot never filled is all-zero bytes and costs no call; any other is handed to the host's

@@ -59,8 +59,7 @@ void rtr_attrs_config_fate_sharing(EtsT_Obj_Handle row_h, const PrgT_List *group
         if (group->address_lptr) {
             Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Addresses.count", i), prg_list_size(group->address_lptr));
             int32_t j = 0;
-            for (const RtrT_Fate_Sharing_Address *range :
-                 rtr_list_of<const RtrT_Fate_Sharing_Address>(group->address_lptr)) {
+            for (const RtrT_Fate_Sharing_Address *range : rtr_list_of<const RtrT_Fate_Sharing_Address>(group->address_lptr)) {
                 if (range->from_str)
                     Ets_Obj_Attr_Set(row_h, rtr_attr_path("Fate Sharing [%d].Addresses [%d]. From", i, j), range->from_str);
                 if (range->to_str)
@@ -79,15 +78,27 @@ void rtr_attrs_config_ipv4(EtsT_Obj_Handle row_h, const RtrT_Desc_IPv4_Config *i
     if (Ets_Obj_Attr_Get(row_h, "IPv4 Configurations", comp.out()) != 1) return;
     rtr_row ipv4_row(comp.get());
     switch (ipv4->conflict_policy) {
-    case 3: ipv4_row.symbol("Conflict Policy", "Static"); break;
-    case 2: ipv4_row.symbol("Conflict Policy", "Longest Prefix"); break;
-    case 1: ipv4_row.symbol("Conflict Policy", "Highest IP"); break;
-    default: break;
+    case 3:
+        ipv4_row.symbol("Conflict Policy", "Static");
+        break;
+    case 2:
+        ipv4_row.symbol("Conflict Policy", "Longest Prefix");
+        break;
+    case 1:
+        ipv4_row.symbol("Conflict Policy", "Highest IP");
+        break;
+    default:
+        break;
     }
     switch (ipv4->source_route_datagrams) {
-    case 0: ipv4_row.symbol("Datagram with Source Route", "Discard"); break;
-    case 1: ipv4_row.symbol("Datagram with Source Route", "Do Not Discard"); break;
-    default: break;
+    case 0:
+        ipv4_row.symbol("Datagram with Source Route", "Discard");
+        break;
+    case 1:
+        ipv4_row.symbol("Datagram with Source Route", "Do Not Discard");
+        break;
+    default:
+        break;
     }
     ipv4_row.text("Virtual Address/Mask", ipv4->virtual_address);
     if (ipv4->max_static_routes > 0)
@@ -144,10 +155,8 @@ void rtr_attrs_config_features(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *h) noexcept
         rtr_attrs_config_pix(d, h);
         rtr_attrs_config_checkpoint(d, h);
     }
-    if (d->pix_ptr && h->firewall_flag)
-        rtr_attrs_config_pix_acls(d, h->firewall_comp_h);
-    else
-        rtr_attrs_config_extended_acls(d, h->ip_comp_h);
+    if (d->pix_ptr && h->firewall_flag) rtr_attrs_config_pix_acls(d, h->firewall_comp_h);
+    else rtr_attrs_config_extended_acls(d, h->ip_comp_h);
     if (h->pix_flag) rtr_attrs_config_pix_fwsm(d, h);
     if (h->nscr_flag && d->netscreen_params_ptr) {
         rtr_attrs_netscreen_set_back(*h);
@@ -163,8 +172,7 @@ void rtr_attrs_config_features(RtrT_Router_Desc *d, RtrT_Attrs_IP_H *h) noexcept
     if (d->cc_ptr) rtr_attrs_cc(d->cc_ptr, node);
     if (d->hsrp_oper_data_lptr) Rtr_HSRP_Operational_Data_Attr_Set(d->hsrp_oper_data_lptr, node);
     if (d->voip_configured) {
-        if (rtr_attrs_config_voip_h323_gateway(d->h323_gateway_ptr, node) == 0)
-            rtr_attrs_warn_1line(d, RTR_MSG_NO_H323_GATEWAY);
+        if (rtr_attrs_config_voip_h323_gateway(d->h323_gateway_ptr, node) == 0) rtr_attrs_warn_1line(d, RTR_MSG_NO_H323_GATEWAY);
         rtr_attrs_config_voip_attrs(d, node);
     }
     rtr_attrs_config_dual_msfc_non_designated_attributes_set(d);

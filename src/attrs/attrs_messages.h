@@ -119,7 +119,8 @@
 
 #define RTR_MSG_NO_H323_GATEWAY "Cannot access Gateway Attribute under VoIP H323 Group"
 /* RIP interface row count, interface row count */
-#define RTR_MSG_RIP_ROW_COUNT "Count of (%d) for 'Interface Information' of 'RIP Parameters' is less than the number of interfaces (%d)"
+#define RTR_MSG_RIP_ROW_COUNT                                                                                                    \
+    "Count of (%d) for 'Interface Information' of 'RIP Parameters' is less than the number of interfaces (%d)"
 /* interface name */
 #define RTR_MSG_INTF_NO_VALID_ADDRESS "Interface (%s) does not have a valid IP address"
 
@@ -127,7 +128,8 @@
 
 #define RTR_MSG_EIGRP_NO_REDISTRIBUTION "Cannot access EIGRP Redistribution attribute\n"
 #define RTR_MSG_EIGRP_NO_AF_PROCESS_PARAMETERS "Failure getting attribute Process Parameters for EIGRP Address-Family Instance."
-#define RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS "Cannot access the attribute EIGRP Parameters.Process Parameters[].Process Parameters."
+#define RTR_MSG_EIGRP_NO_INSTANCE_PROCESS_PARAMETERS                                                                             \
+    "Cannot access the attribute EIGRP Parameters.Process Parameters[].Process Parameters."
 #define RTR_MSG_EIGRP_AF_ROW_COUNT_FAILED "Error setting row count in EIGRP Address Family Instance Table"
 #define RTR_MSG_REDIST_NO_ROUTE_MATCH "Cannot access Route Match attribute.\n"
 #define RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES "Cannot access Route Match subattributes.\n"

@@ -24,20 +24,17 @@ using H = RtrT_Attrs_IP_H;
 
 /* The management and security handle slots (twenty-one) and flags. */
 constexpr EtsT_Obj_Handle H::*kMgmtHandles[] = {
-    &H::std_acl_h,       &H::snmp_comp_h,    &H::snmp_row_h,      &H::timestamp_comp_h, &H::timestamp_row_h,
-    &H::logging_comp_h,  &H::logging_row_h,  &H::mgmt_ip_comp_h,  &H::mgmt_ip_row_h,    &H::radius_comp_h,
-    &H::radius_row_h,    &H::tacacs_comp_h,  &H::tacacs_row_h,    &H::kerberos_comp_h,  &H::kerberos_row_h,
-    &H::aaa_comp_h,      &H::aaa_row_h,      &H::aaa_line_info_h, &H::line_info_h,      &H::uac_comp_h,
-    &H::uac_row_h,
+    &H::std_acl_h,     &H::snmp_comp_h,     &H::snmp_row_h,     &H::timestamp_comp_h, &H::timestamp_row_h, &H::logging_comp_h,
+    &H::logging_row_h, &H::mgmt_ip_comp_h,  &H::mgmt_ip_row_h,  &H::radius_comp_h,    &H::radius_row_h,    &H::tacacs_comp_h,
+    &H::tacacs_row_h,  &H::kerberos_comp_h, &H::kerberos_row_h, &H::aaa_comp_h,       &H::aaa_row_h,       &H::aaa_line_info_h,
+    &H::line_info_h,   &H::uac_comp_h,      &H::uac_row_h,
 };
 static_assert(sizeof kMgmtHandles / sizeof kMgmtHandles[0] == 21);
-constexpr int32_t H::*kMgmtFlags[] = {&H::std_acl_flag, &H::snmp_flag,    &H::timestamp_flag, &H::logging_flag,
-                                      &H::mgmt_ip_flag, &H::radius_flag,  &H::tacacs_flag,    &H::kerberos_flag,
+constexpr int32_t H::*kMgmtFlags[] = {&H::std_acl_flag, &H::snmp_flag,      &H::timestamp_flag, &H::logging_flag,
+                                      &H::mgmt_ip_flag, &H::radius_flag,    &H::tacacs_flag,    &H::kerberos_flag,
                                       &H::aaa_flag,     &H::line_info_flag, &H::uac_flag};
 
-bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept {
-    return device_type == 1 || device_type == 4 || device_type == 5;
-}
+bool rtr_attrs_mgmt_on_node(int32_t device_type) noexcept { return device_type == 1 || device_type == 4 || device_type == 5; }
 bool rtr_attrs_mgmt_in_switch(int32_t device_type) noexcept { return device_type == 2 || device_type == 6; }
 
 /* The two switch compounds; false (and nothing held) when either is missing. */
@@ -61,7 +58,7 @@ struct rtr_attrs_mgmt_table {
     int32_t H::*flag;
     EtsT_Obj_Handle H::*table;
     EtsT_Obj_Handle H::*row; /* NULL: the table only */
-    const char *missing_msg;  /* NULL: silent */
+    const char *missing_msg; /* NULL: silent */
 };
 
 /* The logging step: the logging record's writer and status, or the vendor's defaults. Returns
@@ -80,8 +77,8 @@ bool rtr_attrs_mgmt_logging(const RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *sys
     return true;
 }
 
-void rtr_attrs_mgmt_security_write(RtrT_Device *device_ptr, RtrT_Edm_Security *sec, const H &h,
-                                   EtsT_Obj_Handle sec_parent_h, EtsT_Obj_Handle mgmt_parent_h) noexcept {
+void rtr_attrs_mgmt_security_write(RtrT_Device *device_ptr, RtrT_Edm_Security *sec, const H &h, EtsT_Obj_Handle sec_parent_h,
+                                   EtsT_Obj_Handle mgmt_parent_h) noexcept {
     (void)device_ptr;
     if (h.radius_flag) rtr_attrs_config_radius(sec, h.radius_row_h);
     if (h.tacacs_flag) rtr_attrs_config_tacacs(sec, h.tacacs_row_h);
@@ -112,8 +109,7 @@ void rtr_attrs_mgmt_sys_mgt_write(RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *mgt
     if (h.mgmt_ip_flag) rtr_attrs_config_edm_switch_ip_management(mgt->switch_ip_management, h.mgmt_ip_row_h);
 
     if (h.snmp_flag && mgt->snmp_server) Ets_Obj_Attr_Set(mgmt_parent_h, "SNMP Parameters", h.snmp_comp_h);
-    if (h.timestamp_flag && mgt->timestamps)
-        Ets_Obj_Attr_Set(mgmt_parent_h, "Logging.Timestamp Options", h.timestamp_comp_h);
+    if (h.timestamp_flag && mgt->timestamps) Ets_Obj_Attr_Set(mgmt_parent_h, "Logging.Timestamp Options", h.timestamp_comp_h);
     if (h.logging_flag && (mgt->logging || default_buffer))
         Ets_Obj_Attr_Set(mgmt_parent_h, "Logging.Logging Options", h.logging_comp_h);
     if (h.mgmt_ip_flag && mgt->switch_ip_management)
@@ -122,8 +118,8 @@ void rtr_attrs_mgmt_sys_mgt_write(RtrT_Device *device_ptr, RtrT_Edm_Sys_Mgt *mgt
 
 } // namespace
 
-int32_t rtr_attrs_edm_common_IP_H_init(RtrT_Device *device_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
-                                       EtsT_Obj_Handle node_obj_h, int32_t device_type) noexcept {
+int32_t rtr_attrs_edm_common_IP_H_init(RtrT_Device *device_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr, EtsT_Obj_Handle node_obj_h,
+                                       int32_t device_type) noexcept {
     FIN("rtr_attrs_edm_common_IP_H_init (device_ptr, ip_obj_h_info_ptr, node_obj_h, device_type)");
     if (!ip_obj_h_info_ptr) return 0;
     H &h = *ip_obj_h_info_ptr;
@@ -149,8 +145,7 @@ int32_t rtr_attrs_edm_common_IP_H_init(RtrT_Device *device_ptr, RtrT_Attrs_IP_H 
         {"Logging.Timestamp Options", false, &H::timestamp_flag, &H::timestamp_comp_h, &H::timestamp_row_h,
          RTR_MSG_NO_TIMESTAMPS},
         {"Management IP Parameters", false, &H::mgmt_ip_flag, &H::mgmt_ip_comp_h, &H::mgmt_ip_row_h, nullptr},
-        {"Line Information", false, &H::line_info_flag, &H::line_info_h, nullptr,
-         line_info_msg ? RTR_MSG_NO_LINE_INFO : nullptr},
+        {"Line Information", false, &H::line_info_flag, &H::line_info_h, nullptr, line_info_msg ? RTR_MSG_NO_LINE_INFO : nullptr},
         {"User Access Control", false, &H::uac_flag, &H::uac_comp_h, &H::uac_row_h, nullptr},
     };
     const RtrT_Router_Desc *desc = device_ptr ? device_ptr->rtr_desc_ptr : nullptr;
@@ -180,9 +175,8 @@ void rtr_attrs_edm_common_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexc
     /* Every table copy of the management slots, the standard ACL table included; row handles
      * need no release. Each slot is invalid afterwards, so a second release does nothing. */
     static EtsT_Obj_Handle H::*const tables[] = {
-        &H::radius_comp_h,  &H::tacacs_comp_h,  &H::kerberos_comp_h,  &H::aaa_comp_h,    &H::aaa_line_info_h,
-        &H::uac_comp_h,     &H::mgmt_ip_comp_h, &H::line_info_h,      &H::snmp_comp_h,   &H::timestamp_comp_h,
-        &H::logging_comp_h, &H::std_acl_h,
+        &H::radius_comp_h,  &H::tacacs_comp_h, &H::kerberos_comp_h, &H::aaa_comp_h,       &H::aaa_line_info_h, &H::uac_comp_h,
+        &H::mgmt_ip_comp_h, &H::line_info_h,   &H::snmp_comp_h,     &H::timestamp_comp_h, &H::logging_comp_h,  &H::std_acl_h,
     };
     for (auto slot : tables) {
         EtsT_Obj_Handle &handle = ip_obj_h_info_ptr->*slot;
@@ -208,14 +202,11 @@ void rtr_attrs_config_switch_sys_mgt_standard_acls(RtrT_Router_Desc *router_desc
         rtr_attrs_config_std_acl(row, filter);
         ++rows;
     }
-    if (rows > 0)
-        Ets_Obj_Attr_Set(sys_mgt_obj_handle, "Standard ACL Configuration", sys_mgt_acls_params_comp_h);
-    else
-        Ets_Obj_Attr_Symbol_Set(sys_mgt_obj_handle, "Standard ACL Configuration", "None");
+    if (rows > 0) Ets_Obj_Attr_Set(sys_mgt_obj_handle, "Standard ACL Configuration", sys_mgt_acls_params_comp_h);
+    else Ets_Obj_Attr_Symbol_Set(sys_mgt_obj_handle, "Standard ACL Configuration", "None");
 }
 
-void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Handle node_obj_h,
-                                   int32_t device_type) noexcept {
+void Rtr_Attrs_From_EDM_Common_Set(RtrT_Device *device_ptr, void *, EtsT_Obj_Handle node_obj_h, int32_t device_type) noexcept {
     FIN("Rtr_Attrs_From_EDM_Common_Set (device_ptr, router_topo_ptr, node_obj_h, device_type)");
     if (!device_ptr || !device_ptr->edm_common_ptr) return;
     RtrT_Attrs_IP_H h;

@@ -11,8 +11,7 @@
 rtr_row::rtr_row(EtsT_Obj_Handle row_h, const char *table_label) noexcept
     : row_h_(row_h), table_label_(table_label), valid_(Ets_Obj_Invalid(row_h) == 0) {}
 
-rtr_row::rtr_row(EtsT_Obj_Handle table_h, int32_t index, const char *table_label) noexcept
-    : table_label_(table_label) {
+rtr_row::rtr_row(EtsT_Obj_Handle table_h, int32_t index, const char *table_label) noexcept : table_label_(table_label) {
     Ets_Topo_Child_Get(&row_h_, table_h, ETSC_OBJTYPE_ROW, index);
     valid_ = Ets_Obj_Invalid(row_h_) == 0;
 }
@@ -56,9 +55,7 @@ rtr_row &rtr_row::symbol(const char *column, const char *symbol) noexcept {
     return symbol ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : *this;
 }
 
-rtr_row &rtr_row::enabled_if(const char *column, int32_t flag) noexcept {
-    return flag == 1 ? symbol(column, "Enabled") : *this;
-}
+rtr_row &rtr_row::enabled_if(const char *column, int32_t flag) noexcept { return flag == 1 ? symbol(column, "Enabled") : *this; }
 
 rtr_row &rtr_row::enabled_disabled(const char *column, int32_t flag) noexcept {
     return symbol(column, flag == 1 ? "Enabled" : "Disabled");
@@ -68,15 +65,13 @@ rtr_row &rtr_row::switch_set(const char *column, int32_t value) noexcept {
     return value != -1 ? symbol(column, value ? "Enabled" : "Disabled") : *this;
 }
 
-rtr_row &rtr_row::symbol_of(const char *column, int32_t code, int32_t first, const char *const *names,
-                            int32_t count) noexcept {
+rtr_row &rtr_row::symbol_of(const char *column, int32_t code, int32_t first, const char *const *names, int32_t count) noexcept {
     return names && code >= first && code - first < count ? symbol(column, names[code - first]) : *this;
 }
 
 rtr_row &rtr_row::flags(const rtr_flag_cell *cells, size_t count, const char *on_symbol, const char *off_symbol) noexcept {
     for (size_t i = 0; i < count; ++i)
-        if (cells[i].value == 0 || cells[i].value == 1)
-            symbol(cells[i].column, cells[i].value == 1 ? on_symbol : off_symbol);
+        if (cells[i].value == 0 || cells[i].value == 1) symbol(cells[i].column, cells[i].value == 1 ? on_symbol : off_symbol);
     return *this;
 }
 
@@ -101,10 +96,8 @@ rtr_row &rtr_row::optional_integer(const char *column, int32_t value) noexcept {
 void rtr_row::report_router(const RtrT_Router_Desc *rtr_desc_ptr) const noexcept {
     if (!failed_column_) return;
     char line[512];
-    if (table_label_)
-        std::snprintf(line, sizeof line, RTR_MSG_TABLE_LACKS_ATTR, table_label_, failed_column_);
-    else
-        std::snprintf(line, sizeof line, RTR_MSG_CANNOT_ACCESS_ATTR, failed_column_);
+    if (table_label_) std::snprintf(line, sizeof line, RTR_MSG_TABLE_LACKS_ATTR, table_label_, failed_column_);
+    else std::snprintf(line, sizeof line, RTR_MSG_CANNOT_ACCESS_ATTR, failed_column_);
     rtr_attrs_warn_1line(rtr_desc_ptr, line);
 }
 

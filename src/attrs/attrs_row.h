@@ -56,8 +56,7 @@ public:
     rtr_row &switch_set(const char *column, int32_t value) noexcept;
     /* The symbol of `code` in `names`, where names[0] has code `first`; a code outside the
      * table leaves the cell. */
-    rtr_row &symbol_of(const char *column, int32_t code, int32_t first, const char *const *names,
-                       int32_t count) noexcept;
+    rtr_row &symbol_of(const char *column, int32_t code, int32_t first, const char *const *names, int32_t count) noexcept;
     template <size_t N>
     rtr_row &symbol_of(const char *column, int32_t code, int32_t first, const char *const (&names)[N]) noexcept {
         return symbol_of(column, code, first, names, static_cast<int32_t>(N));
@@ -88,8 +87,7 @@ public:
      * when there was none. */
     void report_router(const struct RtrT_Router_Desc *rtr_desc_ptr) const noexcept;
     /* Reports the first failure under the interface headline with the model advice line. */
-    void report_interface(const struct RtrT_Router_Desc *rtr_desc_ptr,
-                          const struct RtrT_Interface *intf_ptr) const noexcept;
+    void report_interface(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Interface *intf_ptr) const noexcept;
 
 private:
     rtr_row &note(const char *column, int32_t result) noexcept;

@@ -5,8 +5,8 @@
 #ifndef PELLARIN_ATTRS_WARN_H
 #define PELLARIN_ATTRS_WARN_H
 
-#include <stdint.h>
 #include <cstring>
+#include <stdint.h>
 
 #include "attrs/rtr_attrs.h"
 
@@ -18,8 +18,8 @@ void rtr_attrs_warn_1line(const struct RtrT_Router_Desc *rtr_desc_ptr, const cha
 /* Logs one problem of an interface with two lines of detail under "Error while processing
  * interface (<intf>) on router (<router>).", or "Error while processing router interface." when
  * either name is missing or empty. Both pointers may be NULL. */
-void rtr_attrs_intf_warn(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Interface *intf_ptr,
-                         const char *line1, const char *line2) noexcept;
+void rtr_attrs_intf_warn(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Interface *intf_ptr, const char *line1,
+                         const char *line2) noexcept;
 /* Equality of two address values for prg_list_elem_find / prg_list_insert_sorted: the elements
  * point to 32-bit address values; 0 when equal, -1 otherwise (in both directions). */
 int32_t rtr_attrs_ip_addresses_compare(const void *elem_a, const void *elem_b) noexcept;
@@ -36,6 +36,7 @@ public:
     rtr_attr_path(const char *fmt, ...) noexcept __attribute__((format(printf, 2, 3)));
     operator const char *() const noexcept { return buf_; }
     const char *c_str() const noexcept { return buf_; }
+
 private:
     char buf_[256];
 };
@@ -62,6 +63,7 @@ public:
     rtr_attrs_table_guard &operator=(const rtr_attrs_table_guard &) = delete;
     EtsT_Obj_Handle *out() noexcept { return &h_; }
     EtsT_Obj_Handle get() const noexcept { return h_; }
+
 private:
     EtsT_Obj_Handle h_;
 };

@@ -23,17 +23,13 @@ EtsT_Obj_Handle rtr_attrs_row_append(EtsT_Obj_Handle table_h) noexcept {
     return rtr_attrs_row_at(table_h, count);
 }
 
-void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept {
-    rtr_row(h).enabled_if(column, flag);
-}
+void rtr_attrs_enabled_if(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept { rtr_row(h).enabled_if(column, flag); }
 
 void rtr_attrs_enabled_disabled(EtsT_Obj_Handle h, const char *column, int32_t flag) noexcept {
     rtr_row(h).enabled_disabled(column, flag);
 }
 
-void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept {
-    rtr_row(h).switch_set(column, value);
-}
+void rtr_attrs_switch_set(EtsT_Obj_Handle h, const char *column, int32_t value) noexcept { rtr_row(h).switch_set(column, value); }
 
 void rtr_attrs_text_set(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { rtr_row(h).text(column, text); }
 

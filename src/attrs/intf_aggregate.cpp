@@ -6,8 +6,8 @@
 #include "attrs/intf_kinds.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
-#include "mpls/rtr_mpls_instance.h"
 #include "core/rtr_list.h"
+#include "mpls/rtr_mpls_instance.h"
 #include "vos.h"
 
 namespace {
@@ -92,12 +92,11 @@ void rtr_attrs_config_aggregate_interface_routing_protocols(H *k, EtsT_Obj_Handl
     if (rtr_attrs_config_interface_running_HSRP_check(intf) == 1) rtr_attrs_config_physical_interface_HSRP(k, intf);
     if (rtr_attrs_config_interface_running_VRRP_check(intf) == 1)
         Rtr_Attrs_Config_Physical_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_aggregate_h, intf);
+    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_aggregate_h, intf);
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
-    if (sub)
-        Rtr_Attrs_Config_Subinterface_Multicast(intf, node);
-    else
-        Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, node);
+    if (sub) Rtr_Attrs_Config_Subinterface_Multicast(intf, node);
+    else Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, node);
 }
 
 void rtr_attrs_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noexcept {
@@ -107,12 +106,13 @@ void rtr_attrs_config_aggregate_intf_parms(I *intf_ptr, EtsT_Obj_Handle row) noe
     rtr_attrs_table_guard a;
     Ets_Obj_Attr_Get(row, "Aggregation Parameters", a.out());
     static constexpr const char *kTypes[] = {"Ethernet", "Multilink PPP", "ATM IMA"};
-    if (p->aggregation_type >= 0 && p->aggregation_type <= 2) Ets_Obj_Attr_Symbol_Set(a.get(), "Aggregation Type", kTypes[p->aggregation_type]);
+    if (p->aggregation_type >= 0 && p->aggregation_type <= 2)
+        Ets_Obj_Attr_Symbol_Set(a.get(), "Aggregation Type", kTypes[p->aggregation_type]);
     if (p->minimum_links > 0) Ets_Obj_Attr_Set(a.get(), "Minimum Links", p->minimum_links);
     static constexpr const char *kAlgos[] = {
-        "src-mac-addr Based", "dest-mac-addr Based", "src-and-dest-mac-addr Based", "src-ip-addr Based",
-        "dest-ip-addr Based", "src-and-dest-ip-addr Based", "src-port Based (Layer-4)", "dest-port Based (Layer-4)",
-        "src-and-dest-port Based (Layer-4)"};
+        "src-mac-addr Based",       "dest-mac-addr Based",       "src-and-dest-mac-addr Based",
+        "src-ip-addr Based",        "dest-ip-addr Based",        "src-and-dest-ip-addr Based",
+        "src-port Based (Layer-4)", "dest-port Based (Layer-4)", "src-and-dest-port Based (Layer-4)"};
     const uint32_t algo = static_cast<uint32_t>(p->distribution_algorithm);
     if (algo <= 8) Ets_Obj_Attr_Symbol_Set(a.get(), "Distribution Algorithm", kAlgos[algo]);
     if (p->admin_key > 0) Ets_Obj_Attr_Set(a.get(), "Admin Key", p->admin_key);
@@ -135,7 +135,11 @@ void rtr_attrs_config_interface_aggr_parms(I *intf_ptr, EtsT_Obj_Handle row) noe
             const RtrT_Interface_Aggr_LACP *l = n->lacp_ptr;
             rtr_attrs_table_guard y;
             Ets_Obj_Attr_Get(x.get(), "LACP Parameters", y.out());
-            const char *mode = l->mode == 0 ? "On" : l->mode == 1 ? "Off" : l->mode == 4 ? "Passive" : l->mode == 5 ? "Active" : nullptr;
+            const char *mode = l->mode == 0   ? "On"
+                               : l->mode == 1 ? "Off"
+                               : l->mode == 4 ? "Passive"
+                               : l->mode == 5 ? "Active"
+                                              : nullptr;
             if (mode) Ets_Obj_Attr_Symbol_Set(y.get(), "Mode", mode);
             Ets_Obj_Attr_Set(y.get(), "Port Priority", l->port_priority);
             Ets_Obj_Attr_Symbol_Set(y.get(), "Transmit Speed", l->transmit_rate ? "Slow" : "Fast");
@@ -160,7 +164,8 @@ void rtr_attrs_config_aggregate_interface(H *cache, D *rtr_desc, I *intf_ptr, Et
     if (!cache || !rtr_desc || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
     rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));

@@ -21,16 +21,21 @@ void rtr_attrs_config_bvi_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_O
     FIN("rtr_attrs_config_bvi_interface_routing_protocols (k, row, d, intf)");
     if (Rtr_Interface_Status_Get(intf) != 0) {
         const RtrT_Address_Value address = rtr_attrs_intf_primary_value(intf);
-        if (rtr_attrs_config_interface_running_IGRP_check(row, d, intf, address)) rtr_attrs_config_tunnel_interface_IGRP(d, k->igrp_bvi_h, intf);
+        if (rtr_attrs_config_interface_running_IGRP_check(row, d, intf, address))
+            rtr_attrs_config_tunnel_interface_IGRP(d, k->igrp_bvi_h, intf);
         if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address))
             rtr_attrs_config_tunnel_vlan_interface_EIGRP(d, k->eigrp_bvi_h, intf);
-        if (rtr_attrs_config_interface_running_RIP_check(row, intf)) rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_bvi_h, intf);
+        if (rtr_attrs_config_interface_running_RIP_check(row, intf))
+            rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_bvi_h, intf);
     }
     if (rtr_attrs_config_interface_running_OSPF_check(row, intf)) rtr_attrs_config_tunnel_interface_OSPF(d, k->ospf_bvi_h, intf);
     rtr_attrs_config_tunnel_interface_ISIS(d, k->isis_bvi_h, intf, rtr_attrs_config_interface_running_ISIS_check(row, d, intf));
-    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_bvi_h, intf);
-    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_bvi_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_bvi_h, intf);
+    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_bvi_h, intf);
+    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_bvi_h, intf);
+    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_bvi_h, intf);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, rtr_attrs_desc_node_get(d));
 }
 
@@ -40,7 +45,8 @@ void rtr_attrs_config_bvi_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rt
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
@@ -53,7 +59,8 @@ void rtr_attrs_config_bvi_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rt
     rtr_attrs_config_interface(row, intf_ptr);
 }
 
-void rtr_attrs_config_service_interface_RIP(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle table_h, RtrT_Interface *intf_ptr) noexcept {
+void rtr_attrs_config_service_interface_RIP(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle table_h,
+                                            RtrT_Interface *intf_ptr) noexcept {
     const RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(intf_ptr);
     if (!rtr_desc || prg_list_size(rtr_desc->rip_instance_lptr) == 0 || !rip) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);

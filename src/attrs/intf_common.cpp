@@ -69,13 +69,13 @@ void rtr_attrs_config_interface_packet_filter(EtsT_Obj_Handle intf_obj_h, RtrT_I
     /* A "None" compound holds no row: give it one to fill. */
     if (rows == 0) filter.set("Packet Filter.count", 1);
     if (intf_ptr->out_filter_set) {
-        if (const char *name = rtr_attrs_filter_name(intf_ptr->out_filter_name, intf_ptr->out_filter_policy,
-                                                     intf_ptr->out_filter_override_name))
+        if (const char *name =
+                rtr_attrs_filter_name(intf_ptr->out_filter_name, intf_ptr->out_filter_policy, intf_ptr->out_filter_override_name))
             filter.set("Packet Filter.Send Filter", name);
     }
     if (intf_ptr->in_filter_set) {
-        if (const char *name = rtr_attrs_filter_name(intf_ptr->in_filter_name, intf_ptr->in_filter_policy,
-                                                     intf_ptr->in_filter_override_name))
+        if (const char *name =
+                rtr_attrs_filter_name(intf_ptr->in_filter_name, intf_ptr->in_filter_policy, intf_ptr->in_filter_override_name))
             filter.set("Packet Filter.Receive Filter", name);
     }
     filter.finish("Packet Filter");

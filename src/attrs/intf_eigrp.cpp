@@ -16,8 +16,8 @@ namespace {
 
 /* The six per-AS tables of an EIGRP row, in writing order. */
 enum { kHello, kHold, kPercent, kSplit, kSummary, kAuth, kPerAsTables };
-const char *const kPerAsNames[kPerAsTables] = {"Hello Interval", "Hold Time", "Bandwidth Percent",
-                                               "Split Horizon", "Summary Addresses", "Authentication"};
+const char *const kPerAsNames[kPerAsTables] = {"Hello Interval", "Hold Time",         "Bandwidth Percent",
+                                               "Split Horizon",  "Summary Addresses", "Authentication"};
 
 /* Row `index` of a fetched per-AS table, made by growing the table to index + 1 rows, with its
  * "AS" key set; the invalid handle when the row lacks the table. */
@@ -41,8 +41,7 @@ bool rtr_attrs_eigrp_slow_link(const RtrT_Interface *intf) noexcept {
     return (media == RTRC_MEDIA_FRAME_RELAY || media == RTRC_MEDIA_ATM) && Rtr_Interface_Scope_Get(intf) != 1;
 }
 
-void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables],
-                                    const RtrT_Interface_EIGRP *eigrp) noexcept {
+void rtr_attrs_eigrp_per_as_records(rtr_attrs_table_guard (&tables)[kPerAsTables], const RtrT_Interface_EIGRP *eigrp) noexcept {
     int32_t summaries = 0;
     int32_t j = 0;
     for (const RtrT_Interface_EIGRP_AS *as : rtr_list_of<const RtrT_Interface_EIGRP_AS>(eigrp->as_lptr)) {
@@ -133,10 +132,8 @@ void rtr_attrs_config_interface_EIGRP(EtsT_Obj_Handle EIGRP_intf_obj_h, const Rt
         rtr_attrs_table_guard tables[kPerAsTables];
         for (int t = 0; t < kPerAsTables; ++t)
             if (Ets_Obj_Attr_Get(row, kPerAsNames[t], tables[t].out()) != 1) Ets_Obj_Invalid_Get(tables[t].out());
-        if (prg_list_size(eigrp->as_lptr) > 0)
-            rtr_attrs_eigrp_per_as_records(tables, eigrp);
-        else
-            rtr_attrs_eigrp_as_list_rows(tables, eigrp, intf_ptr);
+        if (prg_list_size(eigrp->as_lptr) > 0) rtr_attrs_eigrp_per_as_records(tables, eigrp);
+        else rtr_attrs_eigrp_as_list_rows(tables, eigrp, intf_ptr);
         for (int t = 0; t < kPerAsTables; ++t)
             if (!Ets_Obj_Invalid(tables[t].get())) Ets_Obj_Attr_Set(row, kPerAsNames[t], tables[t].get());
     }

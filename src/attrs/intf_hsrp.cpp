@@ -50,20 +50,18 @@ void rtr_attrs_hsrp_group(EtsT_Obj_Handle g, const RtrT_HSRP_Group *group, int32
         }
         if (!secondaries.empty())
             Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
-        else
-            Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
+        else Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
     }
-    if (group->mac_address_str)
-        Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
-    else if (use_intf_mac)
-        Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
+    if (group->mac_address_str) Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
+    else if (use_intf_mac) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
 
     if (prg_list_size(group->tracked_intf_lptr) > 0) {
         rtr_attrs_table_guard tracking;
         if (Ets_Obj_Attr_Get(g, "Tracking Information", tracking.out()) == 1) {
             Ets_Obj_Attr_Set(tracking.get(), "count", prg_list_size(group->tracked_intf_lptr));
             int32_t k = 0;
-            for (const RtrT_HSRP_Tracked_Interface *t : rtr_list_of<const RtrT_HSRP_Tracked_Interface>(group->tracked_intf_lptr)) {
+            for (const RtrT_HSRP_Tracked_Interface *t :
+                 rtr_list_of<const RtrT_HSRP_Tracked_Interface>(group->tracked_intf_lptr)) {
                 EtsT_Obj_Handle r;
                 Ets_Topo_Child_Get(&r, tracking.get(), ETSC_OBJTYPE_ROW, k++);
                 if (t->intf_name_str) Ets_Obj_Attr_Set(r, "Interface Name", t->intf_name_str);

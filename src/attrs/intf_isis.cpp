@@ -24,10 +24,14 @@ const char *const kLevelColumns[2] = {"Level-1", "Level-2"};
 
 const char *rtr_attrs_isis_circuit_symbol(int32_t type) noexcept {
     switch (type) {
-    case 0: return "Level-1-only";
-    case 1: return "Level-2-only";
-    case 2: return "Level-1-2";
-    default: return nullptr;
+    case 0:
+        return "Level-1-only";
+    case 1:
+        return "Level-2-only";
+    case 2:
+        return "Level-1-2";
+    default:
+        return nullptr;
     }
 }
 
@@ -61,7 +65,8 @@ void rtr_attrs_config_interface_ISIS_circuit_type(EtsT_Obj_Handle row, const Rtr
         Ets_Obj_Attr_Symbol_Set(row, "Circuit Type", symbol);
 }
 
-void rtr_attrs_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h, const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
+void rtr_attrs_config_interface_ISIS_priority(EtsT_Obj_Handle ISIS_intf_obj_h,
+                                              const RtrT_Interface_ISIS *ISIS_intf_ptr) noexcept {
     rtr_attrs_isis_compound(ISIS_intf_obj_h, "Priority", [&](EtsT_Obj_Handle t) {
         for (int l = 0; l < 2; ++l) Ets_Obj_Attr_Set(t, kLevelColumns[l], ISIS_intf_ptr->level[l].priority);
     });
@@ -110,8 +115,7 @@ void rtr_attrs_config_interface_ISIS_authentication(EtsT_Obj_Handle ISIS_intf_ob
 }
 
 void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
-                                     const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name,
-                                     int32_t running) noexcept {
+                                     const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name, int32_t running) noexcept {
     FIN("rtr_attrs_config_interface_ISIS (ISIS_intf_obj_h, rtr_desc_ptr, ISIS_intf_ptr, intf_name, running)");
     const EtsT_Obj_Handle row = ISIS_intf_obj_h;
     const RtrT_Interface_ISIS *isis = ISIS_intf_ptr;
@@ -130,7 +134,8 @@ void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Route
         }
     if (!isis) return;
     if (isis->passive == 1) {
-        if (Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled") != 1) rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
+        if (Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled") != 1)
+            rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
     } else if (isis->circuit_type == 2 && (isis->level1_passive == 1 || isis->level2_passive == 1)) {
         Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Disabled");
         const char *host = rtr_desc_ptr ? Rtr_Description_Hostname_Get(rtr_desc_ptr) : nullptr;
@@ -140,7 +145,8 @@ void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Route
             rtr_attrs_warn(RTR_MSG_ISIS_MIXED_HEAD, line, RTR_MSG_ISIS_MIXED_ACTION);
         }
     } else if (isis->level1_passive == 1 || isis->level2_passive == 1) {
-        if (Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled") != 1) rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
+        if (Ets_Obj_Attr_Symbol_Set(row, "Silent Mode", "Enabled") != 1)
+            rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_ISIS_PASSIVE_SYMBOL);
     }
     if (isis->process_id_str) Ets_Obj_Attr_Set(row, "Process", isis->process_id_str);
     rtr_attrs_config_interface_ISIS_interface_type(row, isis);

@@ -62,7 +62,7 @@ void rtr_attrs_config_tunnel_vlan_interface_EIGRP(RtrT_Router_Desc *d, EtsT_Obj_
 void rtr_attrs_config_tunnel_vlan_interface_RIP(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf) noexcept;
 void rtr_attrs_config_tunnel_interface_OSPF(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf) noexcept;
 void rtr_attrs_config_tunnel_interface_ISIS(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf,
-                                                int32_t running) noexcept;
+                                            int32_t running) noexcept;
 void rtr_attrs_config_tunnel_vlan_interface_MPLS(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf) noexcept;
 void rtr_attrs_config_tunnel_vlan_interface_LDP(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf) noexcept;
 void rtr_attrs_config_tunnel_vlan_interface_RSVP(RtrT_Router_Desc *d, EtsT_Obj_Handle table_h, RtrT_Interface *intf) noexcept;
@@ -75,13 +75,13 @@ void rtr_attrs_config_vlan_interface_layer2_mappings(EtsT_Obj_Handle row, RtrT_I
 /* The load balancer's client VLAN whose number is the interface's VLAN identifier, or NULL. */
 const void *rtr_attrs_LB_Client_Vlan_From_VlanIfc_Get(const RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_vlan_interface_HSRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
-void rtr_attrs_config_vlan_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row,
-                                                       RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_vlan_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row, RtrT_Router_Desc *rtr_desc,
+                                                       RtrT_Interface *intf_ptr) noexcept;
 
 /* ---- tunnel ---------------------------------------------------------------------------------- */
 
-void rtr_attrs_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row,
-                                                         RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row, RtrT_Router_Desc *rtr_desc,
+                                                         RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_interface_tunnel_params(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
 /* Fills one NHRP tunnel row from the interface's NHRP settings; nothing for NULL settings. */
@@ -89,8 +89,8 @@ void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface
 
 /* ---- BVI and service ------------------------------------------------------------------------- */
 
-void rtr_attrs_config_bvi_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row,
-                                                      RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_bvi_interface_routing_protocols(RtrT_Attrs_IP_H *cache, EtsT_Obj_Handle row, RtrT_Router_Desc *rtr_desc,
+                                                      RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_bvi_interface_layer2_mappings(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_service_interface_RIP(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle table_h,
                                             RtrT_Interface *intf_ptr) noexcept;
@@ -103,8 +103,8 @@ void rtr_attrs_config_aggregate_interface_routing_protocols(RtrT_Attrs_IP_H *cac
                                                             RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
                                                             int32_t subinterface_flag) noexcept;
 void rtr_attrs_config_aggregate_intf_parms(RtrT_Interface *intf_ptr, EtsT_Obj_Handle row) noexcept;
-void rtr_attr_config_aggregate_subinterfaces(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
-                                             RtrT_Interface *aggregate, EtsT_Obj_Handle row) noexcept;
+void rtr_attr_config_aggregate_subinterfaces(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *aggregate,
+                                             EtsT_Obj_Handle row) noexcept;
 
 /* ---- subinterface ------------------------------------------------------------------------------ */
 

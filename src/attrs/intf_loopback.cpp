@@ -15,7 +15,8 @@ void rtr_attrs_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Des
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1 || intf_ptr->skip_row != 0) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
     RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(intf_ptr);
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, primary);
@@ -45,11 +46,14 @@ void rtr_attrs_config_loopback_interface_routing_protocols(RtrT_Attrs_IP_H *cach
     if (rtr_attrs_config_interface_running_EIGRP_check(row, rtr_desc, intf_ptr, address))
         rtr_attrs_config_loopback_interface_EIGRP(rtr_desc, cache, intf_ptr);
     rtr_attrs_config_interface_running_RIP_check(row, intf_ptr); /* listed only: loopbacks have no RIP rows */
-    if (rtr_attrs_config_interface_running_OSPF_check(row, intf_ptr)) rtr_attrs_config_loopback_interface_OSPF(rtr_desc, cache, intf_ptr);
+    if (rtr_attrs_config_interface_running_OSPF_check(row, intf_ptr))
+        rtr_attrs_config_loopback_interface_OSPF(rtr_desc, cache, intf_ptr);
     if (rtr_attrs_config_interface_running_ISIS_check(row, rtr_desc, intf_ptr))
         rtr_attrs_config_loopback_interface_ISIS(rtr_desc, cache, intf_ptr);
-    if (rtr_attrs_config_interface_running_LDP_check(intf_ptr) == 1) rtr_attrs_config_loopback_interface_LDP(cache->ldp_loopback_h, intf_ptr);
-    if (rtr_attrs_config_interface_pix_check(intf_ptr)) rtr_attrs_config_logical_interface_pix(cache->firewall_intf_info_h, intf_ptr);
+    if (rtr_attrs_config_interface_running_LDP_check(intf_ptr) == 1)
+        rtr_attrs_config_loopback_interface_LDP(cache->ldp_loopback_h, intf_ptr);
+    if (rtr_attrs_config_interface_pix_check(intf_ptr))
+        rtr_attrs_config_logical_interface_pix(cache->firewall_intf_info_h, intf_ptr);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(intf_ptr, rtr_attrs_desc_node_get(rtr_desc));
 }
 

@@ -9,8 +9,8 @@
 #include "attrs/intf_kinds.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_interface_address.h"
-#include "core/rtr_mpls_intf.h"
 #include "core/rtr_list.h"
+#include "core/rtr_mpls_intf.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
 
@@ -198,8 +198,8 @@ int32_t rtr_attrs_config_interface_ldp_vpn_check(const RtrT_Interface *intf_ptr)
     return intf_ptr && intf_ptr->ldp_vpn_ptr ? 1 : 0;
 }
 
-void rtr_attrs_config_physical_interface_ISIS(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
-                                              RtrT_Interface *intf_ptr, int32_t running) noexcept {
+void rtr_attrs_config_physical_interface_ISIS(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                              int32_t running) noexcept {
     FIN("rtr_attrs_config_physical_interface_ISIS (cache, rtr_desc, intf_ptr, running)");
     if (!cache || !rtr_desc || prg_list_size(rtr_desc->isis_instance_lptr) == 0 || !cache->isis_flag) return;
     const int32_t index = rtr_attrs_intf_row_lookup(cache->isis_intf_info_h, intf_ptr->name);

@@ -79,8 +79,7 @@ void rtr_attrs_config_rsvp_refresh(EtsT_Obj_Handle row, const RtrT_RSVP_Refresh_
     if (r->retransmit_time != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sRetransmit Time", kRM), r->retransmit_time);
     if (r->summary_refresh != -1)
         Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("%sSummary Refresh", kRM), rtr_attrs_enabled_disabled(r->summary_refresh));
-    if (r->summary_message_size != -1)
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
+    if (r->summary_message_size != -1) Ets_Obj_Attr_Set(row, rtr_attr_path("%sSummary Msg Size", kRR), r->summary_message_size);
 }
 
 void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_lptr) noexcept {
@@ -97,7 +96,8 @@ void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_l
         EtsT_Obj_Handle bw_row;
         Ets_Topo_Child_Get(&bw_row, table.get(), ETSC_OBJTYPE_ROW, i);
         if (bw->value_str) Ets_Obj_Attr_Set(bw_row, "Value", bw->value_str);
-        if (bw->mode != -1) Ets_Obj_Attr_Symbol_Set(bw_row, "Mode", bw->mode >= 0 && bw->mode <= 2 ? kModes[bw->mode] : "Default");
+        if (bw->mode != -1)
+            Ets_Obj_Attr_Symbol_Set(bw_row, "Mode", bw->mode >= 0 && bw->mode <= 2 ? kModes[bw->mode] : "Default");
         if (bw->pool_type >= 0 && bw->pool_type <= 4) Ets_Obj_Attr_Symbol_Set(bw_row, "Pool Type", kPools[bw->pool_type]);
     }
     Ets_Obj_Attr_Set(row, "Bandwidth", table.get());
@@ -107,12 +107,48 @@ void rtr_attrs_config_rsvp_bandwidths(EtsT_Obj_Handle row, const PrgT_List *bw_l
 
 const char *rtr_attrs_dscp_symbol(int32_t code) noexcept {
     switch (code) {
-    case 8: return "CS1";   case 10: return "AF11"; case 12: return "AF12"; case 14: return "AF13";
-    case 16: return "CS2";  case 18: return "AF21"; case 20: return "AF22"; case 22: return "AF23";
-    case 24: return "CS3";  case 26: return "AF31"; case 28: return "AF32"; case 30: return "AF33";
-    case 32: return "CS4";  case 34: return "AF41"; case 36: return "AF42"; case 38: return "AF43";
-    case 40: return "CS5";  case 46: return "EF";   case 48: return "CS6/NC1"; case 56: return "CS7/NC2";
-    default: return nullptr;
+    case 8:
+        return "CS1";
+    case 10:
+        return "AF11";
+    case 12:
+        return "AF12";
+    case 14:
+        return "AF13";
+    case 16:
+        return "CS2";
+    case 18:
+        return "AF21";
+    case 20:
+        return "AF22";
+    case 22:
+        return "AF23";
+    case 24:
+        return "CS3";
+    case 26:
+        return "AF31";
+    case 28:
+        return "AF32";
+    case 30:
+        return "AF33";
+    case 32:
+        return "CS4";
+    case 34:
+        return "AF41";
+    case 36:
+        return "AF42";
+    case 38:
+        return "AF43";
+    case 40:
+        return "CS5";
+    case 46:
+        return "EF";
+    case 48:
+        return "CS6/NC1";
+    case 56:
+        return "CS7/NC2";
+    default:
+        return nullptr;
     }
 }
 
@@ -206,10 +242,8 @@ void rtr_attrs_config_interface_RSVP(EtsT_Obj_Handle row, const RtrT_Interface_R
     if (rsvp->auth_ptr) rtr_attrs_config_rsvp_authentication_params(row, rsvp->auth_ptr);
     if (rsvp->signalling_dscp != -1) {
         const char *symbol = rtr_attrs_dscp_symbol(rsvp->signalling_dscp);
-        if (symbol)
-            Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
-        else
-            Ets_Obj_Attr_Set(row, "Signalling DSCP", rsvp->signalling_dscp);
+        if (symbol) Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
+        else Ets_Obj_Attr_Set(row, "Signalling DSCP", rsvp->signalling_dscp);
     }
     if (rsvp->rate_limit != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Rate", rsvp->rate_limit);
     if (rsvp->rate_limit_interval != -1) Ets_Obj_Attr_Set(row, "Rate Limit.Interval", rsvp->rate_limit_interval);

@@ -24,12 +24,17 @@ const char *rtr_attrs_enabled(int32_t value) noexcept { return value != 0 ? "Ena
 /* "Type" symbol of a network type; NULL for an unknown one. NBMA is modelled as point-to-multipoint. */
 const char *rtr_attrs_ospf_network_type_symbol(int32_t type) noexcept {
     switch (type) {
-    case 0: return "Point To Point";
-    case 1: return "Broadcast";
+    case 0:
+        return "Point To Point";
+    case 1:
+        return "Broadcast";
     case 2:
-    case 3: return "Point To Multipoint";
-    case 4: return "Non-Broadcast";
-    default: return nullptr;
+    case 3:
+        return "Point To Multipoint";
+    case 4:
+        return "Non-Broadcast";
+    default:
+        return nullptr;
     }
 }
 
@@ -42,10 +47,8 @@ void rtr_attrs_ospf_timers(EtsT_Obj_Handle row_h, RtrT_Router_Desc *rtr_desc, co
     EtsT_Obj_Handle t;
     Ets_Topo_Child_Get(&t, timers.get(), ETSC_OBJTYPE_ROW, 0);
     if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Hello Interval", ospf->hello_interval);
-    if (ospf->dead_interval >= 1.0)
-        Ets_Obj_Attr_Set(t, "Router Dead Interval", ospf->dead_interval);
-    else if (ospf->hello_interval >= 1.0)
-        Ets_Obj_Attr_Set(t, "Router Dead Interval", 4.0 * ospf->hello_interval);
+    if (ospf->dead_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", ospf->dead_interval);
+    else if (ospf->hello_interval >= 1.0) Ets_Obj_Attr_Set(t, "Router Dead Interval", 4.0 * ospf->hello_interval);
     /* An unset delay or interval (-1.0) would read as a real setting: leave the model's value. */
     if (ospf->transmit_delay != -1.0) Ets_Obj_Attr_Set(t, "Interface Transmission Delay", ospf->transmit_delay);
     if (ospf->retransmit_interval != -1.0) Ets_Obj_Attr_Set(t, "Retransmission Interval", ospf->retransmit_interval);
@@ -108,8 +111,7 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
     if (ospf->priority >= 0 && ospf->priority <= 255) Ets_Obj_Attr_Set(row, "Router Priority", ospf->priority);
     if (ospf->cost != -1) Ets_Obj_Attr_Set(row, "Cost", ospf->cost);
     if (ospf->te_metric != -1) Ets_Obj_Attr_Set(row, "TE Metric", ospf->te_metric);
-    if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type))
-        Ets_Obj_Attr_Symbol_Set(row, "Type", type);
+    if (const char *type = rtr_attrs_ospf_network_type_symbol(ospf->network_type)) Ets_Obj_Attr_Symbol_Set(row, "Type", type);
     if (ospf->send_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Send Filter", ospf->send_filter_str);
     if (ospf->receive_filter_str) Ets_Obj_Attr_Set(row, "Route Filters.Receive Filter", ospf->receive_filter_str);
     if (ospf->area_ptr) {
@@ -147,8 +149,7 @@ void rtr_attrs_physical_interface_OSPF_write(RtrT_Router_Desc *rtr_desc_ptr, Ets
 void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
                                                    RtrT_Interface *intf_ptr) noexcept {
     FIN("rtr_attrs_config_physical_interface_OSPF_core (rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr)");
-    rtr_attrs_physical_interface_OSPF_write(rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr,
-                                            rtr_attrs_intf_name_match_row_num_get);
+    rtr_attrs_physical_interface_OSPF_write(rtr_desc_ptr, OSPF_intf_comp_h, intf_ptr, rtr_attrs_intf_name_match_row_num_get);
 }
 
 void rtr_attrs_config_physical_interface_OSPF(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,

@@ -64,8 +64,7 @@ void rtr_attrs_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router
         rtr_attrs_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
     rtr_attrs_config_interface_description(intf_obj_h, Rtr_Interface_Description_Get(intf_ptr));
-    rtr_attrs_config_interface_address_and_mask(intf_obj_h, rtr_desc, intf_ptr,
-                                                Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
+    rtr_attrs_config_interface_address_and_mask(intf_obj_h, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(intf_obj_h, intf_ptr);
     rtr_attrs_config_interface_metric_information(intf_obj_h, rtr_desc, intf_ptr);
     rtr_attrs_config_physical_interface_routing_protocols(cache, intf_obj_h, rtr_desc, intf_ptr);
@@ -95,18 +94,21 @@ void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_In
         Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Status", "Active");
     }
     switch (Rtr_Interface_Operational_Status_Get(intf_ptr)) {
-    case 1: Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Down"); break;
-    case 2: Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Up"); break;
-    default: break;
+    case 1:
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Down");
+        break;
+    case 2:
+        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "Operational Status", "Up");
+        break;
+    default:
+        break;
     }
 }
 
 void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept {
     FIN("rtr_attrs_config_interfaces_mtu (intf_obj_h, mtu)");
-    if (mtu == -3)
-        Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
-    else
-        Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
+    if (mtu == -3) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
+    else Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
 }
 
 void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
@@ -122,13 +124,12 @@ void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const R
     constexpr int32_t literal_rows = sizeof protocol_paths / sizeof protocol_paths[0];
     char path[64];
     int32_t i = 0;
-    for (const RtrT_Interface_Protocol_MTU *entry :
-         rtr_list_of<const RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr)) {
+    for (const RtrT_Interface_Protocol_MTU *entry : rtr_list_of<const RtrT_Interface_Protocol_MTU>(intf_ptr->protocol_mtu_lptr)) {
         if (entry->protocol_str)
-            Ets_Obj_Attr_Set(intf_obj_h,
-                             rtr_attrs_row_cell_path(path, sizeof path, protocol_paths, literal_rows, "Protocol MTUs", i,
-                                                     "Protocol"),
-                             entry->protocol_str);
+            Ets_Obj_Attr_Set(
+                intf_obj_h,
+                rtr_attrs_row_cell_path(path, sizeof path, protocol_paths, literal_rows, "Protocol MTUs", i, "Protocol"),
+                entry->protocol_str);
         Ets_Obj_Attr_Set(intf_obj_h,
                          rtr_attrs_row_cell_path(path, sizeof path, mtu_paths, literal_rows, "Protocol MTUs", i, "MTU"),
                          entry->mtu);
@@ -141,8 +142,8 @@ void rtr_attrs_config_interface_description(EtsT_Obj_Handle intf_obj_h, const ch
     if (description_str) Ets_Obj_Attr_Set(intf_obj_h, "Description", description_str);
 }
 
-void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc,
-                                                 RtrT_Interface *intf_ptr, RtrT_Address *address_ptr) noexcept {
+void rtr_attrs_config_interface_address_and_mask(EtsT_Obj_Handle intf_obj_h, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                                 RtrT_Address *address_ptr) noexcept {
     FIN("rtr_attrs_config_interface_address_and_mask (intf_obj_h, rtr_desc, intf_ptr, address_ptr)");
     if (!intf_ptr) return;
     const int status = Rtr_Interface_Status_Get(intf_ptr);

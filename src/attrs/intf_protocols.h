@@ -46,8 +46,8 @@ int32_t rtr_attrs_config_interface_nat_check(const RtrT_Interface *intf_ptr) noe
 int32_t rtr_attrs_config_interface_bgp_vpls_check(const RtrT_Interface *intf_ptr) noexcept;
 int32_t rtr_attrs_config_interface_ldp_vpn_check(const RtrT_Interface *intf_ptr) noexcept;
 /* The IS-IS row of a physical interface (running flag from the IS-IS test). */
-void rtr_attrs_config_physical_interface_ISIS(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc,
-                                              RtrT_Interface *intf_ptr, int32_t running) noexcept;
+void rtr_attrs_config_physical_interface_ISIS(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,
+                                              int32_t running) noexcept;
 
 /* ---- protocol row writers ------------------------------------------------------------------ */
 
@@ -82,8 +82,7 @@ void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Route
 void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_str) noexcept;
 
 void rtr_attrs_config_interface_ISIS(EtsT_Obj_Handle ISIS_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
-                                     const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name,
-                                     int32_t running) noexcept;
+                                     const RtrT_Interface_ISIS *ISIS_intf_ptr, const char *intf_name, int32_t running) noexcept;
 
 /* The per-level column writers of an IS-IS row (settings present). */
 void rtr_attrs_config_interface_ISIS_interface_type(EtsT_Obj_Handle row, const RtrT_Interface_ISIS *isis) noexcept;

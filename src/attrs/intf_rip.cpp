@@ -15,11 +15,17 @@
 
 const char *rtr_attrs_config_rip_version_to_symbol(int32_t rtr_desc_rip_ver) noexcept {
     switch (rtr_desc_rip_ver) {
-    case 0: return "None";
-    case 1: return "Version1";
-    case 2: return "Version2";
-    case 3: return "Version1&2";
-    default: rtr_attrs_warn_1line(nullptr, RTR_MSG_RIP_VERSION_INVALID); return nullptr;
+    case 0:
+        return "None";
+    case 1:
+        return "Version1";
+    case 2:
+        return "Version2";
+    case 3:
+        return "Version1&2";
+    default:
+        rtr_attrs_warn_1line(nullptr, RTR_MSG_RIP_VERSION_INVALID);
+        return nullptr;
     }
 }
 
@@ -114,6 +120,5 @@ void rtr_attrs_config_physical_interface_RIP(RtrT_Router_Desc *rtr_desc_ptr, Rtr
     FIN("rtr_attrs_config_physical_interface_RIP (rtr_desc_ptr, ip_obj_h_info, intf_ptr)");
     if (!rtr_desc_ptr || !ip_obj_h_info || prg_list_size(rtr_desc_ptr->rip_instance_lptr) == 0 || !ip_obj_h_info->rip_flag)
         return;
-    rtr_attrs_physical_interface_RIP_write(rtr_desc_ptr, ip_obj_h_info->rip_intf_info_h, intf_ptr,
-                                           rtr_attrs_intf_row_lookup);
+    rtr_attrs_physical_interface_RIP_write(rtr_desc_ptr, ip_obj_h_info->rip_intf_info_h, intf_ptr, rtr_attrs_intf_row_lookup);
 }

@@ -163,7 +163,8 @@ void rtr_attrs_config_subinterface_interface_routing_protocols(RtrT_Attrs_IP_H *
     if (rtr_attrs_config_interface_running_RSVP_check(i) == 1) rtr_attrs_config_subinterface_RSVP(k, i);
     if (rtr_attrs_config_interface_running_LDP_check(i) == 1) rtr_attrs_config_subinterface_LDP(k, i);
     if (rtr_attrs_config_interface_running_HSRP_check(i) == 1) rtr_attrs_config_subinterface_HSRP(k, i);
-    if (rtr_attrs_config_interface_running_VRRP_check(i) == 1) Rtr_Attrs_Config_Subinterface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, i);
+    if (rtr_attrs_config_interface_running_VRRP_check(i) == 1)
+        Rtr_Attrs_Config_Subinterface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, i);
     const EtsT_Obj_Handle node = rtr_attrs_desc_node_get(d);
     Rtr_Attrs_Config_Subinterface_QoS(i, node);
     if (rtr_attrs_config_interface_pix_check(i)) rtr_attrs_config_subinterface_pix(k, i);
@@ -192,8 +193,7 @@ void rtr_attrs_config_subinterface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr
     const int32_t mtu = Rtr_Interface_MTU_Get(intf_ptr);
     if (parent && mtu != Rtr_Interface_MTU_Get(parent) && (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET))
         rtr_attrs_config_interfaces_mtu(row, mtu);
-    else
-        Ets_Obj_Attr_Symbol_Set(row, "MTU", "Same as Parent");
+    else Ets_Obj_Attr_Symbol_Set(row, "MTU", "Same as Parent");
     rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
     rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);
     rtr_attrs_config_subinterface_interface_routing_protocols(cache, rtr_desc, row, intf_ptr);

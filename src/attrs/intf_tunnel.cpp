@@ -16,27 +16,36 @@ namespace {
 
 const char *rtr_attrs_tunnel_mode_symbol(int32_t mode) noexcept {
     switch (mode) {
-    case 1: return "GRE";
-    case 2: return "mGRE";
-    case 3: return "IP-IP";
-    case 4: return "IPv6 (6to4)";
-    case 5: return "IPSec";
-    case 9: return "L2TPv3 (Multipoint)";
-    default: return nullptr;
+    case 1:
+        return "GRE";
+    case 2:
+        return "mGRE";
+    case 3:
+        return "IP-IP";
+    case 4:
+        return "IPv6 (6to4)";
+    case 5:
+        return "IPSec";
+    case 9:
+        return "L2TPv3 (Multipoint)";
+    default:
+        return nullptr;
     }
 }
 
 } // namespace
 
 void rtr_attrs_config_interface_tunnel_multipoint_dest_set(EtsT_Obj_Handle info_row,
-                                                          const RtrT_Interface_Tunnel_Params *params) noexcept {
+                                                           const RtrT_Interface_Tunnel_Params *params) noexcept {
     const int32_t n = prg_list_size(params->multipoint_dest_lptr);
     if (n <= 0) return;
     Ets_Obj_Attr_Set(info_row, "Multipoint Tunnel Destinations.count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *dest = static_cast<const RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_list_access(params->multipoint_dest_lptr, i));
+        const auto *dest =
+            static_cast<const RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_list_access(params->multipoint_dest_lptr, i));
         if (!dest || !dest->tunnel_address_str || !dest->physical_address_str) continue;
-        Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Address", i), dest->tunnel_address_str);
+        Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Address", i),
+                         dest->tunnel_address_str);
         Ets_Obj_Attr_Set(info_row, rtr_attr_path("Multipoint Tunnel Destinations [%d].Tunnel Physical Address", i),
                          dest->physical_address_str);
     }
@@ -89,13 +98,19 @@ void rtr_attrs_config_tunnel_interface_routing_protocols(RtrT_Attrs_IP_H *k, Ets
             rtr_attrs_config_tunnel_interface_IGRP(d, k->igrp_tunnel_h, intf);
         if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address))
             rtr_attrs_config_tunnel_vlan_interface_EIGRP(d, k->eigrp_tunnel_h, intf);
-        if (rtr_attrs_config_interface_running_RIP_check(row, intf)) rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_tunnel_h, intf);
+        if (rtr_attrs_config_interface_running_RIP_check(row, intf))
+            rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_tunnel_h, intf);
     }
-    if (rtr_attrs_config_interface_running_OSPF_check(row, intf)) rtr_attrs_config_tunnel_interface_OSPF(d, k->ospf_tunnel_h, intf);
-    rtr_attrs_config_tunnel_interface_ISIS(d, k->isis_tunnel_h, intf, rtr_attrs_config_interface_running_ISIS_check(row, d, intf));
-    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_tunnel_h, intf);
-    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_tunnel_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_tunnel_h, intf);
+    if (rtr_attrs_config_interface_running_OSPF_check(row, intf))
+        rtr_attrs_config_tunnel_interface_OSPF(d, k->ospf_tunnel_h, intf);
+    rtr_attrs_config_tunnel_interface_ISIS(d, k->isis_tunnel_h, intf,
+                                           rtr_attrs_config_interface_running_ISIS_check(row, d, intf));
+    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_tunnel_h, intf);
+    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_tunnel_h, intf);
+    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_tunnel_h, intf);
     if (rtr_attrs_config_interface_pix_check(intf)) rtr_attrs_config_logical_interface_pix(k->firewall_intf_info_h, intf);
     if (rtr_attrs_config_interface_netscreen_check(intf)) rtr_attrs_config_logical_interface_netscreen(k->nscr_tunnel_h, intf);
     Rtr_Attrs_Config_Non_Subinterface_Multicast(intf, rtr_attrs_desc_node_get(d));
@@ -107,7 +122,8 @@ void rtr_attrs_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc 
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1 || intf_ptr->skip_row != 0) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
     rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));

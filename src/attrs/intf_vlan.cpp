@@ -129,13 +129,17 @@ void rtr_attrs_config_vlan_interface_routing_protocols(RtrT_Attrs_IP_H *k, EtsT_
             rtr_attrs_config_tunnel_interface_IGRP(d, k->igrp_vlan_h, intf);
         if (rtr_attrs_config_interface_running_EIGRP_check(row, d, intf, address))
             rtr_attrs_config_tunnel_vlan_interface_EIGRP(d, k->eigrp_vlan_h, intf);
-        if (rtr_attrs_config_interface_running_RIP_check(row, intf)) rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_vlan_h, intf);
+        if (rtr_attrs_config_interface_running_RIP_check(row, intf))
+            rtr_attrs_config_tunnel_vlan_interface_RIP(d, k->rip_vlan_h, intf);
     }
     if (rtr_attrs_config_interface_running_OSPF_check(row, intf)) rtr_attrs_config_tunnel_interface_OSPF(d, k->ospf_vlan_h, intf);
     rtr_attrs_config_tunnel_interface_ISIS(d, k->isis_vlan_h, intf, rtr_attrs_config_interface_running_ISIS_check(row, d, intf));
-    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_vlan_h, intf);
-    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_vlan_h, intf);
-    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1) rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_vlan_h, intf);
+    if (rtr_attrs_config_interface_running_MPLS_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_MPLS(d, k->mpls_vlan_h, intf);
+    if (rtr_attrs_config_interface_running_LDP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_LDP(d, k->ldp_vlan_h, intf);
+    if (rtr_attrs_config_interface_running_RSVP_check(intf) == 1)
+        rtr_attrs_config_tunnel_vlan_interface_RSVP(d, k->rsvp_vlan_h, intf);
     if (rtr_attrs_config_interface_running_HSRP_check(intf) == 1) rtr_attrs_config_vlan_interface_HSRP(k, intf);
     if (rtr_attrs_config_interface_running_VRRP_check(intf) == 1)
         Rtr_Attrs_Config_Vlan_Interface_VRRP(k->vrrp_flag, k->vrrp_intf_info_h, intf);
@@ -150,7 +154,8 @@ void rtr_attrs_config_vlan_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *r
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_vlan_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET) rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
     rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
     rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));

@@ -52,7 +52,8 @@ public:
     /* The "Name" of row `index` as the row holds it (not folded), NULL when the row gave none
      * ("Interface Name" alone does not count) or lies beyond the rows indexed. */
     const char *row_name(int32_t index) const {
-        if (index < 0 || static_cast<size_t>(index) >= name_at_.size() || name_at_[static_cast<size_t>(index)] == kNoName) return nullptr;
+        if (index < 0 || static_cast<size_t>(index) >= name_at_.size() || name_at_[static_cast<size_t>(index)] == kNoName)
+            return nullptr;
         return names_.data() + name_at_[static_cast<size_t>(index)];
     }
 
@@ -75,8 +76,7 @@ private:
             text_.append(row_name, len);
         }
         /* Stable: of rows named alike the first stays first. */
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [this](const Entry &a, const Entry &b) { return view(a) < view(b); });
+        std::stable_sort(entries_.begin(), entries_.end(), [this](const Entry &a, const Entry &b) { return view(a) < view(b); });
     }
     struct Entry {
         size_t offset, length;
@@ -162,8 +162,7 @@ int32_t rtr_attrs_intf_name_match_row_num_get(EtsT_Obj_Handle table_h, const cha
     for (int32_t i = 0; i < count; ++i) {
         EtsT_Obj_Handle row;
         Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, i);
-        if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
-            continue;
+        if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1) continue;
         if (prg_string_order_case_insensitive(row_name, name) == 0) return i;
     }
     return -1;
@@ -193,8 +192,7 @@ bool rtr_attrs_row_named(EtsT_Obj_Handle table_h, int32_t index, const char *nam
     EtsT_Obj_Handle row;
     Ets_Topo_Child_Get(&row, table_h, ETSC_OBJTYPE_ROW, index);
     char row_name[ETSC_ATTR_TEXT_MAX + 1];
-    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1)
-        return false;
+    if (Ets_Obj_Attr_Get(row, "Name", row_name) != 1 && Ets_Obj_Attr_Get(row, "Interface Name", row_name) != 1) return false;
     return prg_string_order_case_insensitive(row_name, name) == 0;
 }
 
@@ -227,8 +225,7 @@ namespace {
 
 /* The per-protocol step of a valid table: row `row_index` (given by the table or not at all:
  * the row request answers the invalid handle, all-zero bytes, for a row the table lacks). */
-void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr,
-                                        int32_t row_index) noexcept {
+void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interface *intf_ptr, int32_t row_index) noexcept {
     const PrgT_List *subs = Rtr_Interface_Subinterfaces_Get(intf_ptr);
     const int32_t n = prg_list_size(subs);
     EtsT_Obj_Handle row;
@@ -245,10 +242,10 @@ void rtr_attrs_subinterfaces_row_create(EtsT_Obj_Handle table_obj_h, RtrT_Interf
         return;
     /* The row count first: a row whose column holds no table refuses it and gets nothing. */
     if (Ets_Obj_Attr_Set(row, "Subinterface Information.count", n) != 1) return;
-    static const char *const name_paths[] = {
-        "Subinterface Information[0].Name", "Subinterface Information[1].Name", "Subinterface Information[2].Name",
-        "Subinterface Information[3].Name", "Subinterface Information[4].Name", "Subinterface Information[5].Name",
-        "Subinterface Information[6].Name", "Subinterface Information[7].Name"};
+    static const char *const name_paths[] = {"Subinterface Information[0].Name", "Subinterface Information[1].Name",
+                                             "Subinterface Information[2].Name", "Subinterface Information[3].Name",
+                                             "Subinterface Information[4].Name", "Subinterface Information[5].Name",
+                                             "Subinterface Information[6].Name", "Subinterface Information[7].Name"};
     char path[64];
     int32_t j = 0;
     for (const RtrT_Interface *sub : rtr_list_of<const RtrT_Interface>(subs)) {
@@ -278,9 +275,9 @@ void rtr_attrs_subinterfaces_create_indexed(RtrT_Attrs_IP_H *cache, RtrT_Router_
                                             const rtr_attrs_row_index &rows) noexcept {
     if (RtrE_Subinterfaces_Create == 0) return;
     const EtsT_Obj_Handle all_tables[] = {
-        cache->ip_intf_info_h,   cache->ospf_intf_info_h, cache->rip_intf_info_h,
+        cache->ip_intf_info_h,   cache->ospf_intf_info_h,  cache->rip_intf_info_h,
         cache->igrp_intf_info_h, cache->eigrp_intf_info_h, cache->isis_intf_info_h,
-        cache->mpls_intf_info_h, cache->ldp_intf_info_h,  cache->rsvp_intf_info_h,
+        cache->mpls_intf_info_h, cache->ldp_intf_info_h,   cache->rsvp_intf_info_h,
     };
     /* The tables the node has, asked once rather than for every row (the steps change no
      * table's validity). */
@@ -365,9 +362,14 @@ void rtr_attrs_walk_interfaces(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cach
         case rtr_attrs_walk_step::subinterface:
             rtr_attrs_config_subinterface_across_all(cache, rtr_desc, intf, device_type, rows);
             break;
-        case rtr_attrs_walk_step::aggregate: rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf); break;
-        case rtr_attrs_walk_step::physical: rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows); break;
-        case rtr_attrs_walk_step::none: break;
+        case rtr_attrs_walk_step::aggregate:
+            rtr_attrs_config_aggregate_interface_across_all(rtr_desc, cache, intf);
+            break;
+        case rtr_attrs_walk_step::physical:
+            rtr_attrs_config_physical_interface_across_all(cache, rtr_desc, intf, rows);
+            break;
+        case rtr_attrs_walk_step::none:
+            break;
         }
     }
 }

@@ -29,14 +29,10 @@ T *browser_alloc(const char *pool_name) noexcept {
 }
 
 /* Copies `text` into a field of `size` bytes, cut to size - 1 characters; NULL gives "". */
-void text_set(char *field, size_t size, const char *text) noexcept {
-    std::snprintf(field, size, "%s", text ? text : "");
-}
+void text_set(char *field, size_t size, const char *text) noexcept { std::snprintf(field, size, "%s", text ? text : ""); }
 
 /* Byte-wise order of two texts: <0, 0, >0 as the unsigned bytes differ, a prefix first. */
-int byte_compare(const char *a, const char *b) noexcept {
-    return std::strcmp(a, b); /* strcmp compares as unsigned char */
-}
+int byte_compare(const char *a, const char *b) noexcept { return std::strcmp(a, b); /* strcmp compares as unsigned char */ }
 
 int32_t ascending(int c) noexcept { return c < 0 ? 1 : c > 0 ? -1 : 0; }
 
@@ -265,9 +261,7 @@ RtrT_Browser_Device *rtr_browser_switch_from_node_create(EtsT_Obj_Handle node, P
     return sw;
 }
 
-RtrT_Browser *Rtr_Browser_Create_And_Populate(void *, RtrT_Ma_File_State *) noexcept {
-    return RtrT_Browser_Create();
-}
+RtrT_Browser *Rtr_Browser_Create_And_Populate(void *, RtrT_Ma_File_State *) noexcept { return RtrT_Browser_Create(); }
 
 RtrT_Browser_Device *rtr_browser_router_add(RtrT_Browser *browser, RtrT_Router_Desc *desc) noexcept {
     if (!browser || !desc) return nullptr;
@@ -292,7 +286,8 @@ void rtr_browser_devices_add(RtrT_Browser *browser, const PrgT_List *devices, Rt
         if (!device) continue;
         RtrT_Browser_Device *added = nullptr;
         if (device->device_type == RTRC_DEVICE_SWITCH) {
-            added = rtr_browser_switch_from_switch_desc_create(dynamic_cast<EdmCiscoDevice *>(device->edm_device_ptr), table, browser);
+            added = rtr_browser_switch_from_switch_desc_create(dynamic_cast<EdmCiscoDevice *>(device->edm_device_ptr), table,
+                                                               browser);
         } else if (device->rtr_desc_ptr) {
             added = rtr_browser_router_from_router_desc_create(device->rtr_desc_ptr, table, browser);
         }
@@ -353,10 +348,8 @@ void Rtr_Browser_Destroy(RtrT_Browser *browser) noexcept {
     FIN("Rtr_Browser_Destroy (rtr_browser_ptr)");
     if (!browser) return;
     list_destroy_with(browser->cloud_lptr, [](void *e) { rtr_browser_cloud_destroy(static_cast<RtrT_Browser_Cloud *>(e)); });
-    list_destroy_with(browser->orphan_lptr,
-                      [](void *e) { rtr_browser_orphan_destroy(static_cast<RtrT_Browser_Orphan *>(e)); });
-    list_destroy_with(browser->device_lptr,
-                      [](void *e) { rtr_browser_device_destroy(static_cast<RtrT_Browser_Device *>(e)); });
+    list_destroy_with(browser->orphan_lptr, [](void *e) { rtr_browser_orphan_destroy(static_cast<RtrT_Browser_Orphan *>(e)); });
+    list_destroy_with(browser->device_lptr, [](void *e) { rtr_browser_device_destroy(static_cast<RtrT_Browser_Device *>(e)); });
     prg_mem_free(browser);
 }
 
@@ -368,8 +361,8 @@ int32_t rtr_browser_device_hostname_compare(const void *a, const void *b) noexce
 }
 
 int32_t rtr_browser_intf_intf_name_compare(const void *a, const void *b) noexcept {
-    return ascending(byte_compare(static_cast<const RtrT_Browser_Intf *>(a)->name,
-                                  static_cast<const RtrT_Browser_Intf *>(b)->name));
+    return ascending(
+        byte_compare(static_cast<const RtrT_Browser_Intf *>(a)->name, static_cast<const RtrT_Browser_Intf *>(b)->name));
 }
 
 int32_t rtr_browser_intf_group_intf_type_compare(const void *a, const void *b) noexcept {
@@ -379,8 +372,8 @@ int32_t rtr_browser_intf_group_intf_type_compare(const void *a, const void *b) n
 }
 
 int32_t rtr_browser_cloud_name_compare(const void *a, const void *b) noexcept {
-    return -ascending(byte_compare(static_cast<const RtrT_Browser_Cloud *>(a)->name,
-                                   static_cast<const RtrT_Browser_Cloud *>(b)->name));
+    return -ascending(
+        byte_compare(static_cast<const RtrT_Browser_Cloud *>(a)->name, static_cast<const RtrT_Browser_Cloud *>(b)->name));
 }
 
 /* ---- lookups ---------------------------------------------------------------------------------------- */
@@ -402,7 +395,8 @@ RtrT_Browser_Intf_Group *rtr_browser_router_intf_group_find(RtrT_Browser_Device 
 RtrT_Browser_Intf *rtr_browser_intf_group_intf_find(RtrT_Browser_Intf_Group *group, const RtrT_Browser_Intf *intf,
                                                     int32_t *pos_ptr) noexcept {
     if (!group || !intf) return nullptr;
-    return static_cast<RtrT_Browser_Intf *>(prg_list_elem_find(group->intf_lptr, intf, rtr_browser_intf_intf_name_compare, pos_ptr));
+    return static_cast<RtrT_Browser_Intf *>(
+        prg_list_elem_find(group->intf_lptr, intf, rtr_browser_intf_intf_name_compare, pos_ptr));
 }
 
 RtrT_Browser_Intf *rtr_browser_router_intf_find(RtrT_Browser *browser, const RtrT_Browser_Intf *intf) noexcept {
@@ -416,7 +410,8 @@ RtrT_Browser_Intf *rtr_browser_switch_intf_find(RtrT_Browser *browser, const Rtr
     if (!browser || !port || !port->switch_ptr) return nullptr;
     RtrT_Browser_Device *sw = rtr_browser_device_find(browser, port->switch_ptr, nullptr);
     if (!sw || sw->elem_type != RTRC_BROWSER_ELEM_SWITCH) return nullptr;
-    return static_cast<RtrT_Browser_Intf *>(prg_list_elem_find(sw->child_lptr, port, rtr_browser_intf_intf_name_compare, nullptr));
+    return static_cast<RtrT_Browser_Intf *>(
+        prg_list_elem_find(sw->child_lptr, port, rtr_browser_intf_intf_name_compare, nullptr));
 }
 
 RtrT_Browser_Intf *rtr_browser_switch_intf_find_by_name(RtrT_Browser *browser, const char *device_name,
@@ -429,7 +424,8 @@ RtrT_Browser_Intf *rtr_browser_switch_intf_find_by_name(RtrT_Browser *browser, c
     if (!sw || sw->elem_type != RTRC_BROWSER_ELEM_SWITCH) return nullptr;
     RtrT_Browser_Intf probe{};
     text_set(probe.name, sizeof probe.name, intf_name);
-    return static_cast<RtrT_Browser_Intf *>(prg_list_elem_find(sw->child_lptr, &probe, rtr_browser_intf_intf_name_compare, nullptr));
+    return static_cast<RtrT_Browser_Intf *>(
+        prg_list_elem_find(sw->child_lptr, &probe, rtr_browser_intf_intf_name_compare, nullptr));
 }
 
 /* ---- counts ------------------------------------------------------------------------------------------ */
@@ -543,7 +539,8 @@ void rtr_browser_intfs_advy_set(RtrT_Browser *browser, RtrT_Browser_Intf_Advy_Ch
 void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept {
     if (!intf) return;
     std::printf("\t\t%s\n", intf->name);
-    std::printf("\t\t\t%d bps (default of %d bps\n", static_cast<int>(intf->data_rate), static_cast<int>(intf->default_data_rate));
+    std::printf("\t\t\t%d bps (default of %d bps\n", static_cast<int>(intf->data_rate),
+                static_cast<int>(intf->default_data_rate));
 }
 
 void rtr_browser_intf_group_print(RtrT_Browser_Intf_Group *group) noexcept {

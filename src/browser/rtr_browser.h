@@ -89,21 +89,21 @@ struct RtrT_Browser_Intf {
     RtrT_Browser_Tree_Attr tree_attr;
     EtsT_Tree_Element *tree_elem_ptr; /* its row in the last tree built for it; not owned */
     char description[256];
-    int32_t advy_count; /* 1 while it carries an advisory */
-    int32_t chgd_count; /* changes made to it; may go below 0 after a disconnect */
-    char name[80];      /* key within its group or switch */
+    int32_t advy_count;   /* 1 while it carries an advisory */
+    int32_t chgd_count;   /* changes made to it; may go below 0 after a disconnect */
+    char name[80];        /* key within its group or switch */
     PrgT_List *conn_lptr; /* ends it is connected to (interfaces, clouds, orphans); list owned, ends not */
     int32_t shutdown;
     int32_t ma_link_connected;
     RtrT_Browser_Tree_Attr tree_attr2;
-    double data_rate;         /* bits per second; 0 = unknown */
-    double default_data_rate; /* bits per second */
+    double data_rate;                      /* bits per second; 0 = unknown */
+    double default_data_rate;              /* bits per second */
     RtrT_Browser_Intf_Group *intf_grp_ptr; /* router interface: its group; NULL for a port */
     uint32_t ip_address;                   /* primary address; 0 = none */
     int32_t mask_bits;
     int32_t unnumbered;
-    int32_t intf_type;  /* 0 loopback, 1 physical, 2 subinterface, 3 tunnel, 4 aggregate, ... */
-    int32_t media_type; /* 0 for a port */
+    int32_t intf_type;               /* 0 loopback, 1 physical, 2 subinterface, 3 tunnel, 4 aggregate, ... */
+    int32_t media_type;              /* 0 for a port */
     RtrT_Browser_Device *switch_ptr; /* port: its switch; NULL for a router interface */
 };
 
@@ -190,9 +190,11 @@ RtrT_Browser_Intf_Group *rtr_browser_router_intf_group_find(RtrT_Browser_Device 
 RtrT_Browser_Intf *rtr_browser_intf_group_intf_find(RtrT_Browser_Intf_Group *rtr_browser_intf_grp_ptr,
                                                     const RtrT_Browser_Intf *intf, int32_t *pos_ptr) noexcept;
 /* The counterpart in this browser of a router interface of any browser. */
-RtrT_Browser_Intf *rtr_browser_router_intf_find(RtrT_Browser *rtr_browser_ptr, const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
+RtrT_Browser_Intf *rtr_browser_router_intf_find(RtrT_Browser *rtr_browser_ptr,
+                                                const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
 /* The counterpart of a switch port. */
-RtrT_Browser_Intf *rtr_browser_switch_intf_find(RtrT_Browser *rtr_browser_ptr, const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
+RtrT_Browser_Intf *rtr_browser_switch_intf_find(RtrT_Browser *rtr_browser_ptr,
+                                                const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
 RtrT_Browser_Intf *rtr_browser_switch_intf_find_by_name(RtrT_Browser *browser, const char *device_name,
                                                         const char *intf_name) noexcept;
 
@@ -237,7 +239,7 @@ void rtr_browser_intf_print(RtrT_Browser_Intf *intf) noexcept;
 /* A new browser of the filtered copies of the devices; connected from the topology when both a
  * topology and a model-assistant state are given. */
 extern "C" RTR_API RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *rtr_browser_ptr, RtrtopoT_Topology *rtrtopo_top_ptr,
-                                    RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;
+                                                       RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;
 RtrT_Browser_Device *rtr_browser_router_duplicate(RtrT_Browser_Device *rtr_browser_router_ptr, RtrT_Browser *rtr_browser_ptr,
                                                   RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;
 RtrT_Browser_Intf_Group *rtr_browser_intf_group_duplicate(RtrT_Browser_Intf_Group *rtr_browser_intf_grp_ptr,
@@ -250,16 +252,19 @@ RtrT_Browser_Device *rtr_browser_switch_duplicate(RtrT_Browser_Device *rtr_brows
 RtrT_Browser_Intf *rtr_browser_switch_port_duplicate(RtrT_Browser_Intf *rtr_browser_intf_ptr, RtrT_Browser_Device *switch_ptr,
                                                      RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options) noexcept;
 /* The model-assistant link of a router interface's current (last) connection, NULL when none. */
-DciT_Ma_Link *rtr_browser_ma_link_spec_find(RtrT_Ma_File_State *ma_file_state_ptr, const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
+DciT_Ma_Link *rtr_browser_ma_link_spec_find(RtrT_Ma_File_State *ma_file_state_ptr,
+                                            const RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
 /* The model link between two nodes that stands for a model-assistant link; invalid when none. */
-EtsT_Obj_Handle rtr_browser_link_find(EtsT_Obj_Handle source_obj_h, EtsT_Obj_Handle dest_obj_h, const DciT_Ma_Link *link_ptr) noexcept;
+EtsT_Obj_Handle rtr_browser_link_find(EtsT_Obj_Handle source_obj_h, EtsT_Obj_Handle dest_obj_h,
+                                      const DciT_Ma_Link *link_ptr) noexcept;
 void rtr_browser_router_intf_connect(RtrT_Browser_Device *rtr_browser_router_ptr, PrgT_String_Hash_Table *intf_hash_table_ptr,
                                      RtrtopoT_Topology *topology, RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
-void rtr_browser_intf_group_intf_connect(RtrT_Browser_Intf_Group *rtr_browser_intf_grp_ptr, PrgT_String_Hash_Table *intf_hash_table_ptr,
-                                         RtrtopoT_Topology *topology, RtrT_Ma_File_State *ma_file_state_ptr,
-                                         RtrtopoT_Vertex *vertex) noexcept;
+void rtr_browser_intf_group_intf_connect(RtrT_Browser_Intf_Group *rtr_browser_intf_grp_ptr,
+                                         PrgT_String_Hash_Table *intf_hash_table_ptr, RtrtopoT_Topology *topology,
+                                         RtrT_Ma_File_State *ma_file_state_ptr, RtrtopoT_Vertex *vertex) noexcept;
 void rtr_browser_intf_connect(RtrT_Browser_Intf *rtr_browser_intf_a_ptr, PrgT_String_Hash_Table *intf_hash_table_ptr,
-                              RtrtopoT_Topology *topology, RtrT_Ma_File_State *ma_file_state_ptr, RtrtopoT_Vertex *vertex) noexcept;
+                              RtrtopoT_Topology *topology, RtrT_Ma_File_State *ma_file_state_ptr,
+                              RtrtopoT_Vertex *vertex) noexcept;
 /* Joins the counterparts in `rtr_browser_ptr` of two interfaces of another browser; returns a's
  * counterpart, NULL (nothing joined) when either is missing. */
 RtrT_Browser_Intf *rtr_browser_connect_intf(RtrT_Browser *rtr_browser_ptr, const RtrT_Browser_Intf *rtr_browser_intf_a_ptr,

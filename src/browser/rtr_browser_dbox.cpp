@@ -29,11 +29,14 @@ namespace {
 
 const char *const kLeftTree = "tv_left_router_list";
 const char *const kRightTree = "tv_right_router_list";
-const char *const kModes[] = {"Routers with unnumbered interfaces", "Devices with unspecified interface data rates", "All devices"};
+const char *const kModes[] = {"Routers with unnumbered interfaces", "Devices with unspecified interface data rates",
+                              "All devices"};
 const char *const kImpactUnnumbered = "These interfaces are disconnected";
 const char *const kImpactDataRate = "The default data rate will be assigned";
 
-RtrT_Browser_Dbox_State *state_of(EtsT_Dbox *dbox) noexcept { return static_cast<RtrT_Browser_Dbox_State *>(Ets_Dbox_State_Get(dbox)); }
+RtrT_Browser_Dbox_State *state_of(EtsT_Dbox *dbox) noexcept {
+    return static_cast<RtrT_Browser_Dbox_State *>(Ets_Dbox_State_Get(dbox));
+}
 
 bool is_kind(const void *record, RtrT_Browser_Elem_Type kind) noexcept {
     return record && *static_cast<const RtrT_Browser_Elem_Type *>(record) == kind;
@@ -68,7 +71,6 @@ void selection_clear(EtsT_Tree_Element *e) noexcept {
 void status_add(EtsT_Tree_Element *e, int32_t bits) noexcept {
     if (e) Ets_Tree_Element_Status_Set(e, Ets_Tree_Element_Status_Get(e) | bits);
 }
-
 
 /* The model-assistant state applied to the model: routers, then switches; the summary notes it. */
 void ma_apply(RtrT_Browser_Dbox_State *s) noexcept {
@@ -473,7 +475,9 @@ void rtr_browser_dbox_btn_ok(EtsT_Dbox *dbox, int32_t, int32_t, const char *, vo
     rtr_browser_dbox_destroy(dbox);
 }
 
-void rtr_browser_dbox_btn_cancel(EtsT_Dbox *dbox, int32_t, int32_t, const char *, void *) noexcept { rtr_browser_dbox_destroy(dbox); }
+void rtr_browser_dbox_btn_cancel(EtsT_Dbox *dbox, int32_t, int32_t, const char *, void *) noexcept {
+    rtr_browser_dbox_destroy(dbox);
+}
 
 void rtr_browser_data_rate_dbox_proc(EtsT_Dbox *, int32_t, int32_t, const char *, void *) noexcept {}
 

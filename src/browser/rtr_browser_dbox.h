@@ -30,13 +30,13 @@ typedef struct RtrT_Device RtrT_Device;
 typedef void (*RtrT_Browser_Done_Proc)(void *done_data);
 
 struct RtrT_Browser_Dbox_State {
-    int32_t mode;          /* 0 unnumbered interfaces, 1 unknown data rates, 2 all devices */
-    EtsT_Dbox *other_dbox; /* the browser dialog that is not shown */
-    int32_t changed;       /* 1 once an edit changed the model-assistant state */
-    RtrT_Browser *base_browser;       /* owned */
-    RtrT_Browser *connect_browser;    /* owned; connection candidates */
-    RtrT_Browser *unnumbered_browser; /* owned; mode 0 */
-    RtrT_Browser *data_rate_browser;  /* owned; mode 1 */
+    int32_t mode;                        /* 0 unnumbered interfaces, 1 unknown data rates, 2 all devices */
+    EtsT_Dbox *other_dbox;               /* the browser dialog that is not shown */
+    int32_t changed;                     /* 1 once an edit changed the model-assistant state */
+    RtrT_Browser *base_browser;          /* owned */
+    RtrT_Browser *connect_browser;       /* owned; connection candidates */
+    RtrT_Browser *unnumbered_browser;    /* owned; mode 0 */
+    RtrT_Browser *data_rate_browser;     /* owned; mode 1 */
     EtsT_Tree_Element *all_devices_root; /* owned; mode 2 */
     EtsT_Tree_Element *connect_root;     /* owned; the right tree */
     EtsT_Tree_Element *unnumbered_root;  /* owned */
@@ -67,8 +67,9 @@ struct RtrT_Browser_Import_Run {
 RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create(void) noexcept;
 /* The state for a base browser (taken), an IP topology (may be NULL) and a model-assistant state
  * (taken), with its three views and four trees; NULL, after destroying both, when it cannot be made. */
-RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create_and_populate(RtrT_Browser *rtr_browser_ptr, RtrtopoT_Topology *rtrtopo_top_ptr,
-                                                                   RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
+RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create_and_populate(RtrT_Browser *rtr_browser_ptr,
+                                                                    RtrtopoT_Topology *rtrtopo_top_ptr,
+                                                                    RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
 void rtr_browser_dbox_state_destroy(RtrT_Browser_Dbox_State *rtr_browser_dbox_state_ptr) noexcept;
 EtsT_Tree_Element *rtr_browser_elem_create(RtrT_Browser *rtr_browser_ptr, int32_t rtr_browser_elem_option,
                                            RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
@@ -76,11 +77,14 @@ EtsT_Tree_Element *rtr_browser_device_elem_create(RtrT_Browser_Device *device, i
                                                   RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
 int32_t rtr_browser_intf_group_elem_create(RtrT_Browser_Intf_Group *rtr_browser_intf_grp_ptr, int32_t rtr_browser_elem_option,
                                            int32_t position, EtsT_Tree_Element *parent) noexcept;
-EtsT_Tree_Element *rtr_browser_router_intf_elem_create(RtrT_Browser_Intf *rtr_browser_intf_ptr, int32_t rtr_browser_elem_option) noexcept;
-void rtr_browser_switch_intf_elem_create(RtrT_Browser_Intf *rtr_browser_intf_ptr, int32_t rtr_browser_elem_option, int32_t position,
-                                         EtsT_Tree_Element *ets_tree_elem_ptr, RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
+EtsT_Tree_Element *rtr_browser_router_intf_elem_create(RtrT_Browser_Intf *rtr_browser_intf_ptr,
+                                                       int32_t rtr_browser_elem_option) noexcept;
+void rtr_browser_switch_intf_elem_create(RtrT_Browser_Intf *rtr_browser_intf_ptr, int32_t rtr_browser_elem_option,
+                                         int32_t position, EtsT_Tree_Element *ets_tree_elem_ptr,
+                                         RtrT_Ma_File_State *ma_file_state_ptr) noexcept;
 void rtr_browser_intf_insert(RtrT_Browser *rtr_browser_ptr, RtrT_Browser_Intf *rtr_browser_intf_ptr, EtsT_Tree_Element *root,
-                             RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options, int32_t rtr_browser_elem_option) noexcept;
+                             RtrT_Ma_File_State *ma_file_state_ptr, int32_t filter_options,
+                             int32_t rtr_browser_elem_option) noexcept;
 void rtr_browser_intf_remove(RtrT_Browser *rtr_browser_ptr, RtrT_Browser_Intf *rtr_browser_intf_ptr) noexcept;
 
 /* Row texts and icons shared by the tree builders and the refreshes: "host.name" of an
@@ -106,10 +110,13 @@ void rtr_browser_dbox_state_router_intf_scheme_data_rate(RtrT_Browser_Dbox_State
                                                          const char *rate_text) noexcept;
 void rtr_browser_dbox_state_switch_intf_scheme_data_rate(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *port,
                                                          const char *rate_text) noexcept;
-void rtr_browser_dbox_state_connect_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *left, RtrT_Browser_Intf *right) noexcept;
+void rtr_browser_dbox_state_connect_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *left,
+                                        RtrT_Browser_Intf *right) noexcept;
 void rtr_browser_dbox_state_disconnect_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *intf) noexcept;
-void rtr_browser_dbox_state_router_data_rate_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *intf, double data_rate) noexcept;
-void rtr_browser_dbox_state_switch_data_rate_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *port, double data_rate) noexcept;
+void rtr_browser_dbox_state_router_data_rate_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *intf,
+                                                 double data_rate) noexcept;
+void rtr_browser_dbox_state_switch_data_rate_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *port,
+                                                 double data_rate) noexcept;
 void rtr_browser_dbox_state_router_elem_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *intf) noexcept;
 void rtr_browser_dbox_state_switch_elem_fix(RtrT_Browser_Dbox_State *state, RtrT_Browser_Intf *port) noexcept;
 void rtr_browser_dbox_state_router_advy_count_dec(RtrT_Browser_Intf *intf) noexcept;
@@ -139,21 +146,29 @@ void rtr_browser_dbox_ma_hname_add(RtrT_Ma_File_State *ma_file_state_ptr) noexce
 void rtr_browser_assist_apply_for_switches(void *state_ptr, RtrT_Ma_File_State *new_ma_file_state_ptr) noexcept;
 
 extern "C" {
-RTR_API void rtr_browser_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
-RTR_API void rtr_browser_dbox_menu_mode(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
+RTR_API void rtr_browser_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                   void *data) noexcept;
+RTR_API void rtr_browser_dbox_menu_mode(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                        void *data) noexcept;
 RTR_API void rtr_browser_dbox_menu_data_rate(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
                                              void *data) noexcept;
 RTR_API void rtr_browser_dbox_tv_left_left_click(EtsT_Dbox *dbox, const char *control, EtsT_Tree_Element *element) noexcept;
-RTR_API void rtr_browser_dbox_btn_find(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
-RTR_API void rtr_browser_dbox_btn_connect(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_find(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                       void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_connect(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                          void *data) noexcept;
 RTR_API void rtr_browser_dbox_btn_disconnect(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
                                              void *data) noexcept;
 RTR_API void rtr_browser_dbox_btn_apply_to_selected(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
                                                     void *data) noexcept;
-RTR_API void rtr_browser_dbox_btn_save_as(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
-RTR_API void rtr_browser_dbox_btn_apply(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
-RTR_API void rtr_browser_dbox_btn_ok(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
-RTR_API void rtr_browser_dbox_btn_cancel(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control, void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_save_as(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                          void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_apply(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                        void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_ok(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                     void *data) noexcept;
+RTR_API void rtr_browser_dbox_btn_cancel(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                         void *data) noexcept;
 RTR_API void rtr_browser_data_rate_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
                                              void *data) noexcept;
 RTR_API void rtr_browser_data_rate_dbox_btn_ok(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,

@@ -241,8 +241,9 @@ RtrT_Browser *Rtr_Browser_Duplicate(RtrT_Browser *src, RtrtopoT_Topology *topo, 
     if (filter & RTRC_BROWSER_FILTER_DATA_RATE) copy->orphan_lptr = prg_list_create();
     for (int32_t d = 0, n = src ? prg_list_size(src->device_lptr) : 0; d < n; ++d) {
         auto *device = static_cast<RtrT_Browser_Device *>(prg_list_access(src->device_lptr, d));
-        RtrT_Browser_Device *c = device->elem_type == RTRC_BROWSER_ELEM_SWITCH ? rtr_browser_switch_duplicate(device, copy, ma, filter)
-                                                                               : rtr_browser_router_duplicate(device, copy, ma, filter);
+        RtrT_Browser_Device *c = device->elem_type == RTRC_BROWSER_ELEM_SWITCH
+                                     ? rtr_browser_switch_duplicate(device, copy, ma, filter)
+                                     : rtr_browser_router_duplicate(device, copy, ma, filter);
         if (c) prg_list_insert_sorted(copy->device_lptr, c, rtr_browser_device_hostname_compare);
     }
     if (topo && ma) {
@@ -296,7 +297,8 @@ DciT_Ma_Link *rtr_browser_ma_link_spec_find(RtrT_Ma_File_State *ma, const RtrT_B
     return nullptr;
 }
 
-EtsT_Obj_Handle rtr_browser_link_find(EtsT_Obj_Handle source_obj_h, EtsT_Obj_Handle dest_obj_h, const DciT_Ma_Link *link) noexcept {
+EtsT_Obj_Handle rtr_browser_link_find(EtsT_Obj_Handle source_obj_h, EtsT_Obj_Handle dest_obj_h,
+                                      const DciT_Ma_Link *link) noexcept {
     EtsT_Obj_Handle hit;
     Ets_Obj_Invalid_Get(&hit);
     if (!link) return hit;
@@ -338,7 +340,8 @@ void rtr_browser_intf_connect(RtrT_Browser_Intf *intf, PrgT_String_Hash_Table *t
         const char *near_name = near_intf ? Rtr_Interface_Name_Get(near_intf) : nullptr;
         if (!near_name || std::strcmp(near_name, intf->name) != 0) continue;
         if (far_intf) {
-            const char *far_name = far_vertex && far_vertex->kind == RTRC_TOPO_ROUTER ? far_vertex->identity.router_name : nullptr;
+            const char *far_name =
+                far_vertex && far_vertex->kind == RTRC_TOPO_ROUTER ? far_vertex->identity.router_name : nullptr;
             if (!far_name) continue;
             if (RtrT_Browser_Intf *p = peer_find(browser, table, far_name, far_intf)) {
                 conn_append(intf, p);
@@ -396,7 +399,8 @@ void rtr_browser_router_intf_connect(RtrT_Browser_Device *router, PrgT_String_Ha
                                             topo, ma, vertex);
 }
 
-RtrT_Browser_Intf *rtr_browser_connect_intf(RtrT_Browser *browser, const RtrT_Browser_Intf *a, const RtrT_Browser_Intf *b) noexcept {
+RtrT_Browser_Intf *rtr_browser_connect_intf(RtrT_Browser *browser, const RtrT_Browser_Intf *a,
+                                            const RtrT_Browser_Intf *b) noexcept {
     RtrT_Browser_Intf *bc = rtr_browser_router_intf_find(browser, b);
     if (!bc) return nullptr;
     RtrT_Browser_Intf *ac = rtr_browser_router_intf_find(browser, a);

@@ -56,7 +56,6 @@ void conn_drop(RtrT_Browser_Intf *intf, const void *end) noexcept {
         }
 }
 
-
 /* Replaces the root shown in the right tree: the old one is destroyed unless it is the prepared
  * candidate tree. */
 void right_root_set(EtsT_Dbox *dbox, RtrT_Browser_Dbox_State *s, EtsT_Tree_Element *root) noexcept {
@@ -125,7 +124,8 @@ void rtr_browser_dbox_held_put_back(RtrT_Browser_Dbox_State *s) noexcept {
 void rtr_browser_tree_selection_get(EtsT_Ctl *ctl, PrgT_List *out) noexcept {
     if (!ctl || !out) return;
     PrgT_List *selected = Ets_Ctl_Tree_Multiple_Selected_Get(ctl);
-    for (int32_t i = 0, n = prg_list_size(selected); i < n; ++i) prg_list_insert(out, prg_list_access(selected, i), PRGC_LISTPOS_TAIL);
+    for (int32_t i = 0, n = prg_list_size(selected); i < n; ++i)
+        prg_list_insert(out, prg_list_access(selected, i), PRGC_LISTPOS_TAIL);
     prg_list_destroy(selected, 0);
 }
 
@@ -154,7 +154,8 @@ DciT_Ma_Link *rtr_browser_dbox_state_intf_scheme_connect(const RtrT_Browser_Intf
 
 void rtr_browser_dbox_state_intf_scheme_disconnect(RtrT_Browser_Dbox_State *s, const RtrT_Browser_Intf *intf) noexcept {
     if (!s) return;
-    if (DciT_Ma_Link *link = rtr_browser_ma_link_spec_find(s->ma_file_state, intf)) Rtr_Ma_File_State_Link_Remove(s->ma_file_state, link);
+    if (DciT_Ma_Link *link = rtr_browser_ma_link_spec_find(s->ma_file_state, intf))
+        Rtr_Ma_File_State_Link_Remove(s->ma_file_state, link);
 }
 
 void rtr_browser_dbox_state_router_intf_scheme_data_rate(RtrT_Browser_Dbox_State *s, RtrT_Browser_Intf *intf,
@@ -213,9 +214,11 @@ void rtr_browser_dbox_state_router_elem_fix(RtrT_Browser_Dbox_State *s, RtrT_Bro
     char rate[64] = "";
     DciT_Ma_Link *link = s ? rtr_browser_ma_link_spec_find(s->ma_file_state, intf) : nullptr;
     if (link) Dci_Ma_Link_Symbol_From_Data_Rate_Get(Dci_Ma_Link_Data_Rate_Get(link), rate, sizeof rate);
-    if (!link || std::strcmp(rate, "<unspecified>") == 0) rtr_data_rate_symbol_from_value(rtr_browser_intf_data_rate_get(intf), rate);
+    if (!link || std::strcmp(rate, "<unspecified>") == 0)
+        rtr_data_rate_symbol_from_value(rtr_browser_intf_data_rate_get(intf), rate);
     char connected[400] = "<not connected>";
-    if (prg_list_size(intf->conn_lptr) == 1) rtr_browser_end_text(prg_list_access(intf->conn_lptr, 0), connected, sizeof connected);
+    if (prg_list_size(intf->conn_lptr) == 1)
+        rtr_browser_end_text(prg_list_access(intf->conn_lptr, 0), connected, sizeof connected);
     row_text_set(intf, rate, connected);
     parent_icons_set(intf, router_of(intf));
 }
@@ -254,11 +257,16 @@ void rtr_browser_dbox_state_connect_fix(RtrT_Browser_Dbox_State *s, RtrT_Browser
     const auto rates_apply = [](const RtrT_Browser_Intf *i) { return i->intf_type != 3 && i->intf_type != 4; };
     if (rates_apply(left) && rates_apply(right)) {
         if (left->data_rate == 0.0 && right->data_rate == 0.0) {
-            if (u1) rtr_browser_intf_insert(s->data_rate_browser, u1, s->data_rate_root, s->ma_file_state, RTRC_BROWSER_FILTER_DATA_RATE, 0);
-            if (u2) rtr_browser_intf_insert(s->data_rate_browser, u2, s->data_rate_root, s->ma_file_state, RTRC_BROWSER_FILTER_DATA_RATE, 0);
+            if (u1)
+                rtr_browser_intf_insert(s->data_rate_browser, u1, s->data_rate_root, s->ma_file_state,
+                                        RTRC_BROWSER_FILTER_DATA_RATE, 0);
+            if (u2)
+                rtr_browser_intf_insert(s->data_rate_browser, u2, s->data_rate_root, s->ma_file_state,
+                                        RTRC_BROWSER_FILTER_DATA_RATE, 0);
             if (RtrT_Browser_Intf *d1 = rtr_browser_connect_intf(s->data_rate_browser, left, right)) {
                 rtr_browser_dbox_state_router_elem_fix(s, d1);
-                rtr_browser_dbox_state_router_elem_fix(s, static_cast<RtrT_Browser_Intf *>(prg_list_access(d1->conn_lptr, PRGC_LISTPOS_TAIL)));
+                rtr_browser_dbox_state_router_elem_fix(
+                    s, static_cast<RtrT_Browser_Intf *>(prg_list_access(d1->conn_lptr, PRGC_LISTPOS_TAIL)));
             }
             /* A connected interface without data rate carries the data-rate advisory. */
             if (b1 && prg_list_size(b1->conn_lptr) == 1) rtr_browser_router_intf_advy_inc(b1);
@@ -389,7 +397,8 @@ void rtr_browser_dbox_btn_disconnect(EtsT_Dbox *dbox, int32_t, int32_t, const ch
     /* What the later steps need of the left interface and its peer is taken now: the fix may
      * destroy the left interface when it is a record of the data-rate view. */
     RtrT_Browser_Intf *base_left = rtr_browser_router_intf_find(s->base_browser, left);
-    RtrT_Browser_Intf *base_peer = is_intf(peer) ? rtr_browser_router_intf_find(s->base_browser, static_cast<RtrT_Browser_Intf *>(peer)) : nullptr;
+    RtrT_Browser_Intf *base_peer =
+        is_intf(peer) ? rtr_browser_router_intf_find(s->base_browser, static_cast<RtrT_Browser_Intf *>(peer)) : nullptr;
     rtr_browser_dbox_state_intf_scheme_disconnect(s, left);
     rtr_browser_dbox_state_disconnect_fix(s, left);
     s->changed = 1;
@@ -423,7 +432,8 @@ void rtr_browser_dbox_btn_apply_to_selected(EtsT_Dbox *dbox, int32_t, int32_t, c
     rtr_browser_tree_selection_get(left, &selected);
     const RtrT_Browser_Intf *previous = nullptr;
     for (int32_t i = 0, n = prg_list_size(&selected); i < n; ++i) {
-        auto *intf = static_cast<RtrT_Browser_Intf *>(Ets_Tree_Element_State_Get(static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, i))));
+        auto *intf = static_cast<RtrT_Browser_Intf *>(
+            Ets_Tree_Element_State_Get(static_cast<EtsT_Tree_Element *>(prg_list_access(&selected, i))));
         /* A row and its detail line stand for one interface: it is handled once. */
         if (!is_intf(intf) || intf == previous) continue;
         previous = intf;

@@ -84,7 +84,8 @@ void rtr_browser_import_open(RtrT_State *run) noexcept {
         else if (EtsT_Dbox *other = Ets_Dbox_Open_Find(RTRC_BROWSER_DBOX_DEVICES)) rtr_browser_dbox_destroy(other);
     }
     rtr_IP_topo_destroy(topo);
-    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i) Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
+    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
+        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
     prg_list_destroy(descs, 0);
     prg_list_destroy(names, 1);
 }

@@ -22,9 +22,9 @@ const char *const kHeading = "Name^Data Rate^Connected to^Shutdown";
 
 /* The 22 choices of the data-rate menu before numbers become rate texts. */
 const char *const kDataRateChoices[] = {
-    "DS0", "DS1", "DS3", "T1", "T3", "OC1", "OC3", "OC12", "SONET/OC1", "SONET/OC3", "SONET/OC12",
-    "SONET/OC24", "SONET/OC48", "SONET/OC192", "10000000000", "1000000000", "100000000", "10000000",
-    "512000", "256000", "128000", "Edit...",
+    "DS0",       "DS1",       "DS3",        "T1",         "T3",         "OC1",         "OC3",         "OC12",
+    "SONET/OC1", "SONET/OC3", "SONET/OC12", "SONET/OC24", "SONET/OC48", "SONET/OC192", "10000000000", "1000000000",
+    "100000000", "10000000",  "512000",     "256000",     "128000",     "Edit...",
 };
 
 } // namespace
@@ -42,7 +42,7 @@ void rtr_browser_end_text(const void *end, char *buf, size_t size) noexcept {
     switch (*static_cast<const RtrT_Browser_Elem_Type *>(end)) {
     case RTRC_BROWSER_ELEM_INTF: {
         const auto *peer = static_cast<const RtrT_Browser_Intf *>(end);
-        const char *host = peer->switch_ptr                                          ? peer->switch_ptr->hostname
+        const char *host = peer->switch_ptr                                       ? peer->switch_ptr->hostname
                            : peer->intf_grp_ptr && peer->intf_grp_ptr->router_ptr ? peer->intf_grp_ptr->router_ptr->hostname
                                                                                   : "";
         std::snprintf(buf, size, "%s.%s", host, peer->name);
@@ -122,7 +122,7 @@ RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create(void) noexcept {
 }
 
 RtrT_Browser_Dbox_State *rtr_browser_dbox_state_create_and_populate(RtrT_Browser *browser, RtrtopoT_Topology *topo,
-                                                                   RtrT_Ma_File_State *ma) noexcept {
+                                                                    RtrT_Ma_File_State *ma) noexcept {
     FIN("rtr_browser_dbox_state_create_and_populate (rtr_browser_ptr, rtrtopo_top_ptr, ma_file_state_ptr)");
     RtrT_Browser_Dbox_State *s = rtr_browser_dbox_state_create();
     if (!s) {
@@ -148,7 +148,8 @@ void rtr_browser_dbox_state_destroy(RtrT_Browser_Dbox_State *s) noexcept {
     /* The trees first: their elements refer to the browsers' records. */
     for (EtsT_Tree_Element *root : {s->all_devices_root, s->connect_root, s->unnumbered_root, s->data_rate_root, s->held_element})
         Ets_Tree_Element_Destroy(root);
-    for (RtrT_Browser *b : {s->base_browser, s->connect_browser, s->unnumbered_browser, s->data_rate_browser}) Rtr_Browser_Destroy(b);
+    for (RtrT_Browser *b : {s->base_browser, s->connect_browser, s->unnumbered_browser, s->data_rate_browser})
+        Rtr_Browser_Destroy(b);
     if (s->data_rate_dbox) Ets_Send(s->data_rate_dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr);
     prg_list_destroy(s->data_rate_entries, 1);
     Rtr_Ma_File_State_Destroy(s->ma_file_state);
@@ -234,8 +235,7 @@ EtsT_Tree_Element *rtr_browser_device_elem_create(RtrT_Browser_Device *device, i
         void *child = prg_list_access(device->child_lptr, c);
         if (device->elem_type == RTRC_BROWSER_ELEM_ROUTER)
             rtr_browser_intf_group_elem_create(static_cast<RtrT_Browser_Intf_Group *>(child), option, -2, elem);
-        else
-            rtr_browser_switch_intf_elem_create(static_cast<RtrT_Browser_Intf *>(child), option, -2, elem, ma);
+        else rtr_browser_switch_intf_elem_create(static_cast<RtrT_Browser_Intf *>(child), option, -2, elem, ma);
     }
     return elem;
 }
@@ -244,9 +244,10 @@ EtsT_Tree_Element *rtr_browser_elem_create(RtrT_Browser *browser, int32_t option
     EtsT_Tree_Element *root = Ets_Tree_Element_Create("browser", nullptr, nullptr, browser, nullptr, 0);
     if (!root || !browser) return root;
     for (int32_t d = 0, n = prg_list_size(browser->device_lptr); d < n; ++d)
-        Ets_Tree_Element_Child_Add(
-            root, rtr_browser_device_elem_create(static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d)), option, ma),
-            -2);
+        Ets_Tree_Element_Child_Add(root,
+                                   rtr_browser_device_elem_create(
+                                       static_cast<RtrT_Browser_Device *>(prg_list_access(browser->device_lptr, d)), option, ma),
+                                   -2);
     return root;
 }
 
@@ -264,7 +265,8 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
         RtrT_Browser_Device *copy = rtr_browser_router_duplicate(src_router, view, ma, filter);
         if (!copy) return;
         prg_list_insert_sorted(view->device_lptr, copy, rtr_browser_device_hostname_compare);
-        Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(copy, option, ma), list_index_of(view->device_lptr, copy));
+        Ets_Tree_Element_Child_Add(root, rtr_browser_device_elem_create(copy, option, ma),
+                                   list_index_of(view->device_lptr, copy));
         return;
     }
     EtsT_Tree_Element *router_elem = Ets_Tree_Element_Child_Nth(root, d_pos);
@@ -273,7 +275,8 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
         RtrT_Browser_Intf_Group *copy = rtr_browser_intf_group_duplicate(src_group, router, ma, filter);
         if (!copy) return;
         prg_list_insert_sorted(router->child_lptr, copy, rtr_browser_intf_group_intf_type_compare);
-        rtr_browser_intf_group_elem_create(copy, option, group_row_base(router, list_index_of(router->child_lptr, copy)), router_elem);
+        rtr_browser_intf_group_elem_create(copy, option, group_row_base(router, list_index_of(router->child_lptr, copy)),
+                                           router_elem);
         return;
     }
     /* An interface the view already shows is not shown twice. */
@@ -281,7 +284,8 @@ void rtr_browser_intf_insert(RtrT_Browser *view, RtrT_Browser_Intf *intf, EtsT_T
     RtrT_Browser_Intf *copy = rtr_browser_router_intf_duplicate(intf, group, ma, filter);
     if (!copy) return;
     prg_list_insert_sorted(group->intf_lptr, copy, rtr_browser_intf_intf_name_compare);
-    const int32_t row_index = group_row_base(router, list_index_of(router->child_lptr, group)) + list_index_of(group->intf_lptr, copy);
+    const int32_t row_index =
+        group_row_base(router, list_index_of(router->child_lptr, group)) + list_index_of(group->intf_lptr, copy);
     Ets_Tree_Element_Child_Add(router_elem, rtr_browser_router_intf_elem_create(copy, option), row_index);
 }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-const char *const kCandidateTypes[] = {"router", "firewall", "router switch", "switch", "multi-service switch",
-                                       "multi-module switch"};
+const char *const kCandidateTypes[] = {
+    "router", "firewall", "router switch", "switch", "multi-service switch", "multi-module switch"};
 
 // The host spells some machine types with "_" ("router_switch"): compared with blanks.
 bool machine_type_accepted(const char *type) {
@@ -157,7 +157,8 @@ PrgT_List *rgc_cgt_get_config_lptr_from_hostname_lptr(PrgT_List *hostname_lptr) 
         PrgT_List *pending = rgc_cgt_import_curr_configlets_for_config_get(key);
         int32_t type = 0;
         char *hostname = rgc_cgt_get_hostname_from_modified_hostname(key, &type);
-        const char *hname = hostname && scan ? static_cast<const char *>(prg_string_hash_table_item_get(scan, hostname)) : nullptr;
+        const char *hname =
+            hostname && scan ? static_cast<const char *>(prg_string_hash_table_item_get(scan, hostname)) : nullptr;
         prg_mem_free(hostname);
         if (!hname) continue;
         EtsT_Obj_Handle node;

@@ -59,8 +59,8 @@ void rgc_cgt_import_curr_configlet_list_for_config_store(const char *base_config
     info->cgt_lptr = cgt_lptr;
 }
 
-void rgc_cgt_import_curr_configlet_for_config_store(const char *base_config, const char *cgt_file,
-                                                    const char *time_stamp, int32_t type) noexcept {
+void rgc_cgt_import_curr_configlet_for_config_store(const char *base_config, const char *cgt_file, const char *time_stamp,
+                                                    int32_t type) noexcept {
     if (!base_config || !cgt_file) return;
     RtrT_Cgt_Info *info = rgc_cgt_import_cgt_info_for_config_get(base_config);
     if (!info) return;

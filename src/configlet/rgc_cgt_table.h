@@ -55,8 +55,8 @@ RTR_API PrgT_List *rgc_cgt_import_curr_configlets_for_config_get(const char *bas
 RTR_API void rgc_cgt_import_curr_configlet_list_for_config_store(const char *base_config, PrgT_List *cgt_lptr,
                                                                  const char *time_stamp) noexcept;
 /* Adds one pending configlet of `type` unless the list holds that path with that type. */
-RTR_API void rgc_cgt_import_curr_configlet_for_config_store(const char *base_config, const char *cgt_file,
-                                                            const char *time_stamp, int32_t type) noexcept;
+RTR_API void rgc_cgt_import_curr_configlet_for_config_store(const char *base_config, const char *cgt_file, const char *time_stamp,
+                                                            int32_t type) noexcept;
 RTR_API const char *rgc_cgt_import_curr_configlet_time_for_config_get(const char *base_config) noexcept;
 /* The configlets of the most recent earlier import, NULL when none. */
 RTR_API PrgT_List *rgc_cgt_import_last_import_configlets_for_config_get(const char *base_config) noexcept;

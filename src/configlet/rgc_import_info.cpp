@@ -27,10 +27,14 @@ int32_t attr_int(EtsT_Obj_Handle h, const char *path, int32_t fallback) noexcept
 
 const char *cgt_type_symbol(int32_t type) noexcept {
     switch (type) {
-    case 0: return "Configuration";
-    case 1: return "Configuration (Layer 3)";
-    case 3: return "Configuration (Layer 3) Secondary";
-    default: return nullptr;
+    case 0:
+        return "Configuration";
+    case 1:
+        return "Configuration (Layer 3)";
+    case 3:
+        return "Configuration (Layer 3) Secondary";
+    default:
+        return nullptr;
     }
 }
 
@@ -191,8 +195,7 @@ void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *c
     }
 }
 
-void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char *attr_name,
-                                          const char *base_config) noexcept {
+void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char *attr_name, const char *base_config) noexcept {
     FIN("rgc_cgt_configlet_info_to_attr_write (obj_handle, attr_name, base_config)");
     ++rgc_configlet_calls;
     if (!attr_name) return;

@@ -27,8 +27,8 @@ extern "C" {
  * folder); `timestamp` that file's "Timestamp". The answer is 1 when every read asked for
  * succeeded (1 also when nothing was asked) and 0 otherwise: 0 when no file of the kind is listed
  * (the file outputs are then untouched) or when the stored copy is gone. */
-RTR_API int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, char *vendor_str,
-                                char *config_str, char *timestamp) noexcept;
+RTR_API int rgc_import_info_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, char *vendor_str, char *config_str,
+                                char *timestamp) noexcept;
 /* Sets *is_config_ptr to 1 when row 0 lists a "Configuration" file and *is_config_l3_ptr to 1
  * when it lists a "Configuration (Layer 3)" file; never clears them (the caller sets both to 0
  * first). NULL pointers are skipped. */
@@ -42,8 +42,7 @@ RTR_API void rgc_import_info_vendor_int_to_str_convert(int vendor_int, char *ven
  * started anew on every read. */
 RTR_API void rgc_cgt_configlet_info_from_attr_read(EtsT_Obj_Handle obj_handle, const char *base_config) noexcept;
 /* The row-by-row step: rows row_index down to 0, each configlet row chained behind `cgt_info_ptr`. */
-RTR_API void rgc_cgt_configlet_info_store_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr,
-                                            int row_index) noexcept;
+RTR_API void rgc_cgt_configlet_info_store_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr, int row_index) noexcept;
 /* A new list of the files (RgcT_Config_Info) of the files table at path `attr_base_str`
  * ("Import Information [r].Files"); NULL when it holds none. */
 RTR_API PrgT_List *rgc_cgt_configlet_list_from_attr_get(EtsT_Obj_Handle obj_handle, const char *attr_base_str) noexcept;
@@ -54,8 +53,8 @@ RTR_API PrgT_List *rgc_cgt_configlet_list_from_attr_get(EtsT_Obj_Handle obj_hand
 RTR_API void rgc_cgt_configlet_info_to_attr_write(EtsT_Obj_Handle obj_handle, const char *attr_name,
                                                   const char *base_config) noexcept;
 /* One entry into row `row_index`, then the older entries into the rows below, until row 0. */
-RTR_API void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr,
-                                            const char *attr_name, char *vendor_str, int row_index) noexcept;
+RTR_API void rgc_cgt_configlet_info_write_r(EtsT_Obj_Handle obj_handle, RtrT_Cgt_Info *cgt_info_ptr, const char *attr_name,
+                                            char *vendor_str, int row_index) noexcept;
 
 } /* extern "C" */
 

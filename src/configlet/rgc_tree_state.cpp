@@ -13,8 +13,7 @@ char *copy_or_null(const char *text) noexcept { return text ? prg_string_copy(te
 
 } // namespace
 
-Rgc_Tree_Element_State::Rgc_Tree_Element_State(const char *short_name_in, const char *full_path_in,
-                                               const char *icon_in) noexcept
+Rgc_Tree_Element_State::Rgc_Tree_Element_State(const char *short_name_in, const char *full_path_in, const char *icon_in) noexcept
     : short_name(copy_or_null(short_name_in)), full_path(copy_or_null(full_path_in)), icon(copy_or_null(icon_in)) {
     if (full_path) {
         VosT_Date date = 0;
@@ -107,7 +106,8 @@ void Rgc_Device_Tree_Element_State::set_configs_lptr() noexcept {
         if (RgcT_Config_Info *rec = rgc_cgt_config_info_create(full, kind)) prg_list_insert(configs_lptr, rec, PRGC_LISTPOS_TAIL);
     }
     if (prg_list_size(configs_lptr) > 0 && full_path)
-        if (RgcT_Config_Info *rec = rgc_cgt_config_info_create(full_path, 0)) prg_list_insert(configs_lptr, rec, PRGC_LISTPOS_TAIL);
+        if (RgcT_Config_Info *rec = rgc_cgt_config_info_create(full_path, 0))
+            prg_list_insert(configs_lptr, rec, PRGC_LISTPOS_TAIL);
 }
 
 int32_t Rgc_Device_Tree_Element_State::does_config_exist(const char *config) const noexcept {
@@ -146,9 +146,8 @@ bool Rgc_Device_Tree_Element_State::in_filter(int32_t filter_index) const noexce
            filters_[static_cast<size_t>(filter_index)];
 }
 
-Rgc_Cgt_Tree_Element_State::Rgc_Cgt_Tree_Element_State(const char *short_name_in, const char *full_path_in,
-                                                       const char *icon_in, int32_t existing, int32_t marked,
-                                                       int32_t last, int32_t order) noexcept
+Rgc_Cgt_Tree_Element_State::Rgc_Cgt_Tree_Element_State(const char *short_name_in, const char *full_path_in, const char *icon_in,
+                                                       int32_t existing, int32_t marked, int32_t last, int32_t order) noexcept
     : Rgc_Tree_Element_State(short_name_in, full_path_in, icon_in), existing_cgt(existing), to_be_imported(marked),
       curr_order(order), init_order(order), last_imported(last) {
     type = RgcC_Tree_Elem_Configlet;

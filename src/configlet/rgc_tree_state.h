@@ -31,7 +31,7 @@ typedef struct RgcT_Removed_Element {
 } RgcT_Removed_Element;
 
 class Rgc_Tree_Element_State {
-  public:
+public:
     char *short_name = nullptr;
     char *full_path = nullptr;
     char *icon = nullptr;
@@ -54,19 +54,19 @@ class Rgc_Tree_Element_State {
 };
 
 class Rgc_Device_Tree_Element_State : public Rgc_Tree_Element_State {
-  public:
+public:
     EtsT_Obj_Handle obj_handle;
     char *device_type = nullptr;
     char *role = nullptr;
-    int32_t filter_bits = 0;          /* the bits of the first 32 filters the device is in */
+    int32_t filter_bits = 0; /* the bits of the first 32 filters the device is in */
     char *hostname = nullptr;
     PrgT_List *configs_lptr = nullptr; /* RgcT_Config_Info*: the device's configuration files */
 
     /* A device (type 2) or configuration element (3, 4, 5) of the node; reads the node's
      * "hostname" (for a configuration element the label and the host name joined by "-"). The
      * configuration-file list is built by set_configs_lptr. */
-    Rgc_Device_Tree_Element_State(const char *short_name, const char *full_path, const char *icon,
-                                  RgcT_Tree_Elem_Type type, EtsT_Obj_Handle obj_handle) noexcept;
+    Rgc_Device_Tree_Element_State(const char *short_name, const char *full_path, const char *icon, RgcT_Tree_Elem_Type type,
+                                  EtsT_Obj_Handle obj_handle) noexcept;
     ~Rgc_Device_Tree_Element_State() override;
 
     /* The node's configuration files from row 0 of its "Import Information" (tables left out),
@@ -80,12 +80,12 @@ class Rgc_Device_Tree_Element_State : public Rgc_Tree_Element_State {
     void filter_join(int32_t filter_index) noexcept;
     bool in_filter(int32_t filter_index) const noexcept;
 
-  private:
+private:
     std::vector<bool> filters_; /* by filter index */
 };
 
 class Rgc_Cgt_Tree_Element_State : public Rgc_Tree_Element_State {
-  public:
+public:
     int32_t existing_cgt = 0;
     int32_t to_be_imported = 0;
     int32_t curr_order = -1;

@@ -135,8 +135,8 @@ void rtr_cgt_set_saved_file(RtrT_Cgt_Dbox_State *s, const char *loaded_file, Prg
 
 int32_t rtr_cgt_write_config_file_check(RtrT_Cgt_Dbox_State *s, PrgT_List *cmd_lptr) noexcept {
     if (!s || !s->saved_cmd_lptr || !rtr_cgt_compare_lists(cmd_lptr, s->saved_cmd_lptr)) return 1;
-    Ets_Msg_Warning(s->dbox_ptr, "This configlet file is not saved as this is same as current saved configlet file.",
-                    nullptr, nullptr);
+    Ets_Msg_Warning(s->dbox_ptr, "This configlet file is not saved as this is same as current saved configlet file.", nullptr,
+                    nullptr);
     return 0;
 }
 

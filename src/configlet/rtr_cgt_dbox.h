@@ -39,8 +39,7 @@ void rtr_cgt_options_reset(RtrT_Cgt_Dbox_State *cgt_state_ptr) noexcept;
 int32_t rtr_cgt_options_value_get(RtrT_Cgt_Dbox_State *cgt_state_ptr) noexcept;
 void rtr_cgt_save_config_file(RtrT_Cgt_Dbox_State *cgt_state_ptr, PrgT_List *files_lptr) noexcept;
 /* 1 when a new configlet file was written (the state then keeps `cmd_lptr`). */
-int32_t rtr_cgt_write_config_file(RtrT_Cgt_Dbox_State *cgt_state_ptr, PrgT_List *cmd_lptr,
-                                  PrgT_List *files_lptr) noexcept;
+int32_t rtr_cgt_write_config_file(RtrT_Cgt_Dbox_State *cgt_state_ptr, PrgT_List *cmd_lptr, PrgT_List *files_lptr) noexcept;
 /* 1 when saving may go ahead: the lines differ from the configlet saved last. */
 int32_t rtr_cgt_write_config_file_check(RtrT_Cgt_Dbox_State *cgt_state_ptr, PrgT_List *cmd_lptr) noexcept;
 void rtr_cgt_set_saved_file(RtrT_Cgt_Dbox_State *cgt_state_ptr, const char *loaded_file, PrgT_List *cmd_lptr) noexcept;
@@ -60,8 +59,8 @@ RTR_API void rtr_cgt_dbox_l2_option_handler(EtsT_Dbox *dbox_ptr, int32_t message
                                             void *data) noexcept;
 RTR_API void rtr_cgt_dbox_l3_option_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage, const char *ctl,
                                             void *data) noexcept;
-RTR_API void rtr_cgt_dbox_l3_sec_option_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage,
-                                                const char *ctl, void *data) noexcept;
+RTR_API void rtr_cgt_dbox_l3_sec_option_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage, const char *ctl,
+                                                void *data) noexcept;
 RTR_API void rtr_cgt_dbox_load_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage, const char *ctl,
                                        void *data) noexcept;
 RTR_API void rtr_cgt_dbox_save_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage, const char *ctl,

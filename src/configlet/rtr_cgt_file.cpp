@@ -21,8 +21,7 @@ void rtr_cgt_read_config_file(const char *filename, PrgT_List *lptr) noexcept {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (char *copy = prg_string_copy(line.c_str())) prg_list_insert(lptr, copy, PRGC_LISTPOS_TAIL);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void rtr_cgt_read_and_display_config_file_in_area(EtsT_Ctl *area_ptr, const char *filename) noexcept {

@@ -12,8 +12,8 @@
 #include "dci_import.h"
 #include "dci_ma.h"
 #include "ets_auto.h"
-#include "ets_msg.h"
 #include "ets_editor.h"
+#include "ets_msg.h"
 #include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_summary.h"
@@ -65,8 +65,7 @@ int32_t add_configlet(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *child, const c
     char copy[1024] = "";
     if (folder && rtr_cgt_copy_file(k->full_path, folder, copy))
         rgc_cgt_import_curr_configlet_for_config_store(key, copy, cgtg_curr_time_str, layer);
-    else
-        Ets_Msg_Info_Logged(0, RTRC_CGT_CANNOT_COPY, k->full_path ? k->full_path : "", RTRC_CGT_LEFT_OUT);
+    else Ets_Msg_Info_Logged(0, RTRC_CGT_CANNOT_COPY, k->full_path ? k->full_path : "", RTRC_CGT_LEFT_OUT);
     prg_mem_free(folder);
     return 1;
 }
@@ -96,8 +95,7 @@ void add_node_to_import_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *e, PrgT
             EtsT_Tree_Element *device = Ets_Tree_Element_Parent_Get(e);
             for (int32_t i = 0; i < Ets_Tree_Element_Child_Count(device); ++i) {
                 EtsT_Tree_Element *sib = Ets_Tree_Element_Child_Nth(device, i);
-                if (is_config_elem(rtr_cgtg_tree_elem_type_get(sib)))
-                    add_node_to_import_list(s, sib, lptr, export_mapping, 1, 1);
+                if (is_config_elem(rtr_cgtg_tree_elem_type_get(sib))) add_node_to_import_list(s, sib, lptr, export_mapping, 1, 1);
             }
         }
     }
@@ -303,7 +301,8 @@ void rtr_cgtg_import_and_apply_mapping_msg_write(int32_t applied, int32_t total)
     char line[1024];
     if (applied == 0 && total <= 0) std::snprintf(line, sizeof line, "No mappings were found in the file.");
     else if (applied == 0) std::snprintf(line, sizeof line, "No valid mappings (out of %d) were found. None applied.", total);
-    else if (applied == total && total == 1) std::snprintf(line, sizeof line, "%d out of %d mapping was successfully applied.", 1, 1);
+    else if (applied == total && total == 1)
+        std::snprintf(line, sizeof line, "%d out of %d mapping was successfully applied.", 1, 1);
     else if (applied == total) std::snprintf(line, sizeof line, "All %d mappings were successfully applied.", total);
     else if (applied == 1) std::snprintf(line, sizeof line, "%d out of %d mappings was successfully applied.", 1, total);
     else std::snprintf(line, sizeof line, "%d out of %d mappings were successfully applied.", applied, total);

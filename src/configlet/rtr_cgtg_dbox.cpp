@@ -185,9 +185,8 @@ EtsT_Tree_Element *rtr_cgtg_add_elem_to_tree(const char *hname, const char *icon
     return e;
 }
 
-EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *icon, const char *subnet_icon,
-                                              const char *separator, EtsT_Tree_Element *parent,
-                                              Rgc_Tree_Element_State *elem_state) noexcept {
+EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *icon, const char *subnet_icon, const char *separator,
+                                              EtsT_Tree_Element *parent, Rgc_Tree_Element_State *elem_state) noexcept {
     PrgT_List *parts = prg_str_decomp(hname ? hname : "", separator);
     EtsT_Tree_Element *leaf = nullptr;
     if (prg_list_size(parts) >= 2) {
@@ -228,9 +227,8 @@ void rtr_cgtg_get_dir_path_from_filename(const char *filename, char *dir_path, i
     if (n > 0) dir_path[n - 1] = '\0';
 }
 
-EtsT_Tree_Element *rtr_cgtg_create_configlet_tree_element(RtrT_Cgtg_Dbox_State *s, int32_t existing_cgt,
-                                                          int32_t to_be_imported, int32_t last_imported,
-                                                          int32_t init_order, const char *config_file,
+EtsT_Tree_Element *rtr_cgtg_create_configlet_tree_element(RtrT_Cgtg_Dbox_State *s, int32_t existing_cgt, int32_t to_be_imported,
+                                                          int32_t last_imported, int32_t init_order, const char *config_file,
                                                           const char *icon) noexcept {
     char *base = Dci_Utility_Base_Name_Get(config_file);
     auto *st = new (std::nothrow)
@@ -273,8 +271,8 @@ EtsT_Tree_Element *rtr_cgtg_add_dir_to_tree(const char *dir_name, EtsT_Tree_Elem
     EtsT_Tree_Element *dir = rtr_cgtg_get_child_with_name(parent, dir_name);
     if (!dir) {
         auto *st = new (std::nothrow) Rgc_Tree_Element_State(dir_name, nullptr, nullptr);
-        dir = Ets_Tree_Element_Create(dir_name, "generic_open_dir", "generic_closed_dir", st,
-                                      rtr_cgtg_tree_elem_destroy_proc, 16);
+        dir =
+            Ets_Tree_Element_Create(dir_name, "generic_open_dir", "generic_closed_dir", st, rtr_cgtg_tree_elem_destroy_proc, 16);
         if (!dir) {
             delete st;
             return nullptr;
@@ -417,8 +415,7 @@ void rtr_cgtg_new_configlet_proc(RtrT_Cgtg_Dbox_State *s, const char *base_filen
     }
     // A file that could not be made is neither listed nor opened in the editor.
     if (!created) {
-        Ets_Msg_Warning(s->cgt_state_ptr ? s->cgt_state_ptr->dbox_ptr : nullptr, RTRC_CGT_CANNOT_CREATE, base_filename,
-                        nullptr);
+        Ets_Msg_Warning(s->cgt_state_ptr ? s->cgt_state_ptr->dbox_ptr : nullptr, RTRC_CGT_CANNOT_CREATE, base_filename, nullptr);
         return;
     }
     rtr_cgtg_add_and_show_cgt(s, base_filename);
@@ -886,8 +883,8 @@ void rtr_cgtg_dbox_load_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     char path[1024] = "";
-    Ets_File_Chooser_Open_Create("Select Cisco Configlet Files Directory", 1, s->cgt_dir, nullptr,
-                                 rtr_cgtg_load_select_proc, rtr_cgtg_load_close_proc, path);
+    Ets_File_Chooser_Open_Create("Select Cisco Configlet Files Directory", 1, s->cgt_dir, nullptr, rtr_cgtg_load_select_proc,
+                                 rtr_cgtg_load_close_proc, path);
     if (path[0]) rtr_cgt_show_configlets(s, path);
 }
 
@@ -914,8 +911,8 @@ void rtr_cgtg_dbox_new_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s || !s->cgt_dir) return;
     char path[1024] = "";
-    Ets_File_Chooser_Save_Create("Save New Configlet File", 0, s->cgt_dir, "Configlet File(*.cgt)",
-                                 rtr_cgtg_load_select_proc, rtr_cgtg_load_close_proc, path);
+    Ets_File_Chooser_Save_Create("Save New Configlet File", 0, s->cgt_dir, "Configlet File(*.cgt)", rtr_cgtg_load_select_proc,
+                                 rtr_cgtg_load_close_proc, path);
     if (!path[0]) return;
     if (!rtr_cgtg_file_exist(path)) {
         rtr_cgtg_new_configlet_proc(s, path);

@@ -32,20 +32,20 @@ struct RtrT_Cgtg_Dbox_State {
     EtsT_Ctl *button_remove_ptr;
     EtsT_Ctl *button_up_ptr;
     EtsT_Ctl *button_down_ptr;
-    char *cgt_dir;                          /* start folder of the choosers; owned */
-    PrgT_List *cgtg_node_lptr;              /* tracked device elements (not owned) */
-    PrgT_String_Hash_Table *hostname_hptr;  /* host name -> device element */
-    EtsT_Obj_List *router_lptr;             /* the routers the scan found */
-    const char *curr_cgt_file;              /* the editor's file (borrowed) */
-    EtsT_Tree_Element *curr_cgt_elem_ptr;   /* its configlet-tree element */
+    char *cgt_dir;                         /* start folder of the choosers; owned */
+    PrgT_List *cgtg_node_lptr;             /* tracked device elements (not owned) */
+    PrgT_String_Hash_Table *hostname_hptr; /* host name -> device element */
+    EtsT_Obj_List *router_lptr;            /* the routers the scan found */
+    const char *curr_cgt_file;             /* the editor's file (borrowed) */
+    EtsT_Tree_Element *curr_cgt_elem_ptr;  /* its configlet-tree element */
     int32_t show_complete_configlet_path;
     int32_t copy_newly_assigned_configlet;
     int32_t duplicate_scenario_before_import;
     int32_t cgt_tree_initialized;
     int32_t next_filter_bit;
-    PrgT_List *filtered_parent_lptr;        /* elements the current filter took children from */
-    PrgT_List *filter_lptr;                 /* RtrT_Cgtg_Filter* in creation order */
-    PrgT_List *summary_node_lptr;           /* RtrT_Cgtg_Summary_Node* of an apply */
+    PrgT_List *filtered_parent_lptr; /* elements the current filter took children from */
+    PrgT_List *filter_lptr;          /* RtrT_Cgtg_Filter* in creation order */
+    PrgT_List *summary_node_lptr;    /* RtrT_Cgtg_Summary_Node* of an apply */
     RtrT_Cgtg_File_Name_Proc file_name_proc;
     RtrT_Cgtg_Default_File_Name_Proc default_file_name_proc;
 };
@@ -85,15 +85,13 @@ int32_t rtr_cgtg_get_child_position_for_config_file(EtsT_Tree_Element *parent_el
 EtsT_Tree_Element *rtr_cgtg_get_child_with_name(EtsT_Tree_Element *parent_elem_ptr, const char *name) noexcept;
 EtsT_Tree_Element *rtr_cgtg_add_elem_to_tree(const char *hname, const char *icon, EtsT_Tree_Element *parent_elem_ptr,
                                              Rgc_Tree_Element_State *elem_state, int32_t option) noexcept;
-EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *icon, const char *subnet_icon,
-                                              const char *separator, EtsT_Tree_Element *parent_elem_ptr,
-                                              Rgc_Tree_Element_State *elem_state) noexcept;
+EtsT_Tree_Element *rtr_cgtg_add_elem_to_htree(const char *hname, const char *icon, const char *subnet_icon, const char *separator,
+                                              EtsT_Tree_Element *parent_elem_ptr, Rgc_Tree_Element_State *elem_state) noexcept;
 void rtr_cgtg_show_as_selected_node(EtsT_Tree_Element *node_ptr) noexcept;
 void rtr_cgtg_show_as_open_node(EtsT_Tree_Element *node_ptr) noexcept;
 void rtr_cgtg_get_dir_path_from_filename(const char *filename, char *dir_path, int32_t level) noexcept;
-EtsT_Tree_Element *rtr_cgtg_create_configlet_tree_element(RtrT_Cgtg_Dbox_State *s, int32_t existing_cgt,
-                                                          int32_t to_be_imported, int32_t last_imported,
-                                                          int32_t init_order, const char *config_file,
+EtsT_Tree_Element *rtr_cgtg_create_configlet_tree_element(RtrT_Cgtg_Dbox_State *s, int32_t existing_cgt, int32_t to_be_imported,
+                                                          int32_t last_imported, int32_t init_order, const char *config_file,
                                                           const char *icon) noexcept;
 void rtr_cgtg_add_node_to_cgtg_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node_ptr) noexcept;
 void rtr_cgtg_remove_node_from_cgtg_list(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node_ptr) noexcept;
@@ -146,7 +144,7 @@ void rtr_cgtg_import_and_apply_mapping(RtrT_Cgtg_Dbox_State *s, const char *cm_p
 void rtr_cgtg_import_and_apply_mapping_msg_write(int32_t num_applied, int32_t total) noexcept;
 void rtr_cgtg_toggle_cgt_name(RtrT_Cgtg_Dbox_State *s, EtsT_Tree_Element *node_ptr) noexcept;
 
-#define RTR_CGTG_HANDLER(name) \
+#define RTR_CGTG_HANDLER(name)                                                                                                   \
     RTR_API void name(EtsT_Dbox *dbox_ptr, int32_t message, int32_t submessage, const char *ctl, void *data) noexcept
 
 extern "C" {
@@ -179,10 +177,8 @@ RTR_CGTG_HANDLER(rtr_cgtg_summary_dbox_default_handler);
 RTR_CGTG_HANDLER(rtr_cgtg_summary_dbox_ok_handler);
 RTR_API void rtr_cgtg_network_tree_init(EtsT_Dbox *dbox_ptr, const char *tree_name) noexcept;
 RTR_API void rtr_cgtg_configlet_tree_init(EtsT_Dbox *dbox_ptr, const char *tree_name) noexcept;
-RTR_API void rtr_cgtg_network_tree_left_click_handler(EtsT_Dbox *dbox_ptr, const char *ctl,
-                                                      EtsT_Tree_Element *element) noexcept;
-RTR_API void rtr_cgtg_network_tree_right_click_handler(EtsT_Dbox *dbox_ptr, const char *ctl,
-                                                       EtsT_Tree_Element *element) noexcept;
+RTR_API void rtr_cgtg_network_tree_left_click_handler(EtsT_Dbox *dbox_ptr, const char *ctl, EtsT_Tree_Element *element) noexcept;
+RTR_API void rtr_cgtg_network_tree_right_click_handler(EtsT_Dbox *dbox_ptr, const char *ctl, EtsT_Tree_Element *element) noexcept;
 RTR_API void rtr_cgtg_configlet_tree_left_click_handler(EtsT_Dbox *dbox_ptr, const char *ctl,
                                                         EtsT_Tree_Element *element) noexcept;
 RTR_API int32_t rtr_cgtg_checkmarking_proc(EtsT_Ctl *ctl_ptr, MmiT_Tree_Node *tree_node_ptr,

@@ -38,7 +38,7 @@ int rtr_address_text_read(const char *ip_address_str, rtr_address_text *out) {
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Address *Rtr_Address_Create(void) noexcept {
     FIN("Rtr_Address_Create ()");

@@ -35,7 +35,8 @@ RTR_API int Rtr_Address_Parse(const char *ip_address_str, const char *subnet_mas
 RTR_API uint32_t Rtr_Address_Mask_Make(int32_t prefix_length) noexcept;
 /* The network and mask covering the range low..high, aligned on low. Returns 1, or 0 (record
  * 0/0) for a NULL low text, a NULL record or a low address above the high one. */
-RTR_API int Rtr_Address_Range_Parse(const char *low_address_str, const char *high_address_str, RtrT_Address *address_ptr) noexcept;
+RTR_API int Rtr_Address_Range_Parse(const char *low_address_str, const char *high_address_str,
+                                    RtrT_Address *address_ptr) noexcept;
 /* The value of a dotted text (lenient, see prg_ip_address_string_to_value); 0 for NULL or "". */
 RTR_API RtrT_Address_Value Rtr_Address_String_To_Value(const char *dotted_str) noexcept;
 /* Writes the address as text: with a mask buffer the dotted value and the dotted mask
@@ -63,7 +64,8 @@ RTR_API int Rtr_Address_Compare(RtrT_Address ip_addr_a, RtrT_Address ip_addr_b) 
 RTR_API int Rtr_Address_Match(const RtrT_Address *a_ptr, const RtrT_Address *b_ptr) noexcept;
 /* 1 when the texts, read as Rtr_Address_Parse reads them, agree with the record; 0 otherwise
  * (also for a NULL record). */
-RTR_API int Rtr_Address_Cmp_Addrs(const char *ip_address_str, const char *subnet_mask_str, const RtrT_Address *address_ptr) noexcept;
+RTR_API int Rtr_Address_Cmp_Addrs(const char *ip_address_str, const char *subnet_mask_str,
+                                  const RtrT_Address *address_ptr) noexcept;
 /* Makes dst a deep copy of src (dst's former records destroyed); nothing when either is NULL. */
 RTR_API void Rtr_Address_List_Copy(const PrgT_List *src_lptr, PrgT_List *dst_lptr) noexcept;
 

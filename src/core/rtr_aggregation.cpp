@@ -71,7 +71,7 @@ void Rtr_Interface_EtherChannel_Destroy(RtrT_Interface_EtherChannel *ethch_intf_
 }
 
 void Rtr_Interface_EtherChannel_Parent_Name_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                               const char *parent_name_str) noexcept {
+                                                const char *parent_name_str) noexcept {
     FIN("Rtr_Interface_EtherChannel_Parent_Name_Set (ethch_intf_ptr, parent_name_str)");
     if (!ethch_intf_ptr || !parent_name_str) return;
     rtr_text_replace_unless_equal_with(&ethch_intf_ptr->channel_name, parent_name_str,
@@ -99,7 +99,7 @@ int Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(RtrT_Interface_EtherCha
 }
 
 void Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                        RtrT_Interface *intf_ptr) noexcept {
+                                                         RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add (ethch_intf_ptr, intf_ptr)");
     if (!ethch_intf_ptr || !intf_ptr) return;
     if (!ethch_intf_ptr->ref_intf_lptr) ethch_intf_ptr->ref_intf_lptr = prg_list_create();
@@ -126,7 +126,7 @@ RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Get(RtrT_Interfa
 }
 
 void Rtr_Interface_EtherChannel_Eth_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                             RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept {
+                                              RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_Parms_Set (ethch_intf_ptr, eth_parms_ptr)");
     if (ethch_intf_ptr) ethch_intf_ptr->eth_params_ptr = eth_parms_ptr;
 }
@@ -157,7 +157,7 @@ RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Get(RtrT_Interfa
 }
 
 void Rtr_Interface_EtherChannel_Ser_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                             RtrT_Intf_Aggr_Ser_Params *ser_parms_ptr) noexcept {
+                                              RtrT_Intf_Aggr_Ser_Params *ser_parms_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Ser_Parms_Set (ethch_intf_ptr, ser_parms_ptr)");
     if (ethch_intf_ptr) ethch_intf_ptr->ser_params_ptr = ser_parms_ptr;
 }
@@ -191,7 +191,7 @@ RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Get(RtrT_Inter
 }
 
 void Rtr_Interface_Channel_Aggr_Parm_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                        RtrT_Interface_Channel_Aggr_Parm *aggr_parm_ptr) noexcept {
+                                         RtrT_Interface_Channel_Aggr_Parm *aggr_parm_ptr) noexcept {
     FIN("Rtr_Interface_Channel_Aggr_Parm_Set (ethch_intf_ptr, aggr_parm_ptr)");
     if (ethch_intf_ptr) ethch_intf_ptr->channel_aggr_ptr = aggr_parm_ptr;
 }
@@ -223,7 +223,8 @@ RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Get(RtrT_Intf_Aggr
     return eth_parms_ptr->lacp_ptr;
 }
 
-void Rtr_Interface_EtherChannel_Eth_LACP_Set(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr, RtrT_Interface_Aggr_LACP *lacp_ptr) noexcept {
+void Rtr_Interface_EtherChannel_Eth_LACP_Set(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr,
+                                             RtrT_Interface_Aggr_LACP *lacp_ptr) noexcept {
     FIN("Rtr_Interface_EtherChannel_Eth_LACP_Set (eth_parms_ptr, lacp_ptr)");
     if (eth_parms_ptr) eth_parms_ptr->lacp_ptr = lacp_ptr;
 }

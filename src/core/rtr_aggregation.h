@@ -32,10 +32,10 @@ typedef struct RtrT_Interface_Aggr_PAgP {
 } RtrT_Interface_Aggr_PAgP;
 
 typedef struct RtrT_Intf_Aggr_Eth_Params {
-    int32_t protocol;                    /* 0 LACP, 1 PAgP, other none */
-    int32_t reserved;                    /* padding */
-    RtrT_Interface_Aggr_LACP *lacp_ptr;  /* owned */
-    RtrT_Interface_Aggr_PAgP *pagp_ptr;  /* owned */
+    int32_t protocol;                   /* 0 LACP, 1 PAgP, other none */
+    int32_t reserved;                   /* padding */
+    RtrT_Interface_Aggr_LACP *lacp_ptr; /* owned */
+    RtrT_Interface_Aggr_PAgP *pagp_ptr; /* owned */
 } RtrT_Intf_Aggr_Eth_Params;
 
 typedef struct RtrT_Intf_Aggr_Ser_Params {
@@ -50,16 +50,16 @@ typedef struct RtrT_Interface_Channel_Aggr_Parm {
 } RtrT_Interface_Channel_Aggr_Parm;
 
 typedef struct RtrT_Interface_EtherChannel {
-    char *channel_name;                          /* owned: channel interface this one is a member of */
-    RtrT_Intf_Aggr_Eth_Params *eth_params_ptr;   /* owned */
-    RtrT_Intf_Aggr_Ser_Params *ser_params_ptr;   /* owned */
+    char *channel_name;                                 /* owned: channel interface this one is a member of */
+    RtrT_Intf_Aggr_Eth_Params *eth_params_ptr;          /* owned */
+    RtrT_Intf_Aggr_Ser_Params *ser_params_ptr;          /* owned */
     RtrT_Interface_Channel_Aggr_Parm *channel_aggr_ptr; /* owned */
-    PrgT_List *member_lptr;                      /* RtrT_Interface (not owned): a channel's members */
-    RtrT_Interface *parent_intf_ptr;             /* not owned: aggregate set by the plugin */
-    PrgT_List *ref_intf_lptr;                    /* RtrT_Interface (not owned) sharing this record */
-    int32_t reserved;                            /* -1 at creation; not read */
-    int32_t reserved2;                           /* padding */
-    RtrT_Interface *channel_intf_ptr;            /* not owned: channel found by the post-processing */
+    PrgT_List *member_lptr;                             /* RtrT_Interface (not owned): a channel's members */
+    RtrT_Interface *parent_intf_ptr;                    /* not owned: aggregate set by the plugin */
+    PrgT_List *ref_intf_lptr;                           /* RtrT_Interface (not owned) sharing this record */
+    int32_t reserved;                                   /* -1 at creation; not read */
+    int32_t reserved2;                                  /* padding */
+    RtrT_Interface *channel_intf_ptr;                   /* not owned: channel found by the post-processing */
 } RtrT_Interface_EtherChannel;
 
 /* ---- EtherChannel record ---- */
@@ -76,19 +76,19 @@ RTR_API void Rtr_Interface_EtherChannel_Set(RtrT_Interface *intf_ptr, RtrT_Inter
 RTR_API void Rtr_Interface_EtherChannel_Destroy(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 /* Stores a copy of the channel name (kept when equal); a NULL name changes nothing. */
 RTR_API void Rtr_Interface_EtherChannel_Parent_Name_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                       const char *parent_name_str) noexcept;
+                                                        const char *parent_name_str) noexcept;
 /* The stored channel name (not a copy), or NULL. */
 RTR_API char *Rtr_Interface_EtherChannel_Parent_Name_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 /* Stores the aggregate interface this interface belongs to. */
 RTR_API void Rtr_Interface_EtherChannel_Parent_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                  RtrT_Interface *intf_ptr) noexcept;
+                                                   RtrT_Interface *intf_ptr) noexcept;
 /* The member list itself (not a copy), or NULL. */
 RTR_API PrgT_List *Rtr_Interface_EtherChannel_Member_List_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 /* The number of members; 0 without a list. */
 RTR_API int Rtr_Interface_EtherChannel_Num_Member_Interfaces_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 /* Registers an interface that shares the record (same pointer once). NULL arguments: nothing. */
 RTR_API void Rtr_Interface_Etherchannel_Ref_Interface_Unique_Add(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                                RtrT_Interface *intf_ptr) noexcept;
+                                                                 RtrT_Interface *intf_ptr) noexcept;
 
 /* ---- parameter records: Get = get-or-create, Access never creates, Set replaces without
  * releasing, Destroy frees (NULL ignored) ---- */
@@ -97,8 +97,9 @@ RTR_API RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Create(i
 RTR_API RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr,
                                                                             int protocol) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Eth_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                     RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
-RTR_API RtrT_Intf_Aggr_Eth_Params *Rtr_Interface_EtherChannel_Eth_Parms_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
+                                                      RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
+RTR_API RtrT_Intf_Aggr_Eth_Params *
+Rtr_Interface_EtherChannel_Eth_Parms_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 /* Also destroys the held PAgP and LACP records. */
 RTR_API void Rtr_Interface_EtherChannel_Eth_Parms_Destroy(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
 
@@ -106,24 +107,27 @@ RTR_API void Rtr_Interface_EtherChannel_Eth_Parms_Destroy(RtrT_Intf_Aggr_Eth_Par
 RTR_API RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Create(void) noexcept;
 RTR_API RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Ser_Parms_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                     RtrT_Intf_Aggr_Ser_Params *ser_parms_ptr) noexcept;
-RTR_API RtrT_Intf_Aggr_Ser_Params *Rtr_Interface_EtherChannel_Ser_Parms_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
+                                                      RtrT_Intf_Aggr_Ser_Params *ser_parms_ptr) noexcept;
+RTR_API RtrT_Intf_Aggr_Ser_Params *
+Rtr_Interface_EtherChannel_Ser_Parms_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Ser_Parms_Destroy(RtrT_Intf_Aggr_Ser_Params *ser_parms_ptr) noexcept;
 
 /* New channel parameters: type 3, minimum links 1, algorithm 9 (none), admin key -1. */
 RTR_API RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Create(void) noexcept;
 /* For a NULL parent: a fresh record that belongs to no parent (the caller owns it). */
-RTR_API RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
+RTR_API RtrT_Interface_Channel_Aggr_Parm *
+Rtr_Interface_Channel_Aggr_Parm_Get(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 RTR_API void Rtr_Interface_Channel_Aggr_Parm_Set(RtrT_Interface_EtherChannel *ethch_intf_ptr,
-                                                RtrT_Interface_Channel_Aggr_Parm *aggr_parm_ptr) noexcept;
-RTR_API RtrT_Interface_Channel_Aggr_Parm *Rtr_Interface_Channel_Aggr_Parm_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
+                                                 RtrT_Interface_Channel_Aggr_Parm *aggr_parm_ptr) noexcept;
+RTR_API RtrT_Interface_Channel_Aggr_Parm *
+Rtr_Interface_Channel_Aggr_Parm_Access(RtrT_Interface_EtherChannel *ethch_intf_ptr) noexcept;
 RTR_API void Rtr_Interface_Channel_Aggr_Parm_Destroy(RtrT_Interface_Channel_Aggr_Parm *aggr_parm_ptr) noexcept;
 
 /* New LACP parameters: mode 5 (active), priority 32768, fast transmit (0). */
 RTR_API RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Create(void) noexcept;
 RTR_API RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Get(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Eth_LACP_Set(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr,
-                                                    RtrT_Interface_Aggr_LACP *lacp_ptr) noexcept;
+                                                     RtrT_Interface_Aggr_LACP *lacp_ptr) noexcept;
 RTR_API RtrT_Interface_Aggr_LACP *Rtr_Interface_EtherChannel_Eth_LACP_Access(RtrT_Intf_Aggr_Eth_Params *eth_parms_ptr) noexcept;
 RTR_API void Rtr_Interface_EtherChannel_Eth_LACP_Destroy(RtrT_Interface_Aggr_LACP *lacp_ptr) noexcept;
 /* Sets the LACP mode to 4 (passive); nothing else. NULL is ignored. */

@@ -15,15 +15,24 @@ namespace {
 /* Type names by code; none is a prefix of another, so a prefix match finds the right type. */
 const char *rtr_cfg_file_info_type_name(int info_type) noexcept {
     switch (info_type) {
-    case RTRC_CONFIG_INFO_CONFIGURATION: return "Configuration";
-    case RTRC_CONFIG_INFO_CISCOWORKS: return "CiscoWorks";
-    case RTRC_CONFIG_INFO_CDP: return "CDP";
-    case RTRC_CONFIG_INFO_IP_ROUTE: return "IP Route";
-    case RTRC_CONFIG_INFO_ARP: return "ARP";
-    case RTRC_CONFIG_INFO_VERSION: return "Version";
-    case RTRC_CONFIG_INFO_VLAN: return "VLAN";
-    case RTRC_CONFIG_INFO_REDUNDANCY: return "Redundancy";
-    default: return nullptr;
+    case RTRC_CONFIG_INFO_CONFIGURATION:
+        return "Configuration";
+    case RTRC_CONFIG_INFO_CISCOWORKS:
+        return "CiscoWorks";
+    case RTRC_CONFIG_INFO_CDP:
+        return "CDP";
+    case RTRC_CONFIG_INFO_IP_ROUTE:
+        return "IP Route";
+    case RTRC_CONFIG_INFO_ARP:
+        return "ARP";
+    case RTRC_CONFIG_INFO_VERSION:
+        return "Version";
+    case RTRC_CONFIG_INFO_VLAN:
+        return "VLAN";
+    case RTRC_CONFIG_INFO_REDUNDANCY:
+        return "Redundancy";
+    default:
+        return nullptr;
     }
 }
 

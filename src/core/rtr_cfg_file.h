@@ -28,8 +28,8 @@ typedef struct RtrT_Router_Desc RtrT_Router_Desc;
  * members at the end only. */
 
 typedef struct RtrT_Frame_Relay_Map_Class {
-    char *name;        /* owned */
-    double rates[6];   /* filled by the plugin; -1.0 = unset */
+    char *name;      /* owned */
+    double rates[6]; /* filled by the plugin; -1.0 = unset */
 } RtrT_Frame_Relay_Map_Class;
 
 typedef struct RtrT_Fate_Sharing_Address {
@@ -38,11 +38,11 @@ typedef struct RtrT_Fate_Sharing_Address {
 } RtrT_Fate_Sharing_Address;
 
 typedef struct RtrT_Fate_Sharing_Group {
-    char *group_name;       /* owned (taken over from the creator's caller) */
-    char *vrf_name;         /* owned or NULL (taken over) */
-    int32_t cost;           /* 1 at creation */
-    int32_t reserved;       /* padding */
-    PrgT_List *address_lptr;/* RtrT_Fate_Sharing_Address, owned; NULL at creation */
+    char *group_name;        /* owned (taken over from the creator's caller) */
+    char *vrf_name;          /* owned or NULL (taken over) */
+    int32_t cost;            /* 1 at creation */
+    int32_t reserved;        /* padding */
+    PrgT_List *address_lptr; /* RtrT_Fate_Sharing_Address, owned; NULL at creation */
 } RtrT_Fate_Sharing_Group;
 
 typedef int32_t RtrT_MPLS_Class_Type; /* 0..3 DiffServ-TE ct0..ct3, 4 default class */

@@ -15,10 +15,10 @@ template <typename Index>
 struct rtr_default_table_of; /* specialised by RTR_DEFAULT_TABLE */
 
 /* RTR_DEFAULT_TABLE(Enum, integer | boolean | real): Enum indexes that table. */
-#define RTR_DEFAULT_TABLE(Index, table_kind)                                                          \
-    template <>                                                                                       \
-    struct rtr_default_table_of<Index> {                                                              \
-        static constexpr rtr_default_table table = rtr_default_table::table_kind;                     \
+#define RTR_DEFAULT_TABLE(Index, table_kind)                                                                                     \
+    template <>                                                                                                                  \
+    struct rtr_default_table_of<Index> {                                                                                         \
+        static constexpr rtr_default_table table = rtr_default_table::table_kind;                                                \
     }
 
 /* The default at `index` for the profile: int32_t for the integer and boolean tables, double
@@ -27,8 +27,7 @@ template <typename Index>
 auto rtr_default(RtrT_Default_Values_Vendor_Os_Type vendor_os, Index index) noexcept {
     constexpr rtr_default_table table = rtr_default_table_of<Index>::table;
     if constexpr (table == rtr_default_table::integer) return static_cast<int32_t>(rdv_int_value_get(vendor_os, index));
-    else if constexpr (table == rtr_default_table::boolean)
-        return static_cast<int32_t>(rdv_boolean_value_get(vendor_os, index));
+    else if constexpr (table == rtr_default_table::boolean) return static_cast<int32_t>(rdv_boolean_value_get(vendor_os, index));
     else return rdv_double_value_get(vendor_os, index);
 }
 

@@ -36,7 +36,8 @@ RTR_API void rdv_default_values_init(void) noexcept;
 /* The integer default; -1 (unset) for profile 5 or more, index 210 or more, or negatives. */
 RTR_API int32_t rdv_int_value_get(RtrT_Default_Values_Vendor_Os_Type vendor_os, RtrT_Int_Default_Values index) noexcept;
 /* The boolean default; -1 for profile 5 or more, index 58 or more, or negatives. */
-RTR_API VosT_Boolean rdv_boolean_value_get(RtrT_Default_Values_Vendor_Os_Type vendor_os, RtrT_Boolean_Default_Values index) noexcept;
+RTR_API VosT_Boolean rdv_boolean_value_get(RtrT_Default_Values_Vendor_Os_Type vendor_os,
+                                           RtrT_Boolean_Default_Values index) noexcept;
 /* The double default; -1.0 (unset) for profile 5 or more, index 24 or more, or negatives. */
 RTR_API double rdv_double_value_get(RtrT_Default_Values_Vendor_Os_Type vendor_os, RtrT_Double_Default_Values index) noexcept;
 

@@ -61,7 +61,7 @@ void rtr_slb_virtual_server_destroy(RtrT_SLB_Virtual_Server *v) {
     prg_mem_free(v);
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Router_Desc *Rtr_Description_Create(void) noexcept {
     FIN("Rtr_Description_Create ()");
@@ -69,13 +69,13 @@ RtrT_Router_Desc *Rtr_Description_Create(void) noexcept {
     if (!desc) return nullptr;
     desc->reserved_code = 8;
     desc->obj_handle = Ets_Obj_Invalid_Get(nullptr);
-    for (PrgT_List **list : {&desc->interfaces_lptr, &desc->physical_intf_lptr, &desc->loopback_intf_lptr,
-                             &desc->tunnel_intf_lptr, &desc->vt_intf_lptr, &desc->rip_instance_lptr,
-                             &desc->igrp_instance_lptr, &desc->ospf_instance_lptr, &desc->eigrp_process_lptr,
-                             &desc->isis_instance_lptr, &desc->static_route_lptr, &desc->default_network_lptr,
-                             &desc->policy_lptr, &desc->community_list_lptr, &desc->ext_community_list_lptr,
-                             &desc->firewall_filter_lptr, &desc->packet_filter_lptr, &desc->prefix_filter_lptr,
-                             &desc->as_path_list_lptr, &desc->voice_port_lptr, &desc->dial_peer_lptr})
+    for (PrgT_List **list :
+         {&desc->interfaces_lptr,    &desc->physical_intf_lptr,  &desc->loopback_intf_lptr,      &desc->tunnel_intf_lptr,
+          &desc->vt_intf_lptr,       &desc->rip_instance_lptr,   &desc->igrp_instance_lptr,      &desc->ospf_instance_lptr,
+          &desc->eigrp_process_lptr, &desc->isis_instance_lptr,  &desc->static_route_lptr,       &desc->default_network_lptr,
+          &desc->policy_lptr,        &desc->community_list_lptr, &desc->ext_community_list_lptr, &desc->firewall_filter_lptr,
+          &desc->packet_filter_lptr, &desc->prefix_filter_lptr,  &desc->as_path_list_lptr,       &desc->voice_port_lptr,
+          &desc->dial_peer_lptr})
         *list = prg_list_create();
     desc->as_number = -1;
     desc->multipath_threshold = -1;
@@ -135,8 +135,8 @@ void Rtr_Description_Destroy(RtrT_Router_Desc *d) noexcept {
     // Map classes the pre-parse state did not take over (a device refused before loading).
     Rtr_Description_FR_Map_Classes_Destroy(d->fr_map_class_lptr);
     d->fr_map_class_lptr = nullptr;
-    for (char **text : {&d->import_source_file, &d->second_source_file, &d->ot_source_file, &d->node_name,
-                        &d->hostname, &d->platform_series, &d->chassis_type})
+    for (char **text : {&d->import_source_file, &d->second_source_file, &d->ot_source_file, &d->node_name, &d->hostname,
+                        &d->platform_series, &d->chassis_type})
         rtr_text_free(text);
     rtr_record_destroy_clear(&d->dns_ptr, Rtr_DNS_Destroy);
     rtr_record_destroy_clear(&d->legacy_sb_ptr, Rtr_Legacy_SB_Instance_Destroy);

@@ -54,22 +54,22 @@ typedef struct RtrT_Router_Desc RtrT_Router_Desc;
 /* Plugin contract: field order and widths are fixed, reserved fields included; append new
  * members at the end only. Texts stored directly must be releasable with prg_mem_free. */
 struct RtrT_Router_Desc {
-    int32_t reserved_code;               /* 8 at creation */
-    char *vendor_name;                   /* owned copy (Rtr_Device_Vendor_Name_Set) */
-    EtsT_Obj_Handle obj_handle;          /* the device's node; invalid until written */
+    int32_t reserved_code;      /* 8 at creation */
+    char *vendor_name;          /* owned copy (Rtr_Device_Vendor_Name_Set) */
+    EtsT_Obj_Handle obj_handle; /* the device's node; invalid until written */
     int64_t reserved_1;
-    char *node_name;                     /* first host name ever given (formatted); never replaced */
-    char *hostname;                      /* current host name, '.' replaced by '_' */
+    char *node_name; /* first host name ever given (formatted); never replaced */
+    char *hostname;  /* current host name, '.' replaced by '_' */
     char *platform_series;
     char *chassis_type;
     char *reserved_text_1;
-    int32_t as_number;                   /* -1 = unset */
-    int32_t multipath_threshold;         /* -1 = unset */
-    PrgT_List *interfaces_lptr;          /* RtrT_Interface, owning (virtual templates excepted) */
-    PrgT_List *physical_intf_lptr;       /* view */
-    PrgT_List *loopback_intf_lptr;       /* view */
-    PrgT_List *tunnel_intf_lptr;         /* view */
-    PrgT_List *vt_intf_lptr;             /* virtual templates, owning */
+    int32_t as_number;             /* -1 = unset */
+    int32_t multipath_threshold;   /* -1 = unset */
+    PrgT_List *interfaces_lptr;    /* RtrT_Interface, owning (virtual templates excepted) */
+    PrgT_List *physical_intf_lptr; /* view */
+    PrgT_List *loopback_intf_lptr; /* view */
+    PrgT_List *tunnel_intf_lptr;   /* view */
+    PrgT_List *vt_intf_lptr;       /* virtual templates, owning */
     PrgT_List *rip_instance_lptr;
     PrgT_List *igrp_instance_lptr;
     PrgT_List *ospf_instance_lptr;
@@ -79,7 +79,7 @@ struct RtrT_Router_Desc {
     RtrT_BGP *bgp_ptr;
     RtrT_RSVP_Instance *rsvp_ptr;
     RtrT_MPLS_Instance *mpls_ptr;
-    PrgT_List *bgp_vpn_lptr;             /* NULL until made */
+    PrgT_List *bgp_vpn_lptr; /* NULL until made */
     RtrT_LDP_VPN *ldp_vpn_ptr;
     RtrT_DLSW_Group *dlsw_group_ptr;
     RtrT_RSRB_Group *rsrb_group_ptr;
@@ -91,14 +91,14 @@ struct RtrT_Router_Desc {
     RtrT_DNS *dns_ptr;
     RtrT_Static_Route *default_gateway_ptr;    /* not released by the destroy */
     RtrT_Static_Route *nd_default_gateway_ptr; /* not released by the destroy */
-    PrgT_List *default_network_lptr;     /* separately allocated RtrT_Address_Value */
-    RtrT_Address_Value router_id;        /* 0 = auto-assigned */
-    RtrT_Address_Value nd_router_id;     /* 0 = auto-assigned */
+    PrgT_List *default_network_lptr;           /* separately allocated RtrT_Address_Value */
+    RtrT_Address_Value router_id;              /* 0 = auto-assigned */
+    RtrT_Address_Value nd_router_id;           /* 0 = auto-assigned */
     RtrT_IPX *ipx_ptr;
     struct RtrT_Policy *local_policy_ptr; /* the policy routing of the device's own packets: a
                                            * policy of policy_lptr, not owned; NULL = none */
     PrgT_List *policy_lptr;
-    PrgT_List *damping_template_lptr;    /* NULL until made */
+    PrgT_List *damping_template_lptr;           /* NULL until made */
     struct RtrT_Route_Policy *route_policy_ptr; /* route-policy definitions; NULL until made; the
                                           * route-policy writer consumes it, the destroy frees
                                           * what the writer did not */
@@ -110,12 +110,12 @@ struct RtrT_Router_Desc {
     PrgT_List *as_path_list_lptr;
     RtrT_QoS *qos_ptr;
     char *os_version;
-    int32_t file_date;                   /* VosT_Date; -1 = unset */
+    int32_t file_date; /* VosT_Date; -1 = unset */
     char *import_source_file;
     char *ot_source_file;
-    int32_t ot_file_date;                /* -1 = unset */
-    PrgT_List *config_info_lptr;         /* texts; NULL until the first add */
-    PrgT_List *fr_map_class_lptr;        /* RtrT_Frame_Relay_Map_Class, owned until the pre-parse
+    int32_t ot_file_date;         /* -1 = unset */
+    PrgT_List *config_info_lptr;  /* texts; NULL until the first add */
+    PrgT_List *fr_map_class_lptr; /* RtrT_Frame_Relay_Map_Class, owned until the pre-parse
                                           * state takes it; NULL until set */
     RtrT_IPSec_Security *ipsec_ptr;
     PrgT_List *voice_port_lptr;
@@ -132,18 +132,18 @@ struct RtrT_Router_Desc {
     char *rd_base;
     int32_t reserved_6;
     int32_t bgp_redistribute_internal;
-    int32_t static_routes_across_vrfs;   /* 1 at creation */
-    PrgT_List *fate_sharing_lptr;        /* NULL until the first add */
+    int32_t static_routes_across_vrfs; /* 1 at creation */
+    PrgT_List *fate_sharing_lptr;      /* NULL until the first add */
     RtrT_CC *cc_ptr;
-    PrgT_List *forwarding_policy_lptr;   /* texts */
+    PrgT_List *forwarding_policy_lptr;          /* texts */
     RtrT_DMSFC_Redundancy_Info *redundancy_ptr; /* not released by the destroy */
     int64_t reserved_7;
     char *reserved_text_2;
     char *reserved_text_3;
-    int32_t reserved_flag;               /* 1 at creation */
+    int32_t reserved_flag; /* 1 at creation */
     int64_t reserved_8;
     RtrT_Server_Load_Balancing *slb_ptr;
-    int32_t second_file_date;            /* -1 = unset */
+    int32_t second_file_date; /* -1 = unset */
     char *second_source_file;
     int64_t reserved_9;
     PrgT_List *vrrp_tracked_intf_lptr;
@@ -212,11 +212,9 @@ RTR_API void rtr_server_load_balancing_destroy(RtrT_Server_Load_Balancing *slb_p
 #ifdef __cplusplus
 }
 static_assert(offsetof(RtrT_Router_Desc, obj_handle) == 16 && offsetof(RtrT_Router_Desc, as_number) == 128 &&
-                  offsetof(RtrT_Router_Desc, interfaces_lptr) == 136 &&
-                  offsetof(RtrT_Router_Desc, qos_ptr) == 448 && offsetof(RtrT_Router_Desc, file_date) == 464 &&
-                  offsetof(RtrT_Router_Desc, voip_configured) == 576 &&
-                  offsetof(RtrT_Router_Desc, reserved_flag) == 680 &&
-                  offsetof(RtrT_Router_Desc, second_file_date) == 704 &&
+                  offsetof(RtrT_Router_Desc, interfaces_lptr) == 136 && offsetof(RtrT_Router_Desc, qos_ptr) == 448 &&
+                  offsetof(RtrT_Router_Desc, file_date) == 464 && offsetof(RtrT_Router_Desc, voip_configured) == 576 &&
+                  offsetof(RtrT_Router_Desc, reserved_flag) == 680 && offsetof(RtrT_Router_Desc, second_file_date) == 704 &&
                   offsetof(RtrT_Router_Desc, services_ptr) == 808 && sizeof(RtrT_Router_Desc) == 816,
               "plugin contract: RtrT_Router_Desc layout");
 static_assert(offsetof(RtrT_Router_Desc, route_policy_ptr) == offsetof(RtrT_Router_Desc, damping_template_lptr) + 8 &&

@@ -27,7 +27,7 @@ void rtr_desc_view_remove_by_name(PrgT_List *view, const char *name_str) {
     if (rtr_list_find_name_ci<RtrT_Interface>(view, name_str, rtr_intf_name_of, &pos)) prg_list_remove(view, pos);
 }
 
-}  // namespace
+} // namespace
 
 int Rtr_Description_Num_Interfaces_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->interfaces_lptr) : 0;
@@ -83,7 +83,8 @@ PrgT_List *Rtr_Description_Virtual_Template_Interface_List_Get(const RtrT_Router
     return rtr_desc_ptr ? rtr_desc_ptr->vt_intf_lptr : nullptr;
 }
 
-RtrT_Interface *Rtr_Description_Virtual_Template_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept {
+RtrT_Interface *Rtr_Description_Virtual_Template_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                          const char *name_str) noexcept {
     FIN("Rtr_Description_Virtual_Template_Interface_By_Name_Access (rtr_desc_ptr, name_str)");
     return rtr_desc_ptr ? rtr_list_find_name_ci<RtrT_Interface>(rtr_desc_ptr->vt_intf_lptr, name_str, rtr_intf_name_of) : nullptr;
 }
@@ -96,7 +97,8 @@ char *Rtr_Description_Mapping_Virtual_Template_Intf_Get(const RtrT_Router_Desc *
     return rtr_desc_ptr ? rtr_desc_ptr->vt_mapping_intf_name : nullptr;
 }
 
-RtrT_Interface *Rtr_Description_Interface_Index_By_Name_Access_Core(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str, int *position_ptr) noexcept {
+RtrT_Interface *Rtr_Description_Interface_Index_By_Name_Access_Core(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str,
+                                                                    int *position_ptr) noexcept {
     FIN("Rtr_Description_Interface_Index_By_Name_Access_Core (rtr_desc_ptr, name_str, position_ptr)");
     if (!rtr_desc_ptr) return nullptr;
     int32_t pos = -1;
@@ -127,7 +129,8 @@ PrgT_List *Rtr_Description_Interface_By_IfType_Access(const RtrT_Router_Desc *rt
     return found;
 }
 
-RtrT_Interface *Rtr_Description_Interface_By_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value address_value) noexcept {
+RtrT_Interface *Rtr_Description_Interface_By_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                            RtrT_Address_Value address_value) noexcept {
     FIN("Rtr_Description_Interface_By_Address_Access (rtr_desc_ptr, address_value)");
     if (!rtr_desc_ptr) return nullptr;
     for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr)) {
@@ -138,7 +141,8 @@ RtrT_Interface *Rtr_Description_Interface_By_Address_Access(const RtrT_Router_De
     return nullptr;
 }
 
-RtrT_Interface *Rtr_Description_Interface_Tunnel_To_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value address_value) noexcept {
+RtrT_Interface *Rtr_Description_Interface_Tunnel_To_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                   RtrT_Address_Value address_value) noexcept {
     FIN("Rtr_Description_Interface_Tunnel_To_Address_Access (rtr_desc_ptr, address_value)");
     if (!rtr_desc_ptr) return nullptr;
     /* One walk in list order gives the same first match as collecting the tunnels first. */
@@ -149,9 +153,11 @@ RtrT_Interface *Rtr_Description_Interface_Tunnel_To_Address_Access(const RtrT_Ro
     return nullptr;
 }
 
-RtrT_Interface *Rtr_Description_Physical_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept {
+RtrT_Interface *Rtr_Description_Physical_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                  const char *name_str) noexcept {
     FIN("Rtr_Description_Physical_Interface_By_Name_Access (rtr_desc_ptr, name_str)");
-    return rtr_desc_ptr ? rtr_list_find_name_ci<RtrT_Interface>(rtr_desc_ptr->physical_intf_lptr, name_str, rtr_intf_name_of) : nullptr;
+    return rtr_desc_ptr ? rtr_list_find_name_ci<RtrT_Interface>(rtr_desc_ptr->physical_intf_lptr, name_str, rtr_intf_name_of)
+                        : nullptr;
 }
 
 void Rtr_Description_Physical_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept {
@@ -174,7 +180,8 @@ void Rtr_Description_Clear_Interface_Alias(RtrT_Router_Desc *rtr_desc_ptr) noexc
     }
 }
 
-void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr, const char *process_id_str) noexcept {
+void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                     const char *process_id_str) noexcept {
     FIN("Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces (rtr_desc_ptr, process_id_str)");
     if (!rtr_desc_ptr) return;
     for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr))

@@ -37,24 +37,30 @@ RTR_API RtrT_Interface *Rtr_Description_Tunnel_Interface_Access(const RtrT_Route
 RTR_API void Rtr_Description_Virtual_Template_Interface_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr) noexcept;
 RTR_API PrgT_List *Rtr_Description_Virtual_Template_Interface_List_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* The first virtual template with that name (case ignored); NULL when none. */
-RTR_API RtrT_Interface *Rtr_Description_Virtual_Template_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Virtual_Template_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                                  const char *name_str) noexcept;
 /* Stores a copy of the name (NULL clears); NULL description ignored. */
 RTR_API void Rtr_Description_Mapping_Virtual_Template_Intf_Set(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
 RTR_API char *Rtr_Description_Mapping_Virtual_Template_Intf_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* The first interface of the list of all interfaces with that name (case ignored); NULL when none. */
-RTR_API RtrT_Interface *Rtr_Description_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                 const char *name_str) noexcept;
 /* Its position, or -1. */
 RTR_API int Rtr_Description_Interface_Index_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
 /* Internal core of the two: the interface, and its position in *position_ptr when found. */
-RTR_API RtrT_Interface *Rtr_Description_Interface_Index_By_Name_Access_Core(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str, int *position_ptr) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Interface_Index_By_Name_Access_Core(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                            const char *name_str, int *position_ptr) noexcept;
 /* A new list (caller frees it without its elements) of the interfaces of that kind; NULL when none. */
 RTR_API PrgT_List *Rtr_Description_Interface_By_IfType_Access(const RtrT_Router_Desc *rtr_desc_ptr, int intf_kind) noexcept;
 /* The first interface holding the address value (primary or secondary; masks ignored). */
-RTR_API RtrT_Interface *Rtr_Description_Interface_By_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value address_value) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Interface_By_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                    RtrT_Address_Value address_value) noexcept;
 /* The first tunnel interface (by kind) whose tunnel destination is the value. */
-RTR_API RtrT_Interface *Rtr_Description_Interface_Tunnel_To_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value address_value) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Interface_Tunnel_To_Address_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                           RtrT_Address_Value address_value) noexcept;
 /* The first interface of the physical view with that name (case ignored). */
-RTR_API RtrT_Interface *Rtr_Description_Physical_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
+RTR_API RtrT_Interface *Rtr_Description_Physical_Interface_By_Name_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                          const char *name_str) noexcept;
 /* Take the first interface of that name out of the view (not destroyed). */
 RTR_API void Rtr_Description_Physical_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
 RTR_API void Rtr_Description_Tunnel_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept;
@@ -63,7 +69,8 @@ RTR_API void Rtr_Description_Clear_Interface_Alias(RtrT_Router_Desc *rtr_desc_pt
 /* Clears the IS-IS process id of every interface whose IS-IS settings name the process (equal
  * ignoring case, or both unset), so that no interface refers to an IS-IS instance that is going
  * away. Interfaces without IS-IS settings are left alone; nothing happens for a NULL description. */
-RTR_API void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr, const char *process_id_str) noexcept;
+RTR_API void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                             const char *process_id_str) noexcept;
 
 #ifdef __cplusplus
 }

@@ -75,8 +75,8 @@ T *rtr_desc_find_from_head(const PrgT_List *list, const char *name, NameFn name_
 
 /* An IPX access list of one kind: lookup, or get-or-create with `Create` and `Label_Set`. */
 template <typename T, typename LabelFn>
-T *rtr_desc_ipx_acl(RtrT_Router_Desc *desc, PrgT_List *RtrT_IPX::*field, const char *label, LabelFn label_of,
-                    T *(*create)(void), void (*label_set)(T *, const char *)) noexcept {
+T *rtr_desc_ipx_acl(RtrT_Router_Desc *desc, PrgT_List *RtrT_IPX::*field, const char *label, LabelFn label_of, T *(*create)(void),
+                    void (*label_set)(T *, const char *)) noexcept {
     RtrT_IPX *ipx = Rtr_Description_IPX_Instance_Get(desc);
     if (!ipx) return nullptr;
     if (!create) return rtr_list_find_label_to_tail<T>(ipx->*field, label, label_of);
@@ -150,7 +150,8 @@ void rtr_match_text_label_remove(char **text, const char *label) noexcept {
 extern "C" {
 
 /* ---- AS-path lists ---- */
-RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Get(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
+RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Get(RtrT_Router_Desc *d, const char *label,
+                                                             const char *auxiliary_id) noexcept {
     return rtr_desc_get_or_create<RtrT_AS_Path_List>(d ? d->as_path_list_lptr : nullptr, label, as_path_label, [&] {
         RtrT_AS_Path_List *list = Rtr_AS_Path_List_Create();
         Rtr_AS_Path_List_Label_Set(list, label);
@@ -172,7 +173,8 @@ int32_t Rtr_Description_Num_AS_Path_Lists_Get(const RtrT_Router_Desc *d) noexcep
 }
 
 /* ---- Community lists ---- */
-RtrT_Community_List *Rtr_Description_Community_List_By_Label_Get(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
+RtrT_Community_List *Rtr_Description_Community_List_By_Label_Get(RtrT_Router_Desc *d, const char *label,
+                                                                 const char *auxiliary_id) noexcept {
     return rtr_desc_get_or_create<RtrT_Community_List>(d ? d->community_list_lptr : nullptr, label, community_label, [&] {
         RtrT_Community_List *list = Rtr_Community_List_Create();
         Rtr_Community_List_Label_Set(list, label);
@@ -195,12 +197,12 @@ int32_t Rtr_Description_Num_Community_Lists_Get(const RtrT_Router_Desc *d) noexc
 
 /* ---- Extended-community lists ---- */
 RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Get(RtrT_Router_Desc *d, const char *label) noexcept {
-    return rtr_desc_get_or_create<RtrT_Ext_Community_List>(d ? d->ext_community_list_lptr : nullptr, label,
-                                                           ext_community_label, [&] {
-        RtrT_Ext_Community_List *list = Rtr_Ext_Community_List_Create();
-        Rtr_Ext_Community_List_Label_Set(list, label);
-        return list;
-    });
+    return rtr_desc_get_or_create<RtrT_Ext_Community_List>(d ? d->ext_community_list_lptr : nullptr, label, ext_community_label,
+                                                           [&] {
+                                                               RtrT_Ext_Community_List *list = Rtr_Ext_Community_List_Create();
+                                                               Rtr_Ext_Community_List_Label_Set(list, label);
+                                                               return list;
+                                                           });
 }
 RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Access(RtrT_Router_Desc *d, const char *label) noexcept {
     return rtr_list_find_label_to_tail<RtrT_Ext_Community_List>(d ? d->ext_community_list_lptr : nullptr, label,
@@ -217,7 +219,8 @@ int32_t Rtr_Description_Num_Ext_Community_Lists_Get(const RtrT_Router_Desc *d) n
 }
 
 /* ---- Packet filters ---- */
-RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Get(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
+RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Get(RtrT_Router_Desc *d, const char *label,
+                                                               const char *auxiliary_id) noexcept {
     return rtr_desc_get_or_create<RtrT_Packet_Filter>(d ? d->packet_filter_lptr : nullptr, label, packet_filter_label, [&] {
         RtrT_Packet_Filter *filter = Rtr_Packet_Filter_Create();
         Rtr_Packet_Filter_Label_Set(filter, label);
@@ -229,12 +232,13 @@ RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Access(RtrT_Router_De
     return rtr_list_find_label_to_tail<RtrT_Packet_Filter>(d ? d->packet_filter_lptr : nullptr, label, packet_filter_label);
 }
 void Rtr_Description_Packet_Filter_By_Label_Remove(RtrT_Router_Desc *d, const char *label) noexcept {
-    Rtr_Packet_Filter_Destroy(rtr_desc_remove_by_label<RtrT_Packet_Filter>(d ? d->packet_filter_lptr : nullptr, label,
-                                                                           packet_filter_label));
+    Rtr_Packet_Filter_Destroy(
+        rtr_desc_remove_by_label<RtrT_Packet_Filter>(d ? d->packet_filter_lptr : nullptr, label, packet_filter_label));
 }
 
 /* ---- Prefix filters ---- */
-RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Get(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
+RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Get(RtrT_Router_Desc *d, const char *label,
+                                                               const char *auxiliary_id) noexcept {
     return rtr_desc_get_or_create<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label, prefix_key{auxiliary_id}, [&] {
         RtrT_Prefix_Filter *filter = Rtr_Prefix_Filter_Create();
         Rtr_Prefix_Filter_Label_Set(filter, label);
@@ -242,16 +246,18 @@ RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Get(RtrT_Router_Desc 
         return filter;
     });
 }
-RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Access(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
+RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Access(RtrT_Router_Desc *d, const char *label,
+                                                                  const char *auxiliary_id) noexcept {
     return rtr_list_find_label_to_tail<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label, prefix_key{auxiliary_id});
 }
 void Rtr_Description_Prefix_Filter_By_Label_Remove(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
-    Rtr_Prefix_Filter_Destroy(rtr_desc_remove_by_label<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label,
-                                                                           prefix_key{auxiliary_id}));
+    Rtr_Prefix_Filter_Destroy(
+        rtr_desc_remove_by_label<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label, prefix_key{auxiliary_id}));
 }
-void Rtr_Description_Prefix_Filter_By_Label_Remove_Destroy(RtrT_Router_Desc *d, const char *label, const char *auxiliary_id) noexcept {
-    Rtr_Prefix_Filter_Destroy(rtr_desc_remove_by_label<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label,
-                                                                           prefix_key{auxiliary_id}));
+void Rtr_Description_Prefix_Filter_By_Label_Remove_Destroy(RtrT_Router_Desc *d, const char *label,
+                                                           const char *auxiliary_id) noexcept {
+    Rtr_Prefix_Filter_Destroy(
+        rtr_desc_remove_by_label<RtrT_Prefix_Filter>(d ? d->prefix_filter_lptr : nullptr, label, prefix_key{auxiliary_id}));
 }
 void Rtr_Description_Prefix_Filter_Append(RtrT_Router_Desc *d, RtrT_Prefix_Filter *filter) noexcept {
     rtr_desc_list_append(d ? d->prefix_filter_lptr : nullptr, filter);
@@ -314,7 +320,8 @@ void Rtr_Description_Default_Network_Append(RtrT_Router_Desc *d, RtrT_Address_Va
 
 /* ---- IPX and MAC access lists ---- */
 RtrT_IPX_ACL *Rtr_Description_IPX_ACL_By_Label_Get(RtrT_Router_Desc *d, const char *label) noexcept {
-    return rtr_desc_ipx_acl<RtrT_IPX_ACL>(d, &RtrT_IPX::acl_lptr, label, ipx_acl_label, Rtr_IPX_ACL_Create, Rtr_IPX_ACL_Label_Set);
+    return rtr_desc_ipx_acl<RtrT_IPX_ACL>(d, &RtrT_IPX::acl_lptr, label, ipx_acl_label, Rtr_IPX_ACL_Create,
+                                          Rtr_IPX_ACL_Label_Set);
 }
 RtrT_IPX_ACL *Rtr_Description_IPX_ACL_By_Label_Access(RtrT_Router_Desc *d, const char *label) noexcept {
     return rtr_desc_ipx_acl<RtrT_IPX_ACL>(d, &RtrT_IPX::acl_lptr, label, ipx_acl_label, nullptr, nullptr);
@@ -327,8 +334,8 @@ RtrT_IPX_ACL_Extended *Rtr_Description_IPX_ACL_Extended_By_Label_Access(RtrT_Rou
     return rtr_desc_ipx_acl<RtrT_IPX_ACL_Extended>(d, &RtrT_IPX::acl_extended_lptr, label, ipx_acl_ext_label, nullptr, nullptr);
 }
 RtrT_IPX_ACL_SAP *Rtr_Description_IPX_ACL_SAP_By_Label_Get(RtrT_Router_Desc *d, const char *label) noexcept {
-    return rtr_desc_ipx_acl<RtrT_IPX_ACL_SAP>(d, &RtrT_IPX::acl_sap_lptr, label, ipx_acl_sap_label,
-                                              Rtr_IPX_ACL_SAP_Create, Rtr_IPX_ACL_SAP_Label_Set);
+    return rtr_desc_ipx_acl<RtrT_IPX_ACL_SAP>(d, &RtrT_IPX::acl_sap_lptr, label, ipx_acl_sap_label, Rtr_IPX_ACL_SAP_Create,
+                                              Rtr_IPX_ACL_SAP_Label_Set);
 }
 RtrT_IPX_ACL_SAP *Rtr_Description_IPX_ACL_SAP_By_Label_Access(RtrT_Router_Desc *d, const char *label) noexcept {
     return rtr_desc_ipx_acl<RtrT_IPX_ACL_SAP>(d, &RtrT_IPX::acl_sap_lptr, label, ipx_acl_sap_label, nullptr, nullptr);

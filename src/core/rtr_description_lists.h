@@ -31,37 +31,51 @@ extern "C" {
  * the label, given the auxiliary id when not NULL, appended (current). The auxiliary id takes no
  * part in the lookup. Lookup: the list (made current) or NULL. Append: the description takes the
  * list. Access: the list at a 0-based position, NULL outside. Count: the list's size. */
-RTR_API RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                     const char *auxiliary_id) noexcept;
+RTR_API RtrT_AS_Path_List *Rtr_Description_AS_Path_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                        const char *label) noexcept;
 RTR_API void Rtr_Description_AS_Path_List_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_AS_Path_List *list) noexcept;
 RTR_API RtrT_AS_Path_List *Rtr_Description_AS_Path_List_Access(const RtrT_Router_Desc *rtr_desc_ptr, int32_t position) noexcept;
 RTR_API int32_t Rtr_Description_Num_AS_Path_Lists_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
 /* As the AS-path lists. */
-RTR_API RtrT_Community_List *Rtr_Description_Community_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API RtrT_Community_List *Rtr_Description_Community_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_Community_List *Rtr_Description_Community_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                         const char *auxiliary_id) noexcept;
+RTR_API RtrT_Community_List *Rtr_Description_Community_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                            const char *label) noexcept;
 RTR_API void Rtr_Description_Community_List_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Community_List *list) noexcept;
-RTR_API RtrT_Community_List *Rtr_Description_Community_List_Access(const RtrT_Router_Desc *rtr_desc_ptr, int32_t position) noexcept;
+RTR_API RtrT_Community_List *Rtr_Description_Community_List_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                   int32_t position) noexcept;
 RTR_API int32_t Rtr_Description_Num_Community_Lists_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
 /* As the AS-path lists, without auxiliary id. */
-RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
-RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                                 const char *label) noexcept;
+RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                                    const char *label) noexcept;
 RTR_API void Rtr_Description_Ext_Community_List_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Ext_Community_List *list) noexcept;
-RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_Access(const RtrT_Router_Desc *rtr_desc_ptr, int32_t position) noexcept;
+RTR_API RtrT_Ext_Community_List *Rtr_Description_Ext_Community_List_Access(const RtrT_Router_Desc *rtr_desc_ptr,
+                                                                           int32_t position) noexcept;
 RTR_API int32_t Rtr_Description_Num_Ext_Community_Lists_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
 /* As the AS-path lists; removal takes the filter with that label (searched from the tail) out of
  * the list and destroys it; nothing happens when none has it. */
-RTR_API RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                       const char *auxiliary_id) noexcept;
+RTR_API RtrT_Packet_Filter *Rtr_Description_Packet_Filter_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                          const char *label) noexcept;
 RTR_API void Rtr_Description_Packet_Filter_By_Label_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
 
 /* Keyed by label and auxiliary id together; both removals remove and destroy. */
-RTR_API RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API void Rtr_Description_Prefix_Filter_By_Label_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
-RTR_API void Rtr_Description_Prefix_Filter_By_Label_Remove_Destroy(RtrT_Router_Desc *rtr_desc_ptr, const char *label, const char *auxiliary_id) noexcept;
+RTR_API RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                       const char *auxiliary_id) noexcept;
+RTR_API RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                          const char *auxiliary_id) noexcept;
+RTR_API void Rtr_Description_Prefix_Filter_By_Label_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                           const char *auxiliary_id) noexcept;
+RTR_API void Rtr_Description_Prefix_Filter_By_Label_Remove_Destroy(RtrT_Router_Desc *rtr_desc_ptr, const char *label,
+                                                                   const char *auxiliary_id) noexcept;
 RTR_API void Rtr_Description_Prefix_Filter_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Prefix_Filter *filter) noexcept;
 RTR_API RtrT_Prefix_Filter *Rtr_Description_Prefix_Filter_Access(const RtrT_Router_Desc *rtr_desc_ptr, int32_t position) noexcept;
 RTR_API int32_t Rtr_Description_Num_Prefix_Filters_Get(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
@@ -78,19 +92,24 @@ RTR_API RtrT_Firewall_Filter *Rtr_Description_Firewall_By_Label_Access(RtrT_Rout
 
 /* Default networks: the first element (from the head) equal to the value, moved to the tail;
  * NULL when none. Append: the description takes the separately allocated value. */
-RTR_API RtrT_Address_Value *Rtr_Description_Default_Network_Access(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value network) noexcept;
+RTR_API RtrT_Address_Value *Rtr_Description_Default_Network_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                   RtrT_Address_Value network) noexcept;
 RTR_API void Rtr_Description_Default_Network_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Address_Value *network_ptr) noexcept;
 
 /* IPX and MAC access lists by label: each first makes sure the IPX record / source-route
  * bridging instance exists (created when missing, even by a lookup). */
 RTR_API RtrT_IPX_ACL *Rtr_Description_IPX_ACL_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
 RTR_API RtrT_IPX_ACL *Rtr_Description_IPX_ACL_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
-RTR_API RtrT_IPX_ACL_Extended *Rtr_Description_IPX_ACL_Extended_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
-RTR_API RtrT_IPX_ACL_Extended *Rtr_Description_IPX_ACL_Extended_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_IPX_ACL_Extended *Rtr_Description_IPX_ACL_Extended_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                             const char *label) noexcept;
+RTR_API RtrT_IPX_ACL_Extended *Rtr_Description_IPX_ACL_Extended_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                                const char *label) noexcept;
 RTR_API RtrT_IPX_ACL_SAP *Rtr_Description_IPX_ACL_SAP_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
 RTR_API RtrT_IPX_ACL_SAP *Rtr_Description_IPX_ACL_SAP_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
-RTR_API RtrT_Legacy_SB_ACL *Rtr_Description_MAC_ACL_Standard_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
-RTR_API RtrT_Legacy_SB_ACL *Rtr_Description_MAC_ACL_Standard_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *label) noexcept;
+RTR_API RtrT_Legacy_SB_ACL *Rtr_Description_MAC_ACL_Standard_By_Label_Get(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                          const char *label) noexcept;
+RTR_API RtrT_Legacy_SB_ACL *Rtr_Description_MAC_ACL_Standard_By_Label_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                             const char *label) noexcept;
 
 /* Route-map match lists. A NULL match, a match of another kind, or a missing list or text gives
  * NULL or does nothing. AS-path lists: kind 1, first slot. Prefix-filter names: kinds 6, 10, 13
@@ -99,7 +118,8 @@ RTR_API RtrT_Legacy_SB_ACL *Rtr_Description_MAC_ACL_Standard_By_Label_Access(Rtr
  * list, even empty. The label removals drop every blank-separated word equal to the label from
  * the text of a community-list match (kind 5) or a tag match (kind 15); the text becomes NULL
  * when no word remains. */
-RTR_API RtrT_AS_Path_List *Rtr_Description_Match_AS_Path_List_By_Label_Access(RtrT_Policy_Match *match, const char *label) noexcept;
+RTR_API RtrT_AS_Path_List *Rtr_Description_Match_AS_Path_List_By_Label_Access(RtrT_Policy_Match *match,
+                                                                              const char *label) noexcept;
 RTR_API char *Rtr_Description_Match_Packet_Filter_List_By_Label_Access(RtrT_Policy_Match *match, const char *name) noexcept;
 RTR_API void Rtr_Description_Match_Packet_Filter_List_Curr_Remove_Destroy(RtrT_Policy_Match *match) noexcept;
 RTR_API char *Rtr_Description_Match_Prefix_Filter_List_By_Label_Access(RtrT_Policy_Match *match, const char *name) noexcept;

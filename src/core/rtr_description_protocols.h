@@ -64,22 +64,26 @@ RTR_API RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_By_Tag_Access(RtrT_Router_Desc *
 RTR_API RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_By_Tag_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *tag) noexcept;
 /* Compares the text with the name when by_name is nonzero, else with the tag; takes the LSP out
  * of the list when remove is nonzero. */
-RTR_API RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_Access_Core(RtrT_Router_Desc *rtr_desc_ptr, const char *text, int by_name, int remove) noexcept;
+RTR_API RtrT_MPLS_LSP *Rtr_Description_MPLS_LSP_Access_Core(RtrT_Router_Desc *rtr_desc_ptr, const char *text, int by_name,
+                                                            int remove) noexcept;
 
 /* The IPX interface or subinterface record that refers to the description's interface of that
  * name (case-insensitive); NULL when none or when there is no IPX record. */
-RTR_API RtrT_IPX_Interface *Rtr_Description_IPX_Interface_By_Name_Access(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name) noexcept;
+RTR_API RtrT_IPX_Interface *Rtr_Description_IPX_Interface_By_Name_Access(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                         const char *intf_name) noexcept;
 /* As the lookup; when missing, makes the IPX record, then a record for a physical or aggregate
  * interface (appended to the IPX interfaces) or for a subinterface whose parent has one
  * (appended to the parent's IPX subinterfaces); NULL otherwise. */
-RTR_API RtrT_IPX_Interface *Rtr_Description_IPX_Interface_By_Name_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *intf_name) noexcept;
+RTR_API RtrT_IPX_Interface *Rtr_Description_IPX_Interface_By_Name_Get(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                      const char *intf_name) noexcept;
 
 /* OSPF instances of a list (the description's or a VRF's) by process id, ignoring case, first
  * from the head; an instance without process id never matches, nor does a NULL id. The removing
  * forms take the instance out of the list and hand it to the caller. */
 RTR_API RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Access(PrgT_List *ospf_instance_lptr, const char *process_id) noexcept;
 RTR_API RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Remove(PrgT_List *ospf_instance_lptr, const char *process_id) noexcept;
-RTR_API RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Access_Remove(PrgT_List *ospf_instance_lptr, const char *process_id, int remove) noexcept;
+RTR_API RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Access_Remove(PrgT_List *ospf_instance_lptr, const char *process_id,
+                                                                        int remove) noexcept;
 
 #ifdef __cplusplus
 }

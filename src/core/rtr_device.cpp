@@ -26,12 +26,12 @@ namespace {
 enum class rtr_side { none, desc, model };
 
 /* Host-name setter and getter, chassis setter/getter: per device type 1..11. */
-constexpr rtr_side kHostnameSet[12] = {rtr_side::none, rtr_side::desc, rtr_side::model, rtr_side::desc, rtr_side::model,
-                                       rtr_side::desc, rtr_side::model, rtr_side::desc, rtr_side::none, rtr_side::model,
-                                       rtr_side::desc, rtr_side::desc};
-constexpr rtr_side kChassis[12] = {rtr_side::none, rtr_side::desc, rtr_side::model, rtr_side::desc, rtr_side::model,
-                                   rtr_side::desc, rtr_side::model, rtr_side::none, rtr_side::none, rtr_side::model,
-                                   rtr_side::desc, rtr_side::desc};
+constexpr rtr_side kHostnameSet[12] = {rtr_side::none,  rtr_side::desc,  rtr_side::model, rtr_side::desc,
+                                       rtr_side::model, rtr_side::desc,  rtr_side::model, rtr_side::desc,
+                                       rtr_side::none,  rtr_side::model, rtr_side::desc,  rtr_side::desc};
+constexpr rtr_side kChassis[12] = {rtr_side::none,  rtr_side::desc,  rtr_side::model, rtr_side::desc,
+                                   rtr_side::model, rtr_side::desc,  rtr_side::model, rtr_side::none,
+                                   rtr_side::none,  rtr_side::model, rtr_side::desc,  rtr_side::desc};
 
 rtr_side rtr_device_side(const rtr_side (&table)[12], RtrT_Device_Type type, rtr_side other) {
     return type >= 1 && type <= 11 ? table[type] : other;
@@ -65,17 +65,43 @@ EdmCiscoDevice *rtr_device_cisco_model(const RtrT_Device *device_ptr) noexcept {
     return device_ptr ? dynamic_cast<EdmCiscoDevice *>(device_ptr->edm_device_ptr) : nullptr;
 }
 
-constexpr const char *kSecondaryConfigPrefixes[8] = {"Configuration", "CiscoWorks", "CDP",     "IP Route",
-                                                     "ARP",           "Version",    "VLAN",    "Redundancy"};
+constexpr const char *kSecondaryConfigPrefixes[8] = {"Configuration", "CiscoWorks", "CDP",  "IP Route",
+                                                     "ARP",           "Version",    "VLAN", "Redundancy"};
 
-constexpr const char *kVendorNames[32] = {
-    "3Com",  "Alcatel", "AMD",    "Avici",   "Brocade", "Cabletron", "Cisco Systems", "Cisco Systems",
-    "Cisco Systems", "Dell", "Equipe", "Extreme Networks", "Foundry Networks", "HP", "Unknown", "IBM",
-    "Juniper Networks", "Intel", "Lucent", "Ascend", "Marconi Communications", "NEC", "Nortel", "Nokia",
-    "Netscreen", "N.E.T", "Riverstone Networks", "Sonus Networks", "Sun Microsystems", "Tellabs",
-    "Juniper Networks", "Huawei"};
+constexpr const char *kVendorNames[32] = {"3Com",
+                                          "Alcatel",
+                                          "AMD",
+                                          "Avici",
+                                          "Brocade",
+                                          "Cabletron",
+                                          "Cisco Systems",
+                                          "Cisco Systems",
+                                          "Cisco Systems",
+                                          "Dell",
+                                          "Equipe",
+                                          "Extreme Networks",
+                                          "Foundry Networks",
+                                          "HP",
+                                          "Unknown",
+                                          "IBM",
+                                          "Juniper Networks",
+                                          "Intel",
+                                          "Lucent",
+                                          "Ascend",
+                                          "Marconi Communications",
+                                          "NEC",
+                                          "Nortel",
+                                          "Nokia",
+                                          "Netscreen",
+                                          "N.E.T",
+                                          "Riverstone Networks",
+                                          "Sonus Networks",
+                                          "Sun Microsystems",
+                                          "Tellabs",
+                                          "Juniper Networks",
+                                          "Huawei"};
 
-}  // namespace
+} // namespace
 
 RtrT_Device *Rtr_Device_Create(void) noexcept {
     FIN("Rtr_Device_Create ()");
@@ -144,12 +170,15 @@ void Rtr_Device_Hostname_Set(RtrT_Device *device_ptr, const char *hostname_str) 
     FIN("Rtr_Device_Hostname_Set (device_ptr, hostname_str)");
     if (!device_ptr) return;
     switch (rtr_device_side(kHostnameSet, device_ptr->device_type, rtr_side::none)) {
-    case rtr_side::desc: Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str); break;
+    case rtr_side::desc:
+        Rtr_Description_Hostname_Set(device_ptr->rtr_desc_ptr, hostname_str);
+        break;
     case rtr_side::model:
         /* The switch model keeps the name as given, dots and all. */
         if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_name(MtsString(hostname_str));
         break;
-    case rtr_side::none: break;
+    case rtr_side::none:
+        break;
     }
 }
 
@@ -173,7 +202,8 @@ void Rtr_Device_Chassis_Set(RtrT_Device *device_ptr, const char *chassis_str) no
     case rtr_side::model:
         if (device_ptr->edm_device_ptr) device_ptr->edm_device_ptr->set_chassis_str(chassis_str);
         break;
-    case rtr_side::none: break;
+    case rtr_side::none:
+        break;
     }
 }
 
@@ -181,10 +211,12 @@ char *Rtr_Device_Chassis_Get(const RtrT_Device *device_ptr) noexcept {
     FIN("Rtr_Device_Chassis_Get (device_ptr)");
     if (!device_ptr) return nullptr;
     switch (rtr_device_side(kChassis, device_ptr->device_type, rtr_side::none)) {
-    case rtr_side::desc: return device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->chassis_type : nullptr;
+    case rtr_side::desc:
+        return device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->chassis_type : nullptr;
     case rtr_side::model:
         return device_ptr->edm_device_ptr ? const_cast<char *>(device_ptr->edm_device_ptr->get_chassis_str()) : nullptr;
-    case rtr_side::none: break;
+    case rtr_side::none:
+        break;
     }
     return nullptr;
 }
@@ -246,14 +278,22 @@ const char *Rtr_Device_Machine_Type_Get(RtrT_Device *device_ptr) noexcept {
             desc->voip_configured = 0;
         }
         return "router";
-    case RTRC_DEVICE_SWITCH: return "switch";
-    case RTRC_DEVICE_ROUTER_SWITCH: return desc && desc->dual_msfc == 1 ? "multi-module switch" : "router switch";
-    case RTRC_DEVICE_FIREWALL: return "firewall";
-    case RTRC_DEVICE_FIREWALL_SWITCH: return "firewall switch";
-    case RTRC_DEVICE_FR_ATM_SWITCH: return "fr atm switch";
-    case RTRC_DEVICE_SERVER: return "server";
-    case RTRC_DEVICE_WORKSTATION: return "workstation";
-    default: return "router";
+    case RTRC_DEVICE_SWITCH:
+        return "switch";
+    case RTRC_DEVICE_ROUTER_SWITCH:
+        return desc && desc->dual_msfc == 1 ? "multi-module switch" : "router switch";
+    case RTRC_DEVICE_FIREWALL:
+        return "firewall";
+    case RTRC_DEVICE_FIREWALL_SWITCH:
+        return "firewall switch";
+    case RTRC_DEVICE_FR_ATM_SWITCH:
+        return "fr atm switch";
+    case RTRC_DEVICE_SERVER:
+        return "server";
+    case RTRC_DEVICE_WORKSTATION:
+        return "workstation";
+    default:
+        return "router";
     }
 }
 
@@ -290,7 +330,8 @@ EtsT_Obj_Handle Rtr_Device_Obj_Handle_Get(const RtrT_Device *device_ptr) noexcep
     case RTRC_DEVICE_WORKSTATION:
         if (device_ptr->rtr_desc_ptr) handle = device_ptr->rtr_desc_ptr->obj_handle;
         break;
-    default: break;
+    default:
+        break;
     }
     return handle;
 }

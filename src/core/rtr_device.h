@@ -46,20 +46,20 @@ typedef struct RtrT_Device RtrT_Device;
 struct RtrT_Device {
     RtrT_Device_Type device_type;
     RtrT_Device_OS device_os;
-    DciT_Vendor vendor;                   /* 32 = no vendor */
-    RtrT_Router_Desc *rtr_desc_ptr;       /* not owned */
-    EdmDevice *edm_device_ptr;            /* not owned */
-    void *reserved_block_1;               /* owned host block */
-    char *orig_hostname;                  /* owned: as the configuration spelled it */
-    RtrT_Edm_Common *edm_common_ptr;      /* released by Rtr_Device_Destroy(device, 1) only */
-    PrgT_List *extended_attr_list;        /* RtrT_Extended_Attr, owned */
-    void *reserved_ptr;                   /* not owned */
-    void *reserved_block_2;               /* owned host block */
+    DciT_Vendor vendor;              /* 32 = no vendor */
+    RtrT_Router_Desc *rtr_desc_ptr;  /* not owned */
+    EdmDevice *edm_device_ptr;       /* not owned */
+    void *reserved_block_1;          /* owned host block */
+    char *orig_hostname;             /* owned: as the configuration spelled it */
+    RtrT_Edm_Common *edm_common_ptr; /* released by Rtr_Device_Destroy(device, 1) only */
+    PrgT_List *extended_attr_list;   /* RtrT_Extended_Attr, owned */
+    void *reserved_ptr;              /* not owned */
+    void *reserved_block_2;          /* owned host block */
     RtrT_Intf_Type intf_default_type;
     int32_t all_attrs_available;
-    PrgT_List *sys_info_list;             /* system-information records, owned; NULL until made */
+    PrgT_List *sys_info_list;              /* system-information records, owned; NULL until made */
     PrgT_List *secondary_config_info_list; /* texts "prefix;text", newest first; NULL until made */
-    PrgT_String_Hash_Table *perf_metrics; /* owned */
+    PrgT_String_Hash_Table *perf_metrics;  /* owned */
 };
 
 /* A new record: vendor 32, empty extended-attribute list; never NULL. */

@@ -81,7 +81,7 @@ bool rtr_device_layer2_row_add(RtrT_Device *device_ptr, EtsT_Obj_Handle node) no
     return true;
 }
 
-}  // namespace
+} // namespace
 
 // ---- icon mapping ---------------------------------------------------------------------------
 
@@ -101,8 +101,7 @@ void RtrDeviceIconDB::AddIconMappingFromGDF(const char *file_name) noexcept {
         if (prg_list_size(parts) == 2) {
             void *old = nullptr;
             prg_string_hash_table_item_insert(icon_table_, static_cast<const char *>(prg_list_access(parts, 0)),
-                                              prg_string_copy(static_cast<const char *>(prg_list_access(parts, 1))),
-                                              &old);
+                                              prg_string_copy(static_cast<const char *>(prg_list_access(parts, 1))), &old);
             prg_mem_free(old);
         }
         prg_list_destroy(parts, 1);
@@ -116,8 +115,7 @@ const char *RtrDeviceIconDB::Lookup(const char *first, const char *machine_type)
     return static_cast<const char *>(prg_string_hash_table_item_get(icon_table_, key));
 }
 
-const char *RtrDeviceIconDB::GetIcon(const char *machine_type, const char *vendor_name,
-                                     const char *chassis) const noexcept {
+const char *RtrDeviceIconDB::GetIcon(const char *machine_type, const char *vendor_name, const char *chassis) const noexcept {
     if (!machine_type) return nullptr;
     if (chassis)
         if (const char *icon = Lookup(chassis, machine_type)) return icon;
@@ -212,7 +210,7 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
         // plane (filed by the plugins in the router half) goes onto the node as a firewall's.
         Rtr_Attrs_From_EDM_Common_Set(device_ptr, nullptr, node,
                                       device_ptr->device_type == RTRC_DEVICE_FIREWALL_SWITCH ? RTRC_DEVICE_FIREWALL
-                                                                                              : device_ptr->device_type);
+                                                                                             : device_ptr->device_type);
         Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
         rtr_device_router_rows_add(desc, 0);
         break;
@@ -237,8 +235,8 @@ int32_t Rtr_Device_Attrs_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noex
             // without one (no SNMP, logging or users configured) still shows its modules, as
             // routers and switches do.
             Rtr_Attrs_From_Sys_info_Set(device_ptr, node);
-            if (rtr_device_layer2_row_add(device_ptr, node) && native && desc &&
-                desc->ot_file_date != -1 && desc->ot_source_file) {
+            if (rtr_device_layer2_row_add(device_ptr, node) && native && desc && desc->ot_file_date != -1 &&
+                desc->ot_source_file) {
                 char text[2600];
                 rtr_device_import_text(text, sizeof text, rtr_device_layer2_vendor(device_ptr), desc->ot_source_file,
                                        desc->ot_file_date);

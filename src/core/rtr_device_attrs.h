@@ -23,8 +23,7 @@ RTR_API int32_t Rtr_Device_Is_Native_IOS_Device(RtrT_Device *device_ptr) noexcep
 /* Sets the node's "icon name" from the mapping, when an icon is found. */
 RTR_API void Rtr_Device_Icon_Set(RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept;
 /* The icon of a device (owned by the mapping database), or NULL; loads the mapping on first use. */
-RTR_API const char *rtr_icon_support_get_icon(const char *machine_type, const char *vendor_name,
-                                              const char *chassis) noexcept;
+RTR_API const char *rtr_icon_support_get_icon(const char *machine_type, const char *vendor_name, const char *chassis) noexcept;
 /* Drops the mapping database; the next lookup reads the mapping file again. */
 RTR_API void rtr_icon_support_destroy_global_state(void) noexcept;
 

@@ -17,14 +17,18 @@ namespace {
 PrgT_List **rtr_device_intf_struct_slot(RtrT_Device_Intf_Struct *s, int list_type) noexcept {
     if (!s) return nullptr;
     switch (list_type) {
-    case RTRC_DEVICE_INTF_LIST_L3: return &s->l3_intf_list;
-    case RTRC_DEVICE_INTF_LIST_SWITCH_PORT: return &s->switch_port_list;
-    case RTRC_DEVICE_INTF_LIST_OTHER: return &s->other_list;
-    case RTRC_DEVICE_INTF_LIST_ATM_PORT: return &s->atm_port_list;
-    default: return nullptr;
+    case RTRC_DEVICE_INTF_LIST_L3:
+        return &s->l3_intf_list;
+    case RTRC_DEVICE_INTF_LIST_SWITCH_PORT:
+        return &s->switch_port_list;
+    case RTRC_DEVICE_INTF_LIST_OTHER:
+        return &s->other_list;
+    case RTRC_DEVICE_INTF_LIST_ATM_PORT:
+        return &s->atm_port_list;
+    default:
+        return nullptr;
     }
 }
-
 
 constexpr const char *kL3TablePath = "IP Routing Parameters.Interface Information";
 constexpr const char *kSwitchPortPath = "Switch Port Configuration";
@@ -33,10 +37,10 @@ constexpr int32_t kRowKind = 31; // rows of a compound attribute
 
 /* The protocol interface tables whose rows are renamed with the layer-3 rows, in order. */
 constexpr const char *kProtocolTablePaths[] = {
-    "EIGRP Parameters.Interface Information",   "IGRP Parameters.Interface Information",
-    "OSPF Parameters.Interface Information",    "RIP Parameters.Interface Information",
-    "IS-IS Parameters.Interface Information",   "RSVP Protocol Parameters.Interface Information",
-    "LDP Parameters.Interface Information",     "MPLS Parameters.Interface Information",
+    "EIGRP Parameters.Interface Information",      "IGRP Parameters.Interface Information",
+    "OSPF Parameters.Interface Information",       "RIP Parameters.Interface Information",
+    "IS-IS Parameters.Interface Information",      "RSVP Protocol Parameters.Interface Information",
+    "LDP Parameters.Interface Information",        "MPLS Parameters.Interface Information",
     "Firewall Parameters.Interface Configuration",
 };
 
@@ -48,10 +52,9 @@ public:
     FetchedTable(const FetchedTable &) = delete;
     FetchedTable &operator=(const FetchedTable &) = delete;
     /* 1 when the node has the table at `path` (it is then held). */
-    bool fetch(EtsT_Obj_Handle node, const char *path) noexcept {
-        return Ets_Obj_Attr_Get_Compound(node, path, &handle_) == 1;
-    }
+    bool fetch(EtsT_Obj_Handle node, const char *path) noexcept { return Ets_Obj_Attr_Get_Compound(node, path, &handle_) == 1; }
     EtsT_Obj_Handle get() const noexcept { return handle_; }
+
 private:
     EtsT_Obj_Handle handle_;
 };
@@ -89,9 +92,7 @@ PrgT_Ip_Address *rtr_device_intf_row_address(EtsT_Obj_Handle row) noexcept {
 }
 
 /* Switch and ATM port rows named 'P' and a digit ("P1") are passed over. */
-bool rtr_device_intf_port_passed_over(const char *name) noexcept {
-    return name[0] == 'P' && name[1] >= '0' && name[1] <= '9';
-}
+bool rtr_device_intf_port_passed_over(const char *name) noexcept { return name[0] == 'P' && name[1] >= '0' && name[1] <= '9'; }
 
 /* Appends the name and status of every row of the port table at `path` to the list. */
 void rtr_device_intf_struct_load_ports(RtrT_Device_Intf_Struct *s, EtsT_Obj_Handle node, const char *path,
@@ -125,8 +126,10 @@ void rtr_device_intf_struct_export_rows(EtsT_Obj_Handle node, const char *path, 
         EtsT_Obj_Handle row = rtr_device_intf_row(table.get(), intf->index);
         if (intf->intf_name) Ets_Obj_Attr_Set(row, "Name", static_cast<const char *>(intf->intf_name));
         if (with_address && intf->intf_addr_ptr) {
-            Ets_Obj_Attr_Set(row, "Address", static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->value, addr_text)));
-            Ets_Obj_Attr_Set(row, "Subnet Mask", static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->mask, mask_text)));
+            Ets_Obj_Attr_Set(row, "Address",
+                             static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->value, addr_text)));
+            Ets_Obj_Attr_Set(row, "Subnet Mask",
+                             static_cast<const char *>(prg_ip_address_format(intf->intf_addr_ptr->mask, mask_text)));
         }
         also(intf);
     }
@@ -247,8 +250,7 @@ void Rtr_Device_Intf_Struct_Load(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_
     rtr_device_intf_struct_load_ports(intf_struct, node_obj_h, kAtmPortPath, RTRC_DEVICE_INTF_LIST_ATM_PORT);
 }
 
-void rtr_device_intf_struct_load_l3(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle table_obj_h,
-                                    int row_count) noexcept {
+void rtr_device_intf_struct_load_l3(RtrT_Device_Intf_Struct *intf_struct, EtsT_Obj_Handle table_obj_h, int row_count) noexcept {
     FIN("rtr_device_intf_struct_load_l3 (intf_struct, table_obj_h, row_count)");
     if (!intf_struct || row_count <= 0) return;
     PrgT_List *list = Rtr_Device_Intf_Struct_List_Get(intf_struct, RTRC_DEVICE_INTF_LIST_L3);
@@ -271,10 +273,9 @@ void Rtr_Device_Intf_Struct_Export(RtrT_Device_Intf_Struct *intf_struct, EtsT_Ob
     if (!intf_struct) return;
     if (intf_struct->l3_intf_list && Ets_Obj_Attr_Exists(node_obj_h, kL3TablePath)) {
         PrgT_List *paths = rtr_device_intf_struct_export_desc_list();
-        rtr_device_intf_struct_export_rows(node_obj_h, kL3TablePath, intf_struct->l3_intf_list, true,
-                                           [&](RtrT_Device_Intf *intf) {
-                                               rtr_device_intf_struct_set_l3_assign(node_obj_h, paths, intf);
-                                           });
+        rtr_device_intf_struct_export_rows(
+            node_obj_h, kL3TablePath, intf_struct->l3_intf_list, true,
+            [&](RtrT_Device_Intf *intf) { rtr_device_intf_struct_set_l3_assign(node_obj_h, paths, intf); });
         prg_list_destroy(paths, 1);
     }
     rtr_device_intf_struct_export_rows(node_obj_h, kSwitchPortPath, intf_struct->switch_port_list, false,

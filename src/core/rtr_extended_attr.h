@@ -34,7 +34,8 @@ RTR_API void Rtr_Extended_Attr_Set(RtrT_Extended_Attr *attr, const char *attr_na
  * unless all three are non-NULL. */
 RTR_API void Rtr_Device_Extended_Attr_Add(RtrT_Device *device_ptr, const char *attr_name, const char *attr_value) noexcept;
 /* The first attribute with that name (exact), without reordering; NULL when none. */
-RTR_API RtrT_Extended_Attr *Rtr_Device_Extended_Attr_By_Name_Access(const RtrT_Device *device_ptr, const char *attr_name) noexcept;
+RTR_API RtrT_Extended_Attr *Rtr_Device_Extended_Attr_By_Name_Access(const RtrT_Device *device_ptr,
+                                                                    const char *attr_name) noexcept;
 /* The attribute at a 0-based position; NULL outside the list. */
 RTR_API RtrT_Extended_Attr *Rtr_Device_Extended_Attr_By_Index_Access(const RtrT_Device *device_ptr, int index) noexcept;
 /* Number of attributes; 0 when the device or its list is missing. */

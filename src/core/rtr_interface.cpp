@@ -139,8 +139,7 @@ void rtr_interface_destroy(RtrT_Interface *intf) {
     prg_mem_free(intf->alias_info);
     /* The subinterface list (never the subinterfaces, which the description destroys) goes
      * with its parent: nothing uses it afterwards. */
-    if (intf->kind != RTRC_INTF_LOGICAL_SUBINTERFACE)
-        prg_list_destroy(static_cast<PrgT_List *>(intf->parent_or_subintfs), 0);
+    if (intf->kind != RTRC_INTF_LOGICAL_SUBINTERFACE) prg_list_destroy(static_cast<PrgT_List *>(intf->parent_or_subintfs), 0);
     prg_mem_free(intf);
 }
 
@@ -151,7 +150,7 @@ T *rtr_interface_slot_get(T **slot, MakeFn make) {
     return *slot;
 }
 
-}  // namespace
+} // namespace
 
 /* ---- construction and destruction ---- */
 
@@ -303,8 +302,13 @@ int Rtr_Interface_Media_Type_Get(const RtrT_Interface *intf_ptr) noexcept { retu
 
 int Rtr_Interface_Media_Type_Is_Serial(int interface_media_type) noexcept {
     switch (interface_media_type) {
-    case RTRC_MEDIA_FRAME_RELAY: case RTRC_MEDIA_SERIAL: case RTRC_MEDIA_ATM: case RTRC_MEDIA_HSSI:
-    case RTRC_MEDIA_ASYNC: case RTRC_MEDIA_CHANNEL: case RTRC_MEDIA_MULTILINK:
+    case RTRC_MEDIA_FRAME_RELAY:
+    case RTRC_MEDIA_SERIAL:
+    case RTRC_MEDIA_ATM:
+    case RTRC_MEDIA_HSSI:
+    case RTRC_MEDIA_ASYNC:
+    case RTRC_MEDIA_CHANNEL:
+    case RTRC_MEDIA_MULTILINK:
         return 1;
     default:
         return 0;
@@ -313,7 +317,9 @@ int Rtr_Interface_Media_Type_Is_Serial(int interface_media_type) noexcept {
 
 int Rtr_Interface_Media_Type_Is_Ethernet(int interface_media_type) noexcept {
     switch (interface_media_type) {
-    case RTRC_MEDIA_ETHERNET: case RTRC_MEDIA_VLAN: case RTRC_MEDIA_ETHERCHANNEL:
+    case RTRC_MEDIA_ETHERNET:
+    case RTRC_MEDIA_VLAN:
+    case RTRC_MEDIA_ETHERCHANNEL:
         return 1;
     default:
         return 0;
@@ -342,9 +348,7 @@ void Rtr_Interface_Operational_Status_Set(RtrT_Interface *intf_ptr, int operatio
     if (intf_ptr) intf_ptr->oper_status = operational_status;
 }
 
-int Rtr_Interface_Operational_Status_Get(const RtrT_Interface *intf_ptr) noexcept {
-    return intf_ptr ? intf_ptr->oper_status : 0;
-}
+int Rtr_Interface_Operational_Status_Get(const RtrT_Interface *intf_ptr) noexcept { return intf_ptr ? intf_ptr->oper_status : 0; }
 
 void Rtr_Interface_Scope_Set(RtrT_Interface *intf_ptr, int intf_scope) noexcept {
     if (intf_ptr) intf_ptr->scope = intf_scope;
@@ -424,14 +428,19 @@ double Rtr_Interface_Default_Data_Rate_For_Link_Get(const RtrT_Interface *intf_p
     if (rate != 0.0) return rate;
     switch (intf_ptr->media_type) {
     case RTRC_MEDIA_SERIAL:
-    case RTRC_MEDIA_FRAME_RELAY: return Rtr_Core_Get_Serial_Def_Data_Rate();
-    case RTRC_MEDIA_ATM: return Rtr_Core_Get_Atm_Def_Data_Rate();
-    case RTRC_MEDIA_VLAN: return intf_ptr->default_data_rate;
+    case RTRC_MEDIA_FRAME_RELAY:
+        return Rtr_Core_Get_Serial_Def_Data_Rate();
+    case RTRC_MEDIA_ATM:
+        return Rtr_Core_Get_Atm_Def_Data_Rate();
+    case RTRC_MEDIA_VLAN:
+        return intf_ptr->default_data_rate;
     /* An Ethernet port of unknown speed is taken at the slowest Ethernet rate, the rate its
      * port type falls back to ("ethernet:10BaseT"); a T1 rate would make it a slow serial-class
      * link to the protocols that test for one. */
-    case RTRC_MEDIA_ETHERNET: return 10000000.0;
-    default: return 1544000.0;
+    case RTRC_MEDIA_ETHERNET:
+        return 10000000.0;
+    default:
+        return 1544000.0;
     }
 }
 
@@ -489,7 +498,8 @@ void Rtr_Interface_Protocol_MTU_Reset(RtrT_Interface *intf_ptr, const char *prot
 
 /* ---- settings slots ---- */
 
-RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr,
+                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Interface_Settings_OSPF_Get (intf_ptr, vendor_os)");
     if (!intf_ptr) return nullptr;
     return rtr_interface_slot_get(&intf_ptr->ospf_ptr, [&] { return Rtr_Interface_OSPF_Create(vendor_os); });
@@ -591,7 +601,8 @@ RtrT_Interface_MC *Rtr_Interface_Settings_MC_Access(const RtrT_Interface *intf_p
     return intf_ptr ? intf_ptr->mc_ptr : nullptr;
 }
 
-RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr,
+                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_Interface_Settings_VRRP_Get (intf_ptr, vendor_os)");
     if (!intf_ptr) return nullptr;
     return rtr_interface_slot_get(&intf_ptr->vrrp_ptr, [&] { return Rtr_Interface_VRRP_Create(intf_ptr->name, vendor_os); });

@@ -64,85 +64,86 @@ typedef struct RtrT_Interface_Protocol_MTU {
 /* Plugin contract: field order and widths are fixed, reserved fields included; append new
  * members at the end only. Texts stored directly must be releasable with prg_mem_free. */
 struct RtrT_Interface {
-    char *name;                           /* 1  as configured */
-    char *description;                    /* 2 */
-    char *creation_port_type;             /* 3  port type of the model port */
-    int32_t kind;                         /* 4  RTRC_INTF_* */
-    void *parent_or_subintfs;             /* 5  subinterface: parent RtrT_Interface*; else PrgT_List* of subinterfaces (NULL until the first) */
-    int32_t reserved_word_1;              /* 6 */
-    PrgT_List *address_lptr;              /* 7  RtrT_Address, entry 0 primary */
-    PrgT_List *alt_address_lptr;          /* 8  redundant-MSFC addresses; NULL until made */
-    int32_t ip_status;                    /* 9  0 none, 1 numbered, 2 unnumbered */
-    int32_t shutdown;                     /* 10 1 administratively down */
-    int32_t oper_status;                  /* 11 0 not determined, 1 down, 2 up */
-    int32_t media_type;                   /* 12 RTRC_MEDIA_*; 0 = none */
-    int32_t scope;                        /* 13 0 not stated, 1 point-to-point, 2 multipoint */
-    RtrT_Interface_EtherChannel *ethch_ptr; /* 14 owned */
-    double speed;                         /* 15 bits per second; 0 = unset */
-    char *backup_intf_name;               /* 16 */
-    double data_rate;                     /* 17 bits per second; 0 = unset */
-    double bandwidth;                     /* 18 bits per second; -1.0 = unset */
-    double dsu_bandwidth;                 /* 19 bits per second; -1.0 = unset */
-    double default_data_rate;             /* 20 bits per second; 0 = unset */
-    double delay;                         /* 21 -1.0 = unset */
-    int32_t mtu;                          /* 22 -1 = unset */
-    PrgT_List *protocol_mtu_lptr;         /* 23 RtrT_Interface_Protocol_MTU */
-    int64_t reserved_slot_1;              /* 24 */
-    char *in_filter_override_name;        /* 25 */
-    char *out_filter_override_name;       /* 26 */
-    int32_t out_filter_set;               /* 27 */
-    char *out_filter_name;                /* 28 */
-    RtrT_Policy *out_filter_policy;       /* 29 not owned */
-    int32_t in_filter_set;                /* 30 */
-    char *in_filter_name;                 /* 31 */
-    RtrT_Policy *in_filter_policy;        /* 32 not owned */
-    RtrT_Policy *policy_routing_policy;   /* 33 not owned */
-    int64_t reserved_slots[2];            /* 34 */
-    RtrT_Interface_RIP *rip_ptr;          /* 35 owned */
-    RtrT_Interface_IGRP *igrp_ptr;        /* 36 owned */
-    RtrT_Interface_OSPF *ospf_ptr;        /* 37 owned */
-    RtrT_Interface_EIGRP *eigrp_ptr;      /* 38 owned */
-    RtrT_Interface_ISIS *isis_ptr;        /* 39 owned */
-    RtrT_Interface_MPLS *mpls_ptr;        /* 40 owned */
-    RtrT_Interface_RSVP *rsvp_ptr;        /* 41 owned */
-    RtrT_Interface_LDP *ldp_ptr;          /* 42 owned */
-    RtrT_Interface_HSRP *hsrp_ptr;        /* 43 owned */
-    RtrT_Interface_SRP *srp_ptr;          /* 44 owned */
-    RtrT_Interface_Layer2_Mappings *layer2_ptr; /* 45 NOT released by the interface destroy */
-    int32_t reserved_word_2;              /* 46 nonzero: the XML export writes no address aliases */
-    char *vrf_name;                       /* 47 */
-    char *alias_info;                     /* 48 suffix of the name alias */
-    int32_t flags;                        /* 49 RTRC_INTF_FLAG_* */
-    RtrT_Interface_QoS *qos_ptr;          /* 50 owned */
-    RtrT_Interface_Tunnel_Params *tunnel_params_ptr; /* 51 owned */
-    RtrT_Interface_Security *security_ptr; /* 52 owned */
-    char *firewall_intf_name;             /* 53 PIX-style interface name */
-    RtrT_NAT_Interface *nat_ptr;          /* 54 owned */
-    RtrT_PIX_Interface *pix_ptr;          /* 55 owned */
-    Rtr_Interface_BGP_L2VPN_VPLS_Interface *bgp_vpls_ptr; /* 56 owned */
-    RtrT_LDP_VPN_Interface *ldp_vpn_ptr;  /* 57 owned */
-    RtrT_Interface_MC *mc_ptr;            /* 58 owned */
-    int32_t skip_row;                     /* 59 */
+    char *name;               /* 1  as configured */
+    char *description;        /* 2 */
+    char *creation_port_type; /* 3  port type of the model port */
+    int32_t kind;             /* 4  RTRC_INTF_* */
+    void *
+        parent_or_subintfs; /* 5  subinterface: parent RtrT_Interface*; else PrgT_List* of subinterfaces (NULL until the first) */
+    int32_t reserved_word_1;                               /* 6 */
+    PrgT_List *address_lptr;                               /* 7  RtrT_Address, entry 0 primary */
+    PrgT_List *alt_address_lptr;                           /* 8  redundant-MSFC addresses; NULL until made */
+    int32_t ip_status;                                     /* 9  0 none, 1 numbered, 2 unnumbered */
+    int32_t shutdown;                                      /* 10 1 administratively down */
+    int32_t oper_status;                                   /* 11 0 not determined, 1 down, 2 up */
+    int32_t media_type;                                    /* 12 RTRC_MEDIA_*; 0 = none */
+    int32_t scope;                                         /* 13 0 not stated, 1 point-to-point, 2 multipoint */
+    RtrT_Interface_EtherChannel *ethch_ptr;                /* 14 owned */
+    double speed;                                          /* 15 bits per second; 0 = unset */
+    char *backup_intf_name;                                /* 16 */
+    double data_rate;                                      /* 17 bits per second; 0 = unset */
+    double bandwidth;                                      /* 18 bits per second; -1.0 = unset */
+    double dsu_bandwidth;                                  /* 19 bits per second; -1.0 = unset */
+    double default_data_rate;                              /* 20 bits per second; 0 = unset */
+    double delay;                                          /* 21 -1.0 = unset */
+    int32_t mtu;                                           /* 22 -1 = unset */
+    PrgT_List *protocol_mtu_lptr;                          /* 23 RtrT_Interface_Protocol_MTU */
+    int64_t reserved_slot_1;                               /* 24 */
+    char *in_filter_override_name;                         /* 25 */
+    char *out_filter_override_name;                        /* 26 */
+    int32_t out_filter_set;                                /* 27 */
+    char *out_filter_name;                                 /* 28 */
+    RtrT_Policy *out_filter_policy;                        /* 29 not owned */
+    int32_t in_filter_set;                                 /* 30 */
+    char *in_filter_name;                                  /* 31 */
+    RtrT_Policy *in_filter_policy;                         /* 32 not owned */
+    RtrT_Policy *policy_routing_policy;                    /* 33 not owned */
+    int64_t reserved_slots[2];                             /* 34 */
+    RtrT_Interface_RIP *rip_ptr;                           /* 35 owned */
+    RtrT_Interface_IGRP *igrp_ptr;                         /* 36 owned */
+    RtrT_Interface_OSPF *ospf_ptr;                         /* 37 owned */
+    RtrT_Interface_EIGRP *eigrp_ptr;                       /* 38 owned */
+    RtrT_Interface_ISIS *isis_ptr;                         /* 39 owned */
+    RtrT_Interface_MPLS *mpls_ptr;                         /* 40 owned */
+    RtrT_Interface_RSVP *rsvp_ptr;                         /* 41 owned */
+    RtrT_Interface_LDP *ldp_ptr;                           /* 42 owned */
+    RtrT_Interface_HSRP *hsrp_ptr;                         /* 43 owned */
+    RtrT_Interface_SRP *srp_ptr;                           /* 44 owned */
+    RtrT_Interface_Layer2_Mappings *layer2_ptr;            /* 45 NOT released by the interface destroy */
+    int32_t reserved_word_2;                               /* 46 nonzero: the XML export writes no address aliases */
+    char *vrf_name;                                        /* 47 */
+    char *alias_info;                                      /* 48 suffix of the name alias */
+    int32_t flags;                                         /* 49 RTRC_INTF_FLAG_* */
+    RtrT_Interface_QoS *qos_ptr;                           /* 50 owned */
+    RtrT_Interface_Tunnel_Params *tunnel_params_ptr;       /* 51 owned */
+    RtrT_Interface_Security *security_ptr;                 /* 52 owned */
+    char *firewall_intf_name;                              /* 53 PIX-style interface name */
+    RtrT_NAT_Interface *nat_ptr;                           /* 54 owned */
+    RtrT_PIX_Interface *pix_ptr;                           /* 55 owned */
+    Rtr_Interface_BGP_L2VPN_VPLS_Interface *bgp_vpls_ptr;  /* 56 owned */
+    RtrT_LDP_VPN_Interface *ldp_vpn_ptr;                   /* 57 owned */
+    RtrT_Interface_MC *mc_ptr;                             /* 58 owned */
+    int32_t skip_row;                                      /* 59 */
     RtrT_Edm_Switch_Management_Interface *switch_mgmt_ptr; /* 60 owned */
-    char *unnumbered_intf_name;           /* 61 */
-    char *encapsulation;                  /* 62 copied to subinterfaces made afterwards */
-    char *reserved_text;                  /* 63 owned */
-    char *vrf_sitemap;                    /* 64 */
-    RtrT_Interface_VRRP *vrrp_ptr;        /* 65 owned */
-    RtrT_Interface_NHRP *nhrp_ptr;        /* 66 owned */
-    char *security_zone;                  /* 67 */
-    RtrT_Interface_Nscr *nscr_ptr;        /* 68 owned */
-    int32_t bgp_enabled;                  /* 69 */
-    char *vt_mapping;                     /* 70 virtual template the interface maps to */
-    int32_t ppp_multilink_status;         /* 71 */
-    char *helper_address;                 /* 72 */
-    int32_t directed_broadcast;           /* 73 -1 unset, 1 forward, 0 drop */
-    int32_t mask_reply;                   /* 74 -1 unset, 1/0 */
-    int32_t redirects;                    /* 75 -1 unset, 1/0 */
-    int32_t icmp_unreachables;            /* 76 -1 unset, 1/0 */
-    int32_t l2_transport_status;          /* 77 -1 unset, 1/0 */
-    int32_t l2_transport_protocol;        /* 78 0 none, 1 CDP, 2 PVST, 3 STP, 4 VTP */
-    RtrT_Carrier_Service *service_ptr;    /* 79 not owned */
+    char *unnumbered_intf_name;                            /* 61 */
+    char *encapsulation;                                   /* 62 copied to subinterfaces made afterwards */
+    char *reserved_text;                                   /* 63 owned */
+    char *vrf_sitemap;                                     /* 64 */
+    RtrT_Interface_VRRP *vrrp_ptr;                         /* 65 owned */
+    RtrT_Interface_NHRP *nhrp_ptr;                         /* 66 owned */
+    char *security_zone;                                   /* 67 */
+    RtrT_Interface_Nscr *nscr_ptr;                         /* 68 owned */
+    int32_t bgp_enabled;                                   /* 69 */
+    char *vt_mapping;                                      /* 70 virtual template the interface maps to */
+    int32_t ppp_multilink_status;                          /* 71 */
+    char *helper_address;                                  /* 72 */
+    int32_t directed_broadcast;                            /* 73 -1 unset, 1 forward, 0 drop */
+    int32_t mask_reply;                                    /* 74 -1 unset, 1/0 */
+    int32_t redirects;                                     /* 75 -1 unset, 1/0 */
+    int32_t icmp_unreachables;                             /* 76 -1 unset, 1/0 */
+    int32_t l2_transport_status;                           /* 77 -1 unset, 1/0 */
+    int32_t l2_transport_protocol;                         /* 78 0 none, 1 CDP, 2 PVST, 3 STP, 4 VTP */
+    RtrT_Carrier_Service *service_ptr;                     /* 79 not owned */
 };
 
 /* ---- construction and destruction ---- */
@@ -247,7 +248,8 @@ RTR_API int Rtr_Interface_Protocol_MTU_Get(const RtrT_Interface *intf_ptr, const
 RTR_API void Rtr_Interface_Protocol_MTU_Reset(RtrT_Interface *intf_ptr, const char *proto_str) noexcept;
 
 /* ---- settings slots: _Get creates on first use, _Access never creates ---- */
-RTR_API RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr,
+                                                             RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Access(const RtrT_Interface *intf_ptr) noexcept;
 RTR_API RtrT_Interface_RIP *Rtr_Interface_Settings_RIP_Get(RtrT_Interface *intf_ptr) noexcept;
 RTR_API RtrT_Interface_RIP *Rtr_Interface_Settings_RIP_Access(const RtrT_Interface *intf_ptr) noexcept;
@@ -272,7 +274,8 @@ RTR_API RtrT_Interface_Layer2_Mappings *Rtr_Interface_Settings_Layer2_Mappings_G
 RTR_API RtrT_Interface_Layer2_Mappings *Rtr_Interface_Settings_Layer2_Mappings_Access(const RtrT_Interface *intf_ptr) noexcept;
 RTR_API RtrT_Interface_MC *Rtr_Interface_Settings_MC_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept;
 RTR_API RtrT_Interface_MC *Rtr_Interface_Settings_MC_Access(const RtrT_Interface *intf_ptr) noexcept;
-RTR_API RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr,
+                                                             RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Access(const RtrT_Interface *intf_ptr) noexcept;
 /* Internal, for the writers. */
 RTR_API RtrT_Interface_Security *Rtr_Interface_Settings_Security_Access(const RtrT_Interface *intf_ptr) noexcept;
@@ -282,8 +285,7 @@ RTR_API RtrT_Interface_Security *Rtr_Interface_Settings_Security_Access(const Rt
 static_assert(offsetof(RtrT_Interface, kind) == 24 && offsetof(RtrT_Interface, address_lptr) == 48 &&
                   offsetof(RtrT_Interface, ethch_ptr) == 88 && offsetof(RtrT_Interface, mtu) == 152 &&
                   offsetof(RtrT_Interface, rip_ptr) == 264 && offsetof(RtrT_Interface, layer2_ptr) == 344 &&
-                  offsetof(RtrT_Interface, tunnel_params_ptr) == 392 &&
-                  offsetof(RtrT_Interface, l2_transport_protocol) == 588 &&
+                  offsetof(RtrT_Interface, tunnel_params_ptr) == 392 && offsetof(RtrT_Interface, l2_transport_protocol) == 588 &&
                   offsetof(RtrT_Interface, service_ptr) == 592 && sizeof(RtrT_Interface) == 600,
               "plugin contract: RtrT_Interface layout");
 static_assert(sizeof(RtrT_Interface_Protocol_MTU) == 16, "plugin contract: RtrT_Interface_Protocol_MTU");

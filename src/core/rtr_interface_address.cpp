@@ -60,17 +60,19 @@ void rtr_intf_address_text(RtrT_Address_Value value, char *buf) {
     else Rtr_Address_Value_To_String(value, buf);
 }
 
-}  // namespace
+} // namespace
 
 /* ---- addresses ---- */
 
-void Rtr_Interface_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept {
+void Rtr_Interface_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                       const char *ip_mask_str) noexcept {
     FIN("Rtr_Interface_Primary_IP_Address_From_Strings_Set (intf_ptr, ip_address_str, ip_mask_str)");
     if (!intf_ptr) return;
     Rtr_Address_Parse(ip_address_str, ip_mask_str, rtr_intf_list_primary_get(intf_ptr->address_lptr));
 }
 
-void Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept {
+void Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                                 const char *ip_mask_str) noexcept {
     FIN("Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set (intf_ptr, ip_address_str, ip_mask_str)");
     if (!intf_ptr) return;
     Rtr_Address_Parse(ip_address_str, ip_mask_str, rtr_intf_list_primary_get(rtr_intf_alt_list_get(intf_ptr)));
@@ -111,12 +113,14 @@ void Rtr_Interface_Primary_IP_Address_Mask_As_String_Get(RtrT_Interface *intf_pt
     if (ip_address_mask_buf) rtr_intf_address_text(Rtr_Interface_Primary_IP_Address_Mask_Get(intf_ptr), ip_address_mask_buf);
 }
 
-void Rtr_Interface_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept {
+void Rtr_Interface_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                         const char *ip_mask_str) noexcept {
     FIN("Rtr_Interface_Secondary_IP_Address_From_Strings_Add (intf_ptr, ip_address_str, ip_mask_str)");
     if (intf_ptr) rtr_intf_list_secondary_add(intf_ptr->address_lptr, ip_address_str, ip_mask_str);
 }
 
-void Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept {
+void Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                                   const char *ip_mask_str) noexcept {
     FIN("Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add (intf_ptr, ip_address_str, ip_mask_str)");
     if (intf_ptr) rtr_intf_list_secondary_add(rtr_intf_alt_list_get(intf_ptr), ip_address_str, ip_mask_str);
 }
@@ -129,16 +133,18 @@ void Rtr_Interface_Secondary_IP_Address_Add(RtrT_Interface *intf_ptr, RtrT_Addre
     prg_list_insert(intf_ptr->address_lptr, record, PRGC_LISTPOS_TAIL);
 }
 
-void Rtr_Interface_Primary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str, const char *ip_mask_str,
-                                                    PrgT_List *alt_ip_address_lptr, const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept {
+void Rtr_Interface_Primary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str,
+                                                    const char *ip_mask_str, PrgT_List *alt_ip_address_lptr,
+                                                    const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept {
     FIN("Rtr_Interface_Primary_IP_Address_Access_Remove (...)");
     if (prg_list_size(ip_address_lptr) != 1) return;
     rtr_intf_address_access_remove(ip_address_lptr, PRGC_LISTPOS_HEAD, ip_address_str, ip_mask_str, alt_ip_address_lptr,
                                    alt_ip_address_str, alt_ip_mask_str);
 }
 
-void Rtr_Interface_Secondary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str, const char *ip_mask_str,
-                                                      PrgT_List *alt_ip_address_lptr, const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept {
+void Rtr_Interface_Secondary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str,
+                                                      const char *ip_mask_str, PrgT_List *alt_ip_address_lptr,
+                                                      const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept {
     FIN("Rtr_Interface_Secondary_IP_Address_Access_Remove (...)");
     rtr_intf_address_access_remove(ip_address_lptr, PRGC_LISTPOS_TAIL, ip_address_str, ip_mask_str, alt_ip_address_lptr,
                                    alt_ip_address_str, alt_ip_mask_str);
@@ -163,7 +169,8 @@ char *rtr_interface_dlci_alias_create(const char *intf_name_str, int dlci) noexc
     return text;
 }
 
-PrgT_List *Rtr_Interface_Alias_List_Get(const char *vendor_name_str, RtrT_Interface *intf_ptr, RtrT_Interface *peer_intf_ptr) noexcept {
+PrgT_List *Rtr_Interface_Alias_List_Get(const char *vendor_name_str, RtrT_Interface *intf_ptr,
+                                        RtrT_Interface *peer_intf_ptr) noexcept {
     FIN("Rtr_Interface_Alias_List_Get (vendor_name_str, intf_ptr, peer_intf_ptr)");
     PrgT_List *aliases = prg_list_create();
     if (!intf_ptr) return aliases;
@@ -191,9 +198,8 @@ PrgT_List *Rtr_Interface_Alias_List_Get(const char *vendor_name_str, RtrT_Interf
             for (RtrT_Interface_Layer2_Mappings_FR_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_FR_PVC>(pvcs)) {
                 if (!pvc || (pvc->address != 0 && pvc->address != peer_value)) continue;
                 if (pvc->dlci == -1) continue;
-                const RtrT_Interface *named = intf_ptr->kind == RTRC_INTF_LOGICAL_SUBINTERFACE
-                                                  ? Rtr_Interface_Parent_Interface_Get(intf_ptr)
-                                                  : intf_ptr;
+                const RtrT_Interface *named =
+                    intf_ptr->kind == RTRC_INTF_LOGICAL_SUBINTERFACE ? Rtr_Interface_Parent_Interface_Get(intf_ptr) : intf_ptr;
                 prg_list_insert(aliases, rtr_interface_dlci_alias_create(named ? named->name : nullptr, pvc->dlci),
                                 PRGC_LISTPOS_TAIL);
                 break;

@@ -20,9 +20,11 @@ typedef struct RtrT_Router_Desc RtrT_Router_Desc;
 
 /* Parses the texts (Rtr_Address_Parse) into the primary record, inserting one first when the
  * list is empty. */
-RTR_API void Rtr_Interface_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                               const char *ip_mask_str) noexcept;
 /* The same on the alternate list, made first when missing. */
-RTR_API void Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_DMSFC_Alt_Primary_IP_Address_From_Strings_Set(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                                         const char *ip_mask_str) noexcept;
 RTR_API void Rtr_Interface_Primary_IP_Address_Set(RtrT_Interface *intf_ptr, RtrT_Address address) noexcept;
 /* The primary record itself (changeable in place); a 0/0 record is inserted when the list is
  * empty; NULL only for a NULL interface. */
@@ -35,22 +37,28 @@ RTR_API uint32_t Rtr_Interface_Primary_IP_Address_Mask_Get(RtrT_Interface *intf_
 RTR_API void Rtr_Interface_Primary_IP_Address_Value_As_String_Get(RtrT_Interface *intf_ptr, char *ip_address_value_buf) noexcept;
 RTR_API void Rtr_Interface_Primary_IP_Address_Mask_As_String_Get(RtrT_Interface *intf_ptr, char *ip_address_mask_buf) noexcept;
 /* Appends a secondary address only when the list holds a primary. */
-RTR_API void Rtr_Interface_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept;
-RTR_API void Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str, const char *ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                                 const char *ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_DMSFC_Alt_Secondary_IP_Address_From_Strings_Add(RtrT_Interface *intf_ptr, const char *ip_address_str,
+                                                                           const char *ip_mask_str) noexcept;
 RTR_API void Rtr_Interface_Secondary_IP_Address_Add(RtrT_Interface *intf_ptr, RtrT_Address address) noexcept;
 /* Removes the primary when the list holds no secondary and the texts name it (and the
  * alternate texts name the alternate primary, when given). */
-RTR_API void Rtr_Interface_Primary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str, const char *ip_mask_str,
-                                                            PrgT_List *alt_ip_address_lptr, const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_Primary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str,
+                                                            const char *ip_mask_str, PrgT_List *alt_ip_address_lptr,
+                                                            const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept;
 /* Removes the last address of the list when the texts name it. */
-RTR_API void Rtr_Interface_Secondary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str, const char *ip_mask_str,
-                                                              PrgT_List *alt_ip_address_lptr, const char *alt_ip_address_str, const char *alt_ip_mask_str) noexcept;
+RTR_API void Rtr_Interface_Secondary_IP_Address_Access_Remove(PrgT_List *ip_address_lptr, const char *ip_address_str,
+                                                              const char *ip_mask_str, PrgT_List *alt_ip_address_lptr,
+                                                              const char *alt_ip_address_str,
+                                                              const char *alt_ip_mask_str) noexcept;
 
 /* Stores a copy of the text as alias information (NULL ignored). */
 RTR_API void Rtr_Interface_Alias_Information_Set(RtrT_Interface *intf_ptr, const char *alias_info_str) noexcept;
 /* A new list of alias texts ("IP:..", "IFName:..", "DLCI:.."); the caller owns the list and its
  * texts (prg_list_destroy(list, 1)). The name alias is cut at 223 characters. */
-RTR_API PrgT_List *Rtr_Interface_Alias_List_Get(const char *vendor_name_str, RtrT_Interface *intf_ptr, RtrT_Interface *peer_intf_ptr) noexcept;
+RTR_API PrgT_List *Rtr_Interface_Alias_List_Get(const char *vendor_name_str, RtrT_Interface *intf_ptr,
+                                                RtrT_Interface *peer_intf_ptr) noexcept;
 /* Internal: a new text "DLCI:%s-dlci-%d". */
 RTR_API char *rtr_interface_dlci_alias_create(const char *intf_name_str, int dlci) noexcept;
 

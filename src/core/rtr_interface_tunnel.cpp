@@ -18,7 +18,7 @@ void rtr_tunnel_multipoint_dest_destroy(RtrT_Interface_Tunnel_Multipoint_Dest *d
     prg_mem_free(dest);
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Interface_Tunnel_Params *Rtr_Interface_Tunnel_Params_Create(void) noexcept {
     FIN("Rtr_Interface_Tunnel_Params_Create ()");
@@ -37,7 +37,7 @@ void Rtr_Interface_Tunnel_Params_Destroy(RtrT_Interface_Tunnel_Params *tunnel_pa
     prg_list_destroy(tunnel_params_ptr->passenger_proto_lptr, 1);
     prg_mem_free(tunnel_params_ptr->vrf_name);
     rtr_list_destroy_with<RtrT_Interface_Tunnel_Multipoint_Dest>(tunnel_params_ptr->multipoint_dest_lptr,
-                                                                  rtr_tunnel_multipoint_dest_destroy);
+                                                                 rtr_tunnel_multipoint_dest_destroy);
     prg_mem_free(tunnel_params_ptr);
 }
 
@@ -52,12 +52,14 @@ char *Rtr_Interface_Tunnel_Src_Intf_Name_Get(const RtrT_Interface_Tunnel_Params 
     return tunnel_params_ptr ? tunnel_params_ptr->src_intf_name : nullptr;
 }
 
-RtrT_Interface_Tunnel_Multipoint_Dest *Rtr_Interface_Tunnel_Multipoint_Dest_Add(
-    RtrT_Interface_Tunnel_Params *tunnel_params_ptr, const char *tunnel_address_str, const char *physical_address_str) noexcept {
+RtrT_Interface_Tunnel_Multipoint_Dest *Rtr_Interface_Tunnel_Multipoint_Dest_Add(RtrT_Interface_Tunnel_Params *tunnel_params_ptr,
+                                                                                const char *tunnel_address_str,
+                                                                                const char *physical_address_str) noexcept {
     FIN("Rtr_Interface_Tunnel_Multipoint_Dest_Add (tunnel_params_ptr, tunnel_address_str, physical_address_str)");
     if (!tunnel_params_ptr || !tunnel_address_str || !physical_address_str) return nullptr;
     if (!tunnel_params_ptr->multipoint_dest_lptr) tunnel_params_ptr->multipoint_dest_lptr = prg_list_create();
-    auto *dest = static_cast<RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_mem_alloc(sizeof(RtrT_Interface_Tunnel_Multipoint_Dest)));
+    auto *dest =
+        static_cast<RtrT_Interface_Tunnel_Multipoint_Dest *>(prg_mem_alloc(sizeof(RtrT_Interface_Tunnel_Multipoint_Dest)));
     if (!dest) return nullptr;
     dest->tunnel_address_str = prg_string_copy(tunnel_address_str);
     dest->physical_address_str = prg_string_copy(physical_address_str);

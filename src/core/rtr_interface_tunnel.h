@@ -53,13 +53,15 @@ RTR_API RtrT_Interface_Tunnel_Params *Rtr_Interface_Tunnel_Params_Create(void) n
 RTR_API void Rtr_Interface_Tunnel_Params_Destroy(RtrT_Interface_Tunnel_Params *tunnel_params_ptr) noexcept;
 /* Keeps the stored name when equal ignoring case; otherwise stores a copy. NULL record or name
  * is ignored. */
-RTR_API void Rtr_Interface_Tunnel_Src_Intf_Name_Set(RtrT_Interface_Tunnel_Params *tunnel_params_ptr, const char *intf_name) noexcept;
+RTR_API void Rtr_Interface_Tunnel_Src_Intf_Name_Set(RtrT_Interface_Tunnel_Params *tunnel_params_ptr,
+                                                    const char *intf_name) noexcept;
 /* The stored source interface name (not a copy); NULL for a NULL record. */
 RTR_API char *Rtr_Interface_Tunnel_Src_Intf_Name_Get(const RtrT_Interface_Tunnel_Params *tunnel_params_ptr) noexcept;
 /* Appends a destination holding copies of both texts and returns it; NULL (nothing added) when
  * any argument is NULL. */
-RTR_API RtrT_Interface_Tunnel_Multipoint_Dest *Rtr_Interface_Tunnel_Multipoint_Dest_Add(
-    RtrT_Interface_Tunnel_Params *tunnel_params_ptr, const char *tunnel_address_str, const char *physical_address_str) noexcept;
+RTR_API RtrT_Interface_Tunnel_Multipoint_Dest *
+Rtr_Interface_Tunnel_Multipoint_Dest_Add(RtrT_Interface_Tunnel_Params *tunnel_params_ptr, const char *tunnel_address_str,
+                                         const char *physical_address_str) noexcept;
 
 #ifdef __cplusplus
 }

@@ -222,9 +222,13 @@ void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noex
         case 0:
             if (kind == RTRC_INTF_PHYSICAL || kind == RTRC_INTF_LOGICAL_SUBINTERFACE) hello = 60.0, hold = 180.0;
             break;
-        case 1: break;
-        case 2: hello = 60.0, hold = 180.0; break;
-        default: return; /* an unknown scope on a slow link: leave the entries alone */
+        case 1:
+            break;
+        case 2:
+            hello = 60.0, hold = 180.0;
+            break;
+        default:
+            return; /* an unknown scope on a slow link: leave the entries alone */
         }
     }
     for (int32_t i = 0; i < prg_list_size(eigrp->as_lptr); ++i) {
@@ -237,8 +241,7 @@ void Rtr_Interface_EIGRP_Set_Cisco_Timer_Defaults(RtrT_Interface *intf_ptr) noex
 
 /* ---- IS-IS ---- */
 
-void Rtr_Interface_ISIS_Level_Password_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int level,
-                                           const char *password_str) noexcept {
+void Rtr_Interface_ISIS_Level_Password_Set(RtrT_Interface_ISIS *ISIS_intf_ptr, int level, const char *password_str) noexcept {
     FIN("Rtr_Interface_ISIS_Level_Password_Set (ISIS_intf_ptr, level, password_str)");
     if (!ISIS_intf_ptr || !password_str || level < 0 || level > 1) return;
     rtr_intf_proto_text_set<RtrT_Interface_ISIS>(&ISIS_intf_ptr->level[level].password_str, password_str);
@@ -283,8 +286,12 @@ void Rtr_Interface_ISIS_Default_Interface_Type_Set(RtrT_Interface_ISIS *ISIS_int
     case RTRC_MEDIA_TOKEN_RING:
     case RTRC_MEDIA_VLAN:
     case RTRC_MEDIA_NOT_NAMED:
-    case RTRC_MEDIA_ETHERCHANNEL: Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 1); break;
-    default: Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 0); break;
+    case RTRC_MEDIA_ETHERCHANNEL:
+        Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 1);
+        break;
+    default:
+        Rtr_Interface_ISIS_Interface_Type_Set(ISIS_intf_ptr, 0);
+        break;
     }
 }
 
@@ -310,17 +317,25 @@ void Rtr_Interface_OSPF_Default_Network_Type_Set(RtrT_Interface *intf_ptr) noexc
     } else {
         switch (intf_ptr->media_type) {
         case RTRC_MEDIA_FRAME_RELAY:
-        case RTRC_MEDIA_ATM: type = 3; break;
+        case RTRC_MEDIA_ATM:
+            type = 3;
+            break;
         case RTRC_MEDIA_FDDI:
         case RTRC_MEDIA_ETHERNET:
         case RTRC_MEDIA_TOKEN_RING:
         case RTRC_MEDIA_VLAN:
         case RTRC_MEDIA_NOT_NAMED:
-        case RTRC_MEDIA_ETHERCHANNEL: type = 1; break;
+        case RTRC_MEDIA_ETHERCHANNEL:
+            type = 1;
+            break;
         case RTRC_MEDIA_SERIAL:
         case RTRC_MEDIA_LOOPBACK:
-        case RTRC_MEDIA_MULTILINK: type = 0; break;
-        default: type = -1; break;
+        case RTRC_MEDIA_MULTILINK:
+            type = 0;
+            break;
+        default:
+            type = -1;
+            break;
         }
     }
     Rtr_Interface_OSPF_Network_Type_Set(ospf, type);

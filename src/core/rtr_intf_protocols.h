@@ -31,112 +31,112 @@ typedef struct RtrT_Interface RtrT_Interface;
 
 /* The interface's EIGRP settings (pooled). */
 struct RtrT_Interface_EIGRP {
-    int64_t reserved_slot;               /* not set or read */
-    PrgT_List *as_lptr;                  /* RtrT_Interface_EIGRP_AS, owned, insertion order */
-    char *send_filter_str;               /* owned; outbound distribute list */
-    char *receive_filter_str;            /* owned; inbound distribute list */
-    PrgT_List *offset_list_lptr;         /* RtrT_EIGRP_Offset_List, owned */
+    int64_t reserved_slot;                      /* not set or read */
+    PrgT_List *as_lptr;                         /* RtrT_Interface_EIGRP_AS, owned, insertion order */
+    char *send_filter_str;                      /* owned; outbound distribute list */
+    char *receive_filter_str;                   /* owned; inbound distribute list */
+    PrgT_List *offset_list_lptr;                /* RtrT_EIGRP_Offset_List, owned */
     char as_list_str[RTRC_INTF_PROTO_LIST_LEN]; /* "AS(es)": comma-separated AS numbers, filled by the writers */
 };
 
 /* One EIGRP autonomous system on the interface (pooled). */
 typedef struct RtrT_Interface_EIGRP_AS {
     int32_t as_number;
-    PrgT_List *summary_lptr;             /* RtrT_EIGRP_Summary_Info, owned */
-    int32_t auth_status;                 /* nonzero when configured; not read */
-    char *key_chain_str;                 /* owned (string category) */
-    int32_t auth_mode;                   /* 0 none, 1 MD5 */
-    double bandwidth_percent;            /* percent of the interface bandwidth */
-    double hello_interval;               /* seconds; -1.0 = unset */
-    double hold_time;                    /* seconds; -1.0 = unset */
-    int32_t split_horizon;               /* 0 disabled, 1 enabled, 2 poison reverse */
-    int32_t vendor_flag;                 /* 1 when made by the Cisco creator; not read */
+    PrgT_List *summary_lptr;  /* RtrT_EIGRP_Summary_Info, owned */
+    int32_t auth_status;      /* nonzero when configured; not read */
+    char *key_chain_str;      /* owned (string category) */
+    int32_t auth_mode;        /* 0 none, 1 MD5 */
+    double bandwidth_percent; /* percent of the interface bandwidth */
+    double hello_interval;    /* seconds; -1.0 = unset */
+    double hold_time;         /* seconds; -1.0 = unset */
+    int32_t split_horizon;    /* 0 disabled, 1 enabled, 2 poison reverse */
+    int32_t vendor_flag;      /* 1 when made by the Cisco creator; not read */
 } RtrT_Interface_EIGRP_AS;
 
 /* The interface's IGRP settings (pooled). */
 struct RtrT_Interface_IGRP {
-    int64_t reserved_slot;               /* not set or read */
-    char *send_filter_str;               /* owned */
-    char *receive_filter_str;            /* owned */
+    int64_t reserved_slot;                      /* not set or read */
+    char *send_filter_str;                      /* owned */
+    char *receive_filter_str;                   /* owned */
     char as_list_str[RTRC_INTF_PROTO_LIST_LEN]; /* "AS(es)", filled by the writers */
 };
 
 /* One IS-IS level of the interface, held inside RtrT_Interface_ISIS. */
 struct RtrT_Interface_ISIS_Level_Info {
-    int64_t reserved_slot;               /* not set or read */
-    double csnp_interval;                /* seconds */
-    double hello_interval;               /* seconds */
-    int32_t hello_multiplier;            /* only values above 0 count */
+    int64_t reserved_slot;    /* not set or read */
+    double csnp_interval;     /* seconds */
+    double hello_interval;    /* seconds */
+    int32_t hello_multiplier; /* only values above 0 count */
     int32_t priority;
     int32_t metric;
-    int32_t te_metric;                   /* -1 = the IGP metric is used */
-    char *password_str;                  /* owned (string category of RtrT_Interface_ISIS) */
+    int32_t te_metric;  /* -1 = the IGP metric is used */
+    char *password_str; /* owned (string category of RtrT_Interface_ISIS) */
 };
 
 /* The interface's IS-IS settings (pooled). Level index 0 is level 1, 1 is level 2. */
 struct RtrT_Interface_ISIS {
-    int32_t active;                      /* 1 when IS-IS runs on the interface */
-    int32_t reserved_pad;                /* with `active`: the 64-bit reserved slot */
-    char *process_id_str;                /* owned (string category) */
-    int32_t circuit_type;                /* 0 level-1 only, 1 level-2 only, 2 level-1-2 */
-    int32_t reserved_word;               /* not set or read */
-    int32_t interface_type;              /* 0 point-to-point, 1 broadcast */
-    int32_t passive;                     /* 1 when the whole interface is passive */
+    int32_t active;         /* 1 when IS-IS runs on the interface */
+    int32_t reserved_pad;   /* with `active`: the 64-bit reserved slot */
+    char *process_id_str;   /* owned (string category) */
+    int32_t circuit_type;   /* 0 level-1 only, 1 level-2 only, 2 level-1-2 */
+    int32_t reserved_word;  /* not set or read */
+    int32_t interface_type; /* 0 point-to-point, 1 broadcast */
+    int32_t passive;        /* 1 when the whole interface is passive */
     int32_t level1_passive;
     int32_t level2_passive;
     int32_t lsp_interval;
     int32_t retransmit_interval;
     int32_t retransmit_throttle_interval; /* negative = not configured */
-    int32_t mesh_group;                  /* -1 blocked; 0 or more the group */
-    int32_t hello_padding[2];            /* 1 enabled, other values disabled; -1 = unset */
+    int32_t mesh_group;                   /* -1 blocked; 0 or more the group */
+    int32_t hello_padding[2];             /* 1 enabled, other values disabled; -1 = unset */
     RtrT_Interface_ISIS_Level_Info level[2];
-    char *send_filter_str;               /* owned */
-    char *receive_filter_str;            /* owned */
-    int32_t fastflood_threshold[2];      /* -1 = unset */
-    int32_t ldp_sync[2];                 /* 1 enabled, other values disabled; -1 = unset */
-    int32_t tag;                         /* only values above 0 count */
+    char *send_filter_str;          /* owned */
+    char *receive_filter_str;       /* owned */
+    int32_t fastflood_threshold[2]; /* -1 = unset */
+    int32_t ldp_sync[2];            /* 1 enabled, other values disabled; -1 = unset */
+    int32_t tag;                    /* only values above 0 count */
 };
 
 /* The interface's OSPF settings (pooled). */
 struct RtrT_Interface_OSPF {
-    int32_t active;                      /* 1 when OSPF runs on the interface */
-    int32_t cost;                        /* -1 = unset */
-    int32_t te_metric;                   /* -1 = unset */
-    int32_t priority;                    /* router priority; -1 = unset */
-    double retransmit_interval;          /* seconds; -1.0 = unset */
-    double transmit_delay;               /* seconds; -1.0 = unset */
-    double hello_interval;               /* seconds; -1.0 = unset */
-    double dead_interval;                /* seconds; -1.0 = unset */
-    int32_t network_type;                /* 0 p2p, 1 broadcast, 2 NBMA, 3 p2mp, 4 non-broadcast; -1 = unset */
-    int32_t demand_circuit;              /* 1 when configured */
-    RtrT_Address_Value *area_ptr;        /* not owned: the area value of the area's record; -1 there = unset */
-    char *send_filter_str;               /* owned */
-    char *receive_filter_str;            /* owned */
+    int32_t active;                                  /* 1 when OSPF runs on the interface */
+    int32_t cost;                                    /* -1 = unset */
+    int32_t te_metric;                               /* -1 = unset */
+    int32_t priority;                                /* router priority; -1 = unset */
+    double retransmit_interval;                      /* seconds; -1.0 = unset */
+    double transmit_delay;                           /* seconds; -1.0 = unset */
+    double hello_interval;                           /* seconds; -1.0 = unset */
+    double dead_interval;                            /* seconds; -1.0 = unset */
+    int32_t network_type;                            /* 0 p2p, 1 broadcast, 2 NBMA, 3 p2mp, 4 non-broadcast; -1 = unset */
+    int32_t demand_circuit;                          /* 1 when configured */
+    RtrT_Address_Value *area_ptr;                    /* not owned: the area value of the area's record; -1 there = unset */
+    char *send_filter_str;                           /* owned */
+    char *receive_filter_str;                        /* owned */
     char process_list_str[RTRC_INTF_PROTO_LIST_LEN]; /* "Process Tag(s)", filled by the writers */
-    int32_t passive;                     /* 1 when passive */
-    int32_t db_filter_all_out;           /* 1 enabled, 0 disabled, -1 = unset */
-    int32_t mpls_ldp_sync;               /* 1 enabled, 0 disabled, -1 = unset */
-    int32_t multi_area_status;           /* 1 enabled, 0 disabled, -1 = unset */
-    PrgT_List *multi_area_lptr;          /* texts, owned with them; NULL until a plugin makes it */
-    char *neighbor_acl_str;              /* owned */
-    char *area_str;                      /* owned; the area as text when area_ptr is NULL */
+    int32_t passive;                                 /* 1 when passive */
+    int32_t db_filter_all_out;                       /* 1 enabled, 0 disabled, -1 = unset */
+    int32_t mpls_ldp_sync;                           /* 1 enabled, 0 disabled, -1 = unset */
+    int32_t multi_area_status;                       /* 1 enabled, 0 disabled, -1 = unset */
+    PrgT_List *multi_area_lptr;                      /* texts, owned with them; NULL until a plugin makes it */
+    char *neighbor_acl_str;                          /* owned */
+    char *area_str;                                  /* owned; the area as text when area_ptr is NULL */
 };
 
 /* The interface's RIP settings (pooled). */
 struct RtrT_Interface_RIP {
-    int32_t active;                      /* 1 when RIP runs on the interface */
-    int32_t send_version;                /* 0 none, 1 v1, 2 v2, 3 v1 and v2 */
-    int32_t receive_version;             /* same codes */
-    int32_t triggered;                   /* 1 when triggered extensions are on */
-    int32_t split_horizon;               /* 0 none, 1 split horizon, 2 with poison reverse */
-    char *send_filter_str;               /* owned */
-    char *receive_filter_str;            /* owned */
-    PrgT_List *offset_list_lptr;         /* RtrT_RIP_Offset_List, owned */
-    int32_t cost;                        /* metric, meaningful from 1 to 16 */
-    int32_t summarization;               /* 1 when on */
-    PrgT_List *neighbor_lptr;            /* dotted address texts, owned with them */
-    int32_t reserved_word;               /* not set or read */
-    int32_t passive;                     /* 1 when passive */
+    int32_t active;              /* 1 when RIP runs on the interface */
+    int32_t send_version;        /* 0 none, 1 v1, 2 v2, 3 v1 and v2 */
+    int32_t receive_version;     /* same codes */
+    int32_t triggered;           /* 1 when triggered extensions are on */
+    int32_t split_horizon;       /* 0 none, 1 split horizon, 2 with poison reverse */
+    char *send_filter_str;       /* owned */
+    char *receive_filter_str;    /* owned */
+    PrgT_List *offset_list_lptr; /* RtrT_RIP_Offset_List, owned */
+    int32_t cost;                /* metric, meaningful from 1 to 16 */
+    int32_t summarization;       /* 1 when on */
+    PrgT_List *neighbor_lptr;    /* dotted address texts, owned with them */
+    int32_t reserved_word;       /* not set or read */
+    int32_t passive;             /* 1 when passive */
 };
 
 /* ---- EIGRP ---- */
@@ -151,7 +151,7 @@ RTR_API void Rtr_Interface_EIGRP_AS_Destroy(RtrT_Interface_EIGRP_AS *EIGRP_intf_
 RTR_API RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(int as, RtrT_Interface *intf_ptr) noexcept;
 /* Stores a copy of the key chain unless the stored text is equal (exact). */
 RTR_API void Rtr_Interface_EIGRP_AS_Authentification_Key_Chain_Set(RtrT_Interface_EIGRP_AS *EIGRP_intf_AS_ptr,
-                                                                    const char *authentication_key_chain_str) noexcept;
+                                                                   const char *authentication_key_chain_str) noexcept;
 /* Frees the mask and second texts of a summary entry (not the entry, not the fields). */
 RTR_API void Rtr_Interface_EIGRP_Network_Destroy(RtrT_EIGRP_Summary_Info *eigrp_network_ptr) noexcept;
 /* Fills the unset hello and hold timers of every AS entry with the Cisco defaults for the

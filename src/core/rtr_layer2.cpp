@@ -76,9 +76,8 @@ rtr_layer2_key rtr_layer2_pvc_mapping_key_make(const char *router_name, const ch
     return rtr_layer2_key(key);
 }
 
-RtrT_Interface_Layer2_PVC_Mapping_Entry *rtr_layer2_pvc_mapping_entry_find(PrgT_String_Hash_Table *table,
-                                                                          const char *router_name,
-                                                                          const char *intf_name, bool create) noexcept {
+RtrT_Interface_Layer2_PVC_Mapping_Entry *rtr_layer2_pvc_mapping_entry_find(PrgT_String_Hash_Table *table, const char *router_name,
+                                                                           const char *intf_name, bool create) noexcept {
     if (!table || !router_name || !intf_name) return nullptr;
     rtr_layer2_key key = rtr_layer2_pvc_mapping_key_make(router_name, intf_name);
     auto *entry = static_cast<RtrT_Interface_Layer2_PVC_Mapping_Entry *>(prg_string_hash_table_item_get(table, key.get()));
@@ -147,7 +146,7 @@ int Rtr_Interface_Layer2_Mappings_Encapsulation_Get(RtrT_Interface_Layer2_Mappin
 }
 
 void Rtr_Interface_Layer2_Mappings_Encapsulation_Set(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                    int layer2_encapsulation_type) noexcept {
+                                                     int layer2_encapsulation_type) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_Encapsulation_Set (layer2_intf_ptr, layer2_encapsulation_type)");
     if (layer2_intf_ptr) layer2_intf_ptr->encapsulation = layer2_encapsulation_type;
 }
@@ -158,7 +157,7 @@ void Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(RtrT_Interface_Layer2_Mappings
 }
 
 void Rtr_Interface_Layer2_Mappings_VLAN_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr, int VLAN_number,
-                                           int tag_type) noexcept {
+                                            int tag_type) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_VLAN_Add (layer2_intf_ptr, VLAN_number, tag_type)");
     PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_VLAN);
     if (!list) return;
@@ -172,7 +171,8 @@ void Rtr_Interface_Layer2_Mappings_VLAN_Add(RtrT_Interface_Layer2_Mappings *laye
 int Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get (layer2_intf_ptr)");
     if (!layer2_intf_ptr) return -1;
-    auto *vlan = static_cast<RtrT_Interface_Layer2_Mappings_VLAN *>(prg_list_access(layer2_intf_ptr->list_lptr, PRGC_LISTPOS_HEAD));
+    auto *vlan =
+        static_cast<RtrT_Interface_Layer2_Mappings_VLAN *>(prg_list_access(layer2_intf_ptr->list_lptr, PRGC_LISTPOS_HEAD));
     return vlan ? vlan->vlan_number : -1;
 }
 
@@ -183,7 +183,7 @@ void Rtr_Interface_Layer2_Mappings_VLAN_Identifiers_As_String_Get(RtrT_Interface
 }
 
 void Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                   int bridge_group_id) noexcept {
+                                                    int bridge_group_id) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_Bridge_Group_Add (layer2_intf_ptr, bridge_group_id)");
     PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_BRIDGE_GROUP);
     if (!list) return;
@@ -214,7 +214,7 @@ RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *Rtr_Interface_Layer2_Mappings_A
 }
 
 void Rtr_Interface_Layer2_Mappings_ATM_PVC_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                              RtrT_Interface_Layer2_Mappings_ATM_PVC *pvc_ptr) noexcept {
+                                               RtrT_Interface_Layer2_Mappings_ATM_PVC *pvc_ptr) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_ATM_PVC_Add (layer2_intf_ptr, pvc_ptr)");
     if (!pvc_ptr) return;
     if (PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_ATM))
@@ -230,7 +230,7 @@ RtrT_Interface_Layer2_Mappings_FR_PVC *Rtr_Interface_Layer2_Mappings_FR_PVC_Crea
 }
 
 void Rtr_Interface_Layer2_Mappings_FR_PVC_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                             RtrT_Interface_Layer2_Mappings_FR_PVC *pvc_ptr) noexcept {
+                                              RtrT_Interface_Layer2_Mappings_FR_PVC *pvc_ptr) noexcept {
     FIN("Rtr_Interface_Layer2_Mappings_FR_PVC_Add (layer2_intf_ptr, pvc_ptr)");
     if (!pvc_ptr) return;
     if (PrgT_List *list = rtr_layer2_list_for(layer2_intf_ptr, RTRC_LAYER2_ENCAP_FRAME_RELAY))
@@ -244,7 +244,8 @@ PrgT_List *Rtr_Interface_Layer2_Mappings_FR_PVC_Get(RtrT_Interface *intf_ptr) no
     PrgT_List *copies = prg_list_create();
     for (RtrT_Interface_Layer2_Mappings_FR_PVC *pvc : rtr_list_of<RtrT_Interface_Layer2_Mappings_FR_PVC>(pvcs)) {
         if (!pvc) continue;
-        auto *copy = static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_FR_PVC)));
+        auto *copy =
+            static_cast<RtrT_Interface_Layer2_Mappings_FR_PVC *>(prg_mem_alloc(sizeof(RtrT_Interface_Layer2_Mappings_FR_PVC)));
         *copy = *pvc; // the map-class text stays the PVC's
         prg_list_insert(copies, copy, PRGC_LISTPOS_HEAD);
     }
@@ -295,11 +296,10 @@ RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr,
-                                                   const char *key_str) noexcept {
+                                                    const char *key_str) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set (entry_ptr, key_str)");
     if (!entry_ptr || !key_str) return;
-    rtr_text_replace_unless_equal_with(&entry_ptr->key_str, key_str,
-                                       rtr_pool_string<RtrT_Interface_Layer2_PVC_Mapping_Entry>);
+    rtr_text_replace_unless_equal_with(&entry_ptr->key_str, key_str, rtr_pool_string<RtrT_Interface_Layer2_PVC_Mapping_Entry>);
 }
 
 void Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr) noexcept {
@@ -311,14 +311,16 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy(RtrT_Interface_Layer2_PVC_Ma
     prg_mem_free(entry_ptr);
 }
 
-RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(
-    PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str, const char *intf_name_str) noexcept {
+RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(PrgT_String_Hash_Table *hash_table_ptr,
+                                                                                       const char *router_name_str,
+                                                                                       const char *intf_name_str) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_Access (hash_table_ptr, router_name_str, intf_name_str)");
     return rtr_layer2_pvc_mapping_entry_find(hash_table_ptr, router_name_str, intf_name_str, false);
 }
 
-RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Get(
-    PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str, const char *intf_name_str) noexcept {
+RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Get(PrgT_String_Hash_Table *hash_table_ptr,
+                                                                                    const char *router_name_str,
+                                                                                    const char *intf_name_str) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_Get (hash_table_ptr, router_name_str, intf_name_str)");
     return rtr_layer2_pvc_mapping_entry_find(hash_table_ptr, router_name_str, intf_name_str, true);
 }
@@ -329,10 +331,11 @@ RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *Rtr_Interface_Layer2_PVC_Mappin
         prg_mem_alloc(sizeof(RtrT_Interface_Layer2_PVC_Mapping_Entry_Address)));
 }
 
-void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Table *hash_table_ptr,
-                                                          const char *router_name_str, const char *intf_name_str,
-                                                          uint32_t ip_address, uint32_t broadcast) noexcept {
-    FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set (hash_table_ptr, router_name_str, intf_name_str, ip_address, broadcast)");
+void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,
+                                                           const char *intf_name_str, uint32_t ip_address,
+                                                           uint32_t broadcast) noexcept {
+    FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set (hash_table_ptr, router_name_str, intf_name_str, ip_address, "
+        "broadcast)");
     RtrT_Interface_Layer2_PVC_Mapping_Entry *entry =
         rtr_layer2_pvc_mapping_entry_find(hash_table_ptr, router_name_str, intf_name_str, true);
     if (!entry) return;
@@ -344,9 +347,8 @@ void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Tabl
     prg_list_insert(entry->address_lptr, addr, PRGC_LISTPOS_TAIL);
 }
 
-void Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(PrgT_String_Hash_Table *hash_table_ptr,
-                                                          const char *router_name_str,
-                                                          const char *intf_name_str) noexcept {
+void Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,
+                                                           const char *intf_name_str) noexcept {
     FIN("Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr (hash_table_ptr, router_name_str, intf_name_str)");
     if (RtrT_Interface_Layer2_PVC_Mapping_Entry *entry =
             rtr_layer2_pvc_mapping_entry_find(hash_table_ptr, router_name_str, intf_name_str, true))

@@ -19,11 +19,11 @@ typedef struct RtrT_Interface RtrT_Interface;
 
 /* Encapsulation codes of a layer-2 mappings record, naming the kind of its list elements. */
 #define RTRC_LAYER2_ENCAP_NONE 0
-#define RTRC_LAYER2_ENCAP_FRAME_RELAY 1 /* RtrT_Interface_Layer2_Mappings_FR_PVC */
-#define RTRC_LAYER2_ENCAP_ATM 2         /* RtrT_Interface_Layer2_Mappings_ATM_PVC */
-#define RTRC_LAYER2_ENCAP_VLAN 3        /* RtrT_Interface_Layer2_Mappings_VLAN */
-#define RTRC_LAYER2_ENCAP_BRIDGE_GROUP 4/* int32 bridge-group numbers in blocks */
-#define RTRC_LAYER2_ENCAP_OTHER 5       /* plain blocks, released with the list */
+#define RTRC_LAYER2_ENCAP_FRAME_RELAY 1  /* RtrT_Interface_Layer2_Mappings_FR_PVC */
+#define RTRC_LAYER2_ENCAP_ATM 2          /* RtrT_Interface_Layer2_Mappings_ATM_PVC */
+#define RTRC_LAYER2_ENCAP_VLAN 3         /* RtrT_Interface_Layer2_Mappings_VLAN */
+#define RTRC_LAYER2_ENCAP_BRIDGE_GROUP 4 /* int32 bridge-group numbers in blocks */
+#define RTRC_LAYER2_ENCAP_OTHER 5        /* plain blocks, released with the list */
 
 /* Plugin and host contract for every struct below: field order and widths are fixed; append
  * new members at the end only. */
@@ -37,9 +37,9 @@ typedef struct RtrT_Interface_Layer2_Mappings {
 } RtrT_Interface_Layer2_Mappings;
 
 typedef struct RtrT_Interface_Layer2_Mappings_FR_PVC {
-    uint32_t address;      /* IPv4 address value mapped over the PVC; 0 = none */
-    int32_t dlci;          /* -1 = unset */
-    char *map_class_str;   /* owned: frame-relay map class applied to the PVC */
+    uint32_t address;    /* IPv4 address value mapped over the PVC; 0 = none */
+    int32_t dlci;        /* -1 = unset */
+    char *map_class_str; /* owned: frame-relay map class applied to the PVC */
 } RtrT_Interface_Layer2_Mappings_FR_PVC;
 
 typedef struct RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract {
@@ -52,8 +52,8 @@ typedef struct RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract {
 } RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract;
 
 typedef struct RtrT_Interface_Layer2_Mappings_ATM_PVC {
-    uint32_t address; /* IPv4 address value mapped over the PVC; 0 = none */
-    int32_t reserved; /* padding */
+    uint32_t address;                                              /* IPv4 address value mapped over the PVC; 0 = none */
+    int32_t reserved;                                              /* padding */
     RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *contract_ptr; /* owned */
 } RtrT_Interface_Layer2_Mappings_ATM_PVC;
 
@@ -69,10 +69,10 @@ typedef struct RtrT_Interface_Layer2_PVC_Mapping_Entry_Address {
 } RtrT_Interface_Layer2_PVC_Mapping_Entry_Address;
 
 typedef struct RtrT_Interface_Layer2_PVC_Mapping_Entry {
-    char *key_str;            /* owned: router name, '\t', interface name */
-    int32_t pvc_count;        /* PVCs configured on the interface */
-    int32_t reserved;         /* padding */
-    PrgT_List *address_lptr;  /* RtrT_Interface_Layer2_PVC_Mapping_Entry_Address, owned, insertion order */
+    char *key_str;           /* owned: router name, '\t', interface name */
+    int32_t pvc_count;       /* PVCs configured on the interface */
+    int32_t reserved;        /* padding */
+    PrgT_List *address_lptr; /* RtrT_Interface_Layer2_PVC_Mapping_Entry_Address, owned, insertion order */
 } RtrT_Interface_Layer2_PVC_Mapping_Entry;
 
 /* ---- layer-2 mappings record ---- */
@@ -84,23 +84,23 @@ RTR_API void Rtr_Interface_Layer2_Mappings_Destroy(RtrT_Interface_Layer2_Mapping
 RTR_API int Rtr_Interface_Layer2_Mappings_Encapsulation_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept;
 /* Stores the code as given; an existing list is neither converted nor released. */
 RTR_API void Rtr_Interface_Layer2_Mappings_Encapsulation_Set(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                            int layer2_encapsulation_type) noexcept;
+                                                             int layer2_encapsulation_type) noexcept;
 /* Native VLAN 1 when the encapsulation is VLAN; otherwise nothing. */
 RTR_API void Rtr_Interface_Layer2_Mapping_Set_Native_VLAN(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept;
 /* Appends a VLAN (record of encapsulation 0 or VLAN only). */
 RTR_API void Rtr_Interface_Layer2_Mappings_VLAN_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr, int VLAN_number,
-                                                   int tag_type) noexcept;
+                                                    int tag_type) noexcept;
 /* The first VLAN number; -1 without list or elements. The encapsulation is not examined. */
 RTR_API int Rtr_Interface_Layer2_Mappings_VLAN_Identifier_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept;
 /* Writes the VLAN numbers, ", "-separated, into VLAN_ids_buf; "" without elements. At most
  * RTRC_LAYER2_VLAN_IDS_BUF_SIZE - 1 characters are written: a longer text ends at the last
  * whole number that fits. */
 #define RTRC_LAYER2_VLAN_IDS_BUF_SIZE 1024
-RTR_API void Rtr_Interface_Layer2_Mappings_VLAN_Identifiers_As_String_Get(
-    RtrT_Interface_Layer2_Mappings *layer2_intf_ptr, char *VLAN_ids_buf) noexcept;
+RTR_API void Rtr_Interface_Layer2_Mappings_VLAN_Identifiers_As_String_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
+                                                                          char *VLAN_ids_buf) noexcept;
 /* Appends a bridge-group number (record of encapsulation 0 or bridge group only). */
 RTR_API void Rtr_Interface_Layer2_Mappings_Bridge_Group_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                           int bridge_group_id) noexcept;
+                                                            int bridge_group_id) noexcept;
 /* The first bridge-group number; -1 without list or elements. */
 RTR_API int Rtr_Interface_Layer2_Mappings_Bridge_Identifier_Get(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr) noexcept;
 /* A new pooled ATM PVC: address 0, no contract. */
@@ -110,12 +110,12 @@ RTR_API RtrT_Interface_Layer2_Mappings_ATM_PVC_Contract *Rtr_Interface_Layer2_Ma
 /* Appends the PVC, which the record takes over; on a record of another encapsulation nothing
  * happens and the PVC stays the caller's. */
 RTR_API void Rtr_Interface_Layer2_Mappings_ATM_PVC_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                      RtrT_Interface_Layer2_Mappings_ATM_PVC *pvc_ptr) noexcept;
+                                                       RtrT_Interface_Layer2_Mappings_ATM_PVC *pvc_ptr) noexcept;
 /* A new pooled frame-relay PVC: address 0, DLCI -1, no map class. */
 RTR_API RtrT_Interface_Layer2_Mappings_FR_PVC *Rtr_Interface_Layer2_Mappings_FR_PVC_Create(void) noexcept;
 /* As the ATM add, for frame-relay PVCs. */
 RTR_API void Rtr_Interface_Layer2_Mappings_FR_PVC_Add(RtrT_Interface_Layer2_Mappings *layer2_intf_ptr,
-                                                     RtrT_Interface_Layer2_Mappings_FR_PVC *pvc_ptr) noexcept;
+                                                      RtrT_Interface_Layer2_Mappings_FR_PVC *pvc_ptr) noexcept;
 /* A new list of copies of the interface's frame-relay PVCs in reverse order, or NULL. The copies
  * refer to the PVCs' map-class texts without owning them; free with prg_list_destroy(list, 1). */
 RTR_API PrgT_List *Rtr_Interface_Layer2_Mappings_FR_PVC_Get(RtrT_Interface *intf_ptr) noexcept;
@@ -135,26 +135,27 @@ RTR_API void Rtr_Interface_Layer2_PVC_Mapping_Hash_Table_Destroy(PrgT_String_Has
 RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Create(void) noexcept;
 /* Stores a copy of the key (kept when equal). */
 RTR_API void Rtr_Interface_Layer2_PVC_Mapping_Entry_Key_Set(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr,
-                                                           const char *key_str) noexcept;
+                                                            const char *key_str) noexcept;
 /* Frees the key, the addresses with their values, the list and the entry. NULL is ignored. */
 RTR_API void Rtr_Interface_Layer2_PVC_Mapping_Entry_Destroy(RtrT_Interface_Layer2_PVC_Mapping_Entry *entry_ptr) noexcept;
 /* The entry of router/interface (exact, case-sensitive key), or NULL; never creates. */
-RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(
-    PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str, const char *intf_name_str) noexcept;
+RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry *
+Rtr_Interface_Layer2_PVC_Mapping_Entry_Access(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,
+                                              const char *intf_name_str) noexcept;
 /* The entry of router/interface, created and inserted when missing. NULL for NULL arguments. */
-RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry *Rtr_Interface_Layer2_PVC_Mapping_Entry_Get(
-    PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str, const char *intf_name_str) noexcept;
+RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry *
+Rtr_Interface_Layer2_PVC_Mapping_Entry_Get(PrgT_String_Hash_Table *hash_table_ptr, const char *router_name_str,
+                                           const char *intf_name_str) noexcept;
 /* A new address record (plain allocation): no value, broadcast 0. */
 RTR_API RtrT_Interface_Layer2_PVC_Mapping_Entry_Address *Rtr_Interface_Layer2_PVC_Mapping_Entry_Address_Create(void) noexcept;
 /* Gets or creates the entry and appends the address with its broadcast flag (duplicates kept). */
 RTR_API void Rtr_Interface_Layer2_PVC_Mapping_Entry_IP_Address_Set(PrgT_String_Hash_Table *hash_table_ptr,
-                                                                  const char *router_name_str,
-                                                                  const char *intf_name_str, uint32_t ip_address,
-                                                                  uint32_t broadcast) noexcept;
+                                                                   const char *router_name_str, const char *intf_name_str,
+                                                                   uint32_t ip_address, uint32_t broadcast) noexcept;
 /* Gets or creates the entry and adds 1 to its PVC count. */
 RTR_API void Rtr_Interface_Layer2_PVC_Mapping_Entry_PVC_Count_Incr(PrgT_String_Hash_Table *hash_table_ptr,
-                                                                  const char *router_name_str,
-                                                                  const char *intf_name_str) noexcept;
+                                                                   const char *router_name_str,
+                                                                   const char *intf_name_str) noexcept;
 
 #ifdef __cplusplus
 }

@@ -19,8 +19,12 @@ public:
     public:
         iterator(const PrgT_List *l, int32_t i) noexcept : l_(l), i_(i) {}
         T *operator*() const noexcept { return static_cast<T *>(l_->elems[(l_->head + i_) % l_->capacity]); }
-        iterator &operator++() noexcept { ++i_; return *this; }
+        iterator &operator++() noexcept {
+            ++i_;
+            return *this;
+        }
         bool operator!=(const iterator &o) const noexcept { return i_ != o.i_; }
+
     private:
         const PrgT_List *l_;
         int32_t i_;
@@ -28,6 +32,7 @@ public:
     iterator begin() const noexcept { return iterator(list_, 0); }
     iterator end() const noexcept { return iterator(list_, list_ ? list_->size : 0); }
     int32_t size() const noexcept { return prg_list_size(list_); }
+
 private:
     const PrgT_List *list_;
 };
@@ -55,8 +60,7 @@ T *rtr_list_find_label_to_tail(PrgT_List *list, const char *key, LabelFn label_o
  * without a name never match. The position of the hit goes to *pos when pos is set (untouched
  * on a miss). NULL list or key: NULL. */
 template <typename T, typename NameFn>
-T *rtr_list_find_name_ci(const PrgT_List *list, const char *key, NameFn name_of,
-                         int32_t *pos = nullptr) noexcept {
+T *rtr_list_find_name_ci(const PrgT_List *list, const char *key, NameFn name_of, int32_t *pos = nullptr) noexcept {
     if (!list || !key) return nullptr;
     int32_t i = 0;
     for (T *elem : rtr_list_of<T>(list)) {

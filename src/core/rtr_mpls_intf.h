@@ -35,32 +35,32 @@ typedef struct RtrT_MPLS_Passive_Intf {
 } RtrT_MPLS_Passive_Intf;
 
 typedef struct RtrT_Interface_MPLS {
-    int32_t status;                   /* 1 when MPLS is enabled */
-    int32_t te_link_cost;             /* -1 = unset; 0 at creation */
-    PrgT_List *resource_class_lptr;   /* texts, owned with its texts */
-    PrgT_List *bypass_tunnel_lptr;    /* LSP names, owned with its texts */
-    PrgT_List *srlg_lptr;             /* int32 group numbers in blocks, owned; empty = all groups */
-    PrgT_List *passive_intf_lptr;     /* RtrT_MPLS_Passive_Intf, owned */
-    char *flooding_threshold_up_str;  /* owned, as configured */
-    char *flooding_threshold_down_str;/* owned, as configured */
+    int32_t status;                    /* 1 when MPLS is enabled */
+    int32_t te_link_cost;              /* -1 = unset; 0 at creation */
+    PrgT_List *resource_class_lptr;    /* texts, owned with its texts */
+    PrgT_List *bypass_tunnel_lptr;     /* LSP names, owned with its texts */
+    PrgT_List *srlg_lptr;              /* int32 group numbers in blocks, owned; empty = all groups */
+    PrgT_List *passive_intf_lptr;      /* RtrT_MPLS_Passive_Intf, owned */
+    char *flooding_threshold_up_str;   /* owned, as configured */
+    char *flooding_threshold_down_str; /* owned, as configured */
 } RtrT_Interface_MPLS;
 
 typedef struct Rtr_Interface_BGP_L2VPN_VPLS_Interface {
-    int32_t status;          /* 1 active, 0 disabled; 1 at creation */
-    int32_t reserved;        /* padding */
-    char *site_name_str;     /* owned */
-    int32_t remote_site_id;  /* -1 = unset */
-    int32_t reserved2;       /* padding */
-    char *send_filter_str;   /* owned: outbound packet filter name */
-    char *receive_filter_str;/* owned: inbound packet filter name */
+    int32_t status;           /* 1 active, 0 disabled; 1 at creation */
+    int32_t reserved;         /* padding */
+    char *site_name_str;      /* owned */
+    int32_t remote_site_id;   /* -1 = unset */
+    int32_t reserved2;        /* padding */
+    char *send_filter_str;    /* owned: outbound packet filter name */
+    char *receive_filter_str; /* owned: inbound packet filter name */
 } Rtr_Interface_BGP_L2VPN_VPLS_Interface;
 
 typedef struct RtrT_Interface_RSVP_Link_Protection {
-    int32_t status;          /* 1 enabled; 1 at creation */
-    int32_t bandwidth;       /* -1 = unset */
-    int32_t class_of_service;/* -1 = unset */
-    int32_t reserved;        /* padding */
-    PrgT_List *path_lptr;    /* RtrT_MPLS_Named_Path_Next_Hop, owned */
+    int32_t status;           /* 1 enabled; 1 at creation */
+    int32_t bandwidth;        /* -1 = unset */
+    int32_t class_of_service; /* -1 = unset */
+    int32_t reserved;         /* padding */
+    PrgT_List *path_lptr;     /* RtrT_MPLS_Named_Path_Next_Hop, owned */
 } RtrT_Interface_RSVP_Link_Protection;
 
 typedef struct RtrT_RSVP_Bandwidth_Params {
@@ -78,25 +78,25 @@ typedef struct RtrT_RSVP_Refresh_Message_Config {
     int32_t max_ack_size;
     int32_t ack_hold_time;
     int32_t retransmit_time;
-    int32_t summary_refresh;   /* 1 enabled */
+    int32_t summary_refresh; /* 1 enabled */
     int32_t summary_message_size;
 } RtrT_RSVP_Refresh_Message_Config;
 
 typedef struct RtrT_Interface_RSVP {
-    int32_t status;                 /* 1 when RSVP runs on the interface */
-    int32_t percent;                /* 1: the three bandwidths below are percentages, else kbps */
-    double base_bandwidth;          /* bits per second; -1 = unset */
-    double max_reservable_bw;       /* -1 = unset */
-    double max_bw_per_flow;         /* -1 = unset */
-    double sub_pool_bw;             /* -1 = unset */
+    int32_t status;                                           /* 1 when RSVP runs on the interface */
+    int32_t percent;                                          /* 1: the three bandwidths below are percentages, else kbps */
+    double base_bandwidth;                                    /* bits per second; -1 = unset */
+    double max_reservable_bw;                                 /* -1 = unset */
+    double max_bw_per_flow;                                   /* -1 = unset */
+    double sub_pool_bw;                                       /* -1 = unset */
     RtrT_Interface_RSVP_Link_Protection *link_protection_ptr; /* owned */
     struct RtrT_RSVP_Auth_Params *auth_ptr;                   /* owned */
-    PrgT_List *bw_constraint_lptr;  /* RtrT_RSVP_Bandwidth_Params, owned */
-    int32_t signalling_dscp;        /* 0..63; -1 = unset */
-    int32_t rate_limit;             /* -1 = unset */
-    int32_t rate_limit_interval;    /* -1 = unset */
-    int32_t reserved;               /* padding */
-    RtrT_RSVP_Refresh_Message_Config *refresh_ptr; /* owned */
+    PrgT_List *bw_constraint_lptr;                            /* RtrT_RSVP_Bandwidth_Params, owned */
+    int32_t signalling_dscp;                                  /* 0..63; -1 = unset */
+    int32_t rate_limit;                                       /* -1 = unset */
+    int32_t rate_limit_interval;                              /* -1 = unset */
+    int32_t reserved;                                         /* padding */
+    RtrT_RSVP_Refresh_Message_Config *refresh_ptr;            /* owned */
 } RtrT_Interface_RSVP;
 
 /* LDP: a new pooled record, all zero. Never NULL. */

@@ -229,9 +229,7 @@ void rtr_list_destroy_clear(PrgT_List **list, void (*destroy)(T *) noexcept) noe
 /* Texts equal byte for byte; an absent text equals nothing. */
 inline bool rtr_text_exact(const char *a, const char *b) noexcept { return a && b && std::strcmp(a, b) == 0; }
 /* Both present and equal ignoring ASCII letter case. */
-inline bool rtr_text_ci(const char *a, const char *b) noexcept {
-    return a && b && prg_string_order_case_insensitive(a, b) == 0;
-}
+inline bool rtr_text_ci(const char *a, const char *b) noexcept { return a && b && prg_string_order_case_insensitive(a, b) == 0; }
 /* Both absent, or both present and equal ignoring case. */
 inline bool rtr_text_ci_or_absent(const char *a, const char *b) noexcept { return (!a && !b) || rtr_text_ci(a, b); }
 

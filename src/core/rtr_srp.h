@@ -20,42 +20,42 @@ typedef struct RtrT_Interface RtrT_Interface;
  * creates, holds and releases them. */
 
 typedef struct RtrT_Interface_SRP {
-    int32_t value1;               /* 8192 at creation */
-    int32_t value2;               /* 4096 */
-    int32_t value3;               /* 4096 */
-    int32_t value4;               /* 1 */
-    int32_t value5;               /* 1 */
-    int32_t value6;               /* 60 */
-    int32_t value7;               /* 6 */
-    int32_t value8;               /* 1 */
-    int32_t value9;               /* 1 */
-    int32_t reserved1;            /* padding */
-    PrgT_List *ring_topology_lptr;/* RtrT_SRP_Ring_Topology_Data, owned; NULL until the plugin makes it */
-    int32_t value11;              /* -1 */
-    int32_t value12;              /* 0 */
-    int32_t value13;              /* 0 */
-    int32_t value14;              /* 0 */
-    int32_t value15;              /* 0 */
-    int32_t value16;              /* -1 */
-    double value17;               /* -1.0 */
-    int32_t value18;              /* 0 */
-    int32_t value19;              /* 1 */
+    int32_t value1;                  /* 8192 at creation */
+    int32_t value2;                  /* 4096 */
+    int32_t value3;                  /* 4096 */
+    int32_t value4;                  /* 1 */
+    int32_t value5;                  /* 1 */
+    int32_t value6;                  /* 60 */
+    int32_t value7;                  /* 6 */
+    int32_t value8;                  /* 1 */
+    int32_t value9;                  /* 1 */
+    int32_t reserved1;               /* padding */
+    PrgT_List *ring_topology_lptr;   /* RtrT_SRP_Ring_Topology_Data, owned; NULL until the plugin makes it */
+    int32_t value11;                 /* -1 */
+    int32_t value12;                 /* 0 */
+    int32_t value13;                 /* 0 */
+    int32_t value14;                 /* 0 */
+    int32_t value15;                 /* 0 */
+    int32_t value16;                 /* -1 */
+    double value17;                  /* -1.0 */
+    int32_t value18;                 /* 0 */
+    int32_t value19;                 /* 1 */
     PrgT_List *rejected_source_lptr; /* RtrT_SRP_Rejected_Source, owned; NULL until the plugin makes it */
 } RtrT_Interface_SRP;
 
 typedef struct RtrT_SRP_Ring_Topology_Data {
-    int32_t value1;  /* 0 at creation */
-    int32_t reserved;/* padding */
-    char *text1;     /* owned */
-    char *text2;     /* owned */
-    int32_t value2;  /* 0 at creation */
+    int32_t value1;   /* 0 at creation */
+    int32_t reserved; /* padding */
+    char *text1;      /* owned */
+    char *text2;      /* owned */
+    int32_t value2;   /* 0 at creation */
     int32_t reserved2;
-    char *text3;     /* owned */
+    char *text3; /* owned */
 } RtrT_SRP_Ring_Topology_Data;
 
 /* Only the text is set at creation and released with the entry; the plugin fills the rest. */
 typedef struct RtrT_SRP_Rejected_Source {
-    char *text;     /* owned */
+    char *text; /* owned */
     int32_t value1;
     int32_t value2;
 } RtrT_SRP_Rejected_Source;

@@ -16,17 +16,27 @@ struct rtr_data_rate_symbol {
 
 /* First match wins in both directions, so T1/T3 (not DS1/DS3) come back from a rate. */
 constexpr rtr_data_rate_symbol rtr_data_rate_symbol_table[16] = {
-    {"T1", 1544000.0},          {"T3", 44736000.0},          {"DS0", 64000.0},
-    {"DS1", 1544000.0},         {"DS3", 44736000.0},         {"E1", 2048000.0},
-    {"E3", 34368000.0},         {"OC1", 51840000.0},         {"OC3", 155520000.0},
-    {"OC12", 622080000.0},      {"SONET/OC1", 49536000.0},   {"SONET/OC3", 148608000.0},
-    {"SONET/OC12", 594432000.0}, {"SONET/OC24", 1188864000.0}, {"SONET/OC48", 2377728000.0},
+    {"T1", 1544000.0},
+    {"T3", 44736000.0},
+    {"DS0", 64000.0},
+    {"DS1", 1544000.0},
+    {"DS3", 44736000.0},
+    {"E1", 2048000.0},
+    {"E3", 34368000.0},
+    {"OC1", 51840000.0},
+    {"OC3", 155520000.0},
+    {"OC12", 622080000.0},
+    {"SONET/OC1", 49536000.0},
+    {"SONET/OC3", 148608000.0},
+    {"SONET/OC12", 594432000.0},
+    {"SONET/OC24", 1188864000.0},
+    {"SONET/OC48", 2377728000.0},
     {"SONET/OC192", 9510912000.0},
 };
 
 PrgT_List *rtr_mem_context_list = nullptr;
 
-}  // namespace
+} // namespace
 
 int rtr_string_match_nonempty(const char *str1, const char *str2) noexcept {
     FIN("rtr_string_match_nonempty (str1, str2)");
@@ -53,12 +63,23 @@ double rtr_data_rate_value_from_symbol(const char *rate_str) noexcept {
     if (items < 1) return 0.0;
     if (items < 2) return number;
     switch (scale) {
-    case 'K': case 'k': return number * 1e3;
-    case 'M': case 'm': return number * 1e6;
-    case 'G': case 'g': return number * 1e9;
-    case 'T': case 't': return number * 1e12;
-    case 'P': case 'p': return number * 1e15;
-    default: return number;
+    case 'K':
+    case 'k':
+        return number * 1e3;
+    case 'M':
+    case 'm':
+        return number * 1e6;
+    case 'G':
+    case 'g':
+        return number * 1e9;
+    case 'T':
+    case 't':
+        return number * 1e12;
+    case 'P':
+    case 'p':
+        return number * 1e15;
+    default:
+        return number;
     }
 }
 

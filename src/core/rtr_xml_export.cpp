@@ -36,8 +36,7 @@ void rtr_xml_export_alias(xmlNodePtr node, int *counter, const char *value) noex
 
 /* Media types that give no port: loopback, unset (-1, 0) and "not named". */
 bool rtr_xml_export_media_has_port(int32_t media_type) noexcept {
-    return media_type != RTRC_MEDIA_LOOPBACK && media_type != -1 && media_type != 0 &&
-           media_type != RTRC_MEDIA_NOT_NAMED;
+    return media_type != RTRC_MEDIA_LOOPBACK && media_type != -1 && media_type != 0 && media_type != RTRC_MEDIA_NOT_NAMED;
 }
 
 void rtr_xml_export_address_aliases(const PrgT_List *addresses, const RtrT_Interface *intf, xmlNodePtr node,
@@ -108,10 +107,8 @@ void rtr_description_xml_ports_logical_export(RtrT_Router_Desc *rtr_desc_ptr, in
 void rtr_description_xml_ports_export(RtrT_Router_Desc *rtr_desc_ptr, int port_flag, xmlNodePtr node_element) noexcept {
     FIN("rtr_description_xml_ports_export (rtr_desc_ptr, port_flag, node_element)");
     if (!rtr_desc_ptr || !node_element) return;
-    if (RtrE_Subinterfaces_Create)
-        rtr_description_xml_ports_physical_export(rtr_desc_ptr, port_flag, node_element);
-    else
-        rtr_description_xml_ports_logical_export(rtr_desc_ptr, port_flag, node_element);
+    if (RtrE_Subinterfaces_Create) rtr_description_xml_ports_physical_export(rtr_desc_ptr, port_flag, node_element);
+    else rtr_description_xml_ports_logical_export(rtr_desc_ptr, port_flag, node_element);
 }
 
 void rtr_description_xml_interface_aliases_add(RtrT_Interface *intf_ptr, xmlNodePtr node_element, int *alias_counter) noexcept {

@@ -39,8 +39,7 @@ EtsT_Obj_Handle rtr_msfc_row_append(EtsT_Obj_Handle table_h) noexcept {
 
 // A row named like the interface, with the non-designated module's primary address when the
 // interface has an alternate address list (and its secondary addresses when asked).
-void rtr_msfc_nd_intf_row(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT_Obj_Handle table_h,
-                          bool secondaries) noexcept {
+void rtr_msfc_nd_intf_row(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT_Obj_Handle table_h, bool secondaries) noexcept {
     if (!intf || Ets_Obj_Invalid(table_h)) return;
     EtsT_Obj_Handle row = rtr_msfc_row_append(table_h);
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf));
@@ -72,7 +71,7 @@ void rtr_msfc_subtable_write_back(EtsT_Obj_Handle row0, const char *attr, EtsT_O
     rtr_attrs_safe_Ets_Obj_Destroy(table_h);
 }
 
-}  // namespace
+} // namespace
 
 // ---- MSFC and redundancy parameters ---------------------------------------------------------
 
@@ -91,18 +90,33 @@ void rtr_attrs_config_msfc_attributes_set(RtrT_Router_Desc *rtr_desc) noexcept {
     if (dn && nd && std::strcmp(dn, nd) != 0) Ets_Obj_Attr_Set(row, "Non-Designated MSFC", nd);
     const char *mode_symbol = nullptr;
     switch (mode) {
-    case 2: case 3: mode_symbol = "Hybrid-DRM"; break;
-    case 4: mode_symbol = "Hybrid-Independent"; break;
-    case 5: mode_symbol = "Hybrid-SRM"; break;
-    case 7: mode_symbol = "Native-SSO"; break;
-    case 8: mode_symbol = "Native-RPR"; break;
-    case 9: mode_symbol = "Native-RPR-Plus"; break;
-    case 10: mode_symbol = "Single MSFC"; break;
-    default: break;
+    case 2:
+    case 3:
+        mode_symbol = "Hybrid-DRM";
+        break;
+    case 4:
+        mode_symbol = "Hybrid-Independent";
+        break;
+    case 5:
+        mode_symbol = "Hybrid-SRM";
+        break;
+    case 7:
+        mode_symbol = "Native-SSO";
+        break;
+    case 8:
+        mode_symbol = "Native-RPR";
+        break;
+    case 9:
+        mode_symbol = "Native-RPR-Plus";
+        break;
+    case 10:
+        mode_symbol = "Single MSFC";
+        break;
+    default:
+        break;
     }
     if (mode_symbol) Ets_Obj_Attr_Symbol_Set(row, "MSFC Mode", mode_symbol);
-    if (mode == 2 || mode == 3)
-        Ets_Obj_Attr_Symbol_Set(row, "Configuration Synchronization", mode == 2 ? "Enabled" : "Disabled");
+    if (mode == 2 || mode == 3) Ets_Obj_Attr_Symbol_Set(row, "Configuration Synchronization", mode == 2 ? "Enabled" : "Disabled");
     if (!Ets_Obj_Invalid(table_h)) {
         Ets_Obj_Attr_Set(node, "MSFC Parameters", table_h);
         rtr_attrs_safe_Ets_Obj_Destroy(table_h);
@@ -123,8 +137,7 @@ void rtr_attrs_config_redundancy_attributes_set(RtrT_Router_Desc *rtr_desc) noex
     if (const char *sup = info->supervisor_type) {
         if (std::strcmp(sup, "Sup 1A") == 0 || std::strcmp(sup, "Sup 2") == 0 || std::strcmp(sup, "Sup 720") == 0)
             Ets_Obj_Attr_Symbol_Set(row, "Supervisor Type", sup);
-        else
-            Ets_Obj_Attr_Set(row, "Supervisor Type", sup);
+        else Ets_Obj_Attr_Set(row, "Supervisor Type", sup);
     }
     if (!Ets_Obj_Invalid(table_h)) {
         Ets_Obj_Attr_Set(node, "Redundancy Parameters", table_h);
@@ -145,18 +158,15 @@ int32_t rtr_dual_msfc_non_designated_ext_attribute_add(EtsT_Obj_Handle node_obj_
     return 1;
 }
 
-void rtr_attrs_config_dmsfc_nd_loopbacks_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf,
-                                             EtsT_Obj_Handle table_h) noexcept {
+void rtr_attrs_config_dmsfc_nd_loopbacks_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT_Obj_Handle table_h) noexcept {
     rtr_msfc_nd_intf_row(rtr_desc, intf, table_h, true);
 }
 
-void rtr_attrs_config_dmsfc_nd_tunnels_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf,
-                                           EtsT_Obj_Handle table_h) noexcept {
+void rtr_attrs_config_dmsfc_nd_tunnels_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT_Obj_Handle table_h) noexcept {
     rtr_msfc_nd_intf_row(rtr_desc, intf, table_h, false);
 }
 
-void rtr_attrs_config_dmsfc_nd_vlan_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf,
-                                        EtsT_Obj_Handle table_h) noexcept {
+void rtr_attrs_config_dmsfc_nd_vlan_set(RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf, EtsT_Obj_Handle table_h) noexcept {
     const char *name = Rtr_Interface_Name_Get(intf);
     if (name && std::strcmp(name, "Unassigned (VLAN)") == 0) return;
     rtr_msfc_nd_intf_row(rtr_desc, intf, table_h, false);
@@ -191,8 +201,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         if (delay > 0.0) Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Delay", delay);
         const PrgT_List *vaddrs = group->virtual_addr_lptr;
         const int32_t nv = prg_list_size(vaddrs);
-        if (!vaddrs)
-            Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
+        if (!vaddrs) Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Primary IP Address", "No IP Address");
         else if (const auto *first = static_cast<const RtrT_Address *>(prg_list_access(vaddrs, 0)))
             rtr_attrs_dotted_set(g, "Virtual Address Information [0].Primary IP Address", first->value);
         if (nv > 1) {
@@ -213,8 +222,7 @@ void rtr_attrs_config_dmsfc_nd_hsrp_params(RtrT_Router_Desc *, RtrT_Interface *i
         } else {
             Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
         }
-        if (group->mac_address_str)
-            Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
+        if (group->mac_address_str) Ets_Obj_Attr_Set(g, "Virtual Address Information [0].MAC Address", group->mac_address_str);
         else if (hsrp->use_intf_mac)
             Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].MAC Address", "Use interface MAC address");
     }
@@ -247,12 +255,23 @@ void rtr_attrs_config_dmsfc_ipx_intf_network_address(EtsT_Obj_Handle row_h, cons
 void rtr_attrs_config_dmsfc_ipx_intf_network_encap(EtsT_Obj_Handle row_h, int32_t encapsulation) noexcept {
     const char *symbol = nullptr;
     switch (encapsulation) {
-    case 1: symbol = "ARPA"; break;
-    case 2: symbol = "HDLC"; break;
-    case 3: symbol = "Novell-ether"; break;
-    case 5: symbol = "Sap"; break;
-    case 6: symbol = "Snap"; break;
-    default: break;
+    case 1:
+        symbol = "ARPA";
+        break;
+    case 2:
+        symbol = "HDLC";
+        break;
+    case 3:
+        symbol = "Novell-ether";
+        break;
+    case 5:
+        symbol = "Sap";
+        break;
+    case 6:
+        symbol = "Snap";
+        break;
+    default:
+        break;
     }
     if (symbol) Ets_Obj_Attr_Symbol_Set(row_h, "IPX Encapsulation", symbol);
 }
@@ -348,15 +367,13 @@ int32_t rtr_attrs_config_dual_msfc_non_designated_attributes_set(RtrT_Router_Des
             rtr_attrs_warn_1line(rtr_desc, s.missing);
         }
     }
-    const EtsT_Obj_Handle loopbacks = subs[0].h, tunnels = subs[1].h, vlans = subs[2].h, hsrp = subs[3].h,
-                          ospf = subs[4].h, ipx = subs[5].h;
+    const EtsT_Obj_Handle loopbacks = subs[0].h, tunnels = subs[1].h, vlans = subs[2].h, hsrp = subs[3].h, ospf = subs[4].h,
+                          ipx = subs[5].h;
 
     if (rtr_desc->nd_default_gateway_ptr)
         rtr_attrs_dotted_set(row0, "Default Gateway", rtr_static_route_next_hop_get(rtr_desc->nd_default_gateway_ptr));
-    if (rtr_desc->nd_router_id)
-        rtr_attrs_dotted_set(row0, "BGP Router ID", rtr_desc->nd_router_id);
-    else
-        Ets_Obj_Attr_Symbol_Set(row0, "BGP Router ID", "Auto Assigned");
+    if (rtr_desc->nd_router_id) rtr_attrs_dotted_set(row0, "BGP Router ID", rtr_desc->nd_router_id);
+    else Ets_Obj_Attr_Symbol_Set(row0, "BGP Router ID", "Auto Assigned");
 
     if (!Ets_Obj_Invalid(ospf)) rtr_attrs_config_dmsfc_nd_ospf_set(rtr_desc, ospf);
 

@@ -41,8 +41,7 @@ void rtr_attrs_config_dmsfc_nd_ospf_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Han
 void rtr_attts_config_dmsfc_ipx_info_set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle table_h) noexcept;
 void rtr_attrs_config_dmsfc_ipx_interface_name(struct RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept;
 void rtr_attrs_config_ipx_interface_primary_network(struct RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept;
-void rtr_attrs_config_ipx_interface_secondary_network(struct RtrT_IPX_Interface *ipx_intf,
-                                                      EtsT_Obj_Handle row_h) noexcept;
+void rtr_attrs_config_ipx_interface_secondary_network(struct RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept;
 void rtr_attrs_config_dmsfc_ipx_intf_network_status(EtsT_Obj_Handle row_h, int32_t status) noexcept;
 void rtr_attrs_config_dmsfc_ipx_intf_network_address(EtsT_Obj_Handle row_h, const char *address) noexcept;
 void rtr_attrs_config_dmsfc_ipx_intf_network_encap(EtsT_Obj_Handle row_h, int32_t encapsulation) noexcept;

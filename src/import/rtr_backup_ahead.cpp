@@ -15,20 +15,20 @@ namespace {
 // What became of one file's early copy. Only the helper moves an entry out of Copying; only the
 // importing thread moves it out of Made or Failed.
 enum RtrE_Ahead_State : int {
-    rtr_ahead_pending,  // not started; the importing thread may still claim it
-    rtr_ahead_copying,  // the helper is copying it
-    rtr_ahead_made,     // copied; the copy waits to be taken
-    rtr_ahead_failed,   // the copy failed; what it left is ours to remove
-    rtr_ahead_left,     // nothing of ours is there (claimed before the helper came, or the name was in use)
-    rtr_ahead_done,     // taken by the loop, or removed
+    rtr_ahead_pending, // not started; the importing thread may still claim it
+    rtr_ahead_copying, // the helper is copying it
+    rtr_ahead_made,    // copied; the copy waits to be taken
+    rtr_ahead_failed,  // the copy failed; what it left is ours to remove
+    rtr_ahead_left,    // nothing of ours is there (claimed before the helper came, or the name was in use)
+    rtr_ahead_done,    // taken by the loop, or removed
 };
 
 struct RtrT_Ahead_Entry {
     std::string source;
-    std::string target;  // folder/name
-    size_t name_at = 0;  // where the name starts in target
-    VosT_Date date = -1; // the copy's modification time, once made
-    VosT_Date source_date = -1;  // the source's, read by the helper before it copied
+    std::string target;         // folder/name
+    size_t name_at = 0;         // where the name starts in target
+    VosT_Date date = -1;        // the copy's modification time, once made
+    VosT_Date source_date = -1; // the source's, read by the helper before it copied
     bool source_dated = false;
     std::atomic<int> state{rtr_ahead_pending};
 
@@ -37,7 +37,7 @@ struct RtrT_Ahead_Entry {
 
 RtrT_Backup_Ahead *rtr_backup_ahead_running = nullptr;
 
-}  // namespace
+} // namespace
 
 struct RtrT_Backup_Ahead {
     std::string folder;
@@ -54,8 +54,7 @@ struct RtrT_Backup_Ahead {
 
     void run() noexcept {
         for (int32_t i = 0; i < count && !stop.load(std::memory_order_relaxed); ++i) {
-            for (int32_t r = reached.load(std::memory_order_acquire); i > r + kLead;
-                 r = reached.load(std::memory_order_acquire))
+            for (int32_t r = reached.load(std::memory_order_acquire); i > r + kLead; r = reached.load(std::memory_order_acquire))
                 reached.wait(r, std::memory_order_acquire);
             RtrT_Ahead_Entry &e = entries[i];
             int expected = rtr_ahead_pending;
@@ -63,8 +62,7 @@ struct RtrT_Backup_Ahead {
             int result = rtr_ahead_failed;
             e.source_dated = Vos_File_Mod_Date_Get(e.source.c_str(), &e.source_date) != 0;
             // A file that is there already is not ours: the loop's own copy decides what to do with it.
-            if (Vos_File_Verify(e.target.c_str()))
-                result = rtr_ahead_left;
+            if (Vos_File_Verify(e.target.c_str())) result = rtr_ahead_left;
             else if (Vos_File_Copy_Quiet(e.source.c_str(), e.target.c_str())) {
                 Vos_File_Mod_Date_Get(e.target.c_str(), &e.date);
                 result = rtr_ahead_made;
@@ -105,8 +103,8 @@ struct RtrT_Backup_Ahead {
     }
 };
 
-RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *listing,
-                                          const RtrT_Backup_Ahead_File *files, int32_t count) noexcept {
+RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *listing, const RtrT_Backup_Ahead_File *files,
+                                          int32_t count) noexcept {
     if (!folder || !*folder || !files || count <= 0) return nullptr;
     try {
         auto ahead = std::make_unique<RtrT_Backup_Ahead>();
@@ -136,7 +134,7 @@ RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *l
         ahead->helper = std::thread([a] { a->run(); });
         return ahead.release();
     } catch (...) {
-        return nullptr;  // no memory or no thread: the loop copies every file itself
+        return nullptr; // no memory or no thread: the loop copies every file itself
     }
 }
 

@@ -29,8 +29,8 @@ struct RtrT_Backup_Ahead_File {
 /* Starts copying `files` (in the loop's order) into `folder`, each under the name
  * Dci_Utility_Modify_Cfg_Name_If_Duplicate gives it against `listing`; a name given to an earlier
  * file is left to the loop. Returns NULL when nothing is to be copied or no thread can be had. */
-RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *listing,
-                                          const RtrT_Backup_Ahead_File *files, int32_t count) noexcept;
+RtrT_Backup_Ahead *rtr_backup_ahead_start(const char *folder, const PrgT_List *listing, const RtrT_Backup_Ahead_File *files,
+                                          int32_t count) noexcept;
 
 /* The copy of `source` made ahead into `folder` under `name`: true, with its modification time in
  * *date (when date is not NULL), when it is there for the caller to take. Otherwise false, and any

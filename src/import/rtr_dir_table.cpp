@@ -59,16 +59,14 @@ void rtr_find_files_append(PrgT_List *out, const std::string &path, int32_t recu
     std::sort(entries.begin(), entries.end());
     for (const auto &[entry, type] : entries) {
         std::string entry_path = rtr_path_join(path.c_str(), entry.c_str());
-        const bool dir = type == fs::file_type::directory ||
-                         (type != fs::file_type::regular && rtr_path_is_dir(entry_path));
-        if (!dir)
-            rtr_list_path_append(out, entry_path);
+        const bool dir = type == fs::file_type::directory || (type != fs::file_type::regular && rtr_path_is_dir(entry_path));
+        if (!dir) rtr_list_path_append(out, entry_path);
         else if (recurse && (type == fs::file_type::directory || !rtr_path_is_linked_dir(entry_path)))
             rtr_find_files_append(out, entry_path, recurse);
     }
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_entry_create() noexcept {
     auto *row = static_cast<RtrT_Config_Dir_Table_Entry *>(prg_mem_alloc(sizeof(RtrT_Config_Dir_Table_Entry)));
@@ -79,8 +77,7 @@ RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_entry_create() noexcept {
 }
 
 RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_add_entry(PrgT_List *table, int32_t added_in_dialog, int32_t vendor,
-                                                            const char *directory,
-                                                            VosT_Boolean include_subfolders) noexcept {
+                                                            const char *directory, VosT_Boolean include_subfolders) noexcept {
     if (!table) return nullptr;
     RtrT_Config_Dir_Table_Entry *row = rtr_config_dir_table_entry_create();
     if (!row) return nullptr;
@@ -124,8 +121,7 @@ PrgT_List *Rtr_Gui_Find_All_Files_By_Vendor(const PrgT_List *dir_table, int32_t 
         prg_list_insert(&names, const_cast<char *>(row->directory), PRGC_LISTPOS_TAIL);
         PrgT_List *found = Rtr_Gui_Find_All_Files(nullptr, &names, row->include_subfolders);
         prg_list_clear(&names, nullptr);
-        while (prg_list_size(found) > 0)
-            prg_list_insert(result, prg_list_remove(found, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
+        while (prg_list_size(found) > 0) prg_list_insert(result, prg_list_remove(found, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
         prg_list_destroy(found, 0);
     }
     return result;

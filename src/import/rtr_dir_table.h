@@ -23,9 +23,9 @@ extern "C" {
 
 /* One row. Plugin contract: append new members at the end only. */
 typedef struct RtrT_Config_Dir_Table_Entry {
-    int32_t added_in_dialog;    /* 1 when added with Add Row or the extra row */
-    int32_t vendor;             /* 7 Cisco, 16 Juniper, 32 both */
-    char directory[512];        /* "Specify..." while none was chosen */
+    int32_t added_in_dialog; /* 1 when added with Add Row or the extra row */
+    int32_t vendor;          /* 7 Cisco, 16 Juniper, 32 both */
+    char directory[512];     /* "Specify..." while none was chosen */
     VosT_Boolean include_subfolders;
 } RtrT_Config_Dir_Table_Entry;
 
@@ -50,8 +50,7 @@ static_assert(sizeof(RtrT_Config_Dir_Table_Entry) == 524, "plugin contract");
 RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_entry_create() noexcept;
 /* Internal: creates a row, appends it to `table` and sets its members (at most 511 characters of
  * the directory); nothing without a table. Returns the row or NULL. */
-RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_add_entry(PrgT_List *table, int32_t added_in_dialog,
-                                                            int32_t vendor, const char *directory,
-                                                            VosT_Boolean include_subfolders) noexcept;
+RtrT_Config_Dir_Table_Entry *rtr_config_dir_table_add_entry(PrgT_List *table, int32_t added_in_dialog, int32_t vendor,
+                                                            const char *directory, VosT_Boolean include_subfolders) noexcept;
 
 #endif

@@ -9,13 +9,13 @@
 
 #include "configlet/rgc_cgt_auto.h"
 #include "dci_import.h"
+#include "ets_msg.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_start_dbox.h"
-#include "ets_msg.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -134,8 +134,8 @@ void rtr_import_auto_settings_save(EtsT_Dbox *dbox) noexcept {
     std::snprintf(line, sizeof line, "%d", prg_list_size(rtr_import_assist_files));
     prg_list_insert(settings, prg_string_copy(line), PRGC_LISTPOS_TAIL);
     rtr_text_list_copy_append(rtr_import_assist_files, settings);
-    Ets_Auto_Task_Settings_Save("Import Topology from Device Configurations", "rtr_import_auto_import_proc", "pellarin",
-                                settings, 0);
+    Ets_Auto_Task_Settings_Save("Import Topology from Device Configurations", "rtr_import_auto_import_proc", "pellarin", settings,
+                                0);
     prg_list_destroy(settings, 1);
 }
 

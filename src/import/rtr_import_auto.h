@@ -15,8 +15,7 @@ extern "C" {
 
 /* Reimports the files (full paths; the list stays the caller's) as a configlet run of mode 3.
  * `directory` names the run's directory row, `vendor` is not read, `automated` is handed on. */
-RTR_API void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t vendor,
-                                       int32_t automated) noexcept;
+RTR_API void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t vendor, int32_t automated) noexcept;
 /* The procedure of the automation task "Import Topology from Device Configurations" (saved by the
  * start dialog's Automate button): rebuilds the dialog's choices from the task's settings and
  * runs the import automated. The host's task procedures answer a number: 1 when a run started. */

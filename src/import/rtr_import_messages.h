@@ -13,8 +13,7 @@ inline constexpr int32_t rtr_msg_error_code = 3;
 inline constexpr const char rtr_msg_error_caption[] = "Device Configuration Import";
 inline constexpr const char rtr_msg_cisco_plugin_failed[] = "Attempting to load Cisco plugin failed.";
 inline constexpr const char rtr_msg_cisco_ios_missing[] = "Cisco IOS lbrary needed for Cisco plugin is not available.";
-inline constexpr const char rtr_msg_cisco_catos_missing[] =
-    "Cisco CatOS lbrary needed for Cisco plugin is not available.";
+inline constexpr const char rtr_msg_cisco_catos_missing[] = "Cisco CatOS lbrary needed for Cisco plugin is not available.";
 inline constexpr const char rtr_msg_cisco_pix_missing[] = "Cisco PIX lbrary needed for Cisco plugin is not available.";
 inline constexpr const char rtr_msg_plugin_init_missing_1[] = "Attempting to load the import plugin (%s), but";
 inline constexpr const char rtr_msg_plugin_init_missing_2[] = "the plugin does not contain the needed initialization";

@@ -72,7 +72,7 @@ void rtr_reimport_unsupported_record(const char *path) noexcept {
     Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path, rtr_reimport_reason_unsupported_vendor, 0);
 }
 
-}  // namespace
+} // namespace
 
 void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
                                                   int32_t *juniper) noexcept {
@@ -158,8 +158,7 @@ void rtr_store_serial_intfs_in_hash_for_incremental_merge(void) noexcept {
     Ets_Obj_List_Destroy(nodes);
 }
 
-void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode,
-                                         const EtsT_Obj_List *objects) noexcept {
+void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode, const EtsT_Obj_List *objects) noexcept {
     FIN("rtr_import_incremental_objects_init (state, mode, objects)");
     if (!state) return;
     int32_t cisco = 0, juniper = 0;
@@ -184,10 +183,8 @@ void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t 
     EtsT_Obj_Handle model = Ets_Model_Current_Get(nullptr, 0);
     EtsT_Obj_List *objects = Ets_Obj_List_Create();
     if (!objects) return;
-    if (mode == 2)
-        Ets_Model_Selection_List_Get(model, objects);
-    else
-        Ets_Topo_Object_List_Get(model, 2, objects);
+    if (mode == 2) Ets_Model_Selection_List_Get(model, objects);
+    else Ets_Topo_Object_List_Get(model, 2, objects);
     rtr_import_incremental_objects_init(state, mode, objects);
     Ets_Obj_List_Destroy(objects);
 }

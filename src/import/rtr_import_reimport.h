@@ -16,8 +16,7 @@
  * the start state's plugin list. */
 void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t mode) noexcept;
 /* The same over a given list of objects (the selection or the model's nodes). */
-void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode,
-                                         const EtsT_Obj_List *objects) noexcept;
+void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode, const EtsT_Obj_List *objects) noexcept;
 /* Hands one file to the first loaded plugin of its vendor ("Cisco Systems": vendor index 0,
  * "Juniper Networks": 1), setting *cisco or *juniper; a "Generic" file is recorded as not
  * imported (model assessment, summary reason 19). */

@@ -2,11 +2,11 @@
 // (mode checks, run flags, summary, locale, default tables, the loop and the network build, the
 // options written back into "top.import_information", the completion message) and the model
 // completeness report entry.
-#include "network/rtr_cdp.h"
 #include "import/rtr_import_start.h"
 #include "browser/rtr_browser_import.h"
-#include "import/rtr_import_reimport.h"
 #include "ets_selection.h"
+#include "import/rtr_import_reimport.h"
+#include "network/rtr_cdp.h"
 
 #include <clocale>
 #include <cstdio>
@@ -16,11 +16,11 @@
 #include "core/rtr_default_values.h"
 #include "core/rtr_device_attrs.h"
 #include "dci_import.h"
-#include "ets_editor.h"
 #include "ets_dbox.h"
+#include "ets_editor.h"
 #include "ets_msg.h"
-#include "ets_project.h"
 #include "ets_nt_node.h"
+#include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_import_start_internal.h"
@@ -99,8 +99,7 @@ bool rtr_tovisi_model_check(EtsT_Obj_Handle model) noexcept {
     if (!Ets_Gui_Is_Scripting_Mode() && !Mmi_Gui_Is_Raw_Scripting_Play_Mode()) {
         if (!configs)
             Ets_Msg_Confirm(nullptr, rtr_msg_run_title, rtr_msg_tovisi_no_configs_1, rtr_msg_tovisi_no_configs_2, nullptr);
-        else
-            Ets_Msg_Confirm(nullptr, rtr_msg_run_title, rtr_msg_tovisi_minimal_1, rtr_msg_tovisi_minimal_2, nullptr);
+        else Ets_Msg_Confirm(nullptr, rtr_msg_run_title, rtr_msg_tovisi_minimal_1, rtr_msg_tovisi_minimal_2, nullptr);
     }
     return false;
 }
@@ -135,10 +134,8 @@ void rtr_import_options_write_back(int32_t configlet) noexcept {
 
 void rtr_completion_post(int32_t seconds) noexcept {
     char line[1024];
-    if (seconds >= 60)
-        std::snprintf(line, sizeof line, rtr_msg_completed_min, seconds / 60, seconds % 60);
-    else
-        std::snprintf(line, sizeof line, rtr_msg_completed_sec, seconds < 0 ? 0 : seconds);
+    if (seconds >= 60) std::snprintf(line, sizeof line, rtr_msg_completed_min, seconds / 60, seconds % 60);
+    else std::snprintf(line, sizeof line, rtr_msg_completed_sec, seconds < 0 ? 0 : seconds);
     Ets_Msg_Info_Logged(0, line, nullptr, nullptr);
 }
 
@@ -150,7 +147,7 @@ void rtr_summary_file_for_current() noexcept {
     Rtr_Summary_File_Generate(summary, proj_scen);
 }
 
-}  // namespace
+} // namespace
 
 // ---- start state --------------------------------------------------------------------------------
 
@@ -217,11 +214,9 @@ void rtr_import_load_options(int32_t configlet) noexcept {
     if (Ets_Obj_Attr_Get(info, rtr_opt("Create Edge LANs").c_str(), &value)) rtr_import_options.create_edge_lans = value;
     if (Ets_Obj_Attr_Get(info, rtr_opt("Create Fully Meshed PVCs").c_str(), &value)) rtr_import_options.create_pvc = value;
     if (Ets_Obj_Attr_Get(info, rtr_opt("Generate Import Log").c_str(), &value)) rtr_import_options.logging = value;
-    if (Ets_Obj_Attr_Get(info, rtr_opt("Create Tunnel Cloud").c_str(), &value))
-        rtr_import_options.tunnel_cloud_import = value;
+    if (Ets_Obj_Attr_Get(info, rtr_opt("Create Tunnel Cloud").c_str(), &value)) rtr_import_options.tunnel_cloud_import = value;
     char text[1024] = "";
-    if (Ets_Obj_Attr_Get(info, "ToviS Project Name", text) && std::strcmp(text, "None") != 0)
-        rtr_import_model_from_server = 1;
+    if (Ets_Obj_Attr_Get(info, "ToviS Project Name", text) && std::strcmp(text, "None") != 0) rtr_import_model_from_server = 1;
     if (!rtr_import_assist_files) rtr_import_assist_files = prg_list_create();
     int32_t count = 0;
     if (Ets_Obj_Attr_Get(info, "Model Assistant Files.count", &count) != 1) count = 0;
@@ -282,8 +277,7 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
         if (!Ets_Model_Invalid(model)) Ets_Model_Clear(model);
     } else {
         if (Ets_Model_Invalid(model)) {
-            rtr_mode_check_report(rtr_msg_heading_merge, rtr_msg_no_model,
-                                  "router_core_import_no_model");
+            rtr_mode_check_report(rtr_msg_heading_merge, rtr_msg_no_model, "router_core_import_no_model");
             abort_run();
             return;
         }
@@ -348,7 +342,8 @@ void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int3
     }
 
     char saved_locale[257] = "";
-    if (const char *current = std::setlocale(LC_ALL, nullptr)) prg_string_copy_to_buffer(saved_locale, sizeof saved_locale, current);
+    if (const char *current = std::setlocale(LC_ALL, nullptr))
+        prg_string_copy_to_buffer(saved_locale, sizeof saved_locale, current);
     std::setlocale(LC_ALL, "C");
     rdv_default_values_init();
     if (!rtr_import_options.use_model_assistant) prg_list_clear(state->assist_files, prg_mem_free);
@@ -457,12 +452,11 @@ void rtr_import_load_mcr_report_proc() noexcept {
         Vos_Error_Print(3, "Device Configuration Import", "Could not find the Mcr_Report_Get function in the MCR library.",
                         "No model completness report can be generated.", "Please contact Quorvex Technical Support.");
 }
-}  // namespace
+} // namespace
 
 void rtr_import_create_mcr_report_proc(void) noexcept {
     rtr_import_load_mcr_report_proc();
     if (!rtr_mcr_report_proc) return;
     char message[512] = "";
-    if (rtr_mcr_report_proc(message, sizeof message) == 0)
-        Ets_Msg_Info_Logged(0, rtr_msg_mcr_launch_failed, message, nullptr);
+    if (rtr_mcr_report_proc(message, sizeof message) == 0) Ets_Msg_Info_Logged(0, rtr_msg_mcr_launch_failed, message, nullptr);
 }

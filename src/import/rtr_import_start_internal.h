@@ -13,11 +13,11 @@ struct RtrT_State;
 
 /* The start state of one run. */
 typedef struct RtrT_Start_Dbox_State {
-    int32_t mode;             /* 0 full, 1 merge, 2 reimport selected, 3 reimport modified */
-    VosT_Boolean ok_pressed;  /* the run goes ahead only when 1 */
-    PrgT_List *assist_files;  /* model-assistant file names (owned texts) */
-    PrgT_List *plugins;       /* RtrT_Router_Plugin, not owned */
-    PrgT_List *dir_table;     /* RtrT_Config_Dir_Table_Entry, owned */
+    int32_t mode;            /* 0 full, 1 merge, 2 reimport selected, 3 reimport modified */
+    VosT_Boolean ok_pressed; /* the run goes ahead only when 1 */
+    PrgT_List *assist_files; /* model-assistant file names (owned texts) */
+    PrgT_List *plugins;      /* RtrT_Router_Plugin, not owned */
+    PrgT_List *dir_table;    /* RtrT_Config_Dir_Table_Entry, owned */
 } RtrT_Start_Dbox_State;
 
 extern "C" {

@@ -56,7 +56,7 @@ void rtr_interfaces_ma_save_cancel(void *client) noexcept {
     if (client) Ets_Dbox_Destroy(static_cast<EtsT_Dbox *>(client));
 }
 
-}  // namespace
+} // namespace
 
 void rtr_import_interfaces_ma_dbox_proc(EtsT_Dbox *dbox, int32_t event) noexcept {
     if (event != ETSC_DBOX_MSG_OPEN) return;

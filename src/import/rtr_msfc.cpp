@@ -15,7 +15,7 @@ PrgT_List *rtr_msfc_switch_info_lptr = nullptr;
 
 void rtr_msfc_text_replace(char **field, const char *text) noexcept {
     char *copy = text ? prg_string_copy(text) : nullptr;
-    if (text && !copy) return;  // out of memory: keep the old text
+    if (text && !copy) return; // out of memory: keep the old text
     prg_mem_free(*field);
     *field = copy;
 }
@@ -73,7 +73,7 @@ void rtr_msfc_switch_pair(RtrT_DMSFC_Device_Module_Info *entry, PrgT_String_Hash
     sw->paired_msfc_ptr = survivor;
 }
 
-}  // namespace
+} // namespace
 
 void Rtr_MSFC_Switch_Info_List_Set(PrgT_List *list) noexcept { rtr_msfc_switch_info_lptr = list; }
 
@@ -163,6 +163,5 @@ void Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(PrgT_String_Hash_Table *preparse_t
     if (!preparse_table || !serials || !switches) return;
     const int32_t n = prg_list_size(switches);
     for (int32_t i = 0; i < n; ++i)
-        rtr_msfc_switch_pair(static_cast<RtrT_DMSFC_Device_Module_Info *>(prg_list_access(switches, i)), serials,
-                             preparse_table);
+        rtr_msfc_switch_pair(static_cast<RtrT_DMSFC_Device_Module_Info *>(prg_list_access(switches, i)), serials, preparse_table);
 }

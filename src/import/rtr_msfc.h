@@ -19,19 +19,19 @@ extern "C" {
 
 /* One router module of a switch. Plugin contract: field order and widths are fixed. */
 typedef struct RtrT_DMSFC_MSFC_Info {
-    int32_t plugin_value1;     /* the plugin's; 0 at creation */
-    char *serial_number;       /* owned; key into the CDP serial-number table */
-    char *module_device_key;   /* NOT owned: set by the pairing from the CDP serial-number table */
-    int32_t plugin_value2;     /* the plugin's; 0 at creation */
+    int32_t plugin_value1;   /* the plugin's; 0 at creation */
+    char *serial_number;     /* owned; key into the CDP serial-number table */
+    char *module_device_key; /* NOT owned: set by the pairing from the CDP serial-number table */
+    int32_t plugin_value2;   /* the plugin's; 0 at creation */
 } RtrT_DMSFC_MSFC_Info;
 
 /* One switch with router modules. Plugin contract: field order and widths are fixed. */
 typedef struct RtrT_DMSFC_Device_Module_Info {
-    char *switch_device_key;   /* owned; the switch's device key (host name) */
-    int32_t plugin_value1;     /* the plugin's; 0 at creation */
-    int32_t plugin_value2;     /* the plugin's; 0 at creation */
-    PrgT_List *msfc_lptr;      /* RtrT_DMSFC_MSFC_Info, owned with its elements; NULL at creation */
-    char *plugin_text;         /* the plugin's; owned; NULL at creation */
+    char *switch_device_key; /* owned; the switch's device key (host name) */
+    int32_t plugin_value1;   /* the plugin's; 0 at creation */
+    int32_t plugin_value2;   /* the plugin's; 0 at creation */
+    PrgT_List *msfc_lptr;    /* RtrT_DMSFC_MSFC_Info, owned with its elements; NULL at creation */
+    char *plugin_text;       /* the plugin's; owned; NULL at creation */
 } RtrT_DMSFC_Device_Module_Info;
 
 /* The MSFC switch list (RtrT_DMSFC_Device_Module_Info), NULL until the first entry is added.
@@ -72,11 +72,9 @@ RTR_API void Rtr_DMSFC_Switch_Dual_MSFC_Infer_Combine(PrgT_String_Hash_Table *pr
 } /* extern "C" */
 
 static_assert(sizeof(RtrT_DMSFC_MSFC_Info) == 32 && offsetof(RtrT_DMSFC_MSFC_Info, serial_number) == 8 &&
-                  offsetof(RtrT_DMSFC_MSFC_Info, module_device_key) == 16 &&
-                  offsetof(RtrT_DMSFC_MSFC_Info, plugin_value2) == 24,
+                  offsetof(RtrT_DMSFC_MSFC_Info, module_device_key) == 16 && offsetof(RtrT_DMSFC_MSFC_Info, plugin_value2) == 24,
               "plugin contract: RtrT_DMSFC_MSFC_Info");
-static_assert(sizeof(RtrT_DMSFC_Device_Module_Info) == 32 &&
-                  offsetof(RtrT_DMSFC_Device_Module_Info, plugin_value1) == 8 &&
+static_assert(sizeof(RtrT_DMSFC_Device_Module_Info) == 32 && offsetof(RtrT_DMSFC_Device_Module_Info, plugin_value1) == 8 &&
                   offsetof(RtrT_DMSFC_Device_Module_Info, msfc_lptr) == 16 &&
                   offsetof(RtrT_DMSFC_Device_Module_Info, plugin_text) == 24,
               "plugin contract: RtrT_DMSFC_Device_Module_Info");

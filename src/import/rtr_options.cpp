@@ -84,8 +84,7 @@ struct rtr_pref_default {
 // the failure message when that write fails. Returns 1 when the preference was read.
 template <typename T>
 bool rtr_pref_read_default(int32_t type, const rtr_pref_default &pref, T *value, T default_value) noexcept {
-    if (prg_preference_value_get(type, RTRC_PREF_GROUP, pref.key, pref.read_description, pref.flag, value) == 1)
-        return true;
+    if (prg_preference_value_get(type, RTRC_PREF_GROUP, pref.key, pref.read_description, pref.flag, value) == 1) return true;
     *value = default_value;
     const char *description = pref.write_description ? pref.write_description : pref.read_description;
     if (prg_preference_value_set(type, RTRC_PREF_GROUP, pref.key, description, pref.flag, value) == 0)
@@ -124,7 +123,7 @@ const rtr_pref_default rtr_pref_tunnel_cloud_dialog = {
     "device_import.tunnel_cloud_import", "Create Tunnel Cloud", nullptr,
     "Could not access environment database to set device_import.create_tunnel_cloud!", 0};
 
-}  // namespace
+} // namespace
 
 // ---- preferences -----------------------------------------------------------------------------
 
@@ -144,41 +143,35 @@ void rtr_import_get_non_gui_preferences() noexcept {
          rtr_pref_flag_special},
         &rtr_atm_default_data_rate, 148608000.0);
 
-    if (rtr_pref_text_default("device_import.ebgp_topology",
-                              "Specifies type of E-BGP topology between external AS Ebgp peers created after import",
-                              rtr_ebgp_topology_text, "NONE", [] {
-                                  Ets_Msg_Info_Logged(0, "Could not access environment database to set ",
-                                                      "device_import.ebgp_topology", nullptr);
-                              })) {
+    if (rtr_pref_text_default(
+            "device_import.ebgp_topology", "Specifies type of E-BGP topology between external AS Ebgp peers created after import",
+            rtr_ebgp_topology_text, "NONE", [] {
+                Ets_Msg_Info_Logged(0, "Could not access environment database to set ", "device_import.ebgp_topology", nullptr);
+            })) {
         rtr_text_upper_in_place(rtr_ebgp_topology_text);
-        if (std::strcmp(rtr_ebgp_topology_text, "FULL-MESH") == 0)
-            RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_FULL_MESH;
+        if (std::strcmp(rtr_ebgp_topology_text, "FULL-MESH") == 0) RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_FULL_MESH;
         else if (std::strcmp(rtr_ebgp_topology_text, "HUB-SPOKE") == 0)
             RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_HUB_SPOKE;
-        else
-            RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_NONE;
+        else RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_NONE;
     } else {
         RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_NONE;
     }
 
-    if (rtr_pref_text_default("device_import.create_serial_cloud",
-                              "Convert mix of ATM, FR and Serial interfaces into a serial cloud",
-                              rtr_serial_cloud_text, "TRUE", [] {
-                                  Ets_Msg_Info_Logged(
-                                      0, "Could not access environment database to set device_import.create_serial_cloud!",
-                                      "", "");
-                              })) {
+    if (rtr_pref_text_default(
+            "device_import.create_serial_cloud", "Convert mix of ATM, FR and Serial interfaces into a serial cloud",
+            rtr_serial_cloud_text, "TRUE", [] {
+                Ets_Msg_Info_Logged(0, "Could not access environment database to set device_import.create_serial_cloud!", "", "");
+            })) {
         rtr_text_upper_in_place(rtr_serial_cloud_text);
-        RtrE_DCI_Serial_Pref_Type = std::strcmp(rtr_serial_cloud_text, "FALSE") == 0 ? RTRC_DCI_SERIAL_NO_CONVERT
-                                                                                     : RTRC_DCI_SERIAL_CONVERT;
+        RtrE_DCI_Serial_Pref_Type =
+            std::strcmp(rtr_serial_cloud_text, "FALSE") == 0 ? RTRC_DCI_SERIAL_NO_CONVERT : RTRC_DCI_SERIAL_CONVERT;
     } else {
         RtrE_DCI_Serial_Pref_Type = RTRC_DCI_SERIAL_CONVERT;
     }
     Dci_Link_Push_Convert_To_Serial_Pref(RtrE_DCI_Serial_Pref_Type);
 
     rtr_pref_toggle({"device_import.parse_ip_route", "Parse Show IP Route Output", nullptr,
-                     "Could not access environment database to set device_import.parse_ip_route!",
-                     rtr_pref_flag_special},
+                     "Could not access environment database to set device_import.parse_ip_route!", rtr_pref_flag_special},
                     &RtrE_Parse_IP_Route, 1);
     rtr_pref_toggle({"device_import.skip_partial_devices", "Enables skipping of partial devices", nullptr,
                      "Could not access environment database to set device_import.skip_partial_devices!", 0},
@@ -191,13 +184,11 @@ void rtr_import_get_non_gui_preferences() noexcept {
                     &o.tunnel_cloud_import, 1);
     Dci_Link_Infer_Set_Tunnel_Cloud_Create(o.tunnel_cloud_import);
     rtr_pref_toggle({"device_import.tunnel_cloud_import_use_static", "Import Tunnel Cloud", nullptr,
-                     "Could not access environment database to set device_import.tunnel_cloud_import_use_static_route!",
-                     0},
+                     "Could not access environment database to set device_import.tunnel_cloud_import_use_static_route!", 0},
                     &RtrE_Tunnel_Cloud_Use_Static, 1);
-    rtr_pref_toggle(
-        {"device_import.tunnel_cloud_import_use_default", "Import Tunnel Cloud", nullptr,
-         "Could not access environment database to set device_import.tunnel_cloud_import_use_default_route!", 0},
-        &RtrE_Tunnel_Cloud_Use_Default, 1);
+    rtr_pref_toggle({"device_import.tunnel_cloud_import_use_default", "Import Tunnel Cloud", nullptr,
+                     "Could not access environment database to set device_import.tunnel_cloud_import_use_default_route!", 0},
+                    &RtrE_Tunnel_Cloud_Use_Default, 1);
     rtr_pref_toggle({"device_import.import_voip_configuration", "Import VoIP Configurations", nullptr,
                      "Could not access environment database to set device_import.import_voip_configuration", 0},
                     &RtrE_VoIP_Conf_Import, 1);
@@ -206,11 +197,10 @@ void rtr_import_get_non_gui_preferences() noexcept {
                      "Import Interface Bandwidth for Link Datarate",
                      "Could not access environment database to set device_import.use_bandwidth_for_datarate", 0},
                     &RtrE_Use_Bandwidth, 1);
-    rtr_pref_toggle(
-        {"device_import.use_vrf_interface_for_link_inference", "Use VRF Interface For Link Inference",
-         "Use VRF Interface for Link Inference",
-         "Could not access environment database to set device_import.use_vrf_interface_for_link_inference", 0},
-        &RtrE_Use_Vrf_Int_For_Link_Inference, 0);
+    rtr_pref_toggle({"device_import.use_vrf_interface_for_link_inference", "Use VRF Interface For Link Inference",
+                     "Use VRF Interface for Link Inference",
+                     "Could not access environment database to set device_import.use_vrf_interface_for_link_inference", 0},
+                    &RtrE_Use_Vrf_Int_For_Link_Inference, 0);
     Dci_Vrf_Int_For_Link_Inference_Set(RtrE_Use_Vrf_Int_For_Link_Inference);
     rtr_pref_toggle(rtr_pref_backup_files, &o.backup_imported_files, 1);
     rtr_pref_toggle({"device_import.create_logical_subnets", "Enables use of logical subnets", nullptr,
@@ -226,25 +216,22 @@ void rtr_import_get_dialog_preferences() noexcept {
     rtr_pref_toggle({"device_import.create_pvc", "Enables creation of ATM and/or Frame Relay PVCs per subnet", nullptr,
                      "Could not access environment database to set device_import.create_pvc preference!", 0},
                     &o.create_pvc, 1);
-    rtr_pref_toggle(
-        {"device_import.logging",
-         "Enables logging of skipped lines and what information is contained in device description",
-         "Enables logging of device description information and lines skipped during config file parsing",
-         "Could not access environment database to set device_import.logging preference!", 0},
-        &o.logging, 0);
-    rtr_pref_toggle(
-        {"device_import.create_mcr",
-         "Enables creation of the Model Completeness Report (MCR) after the import completes.", nullptr,
-         "Could not access environment database to set device_import.create_mcr preference!", 0},
-        &o.create_mcr, 1);
+    rtr_pref_toggle({"device_import.logging",
+                     "Enables logging of skipped lines and what information is contained in device description",
+                     "Enables logging of device description information and lines skipped during config file parsing",
+                     "Could not access environment database to set device_import.logging preference!", 0},
+                    &o.logging, 0);
+    rtr_pref_toggle({"device_import.create_mcr",
+                     "Enables creation of the Model Completeness Report (MCR) after the import completes.", nullptr,
+                     "Could not access environment database to set device_import.create_mcr preference!", 0},
+                    &o.create_mcr, 1);
     // Every dialog starts with the report off: only its check box turns it on for a run.
     o.create_mcr = 0;
     rtr_pref_toggle({"device_import.create_edge_lans", "Enables creation of Edge LANs during import", nullptr,
                      "Could not access environment database to set device_import.create_lans preference!", 0},
                     &o.create_edge_lans, 0);
-    rtr_pref_toggle({"device_import.create_ebgp_node", "Enables creation of external AS Ebgp peers after import",
-                     nullptr, "Could not access environment database to set device_import.create_ebgp_node preference!",
-                     0},
+    rtr_pref_toggle({"device_import.create_ebgp_node", "Enables creation of external AS Ebgp peers after import", nullptr,
+                     "Could not access environment database to set device_import.create_ebgp_node preference!", 0},
                     &o.create_ebgp_node, 0);
     rtr_pref_toggle({"device_import.show_import_summary", "Enables viewing of import summary after import", nullptr,
                      "Could not access environment database to set device_import.show_import_summary!", 0},
@@ -276,12 +263,11 @@ void rtr_import_store_env_options() noexcept {
          "Enables logging of router description information and lines skipped during config file parsing", 0},
         {"device_import.create_mcr", o.create_mcr,
          "Enables creation of the Model Completeness Report (MCR) after the import completes.", 0},
-        {"device_import.create_pvc", o.create_pvc,
-         "Enables Creation of a Full Mesh of ATM and/or Frame Relay PVCs per subnet", 0},
+        {"device_import.create_pvc", o.create_pvc, "Enables Creation of a Full Mesh of ATM and/or Frame Relay PVCs per subnet",
+         0},
         {"device_import.create_edge_lans", o.create_edge_lans, "Enables creation of Edge LANs during import", 0},
         {"device_import.create_ebgp_node", o.create_ebgp_node, "Enables creation of EBGP nodes during import", 0},
-        {"device_import.show_import_summary", o.show_import_summary, "Enables viewing of import summary after import",
-         0},
+        {"device_import.show_import_summary", o.show_import_summary, "Enables viewing of import summary after import", 0},
         {"device_import.skip_partial_devices", o.skip_partial_devices, "Enables skipping of partial devices", 0},
         {"device_import.layer3_only_import", o.layer3_only_import, "Import Layer-3 information only", 0},
         {"device_import.tunnel_cloud_import", o.tunnel_cloud_import, "Import Tunnel Cloud", 0},
@@ -291,8 +277,7 @@ void rtr_import_store_env_options() noexcept {
         {"device_import.use_bandwidth_for_datarate", RtrE_Use_Bandwidth, "Use bandwidth for datarate", 0},
         {"device_import.use_vrf_interface_for_link_inference", RtrE_Use_Vrf_Int_For_Link_Inference,
          "Use VRF Interface for Link Inference", 0},
-        {"device_import.backup_imported_files", o.backup_imported_files,
-         "Enables backup of imported configuration files ", 0},
+        {"device_import.backup_imported_files", o.backup_imported_files, "Enables backup of imported configuration files ", 0},
         {"device_import.create_logical_subnets", o.create_logical_subnets, "Enables use of logical subnets", 0},
     };
     for (const Store &s : stores)
@@ -323,14 +308,30 @@ void rtr_import_options_reset() noexcept {
     rtr_atm_default_data_rate = 0.0;
     rtr_ebgp_topology_text[0] = '\0';
     rtr_serial_cloud_text[0] = '\0';
-    for (int32_t *flag : {&RtrE_Subinterfaces_Create, &RtrE_Edge_LAN_Create, &RtrE_EBGP_Node_Create,
-                          &RtrE_Full_Mesh_PVC_Create, &RtrE_Logging_Enabled, &RtrE_MCR_Enabled,
-                          &RtrE_Import_Summary_Show, &RtrE_Partial_Devices_Skip, &RtrE_L3_Only_Import,
-                          &RtrE_Tunnel_Cloud_Create, &RtrE_Backup_Files, &RtrE_Configlet_Import,
-                          &RtrE_Incremental_Import, &RtrE_Incremental_Merge, &RtrE_Incremental_DCI_over_TOVISI,
-                          &RtrE_Incr_Mod_Date, &RtrE_Parse_IP_Route, &RtrE_Tunnel_Cloud_Use_Static,
-                          &RtrE_Tunnel_Cloud_Use_Default, &RtrE_VoIP_Conf_Import, &RtrE_Enable_VoIP_Conf_Import,
-                          &RtrE_Use_Bandwidth, &RtrE_Use_Vrf_Int_For_Link_Inference, &RtrE_Use_Logical_Subnets})
+    for (int32_t *flag : {&RtrE_Subinterfaces_Create,
+                          &RtrE_Edge_LAN_Create,
+                          &RtrE_EBGP_Node_Create,
+                          &RtrE_Full_Mesh_PVC_Create,
+                          &RtrE_Logging_Enabled,
+                          &RtrE_MCR_Enabled,
+                          &RtrE_Import_Summary_Show,
+                          &RtrE_Partial_Devices_Skip,
+                          &RtrE_L3_Only_Import,
+                          &RtrE_Tunnel_Cloud_Create,
+                          &RtrE_Backup_Files,
+                          &RtrE_Configlet_Import,
+                          &RtrE_Incremental_Import,
+                          &RtrE_Incremental_Merge,
+                          &RtrE_Incremental_DCI_over_TOVISI,
+                          &RtrE_Incr_Mod_Date,
+                          &RtrE_Parse_IP_Route,
+                          &RtrE_Tunnel_Cloud_Use_Static,
+                          &RtrE_Tunnel_Cloud_Use_Default,
+                          &RtrE_VoIP_Conf_Import,
+                          &RtrE_Enable_VoIP_Conf_Import,
+                          &RtrE_Use_Bandwidth,
+                          &RtrE_Use_Vrf_Int_For_Link_Inference,
+                          &RtrE_Use_Logical_Subnets})
         *flag = 0;
     RtrE_DCI_Serial_Pref_Type = RTRC_DCI_SERIAL_CONVERT;
     RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_NONE;
@@ -351,8 +352,7 @@ int32_t Rtr_Core_Get_Collapse_Clouds_Type(void) noexcept {
     FIN("Rtr_Core_Get_Collapse_Clouds_Type (void)");
     char value[1024] = {};
     if (prg_preference_value_get(RTRC_PREF_STRING, RTRC_PREF_GROUP, "device_import.collapse_clouds",
-                                 "Valid values are -\nDon't Collapse\nCollapse All\nCollapse per Protocol", 0,
-                                 value) != 1)
+                                 "Valid values are -\nDon't Collapse\nCollapse All\nCollapse per Protocol", 0, value) != 1)
         return 0;
     if (std::strcmp(value, "Collapse All") == 0) return 1;
     if (std::strcmp(value, "Collapse per Protocol") == 0) return 2;

@@ -34,7 +34,7 @@ static_assert(offsetof(RtrT_Import_Options, create_mcr) == 12 * 4, "slot order i
 
 /* Choice of "device_import.create_serial_cloud". */
 typedef enum RtrT_DCI_Serial_Pref : int32_t {
-    RTRC_DCI_SERIAL_CONVERT = 0,   /* a mix of ATM, FR and serial interfaces becomes a serial cloud */
+    RTRC_DCI_SERIAL_CONVERT = 0, /* a mix of ATM, FR and serial interfaces becomes a serial cloud */
     RTRC_DCI_SERIAL_NO_CONVERT = 1
 } RtrT_DCI_Serial_Pref;
 
@@ -110,9 +110,9 @@ RTR_API VosT_Boolean Rtr_Gui_Use_Logical_Subnets_Get(void) noexcept;
 
 /* The run-option block and the settings that are not exported. */
 extern RtrT_Import_Options rtr_import_options;
-extern int32_t rtr_import_type;              /* "device_import.import_type": presets the dialog */
-extern double rtr_serial_default_data_rate;  /* bits per second */
-extern double rtr_atm_default_data_rate;     /* bits per second */
+extern int32_t rtr_import_type;             /* "device_import.import_type": presets the dialog */
+extern double rtr_serial_default_data_rate; /* bits per second */
+extern double rtr_atm_default_data_rate;    /* bits per second */
 extern char rtr_ebgp_topology_text[128];
 extern char rtr_serial_cloud_text[128];
 

@@ -66,9 +66,7 @@ void Rtr_Plugin_Options_Set(RtrT_Router_Plugin *plugin, const char *text) noexce
     if (plugin != nullptr) plugin_text_set(&plugin->options_str, text);
 }
 
-char *Rtr_Plugin_Options_Get(RtrT_Router_Plugin *plugin) noexcept {
-    return plugin != nullptr ? plugin->options_str : nullptr;
-}
+char *Rtr_Plugin_Options_Get(RtrT_Router_Plugin *plugin) noexcept { return plugin != nullptr ? plugin->options_str : nullptr; }
 
 void Rtr_Str_From_Objid(int64_t objid, size_t size, char *buffer) noexcept { objid_format(objid, size, buffer); }
 

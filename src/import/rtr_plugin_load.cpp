@@ -44,8 +44,7 @@ bool name_has_plugin_suffix(const char *name) {
 bool cisco_support_modules_load() {
     for (const cisco_support_module &m : cisco_support_modules) {
         if (prg_dl_shobj_is_loaded(prg_dl_shobj_load(m.name))) continue;
-        Vos_Error_Print(rtr_msg_error_code, rtr_msg_error_caption, rtr_msg_cisco_plugin_failed, m.missing_line,
-                        nullptr);
+        Vos_Error_Print(rtr_msg_error_code, rtr_msg_error_caption, rtr_msg_cisco_plugin_failed, m.missing_line, nullptr);
         return false;
     }
     return true;
@@ -112,10 +111,8 @@ RtrT_Router_Plugin *rtr_plugin_load(PrgT_List *list, const char *module_name) no
 
     plugin->status = RTRC_PLUGIN_INIT_OK;
     prg_list_insert(list, plugin, PRGC_LISTPOS_TAIL);
-    if (is_cisco)
-        plugin->vendor_index = RTRC_PLUGIN_VENDOR_CISCO;
-    else if (std::strstr(module_name, "juniper") != nullptr)
-        plugin->vendor_index = RTRC_PLUGIN_VENDOR_JUNIPER;
+    if (is_cisco) plugin->vendor_index = RTRC_PLUGIN_VENDOR_CISCO;
+    else if (std::strstr(module_name, "juniper") != nullptr) plugin->vendor_index = RTRC_PLUGIN_VENDOR_JUNIPER;
     return plugin;
 }
 
@@ -142,10 +139,8 @@ void pellarin_ets_init(void) noexcept {
         RtrT_Router_Plugin *plugin = rtr_plugin_load(&rtr_plugin_list, name);
         if (plugin == nullptr) continue;
         int32_t position = prg_list_size(&rtr_plugin_list) - 1;
-        if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO)
-            rtr_cisco_plugin_index = position;
-        else if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER)
-            rtr_juniper_plugin_index = position;
+        if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_CISCO) rtr_cisco_plugin_index = position;
+        else if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER) rtr_juniper_plugin_index = position;
     }
     prg_list_destroy(names, 1);
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/rtr_cfg_file.h"
 #include "core/rtr_address.h"
+#include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
@@ -30,7 +30,7 @@ void rtr_preparse_text_set_ci(char **field, const char *text) noexcept {
     *field = copy;
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Preparser_State *Rtr_Preparser_State_Create(void) noexcept {
     FIN("Rtr_Preparser_State_Create (void)");
@@ -52,8 +52,7 @@ void Rtr_Preparser_State_Destroy(RtrT_Preparser_State *state_ptr) noexcept {
     prg_string_hash_table_free_proc(state_ptr->intf_hptr, Rtr_Preparser_State_Intf_Destroy_Void);
     if (PrgT_List *vlans = state_ptr->vlan_lptr) {
         while (vlans->size > 0)
-            Rtr_Preparser_Vlan_State_Destroy(
-                static_cast<RtrT_Preparser_Vlan_State *>(prg_list_remove(vlans, PRGC_LISTPOS_TAIL)));
+            Rtr_Preparser_Vlan_State_Destroy(static_cast<RtrT_Preparser_Vlan_State *>(prg_list_remove(vlans, PRGC_LISTPOS_TAIL)));
         prg_list_destroy(vlans, 0);
     }
     prg_mem_free(state_ptr->secondary_msfc_file);
@@ -127,8 +126,7 @@ double Rtr_Preparser_State_Intf_Speed_Get(RtrT_Preparser_State_Intf *intf_ptr) n
     return intf_ptr ? intf_ptr->speed : -1.0;
 }
 
-RtrT_Preparser_State_Intf *Rtr_Preparser_State_Intf_By_Name_Access(RtrT_Preparser_State *state_ptr,
-                                                                   const char *name) noexcept {
+RtrT_Preparser_State_Intf *Rtr_Preparser_State_Intf_By_Name_Access(RtrT_Preparser_State *state_ptr, const char *name) noexcept {
     if (!state_ptr || !name || !state_ptr->intf_hptr) return nullptr;
     return static_cast<RtrT_Preparser_State_Intf *>(prg_string_hash_table_item_get(state_ptr->intf_hptr, name));
 }
@@ -150,7 +148,7 @@ void Rtr_Preparser_FR_Map_Classes_Set(RtrT_Preparser_State *state_ptr, PrgT_List
 }
 
 RtrT_Frame_Relay_Map_Class *Rtr_Preparse_State_FR_Map_Class_By_Name_Get(RtrT_Preparser_State *state_ptr,
-                                                                       const char *name) noexcept {
+                                                                        const char *name) noexcept {
     if (!state_ptr || !name || !state_ptr->fr_map_class_lptr) return nullptr;
     PrgT_List *list = state_ptr->fr_map_class_lptr;
     for (int32_t i = 0; i < list->size; ++i) {
@@ -271,7 +269,7 @@ void rtr_preparse_switch_ports_load(RtrT_Preparser_State *state_ptr, const EdmDe
     }
 }
 
-}  // namespace
+} // namespace
 
 void Rtr_Preparser_State_Device_Intf_Load(RtrT_Preparser_State *state_ptr, RtrT_Device *device_ptr) noexcept {
     FIN("Rtr_Preparser_State_Device_Intf_Load (state_ptr, device_ptr)");

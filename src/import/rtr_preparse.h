@@ -28,51 +28,51 @@ typedef int32_t RtrT_Preparser_Intf_Type;
 
 /* One interface or switch port. Plugin contract: append new members at the end only. */
 typedef struct RtrT_Preparser_State_Intf {
-    char *name;                              /* owned; key in the interface table */
-    RtrT_Preparser_Intf_Type type;           /* 2 at creation */
-    PrgT_Ip_Address primary_address;         /* address and mask; 0/0 at creation */
-    int32_t reserved_address_word;           /* third word of the host address value; zero */
-    PrgT_List *sec_address_lptr;             /* the plugin's address values, owned with them */
-    double speed;                            /* bits per second; 0.0 at creation */
-    int64_t reserved;                        /* never read by the library */
+    char *name;                                 /* owned; key in the interface table */
+    RtrT_Preparser_Intf_Type type;              /* 2 at creation */
+    PrgT_Ip_Address primary_address;            /* address and mask; 0/0 at creation */
+    int32_t reserved_address_word;              /* third word of the host address value; zero */
+    PrgT_List *sec_address_lptr;                /* the plugin's address values, owned with them */
+    double speed;                               /* bits per second; 0.0 at creation */
+    int64_t reserved;                           /* never read by the library */
     RtrT_Interface_Layer2_Mappings *layer2_ptr; /* owned; taken over from the description */
 } RtrT_Preparser_State_Intf;
 
 /* One VLAN as the plugin found it; the members' meaning is the plugin's. */
 typedef struct RtrT_Preparser_Vlan_State {
-    int32_t value1;   /* -1 at creation */
-    int32_t value2;   /* -1 at creation */
-    int32_t value3;   /* -1 at creation */
-    char *text;       /* owned; NULL at creation */
-    int32_t value4;   /* 0 at creation */
-    int32_t value5;   /* 0 at creation */
+    int32_t value1; /* -1 at creation */
+    int32_t value2; /* -1 at creation */
+    int32_t value3; /* -1 at creation */
+    char *text;     /* owned; NULL at creation */
+    int32_t value4; /* 0 at creation */
+    int32_t value5; /* 0 at creation */
 } RtrT_Preparser_Vlan_State;
 
 /* One pre-parsed configuration file. Plugin contract: append new members at the end only. */
 struct RtrT_Preparser_State {
-    char *file_name;                  /* path of the configuration file; owned */
-    char *device_key;                 /* host name; key of the pre-parse and imported tables; owned */
-    char *sup_type;                   /* supervisor engine type text; owned */
-    char *designated_msfc;            /* host name of the designated MSFC; owned */
-    char *non_designated_msfc;        /* host name of the non-designated MSFC; owned */
-    int32_t msfc_paired;              /* 1 once attached to its switch */
-    int32_t plugin_value1;            /* the plugin's; 0 at creation */
-    int32_t link_count;               /* incremented by CDP link inference */
-    int32_t device_type;              /* RtrT_Device_Type, set by the import loop */
-    int32_t plugin_value2;            /* the plugin's; 3 at creation */
-    int32_t plugin_value3;            /* the plugin's; 2 at creation */
-    int64_t intf_table_guard;         /* the plugin's; see Rtr_Preparser_State_Destroy */
-    PrgT_String_Hash_Table *intf_hptr; /* RtrT_Preparser_State_Intf by name; owned */
-    int32_t plugin_value4;            /* the plugin's; 0 at creation */
-    int32_t msfc_mode_selector;       /* 0 at creation */
-    int32_t msfc_mode;                /* 0 at creation */
+    char *file_name;                       /* path of the configuration file; owned */
+    char *device_key;                      /* host name; key of the pre-parse and imported tables; owned */
+    char *sup_type;                        /* supervisor engine type text; owned */
+    char *designated_msfc;                 /* host name of the designated MSFC; owned */
+    char *non_designated_msfc;             /* host name of the non-designated MSFC; owned */
+    int32_t msfc_paired;                   /* 1 once attached to its switch */
+    int32_t plugin_value1;                 /* the plugin's; 0 at creation */
+    int32_t link_count;                    /* incremented by CDP link inference */
+    int32_t device_type;                   /* RtrT_Device_Type, set by the import loop */
+    int32_t plugin_value2;                 /* the plugin's; 3 at creation */
+    int32_t plugin_value3;                 /* the plugin's; 2 at creation */
+    int64_t intf_table_guard;              /* the plugin's; see Rtr_Preparser_State_Destroy */
+    PrgT_String_Hash_Table *intf_hptr;     /* RtrT_Preparser_State_Intf by name; owned */
+    int32_t plugin_value4;                 /* the plugin's; 0 at creation */
+    int32_t msfc_mode_selector;            /* 0 at creation */
+    int32_t msfc_mode;                     /* 0 at creation */
     RtrT_Preparser_State *paired_msfc_ptr; /* the MSFC state paired with a switch; not owned */
-    PrgT_List *vlan_lptr;             /* RtrT_Preparser_Vlan_State, owned */
-    char *secondary_msfc_file;        /* owned */
-    PrgT_List *fr_map_class_lptr;     /* RtrT_Frame_Relay_Map_Class, owned */
-    char *domain_name;                /* owned */
-    int32_t attached_router_count;    /* routers CDP found on a switch's VLAN interfaces; 0 at creation */
-    int32_t dual_router;              /* 1 once a second router was attached; 0 at creation */
+    PrgT_List *vlan_lptr;                  /* RtrT_Preparser_Vlan_State, owned */
+    char *secondary_msfc_file;             /* owned */
+    PrgT_List *fr_map_class_lptr;          /* RtrT_Frame_Relay_Map_Class, owned */
+    char *domain_name;                     /* owned */
+    int32_t attached_router_count;         /* routers CDP found on a switch's VLAN interfaces; 0 at creation */
+    int32_t dual_router;                   /* 1 once a second router was attached; 0 at creation */
 };
 typedef struct RtrT_Preparser_State RtrT_Preparser_State;
 
@@ -92,8 +92,7 @@ RTR_API void Rtr_Preparser_State_Intf_Destroy_Void(void *intf_ptr) noexcept;
 RTR_API void Rtr_Preparser_State_Intf_Name_Set(RtrT_Preparser_State_Intf *intf_ptr, const char *name) noexcept;
 /* The name itself; NULL for NULL. */
 RTR_API char *Rtr_Preparser_State_Intf_Name_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept;
-RTR_API void Rtr_Preparser_State_Intf_Type_Set(RtrT_Preparser_State_Intf *intf_ptr,
-                                               RtrT_Preparser_Intf_Type type) noexcept;
+RTR_API void Rtr_Preparser_State_Intf_Type_Set(RtrT_Preparser_State_Intf *intf_ptr, RtrT_Preparser_Intf_Type type) noexcept;
 /* The type; -1 for NULL. */
 RTR_API RtrT_Preparser_Intf_Type Rtr_Preparser_State_Intf_Type_Get(RtrT_Preparser_State_Intf *intf_ptr) noexcept;
 RTR_API void Rtr_Preparser_State_Intf_Addr_Set(RtrT_Preparser_State_Intf *intf_ptr, PrgT_Ip_Address addr) noexcept;
@@ -123,7 +122,7 @@ RTR_API char *Rtr_Preparser_State_Domain_Name_Get(RtrT_Preparser_State *state_pt
 RTR_API void Rtr_Preparser_FR_Map_Classes_Set(RtrT_Preparser_State *state_ptr, PrgT_List *list) noexcept;
 /* The first map class whose name equals `name` exactly, or NULL; no reordering. */
 RTR_API RtrT_Frame_Relay_Map_Class *Rtr_Preparse_State_FR_Map_Class_By_Name_Get(RtrT_Preparser_State *state_ptr,
-                                                                               const char *name) noexcept;
+                                                                                const char *name) noexcept;
 /* Releases the map classes (each one's name, then the record) and the list; NULL-safe. */
 RTR_API void Rtr_Preparser_FR_Map_Classes_Destroy(PrgT_List *list) noexcept;
 RTR_API RtrT_Preparser_Vlan_State *Rtr_Preparser_Vlan_State_Create(void) noexcept;

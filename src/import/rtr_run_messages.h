@@ -24,8 +24,7 @@ inline constexpr const char rtr_msg_tovisi_refused_2[] =
     "Please check Import Summary for information on devices that were not imported";
 
 /* Device filters. */
-inline constexpr const char rtr_msg_partial_1[] =
-    "Device Configuration Import : Skipping layer 3 configuration file (%s)";
+inline constexpr const char rtr_msg_partial_1[] = "Device Configuration Import : Skipping layer 3 configuration file (%s)";
 inline constexpr const char rtr_msg_partial_2[] = "of multi-layer switch (%s), because layer 2 configuration file";
 inline constexpr const char rtr_msg_partial_3[] = "for the device is not available.";
 inline constexpr const char rtr_msg_l3_only_1[] = "Device Configuration Import : Skipping configuration file (%s)";

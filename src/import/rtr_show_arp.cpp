@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_text.h"
 #include "dci_import.h"
 #include "vos.h"
 #include "vos_file.h"
-#include "core/rtr_text.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ OmaT_Ot_Writer *rsarp_writer_open(const char *host, char *path_out) {
     rsarp_text_replace(&rsarp.host_name, host);
     std::string base = host ? host : "";
     for (char &c : base)
-        if (c == '/' || c == '\\') c = '_';  // the file stays in its folder
+        if (c == '/' || c == '\\') c = '_'; // the file stays in its folder
     base += " Show ARP";
     if (base.size() > 255) base.resize(255);
     if (path_out) prg_string_copy_to_buffer(path_out, 1024, base.c_str());
@@ -71,11 +71,10 @@ OmaT_Ot_Table *rsarp_table_create(OmaT_Ot_Writer *writer) {
     for (const auto &c : rsarp_columns) Oma_Ot_Template_Column_Add(tmpl, c[0], c[1], nullptr, 2, nullptr);
     std::string site;
     if (rsarp.host_name) site = std::string(rsarp.site_prefix ? rsarp.site_prefix : "") + "." + rsarp.host_name;
-    return Oma_Ot_Writer_Table_Add(writer, 2, 0, rsarp.host_name ? site.c_str() : nullptr,
-                                   "Operational Data.Table Info", tmpl);
+    return Oma_Ot_Writer_Table_Add(writer, 2, 0, rsarp.host_name ? site.c_str() : nullptr, "Operational Data.Table Info", tmpl);
 }
 
-}  // namespace
+} // namespace
 
 void Rtr_Show_ARP_Init(void) noexcept {
     rsarp_list_free();
@@ -94,9 +93,7 @@ OmaT_Ot_Writer *Rtr_Show_ARP_Create_Ot_Writer(const char *host_name, char *path)
     }
 }
 
-void Rtr_Show_ARP_Set_Windows_Interface_String(const char *text) noexcept {
-    rsarp_text_replace(&rsarp.interface_text, text);
-}
+void Rtr_Show_ARP_Set_Windows_Interface_String(const char *text) noexcept { rsarp_text_replace(&rsarp.interface_text, text); }
 
 RtrT_Show_ARP_Entry *Rtr_Show_ARP_Entry_Create_And_Add(void) noexcept {
     if (!rsarp.entries) rsarp.entries = prg_list_create();

@@ -20,9 +20,9 @@ extern "C" {
 /* One ARP entry. Plugin contract: field order and widths are fixed. Texts come from the host's
  * allocator and belong to the entry. */
 typedef struct RtrT_Show_ARP_Entry {
-    char *ip_address;          /* "IPAddr" */
-    char *mac_address;         /* "MACAddr" */
-    char *outgoing_interface;  /* "OutgoingIfc"; a copy of the current interface text at creation */
+    char *ip_address;         /* "IPAddr" */
+    char *mac_address;        /* "MACAddr" */
+    char *outgoing_interface; /* "OutgoingIfc"; a copy of the current interface text at creation */
 } RtrT_Show_ARP_Entry;
 
 /* Starts a device: a new empty entry list (entries a previous device left are released). */

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_text.h"
 #include "dci_import.h"
 #include "import/rtr_options.h"
 #include "vos.h"
 #include "vos_file.h"
-#include "core/rtr_text.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ struct RtrT_Sir_State {
     char *host_name = nullptr;
     char *gateway = nullptr;
     bool gateway_pending = false;
-    PrgT_String_Hash_Table *tables = nullptr;     // table name -> table
-    PrgT_String_Hash_Table *keywords = nullptr;   // keyword -> int32_t code (own allocation)
+    PrgT_String_Hash_Table *tables = nullptr;   // table name -> table
+    PrgT_String_Hash_Table *keywords = nullptr; // keyword -> int32_t code (own allocation)
     char *folder = nullptr;
     int32_t dup_counter = 0;
 };
@@ -31,28 +31,74 @@ struct RtrT_Sir_Keyword {
     int32_t code;
 };
 constexpr RtrT_Sir_Keyword rsir_keywords[] = {
-    {"UNKNOWN", 0}, {"DIRECT", 1}, {"CONNECTED", 1}, {"STATIC", 2}, {"IGRP", 3}, {"RIP", 4}, {"MOBILE", 5},
-    {"BGP", 6}, {"IBGP", 6}, {"EBGP", 6}, {"EIGRP", 7}, {"EIGRP External", 7}, {"OSPF", 8},
-    {"OSPF Inter Area", 8}, {"OSPF External Type 1", 8}, {"OSPF External Type 2", 8},
-    {"OSPF NSSA External Type 1", 8}, {"OSPF NSSA External Type 2", 8}, {"OSPF As Ext", 8}, {"OSPF Intra", 8},
-    {"EGP", 9}, {"IS-IS", 10}, {"IS-IS Inter Area", 10}, {"IS-IS Level-1", 10}, {"IS-IS Level-1 Ext", 10},
-    {"IS-IS Level-2", 10}, {"IS-IS Level-2 Ext", 10}, {"IS-IS summary null", 10}, {"per-user static route", 11},
-    {"ODR", 12}, {"periodic downloaded static route", 13}, {"RSVP", 14}, {"LDP", 15}, {"LOCAL", 16}, {"BBN", 17},
-    {"BLACKHOLE", 18}, {"BOOTP", 19}, {"CBT", 20}, {"CLIP", 21}, {"DOWNIF", 22}, {"ES-IS", 23}, {"GGP", 24},
-    {"HARDCODED", 25}, {"HELLO", 26}, {"ICMP", 27}, {"MPLSIntra", 28}, {"MPLSInter", 28}, {"NAT", 29},
-    {"NETMGMT", 30}, {"RtAdvrt", 31}, {"SLB_VIP", 32}, {"UTUNNEL", 33}, {"Imported", 34}, {"Auto-Exported", 35},
+    {"UNKNOWN", 0},
+    {"DIRECT", 1},
+    {"CONNECTED", 1},
+    {"STATIC", 2},
+    {"IGRP", 3},
+    {"RIP", 4},
+    {"MOBILE", 5},
+    {"BGP", 6},
+    {"IBGP", 6},
+    {"EBGP", 6},
+    {"EIGRP", 7},
+    {"EIGRP External", 7},
+    {"OSPF", 8},
+    {"OSPF Inter Area", 8},
+    {"OSPF External Type 1", 8},
+    {"OSPF External Type 2", 8},
+    {"OSPF NSSA External Type 1", 8},
+    {"OSPF NSSA External Type 2", 8},
+    {"OSPF As Ext", 8},
+    {"OSPF Intra", 8},
+    {"EGP", 9},
+    {"IS-IS", 10},
+    {"IS-IS Inter Area", 10},
+    {"IS-IS Level-1", 10},
+    {"IS-IS Level-1 Ext", 10},
+    {"IS-IS Level-2", 10},
+    {"IS-IS Level-2 Ext", 10},
+    {"IS-IS summary null", 10},
+    {"per-user static route", 11},
+    {"ODR", 12},
+    {"periodic downloaded static route", 13},
+    {"RSVP", 14},
+    {"LDP", 15},
+    {"LOCAL", 16},
+    {"BBN", 17},
+    {"BLACKHOLE", 18},
+    {"BOOTP", 19},
+    {"CBT", 20},
+    {"CLIP", 21},
+    {"DOWNIF", 22},
+    {"ES-IS", 23},
+    {"GGP", 24},
+    {"HARDCODED", 25},
+    {"HELLO", 26},
+    {"ICMP", 27},
+    {"MPLSIntra", 28},
+    {"MPLSInter", 28},
+    {"NAT", 29},
+    {"NETMGMT", 30},
+    {"RtAdvrt", 31},
+    {"SLB_VIP", 32},
+    {"UTUNNEL", 33},
+    {"Imported", 34},
+    {"Auto-Exported", 35},
 };
 static_assert(sizeof rsir_keywords / sizeof rsir_keywords[0] == 54, "54 keywords");
 
 const char *const rsir_display_names[] = {
-    "Unknown", "Direct", "Static", "IGRP", "RIP", "Mobile", "BGP", "EIGRP", "OSPF", "EGP", "IS-IS", "UserStatic",
-    "ODR", "DownloadedStatic", "RSVP", "LDP", "Local", "BBN", "Blackhole", "BootP", "CBT", "CLIP", "DownIf",
-    "ES-IS", "GGP", "Hardcoded", "Hello", "ICMP", "MPLS", "NAT", "Netmgmt", "RtAdvert", "SLB_VIP", "Unknown",
-    "Imported", "Auto_Exported"};
+    "Unknown",      "Direct", "Static",  "IGRP",     "RIP",        "Mobile",  "BGP",
+    "EIGRP",        "OSPF",   "EGP",     "IS-IS",    "UserStatic", "ODR",     "DownloadedStatic",
+    "RSVP",         "LDP",    "Local",   "BBN",      "Blackhole",  "BootP",   "CBT",
+    "CLIP",         "DownIf", "ES-IS",   "GGP",      "Hardcoded",  "Hello",   "ICMP",
+    "MPLS",         "NAT",    "Netmgmt", "RtAdvert", "SLB_VIP",    "Unknown", "Imported",
+    "Auto_Exported"};
 
 const char *const rsir_columns[7][2] = {
-    {"DestAddr", "Destination"},       {"Active", "Active"},          {"SrcProto", "Source Protocol"},
-    {"AdminDist", "Route Preference"}, {"RouteMetric", "Metric"},     {"NextHopAddr", "Next Hop Address"},
+    {"DestAddr", "Destination"},          {"Active", "Active"},      {"SrcProto", "Source Protocol"},
+    {"AdminDist", "Route Preference"},    {"RouteMetric", "Metric"}, {"NextHopAddr", "Next Hop Address"},
     {"OutgoingIfc", "Outgoing Interface"}};
 
 void rsir_text_replace(char **field, const char *text) noexcept { rtr_text_set(field, text); }
@@ -135,17 +181,13 @@ std::string rsir_section_label(const char *vrf, const char *proto, int32_t id, b
     if (vrf && proto)
         id >= 0 ? std::snprintf(label, sizeof label, "VRF - %s PROTO - %s ID - %d", vrf, proto, id)
                 : std::snprintf(label, sizeof label, "VRF - %s PROTO - %s", vrf, proto);
-    else if (vrf && id >= 0)
-        std::snprintf(label, sizeof label, "VRF - %s ID - %d", vrf, id);
-    else if (vrf)
-        std::snprintf(label, sizeof label, "VRF - %s", vrf), main_section = true;
+    else if (vrf && id >= 0) std::snprintf(label, sizeof label, "VRF - %s ID - %d", vrf, id);
+    else if (vrf) std::snprintf(label, sizeof label, "VRF - %s", vrf), main_section = true;
     else if (proto)
         id >= 0 ? std::snprintf(label, sizeof label, "PROTO - %s ID - %d", proto, id)
                 : std::snprintf(label, sizeof label, "PROTO - %s", proto);
-    else if (id >= 0)
-        std::snprintf(label, sizeof label, "ID - %d", id);
-    else
-        main_section = true;
+    else if (id >= 0) std::snprintf(label, sizeof label, "ID - %d", id);
+    else main_section = true;
     return label;
 }
 
@@ -201,7 +243,7 @@ void rsir_switch_file_create(const char *switch_name, const char *router_name, c
     rsir_text_replace(&rsir.host_name, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 char *rtr_show_ip_route_source_protocol_get(RtrT_Show_IP_ProtocolT_Type code) noexcept {
     const bool named = code >= 0 && code < static_cast<int32_t>(sizeof rsir_display_names / sizeof rsir_display_names[0]);
@@ -311,6 +353,5 @@ void Rtr_Show_Ip_Route_Close_And_Destroy(OmaT_Ot_Writer *writer) noexcept {
 void Rtr_Show_Ip_Route_Create_Switch_Ot_File(const char *switch_name, const char *router_name, char *path) noexcept {
     try {
         rsir_switch_file_create(switch_name, router_name, path);
-    } catch (...) {
-    }
+    } catch (...) {}
 }

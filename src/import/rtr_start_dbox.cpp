@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ets_msg.h"
-#include "ets_topo.h"
 #include "dci_import.h"
 #include "ets_editor.h"
+#include "ets_msg.h"
+#include "ets_topo.h"
 #include "import/rtr_dir_table.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
@@ -36,8 +36,8 @@ constexpr const char rtr_pref_assist_read_desc[] = "List of important assistant 
 constexpr const char rtr_pref_assist_write_desc[] = "Assist files to include by default";
 constexpr const char rtr_assist_none[] = "NONE";
 constexpr const char *const rtr_dir_buttons[] = {"btn_delete_row", "btn_clear_all", "btn_duplicate_row", "btn_browse"};
-constexpr const char *const rtr_dir_controls[] = {"btn_delete_row", "btn_clear_all", "btn_add_row",
-                                                  "btn_duplicate_row", "btn_browse", "dir_table"};
+constexpr const char *const rtr_dir_controls[] = {"btn_delete_row",    "btn_clear_all", "btn_add_row",
+                                                  "btn_duplicate_row", "btn_browse",    "dir_table"};
 
 RtrT_Start_Dbox_State *rtr_dbox_state(EtsT_Dbox *dbox) noexcept {
     return static_cast<RtrT_Start_Dbox_State *>(Ets_Dbox_State_Get(dbox));
@@ -57,10 +57,8 @@ RtrT_Config_Dir_Table_Entry *rtr_dir_row(EtsT_Dbox *dbox, int32_t row) noexcept 
 void rtr_ctls_set_enabled(EtsT_Dbox *dbox, const char *const *names, size_t count, bool on) noexcept {
     for (size_t i = 0; i < count; ++i) {
         EtsT_Ctl *ctl = Ets_Dbox_Ctl_Get(dbox, names[i]);
-        if (on)
-            Ets_Ctl_Enable(ctl);
-        else
-            Ets_Ctl_Disable(ctl);
+        if (on) Ets_Ctl_Enable(ctl);
+        else Ets_Ctl_Disable(ctl);
     }
 }
 
@@ -72,9 +70,7 @@ void rtr_config_dir_table_control_enable(EtsT_Dbox *dbox, bool on) noexcept {
     rtr_ctls_set_enabled(dbox, rtr_dir_controls, 6, on);
 }
 
-int32_t rtr_ctl_int(EtsT_Dbox *dbox, const char *name) noexcept {
-    return Ets_Ctl_Value_Int_Get(Ets_Dbox_Ctl_Get(dbox, name));
-}
+int32_t rtr_ctl_int(EtsT_Dbox *dbox, const char *name) noexcept { return Ets_Ctl_Value_Int_Get(Ets_Dbox_Ctl_Get(dbox, name)); }
 
 void rtr_mode_click(EtsT_Dbox *dbox, const char *button, int32_t mode) noexcept {
     RtrT_Start_Dbox_State *state = rtr_dbox_state(dbox);
@@ -122,8 +118,7 @@ int32_t rtr_import_start_dbox_browse_directory(EtsT_Dbox *dbox, int32_t row) noe
 
 bool rtr_assist_chosen(const char *name) noexcept {
     for (int32_t i = 0; i < prg_list_size(rtr_import_assist_files); ++i)
-        if (rtr_core_asst_filename_compare(static_cast<const char *>(prg_list_access(rtr_import_assist_files, i)),
-                                           name) == 0)
+        if (rtr_core_asst_filename_compare(static_cast<const char *>(prg_list_access(rtr_import_assist_files, i)), name) == 0)
             return true;
     return false;
 }
@@ -143,7 +138,8 @@ void rtr_assist_rows_show(EtsT_Dbox *dbox) noexcept {
 char *rtr_assist_choice_take(const char *text) noexcept {
     for (int32_t i = 0; i < prg_list_size(rtr_import_assist_choices); ++i) {
         auto *name = static_cast<char *>(prg_list_access(rtr_import_assist_choices, i));
-        if (rtr_core_asst_filename_compare(name, text) == 0) return static_cast<char *>(prg_list_remove(rtr_import_assist_choices, i));
+        if (rtr_core_asst_filename_compare(name, text) == 0)
+            return static_cast<char *>(prg_list_remove(rtr_import_assist_choices, i));
     }
     return nullptr;
 }
@@ -173,10 +169,8 @@ void rtr_import_start_dbox_ctl_setup(EtsT_Dbox *dbox) noexcept {
         rtr_gui_dir_table_from_preference_build(state->dir_table);
         rtr_gui_included_plugins_update(state->dir_table);
         const int32_t rows = prg_list_size(state->dir_table);
-        if (rows == 0)
-            rtr_config_dir_table_buttons_enable(dbox, false);
-        else
-            rtr_dir_table_rows_show(dbox, rows - 1);
+        if (rows == 0) rtr_config_dir_table_buttons_enable(dbox, false);
+        else rtr_dir_table_rows_show(dbox, rows - 1);
     }
     if (Ets_Dbox_Ctl_Get(dbox, "tbl_imp_asst_table")) {
         if (!rtr_import_assist_choices) rtr_import_assist_choices = prg_list_create();
@@ -185,8 +179,8 @@ void rtr_import_start_dbox_ctl_setup(EtsT_Dbox *dbox) noexcept {
         prg_list_clear(rtr_import_assist_files, prg_mem_free);
         Ets_Ctl_Table_Row_Count_Set(Ets_Dbox_Ctl_Get(dbox, "tbl_imp_asst_table"), 1);
         char text[1024] = "";
-        if (prg_preference_value_get(RTRC_PREF_STRING, RTRC_PREF_GROUP, rtr_pref_assist_files, rtr_pref_assist_read_desc,
-                                     0, text) == 1) {
+        if (prg_preference_value_get(RTRC_PREF_STRING, RTRC_PREF_GROUP, rtr_pref_assist_files, rtr_pref_assist_read_desc, 0,
+                                     text) == 1) {
             PrgT_List *names = prg_str_decomp(text, ",");
             for (int32_t i = 0; i < prg_list_size(names); ++i) {
                 const char *name = static_cast<const char *>(prg_list_access(names, i));
@@ -216,7 +210,7 @@ void rtr_import_start_dbox_ctl_setup(EtsT_Dbox *dbox) noexcept {
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---- shared helpers -----------------------------------------------------------------------------
 
@@ -245,8 +239,8 @@ void rtr_gui_included_plugins_update(const PrgT_List *dir_table) noexcept {
 
 void rtr_gui_dir_table_from_preference_build(PrgT_List *dir_table) noexcept {
     PrgT_List *rows = prg_list_create();
-    if (prg_preference_value_get(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc,
-                                 0, rows) == 1) {
+    if (prg_preference_value_get(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0,
+                                 rows) == 1) {
         for (int32_t i = 0; i < rows->size; ++i) {
             PrgT_List *fields = prg_str_decomp(static_cast<const char *>(prg_list_access(rows, i)), ";");
             const char *vendor = static_cast<const char *>(prg_list_access(fields, 0));
@@ -270,8 +264,7 @@ void rtr_gui_dir_table_vendor_directory_string_build(const PrgT_List *dir_table)
                       row->include_subfolders ? "Yes" : "No");
         prg_list_insert(rows, prg_string_copy(text), PRGC_LISTPOS_TAIL);
     }
-    prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0,
-                             rows);
+    prg_preference_value_set(RTRC_PREF_STRING_LIST, RTRC_PREF_GROUP, rtr_pref_configs_dir, rtr_pref_configs_dir_desc, 0, rows);
     prg_list_destroy(rows, 1);
 }
 
@@ -291,7 +284,7 @@ int32_t rtr_gui_pick_a_dir_select_proc(void *client, const char *path, const cha
 void rtr_gui_pick_a_dir_close_proc(void *client, int32_t cancelled) noexcept {
     if (cancelled == 1) static_cast<char *>(client)[0] = '\0';
 }
-}  // namespace
+} // namespace
 
 int32_t rtr_gui_pick_a_dir(const char *label, const char *start_dir, char *result) noexcept {
     if (!result) return 0;
@@ -301,8 +294,7 @@ int32_t rtr_gui_pick_a_dir(const char *label, const char *start_dir, char *resul
     char title[1024];
     std::snprintf(title, sizeof title, "Select %s Config File Directory", label ? label : "");
     const int32_t chosen = Ets_File_Chooser_Open_Create(title, 1, usable ? start_dir : nullptr, nullptr,
-                                                        rtr_gui_pick_a_dir_select_proc, rtr_gui_pick_a_dir_close_proc,
-                                                        result);
+                                                        rtr_gui_pick_a_dir_select_proc, rtr_gui_pick_a_dir_close_proc, result);
     return result[0] ? chosen : 0;
 }
 
@@ -401,8 +393,7 @@ void rtr_import_start_use_ma_click(EtsT_Dbox *dbox) noexcept {
     rtr_option_click(dbox, "use_ma_cbox", &rtr_import_options.use_model_assistant);
 }
 
-const char *rtr_import_start_dbox_directory_tbl_display(EtsT_Dbox *dbox, const char *, int32_t row,
-                                                        int32_t column) noexcept {
+const char *rtr_import_start_dbox_directory_tbl_display(EtsT_Dbox *dbox, const char *, int32_t row, int32_t column) noexcept {
     if (row == -1) {
         static const char *const titles[] = {"Vendor", "Directory Path", "Include Subfolders"};
         return column >= 0 && column < 3 ? titles[column] : nullptr;
@@ -410,15 +401,18 @@ const char *rtr_import_start_dbox_directory_tbl_display(EtsT_Dbox *dbox, const c
     RtrT_Config_Dir_Table_Entry *entry = rtr_dir_row(dbox, row);
     if (!entry) return nullptr;
     switch (column) {
-    case 0: return rtr_vendor_text(entry->vendor);
-    case 1: return entry->directory;
-    case 2: return entry->include_subfolders ? "Yes" : "No";
-    default: return nullptr;
+    case 0:
+        return rtr_vendor_text(entry->vendor);
+    case 1:
+        return entry->directory;
+    case 2:
+        return entry->include_subfolders ? "Yes" : "No";
+    default:
+        return nullptr;
     }
 }
 
-void rtr_import_start_dbox_directory_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                               int32_t column) noexcept {
+void rtr_import_start_dbox_directory_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column) noexcept {
     PrgT_List *table = rtr_dbox_dir_table(dbox);
     if (!table || row < 0) return;
     if (row == table->size) {
@@ -496,9 +490,8 @@ void rtr_import_start_dbox_add_row_btn_click(EtsT_Dbox *dbox) noexcept {
 void rtr_import_start_dbox_delete_row_btn_click(EtsT_Dbox *dbox) noexcept {
     PrgT_List *table = rtr_dbox_dir_table(dbox);
     int32_t row = -1, column = -1;
-    if (!table || table->size == 0 ||
-        !Ets_Ctl_Table_Selected_Cell_Get(Ets_Dbox_Ctl_Get(dbox, "dir_table"), &row, &column) || row < 0 ||
-        row >= table->size)
+    if (!table || table->size == 0 || !Ets_Ctl_Table_Selected_Cell_Get(Ets_Dbox_Ctl_Get(dbox, "dir_table"), &row, &column) ||
+        row < 0 || row >= table->size)
         return;
     prg_mem_free(prg_list_remove(table, row));
     rtr_dir_table_rows_show(dbox, row < table->size ? row : table->size - 1);
@@ -567,8 +560,7 @@ const char *rtr_import_start_dbox_imp_asst_tbl_display(EtsT_Dbox *, const char *
     return nullptr;
 }
 
-void rtr_import_start_dbox_imp_asst_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                              int32_t column) noexcept {
+void rtr_import_start_dbox_imp_asst_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column) noexcept {
     if (!rtr_import_assist_choices) rtr_import_assist_choices = prg_list_create();
     if (rtr_import_assist_choices_stale) {
         // The host lists no model-assistant files of its own: the choices are "NONE".
@@ -582,8 +574,7 @@ void rtr_import_start_dbox_imp_asst_tbl_click(EtsT_Dbox *dbox, const char *contr
                              rtr_import_assist_choices);
 }
 
-void rtr_import_start_dbox_imp_asst_tbl_store(EtsT_Dbox *dbox, const char *, int32_t row, int32_t,
-                                              const char *text) noexcept {
+void rtr_import_start_dbox_imp_asst_tbl_store(EtsT_Dbox *dbox, const char *, int32_t row, int32_t, const char *text) noexcept {
     if (!rtr_import_assist_files) rtr_import_assist_files = prg_list_create();
     if (!rtr_import_assist_choices) rtr_import_assist_choices = prg_list_create();
     const int32_t chosen = prg_list_size(rtr_import_assist_files);
@@ -619,4 +610,3 @@ void rtr_import_ctl_not_used(EtsT_Dbox *) noexcept {}
 void rtr_import_noplugins_dbox_proc(EtsT_Dbox *, int32_t, int32_t, const char *, void *) noexcept {}
 
 void rtr_import_noplugins_dbox_btn_ok(EtsT_Dbox *dbox) noexcept { Ets_Send(dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr); }
-

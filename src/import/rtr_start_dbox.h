@@ -29,8 +29,8 @@ RTR_API const char *rtr_import_start_dbox_directory_tbl_display(EtsT_Dbox *dbox,
                                                                 int32_t column) noexcept;
 RTR_API void rtr_import_start_dbox_directory_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row,
                                                        int32_t column) noexcept;
-RTR_API void rtr_import_start_dbox_directory_tbl_store(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                                       int32_t column, const char *text) noexcept;
+RTR_API void rtr_import_start_dbox_directory_tbl_store(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column,
+                                                       const char *text) noexcept;
 RTR_API void rtr_import_start_dbox_add_row_btn_click(EtsT_Dbox *dbox) noexcept;
 RTR_API void rtr_import_start_dbox_delete_row_btn_click(EtsT_Dbox *dbox) noexcept;
 RTR_API void rtr_import_start_dbox_duplicate_row_btn_click(EtsT_Dbox *dbox) noexcept;
@@ -38,14 +38,13 @@ RTR_API void rtr_import_start_dbox_clear_all_btn_click(EtsT_Dbox *dbox) noexcept
 RTR_API void rtr_import_start_dbox_browse_btn_click(EtsT_Dbox *dbox) noexcept;
 RTR_API const char *rtr_import_start_dbox_imp_asst_tbl_display(EtsT_Dbox *dbox, const char *control, int32_t row,
                                                                int32_t column) noexcept;
-RTR_API void rtr_import_start_dbox_imp_asst_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                                      int32_t column) noexcept;
-RTR_API void rtr_import_start_dbox_imp_asst_tbl_store(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                                      int32_t column, const char *text) noexcept;
+RTR_API void rtr_import_start_dbox_imp_asst_tbl_click(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column) noexcept;
+RTR_API void rtr_import_start_dbox_imp_asst_tbl_store(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column,
+                                                      const char *text) noexcept;
 RTR_API void rtr_import_start_dbox_create_ia_handler(EtsT_Dbox *dbox) noexcept;
 RTR_API void rtr_import_ctl_not_used(EtsT_Dbox *dbox) noexcept;
-RTR_API void rtr_import_noplugins_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t submessage,
-                                            const char *control, void *data) noexcept;
+RTR_API void rtr_import_noplugins_dbox_proc(EtsT_Dbox *dbox, int32_t message, int32_t submessage, const char *control,
+                                            void *data) noexcept;
 RTR_API void rtr_import_noplugins_dbox_btn_ok(EtsT_Dbox *dbox) noexcept;
 /* Saves the dialog's choices as an automation task (automation runs complete it). */
 RTR_API void rtr_import_auto_settings_save(EtsT_Dbox *dbox) noexcept;

@@ -47,7 +47,7 @@ void rtr_state_imported_table_destroy(PrgT_String_Hash_Table *table) noexcept {
     prg_string_hash_table_free_proc(table, Rtr_Preparser_State_Destroy_Void);
 }
 
-}  // namespace
+} // namespace
 
 RtrT_State *Rtr_State_Create(void) noexcept {
     FIN("Rtr_State_Create (void)");
@@ -91,8 +91,7 @@ int32_t Rtr_State_Num_Plugins_Registered(RtrT_State *state_ptr) noexcept {
 void Rtr_State_Model_Assistant_Cache_Init(RtrT_State *state_ptr, PrgT_List *file_lptr) noexcept {
     if (!state_ptr || !file_lptr) return;
     while (file_lptr->size > 0)
-        prg_list_insert(state_ptr->assist_file_lptr, prg_list_remove(file_lptr, PRGC_LISTPOS_HEAD),
-                        PRGC_LISTPOS_TAIL);
+        prg_list_insert(state_ptr->assist_file_lptr, prg_list_remove(file_lptr, PRGC_LISTPOS_HEAD), PRGC_LISTPOS_TAIL);
 }
 
 void Rtr_State_Registration_Init(RtrT_State *state_ptr) noexcept {
@@ -116,22 +115,17 @@ void Rtr_State_Possible_Devices_Set(RtrT_State *state_ptr, int32_t size) noexcep
 void Rtr_State_Add_Imported_Device(RtrT_State *state_ptr, RtrT_Preparser_State *preparser_ptr) noexcept {
     FIN("Rtr_State_Add_Imported_Device (state_ptr, preparser_ptr)");
     if (!state_ptr || !preparser_ptr) return;
-    if (!state_ptr->imported_devices_hptr)
-        state_ptr->imported_devices_hptr = prg_string_hash_table_create(100, 50);
+    if (!state_ptr->imported_devices_hptr) state_ptr->imported_devices_hptr = prg_string_hash_table_create(100, 50);
     // A second device under the same key replaces the first in the table; the replaced state is
     // no longer reachable from the run, so it is released here rather than lost.
     void *old_state = nullptr;
     prg_string_hash_table_item_insert(state_ptr->imported_devices_hptr,
-                                      preparser_ptr->device_key ? preparser_ptr->device_key : "", preparser_ptr,
-                                      &old_state);
-    if (old_state && old_state != preparser_ptr)
-        Rtr_Preparser_State_Destroy(static_cast<RtrT_Preparser_State *>(old_state));
+                                      preparser_ptr->device_key ? preparser_ptr->device_key : "", preparser_ptr, &old_state);
+    if (old_state && old_state != preparser_ptr) Rtr_Preparser_State_Destroy(static_cast<RtrT_Preparser_State *>(old_state));
     state_ptr->imported_count += 1;
 }
 
-int32_t Rtr_State_Num_Devices_Imported(RtrT_State *state_ptr) noexcept {
-    return state_ptr ? state_ptr->imported_count : 0;
-}
+int32_t Rtr_State_Num_Devices_Imported(RtrT_State *state_ptr) noexcept { return state_ptr ? state_ptr->imported_count : 0; }
 
 RtrT_Preparser_State *Rtr_State_Device_By_Key_Access(RtrT_State *state_ptr, const char *key) noexcept {
     return rtr_state_device_get(state_ptr, key);

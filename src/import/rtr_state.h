@@ -15,14 +15,14 @@
 extern "C" {
 
 typedef struct RtrT_State {
-    PrgT_List *plugin_lptr;                    /* RtrT_Router_Plugin, not owned */
-    PrgT_List *assist_file_lptr;               /* model-assistant file paths; list owned, paths not */
+    PrgT_List *plugin_lptr;                        /* RtrT_Router_Plugin, not owned */
+    PrgT_List *assist_file_lptr;                   /* model-assistant file paths; list owned, paths not */
     PrgT_String_Hash_Table *possible_devices_hptr; /* sized from the plugins' estimates; unused */
     int32_t imported_count;
     int32_t reserved;
     PrgT_String_Hash_Table *imported_devices_hptr; /* RtrT_Preparser_State by device key, owned */
-    PrgT_List *lsp_lptr;                       /* LSP records, owned */
-    PrgT_List *existing_obj_lptr;              /* incremental runs: the model's nodes and links */
+    PrgT_List *lsp_lptr;                           /* LSP records, owned */
+    PrgT_List *existing_obj_lptr;                  /* incremental runs: the model's nodes and links */
 } RtrT_State;
 
 /* A new run state (pooled); NULL when out of memory. */

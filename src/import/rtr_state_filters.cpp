@@ -10,17 +10,17 @@
 #include "core/rtr_device.h"
 #include "core/rtr_device_attrs.h"
 #include "dci_import.h"
-#include "import/rtr_backup_ahead.h"
+#include "edm_device.h"
 #include "ets_msg.h"
+#include "import/rtr_backup_ahead.h"
+#include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_show_ip_route.h"
 #include "import/rtr_summary.h"
-#include "import/rtr_msfc.h"
 #include "mgmt/rtr_edm_common.h"
-#include "edm_device.h"
-#include "vos_file.h"
 #include "vos.h"
+#include "vos_file.h"
 
 PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr = nullptr;
 
@@ -93,8 +93,7 @@ bool rtr_state_is_partial_router_switch(RtrT_Device *device) noexcept {
 }
 
 // Posts three lines, each formatted with one text into 2048 characters.
-void rtr_state_post3(const char *fmt1, const char *arg1, const char *fmt2, const char *arg2,
-                     const char *line3) noexcept {
+void rtr_state_post3(const char *fmt1, const char *arg1, const char *fmt2, const char *arg2, const char *line3) noexcept {
     char l1[2048], l2[2048];
     std::snprintf(l1, sizeof l1, fmt1, arg1 ? arg1 : "");
     std::snprintf(l2, sizeof l2, fmt2, arg2 ? arg2 : "");
@@ -119,7 +118,7 @@ void rtr_state_backup_done(const char *copy, const char *hostname, int32_t recor
     if (record) rtr_state_file_and_hostname_in_hash_store(copy, hostname);
 }
 
-}  // namespace
+} // namespace
 
 void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
     if (!device_ptr) return;
@@ -137,11 +136,10 @@ void rtr_state_device_release(RtrT_Device *device_ptr) noexcept {
     Rtr_Device_Destroy(device_ptr, 1);
 }
 
-void rtr_state_mcr_record_add(RtrT_Device *device_ptr, double date, int32_t status, int32_t severity,
-                              int32_t code) noexcept {
+void rtr_state_mcr_record_add(RtrT_Device *device_ptr, double date, int32_t status, int32_t severity, int32_t code) noexcept {
     DciT_Mcr_Record_Cfg_File record;
-    Dci_Mcr_Record_Cfg_File_Init(&record, Rtr_Device_Hostname_Get(device_ptr), Rtr_Device_Source_File_Get(device_ptr),
-                                 date, status, severity, code);
+    Dci_Mcr_Record_Cfg_File_Init(&record, Rtr_Device_Hostname_Get(device_ptr), Rtr_Device_Source_File_Get(device_ptr), date,
+                                 status, severity, code);
     record.source = DciG_Mcr_Source_Info;
     dci_model_assessment_add_record(&record);
 }
@@ -151,10 +149,8 @@ int32_t Rtr_State_Invalid_Router_Switch_Remove(RtrT_Device *device_ptr) noexcept
     if (!device_ptr || !rtr_state_is_partial_router_switch(device_ptr)) return 0;
     const char *file = Rtr_Device_Source_File_Get(device_ptr);
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
-    if (RtrT_Summary *summary = Rtr_Summary_Access())
-        Rtr_Summary_Skipped_File_No_Layer2_Config_Add(summary, file, hostname);
-    else
-        rtr_state_post3(rtr_msg_partial_1, file, rtr_msg_partial_2, hostname, rtr_msg_partial_3);
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) Rtr_Summary_Skipped_File_No_Layer2_Config_Add(summary, file, hostname);
+    else rtr_state_post3(rtr_msg_partial_1, file, rtr_msg_partial_2, hostname, rtr_msg_partial_3);
     rtr_state_mcr_record_add(device_ptr, rtr_mcr_no_date, 1, 0, rtr_mcr_code_no_layer2);
     rtr_state_device_release(device_ptr);
     return 1;
@@ -183,10 +179,8 @@ int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(RtrT_Device *device_ptr) noex
     const char *file = Rtr_Device_Source_File_Get(device_ptr);
     const char *hostname = Rtr_Device_Hostname_Get(device_ptr);
     rtr_state_mcr_record_add(device_ptr, rtr_mcr_no_date, 1, 0, rtr_mcr_code_l3_only_switch);
-    if (RtrT_Summary *summary = Rtr_Summary_Access())
-        Rtr_Summary_Skipped_File_Add(summary, file, rtr_skip_reason_l3_only, 0);
-    else
-        rtr_state_post3(rtr_msg_l3_only_1, file, rtr_msg_l3_only_2, hostname, rtr_msg_l3_only_3);
+    if (RtrT_Summary *summary = Rtr_Summary_Access()) Rtr_Summary_Skipped_File_Add(summary, file, rtr_skip_reason_l3_only, 0);
+    else rtr_state_post3(rtr_msg_l3_only_1, file, rtr_msg_l3_only_2, hostname, rtr_msg_l3_only_3);
     rtr_state_device_release(device_ptr);
     return 1;
 }
@@ -228,8 +222,8 @@ int32_t Rtr_State_Devices_Combine(RtrT_Device *switch_device_ptr, RtrT_Device *r
     return 1;
 }
 
-char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *folder, const char *hostname,
-                                              PrgT_List *listing, VosT_Date *date) noexcept {
+char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *folder, const char *hostname, PrgT_List *listing,
+                                              VosT_Date *date) noexcept {
     if (!source || !folder) return nullptr;
     char base[1024];
     Vos_File_Base_Name_Get(source, base, sizeof base);
@@ -259,8 +253,8 @@ static void rtr_state_backup_listing_add(PrgT_List *listing, char *copy) noexcep
     else prg_mem_free(copy);
 }
 
-static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing,
-                                        const char *hostname, int32_t record) noexcept;
+static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing, const char *hostname,
+                                        int32_t record) noexcept;
 
 void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
                                         int32_t record) noexcept {
@@ -291,8 +285,8 @@ void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(RtrT_Device *device_ptr, const char *fol
     }
 }
 
-static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing,
-                                        const char *hostname, int32_t record) noexcept {
+static void rtr_state_backup_desc_files(RtrT_Router_Desc *desc, const char *folder, PrgT_List *listing, const char *hostname,
+                                        int32_t record) noexcept {
     if (desc->import_source_file && *desc->import_source_file) {
         VosT_Date date = 0;
         if (char *copy = rtr_state_backup_one(desc->import_source_file, folder, hostname, listing, &date)) {
@@ -325,6 +319,4 @@ void rtr_state_file_and_hostname_in_hash_store(const char *file_name, const char
 
 PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr_get() noexcept { return rtr_state_file_and_hostname_hptr; }
 
-void rtr_state_file_and_hostname_hptr_set(PrgT_String_Hash_Table *table) noexcept {
-    rtr_state_file_and_hostname_hptr = table;
-}
+void rtr_state_file_and_hostname_hptr_set(PrgT_String_Hash_Table *table) noexcept { rtr_state_file_and_hostname_hptr = table; }

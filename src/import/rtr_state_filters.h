@@ -27,21 +27,20 @@ RTR_API int32_t Rtr_State_Invalid_Router_Switch_Remove(struct RtrT_Device *devic
 RTR_API int32_t Rtr_State_Layer3_Only_Router_Switch_Modify(struct RtrT_Device *device_ptr) noexcept;
 /* Makes the switch record a router switch carrying the router module's description and
  * management data, and destroys the router module's record (not its management record). 1. */
-RTR_API int32_t Rtr_State_Devices_Combine(struct RtrT_Device *switch_device_ptr,
-                                          struct RtrT_Device *router_device_ptr) noexcept;
+RTR_API int32_t Rtr_State_Devices_Combine(struct RtrT_Device *switch_device_ptr, struct RtrT_Device *router_device_ptr) noexcept;
 /* Copies the device's configuration files into the backup folder `folder` (names made unique
  * against `listing` and kept inside the folder) and points the description at the copies. A
  * copy that fails is reported (message window, summary) and the original name kept. With
  * `record` set, each copy's name is entered in rtr_state_file_and_hostname_hptr. */
-RTR_API void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(struct RtrT_Device *device_ptr, const char *folder,
-                                                PrgT_List *listing, int32_t record) noexcept;
+RTR_API void Rtr_State_Copy_Cfg_File_To_Cfd_Dir(struct RtrT_Device *device_ptr, const char *folder, PrgT_List *listing,
+                                                int32_t record) noexcept;
 
 } /* extern "C" */
 
 /* Copies `source` into `folder` under a unique name; returns the name (prg_mem_free) with the
  * copy's modification time in *date, or NULL for a NULL source or a failed copy. */
-char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *folder, const char *hostname,
-                                              PrgT_List *listing, VosT_Date *date) noexcept;
+char *rtr_state_copy_cfg_file_to_cfd_dir_core(const char *source, const char *folder, const char *hostname, PrgT_List *listing,
+                                              VosT_Date *date) noexcept;
 void rtr_state_file_and_hostname_in_hash_store(const char *file_name, const char *hostname) noexcept;
 PrgT_String_Hash_Table *rtr_state_file_and_hostname_hptr_get() noexcept;
 void rtr_state_file_and_hostname_hptr_set(PrgT_String_Hash_Table *table) noexcept;

@@ -50,12 +50,9 @@ VosT_Date rtr_state_now() noexcept {
 // Posts "DCI: Parsing for <plugin> took ..." for a parse time in whole seconds.
 void rtr_state_parse_time_post(const char *plugin_name, int32_t seconds) noexcept {
     char line[1024];
-    if (seconds >= 60)
-        std::snprintf(line, sizeof line, rtr_msg_parse_time_min, plugin_name, seconds / 60, seconds % 60);
-    else if (seconds <= 0)
-        std::snprintf(line, sizeof line, rtr_msg_parse_time_none, plugin_name);
-    else
-        std::snprintf(line, sizeof line, rtr_msg_parse_time_sec, plugin_name, seconds);
+    if (seconds >= 60) std::snprintf(line, sizeof line, rtr_msg_parse_time_min, plugin_name, seconds / 60, seconds % 60);
+    else if (seconds <= 0) std::snprintf(line, sizeof line, rtr_msg_parse_time_none, plugin_name);
+    else std::snprintf(line, sizeof line, rtr_msg_parse_time_sec, plugin_name, seconds);
     Ets_Msg_Info_Logged(0, line, nullptr, nullptr);
 }
 
@@ -84,8 +81,7 @@ public:
             if (hit == by_name_.end()) return none;
             for (const EtsT_Obj_Handle &obj : hit->second)
                 if (!Ets_Obj_Invalid(obj)) return obj;
-        } catch (...) {
-        }
+        } catch (...) {}
         return none;
     }
 
@@ -117,7 +113,7 @@ struct RtrT_Import_Run {
     RtrT_Summary *summary = nullptr;
     EtsT_Nt_Import_Model *import_model = nullptr;
     PrgT_String_Hash_Table *existing_hptr = nullptr;
-    char *backup_folder = nullptr;      // created by the loop (prg_mem_free)
+    char *backup_folder = nullptr; // created by the loop (prg_mem_free)
     char backup_path[1024] = "";
     PrgT_List *backup_listing = nullptr;
     RtrT_Existing_Names existing_names;
@@ -236,8 +232,8 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
     PrgT_List *kept_links = nullptr;
     if (RtrE_Incremental_Import) {
         // A device without a configured host name has no node name of its own: its key is used.
-        existing_node = run.existing_names.find(state->existing_obj_lptr,
-                                                !node_name.empty() ? node_name.c_str() : pre->device_key);
+        existing_node =
+            run.existing_names.find(state->existing_obj_lptr, !node_name.empty() ? node_name.c_str() : pre->device_key);
         kept_links = prg_list_create();
         rtr_inc_node_link_to_ecw_create(&kept_links, existing_node);
         if (RtrE_Edge_LAN_Create == 1) rtr_state_remove_edge_LAN_for_device(existing_node);
@@ -284,8 +280,7 @@ bool rtr_state_file_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, Rtr
 // cancel). A state that is another state's paired MSFC state goes with its owner: kept when the
 // owner was taken over (the run state releases it), released with an owner that is not, unless
 // it is in the table itself and taken. A state held twice is released once.
-void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *states,
-                                      const std::vector<bool> &taken) noexcept {
+void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *states, const std::vector<bool> &taken) noexcept {
     const int32_t m = prg_list_size(states);
     try {
         std::vector<RtrT_Preparser_State *> kept, release;
@@ -308,8 +303,7 @@ void rtr_state_preparse_table_release(PrgT_String_Hash_Table *table, PrgT_List *
 }
 
 // The file loop of one plugin; true when the user cancelled. Releases the plugin's table after.
-bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin,
-                                   PrgT_String_Hash_Table *table) noexcept {
+bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plugin, PrgT_String_Hash_Table *table) noexcept {
     PrgT_List *states = prg_string_hash_table_items_get(table);
     const int32_t m = prg_list_size(states);
     bool cancelled = false;
@@ -324,8 +318,8 @@ bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plu
         run.states = states;
         for (int32_t i = 0; i < m && !cancelled; ++i) {
             run.index = i;
-            const bool took = rtr_state_file_import(
-                run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
+            const bool took =
+                rtr_state_file_import(run, plugin, static_cast<RtrT_Preparser_State *>(prg_list_access(states, i)), bar);
             if (static_cast<size_t>(i) < taken.size()) taken[i] = took;
             if (Ets_Progress_Bar_Handle_Advance(bar, 1) == 1) cancelled = true;
         }
@@ -338,7 +332,7 @@ bool rtr_state_plugin_files_import(RtrT_Import_Run &run, RtrT_Router_Plugin *plu
     return cancelled;
 }
 
-}  // namespace
+} // namespace
 
 void rtr_preparser_ma_rsm_spec_apply(PrgT_String_Hash_Table *table) noexcept {
     void *cache = rtr_ma_cache_get();
@@ -385,7 +379,7 @@ static std::unordered_map<std::string, std::string> rtr_state_node_file_pairs(Pr
 // Joins the pre-parsed states of a router-switch's two files as the neighbour listing joins a
 // switch and its routing module: the layer-3 state rides on the layer-2 one and leaves the table.
 static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
-                               const std::unordered_map<std::string, std::string> &pairs) noexcept {
+                                      const std::unordered_map<std::string, std::string> &pairs) noexcept {
     if (!table || pairs.empty()) return;
     PrgT_List *states = prg_string_hash_table_items_get(table);
     try {
@@ -406,8 +400,7 @@ static void rtr_state_node_files_pair(PrgT_String_Hash_Table *table,
             r->msfc_paired = 1;
             ++s->attached_router_count;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     prg_list_destroy(states, 0);
 }
 

@@ -82,8 +82,7 @@ void rtr_inc_node_link_to_ecw_create(PrgT_List **link_lptr, EtsT_Obj_Handle node
         if (!info) return;
         info->link = link;
         info->peer = end;
-        for (int k = 0; k < 4; ++k)
-            prg_string_copy_to_buffer(texts_of(info, k), 256, text_of(link, k_link_texts[k]).c_str());
+        for (int k = 0; k < 4; ++k) prg_string_copy_to_buffer(texts_of(info, k), 256, text_of(link, k_link_texts[k]).c_str());
         prg_list_insert(*link_lptr, info, PRGC_LISTPOS_TAIL);
         Ets_Obj_Uninstall(link);
     }
@@ -114,8 +113,8 @@ void rtr_inc_node_link_to_ecw_destroy(PrgT_List *link_lptr) noexcept {
 }
 
 bool rtr_state_device_has_ports_or_interfaces(EtsT_Obj_Handle obj) noexcept {
-    return !Ets_Obj_Invalid(obj) && (Ets_Obj_Attr_Exists(obj, "IP Routing Parameters") == 1 ||
-                                     Ets_Obj_Attr_Exists(obj, "Switch Port Configuration") == 1);
+    return !Ets_Obj_Invalid(obj) &&
+           (Ets_Obj_Attr_Exists(obj, "IP Routing Parameters") == 1 || Ets_Obj_Attr_Exists(obj, "Switch Port Configuration") == 1);
 }
 
 void rtr_state_dci_over_tovisi_link_info_store(EtsT_Obj_Handle node) noexcept {
@@ -147,11 +146,9 @@ void rtr_state_dci_over_tovisi_link_info_store(EtsT_Obj_Handle node) noexcept {
             if (key.size() > 2047) key.resize(2047);
             if (!rtr_state_tovisi_link_info_hptr) rtr_state_tovisi_link_info_hptr = prg_string_hash_table_create(100, 2048);
             // A link reached from both its ends is kept once.
-            if (rtr_state_tovisi_link_info_hptr &&
-                !prg_string_hash_table_item_get(rtr_state_tovisi_link_info_hptr, key.c_str()))
+            if (rtr_state_tovisi_link_info_hptr && !prg_string_hash_table_item_get(rtr_state_tovisi_link_info_hptr, key.c_str()))
                 prg_string_hash_table_item_insert(rtr_state_tovisi_link_info_hptr, key.c_str(), info, nullptr);
-            else
-                Dci_Gen_Link_Info_Destroy_Void(info);
+            else Dci_Gen_Link_Info_Destroy_Void(info);
         }
         Ets_Obj_List_Destroy(links);
     }
@@ -171,8 +168,10 @@ void rtr_state_dci_over_tovisi_link_connect(EtsT_Obj_Handle model) noexcept {
             Ets_Obj_Invalid(Ets_Obj_From_Hname_Get(&b, top, info->end1_name)))
             continue;
         char port_a[255], port_b[255];
-        prg_string_copy_to_buffer(port_a, sizeof port_a, rtr_state_device_has_ports_or_interfaces(a) ? info->end0_port : k_specify);
-        prg_string_copy_to_buffer(port_b, sizeof port_b, rtr_state_device_has_ports_or_interfaces(b) ? info->end1_port : k_specify);
+        prg_string_copy_to_buffer(port_a, sizeof port_a,
+                                  rtr_state_device_has_ports_or_interfaces(a) ? info->end0_port : k_specify);
+        prg_string_copy_to_buffer(port_b, sizeof port_b,
+                                  rtr_state_device_has_ports_or_interfaces(b) ? info->end1_port : k_specify);
         char tx_a[256] = "", rx_a[256] = "", tx_b[256] = "", rx_b[256] = "";
         int32_t index_a = 0, index_b = 0, tech_a = 0, tech_b = 0;
         const bool a_chosen = std::strcmp(port_a, k_specify) == 0, b_chosen = std::strcmp(port_b, k_specify) == 0;
@@ -217,7 +216,7 @@ void edge_lans_remove(EtsT_Obj_Handle node, std::vector<EtsT_Obj_Handle> &under_
     under_way.push_back(node);
     for (int32_t i = 0, n = neighbours.size(); i < n; ++i) {
         const EtsT_Obj_Handle peer = neighbours.at(i);
-        if (Ets_Obj_Invalid(peer)) continue;  // gone with an earlier neighbour
+        if (Ets_Obj_Invalid(peer)) continue; // gone with an earlier neighbour
         bool visiting = false;
         for (const EtsT_Obj_Handle &u : under_way) visiting = visiting || Ets_Obj_Equal(u, peer);
         if (visiting) continue;
@@ -243,6 +242,5 @@ void rtr_state_remove_edge_LAN_for_device(EtsT_Obj_Handle node) noexcept {
     try {
         std::vector<EtsT_Obj_Handle> under_way;
         edge_lans_remove(node, under_way);
-    } catch (...) {
-    }
+    } catch (...) {}
 }

@@ -22,8 +22,7 @@ void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept {
     for (int32_t i = 0, n = prg_list_size(obj_lptr); i < n; ++i) {
         auto *obj = static_cast<EtsT_Obj_Handle *>(prg_list_remove(obj_lptr, PRGC_LISTPOS_HEAD));
         char data[100] = "";
-        if (obj && Ets_Obj_Attr_Get(*obj, "creation data", data) == 1 &&
-            Vos_String_Case_Insens_Equal(data, "DCI.Post Import")) {
+        if (obj && Ets_Obj_Attr_Get(*obj, "creation data", data) == 1 && Vos_String_Case_Insens_Equal(data, "DCI.Post Import")) {
             prg_mem_free(obj);
             continue;
         }
@@ -117,6 +116,5 @@ void rtr_state_remove_inferred_objects(PrgT_List *obj_lptr) noexcept {
                 }
             }
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }

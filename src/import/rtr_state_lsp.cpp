@@ -25,14 +25,18 @@ constexpr int32_t rtr_lsp_assoc = 4;
 EtsT_Obj_Handle *rtr_state_lsp_slot(RtrT_State_LSP *lsp, int32_t slot) noexcept {
     if (!lsp) return nullptr;
     switch (slot) {
-    case RTRC_STATE_LSP_HEAD_END: return &lsp->head_end_obj;
-    case RTRC_STATE_LSP_TAIL_END: return &lsp->tail_end_obj;
-    case RTRC_STATE_LSP_OBJECT: return &lsp->lsp_obj;
-    default: return nullptr;
+    case RTRC_STATE_LSP_HEAD_END:
+        return &lsp->head_end_obj;
+    case RTRC_STATE_LSP_TAIL_END:
+        return &lsp->tail_end_obj;
+    case RTRC_STATE_LSP_OBJECT:
+        return &lsp->lsp_obj;
+    default:
+        return nullptr;
     }
 }
 
-}  // namespace
+} // namespace
 
 RtrT_State_LSP *Rtr_State_LSP_Create(void) noexcept {
     auto *lsp = static_cast<RtrT_State_LSP *>(prg_mem_alloc(sizeof(RtrT_State_LSP)));
@@ -55,9 +59,7 @@ void Rtr_State_LSP_Set_Installed(RtrT_State_LSP *lsp_ptr, VosT_Boolean installed
     if (lsp_ptr) lsp_ptr->installed = installed;
 }
 
-VosT_Boolean Rtr_State_LSP_Get_Installed(const RtrT_State_LSP *lsp_ptr) noexcept {
-    return lsp_ptr ? lsp_ptr->installed : 0;
-}
+VosT_Boolean Rtr_State_LSP_Get_Installed(const RtrT_State_LSP *lsp_ptr) noexcept { return lsp_ptr ? lsp_ptr->installed : 0; }
 
 void Rtr_State_LSP_Set_Object(RtrT_State_LSP *lsp_ptr, EtsT_Obj_Handle obj, int32_t slot) noexcept {
     if (EtsT_Obj_Handle *h = rtr_state_lsp_slot(lsp_ptr, slot)) *h = obj;
@@ -84,9 +86,7 @@ RtrT_State_LSP *Rtr_State_LSP_Remove_By_Index(RtrT_State *state_ptr, int32_t pos
     return static_cast<RtrT_State_LSP *>(prg_list_remove(state_ptr->lsp_lptr, position));
 }
 
-int32_t Rtr_State_LSP_Count_Get(RtrT_State *state_ptr) noexcept {
-    return state_ptr ? prg_list_size(state_ptr->lsp_lptr) : 0;
-}
+int32_t Rtr_State_LSP_Count_Get(RtrT_State *state_ptr) noexcept { return state_ptr ? prg_list_size(state_ptr->lsp_lptr) : 0; }
 
 void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept {
     if (!lsp_lptr) return;
@@ -138,11 +138,14 @@ void Rtr_State_LSP_Import(RtrT_State *state_ptr, EtsT_Obj_Handle model) noexcept
         }
         EtsT_Obj_Handle tail;
         switch (Rule_Nt_IP_Network_Vertex_Type_Get(vertex)) {
-        case RULEC_NT_IP_VERTEX_ROUTER: Rule_Nt_IP_Network_Vertex_Router_Get(&tail, vertex); break;
+        case RULEC_NT_IP_VERTEX_ROUTER:
+            Rule_Nt_IP_Network_Vertex_Router_Get(&tail, vertex);
+            break;
         case RULEC_NT_IP_VERTEX_INTERFACE:
             Rule_Nt_Interface_Device_Get(&tail, Rule_Nt_IP_Network_Vertex_Interface_Get(vertex));
             break;
-        default: continue; // a vertex of another kind leaves the record as it is
+        default:
+            continue; // a vertex of another kind leaves the record as it is
         }
         EtsT_Obj_List *ends = Ets_Obj_List_Create();
         if (!ends) continue;

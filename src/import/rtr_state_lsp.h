@@ -24,11 +24,11 @@ extern "C" {
 #define RTRC_STATE_LSP_OBJECT 2
 
 typedef struct RtrT_State_LSP {
-    EtsT_Obj_Handle head_end_obj;  /* the node of the device configuring the LSP; invalid at creation */
-    EtsT_Obj_Handle tail_end_obj;  /* never set by the library; invalid */
-    EtsT_Obj_Handle lsp_obj;       /* the model object made for the LSP; invalid at creation */
-    char destination[32];          /* destination address, dotted; "" until loaded */
-    VosT_Boolean installed;        /* 1 once installed between its two ends */
+    EtsT_Obj_Handle head_end_obj; /* the node of the device configuring the LSP; invalid at creation */
+    EtsT_Obj_Handle tail_end_obj; /* never set by the library; invalid */
+    EtsT_Obj_Handle lsp_obj;      /* the model object made for the LSP; invalid at creation */
+    char destination[32];         /* destination address, dotted; "" until loaded */
+    VosT_Boolean installed;       /* 1 once installed between its two ends */
 } RtrT_State_LSP;
 
 /* A new record (plain allocator); NULL when out of memory. */
@@ -52,8 +52,7 @@ RTR_API RtrT_State_LSP *Rtr_State_LSP_Remove_By_Index(struct RtrT_State *state_p
 RTR_API int32_t Rtr_State_LSP_Count_Get(struct RtrT_State *state_ptr) noexcept;
 
 /* Collects the device's LSPs into the run state. */
-RTR_API void Rtr_State_LSP_Load(struct RtrT_State *state_ptr, struct RtrT_Device *device_ptr,
-                                EtsT_Obj_Handle node) noexcept;
+RTR_API void Rtr_State_LSP_Load(struct RtrT_State *state_ptr, struct RtrT_Device *device_ptr, EtsT_Obj_Handle node) noexcept;
 /* Removes the LSP objects associated with the node (incremental runs, before its LSPs load). */
 RTR_API void Rtr_State_Existing_Model_LSP_Remove(EtsT_Obj_Handle node) noexcept;
 

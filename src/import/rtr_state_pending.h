@@ -5,9 +5,9 @@
 #define PELLARIN_RTR_STATE_PENDING_H
 
 #include "core/rtr_export.h"
+#include "ets_obj.h"
 #include "import/rtr_state_inc_links.h"
 #include "import/rtr_state_lsp.h"
-#include "ets_obj.h"
 #include "prg.h"
 
 struct RtrT_State;

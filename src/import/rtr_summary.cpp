@@ -23,7 +23,6 @@ RtrT_Summary *rtr_summary_old = nullptr;
 RtrT_Summary *rtr_summary_hold = nullptr;
 RtrT_Summary *rtr_summary_shown = nullptr;
 
-
 // Appends a copy of `text` to *list, creating the list on first use.
 void rtr_summary_text_append(PrgT_List **list, const char *text) noexcept { rtr_list_append(list, prg_string_copy(text)); }
 
@@ -46,14 +45,11 @@ RtrT_Summary_Skipped_File *rtr_summary_file_entry_find_or_add(RtrT_Summary *summ
 void rtr_summary_entries_destroy(PrgT_List *list) noexcept {
     if (!list) return;
     while (list->size > 0)
-        Rtr_Summary_Skipped_File_Destroy(
-            static_cast<RtrT_Summary_Skipped_File *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
+        Rtr_Summary_Skipped_File_Destroy(static_cast<RtrT_Summary_Skipped_File *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
     prg_list_destroy(list, 0);
 }
 
-bool rtr_summary_file_adders_off(const RtrT_Summary *summary) noexcept {
-    return summary == nullptr || RtrE_Configlet_Import;
-}
+bool rtr_summary_file_adders_off(const RtrT_Summary *summary) noexcept { return summary == nullptr || RtrE_Configlet_Import; }
 
 void rtr_summary_missing_add(PrgT_List *RtrT_Summary::*member, const char *text) noexcept {
     if (!rtr_summary_current || !text) return;
@@ -78,7 +74,7 @@ void rtr_summary_count_add(RtrT_Summary *summary, int32_t cls, int32_t vendor) n
     summary->device_counts[cls][vendor] += 1;
 }
 
-}  // namespace
+} // namespace
 
 // ---- lifetime ---------------------------------------------------------------------------------
 
@@ -163,8 +159,7 @@ void rtr_summary_dir_table_copy(RtrT_Summary *summary_ptr, const PrgT_List *dir_
 void rtr_summary_device_count_update(RtrT_Summary *summary_ptr, const RtrT_Device *device_ptr) noexcept {
     if (!summary_ptr || !device_ptr) return;
     const VosT_Boolean dual_msfc = device_ptr->rtr_desc_ptr ? device_ptr->rtr_desc_ptr->dual_msfc : 0;
-    rtr_summary_device_codes_count(summary_ptr, device_ptr->device_type, device_ptr->device_os, device_ptr->vendor,
-                                   dual_msfc);
+    rtr_summary_device_codes_count(summary_ptr, device_ptr->device_type, device_ptr->device_os, device_ptr->vendor, dual_msfc);
 }
 
 void Rtr_Summary_Temp_Hold_Set(void) noexcept {
@@ -219,12 +214,11 @@ void Rtr_Summary_Set_Ma_Use(VosT_Boolean ma_being_used) noexcept {
 
 // ---- skipped items ----------------------------------------------------------------------------
 
-void Rtr_Summary_Skipped_File_Add(RtrT_Summary *summary_ptr, const char *file_name_str, int32_t reason,
-                                  int32_t parser) noexcept {
+void Rtr_Summary_Skipped_File_Add(RtrT_Summary *summary_ptr, const char *file_name_str, int32_t reason, int32_t parser) noexcept {
     FIN("Rtr_Summary_Skipped_File_Add (summary_ptr, file_name_str, reason, parser)");
     if (rtr_summary_file_adders_off(summary_ptr)) return;
-    const bool same_dirs = summary_ptr->cisco_dir && summary_ptr->juniper_dir &&
-                           std::strcmp(summary_ptr->cisco_dir, summary_ptr->juniper_dir) == 0;
+    const bool same_dirs =
+        summary_ptr->cisco_dir && summary_ptr->juniper_dir && std::strcmp(summary_ptr->cisco_dir, summary_ptr->juniper_dir) == 0;
     if (parser != 0 && same_dirs) {
         // Both parsers read the same files: a file the Cisco parser skipped too gets one entry.
         RtrT_Summary_Skipped_File *entry = rtr_summary_file_entry_find_or_add(summary_ptr, file_name_str);
@@ -254,8 +248,7 @@ void Rtr_Summary_Skipped_File_Duplicate_Add(RtrT_Summary *summary_ptr, const cha
     rtr_text_set(&entry->other_name, hostname_str);
 }
 
-void Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(RtrT_Summary *summary_ptr,
-                                                         const char *file_name_str) noexcept {
+void Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept {
     FIN("Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add (summary_ptr, file_name_str)");
     if (rtr_summary_file_adders_off(summary_ptr) || !file_name_str) return;
     RtrT_Summary_Skipped_File *entry = rtr_summary_file_entry_find_or_add(summary_ptr, file_name_str);
@@ -284,9 +277,8 @@ void Rtr_Summary_Skipped_Flow_Add(RtrT_Summary *summary_ptr, const char *flow_na
     summary_ptr->skipped_flows += 1;
 }
 
-void Rtr_Summary_Skipped_Link_Add(RtrT_Summary *summary_ptr, const char *link_name, int32_t count,
-                                  const char *end1_node, const char *end1_intf, const char *end2_node,
-                                  const char *end2_intf, int32_t reason) noexcept {
+void Rtr_Summary_Skipped_Link_Add(RtrT_Summary *summary_ptr, const char *link_name, int32_t count, const char *end1_node,
+                                  const char *end1_intf, const char *end2_node, const char *end2_intf, int32_t reason) noexcept {
     FIN("Rtr_Summary_Skipped_Link_Add (summary_ptr, link_name, count, ...)");
     if (!summary_ptr) return;
     RtrT_Summary_Skipped_File *entry = rtr_summary_entry_new(&summary_ptr->skipped_objects, link_name);
@@ -297,9 +289,8 @@ void Rtr_Summary_Skipped_Link_Add(RtrT_Summary *summary_ptr, const char *link_na
     summary_ptr->skipped_links += count;
 }
 
-void Rtr_Summary_Skipped_Pvc_Add(RtrT_Summary *summary_ptr, const char *pvc_name, const char *end1_node,
-                                 const char *end1_intf, const char *end2_node, const char *end2_intf,
-                                 int32_t reason) noexcept {
+void Rtr_Summary_Skipped_Pvc_Add(RtrT_Summary *summary_ptr, const char *pvc_name, const char *end1_node, const char *end1_intf,
+                                 const char *end2_node, const char *end2_intf, int32_t reason) noexcept {
     FIN("Rtr_Summary_Skipped_Pvc_Add (summary_ptr, pvc_name, ...)");
     if (!summary_ptr) return;
     RtrT_Summary_Skipped_File *entry = rtr_summary_entry_new(&summary_ptr->skipped_objects, pvc_name);
@@ -310,8 +301,8 @@ void Rtr_Summary_Skipped_Pvc_Add(RtrT_Summary *summary_ptr, const char *pvc_name
     summary_ptr->skipped_pvcs += 1;
 }
 
-void Rtr_Summary_Skipped_Lsp_Add(RtrT_Summary *summary_ptr, const char *lsp_name, const char *end1_node,
-                                 const char *end1_intf, const char *end2_node, const char *end2_intf) noexcept {
+void Rtr_Summary_Skipped_Lsp_Add(RtrT_Summary *summary_ptr, const char *lsp_name, const char *end1_node, const char *end1_intf,
+                                 const char *end2_node, const char *end2_intf) noexcept {
     FIN("Rtr_Summary_Skipped_Lsp_Add (summary_ptr, lsp_name, ...)");
     if (!summary_ptr) return;
     RtrT_Summary_Skipped_File *entry = rtr_summary_entry_new(&summary_ptr->skipped_objects, lsp_name);
@@ -321,9 +312,7 @@ void Rtr_Summary_Skipped_Lsp_Add(RtrT_Summary *summary_ptr, const char *lsp_name
     summary_ptr->skipped_lsps += 1;
 }
 
-RtrT_Summary_Skipped_File *Rtr_Summary_Skipped_File_Create(void) noexcept {
-    return rtr_pool_alloc<RtrT_Summary_Skipped_File>();
-}
+RtrT_Summary_Skipped_File *Rtr_Summary_Skipped_File_Create(void) noexcept { return rtr_pool_alloc<RtrT_Summary_Skipped_File>(); }
 
 void Rtr_Summary_Skipped_File_Destroy(RtrT_Summary_Skipped_File *file_ptr) noexcept {
     if (!file_ptr) return;
@@ -377,28 +366,29 @@ int32_t Rtr_Summary_Number_of_Interface_No_DataRate(const RtrT_Summary *summary_
     return summary_ptr ? summary_ptr->ia_data_rate_found : 0;
 }
 
-void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_type, int32_t device_os,
-                                    int32_t vendor, VosT_Boolean dual_msfc) noexcept {
+void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_type, int32_t device_os, int32_t vendor,
+                                    VosT_Boolean dual_msfc) noexcept {
     if (!summary_ptr) return;
     switch (device_type) {
-    case 1: rtr_summary_count_add(summary_ptr, 0, vendor); break;
-    case 2: rtr_summary_count_add(summary_ptr, 2, vendor); break;
+    case 1:
+        rtr_summary_count_add(summary_ptr, 0, vendor);
+        break;
+    case 2:
+        rtr_summary_count_add(summary_ptr, 2, vendor);
+        break;
     case 5:
         if (vendor == 6 || device_os == 6) rtr_summary_count_add(summary_ptr, 3, 6);
-        if (vendor == 23)
-            rtr_summary_count_add(summary_ptr, 3, 23);
-        else if (device_os == 10)
-            summary_ptr->checkpoint_unix_count += 1;
-        else if (device_os == 11)
-            summary_ptr->checkpoint_windows_count += 1;
+        if (vendor == 23) rtr_summary_count_add(summary_ptr, 3, 23);
+        else if (device_os == 10) summary_ptr->checkpoint_unix_count += 1;
+        else if (device_os == 11) summary_ptr->checkpoint_windows_count += 1;
         break;
     case 10:
-    case 11: summary_ptr->host_count += 1; break;
+    case 11:
+        summary_ptr->host_count += 1;
+        break;
     default:
-        if (vendor == 7 && dual_msfc)
-            summary_ptr->dual_msfc_count += 1;
-        else
-            rtr_summary_count_add(summary_ptr, 1, vendor);
+        if (vendor == 7 && dual_msfc) summary_ptr->dual_msfc_count += 1;
+        else rtr_summary_count_add(summary_ptr, 1, vendor);
         break;
     }
 }

@@ -24,13 +24,13 @@ struct RtrT_Device;
 /* Plugin contract and outside callers write members directly: append new members at the end
  * only. Texts are owned by the record unless noted; lists are PrgT_List. */
 typedef struct RtrT_Summary {
-    char *file_path;                   /* path of the summary file last written */
-    int32_t start_time;                /* host date, seconds */
-    int32_t end_time;                  /* host date, seconds; set by the network build */
-    int32_t import_mode;               /* 0 replace, 1 merge, 2 reimport selected, 3 modified */
-    char *cisco_dir;                   /* outside callers only */
-    char *juniper_dir;                 /* outside callers only */
-    PrgT_List *dir_table;              /* RtrT_Config_Dir_Table_Entry rows, owned copies */
+    char *file_path;      /* path of the summary file last written */
+    int32_t start_time;   /* host date, seconds */
+    int32_t end_time;     /* host date, seconds; set by the network build */
+    int32_t import_mode;  /* 0 replace, 1 merge, 2 reimport selected, 3 modified */
+    char *cisco_dir;      /* outside callers only */
+    char *juniper_dir;    /* outside callers only */
+    PrgT_List *dir_table; /* RtrT_Config_Dir_Table_Entry rows, owned copies */
     VosT_Boolean ebgp_node_create;
     VosT_Boolean edge_lan_create;
     VosT_Boolean pvc_create;
@@ -45,8 +45,8 @@ typedef struct RtrT_Summary {
     VosT_Boolean benchmark_info;
     VosT_Boolean debug_info;
     VosT_Boolean server_config_files;
-    VosT_Boolean ma_being_used;        /* 1 at creation */
-    PrgT_List *ma_files;               /* owned copies of the texts */
+    VosT_Boolean ma_being_used; /* 1 at creation */
+    PrgT_List *ma_files;        /* owned copies of the texts */
     char *cdp_ma_file;
     PrgT_List *no_cdp_devices;         /* owned texts */
     PrgT_List *no_vlan_devices;        /* owned texts */
@@ -56,19 +56,19 @@ typedef struct RtrT_Summary {
     int32_t ia_unnumbered_found;
     int32_t ia_unnumbered_resolved;
     VosT_Boolean ia_applied;
-    PrgT_List *ia_ma_files;            /* owned texts */
-    PrgT_List *skipped_files;          /* RtrT_Summary_Skipped_File, owned */
-    PrgT_List *skipped_objects;        /* RtrT_Summary_Skipped_File, owned */
+    PrgT_List *ia_ma_files;     /* owned texts */
+    PrgT_List *skipped_files;   /* RtrT_Summary_Skipped_File, owned */
+    PrgT_List *skipped_objects; /* RtrT_Summary_Skipped_File, owned */
     int32_t skipped_count;
     int32_t imported_count;
-    PrgT_List *inferred_devices;       /* RtrT_Summary_Inferred_Device, owned */
-    PrgT_List *no_version_devices;     /* owned texts */
+    PrgT_List *inferred_devices;   /* RtrT_Summary_Inferred_Device, owned */
+    PrgT_List *no_version_devices; /* owned texts */
     char *connection_info;
     VosT_Boolean from_archive;
     VosT_Boolean skip_server_connection;
-    PrgT_List *node_groups;            /* owned texts; empty list at creation */
-    PrgT_List *link_load_sources;      /* owned texts; empty list at creation */
-    PrgT_List *flow_types;             /* owned texts; empty list at creation */
+    PrgT_List *node_groups;       /* owned texts; empty list at creation */
+    PrgT_List *link_load_sources; /* owned texts; empty list at creation */
+    PrgT_List *flow_types;        /* owned texts; empty list at creation */
     VosT_Boolean server_import;
     int32_t flows_imported;
     int32_t links_imported;
@@ -91,7 +91,7 @@ typedef struct RtrT_Summary {
     VosT_Boolean show_summary;
     VosT_Boolean use_connection_info;
     char *server_name;
-    int32_t server_port;               /* 900 at creation */
+    int32_t server_port; /* 900 at creation */
     int32_t erx_router_count;
     int32_t uncounted_devices;
     int32_t device_counts[RTRC_SUMMARY_CLASSES][RTRC_SUMMARY_VENDORS];
@@ -99,11 +99,11 @@ typedef struct RtrT_Summary {
     int32_t checkpoint_unix_count;
     int32_t checkpoint_windows_count;
     int32_t host_count;
-    PrgT_List *configlet_lines;        /* owned texts unless configlet_lines_external */
+    PrgT_List *configlet_lines; /* owned texts unless configlet_lines_external */
     VosT_Boolean logical_subnets_created;
-    PrgT_List *filter_warnings;        /* owned texts */
+    PrgT_List *filter_warnings;            /* owned texts */
     VosT_Boolean configlet_lines_external; /* 1: the list belongs to the web-request service */
-    PrgT_List *backup_failures;        /* owned texts: files whose backup copy failed */
+    PrgT_List *backup_failures;            /* owned texts: files whose backup copy failed */
 } RtrT_Summary;
 
 /* Skipped-file reasons for a file that is no regular file or is too large to read, beyond the
@@ -121,7 +121,7 @@ typedef struct RtrT_Summary_Skipped_File {
     int32_t cisco_reason;
     VosT_Boolean juniper_skipped;
     int32_t juniper_reason;
-    int32_t link_reason;               /* 22 to 26 */
+    int32_t link_reason; /* 22 to 26 */
     VosT_Boolean duplicate;
     VosT_Boolean new_device_over_server;
     VosT_Boolean no_layer2_config;
@@ -166,21 +166,19 @@ RTR_API void Rtr_Summary_Skipped_File_Add(RtrT_Summary *summary_ptr, const char 
                                           int32_t parser) noexcept;
 RTR_API void Rtr_Summary_Skipped_File_Duplicate_Add(RtrT_Summary *summary_ptr, const char *file_name_str,
                                                     const char *hostname_str) noexcept;
-RTR_API void Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(RtrT_Summary *summary_ptr,
-                                                                 const char *file_name_str) noexcept;
+RTR_API void Rtr_Summary_Skipped_File_New_Dev_DCI_Over_TOVISI_Add(RtrT_Summary *summary_ptr, const char *file_name_str) noexcept;
 RTR_API void Rtr_Summary_Skipped_File_No_Layer2_Config_Add(RtrT_Summary *summary_ptr, const char *file_name_str,
                                                            const char *switch_name_str) noexcept;
 RTR_API void Rtr_Summary_Skipped_Flow_Add(RtrT_Summary *summary_ptr, const char *flow_name, const char *node_name,
                                           const char *intf_name) noexcept;
-RTR_API void Rtr_Summary_Skipped_Link_Add(RtrT_Summary *summary_ptr, const char *link_name, int32_t count,
-                                          const char *end1_node, const char *end1_intf, const char *end2_node,
-                                          const char *end2_intf, int32_t reason) noexcept;
+RTR_API void Rtr_Summary_Skipped_Link_Add(RtrT_Summary *summary_ptr, const char *link_name, int32_t count, const char *end1_node,
+                                          const char *end1_intf, const char *end2_node, const char *end2_intf,
+                                          int32_t reason) noexcept;
 RTR_API void Rtr_Summary_Skipped_Pvc_Add(RtrT_Summary *summary_ptr, const char *pvc_name, const char *end1_node,
                                          const char *end1_intf, const char *end2_node, const char *end2_intf,
                                          int32_t reason) noexcept;
 RTR_API void Rtr_Summary_Skipped_Lsp_Add(RtrT_Summary *summary_ptr, const char *lsp_name, const char *end1_node,
-                                         const char *end1_intf, const char *end2_node,
-                                         const char *end2_intf) noexcept;
+                                         const char *end1_intf, const char *end2_node, const char *end2_intf) noexcept;
 /* A zeroed entry; released with Rtr_Summary_Skipped_File_Destroy. */
 RTR_API RtrT_Summary_Skipped_File *Rtr_Summary_Skipped_File_Create(void) noexcept;
 RTR_API void Rtr_Summary_Skipped_File_Destroy(RtrT_Summary_Skipped_File *file_ptr) noexcept;
@@ -224,7 +222,7 @@ void rtr_summary_dir_table_copy(RtrT_Summary *summary_ptr, const PrgT_List *dir_
 /* Internal: counts one device written to the model; nothing for a NULL argument. */
 void rtr_summary_device_count_update(RtrT_Summary *summary_ptr, const struct RtrT_Device *device_ptr) noexcept;
 /* Internal: the counts update from plain codes (the device accessor feeds it). */
-void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_type, int32_t device_os,
-                                    int32_t vendor, VosT_Boolean dual_msfc) noexcept;
+void rtr_summary_device_codes_count(RtrT_Summary *summary_ptr, int32_t device_type, int32_t device_os, int32_t vendor,
+                                    VosT_Boolean dual_msfc) noexcept;
 
 #endif

@@ -86,12 +86,9 @@ void rtr_quick_close(EtsT_Dbox *dbox) noexcept {
 // "%d devices" and the like, with "1 device" for a count of exactly one.
 const char *rtr_quick_count_text(int32_t n, const char *unit) noexcept {
     char buf[100];
-    if (n == 1)
-        std::snprintf(buf, sizeof buf, "1 device");
-    else if (!unit)
-        std::snprintf(buf, sizeof buf, "%d", n);
-    else
-        std::snprintf(buf, sizeof buf, "%d %s", n, unit);
+    if (n == 1) std::snprintf(buf, sizeof buf, "1 device");
+    else if (!unit) std::snprintf(buf, sizeof buf, "%d", n);
+    else std::snprintf(buf, sizeof buf, "%d %s", n, unit);
     return prg_string_const(buf);
 }
 
@@ -100,14 +97,16 @@ const char *rtr_quick_display(EtsT_Dbox *dbox, int32_t row, int32_t column) noex
     const RtrT_Summary *s = rtr_quick_summary(dbox);
     const bool label = column == 0;
     switch (rtr_quick_line_of(row)) {
-    case RtrE_Quick_Line::Heading: return label ? "Device Information" : "";
+    case RtrE_Quick_Line::Heading:
+        return label ? "Device Information" : "";
     case RtrE_Quick_Line::Imported:
         if (label) return "     Number of Devices Successfully Imported";
         return prg_string_const(std::to_string(Rtr_Summary_Number_of_Imported_Devices(s)).c_str());
     case RtrE_Quick_Line::Skipped:
         if (label) return "     Number of Files Skipped";
         return prg_string_const(std::to_string(Rtr_Summary_Number_of_Skipped_Devices(s)).c_str());
-    case RtrE_Quick_Line::Missing: return label ? "Missing Information " : "";
+    case RtrE_Quick_Line::Missing:
+        return label ? "Missing Information " : "";
     case RtrE_Quick_Line::NoCdp:
         return label ? "     Missing CDP information"
                      : rtr_quick_count_text(Rtr_Summary_Number_of_L2_Devices_No_CDP(s), "devices");
@@ -123,7 +122,8 @@ const char *rtr_quick_display(EtsT_Dbox *dbox, int32_t row, int32_t column) noex
     case RtrE_Quick_Line::Lsp:
         return label ? "     Missing MPLS-LSP end-points"
                      : rtr_quick_count_text(Rtr_Summary_Number_of_Devices_Inc_LSPs(s), nullptr);
-    case RtrE_Quick_Line::None: break;
+    case RtrE_Quick_Line::None:
+        break;
     }
     return "";
 }
@@ -161,7 +161,8 @@ const char *rtr_quick_tooltip(int32_t row, int32_t column) noexcept {
         return "This will result in the MPLS-LSP not being created, and potentially\n"
                "incorrect routing behavior. To correct this, you should include the missing devices that are\n"
                "the end-points of the LSPs. For more information please view the detailed summary log";
-    default: return "";
+    default:
+        return "";
     }
 }
 
@@ -229,7 +230,7 @@ void rtr_summary_list_destroy() noexcept {
 void rtr_summary_open(EtsT_Dbox *dbox) noexcept {
     EtsT_Ctl *table = Ets_Dbox_Ctl_Get(dbox, "rtr_summary_table");
     if (!table) return;
-    rtr_summary_list_destroy();  // a list left by a browser that never closed
+    rtr_summary_list_destroy(); // a list left by a browser that never closed
     rtr_summary_file_list = prg_list_create();
     PrgT_List *names = prg_tfile_name_list_get(PRGC_TFILE_KIND_IMPORT_SUMMARY);
     char proj_scen[1024] = "";
@@ -252,8 +253,7 @@ void rtr_summary_open(EtsT_Dbox *dbox) noexcept {
         if (std::strncmp(name, config_prefix.c_str(), config_prefix.size()) != 0 &&
             std::strncmp(name, server_prefix.c_str(), server_prefix.size()) != 0)
             continue;
-        if (char *copy = prg_string_copy(name))
-            prg_list_insert_sorted(rtr_summary_file_list, copy, rtr_summary_compare_elems);
+        if (char *copy = prg_string_copy(name)) prg_list_insert_sorted(rtr_summary_file_list, copy, rtr_summary_compare_elems);
     }
     Ets_Ctl_Table_Row_Count_Set(table, prg_list_size(rtr_summary_file_list));
     prg_list_destroy(names, 1);
@@ -317,17 +317,15 @@ void rtr_summary_open_selected(EtsT_Dbox *dbox) noexcept {
     // Keep the folder with its separator.
     char *sep = std::strrchr(path, '/');
     if (char *back = std::strrchr(path, '\\'); back && (!sep || back > sep)) sep = back;
-    if (sep)
-        sep[1] = '\0';
-    else
-        path[0] = '\0';
+    if (sep) sep[1] = '\0';
+    else path[0] = '\0';
     char file[1200];
     std::snprintf(file, sizeof file, "%s%s.gdf", path, rtr_summary_selected);
     Ets_Edit_Pad_File_Open(file, rtr_msg_summary_title, 2);
     rtr_dbox_close(dbox);
 }
 
-}  // namespace
+} // namespace
 
 void rtr_summary_quick_dbox_proc(EtsT_Dbox *dbox, int32_t event) noexcept {
     if (event == ETSC_DBOX_MSG_OPEN) rtr_quick_open(dbox);

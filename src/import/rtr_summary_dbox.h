@@ -20,12 +20,10 @@ RTR_API void rtr_summary_quick_dbox_proc(EtsT_Dbox *dbox, int32_t event) noexcep
 /* Row counter 0 and every row number -1. */
 RTR_API void rtr_summary_quick_reset(void) noexcept;
 /* The text of a cell (a host constant string), NULL for columns other than 0 and 1. */
-RTR_API const char *rtr_quick_summary_tbl_display(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                                  int32_t column) noexcept;
+RTR_API const char *rtr_quick_summary_tbl_display(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column) noexcept;
 /* The tooltip of a cell: column 0 of a count row; "" for column 1 and other rows; NULL for
  * other columns. */
-RTR_API const char *rtr_quick_summary_tbl_tooltip(EtsT_Dbox *dbox, const char *control, int32_t row,
-                                                  int32_t column) noexcept;
+RTR_API const char *rtr_quick_summary_tbl_tooltip(EtsT_Dbox *dbox, const char *control, int32_t row, int32_t column) noexcept;
 /* Opens the summary file in the edit pad (when there is one), then closes the dialog. */
 RTR_API void rtr_summary_quick_view(EtsT_Dbox *dbox) noexcept;
 RTR_API void rtr_summary_quick_close(EtsT_Dbox *dbox) noexcept;

@@ -13,8 +13,8 @@
 #include "import/rtr_options.h"
 #include "import/rtr_run_messages.h"
 #include "import/rtr_summary.h"
-#include "prg_date_tfile.h"
 #include "import/rtr_summary_print.h"
+#include "prg_date_tfile.h"
 #include "vos.h"
 #include "vos_file.h"
 #include "vos_file_replace.h"
@@ -44,7 +44,7 @@ bool rtr_summary_file_write(RtrT_Summary *summary, const char *path) noexcept {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string rtr_summary_file_name_prefix(const char *proj_scen) {
     std::string name = proj_scen ? proj_scen : "";
@@ -97,10 +97,8 @@ void Rtr_Summary_File_Generate(RtrT_Summary *summary_ptr, const char *proj_scen_
             Dci_Brix_Configlet_Val_File_Output_Set("outputSummary", "outputSummary", full_path.c_str());
         if (Ets_Gui_Is_Scripting_Mode() || Mmi_Gui_Is_Raw_Scripting_Play_Mode()) return;
         if (RtrE_Import_Summary_Show != 1 && summary_ptr->show_summary != 1) return;
-        if (summary_ptr->server_import)
-            Ets_Edit_Pad_File_Open(full_path.c_str(), rtr_msg_summary_title, 1);
-        else
-            Ets_Dbox_Load(nullptr, "router_quick_help", summary_ptr);
+        if (summary_ptr->server_import) Ets_Edit_Pad_File_Open(full_path.c_str(), rtr_msg_summary_title, 1);
+        else Ets_Dbox_Load(nullptr, "router_quick_help", summary_ptr);
     } catch (...) {
         // Out of memory while building the name: no file; the run goes on.
     }

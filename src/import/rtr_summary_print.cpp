@@ -5,8 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "import/rtr_options.h"
 #include "import/rtr_dir_table.h"
+#include "import/rtr_options.h"
 #include "import/rtr_summary.h"
 #include "import/rtr_summary_print.h"
 #include "vos.h"
@@ -38,17 +38,18 @@ void rtr_summary_texts(FILE *f, const PrgT_List *list, const char *format) noexc
 
 const char *rtr_summary_dir_vendor_text(int32_t vendor) noexcept {
     switch (vendor) {
-    case 7: return "Cisco";
-    case 16: return "Juniper";
-    default: return "Cisco and Juniper";
+    case 7:
+        return "Cisco";
+    case 16:
+        return "Juniper";
+    default:
+        return "Cisco and Juniper";
     }
 }
 
 void rtr_summary_count_line(FILE *f, int32_t count, const char *one, const char *many) noexcept {
-    if (count == 1)
-        std::fprintf(f, one, count);
-    else if (count > 1)
-        std::fprintf(f, many, count);
+    if (count == 1) std::fprintf(f, one, count);
+    else if (count > 1) std::fprintf(f, many, count);
 }
 
 void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, FILE *f) noexcept {
@@ -103,8 +104,7 @@ void rtr_summary_print_to_file_imported_devices_from_dci(const RtrT_Summary *s, 
         }
         rtr_summary_count_line(f, juniper_routers, "\tRouter:\t\t\t\t\t%6d\n", "\tRouters:\t\t\t\t%6d\n");
         rtr_summary_count_line(f, juniper_switches, "\tSwitch:\t\t\t\t\t%6d\n", "\tSwitches:\t\t\t\t%6d\n");
-        rtr_summary_count_line(f, juniper_multilayer, "\tMultilayer switch:\t\t\t%6d\n",
-                               "\tMultilayer switches:\t\t%6d\n");
+        rtr_summary_count_line(f, juniper_multilayer, "\tMultilayer switch:\t\t\t%6d\n", "\tMultilayer switches:\t\t%6d\n");
     }
 }
 
@@ -137,19 +137,16 @@ void rtr_summary_print_to_file_imported_devices_from_tovisi(const RtrT_Summary *
     int32_t sum = 0;
     for (const auto &row : s->device_counts)
         for (int32_t c : row) sum += c;
-    sum += s->dual_msfc_count + s->erx_router_count + s->checkpoint_windows_count + s->checkpoint_unix_count +
-           s->host_count;
+    sum += s->dual_msfc_count + s->erx_router_count + s->checkpoint_windows_count + s->checkpoint_unix_count + s->host_count;
     const bool merge = s->import_mode == 1;
     if (s->import_mode == 0 || merge) {
-        if (merge)
-            rtr_summary_total_line(f, "Total devices added:", s->devices_added);
-        else if (sum > 0)
-            rtr_summary_total_line(f, "Total devices imported:", sum + s->erx_router_count - s->uncounted_devices);
+        if (merge) rtr_summary_total_line(f, "Total devices added:", s->devices_added);
+        else if (sum > 0) rtr_summary_total_line(f, "Total devices imported:", sum + s->erx_router_count - s->uncounted_devices);
         rtr_summary_total_line(f, "Total devices deleted:", s->devices_deleted);
         rtr_summary_total_line(f, "Total devices changed:", s->devices_changed);
         if (s->devices_fwd_table_only != 0)
-            std::fprintf(f, "\n%-30.31s\n%-30.31s\t%6d\n", "Total devices with only", "\tForwarding Table changes:",
-                         s->devices_fwd_table_only);
+            std::fprintf(f, "\n%-30.31s\n%-30.31s\t%6d\n", "Total devices with only",
+                         "\tForwarding Table changes:", s->devices_fwd_table_only);
         rtr_summary_total_line(f, merge ? "Total links added:" : "Total links imported:", s->links_imported);
         rtr_summary_total_line(f, merge ? "Total PVCs added:" : "Total PVCs imported:", s->pvcs_imported);
         rtr_summary_total_line(f, "Total links deleted:", s->links_deleted);
@@ -171,15 +168,13 @@ void rtr_summary_print_to_file_imported_devices_from_tovisi(const RtrT_Summary *
     for (int32_t i = 0; i < RTRC_SUMMARY_VENDORS; ++i) {
         const char *vendor = rtr_summary_vendor_to_string_convert(i);
         if (i == 6) {
-            const int32_t pix = s->device_counts[0][6] + s->device_counts[1][6] + s->device_counts[2][6] +
-                                s->device_counts[3][6];
+            const int32_t pix = s->device_counts[0][6] + s->device_counts[1][6] + s->device_counts[2][6] + s->device_counts[3][6];
             if (pix > 0) rtr_summary_label_count(f, "\t%s:", "Cisco PIX Firewall(s)", pix);
             continue;
         }
         if (s->device_counts[0][i] > 0) rtr_summary_label_count(f, "\t%s Router(s):", vendor, s->device_counts[0][i]);
         if (s->device_counts[2][i] > 0) rtr_summary_label_count(f, "\t%s Switch(es):", vendor, s->device_counts[2][i]);
-        if (s->device_counts[1][i] > 0)
-            rtr_summary_label_count(f, "\t%s Multilayer Switch(es):", vendor, s->device_counts[1][i]);
+        if (s->device_counts[1][i] > 0) rtr_summary_label_count(f, "\t%s Multilayer Switch(es):", vendor, s->device_counts[1][i]);
         if (i == 7 && s->dual_msfc_count > 0) {
             char label[255];
             std::snprintf(label, sizeof label, "\t%s Multilayer Switch(es)", vendor);
@@ -190,8 +185,7 @@ void rtr_summary_print_to_file_imported_devices_from_tovisi(const RtrT_Summary *
     }
     if (s->erx_router_count > 0) rtr_summary_label_count(f, "\tJuniper ERX Router(s):", nullptr, s->erx_router_count);
     if (s->checkpoint_windows_count > 0)
-        rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Windows", s->checkpoint_windows_count,
-                                "%-30.32s\t%6d\n");
+        rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Windows", s->checkpoint_windows_count, "%-30.32s\t%6d\n");
     if (s->checkpoint_unix_count > 0)
         rtr_summary_label_count(f, "\t%s Checkpoint Firewall(s):", "Unix", s->checkpoint_unix_count);
     if (s->host_count > 0) rtr_summary_label_count(f, "\tHost(s):", nullptr, s->host_count, "%-30.32s\t%6d\n");
@@ -212,8 +206,7 @@ void rtr_summary_print_to_file_num_skipped_files(RtrT_Summary *s, FILE *f) noexc
         if (rtr_summary_dirs_equal(s)) {
             for (int32_t i = 0; i < s->skipped_files->size; ++i) {
                 auto *e = static_cast<const Entry *>(prg_list_access(s->skipped_files, i));
-                if ((e->cisco_skipped && e->juniper_skipped) || e->duplicate || e->no_layer2_config ||
-                    e->new_device_over_server)
+                if ((e->cisco_skipped && e->juniper_skipped) || e->duplicate || e->no_layer2_config || e->new_device_over_server)
                     ++number;
             }
         } else {
@@ -271,18 +264,14 @@ void rtr_summary_print_to_file_ia_info(const RtrT_Summary *s, FILE *f) noexcept 
     if (s->ia_unnumbered_found > 0) {
         rtr_summary_put(f, "\nDisconnected unnumbered interfaces:\n");
         std::fprintf(f, "\tDiscovered:\t\t%d\n", s->ia_unnumbered_found);
-        if (s->ia_applied == 1)
-            std::fprintf(f, "\tResolved:\t\t%d\n", s->ia_unnumbered_resolved);
-        else
-            rtr_summary_put(f, "\tResolved:\t\t0\n");
+        if (s->ia_applied == 1) std::fprintf(f, "\tResolved:\t\t%d\n", s->ia_unnumbered_resolved);
+        else rtr_summary_put(f, "\tResolved:\t\t0\n");
     }
     if (s->ia_data_rate_found > 0) {
         rtr_summary_put(f, "\nInterfaces with unknown data rate:\n");
         std::fprintf(f, "\tDiscovered:\t\t%d\n", s->ia_data_rate_found);
-        if (s->ia_applied == 1)
-            std::fprintf(f, "\tResolved:\t\t%d\n", s->ia_data_rate_resolved);
-        else
-            rtr_summary_put(f, "\tResolved:\t\t0\n");
+        if (s->ia_applied == 1) std::fprintf(f, "\tResolved:\t\t%d\n", s->ia_data_rate_resolved);
+        else rtr_summary_put(f, "\tResolved:\t\t0\n");
     }
     if (s->ia_ma_files) {
         rtr_summary_put(f, s->ia_ma_files->size == 1 ? "\nModel Assistant file saved using Import Assistant:\n"
@@ -302,10 +291,9 @@ void rtr_summary_print_to_file_missing(FILE *f, const PrgT_List *list, const cha
 void rtr_summary_print_to_file_import_options(const RtrT_Summary *s, FILE *f) noexcept {
     const bool server = s->server_import;
     const bool heading = s->ebgp_node_create == 1 || s->edge_lan_create == 1 || s->pvc_create == 1 ||
-                         s->tunnel_cloud_create == 1 || s->logging_enabled == 1 || s->full_models == 0 ||
-                         s->links_create == 0 || s->tunnel_connection_create == 1 || s->group_subnets == 1 ||
-                         s->benchmark_info == 1 || s->debug_info == 1 || s->skip_server_connection == 1 ||
-                         s->server_config_files == 1 ||
+                         s->tunnel_cloud_create == 1 || s->logging_enabled == 1 || s->full_models == 0 || s->links_create == 0 ||
+                         s->tunnel_connection_create == 1 || s->group_subnets == 1 || s->benchmark_info == 1 ||
+                         s->debug_info == 1 || s->skip_server_connection == 1 || s->server_config_files == 1 ||
                          (server && (s->chassis_missing_modules == 1 || s->hosts_import != 1));
     if (!heading) return;
     rtr_summary_put(f, "\nImport options\n");
@@ -365,8 +353,8 @@ void rtr_summary_multi_module_note(FILE *f) noexcept {
 
 const char *rtr_summary_name_or_empty(const char *text) noexcept { return text ? text : ""; }
 
-void rtr_summary_files_heading(const RtrT_Summary *s, FILE *f, rtr_summary_skip_flags &flags,
-                               const char *server_title, const char *server_rule) noexcept {
+void rtr_summary_files_heading(const RtrT_Summary *s, FILE *f, rtr_summary_skip_flags &flags, const char *server_title,
+                               const char *server_rule) noexcept {
     if (!flags.first_skipped) return;
     if (s->server_import) {
         rtr_summary_put(f, server_title);
@@ -382,13 +370,18 @@ void rtr_summary_files_heading(const RtrT_Summary *s, FILE *f, rtr_summary_skip_
 // larger than a configuration.
 const char *rtr_summary_refused_file_text(int32_t reason) noexcept {
     switch (reason) {
-    case RTRC_SUMMARY_SKIP_NAMED_PIPE: return "\tFile skipped because it is a named pipe, not a regular file.\n";
-    case RTRC_SUMMARY_SKIP_SOCKET: return "\tFile skipped because it is a socket, not a regular file.\n";
-    case RTRC_SUMMARY_SKIP_DEVICE: return "\tFile skipped because it is a device, not a regular file.\n";
-    case RTRC_SUMMARY_SKIP_FOLDER: return "\tFile skipped because it is a folder, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_NAMED_PIPE:
+        return "\tFile skipped because it is a named pipe, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_SOCKET:
+        return "\tFile skipped because it is a socket, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_DEVICE:
+        return "\tFile skipped because it is a device, not a regular file.\n";
+    case RTRC_SUMMARY_SKIP_FOLDER:
+        return "\tFile skipped because it is a folder, not a regular file.\n";
     case RTRC_SUMMARY_SKIP_TOO_LARGE:
         return "\tFile skipped because it is larger than the import reads (64 MB).\n";
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -399,9 +392,15 @@ void rtr_summary_cisco_reason(const RtrT_Summary *s, FILE *f, int32_t reason, rt
         rtr_summary_put(f, "\tFile skipped because either the file does not exist or read permission was\n");
         rtr_summary_put(f, "\tnot available for the file.\n");
         break;
-    case 2: rtr_summary_put(f, "\tFile skipped because it is not a text file.\n"); break;
-    case 4: rtr_summary_put(f, "\tFile skipped by Cisco parser because it does not have a version statement.\n"); break;
-    case 5: rtr_summary_put(f, "\tFile skipped by Cisco parser because it has multiple version statements.\n"); break;
+    case 2:
+        rtr_summary_put(f, "\tFile skipped because it is not a text file.\n");
+        break;
+    case 4:
+        rtr_summary_put(f, "\tFile skipped by Cisco parser because it does not have a version statement.\n");
+        break;
+    case 5:
+        rtr_summary_put(f, "\tFile skipped by Cisco parser because it has multiple version statements.\n");
+        break;
     case 6:
         rtr_summary_put(f, s->server_import
                                ? "\tDevice skipped by Tovi import because it does not have any interface definitions.\n"
@@ -427,7 +426,9 @@ void rtr_summary_cisco_reason(const RtrT_Summary *s, FILE *f, int32_t reason, rt
         rtr_summary_put(f, "\tFile skipped by Cisco parser because of the show commands being out of order. "
                            "Configuration data must be first in the file (show running-config or show config all).\n");
         break;
-    case 11: rtr_summary_put(f, "\tDevice skipped because it is a standby MSFC.\n"); break;
+    case 11:
+        rtr_summary_put(f, "\tDevice skipped because it is a standby MSFC.\n");
+        break;
     case 14:
         rtr_summary_put(f, "\tDevice skipped because it is an inconsistent cloud (e.g. with ATM, FR and serial "
                            "interfaces).\n");
@@ -440,8 +441,12 @@ void rtr_summary_cisco_reason(const RtrT_Summary *s, FILE *f, int32_t reason, rt
         rtr_summary_put(f, "\tDevice change skipped because it is a multi-service switch (not supported in "
                            "incremental import).\n");
         break;
-    case 19: rtr_summary_put(f, "\tDevice configuration file skipped because the vendor is not supported by DCI.\n"); break;
-    case 20: rtr_summary_put(f, "\tDevice skipped because it can not be created.\n"); break;
+    case 19:
+        rtr_summary_put(f, "\tDevice configuration file skipped because the vendor is not supported by DCI.\n");
+        break;
+    case 20:
+        rtr_summary_put(f, "\tDevice skipped because it can not be created.\n");
+        break;
     default:
         if (const char *text = rtr_summary_refused_file_text(reason)) rtr_summary_put(f, text);
         break;
@@ -462,8 +467,12 @@ void rtr_summary_juniper_reason(FILE *f, const Entry *e) noexcept {
         rtr_summary_put(f, "\tFile skipped by Juniper parser because write permission was not available\n");
         rtr_summary_put(f, "\tfor folder $HOME/qx_admin/tmp.\n");
         break;
-    case 4: rtr_summary_put(f, "\tFile skipped by Juniper parser because it does not have a version statement.\n"); break;
-    case 5: rtr_summary_put(f, "\tFile skipped by Juniper parser because it has multiple version statements.\n"); break;
+    case 4:
+        rtr_summary_put(f, "\tFile skipped by Juniper parser because it does not have a version statement.\n");
+        break;
+    case 5:
+        rtr_summary_put(f, "\tFile skipped by Juniper parser because it has multiple version statements.\n");
+        break;
     case 6:
         rtr_summary_put(f, "\tFile skipped by Juniper parser because it does not have any interface definitions.\n");
         break;
@@ -501,8 +510,7 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
     const bool equal_dirs = rtr_summary_dirs_equal(s);
     const char *name = rtr_summary_name_or_empty(e->name);
     if (e->cisco_skipped && !(equal_dirs && e->juniper_skipped != 1)) {
-        rtr_summary_files_heading(s, f, flags, "\nSkipped Devices/Link/Flow Details\n",
-                                  "---------------------------------\n");
+        rtr_summary_files_heading(s, f, flags, "\nSkipped Devices/Link/Flow Details\n", "---------------------------------\n");
         std::fprintf(f, s->server_import ? "\nDevice name:\t%s\n" : "\nFile name:\t%s\n", name);
         rtr_summary_cisco_reason(s, f, e->cisco_reason, flags);
     }
@@ -564,8 +572,7 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
         switch (e->link_reason) {
         case 23:
             if (rtr_summary_all_ends(e)) {
-                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node,
-                             e->end1_interface);
+                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
                 std::fprintf(f, "\t%s (%s) are the same device.\n", e->end2_node, e->end2_interface);
             } else {
                 rtr_summary_put(f, "\tCloud skipped because endpoints are connected to the same device.\n");
@@ -576,11 +583,12 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
             rtr_summary_put(f, "\tPossible reasons can be that one of the interfaces is a logical\n");
             rtr_summary_put(f, "\tinterface, or is already connected, or is not imported.\n");
             break;
-        case 25: rtr_summary_put(f, "\tCloud contains one or more endpoints that could not be connected.\n"); break;
+        case 25:
+            rtr_summary_put(f, "\tCloud contains one or more endpoints that could not be connected.\n");
+            break;
         default:
             if (rtr_summary_all_ends(e)) {
-                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node,
-                             e->end1_interface);
+                std::fprintf(f, "\tLink skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
                 std::fprintf(f, "\t%s (%s) are different technologies.\n", e->end2_node, e->end2_interface);
             } else {
                 rtr_summary_put(f, "\tCloud skipped because it has endpoints of different technologies.\n");
@@ -592,10 +600,8 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
         rtr_summary_objects_opening(f, flags);
         std::fprintf(f, "\nPVC name:\t%s\n", name);
         if (e->link_reason != 26 && rtr_summary_all_ends(e)) {
-            std::fprintf(f, "\tPVC skipped because the two link endpoints %s (%s) and\n", e->end1_node,
-                         e->end1_interface);
-            std::fprintf(f, "\t%s (%s) are different technologies and link was skipped.\n", e->end2_node,
-                         e->end2_interface);
+            std::fprintf(f, "\tPVC skipped because the two link endpoints %s (%s) and\n", e->end1_node, e->end1_interface);
+            std::fprintf(f, "\t%s (%s) are different technologies and link was skipped.\n", e->end2_node, e->end2_interface);
         }
         rtr_summary_put(f, "\tPVC skipped because it already exists in the network.\n");
     }
@@ -610,15 +616,40 @@ void rtr_summary_print_to_file_skipped_file(const RtrT_Summary *s, FILE *f, cons
     }
 }
 
-}  // namespace
+} // namespace
 
 const char *rtr_summary_vendor_to_string_convert(int32_t vendor) noexcept {
-    static const char *const names[] = {
-        "3Com",    "Alcatel", "AMD",      "Avici",   "Brocade",         "Cabletron",  "Cisco PIX",
-        "Cisco",   "Cisco Catalyst",      "Dell",    "Equipe",          "Extreme",    "Foundry",
-        "Hewlett Packard",    "Unknown",  "IBM",     "Juniper",         "Intel",      "Lucent",
-        "Ascend",  "Marconi", "NEC",      "Nortel",  "Nokia",           "Netscreen",  "Net",
-        "Riverstone",         "Sonus",    "Sun",     "Tellabs",         "Juniper ERX Virtual"};
+    static const char *const names[] = {"3Com",
+                                        "Alcatel",
+                                        "AMD",
+                                        "Avici",
+                                        "Brocade",
+                                        "Cabletron",
+                                        "Cisco PIX",
+                                        "Cisco",
+                                        "Cisco Catalyst",
+                                        "Dell",
+                                        "Equipe",
+                                        "Extreme",
+                                        "Foundry",
+                                        "Hewlett Packard",
+                                        "Unknown",
+                                        "IBM",
+                                        "Juniper",
+                                        "Intel",
+                                        "Lucent",
+                                        "Ascend",
+                                        "Marconi",
+                                        "NEC",
+                                        "Nortel",
+                                        "Nokia",
+                                        "Netscreen",
+                                        "Net",
+                                        "Riverstone",
+                                        "Sonus",
+                                        "Sun",
+                                        "Tellabs",
+                                        "Juniper ERX Virtual"};
     static_assert(sizeof names / sizeof names[0] == 31, "vendor codes 0 to 30");
     if (vendor < 0 || vendor > 30) return "Unknown";
     return names[vendor];
@@ -644,36 +675,35 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
     case 0:
         if (s->server_import)
             rtr_summary_put(f, s->from_archive ? "Replace entire model from archive\n" : "Replace entire model\n");
-        else
-            rtr_summary_put(f, RtrE_L3_Only_Import ? "Layer-3 configuration only\n" : "Replace entire model\n");
+        else rtr_summary_put(f, RtrE_L3_Only_Import ? "Layer-3 configuration only\n" : "Replace entire model\n");
         break;
-    case 1: rtr_summary_put(f, "Merge with existing model\n"); break;
-    case 2: rtr_summary_put(f, "Reimport configurations for selected devices\n"); break;
+    case 1:
+        rtr_summary_put(f, "Merge with existing model\n");
+        break;
+    case 2:
+        rtr_summary_put(f, "Reimport configurations for selected devices\n");
+        break;
     case 3:
         rtr_summary_put(f, s->configlet_lines ? "Configlet import for specified devices\n"
                                               : "Reimport configurations for modified devices\n");
         break;
-    default: break;
+    default:
+        break;
     }
     const bool configlet = s->configlet_lines != nullptr;
     if (configlet) rtr_summary_texts(f, s->configlet_lines, "%s\n");
     if (!configlet) {
-        if (s->server_import)
-            rtr_summary_print_to_file_imported_devices_from_tovisi(s, f);
-        else
-            rtr_summary_print_to_file_imported_devices_from_dci(s, f);
+        if (s->server_import) rtr_summary_print_to_file_imported_devices_from_tovisi(s, f);
+        else rtr_summary_print_to_file_imported_devices_from_dci(s, f);
         rtr_summary_print_to_file_num_skipped_files(s, f);
         rtr_summary_print_to_file_filter_info(s, f);
         rtr_summary_print_to_file_ia_info(s, f);
     }
     rtr_summary_put(f, "\n----------------------------------------------------\n");
     const int32_t seconds = s->end_time - s->start_time;
-    if (seconds < 1)
-        rtr_summary_put(f, "Total time taken for import:\t< 0 seconds\n");
-    else if (seconds < 60)
-        std::fprintf(f, "Total time taken for import:\t%d seconds\n", seconds);
-    else
-        std::fprintf(f, "Total time taken for import:\t%d minutes %d seconds\n", seconds / 60, seconds % 60);
+    if (seconds < 1) rtr_summary_put(f, "Total time taken for import:\t< 0 seconds\n");
+    else if (seconds < 60) std::fprintf(f, "Total time taken for import:\t%d seconds\n", seconds);
+    else std::fprintf(f, "Total time taken for import:\t%d minutes %d seconds\n", seconds / 60, seconds % 60);
     rtr_summary_put(f, "----------------------------------------------------\n");
     if (configlet) return;
     if (!s->server_import) {
@@ -681,8 +711,7 @@ void rtr_summary_print_to_file(RtrT_Summary *summary_ptr, FILE *summary_fptr) no
                                           "\n---------------------------------------", "\nDevice Name:\t%s\n");
         rtr_summary_print_to_file_missing(f, s->no_version_devices,
                                           "\n\nConfiguration files with missing device version information",
-                                          "\n-----------------------------------------------------------",
-                                          "\nFile Name:\t%s\n");
+                                          "\n-----------------------------------------------------------", "\nFile Name:\t%s\n");
         rtr_summary_print_to_file_missing(f, s->no_vlan_devices, "\n\nDevices missing VLAN information",
                                           "\n--------------------------------", "\nFile Name:\t%s\n");
         rtr_summary_print_to_file_missing(f, s->incomplete_lsp_devices,

@@ -29,10 +29,14 @@ void rtr_legacy_rows_or_none(EtsT_Obj_Handle parent, const char *name, const Prg
 
 const char *rtr_legacy_encap_symbol(int32_t code) noexcept {
     switch (code) {
-    case 0: return "Direct";
-    case 1: return "Frame Relay";
-    case 2: return "FST";
-    default: return "TCP";
+    case 0:
+        return "Direct";
+    case 1:
+        return "Frame Relay";
+    case 2:
+        return "FST";
+    default:
+        return "TCP";
     }
 }
 
@@ -48,10 +52,8 @@ int32_t rtr_legacy_text_number(const char *text) noexcept {
 
 /* A symbol or the number: `symbol` when the value is `unset`. */
 void rtr_legacy_int_or_symbol(rtr_row &r, const char *column, int32_t value, bool set, const char *symbol) noexcept {
-    if (set)
-        r.integer_always(column, value);
-    else
-        r.symbol(column, symbol);
+    if (set) r.integer_always(column, value);
+    else r.symbol(column, symbol);
 }
 
 // ---- transparent bridging -------------------------------------------------------------------------
@@ -80,12 +82,9 @@ std::string rtr_legacy_joined(const PrgT_List *list) {
 
 void rtr_legacy_tb_protocols(rtr_row &r, const char *column, const PrgT_List *list) noexcept {
     try {
-        if (prg_list_size(list) == 0)
-            r.symbol(column, "None");
-        else
-            r.text(column, rtr_legacy_joined(list).c_str());
-    } catch (...) {
-    }
+        if (prg_list_size(list) == 0) r.symbol(column, "None");
+        else r.text(column, rtr_legacy_joined(list).c_str());
+    } catch (...) {}
 }
 
 // ---- source-route bridging ------------------------------------------------------------------------
@@ -109,7 +108,8 @@ void rtr_attrs_config_legacy_interfaces_rif_collection(const RtrT_Legacy_Source_
     const int32_t n = prg_list_size(s->rif_lptr);
     t.count(n);
     for (int32_t i = 0; i < n; ++i)
-        if (const auto *rif = static_cast<const RtrT_DLSW_Intf_Rif *>(prg_list_access(s->rif_lptr, i))) rtr_legacy_rif_row(rif, t.row(i));
+        if (const auto *rif = static_cast<const RtrT_DLSW_Intf_Rif *>(prg_list_access(s->rif_lptr, i)))
+            rtr_legacy_rif_row(rif, t.row(i));
     t.set_back();
 }
 
@@ -163,10 +163,8 @@ void rtr_legacy_rsrb_peer_row(const RtrT_RSRB_Peer *p, EtsT_Obj_Handle row_h) no
         .symbol("Status", p->status == 1 ? "Remote" : "Local")
         .text("Peer Address", p->ip_address)
         .symbol("Encapsulation", rtr_legacy_encap_symbol(p->encapsulation));
-    if (p->interface_name)
-        r.text("Interface Name", p->interface_name);
-    else
-        r.symbol("Interface Name", "None");
+    if (p->interface_name) r.text("Interface Name", p->interface_name);
+    else r.symbol("Interface Name", "None");
     if (p->encapsulation == 1) r.integer_always("DLCI", Rtr_RSRB_Peer_DLCI_Number_Get(p));
     if (p->encapsulation == 3) {
         r.enabled_disabled("Local Acknowledgement", p->local_ack);
@@ -194,8 +192,10 @@ void rtr_legacy_dlsw_remote_peer_row(const RtrT_DLSW_Remote_Peer *p, EtsT_Obj_Ha
     rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer_Backup>(row_h, "Backup Peer", p->backup_lptr, rtr_legacy_dlsw_backup_row);
     if (p->encapsulation == 3) rtr_legacy_int_or_symbol(r, "Cluster", p->cluster_id, p->cluster_id != 0, "None");
     r.integer_always("Cost", p->cost);
-    if (p->dest_mac) r.text("Destination MAC", p->dest_mac); else r.symbol("Destination MAC", "None");
-    if (p->dest_mac_filter) r.text("Destination MAC Filter", p->dest_mac_filter); else r.symbol("Destination MAC Filter", "None");
+    if (p->dest_mac) r.text("Destination MAC", p->dest_mac);
+    else r.symbol("Destination MAC", "None");
+    if (p->dest_mac_filter) r.text("Destination MAC Filter", p->dest_mac_filter);
+    else r.symbol("Destination MAC Filter", "None");
     if (p->encapsulation == 1) r.integer_always("DLCI", p->dlci);
     r.enabled_disabled("Passive Mode", p->passive).enabled_disabled("RIF Passthrough", p->rif_passthru);
 }
@@ -327,7 +327,8 @@ void rtr_attrs_config_legacy_mac_acl(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_H
 
 // "<param row>"."SR/TLB"
 void rtr_attrs_config_legacy_sr_tlb(RtrT_Legacy_SB_Instance *sb_ptr, EtsT_Obj_Handle param_row_h) noexcept {
-    rtr_legacy_rows_or_none<RtrT_Legacy_SB_TLB>(param_row_h, "SR/TLB", sb_ptr ? sb_ptr->tlb_lptr : nullptr, rtr_legacy_sr_tlb_row);
+    rtr_legacy_rows_or_none<RtrT_Legacy_SB_TLB>(param_row_h, "SR/TLB", sb_ptr ? sb_ptr->tlb_lptr : nullptr,
+                                                rtr_legacy_sr_tlb_row);
 }
 
 // ---- RSRB and DLSw+ ---------------------------------------------------------------------------------
@@ -354,7 +355,8 @@ void rtr_attrs_config_dlsw(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_o
     RtrT_Legacy_SB_Instance *sb = Rtr_Description_Legacy_SB_Instance_Get(rtr_desc_ptr);
     rtr_attrs_config_legacy_ring_group(sb, row_h);
     rtr_attrs_config_dlsw_local_peer(group, row_h);
-    rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer>(row_h, "Remote Peer", group->remote_peer_lptr, rtr_legacy_dlsw_remote_peer_row);
+    rtr_legacy_rows_or_none<RtrT_DLSW_Remote_Peer>(row_h, "Remote Peer", group->remote_peer_lptr,
+                                                   rtr_legacy_dlsw_remote_peer_row);
     rtr_attrs_config_legacy_interfaces(sb, row_h);
     rtr_legacy_rows_or_none<RtrT_DLSW_Ring>(row_h, "Ring List", group->ring_lptr, [](const RtrT_DLSW_Ring *e, EtsT_Obj_Handle r) {
         rtr_row(r).integer_always("List Number", e->list_number).number_text("Ring Number", e->ring_number);
@@ -362,9 +364,10 @@ void rtr_attrs_config_dlsw(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_o
     rtr_legacy_rows_or_none<RtrT_DLSW_Port>(row_h, "Port List", group->port_lptr, [](const RtrT_DLSW_Port *e, EtsT_Obj_Handle r) {
         rtr_row(r).integer_always("List Number", e->list_number).text("Interface Name", e->interface_name);
     });
-    rtr_legacy_rows_or_none<RtrT_DLSW_Bridge>(row_h, "Bridge List", group->bridge_lptr, [](const RtrT_DLSW_Bridge *e, EtsT_Obj_Handle r) {
-        rtr_row(r).integer_always("List Number", e->list_number).number_text("Bridge Number", e->group_number);
-    });
+    rtr_legacy_rows_or_none<RtrT_DLSW_Bridge>(
+        row_h, "Bridge List", group->bridge_lptr, [](const RtrT_DLSW_Bridge *e, EtsT_Obj_Handle r) {
+            rtr_row(r).integer_always("List Number", e->list_number).number_text("Bridge Number", e->group_number);
+        });
     rtr_attrs_config_legacy_mac_acl(sb, row_h);
     rtr_attrs_config_legacy_sr_tlb(sb, row_h);
     rtr_attrs_config_dlsw_timer(group, row_h);

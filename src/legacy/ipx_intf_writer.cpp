@@ -9,12 +9,18 @@ namespace {
 
 const char *rtr_ipx_encap_symbol(int32_t code) noexcept {
     switch (code) {
-    case 1: return "ARPA";
-    case 2: return "HDLC";
-    case 3: return "Novell-ether";
-    case 5: return "Sap";
-    case 6: return "Snap";
-    default: return nullptr;
+    case 1:
+        return "ARPA";
+    case 2:
+        return "HDLC";
+    case 3:
+        return "Novell-ether";
+    case 5:
+        return "Sap";
+    case 6:
+        return "Snap";
+    default:
+        return nullptr;
     }
 }
 

@@ -24,12 +24,9 @@ void rtr_ipx_filter_pair(EtsT_Obj_Handle parent, const char *name, const char *s
 
 /* "Update Interval" of a "Timer" compound: the integer, "On Changes-only" or "Update Disabled". */
 void rtr_ipx_update_interval(rtr_row &timer, int32_t interval) noexcept {
-    if (interval >= 0)
-        timer.integer_always("Update Interval", interval);
-    else if (interval == -1)
-        timer.symbol("Update Interval", "On Changes-only");
-    else if (interval == -2)
-        timer.symbol("Update Interval", "Update Disabled");
+    if (interval >= 0) timer.integer_always("Update Interval", interval);
+    else if (interval == -1) timer.symbol("Update Interval", "On Changes-only");
+    else if (interval == -2) timer.symbol("Update Interval", "Update Disabled");
 }
 
 void rtr_ipx_row_name(EtsT_Obj_Handle row_h, const RtrT_IPX_Interface *ipx_intf) noexcept {
@@ -78,7 +75,8 @@ void rtr_ipx_protocol_rows(RtrT_IPX *ipx, EtsT_Obj_Handle parent, const char *ta
 
 // ---- RIP ------------------------------------------------------------------------------------------
 
-void rtr_attrs_config_ipx_rip_interface(RtrT_IPX_Interface_RIP *rip, RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
+void rtr_attrs_config_ipx_rip_interface(RtrT_IPX_Interface_RIP *rip, RtrT_IPX_Interface *ipx_intf,
+                                        EtsT_Obj_Handle row_h) noexcept {
     rtr_ipx_row_name(row_h, ipx_intf);
     const int32_t interval = Rtr_IPX_Interface_RIP_Update_Interval_Get(rip);
     rtr_row(row_h)
@@ -215,7 +213,8 @@ void rtr_attrs_config_ipx_eigrp_as_parameters(const RtrT_IPX_EIGRP *eigrp, EtsT_
 
 // ---- SAP ------------------------------------------------------------------------------------------
 
-void rtr_attrs_config_ipx_sap_interface(RtrT_IPX_Interface_SAP *sap, RtrT_IPX_Interface *ipx_intf, EtsT_Obj_Handle row_h) noexcept {
+void rtr_attrs_config_ipx_sap_interface(RtrT_IPX_Interface_SAP *sap, RtrT_IPX_Interface *ipx_intf,
+                                        EtsT_Obj_Handle row_h) noexcept {
     rtr_ipx_row_name(row_h, ipx_intf);
     rtr_row(row_h)
         .text("Helper Address", Rtr_IPX_Interface_SAP_Helper_Address_Get(sap))
@@ -286,8 +285,8 @@ void rtr_attrs_config_ipx_rip(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) 
     if (Rtr_IPX_RIP_Status_Get(rip) == 1) {
         Ets_Obj_Attr_Symbol_Set(conf.table(), "Status", "Enabled");
         rtr_ipx_protocol_rows<RtrT_IPX_Interface_RIP>(ipx_ptr, conf.table(), "Interface Configuration",
-                                                      Rtr_IPX_Interface_RIP_Settings_Access,
-                                                      rtr_attrs_config_ipx_rip_interface, true);
+                                                      Rtr_IPX_Interface_RIP_Settings_Access, rtr_attrs_config_ipx_rip_interface,
+                                                      true);
         rtr_ipx_filter_pair(conf.table(), "Route Filter", Rtr_IPX_RIP_Send_Route_Filter_Get(rip),
                             Rtr_IPX_RIP_Receive_Route_Filter_Get(rip));
         rtr_ipx_filter_pair(conf.table(), "Periodic SAP Filter", Rtr_IPX_RIP_Send_Periodic_SAP_Filter_Get(rip),
@@ -318,8 +317,8 @@ void rtr_attrs_config_ipx_sap(RtrT_IPX *ipx_ptr, RtrT_Attrs_IP_H *ip_obj_h_ptr) 
     rtr_attrs_compound conf(ip_obj_h_ptr->ipx_comp_h, "SAP Configuration");
     if (!conf.ok()) return;
     rtr_ipx_protocol_rows<RtrT_IPX_Interface_SAP>(ipx_ptr, conf.table(), "Interface Configuration",
-                                                  Rtr_IPX_Interface_SAP_Settings_Access,
-                                                  rtr_attrs_config_ipx_sap_interface, false);
+                                                  Rtr_IPX_Interface_SAP_Settings_Access, rtr_attrs_config_ipx_sap_interface,
+                                                  false);
     if (sap) {
         rtr_attrs_config_ipx_sap_timer(sap, conf.table());
         rtr_attrs_config_ipx_sap_static_routes(sap, conf.table());

@@ -12,36 +12,46 @@ namespace {
 
 const char *rtr_ipx_action_symbol(int32_t action) noexcept {
     switch (action) {
-    case 1: return "Deny";
-    case 2: return "Permit";
-    default: return nullptr;
+    case 1:
+        return "Deny";
+    case 2:
+        return "Permit";
+    default:
+        return nullptr;
     }
 }
 
 const char *rtr_ipx_protocol_symbol(int32_t protocol) noexcept {
     switch (protocol) {
-    case -2: case -1: case 0: return "Any";
-    case 1: return "RIP";
-    case 4: return "SAP";
-    case 5: return "SPX";
-    case 17: return "NCP";
-    case 20: return "NetBIOS";
-    default: return nullptr;
+    case -2:
+    case -1:
+    case 0:
+        return "Any";
+    case 1:
+        return "RIP";
+    case 4:
+        return "SAP";
+    case 5:
+        return "SPX";
+    case 17:
+        return "NCP";
+    case 20:
+        return "NetBIOS";
+    default:
+        return nullptr;
     }
 }
 
 /* A network or socket: the symbol "Any" for exactly "any", else the text itself. */
 void rtr_ipx_any_or_text(rtr_row &row, const char *column, const char *text) noexcept {
     if (!text) return;
-    if (std::strcmp(text, "any") == 0)
-        row.symbol(column, "Any");
-    else
-        row.text(column, text);
+    if (std::strcmp(text, "any") == 0) row.symbol(column, "Any");
+    else row.text(column, text);
 }
 
 /* "Source" or "Destination" row 0 of an entry row. */
-void rtr_ipx_acl_side(EtsT_Obj_Handle entry_row, const char *side, const char *network, const char *mask,
-                      const char *socket, bool extended) noexcept {
+void rtr_ipx_acl_side(EtsT_Obj_Handle entry_row, const char *side, const char *network, const char *mask, const char *socket,
+                      bool extended) noexcept {
     rtr_attrs_compound t(entry_row, side);
     if (!t.ok()) return;
     rtr_row r(t.row(0));

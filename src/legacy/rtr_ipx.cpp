@@ -73,13 +73,21 @@ void Rtr_IPX_Destroy(RtrT_IPX *ipx) noexcept {
 }
 
 int32_t Rtr_IPX_Status_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->status : 0; }
-void Rtr_IPX_Status_Set(RtrT_IPX *ipx, int32_t status) noexcept { if (ipx) ipx->status = status; }
+void Rtr_IPX_Status_Set(RtrT_IPX *ipx, int32_t status) noexcept {
+    if (ipx) ipx->status = status;
+}
 int32_t Rtr_IPX_Default_Route_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->default_route : 0; }
-void Rtr_IPX_Default_Route_Set(RtrT_IPX *ipx, int32_t flag) noexcept { if (ipx) ipx->default_route = flag; }
+void Rtr_IPX_Default_Route_Set(RtrT_IPX *ipx, int32_t flag) noexcept {
+    if (ipx) ipx->default_route = flag;
+}
 int32_t Rtr_IPX_Maximum_Hops_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->maximum_hops : 0; }
-void Rtr_IPX_Maximum_Hops_Set(RtrT_IPX *ipx, int32_t hops) noexcept { if (ipx) ipx->maximum_hops = hops; }
+void Rtr_IPX_Maximum_Hops_Set(RtrT_IPX *ipx, int32_t hops) noexcept {
+    if (ipx) ipx->maximum_hops = hops;
+}
 int32_t Rtr_IPX_Type20_Broadcast_Helped_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->type20_helped : 0; }
-void Rtr_IPX_Type20_Broadcast_Helped_Set(RtrT_IPX *ipx, int32_t flag) noexcept { if (ipx) ipx->type20_helped = flag; }
+void Rtr_IPX_Type20_Broadcast_Helped_Set(RtrT_IPX *ipx, int32_t flag) noexcept {
+    if (ipx) ipx->type20_helped = flag;
+}
 char *Rtr_IPX_Router_Id_As_String_Get(const RtrT_IPX *ipx) noexcept { return ipx ? ipx->router_id : nullptr; }
 void Rtr_IPX_Router_Id_From_String_Set(RtrT_IPX *ipx, const char *router_id) noexcept {
     if (ipx) rtr_text_set_present(&ipx->router_id, router_id);
@@ -145,17 +153,23 @@ RtrT_IPX_RIP *Rtr_IPX_RIP_Instance_Get(RtrT_IPX *ipx) noexcept {
     if (ipx && !ipx->rip_ptr) ipx->rip_ptr = Rtr_IPX_RIP_Create();
     return ipx ? ipx->rip_ptr : nullptr;
 }
-void Rtr_IPX_RIP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_RIP *rip) noexcept { if (ipx) ipx->rip_ptr = rip; }
+void Rtr_IPX_RIP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_RIP *rip) noexcept {
+    if (ipx) ipx->rip_ptr = rip;
+}
 RtrT_IPX_EIGRP *Rtr_IPX_EIGRP_Instance_Get(RtrT_IPX *ipx) noexcept {
     if (ipx && !ipx->eigrp_ptr) ipx->eigrp_ptr = Rtr_IPX_EIGRP_Create();
     return ipx ? ipx->eigrp_ptr : nullptr;
 }
-void Rtr_IPX_EIGRP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_EIGRP *eigrp) noexcept { if (ipx) ipx->eigrp_ptr = eigrp; }
+void Rtr_IPX_EIGRP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_EIGRP *eigrp) noexcept {
+    if (ipx) ipx->eigrp_ptr = eigrp;
+}
 RtrT_IPX_SAP *Rtr_IPX_SAP_Instance_Get(RtrT_IPX *ipx) noexcept {
     if (ipx && !ipx->sap_ptr) ipx->sap_ptr = Rtr_IPX_SAP_Create();
     return ipx ? ipx->sap_ptr : nullptr;
 }
-void Rtr_IPX_SAP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_SAP *sap) noexcept { if (ipx) ipx->sap_ptr = sap; }
+void Rtr_IPX_SAP_Instance_Set(RtrT_IPX *ipx, RtrT_IPX_SAP *sap) noexcept {
+    if (ipx) ipx->sap_ptr = sap;
+}
 
 // ---- static routes and redistribution ---------------------------------------------------------
 
@@ -191,11 +205,17 @@ void Rtr_IPX_Static_Route_Next_Hop_From_String_Set(RtrT_IPX_Static_Route *route,
     if (route) rtr_text_set_present(&route->next_hop, text);
 }
 int32_t Rtr_IPX_Static_Route_Tick_Delay_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->tick_delay : 0; }
-void Rtr_IPX_Static_Route_Tick_Delay_Set(RtrT_IPX_Static_Route *route, int32_t ticks) noexcept { if (route) route->tick_delay = ticks; }
+void Rtr_IPX_Static_Route_Tick_Delay_Set(RtrT_IPX_Static_Route *route, int32_t ticks) noexcept {
+    if (route) route->tick_delay = ticks;
+}
 int32_t Rtr_IPX_Static_Route_Hop_Count_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->hop_count : 0; }
-void Rtr_IPX_Static_Route_Hop_Count_Set(RtrT_IPX_Static_Route *route, int32_t hops) noexcept { if (route) route->hop_count = hops; }
+void Rtr_IPX_Static_Route_Hop_Count_Set(RtrT_IPX_Static_Route *route, int32_t hops) noexcept {
+    if (route) route->hop_count = hops;
+}
 int32_t Rtr_IPX_Static_Route_Floating_Get(const RtrT_IPX_Static_Route *route) noexcept { return route ? route->floating : 0; }
-void Rtr_IPX_Static_Route_Floating_Set(RtrT_IPX_Static_Route *route, int32_t flag) noexcept { if (route) route->floating = flag; }
+void Rtr_IPX_Static_Route_Floating_Set(RtrT_IPX_Static_Route *route, int32_t flag) noexcept {
+    if (route) route->floating = flag;
+}
 
 RtrT_IPX_Rte_Proto_Redist *Rtr_IPX_Rte_Proto_Redist_Create(void) noexcept { return rtr_plain_alloc<RtrT_IPX_Rte_Proto_Redist>(); }
 void Rtr_IPX_Rte_Proto_Redist_Destroy(RtrT_IPX_Rte_Proto_Redist *redist) noexcept {
@@ -218,9 +238,15 @@ void Rtr_IPX_ACL_Destroy(RtrT_IPX_ACL *acl) noexcept {
     prg_mem_free(acl);
 }
 char *Rtr_IPX_ACL_Label_Get(const RtrT_IPX_ACL *acl) noexcept { return acl ? acl->label : nullptr; }
-void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept { if (acl) rtr_text_set_present(&acl->label, label); }
-void Rtr_IPX_ACL_Define(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->defined = 1; }
-void Rtr_IPX_ACL_Reference(RtrT_IPX_ACL *acl) noexcept { if (acl) acl->referenced = 1; }
+void Rtr_IPX_ACL_Label_Set(RtrT_IPX_ACL *acl, const char *label) noexcept {
+    if (acl) rtr_text_set_present(&acl->label, label);
+}
+void Rtr_IPX_ACL_Define(RtrT_IPX_ACL *acl) noexcept {
+    if (acl) acl->defined = 1;
+}
+void Rtr_IPX_ACL_Reference(RtrT_IPX_ACL *acl) noexcept {
+    if (acl) acl->referenced = 1;
+}
 void Rtr_IPX_ACL_Insert(RtrT_IPX_ACL *acl, RtrT_IPX_ACL_Entry *entry) noexcept {
     if (acl) rtr_list_append(&acl->entry_lptr, entry);
 }
@@ -273,7 +299,9 @@ void Rtr_IPX_ACL_Entry_Destroy(RtrT_IPX_ACL_Entry *entry) noexcept {
         prg_mem_free(t);
     prg_mem_free(entry);
 }
-void Rtr_IPX_ACL_Entry_Action_Set(RtrT_IPX_ACL_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
+void Rtr_IPX_ACL_Entry_Action_Set(RtrT_IPX_ACL_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
 void Rtr_IPX_ACL_Entry_Protocol_Set(RtrT_IPX_ACL_Entry *entry, int32_t protocol) noexcept {
     if (entry) entry->protocol = protocol;
 }
@@ -287,8 +315,8 @@ RtrT_IPX_ACL_Extended_Entry *Rtr_IPX_ACL_Extended_Entry_Create(void) noexcept {
 }
 void Rtr_IPX_ACL_Extended_Entry_Destroy(RtrT_IPX_ACL_Extended_Entry *entry) noexcept {
     if (!entry) return;
-    for (char *t : {entry->src_network, entry->src_mask, entry->src_socket, entry->dst_network, entry->dst_mask,
-                    entry->dst_socket})
+    for (char *t :
+         {entry->src_network, entry->src_mask, entry->src_socket, entry->dst_network, entry->dst_mask, entry->dst_socket})
         prg_mem_free(t);
     prg_mem_free(entry);
 }

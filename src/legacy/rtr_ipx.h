@@ -24,19 +24,19 @@ extern "C" {
 /* Plugin contract (every record of this header and of rtr_ipx_intf.h): field order and widths
  * are fixed; append new members at the end only. */
 typedef struct RtrT_IPX {
-    int32_t status;                /* 0 IPX routing off, 1 on */
-    char *router_id;               /* owned; NULL = none; the text as the plugin gave it */
-    int32_t default_route;         /* 1 at creation; 0 = the default route is not used */
-    int32_t maximum_hops;          /* 16 at creation */
-    int32_t type20_helped;         /* 0 at creation; 1 = type-20 broadcasts helped */
-    PrgT_List *static_route_lptr;  /* RtrT_IPX_Static_Route, owned */
-    PrgT_List *interface_lptr;     /* RtrT_IPX_Interface, owned (subinterfaces hang on their parent) */
-    RtrT_IPX_RIP *rip_ptr;         /* owned; NULL until first use */
-    RtrT_IPX_EIGRP *eigrp_ptr;     /* owned; NULL until first use */
-    RtrT_IPX_SAP *sap_ptr;         /* owned; NULL until first use */
-    PrgT_List *acl_lptr;           /* RtrT_IPX_ACL, owned */
-    PrgT_List *acl_extended_lptr;  /* RtrT_IPX_ACL_Extended, owned */
-    PrgT_List *acl_sap_lptr;       /* RtrT_IPX_ACL_SAP, owned */
+    int32_t status;               /* 0 IPX routing off, 1 on */
+    char *router_id;              /* owned; NULL = none; the text as the plugin gave it */
+    int32_t default_route;        /* 1 at creation; 0 = the default route is not used */
+    int32_t maximum_hops;         /* 16 at creation */
+    int32_t type20_helped;        /* 0 at creation; 1 = type-20 broadcasts helped */
+    PrgT_List *static_route_lptr; /* RtrT_IPX_Static_Route, owned */
+    PrgT_List *interface_lptr;    /* RtrT_IPX_Interface, owned (subinterfaces hang on their parent) */
+    RtrT_IPX_RIP *rip_ptr;        /* owned; NULL until first use */
+    RtrT_IPX_EIGRP *eigrp_ptr;    /* owned; NULL until first use */
+    RtrT_IPX_SAP *sap_ptr;        /* owned; NULL until first use */
+    PrgT_List *acl_lptr;          /* RtrT_IPX_ACL, owned */
+    PrgT_List *acl_extended_lptr; /* RtrT_IPX_ACL_Extended, owned */
+    PrgT_List *acl_sap_lptr;      /* RtrT_IPX_ACL_SAP, owned */
 } RtrT_IPX;
 
 /* One configured IPX static route; texts as the configuration wrote them. */
@@ -66,14 +66,14 @@ typedef struct RtrT_IPX_ACL {
 } RtrT_IPX_ACL;
 
 typedef struct RtrT_IPX_ACL_Entry {
-    int32_t action;        /* 1 at creation */
-    int32_t protocol;      /* set by Rtr_IPX_ACL_Entry_Protocol_Set; not written */
-    char *src_network;     /* owned texts, NULL = absent */
+    int32_t action;    /* 1 at creation */
+    int32_t protocol;  /* set by Rtr_IPX_ACL_Entry_Protocol_Set; not written */
+    char *src_network; /* owned texts, NULL = absent */
     char *src_mask;
     char *dst_network;
     char *dst_mask;
-    char *text1;           /* owned, for the plugins; not written */
-    char *text2;           /* owned, for the plugins; not written */
+    char *text1; /* owned, for the plugins; not written */
+    char *text2; /* owned, for the plugins; not written */
 } RtrT_IPX_ACL_Entry;
 
 typedef struct RtrT_IPX_ACL_Extended {
@@ -86,16 +86,16 @@ typedef struct RtrT_IPX_ACL_Extended {
 } RtrT_IPX_ACL_Extended;
 
 typedef struct RtrT_IPX_ACL_Extended_Entry {
-    int32_t action;        /* 1 at creation */
-    int32_t protocol;      /* -2 at creation; -2, -1, 0 any, 1 RIP, 4 SAP, 5 SPX, 17 NCP, 20 NetBIOS */
-    int32_t value;         /* -1 at creation; for the plugins */
-    char *src_network;     /* owned texts, NULL = absent */
+    int32_t action;    /* 1 at creation */
+    int32_t protocol;  /* -2 at creation; -2, -1, 0 any, 1 RIP, 4 SAP, 5 SPX, 17 NCP, 20 NetBIOS */
+    int32_t value;     /* -1 at creation; for the plugins */
+    char *src_network; /* owned texts, NULL = absent */
     char *src_mask;
     char *src_socket;
     char *dst_network;
     char *dst_mask;
     char *dst_socket;
-    int32_t log;           /* 0 at creation; 1 = logs its matches */
+    int32_t log; /* 0 at creation; 1 = logs its matches */
 } RtrT_IPX_ACL_Extended_Entry;
 
 typedef struct RtrT_IPX_ACL_SAP {
@@ -106,8 +106,8 @@ typedef struct RtrT_IPX_ACL_SAP {
 } RtrT_IPX_ACL_SAP;
 
 typedef struct RtrT_IPX_ACL_SAP_Entry {
-    int32_t action;        /* 1 at creation */
-    char *network;         /* owned texts, NULL = absent */
+    int32_t action; /* 1 at creation */
+    char *network;  /* owned texts, NULL = absent */
     char *mask;
     char *service_type;
     char *server_name;
@@ -275,8 +275,7 @@ static_assert(sizeof(RtrT_IPX_ACL_Entry) == 56 && offsetof(RtrT_IPX_ACL_Entry, s
 static_assert(sizeof(RtrT_IPX_ACL_Extended) == 40 && offsetof(RtrT_IPX_ACL_Extended, text) == 32,
               "plugin contract: RtrT_IPX_ACL_Extended");
 static_assert(sizeof(RtrT_IPX_ACL_Extended_Entry) == 72 && offsetof(RtrT_IPX_ACL_Extended_Entry, src_network) == 16 &&
-                  offsetof(RtrT_IPX_ACL_Extended_Entry, dst_socket) == 56 &&
-                  offsetof(RtrT_IPX_ACL_Extended_Entry, log) == 64,
+                  offsetof(RtrT_IPX_ACL_Extended_Entry, dst_socket) == 56 && offsetof(RtrT_IPX_ACL_Extended_Entry, log) == 64,
               "plugin contract: RtrT_IPX_ACL_Extended_Entry");
 static_assert(sizeof(RtrT_IPX_ACL_SAP) == 24, "plugin contract: RtrT_IPX_ACL_SAP");
 static_assert(sizeof(RtrT_IPX_ACL_SAP_Entry) == 40 && offsetof(RtrT_IPX_ACL_SAP_Entry, network) == 8 &&

@@ -156,7 +156,8 @@ int32_t Rtr_IPX_Interface_Secondary_Network_Encap_Type_Get(const RtrT_IPX_Interf
     const RtrT_IPX_Interface_Network *net = rtr_ipx_secondary(ipx_intf, position);
     return net ? net->encapsulation : 0;
 }
-void Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept {
+void Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf,
+                                                          RtrT_IPX_Interface_Network *net) noexcept {
     if (!ipx_intf || !net) return;
     if (!ipx_intf->alt_secondary_network_lptr) ipx_intf->alt_secondary_network_lptr = prg_list_create();
     rtr_list_append(&ipx_intf->alt_secondary_network_lptr, net);
@@ -208,14 +209,16 @@ char *Rtr_IPX_Interface_Routing_Neighbor_Filter_Get(RtrT_IPX_Interface *ipx_intf
     return f ? f->routing_neighbor_filter : nullptr;
 }
 void Rtr_IPX_Interface_Routing_Neighbor_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_text_set_present(&f->routing_neighbor_filter, label);
+    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf))
+        rtr_text_set_present(&f->routing_neighbor_filter, label);
 }
 char *Rtr_IPX_Interface_SAP_Neighbor_Filter_Get(RtrT_IPX_Interface *ipx_intf) noexcept {
     RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf);
     return f ? f->sap_neighbor_filter : nullptr;
 }
 void Rtr_IPX_Interface_SAP_Neighbor_Filter_Set(RtrT_IPX_Interface *ipx_intf, const char *label) noexcept {
-    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf)) rtr_text_set_present(&f->sap_neighbor_filter, label);
+    if (RtrT_IPX_Interface_Filter *f = rtr_ipx_interface_filter_get(ipx_intf))
+        rtr_text_set_present(&f->sap_neighbor_filter, label);
 }
 
 int32_t Rtr_IPX_Interface_Type_20_Propagation_Get(const RtrT_IPX_Interface *ipx_intf) noexcept {

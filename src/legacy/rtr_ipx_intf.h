@@ -67,13 +67,13 @@ struct RtrT_IPX_Interface_Metric {
 
 /* The IPX RIP process. */
 struct RtrT_IPX_RIP {
-    int32_t status;                      /* 1 at creation: RIP runs */
-    RtrT_IPX_ACL_Filter *route_filter;   /* owned, never NULL */
+    int32_t status;                           /* 1 at creation: RIP runs */
+    RtrT_IPX_ACL_Filter *route_filter;        /* owned, never NULL */
     RtrT_IPX_SAP_Filter *periodic_sap_filter; /* owned, never NULL */
-    PrgT_List *reserved_lptr;            /* owned, empty; blocks released with it */
-    PrgT_List *no_network_lptr;          /* owned texts: networks where RIP is off */
-    int32_t no_network_all;              /* 1 = off on all networks */
-    RtrT_IPX_Rte_Proto_Redist *redist;   /* owned; NULL = none */
+    PrgT_List *reserved_lptr;                 /* owned, empty; blocks released with it */
+    PrgT_List *no_network_lptr;               /* owned texts: networks where RIP is off */
+    int32_t no_network_all;                   /* 1 = off on all networks */
+    RtrT_IPX_Rte_Proto_Redist *redist;        /* owned; NULL = none */
 };
 
 typedef struct RtrT_IPX_Interface_RIP_Timer {
@@ -101,7 +101,7 @@ typedef struct RtrT_IPX_SAP_Timer {
 } RtrT_IPX_SAP_Timer;
 
 struct RtrT_IPX_SAP {
-    RtrT_IPX_SAP_Timer *timer;   /* owned, never NULL */
+    RtrT_IPX_SAP_Timer *timer;    /* owned, never NULL */
     PrgT_List *static_route_lptr; /* RtrT_IPX_SAP_Static_Route, owned */
 };
 
@@ -111,7 +111,7 @@ typedef struct RtrT_IPX_SAP_Static_Route {
     char *server_name;
     char *address;
     char *socket;
-    int32_t hop_count;  /* 16 at creation */
+    int32_t hop_count; /* 16 at creation */
 } RtrT_IPX_SAP_Static_Route;
 
 typedef struct RtrT_IPX_Interface_SAP_Timer {
@@ -122,14 +122,14 @@ typedef struct RtrT_IPX_Interface_SAP_Timer {
 
 /* The SAP settings of one IPX interface. */
 struct RtrT_IPX_Interface_SAP {
-    char *helper_address;             /* owned */
-    int32_t gns_reply_disable;        /* 1 at creation: GNS requests are not answered */
-    RtrT_IPX_SAP_Filter *sap_filter;  /* owned; send = output filter, receive = input filter */
-    char *output_ggs_filter;          /* owned label */
-    char *output_gns_filter;          /* owned label */
+    char *helper_address;                /* owned */
+    int32_t gns_reply_disable;           /* 1 at creation: GNS requests are not answered */
+    RtrT_IPX_SAP_Filter *sap_filter;     /* owned; send = output filter, receive = input filter */
+    char *output_ggs_filter;             /* owned label */
+    char *output_gns_filter;             /* owned label */
     RtrT_IPX_Interface_SAP_Timer *timer; /* owned, never NULL */
-    int32_t split_horizon;            /* 0 at creation; 1 = incremental split horizon */
-    int32_t output_delay;             /* -1 at creation; not written */
+    int32_t split_horizon;               /* 0 at creation; 1 = incremental split horizon */
+    int32_t output_delay;                /* -1 at creation; not written */
 };
 
 /* An update interval that was never configured: below -2, so no writer writes it. */
@@ -137,7 +137,7 @@ struct RtrT_IPX_Interface_SAP {
 
 /* The IPX EIGRP record and its autonomous-system processes. */
 struct RtrT_IPX_EIGRP {
-    int32_t status;         /* 0 at creation; 1 = EIGRP for IPX runs */
+    int32_t status;          /* 0 at creation; 1 = EIGRP for IPX runs */
     PrgT_List *process_lptr; /* RtrT_IPX_EIGRP_Process, owned */
 };
 
@@ -158,14 +158,14 @@ typedef struct RtrT_IPX_Interface_EIGRP_As_Value {
 } RtrT_IPX_Interface_EIGRP_As_Value;
 
 struct RtrT_IPX_Interface_EIGRP {
-    PrgT_List *as_lptr;                /* owned blocks of one int32_t: the interface's ASes */
-    PrgT_List *hello_interval_lptr;    /* RtrT_IPX_Interface_EIGRP_As_Value, owned; NULL until set */
+    PrgT_List *as_lptr;             /* owned blocks of one int32_t: the interface's ASes */
+    PrgT_List *hello_interval_lptr; /* RtrT_IPX_Interface_EIGRP_As_Value, owned; NULL until set */
     PrgT_List *hold_time_lptr;
     PrgT_List *holddown_lptr;
     PrgT_List *bandwidth_percent_lptr;
-    PrgT_List *split_horizon_lptr;     /* value 0 = split horizon disabled */
-    PrgT_List *sap_incremental_lptr;   /* two-flag values, one pair per AS */
-    RtrT_IPX_SAP_Filter *sap_filter;   /* owned; NULL until a setter */
+    PrgT_List *split_horizon_lptr;      /* value 0 = split horizon disabled */
+    PrgT_List *sap_incremental_lptr;    /* two-flag values, one pair per AS */
+    RtrT_IPX_SAP_Filter *sap_filter;    /* owned; NULL until a setter */
     RtrT_IPX_ACL_Filter *router_filter; /* owned; NULL until a setter */
 };
 
@@ -193,7 +193,8 @@ RTR_API void Rtr_IPX_Interface_Network_Encap_Type_Set(RtrT_IPX_Interface_Network
 /* Hang a network on the record (which owns it from then on). */
 RTR_API void Rtr_IPX_Interface_Primary_Network_Set(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept;
 RTR_API RtrT_IPX_Interface_Network *Rtr_IPX_Interface_Primary_Network_Get(const RtrT_IPX_Interface *ipx_intf) noexcept;
-RTR_API void Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Set(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept;
+RTR_API void Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Set(RtrT_IPX_Interface *ipx_intf,
+                                                             RtrT_IPX_Interface_Network *net) noexcept;
 RTR_API RtrT_IPX_Interface_Network *Rtr_IPX_Interface_DMSFC_Alt_Primary_Network_Get(const RtrT_IPX_Interface *ipx_intf) noexcept;
 /* The primary network's members; 0, NULL, 0 without one. */
 RTR_API int32_t Rtr_IPX_Interface_Primary_Network_Status_Get(const RtrT_IPX_Interface *ipx_intf) noexcept;
@@ -203,10 +204,12 @@ RTR_API int32_t Rtr_IPX_Interface_Primary_Network_Encap_Type_Get(const RtrT_IPX_
 RTR_API int32_t Rtr_IPX_Interface_Num_Secondary_Addresses_Get(const RtrT_IPX_Interface *ipx_intf) noexcept;
 RTR_API void Rtr_IPX_Interface_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept;
 RTR_API int32_t Rtr_IPX_Interface_Secondary_Network_Status_Get(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept;
-RTR_API char *Rtr_IPX_Interface_Secondary_Network_Address_String_Get(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept;
+RTR_API char *Rtr_IPX_Interface_Secondary_Network_Address_String_Get(const RtrT_IPX_Interface *ipx_intf,
+                                                                     int32_t position) noexcept;
 RTR_API int32_t Rtr_IPX_Interface_Secondary_Network_Encap_Type_Get(const RtrT_IPX_Interface *ipx_intf, int32_t position) noexcept;
 /* Appends to the non-designated MSFC's secondary networks, making the list on first use. */
-RTR_API void Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf, RtrT_IPX_Interface_Network *net) noexcept;
+RTR_API void Rtr_IPX_Interface_DMSFC_Alt_Secondary_Network_Append(RtrT_IPX_Interface *ipx_intf,
+                                                                  RtrT_IPX_Interface_Network *net) noexcept;
 
 /* Helper address and helper list: private copies; getters return NULL when unset. */
 RTR_API void Rtr_IPX_Interface_Helper_Address_Set(RtrT_IPX_Interface *ipx_intf, const char *address) noexcept;
@@ -391,24 +394,30 @@ RTR_API int32_t *Rtr_IPX_Interface_EIGRP_AS_Access(const RtrT_IPX_Interface_EIGR
 /* Per-AS lists (NULL until first set). Plain setters append a pair; the incremental SAP setters
  * keep one pair per AS. */
 RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_Hello_Interval_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
-RTR_API void Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t value) noexcept;
+RTR_API void Rtr_IPX_Interface_EIGRP_Hello_Interval_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                        int32_t value) noexcept;
 RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_Holdtime_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
 RTR_API void Rtr_IPX_Interface_EIGRP_Holdtime_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t value) noexcept;
 RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_Holddown_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
 RTR_API void Rtr_IPX_Interface_EIGRP_Holddown_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t value) noexcept;
 RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
-RTR_API void Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t value) noexcept;
-RTR_API void Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t value) noexcept;
+RTR_API void Rtr_IPX_Interface_EIGRP_Bandwidth_Percent_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                           int32_t value) noexcept;
+RTR_API void Rtr_IPX_Interface_EIGRP_Split_Horizon_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                       int32_t value) noexcept;
 RTR_API PrgT_List *Rtr_IPX_Interface_EIGRP_SAP_Incremental_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
-RTR_API void Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t flag) noexcept;
-RTR_API void Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t flag) noexcept;
+RTR_API void Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                         int32_t flag) noexcept;
+RTR_API void Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                                   int32_t flag) noexcept;
 /* Pairs: a new pair without value block; AS number and value block setters (the pair takes the
  * block); the first pair of a list with that AS (NULL list: none). */
 RTR_API RtrT_IPX_Interface_EIGRP_As_Value *Rtr_IPX_Interface_EIGRP_As_Value_Create(void) noexcept;
 RTR_API void Rtr_IPX_Interface_EIGRP_As_Number_Set(RtrT_IPX_Interface_EIGRP_As_Value *pair, int32_t as_number) noexcept;
 RTR_API void Rtr_IPX_Interface_EIGRP_As_Value_Set(RtrT_IPX_Interface_EIGRP_As_Value *pair, int32_t *block) noexcept;
 RTR_API int32_t *Rtr_IPX_Interface_EIGRP_As_Value_Get(const RtrT_IPX_Interface_EIGRP_As_Value *pair) noexcept;
-RTR_API RtrT_IPX_Interface_EIGRP_As_Value *Rtr_IPX_Interface_EIGRP_As_Value_Find(const PrgT_List *list, int32_t as_number) noexcept;
+RTR_API RtrT_IPX_Interface_EIGRP_As_Value *Rtr_IPX_Interface_EIGRP_As_Value_Find(const PrgT_List *list,
+                                                                                 int32_t as_number) noexcept;
 RTR_API char *Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
 RTR_API void Rtr_IPX_Interface_EIGRP_Send_SAP_Filter_Set(RtrT_IPX_Interface_EIGRP *eigrp, const char *label) noexcept;
 RTR_API char *Rtr_IPX_Interface_EIGRP_Receive_SAP_Filter_Get(const RtrT_IPX_Interface_EIGRP *eigrp) noexcept;
@@ -428,14 +437,12 @@ static_assert(sizeof(RtrT_IPX_Interface_Network) == 24 && offsetof(RtrT_IPX_Inte
               "plugin contract: RtrT_IPX_Interface_Network");
 static_assert(offsetof(RtrT_IPX_Interface, intf_ptr) == 0 && offsetof(RtrT_IPX_Interface, alt_primary_network) == 24 &&
                   offsetof(RtrT_IPX_Interface, subintf_lptr) == 40 && offsetof(RtrT_IPX_Interface, filters) == 64 &&
-                  offsetof(RtrT_IPX_Interface, type20_propagation) == 80 &&
-                  offsetof(RtrT_IPX_Interface, rip_settings) == 88 && offsetof(RtrT_IPX_Interface, sap_settings) == 104 &&
-                  sizeof(RtrT_IPX_Interface) == 112,
+                  offsetof(RtrT_IPX_Interface, type20_propagation) == 80 && offsetof(RtrT_IPX_Interface, rip_settings) == 88 &&
+                  offsetof(RtrT_IPX_Interface, sap_settings) == 104 && sizeof(RtrT_IPX_Interface) == 112,
               "plugin contract: RtrT_IPX_Interface");
 static_assert(sizeof(RtrT_IPX_Interface_Filter) == 24 && sizeof(RtrT_IPX_Interface_Metric) == 8,
               "plugin contract: IPX interface filter and metric");
-static_assert(sizeof(RtrT_IPX_RIP) == 56 && offsetof(RtrT_IPX_RIP, no_network_lptr) == 32 &&
-                  offsetof(RtrT_IPX_RIP, redist) == 48,
+static_assert(sizeof(RtrT_IPX_RIP) == 56 && offsetof(RtrT_IPX_RIP, no_network_lptr) == 32 && offsetof(RtrT_IPX_RIP, redist) == 48,
               "plugin contract: RtrT_IPX_RIP");
 static_assert(sizeof(RtrT_IPX_Interface_RIP) == 48 && offsetof(RtrT_IPX_Interface_RIP, timer) == 24 &&
                   offsetof(RtrT_IPX_Interface_RIP, max_packetsize) == 40 && sizeof(RtrT_IPX_Interface_RIP_Timer) == 12,
@@ -452,8 +459,7 @@ static_assert(sizeof(RtrT_IPX_EIGRP) == 16 && sizeof(RtrT_IPX_EIGRP_Process) == 
                   offsetof(RtrT_IPX_EIGRP_Process, redist) == 40,
               "plugin contract: IPX EIGRP");
 static_assert(sizeof(RtrT_IPX_Interface_EIGRP) == 72 && offsetof(RtrT_IPX_Interface_EIGRP, sap_incremental_lptr) == 48 &&
-                  offsetof(RtrT_IPX_Interface_EIGRP, router_filter) == 64 &&
-                  sizeof(RtrT_IPX_Interface_EIGRP_As_Value) == 16,
+                  offsetof(RtrT_IPX_Interface_EIGRP, router_filter) == 64 && sizeof(RtrT_IPX_Interface_EIGRP_As_Value) == 16,
               "plugin contract: RtrT_IPX_Interface_EIGRP");
 #endif
 

@@ -86,16 +86,24 @@ void Rtr_IPX_RIP_Destroy(RtrT_IPX_RIP *rip) noexcept {
     prg_mem_free(rip);
 }
 int32_t Rtr_IPX_RIP_Status_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? rip->status : 0; }
-void Rtr_IPX_RIP_Status_Set(RtrT_IPX_RIP *rip, int32_t status) noexcept { if (rip) rip->status = status; }
-int32_t Rtr_IPX_RIP_Num_No_Networks_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? prg_list_size(rip->no_network_lptr) : 0; }
+void Rtr_IPX_RIP_Status_Set(RtrT_IPX_RIP *rip, int32_t status) noexcept {
+    if (rip) rip->status = status;
+}
+int32_t Rtr_IPX_RIP_Num_No_Networks_Get(const RtrT_IPX_RIP *rip) noexcept {
+    return rip ? prg_list_size(rip->no_network_lptr) : 0;
+}
 char *Rtr_IPX_RIP_No_Network_Access(const RtrT_IPX_RIP *rip, int32_t position) noexcept {
     return rip ? rtr_list_at<char>(rip->no_network_lptr, position) : nullptr;
 }
 void Rtr_IPX_RIP_No_Network_Append(RtrT_IPX_RIP *rip, const char *network) noexcept {
     if (rip && network) rtr_list_append(&rip->no_network_lptr, prg_string_copy(network));
 }
-void Rtr_IPX_RIP_No_Network_All(RtrT_IPX_RIP *rip) noexcept { if (rip) rip->no_network_all = 1; }
-char *Rtr_IPX_RIP_Send_Route_Filter_Get(const RtrT_IPX_RIP *rip) noexcept { return rip ? rtr_ipx_label(rip->route_filter, true) : nullptr; }
+void Rtr_IPX_RIP_No_Network_All(RtrT_IPX_RIP *rip) noexcept {
+    if (rip) rip->no_network_all = 1;
+}
+char *Rtr_IPX_RIP_Send_Route_Filter_Get(const RtrT_IPX_RIP *rip) noexcept {
+    return rip ? rtr_ipx_label(rip->route_filter, true) : nullptr;
+}
 void Rtr_IPX_RIP_Send_Route_Filter_Set(RtrT_IPX_RIP *rip, const char *label) noexcept {
     if (rip) rtr_ipx_label_set(&rip->route_filter, true, label, rtr_ipx_acl_filter_create);
 }
@@ -134,9 +142,15 @@ void Rtr_IPX_Interface_RIP_Destroy(RtrT_IPX_Interface_RIP *rip) noexcept {
     prg_mem_free(rip);
 }
 int32_t Rtr_IPX_Interface_RIP_Status_Get(const RtrT_IPX_Interface_RIP *rip) noexcept { return rip ? rip->status : 0; }
-void Rtr_IPX_Interface_RIP_Status_Set(RtrT_IPX_Interface_RIP *rip, int32_t status) noexcept { if (rip) rip->status = status; }
-int32_t Rtr_IPX_Interface_RIP_Max_Packetsize_Get(const RtrT_IPX_Interface_RIP *rip) noexcept { return rip ? rip->max_packetsize : 432; }
-void Rtr_IPX_Interface_RIP_Max_Packetsize_Set(RtrT_IPX_Interface_RIP *rip, int32_t size) noexcept { if (rip) rip->max_packetsize = size; }
+void Rtr_IPX_Interface_RIP_Status_Set(RtrT_IPX_Interface_RIP *rip, int32_t status) noexcept {
+    if (rip) rip->status = status;
+}
+int32_t Rtr_IPX_Interface_RIP_Max_Packetsize_Get(const RtrT_IPX_Interface_RIP *rip) noexcept {
+    return rip ? rip->max_packetsize : 432;
+}
+void Rtr_IPX_Interface_RIP_Max_Packetsize_Set(RtrT_IPX_Interface_RIP *rip, int32_t size) noexcept {
+    if (rip) rip->max_packetsize = size;
+}
 int32_t Rtr_IPX_Interface_RIP_Update_Interval_Get(const RtrT_IPX_Interface_RIP *rip) noexcept {
     return rip ? rip->timer->update_interval : -1;
 }
@@ -149,7 +163,9 @@ int32_t Rtr_IPX_Interface_RIP_Response_Delay_Get(const RtrT_IPX_Interface_RIP *r
 void Rtr_IPX_Interface_RIP_Response_Delay_Set(RtrT_IPX_Interface_RIP *rip, int32_t delay) noexcept {
     if (rip) rip->timer->response_delay = delay;
 }
-int32_t Rtr_IPX_Interface_RIP_Multiplier_Get(const RtrT_IPX_Interface_RIP *rip) noexcept { return rip ? rip->timer->multiplier : -1; }
+int32_t Rtr_IPX_Interface_RIP_Multiplier_Get(const RtrT_IPX_Interface_RIP *rip) noexcept {
+    return rip ? rip->timer->multiplier : -1;
+}
 void Rtr_IPX_Interface_RIP_Multiplier_Set(RtrT_IPX_Interface_RIP *rip, int32_t multiplier) noexcept {
     if (rip) rip->timer->multiplier = multiplier;
 }
@@ -200,8 +216,12 @@ void Rtr_IPX_SAP_Destroy(RtrT_IPX_SAP *sap) noexcept {
     rtr_list_destroy_with<RtrT_IPX_SAP_Static_Route>(sap->static_route_lptr, Rtr_IPX_SAP_Static_Route_Destroy);
     prg_mem_free(sap);
 }
-int32_t Rtr_IPX_SAP_Default_Output_Delay_Get(const RtrT_IPX_SAP *sap) noexcept { return sap ? sap->timer->default_output_delay : -1; }
-void Rtr_IPX_SAP_Default_Output_Delay_Set(RtrT_IPX_SAP *sap, int32_t value) noexcept { if (sap) sap->timer->default_output_delay = value; }
+int32_t Rtr_IPX_SAP_Default_Output_Delay_Get(const RtrT_IPX_SAP *sap) noexcept {
+    return sap ? sap->timer->default_output_delay : -1;
+}
+void Rtr_IPX_SAP_Default_Output_Delay_Set(RtrT_IPX_SAP *sap, int32_t value) noexcept {
+    if (sap) sap->timer->default_output_delay = value;
+}
 int32_t Rtr_IPX_SAP_Default_Triggered_Delay_Get(const RtrT_IPX_SAP *sap) noexcept {
     return sap ? sap->timer->default_triggered_delay : -1;
 }
@@ -215,8 +235,12 @@ void Rtr_IPX_SAP_Default_Triggered_Holddown_Set(RtrT_IPX_SAP *sap, int32_t value
     if (sap) sap->timer->default_triggered_holddown = value;
 }
 int32_t Rtr_IPX_SAP_GNS_Response_Delay_Get(const RtrT_IPX_SAP *sap) noexcept { return sap ? sap->timer->gns_response_delay : -1; }
-void Rtr_IPX_SAP_GNS_Response_Delay_Set(RtrT_IPX_SAP *sap, int32_t value) noexcept { if (sap) sap->timer->gns_response_delay = value; }
-int32_t Rtr_IPX_SAP_Num_Static_Routes_Get(const RtrT_IPX_SAP *sap) noexcept { return sap ? prg_list_size(sap->static_route_lptr) : 0; }
+void Rtr_IPX_SAP_GNS_Response_Delay_Set(RtrT_IPX_SAP *sap, int32_t value) noexcept {
+    if (sap) sap->timer->gns_response_delay = value;
+}
+int32_t Rtr_IPX_SAP_Num_Static_Routes_Get(const RtrT_IPX_SAP *sap) noexcept {
+    return sap ? prg_list_size(sap->static_route_lptr) : 0;
+}
 RtrT_IPX_SAP_Static_Route *Rtr_IPX_SAP_Static_Route_Access(const RtrT_IPX_SAP *sap, int32_t position) noexcept {
     return sap ? rtr_list_at<RtrT_IPX_SAP_Static_Route>(sap->static_route_lptr, position) : nullptr;
 }
@@ -268,12 +292,24 @@ void Rtr_IPX_Interface_SAP_Destroy(RtrT_IPX_Interface_SAP *sap) noexcept {
     prg_mem_free(sap->timer);
     prg_mem_free(sap);
 }
-int32_t Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->gns_reply_disable : 0; }
-void Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Set(RtrT_IPX_Interface_SAP *sap, int32_t flag) noexcept { if (sap) sap->gns_reply_disable = flag; }
-int32_t Rtr_IPX_Interface_SAP_Split_Horizon_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->split_horizon : 0; }
-void Rtr_IPX_Interface_SAP_Split_Horizon_Set(RtrT_IPX_Interface_SAP *sap, int32_t flag) noexcept { if (sap) sap->split_horizon = flag; }
-int32_t Rtr_IPX_Interface_SAP_Output_Delay_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->output_delay : -1; }
-void Rtr_IPX_Interface_SAP_Output_Delay_Set(RtrT_IPX_Interface_SAP *sap, int32_t delay) noexcept { if (sap) sap->output_delay = delay; }
+int32_t Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
+    return sap ? sap->gns_reply_disable : 0;
+}
+void Rtr_IPX_Interface_SAP_GNS_Reply_Disable_Set(RtrT_IPX_Interface_SAP *sap, int32_t flag) noexcept {
+    if (sap) sap->gns_reply_disable = flag;
+}
+int32_t Rtr_IPX_Interface_SAP_Split_Horizon_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
+    return sap ? sap->split_horizon : 0;
+}
+void Rtr_IPX_Interface_SAP_Split_Horizon_Set(RtrT_IPX_Interface_SAP *sap, int32_t flag) noexcept {
+    if (sap) sap->split_horizon = flag;
+}
+int32_t Rtr_IPX_Interface_SAP_Output_Delay_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
+    return sap ? sap->output_delay : -1;
+}
+void Rtr_IPX_Interface_SAP_Output_Delay_Set(RtrT_IPX_Interface_SAP *sap, int32_t delay) noexcept {
+    if (sap) sap->output_delay = delay;
+}
 int32_t Rtr_IPX_Interface_SAP_Update_Interval_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
     return sap ? sap->timer->update_interval : RTRC_IPX_UPDATE_INTERVAL_NOT_SET;
 }
@@ -286,11 +322,15 @@ int32_t Rtr_IPX_Interface_SAP_GNS_Response_Delay_Get(const RtrT_IPX_Interface_SA
 void Rtr_IPX_Interface_SAP_GNS_Response_Delay_Set(RtrT_IPX_Interface_SAP *sap, int32_t delay) noexcept {
     if (sap) sap->timer->gns_response_delay = delay;
 }
-int32_t Rtr_IPX_Interface_SAP_Multiplier_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->timer->multiplier : 0; }
+int32_t Rtr_IPX_Interface_SAP_Multiplier_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
+    return sap ? sap->timer->multiplier : 0;
+}
 void Rtr_IPX_Interface_SAP_Multiplier_Set(RtrT_IPX_Interface_SAP *sap, int32_t multiplier) noexcept {
     if (sap) sap->timer->multiplier = multiplier;
 }
-char *Rtr_IPX_Interface_SAP_Helper_Address_Get(const RtrT_IPX_Interface_SAP *sap) noexcept { return sap ? sap->helper_address : nullptr; }
+char *Rtr_IPX_Interface_SAP_Helper_Address_Get(const RtrT_IPX_Interface_SAP *sap) noexcept {
+    return sap ? sap->helper_address : nullptr;
+}
 void Rtr_IPX_Interface_SAP_Helper_Address_Set(RtrT_IPX_Interface_SAP *sap, const char *text) noexcept {
     if (sap) rtr_text_set_present(&sap->helper_address, text);
 }
@@ -332,8 +372,12 @@ void Rtr_IPX_EIGRP_Destroy(RtrT_IPX_EIGRP *eigrp) noexcept {
     prg_mem_free(eigrp);
 }
 int32_t Rtr_IPX_EIGRP_Status_Get(const RtrT_IPX_EIGRP *eigrp) noexcept { return eigrp ? eigrp->status : 0; }
-void Rtr_IPX_EIGRP_Status_Set(RtrT_IPX_EIGRP *eigrp, int32_t status) noexcept { if (eigrp) eigrp->status = status; }
-int32_t Rtr_IPX_EIGRP_Num_Processes_Get(const RtrT_IPX_EIGRP *eigrp) noexcept { return eigrp ? prg_list_size(eigrp->process_lptr) : 0; }
+void Rtr_IPX_EIGRP_Status_Set(RtrT_IPX_EIGRP *eigrp, int32_t status) noexcept {
+    if (eigrp) eigrp->status = status;
+}
+int32_t Rtr_IPX_EIGRP_Num_Processes_Get(const RtrT_IPX_EIGRP *eigrp) noexcept {
+    return eigrp ? prg_list_size(eigrp->process_lptr) : 0;
+}
 RtrT_IPX_EIGRP_Process *Rtr_IPX_EIGRP_Process_Access(const RtrT_IPX_EIGRP *eigrp, int32_t position) noexcept {
     return eigrp ? rtr_list_at<RtrT_IPX_EIGRP_Process>(eigrp->process_lptr, position) : nullptr;
 }
@@ -355,7 +399,9 @@ void Rtr_IPX_EIGRP_Destroy_AS(RtrT_IPX_EIGRP_Process *process) noexcept {
     Rtr_IPX_Rte_Proto_Redist_Destroy(process->redist);
     prg_mem_free(process);
 }
-int32_t Rtr_IPX_EIGRP_Process_AS_Number_Get(const RtrT_IPX_EIGRP_Process *process) noexcept { return process ? process->as_number : 0; }
+int32_t Rtr_IPX_EIGRP_Process_AS_Number_Get(const RtrT_IPX_EIGRP_Process *process) noexcept {
+    return process ? process->as_number : 0;
+}
 int32_t Rtr_IPX_EIGRP_Process_Num_Networks_Get(const RtrT_IPX_EIGRP_Process *process) noexcept {
     return process ? prg_list_size(process->network_lptr) : 0;
 }
@@ -365,7 +411,9 @@ char *Rtr_IPX_EIGRP_Process_Network_Access(const RtrT_IPX_EIGRP_Process *process
 void Rtr_IPX_EIGRP_Process_Network_Append(RtrT_IPX_EIGRP_Process *process, const char *network) noexcept {
     if (process && network) rtr_list_append(&process->network_lptr, prg_string_copy(network));
 }
-void Rtr_IPX_EIGRP_Process_Network_All(RtrT_IPX_EIGRP_Process *process) noexcept { if (process) process->all_networks = 1; }
+void Rtr_IPX_EIGRP_Process_Network_All(RtrT_IPX_EIGRP_Process *process) noexcept {
+    if (process) process->all_networks = 1;
+}
 char *Rtr_IPX_EIGRP_Process_Send_Route_Filter_Get(const RtrT_IPX_EIGRP_Process *process) noexcept {
     return process ? rtr_ipx_label(process->route_filter, true) : nullptr;
 }
@@ -460,11 +508,14 @@ PrgT_List *Rtr_IPX_Interface_EIGRP_SAP_Incremental_Get(const RtrT_IPX_Interface_
 void Rtr_IPX_Interface_EIGRP_SAP_Incremental_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t flag) noexcept {
     rtr_ipx_sap_incremental_set(eigrp, as_number, 0, flag);
 }
-void Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number, int32_t flag) noexcept {
+void Rtr_IPX_Interface_EIGRP_SAP_Incremental_RSUP_Only_Set(RtrT_IPX_Interface_EIGRP *eigrp, int32_t as_number,
+                                                           int32_t flag) noexcept {
     rtr_ipx_sap_incremental_set(eigrp, as_number, 1, flag);
 }
 Pair *Rtr_IPX_Interface_EIGRP_As_Value_Create(void) noexcept { return rtr_plain_alloc<Pair>(); }
-void Rtr_IPX_Interface_EIGRP_As_Number_Set(Pair *pair, int32_t as_number) noexcept { if (pair) pair->as_number = as_number; }
+void Rtr_IPX_Interface_EIGRP_As_Number_Set(Pair *pair, int32_t as_number) noexcept {
+    if (pair) pair->as_number = as_number;
+}
 void Rtr_IPX_Interface_EIGRP_As_Value_Set(Pair *pair, int32_t *block) noexcept {
     if (!pair || pair->value == block) return;
     prg_mem_free(pair->value);

@@ -109,10 +109,18 @@ RtrT_Legacy_TB_Intf *Rtr_Legacy_TB_Intf_Reference_Access(void *owner, const RtrT
         if (t && t->intf_ptr == intf_ptr) return t;
     return nullptr;
 }
-void Rtr_Legacy_TB_Intf_Id_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t group_id) noexcept { if (tb_intf) tb_intf->group_id = group_id; }
-void Rtr_Legacy_TB_Intf_Priority_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t priority) noexcept { if (tb_intf) tb_intf->priority = priority; }
-void Rtr_Legacy_TB_Intf_Cost_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t cost) noexcept { if (tb_intf) tb_intf->path_cost = cost; }
-void Rtr_Legacy_TB_Intf_STP_Status_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t status) noexcept { if (tb_intf) tb_intf->stp_status = status; }
+void Rtr_Legacy_TB_Intf_Id_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t group_id) noexcept {
+    if (tb_intf) tb_intf->group_id = group_id;
+}
+void Rtr_Legacy_TB_Intf_Priority_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t priority) noexcept {
+    if (tb_intf) tb_intf->priority = priority;
+}
+void Rtr_Legacy_TB_Intf_Cost_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t cost) noexcept {
+    if (tb_intf) tb_intf->path_cost = cost;
+}
+void Rtr_Legacy_TB_Intf_STP_Status_Set(RtrT_Legacy_TB_Intf *tb_intf, int32_t status) noexcept {
+    if (tb_intf) tb_intf->stp_status = status;
+}
 RtrT_Legacy_TB_Bridge_Group *Rtr_Legacy_TB_Bridge_Group_Create(int32_t group_id) noexcept {
     auto *g = rtr_plain_alloc<RtrT_Legacy_TB_Bridge_Group>();
     g->group_id = group_id;
@@ -216,8 +224,12 @@ RtrT_Legacy_SB_TLB *Rtr_Legacy_SB_TLB_Create(int32_t ring_group) noexcept {
     return tlb;
 }
 void Rtr_Legacy_SB_TLB_Destroy(RtrT_Legacy_SB_TLB *tlb) noexcept { rtr_legacy_free(tlb); }
-void Rtr_Legacy_SB_TLB_Source_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept { if (tlb) tlb->source_bridge = value; }
-void Rtr_Legacy_SB_TLB_Pseudoring_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept { if (tlb) tlb->pseudoring = value; }
+void Rtr_Legacy_SB_TLB_Source_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept {
+    if (tlb) tlb->source_bridge = value;
+}
+void Rtr_Legacy_SB_TLB_Pseudoring_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept {
+    if (tlb) tlb->pseudoring = value;
+}
 void Rtr_Legacy_SB_TLB_Transparent_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept {
     if (tlb) tlb->transparent_bridge = value;
 }
@@ -245,12 +257,24 @@ void Rtr_Legacy_SB_Intf_Subinterface_Append(RtrT_Legacy_Source_Intf *srb_intf, R
     if (!srb_intf->subintf_lptr) srb_intf->subintf_lptr = prg_list_create();
     rtr_list_append(&srb_intf->subintf_lptr, srb_subintf);
 }
-void Rtr_Legacy_SB_Intf_Source_Ring_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->source_ring = value; }
-void Rtr_Legacy_SB_Intf_Bridge_Number_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->bridge_number = value; }
-void Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->target_ring = value; }
-void Rtr_Legacy_SB_Intf_Spanning_Status_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->spanning_status = value; }
-void Rtr_Legacy_SB_Intf_Ring_Speed_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->ring_speed = value; }
-void Rtr_Legacy_SB_Intf_Bridge_Group_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept { if (s) s->bridge_group = value; }
+void Rtr_Legacy_SB_Intf_Source_Ring_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->source_ring = value;
+}
+void Rtr_Legacy_SB_Intf_Bridge_Number_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->bridge_number = value;
+}
+void Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->target_ring = value;
+}
+void Rtr_Legacy_SB_Intf_Spanning_Status_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->spanning_status = value;
+}
+void Rtr_Legacy_SB_Intf_Ring_Speed_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->ring_speed = value;
+}
+void Rtr_Legacy_SB_Intf_Bridge_Group_Set(RtrT_Legacy_Source_Intf *s, int32_t value) noexcept {
+    if (s) s->bridge_group = value;
+}
 void Rtr_Legacy_SB_Intf_Input_Address_List_Set(RtrT_Legacy_Source_Intf *s, const char *list) noexcept {
     if (s) rtr_text_set_present(&s->input_address_list, list);
 }
@@ -276,7 +300,9 @@ void Rtr_Legacy_SB_ACL_Destroy(RtrT_Legacy_SB_ACL *acl) noexcept {
     prg_mem_free(acl);
 }
 char *Rtr_Legacy_SB_ACL_Name_Get(const RtrT_Legacy_SB_ACL *acl) noexcept { return acl ? acl->name : nullptr; }
-void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexcept { if (acl) rtr_text_set_present(&acl->name, name); }
+void Rtr_Legacy_SB_ACL_Name_Set(RtrT_Legacy_SB_ACL *acl, const char *name) noexcept {
+    if (acl) rtr_text_set_present(&acl->name, name);
+}
 RtrT_Legacy_SB_ACL_Entry *Rtr_Legacy_SB_ACL_Entry_Create(void) noexcept {
     auto *e = rtr_plain_alloc<RtrT_Legacy_SB_ACL_Entry>();
     e->action = 2;
@@ -287,7 +313,9 @@ void Rtr_Legacy_SB_ACL_Entry_Destroy(RtrT_Legacy_SB_ACL_Entry *entry) noexcept {
     for (char *t : {entry->src_address, entry->src_mask, entry->dst_address, entry->dst_mask}) prg_mem_free(t);
     prg_mem_free(entry);
 }
-void Rtr_Legacy_SB_ACL_Entry_Action_Set(RtrT_Legacy_SB_ACL_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
+void Rtr_Legacy_SB_ACL_Entry_Action_Set(RtrT_Legacy_SB_ACL_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
 void Rtr_Legacy_SB_ACL_Entry_Source_Address_Set(RtrT_Legacy_SB_ACL_Entry *e, const char *text) noexcept {
     if (e) rtr_text_set_present(&e->src_address, text);
 }
@@ -313,7 +341,9 @@ void Rtr_RSRB_Group_Destroy(RtrT_RSRB_Group *group) noexcept {
     rtr_list_destroy_with<RtrT_RSRB_Peer>(group->peer_lptr, Rtr_RSRB_Peer_Destroy);
     prg_mem_free(group);
 }
-int32_t Rtr_RSRB_Group_Num_Peers_Get(const RtrT_RSRB_Group *group) noexcept { return group ? prg_list_size(group->peer_lptr) : 0; }
+int32_t Rtr_RSRB_Group_Num_Peers_Get(const RtrT_RSRB_Group *group) noexcept {
+    return group ? prg_list_size(group->peer_lptr) : 0;
+}
 RtrT_RSRB_Peer *Rtr_RSRB_Group_Peer_Access(const RtrT_RSRB_Group *group, int32_t position) noexcept {
     return group ? rtr_list_at<RtrT_RSRB_Peer>(group->peer_lptr, position) : nullptr;
 }
@@ -333,13 +363,25 @@ void Rtr_RSRB_Peer_Destroy(RtrT_RSRB_Peer *peer) noexcept {
     for (char *t : {peer->virtual_mac, peer->ip_address, peer->interface_name}) prg_mem_free(t);
     prg_mem_free(peer);
 }
-void Rtr_RSRB_Peer_Encapsulation_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->encapsulation = value; }
-void Rtr_RSRB_Peer_DLCI_Number_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->dlci = value; }
+void Rtr_RSRB_Peer_Encapsulation_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept {
+    if (peer) peer->encapsulation = value;
+}
+void Rtr_RSRB_Peer_DLCI_Number_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept {
+    if (peer) peer->dlci = value;
+}
 int32_t Rtr_RSRB_Peer_DLCI_Number_Get(const RtrT_RSRB_Peer *peer) noexcept { return peer ? peer->dlci : 0; }
-void Rtr_RSRB_Peer_Local_ACK_Status_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->local_ack = value; }
-void Rtr_RSRB_Peer_TCP_Receive_Window_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->tcp_receive_window = value; }
-void Rtr_RSRB_Peer_Largest_Frame_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept { if (peer) peer->largest_frame = value; }
-void Rtr_RSRB_Peer_IP_Address_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept { if (peer) rtr_text_set_present(&peer->ip_address, text); }
+void Rtr_RSRB_Peer_Local_ACK_Status_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept {
+    if (peer) peer->local_ack = value;
+}
+void Rtr_RSRB_Peer_TCP_Receive_Window_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept {
+    if (peer) peer->tcp_receive_window = value;
+}
+void Rtr_RSRB_Peer_Largest_Frame_Set(RtrT_RSRB_Peer *peer, int32_t value) noexcept {
+    if (peer) peer->largest_frame = value;
+}
+void Rtr_RSRB_Peer_IP_Address_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept {
+    if (peer) rtr_text_set_present(&peer->ip_address, text);
+}
 void Rtr_RSRB_Peer_Interface_Name_Set(RtrT_RSRB_Peer *peer, const char *text) noexcept {
     if (peer) rtr_text_set_present(&peer->interface_name, text);
 }
@@ -367,7 +409,9 @@ void Rtr_DLSW_Group_Destroy(RtrT_DLSW_Group *group) noexcept {
     prg_mem_free(group->timer);
     prg_mem_free(group);
 }
-RtrT_DLSW_Local_Peer *Rtr_DLSW_Group_Local_Peer_Get(const RtrT_DLSW_Group *group) noexcept { return group ? group->local_peer : nullptr; }
+RtrT_DLSW_Local_Peer *Rtr_DLSW_Group_Local_Peer_Get(const RtrT_DLSW_Group *group) noexcept {
+    return group ? group->local_peer : nullptr;
+}
 void Rtr_DLSW_Group_Local_Peer_Set(RtrT_DLSW_Group *group, RtrT_DLSW_Local_Peer *peer) noexcept {
     if (!group || group->local_peer == peer) return;
     Rtr_DLSW_Local_Peer_Destroy(group->local_peer); /* the group owns the one it held */
@@ -388,8 +432,12 @@ RtrT_DLSW_Remote_Peer *Rtr_DLSW_Group_Remote_Peer_Access(const RtrT_DLSW_Group *
 void Rtr_DLSW_Group_Remote_Peer_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Remote_Peer *peer) noexcept {
     if (group) rtr_list_append(&group->remote_peer_lptr, peer);
 }
-void Rtr_DLSW_Group_Ring_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Ring *ring) noexcept { if (group) rtr_list_append(&group->ring_lptr, ring); }
-void Rtr_DLSW_Group_Port_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Port *port) noexcept { if (group) rtr_list_append(&group->port_lptr, port); }
+void Rtr_DLSW_Group_Ring_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Ring *ring) noexcept {
+    if (group) rtr_list_append(&group->ring_lptr, ring);
+}
+void Rtr_DLSW_Group_Port_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Port *port) noexcept {
+    if (group) rtr_list_append(&group->port_lptr, port);
+}
 void Rtr_DLSW_Group_Bridge_Append(RtrT_DLSW_Group *group, RtrT_DLSW_Bridge *bridge) noexcept {
     if (group) rtr_list_append(&group->bridge_lptr, bridge);
 }
@@ -403,14 +451,30 @@ void Rtr_DLSW_Local_Peer_Destroy(RtrT_DLSW_Local_Peer *peer) noexcept {
     prg_mem_free(peer->peer_address);
     prg_mem_free(peer);
 }
-void Rtr_DLSW_Local_Peer_Address_Set(RtrT_DLSW_Local_Peer *p, const char *text) noexcept { if (p) rtr_text_set_present(&p->peer_address, text); }
-void Rtr_DLSW_Local_Peer_Group_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->group = value; }
-void Rtr_DLSW_Local_Peer_Cluster_ID_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->cluster_id = value; }
-void Rtr_DLSW_Local_Peer_Cost_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->cost = value; }
-void Rtr_DLSW_Local_Peer_Border_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->border = value; }
-void Rtr_DLSW_Local_Peer_Keepalive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->keepalive = value; }
-void Rtr_DLSW_Local_Peer_Passive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->passive = value; }
-void Rtr_DLSW_Local_Peer_Promiscuous_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept { if (p) p->promiscuous = value; }
+void Rtr_DLSW_Local_Peer_Address_Set(RtrT_DLSW_Local_Peer *p, const char *text) noexcept {
+    if (p) rtr_text_set_present(&p->peer_address, text);
+}
+void Rtr_DLSW_Local_Peer_Group_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->group = value;
+}
+void Rtr_DLSW_Local_Peer_Cluster_ID_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->cluster_id = value;
+}
+void Rtr_DLSW_Local_Peer_Cost_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->cost = value;
+}
+void Rtr_DLSW_Local_Peer_Border_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->border = value;
+}
+void Rtr_DLSW_Local_Peer_Keepalive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->keepalive = value;
+}
+void Rtr_DLSW_Local_Peer_Passive_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->passive = value;
+}
+void Rtr_DLSW_Local_Peer_Promiscuous_Set(RtrT_DLSW_Local_Peer *p, int32_t value) noexcept {
+    if (p) p->promiscuous = value;
+}
 RtrT_DLSW_Remote_Peer *Rtr_DLSW_Remote_Peer_Create(void) noexcept {
     auto *p = rtr_plain_alloc<RtrT_DLSW_Remote_Peer>();
     p->cost = 3;
@@ -425,7 +489,9 @@ void Rtr_DLSW_Remote_Peer_Destroy(RtrT_DLSW_Remote_Peer *peer) noexcept {
     prg_mem_free(peer->dest_mac_filter);
     prg_mem_free(peer);
 }
-void Rtr_DLSW_Remote_Peer_IP_Address_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept { if (p) rtr_text_set_present(&p->ip_address, text); }
+void Rtr_DLSW_Remote_Peer_IP_Address_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
+    if (p) rtr_text_set_present(&p->ip_address, text);
+}
 void Rtr_DLSW_Remote_Peer_Interface_Name_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
     if (p) rtr_text_set_present(&p->interface_name, text);
 }
@@ -435,15 +501,29 @@ void Rtr_DLSW_Remote_Peer_Destination_MAC_Address_Set(RtrT_DLSW_Remote_Peer *p, 
 void Rtr_DLSW_Remote_Peer_Destination_MAC_Filter_Set(RtrT_DLSW_Remote_Peer *p, const char *text) noexcept {
     if (p) rtr_text_set_present(&p->dest_mac_filter, text);
 }
-void Rtr_DLSW_Remote_Peer_Encapsulation_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->encapsulation = value; }
-void Rtr_DLSW_Remote_Peer_DLCI_Number_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->dlci = value; }
-void Rtr_DLSW_Remote_Peer_Cluster_ID_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->cluster_id = value; }
-void Rtr_DLSW_Remote_Peer_Cost_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->cost = value; }
-void Rtr_DLSW_Remote_Peer_Passive_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->passive = value; }
-void Rtr_DLSW_Remote_Peer_RIF_Passthru_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept { if (p) p->rif_passthru = value; }
+void Rtr_DLSW_Remote_Peer_Encapsulation_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->encapsulation = value;
+}
+void Rtr_DLSW_Remote_Peer_DLCI_Number_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->dlci = value;
+}
+void Rtr_DLSW_Remote_Peer_Cluster_ID_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->cluster_id = value;
+}
+void Rtr_DLSW_Remote_Peer_Cost_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->cost = value;
+}
+void Rtr_DLSW_Remote_Peer_Passive_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->passive = value;
+}
+void Rtr_DLSW_Remote_Peer_RIF_Passthru_Status_Set(RtrT_DLSW_Remote_Peer *p, int32_t value) noexcept {
+    if (p) p->rif_passthru = value;
+}
 void Rtr_DLSW_Remote_Peer_Linger_Set(RtrT_DLSW_Remote_Peer *, int32_t) noexcept {}
 void Rtr_DLSW_Remote_Peer_Dynamic_Status_Set(RtrT_DLSW_Remote_Peer *, int32_t) noexcept {}
-RtrT_DLSW_Remote_Peer_Backup *Rtr_DLSW_Remote_Peer_Backup_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Remote_Peer_Backup>(); }
+RtrT_DLSW_Remote_Peer_Backup *Rtr_DLSW_Remote_Peer_Backup_Create(void) noexcept {
+    return rtr_plain_alloc<RtrT_DLSW_Remote_Peer_Backup>();
+}
 void Rtr_DLSW_Remote_Peer_Backup_Destroy(RtrT_DLSW_Remote_Peer_Backup *backup) noexcept {
     if (!backup) return;
     prg_mem_free(backup->peer_id);
@@ -451,29 +531,45 @@ void Rtr_DLSW_Remote_Peer_Backup_Destroy(RtrT_DLSW_Remote_Peer_Backup *backup) n
 }
 RtrT_DLSW_Ring *Rtr_DLSW_Ring_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Ring>(); }
 void Rtr_DLSW_Ring_Destroy(RtrT_DLSW_Ring *ring) noexcept { rtr_legacy_free(ring); }
-void Rtr_DLSW_Ring_List_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept { if (ring) ring->list_number = value; }
-void Rtr_DLSW_Ring_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept { if (ring) ring->ring_number = value; }
+void Rtr_DLSW_Ring_List_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept {
+    if (ring) ring->list_number = value;
+}
+void Rtr_DLSW_Ring_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept {
+    if (ring) ring->ring_number = value;
+}
 RtrT_DLSW_Bridge *Rtr_DLSW_Bridge_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Bridge>(); }
 void Rtr_DLSW_Bridge_Destroy(RtrT_DLSW_Bridge *bridge) noexcept { rtr_legacy_free(bridge); }
-void Rtr_DLSW_Bridge_Ring_List_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept { if (bridge) bridge->list_number = value; }
-void Rtr_DLSW_Bridge_Group_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept { if (bridge) bridge->group_number = value; }
+void Rtr_DLSW_Bridge_Ring_List_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept {
+    if (bridge) bridge->list_number = value;
+}
+void Rtr_DLSW_Bridge_Group_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept {
+    if (bridge) bridge->group_number = value;
+}
 RtrT_DLSW_Port *Rtr_DLSW_Port_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Port>(); }
 void Rtr_DLSW_Port_Destroy(RtrT_DLSW_Port *port) noexcept {
     if (!port) return;
     prg_mem_free(port->interface_name);
     prg_mem_free(port);
 }
-void Rtr_DLSW_Port_List_Number_Set(RtrT_DLSW_Port *port, int32_t value) noexcept { if (port) port->list_number = value; }
+void Rtr_DLSW_Port_List_Number_Set(RtrT_DLSW_Port *port, int32_t value) noexcept {
+    if (port) port->list_number = value;
+}
 void Rtr_DLSW_Port_Interface_Name_Set(RtrT_DLSW_Port *port, const char *text) noexcept {
     if (port) rtr_text_set_present(&port->interface_name, text);
 }
 RtrT_DLSW_Timer *Rtr_DLSW_Timer_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Timer>(); }
 void Rtr_DLSW_Timer_Destroy(RtrT_DLSW_Timer *timer) noexcept { rtr_legacy_free(timer); }
-void Rtr_DLSW_Timer_Explorer_Wait_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept { if (t) t->explorer_wait_time = value; }
-void Rtr_DLSW_Timer_Explorer_Delay_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept { if (t) t->explorer_delay_time = value; }
+void Rtr_DLSW_Timer_Explorer_Wait_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept {
+    if (t) t->explorer_wait_time = value;
+}
+void Rtr_DLSW_Timer_Explorer_Delay_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept {
+    if (t) t->explorer_delay_time = value;
+}
 void Rtr_DLSW_Timer_Netbios_Explorer_Timeout_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept {
     if (t) t->netbios_explorer_timeout = value;
 }
-void Rtr_DLSW_Timer_Sna_Explorer_Timeout_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept { if (t) t->sna_explorer_timeout = value; }
+void Rtr_DLSW_Timer_Sna_Explorer_Timeout_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept {
+    if (t) t->sna_explorer_timeout = value;
+}
 
 } // extern "C"

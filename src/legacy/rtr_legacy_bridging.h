@@ -43,12 +43,12 @@ typedef struct RtrT_Legacy_TB_Intf {
 
 typedef struct RtrT_Legacy_TB_Bridge_Group {
     int32_t group_id;
-    int32_t domain_id;            /* 0 at creation; written directly by plugins */
-    PrgT_List *bridged_lptr;      /* owned texts; "ip", "ipx", "appletalk", "dec" at creation */
-    PrgT_List *routed_lptr;       /* owned texts; empty at creation */
-    char *stp_protocol;           /* owned; stored directly by plugins (host allocation) */
-    int32_t stp_priority;         /* 32768 at creation */
-    int32_t hello_interval;       /* 1 at creation */
+    int32_t domain_id;       /* 0 at creation; written directly by plugins */
+    PrgT_List *bridged_lptr; /* owned texts; "ip", "ipx", "appletalk", "dec" at creation */
+    PrgT_List *routed_lptr;  /* owned texts; empty at creation */
+    char *stp_protocol;      /* owned; stored directly by plugins (host allocation) */
+    int32_t stp_priority;    /* 32768 at creation */
+    int32_t hello_interval;  /* 1 at creation */
 } RtrT_Legacy_TB_Bridge_Group;
 
 /* ---- source-route bridging ------------------------------------------------------------------ */
@@ -62,7 +62,7 @@ typedef struct RtrT_Legacy_SB_Instance {
 
 typedef struct RtrT_Legacy_SB_Ring_Group {
     int32_t ring_number;
-    char *virtual_mac;  /* owned; NULL = none */
+    char *virtual_mac; /* owned; NULL = none */
 } RtrT_Legacy_SB_Ring_Group;
 
 typedef struct RtrT_Legacy_SB_TLB {
@@ -73,7 +73,7 @@ typedef struct RtrT_Legacy_SB_TLB {
 } RtrT_Legacy_SB_TLB;
 
 typedef struct RtrT_DLSW_Intf_Rif {
-    char *protocols;       /* owned; stored directly by plugins (host allocation) */
+    char *protocols;        /* owned; stored directly by plugins (host allocation) */
     int32_t route_explorer; /* 1 spanning-tree explorers, else all-route explorers */
 } RtrT_DLSW_Intf_Rif;
 
@@ -97,8 +97,8 @@ typedef struct RtrT_Legacy_SB_ACL {
 } RtrT_Legacy_SB_ACL;
 
 typedef struct RtrT_Legacy_SB_ACL_Entry {
-    int32_t action;     /* 2 at creation = permit; other values deny */
-    char *src_address;  /* owned MAC texts */
+    int32_t action;    /* 2 at creation = permit; other values deny */
+    char *src_address; /* owned MAC texts */
     char *src_mask;
     char *dst_address;
     char *dst_mask;
@@ -112,13 +112,13 @@ typedef struct RtrT_RSRB_Group {
 
 typedef struct RtrT_RSRB_Peer {
     int32_t ring_number;
-    char *virtual_mac;      /* owned; not written */
-    int32_t status;         /* 1 at creation = remote; other values local; written directly */
-    char *ip_address;       /* owned */
-    int32_t encapsulation;  /* 0 direct (at creation), 1 frame relay, 2 FST, 3 TCP */
-    char *interface_name;   /* owned */
-    int32_t dlci;           /* 0 at creation */
-    int32_t local_ack;      /* 0 at creation; 1 = local acknowledgement */
+    char *virtual_mac;          /* owned; not written */
+    int32_t status;             /* 1 at creation = remote; other values local; written directly */
+    char *ip_address;           /* owned */
+    int32_t encapsulation;      /* 0 direct (at creation), 1 frame relay, 2 FST, 3 TCP */
+    char *interface_name;       /* owned */
+    int32_t dlci;               /* 0 at creation */
+    int32_t local_ack;          /* 0 at creation; 1 = local acknowledgement */
     int32_t tcp_receive_window; /* -1 at creation */
     int32_t backup_ring_group;  /* -1 at creation; 0 or less = none; written directly */
     int32_t largest_frame;      /* 0 at creation; not written */
@@ -127,12 +127,12 @@ typedef struct RtrT_RSRB_Peer {
 /* ---- DLSw+ ---------------------------------------------------------------------------------- */
 
 typedef struct RtrT_DLSW_Local_Peer {
-    char *peer_address;  /* owned */
-    int32_t group;       /* 0 = none */
-    int32_t cluster_id;  /* 0 = none */
-    int32_t cost;        /* 3 at creation */
-    int32_t border;      /* 1 = border peer */
-    int32_t keepalive;   /* 0 or less = disabled */
+    char *peer_address; /* owned */
+    int32_t group;      /* 0 = none */
+    int32_t cluster_id; /* 0 = none */
+    int32_t cost;       /* 3 at creation */
+    int32_t border;     /* 1 = border peer */
+    int32_t keepalive;  /* 0 or less = disabled */
     int32_t passive;
     int32_t promiscuous;
 } RtrT_DLSW_Local_Peer;
@@ -143,20 +143,20 @@ typedef struct RtrT_DLSW_Remote_Peer_Backup {
 } RtrT_DLSW_Remote_Peer_Backup;
 
 typedef struct RtrT_DLSW_Remote_Peer {
-    char *ip_address;        /* owned */
-    int32_t encapsulation;   /* RSRB peer codes */
-    char *interface_name;    /* owned */
-    int32_t ring_list;       /* list numbers; 0 = none; written directly */
+    char *ip_address;      /* owned */
+    int32_t encapsulation; /* RSRB peer codes */
+    char *interface_name;  /* owned */
+    int32_t ring_list;     /* list numbers; 0 = none; written directly */
     int32_t bridge_list;
     int32_t port_list;
-    PrgT_List *backup_lptr;  /* RtrT_DLSW_Remote_Peer_Backup; NULL until a plugin makes it */
-    int32_t cluster_id;      /* 0 = none */
-    char *dest_mac;          /* owned */
-    char *dest_mac_filter;   /* owned */
+    PrgT_List *backup_lptr; /* RtrT_DLSW_Remote_Peer_Backup; NULL until a plugin makes it */
+    int32_t cluster_id;     /* 0 = none */
+    char *dest_mac;         /* owned */
+    char *dest_mac_filter;  /* owned */
     int32_t dlci;
     int32_t passive;
     int32_t rif_passthru;
-    int32_t cost;            /* 3 at creation */
+    int32_t cost; /* 3 at creation */
 } RtrT_DLSW_Remote_Peer;
 
 typedef struct RtrT_DLSW_Ring {
@@ -251,7 +251,8 @@ RTR_API void Rtr_Legacy_SB_Intf_Destroy(RtrT_Legacy_Source_Intf *srb_intf) noexc
 RTR_API RtrT_Interface *Rtr_Legacy_SB_Intf_Reference_Get(const RtrT_Legacy_Source_Intf *srb_intf) noexcept;
 /* Stores the interface only when its media type is set. */
 RTR_API void Rtr_Legacy_SB_Intf_Reference_Set(RtrT_Legacy_Source_Intf *srb_intf, RtrT_Interface *intf_ptr) noexcept;
-RTR_API void Rtr_Legacy_SB_Intf_Subinterface_Append(RtrT_Legacy_Source_Intf *srb_intf, RtrT_Legacy_Source_Intf *srb_subintf) noexcept;
+RTR_API void Rtr_Legacy_SB_Intf_Subinterface_Append(RtrT_Legacy_Source_Intf *srb_intf,
+                                                    RtrT_Legacy_Source_Intf *srb_subintf) noexcept;
 RTR_API void Rtr_Legacy_SB_Intf_Source_Ring_Set(RtrT_Legacy_Source_Intf *srb_intf, int32_t value) noexcept;
 RTR_API void Rtr_Legacy_SB_Intf_Bridge_Number_Set(RtrT_Legacy_Source_Intf *srb_intf, int32_t value) noexcept;
 RTR_API void Rtr_Legacy_SB_Intf_Target_Ring_Number_Set(RtrT_Legacy_Source_Intf *srb_intf, int32_t value) noexcept;
@@ -371,11 +372,10 @@ static_assert(sizeof(RtrT_Legacy_SB_Instance) == 32 && offsetof(RtrT_Legacy_SB_I
 static_assert(sizeof(RtrT_Legacy_SB_Ring_Group) == 16 && sizeof(RtrT_Legacy_SB_TLB) == 16 && sizeof(RtrT_DLSW_Intf_Rif) == 16,
               "plugin contract: ring groups, translational bridges, RIF entries");
 static_assert(sizeof(RtrT_Legacy_Source_Intf) == 72 && offsetof(RtrT_Legacy_Source_Intf, input_address_list) == 32 &&
-                  offsetof(RtrT_Legacy_Source_Intf, spanning_status) == 48 &&
-                  offsetof(RtrT_Legacy_Source_Intf, rif_lptr) == 56 && offsetof(RtrT_Legacy_Source_Intf, bridge_group) == 68,
+                  offsetof(RtrT_Legacy_Source_Intf, spanning_status) == 48 && offsetof(RtrT_Legacy_Source_Intf, rif_lptr) == 56 &&
+                  offsetof(RtrT_Legacy_Source_Intf, bridge_group) == 68,
               "plugin contract: RtrT_Legacy_Source_Intf");
-static_assert(sizeof(RtrT_Legacy_SB_ACL) == 16 && sizeof(RtrT_Legacy_SB_ACL_Entry) == 40,
-              "plugin contract: MAC access lists");
+static_assert(sizeof(RtrT_Legacy_SB_ACL) == 16 && sizeof(RtrT_Legacy_SB_ACL_Entry) == 40, "plugin contract: MAC access lists");
 static_assert(sizeof(RtrT_RSRB_Group) == 8 && sizeof(RtrT_RSRB_Peer) == 72 && offsetof(RtrT_RSRB_Peer, status) == 16 &&
                   offsetof(RtrT_RSRB_Peer, interface_name) == 40 && offsetof(RtrT_RSRB_Peer, backup_ring_group) == 60,
               "plugin contract: RSRB");

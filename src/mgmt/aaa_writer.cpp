@@ -40,7 +40,8 @@ void rtr_aaa_session_list_row(const RtrT_Edm_AAA_Session_Method_Lists *ml, rtr_r
     static const char *const sessions[] = {"Not Configured", "Telnet", "Console", "HTTP", "All", "Telnet & Console"};
     row.symbol_of("Session", ml->session_type, 0, sessions);
     if (functionality == RTRC_AAA_AUTHORIZATION) row.enabled_disabled("Status", ml->status);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Session_Methods>(row.handle(), "Methods", ml->methods, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Session_Methods>(
+        row.handle(), "Methods", ml->methods, rtr_bad_row::skip,
         [functionality](const RtrT_Edm_AAA_Session_Methods *m, rtr_row &r) { rtr_aaa_session_method_row(m, r, functionality); });
 }
 
@@ -74,19 +75,20 @@ void rtr_aaa_sessions(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
 
 void rtr_aaa_task_inherit_row(const RtrT_Edm_AAA_Task_Group_Inherit *e, rtr_row &row) noexcept {
     row.text("Task Group Name", e->name);
-    const rtr_flag_cell flags[] = {{"Net Admin", e->inherit_net_admin},         {"Operator", e->inherit_operator},
-                                   {"Sys Admin", e->inherit_sys_admin},         {"Cisco Support", e->inherit_cisco_support},
-                                   {"Root LR", e->inherit_root_lr},             {"Root System", e->inherit_root_system},
-                                   {"Service Admin", e->inherit_service_admin}};
+    const rtr_flag_cell flags[] = {
+        {"Net Admin", e->inherit_net_admin},         {"Operator", e->inherit_operator}, {"Sys Admin", e->inherit_sys_admin},
+        {"Cisco Support", e->inherit_cisco_support}, {"Root LR", e->inherit_root_lr},   {"Root System", e->inherit_root_system},
+        {"Service Admin", e->inherit_service_admin}};
     row.flags(flags, "Inherit", "Do Not Inherit");
 }
 
 void rtr_aaa_task_group_row(const RtrT_Edm_AAA_Task_Group *g, rtr_row &row) noexcept {
     row.text("Task Group Name", g->name);
     row.text("Description", g->description);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group_Inherit>(row.handle(), "Inherit Task Group", g->inherit_list, rtr_bad_row::skip,
-                                                              rtr_aaa_task_inherit_row, rtr_empty_list::clear);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Config>(row.handle(), "Task Configuration", g->task_config_list, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group_Inherit>(row.handle(), "Inherit Task Group", g->inherit_list,
+                                                              rtr_bad_row::skip, rtr_aaa_task_inherit_row, rtr_empty_list::clear);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Config>(
+        row.handle(), "Task Configuration", g->task_config_list, rtr_bad_row::skip,
         [](const RtrT_Edm_AAA_Task_Config *c, rtr_row &r) {
             static const char *const types[] = {"Read", "Write", "Execute", "Debug"};
             r.text("Task ID", c->task_id).symbol_of("Task Type", c->task_type, 0, types);
@@ -97,7 +99,8 @@ void rtr_aaa_task_group_row(const RtrT_Edm_AAA_Task_Group *g, rtr_row &row) noex
 void rtr_aaa_user_group_row(const RtrT_Edm_AAA_User_Group *g, rtr_row &row) noexcept {
     row.text("User Group Name", g->name);
     row.text("Description", g->description);
-    rtr_attrs_sub_table_fill<char>(row.handle(), "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<char>(
+        row.handle(), "Inherit User Group", g->inherit_list, rtr_bad_row::skip,
         [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "User Group Name", name); }, rtr_empty_list::clear);
 }
 
@@ -226,8 +229,8 @@ void rtr_aaa_intf_config_row(const RtrT_Edm_AAA_Methods_Per_Interface_Configurat
 
 void rtr_aaa_intf_row(const RtrT_Edm_AAA_Interface_Table_Entry *e, rtr_row &row) noexcept {
     row.text("Name", e->name);
-    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(row.handle(), "Method Lists", e->method_config_list,
-                                                                               rtr_bad_row::skip, rtr_aaa_intf_config_row);
+    rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Methods_Per_Interface_Configuration>(
+        row.handle(), "Method Lists", e->method_config_list, rtr_bad_row::skip, rtr_aaa_intf_config_row);
 }
 
 void rtr_aaa_interfaces(const RtrT_Edm_Security *sec, EtsT_Obj_Handle h) noexcept {
@@ -266,8 +269,11 @@ void rtr_aaa_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
 
 } // namespace
 
-void rtr_attrs_config_aaa(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_row_h) noexcept { rtr_aaa_write(security_ptr, aaa_row_h); }
-void rtr_attrs_config_edm_aaa_session_information(RtrT_Edm_AAA_Session_Information *session_ptr, EtsT_Obj_Handle session_info_h) noexcept {
+void rtr_attrs_config_aaa(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle aaa_row_h) noexcept {
+    rtr_aaa_write(security_ptr, aaa_row_h);
+}
+void rtr_attrs_config_edm_aaa_session_information(RtrT_Edm_AAA_Session_Information *session_ptr,
+                                                  EtsT_Obj_Handle session_info_h) noexcept {
     rtr_aaa_session_entry(session_ptr, session_info_h);
 }
 void rtr_attrs_config_edm_aaa_session_method_list_information(RtrT_Edm_AAA_Session_Information *session_ptr,

@@ -174,11 +174,15 @@ void rtr_tacacs_hosts(const RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle 
 
 const char *rtr_tacacs_directed_request(int32_t code) noexcept {
     switch (code) {
-    case 0: return "Disabled";
+    case 0:
+        return "Disabled";
     case 1:
-    case 4: return "No-Truncate";
-    case 3: return "Restricted and No-Truncate";
-    default: return nullptr;
+    case 4:
+        return "No-Truncate";
+    case 3:
+        return "Restricted and No-Truncate";
+    default:
+        return nullptr;
     }
 }
 
@@ -237,9 +241,14 @@ void rtr_kerberos_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexc
 
 void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj_Handle r) noexcept {
     if (e->principal) Ets_Obj_Attr_Set(r, "Principal", e->principal);
-    const struct { const char *name; uint32_t value; } numbers[] = {
-        {"Principal Version", e->principal_version}, {"Timestamp", e->timestamp}, {"Key Version", e->key_version},
-        {"Key Type", e->key_type}, {"Key Length", e->key_length}};
+    const struct {
+        const char *name;
+        uint32_t value;
+    } numbers[] = {{"Principal Version", e->principal_version},
+                   {"Timestamp", e->timestamp},
+                   {"Key Version", e->key_version},
+                   {"Key Type", e->key_type},
+                   {"Key Length", e->key_length}};
     for (const auto &num : numbers)
         if (num.value != 0) Ets_Obj_Attr_Set(r, num.name, static_cast<int32_t>(num.value));
     if (e->encrypted_keytab) Ets_Obj_Attr_Set(r, "Encrypted Keytab", e->encrypted_keytab);
@@ -247,14 +256,18 @@ void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj
 
 } // namespace
 
-void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle radius_row_h) noexcept { rtr_radius_write(security_ptr, radius_row_h); }
+void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle radius_row_h) noexcept {
+    rtr_radius_write(security_ptr, radius_row_h);
+}
 void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *radius_ptr, EtsT_Obj_Handle host_table_h) noexcept {
     rtr_radius_hosts(radius_ptr, host_table_h);
 }
 void rtr_attrs_config_radius_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
     rtr_radius_groups(group_lptr, groups_table_h);
 }
-void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept { rtr_tacacs_write(security_ptr, tacacs_row_h); }
+void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept {
+    rtr_tacacs_write(security_ptr, tacacs_row_h);
+}
 void rtr_attrs_config_tacacs_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
     rtr_tacacs_groups(group_lptr, groups_table_h);
 }
@@ -265,23 +278,28 @@ void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle 
     rtr_kerberos_write(security_ptr, kerberos_row_h);
 }
 void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Server_Information>(table_h, server_lptr, rtr_bad_row::stop, [](const auto *s, EtsT_Obj_Handle r) {
-        if (s->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", s->realm_name);
-        if (s->host_identifier) Ets_Obj_Attr_Set(r, "Host Identifier", s->host_identifier);
-        if (s->port != 88) Ets_Obj_Attr_Set(r, "Port Number", s->port);
-    });
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Server_Information>(
+        table_h, server_lptr, rtr_bad_row::stop, [](const auto *s, EtsT_Obj_Handle r) {
+            if (s->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", s->realm_name);
+            if (s->host_identifier) Ets_Obj_Attr_Set(r, "Host Identifier", s->host_identifier);
+            if (s->port != 88) Ets_Obj_Attr_Set(r, "Port Number", s->port);
+        });
 }
 void rtr_attrs_config_kerberos_host_realm_map(PrgT_List *host_realm_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Host_Realm_Mapping>(table_h, host_realm_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
-        if (m->host_name) Ets_Obj_Attr_Set(r, "Host Name", m->host_name);
-        if (m->realm_name) Ets_Obj_Attr_Set(r, "Realm Name", m->realm_name);
-    });
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Host_Realm_Mapping>(table_h, host_realm_lptr, rtr_bad_row::skip,
+                                                                    [](const auto *m, EtsT_Obj_Handle r) {
+                                                                        if (m->host_name)
+                                                                            Ets_Obj_Attr_Set(r, "Host Name", m->host_name);
+                                                                        if (m->realm_name)
+                                                                            Ets_Obj_Attr_Set(r, "Realm Name", m->realm_name);
+                                                                    });
 }
 void rtr_attrs_config_kerberos_inst_priv_map(PrgT_List *inst_priv_lptr, EtsT_Obj_Handle table_h) noexcept {
-    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(table_h, inst_priv_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
-        if (m->instance) Ets_Obj_Attr_Set(r, "Kerberos Instance", m->instance);
-        if (m->privilege_level != 1) Ets_Obj_Attr_Set(r, "Privilege-Level", m->privilege_level);
-    });
+    rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Instance_Privilege_Mapping>(
+        table_h, inst_priv_lptr, rtr_bad_row::skip, [](const auto *m, EtsT_Obj_Handle r) {
+            if (m->instance) Ets_Obj_Attr_Set(r, "Kerberos Instance", m->instance);
+            if (m->privilege_level != 1) Ets_Obj_Attr_Set(r, "Privilege-Level", m->privilege_level);
+        });
 }
 void rtr_attrs_config_kerberos_srvtab_entry(PrgT_List *srvtab_lptr, EtsT_Obj_Handle table_h) noexcept {
     rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_SRVTAB_Entires>(table_h, srvtab_lptr, rtr_bad_row::skip, rtr_kerberos_srvtab_row);

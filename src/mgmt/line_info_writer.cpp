@@ -19,10 +19,8 @@ constexpr int32_t kMaxAbsoluteTimeout = 10000;
 void rtr_line_number_type(const RtrT_Edm_Line_Table_Entry *e, EtsT_Obj_Handle row) noexcept {
     static const char *const types[] = {"VTY", "TTY", "AUX", "Console", "Absolute"};
     char buf[32];
-    if (e->is_range == 1)
-        std::snprintf(buf, sizeof buf, "%d-%d", e->range_first, e->range_last);
-    else
-        std::snprintf(buf, sizeof buf, "%d", e->line_number);
+    if (e->is_range == 1) std::snprintf(buf, sizeof buf, "%d-%d", e->range_first, e->range_last);
+    else std::snprintf(buf, sizeof buf, "%d", e->line_number);
     Ets_Obj_Attr_Set(row, "Line Number/Range", buf);
     rtr_attrs_symbol_of(row, "Line Type", e->line_type, 0, types);
 }

@@ -31,9 +31,8 @@ void rtr_timestamps_write(const RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row) noex
 }
 
 const char *rtr_logging_level_symbol(int32_t level) noexcept {
-    static const char *const symbols[] = {"Disabled",          "Emergencies (0)",   "Alerts (1)",
-                                          "Critical (2)",      "Errors (3)",        "Warnings (4)",
-                                          "Notifications (5)", "Informational (6)", "Debugging (7)"};
+    static const char *const symbols[] = {"Disabled",     "Emergencies (0)",   "Alerts (1)",        "Critical (2)", "Errors (3)",
+                                          "Warnings (4)", "Notifications (5)", "Informational (6)", "Debugging (7)"};
     return level >= -1 && level <= 7 ? symbols[level + 1] : nullptr;
 }
 
@@ -66,8 +65,12 @@ void rtr_logging_write(const RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row) noexcep
 
 } // namespace
 
-void rtr_attrs_config_timestamps(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle timestamp_row_h) noexcept { rtr_timestamps_write(sys_mgt_ptr, timestamp_row_h); }
-void rtr_attrs_config_logging(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle logging_row_h) noexcept { rtr_logging_write(sys_mgt_ptr, logging_row_h); }
+void rtr_attrs_config_timestamps(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle timestamp_row_h) noexcept {
+    rtr_timestamps_write(sys_mgt_ptr, timestamp_row_h);
+}
+void rtr_attrs_config_logging(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle logging_row_h) noexcept {
+    rtr_logging_write(sys_mgt_ptr, logging_row_h);
+}
 void rtr_attrs_config_logging_level(EtsT_Obj_Handle row_h, const char *attr_name, int32_t level) noexcept {
     if (const char *symbol = rtr_logging_level_symbol(level)) Ets_Obj_Attr_Symbol_Set(row_h, attr_name, symbol);
 }

@@ -58,26 +58,24 @@ PreAuthEntry *rtr_aaa_pre_auth_entry_get(RtrT_Edm_Common *common, int32_t device
 PreAuthEntry *rtr_aaa_pre_auth_entry_by_method(PreAuth *pa, int32_t method, int32_t condition, int32_t accept_stop) noexcept {
     if (!pa) return nullptr;
     return rtr_list_find_to_tail<PreAuthEntry>(pa->group_config_list, [&](const PreAuthEntry *e) {
-        return e->method == method && (condition == 0 || e->condition == condition) &&
-               (accept_stop == 0 || e->accept_stop != 0);
+        return e->method == method && (condition == 0 || e->condition == condition) && (accept_stop == 0 || e->accept_stop != 0);
     });
 }
 
 char *rtr_aaa_bypass_by_name(PreAuth *pa, const char *name) noexcept {
     if (!pa) return nullptr;
-    return rtr_list_find_to_tail_slots<char>(pa->bypass_dnis_list,
-                                             [&](const char *e) { return rtr_text_ci_or_absent(e, name); });
+    return rtr_list_find_to_tail_slots<char>(pa->bypass_dnis_list, [&](const char *e) { return rtr_text_ci_or_absent(e, name); });
 }
 
 MapEntry *rtr_aaa_map_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    Mapping *m = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping,
-                                  Rtr_AAA_DNIS_Server_Mapping_Create);
+    Mapping *m =
+        rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping, Rtr_AAA_DNIS_Server_Mapping_Create);
     return m ? rtr_list_append(&m->parameter_list, Rtr_AAA_DNIS_Server_Map_Parameters_Create()) : nullptr;
 }
 
 MapEntry *rtr_aaa_map_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    Mapping *m = rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping,
-                                  Rtr_AAA_DNIS_Server_Mapping_Create);
+    Mapping *m =
+        rtr_aaa_slot_get(common, device_type, &RtrT_Edm_Security::aaa_dnis_server_mapping, Rtr_AAA_DNIS_Server_Mapping_Create);
     if (!m) return nullptr;
     if (!m->parameter_list) return rtr_aaa_map_entry_create_add(common, device_type);
     return rtr_list_tail<MapEntry>(m->parameter_list);
@@ -175,9 +173,7 @@ RtrT_Edm_AAA_Pre_Auth *Rtr_Edm_aaa_pre_auth_get(RtrT_Edm_Common *common, int32_t
 RtrT_Edm_AAA_Pre_Auth *Rtr_Edm_aaa_pre_auth_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_aaa_slot_access(common, device_type, &RtrT_Edm_Security::aaa_pre_auth);
 }
-RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_AAA_Pre_Auth_Group_Config_Create(void) noexcept {
-    return rtr_pool_alloc<PreAuthEntry>();
-}
+RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_AAA_Pre_Auth_Group_Config_Create(void) noexcept { return rtr_pool_alloc<PreAuthEntry>(); }
 void Rtr_AAA_Pre_Auth_Group_Config_Destroy(RtrT_Edm_AAA_Pre_Auth_Group_Config *entry) noexcept {
     if (!entry) return;
     prg_mem_free(entry->password);
@@ -190,8 +186,8 @@ RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_get(RtrT_E
     return rtr_aaa_pre_auth_entry_get(common, device_type);
 }
 RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_by_method_access(RtrT_Edm_AAA_Pre_Auth *pre_auth,
-                                                                                      int32_t method, int32_t condition,
-                                                                                      int32_t accept_stop) noexcept {
+                                                                                       int32_t method, int32_t condition,
+                                                                                       int32_t accept_stop) noexcept {
     return rtr_aaa_pre_auth_entry_by_method(pre_auth, method, condition, accept_stop);
 }
 void Rtr_Edm_aaa_pre_auth_group_config_curr_remove(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept {
@@ -228,15 +224,17 @@ void Rtr_AAA_DNIS_Server_Map_Parameters_Destroy(RtrT_Edm_AAA_DNIS_Server_Map_Par
     prg_mem_free(entry->dnis_number);
     prg_mem_free(entry);
 }
-RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_create_add(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept {
     return rtr_aaa_map_entry_create_add(common, device_type);
 }
-RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_get(RtrT_Edm_Common *common,
+                                                                              int32_t device_type) noexcept {
     return rtr_aaa_map_entry_get(common, device_type);
 }
-RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_by_type_access(
-    RtrT_Edm_AAA_DNIS_Server_Mapping *mapping, const char *dnis_number, RtrT_Edm_AAA_Functionality functionality,
-    const char *type) noexcept {
+RtrT_Edm_AAA_DNIS_Server_Map_Parameters *
+Rtr_Edm_aaa_dnis_serv_map_params_by_type_access(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping, const char *dnis_number,
+                                                RtrT_Edm_AAA_Functionality functionality, const char *type) noexcept {
     return rtr_aaa_map_entry_by_type(mapping, dnis_number, functionality, type);
 }
 void Rtr_Edm_aaa_dnis_serv_map_params_curr_remove(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping) noexcept {

@@ -27,28 +27,28 @@ typedef enum RtrT_Edm_AAA_Functionality : int32_t {
 
 /* "On" fields below count as on only with the value 1. */
 struct RtrT_Edm_AAA_Gen_Information {
-    int32_t status;               /* 1: AAA enabled (1 at creation) */
-    char *banner;                 /* owned */
-    char *fail_message;           /* owned */
-    char *default_task_group;     /* owned */
-    PrgT_List *spare_list;        /* plain entries, owned with their entries; read by nothing */
+    int32_t status;           /* 1: AAA enabled (1 at creation) */
+    char *banner;             /* owned */
+    char *fail_message;       /* owned */
+    char *default_task_group; /* owned */
+    PrgT_List *spare_list;    /* plain entries, owned with their entries; read by nothing */
     int32_t delay_start;
     int32_t nested_accounting;
     int32_t record_auth_failure;
     int32_t suppress_null_username;
     int32_t snmp_disconnect;
     int32_t new_info_update;
-    uint32_t update_interval;     /* 0: none */
-    PrgT_List *task_group_list;   /* RtrT_Edm_AAA_Task_Group, owned */
-    PrgT_List *user_group_list;   /* RtrT_Edm_AAA_User_Group, owned */
+    uint32_t update_interval;   /* 0: none */
+    PrgT_List *task_group_list; /* RtrT_Edm_AAA_Task_Group, owned */
+    PrgT_List *user_group_list; /* RtrT_Edm_AAA_User_Group, owned */
 };
 
 /* Plain allocation (prg_mem_alloc), zero at creation. */
 typedef struct RtrT_Edm_AAA_Task_Group {
-    char *name;                   /* owned */
-    char *description;            /* owned */
-    PrgT_List *inherit_list;      /* RtrT_Edm_AAA_Task_Group_Inherit, owned */
-    PrgT_List *task_config_list;  /* RtrT_Edm_AAA_Task_Config, owned */
+    char *name;                  /* owned */
+    char *description;           /* owned */
+    PrgT_List *inherit_list;     /* RtrT_Edm_AAA_Task_Group_Inherit, owned */
+    PrgT_List *task_config_list; /* RtrT_Edm_AAA_Task_Config, owned */
 } RtrT_Edm_AAA_Task_Group;
 
 /* Allocated and filled by the plugin (prg_mem_alloc). Built-in groups: 1 inherit, 0 do not,
@@ -105,12 +105,12 @@ struct RtrT_Edm_AAA_DNIS_Server_Mapping {
 };
 
 typedef struct RtrT_Edm_AAA_DNIS_Server_Map_Parameters {
-    char *dnis_number;                        /* owned */
+    char *dnis_number; /* owned */
     RtrT_Edm_AAA_Functionality functionality;
-    char *type;                               /* owned */
-    char *server_group;                       /* owned */
-    int32_t broadcast;                        /* 1: on */
-    int32_t accounting_notice;                /* 0 none, 1 stop-only, 2 start-stop, 3 stop-failure */
+    char *type;                /* owned */
+    char *server_group;        /* owned */
+    int32_t broadcast;         /* 1: on */
+    int32_t accounting_notice; /* 0 none, 1 stop-only, 2 start-stop, 3 stop-failure */
 } RtrT_Edm_AAA_DNIS_Server_Map_Parameters;
 
 RTR_API RtrT_Edm_AAA_Gen_Information *Rtr_AAA_Gen_Information_Create(void) noexcept;
@@ -130,13 +130,15 @@ RTR_API RtrT_Edm_AAA_Pre_Auth *Rtr_Edm_aaa_pre_auth_get(RtrT_Edm_Common *common,
 RTR_API RtrT_Edm_AAA_Pre_Auth *Rtr_Edm_aaa_pre_auth_access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_AAA_Pre_Auth_Group_Config_Create(void) noexcept;
 RTR_API void Rtr_AAA_Pre_Auth_Group_Config_Destroy(RtrT_Edm_AAA_Pre_Auth_Group_Config *entry) noexcept;
-RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_create_add(RtrT_Edm_Common *common,
+                                                                                  int32_t device_type) noexcept;
 /* The current entry; a new one when there is no entry list yet; NULL for an empty list. */
-RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_get(RtrT_Edm_Common *common,
+                                                                                  int32_t device_type) noexcept;
 /* First entry of that method (condition and accept-stop 0 match any), moved to the tail. */
 RTR_API RtrT_Edm_AAA_Pre_Auth_Group_Config *Rtr_Edm_aaa_pre_auth_group_config_by_method_access(RtrT_Edm_AAA_Pre_Auth *pre_auth,
-                                                                                              int32_t method, int32_t condition,
-                                                                                              int32_t accept_stop) noexcept;
+                                                                                               int32_t method, int32_t condition,
+                                                                                               int32_t accept_stop) noexcept;
 RTR_API void Rtr_Edm_aaa_pre_auth_group_config_curr_remove(RtrT_Edm_AAA_Pre_Auth *pre_auth) noexcept;
 /* The stored bypass name matching `name` (case-insensitive; absent matches absent), moved to the tail. */
 RTR_API char *Rtr_Edm_aaa_pre_auth_bypass_dnis_by_id_access(RtrT_Edm_AAA_Pre_Auth *pre_auth, const char *name) noexcept;
@@ -144,18 +146,22 @@ RTR_API void Rtr_Edm_aaa_pre_auth_bypass_dnis_curr_remove(RtrT_Edm_AAA_Pre_Auth 
 
 RTR_API RtrT_Edm_AAA_DNIS_Server_Mapping *Rtr_AAA_DNIS_Server_Mapping_Create(void) noexcept;
 RTR_API void Rtr_AAA_DNIS_Server_Mapping_Destroy(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping) noexcept;
-RTR_API RtrT_Edm_AAA_DNIS_Server_Mapping *Rtr_Edm_aaa_dnis_server_map_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_AAA_DNIS_Server_Mapping *Rtr_Edm_aaa_dnis_server_map_info_access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_DNIS_Server_Mapping *Rtr_Edm_aaa_dnis_server_map_info_get(RtrT_Edm_Common *common,
+                                                                               int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_DNIS_Server_Mapping *Rtr_Edm_aaa_dnis_server_map_info_access(RtrT_Edm_Common *common,
+                                                                                  int32_t device_type) noexcept;
 RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_AAA_DNIS_Server_Map_Parameters_Create(void) noexcept;
 RTR_API void Rtr_AAA_DNIS_Server_Map_Parameters_Destroy(RtrT_Edm_AAA_DNIS_Server_Map_Parameters *entry) noexcept;
-RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_create_add(RtrT_Edm_Common *common,
+                                                                                             int32_t device_type) noexcept;
 /* The current entry; a new one when there is no entry list yet; NULL for an empty list. */
-RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_get(RtrT_Edm_Common *common,
+                                                                                      int32_t device_type) noexcept;
 /* The entry of that DNIS number, functionality and type (texts case-insensitive; absent
  * matches absent), moved to the tail. */
-RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *Rtr_Edm_aaa_dnis_serv_map_params_by_type_access(
-    RtrT_Edm_AAA_DNIS_Server_Mapping *mapping, const char *dnis_number, RtrT_Edm_AAA_Functionality functionality,
-    const char *type) noexcept;
+RTR_API RtrT_Edm_AAA_DNIS_Server_Map_Parameters *
+Rtr_Edm_aaa_dnis_serv_map_params_by_type_access(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping, const char *dnis_number,
+                                                RtrT_Edm_AAA_Functionality functionality, const char *type) noexcept;
 RTR_API void Rtr_Edm_aaa_dnis_serv_map_params_curr_remove(RtrT_Edm_AAA_DNIS_Server_Mapping *mapping) noexcept;
 
 #ifdef __cplusplus
@@ -165,8 +171,7 @@ RTR_API void Rtr_Edm_aaa_dnis_serv_map_params_curr_remove(RtrT_Edm_AAA_DNIS_Serv
 static_assert(sizeof(RtrT_Edm_AAA_Functionality) == 4, "AAA functionality is 32-bit");
 static_assert(offsetof(RtrT_Edm_AAA_Gen_Information, spare_list) == 32 &&
                   offsetof(RtrT_Edm_AAA_Gen_Information, update_interval) == 64 &&
-                  offsetof(RtrT_Edm_AAA_Gen_Information, user_group_list) == 80 &&
-                  sizeof(RtrT_Edm_AAA_Gen_Information) == 88,
+                  offsetof(RtrT_Edm_AAA_Gen_Information, user_group_list) == 80 && sizeof(RtrT_Edm_AAA_Gen_Information) == 88,
               "RtrT_Edm_AAA_Gen_Information layout");
 static_assert(sizeof(RtrT_Edm_AAA_Task_Group) == 32 && sizeof(RtrT_Edm_AAA_Task_Group_Inherit) == 40 &&
                   offsetof(RtrT_Edm_AAA_Task_Group_Inherit, inherit_service_admin) == 32 &&

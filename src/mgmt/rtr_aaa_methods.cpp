@@ -165,8 +165,7 @@ NamedList *rtr_aaa_named_by_type(RtrT_Edm_Security *sec, RtrT_Edm_AAA_Functional
                                  const char *name) noexcept {
     if (!sec) return nullptr;
     return rtr_list_find_to_tail<NamedList>(sec->aaa_method_lists, [&](const NamedList *l) {
-        return l->functionality == functionality && rtr_text_ci_or_absent(l->type, type) &&
-               rtr_text_ci_or_absent(l->name, name);
+        return l->functionality == functionality && rtr_text_ci_or_absent(l->type, type) && rtr_text_ci_or_absent(l->name, name);
     });
 }
 
@@ -201,7 +200,8 @@ IntfConfig *rtr_aaa_intf_config_at(IntfEntry *e, int32_t position) noexcept {
 /* ---- Session information ---- */
 
 RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create(void) noexcept { return rtr_pool_alloc<Session>(); }
-RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create_Add(RtrT_Edm_Common *common,
+                                                                             int32_t device_type) noexcept {
     return rtr_aaa_session_create_add(common, device_type);
 }
 RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -214,7 +214,8 @@ void Rtr_Edm_AAA_Session_Information_Destroy(PrgT_List *session_list) noexcept {
         if (!s) continue;
         if (s->method_lists) {
             while (prg_list_size(s->method_lists) > 0)
-                Rtr_Edm_AAA_Session_Method_Lists_Destroy(static_cast<MethodList *>(prg_list_remove(s->method_lists, PRGC_LISTPOS_TAIL)));
+                Rtr_Edm_AAA_Session_Method_Lists_Destroy(
+                    static_cast<MethodList *>(prg_list_remove(s->method_lists, PRGC_LISTPOS_TAIL)));
             prg_list_destroy(s->method_lists, 0);
         }
         prg_mem_free(s);
@@ -230,7 +231,8 @@ void Rtr_Edm_AAA_Session_Method_Lists_Destroy(RtrT_Edm_AAA_Session_Method_Lists 
     rtr_list_destroy_with<Method>(method_list->methods, RtrT_Edm_AAA_Session_Methods_Destroy);
     prg_mem_free(method_list);
 }
-RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Create_Add(RtrT_Edm_Common *common,
+                                                                               int32_t device_type) noexcept {
     return rtr_aaa_method_list_create_add(common, device_type);
 }
 RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -283,7 +285,8 @@ void Rtr_AAA_Method_List_Configuration_Destroy(RtrT_Edm_AAA_Method_List_Configur
 void Rtr_AAA_Method_List_All_Destroy(PrgT_List *method_lists) noexcept {
     rtr_list_destroy_with<NamedList>(method_lists, Rtr_AAA_Method_List_Configuration_Destroy);
 }
-RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_create_add(RtrT_Edm_Common *common,
+                                                                           int32_t device_type) noexcept {
     return rtr_aaa_named_create_add(common, device_type);
 }
 RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
@@ -320,19 +323,22 @@ void Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(RtrT_Edm_AAA_Methods_Pe
     rtr_list_destroy_with<char>(config->protocol_list, rtr_aaa_text_release);
     prg_mem_free(config);
 }
-RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_intf_table_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_intf_table_entry_create_add(RtrT_Edm_Common *common,
+                                                                            int32_t device_type) noexcept {
     return rtr_aaa_intf_create_add(common, device_type);
 }
 RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_interface_table_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_aaa_intf_current(common, device_type);
 }
-RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_per_interface_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_per_interface_create_add(RtrT_Edm_Common *common,
+                                                                                          int32_t device_type) noexcept {
     return rtr_aaa_intf_config_create_add(common, device_type);
 }
-RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_get(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept {
     return rtr_aaa_intf_config_get(common, device_type);
 }
 RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_access(RtrT_Edm_AAA_Interface_Table_Entry *entry,
-                                                                                         int32_t position) noexcept {
+                                                                                        int32_t position) noexcept {
     return rtr_aaa_intf_config_at(entry, position);
 }

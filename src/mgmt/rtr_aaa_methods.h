@@ -59,7 +59,7 @@ typedef struct RtrT_Edm_AAA_Method_List_Configuration {
 
 /* Only created, found and destroyed here; the plugin gives the members their meaning. */
 struct RtrT_Edm_AAA_Session_Config {
-    char *first_text;  /* owned */
+    char *first_text; /* owned */
     int32_t spare_a;
     char *second_text; /* owned */
     int32_t spare_b;
@@ -67,7 +67,7 @@ struct RtrT_Edm_AAA_Session_Config {
 };
 
 typedef struct RtrT_Edm_AAA_Interface_Table_Entry {
-    char *name;                   /* owned: the interface's name */
+    char *name;                    /* owned: the interface's name */
     PrgT_List *method_config_list; /* RtrT_Edm_AAA_Methods_Per_Interface_Configuration, owned */
 } RtrT_Edm_AAA_Interface_Table_Entry;
 
@@ -81,17 +81,21 @@ typedef struct RtrT_Edm_AAA_Methods_Per_Interface_Configuration {
 
 /* ---- Session information ---- */
 RTR_API RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create(void) noexcept;
-RTR_API RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Create_Add(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept;
 /* The current (last) entry; a new one when there is no entry. */
-RTR_API RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Session_Information *Rtr_Edm_AAA_Session_Information_Get(RtrT_Edm_Common *common,
+                                                                              int32_t device_type) noexcept;
 /* Destroys every entry with its method lists, then the list itself. */
 RTR_API void Rtr_Edm_AAA_Session_Information_Destroy(PrgT_List *session_list) noexcept;
 RTR_API RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Create(void) noexcept;
 RTR_API void Rtr_Edm_AAA_Session_Method_Lists_Destroy(RtrT_Edm_AAA_Session_Method_Lists *method_list) noexcept;
-RTR_API RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Create_Add(RtrT_Edm_Common *common,
+                                                                                       int32_t device_type) noexcept;
 /* The current method list of the current entry; a new one when the entry has no method-list
  * list yet; NULL for an empty one. */
-RTR_API RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Session_Method_Lists *Rtr_Edm_AAA_Session_Method_Lists_Get(RtrT_Edm_Common *common,
+                                                                                int32_t device_type) noexcept;
 RTR_API RtrT_Edm_AAA_Session_Methods *RtrT_Edm_AAA_Session_Methods_Create(void) noexcept;
 RTR_API void RtrT_Edm_AAA_Session_Methods_Destroy(RtrT_Edm_AAA_Session_Methods *method) noexcept;
 /* Adds one method (a copy of `method`; status 1 when `method_status` is not 0) to the method
@@ -104,9 +108,9 @@ RTR_API void Rtr_Edm_AAA_Set_Auth_Methods(RtrT_Edm_Common *common, int32_t devic
  * session kind, sets its status, replaces its options when given, and appends up to two
  * methods (absent or empty texts add nothing). */
 RTR_API void Rtr_Edm_AAA_Set_Author_Acct_Methods(RtrT_Edm_Common *common, int32_t device_type,
-                                                 RtrT_Edm_AAA_Functionality functionality, const char *type,
-                                                 const char *method1, const char *method2, int32_t status,
-                                                 RtrT_Edm_AAA_Session_Types session_type, const char *options) noexcept;
+                                                 RtrT_Edm_AAA_Functionality functionality, const char *type, const char *method1,
+                                                 const char *method2, int32_t status, RtrT_Edm_AAA_Session_Types session_type,
+                                                 const char *options) noexcept;
 
 /* ---- Session configuration ---- */
 RTR_API RtrT_Edm_AAA_Session_Config *Rtr_Edm_AAA_Session_Config_Create(void) noexcept;
@@ -117,9 +121,11 @@ RTR_API RtrT_Edm_AAA_Session_Config *Rtr_Edm_AAA_Session_Config_Get(RtrT_Edm_Com
 RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_AAA_Method_List_Configuration_Create(void) noexcept;
 RTR_API void Rtr_AAA_Method_List_Configuration_Destroy(RtrT_Edm_AAA_Method_List_Configuration *list) noexcept;
 RTR_API void Rtr_AAA_Method_List_All_Destroy(PrgT_List *method_lists) noexcept;
-RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_create_add(RtrT_Edm_Common *common,
+                                                                                   int32_t device_type) noexcept;
 /* The current named list; a new one when there is no list yet; NULL for an empty one. */
-RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_Edm_aaa_method_list_get(RtrT_Edm_Common *common,
+                                                                            int32_t device_type) noexcept;
 /* The first list of that functionality whose type and name match (case-insensitive; absent
  * matches absent), moved to the tail. */
 RTR_API RtrT_Edm_AAA_Method_List_Configuration *Rtr_AAA_Method_List_By_Type_Access(RtrT_Edm_Security *security,
@@ -131,19 +137,24 @@ RTR_API void Rtr_AAA_Method_List_Curr_Remove(RtrT_Edm_Security *security) noexce
 RTR_API RtrT_Edm_AAA_Interface_Table_Entry *Rtr_AAA_Interface_Table_Entry_Create(void) noexcept;
 RTR_API void Rtr_AAA_Interface_Table_Entry_Destroy(RtrT_Edm_AAA_Interface_Table_Entry *entry) noexcept;
 RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_AAA_Methods_Per_Interface_Configuration_Create(void) noexcept;
-RTR_API void Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Interface_Configuration *config) noexcept;
-RTR_API RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_intf_table_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API void
+Rtr_AAA_Methods_Per_Interface_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Interface_Configuration *config) noexcept;
+RTR_API RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_intf_table_entry_create_add(RtrT_Edm_Common *common,
+                                                                                    int32_t device_type) noexcept;
 /* The current (last) interface entry; never creates one. */
-RTR_API RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_interface_table_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Interface_Table_Entry *Rtr_Edm_aaa_interface_table_entry_get(RtrT_Edm_Common *common,
+                                                                                  int32_t device_type) noexcept;
 /* A new configuration appended to the current interface entry; NULL (nothing created) when
  * there is no interface entry. */
-RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_per_interface_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_per_interface_create_add(RtrT_Edm_Common *common,
+                                                                                                  int32_t device_type) noexcept;
 /* The current configuration of the current entry; a new one when the entry has no
  * configuration list yet; NULL for an empty list or without an interface entry. */
-RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_get(RtrT_Edm_Common *common,
+                                                                                             int32_t device_type) noexcept;
 /* The configuration at that position of the entry's list (-1: the last). */
-RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *Rtr_Edm_method_for_intf_config_access(RtrT_Edm_AAA_Interface_Table_Entry *entry,
-                                                                                                 int32_t position) noexcept;
+RTR_API RtrT_Edm_AAA_Methods_Per_Interface_Configuration *
+Rtr_Edm_method_for_intf_config_access(RtrT_Edm_AAA_Interface_Table_Entry *entry, int32_t position) noexcept;
 
 #ifdef __cplusplus
 }
@@ -155,8 +166,8 @@ static_assert(offsetof(RtrT_Edm_AAA_Session_Information, method_lists) == 8 && s
 static_assert(offsetof(RtrT_Edm_AAA_Session_Method_Lists, options) == 8 &&
                   offsetof(RtrT_Edm_AAA_Session_Method_Lists, type) == 24 &&
                   offsetof(RtrT_Edm_AAA_Session_Method_Lists, status) == 32 &&
-                  offsetof(RtrT_Edm_AAA_Session_Method_Lists, methods) == 40 &&
-                  sizeof(RtrT_Edm_AAA_Session_Method_Lists) == 48 && sizeof(RtrT_Edm_AAA_Session_Methods) == 16,
+                  offsetof(RtrT_Edm_AAA_Session_Method_Lists, methods) == 40 && sizeof(RtrT_Edm_AAA_Session_Method_Lists) == 48 &&
+                  sizeof(RtrT_Edm_AAA_Session_Methods) == 16,
               "session method list layouts");
 static_assert(offsetof(RtrT_Edm_AAA_Method_List_Configuration, functionality) == 16 &&
                   offsetof(RtrT_Edm_AAA_Method_List_Configuration, methods) == 24 &&

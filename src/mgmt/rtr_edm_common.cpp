@@ -47,18 +47,23 @@ T *rtr_mgmt_slot_access(T **slot) noexcept {
 } // namespace
 
 RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_mgmt_slot_get(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch), Rtr_Sys_Mgt_Create);
+    return rtr_mgmt_slot_get(
+        rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch),
+        Rtr_Sys_Mgt_Create);
 }
 RtrT_Edm_Sys_Mgt *Rtr_Edm_Sys_Mgt_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_mgmt_slot_access(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch));
+    return rtr_mgmt_slot_access(
+        rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::sys_mgt_router, &RtrT_Edm_Common::sys_mgt_switch));
 }
 RtrT_Edm_Security *Rtr_Edm_Security_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_mgmt_slot_get(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch), Rtr_Security_Create);
+    return rtr_mgmt_slot_get(
+        rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch),
+        Rtr_Security_Create);
 }
 RtrT_Edm_Security *Rtr_Edm_Security_Access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_mgmt_slot_access(rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch));
+    return rtr_mgmt_slot_access(
+        rtr_mgmt_slot(common, device_type, &RtrT_Edm_Common::security_router, &RtrT_Edm_Common::security_switch));
 }
-
 
 RtrT_Edm_Common *Rtr_Edm_Common_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Common>(); }
 
@@ -96,7 +101,8 @@ void Rtr_Security_Destroy(RtrT_Edm_Security *security) noexcept {
     Rtr_AAA_DNIS_Server_Mapping_Destroy(security->aaa_dnis_server_mapping);
     Rtr_AAA_Method_List_All_Destroy(security->aaa_method_lists);
     Rtr_Line_Table_All_Destroy(security->line_table);
-    rtr_list_destroy_with<RtrT_Edm_AAA_Interface_Table_Entry>(security->aaa_interface_table, Rtr_AAA_Interface_Table_Entry_Destroy);
+    rtr_list_destroy_with<RtrT_Edm_AAA_Interface_Table_Entry>(security->aaa_interface_table,
+                                                              Rtr_AAA_Interface_Table_Entry_Destroy);
     Rtr_UAC_Username_Database_All_Destroy(security->uac_username_database);
     Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(security->uac_enable_password_secret);
     Rtr_Edm_AAA_Session_Config_Destroy(security->aaa_session_config);

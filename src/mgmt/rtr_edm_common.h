@@ -65,10 +65,10 @@ typedef struct RtrT_Edm_Snmp_Server_Host {
     char *community_str; /* owned; a secret */
     char *host_name;     /* owned */
     int32_t informs;
-    int32_t version;     /* 0 "1", 1 "2c", 2 "3-auth", 3 "3-noauth", 4 "3-priv" */
+    int32_t version; /* 0 "1", 1 "2c", 2 "3-auth", 3 "3-noauth", 4 "3-priv" */
     int32_t udp_port;
     int32_t all_traps;
-    PrgT_List *traps;    /* RtrT_Edm_Snmp_Server_Notification_Type elements, owned */
+    PrgT_List *traps; /* RtrT_Edm_Snmp_Server_Notification_Type elements, owned */
 } RtrT_Edm_Snmp_Server_Host;
 
 typedef struct RtrT_Edm_Snmp_Server_View_Subtree {
@@ -98,21 +98,21 @@ typedef struct RtrT_Edm_Snmp_IP_Permit_List {
 
 /* A device's SNMP agent. */
 typedef struct RtrT_Edm_Snmp_Server {
-    PrgT_List *communities;  /* RtrT_Edm_Snmp_Server_Community, owned */
-    PrgT_List *views;        /* RtrT_Edm_Snmp_Server_View, owned */
-    PrgT_List *hosts;        /* RtrT_Edm_Snmp_Server_Host, owned */
+    PrgT_List *communities; /* RtrT_Edm_Snmp_Server_Community, owned */
+    PrgT_List *views;       /* RtrT_Edm_Snmp_Server_View, owned */
+    PrgT_List *hosts;       /* RtrT_Edm_Snmp_Server_Host, owned */
     int32_t all_traps_enabled;
     PrgT_List *enabled_traps; /* RtrT_Edm_Snmp_Server_Notification_Type elements, owned */
     int32_t queue_length;
     int32_t packet_size;
     int32_t timeout;
-    char *trap_source_intf;  /* owned */
+    char *trap_source_intf; /* owned */
     int32_t reload_allowed;
     int32_t manager_enabled;
-    char *contact;           /* owned */
-    char *location;          /* owned */
-    char *chassis_id;        /* owned */
-    PrgT_List *acls;         /* RtrT_Edm_Snmp_ACL, owned; NULL until the first access list */
+    char *contact;                                /* owned */
+    char *location;                               /* owned */
+    char *chassis_id;                             /* owned */
+    PrgT_List *acls;                              /* RtrT_Edm_Snmp_ACL, owned; NULL until the first access list */
     RtrT_Edm_Snmp_IP_Permit_List *ip_permit_list; /* owned, or NULL */
 } RtrT_Edm_Snmp_Server;
 
@@ -122,7 +122,7 @@ typedef struct RtrT_Edm_Switch_Management_Routing {
     char *destination_mask; /* owned */
     char *gateway;          /* owned */
     int32_t metric;
-    int32_t primary;        /* 1 primary, other: secondary */
+    int32_t primary; /* 1 primary, other: secondary */
 } RtrT_Edm_Switch_Management_Routing;
 
 /* A switch's IP management: its management interfaces and gateway routes. */
@@ -143,15 +143,15 @@ typedef struct RtrT_Edm_AAA_Session_Config RtrT_Edm_AAA_Session_Config;
 
 /* Logging of a device: destinations with their severity levels (0..7, -1 off), syslog servers. */
 typedef struct RtrT_Edm_Logging {
-    int32_t status;            /* 1: logging is on */
-    PrgT_List *syslog_hosts;   /* texts, owned */
+    int32_t status;          /* 1: logging is on */
+    PrgT_List *syslog_hosts; /* texts, owned */
     int32_t console_level;
     int32_t terminal_level;
     int32_t buffer_level;
     int32_t syslog_level;
-    char *syslog_facility;     /* owned */
+    char *syslog_facility; /* owned */
     int32_t buffer_size;
-    char *syslog_source_intf;  /* owned */
+    char *syslog_source_intf; /* owned */
 } RtrT_Edm_Logging;
 
 /* One half's system-management record. */
@@ -303,13 +303,12 @@ static_assert(sizeof(RtrT_Edm_Timestamps_Message) == 20 && offsetof(RtrT_Edm_Tim
                   sizeof(RtrT_Edm_Timestamps) == 24,
               "RtrT_Edm_Timestamps layout is shared with the plugins");
 static_assert(offsetof(RtrT_Edm_Snmp_Server, enabled_traps) == 32 && offsetof(RtrT_Edm_Snmp_Server, timeout) == 48 &&
-                  offsetof(RtrT_Edm_Snmp_Server, trap_source_intf) == 56 &&
-                  offsetof(RtrT_Edm_Snmp_Server, contact) == 72 && offsetof(RtrT_Edm_Snmp_Server, acls) == 96 &&
-                  sizeof(RtrT_Edm_Snmp_Server) == 112,
+                  offsetof(RtrT_Edm_Snmp_Server, trap_source_intf) == 56 && offsetof(RtrT_Edm_Snmp_Server, contact) == 72 &&
+                  offsetof(RtrT_Edm_Snmp_Server, acls) == 96 && sizeof(RtrT_Edm_Snmp_Server) == 112,
               "RtrT_Edm_Snmp_Server layout is shared with the plugins");
 static_assert(offsetof(RtrT_Edm_Snmp_Server_Community, acl) == 24 && sizeof(RtrT_Edm_Snmp_Server_Community) == 40 &&
-                  offsetof(RtrT_Edm_Snmp_Server_Host, udp_port) == 24 &&
-                  offsetof(RtrT_Edm_Snmp_Server_Host, traps) == 32 && sizeof(RtrT_Edm_Snmp_Server_Host) == 40,
+                  offsetof(RtrT_Edm_Snmp_Server_Host, udp_port) == 24 && offsetof(RtrT_Edm_Snmp_Server_Host, traps) == 32 &&
+                  sizeof(RtrT_Edm_Snmp_Server_Host) == 40,
               "SNMP community and host layouts are shared with the plugins");
 static_assert(sizeof(RtrT_Edm_Snmp_Server_View) == 16 && sizeof(RtrT_Edm_Snmp_Server_View_Subtree) == 16 &&
                   offsetof(RtrT_Edm_Snmp_ACL, addresses) == 8 && sizeof(RtrT_Edm_Snmp_ACL_IP_Addr) == 16 &&

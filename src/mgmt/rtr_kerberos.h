@@ -65,38 +65,45 @@ RTR_API RtrT_Edm_Kerberos_Configuration *Rtr_Edm_kerberos_config_access(RtrT_Edm
 RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Kerberos_Server_Information_Create(void) noexcept;
 RTR_API void Rtr_Kerberos_Server_Information_Destroy(RtrT_Edm_Kerberos_Server_Information *server) noexcept;
 /* A new server with port 88 appended to the (get-or-create) configuration. */
-RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_create_add(RtrT_Edm_Common *common,
+                                                                                      int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_get(RtrT_Edm_Common *common,
+                                                                               int32_t device_type) noexcept;
 /* Realm and host equal ignoring case (both present) and the same port; moved to the tail.
  * Creates nothing. */
 RTR_API RtrT_Edm_Kerberos_Server_Information *Rtr_Edm_kerberos_server_info_access(RtrT_Edm_Common *common, int32_t device_type,
-                                                                                  const char *realm_name, const char *host_identifier,
+                                                                                  const char *realm_name,
+                                                                                  const char *host_identifier,
                                                                                   int32_t port) noexcept;
 RTR_API void Rtr_Edm_kerberos_server_info_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 
 RTR_API RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Kerberos_Host_Realm_Mapping_Create(void) noexcept;
 RTR_API void Rtr_Kerberos_Host_Realm_Mapping_Destroy(RtrT_Edm_Kerberos_Host_Realm_Mapping *mapping) noexcept;
-RTR_API RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Edm_kerberos_host_realm_map_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Edm_kerberos_host_realm_map_create_add(RtrT_Edm_Common *common,
+                                                                                         int32_t device_type) noexcept;
 /* Host and realm equal ignoring case (both present); moved to the tail. Creates nothing. */
 RTR_API RtrT_Edm_Kerberos_Host_Realm_Mapping *Rtr_Edm_kerberos_host_realm_map_access(RtrT_Edm_Common *common, int32_t device_type,
-                                                                                     const char *host_name, const char *realm_name) noexcept;
+                                                                                     const char *host_name,
+                                                                                     const char *realm_name) noexcept;
 RTR_API void Rtr_Edm_kerberos_host_realm_map_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 
 RTR_API RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Kerberos_Instance_Privilege_Mapping_Create(void) noexcept;
 RTR_API void Rtr_Kerberos_Instance_Privilege_Mapping_Destroy(RtrT_Edm_Kerberos_Instance_Privilege_Mapping *mapping) noexcept;
-RTR_API RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Edm_kerberos_instance_privilege_mapping_create_add(RtrT_Edm_Common *common,
-                                                                                                             int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Kerberos_Instance_Privilege_Mapping *
+Rtr_Edm_kerberos_instance_privilege_mapping_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 /* Instance equal ignoring case, or both absent; moved to the tail. */
-RTR_API RtrT_Edm_Kerberos_Instance_Privilege_Mapping *Rtr_Edm_kerberos_instance_privilege_mapping_by_name_access(RtrT_Edm_Security *security,
-                                                                                                                 const char *instance) noexcept;
+RTR_API RtrT_Edm_Kerberos_Instance_Privilege_Mapping *
+Rtr_Edm_kerberos_instance_privilege_mapping_by_name_access(RtrT_Edm_Security *security, const char *instance) noexcept;
 RTR_API void Rtr_Edm_kerberos_instance_privilege_mapping_curr_remove(RtrT_Edm_Security *security) noexcept;
 
 RTR_API RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Kerberos_SRVTAB_Entires_Create(void) noexcept;
 RTR_API void Rtr_Kerberos_SRVTAB_Entires_Destroy(RtrT_Edm_Kerberos_SRVTAB_Entires *entry) noexcept;
-RTR_API RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_create_add(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept;
 /* Principal equal exactly and the same version; moved to the tail. */
-RTR_API RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_by_id_access(RtrT_Edm_Security *security, const char *principal,
-                                                                                      uint32_t principal_version) noexcept;
+RTR_API RtrT_Edm_Kerberos_SRVTAB_Entires *Rtr_Edm_kerberos_srvtab_entries_by_id_access(RtrT_Edm_Security *security,
+                                                                                       const char *principal,
+                                                                                       uint32_t principal_version) noexcept;
 RTR_API void Rtr_Edm_kerberos_srvtab_entries_curr_remove(RtrT_Edm_Security *security) noexcept;
 
 #ifdef __cplusplus

@@ -44,8 +44,7 @@ LineMethod *rtr_line_method_by_type(RtrT_Edm_Security *sec, const char *name, co
     Entry *e = sec ? rtr_list_tail<Entry>(sec->line_table) : nullptr;
     if (!e) return nullptr;
     return rtr_list_find_to_tail<LineMethod>(e->line_methods, [&](const LineMethod *m) {
-        return m->functionality == functionality && rtr_text_ci_or_absent(m->name, name) &&
-               rtr_text_ci_or_absent(m->type, type);
+        return m->functionality == functionality && rtr_text_ci_or_absent(m->name, name) && rtr_text_ci_or_absent(m->type, type);
     });
 }
 
@@ -114,14 +113,16 @@ void Rtr_AAA_Methods_Per_Line_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Lin
     prg_mem_free(config->type);
     prg_mem_free(config);
 }
-RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_create_add(RtrT_Edm_Common *common,
+                                                                                int32_t device_type) noexcept {
     return rtr_line_method_create_add(common, device_type);
 }
-RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_get(RtrT_Edm_Common *common,
+                                                                                int32_t device_type) noexcept {
     return rtr_line_method_get(common, device_type);
 }
 RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_access(RtrT_Edm_Line_Table_Entry *entry,
-                                                                                 int32_t position) noexcept {
+                                                                                   int32_t position) noexcept {
     return entry ? static_cast<LineMethod *>(prg_list_access(entry->line_methods, position)) : nullptr;
 }
 RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_entry_by_type_access(RtrT_Edm_Security *security,

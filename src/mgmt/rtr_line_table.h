@@ -16,15 +16,15 @@ extern "C" {
 #endif
 
 typedef struct RtrT_Edm_Line_Table_Entry {
-    int32_t status;            /* 0 disabled; other: enabled (1 at creation) */
-    int32_t is_range;          /* 1: range_first..range_last; else line_number */
-    int32_t has_line_methods;  /* 1: AAA method lists applied on the line */
+    int32_t status;           /* 0 disabled; other: enabled (1 at creation) */
+    int32_t is_range;         /* 1: range_first..range_last; else line_number */
+    int32_t has_line_methods; /* 1: AAA method lists applied on the line */
     int32_t range_last;
     int32_t range_first;
-    int32_t line_number;       /* -1 at creation */
-    int32_t line_type;         /* 0 VTY, 1 TTY, 2 AUX, 3 console, 4 absolute */
-    int32_t login_type;        /* 0 line password, 1 not set, 2 local, 3 TACACS */
-    char *password;            /* owned; a secret */
+    int32_t line_number;         /* -1 at creation */
+    int32_t line_type;           /* 0 VTY, 1 TTY, 2 AUX, 3 console, 4 absolute */
+    int32_t login_type;          /* 0 line password, 1 not set, 2 local, 3 TACACS */
+    char *password;              /* owned; a secret */
     PrgT_List *access_class_in;  /* owned texts */
     PrgT_List *access_class_out; /* owned texts */
     PrgT_List *transport_in;     /* owned texts */
@@ -63,16 +63,19 @@ RTR_API void Rtr_Line_Table_Entry_Protocol_Services_Unique_Add(PrgT_List *list, 
 
 RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_AAA_Methods_Per_Line_Configuration_Create(void) noexcept;
 RTR_API void Rtr_AAA_Methods_Per_Line_Configuration_Destroy(RtrT_Edm_AAA_Methods_Per_Line_Configuration *config) noexcept;
-RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_create_add(RtrT_Edm_Common *common,
+                                                                                        int32_t device_type) noexcept;
 /* The current configuration of the current entry; a new one when the entry has no list yet;
  * NULL for an empty list. */
-RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_get(RtrT_Edm_Common *common,
+                                                                                        int32_t device_type) noexcept;
 RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_for_line_config_access(RtrT_Edm_Line_Table_Entry *entry,
-                                                                                         int32_t position) noexcept;
+                                                                                           int32_t position) noexcept;
 /* On the current entry: the first configuration of that name and type (case-insensitive;
  * absent matches absent) and functionality, moved to the tail. */
 RTR_API RtrT_Edm_AAA_Methods_Per_Line_Configuration *Rtr_Edm_method_per_line_entry_by_type_access(RtrT_Edm_Security *security,
-                                                                                                  const char *name, const char *type,
+                                                                                                  const char *name,
+                                                                                                  const char *type,
                                                                                                   int32_t functionality) noexcept;
 /* Destroys the current entry's last configuration; clears has_line_methods when none is left. */
 RTR_API void Rtr_Edm_method_per_line_entry_curr_remove(RtrT_Edm_Security *security) noexcept;

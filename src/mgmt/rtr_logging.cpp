@@ -108,8 +108,12 @@ RtrT_Edm_Logging *Rtr_Edm_logging_access(RtrT_Edm_Common *common, int32_t device
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_access(common, device_type);
     return mgt ? mgt->logging : nullptr;
 }
-void Rtr_Logging_Syslog_Host_Create_Add(RtrT_Edm_Logging *logging, const char *host) noexcept { rtr_logging_host_add(logging, host); }
-int32_t Rtr_Logging_Syslog_Host_Access(RtrT_Edm_Logging *logging, const char *host) noexcept { return rtr_logging_host_access(logging, host); }
+void Rtr_Logging_Syslog_Host_Create_Add(RtrT_Edm_Logging *logging, const char *host) noexcept {
+    rtr_logging_host_add(logging, host);
+}
+int32_t Rtr_Logging_Syslog_Host_Access(RtrT_Edm_Logging *logging, const char *host) noexcept {
+    return rtr_logging_host_access(logging, host);
+}
 void Rtr_Logging_Syslog_Host_Curr_Remove_Destroy(RtrT_Edm_Logging *logging) noexcept { rtr_logging_host_curr_remove(logging); }
 void Rtr_Logging_Syslog_Facility_Set(RtrT_Edm_Logging *logging, const char *facility) noexcept {
     if (logging) rtr_logging_text_set(logging, &logging->syslog_facility, facility);
@@ -125,9 +129,13 @@ void Rtr_Timestamps_Destroy(RtrT_Edm_Timestamps *timestamps) noexcept {
     Rtr_Timestamps_Message_Destroy(timestamps->debug_messages);
     prg_mem_free(timestamps);
 }
-RtrT_Edm_Timestamps_Message *Rtr_Timestamps_Message_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Timestamps_Message>(); }
+RtrT_Edm_Timestamps_Message *Rtr_Timestamps_Message_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Timestamps_Message>();
+}
 void Rtr_Timestamps_Message_Destroy(RtrT_Edm_Timestamps_Message *message) noexcept { prg_mem_free(message); }
-RtrT_Edm_Timestamps *Rtr_Edm_timestamps_get(RtrT_Edm_Common *common, int32_t device_type) noexcept { return rtr_timestamps_get(common, device_type); }
+RtrT_Edm_Timestamps *Rtr_Edm_timestamps_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_timestamps_get(common, device_type);
+}
 RtrT_Edm_Timestamps *Rtr_Edm_timestamps_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_access(common, device_type);
     return mgt ? mgt->timestamps : nullptr;

@@ -5,8 +5,8 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_pool.h"
-#include "core/rtr_text.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 
 RTR_POOL(RtrT_Edm_Radius_Configuration, 16);
 RTR_POOL(RtrT_Edm_Radius_Host_Information, 16);
@@ -147,9 +147,12 @@ RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_by_name_access(RtrT_E
 }
 RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_match(RtrT_Edm_Radius_Configuration *config, const char *name,
                                                                  int32_t acct_port, int32_t auth_port) noexcept {
-    return config ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) {
-        return rtr_text_exact(h->name, name) && h->auth_port == auth_port && h->acct_port == acct_port;
-    }) : nullptr;
+    return config ? rtr_list_find_to_tail<Host>(config->host_list,
+                                                [&](const Host *h) {
+                                                    return rtr_text_exact(h->name, name) && h->auth_port == auth_port &&
+                                                           h->acct_port == acct_port;
+                                                })
+                  : nullptr;
 }
 RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_by_addr_access(RtrT_Edm_Radius_Configuration *config,
                                                                           const char *address) noexcept {
@@ -176,8 +179,9 @@ RtrT_Edm_Radius_Group_Table *Rtr_Edm_radius_group_table_entry_get(RtrT_Edm_Commo
 }
 RtrT_Edm_Radius_Group_Table *Rtr_Edm_radius_group_table_by_name_access(RtrT_Edm_Radius_Configuration *config,
                                                                        const char *name) noexcept {
-    return config ? rtr_list_find_to_tail<Group>(config->group_list, [&](const Group *g) { return rtr_text_exact(g->name, name); })
-                  : nullptr;
+    return config
+               ? rtr_list_find_to_tail<Group>(config->group_list, [&](const Group *g) { return rtr_text_exact(g->name, name); })
+               : nullptr;
 }
 void Rtr_Edm_radius_group_table_curr_remove(RtrT_Edm_Radius_Configuration *config) noexcept {
     if (config) rtr_list_tail_destroy<Group>(config->group_list, Rtr_Radius_Group_Table_Destroy);
@@ -196,17 +200,20 @@ void Rtr_Radius_Server_Information_Destroy(RtrT_Edm_Radius_Server_Information *s
     prg_mem_free(server->host_name);
     prg_mem_free(server);
 }
-RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_create_add(RtrT_Edm_Common *common,
+                                                                                int32_t device_type) noexcept {
     return rtr_radius_server_create_add(common, device_type);
 }
 RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     return rtr_radius_server_get(common, device_type);
 }
-RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_match(RtrT_Edm_Radius_Group_Table *group, const char *address,
-                                                                           int32_t acct_port, int32_t auth_port) noexcept {
+RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_match(RtrT_Edm_Radius_Group_Table *group,
+                                                                           const char *address, int32_t acct_port,
+                                                                           int32_t auth_port) noexcept {
     return rtr_radius_server_match(group, address, acct_port, auth_port);
 }
-RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_access(RtrT_Edm_Radius_Group_Table *group, int32_t position) noexcept {
+RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_access(RtrT_Edm_Radius_Group_Table *group,
+                                                                            int32_t position) noexcept {
     return group && group->server_list ? static_cast<Server *>(prg_list_access(group->server_list, position)) : nullptr;
 }
 void Rtr_Edm_radius_group_server_info_curr_remove(RtrT_Edm_Radius_Group_Table *group) noexcept {

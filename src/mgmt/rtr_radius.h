@@ -18,17 +18,17 @@ extern "C" {
 
 /* The RADIUS settings of one security record. */
 struct RtrT_Edm_Radius_Configuration {
-    PrgT_List *host_list;       /* RtrT_Edm_Radius_Host_Information, owned; NULL until the first */
-    PrgT_List *group_list;      /* RtrT_Edm_Radius_Group_Table, owned; NULL until the first */
-    char *source_interface;     /* owned */
-    int32_t key_type;           /* 0: none given */
-    char *key;                  /* owned; a secret */
-    int32_t optional_password;  /* nonzero: on */
-    int32_t vsa_mode;           /* 0 none, 1 accounting, 2 authentication, 3 both */
-    int32_t retransmit;         /* -1: not configured */
-    int32_t timeout;            /* seconds; -1: not configured */
-    int32_t deadtime;           /* 0 at creation; -1: not written */
-    int32_t dead_criteria_time; /* 60 at creation; -1: not written */
+    PrgT_List *host_list;        /* RtrT_Edm_Radius_Host_Information, owned; NULL until the first */
+    PrgT_List *group_list;       /* RtrT_Edm_Radius_Group_Table, owned; NULL until the first */
+    char *source_interface;      /* owned */
+    int32_t key_type;            /* 0: none given */
+    char *key;                   /* owned; a secret */
+    int32_t optional_password;   /* nonzero: on */
+    int32_t vsa_mode;            /* 0 none, 1 accounting, 2 authentication, 3 both */
+    int32_t retransmit;          /* -1: not configured */
+    int32_t timeout;             /* seconds; -1: not configured */
+    int32_t deadtime;            /* 0 at creation; -1: not written */
+    int32_t dead_criteria_time;  /* 60 at creation; -1: not written */
     int32_t dead_criteria_tries; /* 100 at creation; -1: not written */
 };
 
@@ -72,7 +72,8 @@ RTR_API RtrT_Edm_Radius_Host_Information *Rtr_Radius_Host_Information_Create(voi
 RTR_API void Rtr_Radius_Host_Information_Destroy(RtrT_Edm_Radius_Host_Information *host) noexcept;
 /* Keeps an equal name; otherwise stores a copy (NULL: no name). */
 RTR_API void Rtr_Radius_Host_Information_Name_Set(RtrT_Edm_Radius_Host_Information *host, const char *name) noexcept;
-RTR_API RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_create_add(RtrT_Edm_Common *common,
+                                                                              int32_t device_type) noexcept;
 /* The current (last) host; a new one when there is no host list yet; NULL for an empty list. */
 RTR_API RtrT_Edm_Radius_Host_Information *Rtr_Edm_radius_host_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 /* The last host of exactly that name, without reordering (the configuration is created when
@@ -98,15 +99,19 @@ RTR_API void Rtr_Edm_radius_group_table_curr_remove(RtrT_Edm_Radius_Configuratio
 RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Radius_Server_Information_Create(void) noexcept;
 RTR_API void Rtr_Radius_Server_Information_Destroy(RtrT_Edm_Radius_Server_Information *server) noexcept;
 /* A new server appended to the current group; NULL (nothing created) without a current group. */
-RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_create_add(RtrT_Edm_Common *common,
+                                                                                        int32_t device_type) noexcept;
 /* The current group's current server (a new one when the group has no server list yet);
  * NULL without a current group. */
-RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_get(RtrT_Edm_Common *common,
+                                                                                 int32_t device_type) noexcept;
 /* The first server whose dotted address equals the text exactly and whose ports match, moved
  * to the tail. */
-RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_match(RtrT_Edm_Radius_Group_Table *group, const char *address,
-                                                                                   int32_t acct_port, int32_t auth_port) noexcept;
-RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_access(RtrT_Edm_Radius_Group_Table *group, int32_t position) noexcept;
+RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_match(RtrT_Edm_Radius_Group_Table *group,
+                                                                                   const char *address, int32_t acct_port,
+                                                                                   int32_t auth_port) noexcept;
+RTR_API RtrT_Edm_Radius_Server_Information *Rtr_Edm_radius_group_server_info_access(RtrT_Edm_Radius_Group_Table *group,
+                                                                                    int32_t position) noexcept;
 RTR_API void Rtr_Edm_radius_group_server_info_curr_remove(RtrT_Edm_Radius_Group_Table *group) noexcept;
 
 #ifdef __cplusplus
@@ -120,10 +125,10 @@ static_assert(offsetof(RtrT_Edm_Radius_Configuration, source_interface) == 16 &&
                   offsetof(RtrT_Edm_Radius_Configuration, dead_criteria_tries) == 64 &&
                   sizeof(RtrT_Edm_Radius_Configuration) == 72,
               "RtrT_Edm_Radius_Configuration layout is shared with the plugins");
-static_assert(offsetof(RtrT_Edm_Radius_Host_Information, auth_port) == 8 && offsetof(RtrT_Edm_Radius_Host_Information, key) == 24 &&
+static_assert(offsetof(RtrT_Edm_Radius_Host_Information, auth_port) == 8 &&
+                  offsetof(RtrT_Edm_Radius_Host_Information, key) == 24 &&
                   offsetof(RtrT_Edm_Radius_Host_Information, non_standard) == 32 &&
-                  offsetof(RtrT_Edm_Radius_Host_Information, alias_list) == 40 &&
-                  sizeof(RtrT_Edm_Radius_Host_Information) == 48,
+                  offsetof(RtrT_Edm_Radius_Host_Information, alias_list) == 40 && sizeof(RtrT_Edm_Radius_Host_Information) == 48,
               "RtrT_Edm_Radius_Host_Information layout is shared with the plugins");
 static_assert(offsetof(RtrT_Edm_Radius_Group_Table, server_list) == 16 && sizeof(RtrT_Edm_Radius_Group_Table) == 32 &&
                   offsetof(RtrT_Edm_Radius_Server_Information, address) == 8 &&

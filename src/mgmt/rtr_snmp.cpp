@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
-#include "core/rtr_record.h"
 
 RTR_POOL(RtrT_Edm_Snmp_Server, 1);
 RTR_POOL(RtrT_Edm_Snmp_Server_Community, 1);
@@ -82,12 +82,10 @@ RtrT_Edm_Snmp_Server_Host *rtr_snmp_host_match(RtrT_Edm_Common *common, int32_t 
                                                const RtrT_Edm_Snmp_Server_Host *host) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
     if (!host || !s) return nullptr;
-    return rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Host>(
-        s->hosts,
-        [&](const RtrT_Edm_Snmp_Server_Host *e) {
-            return e != host && rtr_text_exact(e->host_name, host->host_name) &&
-                   rtr_text_exact(e->community_str, host->community_str) && e->udp_port == host->udp_port;
-        });
+    return rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Host>(s->hosts, [&](const RtrT_Edm_Snmp_Server_Host *e) {
+        return e != host && rtr_text_exact(e->host_name, host->host_name) &&
+               rtr_text_exact(e->community_str, host->community_str) && e->udp_port == host->udp_port;
+    });
 }
 
 RtrT_Edm_Snmp_ACL *rtr_snmp_acl_unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
@@ -116,31 +114,115 @@ RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const
 void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept { rtr_snmp_list_destroy(addresses, rtr_snmp_addr_destroy); }
 
 /* Symbols of the "Trap" cells, by notification type. */
-constexpr const char *rtr_snmp_trap_symbols[91] = {
-    "None", "Aaa Server", "Authentication", "Atm Pvc", "Atm Subif", "Bgp", "Bridge", "Bstun", "Calltracker", "Casa",
-    "Channel", "Chassis", "Coldstart", "Config", "Copy Config", "Dial", "Director", "Director Server Up",
-    "Director Server Down", "Dlsw All", "Dlsw CircuitUp", "Dlsw CircuitDown", "Dlsw TconnReject", "Dlsw TconnViol",
-    "Dlsw TconnUp", "Dlsw TconnDown", "Dnis", "Ds0 Busyout", "Ds1 Loopback", "Dsp", "Dsp Card-Status", "Dspu", "Entity",
-    "Entityfru", "Envmon All", "Envmon Fan", "Envmon Shutdown", "Envmon Supply", "Envmon Temperature", "Envmon Voltage",
-    "Flash Insert", "Flash Remove", "Frame_Relay", "Frame_Relay Subif", "Gatekeeper", "Hsrp", "Ipmobile", "Ipmulticast",
-    "Ippermit", "Ipsec", "Isdn All", "Isdn Call Info", "Isdn U-interface", "Isdn Chan_not_avail", "Isdn L2", "Isdn Ietf",
-    "LinkUp", "LinkDown", "Llc2", "Mac Notification", "Modem Health", "Module", "Mpls Traffic Eng", "Msdp", "Pim",
-    "Pim Neighbor Change", "Pim RP Mapping Change", "Pim Invalid Pim Message", "Pop", "Pppoe", "Repeater All",
-    "Repeater Health", "Repeater Reset", "Rsrb", "Rsvp", "Rtr", "Sdlc", "Sdllc", "Snmp", "Stun", "Stpx", "Syslog",
-    "System", "Tty", "Vmps", "Voice", "Vtp", "Warmstart", "X25", "Xgcp", "All"};
+constexpr const char *rtr_snmp_trap_symbols[91] = {"None",
+                                                   "Aaa Server",
+                                                   "Authentication",
+                                                   "Atm Pvc",
+                                                   "Atm Subif",
+                                                   "Bgp",
+                                                   "Bridge",
+                                                   "Bstun",
+                                                   "Calltracker",
+                                                   "Casa",
+                                                   "Channel",
+                                                   "Chassis",
+                                                   "Coldstart",
+                                                   "Config",
+                                                   "Copy Config",
+                                                   "Dial",
+                                                   "Director",
+                                                   "Director Server Up",
+                                                   "Director Server Down",
+                                                   "Dlsw All",
+                                                   "Dlsw CircuitUp",
+                                                   "Dlsw CircuitDown",
+                                                   "Dlsw TconnReject",
+                                                   "Dlsw TconnViol",
+                                                   "Dlsw TconnUp",
+                                                   "Dlsw TconnDown",
+                                                   "Dnis",
+                                                   "Ds0 Busyout",
+                                                   "Ds1 Loopback",
+                                                   "Dsp",
+                                                   "Dsp Card-Status",
+                                                   "Dspu",
+                                                   "Entity",
+                                                   "Entityfru",
+                                                   "Envmon All",
+                                                   "Envmon Fan",
+                                                   "Envmon Shutdown",
+                                                   "Envmon Supply",
+                                                   "Envmon Temperature",
+                                                   "Envmon Voltage",
+                                                   "Flash Insert",
+                                                   "Flash Remove",
+                                                   "Frame_Relay",
+                                                   "Frame_Relay Subif",
+                                                   "Gatekeeper",
+                                                   "Hsrp",
+                                                   "Ipmobile",
+                                                   "Ipmulticast",
+                                                   "Ippermit",
+                                                   "Ipsec",
+                                                   "Isdn All",
+                                                   "Isdn Call Info",
+                                                   "Isdn U-interface",
+                                                   "Isdn Chan_not_avail",
+                                                   "Isdn L2",
+                                                   "Isdn Ietf",
+                                                   "LinkUp",
+                                                   "LinkDown",
+                                                   "Llc2",
+                                                   "Mac Notification",
+                                                   "Modem Health",
+                                                   "Module",
+                                                   "Mpls Traffic Eng",
+                                                   "Msdp",
+                                                   "Pim",
+                                                   "Pim Neighbor Change",
+                                                   "Pim RP Mapping Change",
+                                                   "Pim Invalid Pim Message",
+                                                   "Pop",
+                                                   "Pppoe",
+                                                   "Repeater All",
+                                                   "Repeater Health",
+                                                   "Repeater Reset",
+                                                   "Rsrb",
+                                                   "Rsvp",
+                                                   "Rtr",
+                                                   "Sdlc",
+                                                   "Sdllc",
+                                                   "Snmp",
+                                                   "Stun",
+                                                   "Stpx",
+                                                   "Syslog",
+                                                   "System",
+                                                   "Tty",
+                                                   "Vmps",
+                                                   "Voice",
+                                                   "Vtp",
+                                                   "Warmstart",
+                                                   "X25",
+                                                   "Xgcp",
+                                                   "All"};
 
 struct rtr_snmp_keyword {
     const char *keyword;
     int32_t type;
 };
 constexpr rtr_snmp_keyword rtr_snmp_keywords[] = {
-    {"aaa_server", 1}, {"atm", 3}, {"bgp", 5}, {"bstun", 7}, {"calltracker", 8}, {"casa", 9}, {"channel", 10},
-    {"config", 13}, {"dial", 15}, {"director", 16}, {"dlsw", 19}, {"dnis", 26}, {"ds0-busyout", 27},
-    {"ds1-loopback", 28}, {"dsp", 29}, {"dspu", 31}, {"entity", 32}, {"envmon", 34}, {"frame-relay", 42},
-    {"gatekeeper", 44}, {"hsrp", 45}, {"ipmobile", 46}, {"ipmulticast", 47}, {"ipsec", 49}, {"isdn", 50},
-    {"llc2", 58}, {"modem-health", 60}, {"mpls-traffic-eng", 62}, {"msdp", 63}, {"pim", 64}, {"pop", 68},
-    {"pppoe", 69}, {"repeater", 70}, {"rsrb", 73}, {"rsvp", 74}, {"rtr", 75}, {"sdlc", 76}, {"sdllc", 77},
-    {"snmp", 78}, {"stun", 79}, {"syslog", 81}, {"tty", 83}, {"voice", 85}, {"vtp", 86}, {"x25", 88}, {"xgcp", 89}};
+    {"aaa_server", 1},   {"atm", 3},           {"bgp", 5},           {"bstun", 7},
+    {"calltracker", 8},  {"casa", 9},          {"channel", 10},      {"config", 13},
+    {"dial", 15},        {"director", 16},     {"dlsw", 19},         {"dnis", 26},
+    {"ds0-busyout", 27}, {"ds1-loopback", 28}, {"dsp", 29},          {"dspu", 31},
+    {"entity", 32},      {"envmon", 34},       {"frame-relay", 42},  {"gatekeeper", 44},
+    {"hsrp", 45},        {"ipmobile", 46},     {"ipmulticast", 47},  {"ipsec", 49},
+    {"isdn", 50},        {"llc2", 58},         {"modem-health", 60}, {"mpls-traffic-eng", 62},
+    {"msdp", 63},        {"pim", 64},          {"pop", 68},          {"pppoe", 69},
+    {"repeater", 70},    {"rsrb", 73},         {"rsvp", 74},         {"rtr", 75},
+    {"sdlc", 76},        {"sdllc", 77},        {"snmp", 78},         {"stun", 79},
+    {"syslog", 81},      {"tty", 83},          {"voice", 85},        {"vtp", 86},
+    {"x25", 88},         {"xgcp", 89}};
 
 int32_t rtr_snmp_keyword_type(const char *keyword) noexcept {
     if (!keyword) return 0;
@@ -151,41 +233,57 @@ int32_t rtr_snmp_keyword_type(const char *keyword) noexcept {
 
 int32_t rtr_snmp_is_child(int32_t child, int32_t parent) noexcept {
     switch (parent) {
-    case 16: return child == 17 || child == 18;
-    case 19: return child >= 20 && child <= 25;
-    case 34: return child >= 35 && child <= 39;
-    case 50: return child >= 51 && child <= 55;
-    case 64: return child >= 65 && child <= 67;
-    case 70: return child == 71 || child == 72;
-    case 78: return child == 2 || child == 12 || child == 56 || child == 57 || child == 87;
-    default: return 0;
+    case 16:
+        return child == 17 || child == 18;
+    case 19:
+        return child >= 20 && child <= 25;
+    case 34:
+        return child >= 35 && child <= 39;
+    case 50:
+        return child >= 51 && child <= 55;
+    case 64:
+        return child >= 65 && child <= 67;
+    case 70:
+        return child == 71 || child == 72;
+    case 78:
+        return child == 2 || child == 12 || child == 56 || child == 57 || child == 87;
+    default:
+        return 0;
     }
 }
 
 } // namespace
 
-RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept { return rtr_snmp_server_get(common, device_type); }
-RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_t device_type) noexcept { return rtr_snmp_server_access(common, device_type); }
+RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_snmp_server_get(common, device_type);
+}
+RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+    return rtr_snmp_server_access(common, device_type);
+}
 
 RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
     return s ? rtr_list_append(&s->communities, Rtr_Snmp_Server_Community_Create()) : nullptr;
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Edm_Common *common, int32_t device_type,
-                                                                           const char *community_str) noexcept {
+                                                                         const char *community_str) noexcept {
     RtrT_Edm_Snmp_Server *s = community_str ? rtr_snmp_server_access(common, device_type) : nullptr;
     return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_Community>(
-                   s->communities, [&](const RtrT_Edm_Snmp_Server_Community *c) { return rtr_text_exact(c->community_str, community_str); })
+                   s->communities,
+                   [&](const RtrT_Edm_Snmp_Server_Community *c) { return rtr_text_exact(c->community_str, community_str); })
              : nullptr;
 }
 void Rtr_Snmp_Server_Community_Curr_Remove_Destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, rtr_snmp_community_destroy);
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
+        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, rtr_snmp_community_destroy);
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr, const char *community_str,
-                                                                             int32_t hosts_omitted_flag) noexcept {
+                                                                            int32_t hosts_omitted_flag) noexcept {
     return rtr_snmp_community_verify_add(list_pptr, community_str, hosts_omitted_flag);
 }
-RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_Server_Community>(); }
+RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Snmp_Server_Community>();
+}
 void Rtr_Snmp_Server_Community_Destroy(RtrT_Edm_Snmp_Server_Community *community) noexcept {
     if (!community) return;
     prg_mem_free(community->community_str);
@@ -216,10 +314,12 @@ RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_match(RtrT_Edm_Common *commo
     return rtr_snmp_host_match(common, device_type, host);
 }
 void Rtr_snmp_server_host_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, rtr_snmp_host_destroy);
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
+        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, rtr_snmp_host_destroy);
 }
 void Rtr_snmp_server_host_remove_all(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type)) rtr_snmp_list_clear(s->hosts, rtr_snmp_host_destroy);
+    if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
+        rtr_snmp_list_clear(s->hosts, rtr_snmp_host_destroy);
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Snmp_Server_Host_Create(void) noexcept {
     RtrT_Edm_Snmp_Server_Host *h = rtr_pool_alloc<RtrT_Edm_Snmp_Server_Host>();
@@ -243,7 +343,8 @@ RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, i
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Access(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type);
-    return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *a) { return a->number == number; }) : nullptr;
+    return s ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL>(s->acls, [&](const RtrT_Edm_Snmp_ACL *a) { return a->number == number; })
+             : nullptr;
 }
 RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Snmp_Server *s = rtr_snmp_server_get(common, device_type);
@@ -262,7 +363,8 @@ void Rtr_Snmp_ACL_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_ACL_IP_Addr>(); }
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Access(RtrT_Edm_Snmp_ACL *acl, const char *ip_addr) noexcept {
     return acl ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL_IP_Addr>(
-                     acl->addresses, [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) { return rtr_string_match_nonempty(e->ip_addr, ip_addr) != 0; })
+                     acl->addresses,
+                     [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) { return rtr_string_match_nonempty(e->ip_addr, ip_addr) != 0; })
                : nullptr;
 }
 void Rtr_Snmp_ACL_IP_Addr_Curr_Remove_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
@@ -274,15 +376,18 @@ void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept {
     prg_mem_free(entry->ip_netmask);
     prg_mem_free(entry);
 }
-RtrT_Edm_Snmp_IP_Permit_List *Rtr_Snmp_IP_Permit_List_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_IP_Permit_List>(); }
+RtrT_Edm_Snmp_IP_Permit_List *Rtr_Snmp_IP_Permit_List_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Snmp_IP_Permit_List>();
+}
 RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_IP_Permit_List_Entry_By_Addr_Access(RtrT_Edm_Snmp_IP_Permit_List *permit_list,
-                                                                         const char *ip_addr, const char *ip_netmask) noexcept {
-    return permit_list ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL_IP_Addr>(
-                             permit_list->addresses,
-                             [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) {
-                                 return rtr_string_match_nonempty(e->ip_addr, ip_addr) && rtr_string_match_nonempty(e->ip_netmask, ip_netmask);
-                             })
-                       : nullptr;
+                                                                        const char *ip_addr, const char *ip_netmask) noexcept {
+    return permit_list
+               ? rtr_list_find_to_tail<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses,
+                                                                  [&](const RtrT_Edm_Snmp_ACL_IP_Addr *e) {
+                                                                      return rtr_string_match_nonempty(e->ip_addr, ip_addr) &&
+                                                                             rtr_string_match_nonempty(e->ip_netmask, ip_netmask);
+                                                                  })
+               : nullptr;
 }
 void Rtr_Snmp_IP_Permit_List_Addr_Entry_Curr_Remove_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
     if (permit_list) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses, rtr_snmp_addr_destroy);
@@ -316,10 +421,16 @@ void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
     rtr_snmp_list_destroy(&view->subtrees, rtr_snmp_subtree_destroy);
     prg_mem_free(view);
 }
-RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Snmp_Server_View_Subtree>(); }
-RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view, const char *oid) noexcept {
-    return view ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_View_Subtree>(
-                      view->subtrees, [&](const RtrT_Edm_Snmp_Server_View_Subtree *s) { return rtr_string_match_possible_empty(s->oid, oid) != 0; })
+RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Snmp_Server_View_Subtree>();
+}
+RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view,
+                                                                              const char *oid) noexcept {
+    return view ? rtr_list_find_to_tail<RtrT_Edm_Snmp_Server_View_Subtree>(view->subtrees,
+                                                                           [&](const RtrT_Edm_Snmp_Server_View_Subtree *s) {
+                                                                               return rtr_string_match_possible_empty(s->oid,
+                                                                                                                      oid) != 0;
+                                                                           })
                 : nullptr;
 }
 void Rtr_Snmp_Server_View_Subtree_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
@@ -355,18 +466,40 @@ void Rtr_Snmp_Server_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
     prg_mem_free(server);
 }
 
-void Rtr_Snmp_Server_Contact_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::contact, text); }
-void Rtr_Snmp_Server_Location_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::location, text); }
-void Rtr_Snmp_Server_Chassis_Id_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::chassis_id, text); }
-void Rtr_Snmp_Server_Trap_Source_Intf_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept { rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::trap_source_intf, text); }
-void Rtr_Snmp_Server_Community_String_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept { rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::community_str, text); }
-void Rtr_Snmp_Server_Community_View_Name_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept { rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::view_name, text); }
-void Rtr_Snmp_Server_Host_Name_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept { rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::host_name, text); }
-void Rtr_Snmp_Server_Host_Community_String_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept { rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::community_str, text); }
-void Rtr_Snmp_Server_View_Name_Set(RtrT_Edm_Snmp_Server_View *view, const char *text) noexcept { rtr_snmp_text_set(view, &RtrT_Edm_Snmp_Server_View::view_name, text); }
-void Rtr_Snmp_Server_View_Subtree_Oid_Set(RtrT_Edm_Snmp_Server_View_Subtree *subtree, const char *text) noexcept { rtr_snmp_text_set(subtree, &RtrT_Edm_Snmp_Server_View_Subtree::oid, text); }
+void Rtr_Snmp_Server_Contact_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
+    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::contact, text);
+}
+void Rtr_Snmp_Server_Location_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
+    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::location, text);
+}
+void Rtr_Snmp_Server_Chassis_Id_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
+    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::chassis_id, text);
+}
+void Rtr_Snmp_Server_Trap_Source_Intf_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
+    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::trap_source_intf, text);
+}
+void Rtr_Snmp_Server_Community_String_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept {
+    rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::community_str, text);
+}
+void Rtr_Snmp_Server_Community_View_Name_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept {
+    rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::view_name, text);
+}
+void Rtr_Snmp_Server_Host_Name_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept {
+    rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::host_name, text);
+}
+void Rtr_Snmp_Server_Host_Community_String_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept {
+    rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::community_str, text);
+}
+void Rtr_Snmp_Server_View_Name_Set(RtrT_Edm_Snmp_Server_View *view, const char *text) noexcept {
+    rtr_snmp_text_set(view, &RtrT_Edm_Snmp_Server_View::view_name, text);
+}
+void Rtr_Snmp_Server_View_Subtree_Oid_Set(RtrT_Edm_Snmp_Server_View_Subtree *subtree, const char *text) noexcept {
+    rtr_snmp_text_set(subtree, &RtrT_Edm_Snmp_Server_View_Subtree::oid, text);
+}
 
-RtrT_Edm_Snmp_Server_Notification_Type Rtr_Snmp_Server_String_Id_To_Notification_Type(const char *keyword) noexcept { return rtr_snmp_keyword_type(keyword); }
+RtrT_Edm_Snmp_Server_Notification_Type Rtr_Snmp_Server_String_Id_To_Notification_Type(const char *keyword) noexcept {
+    return rtr_snmp_keyword_type(keyword);
+}
 int32_t Rtr_Edm_Snmp_Server_Notification_Is_Parent_Type(RtrT_Edm_Snmp_Server_Notification_Type type) noexcept {
     return type == 16 || type == 19 || type == 34 || type == 50 || type == 64 || type == 70 || type == 78;
 }
@@ -375,7 +508,8 @@ int32_t Rtr_Edm_Snmp_Server_Notification_Is_Child_Type(RtrT_Edm_Snmp_Server_Noti
     return rtr_snmp_is_child(child, parent);
 }
 RtrT_Edm_Snmp_Server_Notification_Type *Rtr_Edm_Snmp_Server_Notification_Type_Create(void) noexcept {
-    auto *type = static_cast<RtrT_Edm_Snmp_Server_Notification_Type *>(prg_mem_alloc(sizeof(RtrT_Edm_Snmp_Server_Notification_Type)));
+    auto *type =
+        static_cast<RtrT_Edm_Snmp_Server_Notification_Type *>(prg_mem_alloc(sizeof(RtrT_Edm_Snmp_Server_Notification_Type)));
     if (type) *type = 0;
     return type;
 }

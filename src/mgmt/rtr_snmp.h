@@ -22,14 +22,16 @@ RTR_API RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_get(RtrT_Edm_Common *common, i
 RTR_API RtrT_Edm_Snmp_Server *Rtr_Edm_snmp_server_access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 
 /* Communities. The by-name lookup compares exactly and moves its hit to the tail. */
-RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Edm_snmp_server_community_create_add(RtrT_Edm_Common *common,
+                                                                                 int32_t device_type) noexcept;
 RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Edm_Common *common, int32_t device_type,
-                                                                                   const char *community_str) noexcept;
+                                                                                 const char *community_str) noexcept;
 RTR_API void Rtr_Snmp_Server_Community_Curr_Remove_Destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 /* The community with that exact text in *list_pptr (list created when absent), or a new one of
  * privilege 0 appended; a nonzero flag sets hosts_omitted on it. NULL for NULL arguments. */
-RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr, const char *community_str,
-                                                                                     int32_t hosts_omitted_flag) noexcept;
+RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr,
+                                                                                    const char *community_str,
+                                                                                    int32_t hosts_omitted_flag) noexcept;
 RTR_API RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_Create(void) noexcept;
 RTR_API void Rtr_Snmp_Server_Community_Destroy(RtrT_Edm_Snmp_Server_Community *community) noexcept;
 
@@ -48,7 +50,8 @@ RTR_API void Rtr_Snmp_Server_Host_Destroy(RtrT_Edm_Snmp_Server_Host *host) noexc
 
 /* Access lists. */
 RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept;
+RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Create_Add_Unique(RtrT_Edm_Common *common, int32_t device_type,
+                                                              int32_t number) noexcept;
 RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_Access(RtrT_Edm_Common *common, int32_t device_type, int32_t number) noexcept;
 RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 RTR_API RtrT_Edm_Snmp_ACL *Rtr_Edm_Snmp_ACL_curr_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
@@ -60,7 +63,8 @@ RTR_API void Rtr_Snmp_ACL_IP_Addr_Curr_Remove_Destroy(RtrT_Edm_Snmp_ACL *acl) no
 RTR_API void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept;
 RTR_API RtrT_Edm_Snmp_IP_Permit_List *Rtr_Snmp_IP_Permit_List_Create(void) noexcept;
 RTR_API RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_IP_Permit_List_Entry_By_Addr_Access(RtrT_Edm_Snmp_IP_Permit_List *permit_list,
-                                                                                 const char *ip_addr, const char *ip_netmask) noexcept;
+                                                                                const char *ip_addr,
+                                                                                const char *ip_netmask) noexcept;
 RTR_API void Rtr_Snmp_IP_Permit_List_Addr_Entry_Curr_Remove_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept;
 RTR_API void Rtr_Snmp_IP_Permit_List_Addr_Entry_All_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept;
 RTR_API void Rtr_Snmp_IP_Permit_List_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept;
@@ -68,11 +72,13 @@ RTR_API void Rtr_Snmp_IP_Permit_List_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permi
 /* Views and subtrees. Get_By_Name appends a new named view when none matches. */
 RTR_API RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Create(void) noexcept;
 RTR_API RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_Get_By_Name(RtrT_Edm_Snmp_Server *server, const char *view_name) noexcept;
-RTR_API RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_By_Name_Access(RtrT_Edm_Snmp_Server *server, const char *view_name) noexcept;
+RTR_API RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_By_Name_Access(RtrT_Edm_Snmp_Server *server,
+                                                                       const char *view_name) noexcept;
 RTR_API void Rtr_Snmp_Server_View_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server) noexcept;
 RTR_API void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept;
 RTR_API RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept;
-RTR_API RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view, const char *oid) noexcept;
+RTR_API RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(RtrT_Edm_Snmp_Server_View *view,
+                                                                                      const char *oid) noexcept;
 RTR_API void Rtr_Snmp_Server_View_Subtree_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept;
 RTR_API void Rtr_Snmp_Server_View_Subtree_Destroy(RtrT_Edm_Snmp_Server_View_Subtree *subtree) noexcept;
 
@@ -111,14 +117,17 @@ RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Destroy(RtrT_Edm_Snmp_Server_
  * disables one type, first turning "all" or a lone 90 into the OS's list and, for Router IOS,
  * a parent into its other children. Default_Traps_Enable adds the Cisco (vendor 7) defaults not
  * enabled yet. NULL servers and absent lists do nothing. */
-RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server, RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server,
+                                                          RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
 RTR_API int32_t Rtr_Edm_Snmp_Server_Notification_Type_Exists(const RtrT_Edm_Snmp_Server *server,
                                                              RtrT_Edm_Snmp_Server_Notification_Type type) noexcept;
 RTR_API void Rtr_Edm_Snmp_Server_Notification_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server, int32_t position) noexcept;
-RTR_API void Rtr_Edm_Snmp_Server_Notification_Expand_Options(RtrT_Edm_Snmp_Server *server, RtrT_Edm_Snmp_Server_Notification_Type type,
+RTR_API void Rtr_Edm_Snmp_Server_Notification_Expand_Options(RtrT_Edm_Snmp_Server *server,
+                                                             RtrT_Edm_Snmp_Server_Notification_Type type,
                                                              int32_t device_os) noexcept;
 RTR_API void Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(RtrT_Edm_Snmp_Server *server,
-                                                                      RtrT_Edm_Snmp_Server_Notification_Type type, int32_t device_os) noexcept;
+                                                                      RtrT_Edm_Snmp_Server_Notification_Type type,
+                                                                      int32_t device_os) noexcept;
 RTR_API void Rtr_Edm_Sys_Mgt_Default_Traps_Enable(RtrT_Edm_Snmp_Server *server, int32_t vendor) noexcept;
 
 #ifdef __cplusplus

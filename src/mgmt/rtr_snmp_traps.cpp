@@ -25,9 +25,8 @@ constexpr Type kIsdn[] = {51, 53, 52, 54, 55};
 constexpr Type kPim[] = {65, 66, 67};
 constexpr Type kRepeater[] = {71, 72};
 constexpr Type kSnmp[] = {2, 56, 57, 12, 87};
-constexpr Type kIosAll[] = {78, 19, 34, 50, 64, 16, 70, 1,  3,  4,  5,  7,  8,  9,  10, 13,
-                            14, 15, 26, 27, 28, 30, 29, 31, 32, 43, 42, 44, 45, 46, 47, 49,
-                            60, 62, 63, 68, 69, 73, 74, 75, 76, 77, 81, 83, 85, 86, 88, 89};
+constexpr Type kIosAll[] = {78, 19, 34, 50, 64, 16, 70, 1,  3,  4,  5,  7,  8,  9,  10, 13, 14, 15, 26, 27, 28, 30, 29, 31,
+                            32, 43, 42, 44, 45, 46, 47, 49, 60, 62, 63, 68, 69, 73, 74, 75, 76, 77, 81, 83, 85, 86, 88, 89};
 constexpr Type kCatOsAll[] = {61, 11, 6, 70, 2, 86, 48, 84, 32, 13, 80, 81, 35, 37, 36, 40, 41, 59, 82};
 static_assert(std::size(kIosAll) == 48 && std::size(kCatOsAll) == 19);
 
@@ -35,15 +34,24 @@ std::span<const Type> members(Type type, int32_t device_os) noexcept {
     if (device_os == kOsCatOs) return type == kAllTypes ? std::span<const Type>(kCatOsAll) : std::span<const Type>();
     if (device_os != kOsRouterIos) return {};
     switch (type) {
-    case 16: return kDirector;
-    case 19: return kDlsw;
-    case 34: return kEnvmon;
-    case 50: return kIsdn;
-    case 64: return kPim;
-    case 70: return kRepeater;
-    case 78: return kSnmp;
-    case kAllTypes: return kIosAll;
-    default: return {};
+    case 16:
+        return kDirector;
+    case 19:
+        return kDlsw;
+    case 34:
+        return kEnvmon;
+    case 50:
+        return kIsdn;
+    case 64:
+        return kPim;
+    case 70:
+        return kRepeater;
+    case 78:
+        return kSnmp;
+    case kAllTypes:
+        return kIosAll;
+    default:
+        return {};
     }
 }
 
@@ -62,7 +70,8 @@ void Rtr_Edm_Snmp_Server_Notification_Type_Destroy(RtrT_Edm_Snmp_Server_Notifica
     prg_mem_free(element);
 }
 
-void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server, RtrT_Edm_Snmp_Server_Notification_Type type) noexcept {
+void Rtr_Edm_Snmp_Server_Notification_Type_Insert(RtrT_Edm_Snmp_Server *server,
+                                                  RtrT_Edm_Snmp_Server_Notification_Type type) noexcept {
     if (!server || !server->enabled_traps) return;
     Type *e = Rtr_Edm_Snmp_Server_Notification_Type_Create();
     if (!e) return;
@@ -91,7 +100,8 @@ void Rtr_Edm_Snmp_Server_Notification_Expand_Options(RtrT_Edm_Snmp_Server *serve
 }
 
 void Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(RtrT_Edm_Snmp_Server *server,
-                                                              RtrT_Edm_Snmp_Server_Notification_Type type, int32_t device_os) noexcept {
+                                                              RtrT_Edm_Snmp_Server_Notification_Type type,
+                                                              int32_t device_os) noexcept {
     if (!server) return;
     if (server->all_traps_enabled != 0) {
         server->all_traps_enabled = 0;

@@ -67,7 +67,8 @@ RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_by_addr(RtrT_Edm_Sys_M
     const int32_t n = routes ? prg_list_size(routes) : 0;
     for (int32_t i = 0; i < n; ++i) {
         auto *r = static_cast<RtrT_Edm_Switch_Management_Routing *>(prg_list_access(routes, i));
-        if (!r || !rtr_string_match_nonempty(r->destination, destination) || !rtr_string_match_nonempty(r->gateway, gateway)) continue;
+        if (!r || !rtr_string_match_nonempty(r->destination, destination) || !rtr_string_match_nonempty(r->gateway, gateway))
+            continue;
         prg_list_insert(routes, prg_list_remove(routes, i), PRGC_LISTPOS_TAIL);
         return r;
     }
@@ -76,7 +77,9 @@ RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_by_addr(RtrT_Edm_Sys_M
 
 } // namespace
 
-RtrT_Edm_Switch_IP_Management *Rtr_Switch_IP_Management_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Switch_IP_Management>(); }
+RtrT_Edm_Switch_IP_Management *Rtr_Switch_IP_Management_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Switch_IP_Management>();
+}
 void Rtr_Switch_IP_Management_Destroy(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt) noexcept {
     if (!switch_ip_mgmt) return;
     rtr_switch_mgmt_clear(switch_ip_mgmt->interfaces, Rtr_Switch_Management_Interface_Destroy);
@@ -100,10 +103,12 @@ void Rtr_Switch_Management_Interface_Destroy(RtrT_Edm_Switch_Management_Interfac
     prg_mem_free(mgmt_intf);
 }
 RtrT_Edm_Switch_Management_Interface *Rtr_Edm_Switch_Management_Interface_get(RtrT_Edm_Common *common, int32_t device_type,
-                                                                               const char *name) noexcept {
+                                                                              const char *name) noexcept {
     return rtr_switch_mgmt_intf_get(common, device_type, name);
 }
-RtrT_Edm_Switch_Management_Routing *Rtr_Switch_Management_Routing_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Switch_Management_Routing>(); }
+RtrT_Edm_Switch_Management_Routing *Rtr_Switch_Management_Routing_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_Edm_Switch_Management_Routing>();
+}
 void Rtr_Switch_Management_Routing_Destroy(RtrT_Edm_Switch_Management_Routing *route) noexcept {
     if (!route) return;
     prg_mem_free(route->destination);
@@ -111,26 +116,32 @@ void Rtr_Switch_Management_Routing_Destroy(RtrT_Edm_Switch_Management_Routing *r
     prg_mem_free(route->gateway);
     prg_mem_free(route);
 }
-RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Create_Add(RtrT_Edm_Common *common,
+                                                                                 int32_t device_type) noexcept {
     return rtr_switch_mgmt_route_add(common, device_type);
 }
 RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_get(common, device_type);
     if (!mgt) return nullptr;
     PrgT_List *routes = rtr_switch_mgmt_routes(mgt);
-    return routes ? rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(routes) : rtr_switch_mgmt_route_add(common, device_type);
+    return routes ? rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(routes)
+                  : rtr_switch_mgmt_route_add(common, device_type);
 }
-RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Access(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(rtr_switch_mgmt_routes(Rtr_Edm_Sys_Mgt_access(common, device_type)));
+RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Access(RtrT_Edm_Common *common,
+                                                                             int32_t device_type) noexcept {
+    return rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(
+        rtr_switch_mgmt_routes(Rtr_Edm_Sys_Mgt_access(common, device_type)));
 }
-RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Access(RtrT_Edm_Sys_Mgt *sys_mgt, const char *destination,
-                                                                                    const char *gateway) noexcept {
+RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Access(RtrT_Edm_Sys_Mgt *sys_mgt,
+                                                                                     const char *destination,
+                                                                                     const char *gateway) noexcept {
     return rtr_switch_mgmt_route_by_addr(sys_mgt, destination, gateway);
 }
 void Rtr_Edm_Switch_Management_Routing_Curr_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
     PrgT_List *routes = rtr_switch_mgmt_routes(sys_mgt);
     if (routes && prg_list_size(routes) > 0)
-        Rtr_Switch_Management_Routing_Destroy(static_cast<RtrT_Edm_Switch_Management_Routing *>(prg_list_remove(routes, PRGC_LISTPOS_TAIL)));
+        Rtr_Switch_Management_Routing_Destroy(
+            static_cast<RtrT_Edm_Switch_Management_Routing *>(prg_list_remove(routes, PRGC_LISTPOS_TAIL)));
 }
 void Rtr_Edm_Switch_Management_Routing_All_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
     rtr_switch_mgmt_clear(rtr_switch_mgmt_routes(sys_mgt), Rtr_Switch_Management_Routing_Destroy);

@@ -23,16 +23,20 @@ RTR_API RtrT_Edm_Switch_Management_Interface *Rtr_Switch_Management_Interface_Cr
 RTR_API void Rtr_Switch_Management_Interface_Destroy(RtrT_Edm_Switch_Management_Interface *mgmt_intf) noexcept;
 /* The last interface of that exact name, or a new one appended; NULL for a NULL name or a
  * device type without a half. */
-RTR_API RtrT_Edm_Switch_Management_Interface *Rtr_Edm_Switch_Management_Interface_get(RtrT_Edm_Common *common, int32_t device_type,
-                                                                                       const char *name) noexcept;
+RTR_API RtrT_Edm_Switch_Management_Interface *
+Rtr_Edm_Switch_Management_Interface_get(RtrT_Edm_Common *common, int32_t device_type, const char *name) noexcept;
 RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Switch_Management_Routing_Create(void) noexcept;
 RTR_API void Rtr_Switch_Management_Routing_Destroy(RtrT_Edm_Switch_Management_Routing *route) noexcept;
-RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Create_Add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Create_Add(RtrT_Edm_Common *common,
+                                                                                         int32_t device_type) noexcept;
 /* The tail route (NULL for an empty list); a new route when there is no route list yet. */
-RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Access(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Access(RtrT_Edm_Sys_Mgt *sys_mgt, const char *destination,
-                                                                                            const char *gateway) noexcept;
+RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Get(RtrT_Edm_Common *common,
+                                                                                  int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Access(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept;
+RTR_API RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Access(RtrT_Edm_Sys_Mgt *sys_mgt,
+                                                                                             const char *destination,
+                                                                                             const char *gateway) noexcept;
 RTR_API void Rtr_Edm_Switch_Management_Routing_Curr_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept;
 RTR_API void Rtr_Edm_Switch_Management_Routing_All_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept;
 

@@ -2,8 +2,8 @@
 #include "mgmt/rtr_tacacs.h"
 
 #include "core/rtr_pool.h"
-#include "core/rtr_text.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 
 RTR_POOL(RtrT_Edm_TACACS_Configuration, 16);
 RTR_POOL(RtrT_Edm_TACACS_Host_Information, 16);
@@ -58,8 +58,7 @@ void rtr_tacacs_address_insert(RtrT_Edm_Common *common, int32_t device_type, con
 char *rtr_tacacs_address_access(Config *cfg, const char *address) noexcept {
     Group *g = cfg ? rtr_list_tail<Group>(cfg->group_list) : nullptr;
     if (!g) return nullptr;
-    return rtr_list_find_to_tail_slots<char>(g->address_list,
-                                             [&](const char *a) { return rtr_text_ci_or_absent(a, address); });
+    return rtr_list_find_to_tail_slots<char>(g->address_list, [&](const char *a) { return rtr_text_ci_or_absent(a, address); });
 }
 
 } // namespace
@@ -109,8 +108,9 @@ RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_get(RtrT_Edm_Common *
 }
 RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_by_addr_access(RtrT_Edm_TACACS_Configuration *config,
                                                                           const char *address) noexcept {
-    return config ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_text_exact(h->name, address); })
-                  : nullptr;
+    return config
+               ? rtr_list_find_to_tail<Host>(config->host_list, [&](const Host *h) { return rtr_text_exact(h->name, address); })
+               : nullptr;
 }
 void Rtr_Edm_tacacs_host_info_curr_remove_destroy(RtrT_Edm_TACACS_Configuration *config) noexcept {
     if (config) rtr_list_tail_destroy<Host>(config->host_list, Rtr_TACACS_Host_Information_Destroy);

@@ -18,12 +18,12 @@ extern "C" {
 
 /* The TACACS+ settings of one security record. */
 struct RtrT_Edm_TACACS_Configuration {
-    PrgT_List *host_list;   /* RtrT_Edm_TACACS_Host_Information, owned; NULL until the first */
-    PrgT_List *group_list;  /* RtrT_Edm_TACACS_Group_Table, owned; NULL until the first */
-    char *key;              /* owned; a secret */
+    PrgT_List *host_list;     /* RtrT_Edm_TACACS_Host_Information, owned; NULL until the first */
+    PrgT_List *group_list;    /* RtrT_Edm_TACACS_Group_Table, owned; NULL until the first */
+    char *key;                /* owned; a secret */
     int32_t directed_request; /* 0 disabled, 1 and 4 no-truncate, 2 model default, 3 restricted and no-truncate */
-    char *source_interface; /* owned */
-    int32_t timeout;        /* seconds; -1: not configured */
+    char *source_interface;   /* owned */
+    int32_t timeout;          /* seconds; -1: not configured */
 };
 
 /* One TACACS+ server host; `name` is its identity. */
@@ -50,7 +50,8 @@ RTR_API void Rtr_Edm_tacacs_config_key_reset(RtrT_Edm_TACACS_Configuration *conf
 
 RTR_API RtrT_Edm_TACACS_Host_Information *Rtr_TACACS_Host_Information_Create(void) noexcept;
 RTR_API void Rtr_TACACS_Host_Information_Destroy(RtrT_Edm_TACACS_Host_Information *host) noexcept;
-RTR_API RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_create_add(RtrT_Edm_Common *common,
+                                                                              int32_t device_type) noexcept;
 /* The current (last) host; a new one when there is no host list yet; NULL for an empty list. */
 RTR_API RtrT_Edm_TACACS_Host_Information *Rtr_Edm_tacacs_host_info_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
 /* The first host of exactly that name, moved to the tail. */
@@ -70,7 +71,8 @@ RTR_API RtrT_Edm_TACACS_Group_Table *Rtr_Edm_tacacs_group_table_by_name_access(R
                                                                                const char *name) noexcept;
 RTR_API void Rtr_Edm_tacacs_group_table_curr_remove(RtrT_Edm_TACACS_Configuration *config) noexcept;
 /* Appends a copy of the text to the current group's addresses (as Rtr_Edm_tacacs_group_get). */
-RTR_API void Rtr_Edm_tacacs_group_table_address_insert(RtrT_Edm_Common *common, int32_t device_type, const char *address) noexcept;
+RTR_API void Rtr_Edm_tacacs_group_table_address_insert(RtrT_Edm_Common *common, int32_t device_type,
+                                                       const char *address) noexcept;
 /* The current group's first address matching ignoring case (two absent texts match), moved to
  * the tail. */
 RTR_API char *Rtr_Edm_tacacs_group_table_address_access(RtrT_Edm_TACACS_Configuration *config, const char *address) noexcept;
@@ -81,13 +83,14 @@ RTR_API void Rtr_Edm_tacacs_group_table_address_curr_remove(RtrT_Edm_TACACS_Conf
 #endif
 
 #ifdef __cplusplus
-static_assert(offsetof(RtrT_Edm_TACACS_Configuration, key) == 16 && offsetof(RtrT_Edm_TACACS_Configuration, directed_request) == 24 &&
+static_assert(offsetof(RtrT_Edm_TACACS_Configuration, key) == 16 &&
+                  offsetof(RtrT_Edm_TACACS_Configuration, directed_request) == 24 &&
                   offsetof(RtrT_Edm_TACACS_Configuration, source_interface) == 32 &&
                   offsetof(RtrT_Edm_TACACS_Configuration, timeout) == 40 && sizeof(RtrT_Edm_TACACS_Configuration) == 48,
               "RtrT_Edm_TACACS_Configuration layout is shared with the plugins");
-static_assert(offsetof(RtrT_Edm_TACACS_Host_Information, timeout) == 12 && offsetof(RtrT_Edm_TACACS_Host_Information, key) == 16 &&
-                  sizeof(RtrT_Edm_TACACS_Host_Information) == 24 && offsetof(RtrT_Edm_TACACS_Group_Table, deadtime) == 16 &&
-                  sizeof(RtrT_Edm_TACACS_Group_Table) == 24,
+static_assert(offsetof(RtrT_Edm_TACACS_Host_Information, timeout) == 12 &&
+                  offsetof(RtrT_Edm_TACACS_Host_Information, key) == 16 && sizeof(RtrT_Edm_TACACS_Host_Information) == 24 &&
+                  offsetof(RtrT_Edm_TACACS_Group_Table, deadtime) == 16 && sizeof(RtrT_Edm_TACACS_Group_Table) == 24,
               "TACACS+ host and group layouts are shared with the plugins");
 #endif
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
-#include "core/rtr_text.h"
 #include "core/rtr_record.h"
+#include "core/rtr_text.h"
 
 RTR_POOL(RtrT_Edm_UAC_Username_Database_Entry, 32);
 RTR_POOL(RtrT_Edm_UAC_Cisco_Enable_Password_Secret, 32);
@@ -76,19 +76,24 @@ void Rtr_UAC_Username_Database_Entry_Destroy(RtrT_Edm_UAC_Username_Database_Entr
     prg_mem_free(entry->encryption_password);
     prg_mem_free(entry);
 }
-void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept { rtr_uac_list_destroy(list, Rtr_UAC_Username_Database_Entry_Destroy); }
-RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept {
+    rtr_uac_list_destroy(list, Rtr_UAC_Username_Database_Entry_Destroy);
+}
+RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common,
+                                                                                     int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     return sec ? rtr_list_append(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create()) : nullptr;
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_username_database, Rtr_Edm_uac_username_database_entry_create_add);
+    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_username_database,
+                           Rtr_Edm_uac_username_database_entry_create_add);
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_verify_add(RtrT_Edm_Common *common, int32_t device_type,
                                                                                      const char *username) noexcept {
     return rtr_uac_user_verify_add(common, device_type, username);
 }
-void Rtr_Edm_uac_username_database_entry_password_set(RtrT_Edm_UAC_Username_Database_Entry *entry, const char *password) noexcept {
+void Rtr_Edm_uac_username_database_entry_password_set(RtrT_Edm_UAC_Username_Database_Entry *entry,
+                                                      const char *password) noexcept {
     if (entry) rtr_text_replace_unless_equal(&entry->password, password);
 }
 
@@ -103,16 +108,21 @@ void Rtr_UAC_Cisco_Enable_Password_Secret_Destroy(RtrT_Edm_UAC_Cisco_Enable_Pass
     prg_mem_free(entry->encrypted_password);
     prg_mem_free(entry);
 }
-void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept { rtr_uac_list_destroy(list, Rtr_UAC_Cisco_Enable_Password_Secret_Destroy); }
-RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept {
+void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept {
+    rtr_uac_list_destroy(list, Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
+}
+RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common,
+                                                                                              int32_t device_type) noexcept {
     RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
     return sec ? rtr_list_append(&sec->uac_enable_password_secret, Rtr_UAC_Cisco_Enable_Password_Secret_Create()) : nullptr;
 }
-RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_enable_password_secret, Rtr_Edm_uac_cisco_enable_passwod_secret_create_add);
+RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common,
+                                                                                        int32_t device_type) noexcept {
+    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_enable_password_secret,
+                           Rtr_Edm_uac_cisco_enable_passwod_secret_create_add);
 }
-RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_by_type_access(RtrT_Edm_Security *security,
-                                                                                                   int32_t level, int32_t) noexcept {
+RtrT_Edm_UAC_Cisco_Enable_Password_Secret *
+Rtr_Edm_uac_cisco_enable_password_secret_by_type_access(RtrT_Edm_Security *security, int32_t level, int32_t) noexcept {
     return rtr_uac_enable_by_level(security, level);
 }
 void Rtr_Edm_uac_cisco_enable_password_secret_curr_remove(RtrT_Edm_Security *security) noexcept {

@@ -39,25 +39,30 @@ RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_UAC_Username_Database_Entry_Cr
 RTR_API void Rtr_UAC_Username_Database_Entry_Destroy(RtrT_Edm_UAC_Username_Database_Entry *entry) noexcept;
 /* Destroys every entry and the list; NULL is ignored. */
 RTR_API void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept;
-RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common,
+                                                                                             int32_t device_type) noexcept;
 /* The current (last) user; a new one when the record has no list yet; NULL for an empty list. */
-RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common,
+                                                                             int32_t device_type) noexcept;
 /* The user of that exact name moved to the tail, or a new user of that name appended; NULL for
  * a NULL name or a device type without a half. */
-RTR_API RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_verify_add(RtrT_Edm_Common *common, int32_t device_type,
-                                                                                             const char *username) noexcept;
+RTR_API RtrT_Edm_UAC_Username_Database_Entry *
+Rtr_Edm_uac_username_database_entry_verify_add(RtrT_Edm_Common *common, int32_t device_type, const char *username) noexcept;
 /* Keeps an equal stored password; otherwise stores a copy (NULL text: no password). */
-RTR_API void Rtr_Edm_uac_username_database_entry_password_set(RtrT_Edm_UAC_Username_Database_Entry *entry, const char *password) noexcept;
+RTR_API void Rtr_Edm_uac_username_database_entry_password_set(RtrT_Edm_UAC_Username_Database_Entry *entry,
+                                                              const char *password) noexcept;
 
 RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_UAC_Cisco_Enable_Password_Secret_Create(void) noexcept;
 RTR_API void Rtr_UAC_Cisco_Enable_Password_Secret_Destroy(RtrT_Edm_UAC_Cisco_Enable_Password_Secret *entry) noexcept;
 RTR_API void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept;
-RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
-RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *
+Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common, int32_t device_type) noexcept;
+RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common,
+                                                                                                int32_t device_type) noexcept;
 /* The first enable password (enable_type 0) of that level, moved to the tail; the third
  * argument is accepted but not compared. */
-RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_by_type_access(RtrT_Edm_Security *security,
-                                                                                                           int32_t level, int32_t enable_type) noexcept;
+RTR_API RtrT_Edm_UAC_Cisco_Enable_Password_Secret *
+Rtr_Edm_uac_cisco_enable_password_secret_by_type_access(RtrT_Edm_Security *security, int32_t level, int32_t enable_type) noexcept;
 RTR_API void Rtr_Edm_uac_cisco_enable_password_secret_curr_remove(RtrT_Edm_Security *security) noexcept;
 
 RTR_API void Rtr_Edm_uac_cisco_switch_login_pwd_set(RtrT_Edm_Common *common, int32_t device_type, const char *password) noexcept;

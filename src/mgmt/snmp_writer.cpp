@@ -25,12 +25,13 @@ const char *rtr_snmp_version_symbol(int32_t version) noexcept {
 }
 
 void rtr_snmp_traps_table(EtsT_Obj_Handle owner_h, const char *name, PrgT_List *traps) noexcept {
-    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Notification_Type>(owner_h, name, traps, rtr_bad_row::skip, [](RtrT_Edm_Snmp_Server_Notification_Type *t, EtsT_Obj_Handle row) {
-            rtr_attrs_config_snmp_notification_type(row, *t);
-        });
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Notification_Type>(
+        owner_h, name, traps, rtr_bad_row::skip,
+        [](RtrT_Edm_Snmp_Server_Notification_Type *t, EtsT_Obj_Handle row) { rtr_attrs_config_snmp_notification_type(row, *t); });
 }
 
-void rtr_snmp_community_row(const RtrT_Edm_Snmp_Server *s, const RtrT_Edm_Snmp_Server_Community *c, EtsT_Obj_Handle row) noexcept {
+void rtr_snmp_community_row(const RtrT_Edm_Snmp_Server *s, const RtrT_Edm_Snmp_Server_Community *c,
+                            EtsT_Obj_Handle row) noexcept {
     if (c->community_str) Ets_Obj_Attr_Set(row, "Community String", c->community_str);
     Ets_Obj_Attr_Symbol_Set(row, "Privilege", rtr_snmp_privilege_symbol(c->privilege));
     if (c->acl) Ets_Obj_Attr_Set(row, "Access Control List", c->acl);
@@ -44,7 +45,8 @@ void rtr_snmp_community_row(const RtrT_Edm_Snmp_Server *s, const RtrT_Edm_Snmp_S
 
 void rtr_snmp_view_row(RtrT_Edm_Snmp_Server_View *v, EtsT_Obj_Handle row) noexcept {
     if (v->view_name) Ets_Obj_Attr_Set(row, "View Name", v->view_name);
-    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_View_Subtree>(row, "OIDs", v->subtrees, rtr_bad_row::skip, [](RtrT_Edm_Snmp_Server_View_Subtree *st, EtsT_Obj_Handle oid_row) {
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_View_Subtree>(
+        row, "OIDs", v->subtrees, rtr_bad_row::skip, [](RtrT_Edm_Snmp_Server_View_Subtree *st, EtsT_Obj_Handle oid_row) {
             if (st->oid) Ets_Obj_Attr_Set(oid_row, "OID", st->oid);
             Ets_Obj_Attr_Symbol_Set(oid_row, "Filter", st->included == 1 ? "Include" : "Exclude");
         });
@@ -56,22 +58,19 @@ void rtr_snmp_host_row(RtrT_Edm_Snmp_Server_Host *h, EtsT_Obj_Handle row) noexce
     if (const char *v = rtr_snmp_version_symbol(h->version)) Ets_Obj_Attr_Symbol_Set(row, "SNMP Version", v);
     Ets_Obj_Attr_Set(row, "UDP Port", h->udp_port);
     Ets_Obj_Attr_Symbol_Set(row, "Send SNMP Notifications as", h->informs ? "Informs" : "Traps");
-    if (h->all_traps == 1)
-        Ets_Obj_Attr_Symbol_Set(row, "Traps", "All Globally Enabled Traps");
-    else
-        rtr_snmp_traps_table(row, "Traps", h->traps);
+    if (h->all_traps == 1) Ets_Obj_Attr_Symbol_Set(row, "Traps", "All Globally Enabled Traps");
+    else rtr_snmp_traps_table(row, "Traps", h->traps);
 }
 
 void rtr_snmp_write(RtrT_Edm_Sys_Mgt *mgt, EtsT_Obj_Handle row) noexcept {
     RtrT_Edm_Snmp_Server *s = mgt ? mgt->snmp_server : nullptr;
     if (!s) return;
-    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Community>(row, "Communities", s->communities, rtr_bad_row::skip,
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Community>(
+        row, "Communities", s->communities, rtr_bad_row::skip,
         [s](RtrT_Edm_Snmp_Server_Community *c, EtsT_Obj_Handle r) { rtr_snmp_community_row(s, c, r); });
     rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_View>(row, "View(s)", s->views, rtr_bad_row::skip, rtr_snmp_view_row);
-    if (s->all_traps_enabled == 1)
-        Ets_Obj_Attr_Symbol_Set(row, "Enabled Traps", "All");
-    else
-        rtr_snmp_traps_table(row, "Enabled Traps", s->enabled_traps);
+    if (s->all_traps_enabled == 1) Ets_Obj_Attr_Symbol_Set(row, "Enabled Traps", "All");
+    else rtr_snmp_traps_table(row, "Enabled Traps", s->enabled_traps);
     rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_Server_Host>(row, "SNMP Host(s)", s->hosts, rtr_bad_row::skip, rtr_snmp_host_row);
     Ets_Obj_Attr_Set(row, "Queue Length", s->queue_length);
     Ets_Obj_Attr_Set(row, "Packet Size", s->packet_size);
@@ -106,10 +105,12 @@ char *rtr_snmp_hosts_join(PrgT_List *hosts, const char *community) noexcept {
 }
 
 void rtr_snmp_addr_rows(PrgT_List *addresses, EtsT_Obj_Handle acl_row) noexcept {
-    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_ACL_IP_Addr>(acl_row, "Configuration", addresses, rtr_bad_row::skip, [](RtrT_Edm_Snmp_ACL_IP_Addr *e, EtsT_Obj_Handle r) {
-            if (e->ip_addr) Ets_Obj_Attr_Set(r, "IP Address", e->ip_addr);
-            if (e->ip_netmask && e->ip_netmask[0]) Ets_Obj_Attr_Set(r, "Subnet Mask", e->ip_netmask);
-        });
+    rtr_attrs_sub_table_fill<RtrT_Edm_Snmp_ACL_IP_Addr>(acl_row, "Configuration", addresses, rtr_bad_row::skip,
+                                                        [](RtrT_Edm_Snmp_ACL_IP_Addr *e, EtsT_Obj_Handle r) {
+                                                            if (e->ip_addr) Ets_Obj_Attr_Set(r, "IP Address", e->ip_addr);
+                                                            if (e->ip_netmask && e->ip_netmask[0])
+                                                                Ets_Obj_Attr_Set(r, "Subnet Mask", e->ip_netmask);
+                                                        });
 }
 
 void rtr_snmp_acl_list(RtrT_Edm_Snmp_Server *s, EtsT_Obj_Handle row) noexcept {
@@ -137,7 +138,9 @@ void rtr_snmp_acl_list(RtrT_Edm_Snmp_Server *s, EtsT_Obj_Handle row) noexcept {
 
 } // namespace
 
-void rtr_attrs_config_snmp(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle snmp_row_h) noexcept { rtr_snmp_write(sys_mgt_ptr, snmp_row_h); }
+void rtr_attrs_config_snmp(RtrT_Edm_Sys_Mgt *sys_mgt_ptr, EtsT_Obj_Handle snmp_row_h) noexcept {
+    rtr_snmp_write(sys_mgt_ptr, snmp_row_h);
+}
 void rtr_attrs_config_snmp_notification_type(EtsT_Obj_Handle row_h, int32_t type) noexcept {
     if (const char *symbol = Rtr_Snmp_Server_Notification_Type_Symbol_Get(type)) Ets_Obj_Attr_Symbol_Set(row_h, "Trap", symbol);
 }
@@ -147,4 +150,6 @@ char *rtr_sys_mgt_hosts_from_community_get(PrgT_List *host_lptr, const char *com
 void rtr_attrs_config_edm_snmp_acl_list_set(RtrT_Edm_Snmp_Server *server_ptr, EtsT_Obj_Handle snmp_row_h) noexcept {
     rtr_snmp_acl_list(server_ptr, snmp_row_h);
 }
-void rtr_attrs_config_edm_snmp_acl_ip_addr(PrgT_List *addr_lptr, EtsT_Obj_Handle acl_row_h) noexcept { rtr_snmp_addr_rows(addr_lptr, acl_row_h); }
+void rtr_attrs_config_edm_snmp_acl_ip_addr(PrgT_List *addr_lptr, EtsT_Obj_Handle acl_row_h) noexcept {
+    rtr_snmp_addr_rows(addr_lptr, acl_row_h);
+}

@@ -35,13 +35,16 @@ void rtr_switch_mgmt_route_row(const RtrT_Edm_Switch_Management_Routing *r, EtsT
 
 void rtr_switch_mgmt_write(const RtrT_Edm_Switch_IP_Management *m, EtsT_Obj_Handle row) noexcept {
     if (!m) return;
-    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Interface>(row, "Interface Information", m->interfaces, rtr_bad_row::skip, rtr_switch_mgmt_intf_row);
-    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Routing>(row, "Gateway Information", m->routes, rtr_bad_row::skip, rtr_switch_mgmt_route_row);
+    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Interface>(row, "Interface Information", m->interfaces,
+                                                                         rtr_bad_row::skip, rtr_switch_mgmt_intf_row);
+    rtr_attrs_sub_table_fill<const RtrT_Edm_Switch_Management_Routing>(row, "Gateway Information", m->routes, rtr_bad_row::skip,
+                                                                       rtr_switch_mgmt_route_row);
 }
 
 } // namespace
 
-void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt_ptr, EtsT_Obj_Handle mgmt_ip_row_h) noexcept {
+void rtr_attrs_config_edm_switch_ip_management(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt_ptr,
+                                               EtsT_Obj_Handle mgmt_ip_row_h) noexcept {
     rtr_switch_mgmt_write(switch_ip_mgmt_ptr, mgmt_ip_row_h);
 }
 void rtr_attrs_config_edm_switch_management_interface(const RtrT_Edm_Switch_Management_Interface *intf_ptr,

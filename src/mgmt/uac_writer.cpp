@@ -30,7 +30,8 @@ bool rtr_uac_users(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     for (int32_t i = 0; i < n; ++i) {
         EtsT_Obj_Handle r;
         if (!rtr_attrs_row_get(table.get(), i, &r)) return false;
-        if (const auto *e = static_cast<const RtrT_Edm_UAC_Username_Database_Entry *>(prg_list_access(sec->uac_username_database, i)))
+        if (const auto *e =
+                static_cast<const RtrT_Edm_UAC_Username_Database_Entry *>(prg_list_access(sec->uac_username_database, i)))
             rtr_uac_user_row(e, r);
     }
     Ets_Obj_Attr_Set(row, "Username Database", table.get());
@@ -84,4 +85,6 @@ void rtr_uac_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
 
 } // namespace
 
-void rtr_attrs_config_uac(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle uac_row_h) noexcept { rtr_uac_write(security_ptr, uac_row_h); }
+void rtr_attrs_config_uac(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle uac_row_h) noexcept {
+    rtr_uac_write(security_ptr, uac_row_h);
+}

@@ -24,27 +24,48 @@ std::string ldp_join(const PrgT_List *texts) {
 
 const char *ldp_dscp_symbol(int32_t dscp) {
     switch (dscp) {
-    case 8: return "CS1";
-    case 10: return "AF11";
-    case 12: return "AF12";
-    case 14: return "AF13";
-    case 16: return "CS2";
-    case 18: return "AF21";
-    case 20: return "AF22";
-    case 22: return "AF23";
-    case 24: return "CS3";
-    case 26: return "AF31";
-    case 28: return "AF32";
-    case 30: return "AF33";
-    case 32: return "CS4";
-    case 34: return "AF41";
-    case 36: return "AF42";
-    case 38: return "AF43";
-    case 40: return "CS5";
-    case 46: return "EF";
-    case 48: return "CS6/NC1";
-    case 56: return "CS7/NC2";
-    default: return nullptr;
+    case 8:
+        return "CS1";
+    case 10:
+        return "AF11";
+    case 12:
+        return "AF12";
+    case 14:
+        return "AF13";
+    case 16:
+        return "CS2";
+    case 18:
+        return "AF21";
+    case 20:
+        return "AF22";
+    case 22:
+        return "AF23";
+    case 24:
+        return "CS3";
+    case 26:
+        return "AF31";
+    case 28:
+        return "AF32";
+    case 30:
+        return "AF33";
+    case 32:
+        return "CS4";
+    case 34:
+        return "AF41";
+    case 36:
+        return "AF42";
+    case 38:
+        return "AF43";
+    case 40:
+        return "CS5";
+    case 46:
+        return "EF";
+    case 48:
+        return "CS6/NC1";
+    case 56:
+        return "CS7/NC2";
+    default:
+        return nullptr;
     }
 }
 
@@ -84,7 +105,8 @@ void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexce
         Ets_Obj_Attr_Set(row, "Advertisement Policies.Import Policies", ldp_join(ldp->import_policies).c_str());
     if (prg_list_size(ldp->export_policies) > 0)
         Ets_Obj_Attr_Set(row, "Advertisement Policies.Export Policies", ldp_join(ldp->export_policies).c_str());
-    if (ldp->keepalive_interval != -1.0) Ets_Obj_Attr_Set(row, "Session Configuration.Keepalive Interval", ldp->keepalive_interval);
+    if (ldp->keepalive_interval != -1.0)
+        Ets_Obj_Attr_Set(row, "Session Configuration.Keepalive Interval", ldp->keepalive_interval);
     if (ldp->hold_time != -1.0) Ets_Obj_Attr_Set(row, "Session Configuration.Hold Time/Timeout", ldp->hold_time);
     if (ldp->backoff_initial_delay >= 5.0)
         Ets_Obj_Attr_Set(row, "Discovery Configuration.Backoff Delay.Initial Delay", ldp->backoff_initial_delay);
@@ -105,15 +127,15 @@ void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexce
         else Ets_Obj_Attr_Set(row, "Signalling DSCP", ldp->signalling_dscp);
     }
 
-    ldp_table<const RtrT_MPLS_LDP_Neighbor_Configs>(row, "Neighbor Configuration", ldp->neighbor_configs,
-                                                    [](const RtrT_MPLS_LDP_Neighbor_Configs *n, EtsT_Obj_Handle r) {
-                                                        rtr_attrs_text_set(r, "Neighbor", n->neighbor);
-                                                        rtr_attrs_text_set(r, "Password.Password", n->password);
-                                                        if (n->password_type != -1)
-                                                            Ets_Obj_Attr_Symbol_Set(r, "Password.Type", n->password_type == 0 ? "Clear" : "Encrypted");
-                                                        if (n->targeted_hellos != -1)
-                                                            Ets_Obj_Attr_Symbol_Set(r, "Targeted Hellos", n->targeted_hellos == 1 ? "Enabled" : "Disabled");
-                                                    });
+    ldp_table<const RtrT_MPLS_LDP_Neighbor_Configs>(
+        row, "Neighbor Configuration", ldp->neighbor_configs, [](const RtrT_MPLS_LDP_Neighbor_Configs *n, EtsT_Obj_Handle r) {
+            rtr_attrs_text_set(r, "Neighbor", n->neighbor);
+            rtr_attrs_text_set(r, "Password.Password", n->password);
+            if (n->password_type != -1)
+                Ets_Obj_Attr_Symbol_Set(r, "Password.Type", n->password_type == 0 ? "Clear" : "Encrypted");
+            if (n->targeted_hellos != -1)
+                Ets_Obj_Attr_Symbol_Set(r, "Targeted Hellos", n->targeted_hellos == 1 ? "Enabled" : "Disabled");
+        });
     const RtrT_MPLS_LDP_Label_Configs *labels = ldp->label_configs;
     if (!labels) return;
     ldp_table<const RtrT_MPLS_LDP_Label_Accept_Configs>(row, "Label Configuration.Accept Label", labels->accept,

@@ -10,9 +10,9 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
-#include "import/rtr_plugin.h"
 #include "dci_link.h"
 #include "ets_obj.h"
+#include "import/rtr_plugin.h"
 #include "mpls/mpls_writer_parts.h"
 #include "network/rtr_ip_topo.h"
 
@@ -33,11 +33,16 @@ void compound_row0(EtsT_Obj_Handle owner, const char *column, Fill fill) {
 
 const char *resource_class_type_symbol(int32_t type) {
     switch (type) {
-    case 0: return "Include-All";
-    case 1: return "Include-Any";
-    case 2: return "Exclude-All";
-    case 3: return "Affinity Mask";
-    default: return nullptr;
+    case 0:
+        return "Include-All";
+    case 1:
+        return "Include-Any";
+    case 2:
+        return "Exclude-All";
+    case 3:
+        return "Affinity Mask";
+    default:
+        return nullptr;
     }
 }
 
@@ -79,9 +84,12 @@ void detour_constraints(EtsT_Obj_Handle detour_row, const RtrT_MPLS_LSP_Fast_Rer
 
 const char *auto_bw_mode(int32_t mode) {
     switch (mode) {
-    case 1: return "Collect Only";
-    case 2: return "Collect And Adjust";
-    default: return "Disabled";
+    case 1:
+        return "Collect Only";
+    case 2:
+        return "Collect And Adjust";
+    default:
+        return "Disabled";
     }
 }
 
@@ -272,12 +280,9 @@ void rtr_attrs_set_path_attrs(EtsT_Obj_Handle obj, RtrT_MPLS_LSP *lsp, RtrT_Rout
     else if (lsp->revert_timer != -1) Ets_Obj_Attr_Set(obj, "Revert Timer", lsp->revert_timer);
     Ets_Obj_Attr_Symbol_Set(obj, "Hot Standby", enabled_disabled(lsp->hot_standby));
     const RtrT_MPLS_Instance *mpls = rtr_desc ? rtr_desc->mpls_ptr : nullptr;
-    if (lsp->announce_igp_shortcuts == 1 ||
-        (lsp->announce_igp_shortcuts == 2 && mpls && mpls->traffic_assignment_mode != 0))
+    if (lsp->announce_igp_shortcuts == 1 || (lsp->announce_igp_shortcuts == 2 && mpls && mpls->traffic_assignment_mode != 0))
         Ets_Obj_Attr_Symbol_Set(obj, "Announce IGP Shortcuts", "Enabled");
-    const char *selection = lsp->cspf_path_selection == 1   ? "Least Fill"
-                            : lsp->cspf_path_selection == 2 ? "Most Fill"
-                                                            : "Random";
+    const char *selection = lsp->cspf_path_selection == 1 ? "Least Fill" : lsp->cspf_path_selection == 2 ? "Most Fill" : "Random";
     Ets_Obj_Attr_Symbol_Set(obj, "CSPF Equal Cost Path Selection", selection);
     Ets_Obj_Attr_Set(obj, "LSP Metric.Value", lsp->metric_value);
     const char *metric_type = lsp->metric_type == 2 ? "Absolute" : lsp->metric_type == 1 ? "Relative" : "None";

@@ -33,7 +33,8 @@ RTR_API void rtr_attrs_set_lsp_operation_route_data(EtsT_Obj_Handle lsp_obj_h, P
 RTR_API void rtr_attrs_config_lsp_recovery_params(EtsT_Obj_Handle recovery_params_comp_h, RtrT_MPLS_LSP *mpls_lsp_ptr) noexcept;
 /* A "TE Parameters" compound from the record (NULL writes nothing); consumes `exp_values`. */
 RTR_API void rtr_attrs_config_lsp_te_params(EtsT_Obj_Handle te_params_comp_h, RtrT_MPLS_TE_Params *te_params_ptr) noexcept;
-RTR_API void rtr_attrs_config_lsp_te_auto_bw(EtsT_Obj_Handle auto_bw_comp_h, const RtrT_MPLS_LSP_TE_Auto_BW *auto_bw_ptr) noexcept;
+RTR_API void rtr_attrs_config_lsp_te_auto_bw(EtsT_Obj_Handle auto_bw_comp_h,
+                                             const RtrT_MPLS_LSP_TE_Auto_BW *auto_bw_ptr) noexcept;
 RTR_API void rtr_attrs_config_lsp_te_forwarding_adj(EtsT_Obj_Handle forwarding_adj_comp_h,
                                                     const RtrT_MPLS_LSP_Forwarding_Adj *forwarding_adj_ptr) noexcept;
 /* The class names joined by "," (host allocator, the caller frees it); NULL for no names. */

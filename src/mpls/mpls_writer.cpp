@@ -239,9 +239,11 @@ void rtr_attrs_config_mpls_te_flooding(const RtrT_MPLS_TE_Flooding_Info *info, E
     if (!info) return;
     const EtsT_Obj_Handle row = rtr_attrs_row_at(comp, 0);
     if (info->isis_entries)
-        mpls_compound_edit(row, "IS-IS", false, [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_isis_flooding(info->isis_entries, t); });
+        mpls_compound_edit(row, "IS-IS", false,
+                           [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_isis_flooding(info->isis_entries, t); });
     if (info->ospf_entries)
-        mpls_compound_edit(row, "OSPF", false, [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_ospf_flooding(info->ospf_entries, t); });
+        mpls_compound_edit(row, "OSPF", false,
+                           [&](EtsT_Obj_Handle t) { rtr_attrs_config_mpls_te_ospf_flooding(info->ospf_entries, t); });
 }
 
 /* ---- the MPLS row --------------------------------------------------------------------------- */
@@ -264,9 +266,11 @@ void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
             rtr_attrs_symbol_of(r, "Optimization Metric", mpls->cspf_params->optimization_metric, 1, metrics);
         });
     if (mpls->te_flooding)
-        mpls_compound_edit(row, "TE Flooding", false, [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_flooding(mpls->te_flooding, c); });
+        mpls_compound_edit(row, "TE Flooding", false,
+                           [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_flooding(mpls->te_flooding, c); });
     if (mpls->te_auto_bw)
-        mpls_compound_edit(row, "Auto-Bandwidth", false, [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_auto_bw(mpls->te_auto_bw, c); });
+        mpls_compound_edit(row, "Auto-Bandwidth", false,
+                           [&](EtsT_Obj_Handle c) { rtr_attrs_config_mpls_te_auto_bw(mpls->te_auto_bw, c); });
     if (mpls->auto_policing) mpls_auto_policing(row, mpls->auto_policing);
     if (mpls->revert_timer == 0) Ets_Obj_Attr_Symbol_Set(row, "Revert Timer", "Indefinite");
     else if (mpls->revert_timer != -1) Ets_Obj_Attr_Set(row, "Revert Timer", mpls->revert_timer);

@@ -27,7 +27,8 @@ void rtr_attrs_config_rsvp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexc
     rtr_attrs_config_rsvp_authentication_params(row, rsvp->auth_params);
     rtr_attrs_text_set(row, "Prefix Filtering.Access List Name", rsvp->prefix_filter_acl);
     if (rsvp->default_deny_action != -1)
-        Ets_Obj_Attr_Symbol_Set(row, "Prefix Filtering.Default Deny Action", rsvp->default_deny_action != 0 ? "Drop" : "Do Not Drop");
+        Ets_Obj_Attr_Symbol_Set(row, "Prefix Filtering.Default Deny Action",
+                                rsvp->default_deny_action != 0 ? "Drop" : "Do Not Drop");
     if (prg_list_size(rsvp->neighbors) <= 0) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(row, "Neighbor Configuration", table.out()) != 1) return;

@@ -67,9 +67,11 @@ RtrT_MPLS_LDP_Label_Configs *Rtr_MPLS_LDP_Label_Configs_Create(void) noexcept {
 }
 void Rtr_MPLS_LDP_Label_Configs_Destroy(RtrT_MPLS_LDP_Label_Configs *configs) noexcept {
     if (!configs) return;
-    rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Exp_Null_Configs>(&configs->explicit_null, Rtr_MPLS_LDP_Label_Exp_Null_Configs_Destroy);
+    rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Exp_Null_Configs>(&configs->explicit_null,
+                                                                 Rtr_MPLS_LDP_Label_Exp_Null_Configs_Destroy);
     rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Accept_Configs>(&configs->accept, Rtr_MPLS_LDP_Label_Accepts_Configs_Destroy);
-    rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Advertise_Configs>(&configs->advertise, Rtr_MPLS_LDP_Label_Advertise_Configs_Destroy);
+    rtr_list_destroy_clear<RtrT_MPLS_LDP_Label_Advertise_Configs>(&configs->advertise,
+                                                                  Rtr_MPLS_LDP_Label_Advertise_Configs_Destroy);
     rtr_text_list_destroy(&configs->allocate);
     prg_mem_free(configs);
 }

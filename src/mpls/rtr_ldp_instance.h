@@ -67,17 +67,17 @@ typedef struct RtrT_MPLS_LDP_Instance {
     RtrT_MPLS_LDP_Targeted_Hello_Params *targeted_hello; /* owned */
     double backoff_initial_delay;
     double backoff_maximum_delay;
-    RtrT_MPLS_LDP_Label_Configs *label_configs;          /* owned */
-    int32_t graceful_restart;                            /* -1 unset, 0 disabled, else enabled */
+    RtrT_MPLS_LDP_Label_Configs *label_configs; /* owned */
+    int32_t graceful_restart;                   /* -1 unset, 0 disabled, else enabled */
     int32_t reconnect_timeout;
     int32_t forwarding_state_holdtime;
     int32_t igp_sync_delay;
     int32_t maximum_interfaces;
-    PrgT_List *neighbor_configs;                         /* RtrT_MPLS_LDP_Neighbor_Configs, owned */
-    int32_t session_protection;                          /* -1 unset, 0 disabled, else enabled */
+    PrgT_List *neighbor_configs; /* RtrT_MPLS_LDP_Neighbor_Configs, owned */
+    int32_t session_protection;  /* -1 unset, 0 disabled, else enabled */
     int32_t session_protection_duration;
-    char *session_protection_peers;                      /* owned */
-    int32_t signalling_dscp;                             /* -1 unset */
+    char *session_protection_peers; /* owned */
+    int32_t signalling_dscp;        /* -1 unset */
 } RtrT_MPLS_LDP_Instance;
 
 RTR_API RtrT_MPLS_LDP_Instance *Rtr_LDP_Instance_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;

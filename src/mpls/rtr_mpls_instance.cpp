@@ -76,9 +76,7 @@ void Rtr_MPLS_Resource_Class_Destroy(RtrT_MPLS_Resource_Class *resource_class_pt
     prg_mem_free(resource_class_ptr);
 }
 
-RtrT_MPLS_CSPF_Parameters *Rtr_MPLS_CSPF_Parameters_Create(void) noexcept {
-    return rtr_plain_alloc<RtrT_MPLS_CSPF_Parameters>();
-}
+RtrT_MPLS_CSPF_Parameters *Rtr_MPLS_CSPF_Parameters_Create(void) noexcept { return rtr_plain_alloc<RtrT_MPLS_CSPF_Parameters>(); }
 void Rtr_MPLS_CSPF_Parameters_Cisco_Defaults_Set(RtrT_MPLS_CSPF_Parameters *cspf_parameters) noexcept {
     if (cspf_parameters) cspf_parameters->optimization_metric = 1;
 }

@@ -59,28 +59,28 @@ typedef struct RtrT_MPLS_Auto_Policing {
 } RtrT_MPLS_Auto_Policing;
 
 typedef struct RtrT_MPLS_Instance {
-    PrgT_List *resource_classes;              /* RtrT_MPLS_Resource_Class, owned */
-    PrgT_List *named_paths;                   /* RtrT_MPLS_Named_Path, owned */
-    PrgT_List *lsps;                          /* RtrT_MPLS_LSP, owned unless handed over */
-    RtrT_MPLS_LDP_Instance *ldp_instance;     /* owned */
-    int32_t traffic_assignment_mode;          /* 1 IGP shortcuts, else egress only */
-    int32_t spare_setting;                    /* kept for the plugins, never read */
-    int32_t propagate_ttl_disabled;           /* 1 disabled */
-    int32_t srlg_exclude_mode;                /* 0 force, 1 preferred, else (2) not configured */
-    RtrT_MPLS_TE_Flooding_Info *te_flooding;  /* owned */
-    RtrT_MPLS_DSTE_Param *dste_params;        /* owned */
-    int32_t traffic_engineering_mode;         /* 0 not configured, 1..3, else "bgp" */
-    int32_t revert_timer;                     /* -1 not configured, 0 indefinite */
-    PrgT_List *auto_policing;                 /* RtrT_MPLS_Auto_Policing, owned */
-    PrgT_List *class_based_bw;                /* RtrT_Class_Based_BW, owned */
-    RtrT_MPLS_TE_Auto_BW *te_auto_bw;         /* owned */
-    RtrT_MPLS_CSPF_Parameters *cspf_params;   /* owned */
-    double reoptimization_time;               /* -1.0 not configured */
-    double cleanup_delay;                     /* -1.0 not configured */
-    double installation_delay;                /* -1.0 not configured */
-    char *te_router_id_intf;                  /* owned; the plugin allocates it */
-    PrgT_List *te_router_secondary_ids;       /* address texts, owned with its texts */
-    int32_t retry_timer;                      /* zero or negative: not configured */
+    PrgT_List *resource_classes;             /* RtrT_MPLS_Resource_Class, owned */
+    PrgT_List *named_paths;                  /* RtrT_MPLS_Named_Path, owned */
+    PrgT_List *lsps;                         /* RtrT_MPLS_LSP, owned unless handed over */
+    RtrT_MPLS_LDP_Instance *ldp_instance;    /* owned */
+    int32_t traffic_assignment_mode;         /* 1 IGP shortcuts, else egress only */
+    int32_t spare_setting;                   /* kept for the plugins, never read */
+    int32_t propagate_ttl_disabled;          /* 1 disabled */
+    int32_t srlg_exclude_mode;               /* 0 force, 1 preferred, else (2) not configured */
+    RtrT_MPLS_TE_Flooding_Info *te_flooding; /* owned */
+    RtrT_MPLS_DSTE_Param *dste_params;       /* owned */
+    int32_t traffic_engineering_mode;        /* 0 not configured, 1..3, else "bgp" */
+    int32_t revert_timer;                    /* -1 not configured, 0 indefinite */
+    PrgT_List *auto_policing;                /* RtrT_MPLS_Auto_Policing, owned */
+    PrgT_List *class_based_bw;               /* RtrT_Class_Based_BW, owned */
+    RtrT_MPLS_TE_Auto_BW *te_auto_bw;        /* owned */
+    RtrT_MPLS_CSPF_Parameters *cspf_params;  /* owned */
+    double reoptimization_time;              /* -1.0 not configured */
+    double cleanup_delay;                    /* -1.0 not configured */
+    double installation_delay;               /* -1.0 not configured */
+    char *te_router_id_intf;                 /* owned; the plugin allocates it */
+    PrgT_List *te_router_secondary_ids;      /* address texts, owned with its texts */
+    int32_t retry_timer;                     /* zero or negative: not configured */
 } RtrT_MPLS_Instance;
 
 /* A named explicit path. */
@@ -92,20 +92,20 @@ typedef struct RtrT_MPLS_Named_Path {
 
 /* One configured path of an LSP. */
 typedef struct RtrT_MPLS_LSP_Path {
-    char *path_name;                  /* owned, category text; NULL none */
-    int32_t path_type;                /* 1 explicit route, else dynamic */
-    RtrT_MPLS_TE_Params *te_params;   /* owned, with its lists */
-    int32_t priority;                 /* lookup key */
-    int32_t hot_standby;              /* zero: inherited from the LSP */
+    char *path_name;                /* owned, category text; NULL none */
+    int32_t path_type;              /* 1 explicit route, else dynamic */
+    RtrT_MPLS_TE_Params *te_params; /* owned, with its lists */
+    int32_t priority;               /* lookup key */
+    int32_t hot_standby;            /* zero: inherited from the LSP */
     int32_t adaptive;
 } RtrT_MPLS_LSP_Path;
 
 /* Detour constraints of a one-to-one fast-reroute backup. */
 typedef struct RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params {
-    PrgT_List *class_based_bw;   /* RtrT_Class_Based_BW, owned */
-    int32_t hop_limit;           /* -1 not configured */
-    int32_t use_class_string_a;  /* 1 at creation */
-    int32_t use_class_string_b;  /* 1 at creation */
+    PrgT_List *class_based_bw;     /* RtrT_Class_Based_BW, owned */
+    int32_t hop_limit;             /* -1 not configured */
+    int32_t use_class_string_a;    /* 1 at creation */
+    int32_t use_class_string_b;    /* 1 at creation */
     PrgT_List *resource_classes_a; /* texts, owned */
     PrgT_List *resource_classes_b; /* texts, owned */
     int32_t include_all;
@@ -130,35 +130,35 @@ typedef struct RtrT_LSP_Route_Data {
 
 /* A label-switched path. */
 typedef struct RtrT_MPLS_LSP {
-    char *name;                        /* owned, category text */
-    char *tag;                         /* owned, category text; NULL none */
-    int32_t spare_setting;             /* never read */
-    int32_t spare_flag;                /* 1 at creation; never read */
-    char *src_intf_name;               /* owned host copy; no writer reads it */
-    RtrT_Address_Value src_address;    /* 0 not given */
-    RtrT_Address_Value dest_address;   /* 0 not given */
-    PrgT_List *paths;                  /* RtrT_MPLS_LSP_Path, owned; an empty list at creation */
-    PrgT_List *fec_prefixes;           /* RtrT_Address*, owned with its entries */
-    int32_t announce_igp_shortcuts;    /* 1 announce, 2 as the instance's assignment mode */
+    char *name;                      /* owned, category text */
+    char *tag;                       /* owned, category text; NULL none */
+    int32_t spare_setting;           /* never read */
+    int32_t spare_flag;              /* 1 at creation; never read */
+    char *src_intf_name;             /* owned host copy; no writer reads it */
+    RtrT_Address_Value src_address;  /* 0 not given */
+    RtrT_Address_Value dest_address; /* 0 not given */
+    PrgT_List *paths;                /* RtrT_MPLS_LSP_Path, owned; an empty list at creation */
+    PrgT_List *fec_prefixes;         /* RtrT_Address*, owned with its entries */
+    int32_t announce_igp_shortcuts;  /* 1 announce, 2 as the instance's assignment mode */
     int32_t metric_value;
-    int32_t metric_type;               /* 1 relative, 2 absolute */
-    int32_t cspf_path_selection;       /* 1 least fill, 2 most fill, else random */
-    RtrT_MPLS_TE_Params *te_params;    /* owned */
-    double retry_timer;                /* -1.0 not configured */
-    int32_t retry_attempts;            /* -1 not configured */
+    int32_t metric_type;            /* 1 relative, 2 absolute */
+    int32_t cspf_path_selection;    /* 1 least fill, 2 most fill, else random */
+    RtrT_MPLS_TE_Params *te_params; /* owned */
+    double retry_timer;             /* -1.0 not configured */
+    int32_t retry_attempts;         /* -1 not configured */
     int32_t hot_standby;
-    int32_t protection_scheme;         /* 1 one-to-one, 0 many-to-one, else not configured */
+    int32_t protection_scheme;                                  /* 1 one-to-one, 0 many-to-one, else not configured */
     RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *detour_params; /* owned */
-    int32_t many_to_one_scheme;        /* 0 link, 1 node protection */
-    RtrT_MPLS_LSP_Backup_BW *backup_bw; /* owned */
-    int64_t object_id;                 /* -1 none */
-    int32_t revert_timer;              /* -1 not configured, 0 indefinite */
+    int32_t many_to_one_scheme;                                 /* 0 link, 1 node protection */
+    RtrT_MPLS_LSP_Backup_BW *backup_bw;                         /* owned */
+    int64_t object_id;                                          /* -1 none */
+    int32_t revert_timer;                                       /* -1 not configured, 0 indefinite */
     int32_t adaptive;
-    int32_t ldp_tunneling;             /* 1 enabled */
-    RtrT_MPLS_LSP_Policing *policing;  /* owned */
-    int32_t load_share;                /* -1 not configured */
-    int32_t handed_over;               /* nonzero: the instance's destroy only unlinks it */
-    PrgT_List *operational_routes;     /* RtrT_LSP_Route_Data, owned */
+    int32_t ldp_tunneling;            /* 1 enabled */
+    RtrT_MPLS_LSP_Policing *policing; /* owned */
+    int32_t load_share;               /* -1 not configured */
+    int32_t handed_over;              /* nonzero: the instance's destroy only unlinks it */
+    PrgT_List *operational_routes;    /* RtrT_LSP_Route_Data, owned */
 } RtrT_MPLS_LSP;
 
 /* ---- instance and instance-level records ---- */
@@ -190,7 +190,7 @@ RTR_API void Rtr_MPLS_Named_Path_Destroy(RtrT_MPLS_Named_Path *path_ptr) noexcep
 RTR_API void Rtr_MPLS_Named_Path_Path_Name_Set(RtrT_MPLS_Named_Path *path_ptr, const char *path_name_buf) noexcept;
 RTR_API char *Rtr_MPLS_Named_Path_Path_Name_Get(const RtrT_MPLS_Named_Path *path_ptr) noexcept;
 RTR_API RtrT_MPLS_Named_Path *Rtr_MPLS_Named_Path_By_Label_Access(RtrT_MPLS_Instance *mpls_instance_ptr,
-                                                                   const char *path_name) noexcept;
+                                                                  const char *path_name) noexcept;
 RTR_API void Rtr_MPLS_Named_Path_Curr_Remove_Destroy(RtrT_MPLS_Instance *mpls_instance_ptr) noexcept;
 
 /* ---- LSPs ---- */
@@ -223,7 +223,8 @@ RTR_API void Rtr_MPLS_LSP_Operational_Route_Data_Parameters_Destroy(PrgT_List *r
 #ifdef __cplusplus
 }
 /* Used by the LSP destroy only. */
-extern "C" RTR_API void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
+extern "C" RTR_API void
+Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept;
 
 static_assert(sizeof(RtrT_MPLS_Instance) == 152 && offsetof(RtrT_MPLS_Instance, te_flooding) == 48 &&
                   offsetof(RtrT_MPLS_Instance, revert_timer) == 68 && offsetof(RtrT_MPLS_Instance, cspf_params) == 96 &&
@@ -252,8 +253,7 @@ static_assert(sizeof(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params) == 48 &&
                   offsetof(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params, resource_classes_a) == 24 &&
                   offsetof(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params, resource_class_type) == 44,
               "plugin contract: RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params");
-static_assert(sizeof(RtrT_MPLS_LSP_Backup_BW) == 12 && sizeof(RtrT_MPLS_LSP_Policing) == 16 &&
-                  sizeof(RtrT_LSP_Route_Data) == 16,
+static_assert(sizeof(RtrT_MPLS_LSP_Backup_BW) == 12 && sizeof(RtrT_MPLS_LSP_Policing) == 16 && sizeof(RtrT_LSP_Route_Data) == 16,
               "plugin contract: LSP sub-records");
 #endif
 

@@ -4,8 +4,8 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "core/rtr_mpls_intf.h"
 #include "core/rtr_list.h"
+#include "core/rtr_mpls_intf.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
@@ -18,7 +18,8 @@ RTR_POOL(RtrT_MPLS_LSP_Path, 16);
 RTR_POOL(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params, 16);
 RTR_POOL(RtrT_LSP_Route_Data, 16);
 
-void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept {
+void Rtr_MPLS_LSP_Fast_Reroute_Detour_TE_Params_Destroy(
+    RtrT_MPLS_LSP_Fast_Reroute_Detour_TE_Params *fast_reroute_params_ptr) noexcept {
     if (!fast_reroute_params_ptr) return;
     prg_list_destroy(fast_reroute_params_ptr->resource_classes_a, 1);
     prg_list_destroy(fast_reroute_params_ptr->resource_classes_b, 1);
@@ -79,8 +80,7 @@ void Rtr_MPLS_LSP_Src_Intf_Name_Set(RtrT_MPLS_LSP *LSP_ptr, const char *intf_nam
 RtrT_MPLS_LSP *Rtr_MPLS_LSP_By_Tag_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *tag) noexcept {
     if (!rtr_desc_ptr || !rtr_desc_ptr->mpls_ptr) return nullptr;
     return rtr_list_find_unlink<RtrT_MPLS_LSP>(
-        rtr_desc_ptr->mpls_ptr->lsps, [&](const RtrT_MPLS_LSP *l) { return rtr_string_match_nonempty(l->tag, tag) != 0; },
-        true);
+        rtr_desc_ptr->mpls_ptr->lsps, [&](const RtrT_MPLS_LSP *l) { return rtr_string_match_nonempty(l->tag, tag) != 0; }, true);
 }
 
 void Rtr_MPLS_Intf_Backup_LSP_Name_Set(RtrT_Interface_MPLS *mpls_interface_ptr, const char *LSP_name_buf) noexcept {

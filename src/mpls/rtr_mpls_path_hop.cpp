@@ -33,7 +33,7 @@ void Rtr_MPLS_Named_Path_Next_Hop_Name_Set(RtrT_MPLS_Named_Path_Next_Hop *next_h
 }
 
 RtrT_MPLS_Named_Path_Next_Hop *Rtr_MPLS_Named_Path_Next_Hop_Access(RtrT_MPLS_Named_Path *named_path_ptr,
-                                                                  const char *next_hop_name_buf) noexcept {
+                                                                   const char *next_hop_name_buf) noexcept {
     if (!named_path_ptr) return nullptr;
     return rtr_list_find_to_tail<RtrT_MPLS_Named_Path_Next_Hop>(
         named_path_ptr->next_hops, [&](const RtrT_MPLS_Named_Path_Next_Hop *h) {

@@ -24,12 +24,13 @@ RTR_API RtrT_MPLS_Named_Path_Next_Hop *Rtr_MPLS_Named_Path_Next_Hop_Create(void)
 /* Frees the hop's name when present, then the hop. NULL is ignored. */
 RTR_API void Rtr_MPLS_Named_Path_Next_Hop_Destroy(RtrT_MPLS_Named_Path_Next_Hop *hop_ptr) noexcept;
 /* Text-setter rule: an equal name keeps its buffer, another is copied from the hop category. */
-RTR_API void Rtr_MPLS_Named_Path_Next_Hop_Name_Set(RtrT_MPLS_Named_Path_Next_Hop *next_hop_ptr, const char *next_hop_name_buf) noexcept;
+RTR_API void Rtr_MPLS_Named_Path_Next_Hop_Name_Set(RtrT_MPLS_Named_Path_Next_Hop *next_hop_ptr,
+                                                   const char *next_hop_name_buf) noexcept;
 typedef struct RtrT_MPLS_Named_Path RtrT_MPLS_Named_Path;
 /* The first hop whose name equals the text ignoring case (an absent name matches an absent
  * one), moved to the tail; NULL when none. */
 RTR_API RtrT_MPLS_Named_Path_Next_Hop *Rtr_MPLS_Named_Path_Next_Hop_Access(RtrT_MPLS_Named_Path *named_path_ptr,
-                                                                          const char *next_hop_name_buf) noexcept;
+                                                                           const char *next_hop_name_buf) noexcept;
 /* Removes the last hop of the path and destroys it. */
 RTR_API void Rtr_MPLS_Named_Path_Next_Hop_Curr_Remove(RtrT_MPLS_Named_Path *named_path_ptr) noexcept;
 

@@ -48,8 +48,8 @@ typedef struct RtrT_SLB_Server_Farm {
 } RtrT_SLB_Server_Farm;
 typedef struct RtrT_SLB_Virtual_Server {
     char *name, *server_farm_name, *virtual_address_str, *text; /* owned */
-    int32_t reserved; /* kept for the plugins; not read by the library */
-    int32_t status;   /* 1 enabled */
+    int32_t reserved;                                           /* kept for the plugins; not read by the library */
+    int32_t status;                                             /* 1 enabled */
     int32_t client_vlan;
 } RtrT_SLB_Virtual_Server;
 typedef struct RtrT_Server_Load_Balancing {
@@ -58,7 +58,6 @@ typedef struct RtrT_Server_Load_Balancing {
     PrgT_List *server_farm_lptr;    /* RtrT_SLB_Server_Farm */
     PrgT_List *virtual_server_lptr; /* RtrT_SLB_Virtual_Server */
 } RtrT_Server_Load_Balancing;
-
 
 RTR_API void Rtr_LDP_VPN_Destroy(RtrT_LDP_VPN *ldp_vpn) noexcept;
 RTR_API void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept;

@@ -85,22 +85,21 @@ void Rtr_MPLS_TE_LSP_Flooding_LSP_Tag_Set(RtrT_MPLS_TE_LSP_Flooding_Info *r, con
     rtr_text_replace_unless_equal(&r->lsp_tag, tag_str);
 }
 
-RtrT_MPLS_TE_OSPF_Flooding_Info *Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access_Core(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                       const char *pid,
-                                                                                       RtrT_Address_Value area,
-                                                                                       const char *tag, int32_t remove) noexcept {
+RtrT_MPLS_TE_OSPF_Flooding_Info *
+Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access_Core(RtrT_MPLS_TE_Flooding_Info *info, const char *pid,
+                                                           RtrT_Address_Value area, const char *tag, int32_t remove) noexcept {
     if (!info) return nullptr;
     return rtr_list_find_unlink<RtrT_MPLS_TE_OSPF_Flooding_Info>(
-        info->ospf_entries, [&](const RtrT_MPLS_TE_OSPF_Flooding_Info *e) { return ospf_match(e, pid, area, tag); },
-        remove != 0);
+        info->ospf_entries, [&](const RtrT_MPLS_TE_OSPF_Flooding_Info *e) { return ospf_match(e, pid, area, tag); }, remove != 0);
 }
 RtrT_MPLS_TE_OSPF_Flooding_Info *Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                  const char *pid, RtrT_Address_Value area,
-                                                                                  const char *tag) noexcept {
+                                                                                       const char *pid, RtrT_Address_Value area,
+                                                                                       const char *tag) noexcept {
     return Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access_Core(info, pid, area, tag, 0);
 }
 RtrT_MPLS_TE_OSPF_Flooding_Info *Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Remove(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                  const char *pid, const char *tag) noexcept {
+                                                                                       const char *pid,
+                                                                                       const char *tag) noexcept {
     return Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_By_PID_LSP_Access_Core(info, pid, 0, tag, 1);
 }
 
@@ -153,20 +152,22 @@ void Rtr_MPLS_LSP_TE_OSPF_Flooding_Entry_Remove_Destroy(RtrT_MPLS_TE_Flooding_In
 }
 
 RtrT_MPLS_TE_ISIS_Flooding_Info *Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access_Core(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                       const char *pid, int32_t level,
-                                                                                       const char *tag, int32_t remove) noexcept {
+                                                                                            const char *pid, int32_t level,
+                                                                                            const char *tag,
+                                                                                            int32_t remove) noexcept {
     if (!info) return nullptr;
     return rtr_list_find_unlink<RtrT_MPLS_TE_ISIS_Flooding_Info>(
         info->isis_entries, [&](const RtrT_MPLS_TE_ISIS_Flooding_Info *e) { return isis_match(e, pid, level, tag); },
         remove != 0);
 }
 RtrT_MPLS_TE_ISIS_Flooding_Info *Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                  const char *pid, int32_t level,
-                                                                                  const char *tag) noexcept {
+                                                                                       const char *pid, int32_t level,
+                                                                                       const char *tag) noexcept {
     return Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access_Core(info, pid, level, tag, 0);
 }
 RtrT_MPLS_TE_ISIS_Flooding_Info *Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Remove(RtrT_MPLS_TE_Flooding_Info *info,
-                                                                                  const char *pid, const char *tag) noexcept {
+                                                                                       const char *pid,
+                                                                                       const char *tag) noexcept {
     return Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access_Core(info, pid, -2, tag, 1);
 }
 
@@ -186,7 +187,8 @@ void Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Unique_Add(RtrT_MPLS_TE_Flooding_Info *
     if (tag) lsp_flooding_set(&e->lsp_flooding, tag, metric);
 }
 
-void Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Remove_Destroy(RtrT_MPLS_TE_Flooding_Info *info, const char *pid, int32_t level) noexcept {
+void Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_Remove_Destroy(RtrT_MPLS_TE_Flooding_Info *info, const char *pid,
+                                                        int32_t level) noexcept {
     RtrT_MPLS_TE_ISIS_Flooding_Info *e = Rtr_MPLS_LSP_TE_ISIS_Flooding_Entry_By_PID_LSP_Access_Core(info, pid, level, nullptr, 1);
     if (!e) return;
     if (e->isis_level == level) e->isis_level = -2;

@@ -15,9 +15,9 @@ extern "C" {
 #endif
 
 typedef struct RtrT_MPLS_LSP_Forwarding_Adj {
-    int32_t enabled;            /* nonzero: announced as a forwarding adjacency */
+    int32_t enabled; /* nonzero: announced as a forwarding adjacency */
     int32_t holdtime;
-    int32_t ospf_cost;          /* -1 not configured */
+    int32_t ospf_cost; /* -1 not configured */
     int32_t isis_level1_metric;
     int32_t isis_level2_metric;
 } RtrT_MPLS_LSP_Forwarding_Adj;
@@ -32,22 +32,22 @@ typedef struct RtrT_MPLS_LSP_TE_Auto_BW {
 } RtrT_MPLS_LSP_TE_Auto_BW;
 
 typedef struct RtrT_MPLS_TE_Params {
-    int32_t bandwidth_pool;        /* 0 sub-pool, else the default pool */
-    int32_t hop_limit;             /* -1 not configured */
-    int32_t setup_priority;        /* -1 not configured */
-    int32_t holding_priority;      /* -1 not configured */
+    int32_t bandwidth_pool;   /* 0 sub-pool, else the default pool */
+    int32_t hop_limit;        /* -1 not configured */
+    int32_t setup_priority;   /* -1 not configured */
+    int32_t holding_priority; /* -1 not configured */
     int32_t cspf_disabled;
-    int32_t preference;            /* -1 not configured */
-    PrgT_List *resource_classes_a; /* texts, owned (shared when on a path) */
-    PrgT_List *resource_classes_b; /* texts, owned (shared when on a path) */
-    int32_t resource_class_type;   /* 0 include-all, 1 include-any, 2 exclude-all, 3 affinity */
-    int32_t include_all;           /* nonzero: reads as include-all */
-    int32_t class_of_service;      /* -1 not configured */
-    PrgT_List *class_based_bw;     /* RtrT_Class_Based_BW, owned (shared when on a path) */
-    char *exp_values;              /* released by the LSP writer once written */
+    int32_t preference;                           /* -1 not configured */
+    PrgT_List *resource_classes_a;                /* texts, owned (shared when on a path) */
+    PrgT_List *resource_classes_b;                /* texts, owned (shared when on a path) */
+    int32_t resource_class_type;                  /* 0 include-all, 1 include-any, 2 exclude-all, 3 affinity */
+    int32_t include_all;                          /* nonzero: reads as include-all */
+    int32_t class_of_service;                     /* -1 not configured */
+    PrgT_List *class_based_bw;                    /* RtrT_Class_Based_BW, owned (shared when on a path) */
+    char *exp_values;                             /* released by the LSP writer once written */
     RtrT_MPLS_LSP_Forwarding_Adj *forwarding_adj; /* owned */
     RtrT_MPLS_LSP_TE_Auto_BW *auto_bw;            /* owned */
-    int32_t cspf_metric;           /* 1 TE link cost, 2 IGP link cost */
+    int32_t cspf_metric;                          /* 1 TE link cost, 2 IGP link cost */
 } RtrT_MPLS_TE_Params;
 
 RTR_API RtrT_MPLS_TE_Params *Rtr_MPLS_TE_Parameters_Create(void) noexcept;

@@ -2,9 +2,9 @@
 #include "mpls/rtr_rsvp_auth.h"
 
 #include "core/rtr_default_values.h"
+#include "mpls/rtr_rsvp_defaults.h"
 #include "prg.h"
 #include "vos.h"
-#include "mpls/rtr_rsvp_defaults.h"
 
 extern "C" {
 

@@ -2,8 +2,8 @@
 #include "mpls/rtr_rsvp_instance.h"
 
 #include "core/rtr_description.h"
-#include "core/rtr_pool.h"
 #include "core/rtr_list.h"
+#include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "mpls/rtr_rsvp_defaults.h"
 #include "vos.h"
@@ -45,7 +45,8 @@ void Rtr_RSVP_Neighbor_Destroy(RtrT_RSVP_Neighbor *neighbor) noexcept {
     prg_mem_free(neighbor);
 }
 
-RtrT_RSVP_Graceful_Restart_Params *Rtr_RSVP_Graceful_Restart_Params_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_RSVP_Graceful_Restart_Params *
+Rtr_RSVP_Graceful_Restart_Params_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *gr = rtr_plain_alloc<RtrT_RSVP_Graceful_Restart_Params>();
     if (!gr) return nullptr;
     gr->status = rtr_default(vendor_os, RTR_RSVP_INT_GR_STATUS);

@@ -47,7 +47,8 @@ RTR_API RtrT_RSVP_Instance *Rtr_RSVP_Instance_Create(void) noexcept;
 RTR_API void Rtr_RSVP_Instance_Destroy(RtrT_RSVP_Instance *rsvp) noexcept;
 RTR_API RtrT_RSVP_Neighbor *Rtr_RSVP_Neighbor_Create(void) noexcept;
 RTR_API void Rtr_RSVP_Neighbor_Destroy(RtrT_RSVP_Neighbor *neighbor) noexcept;
-RTR_API RtrT_RSVP_Graceful_Restart_Params *Rtr_RSVP_Graceful_Restart_Params_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_RSVP_Graceful_Restart_Params *
+Rtr_RSVP_Graceful_Restart_Params_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_RSVP_Graceful_Restart_Params_Destroy(RtrT_RSVP_Graceful_Restart_Params *params) noexcept;
 
 #ifdef __cplusplus

@@ -67,25 +67,26 @@ void rtr_mc_intf_step_run(const rtr_mc_intf_step &step, RtrT_Interface *intf, Et
 
 const rtr_mc_intf_step kSteps[] = {
     {"IP Multicast Parameters", true, rtr_attrs_config_interface_mc_params, [](const RtrT_Interface_MC *) { return true; }},
-    {"IGMP Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_igmp(mc->igmp_ptr, row); },
+    {"IGMP Parameters", false,
+     [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_igmp(mc->igmp_ptr, row); },
      [](const RtrT_Interface_MC *mc) { return mc->igmp_ptr != nullptr; }},
-    {"DVMRP Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_dvmrp(mc->dvmrp_ptr, row); },
+    {"DVMRP Parameters", false,
+     [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_dvmrp(mc->dvmrp_ptr, row); },
      [](const RtrT_Interface_MC *mc) { return mc->dvmrp_ptr != nullptr; }},
-    {"PIM Parameters", false, [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_pim(mc->pim_ptr, row); },
+    {"PIM Parameters", false,
+     [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_pim(mc->pim_ptr, row); },
      [](const RtrT_Interface_MC *mc) { return mc->pim_ptr != nullptr; }},
     {"PIM-DVMRP Interoperability Parameters", false,
      [](RtrT_Interface_MC *mc, EtsT_Obj_Handle row) { rtr_attrs_config_interface_mc_pim_dvmrp(mc->pim_dvmrp_ptr, row); },
      [](const RtrT_Interface_MC *mc) { return mc->pim_dvmrp_ptr != nullptr; }},
 };
 
-void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept {
-    rtr_attrs_dotted_set(row, "Address", *value);
-}
+void rtr_mc_address_row(RtrT_Address_Value *value, EtsT_Obj_Handle row) noexcept { rtr_attrs_dotted_set(row, "Address", *value); }
 
 /* The routing-protocol symbols of advertised DVMRP routes, matched whole and ignoring case. */
 const char *rtr_mc_dvmrp_route_protocol(const char *text) noexcept {
-    static const char *const keywords[] = {"Bgp", "Connected", "Egp",  "Eigrp",  "Igrp",  "Isis", "Mbgp",
-                                           "Mobile", "Odr",     "Ospf", "Rip", "Static", "Dvmrp"};
+    static const char *const keywords[] = {"Bgp",    "Connected", "Egp",  "Eigrp", "Igrp",   "Isis", "Mbgp",
+                                           "Mobile", "Odr",       "Ospf", "Rip",   "Static", "Dvmrp"};
     if (!text) return nullptr;
     for (const char *k : keywords)
         if (prg_string_order_case_insensitive(k, text) == 0) return k;
@@ -123,8 +124,7 @@ void rtr_attrs_config_interface_mc_params(RtrT_Interface_MC *mc, EtsT_Obj_Handle
         .enabled_disabled("Use Token Ring Functional Address", mc->token_ring_functional_address);
     {
         rtr_attrs_compound cgmp(obj_h, "CGMP Configuration");
-        if (cgmp.ok())
-            rtr_row(cgmp.row()).enabled_disabled("Status", mc->cgmp_status).enabled_disabled("Proxy", mc->cgmp_proxy);
+        if (cgmp.ok()) rtr_row(cgmp.row()).enabled_disabled("Status", mc->cgmp_status).enabled_disabled("Proxy", mc->cgmp_proxy);
     }
     rtr_attrs_config_mc_rate_limit_filter(mc->rate_limit_filter_ptr, obj_h);
     rtr_attrs_config_mc_admin_scoping(mc->admin_scoping_ptr, obj_h);
@@ -148,9 +148,9 @@ void rtr_attrs_config_mc_admin_scoping(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle 
     rtr_attrs_compound scoping(obj_h, "Administrative Scoping Filter Configuration");
     if (!scoping.ok()) return;
     rtr_row(scoping.row()).text("Group Filter ACL", f->acl_str);
-    rtr_attrs_sub_table_fill<const char>(scoping.row(), "Groups", f->range_lptr, rtr_bad_row::skip, [](const char *range, EtsT_Obj_Handle row) {
-        Ets_Obj_Attr_Set(row, "Group Address/Prefix", range);
-    });
+    rtr_attrs_sub_table_fill<const char>(
+        scoping.row(), "Groups", f->range_lptr, rtr_bad_row::skip,
+        [](const char *range, EtsT_Obj_Handle row) { Ets_Obj_Attr_Set(row, "Group Address/Prefix", range); });
 }
 
 /* An interface row of "IGMP Parameters". */
@@ -161,20 +161,17 @@ void rtr_attrs_config_interface_mc_igmp(RtrT_Interface_MC_IGMP *igmp, EtsT_Obj_H
         .enabled_disabled("Status", igmp->status)
         .symbol("Version", igmp->version >= 1 && igmp->version <= 3 ? versions[igmp->version] : nullptr);
     rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Membership Groups", igmp->member_group_lptr, rtr_bad_row::skip,
-                                                 rtr_attrs_config_mc_igmp_member_group);
-    if (igmp->fast_switch_all == 1)
-        Ets_Obj_Attr_Symbol_Set(obj_h, "Fast-Switch Groups", "All");
+                                                        rtr_attrs_config_mc_igmp_member_group);
+    if (igmp->fast_switch_all == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Fast-Switch Groups", "All");
     else
-        rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr, rtr_bad_row::skip,
-                                                     rtr_attrs_config_mc_igmp_member_group);
+        rtr_attrs_sub_table_fill<RtrT_MC_IGMP_Member_Group>(obj_h, "Fast-Switch Groups", igmp->static_group_lptr,
+                                                            rtr_bad_row::skip, rtr_attrs_config_mc_igmp_member_group);
     rtr_row(obj_h)
         .text("Allowed Groups ACL", igmp->allowed_groups_acl_str)
         .text("Immediate Leave Groups ACL", igmp->immediate_leave_acl_str)
         .enabled_disabled("Explicit Tracking", igmp->explicit_tracking);
-    if (igmp->timers_same_as_router == 1)
-        Ets_Obj_Attr_Symbol_Set(obj_h, "Timers", "Same as Router-Wide Setting");
-    else
-        rtr_attrs_config_mc_igmp_timers(&igmp->timers, obj_h);
+    if (igmp->timers_same_as_router == 1) Ets_Obj_Attr_Symbol_Set(obj_h, "Timers", "Same as Router-Wide Setting");
+    else rtr_attrs_config_mc_igmp_timers(&igmp->timers, obj_h);
 }
 
 /* A row of "Membership Groups" or "Fast-Switch Groups". */
@@ -200,7 +197,9 @@ void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle
     static const char *const modes[] = {"Disabled", "Sparse", "Dense", "Sparse-Dense"};
     rtr_row(obj_h)
         .symbol("Mode", p->mode >= 0 && p->mode <= 3 ? modes[p->mode] : nullptr)
-        .symbol("Version", p->version == 0 ? "1" : p->version == 1 ? "2" : nullptr)
+        .symbol("Version", p->version == 0   ? "1"
+                           : p->version == 1 ? "2"
+                                             : nullptr)
         .integer_always("Priority", p->priority)
         .integer_always("Hello Interval", p->hello_interval)
         .text("Neighbor Filter ACL", p->neighbor_filter_acl_str)
@@ -222,19 +221,21 @@ void rtr_attrs_config_interface_mc_pim(RtrT_Interface_MC_PIM *p, EtsT_Obj_Handle
 void rtr_attrs_config_interface_mc_pim_dvmrp(RtrT_Interface_MC_PIM_DVMRP *d, EtsT_Obj_Handle obj_h) noexcept {
     if (!d) return;
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route>(obj_h, "Advertise Local Routes", d->route_lptr, rtr_bad_row::skip,
-                                               rtr_attrs_config_mc_pim_dvmrp_route);
+                                                      rtr_attrs_config_mc_pim_dvmrp_route);
     if (d->default_route_info == 1 || d->default_route_info == 2)
         Ets_Obj_Attr_Symbol_Set(obj_h, "Default Route Information",
                                 d->default_route_info == 1 ? "Advertise" : "Advertise only 0.0.0.0");
     rtr_attrs_enabled_disabled(obj_h, "DVMRP Auto Summarization", d->auto_summarization);
-    rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr, rtr_bad_row::skip,
-                                                       rtr_attrs_config_mc_pim_dvmrp_summary_route);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Summary_Route>(obj_h, "DVMRP Route Summarization", d->summary_route_lptr,
+                                                              rtr_bad_row::skip, rtr_attrs_config_mc_pim_dvmrp_summary_route);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_DVMRP_Route_Filter>(obj_h, "DVMRP Accept Route Filter Configuration",
-                                                      d->route_filter_lptr, rtr_bad_row::skip, rtr_attrs_config_mc_pim_dvmrp_route_filter);
+                                                             d->route_filter_lptr, rtr_bad_row::skip,
+                                                             rtr_attrs_config_mc_pim_dvmrp_route_filter);
     rtr_attrs_enabled_disabled(obj_h, "Unicast Routing", d->unicast_routing);
     {
         rtr_attrs_compound offset(obj_h, "Metric Offset");
-        if (offset.ok()) rtr_row(offset.row()).integer_always("In", d->metric_offset_in).integer_always("Out", d->metric_offset_out);
+        if (offset.ok())
+            rtr_row(offset.row()).integer_always("In", d->metric_offset_in).integer_always("Out", d->metric_offset_out);
     }
     rtr_attrs_enabled_disabled(obj_h, "Reject Non-Pruners", d->reject_non_pruners);
     rtr_attrs_compound delay(obj_h, "DVMRP Report Delay");

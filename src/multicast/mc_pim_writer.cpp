@@ -13,9 +13,9 @@ void rtr_mc_group_filter_table(RtrT_MC_Group_Filter *f, EtsT_Obj_Handle obj_h, c
     rtr_attrs_compound table(obj_h, name);
     if (!table.ok()) return;
     rtr_row(table.row()).text("Group Filter ACL", f->acl_str);
-    rtr_attrs_sub_table_fill<const char>(table.row(), "Groups", f->range_lptr, rtr_bad_row::skip, [](const char *range, EtsT_Obj_Handle row) {
-        Ets_Obj_Attr_Set(row, "Destination Address/Mask", range);
-    });
+    rtr_attrs_sub_table_fill<const char>(
+        table.row(), "Groups", f->range_lptr, rtr_bad_row::skip,
+        [](const char *range, EtsT_Obj_Handle row) { Ets_Obj_Attr_Set(row, "Destination Address/Mask", range); });
 }
 
 void rtr_mc_dense_group_row(const char *group, EtsT_Obj_Handle row) noexcept { Ets_Obj_Attr_Set(row, "Group", group); }
@@ -41,14 +41,14 @@ void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim, EtsT_Obj_Handle obj_h) noexcept {
         .integer_always("Timers [0].Join/Prune Interval", rtr_mc_seconds_to_ms(pim->join_prune_interval))
         .enabled_disabled("Dense Mode State Refresh Status", pim->dense_mode_state_refresh);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_Static_RP>(row, "Static RP Configuration", pim->static_rp_lptr, rtr_bad_row::skip,
-                                             rtr_attrs_config_mc_pim_static_rp);
+                                                    rtr_attrs_config_mc_pim_static_rp);
     rtr_attrs_config_mc_pim_local_rp(pim->local_rp_ptr, row);
     rtr_attrs_config_mc_pim_auto_rp(pim->auto_rp_ptr, row);
     rtr_attrs_config_mc_pim_bootstrap(pim->bootstrap_ptr, row);
-    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Accept_RP_Filter>(row, "Accept RP Filter Configuration", pim->accept_rp_filter_lptr, rtr_bad_row::skip,
-                                                    rtr_attrs_config_mc_pim_accept_rp_filter);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Accept_RP_Filter>(row, "Accept RP Filter Configuration", pim->accept_rp_filter_lptr,
+                                                           rtr_bad_row::skip, rtr_attrs_config_mc_pim_accept_rp_filter);
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_SPT_Filter>(row, "SPT Threshold Configuration", pim->spt_filter_lptr, rtr_bad_row::skip,
-                                              rtr_attrs_config_mc_pim_spt_filter);
+                                                     rtr_attrs_config_mc_pim_spt_filter);
     rtr_attrs_sub_table_fill<const char>(row, "Dense Groups", pim->dense_group_lptr, rtr_bad_row::skip, rtr_mc_dense_group_row);
     rtr_attrs_config_mc_policies(pim->import_policy_lptr, "Import Policies", row);
     {
@@ -102,8 +102,8 @@ void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle obj
     rtr_attrs_compound auto_rp(obj_h, "Auto-RP Configuration");
     if (!auto_rp.ok()) return;
     rtr_attrs_enabled_disabled(auto_rp.row(), "Discover", a->discover);
-    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Candidate_RP>(auto_rp.row(), "Candidate RP Configuration", a->candidate_rp_lptr, rtr_bad_row::skip,
-                                                        rtr_attrs_config_mc_pim_auto_rp_candidate_rp);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Candidate_RP>(auto_rp.row(), "Candidate RP Configuration", a->candidate_rp_lptr,
+                                                               rtr_bad_row::skip, rtr_attrs_config_mc_pim_auto_rp_candidate_rp);
     rtr_attrs_config_mc_pim_auto_rp_map(a, auto_rp.row());
 }
 
@@ -125,8 +125,8 @@ void rtr_attrs_config_mc_pim_auto_rp_map(RtrT_MC_PIM_Auto_RP *a, EtsT_Obj_Handle
     rtr_attrs_compound map(obj_h, "Map Configuration");
     if (!map.ok()) return;
     rtr_attrs_sub_table_fill<RtrT_MC_PIM_Auto_RP_Announce_Filter>(map.row(), "Announce Filter Configuration",
-                                                           a->announce_filter_lptr, rtr_bad_row::skip,
-                                                           rtr_attrs_config_mc_pim_auto_rp_announce_filter);
+                                                                  a->announce_filter_lptr, rtr_bad_row::skip,
+                                                                  rtr_attrs_config_mc_pim_auto_rp_announce_filter);
     if (RtrT_MC_PIM_Auto_RP_Mapping_Agent *m = a->mapping_agent_ptr)
         rtr_row(map.row())
             .enabled_disabled("Status", m->status)
@@ -145,8 +145,9 @@ void rtr_attrs_config_mc_pim_bootstrap(RtrT_MC_PIM_Bootstrap *b, EtsT_Obj_Handle
     if (!b) return;
     rtr_attrs_compound boot(obj_h, "Bootstrap Configuration");
     if (!boot.ok()) return;
-    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Bootstrap_Candidate_RP>(boot.row(), "Candidate RP Configuration", b->candidate_rp_lptr, rtr_bad_row::skip,
-                                                          rtr_attrs_config_mc_pim_bootstrap_candidate_rp);
+    rtr_attrs_sub_table_fill<RtrT_MC_PIM_Bootstrap_Candidate_RP>(boot.row(), "Candidate RP Configuration", b->candidate_rp_lptr,
+                                                                 rtr_bad_row::skip,
+                                                                 rtr_attrs_config_mc_pim_bootstrap_candidate_rp);
     rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(b->candidate_bsr_ptr, boot.row());
     rtr_attrs_config_mc_policies(b->import_policy_lptr, "Import Policies", boot.row());
     rtr_attrs_config_mc_policies(b->export_policy_lptr, "Export Policies", boot.row());
@@ -186,11 +187,8 @@ void rtr_attrs_config_mc_pim_accept_rp_filter(RtrT_MC_PIM_Accept_RP_Filter *f, E
 /* A row of "SPT Threshold Configuration". */
 void rtr_attrs_config_mc_pim_spt_filter(RtrT_MC_PIM_SPT_Filter *f, EtsT_Obj_Handle obj_h) noexcept {
     if (!f) return;
-    if (f->threshold == -2.0)
-        Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "Infinity");
-    else if (f->threshold == 0.0)
-        Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "First Packet");
-    else
-        Ets_Obj_Attr_Set(obj_h, "PIM-SM Source Threshold", f->threshold);
+    if (f->threshold == -2.0) Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "Infinity");
+    else if (f->threshold == 0.0) Ets_Obj_Attr_Symbol_Set(obj_h, "PIM-SM Source Threshold", "First Packet");
+    else Ets_Obj_Attr_Set(obj_h, "PIM-SM Source Threshold", f->threshold);
     rtr_row(obj_h).text("Group Filter ACL", f->group_acl_str);
 }

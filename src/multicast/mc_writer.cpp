@@ -44,7 +44,7 @@ void rtr_attrs_config_mc_params(RtrT_MC *mc, EtsT_Obj_Handle obj_h) noexcept {
         .enabled_disabled("Multicast Routing", mc->multicast_routing)
         .enabled_disabled("Load Splitting", mc->load_splitting);
     rtr_attrs_sub_table_fill<RtrT_MC_Static_Route>(row, "Static Routing Table", mc->static_route_lptr, rtr_bad_row::skip,
-                                            rtr_attrs_config_mc_static_route);
+                                                   rtr_attrs_config_mc_static_route);
     rtr_row(row).text("Administrative Scoping Policy", mc->admin_scoping_policy_str);
     {
         rtr_attrs_compound limit(row, "Route Limit Configuration");
@@ -62,8 +62,8 @@ void rtr_attrs_config_mc_rpf_timers(RtrT_MC_RPF_Timers *t, EtsT_Obj_Handle obj_h
     if (!t) return;
     rtr_attrs_compound timers(obj_h, "RPF Timers");
     if (!timers.ok()) return;
-    rtr_attrs_sub_table_fill<RtrT_MC_RPF_Timers_Interval>(timers.row(), "RPF Interval Configuration", t->interval_lptr, rtr_bad_row::skip,
-                                                   rtr_attrs_config_mc_rpf_timers_interval);
+    rtr_attrs_sub_table_fill<RtrT_MC_RPF_Timers_Interval>(timers.row(), "RPF Interval Configuration", t->interval_lptr,
+                                                          rtr_bad_row::skip, rtr_attrs_config_mc_rpf_timers_interval);
     rtr_attrs_compound check(timers.row(), "RPF Triggered Check Configuration");
     if (!check.ok()) return;
     rtr_row(check.row())
@@ -91,10 +91,8 @@ void rtr_attrs_config_mc_igmp_timers(RtrT_MC_IGMP_Timers *t, EtsT_Obj_Handle obj
     cells.integer_always("Robustness Variable", t->robustness_variable)
         .integer_always("Query Interval", t->query_interval)
         .integer_always("Query Response Time", t->query_response_time);
-    if (t->querier_timeout == -1)
-        cells.symbol("Querier Timeout", "Auto-Calculate");
-    else
-        cells.integer_always("Querier Timeout", t->querier_timeout);
+    if (t->querier_timeout == -1) cells.symbol("Querier Timeout", "Auto-Calculate");
+    else cells.integer_always("Querier Timeout", t->querier_timeout);
     cells.integer("Startup Query Interval", t->startup_query_interval)
         .integer("Startup Query Count", t->startup_query_count)
         .integer_always("Last Member Query Interval", t->last_member_query_interval)

@@ -43,33 +43,33 @@ void rtr_attrs_config_mc_pim_dvmrp(RtrT_MC_PIM_DVMRP *pim_dvmrp_ptr, EtsT_Obj_Ha
 void rtr_attrs_config_mc_policies(PrgT_List *policy_lptr, const char *policies_attr_str, EtsT_Obj_Handle obj_h) noexcept;
 
 /* ---- PIM ("PIM Parameters"); obj_h as each comment says -------------------------------------- */
-void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim_ptr, EtsT_Obj_Handle obj_h) noexcept;                      /* node */
+void rtr_attrs_config_mc_pim(RtrT_MC_PIM *pim_ptr, EtsT_Obj_Handle obj_h) noexcept;                           /* node */
 void rtr_attrs_config_mc_pim_static_rp(RtrT_MC_PIM_Static_RP *static_rp_ptr, EtsT_Obj_Handle obj_h) noexcept; /* its row */
 /* "Group Filter Configuration" of a static or candidate RP row. */
 void rtr_attrs_config_mc_group_filter(RtrT_MC_Group_Filter *group_filter_ptr, EtsT_Obj_Handle obj_h) noexcept;
-void rtr_attrs_config_mc_pim_local_rp(RtrT_MC_PIM_Local_RP *local_rp_ptr, EtsT_Obj_Handle obj_h) noexcept;   /* PIM row */
-void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *auto_rp_ptr, EtsT_Obj_Handle obj_h) noexcept;      /* PIM row */
+void rtr_attrs_config_mc_pim_local_rp(RtrT_MC_PIM_Local_RP *local_rp_ptr, EtsT_Obj_Handle obj_h) noexcept; /* PIM row */
+void rtr_attrs_config_mc_pim_auto_rp(RtrT_MC_PIM_Auto_RP *auto_rp_ptr, EtsT_Obj_Handle obj_h) noexcept;    /* PIM row */
 void rtr_attrs_config_mc_pim_auto_rp_candidate_rp(RtrT_MC_PIM_Auto_RP_Candidate_RP *candidate_rp_ptr,
-                                                  EtsT_Obj_Handle obj_h) noexcept;                            /* its row */
-void rtr_attrs_config_mc_pim_auto_rp_map(RtrT_MC_PIM_Auto_RP *auto_rp_ptr, EtsT_Obj_Handle obj_h) noexcept;  /* Auto-RP row */
+                                                  EtsT_Obj_Handle obj_h) noexcept;                          /* its row */
+void rtr_attrs_config_mc_pim_auto_rp_map(RtrT_MC_PIM_Auto_RP *auto_rp_ptr, EtsT_Obj_Handle obj_h) noexcept; /* Auto-RP row */
 void rtr_attrs_config_mc_pim_auto_rp_announce_filter(RtrT_MC_PIM_Auto_RP_Announce_Filter *announce_filter_ptr,
                                                      EtsT_Obj_Handle obj_h) noexcept;                         /* its row */
 void rtr_attrs_config_mc_pim_bootstrap(RtrT_MC_PIM_Bootstrap *bootstrap_ptr, EtsT_Obj_Handle obj_h) noexcept; /* PIM row */
 void rtr_attrs_config_mc_pim_bootstrap_candidate_bsr(RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr_ptr,
-                                                     EtsT_Obj_Handle obj_h) noexcept;                         /* bootstrap row */
+                                                     EtsT_Obj_Handle obj_h) noexcept; /* bootstrap row */
 void rtr_attrs_config_mc_pim_bootstrap_candidate_rp(RtrT_MC_PIM_Bootstrap_Candidate_RP *candidate_rp_ptr,
-                                                    EtsT_Obj_Handle obj_h) noexcept;                          /* its row */
+                                                    EtsT_Obj_Handle obj_h) noexcept; /* its row */
 void rtr_attrs_config_mc_pim_accept_rp_filter(RtrT_MC_PIM_Accept_RP_Filter *accept_rp_filter_ptr,
-                                              EtsT_Obj_Handle obj_h) noexcept;                                /* its row */
+                                              EtsT_Obj_Handle obj_h) noexcept;                                   /* its row */
 void rtr_attrs_config_mc_pim_spt_filter(RtrT_MC_PIM_SPT_Filter *spt_filter_ptr, EtsT_Obj_Handle obj_h) noexcept; /* its row */
 /* "SSM Address Range" of the PIM row. */
 void rtr_attrs_config_mc_ssm(RtrT_MC_Group_Filter *group_filter_ptr, EtsT_Obj_Handle obj_h) noexcept;
 
 /* ---- MSDP ("MSDP Parameters") -------------------------------------------------------------- */
-void rtr_attrs_config_mc_msdp(RtrT_MC_MSDP *msdp_ptr, EtsT_Obj_Handle obj_h) noexcept;                  /* node */
-void rtr_attrs_config_mc_msdp_peer(RtrT_MC_MSDP_Peer *peer_ptr, EtsT_Obj_Handle obj_h) noexcept;        /* its row */
+void rtr_attrs_config_mc_msdp(RtrT_MC_MSDP *msdp_ptr, EtsT_Obj_Handle obj_h) noexcept;           /* node */
+void rtr_attrs_config_mc_msdp_peer(RtrT_MC_MSDP_Peer *peer_ptr, EtsT_Obj_Handle obj_h) noexcept; /* its row */
 void rtr_attrs_config_mc_msdp_peer_message_filter(RtrT_MC_MSDP_Peer_Message_Filter *filter_ptr,
-                                                  EtsT_Obj_Handle obj_h) noexcept;                       /* peer row */
+                                                  EtsT_Obj_Handle obj_h) noexcept; /* peer row */
 void rtr_attrs_config_mc_msdp_redist_filter(RtrT_MC_MSDP_Redist_Filter *redist_filter_ptr, EtsT_Obj_Handle obj_h) noexcept;
 void rtr_attrs_config_mc_msdp_default_peer(RtrT_MC_MSDP_Default_Peer *default_peer_ptr, EtsT_Obj_Handle obj_h) noexcept;
 

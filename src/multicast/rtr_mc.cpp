@@ -50,9 +50,7 @@ RtrT_MC *Rtr_MC_Create(DciT_Vendor vendor) noexcept {
     return mc;
 }
 
-RtrT_MC_Static_Route *Rtr_MC_Static_Route_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_MC_Static_Route>();
-}
+RtrT_MC_Static_Route *Rtr_MC_Static_Route_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_MC_Static_Route>(); }
 
 RtrT_MC_RPF_Timers_Interval *Rtr_MC_RPF_Timers_Interval_Create(DciT_Vendor vendor) noexcept {
     auto *i = rtr_pool_alloc<RtrT_MC_RPF_Timers_Interval>();
@@ -81,9 +79,7 @@ RtrT_MC_PIM_DVMRP *Rtr_MC_PIM_DVMRP_Create(DciT_Vendor vendor) noexcept {
     return d;
 }
 
-RtrT_MC_PIM_DVMRP_Route *Rtr_MC_PIM_DVMRP_Route_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_MC_PIM_DVMRP_Route>();
-}
+RtrT_MC_PIM_DVMRP_Route *Rtr_MC_PIM_DVMRP_Route_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_MC_PIM_DVMRP_Route>(); }
 
 RtrT_MC_PIM_DVMRP_Summary_Route *Rtr_MC_PIM_DVMRP_Summary_Route_Create(DciT_Vendor vendor) noexcept {
     auto *r = rtr_pool_alloc<RtrT_MC_PIM_DVMRP_Summary_Route>();
@@ -115,8 +111,7 @@ void Rtr_MC_Destroy(RtrT_MC *mc_ptr) noexcept {
     if (!mc_ptr) return;
     rtr_list_destroy_with<RtrT_MC_Static_Route>(mc_ptr->static_route_lptr, Rtr_MC_Static_Route_Destroy);
     prg_mem_free(mc_ptr->admin_scoping_policy_str);
-    rtr_list_destroy_with<RtrT_MC_RPF_Timers_Interval>(mc_ptr->rpf_timers.interval_lptr,
-                                                       Rtr_MC_RPF_Timers_Interval_Destroy);
+    rtr_list_destroy_with<RtrT_MC_RPF_Timers_Interval>(mc_ptr->rpf_timers.interval_lptr, Rtr_MC_RPF_Timers_Interval_Destroy);
     Rtr_MC_IGMP_Destroy(mc_ptr->igmp_ptr);
     Rtr_MC_DVMRP_Destroy(mc_ptr->dvmrp_ptr);
     Rtr_MC_PIM_Destroy(mc_ptr->pim_ptr);

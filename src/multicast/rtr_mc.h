@@ -36,13 +36,13 @@ typedef struct RtrT_MC_RPF_Timers {
 } RtrT_MC_RPF_Timers;
 
 typedef struct RtrT_MC {
-    int32_t multicast_routing;         /* flag */
-    int32_t load_splitting;            /* flag */
-    PrgT_List *static_route_lptr;      /* of RtrT_MC_Static_Route, configuration order */
+    int32_t multicast_routing;    /* flag */
+    int32_t load_splitting;       /* flag */
+    PrgT_List *static_route_lptr; /* of RtrT_MC_Static_Route, configuration order */
     char *admin_scoping_policy_str;
     double route_limit;
-    double route_limit_threshold;      /* -2.0 = none ("Infinity") */
-    double route_limit_reuse_value;    /* -1.0 = limit - 1 */
+    double route_limit_threshold;   /* -2.0 = none ("Infinity") */
+    double route_limit_reuse_value; /* -1.0 = limit - 1 */
     RtrT_MC_RPF_Timers rpf_timers;
     struct RtrT_MC_IGMP *igmp_ptr;
     struct RtrT_MC_DVMRP *dvmrp_ptr;
@@ -52,7 +52,7 @@ typedef struct RtrT_MC {
 } RtrT_MC;
 
 typedef struct RtrT_MC_Static_Route {
-    RtrT_Address address;  /* source address and mask */
+    RtrT_Address address; /* source address and mask */
     char *protocol_str;
     char *process_id_str;
     char *next_hop_str;
@@ -71,12 +71,12 @@ typedef struct RtrT_MC_IGMP_Timers {
     int32_t robustness_variable;
     int32_t query_interval;
     int32_t query_response_time;
-    int32_t querier_timeout;            /* -1 = calculated automatically */
-    int32_t startup_query_interval;     /* -1 = unset */
-    int32_t startup_query_count;        /* -1 = unset */
+    int32_t querier_timeout;        /* -1 = calculated automatically */
+    int32_t startup_query_interval; /* -1 = unset */
+    int32_t startup_query_count;    /* -1 = unset */
     int32_t last_member_query_interval;
-    int32_t last_member_query_count;    /* -1 = unset */
-    int32_t group_membership_interval;  /* -1 = unset */
+    int32_t last_member_query_count;   /* -1 = unset */
+    int32_t group_membership_interval; /* -1 = unset */
 } RtrT_MC_IGMP_Timers;
 
 typedef struct RtrT_MC_IGMP {
@@ -85,11 +85,11 @@ typedef struct RtrT_MC_IGMP {
 } RtrT_MC_IGMP;
 
 typedef struct RtrT_MC_DVMRP {
-    int32_t status;               /* flag */
+    int32_t status;                /* flag */
     PrgT_List *import_policy_lptr; /* of texts */
     PrgT_List *export_policy_lptr; /* of texts */
-    int32_t import_into_table;    /* 0 IP unicast, 1 DVMRP unicast, 2 both */
-    int32_t export_from_table;    /* 0 IP unicast, 1 DVMRP unicast */
+    int32_t import_into_table;     /* 0 IP unicast, 1 DVMRP unicast, 2 both */
+    int32_t export_from_table;     /* 0 IP unicast, 1 DVMRP unicast */
 } RtrT_MC_DVMRP;
 
 typedef struct RtrT_MC_PIM_DVMRP {
@@ -176,8 +176,7 @@ static_assert(sizeof(RtrT_MC_PIM_DVMRP_Route) == 40 && offsetof(RtrT_MC_PIM_DVMR
               "plugin contract: RtrT_MC_PIM_DVMRP_Route");
 static_assert(sizeof(RtrT_MC_PIM_DVMRP_Summary_Route) == 12 && offsetof(RtrT_MC_PIM_DVMRP_Summary_Route, metric) == 8,
               "plugin contract: RtrT_MC_PIM_DVMRP_Summary_Route");
-static_assert(sizeof(RtrT_MC_PIM_DVMRP_Route_Filter) == 24 &&
-                  offsetof(RtrT_MC_PIM_DVMRP_Route_Filter, admin_distance) == 16,
+static_assert(sizeof(RtrT_MC_PIM_DVMRP_Route_Filter) == 24 && offsetof(RtrT_MC_PIM_DVMRP_Route_Filter, admin_distance) == 16,
               "plugin contract: RtrT_MC_PIM_DVMRP_Route_Filter");
 #endif
 

@@ -58,7 +58,7 @@ RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Get(RtrT_Interface *intf
 }
 
 RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Get(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr,
-                                               DciT_Vendor vendor) noexcept {
+                                                DciT_Vendor vendor) noexcept {
     RtrT_Interface_MC *mc = Rtr_Interface_Settings_MC_Get(intf_ptr, vendor);
     RtrT_Interface_MC_PIM *pim =
         mc ? rtr_record_get_or_create(&mc->pim_ptr, [&] { return Rtr_Interface_MC_PIM_Create(vendor); }) : nullptr;
@@ -140,9 +140,7 @@ RtrT_MC_Rate_Limit_Filter *Rtr_MC_Rate_Limit_Filter_Create(DciT_Vendor vendor) n
     return f;
 }
 
-RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Create(void) noexcept {
-    return rtr_pool_alloc<RtrT_MC_IGMP_Member_Group>();
-}
+RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Create(void) noexcept { return rtr_pool_alloc<RtrT_MC_IGMP_Member_Group>(); }
 
 /* ---- destroy ------------------------------------------------------------------------------------ */
 
@@ -169,8 +167,8 @@ void Rtr_Interface_MC_DVMRP_Destroy(RtrT_Interface_MC_DVMRP *d) noexcept { prg_m
 
 void Rtr_Interface_MC_PIM_Destroy(RtrT_Interface_MC_PIM *p) noexcept {
     if (!p) return;
-    rtr_texts_free({p->neighbor_filter_acl_str, p->rp_boundary_acl_str, p->proxy_register_acl_str,
-                       p->proxy_register_route_map_str});
+    rtr_texts_free(
+        {p->neighbor_filter_acl_str, p->rp_boundary_acl_str, p->proxy_register_acl_str, p->proxy_register_route_map_str});
     prg_mem_free(p);
 }
 
@@ -197,7 +195,7 @@ void Rtr_MC_IGMP_Member_Group_Destroy(RtrT_MC_IGMP_Member_Group *g) noexcept {
 /* ---- member groups ---------------------------------------------------------------------------- */
 
 RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Find_By_Address(const PrgT_List *group_lptr,
-                                                                   RtrT_Address_Value address) noexcept {
+                                                                    RtrT_Address_Value address) noexcept {
     const int32_t pos = rtr_mc_group_pos(group_lptr, address);
     return pos < 0 ? nullptr : static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_access(group_lptr, pos));
 }
@@ -217,7 +215,7 @@ void Rtr_MC_IGMP_Member_Group_Curr_Remove_Destroy(RtrT_Interface_MC_IGMP *igmp) 
 }
 
 void Rtr_MC_IGMP_Member_Static_Group_Or_Address_Remove_Destroy(RtrT_Interface_MC_IGMP *igmp, RtrT_Address_Value address,
-                                                              const char *src_addr) noexcept {
+                                                               const char *src_addr) noexcept {
     if (!igmp || !igmp->static_group_lptr) return;
     PrgT_List *list = igmp->static_group_lptr;
     for (int32_t i = 0; i < prg_list_size(list); ++i) {
@@ -225,7 +223,8 @@ void Rtr_MC_IGMP_Member_Static_Group_Or_Address_Remove_Destroy(RtrT_Interface_MC
         if (!g || g->address != address) continue;
         const bool has_sources = prg_list_size(g->source_lptr) > 0;
         if (!src_addr) {
-            if (!has_sources) Rtr_MC_IGMP_Member_Group_Destroy(static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_remove(list, i)));
+            if (!has_sources)
+                Rtr_MC_IGMP_Member_Group_Destroy(static_cast<RtrT_MC_IGMP_Member_Group *>(prg_list_remove(list, i)));
             return;
         }
         if (!has_sources) continue;

@@ -23,58 +23,58 @@ typedef struct RtrT_MC_IGMP_Member_Group {
 } RtrT_MC_IGMP_Member_Group;
 
 typedef struct RtrT_Interface_MC_IGMP {
-    int32_t status;                 /* flag */
-    int32_t version;                /* 1, 2 or 3 */
-    PrgT_List *member_group_lptr;   /* of RtrT_MC_IGMP_Member_Group */
-    int32_t fast_switch_all;        /* flag */
-    PrgT_List *static_group_lptr;   /* of RtrT_MC_IGMP_Member_Group */
+    int32_t status;               /* flag */
+    int32_t version;              /* 1, 2 or 3 */
+    PrgT_List *member_group_lptr; /* of RtrT_MC_IGMP_Member_Group */
+    int32_t fast_switch_all;      /* flag */
+    PrgT_List *static_group_lptr; /* of RtrT_MC_IGMP_Member_Group */
     char *allowed_groups_acl_str;
     char *immediate_leave_acl_str;
-    int32_t explicit_tracking;      /* flag */
-    int32_t timers_same_as_router;  /* flag */
+    int32_t explicit_tracking;     /* flag */
+    int32_t timers_same_as_router; /* flag */
     RtrT_MC_IGMP_Timers timers;
 } RtrT_Interface_MC_IGMP;
 
 typedef struct RtrT_Interface_MC_DVMRP {
-    int32_t status;     /* flag */
+    int32_t status; /* flag */
     int32_t hold_time;
     int32_t metric;
-    int32_t mode;       /* 1 = unicast routing, else forwarding */
+    int32_t mode; /* 1 = unicast routing, else forwarding */
 } RtrT_Interface_MC_DVMRP;
 
 typedef struct RtrT_Interface_MC_PIM {
-    int32_t mode;                    /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
-    int32_t version;                 /* 0 = version 1, 1 = version 2 */
-    int32_t priority;                /* DR priority */
-    int32_t hello_interval;          /* ms */
+    int32_t mode;           /* 0 disabled, 1 sparse, 2 dense, 3 sparse-dense */
+    int32_t version;        /* 0 = version 1, 1 = version 2 */
+    int32_t priority;       /* DR priority */
+    int32_t hello_interval; /* ms */
     char *neighbor_filter_acl_str;
-    int32_t bootstrap_border;        /* flag */
+    int32_t bootstrap_border; /* flag */
     char *rp_boundary_acl_str;
-    int32_t state_refresh_interval;  /* -1 = unset */
+    int32_t state_refresh_interval; /* -1 = unset */
     char *proxy_register_acl_str;
     char *proxy_register_route_map_str;
-    int32_t nbma_mode;               /* flag */
+    int32_t nbma_mode; /* flag */
 } RtrT_Interface_MC_PIM;
 
 typedef struct RtrT_Interface_MC_PIM_DVMRP {
-    PrgT_List *route_lptr;          /* of RtrT_MC_PIM_DVMRP_Route */
-    int32_t default_route_info;     /* 1 advertise, 2 advertise only 0.0.0.0 */
-    int32_t auto_summarization;     /* flag */
-    PrgT_List *summary_route_lptr;  /* of RtrT_MC_PIM_DVMRP_Summary_Route */
-    PrgT_List *route_filter_lptr;   /* of RtrT_MC_PIM_DVMRP_Route_Filter */
-    int32_t unicast_routing;        /* flag */
+    PrgT_List *route_lptr;         /* of RtrT_MC_PIM_DVMRP_Route */
+    int32_t default_route_info;    /* 1 advertise, 2 advertise only 0.0.0.0 */
+    int32_t auto_summarization;    /* flag */
+    PrgT_List *summary_route_lptr; /* of RtrT_MC_PIM_DVMRP_Summary_Route */
+    PrgT_List *route_filter_lptr;  /* of RtrT_MC_PIM_DVMRP_Route_Filter */
+    int32_t unicast_routing;       /* flag */
     int32_t metric_offset_in;
     int32_t metric_offset_out;
-    int32_t reject_non_pruners;     /* flag */
+    int32_t reject_non_pruners; /* flag */
     int32_t report_delay_interval;
     int32_t report_delay_burst;
 } RtrT_Interface_MC_PIM_DVMRP;
 
 typedef struct RtrT_MC_Rate_Limit_Filter {
-    double rate_limit_in;    /* kbit/s; -2.0 = unlimited */
+    double rate_limit_in; /* kbit/s; -2.0 = unlimited */
     char *group_acl_in_str;
     char *source_acl_in_str;
-    double rate_limit_out;   /* kbit/s; -2.0 = unlimited */
+    double rate_limit_out; /* kbit/s; -2.0 = unlimited */
     char *group_acl_out_str;
     char *source_acl_out_str;
 } RtrT_MC_Rate_Limit_Filter;
@@ -103,7 +103,7 @@ RTR_API RtrT_Interface_MC_DVMRP *Rtr_Interface_MC_DVMRP_Get(RtrT_Interface *intf
 RTR_API RtrT_Interface_MC_PIM_DVMRP *Rtr_Interface_MC_PIM_DVMRP_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept;
 /* Also makes sure the device has a PIM record (Rtr_MC_PIM_Get with the same code). */
 RTR_API RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Get(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Interface *intf_ptr,
-                                                       DciT_Vendor vendor) noexcept;
+                                                        DciT_Vendor vendor) noexcept;
 /* NULL when the interface has no multicast or no such record; creates nothing. */
 RTR_API RtrT_Interface_MC_IGMP *Rtr_Interface_MC_IGMP_Access(const RtrT_Interface *intf_ptr) noexcept;
 RTR_API RtrT_Interface_MC_PIM *Rtr_Interface_MC_PIM_Access(const RtrT_Interface *intf_ptr) noexcept;
@@ -128,41 +128,37 @@ RTR_API void Rtr_MC_IGMP_Member_Group_Destroy(RtrT_MC_IGMP_Member_Group *group_p
 /* ---- member groups --------------------------------------------------------------------------- */
 /* The first group of the list with the address, from the head; no reordering; NULL for none. */
 RTR_API RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Find_By_Address(const PrgT_List *group_lptr,
-                                                                           RtrT_Address_Value address) noexcept;
+                                                                            RtrT_Address_Value address) noexcept;
 /* The first membership group with the address, moved to the tail; NULL for none. */
 RTR_API RtrT_MC_IGMP_Member_Group *Rtr_MC_IGMP_Member_Group_Access(RtrT_Interface_MC_IGMP *igmp_intf_ptr,
-                                                                  RtrT_Address_Value address) noexcept;
+                                                                   RtrT_Address_Value address) noexcept;
 /* Removes and destroys the last membership group; nothing for an empty or absent list. */
 RTR_API void Rtr_MC_IGMP_Member_Group_Curr_Remove_Destroy(RtrT_Interface_MC_IGMP *igmp_intf_ptr) noexcept;
 /* Without a source: removes the first static group with the address when it has no sources.
  * With a source (a dotted address text): removes that source from the static groups with the
  * address, and a group whose last source went. Nothing for a NULL record or list. */
 RTR_API void Rtr_MC_IGMP_Member_Static_Group_Or_Address_Remove_Destroy(RtrT_Interface_MC_IGMP *igmp_intf_ptr,
-                                                                      RtrT_Address_Value address,
-                                                                      const char *src_addr) noexcept;
+                                                                       RtrT_Address_Value address, const char *src_addr) noexcept;
 
 #ifdef __cplusplus
 }
 static_assert(sizeof(RtrT_MC_IGMP_Member_Group) == 16, "plugin contract: RtrT_MC_IGMP_Member_Group");
 static_assert(sizeof(RtrT_Interface_MC_IGMP) == 96 && offsetof(RtrT_Interface_MC_IGMP, fast_switch_all) == 16 &&
-                  offsetof(RtrT_Interface_MC_IGMP, explicit_tracking) == 48 &&
-                  offsetof(RtrT_Interface_MC_IGMP, timers) == 56,
+                  offsetof(RtrT_Interface_MC_IGMP, explicit_tracking) == 48 && offsetof(RtrT_Interface_MC_IGMP, timers) == 56,
               "plugin contract: RtrT_Interface_MC_IGMP");
 static_assert(sizeof(RtrT_Interface_MC_DVMRP) == 16, "plugin contract: RtrT_Interface_MC_DVMRP");
 static_assert(sizeof(RtrT_Interface_MC_PIM) == 72 && offsetof(RtrT_Interface_MC_PIM, neighbor_filter_acl_str) == 16 &&
                   offsetof(RtrT_Interface_MC_PIM, state_refresh_interval) == 40 &&
                   offsetof(RtrT_Interface_MC_PIM, nbma_mode) == 64,
               "plugin contract: RtrT_Interface_MC_PIM");
-static_assert(sizeof(RtrT_Interface_MC_PIM_DVMRP) == 56 &&
-                  offsetof(RtrT_Interface_MC_PIM_DVMRP, summary_route_lptr) == 16 &&
+static_assert(sizeof(RtrT_Interface_MC_PIM_DVMRP) == 56 && offsetof(RtrT_Interface_MC_PIM_DVMRP, summary_route_lptr) == 16 &&
                   offsetof(RtrT_Interface_MC_PIM_DVMRP, unicast_routing) == 32 &&
                   offsetof(RtrT_Interface_MC_PIM_DVMRP, report_delay_burst) == 52,
               "plugin contract: RtrT_Interface_MC_PIM_DVMRP");
 static_assert(sizeof(RtrT_MC_Rate_Limit_Filter) == 48 && offsetof(RtrT_MC_Rate_Limit_Filter, rate_limit_out) == 24,
               "plugin contract: RtrT_MC_Rate_Limit_Filter");
 static_assert(sizeof(RtrT_Interface_MC) == 72 && offsetof(RtrT_Interface_MC, ttl_threshold) == 32 &&
-                  offsetof(RtrT_Interface_MC, token_ring_functional_address) == 56 &&
-                  offsetof(RtrT_Interface_MC, status) == 68,
+                  offsetof(RtrT_Interface_MC, token_ring_functional_address) == 56 && offsetof(RtrT_Interface_MC, status) == 68,
               "plugin contract: RtrT_Interface_MC");
 #endif
 

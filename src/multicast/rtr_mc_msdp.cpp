@@ -102,13 +102,11 @@ RtrT_MC_MSDP_Peer_Message_Filter *Rtr_MC_MSDP_Peer_Message_Filter_Create(void) n
 void Rtr_MC_MSDP_Peer_Message_Filter_Destroy(RtrT_MC_MSDP_Peer_Message_Filter *f) noexcept {
     if (!f) return;
     rtr_texts_free({f->group_acl_in_str, f->group_route_map_in_str, f->rp_acl_in_str, f->rp_route_map_in_str,
-                       f->group_acl_out_str, f->group_route_map_out_str, f->rp_acl_out_str, f->rp_route_map_out_str});
+                    f->group_acl_out_str, f->group_route_map_out_str, f->rp_acl_out_str, f->rp_route_map_out_str});
     prg_mem_free(f);
 }
 
-RtrT_MC_MSDP_Default_Peer *Rtr_MC_MSDP_Default_Peer_Create(void) noexcept {
-    return rtr_pool_alloc<RtrT_MC_MSDP_Default_Peer>();
-}
+RtrT_MC_MSDP_Default_Peer *Rtr_MC_MSDP_Default_Peer_Create(void) noexcept { return rtr_pool_alloc<RtrT_MC_MSDP_Default_Peer>(); }
 
 void Rtr_MC_MSDP_Default_Peer_Destroy(RtrT_MC_MSDP_Default_Peer *p) noexcept {
     if (!p) return;

@@ -37,35 +37,35 @@ typedef struct RtrT_MC_MSDP_Default_Peer {
 } RtrT_MC_MSDP_Default_Peer;
 
 typedef struct RtrT_MC_MSDP_Peer {
-    char *name_address_str;       /* lookup key, compared byte for byte */
-    int32_t status;               /* flag */
+    char *name_address_str; /* lookup key, compared byte for byte */
+    int32_t status;         /* flag */
     char *local_address_str;
-    int32_t remote_as;            /* -1 = not configured */
+    int32_t remote_as; /* -1 = not configured */
     RtrT_MC_MSDP_Peer_Message_Filter *message_filter_ptr;
-    int32_t request_sa_updates;   /* flag */
+    int32_t request_sa_updates; /* flag */
     char *sa_request_filter_acl_str;
     int32_t ttl_threshold;
     char *mesh_group_str;
     char *peer_group_str;
-    double active_source_limit;   /* -2.0 = no limit */
+    double active_source_limit;    /* -2.0 = no limit */
     PrgT_List *import_policy_lptr; /* of texts */
     PrgT_List *export_policy_lptr; /* of texts */
     char *description_str;
 } RtrT_MC_MSDP_Peer;
 
 struct RtrT_MC_MSDP {
-    int32_t status;                      /* flag */
+    int32_t status; /* flag */
     char *local_address_str;
     RtrT_MC_MSDP_Redist_Filter *redist_filter_ptr;
-    PrgT_List *peer_lptr;                /* of RtrT_MC_MSDP_Peer, in order of first mention */
-    int32_t cache_sa_state;              /* flag */
-    PrgT_List *default_peer_lptr;        /* of RtrT_MC_MSDP_Default_Peer */
+    PrgT_List *peer_lptr;         /* of RtrT_MC_MSDP_Peer, in order of first mention */
+    int32_t cache_sa_state;       /* flag */
+    PrgT_List *default_peer_lptr; /* of RtrT_MC_MSDP_Default_Peer */
     char *originator_interface_str;
     char *border_interface_str;
-    double active_source_limit;          /* -2.0 = no limit */
-    double active_source_threshold;      /* -2.0 = no threshold */
-    PrgT_List *import_policy_lptr;       /* of texts */
-    PrgT_List *export_policy_lptr;       /* of texts */
+    double active_source_limit;     /* -2.0 = no limit */
+    double active_source_threshold; /* -2.0 = no threshold */
+    PrgT_List *import_policy_lptr;  /* of texts */
+    PrgT_List *export_policy_lptr;  /* of texts */
 };
 
 /* The description's MSDP record, made with the code when missing (with the device multicast
@@ -84,7 +84,7 @@ RTR_API void Rtr_MC_MSDP_Redist_Filter_Destroy(RtrT_MC_MSDP_Redist_Filter *filte
 RTR_API RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Access_By_Name(RtrT_MC_MSDP *msdp_ptr, const char *name_address_str) noexcept;
 /* As above; on a miss a new peer named with a copy of the text is appended and returned. */
 RTR_API RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Get_By_Name(RtrT_MC_MSDP *msdp_ptr, const char *name_address_str,
-                                                       DciT_Vendor vendor) noexcept;
+                                                        DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_MSDP_Peer *Rtr_MC_MSDP_Peer_Create(DciT_Vendor vendor) noexcept;
 RTR_API void Rtr_MC_MSDP_Peer_Destroy(RtrT_MC_MSDP_Peer *peer_ptr) noexcept;
 RTR_API RtrT_MC_MSDP_Peer_Message_Filter *Rtr_MC_MSDP_Peer_Message_Filter_Create(void) noexcept;
@@ -98,8 +98,7 @@ static_assert(sizeof(RtrT_MC_MSDP_Peer_Message_Filter) == 64, "plugin contract: 
 static_assert(sizeof(RtrT_MC_MSDP_Redist_Filter) == 24, "plugin contract: RtrT_MC_MSDP_Redist_Filter");
 static_assert(sizeof(RtrT_MC_MSDP_Default_Peer) == 16, "plugin contract: RtrT_MC_MSDP_Default_Peer");
 static_assert(sizeof(RtrT_MC_MSDP_Peer) == 112 && offsetof(RtrT_MC_MSDP_Peer, remote_as) == 24 &&
-                  offsetof(RtrT_MC_MSDP_Peer, ttl_threshold) == 56 &&
-                  offsetof(RtrT_MC_MSDP_Peer, active_source_limit) == 80 &&
+                  offsetof(RtrT_MC_MSDP_Peer, ttl_threshold) == 56 && offsetof(RtrT_MC_MSDP_Peer, active_source_limit) == 80 &&
                   offsetof(RtrT_MC_MSDP_Peer, description_str) == 104,
               "plugin contract: RtrT_MC_MSDP_Peer");
 static_assert(sizeof(RtrT_MC_MSDP) == 96 && offsetof(RtrT_MC_MSDP, cache_sa_state) == 32 &&

@@ -40,7 +40,7 @@ RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT
 }
 
 RtrT_MC_PIM_Auto_RP_Mapping_Agent *Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                       DciT_Vendor vendor) noexcept {
+                                                                        DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM_Auto_RP *a = Rtr_MC_PIM_Auto_RP_Get(rtr_desc_ptr, vendor);
     return a ? rtr_record_get_or_create(&a->mapping_agent_ptr, [&] { return Rtr_MC_PIM_Auto_RP_Mapping_Agent_Create(vendor); })
              : nullptr;
@@ -57,7 +57,7 @@ RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Access(const RtrT_Router_Desc *rtr_d
 }
 
 RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                           DciT_Vendor vendor) noexcept {
+                                                                            DciT_Vendor vendor) noexcept {
     RtrT_MC_PIM_Bootstrap *b = Rtr_MC_PIM_Bootstrap_Get(rtr_desc_ptr, vendor);
     return b ? rtr_record_get_or_create(&b->candidate_bsr_ptr, [&] { return Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create(vendor); })
              : nullptr;
@@ -125,13 +125,9 @@ RtrT_MC_PIM_Accept_RP_Filter *Rtr_MC_PIM_Accept_RP_Filter_Create(void) noexcept 
     return rtr_pool_alloc<RtrT_MC_PIM_Accept_RP_Filter>();
 }
 
-RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_MC_PIM_SPT_Filter>();
-}
+RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_MC_PIM_SPT_Filter>(); }
 
-RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_MC_PIM_Bootstrap>();
-}
+RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_MC_PIM_Bootstrap>(); }
 
 RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Create(DciT_Vendor) noexcept {
     return rtr_pool_alloc<RtrT_MC_PIM_Bootstrap_Candidate_BSR>();
@@ -154,8 +150,8 @@ RtrT_MC_Group_Filter *Rtr_MC_Group_Filter_Create(void) noexcept { return rtr_poo
 
 RtrT_MC_PIM_Static_RP *Rtr_MC_PIM_Static_RP_Access(RtrT_MC_PIM *pim_ptr, RtrT_Address_Value address) noexcept {
     if (!pim_ptr) return nullptr;
-    return rtr_list_find_to_tail<RtrT_MC_PIM_Static_RP>(
-        pim_ptr->static_rp_lptr, [&](const RtrT_MC_PIM_Static_RP *rp) { return rp->address == address; });
+    return rtr_list_find_to_tail<RtrT_MC_PIM_Static_RP>(pim_ptr->static_rp_lptr,
+                                                        [&](const RtrT_MC_PIM_Static_RP *rp) { return rp->address == address; });
 }
 
 RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Access(RtrT_MC_PIM *pim_ptr, const char *group_acl_str) noexcept {
@@ -166,7 +162,7 @@ RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Access(RtrT_MC_PIM *pim_ptr, const
 }
 
 RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(RtrT_MC_PIM_Auto_RP *auto_rp_ptr,
-                                                                                const char *intf_address_str) noexcept {
+                                                                                 const char *intf_address_str) noexcept {
     if (!auto_rp_ptr || !intf_address_str) return nullptr;
     return rtr_list_find<RtrT_MC_PIM_Auto_RP_Candidate_RP>(
         auto_rp_ptr->candidate_rp_lptr, [&](const RtrT_MC_PIM_Auto_RP_Candidate_RP *c) {
@@ -175,7 +171,7 @@ RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access
 }
 
 RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(RtrT_MC_PIM_Bootstrap *bootstrap_ptr,
-                                                                            const char *intf_address_str) noexcept {
+                                                                             const char *intf_address_str) noexcept {
     if (!bootstrap_ptr || !intf_address_str) return nullptr;
     return rtr_list_find_to_tail<RtrT_MC_PIM_Bootstrap_Candidate_RP>(
         bootstrap_ptr->candidate_rp_lptr, [&](const RtrT_MC_PIM_Bootstrap_Candidate_RP *c) {
@@ -196,7 +192,7 @@ void Rtr_MC_PIM_SPT_Filter_Curr_Remove_Destroy(RtrT_MC_PIM *pim_ptr) noexcept {
 void Rtr_MC_PIM_Bootstrap_Candidate_RP_Curr_Remove_Destroy(RtrT_MC_PIM_Bootstrap *bootstrap_ptr) noexcept {
     if (bootstrap_ptr)
         rtr_list_tail_destroy<RtrT_MC_PIM_Bootstrap_Candidate_RP>(bootstrap_ptr->candidate_rp_lptr,
-                                                                   Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy);
+                                                                  Rtr_MC_PIM_Bootstrap_Candidate_RP_Destroy);
 }
 
 /* ---- destroy ------------------------------------------------------------------------------------- */
@@ -231,8 +227,7 @@ void Rtr_MC_PIM_Local_RP_Destroy(RtrT_MC_PIM_Local_RP *rp_ptr) noexcept {
 
 void Rtr_MC_PIM_Auto_RP_Destroy(RtrT_MC_PIM_Auto_RP *rp_ptr) noexcept {
     if (!rp_ptr) return;
-    rtr_list_destroy_with<RtrT_MC_PIM_Auto_RP_Candidate_RP>(rp_ptr->candidate_rp_lptr,
-                                                            Rtr_MC_PIM_Auto_RP_Candidate_RP_Destroy);
+    rtr_list_destroy_with<RtrT_MC_PIM_Auto_RP_Candidate_RP>(rp_ptr->candidate_rp_lptr, Rtr_MC_PIM_Auto_RP_Candidate_RP_Destroy);
     rtr_list_destroy_with<RtrT_MC_PIM_Auto_RP_Announce_Filter>(rp_ptr->announce_filter_lptr,
                                                                Rtr_MC_PIM_Auto_RP_Announce_Filter_Destroy);
     Rtr_MC_PIM_Auto_RP_Mapping_Agent_Destroy(rp_ptr->mapping_agent_ptr);

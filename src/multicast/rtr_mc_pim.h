@@ -22,11 +22,11 @@ typedef struct RtrT_MC_Group_Filter {
 } RtrT_MC_Group_Filter;
 
 typedef struct RtrT_MC_PIM_Static_RP {
-    RtrT_Address_Value address;          /* lookup key */
-    int32_t override;                    /* flag */
-    int32_t version;                     /* 0 = version 1, 1 = version 2 */
+    RtrT_Address_Value address; /* lookup key */
+    int32_t override;           /* flag */
+    int32_t version;            /* 0 = version 1, 1 = version 2 */
     RtrT_MC_Group_Filter *group_filter_ptr;
-    int32_t bidirectional;               /* flag */
+    int32_t bidirectional; /* flag */
 } RtrT_MC_PIM_Static_RP;
 
 typedef struct RtrT_MC_PIM_Local_RP {
@@ -36,13 +36,13 @@ typedef struct RtrT_MC_PIM_Local_RP {
 } RtrT_MC_PIM_Local_RP;
 
 typedef struct RtrT_MC_PIM_Auto_RP_Candidate_RP {
-    int32_t status;            /* flag */
-    char *intf_address_str;    /* lookup key */
-    int32_t hello_interval;    /* s */
-    int32_t hold_time;         /* s */
+    int32_t status;         /* flag */
+    char *intf_address_str; /* lookup key */
+    int32_t hello_interval; /* s */
+    int32_t hold_time;      /* s */
     RtrT_MC_Group_Filter *group_filter_ptr;
-    int32_t scope;             /* TTL */
-    int32_t bidirectional;     /* flag */
+    int32_t scope;         /* TTL */
+    int32_t bidirectional; /* flag */
 } RtrT_MC_PIM_Auto_RP_Candidate_RP;
 
 typedef struct RtrT_MC_PIM_Auto_RP_Announce_Filter {
@@ -51,27 +51,27 @@ typedef struct RtrT_MC_PIM_Auto_RP_Announce_Filter {
 } RtrT_MC_PIM_Auto_RP_Announce_Filter;
 
 typedef struct RtrT_MC_PIM_Auto_RP_Mapping_Agent {
-    int32_t status;        /* flag */
+    int32_t status; /* flag */
     char *local_intf_str;
-    int32_t scope;         /* TTL */
+    int32_t scope; /* TTL */
 } RtrT_MC_PIM_Auto_RP_Mapping_Agent;
 
 typedef struct RtrT_MC_PIM_Auto_RP {
-    int32_t discover;                  /* flag */
-    PrgT_List *candidate_rp_lptr;      /* of RtrT_MC_PIM_Auto_RP_Candidate_RP */
-    PrgT_List *announce_filter_lptr;   /* of RtrT_MC_PIM_Auto_RP_Announce_Filter */
+    int32_t discover;                /* flag */
+    PrgT_List *candidate_rp_lptr;    /* of RtrT_MC_PIM_Auto_RP_Candidate_RP */
+    PrgT_List *announce_filter_lptr; /* of RtrT_MC_PIM_Auto_RP_Announce_Filter */
     RtrT_MC_PIM_Auto_RP_Mapping_Agent *mapping_agent_ptr;
 } RtrT_MC_PIM_Auto_RP;
 
 typedef struct RtrT_MC_PIM_Accept_RP_Filter {
-    int32_t spare_option;        /* plugins may set it; not read here */
+    int32_t spare_option; /* plugins may set it; not read here */
     RtrT_Address_Value rp_address;
     char *group_acl_str;
 } RtrT_MC_PIM_Accept_RP_Filter;
 
 typedef struct RtrT_MC_PIM_SPT_Filter {
-    double threshold;      /* -2.0 = infinity, 0.0 = first packet, else the threshold (kbit/s) */
-    char *group_acl_str;   /* lookup key; NULL = all groups */
+    double threshold;    /* -2.0 = infinity, 0.0 = first packet, else the threshold (kbit/s) */
+    char *group_acl_str; /* lookup key; NULL = all groups */
 } RtrT_MC_PIM_SPT_Filter;
 
 typedef struct RtrT_MC_PIM_Bootstrap_Candidate_BSR {
@@ -81,40 +81,40 @@ typedef struct RtrT_MC_PIM_Bootstrap_Candidate_BSR {
 } RtrT_MC_PIM_Bootstrap_Candidate_BSR;
 
 typedef struct RtrT_MC_PIM_Bootstrap_Candidate_RP {
-    int32_t status;            /* flag */
-    char *intf_address_str;    /* lookup key */
+    int32_t status;         /* flag */
+    char *intf_address_str; /* lookup key */
     int32_t priority;
-    int32_t hello_interval;    /* s */
-    int32_t hold_time;         /* s */
+    int32_t hello_interval; /* s */
+    int32_t hold_time;      /* s */
     RtrT_MC_Group_Filter *group_filter_ptr;
-    int32_t bidirectional;     /* flag */
+    int32_t bidirectional; /* flag */
 } RtrT_MC_PIM_Bootstrap_Candidate_RP;
 
 typedef struct RtrT_MC_PIM_Bootstrap {
-    PrgT_List *candidate_rp_lptr;   /* of RtrT_MC_PIM_Bootstrap_Candidate_RP */
+    PrgT_List *candidate_rp_lptr; /* of RtrT_MC_PIM_Bootstrap_Candidate_RP */
     RtrT_MC_PIM_Bootstrap_Candidate_BSR *candidate_bsr_ptr;
-    PrgT_List *import_policy_lptr;  /* of texts */
-    PrgT_List *export_policy_lptr;  /* of texts */
+    PrgT_List *import_policy_lptr; /* of texts */
+    PrgT_List *export_policy_lptr; /* of texts */
 } RtrT_MC_PIM_Bootstrap;
 
 struct RtrT_MC_PIM {
-    int32_t status;                     /* flag */
-    int32_t join_prune_interval;        /* s */
-    int32_t dense_mode_state_refresh;   /* flag */
-    PrgT_List *static_rp_lptr;          /* of RtrT_MC_PIM_Static_RP */
+    int32_t status;                   /* flag */
+    int32_t join_prune_interval;      /* s */
+    int32_t dense_mode_state_refresh; /* flag */
+    PrgT_List *static_rp_lptr;        /* of RtrT_MC_PIM_Static_RP */
     RtrT_MC_PIM_Local_RP *local_rp_ptr;
     RtrT_MC_PIM_Auto_RP *auto_rp_ptr;
     RtrT_MC_PIM_Bootstrap *bootstrap_ptr;
-    PrgT_List *accept_rp_filter_lptr;   /* of RtrT_MC_PIM_Accept_RP_Filter */
-    PrgT_List *spt_filter_lptr;         /* of RtrT_MC_PIM_SPT_Filter */
-    PrgT_List *dense_group_lptr;        /* of texts */
-    PrgT_List *import_policy_lptr;      /* of texts */
+    PrgT_List *accept_rp_filter_lptr;     /* of RtrT_MC_PIM_Accept_RP_Filter */
+    PrgT_List *spt_filter_lptr;           /* of RtrT_MC_PIM_SPT_Filter */
+    PrgT_List *dense_group_lptr;          /* of texts */
+    PrgT_List *import_policy_lptr;        /* of texts */
     int32_t register_suppression_timeout; /* s */
-    double register_rate_limit;         /* -2.0 = unlimited */
+    double register_rate_limit;           /* -2.0 = unlimited */
     char *register_source_str;
-    int32_t spare_option;               /* plugins may set it; not read here */
+    int32_t spare_option; /* plugins may set it; not read here */
     RtrT_MC_Group_Filter *ssm_range_ptr;
-    int32_t bidirectional;              /* flag */
+    int32_t bidirectional; /* flag */
 };
 
 /* ---- get-or-create and access through the router description ------------------------------ */
@@ -125,12 +125,13 @@ RTR_API RtrT_MC_PIM *Rtr_MC_PIM_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor 
 RTR_API RtrT_MC_PIM *Rtr_MC_PIM_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_MC_PIM_Auto_RP *Rtr_MC_PIM_Auto_RP_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_PIM_Auto_RP_Mapping_Agent *Rtr_MC_PIM_Auto_RP_Mapping_Agent_Get(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                               DciT_Vendor vendor) noexcept;
+                                                                                DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Get(RtrT_Router_Desc *rtr_desc_ptr, DciT_Vendor vendor) noexcept;
 RTR_API RtrT_MC_PIM_Bootstrap *Rtr_MC_PIM_Bootstrap_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Get(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                                   DciT_Vendor vendor) noexcept;
-RTR_API RtrT_MC_PIM_Bootstrap_Candidate_BSR *Rtr_MC_PIM_Bootstrap_Candidate_BSR_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                    DciT_Vendor vendor) noexcept;
+RTR_API RtrT_MC_PIM_Bootstrap_Candidate_BSR *
+Rtr_MC_PIM_Bootstrap_Candidate_BSR_Access(const RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
 /* ---- create (never NULL) ------------------------------------------------------------------- */
 RTR_API RtrT_MC_PIM *Rtr_MC_PIM_Create(DciT_Vendor vendor) noexcept;
@@ -158,11 +159,11 @@ RTR_API RtrT_MC_PIM_Static_RP *Rtr_MC_PIM_Static_RP_Access(RtrT_MC_PIM *pim_ptr,
 RTR_API RtrT_MC_PIM_SPT_Filter *Rtr_MC_PIM_SPT_Filter_Access(RtrT_MC_PIM *pim_ptr, const char *group_acl_str) noexcept;
 /* First Auto-RP candidate whose interface/address equals the key ignoring case; no reordering. */
 RTR_API RtrT_MC_PIM_Auto_RP_Candidate_RP *Rtr_MC_PIM_Auto_RP_Candidate_RP_By_Intf_Access(RtrT_MC_PIM_Auto_RP *auto_rp_ptr,
-                                                                                        const char *intf_address_str) noexcept;
+                                                                                         const char *intf_address_str) noexcept;
 /* First bootstrap candidate whose interface/address equals the key ignoring case; moved to the
  * tail. */
 RTR_API RtrT_MC_PIM_Bootstrap_Candidate_RP *Rtr_MC_PIM_Bootstrap_Candidate_RP_Access(RtrT_MC_PIM_Bootstrap *bootstrap_ptr,
-                                                                                    const char *intf_address_str) noexcept;
+                                                                                     const char *intf_address_str) noexcept;
 
 /* ---- removal of the current (last) element; nothing for a NULL owner or an empty list ------- */
 RTR_API void Rtr_MC_PIM_Static_RP_Curr_Remove_Destroy(RtrT_MC_PIM *pim_ptr) noexcept;
@@ -192,8 +193,7 @@ static_assert(sizeof(RtrT_MC_PIM_Static_RP) == 32 && offsetof(RtrT_MC_PIM_Static
               "plugin contract: RtrT_MC_PIM_Static_RP");
 static_assert(sizeof(RtrT_MC_PIM_Local_RP) == 24 && offsetof(RtrT_MC_PIM_Local_RP, source_filter_acl_str) == 8,
               "plugin contract: RtrT_MC_PIM_Local_RP");
-static_assert(sizeof(RtrT_MC_PIM_Auto_RP_Candidate_RP) == 40 &&
-                  offsetof(RtrT_MC_PIM_Auto_RP_Candidate_RP, hold_time) == 20 &&
+static_assert(sizeof(RtrT_MC_PIM_Auto_RP_Candidate_RP) == 40 && offsetof(RtrT_MC_PIM_Auto_RP_Candidate_RP, hold_time) == 20 &&
                   offsetof(RtrT_MC_PIM_Auto_RP_Candidate_RP, group_filter_ptr) == 24 &&
                   offsetof(RtrT_MC_PIM_Auto_RP_Candidate_RP, bidirectional) == 36,
               "plugin contract: RtrT_MC_PIM_Auto_RP_Candidate_RP");
@@ -205,18 +205,16 @@ static_assert(sizeof(RtrT_MC_PIM_Auto_RP) == 32 && offsetof(RtrT_MC_PIM_Auto_RP,
 static_assert(sizeof(RtrT_MC_PIM_Accept_RP_Filter) == 16 && offsetof(RtrT_MC_PIM_Accept_RP_Filter, rp_address) == 4,
               "plugin contract: RtrT_MC_PIM_Accept_RP_Filter");
 static_assert(sizeof(RtrT_MC_PIM_SPT_Filter) == 16, "plugin contract: RtrT_MC_PIM_SPT_Filter");
-static_assert(sizeof(RtrT_MC_PIM_Bootstrap_Candidate_BSR) == 16 &&
-                  offsetof(RtrT_MC_PIM_Bootstrap_Candidate_BSR, priority) == 12,
+static_assert(sizeof(RtrT_MC_PIM_Bootstrap_Candidate_BSR) == 16 && offsetof(RtrT_MC_PIM_Bootstrap_Candidate_BSR, priority) == 12,
               "plugin contract: RtrT_MC_PIM_Bootstrap_Candidate_BSR");
-static_assert(sizeof(RtrT_MC_PIM_Bootstrap_Candidate_RP) == 48 &&
-                  offsetof(RtrT_MC_PIM_Bootstrap_Candidate_RP, hold_time) == 24 &&
+static_assert(sizeof(RtrT_MC_PIM_Bootstrap_Candidate_RP) == 48 && offsetof(RtrT_MC_PIM_Bootstrap_Candidate_RP, hold_time) == 24 &&
                   offsetof(RtrT_MC_PIM_Bootstrap_Candidate_RP, group_filter_ptr) == 32,
               "plugin contract: RtrT_MC_PIM_Bootstrap_Candidate_RP");
 static_assert(sizeof(RtrT_MC_PIM_Bootstrap) == 32, "plugin contract: RtrT_MC_PIM_Bootstrap");
 static_assert(sizeof(RtrT_MC_PIM) == 128 && offsetof(RtrT_MC_PIM, static_rp_lptr) == 16 &&
-                  offsetof(RtrT_MC_PIM, register_suppression_timeout) == 80 &&
-                  offsetof(RtrT_MC_PIM, register_rate_limit) == 88 && offsetof(RtrT_MC_PIM, spare_option) == 104 &&
-                  offsetof(RtrT_MC_PIM, ssm_range_ptr) == 112 && offsetof(RtrT_MC_PIM, bidirectional) == 120,
+                  offsetof(RtrT_MC_PIM, register_suppression_timeout) == 80 && offsetof(RtrT_MC_PIM, register_rate_limit) == 88 &&
+                  offsetof(RtrT_MC_PIM, spare_option) == 104 && offsetof(RtrT_MC_PIM, ssm_range_ptr) == 112 &&
+                  offsetof(RtrT_MC_PIM, bidirectional) == 120,
               "plugin contract: RtrT_MC_PIM");
 #endif
 

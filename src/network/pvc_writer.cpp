@@ -58,8 +58,8 @@ EtsT_Obj_Handle rtr_pvc_end_node(EtsT_Obj_Handle pvc_h, int32_t assoc) {
 struct PvcEnd {
     EtsT_Obj_Handle node = Ets_Obj_Invalid_Get(nullptr);
     std::string node_name;
-    std::string intf;        /* the interface name cut from the PVC name */
-    std::string port_name;   /* the name the port-type lookup uses */
+    std::string intf;      /* the interface name cut from the PVC name */
+    std::string port_name; /* the name the port-type lookup uses */
     const char *table_name = "Interface Information";
     EtsT_Obj_Handle ip_h = Ets_Obj_Invalid_Get(nullptr);
     EtsT_Obj_Handle row0_h = Ets_Obj_Invalid_Get(nullptr);
@@ -89,12 +89,9 @@ struct PvcEnd {
         if (!rtr_attrs_intf_is_physical(intf.c_str())) {
             char parent[kIntfNameMax + 1];
             rtr_attrs_parent_intf_name_get(intf.c_str(), parent, sizeof parent);
-            Ets_Topo_Child_Get(&parent_row_h, table_h, ETSC_OBJTYPE_ROW,
-                               rtr_attrs_intf_name_match_row_num_get(table_h, parent));
-            if (!Ets_Obj_Invalid(parent_row_h) &&
-                Ets_Obj_Attr_Get(parent_row_h, "Subinterface Information", &subs_h) == 1) {
-                Ets_Topo_Child_Get(&row_h, subs_h, ETSC_OBJTYPE_ROW,
-                                   rtr_attrs_intf_name_match_row_num_get(subs_h, intf.c_str()));
+            Ets_Topo_Child_Get(&parent_row_h, table_h, ETSC_OBJTYPE_ROW, rtr_attrs_intf_name_match_row_num_get(table_h, parent));
+            if (!Ets_Obj_Invalid(parent_row_h) && Ets_Obj_Attr_Get(parent_row_h, "Subinterface Information", &subs_h) == 1) {
+                Ets_Topo_Child_Get(&row_h, subs_h, ETSC_OBJTYPE_ROW, rtr_attrs_intf_name_match_row_num_get(subs_h, intf.c_str()));
                 if (!Ets_Obj_Invalid(row_h)) {
                     port_name = parent;
                 } else {
@@ -156,8 +153,8 @@ rtr_pvc_entry_address_find(const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry,
 } // namespace
 
 int rtr_pvc_model_is_pvc(const char *model) noexcept {
-    return model && (std::strcmp(model, "fr_pvc") == 0 || std::strcmp(model, "atm_spvx") == 0 ||
-                     std::strcmp(model, "atm_fr_pvc") == 0);
+    return model &&
+           (std::strcmp(model, "fr_pvc") == 0 || std::strcmp(model, "atm_spvx") == 0 || std::strcmp(model, "atm_fr_pvc") == 0);
 }
 
 int rtr_attrs_intf_is_physical(const char *intf_name) noexcept { return intf_name && std::strchr(intf_name, '.') ? 0 : 1; }
@@ -186,9 +183,8 @@ EtsT_Obj_Handle rtr_attrs_pvc_compound_handle_get(EtsT_Obj_Handle pvc_h, EtsT_Ob
     return table;
 }
 
-void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
-                                       EtsT_Obj_Handle pvc_h, const char *dest_ip_address_str, int is_src,
-                                       int is_atm_src, int32_t broadcast) noexcept {
+void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle pvc_h,
+                                       const char *dest_ip_address_str, int is_src, int is_atm_src, int32_t broadcast) noexcept {
     FIN("rtr_attrs_config_pvc_on_interface (pvc_mapping_comp_h, intf_row_h, pvc_h, dest, is_src, is_atm_src, bcast)");
     int32_t n = 0;
     Ets_Obj_Attr_Get(pvc_mapping_comp_h, "count", &n);
@@ -211,14 +207,14 @@ void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_
 }
 
 void rtr_attrs_config_pvc_on_interface_if_valid(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
-                                                EtsT_Obj_Handle router_h, EtsT_Obj_Handle pvc_h,
-                                                const char *dest_ip_address_str, int is_src, int is_atm_src) noexcept {
+                                                EtsT_Obj_Handle router_h, EtsT_Obj_Handle pvc_h, const char *dest_ip_address_str,
+                                                int is_src, int is_atm_src) noexcept {
     const RtrT_Interface_Layer2_PVC_Mapping_Entry *entry = rtr_pvc_entry_of(intf_row_h, router_h);
     if (!entry) return;
     if (prg_list_size(entry->address_lptr) > 0) {
         if (const auto *a = rtr_pvc_entry_address_find(entry, dest_ip_address_str))
-            rtr_attrs_config_pvc_on_interface(pvc_mapping_comp_h, intf_row_h, pvc_h, dest_ip_address_str, is_src,
-                                              is_atm_src, a->broadcast);
+            rtr_attrs_config_pvc_on_interface(pvc_mapping_comp_h, intf_row_h, pvc_h, dest_ip_address_str, is_src, is_atm_src,
+                                              a->broadcast);
         return;
     }
     if (entry->pvc_count == 1)
@@ -236,8 +232,7 @@ int32_t rtr_attrs_config_pvc_broadcast_flag_get(EtsT_Obj_Handle intf_row_h, EtsT
 }
 
 void rtr_attrs_check_pvc_mapping_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, int32_t pvc_mapping_count,
-                                              const char *pvc_name_buf, const char *model, int is_atm_src,
-                                              int is_src) noexcept {
+                                              const char *pvc_name_buf, const char *model, int is_atm_src, int is_src) noexcept {
     const char *field = rtr_pvc_end_is_atm(model ? model : "", is_src, is_atm_src) ? "ATM PVC Name" : "Frame Relay PVC Name";
     for (int32_t i = 0; i < pvc_mapping_count; ++i) {
         EtsT_Obj_Handle row;

@@ -34,13 +34,13 @@ typedef struct RtrT_CDP_Neighbors_Hash_Table_Entry {
 
 /* One neighbour seen on an interface. Plugin contract: field order and widths fixed. */
 typedef struct RtrT_CDP_Neighbor {
-    char *device_key;            /* "<device>;<interface>", "." before the ";" made "_"; owned */
-    char *device_platform;       /* owned; a neighbour without one takes no part in inference */
-    char *device_serial_number;  /* owned */
-    int32_t serial_number_flag;  /* 1: also resolve through the serial-number table */
+    char *device_key;           /* "<device>;<interface>", "." before the ";" made "_"; owned */
+    char *device_platform;      /* owned; a neighbour without one takes no part in inference */
+    char *device_serial_number; /* owned */
+    int32_t serial_number_flag; /* 1: also resolve through the serial-number table */
     int32_t reserved;
-    PrgT_List *details_lptr;     /* the plugin's records (prg_mem_free'd with the neighbour) */
-    int32_t domain_length;       /* characters of the domain part of the device name, "." included */
+    PrgT_List *details_lptr; /* the plugin's records (prg_mem_free'd with the neighbour) */
+    int32_t domain_length;   /* characters of the domain part of the device name, "." included */
     int32_t reserved2;
 } RtrT_CDP_Neighbor;
 
@@ -79,8 +79,7 @@ RTR_API void Rtr_CDP_Neighbors_Hash_Table_Entry_Destroy(RtrT_CDP_Neighbors_Hash_
 RTR_API RtrT_CDP_Neighbor *Rtr_CDP_Neighbor_Create(void) noexcept;
 /* Stores the key with every "." before the first ";" made "_" and the domain length counted. */
 RTR_API void Rtr_CDP_Neighbor_Device_Key_Set(RtrT_CDP_Neighbor *cdp_neighbor_ptr, const char *device_key_str) noexcept;
-RTR_API void Rtr_CDP_Neighbor_Device_Platform_Set(RtrT_CDP_Neighbor *cdp_neighbor_ptr,
-                                                  const char *device_platform_str) noexcept;
+RTR_API void Rtr_CDP_Neighbor_Device_Platform_Set(RtrT_CDP_Neighbor *cdp_neighbor_ptr, const char *device_platform_str) noexcept;
 RTR_API void Rtr_CDP_Neighbor_Device_Serial_Number_Set(RtrT_CDP_Neighbor *cdp_neighbor_ptr,
                                                        const char *device_serial_number_str) noexcept;
 RTR_API void Rtr_CDP_Neighbor_Destroy(RtrT_CDP_Neighbor *cdp_neighbor_ptr) noexcept;

@@ -17,7 +17,7 @@
 namespace {
 
 PrgT_List *cdp_inferred_links_lptr = nullptr;
-char cdp_file_name[1024 + 16] = "";  // the run's CDP file name; the run's list points at it
+char cdp_file_name[1024 + 16] = ""; // the run's CDP file name; the run's list points at it
 
 constexpr double kDefaultRateKnownEnds = 10000000.0;
 constexpr double kDefaultRateNotImported = 100000000.0;
@@ -67,8 +67,8 @@ void inferred_link_keep(const DciT_Ma_Link *link) noexcept {
     prg_list_insert(cdp_inferred_links_lptr, copy, PRGC_LISTPOS_TAIL);
 }
 
-void link_spec_add(RtrT_Ma_File_State *fs, const char *src_host, const char *src_port, const char *dst_host,
-                   const char *dst_port, double rate) noexcept {
+void link_spec_add(RtrT_Ma_File_State *fs, const char *src_host, const char *src_port, const char *dst_host, const char *dst_port,
+                   double rate) noexcept {
     DciT_Ma_Link *link = Dci_Ma_Link_Create();
     if (!link) return;
     Dci_Ma_Link_Src_Hostname_Set(link, src_host);
@@ -80,7 +80,7 @@ void link_spec_add(RtrT_Ma_File_State *fs, const char *src_host, const char *src
     if (Rtr_Ma_File_State_Link_Add(fs, link)) {
         inferred_link_keep(link);
     } else {
-        Dci_Ma_Link_Destroy(link);  // an equal link is there already
+        Dci_Ma_Link_Destroy(link); // an equal link is there already
     }
 }
 
@@ -131,7 +131,7 @@ void missing_device_record_add(const std::string &neighbour_name, const std::str
     dci_model_assessment_add_record(&record);
 }
 
-}  // namespace
+} // namespace
 
 void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_State *fs,
                                             RtrT_CDP_Neighbors_Hash_Table_Entry *entry) noexcept {
@@ -174,19 +174,16 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
             const double s1 = Rtr_Preparser_State_Intf_Speed_Get(li);
             const double s2 = Rtr_Preparser_State_Intf_Speed_Get(ni);
             double rate;
-            if (s1 > s2)
-                rate = speed_unknown(s2) ? s1 : s2;
-            else if (s1 < s2)
-                rate = speed_unknown(s1) ? s2 : s1;
+            if (s1 > s2) rate = speed_unknown(s2) ? s1 : s2;
+            else if (s1 < s2) rate = speed_unknown(s1) ? s2 : s1;
             else
-                rate = speed_unknown(s1) && Rtr_Preparser_State_Intf_Type_Get(li) == 0 &&
-                               Rtr_Preparser_State_Intf_Type_Get(ni) == 0
-                           ? kDefaultRateKnownEnds
-                           : s1;
+                rate =
+                    speed_unknown(s1) && Rtr_Preparser_State_Intf_Type_Get(li) == 0 && Rtr_Preparser_State_Intf_Type_Get(ni) == 0
+                        ? kDefaultRateKnownEnds
+                        : s1;
             link_spec_add(fs, local->device_key, local_side.intf.c_str(), neighbour->device_key, nb_side.intf.c_str(), rate);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void rtr_CDP_neighbors_ia_file_create(RtrT_State *state_ptr, const char *file_name, RtrT_Ma_File_State *previous_ptr) noexcept {
@@ -234,19 +231,22 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
             const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
             if (!nb || !nb->device_platform) continue;
             const Side nb_side = split_key(nb->device_key);
-            auto *local = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, local_side.device.c_str()));
+            auto *local =
+                static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, local_side.device.c_str()));
             if (!local) continue;
             PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access();
             char *serial_name = nb->serial_number_flag == 1 && serials && nb->device_serial_number
                                     ? static_cast<char *>(prg_string_hash_table_item_get(serials, nb->device_serial_number))
                                     : nullptr;
-            auto *neighbour = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, nb_side.device.c_str()));
+            auto *neighbour =
+                static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, nb_side.device.c_str()));
             if (!neighbour && serial_name) {
                 Dci_Utility_Dot_To_Underscore(serial_name);
                 neighbour = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, serial_name));
             }
             if (!neighbour || local == neighbour) continue;
-            if (local->device_key && neighbour->device_key && std::strcmp(local->device_key, neighbour->device_key) == 0) continue;
+            if (local->device_key && neighbour->device_key && std::strcmp(local->device_key, neighbour->device_key) == 0)
+                continue;
             RtrT_Preparser_State *router = nullptr;
             RtrT_Preparser_State *sw = nullptr;
             if (begins_with_vlan(local_side.intf.c_str())) {
@@ -277,8 +277,7 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
             Rtr_Preparser_Secondary_MSFC_File_Name_Set(sw, router->file_name);
             Rtr_Preparser_State_Destroy(router);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Rtr_CDP_Preparse_MSFC_Combine(PrgT_String_Hash_Table *preparse_htptr) noexcept {
@@ -287,8 +286,9 @@ void Rtr_CDP_Preparse_MSFC_Combine(PrgT_String_Hash_Table *preparse_htptr) noexc
     PrgT_String_Hash_Table *table = Rtr_CDP_Neighbors_Hash_Table_Get();
     PrgT_List *keys = prg_string_hash_table_keys_get(table);
     for (int32_t i = 0, n = prg_list_size(keys); i < n; ++i)
-        rtr_CDP_msfc_preparse_combine(preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(
-                                                          prg_string_hash_table_item_get(table, static_cast<const char *>(prg_list_access(keys, i)))));
+        rtr_CDP_msfc_preparse_combine(
+            preparse_htptr, static_cast<RtrT_CDP_Neighbors_Hash_Table_Entry *>(
+                                prg_string_hash_table_item_get(table, static_cast<const char *>(prg_list_access(keys, i)))));
     prg_list_destroy(keys, 1);
 }
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "core/rtr_text.h"
 #include "import/rtr_state.h"
 #include "network/rtr_cdp.h"
 #include "vos.h"
-#include "core/rtr_text.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ PrgT_String_Hash_Table *cdp_neighbors_hptr = nullptr;
 PrgT_String_Hash_Table *cdp_serial_numbers_hptr = nullptr;
 
 PrgT_Mem_Pool *entry_pool() {
-    static PrgT_Mem_Pool *p = prg_pmo_define("(RTR) RtrT_CDP_Neighbors_Hash_Table_Entry_pmh",
-                                             sizeof(RtrT_CDP_Neighbors_Hash_Table_Entry), 8);
+    static PrgT_Mem_Pool *p =
+        prg_pmo_define("(RTR) RtrT_CDP_Neighbors_Hash_Table_Entry_pmh", sizeof(RtrT_CDP_Neighbors_Hash_Table_Entry), 8);
     return p;
 }
 PrgT_Mem_Pool *neighbor_pool() {
@@ -24,8 +24,8 @@ PrgT_Mem_Pool *neighbor_pool() {
     return p;
 }
 PrgT_Mem_Pool *detail_pool() {
-    static PrgT_Mem_Pool *p = prg_pmo_define("(RTR) RtrT_CDP_Neigbor_Detail_Instance_Info_pmh",
-                                             sizeof(RtrT_CDP_Neigbor_Detail_Instance_Info), 8);
+    static PrgT_Mem_Pool *p =
+        prg_pmo_define("(RTR) RtrT_CDP_Neigbor_Detail_Instance_Info_pmh", sizeof(RtrT_CDP_Neigbor_Detail_Instance_Info), 8);
     return p;
 }
 
@@ -44,9 +44,8 @@ constexpr const char kNeighborStrings[] = "(RTR) RtrT_CDP_Neighbor string";
 // The string-setter rule: an equal text changes nothing; otherwise the old text goes and a copy
 // (or nothing) is stored.
 void string_set(char **field, const char *text, const char *category) noexcept {
-    rtr_text_replace_unless_equal_with(field, text, [category](const char *t) {
-        return rtr_CDP_neighbors_hash_table_entry_string_alloc(category, t);
-    });
+    rtr_text_replace_unless_equal_with(
+        field, text, [category](const char *t) { return rtr_CDP_neighbors_hash_table_entry_string_alloc(category, t); });
 }
 
 bool has_neighbor_key(const RtrT_CDP_Neighbors_Hash_Table_Entry *entry, const char *device_key) noexcept {
@@ -71,7 +70,7 @@ RtrT_Preparser_State *device_by_key(RtrT_State *state_ptr, const char *key) noex
     return Rtr_State_Device_By_Key_Access(state_ptr, key);
 }
 
-}  // namespace
+} // namespace
 
 // ---- the two table pointers --------------------------------------------------------------------
 
@@ -97,13 +96,9 @@ PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Get(void) noe
     return cdp_serial_numbers_hptr;
 }
 
-PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(void) noexcept {
-    return cdp_serial_numbers_hptr;
-}
+PrgT_String_Hash_Table *Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access(void) noexcept { return cdp_serial_numbers_hptr; }
 
-void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(PrgT_String_Hash_Table *htptr) noexcept {
-    cdp_serial_numbers_hptr = htptr;
-}
+void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Set(PrgT_String_Hash_Table *htptr) noexcept { cdp_serial_numbers_hptr = htptr; }
 
 void Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Destroy(PrgT_String_Hash_Table *htptr) noexcept {
     prg_string_hash_table_free_proc(htptr, serial_value_free);
@@ -252,8 +247,7 @@ RtrT_Preparser_State *rtr_CDP_device_with_subdomain_access(RtrT_State *state_ptr
             name.resize(cut);
             if (RtrT_Preparser_State *found = device_by_key(state_ptr, name.c_str())) return found;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return nullptr;
 }
 
@@ -272,7 +266,6 @@ RtrT_Preparser_State *Rtr_CDP_Device_By_Name_Access(RtrT_State *state_ptr, const
             if (name.find('_') != std::string::npos)
                 if (RtrT_Preparser_State *s = rtr_CDP_device_with_subdomain_access(state_ptr, name.c_str())) return s;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return nullptr;
 }

@@ -140,8 +140,7 @@ void rtr_network_build_layer2_import_information_field_add(EtsT_Obj_Handle obj_h
     rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_CONFIGURATION, import_src_str);
 }
 
-void rtr_network_build_layer3_sec_import_information_field_add(EtsT_Obj_Handle obj_h,
-                                                               const char *import_src_str) noexcept {
+void rtr_network_build_layer3_sec_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str) noexcept {
     rnb_import_info_attr_set(obj_h, RTRC_IMPORT_INFO_CONFIGURATION_L3_SECONDARY, import_src_str);
 }
 

@@ -31,14 +31,12 @@ extern "C" {
 RTR_API void rtr_network_build_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str,
                                                             EtsT_Boolean rsm_layer3_info) noexcept;
 /* "Configuration" (the layer-2 file of a switch). */
-RTR_API void rtr_network_build_layer2_import_information_field_add(EtsT_Obj_Handle obj_h,
-                                                                   const char *import_src_str) noexcept;
+RTR_API void rtr_network_build_layer2_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str) noexcept;
 /* "Configuration (Layer 3) Secondary". */
 RTR_API void rtr_network_build_layer3_sec_import_information_field_add(EtsT_Obj_Handle obj_h,
                                                                        const char *import_src_str) noexcept;
 /* "Configuration (FWSM)". */
-RTR_API void rtr_network_build_fwsm_import_information_field_add(EtsT_Obj_Handle obj_h,
-                                                                 const char *import_src_str) noexcept;
+RTR_API void rtr_network_build_fwsm_import_information_field_add(EtsT_Obj_Handle obj_h, const char *import_src_str) noexcept;
 /* "Forwarding Table". */
 RTR_API void rtr_network_build_ot_file_information_field_add(EtsT_Obj_Handle obj_h, const char *ot_src_str) noexcept;
 /* "ARP Table". */

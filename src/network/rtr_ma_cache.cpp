@@ -39,7 +39,7 @@ void errors_write(PrgT_List *error_lptr) noexcept {
     std::fclose(f);
 }
 
-}  // namespace
+} // namespace
 
 void rtr_ma_cache_create(PrgT_List *file_lptr) noexcept {
     FIN("rtr_ma_cache_create (file_lptr)");

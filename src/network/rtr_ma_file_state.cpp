@@ -130,7 +130,7 @@ void read_blocks(RtrT_Ma_File_State *s, const char *file_name, PrgT_List *error_
     rtr_ma_file_state_rtr_switch_read(s, file_name, error_lptr);
 }
 
-}  // namespace
+} // namespace
 
 RtrT_Ma_File_State *rtr_ma_file_state_create(const char *file_name) noexcept {
     auto *s = static_cast<RtrT_Ma_File_State *>(prg_pmo_alloc(state_pool()));
@@ -201,7 +201,7 @@ RtrT_Ma_File_State *Rtr_Ma_File_State_Duplicate(RtrT_Ma_File_State *s) noexcept 
     if (!Rtr_Ma_File_State_Write(s, kTempName)) return nullptr;
     PrgT_List *errors = prg_list_create();
     RtrT_Ma_File_State *copy = Rtr_Ma_File_State_Read(kTempName, errors);
-    if (!copy) copy = rtr_ma_file_state_create(kTempName);  // nothing was written: an empty copy
+    if (!copy) copy = rtr_ma_file_state_create(kTempName); // nothing was written: an empty copy
     Ets_Ma_File_Remove(kTempName);
     prg_list_destroy(errors, 1);
     return copy;
@@ -258,10 +258,8 @@ int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Va
         } else {
             Dci_String_Whitespace_Clean(data_text);
             Rtr_Ma_Location_Data_Set(loc, data_text);
-            if (!*data_text)
-                std::snprintf(message, 1024, "location data specified");
-            else
-                ok = 1;
+            if (!*data_text) std::snprintf(message, 1024, "location data specified");
+            else ok = 1;
         }
     }
     prg_list_destroy(parts, 1);
@@ -270,9 +268,7 @@ int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Va
 
 // ---- links -------------------------------------------------------------------------------------
 
-int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *s) noexcept {
-    return s ? prg_list_size(s->link_lptr) : 0;
-}
+int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *s) noexcept { return s ? prg_list_size(s->link_lptr) : 0; }
 
 DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_File_State *s, int32_t index) noexcept {
     return s && index >= 0 ? static_cast<DciT_Ma_Link *>(prg_list_access(s->link_lptr, index)) : nullptr;

@@ -14,10 +14,10 @@
 #include "prg.h"
 
 typedef struct RtrT_Ma_Location {
-    char *name;     /* general allocator */
-    int32_t type;   /* 0 "CityState", 1 "PhoneExchange", 2 "LatLong", 5 none */
+    char *name;   /* general allocator */
+    int32_t type; /* 0 "CityState", 1 "PhoneExchange", 2 "LatLong", 5 none */
     int32_t reserved;
-    char *data;     /* general allocator, or NULL */
+    char *data; /* general allocator, or NULL */
 } RtrT_Ma_Location;
 
 typedef struct RtrT_Ma_File_State {
@@ -33,13 +33,12 @@ extern "C" RTR_API void Rtr_Ma_File_State_Destroy(RtrT_Ma_File_State *state_ptr)
 /* NULL when the file cannot be parsed (a message is appended to `error_lptr`). */
 extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Read(const char *file_name, PrgT_List *error_lptr) noexcept;
 extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Multiple_Read(PrgT_List *file_lptr, const char *name,
-                                                    PrgT_List *error_lptr) noexcept;
+                                                                       PrgT_List *error_lptr) noexcept;
 extern "C" RTR_API int32_t Rtr_Ma_File_State_Write(RtrT_Ma_File_State *state_ptr, const char *file_name) noexcept;
 extern "C" RTR_API RtrT_Ma_File_State *Rtr_Ma_File_State_Duplicate(RtrT_Ma_File_State *state_ptr) noexcept;
 void rtr_ma_file_state_append(RtrT_Ma_File_State *dst_ptr, const RtrT_Ma_File_State *src_ptr) noexcept;
 /* 1 valid, 0 rejected with the reason in `message` (at least 1024 bytes). */
-int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *location_ptr, const DciT_Ma_Name_Value *entry_ptr,
-                                    char *message) noexcept;
+int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *location_ptr, const DciT_Ma_Name_Value *entry_ptr, char *message) noexcept;
 
 extern "C" RTR_API int32_t Rtr_Ma_File_State_Link_Count_Get(const RtrT_Ma_File_State *state_ptr) noexcept;
 extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_File_State *state_ptr, int32_t index) noexcept;
@@ -48,10 +47,10 @@ extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Nth_Get(const RtrT_Ma_Fi
 extern "C" RTR_API int32_t Rtr_Ma_File_State_Link_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
 extern "C" RTR_API void Rtr_Ma_File_State_Link_Remove(RtrT_Ma_File_State *state_ptr, DciT_Ma_Link *link_ptr) noexcept;
 extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Find(const RtrT_Ma_File_State *state_ptr, const char *hostname,
-                                          const char *port) noexcept;
-extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Match(const RtrT_Ma_File_State *state_ptr, const DciT_Ma_Link *link_ptr) noexcept;
-DciT_Ma_Link *rtr_ma_file_state_link_match_1way(const RtrT_Ma_File_State *state_ptr,
-                                                const DciT_Ma_Link *link_ptr) noexcept;
+                                                             const char *port) noexcept;
+extern "C" RTR_API DciT_Ma_Link *Rtr_Ma_File_State_Link_Match(const RtrT_Ma_File_State *state_ptr,
+                                                              const DciT_Ma_Link *link_ptr) noexcept;
+DciT_Ma_Link *rtr_ma_file_state_link_match_1way(const RtrT_Ma_File_State *state_ptr, const DciT_Ma_Link *link_ptr) noexcept;
 void rtr_ma_file_state_link_ends_swap(DciT_Ma_Link *link_ptr) noexcept;
 
 extern "C" RTR_API void Rtr_Ma_File_State_Rtr_Switch_Add(RtrT_Ma_File_State *state_ptr, DciT_Ma_Rtr_Switch *spec_ptr) noexcept;

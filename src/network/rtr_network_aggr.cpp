@@ -79,11 +79,10 @@ void aggr_fix(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handl
             Ets_Obj_Attr_Symbol_Set(switch_h, path, algorithm.c_str());
         }
     }
-    std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name",
-                  switch_port_index);
+    std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Group Name", switch_port_index);
     Ets_Obj_Attr_Set(switch_h, path, group.c_str());
-    std::snprintf(path, sizeof path,
-                  "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol", switch_port_index);
+    std::snprintf(path, sizeof path, "Switch Port Configuration [%d].Port Grouping Parameters.Aggregation Protocol",
+                  switch_port_index);
     if (!protocol.empty()) Ets_Obj_Attr_Symbol_Set(switch_h, path, protocol.c_str());
 }
 
@@ -100,17 +99,14 @@ void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, i
         char prefix[96];
         std::snprintf(prefix, sizeof prefix, "IP Routing Parameters.Interface Information [%d].", router_intf_index);
         aggr_fix(switch_h, router_h, router_h, prefix, switch_port_index, router_name, channels);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void rtr_post_op_aggr_row_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handle intf_row,
-                               int32_t switch_port_index, const char *router_name,
-                               std::set<std::string> *channels) noexcept {
+                               int32_t switch_port_index, const char *router_name, std::set<std::string> *channels) noexcept {
     FIN("rtr_post_op_aggr_row_proc (switch_handle, router_handle, intf_row, switch_port_index, router_name, "
         "channel_list)");
     try {
         aggr_fix(switch_h, router_h, intf_row, std::string(), switch_port_index, router_name, channels);
-    } catch (...) {
-    }
+    } catch (...) {}
 }

@@ -21,7 +21,6 @@ void rtr_post_op_aggr_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, i
  * interface from `intf_row`, its row of "IP Routing Parameters [0].Interface Information" (a row
  * of a fetched table; the invalid handle when the router has no such row, which changes nothing). */
 void rtr_post_op_aggr_row_proc(EtsT_Obj_Handle switch_h, EtsT_Obj_Handle router_h, EtsT_Obj_Handle intf_row,
-                               int32_t switch_port_index, const char *router_name,
-                               std::set<std::string> *channels) noexcept;
+                               int32_t switch_port_index, const char *router_name, std::set<std::string> *channels) noexcept;
 
 #endif

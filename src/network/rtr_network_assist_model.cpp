@@ -71,12 +71,32 @@ int media_from_name(const std::string &name) noexcept {
         const char *text;
         int media;
     };
-    static const Prefix prefixes[] = {
-        {"port-channel", 14}, {"ae", 14},     {"vlan", 8},    {"serial", 3},  {"se-", 3},    {"t1-", 3},
-        {"e1-", 3},           {"pos", 3},     {"so-", 3},     {"atm", 5},     {"at-", 5},    {"hssi", 10},
-        {"async", 11},        {"multilink", 13}, {"fddi", 2}, {"tokenring", 6}, {"fastethernet", 4},
-        {"gigabitethernet", 4}, {"tengigabitethernet", 4}, {"ethernet", 4}, {"fe-", 4}, {"ge-", 4}, {"xe-", 4},
-        {"et-", 4},           {"em", 4},      {"fxp", 4}};
+    static const Prefix prefixes[] = {{"port-channel", 14},
+                                      {"ae", 14},
+                                      {"vlan", 8},
+                                      {"serial", 3},
+                                      {"se-", 3},
+                                      {"t1-", 3},
+                                      {"e1-", 3},
+                                      {"pos", 3},
+                                      {"so-", 3},
+                                      {"atm", 5},
+                                      {"at-", 5},
+                                      {"hssi", 10},
+                                      {"async", 11},
+                                      {"multilink", 13},
+                                      {"fddi", 2},
+                                      {"tokenring", 6},
+                                      {"fastethernet", 4},
+                                      {"gigabitethernet", 4},
+                                      {"tengigabitethernet", 4},
+                                      {"ethernet", 4},
+                                      {"fe-", 4},
+                                      {"ge-", 4},
+                                      {"xe-", 4},
+                                      {"et-", 4},
+                                      {"em", 4},
+                                      {"fxp", 4}};
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Prefix &p : prefixes)
@@ -156,8 +176,7 @@ int rtr_network_row_num_from_intf_name(EtsT_Obj_Handle rtr_obj_h, const char *in
         if (Ets_Obj_Attr_Get(rtr_obj_h, (std::string(kIntfTable) + ".count").c_str(), &rows) != 1) return -1;
         for (int32_t i = 0; i < rows; ++i)
             if (text_of(rtr_obj_h, std::string(kIntfTable) + " [" + std::to_string(i) + "].Name") == intf_name) return i;
-    } catch (...) {
-    }
+    } catch (...) {}
     return -1;
 }
 
@@ -217,7 +236,8 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
     if (row_a < 0) return 0;
     const int row_b = intf_row(dest, link_state->intf_b);
     if (row_b < 0) return 0;
-    char rx_a[RULEC_NT_PORT_NAME_SIZE], tx_a[RULEC_NT_PORT_NAME_SIZE], rx_b[RULEC_NT_PORT_NAME_SIZE], tx_b[RULEC_NT_PORT_NAME_SIZE];
+    char rx_a[RULEC_NT_PORT_NAME_SIZE], tx_a[RULEC_NT_PORT_NAME_SIZE], rx_b[RULEC_NT_PORT_NAME_SIZE],
+        tx_b[RULEC_NT_PORT_NAME_SIZE];
     if (!rtr_network_rtr_open_port_tx_rx_names_get(src, row_a, rx_a, tx_a) ||
         !rtr_network_rtr_open_port_tx_rx_names_get(dest, row_b, rx_b, tx_b))
         return 0;
@@ -229,9 +249,9 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
                          name, 1);
     if (Ets_Obj_Invalid(link)) return 0;
     const double rate = Rtr_Interface_Data_Rate_Get(link_state->intf_a);
-    Ets_Obj_Attr_Set(link, "model",
-                     rtr_network_xml_link_model_name_from_intf_media_type(Rtr_Interface_Media_Type_Get(link_state->intf_a), rate,
-                                                                          link_state));
+    Ets_Obj_Attr_Set(
+        link, "model",
+        rtr_network_xml_link_model_name_from_intf_media_type(Rtr_Interface_Media_Type_Get(link_state->intf_a), rate, link_state));
     if (rate > 0) Ets_Obj_Attr_Set(link, "data rate", rate);
     Ets_Obj_Attr_Set(link, "transmitter a", tx_a);
     Ets_Obj_Attr_Set(link, "receiver a", rx_a);
@@ -243,8 +263,7 @@ int32_t rtr_network_link_in_model_build(RtrT_Topo_Link_State *link_state) noexce
     try {
         Ets_Obj_Attr_Set(link, "Node A Interface Aliases", aliases_text(link_state->intf_a, link_state->intf_b).c_str());
         Ets_Obj_Attr_Set(link, "Node B Interface Aliases", aliases_text(link_state->intf_b, link_state->intf_a).c_str());
-    } catch (...) {
-    }
+    } catch (...) {}
     return 1;
 }
 
@@ -308,8 +327,7 @@ RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List
             if (to_router && !intf[b]) s->link_kind = 2; /* a router port the rows do not name */
             rtr_IP_topo_edge_add(topo, v[a], v[b], s);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     return topo;
 }
 
@@ -332,8 +350,7 @@ void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int
                 Dci_Ma_Link_Src_Hostname_Set(spec, src.c_str());
                 Dci_Ma_Link_Dst_Hostname_Set(spec, dst.c_str());
             }
-        } catch (...) {
-        }
+        } catch (...) {}
         rtr_network_build_assist_apply_for_routers(&context, ma, relayout);
         Rtr_Ma_File_State_Destroy(ma);
     }

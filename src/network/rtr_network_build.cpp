@@ -154,8 +154,7 @@ void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept {
     Rtr_Network_Show_Network_Browser(node_count);
 
     if (RtrE_Incremental_Import && RtrE_Incremental_DCI_over_TOVISI) {
-        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create)
-            tovisi_subnet_layout(model, top, nullptr);
+        if (RtrE_Edge_LAN_Create || RtrE_EBGP_Node_Create) tovisi_subnet_layout(model, top, nullptr);
         if (state_ptr->existing_obj_lptr) {
             prg_list_destroy(state_ptr->existing_obj_lptr, 1);
             state_ptr->existing_obj_lptr = nullptr;

@@ -96,11 +96,9 @@ char *rtr_core_common_subnet_get(char *sname1, char *sname2) noexcept {
 void rtr_core_set_common_subnet_name(EtsT_Obj_Handle node, RtrT_Post_Op_Vlan_Cloud_Info *info) noexcept {
     try {
         char *holder = prg_string_copy(holder_name(node).c_str());
-        info->common_subnet_name = info->common_subnet_name
-                                       ? rtr_core_common_subnet_get(holder, info->common_subnet_name)
-                                       : holder;
-    } catch (...) {
-    }
+        info->common_subnet_name =
+            info->common_subnet_name ? rtr_core_common_subnet_get(holder, info->common_subnet_name) : holder;
+    } catch (...) {}
 }
 
 void rtr_core_add_cloud_to_list(RtrT_Post_Op_Vlan_Cloud_Info *info, EtsT_Obj_Handle node) noexcept {
@@ -115,8 +113,7 @@ void rtr_core_collapse_clouds(EtsT_Obj_Handle model, RtrT_Post_Op_Vlan_Cloud_Inf
     EtsT_Obj_Handle parent = Ets_Obj_Invalid_Get(nullptr);
     Ets_Topo_Top_Get(&parent, model);
     /* Hierarchical names are taken below the top object. */
-    if (info->common_subnet_name && *info->common_subnet_name)
-        Ets_Obj_From_Hname_Get(&parent, parent, info->common_subnet_name);
+    if (info->common_subnet_name && *info->common_subnet_name) Ets_Obj_From_Hname_Get(&parent, parent, info->common_subnet_name);
     if (Ets_Obj_Invalid(parent)) return;
     EtsT_Obj_List *children = Ets_Obj_List_Create();
     Ets_Topo_Child_List_Get(parent, ETSC_OBJTYPE_NODE, children);

@@ -130,9 +130,12 @@ VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, Et
     const VosT_Date switch_date = device_ptr->edm_device_ptr ? device_ptr->edm_device_ptr->get_file_date() : -1;
     switch (device_ptr->device_type) {
     case 1:
-    case 5: return Vos_Date_Order(config_date, desc_date) == 1;
-    case 2: return Vos_Date_Order(config_date, switch_date) == 1;
-    default: return Vos_Date_Order(config_date, switch_date) == 1 || Vos_Date_Order(l3_date, desc_date) == 1;
+    case 5:
+        return Vos_Date_Order(config_date, desc_date) == 1;
+    case 2:
+        return Vos_Date_Order(config_date, switch_date) == 1;
+    default:
+        return Vos_Date_Order(config_date, switch_date) == 1 || Vos_Date_Order(l3_date, desc_date) == 1;
     }
 }
 
@@ -255,8 +258,8 @@ void rtr_network_incremental_attr_set(EtsT_Obj_List *imp_obj_lptr) noexcept {
     }
 }
 
-void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *device_lptr,
-                                         EtsT_Nt_Import_Model *imp_model_ptr, PrgT_String_Hash_Table *existing_hptr) noexcept {
+void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *device_lptr, EtsT_Nt_Import_Model *imp_model_ptr,
+                                         PrgT_String_Hash_Table *existing_hptr) noexcept {
     FIN("rtr_network_incremental_devices_add (state_ptr, device_lptr, imp_model_ptr, existing_hptr)");
     /* The list form: every device of the list in order. The backups of a batch run are left to the
      * caller's import loop, which has already copied the files. */
@@ -291,7 +294,7 @@ extern "C" EtsT_Obj_List *rtr_network_incremental_create(RtrT_State *rtr_state_p
 }
 
 extern "C" EtsT_Obj_List *rtr_network_incremental_create_with_no_hostname_check(RtrT_State *rtr_state_ptr,
-                                                                               PrgT_List *device_lptr) noexcept {
+                                                                                PrgT_List *device_lptr) noexcept {
     FIN("rtr_network_incremental_create_with_no_hostname_check (rtr_state_ptr, device_lptr)");
     return rtr_network_incremental_batch(rtr_state_ptr, device_lptr, false);
 }

@@ -23,8 +23,8 @@ RTR_API EtsT_Obj_Handle Rtr_Network_Import_Device(EtsT_Nt_Import_Model *imp_mode
 /* Adds one device to an import model (no conversion). from_state 1 when the device comes from an
  * import state: the PVCs of a matching existing node are removed first. */
 RTR_API void rtr_network_incremental_single_device_add(RtrT_State *state_ptr, RtrT_Device *device_ptr,
-                                                       EtsT_Nt_Import_Model *imp_model_ptr,
-                                                       PrgT_String_Hash_Table *existing_hptr, int from_state) noexcept;
+                                                       EtsT_Nt_Import_Model *imp_model_ptr, PrgT_String_Hash_Table *existing_hptr,
+                                                       int from_state) noexcept;
 /* A new table of the current model's nodes by "name", each value an allocated copy of the node's
  * handle (the owner frees them with prg_mem_free); NULL when the model has no node. */
 RTR_API PrgT_String_Hash_Table *rtr_network_incremental_create_hash(void) noexcept;
@@ -34,12 +34,12 @@ RTR_API PrgT_String_Hash_Table *rtr_network_incremental_create_hash(void) noexce
  * "Imported Network" and destroys its import model. */
 RTR_API EtsT_Obj_List *rtr_network_incremental_create(RtrT_State *rtr_state_ptr, PrgT_List *device_lptr) noexcept;
 RTR_API EtsT_Obj_List *rtr_network_incremental_create_with_no_hostname_check(RtrT_State *rtr_state_ptr,
-                                                                            PrgT_List *device_lptr) noexcept;
+                                                                             PrgT_List *device_lptr) noexcept;
 }
 
 /* The device loop of the batch entries. */
-void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *device_lptr,
-                                         EtsT_Nt_Import_Model *imp_model_ptr, PrgT_String_Hash_Table *existing_hptr) noexcept;
+void rtr_network_incremental_devices_add(RtrT_State *state_ptr, PrgT_List *device_lptr, EtsT_Nt_Import_Model *imp_model_ptr,
+                                         PrgT_String_Hash_Table *existing_hptr) noexcept;
 /* 1 when the device's files are newer than the dates the node's "Import Information" records. */
 VosT_Boolean rtr_network_incremental_timestamp_check(RtrT_Device *device_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 /* The date recorded for that file type in the node's "Import Information", -1 when none. */

@@ -21,7 +21,8 @@ void rtr_state_remove_unconnected_inferred_devices(EtsT_Obj_Handle model) noexce
             continue;
         if (Ets_Obj_Attr_Get(node, "creation data", data) != 1 || !Vos_String_Case_Insens_Equal(data, "DCI.Post Import"))
             continue;
-        if (Ets_Topo_Assoc_Count_Get(node, 4, ETSC_OBJTYPE_LINK) == 0 && Ets_Topo_Assoc_Count_Get(node, 3, ETSC_OBJTYPE_LINK) == 0)
+        if (Ets_Topo_Assoc_Count_Get(node, 4, ETSC_OBJTYPE_LINK) == 0 &&
+            Ets_Topo_Assoc_Count_Get(node, 3, ETSC_OBJTYPE_LINK) == 0)
             Ets_Obj_Delete(node);
     }
     Ets_Obj_List_Destroy(nodes);

@@ -14,11 +14,11 @@ typedef struct RtrT_State RtrT_State;
 
 /* A location of a model-assistant location specification (pooled, "(RTR) RtrT_Location_pmh"). */
 typedef struct RtrT_Location {
-    int32_t type;           /* 0 none, 1 latitude/longitude, 2 NPA/NXX, 3 city and state */
-    char *data;             /* the location text, owned */
-    VosT_Boolean computed;  /* latitude and longitude computed */
-    double latitude;        /* degrees */
-    double longitude;       /* degrees */
+    int32_t type;          /* 0 none, 1 latitude/longitude, 2 NPA/NXX, 3 city and state */
+    char *data;            /* the location text, owned */
+    VosT_Boolean computed; /* latitude and longitude computed */
+    double latitude;       /* degrees */
+    double longitude;      /* degrees */
 } RtrT_Location;
 
 extern "C" {

@@ -13,17 +13,15 @@ struct RtrT_Network_Timing_Texts {
     const char *instant;     /* "less than 1s" form */
 };
 
-inline constexpr RtrT_Network_Timing_Texts RTR_MSG_NODE_IMPORT_TIME = {
-    "DCI: Node import using %s took %dm %ds", "DCI: Node import using %s took %ds",
-    "DCI: Node import using %s took less than 1s"};
+inline constexpr RtrT_Network_Timing_Texts RTR_MSG_NODE_IMPORT_TIME = {"DCI: Node import using %s took %dm %ds",
+                                                                       "DCI: Node import using %s took %ds",
+                                                                       "DCI: Node import using %s took less than 1s"};
 inline constexpr RtrT_Network_Timing_Texts RTR_MSG_SETTING_ATTRS_TIME = {
-    "DCI: Setting attributes took %dm %ds", "DCI: Setting attributes took %ds",
-    "DCI: Setting attributes took less than 1s"};
+    "DCI: Setting attributes took %dm %ds", "DCI: Setting attributes took %ds", "DCI: Setting attributes took less than 1s"};
 inline constexpr RtrT_Network_Timing_Texts RTR_MSG_IMPORT_OPTIONS_TIME = {
     "DCI: Import Options took %dm %ds", "DCI: Import Options took %ds", "DCI: Import Options took less than 1s"};
 inline constexpr RtrT_Network_Timing_Texts RTR_MSG_LAYOUT_TIME = {
-    "DCI: Layout of subnet(s) took %dm %ds", "DCI: Layout of subnet(s) took %ds",
-    "DCI: Layout of subnet(s) took less than 1s"};
+    "DCI: Layout of subnet(s) took %dm %ds", "DCI: Layout of subnet(s) took %ds", "DCI: Layout of subnet(s) took less than 1s"};
 
 /* The VLAN pass's messages when a far node's interface tables cannot be read. */
 #define RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES "Cannot access the 'Interface Information'"
@@ -47,10 +45,10 @@ void rtr_network_timing_log(const RtrT_Network_Timing_Texts &texts, const char *
 #define RTR_MSG_ETHERNET_PORTS_RATE_DIFFER_FMT "Connecting Ethernet ports on %s and %s with different data rates."
 #define RTR_MSG_LOWER_RATE_USED "The lower data rate will be used when connecting these ports."
 #define RTR_MSG_ETHERCHANNEL_NO_MEMBERS_FMT "EtherChannel interface %s on %s has no member interfaces."
-#define RTR_MSG_ETHERCHANNEL_DEFAULT_LINK \
+#define RTR_MSG_ETHERCHANNEL_DEFAULT_LINK                                                                                        \
     "A Fast EtherChannel link with the default parameters would be used when connecting this interface."
 #define RTR_MSG_ETHERCHANNEL_MEMBERS_FMT "Router import:\nEtherChannel interface %s on %s has %d member interfaces."
-#define RTR_MSG_ETHERCHANNEL_MAX_MEMBERS_FMT \
+#define RTR_MSG_ETHERCHANNEL_MAX_MEMBERS_FMT                                                                                     \
     "Quorvex models can support EtherChannel interfaces with only up to %d member interfaces."
 #define RTR_MSG_ETHERCHANNEL_CAPPED_LINK_FMT "An EtherChannel link with %d members would be used when connecting this interface."
 #define RTR_MSG_ASSIST_INTF_ON_ROUTER_FMT "Interface %s on router %s"

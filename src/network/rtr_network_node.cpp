@@ -42,8 +42,7 @@ void rtr_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char 
 }
 
 /* "<hostname>.<domain>" when it fits the 512-byte alias buffer. */
-void rtr_domain_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char *hostname,
-                          const char *domain) noexcept {
+void rtr_domain_alias_add(EtsT_Nt_Import_Object *imp_obj_ptr, int *counter, const char *hostname, const char *domain) noexcept {
     if (!hostname || !domain) return;
     if (std::strlen(domain) + std::strlen(hostname) + 1 >= 512) return;
     char text[512];
@@ -65,8 +64,12 @@ void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, Rt
     char address[16] = "Auto Assigned";
     char mask[16] = "Auto Assigned";
     switch (Rtr_Interface_Status_Get(intf_ptr)) {
-    case 0: prg_string_copy_to_buffer(address, sizeof address, "No IP Address"); break;
-    case 2: prg_string_copy_to_buffer(address, sizeof address, "Unnumbered"); break;
+    case 0:
+        prg_string_copy_to_buffer(address, sizeof address, "No IP Address");
+        break;
+    case 2:
+        prg_string_copy_to_buffer(address, sizeof address, "Unnumbered");
+        break;
     default:
         if (const RtrT_Address_Value value = Rtr_Interface_Primary_IP_Address_Value_Get(intf_ptr); value != 0) {
             rtr_address_value_append(address, value);
@@ -114,7 +117,9 @@ void rtr_network_incremental_device_ports_export(EtsT_Nt_Import_Object *imp_obj_
     case 1:
     case 5:
     case 10:
-    case 11: rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 0); break;
+    case 11:
+        rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 0);
+        break;
     case 2:
     case 9:
         if (model) model->import_object_ports_add(0, imp_obj_ptr);
@@ -124,7 +129,8 @@ void rtr_network_incremental_device_ports_export(EtsT_Nt_Import_Object *imp_obj_
         if (model) model->import_object_ports_add(1, imp_obj_ptr);
         rtr_network_incremental_device_ports_add(imp_obj_ptr, device_ptr->rtr_desc_ptr, 1);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -179,8 +185,9 @@ void rtr_network_incremental_switch_aliases_add(EtsT_Nt_Import_Object *imp_obj_p
     if (!ip_mgmt) return;
     for (auto *entry : rtr_list_of<RtrT_Edm_Switch_Management_Interface>(ip_mgmt->interfaces)) {
         if (!entry || !entry->address || std::strcmp(entry->address, "0.0.0.0") == 0) continue;
-        const uint32_t mask =
-            entry->subnet_mask && std::strcmp(entry->subnet_mask, "0.0.0.0") != 0 ? Rtr_Address_String_To_Value(entry->subnet_mask) : 0;
+        const uint32_t mask = entry->subnet_mask && std::strcmp(entry->subnet_mask, "0.0.0.0") != 0
+                                  ? Rtr_Address_String_To_Value(entry->subnet_mask)
+                                  : 0;
         if (mask == 0) {
             rtr_alias_add(imp_obj_ptr, &counter, entry->address);
             continue;
@@ -198,14 +205,18 @@ void rtr_network_incremental_device_aliases_add(EtsT_Nt_Import_Object *imp_obj_p
     case 4:
     case 5:
     case 6:
-    case 11: rtr_network_incremental_rtr_aliases_add(imp_obj_ptr, device_ptr->rtr_desc_ptr); break;
-    case 2: rtr_network_incremental_switch_aliases_add(imp_obj_ptr, device_ptr); break;
-    default: break;
+    case 11:
+        rtr_network_incremental_rtr_aliases_add(imp_obj_ptr, device_ptr->rtr_desc_ptr);
+        break;
+    case 2:
+        rtr_network_incremental_switch_aliases_add(imp_obj_ptr, device_ptr);
+        break;
+    default:
+        break;
     }
 }
 
-void rtr_network_incremental_device_characteristics_add(EtsT_Nt_Import_Object *imp_obj_ptr,
-                                                        RtrT_Device *device_ptr) noexcept {
+void rtr_network_incremental_device_characteristics_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept {
     FIN("rtr_network_incremental_device_characteristics_add (imp_obj_ptr, device_ptr)");
     if (!imp_obj_ptr || !device_ptr) return;
     Ets_Nt_Import_Object_Characteristic_Score_Add(imp_obj_ptr, "Model Attributes", RTRC_MODEL_ATTRIBUTES_RELEASE, 10000.0,

@@ -26,8 +26,7 @@ void rtr_network_incremental_rtr_ports_logical_add(EtsT_Nt_Import_Object *imp_ob
                                                    int set_ifclass) noexcept;
 /* One port; none for loopback and unset media, voice ports ("circuit_switched"), VLAN interfaces
  * with set_ifclass 1 and interfaces without a creation port type. */
-void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Interface *intf_ptr,
-                                          int set_ifclass) noexcept;
+void rtr_network_incremental_rtr_port_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Interface *intf_ptr, int set_ifclass) noexcept;
 /* Aliases by device type. */
 void rtr_network_incremental_device_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept;
 void rtr_network_incremental_switch_aliases_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept;
@@ -37,7 +36,6 @@ void rtr_network_incremental_interface_aliases_add(EtsT_Nt_Import_Object *imp_ob
                                                    int *alias_counter) noexcept;
 /* "Model Attributes", "System Object ID", "Vendor" and (for devices with every attribute)
  * "Available Attributes". */
-void rtr_network_incremental_device_characteristics_add(EtsT_Nt_Import_Object *imp_obj_ptr,
-                                                        RtrT_Device *device_ptr) noexcept;
+void rtr_network_incremental_device_characteristics_add(EtsT_Nt_Import_Object *imp_obj_ptr, RtrT_Device *device_ptr) noexcept;
 
 #endif

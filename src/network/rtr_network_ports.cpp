@@ -43,10 +43,8 @@ void rtr_port_rate_rule(const RateRow (&rows)[N], const char *fallback, double r
 
 constexpr RateRow kSerialRates[] = {
     {1544000.0, "serial:DS1"}, {44736000.0, "serial:DS3"}, {2048000.0, "serial:E1"}, {34368000.0, "serial:E3"}};
-constexpr RateRow kFrameRelayRates[] = {{1544000.0, "frame relay:T1"},
-                                        {44736000.0, "frame relay:T3"},
-                                        {2048000.0, "frame relay:E1"},
-                                        {34368000.0, "frame relay:E3"}};
+constexpr RateRow kFrameRelayRates[] = {
+    {1544000.0, "frame relay:T1"}, {44736000.0, "frame relay:T3"}, {2048000.0, "frame relay:E1"}, {34368000.0, "frame relay:E3"}};
 constexpr RateRow kEthernetRates[] = {{10000000.0, "ethernet:10BaseT"},
                                       {100000000.0, "ethernet:100BaseT"},
                                       {1000000000.0, "ethernet:1000BaseX"},
@@ -66,8 +64,7 @@ void rtr_router_topo_node_fr_port_type_to_string(double rate, char *port_type_bu
  * or a router interface of the same media, keeps the technology; anything else is serial. */
 static bool rtr_link_keeps_technology(int media_type, const RtrT_Topo_Link_State *link) noexcept {
     if (!link) return true;
-    if (link->link_kind == 2)
-        return link->cloud_kind == 4 || link->cloud_kind == (media_type == 1 ? 0 : 1);
+    if (link->link_kind == 2) return link->cloud_kind == 4 || link->cloud_kind == (media_type == 1 ? 0 : 1);
     if (link->link_kind == 1)
         return link->intf_a && link->intf_b &&
                Rtr_Interface_Media_Type_Get(link->intf_a) == Rtr_Interface_Media_Type_Get(link->intf_b);
@@ -83,19 +80,35 @@ void rtr_router_topo_node_port_type_to_string(int media_type, double rate, char 
         return;
     }
     switch (media_type) {
-    case 1: rtr_router_topo_node_fr_port_type_to_string(rate, port_type_buf); return;
-    case 5: fixed = "atm:OC3"; break;
-    case 2: fixed = "fddi"; break;
+    case 1:
+        rtr_router_topo_node_fr_port_type_to_string(rate, port_type_buf);
+        return;
+    case 5:
+        fixed = "atm:OC3";
+        break;
+    case 2:
+        fixed = "fddi";
+        break;
     case 3:
     case 10:
     case 11:
     case 12:
-    case 13: rtr_router_topo_node_serial_port_type_to_string(rate, port_type_buf); return;
+    case 13:
+        rtr_router_topo_node_serial_port_type_to_string(rate, port_type_buf);
+        return;
     case 4:
-    case 8: rtr_port_rate_rule(kEthernetRates, "ethernet:10BaseT", rate, port_type_buf); return;
-    case 6: fixed = "token ring:16Mbps"; break;
-    case 14: fixed = rate >= 1000000000.0 ? "etherchannel:1000BaseX" : "etherchannel:100BaseT"; break;
-    default: fixed = "serial:DS1"; break; /* loopback, 9, unset, tunnel, management */
+    case 8:
+        rtr_port_rate_rule(kEthernetRates, "ethernet:10BaseT", rate, port_type_buf);
+        return;
+    case 6:
+        fixed = "token ring:16Mbps";
+        break;
+    case 14:
+        fixed = rate >= 1000000000.0 ? "etherchannel:1000BaseX" : "etherchannel:100BaseT";
+        break;
+    default:
+        fixed = "serial:DS1";
+        break; /* loopback, 9, unset, tunnel, management */
     }
     rtr_port_type_copy(port_type_buf, fixed);
 }

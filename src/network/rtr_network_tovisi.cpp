@@ -59,16 +59,17 @@ void rtr_network_dci_over_tovisi_pvc_name_parse(const char *pvc_name, char *node
     if (slash == std::string::npos) return;
     const size_t open = side.find('(', slash + 1);
     prg_string_copy_to_buffer(node_name, size, side.substr(0, slash).c_str());
-    prg_string_copy_to_buffer(intf_name, size, side.substr(slash + 1, open == std::string::npos ? std::string::npos : open - slash - 1).c_str());
+    prg_string_copy_to_buffer(intf_name, size,
+                              side.substr(slash + 1, open == std::string::npos ? std::string::npos : open - slash - 1).c_str());
     if (open != std::string::npos) {
         const size_t close = side.find(')', open + 1);
-        prg_string_copy_to_buffer(address, size,
-                                  side.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1).c_str());
+        prg_string_copy_to_buffer(
+            address, size, side.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1).c_str());
     }
 }
 
-void rtr_network_dci_over_tovisi_half_pvc_attr_set(EtsT_Obj_Handle node_obj_h, const char *pvc_model_str,
-                                                   const char *pvc_name, const char *intf_str, const char *address) noexcept {
+void rtr_network_dci_over_tovisi_half_pvc_attr_set(EtsT_Obj_Handle node_obj_h, const char *pvc_model_str, const char *pvc_name,
+                                                   const char *intf_str, const char *address) noexcept {
     FIN("rtr_network_dci_over_tovisi_half_pvc_attr_set (node_obj_h, pvc_model_str, pvc_name, intf_str, address)");
     if (!pvc_model_str || !pvc_name || !intf_str) return;
     std::string intf(intf_str), sub;
@@ -138,8 +139,7 @@ void rtr_network_dci_over_tovisi_l2_map_configure(EtsT_Obj_List *node_lptr) noex
             rtr_network_dci_over_tovisi_pvc_name_parse(work.substr(sep + 3).c_str(), right_node, right_intf, right_addr, 256);
             if (node_name == left_node)
                 rtr_network_dci_over_tovisi_half_pvc_attr_set(node, model, pvc_name.c_str(), left_intf, right_addr);
-            else
-                rtr_network_dci_over_tovisi_half_pvc_attr_set(node, model, pvc_name.c_str(), right_intf, left_addr);
+            else rtr_network_dci_over_tovisi_half_pvc_attr_set(node, model, pvc_name.c_str(), right_intf, left_addr);
         }
         Ets_Obj_List_Destroy(links);
     }

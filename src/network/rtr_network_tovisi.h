@@ -19,8 +19,7 @@ void rtr_network_dci_over_tovisi_l2_map_configure(EtsT_Obj_List *node_lptr) noex
 void rtr_network_dci_over_tovisi_pvc_name_parse(const char *pvc_name, char *node_name, char *intf_name, char *address,
                                                 size_t size) noexcept;
 /* Writes one half of a PVC on one node's interface or subinterface row. */
-void rtr_network_dci_over_tovisi_half_pvc_attr_set(EtsT_Obj_Handle node_obj_h, const char *pvc_model_str,
-                                                   const char *pvc_name, const char *intf_str,
-                                                   const char *address) noexcept;
+void rtr_network_dci_over_tovisi_half_pvc_attr_set(EtsT_Obj_Handle node_obj_h, const char *pvc_model_str, const char *pvc_name,
+                                                   const char *intf_str, const char *address) noexcept;
 
 #endif

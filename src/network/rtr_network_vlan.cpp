@@ -45,9 +45,7 @@ struct far_tables {
     far_tables(const far_tables &) = delete;
     far_tables &operator=(const far_tables &) = delete;
 
-    bool intf_get() noexcept {
-        return fetch(&intf_state, "IP Routing Parameters [0].Interface Information", &intf.h);
-    }
+    bool intf_get() noexcept { return fetch(&intf_state, "IP Routing Parameters [0].Interface Information", &intf.h); }
     bool aggr_get() noexcept { return fetch(&aggr_state, "IP Routing Parameters [0].Aggregate Interfaces", &aggr.h); }
 
 private:

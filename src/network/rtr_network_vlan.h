@@ -11,7 +11,7 @@
 /* One qualifying link of the switch being processed. */
 struct RtrT_Post_Op_Vlan_Link {
     EtsT_Obj_Handle far_node_h{};
-    int32_t far_intf_index = -1;   /* row of the far node's interface or port table */
+    int32_t far_intf_index = -1;    /* row of the far node's interface or port table */
     int32_t switch_port_index = -1; /* row of the switch's "Switch Port Configuration" */
     bool far_is_router = false;
     bool far_has_switch_ports = false;
@@ -31,8 +31,8 @@ struct RtrT_Post_Op_Vlan_Switch {
 int32_t rtr_core_link_conn_info_get(EtsT_Obj_Handle link_h, const char *switch_name, int32_t *intf_num,
                                     int32_t *port_num) noexcept;
 /* Same, from the texts themselves. */
-int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b,
-                                      int32_t *intf_num, int32_t *port_num) noexcept;
+int32_t rtr_core_link_conn_info_parse(const char *switch_name, const char *tx_a, const char *tx_b, int32_t *intf_num,
+                                      int32_t *port_num) noexcept;
 
 /* 1 when the symbol at `path` of the object or row reads exactly `symbol`. */
 bool rtr_network_symbol_is(EtsT_Obj_Handle h, const char *path, const char *symbol) noexcept;

@@ -42,8 +42,7 @@ EtsT_Obj_Handle vlan_row_write(EtsT_Obj_Handle table_h, int32_t index, int32_t i
 }
 
 /* Writes one port row from a link's ids and collects them into the switch-wide ids. */
-void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *link,
-                              std::vector<int32_t> *switch_ids) noexcept {
+void port_set_supported_vlans(EtsT_Obj_Handle port_h, RtrT_Post_Op_Vlan_Link *link, std::vector<int32_t> *switch_ids) noexcept {
     table_guard sup;
     const bool have_table = Ets_Obj_Attr_Get(port_h, "VLAN Parameters.Supported VLANs", &sup.h) == 1;
     std::vector<int32_t> &ids = link->vlan_ids;
@@ -112,8 +111,8 @@ bool far_rows_walk(const RtrT_Post_Op_Vlan_Link &link, bool all_subs, bool searc
             return false;
         }
     } else {
-        const char *path = link.far_is_router ? "IP Routing Parameters [0].Interface Information"
-                                              : "IP Host Parameters.Interface Information";
+        const char *path =
+            link.far_is_router ? "IP Routing Parameters [0].Interface Information" : "IP Host Parameters.Interface Information";
         if (Ets_Obj_Attr_Get(link.far_node_h, path, &intf_t.h) != 1) {
             vlan_log(RTR_MSG_VLAN_NO_INTF_INFO_ADDRESSES);
             return false;

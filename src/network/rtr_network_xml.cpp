@@ -14,8 +14,8 @@ namespace {
 
 const xmlChar *X(const char *text) noexcept { return reinterpret_cast<const xmlChar *>(text); }
 
-void rtr_xml_characteristic_add(xmlNodePtr node, const char *name, const char *value, const char *score,
-                                const char *comparison, const char *pass_to_devcr) noexcept {
+void rtr_xml_characteristic_add(xmlNodePtr node, const char *name, const char *value, const char *score, const char *comparison,
+                                const char *pass_to_devcr) noexcept {
     xmlNodePtr c = xmlNewChild(node, nullptr, X("characteristic"), nullptr);
     xmlSetProp(c, X("name"), X(name));
     xmlSetProp(c, X("value"), X(value ? value : ""));

@@ -12,15 +12,15 @@
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_xml_export.h"
+#include "dci_ma.h"
+#include "ets_topo.h"
+#include "ets_xml_import.h"
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "network/rtr_network_xml.h"
 #include "network/rtr_network_xml_joins.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
-#include "dci_ma.h"
-#include "ets_topo.h"
-#include "ets_xml_import.h"
 #include "vos.h"
 #include "vos_sys.h"
 
@@ -146,10 +146,14 @@ const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) 
     case 1:
     case 3:
     case 13:
-    case 14: return "RGB003";
-    case 2: return "RGB303";
-    case 5: return "RGB330";
-    default: return "RGB000";
+    case 14:
+        return "RGB003";
+    case 2:
+        return "RGB303";
+    case 5:
+        return "RGB330";
+    default:
+        return "RGB000";
     }
 }
 
@@ -166,17 +170,23 @@ const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_t
         return true;
     };
     switch (media_type) {
-    case 1: return keeps(0) ? "FR_link_adv" : "ppp_adv";
-    case 2: return "FDDI";
+    case 1:
+        return keeps(0) ? "FR_link_adv" : "ppp_adv";
+    case 2:
+        return "FDDI";
     case 4:
     case 8:
         if (rate == 100000000.0) return "100BaseT";
         if (rate == 1000000000.0) return "1000BaseX";
         if (rate == 10000000000.0) return "10Gbps_Ethernet";
         return "10BaseT";
-    case 5: return keeps(1) ? "ATM_adv" : "ppp_adv";
-    case 6: return "TR_adv";
-    case 14: return rate >= 1000000000.0 ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
-    default: return "ppp_adv"; /* serial, HSSI, async, channel, multilink and every other media */
+    case 5:
+        return keeps(1) ? "ATM_adv" : "ppp_adv";
+    case 6:
+        return "TR_adv";
+    case 14:
+        return rate >= 1000000000.0 ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
+    default:
+        return "ppp_adv"; /* serial, HSSI, async, channel, multilink and every other media */
     }
 }

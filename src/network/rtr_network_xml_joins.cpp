@@ -16,10 +16,10 @@
 #include "ets_msg.h"
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
+#include "network/rtr_network_messages.h"
 #include "network/rtr_network_xml.h"
 #include "network/rtr_network_xml_doc.h"
 #include "network/rtr_network_xml_links.h"
-#include "network/rtr_network_messages.h"
 #include "network/rtr_topo_link.h"
 #include "vos.h"
 
@@ -231,8 +231,8 @@ void aliases_attrs(xmlNodePtr node, const char *fmt, const char *vendor, RtrT_In
 } // namespace
 
 void rtr_network_xml_port_datarate_warn(const char *router_a, const char *router_b, int32_t media_type) noexcept {
-    const char *fmt = media_type == kMediaEtherChannel ? RTR_MSG_ETHERCHANNEL_PORTS_RATE_DIFFER_FMT
-                                                       : RTR_MSG_ETHERNET_PORTS_RATE_DIFFER_FMT;
+    const char *fmt =
+        media_type == kMediaEtherChannel ? RTR_MSG_ETHERCHANNEL_PORTS_RATE_DIFFER_FMT : RTR_MSG_ETHERNET_PORTS_RATE_DIFFER_FMT;
     char line[1024];
     std::snprintf(line, sizeof line, fmt, router_a ? router_a : "", router_b ? router_b : "");
     Ets_Msg_Info_Logged(0, RTR_MSG_ROUTER_IMPORT, line, RTR_MSG_LOWER_RATE_USED);
@@ -245,8 +245,7 @@ void rtr_network_xml_etherchannel_member_intf_warn(const char *intf, const char 
         Ets_Msg_Info_Logged(0, RTR_MSG_ROUTER_IMPORT, l1, RTR_MSG_ETHERCHANNEL_DEFAULT_LINK);
         return;
     }
-    std::snprintf(l1, sizeof l1, RTR_MSG_ETHERCHANNEL_MEMBERS_FMT, intf ? intf : "",
-                  router ? router : "", member_count);
+    std::snprintf(l1, sizeof l1, RTR_MSG_ETHERCHANNEL_MEMBERS_FMT, intf ? intf : "", router ? router : "", member_count);
     std::snprintf(l2, sizeof l2, RTR_MSG_ETHERCHANNEL_MAX_MEMBERS_FMT, RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
     std::snprintf(l3, sizeof l3, RTR_MSG_ETHERCHANNEL_CAPPED_LINK_FMT, RTRC_XML_ETHERCHANNEL_MAX_MEMBERS);
     Ets_Msg_Info_Logged(0, l1, l2, l3);
@@ -367,7 +366,8 @@ xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, Rtrt
         }
     }
     rtr_xml_creation_source_set(node);
-    rtr_xml_creation_data_set(node, v->switch_kind == RTRC_TOPO_SWITCH_LAYER3 ? "DCI.Inferred Layer3 Tunnel Cloud" : "DCI.Inferred");
+    rtr_xml_creation_data_set(node,
+                              v->switch_kind == RTRC_TOPO_SWITCH_LAYER3 ? "DCI.Inferred Layer3 Tunnel Cloud" : "DCI.Inferred");
     return node;
 }
 
@@ -421,8 +421,7 @@ void rtr_network_xml_links_export(xmlDocPtr doc, xmlNodePtr parent, RtrtopoT_Top
             if (router && router->vertex) router_links_export(doc, parent, topo, router, links);
         }
         for (xmlNodePtr link : links) xmlAddChild(parent, link);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void rtr_network_xml_path_elements_export(xmlNodePtr path_element, const RtrtopoT_Path *path) noexcept {
@@ -461,7 +460,8 @@ namespace {
 bool pvc_suppressed(RtrtopoT_Topology *topo, const RtrT_Topo_Router_State *router_a, const RtrT_Interface *a,
                     const RtrT_Interface *b) noexcept {
     PrgT_List *edges = rtr_IP_topo_neighbors_get(topo, router_a->vertex);
-    const RtrT_Interface *parent = Rtr_Interface_Type_Get(a) != RTRC_INTF_PHYSICAL ? Rtr_Interface_Parent_Interface_Get(a) : nullptr;
+    const RtrT_Interface *parent =
+        Rtr_Interface_Type_Get(a) != RTRC_INTF_PHYSICAL ? Rtr_Interface_Parent_Interface_Get(a) : nullptr;
     for (int32_t i = 0, n = prg_list_size(edges); i < n; ++i) {
         auto *e = static_cast<RtrtopoT_Edge *>(prg_list_access(edges, i));
         auto *s = static_cast<const RtrT_Topo_Link_State *>(e ? e->client_state : nullptr);
@@ -489,8 +489,7 @@ void rtr_network_xml_pvc_export(xmlNodePtr parent, RtrtopoT_Topology *topo, cons
     ha = ha ? ha : "";
     hb = hb ? hb : "";
     try {
-        const std::string name =
-            underscored(std::string(ha) + " / " + intf_name(a) + " <-> " + hb + " / " + intf_name(b));
+        const std::string name = underscored(std::string(ha) + " / " + intf_name(a) + " <-> " + hb + " / " + intf_name(b));
         xmlNodePtr d = xmlNewChild(parent, nullptr, X("demand"), nullptr);
         prop(d, "name", name.c_str());
         prop(d, "srcNode", ("Imported Network." + std::string(ha)).c_str());

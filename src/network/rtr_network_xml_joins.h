@@ -53,17 +53,15 @@ void rtr_network_xml_link_aliases_build(xmlNodePtr link, RtrT_Interface *intf, i
 /* The far cloud or switch of a kind-2 link, written once. */
 void rtr_network_xml_cloud_LAN_create(xmlNodePtr parent, RtrtopoT_Topology *topo,
                                       const RtrT_Topo_Link_State *link_state) noexcept;
-xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, RtrtopoT_Topology *topo,
-                                                         RtrtopoT_Vertex *vertex, const char *node_name) noexcept;
+xmlNodePtr rtr_network_xml_switch_between_routers_export(xmlNodePtr parent, RtrtopoT_Topology *topo, RtrtopoT_Vertex *vertex,
+                                                         const char *node_name) noexcept;
 /* The far subnet of a kind-3 link, written once as an edge LAN; interface A's addresses become
  * its aliases (and leave the router's). */
-void rtr_network_xml_edge_LAN_create(xmlNodePtr parent, RtrtopoT_Topology *topo,
-                                     const RtrT_Topo_Link_State *link_state) noexcept;
+void rtr_network_xml_edge_LAN_create(xmlNodePtr parent, RtrtopoT_Topology *topo, const RtrT_Topo_Link_State *link_state) noexcept;
 xmlNodePtr rtr_network_xml_IP_subnet_export(xmlNodePtr parent, RtrtopoT_Topology *topo, RtrtopoT_Vertex *vertex,
                                             const char *node_name) noexcept;
 /* The messages of different port rates and of EtherChannel member counts. */
 void rtr_network_xml_port_datarate_warn(const char *router_a, const char *router_b, int32_t media_type) noexcept;
-void rtr_network_xml_etherchannel_member_intf_warn(const char *intf_name, const char *router_name,
-                                                   int32_t member_count) noexcept;
+void rtr_network_xml_etherchannel_member_intf_warn(const char *intf_name, const char *router_name, int32_t member_count) noexcept;
 
 #endif

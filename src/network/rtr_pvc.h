@@ -25,26 +25,24 @@ RTR_API void rtr_attrs_config_pvcs(RtrT_State *state_ptr, EtsT_Obj_List *pvc_hlp
 int rtr_pvc_model_is_pvc(const char *model) noexcept;
 /* Writes (or, with uninstall 1, removes) one PVC's rows at both ends, then its contract
  * parameters. `hname` is the reimported node's name (removal mode only). */
-void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int uninstall, int whole_network,
-                          int check, const char *hname) noexcept;
+void rtr_attrs_config_pvc(RtrT_State *state_ptr, EtsT_Obj_Handle pvc_h, int uninstall, int whole_network, int check,
+                          const char *hname) noexcept;
 /* The row's PVC mapping table for an end (a handle the caller releases). */
-EtsT_Obj_Handle rtr_attrs_pvc_compound_handle_get(EtsT_Obj_Handle pvc_h, EtsT_Obj_Handle intf_row_h,
-                                                  const char *intf_a_name_buf, int is_atm_src) noexcept;
+EtsT_Obj_Handle rtr_attrs_pvc_compound_handle_get(EtsT_Obj_Handle pvc_h, EtsT_Obj_Handle intf_row_h, const char *intf_a_name_buf,
+                                                  int is_atm_src) noexcept;
 /* Appends one row naming the PVC and writes the table into the interface row. */
-void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
-                                       EtsT_Obj_Handle pvc_h, const char *dest_ip_address_str, int is_src,
-                                       int is_atm_src, int32_t broadcast) noexcept;
+void rtr_attrs_config_pvc_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle pvc_h,
+                                       const char *dest_ip_address_str, int is_src, int is_atm_src, int32_t broadcast) noexcept;
 /* Appends a row only as the PVC mapping hash table allows. */
 void rtr_attrs_config_pvc_on_interface_if_valid(EtsT_Obj_Handle pvc_mapping_comp_h, EtsT_Obj_Handle intf_row_h,
-                                                EtsT_Obj_Handle router_h, EtsT_Obj_Handle pvc_h,
-                                                const char *dest_ip_address_str, int is_src, int is_atm_src) noexcept;
+                                                EtsT_Obj_Handle router_h, EtsT_Obj_Handle pvc_h, const char *dest_ip_address_str,
+                                                int is_src, int is_atm_src) noexcept;
 /* The broadcast flag the configuration gave the far address on this end, else 0. */
 int32_t rtr_attrs_config_pvc_broadcast_flag_get(EtsT_Obj_Handle intf_row_h, EtsT_Obj_Handle router_h,
                                                 const char *dest_ip_address_str) noexcept;
 /* Removes the first row naming the PVC from the table (not written back). */
 void rtr_attrs_check_pvc_mapping_on_interface(EtsT_Obj_Handle pvc_mapping_comp_h, int32_t pvc_mapping_count,
-                                              const char *pvc_name_buf, const char *model, int is_atm_src,
-                                              int is_src) noexcept;
+                                              const char *pvc_name_buf, const char *model, int is_atm_src, int is_src) noexcept;
 int rtr_attrs_intf_is_physical(const char *intf_name) noexcept;
 /* The name up to its last "."; `parent_intf_name` holds at least `size` bytes. */
 void rtr_attrs_parent_intf_name_get(const char *intf_name, char *parent_intf_name, size_t size) noexcept;

@@ -10,8 +10,8 @@
 
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_layer2.h"
-#include "ets_topo.h"
 #include "ets_install.h"
+#include "ets_topo.h"
 #include "import/rtr_preparse.h"
 #include "import/rtr_state.h"
 #include "network/rtr_pvc.h"
@@ -59,8 +59,8 @@ constexpr Direction kIncoming = {"Destination Node Interface Aliases",
 struct AtmCategory {
     const char *category, *requested_qos;
 };
-constexpr AtmCategory kAtmCategories[] = {{"CBR", "CBR"},   {"ABR", "ABR"},        {"UBR", "UBR"},
-                                          {"UBR", "UBR"},   {"RT_VBR", "RT-VBR"},  {"NRT_VBR", "NRT-VBR"}};
+constexpr AtmCategory kAtmCategories[] = {{"CBR", "CBR"}, {"ABR", "ABR"},       {"UBR", "UBR"},
+                                          {"UBR", "UBR"}, {"RT_VBR", "RT-VBR"}, {"NRT_VBR", "NRT-VBR"}};
 
 void rtr_fr_defaults_set(EtsT_Obj_Handle pvc_h, const Direction &d) {
     Ets_Obj_Attr_Set(pvc_h, d.cir_path, kDefaultCir);
@@ -85,8 +85,8 @@ void rtr_alias_list_set(EtsT_Obj_Handle pvc_h, const char *attr, const PrgT_List
     Ets_Obj_Attr_Set(pvc_h, attr, text.c_str());
 }
 
-void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser_State *state,
-                       RtrT_Preparser_State_Intf *intf, RtrT_Preparser_State_Intf *far_intf) {
+void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser_State *state, RtrT_Preparser_State_Intf *intf,
+                       RtrT_Preparser_State_Intf *far_intf) {
     if (!intf) return;
     RtrT_Interface_Layer2_Mappings *l2 = intf->layer2_ptr;
     if (!l2) {
@@ -129,8 +129,7 @@ void rtr_direction_set(EtsT_Obj_Handle pvc_h, const Direction &d, RtrT_Preparser
             rtr_fr_defaults_set(pvc_h, d);
             return;
         }
-        const double cir = map_class->rates[d.cir_index], bc = map_class->rates[d.bc_index],
-                     be = map_class->rates[d.be_index];
+        const double cir = map_class->rates[d.cir_index], bc = map_class->rates[d.bc_index], be = map_class->rates[d.be_index];
         Ets_Obj_Attr_Set(pvc_h, d.cir_path, cir == -1.0 ? kDefaultCir : cir);
         Ets_Obj_Attr_Set(pvc_h, d.bc_path, bc == -1.0 ? kDefaultBc : bc);
         Ets_Obj_Attr_Set(pvc_h, d.be_path, be == -1.0 ? kDefaultBe : be);

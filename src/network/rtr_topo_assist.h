@@ -20,8 +20,8 @@ typedef struct RtrT_State RtrT_State;
 struct RtrT_Topo_Assist_Context {
     RtrtopoT_Topology *topo;
     PrgT_List *ma_file_lptr;
-    int32_t build_links;    /* nonzero: router-to-router links also become model links */
-    RtrT_State *state;      /* the run, for a re-layout after links were added; may be NULL */
+    int32_t build_links; /* nonzero: router-to-router links also become model links */
+    RtrT_State *state;   /* the run, for a re-layout after links were added; may be NULL */
 };
 
 /* Applies the links and locations of `new_ma_file_state_ptr` (left to the caller) to the graph

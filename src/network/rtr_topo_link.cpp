@@ -42,11 +42,20 @@ void rtr_network_switch_state_destroy(RtrT_Topo_Switch_State *switch_state_ptr) 
 
 void rtr_topo_destroy_state_proc(void *client_state_ptr, int32_t type) noexcept {
     switch (type) {
-    case 0: prg_mem_free(client_state_ptr); return;
-    case 1: rtr_network_subnet_state_destroy(static_cast<RtrT_Topo_Subnet_State *>(client_state_ptr)); return;
-    case 2: rtr_network_switch_state_destroy(static_cast<RtrT_Topo_Switch_State *>(client_state_ptr)); return;
-    case 3: rtr_network_link_state_destroy(static_cast<RtrT_Topo_Link_State *>(client_state_ptr)); return;
-    default: return;
+    case 0:
+        prg_mem_free(client_state_ptr);
+        return;
+    case 1:
+        rtr_network_subnet_state_destroy(static_cast<RtrT_Topo_Subnet_State *>(client_state_ptr));
+        return;
+    case 2:
+        rtr_network_switch_state_destroy(static_cast<RtrT_Topo_Switch_State *>(client_state_ptr));
+        return;
+    case 3:
+        rtr_network_link_state_destroy(static_cast<RtrT_Topo_Link_State *>(client_state_ptr));
+        return;
+    default:
+        return;
     }
 }
 

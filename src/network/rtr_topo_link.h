@@ -21,24 +21,24 @@ struct RtrT_Topo_Router_State {
 
 /* The client state of a subnet vertex ("(RTR) RtrT_Topo_Subnet_State_pmh", 10 per block). */
 struct RtrT_Topo_Subnet_State {
-    EtsT_Obj_Handle object;     /* the model's subnet or link object; invalid at creation */
+    EtsT_Obj_Handle object; /* the model's subnet or link object; invalid at creation */
     int32_t reserved;
-    int32_t duplicate_address;  /* 1 when the subnet holds duplicate addresses */
+    int32_t duplicate_address; /* 1 when the subnet holds duplicate addresses */
 };
 
 /* The client state of a switch vertex ("(RTR) RtrT_Topo_Switch_State_pmh", 10 per block). */
 struct RtrT_Topo_Switch_State {
-    EtsT_Obj_Handle object;     /* the model's switch or cloud node; invalid at creation */
+    EtsT_Obj_Handle object; /* the model's switch or cloud node; invalid at creation */
     int32_t reserved;
-    int32_t duplicate_address;  /* 1 when the switch joins duplicate addresses */
+    int32_t duplicate_address; /* 1 when the switch joins duplicate addresses */
 };
 
 struct RtrT_Topo_Link_State {
-    int32_t link_kind;  /* 1 router to router, 2 router to a cloud, switch or subnet, 3 router to edge LAN */
-    int32_t cloud_kind; /* kind 2: 0 and 1 clouds, 2 serial switch, 3 layer-3 tunnel cloud, 4 FR/ATM switch */
-    RtrT_Interface *intf_a;   /* end A's interface (not owned) */
+    int32_t link_kind;      /* 1 router to router, 2 router to a cloud, switch or subnet, 3 router to edge LAN */
+    int32_t cloud_kind;     /* kind 2: 0 and 1 clouds, 2 serial switch, 3 layer-3 tunnel cloud, 4 FR/ATM switch */
+    RtrT_Interface *intf_a; /* end A's interface (not owned) */
     RtrtopoT_Vertex *vertex_a;
-    RtrT_Interface *intf_b;   /* end B's interface for kind 1; NULL otherwise (not owned) */
+    RtrT_Interface *intf_b; /* end B's interface for kind 1; NULL otherwise (not owned) */
     RtrtopoT_Vertex *vertex_b;
 };
 

@@ -21,10 +21,9 @@ struct Dscp_Name {
     const char *name;
 };
 constexpr Dscp_Name dscp_names[] = {
-    {0, "BE"},    {8, "CS1"},   {10, "AF11"}, {12, "AF12"}, {14, "AF13"}, {16, "CS2"},      {18, "AF21"},
-    {20, "AF22"}, {22, "AF23"}, {24, "CS3"},  {26, "AF31"}, {28, "AF32"}, {30, "AF33"},     {32, "CS4"},
-    {34, "AF41"}, {36, "AF42"}, {38, "AF43"}, {40, "CS5"},  {46, "EF"},   {48, "CS6/NC1"}, {56, "CS7/NC2"},
-    {999, "Default"},
+    {0, "BE"},    {8, "CS1"},  {10, "AF11"}, {12, "AF12"},    {14, "AF13"},    {16, "CS2"},      {18, "AF21"}, {20, "AF22"},
+    {22, "AF23"}, {24, "CS3"}, {26, "AF31"}, {28, "AF32"},    {30, "AF33"},    {32, "CS4"},      {34, "AF41"}, {36, "AF42"},
+    {38, "AF43"}, {40, "CS5"}, {46, "EF"},   {48, "CS6/NC1"}, {56, "CS7/NC2"}, {999, "Default"},
 };
 
 /* Appends `piece` to the text of `buf` (holding `used` characters) within `length` - 1. */
@@ -58,15 +57,25 @@ const char *any_or(int32_t any_flag, const char *text) noexcept { return any_fla
 /* The match's property and value (kinds 13 and 15 are written by the caller). */
 void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, char *buf) noexcept {
     switch (m->type) {
-    case 1: row.symbol("Match Property", "ACL").text("Match Value", m->value.text); break;
-    case 2: row.symbol("Match Property", "Traffic Class").text("Match Value", m->value.text); break;
+    case 1:
+        row.symbol("Match Property", "ACL").text("Match Value", m->value.text);
+        break;
+    case 2:
+        row.symbol("Match Property", "Traffic Class").text("Match Value", m->value.text);
+        break;
     case 3:
         rtr_attrs_string_from_integers_prepare(m->value.list, buf, kShortListLength);
         row.symbol("Match Property", "802.1Q/ISL CoS").text("Match Value", buf);
         break;
-    case 4: row.symbol("Match Property", "MAC Address (Destination)").text("Match Value", m->value.text); break;
-    case 5: row.symbol("Match Property", "MAC Address (Source)").text("Match Value", m->value.text); break;
-    case 6: row.symbol("Match Property", "Discard Class").number_text("Match Value", m->value.number); break;
+    case 4:
+        row.symbol("Match Property", "MAC Address (Destination)").text("Match Value", m->value.text);
+        break;
+    case 5:
+        row.symbol("Match Property", "MAC Address (Source)").text("Match Value", m->value.text);
+        break;
+    case 6:
+        row.symbol("Match Property", "Discard Class").number_text("Match Value", m->value.number);
+        break;
     case 7:
         if (m->value.number != 1) rtr_attrs_qos_dscp_string_from_values_prepare(m->value_list, buf, kValueBufLength);
         row.symbol("Match Property", "DSCP").text("Match Value", any_or(m->value.number, buf));
@@ -74,8 +83,12 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
     case 8:
         row.symbol("Match Property", "Frame Relay DE Bit").text("Match Value", m->value.number == 1 ? "Enabled" : "Disabled");
         break;
-    case 9: row.symbol("Match Property", "Frame Relay DLCI").number_text("Match Value", m->value.number); break;
-    case 10: row.symbol("Match Property", "Incoming Interface").text("Match Value", m->value.text); break;
+    case 9:
+        row.symbol("Match Property", "Frame Relay DLCI").number_text("Match Value", m->value.number);
+        break;
+    case 10:
+        row.symbol("Match Property", "Incoming Interface").text("Match Value", m->value.text);
+        break;
     case 11:
         rtr_attrs_qos_dscp_string_from_values_prepare(m->value.list, buf, kValueBufLength);
         row.symbol("Match Property", "DSCP").text("Match Value", buf);
@@ -92,8 +105,12 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
         if (m->value.number != 1) rtr_attrs_qos_precedence_string_from_values_prepare(m->value_list, buf, kValueBufLength);
         row.symbol("Match Property", "Precedence").text("Match Value", any_or(m->value.number, buf));
         break;
-    case 17: row.symbol("Match Property", "Protocol").text("Match Value", m->value.text); break;
-    case 18: row.symbol("Match Property", "QoS Group").number_text("Match Value", m->value.number); break;
+    case 17:
+        row.symbol("Match Property", "Protocol").text("Match Value", m->value.text);
+        break;
+    case 18:
+        row.symbol("Match Property", "QoS Group").number_text("Match Value", m->value.number);
+        break;
     case 19:
         if (m->value.number != 1) rtr_attrs_string_from_integers_prepare(m->value_list, buf, kShortListLength);
         row.symbol("Match Property", "802.1Q/ISL CoS").text("Match Value", any_or(m->value.number, buf));
@@ -103,10 +120,17 @@ void match_property_value(const RtrT_QoS_Traffic_Class_Match *m, rtr_row &row, c
         if (m->value.number == 2) row.text("Match Value", "High");
         if (m->value.number == 1) row.text("Match Value", "Low");
         break;
-    case 21: row.symbol("Match Property", "Route-Map").text("Match Value", m->value.text); break;
-    case 22: row.symbol("Match Property", "Forwarding Class").text("Match Value", m->value.text); break;
-    case 23: row.symbol("Match Property", "VLAN").text("Match Value", m->value.text); break;
-    default: break; /* kind 0 or unknown: the row keeps only its condition */
+    case 21:
+        row.symbol("Match Property", "Route-Map").text("Match Value", m->value.text);
+        break;
+    case 22:
+        row.symbol("Match Property", "Forwarding Class").text("Match Value", m->value.text);
+        break;
+    case 23:
+        row.symbol("Match Property", "VLAN").text("Match Value", m->value.text);
+        break;
+    default:
+        break; /* kind 0 or unknown: the row keeps only its condition */
     }
 }
 
@@ -118,8 +142,7 @@ const char *bound_text(int64_t v, char (&buf)[24]) noexcept {
 }
 
 /* Writes the rows of one match from row r; returns the number of rows it took (1 or 2). */
-int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, int32_t r, int32_t &count,
-                   char *buf) noexcept {
+int32_t match_rows(const RtrT_QoS_Traffic_Class_Match *m, EtsT_Obj_Handle info, int32_t r, int32_t &count, char *buf) noexcept {
     rtr_row row(info, r);
     row.symbol("Match Condition", m->match_not == 1 ? "Not Equals" : "Equals");
     if (m->type == 13) {

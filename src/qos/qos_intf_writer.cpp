@@ -87,9 +87,12 @@ void interface_qos_scheme(EtsT_Obj_Handle row, RtrT_Interface *intf) noexcept {
     scheme_list(&RtrT_Interface_QoS::inbound_policies, own, fb, scheme, &k, "Inbound Traffic Policy", text_of);
     scheme_number(&RtrT_Interface_QoS::priority_list, own, fb, scheme, &k, "Priority Queuing");
     scheme_number(&RtrT_Interface_QoS::custom_list, own, fb, scheme, &k, "Custom Queuing");
-    if (auto *p = pick(&RtrT_Interface_QoS::outbound_policer, own, fb)) scheme_single_write(scheme, &k, "Outbound Policing", p->name);
-    if (auto *p = pick(&RtrT_Interface_QoS::inbound_policer, own, fb)) scheme_single_write(scheme, &k, "Inbound Policing", p->name);
-    if (auto *p = pick(&RtrT_Interface_QoS::wred_profile, own, fb)) scheme_single_write(scheme, &k, "Congestion Avoidance", p->name);
+    if (auto *p = pick(&RtrT_Interface_QoS::outbound_policer, own, fb))
+        scheme_single_write(scheme, &k, "Outbound Policing", p->name);
+    if (auto *p = pick(&RtrT_Interface_QoS::inbound_policer, own, fb))
+        scheme_single_write(scheme, &k, "Inbound Policing", p->name);
+    if (auto *p = pick(&RtrT_Interface_QoS::wred_profile, own, fb))
+        scheme_single_write(scheme, &k, "Congestion Avoidance", p->name);
     if (auto *p = pick(&RtrT_Interface_QoS::flow_based_wfq_profile, own, fb))
         scheme_single_write(scheme, &k, "WFQ/DWFQ (Flow Based)", p->name);
     if (auto *p = pick(&RtrT_Interface_QoS::dwfq_profile, own, fb))

@@ -13,20 +13,29 @@ constexpr int32_t kDscpLength = 30;
 
 const char *policer_match(int32_t match_type) noexcept {
     switch (match_type) {
-    case 1: return "IP Access Control List";
-    case 2: return "Rate-Limit Access Control List";
-    case 3: return "DSCP";
-    case 4: return "QoS Group";
-    default: return nullptr;
+    case 1:
+        return "IP Access Control List";
+    case 2:
+        return "Rate-Limit Access Control List";
+    case 3:
+        return "DSCP";
+    case 4:
+        return "QoS Group";
+    default:
+        return nullptr;
     }
 }
 
 const char *policer_action(int32_t action) noexcept {
     switch (action) {
-    case 1: return "Drop";
-    case 2: return "Continue";
-    case 3: return "Transmit";
-    default: return nullptr;
+    case 1:
+        return "Drop";
+    case 2:
+        return "Continue";
+    case 3:
+        return "Transmit";
+    default:
+        return nullptr;
     }
 }
 
@@ -35,20 +44,33 @@ void action_row(rtr_row &row, const char *traffic_type, int32_t action, int32_t 
     row.symbol("Traffic Type", traffic_type);
     char dscp[kDscpLength];
     switch (set_type) {
-    case 1: row.symbol("Set Property", "ATM CLP"); break;
+    case 1:
+        row.symbol("Set Property", "ATM CLP");
+        break;
     case 2:
         rtr_attrs_qos_dscp_string_from_value_prepare(set_value, dscp, kDscpLength);
         row.symbol("Set Property", "DSCP").text("Set Value", dscp);
         break;
-    case 4: row.symbol("Set Property", "Frame Relay DE Bit"); break;
-    case 5: row.symbol("Set Property", "MPLS EXP Imposition").number_text("Set Value", set_value); break;
-    case 7: row.symbol("Set Property", "Precedence").number_text("Set Value", set_value); break;
-    case 8: row.symbol("Set Property", "QoS Group").number_text("Set Value", set_value); break;
+    case 4:
+        row.symbol("Set Property", "Frame Relay DE Bit");
+        break;
+    case 5:
+        row.symbol("Set Property", "MPLS EXP Imposition").number_text("Set Value", set_value);
+        break;
+    case 7:
+        row.symbol("Set Property", "Precedence").number_text("Set Value", set_value);
+        break;
+    case 8:
+        row.symbol("Set Property", "QoS Group").number_text("Set Value", set_value);
+        break;
     case 9:
         row.symbol("Set Property", "Packet Loss Priority")
-            .text("Set Value", set_value == 1 ? "Low" : set_value == 2 ? "High" : nullptr);
+            .text("Set Value", set_value == 1   ? "Low"
+                               : set_value == 2 ? "High"
+                                                : nullptr);
         break;
-    default: break;
+    default:
+        break;
     }
     row.symbol("Action", policer_action(action));
 }
@@ -120,8 +142,12 @@ void rtr_attrs_config_qos_traffic_shaping_profiles(RtrT_QoS *qos, EtsT_Obj_Handl
         const auto *s = rtr_list_at<RtrT_QoS_Traffic_Shaper>(qos->traffic_shapers, i);
         rtr_row row(table_h, i);
         row.text("Name", s->name).integer("Match Access Control List", s->acl_number);
-        row.symbol("Mode", s->mode == 0 ? "Average" : s->mode == 1 ? "Peak" : nullptr)
-            .symbol("Bandwidth Type", s->bandwidth_type == 0 ? "Absolute" : s->bandwidth_type == 1 ? "Relative" : nullptr);
+        row.symbol("Mode", s->mode == 0   ? "Average"
+                           : s->mode == 1 ? "Peak"
+                                          : nullptr)
+            .symbol("Bandwidth Type", s->bandwidth_type == 0   ? "Absolute"
+                                      : s->bandwidth_type == 1 ? "Relative"
+                                                               : nullptr);
         Ets_Obj_Attr_Set(row.handle(), "Committed Information Rate", static_cast<double>(s->committed_rate));
         row.integer_always("Committed Burst Size", s->committed_burst)
             .integer_always("Excess Burst Size", s->excess_burst)

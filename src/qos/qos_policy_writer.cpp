@@ -23,41 +23,41 @@ struct Set_Kind {
 
 /* Indexed by the action kind; kind 0, 33 and unknown kinds write nothing. */
 constexpr Set_Kind set_kinds[] = {
-    {nullptr, Value_Kind::none},                                          /* 0 */
-    {"Drop", Value_Kind::none},                                           /* 1 */
-    {"Traffic Policy", Value_Kind::text},                                 /* 2 */
-    {"ATM CLP", Value_Kind::one},                                         /* 3 */
-    {"802.1Q/ISL CoS", Value_Kind::number},                               /* 4 */
-    {"Discard Class", Value_Kind::number},                                /* 5 */
-    {"DSCP", Value_Kind::dscp},                                           /* 6 */
-    {"DSCP from CoS", Value_Kind::text},                                  /* 7 */
-    {"DSCP from QoS Group", Value_Kind::text},                            /* 8 */
-    {"Frame Relay DE Bit", Value_Kind::none},                             /* 9 */
-    {"DSCP", Value_Kind::dscp},                                           /* 10 */
-    {"Precedence", Value_Kind::number},                                   /* 11 */
-    {"MPLS EXP Imposition", Value_Kind::number},                          /* 12 */
-    {"MPLS EXP Imposition from DSCP", Value_Kind::text2},                 /* 13 */
-    {"MPLS EXP Imposition from Precedence", Value_Kind::text2},           /* 14 */
-    {"MPLS EXP Top Label", Value_Kind::number},                           /* 15 */
-    {"MPLS EXP Top Label from QoS Group", Value_Kind::text2},             /* 16 */
-    {"Precedence", Value_Kind::number},                                   /* 17 */
-    {"Precedence from CoS", Value_Kind::text},                            /* 18 */
-    {"Precedence from QoS Group", Value_Kind::text},                      /* 19 */
-    {"QoS Group", Value_Kind::number},                                    /* 20 */
-    {"QoS Group from DSCP", Value_Kind::text},                            /* 21 */
-    {"QoS Group from MPLS EXP", Value_Kind::text},                        /* 22 */
-    {"QoS Group from Precedence", Value_Kind::text},                      /* 23 */
-    {"Policer Profile", Value_Kind::profile},                             /* 24 */
-    {"RED/WRED Profile", Value_Kind::profile},                            /* 25 */
-    {"WFQ Profile (class based)", Value_Kind::profile},                   /* 26 */
-    {"Traffic Shaping Profile", Value_Kind::profile},                     /* 27 */
-    {"Forwarding Class", Value_Kind::buffered_text},                      /* 28 */
-    {"DWRR Profile", Value_Kind::text},                                   /* 29 */
-    {"MDRR Profile", Value_Kind::text},                                   /* 30 */
-    {"Packet Loss Priority", Value_Kind::loss_priority},                  /* 31 */
-    {"802.1Q/ISL CoS", Value_Kind::number},                               /* 32 */
-    {nullptr, Value_Kind::none},                                          /* 33 */
-    {"SRP Priority", Value_Kind::text},                                   /* 34 */
+    {nullptr, Value_Kind::none},                                /* 0 */
+    {"Drop", Value_Kind::none},                                 /* 1 */
+    {"Traffic Policy", Value_Kind::text},                       /* 2 */
+    {"ATM CLP", Value_Kind::one},                               /* 3 */
+    {"802.1Q/ISL CoS", Value_Kind::number},                     /* 4 */
+    {"Discard Class", Value_Kind::number},                      /* 5 */
+    {"DSCP", Value_Kind::dscp},                                 /* 6 */
+    {"DSCP from CoS", Value_Kind::text},                        /* 7 */
+    {"DSCP from QoS Group", Value_Kind::text},                  /* 8 */
+    {"Frame Relay DE Bit", Value_Kind::none},                   /* 9 */
+    {"DSCP", Value_Kind::dscp},                                 /* 10 */
+    {"Precedence", Value_Kind::number},                         /* 11 */
+    {"MPLS EXP Imposition", Value_Kind::number},                /* 12 */
+    {"MPLS EXP Imposition from DSCP", Value_Kind::text2},       /* 13 */
+    {"MPLS EXP Imposition from Precedence", Value_Kind::text2}, /* 14 */
+    {"MPLS EXP Top Label", Value_Kind::number},                 /* 15 */
+    {"MPLS EXP Top Label from QoS Group", Value_Kind::text2},   /* 16 */
+    {"Precedence", Value_Kind::number},                         /* 17 */
+    {"Precedence from CoS", Value_Kind::text},                  /* 18 */
+    {"Precedence from QoS Group", Value_Kind::text},            /* 19 */
+    {"QoS Group", Value_Kind::number},                          /* 20 */
+    {"QoS Group from DSCP", Value_Kind::text},                  /* 21 */
+    {"QoS Group from MPLS EXP", Value_Kind::text},              /* 22 */
+    {"QoS Group from Precedence", Value_Kind::text},            /* 23 */
+    {"Policer Profile", Value_Kind::profile},                   /* 24 */
+    {"RED/WRED Profile", Value_Kind::profile},                  /* 25 */
+    {"WFQ Profile (class based)", Value_Kind::profile},         /* 26 */
+    {"Traffic Shaping Profile", Value_Kind::profile},           /* 27 */
+    {"Forwarding Class", Value_Kind::buffered_text},            /* 28 */
+    {"DWRR Profile", Value_Kind::text},                         /* 29 */
+    {"MDRR Profile", Value_Kind::text},                         /* 30 */
+    {"Packet Loss Priority", Value_Kind::loss_priority},        /* 31 */
+    {"802.1Q/ISL CoS", Value_Kind::number},                     /* 32 */
+    {nullptr, Value_Kind::none},                                /* 33 */
+    {"SRP Priority", Value_Kind::text},                         /* 34 */
 };
 
 /* The name of a referenced profile: the first field of every profile record. A missing
@@ -70,16 +70,27 @@ void set_row(const RtrT_QoS_Traffic_Policy_Class_Set *s, rtr_row &row, char *buf
     if (!k.property) return;
     row.symbol("Set Property", k.property);
     switch (k.value) {
-    case Value_Kind::none: break;
-    case Value_Kind::text: row.text("Set Value", s->value.text); break;
-    case Value_Kind::text2: row.text("Set Value", s->text2); break;
-    case Value_Kind::number: row.number_text("Set Value", s->value.number); break;
+    case Value_Kind::none:
+        break;
+    case Value_Kind::text:
+        row.text("Set Value", s->value.text);
+        break;
+    case Value_Kind::text2:
+        row.text("Set Value", s->text2);
+        break;
+    case Value_Kind::number:
+        row.number_text("Set Value", s->value.number);
+        break;
     case Value_Kind::dscp:
         rtr_attrs_qos_dscp_string_from_value_prepare(s->value.number, buf, kDscpLength);
         row.text("Set Value", buf);
         break;
-    case Value_Kind::profile: row.text("Set Value", profile_name(s->value.profile)); break;
-    case Value_Kind::one: row.text("Set Value", "1"); break;
+    case Value_Kind::profile:
+        row.text("Set Value", profile_name(s->value.profile));
+        break;
+    case Value_Kind::one:
+        row.text("Set Value", "1");
+        break;
     case Value_Kind::loss_priority:
         row.text("Set Value", s->value.number == 2 ? "High" : s->value.number == 1 ? "Low" : nullptr);
         break;

@@ -13,32 +13,47 @@ namespace {
 /* "High", "Medium", "Normal", "Low" for 0..3; NULL (attribute left alone) otherwise. */
 const char *pq_symbol(int32_t queue) noexcept {
     switch (queue) {
-    case 0: return "High";
-    case 1: return "Medium";
-    case 2: return "Normal";
-    case 3: return "Low";
-    default: return nullptr;
+    case 0:
+        return "High";
+    case 1:
+        return "Medium";
+    case 2:
+        return "Normal";
+    case 3:
+        return "Low";
+    default:
+        return nullptr;
     }
 }
 
 const char *rate_limit_type(int32_t match_type) noexcept {
     switch (match_type) {
-    case 1: return "Precedence";
-    case 2: return "MAC Address";
-    case 3: return "MPLS EXP";
-    default: return nullptr;
+    case 1:
+        return "Precedence";
+    case 2:
+        return "MAC Address";
+    case 3:
+        return "MPLS EXP";
+    default:
+        return nullptr;
     }
 }
 
 const char *packet_property(int32_t p) noexcept {
     switch (p) {
-    case 1: return "IP Fragment";
+    case 1:
+        return "IP Fragment";
     case 2:
-    case 3: return "Packet Size";
-    case 4: return "Access Control List";
-    case 5: return "TCP Port Number";
-    case 6: return "UDP Port Number";
-    default: return nullptr;
+    case 3:
+        return "Packet Size";
+    case 4:
+        return "Access Control List";
+    case 5:
+        return "TCP Port Number";
+    case 6:
+        return "UDP Port Number";
+    default:
+        return nullptr;
     }
 }
 

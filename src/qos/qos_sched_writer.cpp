@@ -11,19 +11,27 @@ namespace {
 
 const char *bandwidth_type(int32_t t) noexcept {
     switch (t) {
-    case 0: return "Absolute";
-    case 1: return "Relative";
-    case 2: return "Remaining Percentage";
-    default: return nullptr;
+    case 0:
+        return "Absolute";
+    case 1:
+        return "Relative";
+    case 2:
+        return "Remaining Percentage";
+    default:
+        return nullptr;
     }
 }
 
 const char *dwrr_priority(int32_t p) noexcept {
     switch (p) {
-    case 0: return "Low";
-    case 1: return "High";
-    case 2: return "Strict High";
-    default: return nullptr;
+    case 0:
+        return "Low";
+    case 1:
+        return "High";
+    case 2:
+        return "Strict High";
+    default:
+        return nullptr;
     }
 }
 
@@ -108,7 +116,8 @@ void rtr_attrs_config_qos_dwrr_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
             row.symbol("Queue Configuration.Queue Limit Type", "Relative")
                 .symbol("Queue Configuration.Queue Limit Value", "Remainder");
             break;
-        default: break;
+        default:
+            break;
         }
         row.symbol("Priority", dwrr_priority(p->priority));
         dwrr_drop_profile_maps(p, row.handle());

@@ -41,8 +41,7 @@ void rtr_attrs_config_qos_next_hop_map(RtrT_QoS *qos, EtsT_Obj_Handle table_h) n
 void rtr_attrs_string_from_integers_prepare(const PrgT_List *int_lptr, char *value_buf, int32_t length) noexcept;
 void rtr_attrs_qos_precedence_string_from_values_prepare(const PrgT_List *precedence_value_lptr, char *value_buf,
                                                          int32_t length) noexcept;
-void rtr_attrs_qos_dscp_string_from_values_prepare(const PrgT_List *dscp_value_lptr, char *value_buf,
-                                                   int32_t length) noexcept;
+void rtr_attrs_qos_dscp_string_from_values_prepare(const PrgT_List *dscp_value_lptr, char *value_buf, int32_t length) noexcept;
 /* The name of one DSCP code point, or the value in decimal; at most `length` - 1 characters. */
 void rtr_attrs_qos_dscp_string_from_value_prepare(int32_t dscp, char *value_buf, int32_t length) noexcept;
 

@@ -37,7 +37,9 @@ void wred_flow_based(const RtrT_QoS_WRED_Flow_Based_Params *f, EtsT_Obj_Handle p
     rtr_attrs_table_guard flow;
     Ets_Obj_Attr_Get(profile_row, "Flow Based", flow.out());
     rtr_row row(flow.get(), 0);
-    row.symbol("Status", "Enabled").integer_always("Average Depth", f->average_depth).integer_always("Maximum Flows", f->max_flows);
+    row.symbol("Status", "Enabled")
+        .integer_always("Average Depth", f->average_depth)
+        .integer_always("Maximum Flows", f->max_flows);
     Ets_Obj_Attr_Set(profile_row, "Flow Based", flow.get());
 }
 
@@ -88,11 +90,15 @@ void dwfq_group_properties(const RtrT_QoS_DWFQ_Profile *p, EtsT_Obj_Handle profi
 const char *wfq_bandwidth_type(int32_t t) noexcept {
     switch (t) {
     case 1:
-    case 4: return "Absolute";
+    case 4:
+        return "Absolute";
     case 2:
-    case 5: return "Relative";
-    case 3: return "Remaining Percentage";
-    default: return nullptr;
+    case 5:
+        return "Relative";
+    case 3:
+        return "Remaining Percentage";
+    default:
+        return nullptr;
     }
 }
 
@@ -107,7 +113,8 @@ void rtr_attrs_config_qos_wred_profiles(RtrT_QoS *qos, EtsT_Obj_Handle table_h) 
         const auto *p = rtr_list_at<RtrT_QoS_WRED_Profile>(qos->wred_profiles, i);
         rtr_row row(table_h, i);
         static constexpr const char *match[] = {"Precedence", "DSCP", "Discard Class"};
-        row.text("Name", p->name).symbol("Match Property", p->match_type >= 0 && p->match_type <= 2 ? match[p->match_type] : nullptr);
+        row.text("Name", p->name)
+            .symbol("Match Property", p->match_type >= 0 && p->match_type <= 2 ? match[p->match_type] : nullptr);
         wred_params(p, row.handle());
         positive(row, "Exponential Weighting Constant", p->exponential_weight);
         if (p->flow_based) wred_flow_based(p->flow_based, row.handle());
@@ -143,7 +150,9 @@ void rtr_attrs_config_qos_flow_based_wfq_dwfq_profiles(RtrT_QoS *qos, EtsT_Obj_H
         const auto *p = rtr_list_at<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, i);
         if (p->type != 0) continue;
         rtr_row row(rtr_attrs_row_append(table_h));
-        row.text("Name", p->name).integer("Individual Queue Limit", p->individual_limit).integer("Aggregate Queue Limit", p->aggregate_limit);
+        row.text("Name", p->name)
+            .integer("Individual Queue Limit", p->individual_limit)
+            .integer("Aggregate Queue Limit", p->aggregate_limit);
     }
 }
 

@@ -18,8 +18,25 @@ namespace {
 using Qos_Table_Writer = void (*)(RtrT_QoS *, EtsT_Obj_Handle) noexcept;
 
 enum Qos_Table : int {
-    RATE_LIMIT, PQ, CQ, CLASSES, POLICERS, SHAPING, WRED, DROPPING, FWD_CLASS, NEXT_HOP,
-    WFQ, FLOW_WFQ, CLASS_DWFQ, CLASS_WFQ, DWRR, MDRR, POLICIES, TABLE_MAPS, TABLE_COUNT
+    RATE_LIMIT,
+    PQ,
+    CQ,
+    CLASSES,
+    POLICERS,
+    SHAPING,
+    WRED,
+    DROPPING,
+    FWD_CLASS,
+    NEXT_HOP,
+    WFQ,
+    FLOW_WFQ,
+    CLASS_DWFQ,
+    CLASS_WFQ,
+    DWRR,
+    MDRR,
+    POLICIES,
+    TABLE_MAPS,
+    TABLE_COUNT
 };
 
 struct Qos_Table_Desc {
@@ -79,9 +96,9 @@ constexpr Qos_Table set_back_row_first[] = {RATE_LIMIT, PQ, CQ, CLASSES, POLICER
 constexpr Qos_Table set_back_wfq_row[] = {FLOW_WFQ, CLASS_DWFQ, CLASS_WFQ};
 constexpr Qos_Table set_back_row_last[] = {WFQ, DWRR, MDRR, POLICIES, TABLE_MAPS};
 constexpr Qos_Table set_back_compound[] = {FWD_CLASS, NEXT_HOP};
-constexpr Qos_Table release_order[] = {FWD_CLASS, RATE_LIMIT, PQ,       CQ,         CLASSES,   POLICERS, SHAPING,
-                                       WRED,      DROPPING,   WFQ,      FLOW_WFQ,   CLASS_DWFQ, CLASS_WFQ, DWRR,
-                                       MDRR,      POLICIES,   TABLE_MAPS, NEXT_HOP};
+constexpr Qos_Table release_order[] = {FWD_CLASS, RATE_LIMIT, PQ,       CQ,       CLASSES,    POLICERS,
+                                       SHAPING,   WRED,       DROPPING, WFQ,      FLOW_WFQ,   CLASS_DWFQ,
+                                       CLASS_WFQ, DWRR,       MDRR,     POLICIES, TABLE_MAPS, NEXT_HOP};
 
 struct Qos_Handles {
     EtsT_Obj_Handle qos, qos_row, wfq_row;

@@ -14,7 +14,6 @@
 
 RTR_POOL(RtrT_QoS, 1);
 
-
 namespace {
 
 /* The record's sixteen lists, in field order. */
@@ -26,7 +25,9 @@ PrgT_List **qos_lists(RtrT_QoS *qos, int32_t *count) noexcept {
 
 using Elem_Destroy = void (*)(void *) noexcept;
 template <typename T, void (*F)(T *) noexcept>
-void destroy_as(void *p) noexcept { F(static_cast<T *>(p)); }
+void destroy_as(void *p) noexcept {
+    F(static_cast<T *>(p));
+}
 
 /* Element destroy of each list, in field order. */
 constexpr Elem_Destroy qos_list_destroys[16] = {
@@ -68,8 +69,7 @@ void qos_destroy(RtrT_QoS *qos) noexcept {
     prg_mem_free(qos);
 }
 
-constexpr const char *default_class_names[4] = {"best-effort", "expedited-forwarding", "assured-forwarding",
-                                                "network-control"};
+constexpr const char *default_class_names[4] = {"best-effort", "expedited-forwarding", "assured-forwarding", "network-control"};
 
 void class_queue_init(RtrT_QoS *qos) noexcept {
     if (!qos || qos->class_queues) return;
@@ -90,10 +90,10 @@ struct Alias_Default {
     const char *name;
     int32_t code_point;
 };
-constexpr Alias_Default dscp_aliases[] = {
-    {"af11", 10}, {"af12", 12}, {"af13", 14}, {"af21", 18}, {"af22", 20}, {"af23", 22}, {"af31", 26}, {"af32", 28},
-    {"af33", 30}, {"af41", 34}, {"af42", 36}, {"af43", 38}, {"cs1", 8},   {"cs2", 16},  {"cs3", 24},  {"cs4", 32},
-    {"cs5", 40},  {"cs6", 48},  {"cs7", 56},  {"nc1", 48},  {"nc2", 56},  {"be", 0},    {"ef", 46}};
+constexpr Alias_Default dscp_aliases[] = {{"af11", 10}, {"af12", 12}, {"af13", 14}, {"af21", 18}, {"af22", 20}, {"af23", 22},
+                                          {"af31", 26}, {"af32", 28}, {"af33", 30}, {"af41", 34}, {"af42", 36}, {"af43", 38},
+                                          {"cs1", 8},   {"cs2", 16},  {"cs3", 24},  {"cs4", 32},  {"cs5", 40},  {"cs6", 48},
+                                          {"cs7", 56},  {"nc1", 48},  {"nc2", 56},  {"be", 0},    {"ef", 46}};
 constexpr Alias_Default prec_aliases[] = {{"af11", 1}, {"af21", 2}, {"af31", 3}, {"af41", 4}, {"be", 0},
                                           {"ef", 5},   {"cs6", 6},  {"cs7", 7},  {"nc1", 6},  {"nc2", 7}};
 constexpr Alias_Default three_bit_aliases[] = {{"af11", 4}, {"af12", 5}, {"be", 0},  {"be1", 1}, {"cs6", 6},

@@ -48,8 +48,8 @@ typedef struct RtrT_QoS {
     PrgT_List *next_hop_maps;
     RtrT_QoS_Code_Point_Alias *code_point_aliases;      /* owned; NULL = none */
     RtrT_Qos_Forward_Class_Queue_Mapping *class_queues; /* owned; the four default names at creation */
-    int32_t default_value_123; /* integer default 123 of the record's profile */
-    int32_t default_value_124; /* integer default 124 of the record's profile */
+    int32_t default_value_123;                          /* integer default 123 of the record's profile */
+    int32_t default_value_124;                          /* integer default 124 of the record's profile */
 } RtrT_QoS;
 
 /* A new record from its pool: sixteen empty lists, no alias table, the default class-queue
@@ -66,14 +66,11 @@ RTR_API int32_t *rtr_QoS_create_int_ptr(int32_t value) noexcept;
  * "assured-forwarding", "network-control") when it has none. */
 RTR_API void Rtr_QoS_Class_Queue_Init(RtrT_QoS *qos) noexcept;
 /* Replaces the name of queue 0..3; nothing for another queue number or a NULL table. */
-RTR_API void Rtr_QoS_Class_Queue_Set_Class(RtrT_Qos_Forward_Class_Queue_Mapping *map, uint32_t queue,
-                                           const char *name) noexcept;
+RTR_API void Rtr_QoS_Class_Queue_Set_Class(RtrT_Qos_Forward_Class_Queue_Mapping *map, uint32_t queue, const char *name) noexcept;
 /* The queue whose name equals the text exactly, or -1. */
-RTR_API int32_t Rtr_QoS_Class_Queue_Lookup_Queue(const RtrT_Qos_Forward_Class_Queue_Mapping *map,
-                                                 const char *name) noexcept;
+RTR_API int32_t Rtr_QoS_Class_Queue_Lookup_Queue(const RtrT_Qos_Forward_Class_Queue_Mapping *map, const char *name) noexcept;
 /* A new copy (prg_string_copy; the caller frees it) of the queue's name; NULL outside 0..3. */
-RTR_API char *Rtr_QoS_Class_Queue_Lookup_Class(const RtrT_Qos_Forward_Class_Queue_Mapping *map,
-                                               uint32_t queue) noexcept;
+RTR_API char *Rtr_QoS_Class_Queue_Lookup_Class(const RtrT_Qos_Forward_Class_Queue_Mapping *map, uint32_t queue) noexcept;
 /* Frees the names and the table; NULL is ignored. */
 RTR_API void Rtr_QoS_Class_Queue_Destroy(RtrT_Qos_Forward_Class_Queue_Mapping *map) noexcept;
 
@@ -86,8 +83,7 @@ RTR_API void Rtr_QoS_Code_Point_Alias_Init(RtrT_QoS_Code_Point_Alias *alias) noe
 RTR_API void Rtr_QoS_Code_Point_Alias_Insert(RtrT_QoS_Code_Point_Alias *alias, uint32_t kind, const char *name,
                                              int32_t code_point) noexcept;
 /* The alias's code point, or -1 (also for a kind above 3). */
-RTR_API int32_t Rtr_QoS_Code_Point_Alias_Lookup(const RtrT_QoS_Code_Point_Alias *alias, uint32_t kind,
-                                                const char *name) noexcept;
+RTR_API int32_t Rtr_QoS_Code_Point_Alias_Lookup(const RtrT_QoS_Code_Point_Alias *alias, uint32_t kind, const char *name) noexcept;
 /* Frees the four tables with their cells and the record; NULL is ignored. */
 RTR_API void Rtr_QoS_Code_Point_Alias_Destroy(RtrT_QoS_Code_Point_Alias *alias) noexcept;
 

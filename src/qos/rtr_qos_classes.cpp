@@ -12,13 +12,22 @@ RTR_POOL(RtrT_QoS_Traffic_Policy, 8);
 RTR_POOL(RtrT_QoS_Traffic_Policy_Class, 8);
 RTR_POOL(RtrT_QoS_Traffic_Policy_Class_Set, 8);
 
-
 namespace {
 
 bool class_match_owns_text(int32_t t) noexcept {
     switch (t) {
-    case 1: case 2: case 4: case 5: case 10: case 17: case 21: case 22: case 23: return true;
-    default: return false;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 10:
+    case 17:
+    case 21:
+    case 22:
+    case 23:
+        return true;
+    default:
+        return false;
     }
 }
 bool class_match_owns_list(int32_t t) noexcept { return t == 3 || t == 11 || t == 12; }
@@ -26,8 +35,21 @@ bool class_match_owns_value_list(int32_t t) noexcept { return t == 7 || t == 14 
 
 bool set_owns_text(int32_t t) noexcept {
     switch (t) {
-    case 2: case 7: case 8: case 18: case 19: case 21: case 22: case 23: case 28: case 29: case 30: case 34: return true;
-    default: return false;
+    case 2:
+    case 7:
+    case 8:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+    case 23:
+    case 28:
+    case 29:
+    case 30:
+    case 34:
+        return true;
+    default:
+        return false;
     }
 }
 bool set_owns_text2(int32_t t) noexcept { return t == 13 || t == 14 || t == 16; }
@@ -77,7 +99,7 @@ bool class_names(const RtrT_QoS_Traffic_Class *c, const char *name) noexcept {
 bool class_is_referenced(RtrT_QoS *qos, const char *name) noexcept {
     if (!qos) return false;
     if (rtr_list_find_pos<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
-                                           [name](const RtrT_QoS_Traffic_Class *c) { return class_names(c, name); }) >= 0)
+                                                  [name](const RtrT_QoS_Traffic_Class *c) { return class_names(c, name); }) >= 0)
         return true;
     return rtr_list_find_pos<RtrT_QoS_Traffic_Policy>(qos->traffic_policies, [name](const RtrT_QoS_Traffic_Policy *p) {
                return Rtr_QoS_Traffic_Policy_Class_By_Name_Access(const_cast<RtrT_QoS_Traffic_Policy *>(p), name) != nullptr;
@@ -106,8 +128,8 @@ void Rtr_QoS_Traffic_Class_Description_Set(RtrT_QoS_Traffic_Class *c, const char
     if (c) rtr_text_replace_unless_equal_in<RtrT_QoS_Traffic_Class>(&c->description, description_str);
 }
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
-                                                   [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Traffic_Class>(
+                     qos->traffic_classes, [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
                : nullptr;
 }
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Get(RtrT_QoS *qos, const char *name) noexcept {
@@ -145,8 +167,8 @@ void Rtr_QoS_Traffic_Policy_Description_Set(RtrT_QoS_Traffic_Policy *p, const ch
 }
 char *Rtr_QoS_Traffic_Policy_Name_Get(const RtrT_QoS_Traffic_Policy *p) noexcept { return p ? p->name : nullptr; }
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
-                                                    [name](const RtrT_QoS_Traffic_Policy *p) { return rtr_text_exact(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Traffic_Policy>(
+                     qos->traffic_policies, [name](const RtrT_QoS_Traffic_Policy *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_Get(RtrT_QoS *qos, const char *name) noexcept {
@@ -172,8 +194,8 @@ void Rtr_QoS_Traffic_Policy_Class_Set_Destroy(RtrT_QoS_Traffic_Policy_Class_Set 
 }
 
 RtrT_QoS_Traffic_Class *Rtr_QoS_Traffic_Class_Access(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Class>(qos->traffic_classes,
-                                                     [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Class>(
+                     qos->traffic_classes, [name](const RtrT_QoS_Traffic_Class *c) { return rtr_text_exact(c->name, name); })
                : nullptr;
 }
 void Rtr_QoS_Traffic_Class_Curr_Remove(RtrT_QoS *qos) noexcept {
@@ -214,10 +236,9 @@ Class_Match *Rtr_QoS_Traffic_Class_Match_Packet_Length(RtrT_QoS_Traffic_Class *c
 }
 
 RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy>(qos->traffic_policies,
-                                                      [name](const RtrT_QoS_Traffic_Policy *p) {
-                                                          return rtr_string_match_possible_empty(p->name, name) != 0;
-                                                      })
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy>(
+                     qos->traffic_policies,
+                     [name](const RtrT_QoS_Traffic_Policy *p) { return rtr_string_match_possible_empty(p->name, name) != 0; })
                : nullptr;
 }
 void Rtr_QoS_Traffic_Policy_Curr_Remove(RtrT_QoS *qos) noexcept {
@@ -226,9 +247,10 @@ void Rtr_QoS_Traffic_Policy_Curr_Remove(RtrT_QoS *qos) noexcept {
 RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_By_Name_Access(RtrT_QoS_Traffic_Policy *p,
                                                                            const char *name) noexcept {
     return p ? rtr_list_find_to_tail<RtrT_QoS_Traffic_Policy_Class>(p->classes,
-                                                          [name](const RtrT_QoS_Traffic_Policy_Class *c) {
-                                                              return rtr_string_match_possible_empty(c->class_name, name) != 0;
-                                                          })
+                                                                    [name](const RtrT_QoS_Traffic_Policy_Class *c) {
+                                                                        return rtr_string_match_possible_empty(c->class_name,
+                                                                                                               name) != 0;
+                                                                    })
              : nullptr;
 }
 void Rtr_QoS_Traffic_Policy_Class_Curr_Remove(RtrT_QoS_Traffic_Policy *p) noexcept {

@@ -14,8 +14,8 @@
 extern "C" {
 #endif
 
-typedef int32_t RtrT_QoS_Traffic_Class_Match_Type;       /* 1..23; 0 none */
-typedef int32_t RtrT_QoS_Traffic_Policy_Class_Set_Type;  /* 1..34; 0 none */
+typedef int32_t RtrT_QoS_Traffic_Class_Match_Type;      /* 1..23; 0 none */
+typedef int32_t RtrT_QoS_Traffic_Policy_Class_Set_Type; /* 1..34; 0 none */
 
 typedef struct RtrT_QoS_Traffic_Class_Match {
     RtrT_QoS_Traffic_Class_Match_Type type;
@@ -41,7 +41,7 @@ typedef struct RtrT_QoS_Traffic_Class {
 typedef struct RtrT_QoS_Traffic_Policy_Class_Set {
     RtrT_QoS_Traffic_Policy_Class_Set_Type type;
     union {
-        char *text;    /* owned (kinds 2, 7, 8, 18, 19, 21, 22, 23, 28, 29, 30, 34) */
+        char *text; /* owned (kinds 2, 7, 8, 18, 19, 21, 22, 23, 28, 29, 30, 34) */
         int32_t number;
         void *profile; /* not owned (kinds 24..27) */
     } value;
@@ -94,38 +94,45 @@ RTR_API void Rtr_QoS_Traffic_Class_Match_Curr_Remove_Destroy(RtrT_QoS_Traffic_Cl
 /* Text match lookups: the first match of the kind whose text equals `name_str` ignoring case
  * (both present) with the same negation, moved to the tail; NULL when none. The four behave
  * alike; the name says which kind the plugin passes (1, 2, 10, 17). */
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Access_Group_Access(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
-    int32_t match_not) noexcept;
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Traffic_Class_Access(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
-    int32_t match_not) noexcept;
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Input_Interface_Access(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
-    int32_t match_not) noexcept;
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Protocol_Access(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
-    int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *
+Rtr_QoS_Traffic_Class_Match_Access_Group_Access(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
+                                                int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *
+Rtr_QoS_Traffic_Class_Match_Traffic_Class_Access(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                 RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
+                                                 int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *
+Rtr_QoS_Traffic_Class_Match_Input_Interface_Access(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                   RtrT_QoS_Traffic_Class_Match_Type match_type, const char *name_str,
+                                                   int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Protocol_Access(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                                                  RtrT_QoS_Traffic_Class_Match_Type match_type,
+                                                                                  const char *name_str,
+                                                                                  int32_t match_not) noexcept;
 /* The first match of the kind with the negation whose value_list holds `ip_precedence`, moved
  * to the tail; value.list is never searched. NULL when none. */
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_IP_Precedence(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, int32_t ip_precedence,
-    int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_IP_Precedence(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                                                RtrT_QoS_Traffic_Class_Match_Type match_type,
+                                                                                int32_t ip_precedence,
+                                                                                int32_t match_not) noexcept;
 /* The first match of the kind with these bounds and negation, moved to the tail; NULL when none. */
-RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Packet_Length(
-    RtrT_QoS_Traffic_Class *traffic_class_ptr, RtrT_QoS_Traffic_Class_Match_Type match_type, int32_t min, int32_t max,
-    int32_t match_not) noexcept;
+RTR_API RtrT_QoS_Traffic_Class_Match *Rtr_QoS_Traffic_Class_Match_Packet_Length(RtrT_QoS_Traffic_Class *traffic_class_ptr,
+                                                                                RtrT_QoS_Traffic_Class_Match_Type match_type,
+                                                                                int32_t min, int32_t max,
+                                                                                int32_t match_not) noexcept;
 
 /* First policy named so ignoring case (two NULL names match), moved to the tail; NULL when none. */
 RTR_API RtrT_QoS_Traffic_Policy *Rtr_QoS_Traffic_Policy_By_Name_Access(RtrT_QoS *qos_ptr, const char *name_str) noexcept;
 RTR_API void Rtr_QoS_Traffic_Policy_Curr_Remove(RtrT_QoS *qos_ptr) noexcept;
 /* First class entry whose class name matches ignoring case (two NULLs match), moved to the tail. */
-RTR_API RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_By_Name_Access(
-    RtrT_QoS_Traffic_Policy *traffic_policy_ptr, const char *traffic_class_name_str) noexcept;
+RTR_API RtrT_QoS_Traffic_Policy_Class *Rtr_QoS_Traffic_Policy_Class_By_Name_Access(RtrT_QoS_Traffic_Policy *traffic_policy_ptr,
+                                                                                   const char *traffic_class_name_str) noexcept;
 RTR_API void Rtr_QoS_Traffic_Policy_Class_Curr_Remove(RtrT_QoS_Traffic_Policy *traffic_policy_ptr) noexcept;
 /* First action of the kind, moved to the tail; NULL when none. */
-RTR_API RtrT_QoS_Traffic_Policy_Class_Set *Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(
-    RtrT_QoS_Traffic_Policy_Class *traffic_policy_class_ptr, RtrT_QoS_Traffic_Policy_Class_Set_Type set_type) noexcept;
+RTR_API RtrT_QoS_Traffic_Policy_Class_Set *
+Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(RtrT_QoS_Traffic_Policy_Class *traffic_policy_class_ptr,
+                                                RtrT_QoS_Traffic_Policy_Class_Set_Type set_type) noexcept;
 RTR_API void Rtr_QoS_Traffic_Policy_Class_Set_Curr_Remove(RtrT_QoS_Traffic_Policy_Class *traffic_policy_class_ptr) noexcept;
 /* 1 when a class's kind-2 match names the class (ignoring case), else when a policy has a class
  * entry for it (that entry then moves to the tail of its policy); 0 otherwise or for NULL. */
@@ -136,8 +143,7 @@ RTR_API int32_t Rtr_QoS_Traffic_Class_Is_Referenced(RtrT_QoS *qos_ptr, const cha
 static_assert(sizeof(RtrT_QoS_Traffic_Class_Match) == 32 && offsetof(RtrT_QoS_Traffic_Class_Match, value_list) == 16,
               "plugin contract");
 static_assert(sizeof(RtrT_QoS_Traffic_Class) == 32 && sizeof(RtrT_QoS_Traffic_Policy) == 24, "plugin contract");
-static_assert(sizeof(RtrT_QoS_Traffic_Policy_Class_Set) == 24 && sizeof(RtrT_QoS_Traffic_Policy_Class) == 16,
-              "plugin contract");
+static_assert(sizeof(RtrT_QoS_Traffic_Policy_Class_Set) == 24 && sizeof(RtrT_QoS_Traffic_Policy_Class) == 16, "plugin contract");
 #endif
 
 #endif

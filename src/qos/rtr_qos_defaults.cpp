@@ -38,7 +38,9 @@ struct Default_Table {
 };
 
 template <size_t N>
-constexpr Default_Table classifier_table(const Classifier_Default (&rows)[N]) { return {nullptr, rows, N}; }
+constexpr Default_Table classifier_table(const Classifier_Default (&rows)[N]) {
+    return {nullptr, rows, N};
+}
 
 Default_Table dscp_table = classifier_table(dscp_classifier);
 Default_Table prec_table = classifier_table(prec_classifier);

@@ -7,14 +7,13 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "prg.h"
 #include "qos/rtr_qos.h"
 #include "qos/rtr_qos_profiles.h"
-#include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
 
 /* Pooled. Plugin contract: field order and widths fixed. -1 / NULL = not configured. The
  * profiles pointed at belong to the description's QoS record. */
@@ -33,7 +32,6 @@ typedef struct RtrT_Interface_QoS {
     int32_t hold_queue_in;
     int32_t hold_queue_out;
 } RtrT_Interface_QoS;
-
 
 /* A new record: numbers -1, references NULL, lists empty. */
 RTR_API RtrT_Interface_QoS *Rtr_QoS_Interface_Create(void) noexcept;

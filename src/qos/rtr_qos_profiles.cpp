@@ -19,7 +19,6 @@ RTR_POOL(RtrT_QoS_DWFQ_Profile, 8);
 RTR_POOL(RtrT_QoS_DWFQ_Profile_Group_Properties, 8);
 RTR_POOL(RtrT_QoS_Class_Based_WFQ_Profile, 8);
 
-
 namespace {
 
 template <typename T>
@@ -88,12 +87,14 @@ void Rtr_QoS_Policer_Name_Set(RtrT_QoS_Policer *p, const char *name) noexcept {
 }
 RtrT_QoS_Policer *Rtr_QoS_Policer_Get(RtrT_QoS *qos, const char *name) noexcept { return policer_get(qos, name); }
 RtrT_QoS_Policer *Rtr_QoS_Policer_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find<RtrT_QoS_Policer>(qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_text_exact(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Policer>(qos->policers,
+                                                 [name](const RtrT_QoS_Policer *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Policer *Rtr_QoS_Policer_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? rtr_list_find_to_tail<RtrT_QoS_Policer>(
-                     qos->policers, [name](const RtrT_QoS_Policer *p) { return rtr_string_match_possible_empty(p->name, name) != 0; })
+                     qos->policers,
+                     [name](const RtrT_QoS_Policer *p) { return rtr_string_match_possible_empty(p->name, name) != 0; })
                : nullptr;
 }
 void Rtr_QoS_Policer_Curr_Remove(RtrT_QoS *qos) noexcept {
@@ -196,14 +197,15 @@ void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
     if (qos) rtr_list_tail_destroy<RtrT_QoS_WRED_Profile>(qos->wred_profiles, Rtr_QoS_WRED_Profile_Destroy);
 }
 RtrT_QoS_WRED_Params *Rtr_QoS_WRED_Params_By_Value_Access(PrgT_List *params, int32_t value) noexcept {
-    return rtr_list_find_to_tail<RtrT_QoS_WRED_Params>(params, [value](const RtrT_QoS_WRED_Params *p) { return p->value == value; });
+    return rtr_list_find_to_tail<RtrT_QoS_WRED_Params>(params,
+                                                       [value](const RtrT_QoS_WRED_Params *p) { return p->value == value; });
 }
 void Rtr_QoS_WRED_Params_Curr_Remove(PrgT_List *params) noexcept {
     rtr_list_tail_destroy<RtrT_QoS_WRED_Params>(params, Rtr_QoS_WRED_Params_Destroy);
 }
 RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Find_by_Name(const RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? rtr_list_find<RtrT_QoS_Drop_Profile>(qos->drop_profiles,
-                                                  [name](const RtrT_QoS_Drop_Profile *p) { return rtr_text_exact(p->name, name); })
+    return qos ? rtr_list_find<RtrT_QoS_Drop_Profile>(
+                     qos->drop_profiles, [name](const RtrT_QoS_Drop_Profile *p) { return rtr_text_exact(p->name, name); })
                : nullptr;
 }
 RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
@@ -211,7 +213,8 @@ RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(R
 }
 void Rtr_QoS_Flow_Based_WFQ_Profile_Remove(RtrT_QoS *qos) noexcept {
     if (qos)
-        rtr_list_tail_destroy<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles, Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
+        rtr_list_tail_destroy<RtrT_QoS_Flow_Based_WFQ_Profile>(qos->flow_based_wfq_profiles,
+                                                               Rtr_QoS_Flow_Based_WFQ_Profile_Destroy);
 }
 RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept {
     return qos ? possible_empty_access<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, name) : nullptr;
@@ -219,8 +222,8 @@ RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const 
 void Rtr_QoS_DWFQ_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {
     if (qos) rtr_list_tail_destroy<RtrT_QoS_DWFQ_Profile>(qos->dwfq_profiles, Rtr_QoS_DWFQ_Profile_Destroy);
 }
-RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(
-    const RtrT_QoS_DWFQ_Profile *profile, int32_t n) noexcept {
+RtrT_QoS_DWFQ_Profile_Group_Properties *
+Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(const RtrT_QoS_DWFQ_Profile *profile, int32_t n) noexcept {
     return profile ? rtr_list_find<RtrT_QoS_DWFQ_Profile_Group_Properties>(
                          profile->groups, [n](const RtrT_QoS_DWFQ_Profile_Group_Properties *g) { return g->group_number == n; })
                    : nullptr;

@@ -36,7 +36,7 @@ typedef struct RtrT_QoS_Policer_Details {
 } RtrT_QoS_Policer_Details;
 
 typedef struct RtrT_QoS_Traffic_Shaper {
-    char *name; /* owned */
+    char *name;         /* owned */
     int32_t acl_number; /* -1 none */
     int32_t mode;
     int32_t bandwidth_type;
@@ -157,14 +157,13 @@ RTR_API void Rtr_QoS_WRED_Params_Curr_Remove(PrgT_List *params) noexcept;
 /* First drop profile named exactly so; order unchanged. */
 RTR_API RtrT_QoS_Drop_Profile *Rtr_QoS_Drop_Profile_Find_by_Name(const RtrT_QoS *qos, const char *name) noexcept;
 /* First profile named so ignoring case (two NULL names match), moved to the tail. */
-RTR_API RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos,
-                                                                                       const char *name) noexcept;
+RTR_API RtrT_QoS_Flow_Based_WFQ_Profile *Rtr_QoS_Flow_Based_WFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
 RTR_API void Rtr_QoS_Flow_Based_WFQ_Profile_Remove(RtrT_QoS *qos) noexcept;
 RTR_API RtrT_QoS_DWFQ_Profile *Rtr_QoS_DWFQ_Profile_By_Name_Access(RtrT_QoS *qos, const char *name) noexcept;
 RTR_API void Rtr_QoS_DWFQ_Profile_Curr_Remove(RtrT_QoS *qos) noexcept;
 /* First group with the number; order unchanged. */
-RTR_API RtrT_QoS_DWFQ_Profile_Group_Properties *Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(
-    const RtrT_QoS_DWFQ_Profile *profile, int32_t group_number) noexcept;
+RTR_API RtrT_QoS_DWFQ_Profile_Group_Properties *
+Rtr_QoS_DWFQ_Profile_Group_Properties_Find_By_Group_Number(const RtrT_QoS_DWFQ_Profile *profile, int32_t group_number) noexcept;
 
 #ifdef __cplusplus
 }

@@ -13,7 +13,6 @@ RTR_POOL(RtrT_QoS_CQ, 8);
 RTR_POOL(RtrT_QoS_Queue_Match, 8);
 RTR_POOL(RtrT_QoS_Queue_Match_Protocol_Info, 8);
 
-
 namespace {
 
 RtrT_QoS_Rate_Limit_ACL *acl_create() noexcept {
@@ -43,8 +42,7 @@ T *with_list(PrgT_List *T::*member) noexcept {
 
 bool protocol_equal(const RtrT_QoS_Queue_Match *m, const RtrT_QoS_Queue_Match *probe) noexcept {
     if (!m || !probe || !m->protocol || !probe->protocol) return false;
-    return m->match_type == probe->match_type &&
-           rtr_string_match_possible_empty(m->protocol->name, probe->protocol->name) != 0 &&
+    return m->match_type == probe->match_type && rtr_string_match_possible_empty(m->protocol->name, probe->protocol->name) != 0 &&
            m->protocol->packet_property == probe->protocol->packet_property && m->protocol->value == probe->protocol->value;
 }
 
@@ -153,7 +151,8 @@ RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept 
                : nullptr;
 }
 RtrT_QoS_PQ_List *Rtr_QoS_PQ_List_Access(RtrT_QoS *qos, int32_t n) noexcept {
-    return qos ? rtr_list_find_to_tail<RtrT_QoS_PQ_List>(qos->pq_lists, [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
+    return qos ? rtr_list_find_to_tail<RtrT_QoS_PQ_List>(qos->pq_lists,
+                                                         [n](const RtrT_QoS_PQ_List *p) { return p->list_number == n; })
                : nullptr;
 }
 RtrT_QoS_CQ_List *Rtr_QoS_CQ_List_Find(const RtrT_QoS *qos, int32_t n) noexcept {
@@ -172,7 +171,11 @@ void Rtr_QoS_PQ_Match_Protocol_Remove(RtrT_QoS_PQ_List *pq, const RtrT_QoS_Queue
     if (pq) pq_each(pq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
 }
 void Rtr_QoS_PQ_Match_By_Type_Remove(RtrT_QoS_PQ_List *pq, RtrT_QoS_Queue_Match_Type type) noexcept {
-    if (pq) pq_each(pq, [type](PrgT_List *l) { remove_all(l, type_pred(type)); return false; });
+    if (pq)
+        pq_each(pq, [type](PrgT_List *l) {
+            remove_all(l, type_pred(type));
+            return false;
+        });
 }
 void Rtr_QoS_CQ_Match_Interface_Remove(RtrT_QoS_CQ_List *cq, const RtrT_Interface *intf) noexcept {
     if (cq) cq_each(cq, [intf](PrgT_List *l) { return remove_first(l, intf_pred(intf)); });
@@ -181,7 +184,11 @@ void Rtr_QoS_CQ_Match_Protocol_Remove(RtrT_QoS_CQ_List *cq, const RtrT_QoS_Queue
     if (cq) cq_each(cq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
 }
 void Rtr_QoS_CQ_Match_By_Type_Remove(RtrT_QoS_CQ_List *cq, RtrT_QoS_Queue_Match_Type type) noexcept {
-    if (cq) cq_each(cq, [type](PrgT_List *l) { remove_all(l, type_pred(type)); return false; });
+    if (cq)
+        cq_each(cq, [type](PrgT_List *l) {
+            remove_all(l, type_pred(type));
+            return false;
+        });
 }
 
 } // extern "C"

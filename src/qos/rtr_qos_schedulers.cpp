@@ -11,7 +11,6 @@ RTR_POOL(RtrT_QoS_MDRR_Profile, 8);
 RTR_POOL(RtrT_QoS_Table_Map, 8);
 RTR_POOL(RtrT_QoS_Table_Map_Mapping, 8);
 
-
 namespace {
 
 template <typename T, typename Make, typename Name>
@@ -59,8 +58,7 @@ void Rtr_QoS_DWRR_Profile_Name_Set(RtrT_QoS_DWRR_Profile *p, const char *name) n
     if (p) rtr_text_replace_unless_equal_in<RtrT_QoS_DWRR_Profile>(&p->name, name);
 }
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set)
-               : nullptr;
+    return qos ? named_get<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name, dwrr_create, Rtr_QoS_DWRR_Profile_Name_Set) : nullptr;
 }
 RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_find<RtrT_QoS_DWRR_Profile>(qos->dwrr_profiles, name) : nullptr;
@@ -68,7 +66,8 @@ RtrT_QoS_DWRR_Profile *Rtr_QoS_DWRR_Profile_Find_By_Name(const RtrT_QoS *qos, co
 void Rtr_QoS_DWRR_Profile_Destroy(RtrT_QoS_DWRR_Profile *p) noexcept {
     if (!p) return;
     prg_mem_free(p->name);
-    rtr_list_destroy_with<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps, Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
+    rtr_list_destroy_with<RtrT_QoS_DWRR_Profile_Drop_Profile_Map>(p->drop_profile_maps,
+                                                                  Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy);
     prg_mem_free(p);
 }
 RtrT_QoS_DWRR_Profile_Drop_Profile_Map *Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create(void) noexcept {
@@ -78,8 +77,7 @@ void Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Destroy(RtrT_QoS_DWRR_Profile_Drop_Pr
 
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Create(void) noexcept { return mdrr_create(); }
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Get(RtrT_QoS *qos, const char *name) noexcept {
-    return qos ? named_get<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name, mdrr_create, Rtr_QoS_MDRR_Profile_Name_Set)
-               : nullptr;
+    return qos ? named_get<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name, mdrr_create, Rtr_QoS_MDRR_Profile_Name_Set) : nullptr;
 }
 RtrT_QoS_MDRR_Profile *Rtr_QoS_MDRR_Profile_Find_By_Name(const RtrT_QoS *qos, const char *name) noexcept {
     return qos ? named_find<RtrT_QoS_MDRR_Profile>(qos->mdrr_profiles, name) : nullptr;
@@ -103,15 +101,13 @@ void Rtr_QoS_Table_Map_Destroy(RtrT_QoS_Table_Map *m) noexcept {
     rtr_list_destroy_with<RtrT_QoS_Table_Map_Mapping>(m->mappings, Rtr_QoS_Table_Map_Mapping_Destroy);
     prg_mem_free(m);
 }
-RtrT_QoS_Table_Map_Mapping *Rtr_QoS_Table_Map_Mapping_Create(void) noexcept { return rtr_pool_alloc<RtrT_QoS_Table_Map_Mapping>(); }
+RtrT_QoS_Table_Map_Mapping *Rtr_QoS_Table_Map_Mapping_Create(void) noexcept {
+    return rtr_pool_alloc<RtrT_QoS_Table_Map_Mapping>();
+}
 void Rtr_QoS_Table_Map_Mapping_Destroy(RtrT_QoS_Table_Map_Mapping *m) noexcept { prg_mem_free(m); }
 
-RtrT_QoS_Next_Hop_Map *Rtr_QoS_Next_Hop_Map_Create(void) noexcept {
-    return rtr_plain_alloc<RtrT_QoS_Next_Hop_Map>();
-}
-RtrT_QoS_Next_Hop *Rtr_QoS_Next_Hop_Create(void) noexcept {
-    return rtr_plain_alloc<RtrT_QoS_Next_Hop>();
-}
+RtrT_QoS_Next_Hop_Map *Rtr_QoS_Next_Hop_Map_Create(void) noexcept { return rtr_plain_alloc<RtrT_QoS_Next_Hop_Map>(); }
+RtrT_QoS_Next_Hop *Rtr_QoS_Next_Hop_Create(void) noexcept { return rtr_plain_alloc<RtrT_QoS_Next_Hop>(); }
 void Rtr_QoS_Next_Hop_Set_Type(RtrT_QoS_Next_Hop *hop, int32_t type) noexcept {
     if (hop) hop->type = type;
 }

@@ -97,8 +97,7 @@ extern "C" RTR_API void Rtr_QoS_Next_Hop_Map_Destroy(RtrT_QoS_Next_Hop_Map *map)
 extern "C" RTR_API void Rtr_QoS_Forwarding_Class_Destroy(RtrT_QoS_Forwarding_Class *fc) noexcept;
 extern "C" RTR_API void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *profile, const char *name) noexcept;
 
-static_assert(sizeof(RtrT_QoS_DWRR_Profile) == 40 && offsetof(RtrT_QoS_DWRR_Profile, bandwidth_value) == 36,
-              "plugin contract");
+static_assert(sizeof(RtrT_QoS_DWRR_Profile) == 40 && offsetof(RtrT_QoS_DWRR_Profile, bandwidth_value) == 36, "plugin contract");
 static_assert(sizeof(RtrT_QoS_MDRR_Profile) == 24 && sizeof(RtrT_QoS_Table_Map) == 24, "plugin contract");
 static_assert(sizeof(RtrT_QoS_Next_Hop) == 16 && sizeof(RtrT_QoS_Next_Hop_Map) == 16, "plugin contract");
 #endif

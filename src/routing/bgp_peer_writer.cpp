@@ -123,7 +123,8 @@ void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *
         if (p->min_route_adv_interval != -1.0 && has(t, "Min Route Advertisement Interval"))
             Ets_Obj_Attr_Set(t, "Min Route Advertisement Interval", p->min_route_adv_interval);
         if (p->hold_time >= 3.0) Ets_Obj_Attr_Set(t, "Hold Timer", p->hold_time);
-        if (p->connect_retry >= 3.0 && has(t, "Connect Retry Timer")) Ets_Obj_Attr_Set(t, "Connect Retry Timer", p->connect_retry);
+        if (p->connect_retry >= 3.0 && has(t, "Connect Retry Timer"))
+            Ets_Obj_Attr_Set(t, "Connect Retry Timer", p->connect_retry);
         if (p->keepalive >= 1.0) Ets_Obj_Attr_Set(t, "Keep Alive Timer", p->keepalive);
     });
     use_list_write(r, p->use_lptr, p->uses_templates != 0, "Use Session Group", "Use Session Template");
@@ -174,8 +175,7 @@ void rtr_attrs_config_bgp_route_filters(EtsT_Obj_Handle row_h, const RtrT_BGP_AF
     if (written) Ets_Obj_Attr_Set(row_h, "Route Filters", filters.get());
 }
 
-void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Obj_Handle r,
-                                        RtrT_Router_Desc *d) noexcept {
+void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Obj_Handle r, RtrT_Router_Desc *d) noexcept {
     if (!f) return;
     sub_row_write(r, "Default Information", [f](EtsT_Obj_Handle di) {
         if (f->default_originate_route_map && f->default_originate_route_map[0])

@@ -15,7 +15,8 @@ void rtr_attrs_config_bgp_session_properties(const RtrT_BGP_Session_Properties *
  * router description (neighbours only) appends the router-wide policies. NULL writes nothing. */
 void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *props, EtsT_Obj_Handle row_h,
                                         RtrT_Router_Desc *rtr_desc) noexcept;
-void rtr_attrs_config_bgp_route_filters(EtsT_Obj_Handle bgp_params_obj_h, const RtrT_BGP_AF_Properties *bgp_af_props_ptr) noexcept;
+void rtr_attrs_config_bgp_route_filters(EtsT_Obj_Handle bgp_params_obj_h,
+                                        const RtrT_BGP_AF_Properties *bgp_af_props_ptr) noexcept;
 
 /* The two trees; each does nothing without a groups record. */
 void rtr_attrs_config_bgp_templates(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle templates_h) noexcept;

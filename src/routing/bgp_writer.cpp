@@ -49,29 +49,35 @@ void address_text_set(EtsT_Obj_Handle row_h, const char *column, RtrT_Address_Va
 
 /* The record marks a network given without a mask apart from a mask of 0.0.0.0; both are
  * written as "no mask". */
-uint32_t network_mask(const RtrT_BGP_Network *net) noexcept {
-    return net->mask == RTRC_BGP_NETWORK_NO_MASK ? 0u : net->mask;
-}
+uint32_t network_mask(const RtrT_BGP_Network *net) noexcept { return net->mask == RTRC_BGP_NETWORK_NO_MASK ? 0u : net->mask; }
 
 const char *address_family_text(int32_t af) noexcept {
     switch (af) {
-    case 1: return "IPv4";
-    case 2: return "VPNv4";
-    case 3: return "L2VPN";
-    case 5: return "NSAP";
-    default: return nullptr;
+    case 1:
+        return "IPv4";
+    case 2:
+        return "VPNv4";
+    case 3:
+        return "L2VPN";
+    case 5:
+        return "NSAP";
+    default:
+        return nullptr;
     }
 }
 
 const char *address_family_type_text(int32_t af_type) noexcept {
     switch (af_type) {
-    case 2: return "Unicast";
-    case 3: return "Multicast";
-    case 4: return "Tunnel";
-    default: return nullptr;
+    case 2:
+        return "Unicast";
+    case 3:
+        return "Multicast";
+    case 4:
+        return "Tunnel";
+    default:
+        return nullptr;
     }
 }
-
 
 /* ---- instance properties ---- */
 
@@ -505,8 +511,7 @@ void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT
     if (f->allocate_label) Ets_Obj_Attr_Set(q, "Allocate Label", f->allocate_label);
     if (f->nh_route_policy) Ets_Obj_Attr_Set(q, "Next Hop Route Policy", f->nh_route_policy);
     if (f->retain_route_target) Ets_Obj_Attr_Set(q, "Retain Route Target", f->retain_route_target);
-    if (f->nh_trigger_delay_critical >= 0.0)
-        Ets_Obj_Attr_Set(q, "Next Hop Trigger Delay.Critical", f->nh_trigger_delay_critical);
+    if (f->nh_trigger_delay_critical >= 0.0) Ets_Obj_Attr_Set(q, "Next Hop Trigger Delay.Critical", f->nh_trigger_delay_critical);
     if (f->nh_trigger_delay_non_critical >= 0.0)
         Ets_Obj_Attr_Set(q, "Next Hop Trigger Delay.Non-Critical", f->nh_trigger_delay_non_critical);
     if (f->multipath_threshold >= 1 && f->multipath_threshold <= 8)
@@ -517,8 +522,7 @@ void rtr_attrs_config_bgp_global_af_props(RtrT_Router_Desc *rtr_desc, const RtrT
     rtr_attrs_config_administrative_weight(q, f->admin_weight_lptr);
     aggregates_write(q, f);
     rtr_attrs_config_bgp_redistribution(q, f, rtr_desc);
-    if (f->client_to_client != -1)
-        Ets_Obj_Attr_Symbol_Set(q, "Client-to-Client Reflection", enabled_text(f->client_to_client));
+    if (f->client_to_client != -1) Ets_Obj_Attr_Symbol_Set(q, "Client-to-Client Reflection", enabled_text(f->client_to_client));
     if (f->scan_period > 0) Ets_Obj_Attr_Set(q, "Scan Period", static_cast<double>(f->scan_period));
     dampening_write(q, f);
 }

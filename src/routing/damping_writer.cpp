@@ -34,16 +34,15 @@ void rtr_attrs_config_damping(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_rou
     if (!rtr_desc || prg_list_size(rtr_desc->damping_template_lptr) <= 0) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get_Compound(ip_routing_comp_h, "Damping Configuration", table.out()) != 1) return;
-    rtr_attrs_rows_fill<const RtrT_Policy_Damping_Template>(
-        table.get(), rtr_desc->damping_template_lptr, rtr_bad_row::skip,
-        [](const RtrT_Policy_Damping_Template *t, EtsT_Obj_Handle row_h) {
-            rtr_row row(row_h);
-            row.text("Name", t->name)
-                .integer("Half Life", t->half_life)
-                .integer("Reuse", t->reuse)
-                .integer("Supress", t->suppress)
-                .integer("Max Supress Time", t->max_suppress_time);
-        });
+    rtr_attrs_rows_fill<const RtrT_Policy_Damping_Template>(table.get(), rtr_desc->damping_template_lptr, rtr_bad_row::skip,
+                                                            [](const RtrT_Policy_Damping_Template *t, EtsT_Obj_Handle row_h) {
+                                                                rtr_row row(row_h);
+                                                                row.text("Name", t->name)
+                                                                    .integer("Half Life", t->half_life)
+                                                                    .integer("Reuse", t->reuse)
+                                                                    .integer("Supress", t->suppress)
+                                                                    .integer("Max Supress Time", t->max_suppress_time);
+                                                            });
     Ets_Obj_Attr_Set_Compound(ip_routing_comp_h, "Damping Configuration", table.get());
 }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Passive Interfaces", table.out())) return;
@@ -129,8 +128,7 @@ void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexce
 
 } // namespace
 
-void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in,
-                                          const RtrT_Router_Desc *d) noexcept {
+void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in, const RtrT_Router_Desc *d) noexcept {
     if (!in || !in->redistribution) return;
     rtr_attrs_table_guard table;
     if (!Ets_Obj_Attr_Get(q, "Redistribution", table.out())) {
@@ -170,7 +168,9 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h,
     else Ets_Obj_Attr_Set(q, "Active Time", in->active_time);
     Ets_Obj_Attr_Set(q, "Variance", in->variance);
     Ets_Obj_Attr_Symbol_Set(q, "Traffic Share",
-                            in->traffic_share == 1 ? "Balanced" : in->traffic_share == 2 ? "Minimum" : "Disabled");
+                            in->traffic_share == 1   ? "Balanced"
+                            : in->traffic_share == 2 ? "Minimum"
+                                                     : "Disabled");
     passive_interfaces_write(d, q, in);
     networks_write(q, in);
     neighbors_write(q, in);

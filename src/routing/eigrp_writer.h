@@ -13,9 +13,8 @@ void rtr_attrs_config_eigrp_instance(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle
                                      const RtrT_EIGRP_Instance *instance) noexcept;
 /* The instance's group redistribution with its default metric and limit ("Redistribution"). */
 void rtr_attrs_config_eigrp_redistribution(EtsT_Obj_Handle af_params_row_h, const RtrT_EIGRP_Instance *instance,
-                                          const RtrT_Router_Desc *rtr_desc) noexcept;
+                                           const RtrT_Router_Desc *rtr_desc) noexcept;
 /* "Administrative Weight (External)" then "(Internal)", always. */
-void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle af_params_row_h,
-                                                   const RtrT_EIGRP_Instance *instance) noexcept;
+void rtr_attrs_config_eigrp_administrative_weights(EtsT_Obj_Handle af_params_row_h, const RtrT_EIGRP_Instance *instance) noexcept;
 
 #endif

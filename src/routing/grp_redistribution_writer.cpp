@@ -44,8 +44,8 @@ void rtr_attrs_config_grp_default_metrics(EtsT_Obj_Handle redist_row_h, EtsT_Obj
     const struct {
         const char *column;
         double value;
-    } values[] = {{"Bandwidth", b.bandwidth}, {"Delay", b.delay}, {"Reliability", b.reliability},
-                  {"Load", b.load}, {"MTU", b.mtu}};
+    } values[] = {
+        {"Bandwidth", b.bandwidth}, {"Delay", b.delay}, {"Reliability", b.reliability}, {"Load", b.load}, {"MTU", b.mtu}};
     for (const auto &v : values) {
         if (v.value == -1.0) Ets_Obj_Attr_Symbol_Set(dm_row_h, v.column, "Not Configured");
         else Ets_Obj_Attr_Set(dm_row_h, v.column, v.value);
@@ -92,8 +92,8 @@ int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, 
     single(r->static_ptr, "Static");
     single(r->rip_ptr, "RIP");
     if (single(r->bgp_ptr, "BGP"))
-        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0,
-                                                              protocols_h, "BGP");
+        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0, protocols_h,
+                                                              "BGP");
     const struct {
         const PrgT_List *list;
         const char *source;
@@ -116,8 +116,8 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
-    rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0,
-                                   0, m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
+    rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0, 0,
+                                   m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
         warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
         return;
@@ -140,9 +140,9 @@ void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle 
         const auto *m = static_cast<const RtrT_Redist_Metrics_IGRP *>(prg_list_access(metrics_lptr, i));
         if (!m) continue;
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
-        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
-                                       m->source_level, -2, nullptr, m->route_filter, 0, 0, 0, m->match_internal,
-                                       m->match_external, m->match_nssa_external, kTarget, source);
+        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr, m->source_level, -2,
+                                       nullptr, m->route_filter, 0, 0, 0, m->match_internal, m->match_external,
+                                       m->match_nssa_external, kTarget, source);
         if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
             rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_METRIC_ROW);
             return;
@@ -156,8 +156,8 @@ void rtr_attrs_config_grp_redist_metrics(EtsT_Obj_Handle, EtsT_Obj_Handle metric
     const struct {
         const char *column;
         double value;
-    } values[] = {{"Bandwidth", m.bandwidth}, {"Delay", m.delay}, {"Reliability", m.reliability},
-                  {"Load", m.load}, {"MTU", m.mtu}};
+    } values[] = {
+        {"Bandwidth", m.bandwidth}, {"Delay", m.delay}, {"Reliability", m.reliability}, {"Load", m.load}, {"MTU", m.mtu}};
     for (const auto &v : values)
         if (v.value != -1.0) Ets_Obj_Attr_Set(metric_row_h, v.column, v.value);
 }

@@ -4,10 +4,10 @@
  * The process table is the cached one: the attribute pass fetches and sets it back. */
 #include "routing/igrp_writer.h"
 
-#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_writer.h"
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "routing/grp_redistribution_writer.h"
 #include "routing/redistribution_writer.h"

@@ -3,10 +3,10 @@
  * model lacks are skipped without a message. */
 #include "routing/isis_writer.h"
 
-#include "attrs/attrs_messages.h"
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_writer.h"
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
 #include "routing/redistribution_writer.h"
@@ -18,10 +18,14 @@ namespace {
 
 const char *level_symbol(int32_t level) noexcept {
     switch (level) {
-    case 0: return "Level-1";
-    case 1: return "Level-2";
-    case 2: return "Level-1-2";
-    default: return nullptr;
+    case 0:
+        return "Level-1";
+    case 1:
+        return "Level-2";
+    case 2:
+        return "Level-1-2";
+    default:
+        return nullptr;
     }
 }
 
@@ -185,8 +189,7 @@ void rtr_attrs_config_isis_spf_calc(EtsT_Obj_Handle r, const RtrT_ISIS_SPF_Calc_
     if (spf->prefix_priority >= 0 && spf->prefix_priority <= 3)
         Ets_Obj_Attr_Set(r, "Prefix Priority.Priority", spf->prefix_priority);
     if (spf->prefix_priority_tag >= 0) Ets_Obj_Attr_Set(r, "Prefix Priority.Tag", spf->prefix_priority_tag);
-    if (spf->prefix_priority_access_list)
-        Ets_Obj_Attr_Set(r, "Prefix Priority.Access List", spf->prefix_priority_access_list);
+    if (spf->prefix_priority_access_list) Ets_Obj_Attr_Set(r, "Prefix Priority.Access List", spf->prefix_priority_access_list);
 }
 
 void rtr_attrs_config_isis_administrative_weight(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {

@@ -55,10 +55,9 @@ void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface
             const EtsT_Obj_Handle m0 = rtr_attrs_row_at(multicast.get(), 0);
             if (!Ets_Obj_Invalid(m0)) {
                 if (nhrp->multicast_dynamic == 1) Ets_Obj_Attr_Symbol_Set(m0, "Dynamic Mapping", "Enabled");
-                rtr_attrs_sub_table_fill<const RtrT_Address>(m0, "Static Mapping", nhrp->multicast_dest_lptr, rtr_bad_row::skip,
-                                                             [](const RtrT_Address *a, EtsT_Obj_Handle r) {
-                                                                 rtr_attrs_nhrp_dotted(r, "NBMA Address", a->value);
-                                                             });
+                rtr_attrs_sub_table_fill<const RtrT_Address>(
+                    m0, "Static Mapping", nhrp->multicast_dest_lptr, rtr_bad_row::skip,
+                    [](const RtrT_Address *a, EtsT_Obj_Handle r) { rtr_attrs_nhrp_dotted(r, "NBMA Address", a->value); });
                 Ets_Obj_Attr_Set(row_h, "Multicast Packet Mapping", multicast.get());
             }
         }

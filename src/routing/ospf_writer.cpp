@@ -22,15 +22,14 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
-#include "routing/routing_policy_refs.h"
-#include "routing/rtr_policy.h"
 #include "routing/redistribution_writer.h"
 #include "routing/rip_writer.h"
+#include "routing/routing_policy_refs.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_ospf_area.h"
+#include "routing/rtr_policy.h"
 
-void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h,
-                                                const RtrT_OSPF_Instance *instance) noexcept {
+void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h, const RtrT_OSPF_Instance *instance) noexcept {
     if (!instance || !instance->summary_addresses) return;
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(redistribution_h, 0);
     rtr_attrs_table_guard imports;
@@ -59,8 +58,13 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_REDISTRIBUTION);
         return;
     }
-    const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes, instance->redist_threshold,
-                                             instance->redist_warning_only, instance->redist_withdraw, 0, 0, 0};
+    const RtrT_Redistribution_Limit limit = {instance->redist_max_prefixes,
+                                             instance->redist_threshold,
+                                             instance->redist_warning_only,
+                                             instance->redist_withdraw,
+                                             0,
+                                             0,
+                                             0};
     rtr_attrs_config_redist(table.get(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table.get(), 0);
     if (Ets_Obj_Attr_Exists(row_h, "Summary Import") && prg_list_size(instance->summary_addresses) > 0)
@@ -74,8 +78,7 @@ constexpr RtrT_Address_Value kAreaIdNotSet = static_cast<RtrT_Address_Value>(-1)
 
 } // namespace
 
-void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h,
-                                             int32_t index) noexcept {
+void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h, int32_t index) noexcept {
     if (!area) return;
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(stub_comp_h, index);
     if (area->area_id != kAreaIdNotSet) rtr_attrs_dotted_set(row_h, "Area ID", area->area_id);
@@ -176,8 +179,7 @@ void config_networks(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noex
     Ets_Obj_Attr_Set(p, "Network Information", networks.get());
 }
 
-void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance,
-                          const RtrT_Router_Desc *rtr_desc) noexcept {
+void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance, const RtrT_Router_Desc *rtr_desc) noexcept {
     rtr_attrs_table_guard links;
     if (!Ets_Obj_Attr_Get(p, "Virtual Links", links.out())) {
         rtr_attrs_warn_1line(rtr_desc, RTR_MSG_OSPF_NO_VIRTUAL_LINKS);
@@ -195,10 +197,8 @@ void config_virtual_links(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance,
             if (link->retransmit_interval > 0)
                 Ets_Obj_Attr_Set(r, "Retransmission Interval", static_cast<double>(link->retransmit_interval));
             if (link->hello_interval > 0) Ets_Obj_Attr_Set(r, "Hello Interval", static_cast<double>(link->hello_interval));
-            if (link->transmit_delay > 0)
-                Ets_Obj_Attr_Set(r, "Transmission Delay", static_cast<double>(link->transmit_delay));
-            if (link->dead_interval != -1)
-                Ets_Obj_Attr_Set(r, "Router Dead Interval", static_cast<double>(link->dead_interval));
+            if (link->transmit_delay > 0) Ets_Obj_Attr_Set(r, "Transmission Delay", static_cast<double>(link->transmit_delay));
+            if (link->dead_interval != -1) Ets_Obj_Attr_Set(r, "Router Dead Interval", static_cast<double>(link->dead_interval));
         }
     }
     /* Without links the column ends as "None"; the copy is set back only when that is refused. */
@@ -221,8 +221,7 @@ void config_default_route(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance)
 }
 
 void config_switches(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    if (instance->opaque_lsas != -1)
-        Ets_Obj_Attr_Symbol_Set(p, "Opaque LSAs", instance->opaque_lsas ? "Allowed" : "Not Allowed");
+    if (instance->opaque_lsas != -1) Ets_Obj_Attr_Symbol_Set(p, "Opaque LSAs", instance->opaque_lsas ? "Allowed" : "Not Allowed");
     rtr_attrs_switch_set(p, "Demand Circuit", instance->demand_circuit);
     rtr_attrs_switch_set(p, "Down Bit Check", instance->down_bit_check);
     rtr_attrs_switch_set(p, "MPLS LDP Sync", instance->mpls_ldp_sync);
@@ -236,8 +235,7 @@ void config_switches(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noex
 
 void config_vrf_domain_ids(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
     rtr_attrs_sub_table_fill<const RtrT_OSPF_VRF_Domain_Id>(
-        p, "VRF Domain ID", instance->vrf_domain_ids, rtr_bad_row::skip,
-        [](const RtrT_OSPF_VRF_Domain_Id *d, EtsT_Obj_Handle r) {
+        p, "VRF Domain ID", instance->vrf_domain_ids, rtr_bad_row::skip, [](const RtrT_OSPF_VRF_Domain_Id *d, EtsT_Obj_Handle r) {
             if (d->secondary != -1) Ets_Obj_Attr_Symbol_Set(r, "Secondary", d->secondary ? "Yes" : "No");
             rtr_attrs_text_set(r, "Type", d->type);
             rtr_attrs_text_set(r, "Value", d->value);

@@ -3,9 +3,9 @@
 #ifndef PELLARIN_ROUTING_OSPF_WRITER_H
 #define PELLARIN_ROUTING_OSPF_WRITER_H
 
+#include "core/rtr_export.h"
 #include "ets_obj.h"
 #include "prg.h"
-#include "core/rtr_export.h"
 #include "routing/rtr_ospf_instance.h"
 
 struct RtrT_OSPF_Area;
@@ -35,8 +35,7 @@ void rtr_attrs_config_ospf_process_row(EtsT_Obj_Handle row_h, const RtrT_OSPF_In
 void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,
                                           const struct RtrT_Router_Desc *rtr_desc = nullptr) noexcept;
 /* "Summary Import" of row 0 of the "Redistribution" table: one row per summary address. */
-void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h,
-                                                const RtrT_OSPF_Instance *instance) noexcept;
+void rtr_attrs_config_ospf_redist_summary_import(EtsT_Obj_Handle redistribution_h, const RtrT_OSPF_Instance *instance) noexcept;
 /* The three OSPF distances, each when above 0 and the row has its attribute. */
 void rtr_attrs_config_ospf_administrative_weight(EtsT_Obj_Handle ospf_params_comp_h,
                                                  const RtrT_OSPF_Instance *OSPF_instance_ptr) noexcept;
@@ -47,8 +46,7 @@ void rtr_attrs_config_ospf_neighbors_per_row(const struct RtrT_Router_Desc *rtr_
 void rtr_attrs_config_ospf_neighbors(const struct RtrT_Router_Desc *rtr_desc_ptr, const struct RtrT_Attrs_IP_H *cache) noexcept;
 /* Row `index` of "Area Information" from one area: ID, type, demand circuit, MPLS LDP sync and
  * the NSSA default route. */
-void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h,
-                                             int32_t index) noexcept;
+void rtr_attrs_config_ospf_process_area_stub(const RtrT_OSPF_Area *area, EtsT_Obj_Handle stub_comp_h, int32_t index) noexcept;
 /* "Area Summarization" (one row per range of every area, or "No Address Aggregation") and
  * "Area Information" (one row per area) of a process-parameters row. */
 void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_Instance *instance,

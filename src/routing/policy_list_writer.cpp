@@ -18,7 +18,7 @@
 
 namespace {
 
-const char *const kPermitDeny[] = {"Deny", "Permit"}; /* action codes 1 and 2 */
+const char *const kPermitDeny[] = {"Deny", "Permit"};      /* action codes 1 and 2 */
 const char *const kListTypes[] = {"Standard", "Expanded"}; /* type codes 0 and 1 */
 
 /* The most characters a joined "Community Number" holds. */
@@ -77,8 +77,8 @@ std::string rtr_ext_community_joined(const PrgT_List *values, RtrT_Router_Desc *
 /* The common scheme of the three list writers: rows for the selected lists of `list`, or the
  * symbol "None" when none was written (also when the attribute is missing). */
 template <typename List, typename Select, typename RowFn>
-void rtr_policy_lists_write(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc, const PrgT_List *list,
-                            const char *column, const char *missing, Select select, RowFn write_row) noexcept {
+void rtr_policy_lists_write(EtsT_Obj_Handle routing_row_h, RtrT_Router_Desc *rtr_desc, const PrgT_List *list, const char *column,
+                            const char *missing, Select select, RowFn write_row) noexcept {
     rtr_attrs_table_guard table;
     int32_t written = 0;
     if (Ets_Obj_Attr_Get_Compound(routing_row_h, column, table.out()) != 1) {
@@ -111,17 +111,18 @@ void rtr_attrs_config_as_path_list(EtsT_Obj_Handle as_path_list_obj_h, RtrT_AS_P
         Ets_Obj_Attr_Symbol_Set(as_path_list_obj_h, "AS Path Configuration", "None");
         return;
     }
-    rtr_attrs_rows_fill<const RtrT_AS_Path_List_Entry>(
-        table.get(), as_path_list_ptr->entry_lptr, rtr_bad_row::skip, [](const RtrT_AS_Path_List_Entry *e, EtsT_Obj_Handle row) {
-            rtr_attrs_text_set(row, "Match Expression", e->regular_expression);
-            rtr_attrs_symbol_of(row, "Action", e->action, 1, kPermitDeny);
-        });
+    rtr_attrs_rows_fill<const RtrT_AS_Path_List_Entry>(table.get(), as_path_list_ptr->entry_lptr, rtr_bad_row::skip,
+                                                       [](const RtrT_AS_Path_List_Entry *e, EtsT_Obj_Handle row) {
+                                                           rtr_attrs_text_set(row, "Match Expression", e->regular_expression);
+                                                           rtr_attrs_symbol_of(row, "Action", e->action, 1, kPermitDeny);
+                                                       });
     Ets_Obj_Attr_Set_Compound(as_path_list_obj_h, "AS Path Configuration", table.get());
 }
 
 /* "Community Lists [i]": number, type, "Community Number Groups" rows ("Community Number",
  * "Permit/Deny"). */
-void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Community_List *list_ptr, RtrT_Router_Desc *rtr_desc) noexcept {
+void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Community_List *list_ptr,
+                                         RtrT_Router_Desc *rtr_desc) noexcept {
     if (!list_ptr) return;
     rtr_attrs_text_set(list_obj_h, "Community List Number", list_ptr->label);
     rtr_attrs_symbol_of(list_obj_h, "Community List Type", list_ptr->type, 0, kListTypes);
@@ -144,7 +145,8 @@ void rtr_attrs_config_bgp_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Commun
 
 /* "Extended Community Lists [i]": number, type, "List Configuration" rows ("Route Target",
  * "Site of Origin", "Match Expression", "Permit/Deny"). */
-void rtr_attrs_config_ext_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Ext_Community_List *list_ptr, RtrT_Router_Desc *rtr_desc) noexcept {
+void rtr_attrs_config_ext_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Ext_Community_List *list_ptr,
+                                         RtrT_Router_Desc *rtr_desc) noexcept {
     if (!list_ptr) return;
     rtr_attrs_text_set(list_obj_h, "Community List Number", list_ptr->label);
     rtr_attrs_symbol_of(list_obj_h, "Community List Type", list_ptr->type, 0, kListTypes);
@@ -155,14 +157,17 @@ void rtr_attrs_config_ext_community_list(EtsT_Obj_Handle list_obj_h, RtrT_Ext_Co
     }
     Ets_Obj_Attr_Set_Int(table.get(), "count", prg_list_size(list_ptr->entry_lptr));
     rtr_attrs_rows_fill<const RtrT_Ext_Community_List_Entry>(
-        table.get(), list_ptr->entry_lptr, rtr_bad_row::skip, [rtr_desc](const RtrT_Ext_Community_List_Entry *e, EtsT_Obj_Handle row) {
+        table.get(), list_ptr->entry_lptr, rtr_bad_row::skip,
+        [rtr_desc](const RtrT_Ext_Community_List_Entry *e, EtsT_Obj_Handle row) {
             if (const RtrT_Ext_Community_Group *g = e->community_group_ptr) {
                 if (prg_list_size(g->route_target_lptr) > 0)
-                    Ets_Obj_Attr_Set_Text(row, "Route Target",
-                                          rtr_ext_community_joined(g->route_target_lptr, rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG).c_str());
+                    Ets_Obj_Attr_Set_Text(
+                        row, "Route Target",
+                        rtr_ext_community_joined(g->route_target_lptr, rtr_desc, RTR_MSG_ROUTE_TARGET_TOO_LONG).c_str());
                 if (prg_list_size(g->site_of_origin_lptr) > 0)
-                    Ets_Obj_Attr_Set_Text(row, "Site of Origin",
-                                          rtr_ext_community_joined(g->site_of_origin_lptr, rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG).c_str());
+                    Ets_Obj_Attr_Set_Text(
+                        row, "Site of Origin",
+                        rtr_ext_community_joined(g->site_of_origin_lptr, rtr_desc, RTR_MSG_SITE_OF_ORIGIN_TOO_LONG).c_str());
             }
             rtr_attrs_text_set(row, "Match Expression", e->regular_expression);
             rtr_attrs_symbol_of(row, "Permit/Deny", e->action, 1, kPermitDeny);

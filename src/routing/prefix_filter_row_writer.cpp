@@ -37,9 +37,12 @@ void prefix_entry_write(EtsT_Obj_Handle row_h, const RtrT_Prefix_Filter_Entry *e
 
 const char *rtr_attrs_prefix_filter_action_symbol(RtrT_Action action) noexcept {
     switch (action) {
-    case RTRC_ACTION_PERMIT: return "Permit";
-    case RTRC_ACTION_DENY: return "Deny";
-    default: return nullptr;
+    case RTRC_ACTION_PERMIT:
+        return "Permit";
+    case RTRC_ACTION_DENY:
+        return "Deny";
+    default:
+        return nullptr;
     }
 }
 

@@ -17,9 +17,9 @@ struct filter_table {
     using row_writer = void (*)(EtsT_Obj_Handle, RtrT_Prefix_Filter *) noexcept;
     filter_table(const char *a, const char *attr_warn, const char *row_warn, row_writer w) noexcept
         : attr(a), no_attr_warn(attr_warn), no_row_warn(row_warn), row_write(w) {}
-    const char *attr;          /* attribute on the routing parameters */
-    const char *no_attr_warn;  /* the table could not be fetched */
-    const char *no_row_warn;   /* a row could not be fetched */
+    const char *attr;         /* attribute on the routing parameters */
+    const char *no_attr_warn; /* the table could not be fetched */
+    const char *no_row_warn;  /* a row could not be fetched */
     row_writer row_write;
     rtr_attrs_table_guard h;
     bool fetched = false;
@@ -32,8 +32,8 @@ struct filter_table {
 void rtr_attrs_config_prefix_filter_tables(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept {
     filter_table prefix{"Prefix Filter Configuration", RTR_MSG_ACL_NO_PREFIX_FILTER_CONFIGURATION,
                         RTR_MSG_ACL_NO_PREFIX_FILTER_ROW, rtr_attrs_config_prefix_filter_row};
-    filter_table std_acl{"Standard ACL Configuration", RTR_MSG_ACL_NO_STD_CONFIGURATION,
-                         RTR_MSG_STD_ACL_NO_ROW, rtr_attrs_config_std_acl};
+    filter_table std_acl{"Standard ACL Configuration", RTR_MSG_ACL_NO_STD_CONFIGURATION, RTR_MSG_STD_ACL_NO_ROW,
+                         rtr_attrs_config_std_acl};
     for (filter_table *t : {&prefix, &std_acl})
         t->fetched = Ets_Obj_Attr_Get(ip_routing_comp_h, t->attr, t->h.out()) == 1 && Ets_Obj_Invalid(t->h.get()) == 0;
 

@@ -27,20 +27,29 @@ void warn_source(const char *format, const char *source) noexcept {
 
 const char *level_symbol(int32_t level) noexcept {
     switch (level) {
-    case 0: return "Level-1";
-    case 1: return "Level-2";
-    case 2: return "Level-1-2";
-    default: return nullptr;
+    case 0:
+        return "Level-1";
+    case 1:
+        return "Level-2";
+    case 2:
+        return "Level-1-2";
+    default:
+        return nullptr;
     }
 }
 
 const char *match_symbol(int32_t match, bool with_types) noexcept {
     switch (match) {
-    case 0: return "None";
-    case 2: return "All";
-    case 3: return with_types ? "Type-1" : nullptr;
-    case 4: return with_types ? "Type-2" : nullptr;
-    default: return nullptr;
+    case 0:
+        return "None";
+    case 2:
+        return "All";
+    case 3:
+        return with_types ? "Type-1" : nullptr;
+    case 4:
+        return with_types ? "Type-2" : nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -49,8 +58,8 @@ void symbol_set_if(EtsT_Obj_Handle row_h, const char *column, const char *symbol
 }
 
 /* The single-source steps shared by the plain and the static source. */
-void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const RtrT_Redist_Metrics &m,
-                         const char *target, const char *failure_format) noexcept {
+void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const RtrT_Redist_Metrics &m, const char *target,
+                         const char *failure_format) noexcept {
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
@@ -59,9 +68,9 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     if (m.metric != -5) Ets_Obj_Attr_Set(src_h, "Metric", m.metric);
-    rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr,
-                                   m.route_filter, m.subnets, m.metric_type, m.isis_metric_type, m.match_internal,
-                                   m.match_external, m.match_nssa_external, target, source);
+    rtr_attrs_config_redist_params(src_h, m.status, nullptr, -1, m.policy_ptr, -2, m.target_level, nullptr, m.route_filter,
+                                   m.subnets, m.metric_type, m.isis_metric_type, m.match_internal, m.match_external,
+                                   m.match_nssa_external, target, source);
     Ets_Obj_Attr_Set(top_h, source, compound.get());
 }
 
@@ -97,8 +106,7 @@ int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc,
         return true;
     };
     single(r->connected_ptr, "Directly Connected");
-    if (const RtrT_Redist_Metrics_Static *s = r->static_ptr;
-        s && (s->metrics.status != RTRC_REDIST_STATUS_NONE || s->vrf_lptr)) {
+    if (const RtrT_Redist_Metrics_Static *s = r->static_ptr; s && (s->metrics.status != RTRC_REDIST_STATUS_NONE || s->vrf_lptr)) {
         rtr_attrs_config_redist_from_static(rtr_desc, protocols_h, s, target);
         written = 1;
     }
@@ -106,8 +114,8 @@ int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc,
     single(r->discovered_ptr, "Discovered");
     single(r->imported_ptr, "Imported");
     if (single(r->bgp_ptr, "BGP"))
-        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0,
-                                                              protocols_h, "BGP");
+        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0, protocols_h,
+                                                              "BGP");
     const struct {
         const PrgT_List *list;
         const char *source;
@@ -148,10 +156,10 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
         const auto *m = static_cast<const RtrT_Redist_Metrics *>(prg_list_access(metrics_lptr, i));
         if (!m) continue;
         const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
-        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr,
-                                       m->source_level, m->target_level, m->inter_level_route_filter, m->route_filter,
-                                       m->subnets, m->metric_type, m->isis_metric_type, m->match_internal,
-                                       m->match_external, m->match_nssa_external, target, source);
+        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr, m->source_level,
+                                       m->target_level, m->inter_level_route_filter, m->route_filter, m->subnets, m->metric_type,
+                                       m->isis_metric_type, m->match_internal, m->match_external, m->match_nssa_external, target,
+                                       source);
         if (m->status == RTRC_REDIST_STATUS_METRIC && m->metric != -5) Ets_Obj_Attr_Set(row_h, "Metric", m->metric);
     }
     Ets_Obj_Attr_Set(top_h, source, compound.get());
@@ -160,9 +168,8 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
 void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const char *process_tag, int32_t as_number,
                                     const RtrT_Policy *policy, int32_t source_level, int32_t target_level,
                                     const char *inter_level_route_filter, const char *route_filter, int32_t subnets,
-                                    int32_t metric_type, int32_t isis_metric_type, int32_t match_internal,
-                                    int32_t match_external, int32_t match_nssa_external, const char *target,
-                                    const char *source) noexcept {
+                                    int32_t metric_type, int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
+                                    int32_t match_nssa_external, const char *target, const char *source) noexcept {
     if (has(src_h, "Process Tag")) {
         if (process_tag) {
             if (std::strcmp(process_tag, "All") == 0) Ets_Obj_Attr_Symbol_Set(src_h, "Process Tag", "All");
@@ -179,14 +186,15 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
     if (has_target_level && target_level != -2) symbol_set_if(src_h, "Target Level", level_symbol(target_level));
     if (has_source_level && has_target_level && inter_level_route_filter)
         Ets_Obj_Attr_Set(src_h, "Route Filter", inter_level_route_filter);
-    else if (route_filter)
-        Ets_Obj_Attr_Set(src_h, "Route Filter", route_filter);
+    else if (route_filter) Ets_Obj_Attr_Set(src_h, "Route Filter", route_filter);
     if (named(target, "OSPF")) {
         if (has(src_h, "Subnet Redistribution"))
             Ets_Obj_Attr_Symbol_Set(src_h, "Subnet Redistribution", subnets == 1 ? "Enabled" : "Disabled");
         if (has(src_h, "Metric Type"))
             symbol_set_if(src_h, "Metric Type",
-                          metric_type == 1 ? "External Type-1" : metric_type == 2 ? "External Type-2" : nullptr);
+                          metric_type == 1   ? "External Type-1"
+                          : metric_type == 2 ? "External Type-2"
+                                             : nullptr);
     }
     if (named(source, "OSPF") && !route_match_write(src_h, match_internal, match_external, match_nssa_external)) return;
     if (named(target, "IS-IS"))

@@ -18,9 +18,8 @@
 int32_t rtr_attrs_config_redist_from_protocols(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
                                                const RtrT_Redistribution *redist, const char *target) noexcept;
 /* One single source ("Directly Connected", "RIP", "BGP", ...) into row 0 of its compound. */
-void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
-                                           const char *source, const RtrT_Redist_Metrics *metrics,
-                                           const char *target) noexcept;
+void rtr_attrs_config_redist_from_protocol(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h, const char *source,
+                                           const RtrT_Redist_Metrics *metrics, const char *target) noexcept;
 /* The static source; its per-VRF entries are not written. */
 void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
                                          const RtrT_Redist_Metrics_Static *metrics, const char *target) noexcept;
@@ -30,11 +29,10 @@ void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_De
                                                             const char *target) noexcept;
 /* The settings of one source row; attributes the row lacks are skipped where the choice depends
  * on them (process tag or AS number, levels, OSPF options). */
-void rtr_attrs_config_redist_params(EtsT_Obj_Handle source_row_h, int32_t status, const char *process_tag,
-                                    int32_t as_number, const struct RtrT_Policy *policy, int32_t source_level,
-                                    int32_t target_level, const char *inter_level_route_filter,
-                                    const char *route_filter, int32_t subnets, int32_t metric_type,
-                                    int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
+void rtr_attrs_config_redist_params(EtsT_Obj_Handle source_row_h, int32_t status, const char *process_tag, int32_t as_number,
+                                    const struct RtrT_Policy *policy, int32_t source_level, int32_t target_level,
+                                    const char *inter_level_route_filter, const char *route_filter, int32_t subnets,
+                                    int32_t metric_type, int32_t isis_metric_type, int32_t match_internal, int32_t match_external,
                                     int32_t match_nssa_external, const char *target, const char *source) noexcept;
 /* With `bgp_redistribute_internal` 1: "Redistribution Type" = "IBGP and EBGP" on the source's row. */
 void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistribute_internal, EtsT_Obj_Handle protocols_h,

@@ -12,8 +12,8 @@
 #include "routing/routing_policy_refs.h"
 #include "routing/routing_writers.h"
 
-void rtr_attrs_config_redist(EtsT_Obj_Handle redist_comp_h, const RtrT_Redistribution *redistribution_ptr,
-                             int32_t default_metric, const RtrT_Router_Desc *rtr_desc_ptr, const char *target_proto,
+void rtr_attrs_config_redist(EtsT_Obj_Handle redist_comp_h, const RtrT_Redistribution *redistribution_ptr, int32_t default_metric,
+                             const RtrT_Router_Desc *rtr_desc_ptr, const char *target_proto,
                              const RtrT_Redistribution_Limit *limit) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(redist_comp_h, 0);
     if (default_metric == -1) Ets_Obj_Attr_Symbol_Set(row_h, "Default Metric", "Not Configured");
@@ -36,8 +36,8 @@ void rtr_attrs_config_rip_redistribution(EtsT_Obj_Handle RIP_params_obj_h, const
         rtr_attrs_warn_1line(rtr_desc_ptr, RTR_MSG_RIP_NO_REDISTRIBUTION);
         return;
     }
-    rtr_attrs_config_redist(table.get(), RIP_instance_ptr->redistribution, RIP_instance_ptr->default_metric, rtr_desc_ptr,
-                            "RIP", nullptr);
+    rtr_attrs_config_redist(table.get(), RIP_instance_ptr->redistribution, RIP_instance_ptr->default_metric, rtr_desc_ptr, "RIP",
+                            nullptr);
     Ets_Obj_Attr_Set(RIP_params_obj_h, "Redistribution", table.get());
 }
 
@@ -123,12 +123,12 @@ extern "C" void rtr_attrs_config_rip_vrf_instance(RtrT_Router_Desc *rtr_desc_ptr
     if (instance->no_source_validation && Ets_Obj_Attr_Exists(p, "No Source Validation"))
         Ets_Obj_Attr_Symbol_Set(p, "No Source Validation", "Enabled");
     if (Ets_Obj_Attr_Exists(p, "Summary IP"))
-        rtr_attrs_sub_table_fill<const RtrT_RIP_Summary_Address>(
-            p, "Summary IP", instance->summary_addresses, rtr_bad_row::skip,
-            [](const RtrT_RIP_Summary_Address *s, EtsT_Obj_Handle r) {
-                rtr_attrs_text_set(r, "IP Address/Subnet Mask", s->address_mask);
-                if (s->metric != 0) Ets_Obj_Attr_Set(r, "Metric", s->metric);
-            });
+        rtr_attrs_sub_table_fill<const RtrT_RIP_Summary_Address>(p, "Summary IP", instance->summary_addresses, rtr_bad_row::skip,
+                                                                 [](const RtrT_RIP_Summary_Address *s, EtsT_Obj_Handle r) {
+                                                                     rtr_attrs_text_set(r, "IP Address/Subnet Mask",
+                                                                                        s->address_mask);
+                                                                     if (s->metric != 0) Ets_Obj_Attr_Set(r, "Metric", s->metric);
+                                                                 });
 }
 
 void rtr_attrs_config_rip(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept {

@@ -20,9 +20,9 @@ RTR_API void rtr_attrs_config_rip_vrf_instance(struct RtrT_Router_Desc *rtr_desc
 
 /* Row 0 of a "Redistribution" table: "Default Metric" ("Not Configured" for -1), the limit
  * (none: nothing) and the redistributed sources of `target_proto`. */
-void rtr_attrs_config_redist(EtsT_Obj_Handle redist_comp_h, const RtrT_Redistribution *redistribution_ptr,
-                             int32_t default_metric, const struct RtrT_Router_Desc *rtr_desc_ptr,
-                             const char *target_proto, const RtrT_Redistribution_Limit *limit) noexcept;
+void rtr_attrs_config_redist(EtsT_Obj_Handle redist_comp_h, const RtrT_Redistribution *redistribution_ptr, int32_t default_metric,
+                             const struct RtrT_Router_Desc *rtr_desc_ptr, const char *target_proto,
+                             const RtrT_Redistribution_Limit *limit) noexcept;
 void rtr_attrs_config_rip_redistribution(EtsT_Obj_Handle RIP_params_obj_h, const RtrT_RIP_Instance *RIP_instance_ptr,
                                          const struct RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* "Administrative Weight" = the process distance, 0 included, when the object has it. */

@@ -194,15 +194,33 @@ void rtr_attrs_config_match_names_and_address(const RtrT_Policy_Match *m, EtsT_O
 
 void rtr_rm_match_dispatch(const RtrT_Policy_Match *m, EtsT_Obj_Handle h) noexcept {
     switch (m->kind) {
-    case RTRC_POLICY_MATCH_AS_PATH_LIST: rtr_attrs_config_match_as_path_list(m, h); break;
-    case RTRC_POLICY_MATCH_AS_PATH_LENGTH: rtr_attrs_config_match_number(m, h, "AS Path Length", m->slot1.value, 0); break;
-    case RTRC_POLICY_MATCH_AS_PATH_REGEXP: rtr_attrs_config_match_as_path_regexp(m, h); break;
-    case RTRC_POLICY_MATCH_COMMUNITY: rtr_attrs_config_match_community(m, h); break;
-    case RTRC_POLICY_MATCH_COMMUNITY_LIST: rtr_attrs_config_match_community_list(m, h); break;
-    case RTRC_POLICY_MATCH_DESTINATION: rtr_attrs_config_match_destination_or_next_hop(m, h, false); break;
-    case RTRC_POLICY_MATCH_INTERFACE: rtr_attrs_config_match_interface(m, h); break;
-    case RTRC_POLICY_MATCH_METRIC: rtr_attrs_config_match_number(m, h, "Metric", m->slot1.value, 0); break;
-    case RTRC_POLICY_MATCH_NEXT_HOP: rtr_attrs_config_match_destination_or_next_hop(m, h, true); break;
+    case RTRC_POLICY_MATCH_AS_PATH_LIST:
+        rtr_attrs_config_match_as_path_list(m, h);
+        break;
+    case RTRC_POLICY_MATCH_AS_PATH_LENGTH:
+        rtr_attrs_config_match_number(m, h, "AS Path Length", m->slot1.value, 0);
+        break;
+    case RTRC_POLICY_MATCH_AS_PATH_REGEXP:
+        rtr_attrs_config_match_as_path_regexp(m, h);
+        break;
+    case RTRC_POLICY_MATCH_COMMUNITY:
+        rtr_attrs_config_match_community(m, h);
+        break;
+    case RTRC_POLICY_MATCH_COMMUNITY_LIST:
+        rtr_attrs_config_match_community_list(m, h);
+        break;
+    case RTRC_POLICY_MATCH_DESTINATION:
+        rtr_attrs_config_match_destination_or_next_hop(m, h, false);
+        break;
+    case RTRC_POLICY_MATCH_INTERFACE:
+        rtr_attrs_config_match_interface(m, h);
+        break;
+    case RTRC_POLICY_MATCH_METRIC:
+        rtr_attrs_config_match_number(m, h, "Metric", m->slot1.value, 0);
+        break;
+    case RTRC_POLICY_MATCH_NEXT_HOP:
+        rtr_attrs_config_match_destination_or_next_hop(m, h, true);
+        break;
     case RTRC_POLICY_MATCH_ORIGIN: {
         const int32_t v = m->slot1.value;
         const char *origin = v == -2 ? "IGP" : v == 0 ? "EGP" : v == -1 ? "Incomplete" : nullptr;
@@ -219,27 +237,59 @@ void rtr_rm_match_dispatch(const RtrT_Policy_Match *m, EtsT_Obj_Handle h) noexce
         rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, nullptr, static_cast<const RtrT_Address *>(m->slot2.ptr));
         break;
     case RTRC_POLICY_MATCH_ADDRESS:
-        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, m->slot2.lptr, static_cast<const RtrT_Address *>(m->slot3.ptr));
+        rtr_attrs_config_match_names_and_address(m, h, m->slot1.lptr, m->slot2.lptr,
+                                                 static_cast<const RtrT_Address *>(m->slot3.ptr));
         break;
-    case RTRC_POLICY_MATCH_REDIST_PROTOCOL: rtr_attrs_config_match_string(m, h, "Redistribution Protocol", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_ROUTE_TAG: rtr_attrs_config_match_string(m, h, "Route Tag", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_SOURCE_PORT: rtr_attrs_config_match_number(m, h, "Source Port", m->slot1.value, 0); break;
-    case RTRC_POLICY_MATCH_DESTINATION_PORT: rtr_attrs_config_match_number(m, h, "Destination Port", m->slot1.value, 0); break;
-    case RTRC_POLICY_MATCH_IP_PRECEDENCE: rtr_attrs_config_match_number(m, h, "IP Precedence", m->slot1.value, 0); break;
+    case RTRC_POLICY_MATCH_REDIST_PROTOCOL:
+        rtr_attrs_config_match_string(m, h, "Redistribution Protocol", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_ROUTE_TAG:
+        rtr_attrs_config_match_string(m, h, "Route Tag", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_SOURCE_PORT:
+        rtr_attrs_config_match_number(m, h, "Source Port", m->slot1.value, 0);
+        break;
+    case RTRC_POLICY_MATCH_DESTINATION_PORT:
+        rtr_attrs_config_match_number(m, h, "Destination Port", m->slot1.value, 0);
+        break;
+    case RTRC_POLICY_MATCH_IP_PRECEDENCE:
+        rtr_attrs_config_match_number(m, h, "IP Precedence", m->slot1.value, 0);
+        break;
     case RTRC_POLICY_MATCH_PACKET_LENGTH:
         rtr_attrs_config_match_number(m, h, "Packet Length", m->slot1.pair[1], m->slot1.pair[0]);
         break;
-    case RTRC_POLICY_MATCH_NEIGHBOR: rtr_attrs_config_match_string(m, h, "Neighbor", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_ROUTE_POLICY: rtr_attrs_config_match_string(m, h, "Route Policy", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_RIB: rtr_attrs_config_match_string(m, h, "RIB", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_ADDRESS_FAMILY: rtr_attrs_config_match_string(m, h, "Address Family", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_COLOR: rtr_attrs_config_match_string(m, h, "Color", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_AREA: rtr_attrs_config_match_string(m, h, "Area", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_EXTERNAL: rtr_attrs_config_match_number(m, h, "External", m->slot1.value, 0); break;
-    case RTRC_POLICY_MATCH_GROUP_ADDRESS: rtr_attrs_config_match_string(m, h, "Group Address", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_HOST_IP: rtr_attrs_config_match_string(m, h, "Host IP", m->slot1.text); break;
-    case RTRC_POLICY_MATCH_LEVEL: rtr_attrs_config_match_number(m, h, "Level", m->slot1.value, 0); break;
-    default: break; /* kind 8 (LSA), 0, 31 and unknown kinds write nothing */
+    case RTRC_POLICY_MATCH_NEIGHBOR:
+        rtr_attrs_config_match_string(m, h, "Neighbor", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_ROUTE_POLICY:
+        rtr_attrs_config_match_string(m, h, "Route Policy", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_RIB:
+        rtr_attrs_config_match_string(m, h, "RIB", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_ADDRESS_FAMILY:
+        rtr_attrs_config_match_string(m, h, "Address Family", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_COLOR:
+        rtr_attrs_config_match_string(m, h, "Color", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_AREA:
+        rtr_attrs_config_match_string(m, h, "Area", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_EXTERNAL:
+        rtr_attrs_config_match_number(m, h, "External", m->slot1.value, 0);
+        break;
+    case RTRC_POLICY_MATCH_GROUP_ADDRESS:
+        rtr_attrs_config_match_string(m, h, "Group Address", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_HOST_IP:
+        rtr_attrs_config_match_string(m, h, "Host IP", m->slot1.text);
+        break;
+    case RTRC_POLICY_MATCH_LEVEL:
+        rtr_attrs_config_match_number(m, h, "Level", m->slot1.value, 0);
+        break;
+    default:
+        break; /* kind 8 (LSA), 0, 31 and unknown kinds write nothing */
     }
 }
 
@@ -247,10 +297,14 @@ void rtr_rm_match_dispatch(const RtrT_Policy_Match *m, EtsT_Obj_Handle h) noexce
 
 const char *rtr_rm_number_operation(int32_t op) noexcept {
     switch (op) {
-    case 5: return "Set As [=]";
-    case 0: return "Add To [+=]";
-    case 1: return "Subtract From [-=]";
-    default: return nullptr;
+    case 5:
+        return "Set As [=]";
+    case 0:
+        return "Add To [+=]";
+    case 1:
+        return "Subtract From [-=]";
+    default:
+        return nullptr;
     }
 }
 
@@ -286,8 +340,8 @@ void rtr_attrs_config_routemap_set_community(EtsT_Obj_Handle set_comp_h, const R
     static const char *const kOps[] = {"Set As [=]", "Add To [+=]", "Subtract From [-=]"};
     const int32_t code = set_community_ptr[0].value;
     const int32_t op = set_community_ptr[2].value;
-    const EtsT_Obj_Handle row_h = rtr_rm_set_row(set_comp_h, is_ext_community ? "Extcommunity" : "Community",
-                                                 (op >= 0 && op <= 2) ? kOps[op] : nullptr);
+    const EtsT_Obj_Handle row_h =
+        rtr_rm_set_row(set_comp_h, is_ext_community ? "Extcommunity" : "Community", (op >= 0 && op <= 2) ? kOps[op] : nullptr);
     if (code >= 0 && code <= 3) Ets_Obj_Attr_Symbol_Set(row_h, "Set Value", kWellKnown[code]);
     else if (set_community_ptr[1].text) Ets_Obj_Attr_Set_Text(row_h, "Set Value", set_community_ptr[1].text);
 }
@@ -300,13 +354,21 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
     case RTRC_POLICY_SET_AS_PATH:
         if (s[0].value == 1) Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "AS Path", "Prepend"), "Set Value", rtr_rm_text(s[1].text));
         break;
-    case RTRC_POLICY_SET_COMMUNITY: rtr_attrs_config_routemap_set_community(h, s, 0); break;
-    case RTRC_POLICY_SET_EXT_COMMUNITY: rtr_attrs_config_routemap_set_community(h, s, 1); break;
+    case RTRC_POLICY_SET_COMMUNITY:
+        rtr_attrs_config_routemap_set_community(h, s, 0);
+        break;
+    case RTRC_POLICY_SET_EXT_COMMUNITY:
+        rtr_attrs_config_routemap_set_community(h, s, 1);
+        break;
     case RTRC_POLICY_SET_INTERFACE:
         if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Interface Name", s[0].text);
         break;
-    case RTRC_POLICY_SET_LOCAL_PREF: rtr_attrs_config_routemap_set_number(h, "Local Preference", s[0]); break;
-    case RTRC_POLICY_SET_METRIC: rtr_attrs_config_routemap_set_number(h, "Metric", s[0]); break;
+    case RTRC_POLICY_SET_LOCAL_PREF:
+        rtr_attrs_config_routemap_set_number(h, "Local Preference", s[0]);
+        break;
+    case RTRC_POLICY_SET_METRIC:
+        rtr_attrs_config_routemap_set_number(h, "Metric", s[0]);
+        break;
     case RTRC_POLICY_SET_METRIC_TYPE: {
         const int32_t type = s[0].pair[1];
         if (type == 0) rtr_attrs_config_routemap_set_string(h, "Metric Type", "External");
@@ -318,8 +380,12 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
         std::snprintf(buf, sizeof buf, "%.0f, %.0f, %.0f, %.0f, %.0f", s[1].real, s[3].real, s[5].real, s[7].real, s[9].real);
         Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, "Metric", "Set As [=]"), "Set Value", buf);
         break;
-    case RTRC_POLICY_SET_NEXT_HOP: rtr_attrs_config_routemap_set_string(h, "Next Hop", s[0].text); break;
-    case RTRC_POLICY_SET_NEXT_HOP_LSP: rtr_attrs_config_routemap_set_string_operator(h, "Next Hop LSP", s[1].text, s[0].value); break;
+    case RTRC_POLICY_SET_NEXT_HOP:
+        rtr_attrs_config_routemap_set_string(h, "Next Hop", s[0].text);
+        break;
+    case RTRC_POLICY_SET_NEXT_HOP_LSP:
+        rtr_attrs_config_routemap_set_string_operator(h, "Next Hop LSP", s[1].text, s[0].value);
+        break;
     case RTRC_POLICY_SET_ORIGIN: {
         const int32_t code = s[0].pair[0];
         const int32_t as = s[0].pair[1];
@@ -339,30 +405,48 @@ void rtr_attrs_config_routemap_set_info(EtsT_Obj_Handle h, const RtrT_Policy_Act
         rtr_attrs_config_routemap_set_number(h, "Route Tag", tag);
         break;
     }
-    case RTRC_POLICY_SET_WEIGHT: rtr_attrs_config_routemap_set_number(h, "Weight", s[0]); break;
-    case RTRC_POLICY_SET_IP_PRECEDENCE: rtr_attrs_config_routemap_set_number(h, "IP Precedence", s[0]); break;
-    case RTRC_POLICY_SET_IP_TOS: rtr_attrs_config_routemap_set_number(h, "IP ToS", s[0]); break;
+    case RTRC_POLICY_SET_WEIGHT:
+        rtr_attrs_config_routemap_set_number(h, "Weight", s[0]);
+        break;
+    case RTRC_POLICY_SET_IP_PRECEDENCE:
+        rtr_attrs_config_routemap_set_number(h, "IP Precedence", s[0]);
+        break;
+    case RTRC_POLICY_SET_IP_TOS:
+        rtr_attrs_config_routemap_set_number(h, "IP ToS", s[0]);
+        break;
     case RTRC_POLICY_SET_DEFAULT_INTERFACE:
         if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Default Interface Name", s[0].text);
         break;
-    case RTRC_POLICY_SET_DEFAULT_NEXT_HOP: rtr_attrs_config_routemap_set_string(h, "Default Next Hop", s[0].text); break;
+    case RTRC_POLICY_SET_DEFAULT_NEXT_HOP:
+        rtr_attrs_config_routemap_set_string(h, "Default Next Hop", s[0].text);
+        break;
     case RTRC_POLICY_SET_COS_NEXT_HOP_MAP:
         if (s[0].text) rtr_attrs_config_routemap_set_string(h, "CoS Next Hop Map", s[0].text);
         break;
     case RTRC_POLICY_SET_METRIC_IGP:
     case RTRC_POLICY_SET_METRIC_MIN_IGP:
         std::snprintf(buf, sizeof buf, "%.0f", s[1].real);
-        Ets_Obj_Attr_Set_Text(rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]"),
-                              "Set Value", buf);
+        Ets_Obj_Attr_Set_Text(
+            rtr_rm_set_row(h, a->kind == RTRC_POLICY_SET_METRIC_IGP ? "Metric IGP" : "Metric Min IGP", "Add To [+=]"),
+            "Set Value", buf);
         break;
-    case RTRC_POLICY_SET_COLOR: rtr_attrs_config_routemap_set_string(h, "Color", s[0].text); break;
-    case RTRC_POLICY_SET_NEXT_HOP_IN_VRF: rtr_attrs_config_routemap_set_string(h, "Next Hop (In-Vrf)", s[0].text); break;
+    case RTRC_POLICY_SET_COLOR:
+        rtr_attrs_config_routemap_set_string(h, "Color", s[0].text);
+        break;
+    case RTRC_POLICY_SET_NEXT_HOP_IN_VRF:
+        rtr_attrs_config_routemap_set_string(h, "Next Hop (In-Vrf)", s[0].text);
+        break;
     case RTRC_POLICY_SET_DAMPING:
         if (s[0].text) rtr_attrs_config_routemap_set_string(h, "Damping", s[0].text);
         break;
-    case RTRC_POLICY_SET_PREFERENCE: rtr_attrs_config_routemap_set_number(h, "Preference", s[0]); break;
-    case RTRC_POLICY_SET_TYPE: rtr_attrs_config_routemap_set_number(h, "Type", s[0]); break;
-    default: break; /* kinds 0, 3, 16 to 19 and unknown kinds write nothing */
+    case RTRC_POLICY_SET_PREFERENCE:
+        rtr_attrs_config_routemap_set_number(h, "Preference", s[0]);
+        break;
+    case RTRC_POLICY_SET_TYPE:
+        rtr_attrs_config_routemap_set_number(h, "Type", s[0]);
+        break;
+    default:
+        break; /* kinds 0, 3, 16 to 19 and unknown kinds write nothing */
     }
 }
 
@@ -372,7 +456,8 @@ void rtr_rm_sets_write(EtsT_Obj_Handle owner_h, const char *column, const PrgT_L
     if (prg_list_size(actions) <= 0) return;
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get_Compound(owner_h, column, table.out()) != 1) return;
-    for (const RtrT_Policy_Action *a : rtr_list_of<const RtrT_Policy_Action>(actions)) rtr_attrs_config_routemap_set_info(table.get(), a);
+    for (const RtrT_Policy_Action *a : rtr_list_of<const RtrT_Policy_Action>(actions))
+        rtr_attrs_config_routemap_set_info(table.get(), a);
     Ets_Obj_Attr_Set_Compound(owner_h, column, table.get());
 }
 

@@ -49,9 +49,13 @@ void Rtr_AS_Path_List_Description_Set(RtrT_AS_Path_List *list, const char *descr
     if (list) rtr_as_path_text_set(&list->description, description);
 }
 
-void Rtr_AS_Path_List_Define(RtrT_AS_Path_List *list) noexcept { if (list) list->defined = 1; }
+void Rtr_AS_Path_List_Define(RtrT_AS_Path_List *list) noexcept {
+    if (list) list->defined = 1;
+}
 int32_t Rtr_AS_Path_List_Is_Defined(const RtrT_AS_Path_List *list) noexcept { return list ? list->defined : 0; }
-void Rtr_AS_Path_List_Reference(RtrT_AS_Path_List *list) noexcept { if (list) list->referenced = 1; }
+void Rtr_AS_Path_List_Reference(RtrT_AS_Path_List *list) noexcept {
+    if (list) list->referenced = 1;
+}
 int32_t Rtr_AS_Path_List_Is_Referenced(const RtrT_AS_Path_List *list) noexcept { return list ? list->referenced : 0; }
 
 int32_t Rtr_AS_Path_List_Num_Entries_Get(const RtrT_AS_Path_List *list) noexcept {
@@ -85,7 +89,9 @@ void Rtr_AS_Path_List_Entry_Destroy(RtrT_AS_Path_List_Entry *entry) noexcept {
 }
 
 int32_t Rtr_AS_Path_List_Entry_Action_Get(const RtrT_AS_Path_List_Entry *entry) noexcept { return entry ? entry->action : 0; }
-void Rtr_AS_Path_List_Entry_Action_Set(RtrT_AS_Path_List_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
+void Rtr_AS_Path_List_Entry_Action_Set(RtrT_AS_Path_List_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
 
 char *Rtr_AS_Path_List_Entry_Regular_Expression_Get(const RtrT_AS_Path_List_Entry *entry) noexcept {
     return entry ? entry->regular_expression : nullptr;

@@ -17,12 +17,12 @@ extern "C" {
 
 /* Plugin contract: field order and widths are fixed; append new members at the end only. */
 typedef struct RtrT_AS_Path_List {
-    char *label;          /* owned (host string copy); the key of the description's lookups */
-    char *auxiliary_id;   /* owned; NULL = none */
-    char *description;    /* owned; NULL = none */
+    char *label;           /* owned (host string copy); the key of the description's lookups */
+    char *auxiliary_id;    /* owned; NULL = none */
+    char *description;     /* owned; NULL = none */
     PrgT_List *entry_lptr; /* entries, owned, in insertion order */
-    int32_t defined;      /* 1 once the configuration defines the list */
-    int32_t referenced;   /* 1 once a policy refers to the list */
+    int32_t defined;       /* 1 once the configuration defines the list */
+    int32_t referenced;    /* 1 once a policy refers to the list */
 } RtrT_AS_Path_List;
 
 /* An expression with its match condition. Plugin contract: fixed layout. */

@@ -12,7 +12,9 @@ void rtr_bgp_keyed_lists_destroy(PrgT_String_Hash_Table **table) noexcept {
     PrgT_List *keys = prg_string_hash_table_keys_get(*table);
     int32_t n = prg_list_size(keys);
     for (int32_t i = 0; i < n; ++i)
-        prg_list_destroy(static_cast<PrgT_List *>(prg_string_hash_table_item_get(*table, static_cast<const char *>(prg_list_access(keys, i)))), 1);
+        prg_list_destroy(
+            static_cast<PrgT_List *>(prg_string_hash_table_item_get(*table, static_cast<const char *>(prg_list_access(keys, i)))),
+            1);
     prg_list_destroy(keys, 1);
     prg_string_hash_table_free(*table);
     *table = nullptr;
@@ -233,7 +235,8 @@ void Rtr_BGP_Routing_Instance_Destroy(RtrT_BGP_Routing_Instance *ri) noexcept {
 RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_address_access(RtrT_BGP *bgp, const char *addr_str) noexcept {
     if (!bgp) return nullptr;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
-    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) { return nb->address == address; });
+    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr,
+                                                [&](RtrT_BGP_Neighbor *nb) { return nb->address == address; });
 }
 
 RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_peer_group_access(RtrT_BGP *bgp, const char *peer_group) noexcept {
@@ -311,11 +314,10 @@ void Rtr_BGP_VRF_Instance_Name_Set(RtrT_BGP_Instance *in, const char *name) noex
     if (in) rtr_text_replace_unless_equal(&in->vrf_name, name);
 }
 
-RtrT_Redistribution *Rtr_BGP_Instance_Redistribution_Get(RtrT_BGP_Instance *in) noexcept {
-    return in ? in->redist_ptr : nullptr;
-}
+RtrT_Redistribution *Rtr_BGP_Instance_Redistribution_Get(RtrT_BGP_Instance *in) noexcept { return in ? in->redist_ptr : nullptr; }
 
-RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const char *name, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const char *name,
+                                                   RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     FIN("Rtr_BGP_Peergroup_By_Name_Get (instance, name, vendor_os)");
     if (!in) return nullptr;
     int32_t i = rtr_bgp_peer_group_index(in->peer_group_lptr, name, true, false);
@@ -334,7 +336,8 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peergroup_by_name_access(RtrT_BGP_Instance
     return i >= 0 ? static_cast<RtrT_BGP_Peer_Group *>(prg_list_access(in->peer_group_lptr, i)) : nullptr;
 }
 
-RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peer_Group_by_neighbor_address_access(RtrT_BGP_Instance *in, const char *addr_str) noexcept {
+RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peer_Group_by_neighbor_address_access(RtrT_BGP_Instance *in,
+                                                                            const char *addr_str) noexcept {
     if (!in) return nullptr;
     return rtr_bgp_list_find<RtrT_BGP_Peer_Group>(in->peer_group_lptr, [&](RtrT_BGP_Peer_Group *pg) {
         return Rtr_BGP_Peergroup_Neighbor_by_address_access(pg, addr_str) != nullptr;

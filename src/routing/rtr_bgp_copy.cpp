@@ -202,9 +202,11 @@ RtrT_BGP_Neighbor_Properties *rtr_BGP_neighbor_properties_copy_get(const RtrT_BG
 
 /* ---- merges ---- */
 
-void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT_BGP_Session_Properties *g, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT_BGP_Session_Properties *g,
+                                      RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     if (!m || !g || m == g) return;
-    inherit(m->min_route_adv_interval, g->min_route_adv_interval, static_cast<double>(rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL)));
+    inherit(m->min_route_adv_interval, g->min_route_adv_interval,
+            static_cast<double>(rtr_default(p, RTR_BGP_INT_MIN_ROUTE_ADV_INTERVAL)));
     inherit(m->hold_time, g->hold_time, -2.0);
     inherit(m->connect_retry, g->connect_retry, -2.0);
     inherit(m->keepalive, g->keepalive, -2.0);
@@ -229,7 +231,8 @@ void rtr_BGP_session_properties_merge(RtrT_BGP_Session_Properties *m, const RtrT
     m->uses_templates = g->uses_templates;
 }
 
-void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Properties *g, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Properties *g,
+                            RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     if (!m || !g || m == g) return;
     inherit(m->af, g->af, -1);
     inherit(m->af_type, g->af_type, -1);
@@ -259,7 +262,8 @@ void rtr_BGP_af_props_merge(RtrT_BGP_AF_Properties *m, const RtrT_BGP_AF_Propert
     if (!m->use_lptr) m->use_lptr = name_list_copy_get(g->use_lptr);
 }
 
-void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *m, const RtrT_BGP_Neighbor_Properties *g, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *m, const RtrT_BGP_Neighbor_Properties *g,
+                                       RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     if (!m || !g || m == g) return;
     inherit(m->ebgp_multihop, g->ebgp_multihop, rtr_default(p, RTR_BGP_INT_EBGP_MULTIHOP));
     inherit(m->next_hop_self, g->next_hop_self, rtr_default(p, RTR_BGP_INT_NEXT_HOP_SELF));
@@ -315,7 +319,8 @@ void rtr_BGP_neighbor_properties_merge(RtrT_BGP_Neighbor_Properties *m, const Rt
 
 /* ---- neighbours, peer groups, instances ---- */
 
-void Rtr_BGP_Neighbor_Copy(RtrT_BGP_Neighbor *dst, const RtrT_BGP_Neighbor *src, RtrT_Default_Values_Vendor_Os_Type p, int32_t overwrite) noexcept {
+void Rtr_BGP_Neighbor_Copy(RtrT_BGP_Neighbor *dst, const RtrT_BGP_Neighbor *src, RtrT_Default_Values_Vendor_Os_Type p,
+                           int32_t overwrite) noexcept {
     FIN("Rtr_BGP_Neighbor_Copy (dst_ptr, src_ptr, vendor_os, overwrite)");
     if (!dst || !src || dst == src) return;
     if (overwrite == 1) {
@@ -342,7 +347,8 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_Copy_Get(const RtrT_BGP_Neighbor *src) noexc
     return nb;
 }
 
-void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group *src, int32_t copy_neighbors, RtrT_Default_Values_Vendor_Os_Type /*vendor_os*/) noexcept {
+void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group *src, int32_t copy_neighbors,
+                            RtrT_Default_Values_Vendor_Os_Type /*vendor_os*/) noexcept {
     FIN("Rtr_BGP_Peergroup_Copy (dst_ptr, src_ptr, copy_neighbors, vendor_os)");
     if (!dst || !src || dst == src) return;
     if (src->name) Rtr_BGP_Peergroup_Name_Set(dst, src->name);
@@ -366,7 +372,8 @@ void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group 
     }
 }
 
-void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src, int32_t copy_children, int32_t vpnv4_instance, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src, int32_t copy_children, int32_t vpnv4_instance,
+                           RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     FIN("Rtr_BGP_Instance_Copy (dst_ptr, src_ptr, copy_children, vpnv4_instance, vendor_os)");
     if (!dst || !src || dst == src) return;
     Rtr_BGP_Instance_Copy_Global_Props(dst, src, vpnv4_instance, p);
@@ -383,7 +390,8 @@ void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src,
     }
 }
 
-void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src, int32_t vpnv4_instance, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src, int32_t vpnv4_instance,
+                                        RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     FIN("Rtr_BGP_Instance_Copy_Global_Props (dst_ptr, src_ptr, vpnv4_instance, vendor_os)");
     if (!dst || !src || dst == src) return;
     dst->local_preference = src->local_preference;
@@ -422,20 +430,23 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
     for (int32_t i = 0; i < n; ++i) {
         RtrT_BGP_Addr_Aggregation *aggr = Rtr_BGP_Addr_Aggregation_Create(p);
         if (!aggr) continue;
-        Rtr_BGP_Addr_Aggregation_Copy(aggr, static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(src->aggregate_lptr, i)));
+        Rtr_BGP_Addr_Aggregation_Copy(aggr,
+                                      static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(src->aggregate_lptr, i)));
         if (!dst->aggregate_lptr) dst->aggregate_lptr = prg_list_create();
         prg_list_insert(dst->aggregate_lptr, aggr, PRGC_LISTPOS_TAIL);
     }
     if (dst->admin_weight_lptr) {
         n = prg_list_size(src->admin_weight_lptr);
         for (int32_t i = 0; i < n; ++i) {
-            RtrT_Prefix_Admin_Weight *w = Rtr_Rtrcom_Prefix_Admin_Weight_Copy(static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(src->admin_weight_lptr, i)));
+            RtrT_Prefix_Admin_Weight *w = Rtr_Rtrcom_Prefix_Admin_Weight_Copy(
+                static_cast<const RtrT_Prefix_Admin_Weight *>(prg_list_access(src->admin_weight_lptr, i)));
             if (w) prg_list_insert(dst->admin_weight_lptr, w, PRGC_LISTPOS_TAIL);
         }
     }
     n = prg_list_size(src->route_reflector_lptr);
     for (int32_t i = 0; i < n; ++i) {
-        RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(static_cast<const RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, i)), p);
+        RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(
+            static_cast<const RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, i)), p);
         if (!rr) continue;
         if (!dst->route_reflector_lptr) dst->route_reflector_lptr = prg_list_create();
         prg_list_insert(dst->route_reflector_lptr, rr, PRGC_LISTPOS_TAIL);
@@ -486,7 +497,8 @@ void Rtr_BGP_Properties_Copy(RtrT_BGP_Props *d, const RtrT_BGP_Props *s) noexcep
 
 /* ---- sub-records ---- */
 
-RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Reflector_Copy_Create(const RtrT_BGP_Route_Reflector *src, RtrT_Default_Values_Vendor_Os_Type p) noexcept {
+RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Reflector_Copy_Create(const RtrT_BGP_Route_Reflector *src,
+                                                              RtrT_Default_Values_Vendor_Os_Type p) noexcept {
     FIN("Rtr_BGP_Route_Reflector_Copy_Create (src_ptr, vendor_os)");
     if (!src || !src->cluster_id || !src->group_name) return nullptr;
     RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Entry_Create(src->group_name, p);

@@ -12,7 +12,7 @@
 /* Integer defaults (rdv_int_value_get). */
 enum rtr_bgp_int_default : int32_t {
     RTR_BGP_INT_CONFEDERATION_ID = 47,
-    RTR_BGP_INT_DISTANCE_EXTERNAL = 48,       /* instance distances */
+    RTR_BGP_INT_DISTANCE_EXTERNAL = 48, /* instance distances */
     RTR_BGP_INT_DISTANCE_INTERNAL = 49,
     RTR_BGP_INT_DISTANCE_LOCAL = 50,
     RTR_BGP_INT_PROPS_DISTANCE_EXTERNAL = 51, /* property-set distances */

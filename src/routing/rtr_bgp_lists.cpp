@@ -36,7 +36,8 @@ RtrT_BGP_Network *Rtr_BGP_Network_Access(PrgT_List *network_lptr, const char *ad
 
 void Rtr_BGP_Network_Curr_Remove(PrgT_List *network_lptr) noexcept {
     FIN("Rtr_BGP_Network_Curr_Remove (network_lptr)");
-    if (prg_list_size(network_lptr) > 0) Rtr_BGP_Network_Destroy(static_cast<RtrT_BGP_Network *>(prg_list_remove(network_lptr, PRGC_LISTPOS_TAIL)));
+    if (prg_list_size(network_lptr) > 0)
+        Rtr_BGP_Network_Destroy(static_cast<RtrT_BGP_Network *>(prg_list_remove(network_lptr, PRGC_LISTPOS_TAIL)));
 }
 
 RtrT_BGP_Addr_Aggregation *Rtr_BGP_Addr_Aggregation_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
@@ -51,7 +52,8 @@ void Rtr_BGP_Addr_Aggregation_Destroy(RtrT_BGP_Addr_Aggregation *aggr_ptr) noexc
     prg_mem_free(aggr_ptr);
 }
 
-RtrT_BGP_Addr_Aggregation *Rtr_BGP_Addr_Aggregation_By_Addr_Access(RtrT_BGP_Address_Family *af_ptr, const char *addr_str, const char *mask_str) noexcept {
+RtrT_BGP_Addr_Aggregation *Rtr_BGP_Addr_Aggregation_By_Addr_Access(RtrT_BGP_Address_Family *af_ptr, const char *addr_str,
+                                                                   const char *mask_str) noexcept {
     FIN("Rtr_BGP_Addr_Aggregation_By_Addr_Access (af_ptr, addr_str, mask_str)");
     if (!af_ptr || !af_ptr->global_af_props_ptr) return nullptr;
     PrgT_List *list = af_ptr->global_af_props_ptr->aggregate_lptr;
@@ -65,10 +67,12 @@ void Rtr_BGP_Addr_Aggregation_Curr_Remove(RtrT_BGP_Address_Family *af_ptr) noexc
     FIN("Rtr_BGP_Addr_Aggregation_Curr_Remove (af_ptr)");
     if (!af_ptr || !af_ptr->global_af_props_ptr) return;
     PrgT_List *list = af_ptr->global_af_props_ptr->aggregate_lptr;
-    if (prg_list_size(list) > 0) Rtr_BGP_Addr_Aggregation_Destroy(static_cast<RtrT_BGP_Addr_Aggregation *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
+    if (prg_list_size(list) > 0)
+        Rtr_BGP_Addr_Aggregation_Destroy(static_cast<RtrT_BGP_Addr_Aggregation *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
 }
 
-RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Reflector_Entry_Create(const char *group_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Reflector_Entry_Create(const char *group_name,
+                                                               RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_BGP_Route_Reflector_Entry_Create (group_name, vendor_os)");
     RtrT_BGP_Route_Reflector *rr = rtr_plain_alloc<RtrT_BGP_Route_Reflector>();
     if (!rr) return nullptr;

@@ -58,7 +58,8 @@ void rtr_peergroup_neighbor_list_destroy(PrgT_List *neighbor_lptr) noexcept {
     rtr_list_destroy_clear<RtrT_BGP_Neighbor>(&neighbor_lptr, Rtr_BGP_Neighbor_Destroy);
 }
 
-RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, const char *addr_str, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, const char *addr_str,
+                                                   RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("Rtr_BGP_Neighbor_By_Address_Get (pg_ptr, addr_str, vendor_os)");
     if (!pg_ptr) return nullptr;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
@@ -78,7 +79,8 @@ RtrT_BGP_Neighbor *Rtr_BGP_Peergroup_Neighbor_by_address_access(RtrT_BGP_Peer_Gr
     return i >= 0 ? static_cast<RtrT_BGP_Neighbor *>(prg_list_access(pg_ptr->neighbor_lptr, i)) : nullptr;
 }
 
-RtrT_BGP_AF_Properties *rtr_BGP_neighbor_af_props_access(RtrT_BGP_Neighbor_Properties *props_ptr, const RtrT_BGP_AF_Properties *key_ptr) noexcept {
+RtrT_BGP_AF_Properties *rtr_BGP_neighbor_af_props_access(RtrT_BGP_Neighbor_Properties *props_ptr,
+                                                         const RtrT_BGP_AF_Properties *key_ptr) noexcept {
     if (!props_ptr || !key_ptr) return nullptr;
     int32_t n = prg_list_size(props_ptr->af_props_lptr);
     for (int32_t i = 0; i < n; ++i) {
@@ -135,9 +137,18 @@ void Rtr_BGP_Groups_Destroy(RtrT_BGP_Groups *groups_ptr) noexcept {
     prg_mem_free(groups_ptr);
 }
 
-RtrT_BGP_AF_Group *Rtr_BGP_AF_Group_Create(void) noexcept { FIN("Rtr_BGP_AF_Group_Create ()"); return rtr_pool_alloc<RtrT_BGP_AF_Group>(); }
-RtrT_BGP_Session_Group *Rtr_BGP_Session_Group_Create(void) noexcept { FIN("Rtr_BGP_Session_Group_Create ()"); return rtr_pool_alloc<RtrT_BGP_Session_Group>(); }
-RtrT_BGP_Neighbor_Group *Rtr_BGP_Neighbor_Group_Create(void) noexcept { FIN("Rtr_BGP_Neighbor_Group_Create ()"); return rtr_pool_alloc<RtrT_BGP_Neighbor_Group>(); }
+RtrT_BGP_AF_Group *Rtr_BGP_AF_Group_Create(void) noexcept {
+    FIN("Rtr_BGP_AF_Group_Create ()");
+    return rtr_pool_alloc<RtrT_BGP_AF_Group>();
+}
+RtrT_BGP_Session_Group *Rtr_BGP_Session_Group_Create(void) noexcept {
+    FIN("Rtr_BGP_Session_Group_Create ()");
+    return rtr_pool_alloc<RtrT_BGP_Session_Group>();
+}
+RtrT_BGP_Neighbor_Group *Rtr_BGP_Neighbor_Group_Create(void) noexcept {
+    FIN("Rtr_BGP_Neighbor_Group_Create ()");
+    return rtr_pool_alloc<RtrT_BGP_Neighbor_Group>();
+}
 
 void Rtr_BGP_AF_Group_Destroy(RtrT_BGP_AF_Group *group_ptr) noexcept {
     FIN("Rtr_BGP_AF_Group_Destroy (group_ptr)");

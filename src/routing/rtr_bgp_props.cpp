@@ -108,7 +108,8 @@ void Rtr_BGP_AF_Properties_Destroy(RtrT_BGP_AF_Properties *af_ptr) noexcept {
     prg_mem_free(af_ptr);
 }
 
-void rtr_BGP_neighbor_properties_initialize(RtrT_BGP_Neighbor_Properties *p, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+void rtr_BGP_neighbor_properties_initialize(RtrT_BGP_Neighbor_Properties *p,
+                                            RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     FIN("rtr_BGP_neighbor_properties_initialize (props_ptr, vendor_os)");
     if (!p) return;
     std::memset(p, 0, sizeof *p);

@@ -33,7 +33,6 @@ void rtr_community_text_set(char **field, const char *text) noexcept {
     if (text) rtr_text_replace_unless_equal_with(field, text, rtr_community_list_string_alloc);
 }
 
-
 void rtr_community_value_add(PrgT_List *values, const char *text) noexcept {
     if (!values || !text) return;
     if (char *copy = prg_string_copy(text)) prg_list_insert(values, copy, PRGC_LISTPOS_TAIL);
@@ -87,9 +86,13 @@ void Rtr_Community_List_Destroy(RtrT_Community_List *list) noexcept {
 }
 
 char *Rtr_Community_List_Label_Get(const RtrT_Community_List *list) noexcept { return list ? list->label : nullptr; }
-char *Rtr_Community_List_Auxiliary_Id_Get(const RtrT_Community_List *list) noexcept { return list ? list->auxiliary_id : nullptr; }
+char *Rtr_Community_List_Auxiliary_Id_Get(const RtrT_Community_List *list) noexcept {
+    return list ? list->auxiliary_id : nullptr;
+}
 char *Rtr_Community_List_Description_Get(const RtrT_Community_List *list) noexcept { return list ? list->description : nullptr; }
-void Rtr_Community_List_Label_Set(RtrT_Community_List *list, const char *label) noexcept { if (list) rtr_community_text_set(&list->label, label); }
+void Rtr_Community_List_Label_Set(RtrT_Community_List *list, const char *label) noexcept {
+    if (list) rtr_community_text_set(&list->label, label);
+}
 void Rtr_Community_List_Auxiliary_Id_Set(RtrT_Community_List *list, const char *auxiliary_id) noexcept {
     if (list) rtr_community_text_set(&list->auxiliary_id, auxiliary_id);
 }
@@ -97,10 +100,16 @@ void Rtr_Community_List_Description_Set(RtrT_Community_List *list, const char *d
     if (list) rtr_community_text_set(&list->description, description);
 }
 RtrT_Community_List_Type Rtr_Community_List_Type_Get(const RtrT_Community_List *list) noexcept { return list ? list->type : 0; }
-void Rtr_Community_List_Type_Set(RtrT_Community_List *list, RtrT_Community_List_Type type) noexcept { if (list) list->type = type; }
-void Rtr_Community_List_Define(RtrT_Community_List *list) noexcept { if (list) list->defined = 1; }
+void Rtr_Community_List_Type_Set(RtrT_Community_List *list, RtrT_Community_List_Type type) noexcept {
+    if (list) list->type = type;
+}
+void Rtr_Community_List_Define(RtrT_Community_List *list) noexcept {
+    if (list) list->defined = 1;
+}
 int32_t Rtr_Community_List_Is_Defined(const RtrT_Community_List *list) noexcept { return list ? list->defined : 0; }
-void Rtr_Community_List_Reference(RtrT_Community_List *list) noexcept { if (list) list->referenced = 1; }
+void Rtr_Community_List_Reference(RtrT_Community_List *list) noexcept {
+    if (list) list->referenced = 1;
+}
 int32_t Rtr_Community_List_Is_Referenced(const RtrT_Community_List *list) noexcept { return list ? list->referenced : 0; }
 
 void Rtr_Community_List_Insert(RtrT_Community_List *list, RtrT_Community_List_Entry *entry, int32_t position) noexcept {
@@ -120,7 +129,9 @@ void Rtr_Community_List_Entry_Destroy(RtrT_Community_List_Entry *entry) noexcept
     rtr_community_entry_release(entry, Rtr_Community_Group_Destroy);
 }
 
-void Rtr_Community_List_Entry_Action_Set(RtrT_Community_List_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
+void Rtr_Community_List_Entry_Action_Set(RtrT_Community_List_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
 int32_t Rtr_Community_List_Entry_Action_Get(const RtrT_Community_List_Entry *entry) noexcept { return entry ? entry->action : 0; }
 
 void Rtr_Community_List_Entry_Community_Group_Set(RtrT_Community_List_Entry *entry, RtrT_Community_Group *group) noexcept {
@@ -171,13 +182,18 @@ char *Rtr_Ext_Community_List_Label_Get(const RtrT_Ext_Community_List *list) noex
 void Rtr_Ext_Community_List_Label_Set(RtrT_Ext_Community_List *list, const char *label) noexcept {
     if (list) rtr_community_text_set(&list->label, label);
 }
-RtrT_Community_List_Type Rtr_Ext_Community_List_Type_Get(const RtrT_Ext_Community_List *list) noexcept { return list ? list->type : 0; }
-void Rtr_Ext_Community_List_Type_Set(RtrT_Ext_Community_List *list, RtrT_Community_List_Type type) noexcept { if (list) list->type = type; }
+RtrT_Community_List_Type Rtr_Ext_Community_List_Type_Get(const RtrT_Ext_Community_List *list) noexcept {
+    return list ? list->type : 0;
+}
+void Rtr_Ext_Community_List_Type_Set(RtrT_Ext_Community_List *list, RtrT_Community_List_Type type) noexcept {
+    if (list) list->type = type;
+}
 int32_t Rtr_Ext_Community_List_Num_Entries_Get(const RtrT_Ext_Community_List *list) noexcept {
     return list ? prg_list_size(list->entry_lptr) : 0;
 }
 
-void Rtr_Ext_Community_List_Insert(RtrT_Ext_Community_List *list, RtrT_Ext_Community_List_Entry *entry, int32_t position) noexcept {
+void Rtr_Ext_Community_List_Insert(RtrT_Ext_Community_List *list, RtrT_Ext_Community_List_Entry *entry,
+                                   int32_t position) noexcept {
     rtr_community_list_insert(list, entry, position);
 }
 
@@ -198,10 +214,15 @@ void Rtr_Ext_Community_List_Entry_Destroy(RtrT_Ext_Community_List_Entry *entry) 
     rtr_community_entry_release(entry, Rtr_Ext_Community_Group_Destroy);
 }
 
-void Rtr_Ext_Community_List_Entry_Action_Set(RtrT_Ext_Community_List_Entry *entry, int32_t action) noexcept { if (entry) entry->action = action; }
-int32_t Rtr_Ext_Community_List_Entry_Action_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept { return entry ? entry->action : 0; }
+void Rtr_Ext_Community_List_Entry_Action_Set(RtrT_Ext_Community_List_Entry *entry, int32_t action) noexcept {
+    if (entry) entry->action = action;
+}
+int32_t Rtr_Ext_Community_List_Entry_Action_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept {
+    return entry ? entry->action : 0;
+}
 
-void Rtr_Ext_Community_List_Entry_Community_Group_Set(RtrT_Ext_Community_List_Entry *entry, RtrT_Ext_Community_Group *group) noexcept {
+void Rtr_Ext_Community_List_Entry_Community_Group_Set(RtrT_Ext_Community_List_Entry *entry,
+                                                      RtrT_Ext_Community_Group *group) noexcept {
     rtr_community_entry_group_set(entry, group);
 }
 

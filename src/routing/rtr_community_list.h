@@ -32,9 +32,9 @@ typedef struct RtrT_Ext_Community_Group {
 
 /* One entry: an action and either a group (standard) or an expression (expanded). */
 typedef struct RtrT_Community_List_Entry {
-    int32_t action;                           /* 2 permit, 1 deny; 0 until the plugin sets it */
+    int32_t action;                            /* 2 permit, 1 deny; 0 until the plugin sets it */
     RtrT_Community_Group *community_group_ptr; /* owned; NULL = none */
-    char *regular_expression;                 /* owned; NULL = none */
+    char *regular_expression;                  /* owned; NULL = none */
 } RtrT_Community_List_Entry;
 
 typedef struct RtrT_Ext_Community_List_Entry {
@@ -118,7 +118,8 @@ RTR_API void Rtr_Ext_Community_List_Label_Set(RtrT_Ext_Community_List *list, con
 RTR_API RtrT_Community_List_Type Rtr_Ext_Community_List_Type_Get(const RtrT_Ext_Community_List *list) noexcept;
 RTR_API void Rtr_Ext_Community_List_Type_Set(RtrT_Ext_Community_List *list, RtrT_Community_List_Type type) noexcept;
 RTR_API int32_t Rtr_Ext_Community_List_Num_Entries_Get(const RtrT_Ext_Community_List *list) noexcept;
-RTR_API void Rtr_Ext_Community_List_Insert(RtrT_Ext_Community_List *list, RtrT_Ext_Community_List_Entry *entry, int32_t position) noexcept;
+RTR_API void Rtr_Ext_Community_List_Insert(RtrT_Ext_Community_List *list, RtrT_Ext_Community_List_Entry *entry,
+                                           int32_t position) noexcept;
 RTR_API RtrT_Ext_Community_List_Entry *Rtr_Ext_Community_List_Access(const RtrT_Ext_Community_List *list, int32_t index) noexcept;
 /* Unlinks the entry at a 0-based position and hands it to the caller; NULL outside the list. */
 RTR_API RtrT_Ext_Community_List_Entry *RtrT_Ext_Community_List_Remove(RtrT_Ext_Community_List *list, int32_t index) noexcept;
@@ -126,9 +127,12 @@ RTR_API RtrT_Ext_Community_List_Entry *Rtr_Ext_Community_List_Entry_Create(void)
 RTR_API void Rtr_Ext_Community_List_Entry_Destroy(RtrT_Ext_Community_List_Entry *entry) noexcept;
 RTR_API void Rtr_Ext_Community_List_Entry_Action_Set(RtrT_Ext_Community_List_Entry *entry, int32_t action) noexcept;
 RTR_API int32_t Rtr_Ext_Community_List_Entry_Action_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept;
-RTR_API void Rtr_Ext_Community_List_Entry_Community_Group_Set(RtrT_Ext_Community_List_Entry *entry, RtrT_Ext_Community_Group *group) noexcept;
-RTR_API RtrT_Ext_Community_Group *Rtr_Ext_Community_List_Entry_Community_Group_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept;
-RTR_API void Rtr_Ext_Community_List_Entry_Regular_Expression_Set(RtrT_Ext_Community_List_Entry *entry, const char *regexp) noexcept;
+RTR_API void Rtr_Ext_Community_List_Entry_Community_Group_Set(RtrT_Ext_Community_List_Entry *entry,
+                                                              RtrT_Ext_Community_Group *group) noexcept;
+RTR_API RtrT_Ext_Community_Group *
+Rtr_Ext_Community_List_Entry_Community_Group_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept;
+RTR_API void Rtr_Ext_Community_List_Entry_Regular_Expression_Set(RtrT_Ext_Community_List_Entry *entry,
+                                                                 const char *regexp) noexcept;
 RTR_API char *Rtr_Ext_Community_List_Entry_Regular_Expression_Get(const RtrT_Ext_Community_List_Entry *entry) noexcept;
 /* A group with two empty value lists. Never NULL. */
 RTR_API RtrT_Ext_Community_Group *Rtr_Ext_Community_Group_Create(void) noexcept;

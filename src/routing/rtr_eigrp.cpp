@@ -117,8 +117,7 @@ void Rtr_EIGRP_Instance_Destroy(RtrT_EIGRP_Instance *instance) noexcept {
     Rtr_Redistribution_IGRP_Destroy(instance->redistribution);
     prg_mem_free(instance->send_filter);
     prg_mem_free(instance->receive_filter);
-    rtr_list_destroy_with<RtrT_Prefix_Admin_Weight>(instance->prefix_admin_weights,
-                                                    Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
+    rtr_list_destroy_with<RtrT_Prefix_Admin_Weight>(instance->prefix_admin_weights, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
     prg_mem_free(instance->vrf_name);
     prg_mem_free(instance);
 }
@@ -195,13 +194,11 @@ RtrT_EIGRP_Network *Rtr_EIGRP_Network_Access(RtrT_EIGRP_Instance *eigrp_instance
 }
 
 RtrT_EIGRP_Network *Rtr_EIGRP_Network_Access_Core(RtrT_EIGRP_Instance *eigrp_instance_ptr,
-                                                  const RtrT_EIGRP_Network *eigrp_network_ptr,
-                                                  VosT_Boolean remove) noexcept {
+                                                  const RtrT_EIGRP_Network *eigrp_network_ptr, VosT_Boolean remove) noexcept {
     if (!eigrp_instance_ptr) return nullptr;
     const int32_t pos = rtr_eigrp_network_find(eigrp_instance_ptr->networks, eigrp_network_ptr);
     if (pos < 0) return nullptr;
-    void *hit = remove ? prg_list_remove(eigrp_instance_ptr->networks, pos)
-                       : prg_list_access(eigrp_instance_ptr->networks, pos);
+    void *hit = remove ? prg_list_remove(eigrp_instance_ptr->networks, pos) : prg_list_access(eigrp_instance_ptr->networks, pos);
     return static_cast<RtrT_EIGRP_Network *>(hit);
 }
 

@@ -74,18 +74,14 @@ RtrT_HSRP_ICMP_Redirects *Rtr_HSRP_ICMP_Redirects_Create(void) noexcept {
     return icmp;
 }
 
-void Rtr_HSRP_ICMP_Redirects_Destroy(RtrT_HSRP_ICMP_Redirects *icmp_redirects_ptr) noexcept {
-    prg_mem_free(icmp_redirects_ptr);
-}
+void Rtr_HSRP_ICMP_Redirects_Destroy(RtrT_HSRP_ICMP_Redirects *icmp_redirects_ptr) noexcept { prg_mem_free(icmp_redirects_ptr); }
 
 RtrT_HSRP_Standby_Delay *Rtr_HSRP_Standby_Delay_Create(void) noexcept {
     FIN("Rtr_HSRP_Standby_Delay_Create ()");
     return rtr_pool_alloc<RtrT_HSRP_Standby_Delay>();
 }
 
-void Rtr_HSRP_Standby_Delay_Destroy(RtrT_HSRP_Standby_Delay *standby_delay_ptr) noexcept {
-    prg_mem_free(standby_delay_ptr);
-}
+void Rtr_HSRP_Standby_Delay_Destroy(RtrT_HSRP_Standby_Delay *standby_delay_ptr) noexcept { prg_mem_free(standby_delay_ptr); }
 
 RtrT_HSRP_Group *Rtr_HSRP_Group_Create(void) noexcept {
     FIN("Rtr_HSRP_Group_Create ()");
@@ -167,9 +163,7 @@ void Rtr_HSRP_Tracked_Interface_Name_Set(RtrT_HSRP_Tracked_Interface *tracked_in
     if (tracked_intf_ptr) rtr_hsrp_text_set<RtrT_HSRP_Tracked_Interface>(&tracked_intf_ptr->intf_name_str, name_buf);
 }
 
-char *Rtr_HSRP_Group_String_Alloc(int32_t length) noexcept {
-    return rtr_hsrp_string_alloc<RtrT_HSRP_Group>(length);
-}
+char *Rtr_HSRP_Group_String_Alloc(int32_t length) noexcept { return rtr_hsrp_string_alloc<RtrT_HSRP_Group>(length); }
 
 char *Rtr_HSRP_Tracked_Interface_Name_Alloc(int32_t length) noexcept {
     return rtr_hsrp_string_alloc<RtrT_HSRP_Tracked_Interface>(length);
@@ -190,13 +184,9 @@ void Rtr_HSRP_Group_Virtual_Addr_All_Remove(PrgT_List *virtual_ip_addr_lptr) noe
     if (virtual_ip_addr_lptr) prg_list_free(virtual_ip_addr_lptr);
 }
 
-void Rtr_HSRP_Group_Current_Set(RtrT_HSRP_Group *hsrp_group_ptr) noexcept {
-    rtr_hsrp_current_group = hsrp_group_ptr;
-}
+void Rtr_HSRP_Group_Current_Set(RtrT_HSRP_Group *hsrp_group_ptr) noexcept { rtr_hsrp_current_group = hsrp_group_ptr; }
 
-RtrT_HSRP_Group *Rtr_HSRP_Group_Current_Get(void) noexcept {
-    return rtr_hsrp_current_group;
-}
+RtrT_HSRP_Group *Rtr_HSRP_Group_Current_Get(void) noexcept { return rtr_hsrp_current_group; }
 
 /* ---- operational data ---- */
 
@@ -219,7 +209,7 @@ void Rtr_Interface_HSRP_Operational_Data_Destroy(RtrT_Interface_HSRP_Operational
 }
 
 RtrT_Interface_HSRP_Operational_Data *Rtr_Interface_HSRP_Operational_Data_Get(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                             const char *intf_name) noexcept {
+                                                                              const char *intf_name) noexcept {
     FIN("Rtr_Interface_HSRP_Operational_Data_Get (rtr_desc_ptr, intf_name)");
     if (!rtr_desc_ptr || !intf_name) return nullptr;
     if (!rtr_desc_ptr->hsrp_oper_data_lptr) rtr_desc_ptr->hsrp_oper_data_lptr = prg_list_create();
@@ -231,19 +221,35 @@ RtrT_Interface_HSRP_Operational_Data *Rtr_Interface_HSRP_Operational_Data_Get(Rt
     return data;
 }
 
-RtrT_HSRP_Group *Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(
-    RtrT_Interface_HSRP_Operational_Data *hsrp_intf_operational_data_ptr, int32_t group_number) noexcept {
+RtrT_HSRP_Group *
+Rtr_HSRP_Operational_Data_Intf_Group_By_Num_Get(RtrT_Interface_HSRP_Operational_Data *hsrp_intf_operational_data_ptr,
+                                                int32_t group_number) noexcept {
     return hsrp_intf_operational_data_ptr ? rtr_hsrp_group_get(hsrp_intf_operational_data_ptr->group_lptr, group_number)
                                           : nullptr;
 }
 
 int32_t Rtr_Interface_HSRP_Operational_Data_State_Get(const char *state_str) noexcept {
-    struct Word { const char *text; int32_t code; };
+    struct Word {
+        const char *text;
+        int32_t code;
+    };
     static constexpr Word kWords[] = {
-        {"Active", 1},  {"Active,", 1},  {"Standby", 0}, {"Standby,", 0}, {"Speak", 2},
-        {"Speak,", 2},  {"Listen", 3},   {"Listen,", 3}, {"Learn", 4},    {"Learn,", 4},
-        {"Init", 5},    {"Init,", 5},    {"Disabled", 5}, {"Disabled,", 5},
-        {"Init or Disabled", 5}, {"Init or Disabled,", 5},
+        {"Active", 1},
+        {"Active,", 1},
+        {"Standby", 0},
+        {"Standby,", 0},
+        {"Speak", 2},
+        {"Speak,", 2},
+        {"Listen", 3},
+        {"Listen,", 3},
+        {"Learn", 4},
+        {"Learn,", 4},
+        {"Init", 5},
+        {"Init,", 5},
+        {"Disabled", 5},
+        {"Disabled,", 5},
+        {"Init or Disabled", 5},
+        {"Init or Disabled,", 5},
     };
     if (!state_str) return 6;
     for (const Word &w : kWords)

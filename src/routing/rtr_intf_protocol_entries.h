@@ -17,8 +17,8 @@ extern "C" {
 /* One EIGRP offset list of an instance or an interface (pooled, 4 per block). Plugin
  * contract: append only. */
 typedef struct RtrT_EIGRP_Offset_List {
-    char *access_list;     /* owned; may be NULL */
-    int32_t direction;     /* 0 in, 1 out */
+    char *access_list; /* owned; may be NULL */
+    int32_t direction; /* 0 in, 1 out */
     int32_t offset;
 } RtrT_EIGRP_Offset_List;
 
@@ -49,8 +49,7 @@ RTR_API void rtr_ISIS_level_init(RtrT_Interface_ISIS_Level_Info *level_ptr, int3
 
 #ifdef __cplusplus
 }
-static_assert(sizeof(RtrT_EIGRP_Offset_List) == 16 && sizeof(RtrT_RIP_Offset_List) == 16,
-              "plugin contract: offset lists");
+static_assert(sizeof(RtrT_EIGRP_Offset_List) == 16 && sizeof(RtrT_RIP_Offset_List) == 16, "plugin contract: offset lists");
 static_assert(offsetof(RtrT_EIGRP_Summary_Info, mask_text) == 8 && sizeof(RtrT_EIGRP_Summary_Info) == 32,
               "plugin contract: RtrT_EIGRP_Summary_Info");
 #endif

@@ -13,4 +13,3 @@ int32_t rtr_attrs_ospf_process_id_test_equal_proc(const void *a, const void *b) 
     if (!a || !b) return a == b ? 1 : 0;
     return std::strcmp(static_cast<const char *>(a), static_cast<const char *>(b)) == 0 ? 1 : 0;
 }
-

@@ -8,8 +8,8 @@
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "routing/rtr_igp_records.h"
-#include "vos.h"
 #include "routing/rtr_isis_defaults.h"
+#include "vos.h"
 
 RTR_POOL(RtrT_ISIS_Instance, 1);
 RTR_POOL(RtrT_ISIS_Address_Family, 2);
@@ -140,8 +140,7 @@ void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept {
 
 /* ---- instances of a description ---- */
 
-RtrT_ISIS_Instance *Rtr_ISIS_Instance_By_Tag_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr,
-                                                           const char *process_id_str) noexcept {
+RtrT_ISIS_Instance *Rtr_ISIS_Instance_By_Tag_Access_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *process_id_str) noexcept {
     FIN("Rtr_ISIS_Instance_By_Tag_Access_Remove (rtr_desc_ptr, process_id_str)");
     if (!rtr_desc_ptr) return nullptr;
     PrgT_List *list = rtr_desc_ptr->isis_instance_lptr;
@@ -188,27 +187,25 @@ RtrT_Redistribution *Rtr_ISIS_Instance_Redistribution_Get(RtrT_ISIS_Instance *IS
 /* ---- summary addresses ---- */
 
 RtrT_ISIS_Summary_Address *Rtr_ISIS_Instance_Summary_Address_Access(RtrT_ISIS_Instance *isis_ptr,
-                                                                  RtrT_Address_Value summary_addr_value) noexcept {
+                                                                    RtrT_Address_Value summary_addr_value) noexcept {
     return Rtr_ISIS_Instance_Summary_Address_Access_Core(isis_ptr, summary_addr_value, 0);
 }
 
 RtrT_ISIS_Summary_Address *Rtr_ISIS_Instance_Summary_Address_Remove(RtrT_ISIS_Instance *isis_ptr,
-                                                                  RtrT_Address_Value summary_addr_value) noexcept {
+                                                                    RtrT_Address_Value summary_addr_value) noexcept {
     return Rtr_ISIS_Instance_Summary_Address_Access_Core(isis_ptr, summary_addr_value, 1);
 }
 
 RtrT_ISIS_Summary_Address *Rtr_ISIS_Instance_Summary_Address_Access_Core(RtrT_ISIS_Instance *isis_ptr,
-                                                                       RtrT_Address_Value summary_addr_value,
-                                                                       VosT_Boolean remove) noexcept {
+                                                                         RtrT_Address_Value summary_addr_value,
+                                                                         VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
     const int32_t pos = rtr_isis_find<RtrT_ISIS_Summary_Address>(
         isis_ptr->summary_addresses, [&](const RtrT_ISIS_Summary_Address *s) { return s->address == summary_addr_value; });
     return rtr_list_take<RtrT_ISIS_Summary_Address>(isis_ptr->summary_addresses, pos, remove != 0);
 }
 
-void Rtr_ISIS_Instance_Summary_Address_Destroy(RtrT_ISIS_Summary_Address *sum_addr_ptr) noexcept {
-    prg_mem_free(sum_addr_ptr);
-}
+void Rtr_ISIS_Instance_Summary_Address_Destroy(RtrT_ISIS_Summary_Address *sum_addr_ptr) noexcept { prg_mem_free(sum_addr_ptr); }
 
 /* ---- NETs ---- */
 
@@ -220,11 +217,10 @@ char *Rtr_ISIS_Instance_Net_Remove(RtrT_ISIS_Instance *isis_ptr, const char *net
     return Rtr_ISIS_Instance_Net_Access_Core(isis_ptr, net_str_ptr, 1);
 }
 
-char *Rtr_ISIS_Instance_Net_Access_Core(RtrT_ISIS_Instance *isis_ptr, const char *net_str_ptr,
-                                        VosT_Boolean remove) noexcept {
+char *Rtr_ISIS_Instance_Net_Access_Core(RtrT_ISIS_Instance *isis_ptr, const char *net_str_ptr, VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
-    const int32_t pos = rtr_isis_find<char>(
-        isis_ptr->nets, [&](const char *net) { return rtr_string_match_nonempty(net, net_str_ptr) != 0; });
+    const int32_t pos =
+        rtr_isis_find<char>(isis_ptr->nets, [&](const char *net) { return rtr_string_match_nonempty(net, net_str_ptr) != 0; });
     return rtr_list_take<char>(isis_ptr->nets, pos, remove != 0);
 }
 
@@ -233,9 +229,7 @@ void Rtr_ISIS_Instance_Net_Curr_Remove(RtrT_ISIS_Instance *isis_ptr) noexcept {
         Rtr_ISIS_Instance_Net_Destroy(static_cast<char *>(prg_list_remove(isis_ptr->nets, PRGC_LISTPOS_TAIL)));
 }
 
-void Rtr_ISIS_Instance_Net_Destroy(char *net_str_ptr) noexcept {
-    prg_mem_free(net_str_ptr);
-}
+void Rtr_ISIS_Instance_Net_Destroy(char *net_str_ptr) noexcept { prg_mem_free(net_str_ptr); }
 
 /* ---- per-prefix distances ---- */
 
@@ -256,14 +250,15 @@ RtrT_Prefix_Admin_Weight *Rtr_ISIS_Instance_Admin_Weight_By_Address_Access_Core(
                                                                                 RtrT_Address_Value mask,
                                                                                 VosT_Boolean remove) noexcept {
     if (!isis_ptr) return nullptr;
-    const int32_t pos = rtr_isis_find<RtrT_Prefix_Admin_Weight>(
-        isis_ptr->prefix_admin_weights,
-        [&](const RtrT_Prefix_Admin_Weight *w) { return w->address == ip_address && w->wildcard == mask; });
+    const int32_t pos =
+        rtr_isis_find<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, [&](const RtrT_Prefix_Admin_Weight *w) {
+            return w->address == ip_address && w->wildcard == mask;
+        });
     return rtr_list_take<RtrT_Prefix_Admin_Weight>(isis_ptr->prefix_admin_weights, pos, remove != 0);
 }
 
 void Rtr_ISIS_Instance_Admin_Weight_Curr_Remove(RtrT_ISIS_Instance *isis_ptr) noexcept {
     if (isis_ptr && prg_list_size(isis_ptr->prefix_admin_weights) > 0)
-        Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(static_cast<RtrT_Prefix_Admin_Weight *>(
-            prg_list_remove(isis_ptr->prefix_admin_weights, PRGC_LISTPOS_TAIL)));
+        Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(
+            static_cast<RtrT_Prefix_Admin_Weight *>(prg_list_remove(isis_ptr->prefix_admin_weights, PRGC_LISTPOS_TAIL)));
 }

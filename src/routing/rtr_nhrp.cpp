@@ -46,12 +46,15 @@ RtrT_Interface_NHRP *Rtr_Interface_NHRP_Create(void) noexcept {
 void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *n) noexcept {
     FIN("Rtr_Interface_NHRP_Destroy (nhrp_intf_ptr)");
     if (!n) return;
-    while (prg_list_size(n->server_lptr) > 0) Rtr_NHRP_Server_Destroy(static_cast<RtrT_NHRP_Server *>(prg_list_remove(n->server_lptr, PRGC_LISTPOS_HEAD)));
+    while (prg_list_size(n->server_lptr) > 0)
+        Rtr_NHRP_Server_Destroy(static_cast<RtrT_NHRP_Server *>(prg_list_remove(n->server_lptr, PRGC_LISTPOS_HEAD)));
     prg_list_destroy(n->server_lptr, 0);
     while (prg_list_size(n->static_mapping_lptr) > 0)
-        Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(static_cast<RtrT_NHRP_Next_Hop_Mapping *>(prg_list_remove(n->static_mapping_lptr, PRGC_LISTPOS_HEAD)));
+        Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(
+            static_cast<RtrT_NHRP_Next_Hop_Mapping *>(prg_list_remove(n->static_mapping_lptr, PRGC_LISTPOS_HEAD)));
     prg_list_destroy(n->static_mapping_lptr, 0);
-    while (prg_list_size(n->multicast_dest_lptr) > 0) Rtr_Address_Destroy(static_cast<RtrT_Address *>(prg_list_remove(n->multicast_dest_lptr, PRGC_LISTPOS_HEAD)));
+    while (prg_list_size(n->multicast_dest_lptr) > 0)
+        Rtr_Address_Destroy(static_cast<RtrT_Address *>(prg_list_remove(n->multicast_dest_lptr, PRGC_LISTPOS_HEAD)));
     prg_list_destroy(n->multicast_dest_lptr, 0);
     prg_list_destroy(n->access_list_lptr, 1);
     prg_mem_free(n->authentication);
@@ -59,13 +62,27 @@ void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *n) noexcept {
     prg_mem_free(n);
 }
 
-void Rtr_NHRP_Network_ID_Set(RtrT_Interface_NHRP *n, double network_id) noexcept { if (n) n->network_id = network_id; }
-void Rtr_NHRP_Server_Mode_Set(RtrT_Interface_NHRP *n, VosT_Boolean server_only) noexcept { if (n) n->server_only = server_only; }
-void Rtr_NHRP_Server_Caching_Set(RtrT_Interface_NHRP *n, VosT_Boolean caching) noexcept { if (n) n->server_caching = caching; }
-void Rtr_NHRP_Multicast_Dynamic_Mapping_Set(RtrT_Interface_NHRP *n, VosT_Boolean dynamic) noexcept { if (n) n->multicast_dynamic = dynamic; }
-void Rtr_NHRP_Registration_Unique_Set(RtrT_Interface_NHRP *n, VosT_Boolean unique) noexcept { if (n) n->registration_unique = unique; }
-void Rtr_NHRP_Holdtime_Set(RtrT_Interface_NHRP *n, int32_t holdtime) noexcept { if (n) n->holdtime = holdtime; }
-void Rtr_NHRP_Record_Set(RtrT_Interface_NHRP *n, VosT_Boolean record) noexcept { if (n) n->record = record; }
+void Rtr_NHRP_Network_ID_Set(RtrT_Interface_NHRP *n, double network_id) noexcept {
+    if (n) n->network_id = network_id;
+}
+void Rtr_NHRP_Server_Mode_Set(RtrT_Interface_NHRP *n, VosT_Boolean server_only) noexcept {
+    if (n) n->server_only = server_only;
+}
+void Rtr_NHRP_Server_Caching_Set(RtrT_Interface_NHRP *n, VosT_Boolean caching) noexcept {
+    if (n) n->server_caching = caching;
+}
+void Rtr_NHRP_Multicast_Dynamic_Mapping_Set(RtrT_Interface_NHRP *n, VosT_Boolean dynamic) noexcept {
+    if (n) n->multicast_dynamic = dynamic;
+}
+void Rtr_NHRP_Registration_Unique_Set(RtrT_Interface_NHRP *n, VosT_Boolean unique) noexcept {
+    if (n) n->registration_unique = unique;
+}
+void Rtr_NHRP_Holdtime_Set(RtrT_Interface_NHRP *n, int32_t holdtime) noexcept {
+    if (n) n->holdtime = holdtime;
+}
+void Rtr_NHRP_Record_Set(RtrT_Interface_NHRP *n, VosT_Boolean record) noexcept {
+    if (n) n->record = record;
+}
 
 void Rtr_NHRP_Packet_Limit_Set(RtrT_Interface_NHRP *n, int32_t packets, int32_t interval) noexcept {
     if (!n) return;
@@ -92,11 +109,14 @@ RtrT_NHRP_Server *Rtr_NHRP_Server_Create(RtrT_Address address, RtrT_Address supp
     return s;
 }
 
-void Rtr_NHRP_Server_Add(RtrT_Interface_NHRP *n, RtrT_NHRP_Server *server_ptr) noexcept { if (n) nhrp_append(&n->server_lptr, server_ptr); }
+void Rtr_NHRP_Server_Add(RtrT_Interface_NHRP *n, RtrT_NHRP_Server *server_ptr) noexcept {
+    if (n) nhrp_append(&n->server_lptr, server_ptr);
+}
 int32_t Rtr_NHRP_Server_Remove(void * /*unused_ptr*/) noexcept { return 0; }
 void Rtr_NHRP_Server_Destroy(RtrT_NHRP_Server *server_ptr) noexcept { prg_mem_free(server_ptr); }
 
-RtrT_NHRP_Next_Hop_Mapping *Rtr_NHRP_Static_Next_Hop_Mapping_Create(const char *protocol_addr_str, const char *nbma_addr_str, const char *protocol_mask_str) noexcept {
+RtrT_NHRP_Next_Hop_Mapping *Rtr_NHRP_Static_Next_Hop_Mapping_Create(const char *protocol_addr_str, const char *nbma_addr_str,
+                                                                    const char *protocol_mask_str) noexcept {
     FIN("Rtr_NHRP_Static_Next_Hop_Mapping_Create (protocol_addr_str, nbma_addr_str, protocol_mask_str)");
     RtrT_NHRP_Next_Hop_Mapping *m = rtr_pool_alloc<RtrT_NHRP_Next_Hop_Mapping>();
     if (!m) return nullptr;
@@ -105,7 +125,9 @@ RtrT_NHRP_Next_Hop_Mapping *Rtr_NHRP_Static_Next_Hop_Mapping_Create(const char *
     return m;
 }
 
-void Rtr_NHRP_Static_Next_Hop_Mapping_Add(RtrT_Interface_NHRP *n, RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept { if (n) nhrp_append(&n->static_mapping_lptr, mapping_ptr); }
+void Rtr_NHRP_Static_Next_Hop_Mapping_Add(RtrT_Interface_NHRP *n, RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept {
+    if (n) nhrp_append(&n->static_mapping_lptr, mapping_ptr);
+}
 void Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept { prg_mem_free(mapping_ptr); }
 
 int32_t Rtr_NHRP_Static_Next_Hop_Mapping_Remove(RtrT_Interface_NHRP *n, const RtrT_NHRP_Next_Hop_Mapping *key) noexcept {
@@ -121,7 +143,9 @@ int32_t Rtr_NHRP_Static_Next_Hop_Mapping_Remove(RtrT_Interface_NHRP *n, const Rt
         Rtr_NHRP_Static_Next_Hop_Mapping_Destroy);
 }
 
-void Rtr_NHRP_Multicast_Destination_Add(RtrT_Interface_NHRP *n, RtrT_Address *address_ptr) noexcept { if (n) nhrp_append(&n->multicast_dest_lptr, address_ptr); }
+void Rtr_NHRP_Multicast_Destination_Add(RtrT_Interface_NHRP *n, RtrT_Address *address_ptr) noexcept {
+    if (n) nhrp_append(&n->multicast_dest_lptr, address_ptr);
+}
 
 int32_t Rtr_NHRP_Multicast_Destination_Remove(RtrT_Interface_NHRP *n, const RtrT_Address *key) noexcept {
     FIN("Rtr_NHRP_Multicast_Destination_Remove (nhrp_intf_ptr, key_ptr)");

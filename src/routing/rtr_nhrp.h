@@ -20,26 +20,26 @@ typedef struct RtrT_Interface RtrT_Interface;
 
 /* Plugin contract: field order and widths are fixed. */
 typedef struct RtrT_Interface_NHRP {
-    double network_id;                 /* configured when its floor is above 0 */
-    int32_t server_only;               /* flag */
-    int32_t server_caching;            /* 1 at creation; meaningful with server_only */
-    PrgT_List *server_lptr;            /* RtrT_NHRP_Server, owned */
-    PrgT_List *static_mapping_lptr;    /* RtrT_NHRP_Next_Hop_Mapping, owned */
-    int32_t multicast_dynamic;         /* flag */
-    PrgT_List *multicast_dest_lptr;    /* RtrT_Address, owned */
-    PrgT_List *access_list_lptr;       /* int32_t cells, owned */
-    int32_t max_send_interval;         /* 10 */
-    int32_t max_send_packets;          /* 5 */
-    int32_t registration_unique;       /* flag */
-    int32_t holdtime;                  /* 7200 */
-    char *authentication;              /* owned */
-    int32_t record;                    /* 1 */
-    char *responding_interface;        /* owned */
+    double network_id;              /* configured when its floor is above 0 */
+    int32_t server_only;            /* flag */
+    int32_t server_caching;         /* 1 at creation; meaningful with server_only */
+    PrgT_List *server_lptr;         /* RtrT_NHRP_Server, owned */
+    PrgT_List *static_mapping_lptr; /* RtrT_NHRP_Next_Hop_Mapping, owned */
+    int32_t multicast_dynamic;      /* flag */
+    PrgT_List *multicast_dest_lptr; /* RtrT_Address, owned */
+    PrgT_List *access_list_lptr;    /* int32_t cells, owned */
+    int32_t max_send_interval;      /* 10 */
+    int32_t max_send_packets;       /* 5 */
+    int32_t registration_unique;    /* flag */
+    int32_t holdtime;               /* 7200 */
+    char *authentication;           /* owned */
+    int32_t record;                 /* 1 */
+    char *responding_interface;     /* owned */
 } RtrT_Interface_NHRP;
 
 typedef struct RtrT_NHRP_Server {
     RtrT_Address address;
-    RtrT_Address supported_network;    /* 255.255.255.255/255.255.255.255 = none */
+    RtrT_Address supported_network; /* 255.255.255.255/255.255.255.255 = none */
 } RtrT_NHRP_Server;
 
 typedef struct RtrT_NHRP_Next_Hop_Mapping {
@@ -72,11 +72,15 @@ RTR_API void Rtr_NHRP_Server_Add(RtrT_Interface_NHRP *nhrp_intf_ptr, RtrT_NHRP_S
 /* Kept for plugins; does nothing and returns 0. */
 RTR_API int32_t Rtr_NHRP_Server_Remove(void *unused_ptr) noexcept;
 RTR_API void Rtr_NHRP_Server_Destroy(RtrT_NHRP_Server *server_ptr) noexcept;
-RTR_API RtrT_NHRP_Next_Hop_Mapping *Rtr_NHRP_Static_Next_Hop_Mapping_Create(const char *protocol_addr_str, const char *nbma_addr_str, const char *protocol_mask_str) noexcept;
-RTR_API void Rtr_NHRP_Static_Next_Hop_Mapping_Add(RtrT_Interface_NHRP *nhrp_intf_ptr, RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept;
+RTR_API RtrT_NHRP_Next_Hop_Mapping *Rtr_NHRP_Static_Next_Hop_Mapping_Create(const char *protocol_addr_str,
+                                                                            const char *nbma_addr_str,
+                                                                            const char *protocol_mask_str) noexcept;
+RTR_API void Rtr_NHRP_Static_Next_Hop_Mapping_Add(RtrT_Interface_NHRP *nhrp_intf_ptr,
+                                                  RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept;
 /* Removes and destroys the first mapping with the key's protocol address, protocol mask and NBMA
  * address; 1 when one was removed. */
-RTR_API int32_t Rtr_NHRP_Static_Next_Hop_Mapping_Remove(RtrT_Interface_NHRP *nhrp_intf_ptr, const RtrT_NHRP_Next_Hop_Mapping *key_ptr) noexcept;
+RTR_API int32_t Rtr_NHRP_Static_Next_Hop_Mapping_Remove(RtrT_Interface_NHRP *nhrp_intf_ptr,
+                                                        const RtrT_NHRP_Next_Hop_Mapping *key_ptr) noexcept;
 RTR_API void Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(RtrT_NHRP_Next_Hop_Mapping *mapping_ptr) noexcept;
 RTR_API void Rtr_NHRP_Multicast_Destination_Add(RtrT_Interface_NHRP *nhrp_intf_ptr, RtrT_Address *address_ptr) noexcept;
 /* Removes and releases the first multicast address with the key's value (masks ignored). */

@@ -4,9 +4,9 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
+#include "routing/rtr_ospf_defaults.h"
 #include "routing/rtr_ospf_instance.h"
 #include "vos.h"
-#include "routing/rtr_ospf_defaults.h"
 
 RTR_POOL(RtrT_OSPF_Area, 4);
 RTR_POOL(RtrT_OSPF_Range, 4);
@@ -26,8 +26,7 @@ RtrT_OSPF_Area *area_manipulate(RtrT_OSPF_Instance *ospf, RtrT_Address_Value are
     return nullptr;
 }
 
-RtrT_OSPF_Range *range_find(RtrT_OSPF_Area *area, RtrT_Address_Value address, RtrT_Address_Value mask,
-                            bool remove) noexcept {
+RtrT_OSPF_Range *range_find(RtrT_OSPF_Area *area, RtrT_Address_Value address, RtrT_Address_Value mask, bool remove) noexcept {
     if (!area) return nullptr;
     return rtr_list_find_unlink<RtrT_OSPF_Range>(
         area->ranges, [&](const RtrT_OSPF_Range *r) { return r->address == address && r->mask == mask; }, remove);
@@ -36,8 +35,7 @@ RtrT_OSPF_Range *range_find(RtrT_OSPF_Area *area, RtrT_Address_Value address, Rt
 RtrT_OSPF_Virtual_Link *vlink_find(PrgT_List *list, RtrT_Address_Value router_id, RtrT_Address_Value area_id,
                                    bool remove) noexcept {
     return rtr_list_find_unlink<RtrT_OSPF_Virtual_Link>(
-        list,
-        [&](const RtrT_OSPF_Virtual_Link *l) { return l->neighbor_router_id == router_id && l->transit_area == area_id; },
+        list, [&](const RtrT_OSPF_Virtual_Link *l) { return l->neighbor_router_id == router_id && l->transit_area == area_id; },
         remove);
 }
 
@@ -80,8 +78,7 @@ void Rtr_OSPF_Area_Area_ID_Set(RtrT_OSPF_Area *OSPF_area_ptr, RtrT_Address_Value
     if (OSPF_area_ptr) OSPF_area_ptr->area_id = area_id;
 }
 
-RtrT_OSPF_Area *Rtr_OSPF_Area_Manipulate(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id,
-                                         int32_t is_remove) noexcept {
+RtrT_OSPF_Area *Rtr_OSPF_Area_Manipulate(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id, int32_t is_remove) noexcept {
     return area_manipulate(ospf_ptr, area_id, is_remove != 0);
 }
 
@@ -105,30 +102,25 @@ RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor
     return range;
 }
 
-void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept {
-    prg_mem_free(OSPF_range_ptr);
-}
+void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept { prg_mem_free(OSPF_range_ptr); }
 
 RtrT_OSPF_Range *Rtr_OSPF_Range_By_Addr_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address_value,
                                                RtrT_Address_Value mask_value) noexcept {
     if (!area_ptr) return nullptr;
-    return rtr_list_find_to_tail<RtrT_OSPF_Range>(area_ptr->ranges, [&](const RtrT_OSPF_Range *r) {
-        return r->address == address_value && r->mask == mask_value;
-    });
+    return rtr_list_find_to_tail<RtrT_OSPF_Range>(
+        area_ptr->ranges, [&](const RtrT_OSPF_Range *r) { return r->address == address_value && r->mask == mask_value; });
 }
 
-RtrT_OSPF_Range *Rtr_OSPF_Range_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
-                                       RtrT_Address_Value mask) noexcept {
+RtrT_OSPF_Range *Rtr_OSPF_Range_Access(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address, RtrT_Address_Value mask) noexcept {
     return range_find(area_ptr, address, mask, false);
 }
 
-RtrT_OSPF_Range *Rtr_OSPF_Range_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
-                                       RtrT_Address_Value mask) noexcept {
+RtrT_OSPF_Range *Rtr_OSPF_Range_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address, RtrT_Address_Value mask) noexcept {
     return range_find(area_ptr, address, mask, true);
 }
 
-RtrT_OSPF_Range *Rtr_OSPF_Range_Access_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address,
-                                              RtrT_Address_Value mask, int32_t remove) noexcept {
+RtrT_OSPF_Range *Rtr_OSPF_Range_Access_Remove(RtrT_OSPF_Area *area_ptr, RtrT_Address_Value address, RtrT_Address_Value mask,
+                                              int32_t remove) noexcept {
     return range_find(area_ptr, address, mask, remove != 0);
 }
 

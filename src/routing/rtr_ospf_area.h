@@ -32,35 +32,35 @@ typedef struct RtrT_OSPF_Area {
     PrgT_List *ranges;                       /* RtrT_OSPF_Range, owned */
     PrgT_List *sham_links;                   /* RtrT_OSPF_Sham_Link, owned; NULL until a plugin makes it */
     VosT_Boolean nssa_default_originate;
-    int32_t nssa_default_metric;             /* integer default 4; -1 = not set */
-    int32_t nssa_default_metric_type;        /* integer default 5: 0 external type 1, other type 2 */
-    int32_t further[5];                      /* read by nothing */
-    int32_t further_last;                    /* read by nothing; -1 */
-    int32_t demand_circuit;                  /* integer default 127; -1 not set, 0 off, other on */
-    int32_t mpls_ldp_sync;                   /* integer default 128; -1 not set, 0 off, other on */
+    int32_t nssa_default_metric;      /* integer default 4; -1 = not set */
+    int32_t nssa_default_metric_type; /* integer default 5: 0 external type 1, other type 2 */
+    int32_t further[5];               /* read by nothing */
+    int32_t further_last;             /* read by nothing; -1 */
+    int32_t demand_circuit;           /* integer default 127; -1 not set, 0 off, other on */
+    int32_t mpls_ldp_sync;            /* integer default 128; -1 not set, 0 off, other on */
 } RtrT_OSPF_Area;
 
 /* An address range summarised at the area border. */
 typedef struct RtrT_OSPF_Range {
     RtrT_Address_Value address;
     RtrT_Address_Value mask;
-    VosT_Boolean advertise;                  /* boolean default 8 */
-    int32_t cost;                            /* integer default 31; -1 = not set */
+    VosT_Boolean advertise; /* boolean default 8 */
+    int32_t cost;           /* integer default 31; -1 = not set */
 } RtrT_OSPF_Range;
 
 typedef struct RtrT_OSPF_Virtual_Link {
-    RtrT_Address_Value neighbor_router_id;   /* integer default 21 */
-    RtrT_Address_Value transit_area;         /* integer default 22; (RtrT_Address_Value)-1 = not set */
-    int32_t hello_interval;                  /* integer default 23 */
-    int32_t dead_interval;                   /* integer default 24; -1 = not set */
-    int32_t retransmit_interval;             /* integer default 25 */
-    int32_t transmit_delay;                  /* integer default 26 */
+    RtrT_Address_Value neighbor_router_id; /* integer default 21 */
+    RtrT_Address_Value transit_area;       /* integer default 22; (RtrT_Address_Value)-1 = not set */
+    int32_t hello_interval;                /* integer default 23 */
+    int32_t dead_interval;                 /* integer default 24; -1 = not set */
+    int32_t retransmit_interval;           /* integer default 25 */
+    int32_t transmit_delay;                /* integer default 26 */
 } RtrT_OSPF_Virtual_Link;
 
 typedef struct RtrT_OSPF_Sham_Link {
     RtrT_Address_Value area_id;
-    char *source_address;                    /* owned */
-    char *destination_address;               /* owned */
+    char *source_address;      /* owned */
+    char *destination_address; /* owned */
     int32_t cost;
 } RtrT_OSPF_Sham_Link;
 
@@ -74,12 +74,9 @@ RTR_API void Rtr_OSPF_Area_Area_ID_Set(RtrT_OSPF_Area *OSPF_area_ptr, RtrT_Addre
  * nonzero (the caller then owns it). NULL for a NULL instance or no match. Never reorders. */
 RTR_API RtrT_OSPF_Area *Rtr_OSPF_Area_Manipulate(struct RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id,
                                                  int32_t is_remove) noexcept;
-RTR_API RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Access(struct RtrT_OSPF_Instance *ospf_ptr,
-                                                   RtrT_Address_Value area_id) noexcept;
-RTR_API RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Remove(struct RtrT_OSPF_Instance *ospf_ptr,
-                                                   RtrT_Address_Value area_id) noexcept;
-RTR_API void Rtr_OSPF_Area_By_Id_Remove_Destroy(struct RtrT_OSPF_Instance *ospf_ptr,
-                                                RtrT_Address_Value area_id) noexcept;
+RTR_API RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Access(struct RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept;
+RTR_API RtrT_OSPF_Area *Rtr_OSPF_Area_By_Id_Remove(struct RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept;
+RTR_API void Rtr_OSPF_Area_By_Id_Remove_Destroy(struct RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value area_id) noexcept;
 
 RTR_API RtrT_OSPF_Range *Rtr_OSPF_Range_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_OSPF_Range_Destroy(RtrT_OSPF_Range *OSPF_range_ptr) noexcept;

@@ -8,9 +8,9 @@
 #include "core/rtr_text.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "routing/rtr_ospf_area.h"
+#include "routing/rtr_ospf_defaults.h"
 #include "routing/rtr_redistribution.h"
 #include "vos.h"
-#include "routing/rtr_ospf_defaults.h"
 
 RTR_POOL(RtrT_OSPF_Instance, 2);
 /* The instance's VRF name comes from the area type's string category. */

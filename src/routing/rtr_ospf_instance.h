@@ -21,105 +21,105 @@ struct RtrT_Redistribution;
 /* Plugin contract: field order and widths are fixed; append new members at the end only (the
  * options after the address family follow there). */
 typedef struct RtrT_OSPF_Instance {
-    VosT_Boolean router_id_set;         /* boolean default 12 */
-    RtrT_Address_Value router_id;       /* integer default 41 */
-    VosT_Boolean alt_router_id_set;     /* boolean default 13 */
-    RtrT_Address_Value alt_router_id;   /* integer default 42 */
-    char *process_id;                   /* owned; NULL = none */
-    char *vrf_name;                     /* owned; NULL = none */
-    int32_t max_paths;                  /* integer default 44; -1 = not configured */
+    VosT_Boolean router_id_set;       /* boolean default 12 */
+    RtrT_Address_Value router_id;     /* integer default 41 */
+    VosT_Boolean alt_router_id_set;   /* boolean default 13 */
+    RtrT_Address_Value alt_router_id; /* integer default 42 */
+    char *process_id;                 /* owned; NULL = none */
+    char *vrf_name;                   /* owned; NULL = none */
+    int32_t max_paths;                /* integer default 44; -1 = not configured */
     /* The networks and neighbours lists hold plain allocations until their records exist;
      * they are freed with the instance. */
-    PrgT_List *actual_networks;         /* network statements */
-    PrgT_List *neighbors;               /* statically configured neighbours */
-    PrgT_List *areas;                   /* RtrT_OSPF_Area (routing/rtr_ospf_area.h), owned */
-    PrgT_List *passive_interfaces;      /* owned interface names */
-    PrgT_List *further_list;            /* read by nothing; elements freed with the instance */
-    VosT_Boolean further_flag;          /* boolean default 14 */
-    double reference_bandwidth;         /* double default 5 */
-    VosT_Boolean rfc1583_compatible;    /* boolean default 15 */
-    int32_t default_metric;             /* integer default 45; -1 = none */
-    int32_t lsa_pacing;                 /* integer default 46 */
+    PrgT_List *actual_networks;      /* network statements */
+    PrgT_List *neighbors;            /* statically configured neighbours */
+    PrgT_List *areas;                /* RtrT_OSPF_Area (routing/rtr_ospf_area.h), owned */
+    PrgT_List *passive_interfaces;   /* owned interface names */
+    PrgT_List *further_list;         /* read by nothing; elements freed with the instance */
+    VosT_Boolean further_flag;       /* boolean default 14 */
+    double reference_bandwidth;      /* double default 5 */
+    VosT_Boolean rfc1583_compatible; /* boolean default 15 */
+    int32_t default_metric;          /* integer default 45; -1 = none */
+    int32_t lsa_pacing;              /* integer default 46 */
     RtrT_Address_Value summary_address;
     RtrT_Address_Value summary_mask;
     VosT_Boolean summary_advertised;
-    int32_t intra_area_distance;        /* integer default 34 */
-    int32_t inter_area_distance;        /* integer default 35 */
-    int32_t external_distance;          /* integer default 36 */
-    PrgT_List *prefix_admin_weights;    /* RtrT_Prefix_Admin_Weight, owned */
-    int32_t spf_delay;                  /* integer default 32 */
-    int32_t spf_hold_time;              /* integer default 33 */
+    int32_t intra_area_distance;     /* integer default 34 */
+    int32_t inter_area_distance;     /* integer default 35 */
+    int32_t external_distance;       /* integer default 36 */
+    PrgT_List *prefix_admin_weights; /* RtrT_Prefix_Admin_Weight, owned */
+    int32_t spf_delay;               /* integer default 32 */
+    int32_t spf_hold_time;           /* integer default 33 */
     VosT_Boolean domain_id_disabled;
-    int32_t default_info_originate;     /* integer default 2: 0 no, 1 originate, 2 always */
-    int32_t default_route_metric;       /* integer default 3 */
-    int32_t default_route_metric_type;  /* integer default 5: 0 external type 1, 1 type 2 */
+    int32_t default_info_originate;           /* integer default 2: 0 no, 1 originate, 2 always */
+    int32_t default_route_metric;             /* integer default 3 */
+    int32_t default_route_metric_type;        /* integer default 5: 0 external type 1, 1 type 2 */
     struct RtrT_Policy *default_route_policy; /* not owned */
     VosT_Boolean default_route_preserve_metric;
     struct RtrT_Redistribution *redistribution; /* owned; made with the instance */
-    char *send_filter;                  /* owned; NULL = none */
-    char *receive_filter;               /* owned; NULL = none */
+    char *send_filter;                          /* owned; NULL = none */
+    char *receive_filter;                       /* owned; NULL = none */
     /* The redistribution limit: the first four fields of a redistribution limit, in its order. */
-    int32_t redist_max_prefixes;        /* integer default 39; 0 = no limit */
-    int32_t redist_threshold;           /* integer default 40 */
-    VosT_Boolean redist_warning_only;   /* boolean default 10 */
+    int32_t redist_max_prefixes;      /* integer default 39; 0 = no limit */
+    int32_t redist_threshold;         /* integer default 40 */
+    VosT_Boolean redist_warning_only; /* boolean default 10 */
     VosT_Boolean redist_withdraw;
-    int32_t afi;                        /* 1 = IPv4 */
-    int32_t safi;                       /* 2 = unicast */
-    int32_t opaque_lsas;                /* integer default 130; -1 not configured, 0 not allowed */
-    int32_t demand_circuit;             /* integer default 131; -1 not configured, 0 disabled */
-    int32_t down_bit_check;             /* integer default 132; -1 not configured, 0 disabled */
-    double domain_tag;                  /* double default 23; -1.0 = not configured */
-    PrgT_List *vrf_domain_ids;          /* RtrT_OSPF_VRF_Domain_Id, owned; NULL until a plugin makes it */
-    int32_t mpls_ldp_sync;              /* integer default 133; -1 not configured, 0 disabled */
-    int32_t nsf_type;                   /* integer default 134: 0 Cisco, 1 IETF, else not configured */
-    int32_t nsf_flush_delay;            /* integer default 135; written when > 0 */
-    int32_t nsf_interval;               /* integer default 136; written when > 0 */
-    int32_t nsf_lifetime;               /* integer default 137; written when > 0 */
-    PrgT_List *summary_addresses;       /* RtrT_OSPF_Summary_Address, owned */
+    int32_t afi;                  /* 1 = IPv4 */
+    int32_t safi;                 /* 2 = unicast */
+    int32_t opaque_lsas;          /* integer default 130; -1 not configured, 0 not allowed */
+    int32_t demand_circuit;       /* integer default 131; -1 not configured, 0 disabled */
+    int32_t down_bit_check;       /* integer default 132; -1 not configured, 0 disabled */
+    double domain_tag;            /* double default 23; -1.0 = not configured */
+    PrgT_List *vrf_domain_ids;    /* RtrT_OSPF_VRF_Domain_Id, owned; NULL until a plugin makes it */
+    int32_t mpls_ldp_sync;        /* integer default 133; -1 not configured, 0 disabled */
+    int32_t nsf_type;             /* integer default 134: 0 Cisco, 1 IETF, else not configured */
+    int32_t nsf_flush_delay;      /* integer default 135; written when > 0 */
+    int32_t nsf_interval;         /* integer default 136; written when > 0 */
+    int32_t nsf_lifetime;         /* integer default 137; written when > 0 */
+    PrgT_List *summary_addresses; /* RtrT_OSPF_Summary_Address, owned */
     VosT_Boolean reject_default_route;
-    int32_t lsa_threshold_interval;     /* 5 = the default, not written */
-    int32_t lsa_threshold_maximum;      /* 30 = the default, not written */
-    int32_t hello_threshold;            /* -1 = not configured */
+    int32_t lsa_threshold_interval; /* 5 = the default, not written */
+    int32_t lsa_threshold_maximum;  /* 30 = the default, not written */
+    int32_t hello_threshold;        /* -1 = not configured */
     VosT_Boolean auto_virtual_link;
-    PrgT_List *route_maps_in;           /* owned route-map names */
-    PrgT_List *route_maps_out;          /* owned route-map names */
+    PrgT_List *route_maps_in;  /* owned route-map names */
+    PrgT_List *route_maps_out; /* owned route-map names */
 } RtrT_OSPF_Instance;
 
 /* A summary address of an instance (plain allocation made by the plugin): both texts owned,
  * either may be NULL. */
 typedef struct RtrT_OSPF_Summary_Address {
-    char *address_mask;                 /* "address/mask" as one text */
+    char *address_mask; /* "address/mask" as one text */
     char *tag;
 } RtrT_OSPF_Summary_Address;
 
 /* A statically configured neighbour (pooled). */
 typedef struct RtrT_OSPF_Neighbor {
-    RtrT_Address_Value address;         /* integer default 18 */
-    int32_t priority;                   /* integer default 19 */
-    double poll_interval;               /* double default 4 */
-    int32_t cost;                       /* integer default 20 */
-    char *interface_name;               /* owned; NULL = the interface whose subnet holds the address */
-    int32_t database_filter_all_out;    /* integer default 129; -1 not configured, 0 disabled */
+    RtrT_Address_Value address;      /* integer default 18 */
+    int32_t priority;                /* integer default 19 */
+    double poll_interval;            /* double default 4 */
+    int32_t cost;                    /* integer default 20 */
+    char *interface_name;            /* owned; NULL = the interface whose subnet holds the address */
+    int32_t database_filter_all_out; /* integer default 129; -1 not configured, 0 disabled */
 } RtrT_OSPF_Neighbor;
 
 /* Read by nothing; kept for the plugins that create it (pooled). */
 typedef struct RtrT_OSPF_Network {
-    RtrT_Address_Value address;         /* integer default 13 */
-    RtrT_Address_Value wildcard;        /* integer default 14 */
+    RtrT_Address_Value address;  /* integer default 13 */
+    RtrT_Address_Value wildcard; /* integer default 14 */
 } RtrT_OSPF_Network;
 
 /* One network statement "network A W area X" (pooled). */
 typedef struct RtrT_OSPF_Actual_Network {
-    RtrT_Address_Value network;         /* integer default 15 */
-    RtrT_Address_Value wildcard;        /* integer default 16 */
-    RtrT_Address_Value area_id;         /* integer default 17 */
+    RtrT_Address_Value network;  /* integer default 15 */
+    RtrT_Address_Value wildcard; /* integer default 16 */
+    RtrT_Address_Value area_id;  /* integer default 17 */
 } RtrT_OSPF_Actual_Network;
 
 /* A VRF domain identifier (plain allocation). */
 typedef struct RtrT_OSPF_VRF_Domain_Id {
-    int32_t secondary;                  /* -1 not configured, 0 no, other yes */
-    char *type;                         /* owned; NULL = none */
-    char *value;                        /* owned; NULL = none */
+    int32_t secondary; /* -1 not configured, 0 no, other yes */
+    char *type;        /* owned; NULL = none */
+    char *value;       /* owned; NULL = none */
 } RtrT_OSPF_VRF_Domain_Id;
 
 /* A new instance with the defaults of the vendor-OS profile. Never NULL. */
@@ -158,8 +158,7 @@ RTR_API RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Remove(PrgT_List *lptr
                                                                  RtrT_Address_Value wildcard,
                                                                  RtrT_Address_Value area_id) noexcept;
 RTR_API RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Access_Remove(PrgT_List *lptr, RtrT_Address_Value network,
-                                                                        RtrT_Address_Value wildcard,
-                                                                        RtrT_Address_Value area_id,
+                                                                        RtrT_Address_Value wildcard, RtrT_Address_Value area_id,
                                                                         int32_t remove) noexcept;
 
 RTR_API RtrT_OSPF_VRF_Domain_Id *Rtr_OSPF_VRF_Domain_Id_Create(void) noexcept;
@@ -181,8 +180,7 @@ static_assert(offsetof(RtrT_OSPF_Instance, opaque_lsas) == 232 && offsetof(RtrT_
                   offsetof(RtrT_OSPF_Instance, summary_addresses) == 288 &&
                   offsetof(RtrT_OSPF_Instance, reject_default_route) == 296 &&
                   offsetof(RtrT_OSPF_Instance, hello_threshold) == 308 &&
-                  offsetof(RtrT_OSPF_Instance, auto_virtual_link) == 312 &&
-                  offsetof(RtrT_OSPF_Instance, route_maps_in) == 320 &&
+                  offsetof(RtrT_OSPF_Instance, auto_virtual_link) == 312 && offsetof(RtrT_OSPF_Instance, route_maps_in) == 320 &&
                   offsetof(RtrT_OSPF_Instance, route_maps_out) == 328 && sizeof(RtrT_OSPF_Instance) == 336,
               "plugin contract: RtrT_OSPF_Instance");
 static_assert(sizeof(RtrT_OSPF_Summary_Address) == 16, "plugin contract: RtrT_OSPF_Summary_Address");

@@ -42,11 +42,10 @@ void Rtr_OSPF_Neighbor_Destroy(RtrT_OSPF_Neighbor *neighbor) noexcept {
     prg_mem_free(neighbor);
 }
 
-RtrT_OSPF_Neighbor *Rtr_OSPF_Neighbor_By_Addr_Access(RtrT_OSPF_Instance *ospf_ptr,
-                                                     RtrT_Address_Value neighbor_value) noexcept {
+RtrT_OSPF_Neighbor *Rtr_OSPF_Neighbor_By_Addr_Access(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value neighbor_value) noexcept {
     if (!ospf_ptr) return nullptr;
-    return rtr_list_find_to_tail<RtrT_OSPF_Neighbor>(
-        ospf_ptr->neighbors, [&](const RtrT_OSPF_Neighbor *n) { return n->address == neighbor_value; });
+    return rtr_list_find_to_tail<RtrT_OSPF_Neighbor>(ospf_ptr->neighbors,
+                                                     [&](const RtrT_OSPF_Neighbor *n) { return n->address == neighbor_value; });
 }
 
 RtrT_OSPF_Network *Rtr_OSPF_Network_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
@@ -68,31 +67,27 @@ void Rtr_OSPF_Actual_Network_Destroy(RtrT_OSPF_Actual_Network *OSPF_actual_netwo
     prg_mem_free(OSPF_actual_network_ptr);
 }
 
-RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_By_Addr_Access(RtrT_OSPF_Instance *ospf_ptr,
-                                                                 RtrT_Address_Value network_value,
+RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_By_Addr_Access(RtrT_OSPF_Instance *ospf_ptr, RtrT_Address_Value network_value,
                                                                  RtrT_Address_Value wildcard_value) noexcept {
     if (!ospf_ptr) return nullptr;
-    return rtr_list_find_to_tail<RtrT_OSPF_Actual_Network>(
-        ospf_ptr->actual_networks, [&](const RtrT_OSPF_Actual_Network *n) {
-            return n->network == network_value && n->wildcard == wildcard_value;
-        });
+    return rtr_list_find_to_tail<RtrT_OSPF_Actual_Network>(ospf_ptr->actual_networks, [&](const RtrT_OSPF_Actual_Network *n) {
+        return n->network == network_value && n->wildcard == wildcard_value;
+    });
 }
 
-RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Access(PrgT_List *lptr, RtrT_Address_Value network,
-                                                         RtrT_Address_Value wildcard,
+RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Access(PrgT_List *lptr, RtrT_Address_Value network, RtrT_Address_Value wildcard,
                                                          RtrT_Address_Value area_id) noexcept {
     return actual_network_find(lptr, network, wildcard, area_id, false);
 }
 
-RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Remove(PrgT_List *lptr, RtrT_Address_Value network,
-                                                         RtrT_Address_Value wildcard,
+RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Remove(PrgT_List *lptr, RtrT_Address_Value network, RtrT_Address_Value wildcard,
                                                          RtrT_Address_Value area_id) noexcept {
     return actual_network_find(lptr, network, wildcard, area_id, true);
 }
 
 RtrT_OSPF_Actual_Network *Rtr_OSPF_Actual_Network_Access_Remove(PrgT_List *lptr, RtrT_Address_Value network,
-                                                                RtrT_Address_Value wildcard,
-                                                                RtrT_Address_Value area_id, int32_t remove) noexcept {
+                                                                RtrT_Address_Value wildcard, RtrT_Address_Value area_id,
+                                                                int32_t remove) noexcept {
     return actual_network_find(lptr, network, wildcard, area_id, remove != 0);
 }
 

@@ -38,11 +38,19 @@ void rtr_packet_filter_text_set(char **field, const char *text) noexcept {
 /* Protocol numbers the system names; their code is the number itself. */
 bool rtr_protocol_is_named(int32_t number) noexcept {
     switch (number) {
-    case 1: case 2: case 6: case 9: case 17: case 81: case 88: case 135: return true;
-    default: return false;
+    case 1:
+    case 2:
+    case 6:
+    case 9:
+    case 17:
+    case 81:
+    case 88:
+    case 135:
+        return true;
+    default:
+        return false;
     }
 }
-
 
 void rtr_port_list_insert(PrgT_List *list, RtrT_Port_Comparison *pc) noexcept {
     if (list && pc) prg_list_insert(list, pc, PRGC_LISTPOS_TAIL);
@@ -55,10 +63,20 @@ RtrT_Port_Comparison *rtr_port_list_at(const PrgT_List *list, int32_t index) noe
 /* Calls `fn` on each owned text field of the entry. */
 template <typename Fn>
 void rtr_packet_filter_entry_texts_each(RtrT_Packet_Filter_Entry *e, Fn fn) noexcept {
-    char **texts[] = {&e->protocol_object_group, &e->src_network_object_group, &e->dst_network_object_group,
-                      &e->src_port_service_object_group, &e->dst_port_service_object_group, &e->source_interface,
-                      &e->either_port_service_object_group, &e->source_zone, &e->destination_zone, &e->tunnel_name,
-                      &e->src_dynamic_ip_pool_id, &e->nat_address, &e->term, &e->ip_option_value};
+    char **texts[] = {&e->protocol_object_group,
+                      &e->src_network_object_group,
+                      &e->dst_network_object_group,
+                      &e->src_port_service_object_group,
+                      &e->dst_port_service_object_group,
+                      &e->source_interface,
+                      &e->either_port_service_object_group,
+                      &e->source_zone,
+                      &e->destination_zone,
+                      &e->tunnel_name,
+                      &e->src_dynamic_ip_pool_id,
+                      &e->nat_address,
+                      &e->term,
+                      &e->ip_option_value};
     for (char **t : texts) fn(t);
 }
 
@@ -100,11 +118,13 @@ int Rtr_Packet_Filter_Entry_Match(const RtrT_Packet_Filter_Entry *a, const RtrT_
     if (a->established != b->established || a->fragments != b->fragments || a->igmp_type != b->igmp_type ||
         a->precedence_given != b->precedence_given || a->precedence != b->precedence)
         return 0;
-    const char *const a_texts[] = {a->protocol_object_group, a->src_network_object_group, a->dst_network_object_group,
-                                   a->src_port_service_object_group, a->dst_port_service_object_group, a->source_interface,
+    const char *const a_texts[] = {a->protocol_object_group,           a->src_network_object_group,
+                                   a->dst_network_object_group,        a->src_port_service_object_group,
+                                   a->dst_port_service_object_group,   a->source_interface,
                                    a->either_port_service_object_group};
-    const char *const b_texts[] = {b->protocol_object_group, b->src_network_object_group, b->dst_network_object_group,
-                                   b->src_port_service_object_group, b->dst_port_service_object_group, b->source_interface,
+    const char *const b_texts[] = {b->protocol_object_group,           b->src_network_object_group,
+                                   b->dst_network_object_group,        b->src_port_service_object_group,
+                                   b->dst_port_service_object_group,   b->source_interface,
                                    b->either_port_service_object_group};
     for (size_t i = 0; i < sizeof a_texts / sizeof a_texts[0]; ++i)
         if (!rtr_string_match_possible_empty(a_texts[i], b_texts[i])) return 0;
@@ -144,8 +164,12 @@ void Rtr_Packet_Filter_Destroy(RtrT_Packet_Filter *filter) noexcept {
 }
 
 char *Rtr_Packet_Filter_Label_Get(const RtrT_Packet_Filter *filter) noexcept { return filter ? filter->label : nullptr; }
-char *Rtr_Packet_Filter_Auxiliary_Id_Get(const RtrT_Packet_Filter *filter) noexcept { return filter ? filter->auxiliary_id : nullptr; }
-char *Rtr_Packet_Filter_Description_Get(const RtrT_Packet_Filter *filter) noexcept { return filter ? filter->description : nullptr; }
+char *Rtr_Packet_Filter_Auxiliary_Id_Get(const RtrT_Packet_Filter *filter) noexcept {
+    return filter ? filter->auxiliary_id : nullptr;
+}
+char *Rtr_Packet_Filter_Description_Get(const RtrT_Packet_Filter *filter) noexcept {
+    return filter ? filter->description : nullptr;
+}
 
 void Rtr_Packet_Filter_Label_Set(RtrT_Packet_Filter *filter, const char *label) noexcept {
     if (filter) rtr_packet_filter_text_set(&filter->label, label);
@@ -224,13 +248,20 @@ void Rtr_Packet_Filter_Entry_Destroy(RtrT_Packet_Filter_Entry *entry) noexcept {
     rtr_text_list_destroy(&entry->dst_port_lptr);
     rtr_text_list_destroy(&entry->src_port_lptr);
     rtr_text_list_destroy(&entry->either_port_lptr);
-    rtr_packet_filter_entry_texts_each(entry, [](char **t) { prg_mem_free(*t); *t = nullptr; });
+    rtr_packet_filter_entry_texts_each(entry, [](char **t) {
+        prg_mem_free(*t);
+        *t = nullptr;
+    });
     prg_list_destroy(entry->vpn_community_lptr, 1);
     prg_mem_free(entry);
 }
 
-RtrT_Action Rtr_Packet_Filter_Entry_Action_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->action : 0; }
-void Rtr_Packet_Filter_Entry_Action_Set(RtrT_Packet_Filter_Entry *entry, RtrT_Action action) noexcept { if (entry) entry->action = action; }
+RtrT_Action Rtr_Packet_Filter_Entry_Action_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
+    return entry ? entry->action : 0;
+}
+void Rtr_Packet_Filter_Entry_Action_Set(RtrT_Packet_Filter_Entry *entry, RtrT_Action action) noexcept {
+    if (entry) entry->action = action;
+}
 
 RtrT_Address Rtr_Packet_Filter_Entry_Source_IP_Address_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
     return entry ? entry->source_address : RtrT_Address{};
@@ -241,7 +272,8 @@ void Rtr_Packet_Filter_Entry_Source_IP_Address_Set(RtrT_Packet_Filter_Entry *ent
 RtrT_Address Rtr_Packet_Filter_Entry_Destination_IP_Address_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
     return entry ? entry->destination_address : RtrT_Address{};
 }
-void Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(RtrT_Packet_Filter_Entry *entry, RtrT_Address destination_ip_addr) noexcept {
+void Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(RtrT_Packet_Filter_Entry *entry,
+                                                        RtrT_Address destination_ip_addr) noexcept {
     if (entry) entry->destination_address = destination_ip_addr;
 }
 
@@ -269,22 +301,27 @@ int Rtr_Packet_Filter_Entry_Destination_Port_Is_Defined(const RtrT_Packet_Filter
     return entry && prg_list_size(entry->dst_port_lptr) > 0 ? 1 : 0;
 }
 int Rtr_Packet_Filter_Entry_Port_Is_Defined(const RtrT_Packet_Filter_Entry *entry) noexcept {
-    return Rtr_Packet_Filter_Entry_Source_Port_Is_Defined(entry) || Rtr_Packet_Filter_Entry_Destination_Port_Is_Defined(entry) ? 1 : 0;
+    return Rtr_Packet_Filter_Entry_Source_Port_Is_Defined(entry) || Rtr_Packet_Filter_Entry_Destination_Port_Is_Defined(entry)
+               ? 1
+               : 0;
 }
 
 void Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *pc) noexcept {
     if (entry) rtr_port_list_insert(entry->src_port_lptr, pc);
 }
-void Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *pc) noexcept {
+void Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry,
+                                                                RtrT_Port_Comparison *pc) noexcept {
     if (entry) rtr_port_list_insert(entry->dst_port_lptr, pc);
 }
 void Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *pc) noexcept {
     if (entry) rtr_port_list_insert(entry->either_port_lptr, pc);
 }
-RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry, int32_t index) noexcept {
+RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
+                                                                            int32_t index) noexcept {
     return entry ? rtr_port_list_at(entry->src_port_lptr, index) : nullptr;
 }
-RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry, int32_t index) noexcept {
+RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
+                                                                                 int32_t index) noexcept {
     return entry ? rtr_port_list_at(entry->dst_port_lptr, index) : nullptr;
 }
 int32_t Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
@@ -295,17 +332,24 @@ int32_t Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(const RtrT_
 }
 
 void Rtr_Packet_Filter_Entry_Tos_Set(RtrT_Packet_Filter_Entry *entry, int32_t tos) noexcept {
-    if (entry) { entry->tos = tos; entry->tos_given = 1; }
+    if (entry) {
+        entry->tos = tos;
+        entry->tos_given = 1;
+    }
 }
 int32_t Rtr_Packet_Filter_Entry_Tos_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->tos : -1; }
 void Rtr_Packet_Filter_Entry_DSCP_Set(RtrT_Packet_Filter_Entry *entry, int32_t dscp) noexcept {
-    if (entry) { entry->dscp = dscp; entry->dscp_given = 1; }
+    if (entry) {
+        entry->dscp = dscp;
+        entry->dscp_given = 1;
+    }
 }
 int32_t Rtr_Packet_Filter_Entry_DSCP_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->dscp : -1; }
 
 void Rtr_Packet_Filter_Entry_Precedence_Set(RtrT_Packet_Filter_Entry *entry, const char *text, int32_t value) noexcept {
     if (!entry) return;
-    static const char *const kNames[] = {"routine", "priority", "immediate", "flash", "flash-override", "critical", "internet", "network"};
+    static const char *const kNames[] = {"routine",        "priority", "immediate", "flash",
+                                         "flash-override", "critical", "internet",  "network"};
     entry->precedence_given = 1;
     if (!text) {
         entry->precedence = value;
@@ -322,14 +366,26 @@ void Rtr_Packet_Filter_Entry_Precedence_Set(RtrT_Packet_Filter_Entry *entry, con
         if (n < INT32_MAX) n = n * 10 + (*p - '0');
     entry->precedence = static_cast<int32_t>(n > INT32_MAX ? INT32_MAX : n);
 }
-int32_t Rtr_Packet_Filter_Entry_Precedence_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->precedence : 0; }
+int32_t Rtr_Packet_Filter_Entry_Precedence_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
+    return entry ? entry->precedence : 0;
+}
 
-void Rtr_Packet_Filter_Entry_Established_Conn_Set(RtrT_Packet_Filter_Entry *entry, int32_t established) noexcept { if (entry) entry->established = established; }
-int32_t Rtr_Packet_Filter_Entry_Established_Conn_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->established : 0; }
-void Rtr_Packet_Filter_Entry_Log_Set(RtrT_Packet_Filter_Entry *entry, int32_t log) noexcept { if (entry) entry->log = log; }
+void Rtr_Packet_Filter_Entry_Established_Conn_Set(RtrT_Packet_Filter_Entry *entry, int32_t established) noexcept {
+    if (entry) entry->established = established;
+}
+int32_t Rtr_Packet_Filter_Entry_Established_Conn_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
+    return entry ? entry->established : 0;
+}
+void Rtr_Packet_Filter_Entry_Log_Set(RtrT_Packet_Filter_Entry *entry, int32_t log) noexcept {
+    if (entry) entry->log = log;
+}
 int32_t Rtr_Packet_Filter_Entry_Log_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->log : 0; }
-void Rtr_Packet_Filter_Entry_Fragments_Set(RtrT_Packet_Filter_Entry *entry, int32_t fragments) noexcept { if (entry) entry->fragments = fragments; }
-int32_t Rtr_Packet_Filter_Entry_Fragments_Get(const RtrT_Packet_Filter_Entry *entry) noexcept { return entry ? entry->fragments : 0; }
+void Rtr_Packet_Filter_Entry_Fragments_Set(RtrT_Packet_Filter_Entry *entry, int32_t fragments) noexcept {
+    if (entry) entry->fragments = fragments;
+}
+int32_t Rtr_Packet_Filter_Entry_Fragments_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
+    return entry ? entry->fragments : 0;
+}
 
 RtrT_Port_Comparison *Rtr_Port_Comparison_Create(void) noexcept {
     auto *pc = rtr_pool_alloc<RtrT_Port_Comparison>();
@@ -345,8 +401,12 @@ RtrT_Port_Comparison *Rtr_Port_Comparison_Copy(const RtrT_Port_Comparison *pc) n
 }
 
 int32_t Rtr_Port_Comparison_Operator_Get(const RtrT_Port_Comparison *pc) noexcept { return pc ? pc->port_operator : 0; }
-void Rtr_Port_Comparison_Operator_Set(RtrT_Port_Comparison *pc, int32_t port_operator) noexcept { if (pc) pc->port_operator = port_operator; }
+void Rtr_Port_Comparison_Operator_Set(RtrT_Port_Comparison *pc, int32_t port_operator) noexcept {
+    if (pc) pc->port_operator = port_operator;
+}
 int32_t Rtr_Port_Comparison_Number_Get(const RtrT_Port_Comparison *pc) noexcept { return pc ? pc->port_number : -1; }
-void Rtr_Port_Comparison_Number_Set(RtrT_Port_Comparison *pc, int32_t port_number) noexcept { if (pc) pc->port_number = port_number; }
+void Rtr_Port_Comparison_Number_Set(RtrT_Port_Comparison *pc, int32_t port_number) noexcept {
+    if (pc) pc->port_number = port_number;
+}
 
 } // extern "C"

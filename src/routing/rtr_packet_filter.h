@@ -61,47 +61,47 @@ typedef struct RtrT_Packet_Filter {
 
 /* One entry of a packet filter (pooled). Plugin contract: field order and widths are fixed. */
 typedef struct RtrT_Packet_Filter_Entry {
-    RtrT_Action action;                 /* 1 deny, 2 permit, 3..8 the RTRC_ACTION_* above */
-    RtrT_Protocol protocol;             /* code -1, number -1 at creation */
-    RtrT_Address source_address;        /* value 0 with mask 0 = any */
-    PrgT_List *src_port_lptr;           /* owned RtrT_Port_Comparison */
+    RtrT_Action action;          /* 1 deny, 2 permit, 3..8 the RTRC_ACTION_* above */
+    RtrT_Protocol protocol;      /* code -1, number -1 at creation */
+    RtrT_Address source_address; /* value 0 with mask 0 = any */
+    PrgT_List *src_port_lptr;    /* owned RtrT_Port_Comparison */
     RtrT_Address destination_address;
-    PrgT_List *dst_port_lptr;           /* owned RtrT_Port_Comparison */
+    PrgT_List *dst_port_lptr; /* owned RtrT_Port_Comparison */
     int32_t tos_given;
-    int32_t tos;                        /* 0, 1, 2, 4, 8 named; -1 any */
+    int32_t tos; /* 0, 1, 2, 4, 8 named; -1 any */
     int32_t dscp_given;
-    int32_t dscp;                       /* 0..63; 999 default class; negative = any; -1 at creation */
-    int32_t log;                        /* 0 none, 1 log, 2 log-input, 4 alert, 5 mail, 6 SNMP trap */
+    int32_t dscp; /* 0..63; 999 default class; negative = any; -1 at creation */
+    int32_t log;  /* 0 none, 1 log, 2 log-input, 4 alert, 5 mail, 6 SNMP trap */
     int32_t established;
     int32_t fragments;
-    int32_t igmp_type;                  /* -6 none (creation), -5 trace, -4 PIM, -3 report, -2 query, -1 DVMRP */
+    int32_t igmp_type; /* -6 none (creation), -5 trace, -4 PIM, -3 report, -2 query, -1 DVMRP */
     int32_t precedence_given;
-    int32_t precedence;                 /* 0..7 */
-    char *protocol_object_group;        /* owned texts; NULL = none */
+    int32_t precedence;          /* 0..7 */
+    char *protocol_object_group; /* owned texts; NULL = none */
     char *src_network_object_group;
     char *dst_network_object_group;
     char *src_port_service_object_group;
     char *dst_port_service_object_group;
     char *source_interface;
-    int32_t either_port;                /* 1: the either-port comparisons apply to either port */
-    PrgT_List *either_port_lptr;        /* owned RtrT_Port_Comparison */
+    int32_t either_port;         /* 1: the either-port comparisons apply to either port */
+    PrgT_List *either_port_lptr; /* owned RtrT_Port_Comparison */
     char *either_port_service_object_group;
-    PrgT_List *vpn_community_lptr;      /* owned texts, or NULL */
+    PrgT_List *vpn_community_lptr; /* owned texts, or NULL */
     char *source_zone;
     char *destination_zone;
     char *tunnel_name;
-    int32_t nat_kind;                   /* -1 disabled, 0 source, 1 destination, 2 both */
+    int32_t nat_kind; /* -1 disabled, 0 source, 1 destination, 2 both */
     char *src_dynamic_ip_pool_id;
     char *nat_address;
-    int32_t nat_port;                   /* -1 none */
-    int32_t icmp_type;                  /* -1 none */
-    int32_t icmp_code;                  /* -1 none */
-    int32_t ip_option_present;          /* -1 not given, 0 false, 1 true */
-    int32_t multiple_ip_options;        /* likewise */
+    int32_t nat_port;            /* -1 none */
+    int32_t icmp_type;           /* -1 none */
+    int32_t icmp_code;           /* -1 none */
+    int32_t ip_option_present;   /* -1 not given, 0 false, 1 true */
+    int32_t multiple_ip_options; /* likewise */
     char *term;
     char *ip_option_value;
-    int32_t tcp_syn;                    /* -1 not given, 0 false, 1 true */
-    int32_t tcp_ack;                    /* likewise */
+    int32_t tcp_syn; /* -1 not given, 0 false, 1 true */
+    int32_t tcp_ack; /* likewise */
 } RtrT_Packet_Filter_Entry;
 
 /* A new empty filter from its pool: texts NULL, counts 0, empty entry list; NULL only when
@@ -126,7 +126,8 @@ RTR_API RtrT_Packet_Filter_Entry *Rtr_Packet_Filter_Remove(RtrT_Packet_Filter *f
 /* 1 when both are NULL, or texts (ignoring case), entries and either-port counts are equal. */
 RTR_API int Rtr_Packet_Filter_Match(const RtrT_Packet_Filter *a_ptr, const RtrT_Packet_Filter *b_ptr) noexcept;
 /* Removes and destroys the first entry equal to the given one (which stays the caller's). */
-RTR_API void Rtr_Packet_Filter_Entry_Matching_Access_Remove(RtrT_Packet_Filter *filter, const RtrT_Packet_Filter_Entry *entry) noexcept;
+RTR_API void Rtr_Packet_Filter_Entry_Matching_Access_Remove(RtrT_Packet_Filter *filter,
+                                                            const RtrT_Packet_Filter_Entry *entry) noexcept;
 
 /* A new entry with the creation values above; NULL only when memory fails. */
 RTR_API RtrT_Packet_Filter_Entry *Rtr_Packet_Filter_Entry_Create(void) noexcept;
@@ -137,7 +138,8 @@ RTR_API void Rtr_Packet_Filter_Entry_Action_Set(RtrT_Packet_Filter_Entry *entry,
 RTR_API RtrT_Address Rtr_Packet_Filter_Entry_Source_IP_Address_Get(const RtrT_Packet_Filter_Entry *entry) noexcept;
 RTR_API void Rtr_Packet_Filter_Entry_Source_IP_Address_Set(RtrT_Packet_Filter_Entry *entry, RtrT_Address source_ip_addr) noexcept;
 RTR_API RtrT_Address Rtr_Packet_Filter_Entry_Destination_IP_Address_Get(const RtrT_Packet_Filter_Entry *entry) noexcept;
-RTR_API void Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(RtrT_Packet_Filter_Entry *entry, RtrT_Address destination_ip_addr) noexcept;
+RTR_API void Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(RtrT_Packet_Filter_Entry *entry,
+                                                                RtrT_Address destination_ip_addr) noexcept;
 /* Stores the number and derives the code: 0 / -2 none (-2), a named number itself, else -1. */
 RTR_API void Rtr_Packet_Filter_Entry_Protocol_Set(RtrT_Packet_Filter_Entry *entry, int32_t protocol) noexcept;
 /* 0 when the code is "none", else 1. */
@@ -150,11 +152,16 @@ RTR_API int Rtr_Packet_Filter_Entry_Port_Is_Defined(const RtrT_Packet_Filter_Ent
 RTR_API int Rtr_Packet_Filter_Entry_Source_Port_Is_Defined(const RtrT_Packet_Filter_Entry *entry) noexcept;
 RTR_API int Rtr_Packet_Filter_Entry_Destination_Port_Is_Defined(const RtrT_Packet_Filter_Entry *entry) noexcept;
 /* Append; the entry takes the comparison. NULL entry or comparison: nothing. */
-RTR_API void Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *port_comparison_ptr) noexcept;
-RTR_API void Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *port_comparison_ptr) noexcept;
-RTR_API void Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry, RtrT_Port_Comparison *port_comparison_ptr) noexcept;
-RTR_API RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry, int32_t index) noexcept;
-RTR_API RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry, int32_t index) noexcept;
+RTR_API void Rtr_Packet_Filter_Entry_Source_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry,
+                                                                   RtrT_Port_Comparison *port_comparison_ptr) noexcept;
+RTR_API void Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry,
+                                                                        RtrT_Port_Comparison *port_comparison_ptr) noexcept;
+RTR_API void Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(RtrT_Packet_Filter_Entry *entry,
+                                                                   RtrT_Port_Comparison *port_comparison_ptr) noexcept;
+RTR_API RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
+                                                                                    int32_t index) noexcept;
+RTR_API RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
+                                                                                         int32_t index) noexcept;
 RTR_API int32_t Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(const RtrT_Packet_Filter_Entry *entry) noexcept;
 RTR_API int32_t Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(const RtrT_Packet_Filter_Entry *entry) noexcept;
 /* Store the value and set its given-flag. */
@@ -187,9 +194,11 @@ RTR_API void Rtr_Port_Comparison_Number_Set(RtrT_Port_Comparison *port_compariso
 
 /* Equality of the parts (NULL equal only to NULL); used by the filter match and the matching remove. */
 extern "C" RTR_API int Rtr_Packet_Filter_Entries_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
-extern "C" RTR_API int Rtr_Packet_Filter_Entry_Match(const RtrT_Packet_Filter_Entry *a_filter_ptr, const RtrT_Packet_Filter_Entry *b_filter_ptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Entry_Match(const RtrT_Packet_Filter_Entry *a_filter_ptr,
+                                                     const RtrT_Packet_Filter_Entry *b_filter_ptr) noexcept;
 extern "C" RTR_API int Rtr_Packet_Filter_Port_Comparison_List_Match(const PrgT_List *a_lptr, const PrgT_List *b_lptr) noexcept;
-extern "C" RTR_API int Rtr_Packet_Filter_Port_Comparison_Match(const RtrT_Port_Comparison *a_ptr, const RtrT_Port_Comparison *b_ptr) noexcept;
+extern "C" RTR_API int Rtr_Packet_Filter_Port_Comparison_Match(const RtrT_Port_Comparison *a_ptr,
+                                                               const RtrT_Port_Comparison *b_ptr) noexcept;
 extern "C" RTR_API int Rtr_Packet_Filter_Protocol_Match(RtrT_Protocol a, RtrT_Protocol b) noexcept;
 
 static_assert(sizeof(RtrT_Packet_Filter) == 40 && offsetof(RtrT_Packet_Filter, entry_lptr) == 24,

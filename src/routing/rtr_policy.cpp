@@ -6,8 +6,8 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
-#include "core/rtr_record.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -29,7 +29,18 @@ char *rtr_policy_match_string_alloc(const char *text) noexcept { return rtr_pool
 /* Match kinds whose first slot is an owned text. */
 bool rtr_policy_match_kind_owns_text(RtrT_Policy_Match_Type kind) noexcept {
     switch (kind) {
-    case 5: case 14: case 15: case 21: case 22: case 23: case 24: case 25: case 26: case 28: case 29: case 31:
+    case 5:
+    case 14:
+    case 15:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 28:
+    case 29:
+    case 31:
         return true;
     default:
         return false;
@@ -39,8 +50,17 @@ bool rtr_policy_match_kind_owns_text(RtrT_Policy_Match_Type kind) noexcept {
 /* Action kinds whose slot 1 / slot 2 is an owned text. */
 bool rtr_policy_action_slot1_owned(RtrT_Policy_Action_Type kind) noexcept {
     switch (kind) {
-    case 4: case 9: case 20: case 21: case 23: case 26: case 27: case 28: return true;
-    default: return false;
+    case 4:
+    case 9:
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+    case 27:
+    case 28:
+        return true;
+    default:
+        return false;
     }
 }
 bool rtr_policy_action_slot2_owned(RtrT_Policy_Action_Type kind) noexcept { return kind == 1 || kind == 2 || kind == 22; }
@@ -107,23 +127,29 @@ RtrT_Policy_Tree_Node *rtr_policy_tree_copy_recurse(const RtrT_Policy_Tree_Node 
 
 RtrT_Policy_Action *rtr_policy_action_next_hop_find(PrgT_List *lptr, const char *next_hop, bool remove) noexcept {
     if (!next_hop) return nullptr;
-    return rtr_list_find_unlink<RtrT_Policy_Action>(lptr, [next_hop](const RtrT_Policy_Action *a) {
-        return a->kind == RTRC_POLICY_SET_NEXT_HOP && a->slot[0].text && std::strcmp(a->slot[0].text, next_hop) == 0;
-    }, remove);
+    return rtr_list_find_unlink<RtrT_Policy_Action>(
+        lptr,
+        [next_hop](const RtrT_Policy_Action *a) {
+            return a->kind == RTRC_POLICY_SET_NEXT_HOP && a->slot[0].text && std::strcmp(a->slot[0].text, next_hop) == 0;
+        },
+        remove);
 }
 
-RtrT_Policy_Action *rtr_policy_action_code_find(PrgT_List *lptr, RtrT_Policy_Action_Type type, int32_t code, bool remove) noexcept {
+RtrT_Policy_Action *rtr_policy_action_code_find(PrgT_List *lptr, RtrT_Policy_Action_Type type, int32_t code,
+                                                bool remove) noexcept {
     return rtr_list_find_unlink<RtrT_Policy_Action>(
         lptr, [type, code](const RtrT_Policy_Action *a) { return a->kind == type && a->slot[0].pair[0] == code; }, remove);
 }
 
-RtrT_Policy_Action *rtr_policy_action_operator_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t op) noexcept {
+RtrT_Policy_Action *rtr_policy_action_operator_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                       int32_t op) noexcept {
     if (!term) return nullptr;
     return rtr_list_find_to_tail<RtrT_Policy_Action>(
         term->action_lptr, [type, op](const RtrT_Policy_Action *a) { return a->kind == type && a->slot[0].pair[0] == op; });
 }
 
-RtrT_Policy_Action *rtr_policy_action_text_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, const char *text) noexcept {
+RtrT_Policy_Action *rtr_policy_action_text_to_tail(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                   const char *text) noexcept {
     if (!term) return nullptr;
     return rtr_list_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type, text](const RtrT_Policy_Action *a) {
         return a->kind == type && rtr_string_match_nonempty(a->slot[0].text, text);
@@ -323,14 +349,16 @@ RtrT_Policy_Match *Rtr_Policy_Match_Copy(const RtrT_Policy_Match *src) noexcept 
 
 RtrT_Policy_Match *Rtr_Policy_Match_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type) noexcept {
     if (!term) return nullptr;
-    return rtr_list_find_to_tail<RtrT_Policy_Match>(term->match_lptr, [type](const RtrT_Policy_Match *m) { return m->kind == type; });
+    return rtr_list_find_to_tail<RtrT_Policy_Match>(term->match_lptr,
+                                                    [type](const RtrT_Policy_Match *m) { return m->kind == type; });
 }
 
 RtrT_Policy_Match *Rtr_Policy_Match_By_Route_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type,
-                                                        RtrT_Policy_Route_Type route_type) noexcept {
+                                                         RtrT_Policy_Route_Type route_type) noexcept {
     if (!term) return nullptr;
-    return rtr_list_find_to_tail<RtrT_Policy_Match>(
-        term->match_lptr, [type, route_type](const RtrT_Policy_Match *m) { return m->kind == type && m->slot1.value == route_type; });
+    return rtr_list_find_to_tail<RtrT_Policy_Match>(term->match_lptr, [type, route_type](const RtrT_Policy_Match *m) {
+        return m->kind == type && m->slot1.value == route_type;
+    });
 }
 
 void Rtr_Curr_Policy_Match_Remove_Destroy(RtrT_Policy_Term *term) noexcept {
@@ -340,16 +368,20 @@ void Rtr_Curr_Policy_Match_Remove_Destroy(RtrT_Policy_Term *term) noexcept {
 
 RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Metric_Remove(RtrT_Policy_Term *term, int32_t metric) noexcept {
     if (!term) return nullptr;
-    return rtr_list_find_unlink<RtrT_Policy_Match>(term->match_lptr, [metric](const RtrT_Policy_Match *m) {
-        return m->kind == RTRC_POLICY_MATCH_METRIC && m->slot1.value == metric;
-    }, true);
+    return rtr_list_find_unlink<RtrT_Policy_Match>(
+        term->match_lptr,
+        [metric](const RtrT_Policy_Match *m) { return m->kind == RTRC_POLICY_MATCH_METRIC && m->slot1.value == metric; }, true);
 }
 
-RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Route_Type_Remove(RtrT_Policy_Term *term, RtrT_Policy_Route_Type route_type) noexcept {
+RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Route_Type_Remove(RtrT_Policy_Term *term,
+                                                                RtrT_Policy_Route_Type route_type) noexcept {
     if (!term) return nullptr;
-    return rtr_list_find_unlink<RtrT_Policy_Match>(term->match_lptr, [route_type](const RtrT_Policy_Match *m) {
-        return m->kind == RTRC_POLICY_MATCH_ROUTE_TYPE && m->slot1.value == route_type;
-    }, true);
+    return rtr_list_find_unlink<RtrT_Policy_Match>(
+        term->match_lptr,
+        [route_type](const RtrT_Policy_Match *m) {
+            return m->kind == RTRC_POLICY_MATCH_ROUTE_TYPE && m->slot1.value == route_type;
+        },
+        true);
 }
 
 void Rtr_Policy_Term_Match_Entries_Remove(RtrT_Policy_Term *term, RtrT_Policy_Match_Type type, const PrgT_List *lptr) noexcept {
@@ -385,32 +417,39 @@ void Rtr_Curr_Policy_Action_Remove_Destroy(RtrT_Policy_Term *term) noexcept {
 
 RtrT_Policy_Action *Rtr_Policy_Action_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type) noexcept {
     if (!term) return nullptr;
-    return rtr_list_find_to_tail<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; });
+    return rtr_list_find_to_tail<RtrT_Policy_Action>(term->action_lptr,
+                                                     [type](const RtrT_Policy_Action *a) { return a->kind == type; });
 }
 
-RtrT_Policy_Action *Rtr_Policy_Action_AS_Path_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_AS_Path_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                             int32_t operation) noexcept {
     return rtr_policy_action_operator_to_tail(term, type, operation);
 }
-RtrT_Policy_Action *Rtr_Policy_Action_Ip_Tos_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_Ip_Tos_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                            int32_t operation) noexcept {
     return rtr_policy_action_operator_to_tail(term, type, operation);
 }
-RtrT_Policy_Action *Rtr_Policy_Action_Local_Pref_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_Local_Pref_By_Type_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                                int32_t operation) noexcept {
     return rtr_policy_action_operator_to_tail(term, type, operation);
 }
-RtrT_Policy_Action *Rtr_Policy_Action_Intf_By_Name_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, const char *intf_name) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_Intf_By_Name_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                          const char *intf_name) noexcept {
     return rtr_policy_action_text_to_tail(term, type, intf_name);
 }
-RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_By_Addr_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, const char *next_hop) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_By_Addr_Access(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                              const char *next_hop) noexcept {
     return rtr_policy_action_text_to_tail(term, type, next_hop);
 }
 
 void Rtr_Policy_Action_Exhaustive_Search_Remove(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type) noexcept {
     if (!term) return;
-    rtr_list_remove_all<RtrT_Policy_Action>(term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; },
-                                              Rtr_Policy_Action_Destroy);
+    rtr_list_remove_all<RtrT_Policy_Action>(
+        term->action_lptr, [type](const RtrT_Policy_Action *a) { return a->kind == type; }, Rtr_Policy_Action_Destroy);
 }
 
-void Rtr_Policy_Action_Community_By_Type_Remove_Destroy(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type, int32_t operation) noexcept {
+void Rtr_Policy_Action_Community_By_Type_Remove_Destroy(RtrT_Policy_Term *term, RtrT_Policy_Action_Type type,
+                                                        int32_t operation) noexcept {
     if (!term) return;
     rtr_list_remove_all<RtrT_Policy_Action>(
         term->action_lptr,
@@ -428,7 +467,8 @@ RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access(PrgT_List *lptr, const cha
 RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Remove(PrgT_List *lptr, const char *next_hop_addr) noexcept {
     return rtr_policy_action_next_hop_find(lptr, next_hop_addr, true);
 }
-RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access_Remove(PrgT_List *lptr, const char *next_hop_addr, int32_t remove) noexcept {
+RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access_Remove(PrgT_List *lptr, const char *next_hop_addr,
+                                                             int32_t remove) noexcept {
     return rtr_policy_action_next_hop_find(lptr, next_hop_addr, remove != 0);
 }
 RtrT_Policy_Action *Rtr_Policy_Action_Access(PrgT_List *lptr, RtrT_Policy_Action_Type action_type, int32_t oper_type) noexcept {

@@ -20,12 +20,12 @@ extern "C" {
 
 /* Plugin contract: field order and widths are fixed; append new members at the end only. */
 typedef struct RtrT_Policy {
-    char *label;                       /* owned; the key of the description's lookups */
-    char *second_text;                 /* owned; set by plugins directly */
-    int32_t type_code;                 /* 1 when made by the description's get-or-create */
-    PrgT_List *term_lptr;              /* terms, owned, in configuration order */
+    char *label;                        /* owned; the key of the description's lookups */
+    char *second_text;                  /* owned; set by plugins directly */
+    int32_t type_code;                  /* 1 when made by the description's get-or-create */
+    PrgT_List *term_lptr;               /* terms, owned, in configuration order */
     PrgT_List *default_set_action_lptr; /* owned; NULL until the plugin makes it */
-    int32_t default_action;            /* 4 at creation */
+    int32_t default_action;             /* 4 at creation */
 } RtrT_Policy;
 
 /* Policy action codes: a term's action and a policy's default action. */
@@ -107,12 +107,12 @@ typedef int32_t RtrT_Policy_Action_Type;
 
 /* One 8-byte data slot of a match; which member is used depends on the kind. */
 typedef union RtrT_Policy_Match_Slot {
-    void *ptr;         /* a list, a text or an address record */
+    void *ptr; /* a list, a text or an address record */
     PrgT_List *lptr;
     char *text;
     int32_t value;
-    int32_t pair[2];   /* a comparison code followed by a value */
-    double real;       /* set actions: EIGRP metric parts, IGP metric offsets */
+    int32_t pair[2]; /* a comparison code followed by a value */
+    double real;     /* set actions: EIGRP metric parts, IGP metric offsets */
 } RtrT_Policy_Match_Slot;
 
 /* The same 8-byte slot in set actions. */
@@ -126,7 +126,7 @@ typedef RtrT_Policy_Match_Slot RtrT_Policy_Slot;
  * access-list names, slot3 owned address (text for next hop). Interface (7): slot1 owned list of
  * names. Source (13): slot1 owned list of prefix-filter names, slot2 owned address. */
 typedef struct RtrT_Policy_Match {
-    int32_t direction;           /* 1 from, 2 to, 0 none */
+    int32_t direction; /* 1 from, 2 to, 0 none */
     RtrT_Policy_Match_Type kind;
     RtrT_Policy_Match_Slot slot1;
     RtrT_Policy_Match_Slot slot2;
@@ -160,8 +160,8 @@ typedef struct RtrT_Policy_Tree_Node {
 } RtrT_Policy_Tree_Node;
 
 typedef struct RtrT_Policy_Tree {
-    char *name;                   /* owned */
-    RtrT_Policy_Tree_Node *root;  /* owned */
+    char *name;                  /* owned */
+    RtrT_Policy_Tree_Node *root; /* owned */
 } RtrT_Policy_Tree;
 
 /* A new policy from its pool: texts NULL, type code 0, empty term list, no default set
@@ -211,14 +211,14 @@ RTR_API RtrT_Policy_Match *Rtr_Policy_Match_Copy(const RtrT_Policy_Match *policy
  * tail of the term's list; NULL when none (the list unchanged). */
 RTR_API RtrT_Policy_Match *Rtr_Policy_Match_By_Type_Access(RtrT_Policy_Term *term_ptr, RtrT_Policy_Match_Type type) noexcept;
 RTR_API RtrT_Policy_Match *Rtr_Policy_Match_By_Route_Type_Access(RtrT_Policy_Term *term_ptr, RtrT_Policy_Match_Type type,
-                                                                RtrT_Policy_Route_Type route_type) noexcept;
+                                                                 RtrT_Policy_Route_Type route_type) noexcept;
 /* Unlinks and destroys the last match of the term. */
 RTR_API void Rtr_Curr_Policy_Match_Remove_Destroy(RtrT_Policy_Term *term_ptr) noexcept;
 /* The first metric (kind 9) / route-type (kind 12) match with that value, unlinked and handed
  * to the caller; NULL when none. */
 RTR_API RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Metric_Remove(RtrT_Policy_Term *policy_term_ptr, int32_t metric) noexcept;
 RTR_API RtrT_Policy_Match *Rtr_Policy_Term_Match_With_Route_Type_Remove(RtrT_Policy_Term *policy_term_ptr,
-                                                                       RtrT_Policy_Route_Type route_type) noexcept;
+                                                                        RtrT_Policy_Route_Type route_type) noexcept;
 /* For each match of the kind (7: interface names; 6 and 10: access-list names), removes and
  * frees, per name of `lptr`, the first equal (case-sensitive) element of its list. */
 RTR_API void Rtr_Policy_Term_Match_Entries_Remove(RtrT_Policy_Term *policy_term_ptr, RtrT_Policy_Match_Type type,
@@ -248,24 +248,25 @@ RTR_API void Rtr_Policy_Action_Exhaustive_Search_Remove(RtrT_Policy_Term *term_p
 /* Unlinks and destroys every action of the kind whose community operation is `operation`, or,
  * for a set/add request, any set or add action. */
 RTR_API void Rtr_Policy_Action_Community_By_Type_Remove_Destroy(RtrT_Policy_Term *term_ptr, RtrT_Policy_Action_Type type,
-                                                               int32_t operation) noexcept;
+                                                                int32_t operation) noexcept;
 /* List lookups (any action list, never reordered): next hop (kind 9, exact text) / kind and
  * slot-1 code; the _Remove forms unlink the hit and hand it to the caller. */
 RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access(PrgT_List *lptr, const char *next_hop_addr) noexcept;
 RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Remove(PrgT_List *lptr, const char *next_hop_addr) noexcept;
-RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access_Remove(PrgT_List *lptr, const char *next_hop_addr, int32_t remove) noexcept;
-RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Access(PrgT_List *lptr, RtrT_Policy_Action_Type action_type, int32_t oper_type) noexcept;
-RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Remove(PrgT_List *lptr, RtrT_Policy_Action_Type action_type, int32_t oper_type) noexcept;
+RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Next_Hop_Access_Remove(PrgT_List *lptr, const char *next_hop_addr,
+                                                                     int32_t remove) noexcept;
+RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Access(PrgT_List *lptr, RtrT_Policy_Action_Type action_type,
+                                                     int32_t oper_type) noexcept;
+RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Remove(PrgT_List *lptr, RtrT_Policy_Action_Type action_type,
+                                                     int32_t oper_type) noexcept;
 RTR_API RtrT_Policy_Action *Rtr_Policy_Action_Access_Remove(PrgT_List *lptr, RtrT_Policy_Action_Type action_type,
                                                             int32_t oper_type, int32_t remove) noexcept;
 
 #ifdef __cplusplus
 }
-static_assert(sizeof(RtrT_Policy) == 48 && offsetof(RtrT_Policy, term_lptr) == 24 &&
-                  offsetof(RtrT_Policy, default_action) == 40,
+static_assert(sizeof(RtrT_Policy) == 48 && offsetof(RtrT_Policy, term_lptr) == 24 && offsetof(RtrT_Policy, default_action) == 40,
               "plugin contract: RtrT_Policy");
-static_assert(sizeof(RtrT_Policy_Match) == 32 && offsetof(RtrT_Policy_Match, slot1) == 8,
-              "plugin contract: RtrT_Policy_Match");
+static_assert(sizeof(RtrT_Policy_Match) == 32 && offsetof(RtrT_Policy_Match, slot1) == 8, "plugin contract: RtrT_Policy_Match");
 static_assert(sizeof(RtrT_Policy_Term) == 40 && offsetof(RtrT_Policy_Term, match_lptr) == 16 &&
                   offsetof(RtrT_Policy_Term, term_action) == 32,
               "plugin contract: RtrT_Policy_Term");

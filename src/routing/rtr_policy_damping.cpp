@@ -42,13 +42,15 @@ void Rtr_Policy_Damping_Template_Name_Set(RtrT_Policy_Damping_Template *template
     template_ptr->name = copy;
 }
 
-void Rtr_Description_Damping_Template_Append(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Policy_Damping_Template *template_ptr) noexcept {
+void Rtr_Description_Damping_Template_Append(RtrT_Router_Desc *rtr_desc_ptr,
+                                             RtrT_Policy_Damping_Template *template_ptr) noexcept {
     if (!rtr_desc_ptr || !template_ptr) return;
     if (!rtr_desc_ptr->damping_template_lptr) rtr_desc_ptr->damping_template_lptr = prg_list_create();
     prg_list_insert(rtr_desc_ptr->damping_template_lptr, template_ptr, PRGC_LISTPOS_TAIL);
 }
 
-RtrT_Policy_Damping_Template *Rtr_Description_Damping_Template_By_Name_Get(RtrT_Router_Desc *rtr_desc_ptr, const char *name) noexcept {
+RtrT_Policy_Damping_Template *Rtr_Description_Damping_Template_By_Name_Get(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                           const char *name) noexcept {
     if (!rtr_desc_ptr || !name) return nullptr;
     for (RtrT_Policy_Damping_Template *t : rtr_list_of<RtrT_Policy_Damping_Template>(rtr_desc_ptr->damping_template_lptr))
         if (t && t->name && std::strcmp(t->name, name) == 0) return t;

@@ -20,18 +20,18 @@ struct RtrT_Router_Desc;
 
 /* Plugin contract: field order and widths are fixed; append new members at the end only. */
 typedef struct RtrT_Policy_Damping_Template {
-    char *name;                    /* owned (host string copy); NULL = none */
-    int32_t reuse;                 /* reuse threshold; -1 = unset */
-    int32_t half_life;             /* minutes; -1 = unset */
-    int32_t suppress;              /* suppress threshold; -1 = unset */
-    int32_t max_suppress_time;     /* minutes; -1 = unset */
+    char *name;                /* owned (host string copy); NULL = none */
+    int32_t reuse;             /* reuse threshold; -1 = unset */
+    int32_t half_life;         /* minutes; -1 = unset */
+    int32_t suppress;          /* suppress threshold; -1 = unset */
+    int32_t max_suppress_time; /* minutes; -1 = unset */
 } RtrT_Policy_Damping_Template;
 
 /* The route-policy-language definitions of a device. Plugin contract: fixed layout. */
 typedef struct RtrT_Route_Policy {
-    char *definition_file;   /* owned (host general allocator); NULL = none */
-    PrgT_List *policy_lptr;  /* owned texts: names of the policies; NULL = none */
-    PrgT_List *set_lptr;     /* owned texts: names of the sets; NULL = none */
+    char *definition_file;  /* owned (host general allocator); NULL = none */
+    PrgT_List *policy_lptr; /* owned texts: names of the policies; NULL = none */
+    PrgT_List *set_lptr;    /* owned texts: names of the sets; NULL = none */
 } RtrT_Route_Policy;
 
 /* A new template (plain allocation): no name, all four numbers -1. NULL only when memory is

@@ -79,8 +79,12 @@ void Rtr_Prefix_Filter_Destroy(RtrT_Prefix_Filter *filter) noexcept {
 }
 
 char *Rtr_Prefix_Filter_Label_Get(const RtrT_Prefix_Filter *filter) noexcept { return filter ? filter->label : nullptr; }
-char *Rtr_Prefix_Filter_Auxiliary_Id_Get(const RtrT_Prefix_Filter *filter) noexcept { return filter ? filter->auxiliary_id : nullptr; }
-char *Rtr_Prefix_Filter_Description_Get(const RtrT_Prefix_Filter *filter) noexcept { return filter ? filter->description : nullptr; }
+char *Rtr_Prefix_Filter_Auxiliary_Id_Get(const RtrT_Prefix_Filter *filter) noexcept {
+    return filter ? filter->auxiliary_id : nullptr;
+}
+char *Rtr_Prefix_Filter_Description_Get(const RtrT_Prefix_Filter *filter) noexcept {
+    return filter ? filter->description : nullptr;
+}
 
 void Rtr_Prefix_Filter_Label_Set(RtrT_Prefix_Filter *filter, const char *label) noexcept {
     if (filter) rtr_prefix_filter_text_set(&filter->label, label);
@@ -180,7 +184,9 @@ int32_t Rtr_Prefix_Filter_Entry_GE_Value_Get(const RtrT_Prefix_Filter_Entry *ent
 void Rtr_Prefix_Filter_Entry_GE_Value_Set(RtrT_Prefix_Filter_Entry *entry, int32_t ge) noexcept { entry->ge_value = ge; }
 int32_t Rtr_Prefix_Filter_Entry_LE_Value_Get(const RtrT_Prefix_Filter_Entry *entry) noexcept { return entry->le_value; }
 void Rtr_Prefix_Filter_Entry_LE_Value_Set(RtrT_Prefix_Filter_Entry *entry, int32_t le) noexcept { entry->le_value = le; }
-int32_t Rtr_Prefix_Filter_Entry_Sequence_Number_Get(const RtrT_Prefix_Filter_Entry *entry) noexcept { return entry->sequence_number; }
+int32_t Rtr_Prefix_Filter_Entry_Sequence_Number_Get(const RtrT_Prefix_Filter_Entry *entry) noexcept {
+    return entry->sequence_number;
+}
 void Rtr_Prefix_Filter_Entry_Sequence_Number_Set(RtrT_Prefix_Filter_Entry *entry, int32_t sequence_number) noexcept {
     entry->sequence_number = sequence_number;
 }
@@ -188,7 +194,9 @@ int32_t Rtr_Prefix_Filter_Entry_Override_Get(const RtrT_Prefix_Filter_Entry *ent
 void Rtr_Prefix_Filter_Entry_Override_Set(RtrT_Prefix_Filter_Entry *entry, int32_t override_action) noexcept {
     entry->override_action = override_action;
 }
-char *Rtr_Prefix_Filter_Entry_Remark_Get(const RtrT_Prefix_Filter_Entry *entry) noexcept { return entry ? entry->remark : nullptr; }
+char *Rtr_Prefix_Filter_Entry_Remark_Get(const RtrT_Prefix_Filter_Entry *entry) noexcept {
+    return entry ? entry->remark : nullptr;
+}
 void Rtr_Prefix_Filter_Entry_Remark_Set(RtrT_Prefix_Filter_Entry *entry, const char *remark) noexcept {
     if (entry) rtr_prefix_filter_text_set(&entry->remark, remark);
 }

@@ -56,18 +56,22 @@ RTR_API void Rtr_Prefix_Filter_Description_Set(RtrT_Prefix_Filter *filter, const
  * unsigned values: unnumbered entries last) / descending order of prefix length. An entry
  * goes after the entries with an equal key. NULL filter or entry: nothing. */
 RTR_API void Rtr_Prefix_Filter_Insert_Sorted_On_Sequence(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) noexcept;
-RTR_API void Rtr_Prefix_Filter_Insert_Sorted_On_Prefix_Length(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) noexcept;
+RTR_API void Rtr_Prefix_Filter_Insert_Sorted_On_Prefix_Length(RtrT_Prefix_Filter *filter,
+                                                              RtrT_Prefix_Filter_Entry *entry) noexcept;
 /* The first entry with this action, network (value and mask), GE and LE value, moved to the
  * end of the list; NULL when none. */
 RTR_API RtrT_Prefix_Filter_Entry *Rtr_Prefix_Filter_Entry_By_Prop_Access(RtrT_Prefix_Filter *filter, RtrT_Action action,
-                                                                         RtrT_Address ip_address, int32_t ge, int32_t le) noexcept;
+                                                                         RtrT_Address ip_address, int32_t ge,
+                                                                         int32_t le) noexcept;
 /* 1 when the (sequence-sorted) filter holds an entry with the entry's sequence number. */
-RTR_API int Rtr_Prefix_Filter_Entry_Is_Duplicate(const RtrT_Prefix_Filter *filter, const RtrT_Prefix_Filter_Entry *entry) noexcept;
+RTR_API int Rtr_Prefix_Filter_Entry_Is_Duplicate(const RtrT_Prefix_Filter *filter,
+                                                 const RtrT_Prefix_Filter_Entry *entry) noexcept;
 /* The last entry's sequence number plus 5; 5 for an empty filter. */
 RTR_API int32_t Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(const RtrT_Prefix_Filter *filter) noexcept;
 /* Unlinks and destroys the first entry with the entry's action and network; the given entry
  * stays the caller's. NULL arguments: nothing. */
-RTR_API void Rtr_Prefix_Filter_Entry_Matching_Access_Remove(RtrT_Prefix_Filter *filter, const RtrT_Prefix_Filter_Entry *entry) noexcept;
+RTR_API void Rtr_Prefix_Filter_Entry_Matching_Access_Remove(RtrT_Prefix_Filter *filter,
+                                                            const RtrT_Prefix_Filter_Entry *entry) noexcept;
 
 /* A new entry: GE, LE and sequence number -1, no remark, log 0; the rest 0. Never NULL. */
 RTR_API RtrT_Prefix_Filter_Entry *Rtr_Prefix_Filter_Entry_Create(void) noexcept;

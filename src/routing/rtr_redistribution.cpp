@@ -46,14 +46,18 @@ T *rtr_redist_slot_get(T **slot, T *(*create)(RtrT_Vendor), RtrT_Vendor vendor) 
 /* The settings of a source code's slot, made when empty; NULL for other codes. */
 RtrT_Redist_Metrics *rtr_redist_source_metrics(RtrT_Redistribution *r, int32_t protocol_type, RtrT_Vendor vendor) noexcept {
     switch (protocol_type) {
-    case RTRC_REDIST_SOURCE_BGP: return rtr_redistribution_metrics_from_BGP_get(r, vendor);
-    case RTRC_REDIST_SOURCE_RIP: return rtr_redistribution_metrics_from_RIP_get(r, vendor);
+    case RTRC_REDIST_SOURCE_BGP:
+        return rtr_redistribution_metrics_from_BGP_get(r, vendor);
+    case RTRC_REDIST_SOURCE_RIP:
+        return rtr_redistribution_metrics_from_RIP_get(r, vendor);
     case RTRC_REDIST_SOURCE_STATIC: {
         RtrT_Redist_Metrics_Static *s = rtr_redistribution_metrics_from_static_get(r, vendor);
         return s ? &s->metrics : nullptr;
     }
-    case RTRC_REDIST_SOURCE_CONNECTED: return rtr_redistribution_metrics_from_direct_get(r, vendor);
-    default: return nullptr;
+    case RTRC_REDIST_SOURCE_CONNECTED:
+        return rtr_redistribution_metrics_from_direct_get(r, vendor);
+    default:
+        return nullptr;
     }
 }
 

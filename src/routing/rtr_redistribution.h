@@ -35,21 +35,21 @@ typedef int32_t EtsT_Boolean;
 
 /* One source's settings for a generic target. Plugin contract: field order and widths. */
 typedef struct RtrT_Redist_Metrics {
-    int32_t status;               /* -4 not redistributed, -2 target default metric, -1 metric */
-    int32_t process_number;       /* 1 */
-    char *process_tag;            /* owned; IS-IS source tag, "All" for all */
-    int32_t metric;               /* -5 = not given */
+    int32_t status;                 /* -4 not redistributed, -2 target default metric, -1 metric */
+    int32_t process_number;         /* 1 */
+    char *process_tag;              /* owned; IS-IS source tag, "All" for all */
+    int32_t metric;                 /* -5 = not given */
     struct RtrT_Policy *policy_ptr; /* not owned */
-    int32_t source_level;         /* -2 = not given; 0 L1, 1 L2, 2 L1-2 */
-    int32_t target_level;         /* -2 */
-    char *route_filter;           /* owned */
+    int32_t source_level;           /* -2 = not given; 0 L1, 1 L2, 2 L1-2 */
+    int32_t target_level;           /* -2 */
+    char *route_filter;             /* owned */
     char *inter_level_route_filter; /* owned */
-    int32_t subnets;              /* Juniper 1, others 0 */
-    int32_t metric_type;          /* 2 */
-    int32_t isis_metric_type;     /* Juniper 2, others 1 */
-    int32_t match_internal;       /* Juniper 2, others 1 */
-    int32_t match_external;       /* Juniper 2, others 1 */
-    int32_t match_nssa_external;  /* Juniper 2, others 1 */
+    int32_t subnets;                /* Juniper 1, others 0 */
+    int32_t metric_type;            /* 2 */
+    int32_t isis_metric_type;       /* Juniper 2, others 1 */
+    int32_t match_internal;         /* Juniper 2, others 1 */
+    int32_t match_external;         /* Juniper 2, others 1 */
+    int32_t match_nssa_external;    /* Juniper 2, others 1 */
 } RtrT_Redist_Metrics;
 
 /* The static-route source: the generic settings followed by per-VRF entries. */
@@ -60,8 +60,8 @@ typedef struct RtrT_Redist_Metrics_Static {
 
 /* One VRF's static redistribution. */
 typedef struct RtrT_Redistribution_VRF {
-    char *VRF_name;              /* owned */
-    int32_t spare;               /* not read */
+    char *VRF_name;               /* owned */
+    int32_t spare;                /* not read */
     RtrT_Redist_Metrics settings; /* status -4, the rest 0 */
 } RtrT_Redistribution_VRF;
 
@@ -83,20 +83,20 @@ typedef struct RtrT_Redistribution {
 
 /* One source's settings for an IGRP or EIGRP target. */
 typedef struct RtrT_Redist_Metrics_IGRP {
-    int32_t status;          /* -4 */
-    int32_t process_number;  /* 1 */
-    char *process_tag;       /* owned */
-    double bandwidth;        /* -1.0 = not given */
+    int32_t status;         /* -4 */
+    int32_t process_number; /* 1 */
+    char *process_tag;      /* owned */
+    double bandwidth;       /* -1.0 = not given */
     double delay;
     double reliability;
     double load;
     double mtu;
     struct RtrT_Policy *policy_ptr; /* not owned */
-    int32_t source_level;    /* -2 */
-    char *route_filter;      /* owned */
-    int32_t match_internal;  /* 1 */
-    int32_t match_external;  /* 1 */
-    int32_t match_nssa_external; /* 1 */
+    int32_t source_level;           /* -2 */
+    char *route_filter;             /* owned */
+    int32_t match_internal;         /* 1 */
+    int32_t match_external;         /* 1 */
+    int32_t match_nssa_external;    /* 1 */
 } RtrT_Redist_Metrics_IGRP;
 
 /* The group redistribution record (no share count). */
@@ -114,10 +114,10 @@ typedef struct RtrT_Redistribution_IGRP {
 
 /* Limit on redistributed prefixes, held by value inside protocol instances. */
 typedef struct RtrT_Redistribution_Limit {
-    int32_t max_prefixes;    /* 0 = no limit */
+    int32_t max_prefixes; /* 0 = no limit */
     int32_t threshold;
     int32_t warning_only;
-    int32_t withdraw;        /* the dampened flag for EIGRP targets */
+    int32_t withdraw; /* the dampened flag for EIGRP targets */
     int32_t reset_timer;
     int32_t restart_timer;
     int32_t restart_counter;
@@ -144,10 +144,10 @@ RTR_API void Rtr_Redistribution_VRF_Destroy(RtrT_Redistribution_VRF *entry) noex
 /* Setters by source code (256 BGP, 257 RIP, 258 static, 259 connected), creating the source's
  * metrics for the vendor first; other codes and NULL records are ignored. The level setter
  * acts on BGP and RIP only. */
-RTR_API void Rtr_Redistribution_Status_Set(RtrT_Redistribution *redistribution_ptr, int32_t protocol_type,
-                                           int32_t status, RtrT_Vendor vendor) noexcept;
-RTR_API void Rtr_Redistribution_Level_Set(RtrT_Redistribution *redistribution_ptr, int32_t protocol_type,
-                                          int32_t level, RtrT_Vendor vendor) noexcept;
+RTR_API void Rtr_Redistribution_Status_Set(RtrT_Redistribution *redistribution_ptr, int32_t protocol_type, int32_t status,
+                                           RtrT_Vendor vendor) noexcept;
+RTR_API void Rtr_Redistribution_Level_Set(RtrT_Redistribution *redistribution_ptr, int32_t protocol_type, int32_t level,
+                                          RtrT_Vendor vendor) noexcept;
 RTR_API void Rtr_Redistribution_Policy_Set(RtrT_Redistribution *redistribution_ptr, int32_t protocol_type,
                                            struct RtrT_Policy *policy_ptr, RtrT_Vendor vendor) noexcept;
 /* Replace with a copy unless equal; NULL clears. */

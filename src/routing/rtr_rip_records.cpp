@@ -54,8 +54,7 @@ void rtr_rip_instance_contents_free(RtrT_RIP_Instance *instance) noexcept {
     prg_mem_free(instance->receive_filter);
     instance->vrf_instance_name = instance->send_filter = instance->receive_filter = nullptr;
     rtr_list_destroy_clear<RtrT_RIP_Offset_List>(&instance->offset_lists, Rtr_RIP_Offset_List_Destroy);
-    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&instance->prefix_admin_weights,
-                                                     Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
+    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&instance->prefix_admin_weights, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
     rtr_list_destroy_clear<RtrT_RIP_Summary_Address>(&instance->summary_addresses, [](RtrT_RIP_Summary_Address *entry) {
         if (!entry) return;
         prg_mem_free(entry->address_mask);
@@ -104,8 +103,7 @@ RtrT_Redistribution *Rtr_RIP_Instance_Redistribution_Get(RtrT_RIP_Instance *RIP_
 
 void Rtr_RIP_VRF_Instance_Name_Set(RtrT_RIP_Instance *RIP_instance_ptr, const char *VRF_name_buf) noexcept {
     if (!RIP_instance_ptr || !VRF_name_buf) return;
-    rtr_text_replace_unless_equal_with(&RIP_instance_ptr->vrf_instance_name, VRF_name_buf,
-                                       rtr_pool_string<RtrT_RIP_Instance>);
+    rtr_text_replace_unless_equal_with(&RIP_instance_ptr->vrf_instance_name, VRF_name_buf, rtr_pool_string<RtrT_RIP_Instance>);
 }
 
 RtrT_RIP_Network *Rtr_RIP_Network_Create(void) noexcept { return rtr_pool_alloc<RtrT_RIP_Network>(); }
@@ -138,8 +136,7 @@ void Rtr_RIP_Offset_List_Curr_Remove_Destroy(RtrT_RIP_Instance *rip_ptr) noexcep
 }
 
 void Rtr_RIP_Interface_Offset_List_Curr_Remove_Destroy(RtrT_Interface_RIP *rip_intf_ptr) noexcept {
-    if (rip_intf_ptr)
-        rtr_list_tail_destroy<RtrT_RIP_Offset_List>(rip_intf_ptr->offset_list_lptr, Rtr_RIP_Offset_List_Destroy);
+    if (rip_intf_ptr) rtr_list_tail_destroy<RtrT_RIP_Offset_List>(rip_intf_ptr->offset_list_lptr, Rtr_RIP_Offset_List_Destroy);
 }
 
 RtrT_RIP_Default_Route *Rtr_RIP_Default_Route_Create(void) noexcept {

@@ -24,13 +24,13 @@ struct RtrT_Redistribution;
 
 /* Timers of an instance (pooled); all zero until a plugin sets them. Seconds. */
 typedef struct RtrT_RIP_Timers {
-    double update_interval;      /* "Update Interval" */
-    double invalid_interval;     /* "Route Invalid" */
-    double holddown_interval;    /* "Holddown" */
-    double flush_interval;       /* "Flush" */
-    double retransmit_interval;  /* "Retransmit Timer.Interval" */
+    double update_interval;     /* "Update Interval" */
+    double invalid_interval;    /* "Route Invalid" */
+    double holddown_interval;   /* "Holddown" */
+    double flush_interval;      /* "Flush" */
+    double retransmit_interval; /* "Retransmit Timer.Interval" */
     int32_t retransmit_retry_count;
-    double poll_interval;        /* "Poll Timer.Interval" */
+    double poll_interval; /* "Poll Timer.Interval" */
     int32_t poll_retry_count;
 } RtrT_RIP_Timers;
 
@@ -42,46 +42,46 @@ typedef struct RtrT_RIP_Network {
 
 /* Default-route origination of an instance (pooled). */
 typedef struct RtrT_RIP_Default_Route {
-    int32_t status;              /* 0 not configured, 1 originate, 2 originate always */
-    char *route_map;             /* owned; NULL = none */
-    int32_t metric;              /* 1 at creation; written only from 2 to 15 */
+    int32_t status;  /* 0 not configured, 1 originate, 2 originate always */
+    char *route_map; /* owned; NULL = none */
+    int32_t metric;  /* 1 at creation; written only from 2 to 15 */
     int32_t preserve_metric;
 } RtrT_RIP_Default_Route;
 
 /* A summary address of an instance (plain allocation made by the plugin). */
 typedef struct RtrT_RIP_Summary_Address {
-    char *address_mask;          /* owned "address/mask"; may be NULL */
-    int32_t metric;              /* written when not 0 */
+    char *address_mask; /* owned "address/mask"; may be NULL */
+    int32_t metric;     /* written when not 0 */
 } RtrT_RIP_Summary_Address;
 
 /* One RIP routing instance (pooled). */
 struct RtrT_RIP_Instance {
-    PrgT_List *networks;             /* RtrT_RIP_Network, owned */
-    PrgT_List *neighbors;            /* neighbour address texts, owned; not written */
-    PrgT_List *passive_intf_lptr;    /* interface names, owned */
-    PrgT_List *further_list;         /* read by nothing; elements owned */
-    int32_t further_field;           /* read by nothing */
-    RtrT_RIP_Timers *timers;         /* owned */
-    int32_t version;                 /* 1 version 1, 2 and 3 version 2, else nothing */
+    PrgT_List *networks;          /* RtrT_RIP_Network, owned */
+    PrgT_List *neighbors;         /* neighbour address texts, owned; not written */
+    PrgT_List *passive_intf_lptr; /* interface names, owned */
+    PrgT_List *further_list;      /* read by nothing; elements owned */
+    int32_t further_field;        /* read by nothing */
+    RtrT_RIP_Timers *timers;      /* owned */
+    int32_t version;              /* 1 version 1, 2 and 3 version 2, else nothing */
     int32_t auto_summary;
-    int32_t max_paths;               /* -1 = not configured */
-    int32_t default_metric;          /* -1 = none */
-    int32_t send_style;              /* 0 broadcast, 1 broadcast and multicast */
+    int32_t max_paths;                          /* -1 = not configured */
+    int32_t default_metric;                     /* -1 = none */
+    int32_t send_style;                         /* 0 broadcast, 1 broadcast and multicast */
     struct RtrT_Redistribution *redistribution; /* owned */
-    int32_t admin_distance;          /* "Administrative Weight" */
-    PrgT_List *prefix_admin_weights; /* RtrT_Prefix_Admin_Weight, owned */
-    char *send_filter;               /* owned; NULL = none */
-    char *receive_filter;            /* owned; NULL = none */
-    PrgT_List *offset_lists;         /* RtrT_RIP_Offset_List, owned */
-    RtrT_RIP_Default_Route *default_route; /* owned; NULL = none */
-    int32_t afi;                     /* 1 IPv4, 2 VPNv4 */
-    int32_t safi;                    /* 1 any, 2 unicast */
-    char *vrf_instance_name;         /* owned (string category); NULL = global */
+    int32_t admin_distance;                     /* "Administrative Weight" */
+    PrgT_List *prefix_admin_weights;            /* RtrT_Prefix_Admin_Weight, owned */
+    char *send_filter;                          /* owned; NULL = none */
+    char *receive_filter;                       /* owned; NULL = none */
+    PrgT_List *offset_lists;                    /* RtrT_RIP_Offset_List, owned */
+    RtrT_RIP_Default_Route *default_route;      /* owned; NULL = none */
+    int32_t afi;                                /* 1 IPv4, 2 VPNv4 */
+    int32_t safi;                               /* 1 any, 2 unicast */
+    char *vrf_instance_name;                    /* owned (string category); NULL = global */
     int32_t reject_default_route;
     int32_t no_source_validation;
-    PrgT_List *summary_addresses;    /* RtrT_RIP_Summary_Address, owned */
-    PrgT_List *route_maps_in;        /* owned route-map names */
-    PrgT_List *route_maps_out;       /* owned route-map names */
+    PrgT_List *summary_addresses; /* RtrT_RIP_Summary_Address, owned */
+    PrgT_List *route_maps_in;     /* owned route-map names */
+    PrgT_List *route_maps_out;    /* owned route-map names */
 };
 typedef struct RtrT_RIP_Instance RtrT_RIP_Instance;
 
@@ -131,12 +131,12 @@ static_assert(sizeof(RtrT_RIP_Summary_Address) == 16, "plugin contract: RtrT_RIP
 static_assert(offsetof(RtrT_RIP_Instance, further_field) == 32 && offsetof(RtrT_RIP_Instance, timers) == 40 &&
                   offsetof(RtrT_RIP_Instance, version) == 48 && offsetof(RtrT_RIP_Instance, send_style) == 64 &&
                   offsetof(RtrT_RIP_Instance, redistribution) == 72 && offsetof(RtrT_RIP_Instance, admin_distance) == 80 &&
-                  offsetof(RtrT_RIP_Instance, prefix_admin_weights) == 88 &&
-                  offsetof(RtrT_RIP_Instance, offset_lists) == 112 && offsetof(RtrT_RIP_Instance, default_route) == 120 &&
-                  offsetof(RtrT_RIP_Instance, afi) == 128 && offsetof(RtrT_RIP_Instance, vrf_instance_name) == 136 &&
+                  offsetof(RtrT_RIP_Instance, prefix_admin_weights) == 88 && offsetof(RtrT_RIP_Instance, offset_lists) == 112 &&
+                  offsetof(RtrT_RIP_Instance, default_route) == 120 && offsetof(RtrT_RIP_Instance, afi) == 128 &&
+                  offsetof(RtrT_RIP_Instance, vrf_instance_name) == 136 &&
                   offsetof(RtrT_RIP_Instance, no_source_validation) == 148 &&
-                  offsetof(RtrT_RIP_Instance, summary_addresses) == 152 &&
-                  offsetof(RtrT_RIP_Instance, route_maps_out) == 168 && sizeof(RtrT_RIP_Instance) == 176,
+                  offsetof(RtrT_RIP_Instance, summary_addresses) == 152 && offsetof(RtrT_RIP_Instance, route_maps_out) == 168 &&
+                  sizeof(RtrT_RIP_Instance) == 176,
               "plugin contract: RtrT_RIP_Instance");
 #endif
 

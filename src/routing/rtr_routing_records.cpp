@@ -9,4 +9,7 @@
 #include "core/rtr_pool.h"
 #include "vos.h"
 
-void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept { rtr_rip_instance_contents_free(instance); prg_mem_free(instance); }
+void Rtr_RIP_Instance_Destroy(RtrT_RIP_Instance *instance) noexcept {
+    rtr_rip_instance_contents_free(instance);
+    prg_mem_free(instance);
+}

@@ -8,6 +8,7 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_export.h"
+#include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_community_list.h"
@@ -19,7 +20,6 @@
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
 #include "routing/rtr_vrrp.h"
-#include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -34,7 +34,6 @@ typedef struct RtrT_BGP RtrT_BGP;
 typedef struct RtrT_Interface_HSRP_Operational_Data RtrT_Interface_HSRP_Operational_Data;
 typedef struct RtrT_Interface_HSRP RtrT_Interface_HSRP;
 typedef struct RtrT_Interface_NHRP RtrT_Interface_NHRP;
-
 
 RTR_API void Rtr_IGRP_Instance_Destroy(RtrT_IGRP_Instance *instance) noexcept;
 RTR_API void Rtr_ISIS_Instance_Destroy(RtrT_ISIS_Instance *instance) noexcept;

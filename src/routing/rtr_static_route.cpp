@@ -19,17 +19,15 @@ char *rtr_static_route_string(const char *text) noexcept { return rtr_pool_strin
 
 /* Properties that identify a route for the property lookup, in the order they are tested. */
 bool rtr_static_route_props_equal(const RtrT_Static_Route *a, const RtrT_Static_Route *b) noexcept {
-    return rtr_string_match_possible_empty(a->VRF_name, b->VRF_name) &&
-           Rtr_Address_Compare(a->destination, b->destination) &&
+    return rtr_string_match_possible_empty(a->VRF_name, b->VRF_name) && Rtr_Address_Compare(a->destination, b->destination) &&
            a->next_hop_type == b->next_hop_type && a->next_hop_addr == b->next_hop_addr &&
            rtr_string_match_possible_empty(a->intf_name, b->intf_name) && a->route_tag == b->route_tag &&
-           a->permanent == b->permanent && a->lookup_code_a == b->lookup_code_a &&
-           a->lookup_code_b == b->lookup_code_b && a->admin_weight == b->admin_weight;
+           a->permanent == b->permanent && a->lookup_code_a == b->lookup_code_a && a->lookup_code_b == b->lookup_code_b &&
+           a->admin_weight == b->admin_weight;
 }
 
 /* Position from the head of the first route with the given destination texts and gateway, or -1. */
-int32_t rtr_static_route_position(const PrgT_List *lptr, const char *prefix, const char *mask,
-                                  const char *gateway_ip) noexcept {
+int32_t rtr_static_route_position(const PrgT_List *lptr, const char *prefix, const char *mask, const char *gateway_ip) noexcept {
     if (!lptr) return -1;
     RtrT_Address wanted{};
     (void)Rtr_Address_Parse(prefix, mask, &wanted);
@@ -44,8 +42,8 @@ int32_t rtr_static_route_position(const PrgT_List *lptr, const char *prefix, con
     return -1;
 }
 
-RtrT_Static_Route *rtr_static_route_find(PrgT_List *lptr, const char *prefix, const char *mask,
-                                         const char *gateway_ip, bool remove) noexcept {
+RtrT_Static_Route *rtr_static_route_find(PrgT_List *lptr, const char *prefix, const char *mask, const char *gateway_ip,
+                                         bool remove) noexcept {
     return rtr_list_take<RtrT_Static_Route>(lptr, rtr_static_route_position(lptr, prefix, mask, gateway_ip), remove);
 }
 
@@ -122,8 +120,7 @@ void Rtr_Static_Route_Table_Set(RtrT_Static_Route *route, const char *table_name
     if (route && table_name_buf) rtr_text_replace_unless_equal(&route->table_name, table_name_buf);
 }
 
-RtrT_Static_Route *Rtr_Static_Route_By_Prop_Access(RtrT_Router_Desc *rtr_desc_ptr,
-                                                   const RtrT_Static_Route *probe) noexcept {
+RtrT_Static_Route *Rtr_Static_Route_By_Prop_Access(RtrT_Router_Desc *rtr_desc_ptr, const RtrT_Static_Route *probe) noexcept {
     FIN("Rtr_Static_Route_By_Prop_Access (rtr_desc_ptr, static_new_ptr)");
     if (!rtr_desc_ptr || !probe || !rtr_desc_ptr->static_route_lptr) return nullptr;
     PrgT_List *list = rtr_desc_ptr->static_route_lptr;
@@ -149,13 +146,11 @@ RtrT_Static_Route *Rtr_Static_Route_Remove(PrgT_List *lptr, const char *prefix, 
     return rtr_static_route_find(lptr, prefix, mask, gateway_ip, true);
 }
 
-RtrT_Static_Route *Rtr_Static_Route_Access_Remove(PrgT_List *lptr, const char *prefix, const char *mask,
-                                                  const char *gateway_ip, VosT_Boolean remove) noexcept {
+RtrT_Static_Route *Rtr_Static_Route_Access_Remove(PrgT_List *lptr, const char *prefix, const char *mask, const char *gateway_ip,
+                                                  VosT_Boolean remove) noexcept {
     return rtr_static_route_find(lptr, prefix, mask, gateway_ip, remove != 0);
 }
 
 } // extern "C"
 
-uint32_t rtr_static_route_next_hop_get(const RtrT_Static_Route *route) noexcept {
-    return route ? route->next_hop_addr : 0;
-}
+uint32_t rtr_static_route_next_hop_get(const RtrT_Static_Route *route) noexcept { return route ? route->next_hop_addr : 0; }

@@ -31,25 +31,25 @@ struct RtrT_Router_Desc;
 
 /* Plugin contract: field order and widths are fixed; append new members at the end only. */
 typedef struct RtrT_Static_Route {
-    char *VRF_name;                    /* owned; NULL = global table */
-    RtrT_Address destination;          /* value 0, mask 0 at creation */
-    int32_t next_hop_type;             /* RTRC_STATIC_NEXT_HOP_*; 0 at creation */
-    RtrT_Address_Value next_hop_addr;  /* for kind 0 */
-    char *intf_name;                   /* owned; for kinds 1 and 3 (or "Null0") */
-    char *table_name;                  /* owned; for kind 4 */
-    int32_t admin_weight;              /* 0 at creation */
-    int32_t route_tag;                 /* -1 = none */
-    void *next_hop_obj_ptr;            /* kind 5: borrowed record whose first member is its name */
-    int32_t permanent;                 /* 0 permanent, 1 not (creation) */
-    PrgT_List *community_lptr;         /* owned texts; NULL = none */
-    char *interface_str;               /* owned; the "Interface" option */
-    int32_t reserved;                  /* never copied nor read */
-    int32_t lookup_code_a;             /* 1 at creation; compared by the property lookup only */
-    int32_t lookup_code_b;             /* 2 at creation; likewise */
-    int32_t source_based;              /* nonzero = source-based route */
-    char *gateway_str;                 /* owned; the "Gateway" option */
-    char *in_intf_str;                 /* owned; incoming interface of a source-based route */
-    int32_t metric;                    /* 1 = neutral */
+    char *VRF_name;                   /* owned; NULL = global table */
+    RtrT_Address destination;         /* value 0, mask 0 at creation */
+    int32_t next_hop_type;            /* RTRC_STATIC_NEXT_HOP_*; 0 at creation */
+    RtrT_Address_Value next_hop_addr; /* for kind 0 */
+    char *intf_name;                  /* owned; for kinds 1 and 3 (or "Null0") */
+    char *table_name;                 /* owned; for kind 4 */
+    int32_t admin_weight;             /* 0 at creation */
+    int32_t route_tag;                /* -1 = none */
+    void *next_hop_obj_ptr;           /* kind 5: borrowed record whose first member is its name */
+    int32_t permanent;                /* 0 permanent, 1 not (creation) */
+    PrgT_List *community_lptr;        /* owned texts; NULL = none */
+    char *interface_str;              /* owned; the "Interface" option */
+    int32_t reserved;                 /* never copied nor read */
+    int32_t lookup_code_a;            /* 1 at creation; compared by the property lookup only */
+    int32_t lookup_code_b;            /* 2 at creation; likewise */
+    int32_t source_based;             /* nonzero = source-based route */
+    char *gateway_str;                /* owned; the "Gateway" option */
+    char *in_intf_str;                /* owned; incoming interface of a source-based route */
+    int32_t metric;                   /* 1 = neutral */
 } RtrT_Static_Route;
 
 /* A new route from its pool with the creation values above; NULL only when the pool fails. */

@@ -181,7 +181,7 @@ RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Access_Tracked_Interface_With_ID(const Prg
 }
 
 RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Get_Tracked_Interface_With_ID(PrgT_List *lptr, int32_t object_number, const char *intf_name,
-                                                                   RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+                                                                    RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     if (!lptr) return nullptr;
     if (RtrT_VRRP_Tracked_Interface *t = Rtr_VRRP_Access_Tracked_Interface_With_ID(lptr, object_number)) return t;
     RtrT_VRRP_Tracked_Interface *t = Rtr_VRRP_Tracked_Interface_Create(intf_name, vendor_os);

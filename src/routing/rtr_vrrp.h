@@ -26,28 +26,28 @@ typedef struct RtrT_VRRP_Tracked_Interface {
 
 /* One VRRP group (virtual router) of an interface (pooled). */
 typedef struct RtrT_VRRP_Group {
-    int32_t group_number;             /* key of the group lookups */
-    int32_t priority;                 /* 100 = neutral */
-    double advertisement_interval;    /* seconds; 1.0 = neutral */
-    double preemption_hold_time;      /* seconds; 0.0 = none */
-    int32_t status;                   /* boolean: group enabled */
-    int32_t preemption;               /* boolean */
-    int32_t accept_data;              /* written only when exactly 1 */
-    int32_t learn_adv_interval;       /* boolean: advertisement interval taken from the master */
-    int32_t master_interval_inherit;  /* boolean */
-    int32_t ping_reply;               /* boolean */
-    int32_t ssh_reply;                /* boolean */
-    int32_t telnet_reply;             /* boolean */
-    int32_t auth_type;                /* 1 simple text, 2 MD5, other: none */
-    char *auth_key;                   /* owned; as configured */
-    int32_t auth_timeout;             /* 0 = none */
-    int32_t key_encryption;           /* boolean */
-    PrgT_List *virtual_addr_lptr;     /* owned texts, the first the primary; NULL = none */
-    PrgT_List *tracked_intf_lptr;     /* owned RtrT_VRRP_Tracked_Interface; NULL = none */
-    int32_t master_delay_mode;        /* 1 delay, 2 time of day, other: none */
-    char *master_delay;               /* owned; as configured */
-    char *description;                /* owned */
-    char *control_policy;             /* owned */
+    int32_t group_number;            /* key of the group lookups */
+    int32_t priority;                /* 100 = neutral */
+    double advertisement_interval;   /* seconds; 1.0 = neutral */
+    double preemption_hold_time;     /* seconds; 0.0 = none */
+    int32_t status;                  /* boolean: group enabled */
+    int32_t preemption;              /* boolean */
+    int32_t accept_data;             /* written only when exactly 1 */
+    int32_t learn_adv_interval;      /* boolean: advertisement interval taken from the master */
+    int32_t master_interval_inherit; /* boolean */
+    int32_t ping_reply;              /* boolean */
+    int32_t ssh_reply;               /* boolean */
+    int32_t telnet_reply;            /* boolean */
+    int32_t auth_type;               /* 1 simple text, 2 MD5, other: none */
+    char *auth_key;                  /* owned; as configured */
+    int32_t auth_timeout;            /* 0 = none */
+    int32_t key_encryption;          /* boolean */
+    PrgT_List *virtual_addr_lptr;    /* owned texts, the first the primary; NULL = none */
+    PrgT_List *tracked_intf_lptr;    /* owned RtrT_VRRP_Tracked_Interface; NULL = none */
+    int32_t master_delay_mode;       /* 1 delay, 2 time of day, other: none */
+    char *master_delay;              /* owned; as configured */
+    char *description;               /* owned */
+    char *control_policy;            /* owned */
 } RtrT_VRRP_Group;
 
 /* An interface's VRRP settings (pooled). */
@@ -78,7 +78,8 @@ static_assert(offsetof(RtrT_Interface_VRRP, group_lptr) == 16 && offsetof(RtrT_I
 
 /* New settings: a copy of the name, the profile's enabled default, an empty group list, both
  * delays unset. */
-RTR_API RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name, RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_Interface_VRRP *Rtr_Interface_VRRP_Create(const char *intf_name,
+                                                       RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 /* Destroys every group, then the record. NULL is ignored. */
 RTR_API void Rtr_Interface_VRRP_Destroy(RtrT_Interface_VRRP *vrrp_ptr) noexcept;
 /* Appends the group (the record owns it from then on). */
@@ -99,14 +100,16 @@ RTR_API int32_t Rtr_VRRP_Virtual_Address_Remove(RtrT_VRRP_Group *group_ptr, cons
 RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Tracked_Interface_Create(const char *intf_name,
                                                                        RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_VRRP_Tracked_Interface_Destroy(RtrT_VRRP_Tracked_Interface *tracked_intf) noexcept;
-RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Tracked_Interface_Copy(const RtrT_VRRP_Tracked_Interface *src_track_obj_ptr) noexcept;
+RTR_API RtrT_VRRP_Tracked_Interface *
+Rtr_VRRP_Tracked_Interface_Copy(const RtrT_VRRP_Tracked_Interface *src_track_obj_ptr) noexcept;
 /* Object-number lookups over any list of tracked objects (a group's or the description's). */
-RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Access_Tracked_Interface_With_ID(const PrgT_List *lptr, int32_t object_number) noexcept;
+RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Access_Tracked_Interface_With_ID(const PrgT_List *lptr,
+                                                                               int32_t object_number) noexcept;
 /* The one found, or a new one (intf_name, profile) with that number appended; NULL for a NULL
  * list. */
-RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Get_Tracked_Interface_With_ID(PrgT_List *lptr, int32_t object_number,
-                                                                           const char *intf_name,
-                                                                           RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_VRRP_Tracked_Interface *
+Rtr_VRRP_Get_Tracked_Interface_With_ID(PrgT_List *lptr, int32_t object_number, const char *intf_name,
+                                       RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 /* Unlinks the first match and hands it to the caller; NULL when none. */
 RTR_API RtrT_VRRP_Tracked_Interface *Rtr_VRRP_Remove_Tracked_Interface_With_ID(PrgT_List *lptr, int32_t object_number) noexcept;
 

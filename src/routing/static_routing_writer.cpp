@@ -39,7 +39,8 @@ void next_hop_write(EtsT_Obj_Handle row_h, const RtrT_Static_Route *r) noexcept 
         if (r->next_hop_obj_ptr)
             if (const char *name = *static_cast<char *const *>(r->next_hop_obj_ptr)) Ets_Obj_Attr_Set(row_h, "Next Hop", name);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -76,8 +77,7 @@ void route_write(EtsT_Obj_Handle row_h, const RtrT_Static_Route *r) noexcept {
     if (r->in_intf_str && has(row_h, "In Interface")) Ets_Obj_Attr_Set(row_h, "In Interface", r->in_intf_str);
     if (r->gateway_str && has(row_h, "Gateway")) Ets_Obj_Attr_Set(row_h, "Gateway", r->gateway_str);
     if (r->metric != 1 && has(row_h, "Metric")) Ets_Obj_Attr_Set(row_h, "Metric", r->metric);
-    if (r->source_based != 0 && has(row_h, "Source-Based Route"))
-        Ets_Obj_Attr_Symbol_Set(row_h, "Source-Based Route", "Enabled");
+    if (r->source_based != 0 && has(row_h, "Source-Based Route")) Ets_Obj_Attr_Symbol_Set(row_h, "Source-Based Route", "Enabled");
 }
 
 } // namespace

@@ -48,8 +48,7 @@ void rtr_attrs_vrrp_addresses(EtsT_Obj_Handle g, const PrgT_List *addresses) noe
     }
     if (secondaries.empty())
         Ets_Obj_Attr_Symbol_Set(g, "Virtual Address Information [0].Secondary IP Addresses", "No IP Address");
-    else
-        Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
+    else Ets_Obj_Attr_Set(g, "Virtual Address Information [0].Secondary IP Addresses", secondaries.c_str());
 }
 
 void rtr_attrs_vrrp_group(const RtrT_VRRP_Group *group, EtsT_Obj_Handle g) noexcept {
@@ -74,7 +73,8 @@ void rtr_attrs_vrrp_group(const RtrT_VRRP_Group *group, EtsT_Obj_Handle g) noexc
     if (group->auth_timeout != 0) Ets_Obj_Attr_Set(g, "Authentication [0].Timeout", group->auth_timeout);
     rtr_attrs_enabled_disabled(g, "Authentication [0].Key Encryption", group->key_encryption != 0);
     if (group->preemption == 0) Ets_Obj_Attr_Symbol_Set(g, "Preemption Parameters [0].Status", "Disabled");
-    if (group->preemption_hold_time != 0.0) Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Hold Time", group->preemption_hold_time);
+    if (group->preemption_hold_time != 0.0)
+        Ets_Obj_Attr_Set(g, "Preemption Parameters [0].Hold Time", group->preemption_hold_time);
     rtr_attrs_vrrp_addresses(g, group->virtual_addr_lptr);
     if (prg_list_size(group->tracked_intf_lptr) > 0) rtr_attrs_vrrp_tracking(g, group->tracked_intf_lptr);
     if (group->accept_data == 1) Ets_Obj_Attr_Symbol_Set(g, "Accept Data", "Enabled");
@@ -98,19 +98,22 @@ void rtr_attrs_config_interface_VRRP(EtsT_Obj_Handle row_h, const RtrT_Interface
     if (vrrp_ptr->enabled == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Status", "Enabled");
     rtr_attrs_sub_table_fill<const RtrT_VRRP_Group>(row_h, "Group Information", vrrp_ptr->group_lptr, rtr_bad_row::skip,
                                                     rtr_attrs_vrrp_group);
-    if (vrrp_ptr->interface_delay != -1.0) Ets_Obj_Attr_Set(row_h, "Standby Delay [0].Interface Delay", vrrp_ptr->interface_delay);
+    if (vrrp_ptr->interface_delay != -1.0)
+        Ets_Obj_Attr_Set(row_h, "Standby Delay [0].Interface Delay", vrrp_ptr->interface_delay);
     if (vrrp_ptr->router_reload_delay != -1.0)
         Ets_Obj_Attr_Set(row_h, "Standby Delay [0].Router Reload Delay", vrrp_ptr->router_reload_delay);
 }
 
-void Rtr_Attrs_Config_Physical_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h, RtrT_Interface *intf_ptr) noexcept {
+void Rtr_Attrs_Config_Physical_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h,
+                                              RtrT_Interface *intf_ptr) noexcept {
     FIN("Rtr_Attrs_Config_Physical_Interface_VRRP (vrrp_flag, vrrp_intf_comp_h, intf_ptr)");
     const RtrT_Interface_VRRP *vrrp = Rtr_Interface_Settings_VRRP_Access(intf_ptr);
     if (vrrp_flag == 0 || !vrrp) return;
     rtr_attrs_config_interface_VRRP(rtr_attrs_vrrp_row_append(vrrp_intf_comp_h, intf_ptr->name), vrrp);
 }
 
-void Rtr_Attrs_Config_Vlan_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h, RtrT_Interface *intf_ptr) noexcept {
+void Rtr_Attrs_Config_Vlan_Interface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_intf_comp_h,
+                                          RtrT_Interface *intf_ptr) noexcept {
     Rtr_Attrs_Config_Physical_Interface_VRRP(vrrp_flag, vrrp_intf_comp_h, intf_ptr);
 }
 

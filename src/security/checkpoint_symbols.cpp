@@ -25,10 +25,6 @@ const char *rtr_checkpoint_encryption_name(int32_t code) noexcept { return rtr_c
 const char *rtr_checkpoint_hash_name(int32_t code) noexcept { return rtr_cp_name_at(kHashNames, code); }
 const char *rtr_checkpoint_rule_placement_name(int32_t code) noexcept { return rtr_cp_name_at(kPlacementNames, code); }
 const char *rtr_checkpoint_apply_name(int32_t code) noexcept { return rtr_cp_name_at(kApplyNames, code); }
-const char *rtr_checkpoint_security_policy_name(int32_t code) noexcept {
-    return rtr_cp_name_at(kSecurityPolicyNames, code);
-}
+const char *rtr_checkpoint_security_policy_name(int32_t code) noexcept { return rtr_cp_name_at(kSecurityPolicyNames, code); }
 const char *rtr_checkpoint_nat_policy_name(int32_t code) noexcept { return rtr_cp_name_at(kNatPolicyNames, code); }
-const char *rtr_checkpoint_satellite_routing_name(int32_t code) noexcept {
-    return rtr_cp_name_at(kSatelliteRoutingNames, code);
-}
+const char *rtr_checkpoint_satellite_routing_name(int32_t code) noexcept { return rtr_cp_name_at(kSatelliteRoutingNames, code); }

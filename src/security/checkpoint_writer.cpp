@@ -64,7 +64,8 @@ void rtr_cp_community_row(EtsT_Obj_Handle row, const RtrT_CheckPoint_SiteToSite_
     if (c->excluded_services) Ets_Obj_Attr_Set(row, "Excluded Services", c->excluded_services);
     if (const char *name = rtr_checkpoint_encryption_name(c->ike_encryption))
         Ets_Obj_Attr_Set(row, "IKE Properties.IKE Encryption Algorithm", name);
-    if (const char *name = rtr_checkpoint_hash_name(c->ike_hash)) Ets_Obj_Attr_Set(row, "IKE Properties.IKE Hash Algorithm", name);
+    if (const char *name = rtr_checkpoint_hash_name(c->ike_hash))
+        Ets_Obj_Attr_Set(row, "IKE Properties.IKE Hash Algorithm", name);
     Ets_Obj_Attr_Set(row, "IKE Properties.IKE Rekey Time", c->ike_rekey_time);
     if (const char *name = rtr_checkpoint_encryption_name(c->ipsec_encryption))
         Ets_Obj_Attr_Set(row, "IPSec Properties.IPSec Encryption Algorithm", name);
@@ -194,7 +195,8 @@ void rtr_attrs_config_checkpoint_implied_rule(const char *path, int32_t placemen
     if (const char *symbol = rtr_checkpoint_rule_placement_name(placement)) Ets_Obj_Attr_Symbol_Set(row_h, path, symbol);
 }
 
-void rtr_attrs_config_checkpoint_global_preferences(const RtrT_CheckPoint_Global_Preferences *prefs, EtsT_Obj_Handle row_h) noexcept {
+void rtr_attrs_config_checkpoint_global_preferences(const RtrT_CheckPoint_Global_Preferences *prefs,
+                                                    EtsT_Obj_Handle row_h) noexcept {
     FIN("rtr_attrs_config_checkpoint_global_preferences (prefs, row_h)");
     if (!prefs) return;
     if (const RtrT_CheckPoint_Implied_Rules *r = prefs->implied_rules) {
@@ -267,7 +269,8 @@ void rtr_attrs_config_checkpoint(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *ca
     const RtrT_PIX_Instance *pix = rtr_desc ? rtr_desc->pix_ptr : nullptr;
     if (!pix || !cache) return;
     const EtsT_Obj_Handle row = cache->firewall_row_h;
-    if (pix->checkpoint_global_preferences) rtr_attrs_config_checkpoint_global_preferences(pix->checkpoint_global_preferences, row);
+    if (pix->checkpoint_global_preferences)
+        rtr_attrs_config_checkpoint_global_preferences(pix->checkpoint_global_preferences, row);
     if (pix->checkpoint_packet_filters) rtr_attrs_config_checkpoint_applied_packet_filters(pix->checkpoint_packet_filters, row);
     if (pix->checkpoint_vpn_communities) rtr_attrs_config_checkpoint_VPN_community(pix->checkpoint_vpn_communities, row);
     if (pix->checkpoint_gateway_objects) rtr_attrs_config_checkpoint_gateway_objects(pix->checkpoint_gateway_objects, row);

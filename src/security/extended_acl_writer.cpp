@@ -72,7 +72,8 @@ void rtr_attrs_config_extended_acl_destination_set(EtsT_Obj_Handle row_h, const 
 void rtr_attrs_set_port_config_attrs(EtsT_Obj_Handle port_row_h, const RtrT_Port_Comparison *cmp) noexcept {
     static const char *const operators[] = {"eq", "gt", "lt", "neq"};
     const int32_t op = cmp->port_operator;
-    Ets_Obj_Attr_Symbol_Set(port_row_h, "Operator", op >= RTRC_PORT_OP_EQ && op <= RTRC_PORT_OP_NEQ ? operators[op - 1] : "<Not Set>");
+    Ets_Obj_Attr_Symbol_Set(port_row_h, "Operator",
+                            op >= RTRC_PORT_OP_EQ && op <= RTRC_PORT_OP_NEQ ? operators[op - 1] : "<Not Set>");
     if (cmp->port_number == -1) Ets_Obj_Attr_Symbol_Set(port_row_h, "Port Value", "<Not Set>");
     else Ets_Obj_Attr_Set(port_row_h, "Port Value", cmp->port_number);
 }
@@ -94,8 +95,8 @@ void rtr_attrs_config_extended_acl_port_configuration_set(EtsT_Obj_Handle row_h,
         const EtsT_Obj_Handle port_row_h = rtr_attrs_row_at(table.get(), i);
         const bool source = i < s;
         Ets_Obj_Attr_Symbol_Set(port_row_h, "Source/Dest Port", source ? "Source" : "Destination");
-        const auto *cmp = static_cast<const RtrT_Port_Comparison *>(
-            source ? prg_list_access(entry->src_port_lptr, i) : prg_list_access(entry->dst_port_lptr, i - s));
+        const auto *cmp = static_cast<const RtrT_Port_Comparison *>(source ? prg_list_access(entry->src_port_lptr, i)
+                                                                           : prg_list_access(entry->dst_port_lptr, i - s));
         if (cmp) rtr_attrs_set_port_config_attrs(port_row_h, cmp);
     }
     Ets_Obj_Attr_Set(row_h, "Port Configuration", table.get());
@@ -108,7 +109,8 @@ void rtr_attrs_config_extended_acl_entry(EtsT_Obj_Handle row_h, const RtrT_Packe
     rtr_attrs_config_extended_acl_destination_set(row_h, e);
     if (e->tos_given == 1) rtr_acl_value_set(row_h, "ToS", rtr_attrs_extended_acl_tos_value(e->tos), e->tos);
     if (e->dscp_given == 1) rtr_acl_value_set(row_h, "DSCP", rtr_attrs_extended_acl_dscp_value(e->dscp), e->dscp);
-    if (e->precedence_given == 1 && e->precedence >= 0 && e->precedence <= 7) Ets_Obj_Attr_Set(row_h, "Precedence", e->precedence);
+    if (e->precedence_given == 1 && e->precedence >= 0 && e->precedence <= 7)
+        Ets_Obj_Attr_Set(row_h, "Precedence", e->precedence);
     rtr_acl_value_set(row_h, "IGMP Type", rtr_attrs_extended_acl_igmp_value(e->igmp_type), e->igmp_type);
     if (e->fragments == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Fragments", "Enabled");
     if (e->log == 1) Ets_Obj_Attr_Symbol_Set(row_h, "Log", "Log");

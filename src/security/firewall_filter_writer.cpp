@@ -33,24 +33,45 @@ void rtr_fw_table_write(EtsT_Obj_Handle parent, const char *column, int32_t n, F
 
 const char *rtr_fw_match_property(int32_t kind) noexcept {
     switch (kind) {
-    case 1: return "Dest MAC";
-    case 2: return "Source MAC";
-    case 3: return "Dest Port";
-    case 4: return "DSCP";
-    case 6: return "Fragment Offset";
-    case 7: return "ICMP Type";
-    case 8: return "ICMP Code";
-    case 11: return "Port";
-    case 12: return "IP Precedence";
-    case 13: return "Protocol";
-    case 14: return "Source Port";
-    case 15: case 18: return "IP Address";
-    case 16: case 17: return "Dest IP Address";
-    case 19: case 20: return "Source IP Address";
-    case 21: return "Fragment-Flags";
-    case 22: return "IP Options";
-    case 23: return "TCP Flags";
-    default: return nullptr;
+    case 1:
+        return "Dest MAC";
+    case 2:
+        return "Source MAC";
+    case 3:
+        return "Dest Port";
+    case 4:
+        return "DSCP";
+    case 6:
+        return "Fragment Offset";
+    case 7:
+        return "ICMP Type";
+    case 8:
+        return "ICMP Code";
+    case 11:
+        return "Port";
+    case 12:
+        return "IP Precedence";
+    case 13:
+        return "Protocol";
+    case 14:
+        return "Source Port";
+    case 15:
+    case 18:
+        return "IP Address";
+    case 16:
+    case 17:
+        return "Dest IP Address";
+    case 19:
+    case 20:
+        return "Source IP Address";
+    case 21:
+        return "Fragment-Flags";
+    case 22:
+        return "IP Options";
+    case 23:
+        return "TCP Flags";
+    default:
+        return nullptr;
     }
 }
 
@@ -58,11 +79,32 @@ enum class value_form { none, text, integer, address, single_text };
 
 value_form rtr_fw_match_form(int32_t kind) noexcept {
     switch (kind) {
-    case 1: case 2: case 3: case 4: case 11: case 14: case 17: case 18: case 20: return value_form::text;
-    case 6: case 7: case 8: case 12: case 13: return value_form::integer;
-    case 15: case 16: case 19: return value_form::address;
-    case 21: case 22: case 23: return value_form::single_text;
-    default: return value_form::none;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11:
+    case 14:
+    case 17:
+    case 18:
+    case 20:
+        return value_form::text;
+    case 6:
+    case 7:
+    case 8:
+    case 12:
+    case 13:
+        return value_form::integer;
+    case 15:
+    case 16:
+    case 19:
+        return value_form::address;
+    case 21:
+    case 22:
+    case 23:
+        return value_form::single_text;
+    default:
+        return value_form::none;
     }
 }
 
@@ -75,11 +117,13 @@ void rtr_attrs_config_firewall_filter_term_match_string_list(EtsT_Obj_Handle mat
     });
 }
 
-void rtr_attrs_config_firewall_filter_term_match_prefix_list(EtsT_Obj_Handle match_obj_h, const PrgT_List *prefix_filter_lptr) noexcept {
+void rtr_attrs_config_firewall_filter_term_match_prefix_list(EtsT_Obj_Handle match_obj_h,
+                                                             const PrgT_List *prefix_filter_lptr) noexcept {
     rtr_attrs_config_firewall_filter_term_match_string_list(match_obj_h, prefix_filter_lptr);
 }
 
-void rtr_attrs_config_firewall_filter_term_match_integer_list(EtsT_Obj_Handle match_obj_h, const PrgT_List *integer_lptr) noexcept {
+void rtr_attrs_config_firewall_filter_term_match_integer_list(EtsT_Obj_Handle match_obj_h,
+                                                              const PrgT_List *integer_lptr) noexcept {
     rtr_fw_table_write(match_obj_h, "Match Value(s)", prg_list_size(integer_lptr), [&](EtsT_Obj_Handle row_h, int32_t k) {
         const auto *value = static_cast<const int32_t *>(prg_list_access(integer_lptr, k));
         if (!value) return;
@@ -96,7 +140,8 @@ void rtr_attrs_config_firewall_filter_term_match_address(EtsT_Obj_Handle match_o
     });
 }
 
-void rtr_attrs_config_firewall_filter_term_match(EtsT_Obj_Handle match_obj_h, const RtrT_Firewall_Filter_Term_Match *match_ptr) noexcept {
+void rtr_attrs_config_firewall_filter_term_match(EtsT_Obj_Handle match_obj_h,
+                                                 const RtrT_Firewall_Filter_Term_Match *match_ptr) noexcept {
     Ets_Obj_Attr_Symbol_Set(match_obj_h, "Match Condition", match_ptr->negated ? "Not Equals" : "Equals");
     const char *property = rtr_fw_match_property(match_ptr->kind);
     if (!property) return;
@@ -105,9 +150,15 @@ void rtr_attrs_config_firewall_filter_term_match(EtsT_Obj_Handle match_obj_h, co
         Ets_Obj_Attr_Symbol_Set(match_obj_h, "Match Condition", "Prefix List");
     const auto *lptr = static_cast<const PrgT_List *>(match_ptr->value);
     switch (rtr_fw_match_form(match_ptr->kind)) {
-    case value_form::text: rtr_attrs_config_firewall_filter_term_match_string_list(match_obj_h, lptr); break;
-    case value_form::integer: rtr_attrs_config_firewall_filter_term_match_integer_list(match_obj_h, lptr); break;
-    case value_form::address: rtr_attrs_config_firewall_filter_term_match_address(match_obj_h, lptr); break;
+    case value_form::text:
+        rtr_attrs_config_firewall_filter_term_match_string_list(match_obj_h, lptr);
+        break;
+    case value_form::integer:
+        rtr_attrs_config_firewall_filter_term_match_integer_list(match_obj_h, lptr);
+        break;
+    case value_form::address:
+        rtr_attrs_config_firewall_filter_term_match_address(match_obj_h, lptr);
+        break;
     case value_form::single_text: {
         /* The text must be set; a plugin that left it NULL gets an empty value row rather than a crash. */
         const char *text = static_cast<const char *>(match_ptr->value);
@@ -116,18 +167,29 @@ void rtr_attrs_config_firewall_filter_term_match(EtsT_Obj_Handle match_obj_h, co
         });
         break;
     }
-    case value_form::none: break;
+    case value_form::none:
+        break;
     }
 }
 
-void rtr_attrs_config_firewall_filter_term_set(EtsT_Obj_Handle set_obj_h, const RtrT_Firewall_Filter_Term_Action_Modifier *set_ptr) noexcept {
+void rtr_attrs_config_firewall_filter_term_set(EtsT_Obj_Handle set_obj_h,
+                                               const RtrT_Firewall_Filter_Term_Action_Modifier *set_ptr) noexcept {
     const char *text = static_cast<const char *>(set_ptr->value);
     const char *attribute = nullptr;
     const char *value = nullptr;
     switch (set_ptr->kind) {
-    case 0: attribute = "Count"; value = text; break;
-    case 1: attribute = "Forwarding Class"; value = text; break;
-    case 2: attribute = "Log"; value = "Enabled"; break;
+    case 0:
+        attribute = "Count";
+        value = text;
+        break;
+    case 1:
+        attribute = "Forwarding Class";
+        value = text;
+        break;
+    case 2:
+        attribute = "Log";
+        value = "Enabled";
+        break;
     case 3: {
         int32_t priority;
         std::memcpy(&priority, &set_ptr->value, sizeof priority);
@@ -135,12 +197,28 @@ void rtr_attrs_config_firewall_filter_term_set(EtsT_Obj_Handle set_obj_h, const 
         value = priority == 1 ? "Low" : "High";
         break;
     }
-    case 4: attribute = "Policer"; value = text; break;
-    case 5: attribute = "Sample"; value = "Enabled"; break;
-    case 6: attribute = "Syslog"; value = "Enabled"; break;
-    case 7: attribute = "IpSec_sa"; value = text; break;
-    case 8: attribute = "Next Hop"; value = text; break;
-    default: return;
+    case 4:
+        attribute = "Policer";
+        value = text;
+        break;
+    case 5:
+        attribute = "Sample";
+        value = "Enabled";
+        break;
+    case 6:
+        attribute = "Syslog";
+        value = "Enabled";
+        break;
+    case 7:
+        attribute = "IpSec_sa";
+        value = text;
+        break;
+    case 8:
+        attribute = "Next Hop";
+        value = text;
+        break;
+    default:
+        return;
     }
     Ets_Obj_Attr_Symbol_Set(set_obj_h, "Set Attribute", attribute);
     if (value) Ets_Obj_Attr_Set(set_obj_h, "Set Value", value);
@@ -161,13 +239,15 @@ void rtr_attrs_config_firewall_filter_term(EtsT_Obj_Handle term_obj_h, const Rtr
     if (term_ptr->action >= 0 && term_ptr->action <= 3) Ets_Obj_Attr_Symbol_Set(term_obj_h, "Action", actions[term_ptr->action]);
 }
 
-void rtr_attrs_config_firewall_filter(const RtrT_Firewall_Filter *firewall_filter_ptr, EtsT_Obj_Handle firewall_filter_obj_h) noexcept {
+void rtr_attrs_config_firewall_filter(const RtrT_Firewall_Filter *firewall_filter_ptr,
+                                      EtsT_Obj_Handle firewall_filter_obj_h) noexcept {
     if (firewall_filter_ptr->name) Ets_Obj_Attr_Set(firewall_filter_obj_h, "Filter Name", firewall_filter_ptr->name);
     const PrgT_List *terms = firewall_filter_ptr->term_lptr;
-    rtr_fw_table_write(firewall_filter_obj_h, "Filter Configuration", prg_list_size(terms), [&](EtsT_Obj_Handle row_h, int32_t j) {
-        if (const auto *t = static_cast<const RtrT_Firewall_Filter_Term *>(prg_list_access(terms, j)))
-            rtr_attrs_config_firewall_filter_term(row_h, t);
-    });
+    rtr_fw_table_write(firewall_filter_obj_h, "Filter Configuration", prg_list_size(terms),
+                       [&](EtsT_Obj_Handle row_h, int32_t j) {
+                           if (const auto *t = static_cast<const RtrT_Firewall_Filter_Term *>(prg_list_access(terms, j)))
+                               rtr_attrs_config_firewall_filter_term(row_h, t);
+                       });
 }
 
 extern "C" void Rtr_Attrs_Config_Firewall_Filters(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle rtr_obj_h) noexcept {

@@ -40,9 +40,7 @@ void rtr_ipsec_set(EtsT_Obj_Handle obj_h, const char *attribute, const rtr_ipsec
 const char *rtr_ipsec_auth_algo_symbol(int32_t auth_algo) noexcept { return rtr_ipsec_lookup(kAuthAlgo, auth_algo); }
 const char *rtr_ipsec_encr_algo_symbol(int32_t encr_algo) noexcept { return rtr_ipsec_lookup(kEncrAlgo, encr_algo); }
 const char *rtr_ipsec_protocol_symbol(int32_t protocol) noexcept { return rtr_ipsec_lookup(kProtocol, protocol); }
-const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept {
-    return rtr_ipsec_lookup(kDirection, ipsec_direction);
-}
+const char *rtr_ipsec_direction_symbol(int32_t ipsec_direction) noexcept { return rtr_ipsec_lookup(kDirection, ipsec_direction); }
 
 void rtr_ipsec_auth_algo_symbol_set(EtsT_Obj_Handle obj_h, int32_t auth_algo) noexcept {
     rtr_ipsec_set(obj_h, "Authentication Algorithm", kAuthAlgo, auth_algo);

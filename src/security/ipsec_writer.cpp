@@ -100,18 +100,16 @@ void rtr_attrs_config_ipsec_ike_proposals(EtsT_Obj_Handle ipsec_params_obj_h, co
             rtr_ipsec_compound(row0, "Global Properties", [&](EtsT_Obj_Handle global_row) {
                 rtr_attrs_config_ipsec_ike_proposal_props(global_row, ike_global_ptr);
             });
-        rtr_ipsec_table<RtrT_IPSec_IKE_Proposal>(row0, "Proposals", ike_proposal_lptr,
-                                                 [](EtsT_Obj_Handle row, const RtrT_IPSec_IKE_Proposal *p) {
-                                                     rtr_attrs_config_ipsec_ike_proposal(row, p);
-                                                 });
+        rtr_ipsec_table<RtrT_IPSec_IKE_Proposal>(
+            row0, "Proposals", ike_proposal_lptr,
+            [](EtsT_Obj_Handle row, const RtrT_IPSec_IKE_Proposal *p) { rtr_attrs_config_ipsec_ike_proposal(row, p); });
     });
 }
 
-void rtr_attrs_config_ipsec_ike_proposal(EtsT_Obj_Handle ike_proposal_obj_h, const RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) noexcept {
-    if (ike_proposal_ptr->name)
-        Ets_Obj_Attr_Set(ike_proposal_obj_h, "Name", ike_proposal_ptr->name);
-    else
-        Ets_Obj_Attr_Set(ike_proposal_obj_h, "Priority", ike_proposal_ptr->priority);
+void rtr_attrs_config_ipsec_ike_proposal(EtsT_Obj_Handle ike_proposal_obj_h,
+                                         const RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) noexcept {
+    if (ike_proposal_ptr->name) Ets_Obj_Attr_Set(ike_proposal_obj_h, "Name", ike_proposal_ptr->name);
+    else Ets_Obj_Attr_Set(ike_proposal_obj_h, "Priority", ike_proposal_ptr->priority);
     rtr_attrs_config_ipsec_ike_proposal_props(ike_proposal_obj_h, ike_proposal_ptr);
 }
 
@@ -127,10 +125,9 @@ void rtr_attrs_config_ipsec_ike_proposal_props(EtsT_Obj_Handle ike_proposal_prop
 }
 
 void rtr_attrs_config_ipsec_ike_policies(EtsT_Obj_Handle ipsec_params_obj_h, const PrgT_List *ike_policy_lptr) noexcept {
-    rtr_ipsec_table<RtrT_IPSec_IKE_Policy>(ipsec_params_obj_h, "IKE Parameters.IKE Policies", ike_policy_lptr,
-                                           [](EtsT_Obj_Handle row, const RtrT_IPSec_IKE_Policy *policy) {
-                                               rtr_attrs_config_ipsec_ike_policy(row, policy);
-                                           });
+    rtr_ipsec_table<RtrT_IPSec_IKE_Policy>(
+        ipsec_params_obj_h, "IKE Parameters.IKE Policies", ike_policy_lptr,
+        [](EtsT_Obj_Handle row, const RtrT_IPSec_IKE_Policy *policy) { rtr_attrs_config_ipsec_ike_policy(row, policy); });
 }
 
 void rtr_attrs_config_ipsec_ike_policy(EtsT_Obj_Handle ike_policy_obj_h, const RtrT_IPSec_IKE_Policy *ike_policy_ptr) noexcept {
@@ -148,8 +145,7 @@ void rtr_attrs_config_ipsec_ike_policy(EtsT_Obj_Handle ike_policy_obj_h, const R
         if (policy->auth_method != 0) rtr_ipsec_auth_method_symbol_set(auth_row, policy->auth_method);
         if (policy->auth_key) Ets_Obj_Attr_Set(auth_row, "Authentication Key", policy->auth_key);
     });
-    if (!rtr_ipsec_names_set(row, "IKE Proposals", policy->proposal_names))
-        Ets_Obj_Attr_Symbol_Set(row, "IKE Proposals", "All");
+    if (!rtr_ipsec_names_set(row, "IKE Proposals", policy->proposal_names)) Ets_Obj_Attr_Symbol_Set(row, "IKE Proposals", "All");
     if (policy->certificates)
         rtr_ipsec_compound(row, "Certificates", [&](EtsT_Obj_Handle cert_row) {
             rtr_attrs_config_ipsec_ike_policy_certificates(cert_row, policy->certificates);
@@ -173,10 +169,9 @@ void rtr_attrs_config_ipsec_ipsec_proposals(EtsT_Obj_Handle ipsec_params_obj_h, 
             rtr_ipsec_compound(row0, "Global Properties", [&](EtsT_Obj_Handle global_row) {
                 rtr_attrs_config_ipsec_ipsec_proposal_props(global_row, ipsec_global_ptr);
             });
-        rtr_ipsec_table<RtrT_IPSec_IPSec_Proposal>(row0, "Proposals/Transform Sets", ipsec_proposal_lptr,
-                                                   [](EtsT_Obj_Handle row, const RtrT_IPSec_IPSec_Proposal *p) {
-                                                       rtr_attrs_config_ipsec_ipsec_proposal(row, p);
-                                                   });
+        rtr_ipsec_table<RtrT_IPSec_IPSec_Proposal>(
+            row0, "Proposals/Transform Sets", ipsec_proposal_lptr,
+            [](EtsT_Obj_Handle row, const RtrT_IPSec_IPSec_Proposal *p) { rtr_attrs_config_ipsec_ipsec_proposal(row, p); });
     });
 }
 
@@ -208,10 +203,9 @@ void rtr_attrs_config_ipsec_dyn_map_sets(EtsT_Obj_Handle ipsec_params_obj_h, con
 void rtr_attrs_config_ipsec_dyn_map_set(EtsT_Obj_Handle dyn_map_set_obj_h, const RtrT_IPSec_Dynamic_Map_Set *dyn_map_set_ptr,
                                         const RtrT_IPSec_Security *ipsec_ptr) noexcept {
     if (dyn_map_set_ptr->name) Ets_Obj_Attr_Set(dyn_map_set_obj_h, "Name", dyn_map_set_ptr->name);
-    rtr_ipsec_table<RtrT_IPSec_Map>(dyn_map_set_obj_h, "IPSec Policy/Dynamic Crypto Maps", dyn_map_set_ptr->maps,
-                                    [&](EtsT_Obj_Handle row, const RtrT_IPSec_Map *map) {
-                                        rtr_attrs_config_ipsec_dyn_map_props(row, map, ipsec_ptr);
-                                    });
+    rtr_ipsec_table<RtrT_IPSec_Map>(
+        dyn_map_set_obj_h, "IPSec Policy/Dynamic Crypto Maps", dyn_map_set_ptr->maps,
+        [&](EtsT_Obj_Handle row, const RtrT_IPSec_Map *map) { rtr_attrs_config_ipsec_dyn_map_props(row, map, ipsec_ptr); });
 }
 
 void rtr_attrs_config_ipsec_dyn_map_props(EtsT_Obj_Handle map_obj_h, const RtrT_IPSec_Map *map_ptr,
@@ -225,10 +219,9 @@ void rtr_attrs_config_ipsec_dyn_map_props(EtsT_Obj_Handle map_obj_h, const RtrT_
 
 void rtr_attrs_config_ipsec_sas(EtsT_Obj_Handle ipsec_params_obj_h, const PrgT_List *sa_lptr,
                                 const RtrT_IPSec_Security *ipsec_ptr) noexcept {
-    rtr_ipsec_table<RtrT_IPSec_Security_Association>(ipsec_params_obj_h, "Security Associations/Static Crypto Map Sets", sa_lptr,
-                                                     [&](EtsT_Obj_Handle row, const RtrT_IPSec_Security_Association *sa) {
-                                                         rtr_attrs_config_ipsec_sa(row, sa, ipsec_ptr);
-                                                     });
+    rtr_ipsec_table<RtrT_IPSec_Security_Association>(
+        ipsec_params_obj_h, "Security Associations/Static Crypto Map Sets", sa_lptr,
+        [&](EtsT_Obj_Handle row, const RtrT_IPSec_Security_Association *sa) { rtr_attrs_config_ipsec_sa(row, sa, ipsec_ptr); });
 }
 
 void rtr_attrs_config_ipsec_sa(EtsT_Obj_Handle sa_obj_h, const RtrT_IPSec_Security_Association *sa_ptr,
@@ -236,29 +229,25 @@ void rtr_attrs_config_ipsec_sa(EtsT_Obj_Handle sa_obj_h, const RtrT_IPSec_Securi
     if (sa_ptr->name) Ets_Obj_Attr_Set(sa_obj_h, "Name", sa_ptr->name);
     if (sa_ptr->mode != 0) rtr_ipsec_ipsec_mode_symbol_set(sa_obj_h, sa_ptr->mode);
     if (sa_ptr->local_address) Ets_Obj_Attr_Set(sa_obj_h, "Local Address", sa_ptr->local_address);
-    rtr_ipsec_table<RtrT_IPSec_Map>(sa_obj_h, "Security Associations/Crypto Maps", sa_ptr->maps,
-                                    [&](EtsT_Obj_Handle row, const RtrT_IPSec_Map *map) {
-                                        rtr_attrs_config_ipsec_sa_props(row, map, ipsec_ptr);
-                                    });
+    rtr_ipsec_table<RtrT_IPSec_Map>(
+        sa_obj_h, "Security Associations/Crypto Maps", sa_ptr->maps,
+        [&](EtsT_Obj_Handle row, const RtrT_IPSec_Map *map) { rtr_attrs_config_ipsec_sa_props(row, map, ipsec_ptr); });
 }
 
 void rtr_attrs_config_ipsec_sa_props(EtsT_Obj_Handle map_obj_h, const RtrT_IPSec_Map *map_ptr,
                                      const RtrT_IPSec_Security *ipsec_ptr) noexcept {
     rtr_ipsec_map_type_symbol_set(map_obj_h, map_ptr->type);
     if (map_ptr->sequence_number != -1) Ets_Obj_Attr_Set(map_obj_h, "Sequence Number", map_ptr->sequence_number);
-    if (map_ptr->type == RTRC_IPSEC_MAP_IKE)
-        rtr_attrs_config_ipsec_sa_ike_map_props(map_obj_h, map_ptr, ipsec_ptr);
-    else if (map_ptr->type == RTRC_IPSEC_MAP_MANUAL)
-        rtr_attrs_config_ipsec_sa_manual_map_props(map_obj_h, map_ptr);
+    if (map_ptr->type == RTRC_IPSEC_MAP_IKE) rtr_attrs_config_ipsec_sa_ike_map_props(map_obj_h, map_ptr, ipsec_ptr);
+    else if (map_ptr->type == RTRC_IPSEC_MAP_MANUAL) rtr_attrs_config_ipsec_sa_manual_map_props(map_obj_h, map_ptr);
 }
 
 void rtr_attrs_config_ipsec_sa_ike_map_props(EtsT_Obj_Handle map_obj_h, const RtrT_IPSec_Map *map_ptr,
                                              const RtrT_IPSec_Security *ipsec_ptr) noexcept {
     rtr_ipsec_compound(map_obj_h, "IKE SA/Crypto Map Properties", [&](EtsT_Obj_Handle props_row) {
         if (map_ptr->dyn_map_set_name) {
-            rtr_ipsec_compound(props_row, "IPSec Policy/Dynamic Crypto Map Set", [&](EtsT_Obj_Handle set_row) {
-                Ets_Obj_Attr_Set(set_row, "Name", map_ptr->dyn_map_set_name);
-            });
+            rtr_ipsec_compound(props_row, "IPSec Policy/Dynamic Crypto Map Set",
+                               [&](EtsT_Obj_Handle set_row) { Ets_Obj_Attr_Set(set_row, "Name", map_ptr->dyn_map_set_name); });
             return;
         }
         rtr_ipsec_compound(props_row, "Static Crypto Map Properties", [&](EtsT_Obj_Handle row) {

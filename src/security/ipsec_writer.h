@@ -13,7 +13,8 @@
 void rtr_attrs_config_ipsec_ike(const RtrT_IPSec_Security *ipsec_ptr, EtsT_Obj_Handle ipsec_params_obj_h) noexcept;
 void rtr_attrs_config_ipsec_ike_proposals(EtsT_Obj_Handle ipsec_params_obj_h, const RtrT_IPSec_IKE_Proposal *ike_global_ptr,
                                           const PrgT_List *ike_proposal_lptr) noexcept;
-void rtr_attrs_config_ipsec_ike_proposal(EtsT_Obj_Handle ike_proposal_obj_h, const RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) noexcept;
+void rtr_attrs_config_ipsec_ike_proposal(EtsT_Obj_Handle ike_proposal_obj_h,
+                                         const RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) noexcept;
 void rtr_attrs_config_ipsec_ike_proposal_props(EtsT_Obj_Handle ike_proposal_props_obj_h,
                                                const RtrT_IPSec_IKE_Proposal *ike_proposal_ptr) noexcept;
 void rtr_attrs_config_ipsec_ike_policies(EtsT_Obj_Handle ipsec_params_obj_h, const PrgT_List *ike_policy_lptr) noexcept;

@@ -60,8 +60,8 @@ void rtr_nat_xlated_side(EtsT_Obj_Handle row, int32_t i, const char *side_name, 
         rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Pool", i, side_name),
                      side->pool_name);
     } else if (side->interface) {
-        Ets_Obj_Attr_Symbol_Set(row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Interface", i, side_name),
-                                "Yes");
+        Ets_Obj_Attr_Symbol_Set(
+            row, rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Interface", i, side_name), "Yes");
     } else if (side->network_object_group) {
         rtr_nat_text(row,
                      rtr_attr_path("Translation Configuration [%d].Translated Packets.%s.Network Object Group", i, side_name),
@@ -71,8 +71,7 @@ void rtr_nat_xlated_side(EtsT_Obj_Handle row, int32_t i, const char *side_name, 
 
 void rtr_nat_port(EtsT_Obj_Handle row, int32_t i, const char *packets, const RtrT_NAT_Pkt_Port *port) noexcept {
     if (!port) return;
-    if (port->port)
-        rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].%s.Port.Port", i, packets), port->port);
+    if (port->port) rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].%s.Port.Port", i, packets), port->port);
     else
         rtr_nat_text(row, rtr_attr_path("Translation Configuration [%d].%s.Port.Service Object Group", i, packets),
                      port->service_object_group);
@@ -100,10 +99,8 @@ void rtr_attrs_config_nat_xlated_pkt(EtsT_Obj_Handle row, int32_t i, const RtrT_
 /* "Never" for -2, nothing for -1, else the number. */
 void rtr_nat_timeout(EtsT_Obj_Handle row, const char *column, int32_t value) noexcept {
     if (value == -1) return;
-    if (value == -2)
-        Ets_Obj_Attr_Symbol_Set(row, column, "Never");
-    else
-        Ets_Obj_Attr_Set(row, column, value);
+    if (value == -2) Ets_Obj_Attr_Symbol_Set(row, column, "Never");
+    else Ets_Obj_Attr_Set(row, column, value);
 }
 
 /* Fetches `column` of `parent` into `table`, sets "count" to the list's size and calls
@@ -126,10 +123,8 @@ void rtr_nat_nested_table(EtsT_Obj_Handle parent, const char *column, const PrgT
 void rtr_nat_limits(EtsT_Obj_Handle row0, const char *table, const char *name_column, const PrgT_List *lptr,
                     bool all_for_nameless) noexcept {
     rtr_nat_nested_table<RtrT_NAT_Limit>(row0, table, lptr, [&](EtsT_Obj_Handle row, const RtrT_NAT_Limit *limit) {
-        if (limit->name)
-            Ets_Obj_Attr_Set(row, name_column, limit->name);
-        else if (all_for_nameless)
-            Ets_Obj_Attr_Symbol_Set(row, name_column, "All");
+        if (limit->name) Ets_Obj_Attr_Set(row, name_column, limit->name);
+        else if (all_for_nameless) Ets_Obj_Attr_Symbol_Set(row, name_column, "All");
         Ets_Obj_Attr_Set(row, "NAT Limit", limit->limit);
     });
 }
@@ -244,10 +239,8 @@ void rtr_attrs_config_nat_fixup_protocols(const PrgT_List *fixup_protocols_lptr,
             rtr_nat_text(row, rtr_attr_path("Fixup Protocols [%d].Access Control List", i), f->acl_name);
             if (f->start_port_num == -1) return;
             char ports[32];
-            if (f->end_port_num != -1)
-                std::snprintf(ports, sizeof ports, "%d-%d", f->start_port_num, f->end_port_num);
-            else
-                std::snprintf(ports, sizeof ports, "%d", f->start_port_num);
+            if (f->end_port_num != -1) std::snprintf(ports, sizeof ports, "%d-%d", f->start_port_num, f->end_port_num);
+            else std::snprintf(ports, sizeof ports, "%d", f->start_port_num);
             Ets_Obj_Attr_Set(row, rtr_attr_path("Fixup Protocols [%d].Port Number", i), ports);
         });
 }
@@ -272,10 +265,8 @@ void rtr_attrs_config_nat_timeouts(const RtrT_NAT_Timeouts *timeouts_ptr, EtsT_O
                                                     [](EtsT_Obj_Handle row, const RtrT_NAT_Port_Timeout *p) {
                                                         Ets_Obj_Attr_Set(row, "Port Number", p->port_num);
                                                         if (p->tcp == 0) Ets_Obj_Attr_Symbol_Set(row, "Protocol", "UDP");
-                                                        if (p->timeout == -2)
-                                                            Ets_Obj_Attr_Symbol_Set(row, "Timeout", "Never");
-                                                        else
-                                                            Ets_Obj_Attr_Set(row, "Timeout", p->timeout);
+                                                        if (p->timeout == -2) Ets_Obj_Attr_Symbol_Set(row, "Timeout", "Never");
+                                                        else Ets_Obj_Attr_Set(row, "Timeout", p->timeout);
                                                     });
     Ets_Obj_Attr_Set(nat_params_obj_h, "Timeouts", compound.get());
 }

@@ -49,21 +49,24 @@ void rtr_nscr_interfaces_each(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_d
     Ets_Obj_Attr_Set(protocol_row_h, "Interface Information", table.get());
 }
 
-void rtr_attrs_config_netscreen_interface_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle rip_row_h) noexcept {
+void rtr_attrs_config_netscreen_interface_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                              EtsT_Obj_Handle rip_row_h) noexcept {
     rtr_nscr_interfaces_each(rtr_desc, vr_desc, rip_row_h, RTR_MSG_NSCR_NO_RIP_INTERFACES,
                              [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
                                  rtr_attrs_config_physical_interface_RIP_core(vr_desc, table, intf);
                              });
 }
 
-void rtr_attrs_config_netscreen_interface_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle ospf_row_h) noexcept {
+void rtr_attrs_config_netscreen_interface_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                               EtsT_Obj_Handle ospf_row_h) noexcept {
     rtr_nscr_interfaces_each(rtr_desc, vr_desc, ospf_row_h, RTR_MSG_NSCR_NO_OSPF_INTERFACES,
                              [vr_desc](EtsT_Obj_Handle table, RtrT_Interface *intf) {
                                  rtr_attrs_config_physical_interface_OSPF_core(vr_desc, table, intf);
                              });
 }
 
-void rtr_attrs_config_netscreen_interface_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle bgp_row_h) noexcept {
+void rtr_attrs_config_netscreen_interface_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                              EtsT_Obj_Handle bgp_row_h) noexcept {
     if (!vr_desc || !vr_desc->bgp_ptr) return;
     rtr_nscr_interfaces_each(rtr_desc, vr_desc, bgp_row_h, RTR_MSG_NSCR_NO_BGP_INTERFACES,
                              [](EtsT_Obj_Handle table, RtrT_Interface *intf) {
@@ -126,7 +129,8 @@ void rtr_atts_config_netscreen_vr_interfaces_create(RtrT_Router_Desc *rtr_desc, 
     }
 }
 
-void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle protocols_row_h) noexcept {
+void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
+                                    EtsT_Obj_Handle protocols_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_rip (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->rip_instance_lptr) : 0;
     if (n <= 0) return;
@@ -160,7 +164,8 @@ void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc
     Ets_Obj_Attr_Set(protocols_row_h, "RIP Parameters", rip.get());
 }
 
-void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle protocols_row_h) noexcept {
+void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
+                                     EtsT_Obj_Handle protocols_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_ospf (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     const int32_t n = rtr_desc_ptr ? prg_list_size(rtr_desc_ptr->ospf_instance_lptr) : 0;
     if (n <= 0) return;
@@ -193,7 +198,8 @@ void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Des
     Ets_Obj_Attr_Set(protocols_row_h, "OSPF Parameters", ospf.get());
 }
 
-void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle protocols_row_h) noexcept {
+void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *rtr_desc_ptr,
+                                    EtsT_Obj_Handle protocols_row_h) noexcept {
     FIN("rtr_attrs_config_netscreen_bgp (rtr_desc, rtr_desc_ptr, protocols_row_h)");
     if (!rtr_desc_ptr || !rtr_desc_ptr->bgp_ptr) return;
     rtr_attrs_table_guard bgp;

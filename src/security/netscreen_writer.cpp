@@ -134,13 +134,13 @@ void rtr_nscr_group_row(EtsT_Obj_Handle row_h, const char *name_column, const ch
 }
 
 void rtr_attrs_config_netscreen_pbr_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_PBR_Policy *policy) noexcept {
-    rtr_nscr_group_row<RtrT_Nscr_PBR_Policy_Entry>(
-        row_h, "Policy Name", policy->name, "Policy Configuration", RTR_MSG_NSCR_NO_POLICY_CONFIGURATION, policy->entries,
-        [](const RtrT_Nscr_PBR_Policy_Entry *e, EtsT_Obj_Handle r) {
-            Ets_Obj_Attr_Set(r, "Entry ID", e->entry_id);
-            rtr_nscr_text(r, "Match Group Name", e->match_group);
-            rtr_nscr_text(r, "Action Group Name", e->action_group);
-        });
+    rtr_nscr_group_row<RtrT_Nscr_PBR_Policy_Entry>(row_h, "Policy Name", policy->name, "Policy Configuration",
+                                                   RTR_MSG_NSCR_NO_POLICY_CONFIGURATION, policy->entries,
+                                                   [](const RtrT_Nscr_PBR_Policy_Entry *e, EtsT_Obj_Handle r) {
+                                                       Ets_Obj_Attr_Set(r, "Entry ID", e->entry_id);
+                                                       rtr_nscr_text(r, "Match Group Name", e->match_group);
+                                                       rtr_nscr_text(r, "Action Group Name", e->action_group);
+                                                   });
 }
 
 void rtr_attrs_config_netscreen_action_gorup_row(EtsT_Obj_Handle row_h, const RtrT_Nscr_Action_Group *group) noexcept {
@@ -165,7 +165,8 @@ void rtr_attrs_config_netscreen_match_gorup_row(EtsT_Obj_Handle row_h, const Rtr
  * a warning when the model lacks the table, one row per list entry. */
 template <typename Group>
 void rtr_nscr_group_table(RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle params_row_h, const char *column, const char *message,
-                          PrgT_List *RtrT_Nscr_Virtual_Router::*list, void (*write_row)(EtsT_Obj_Handle, const Group *) noexcept) noexcept {
+                          PrgT_List *RtrT_Nscr_Virtual_Router::*list,
+                          void (*write_row)(EtsT_Obj_Handle, const Group *) noexcept) noexcept {
     const RtrT_Nscr_Virtual_Router *vr = vr_desc ? vr_desc->netscreen_vr_ptr : nullptr;
     if (!vr) return;
     rtr_attrs_table_guard table;
@@ -225,7 +226,8 @@ void rtr_attrs_config_netscreen_route_import_export(RtrT_Router_Desc *vr_desc, E
         return;
     }
     rtr_attrs_rows_fill<const RtrT_Nscr_Route_Import_Export>(
-        table.get(), vr->route_import_export, rtr_bad_row::skip, [](const RtrT_Nscr_Route_Import_Export *rule, EtsT_Obj_Handle r) {
+        table.get(), vr->route_import_export, rtr_bad_row::skip,
+        [](const RtrT_Nscr_Route_Import_Export *rule, EtsT_Obj_Handle r) {
             Ets_Obj_Attr_Symbol_Set(r, "Import from/Export to", rule->import != 0 ? "Import from" : "Export to");
             rtr_nscr_text(r, "Virtual Router Name", rule->virtual_router);
             rtr_nscr_text(r, "Route Map", rule->route_map);

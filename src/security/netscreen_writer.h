@@ -23,8 +23,11 @@ void rtr_atts_config_netscreen_interfaces_create(EtsT_Obj_Handle protocol_row_h,
 /* The virtual router's RIP, OSPF and BGP processes, in this order, with the interfaces' settings. */
 void rtr_attrs_config_netscreen_vr_ip_routing_protocols(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
                                                         EtsT_Obj_Handle protocols_row_h) noexcept;
-void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle protocols_row_h) noexcept;
-void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle protocols_row_h) noexcept;
-void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc, EtsT_Obj_Handle protocols_row_h) noexcept;
+void rtr_attrs_config_netscreen_rip(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                    EtsT_Obj_Handle protocols_row_h) noexcept;
+void rtr_attrs_config_netscreen_ospf(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                     EtsT_Obj_Handle protocols_row_h) noexcept;
+void rtr_attrs_config_netscreen_bgp(RtrT_Router_Desc *rtr_desc, RtrT_Router_Desc *vr_desc,
+                                    EtsT_Obj_Handle protocols_row_h) noexcept;
 
 #endif

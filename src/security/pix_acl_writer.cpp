@@ -106,8 +106,14 @@ void rtr_pix_acl_entry_set(EtsT_Obj_Handle row, const RtrT_Packet_Filter_Entry *
 } // namespace
 
 void rtr_attrs_config_acl_action_set(const RtrT_Packet_Filter_Entry *entry, EtsT_Obj_Handle row) noexcept {
-    static const char *const actions[] = {"Deny",   "Permit", "Encrypt", "Client Encrypt", "Tunnel", "User Authentication",
-                                          "Client Authentication", "Session Authentication"};
+    static const char *const actions[] = {"Deny",
+                                          "Permit",
+                                          "Encrypt",
+                                          "Client Encrypt",
+                                          "Tunnel",
+                                          "User Authentication",
+                                          "Client Authentication",
+                                          "Session Authentication"};
     const int32_t a = Rtr_Packet_Filter_Entry_Action_Get(entry);
     if (a >= 1 && a <= 8) Ets_Obj_Attr_Symbol_Set(row, "Action", actions[a - 1]);
 }
@@ -138,7 +144,8 @@ void rtr_attrs_config_pix_acl_destination_set(EtsT_Obj_Handle acl_config_obj_h, 
                             Rtr_Packet_Filter_Entry_Destination_IP_Address_Get(e));
 }
 
-void rtr_attrs_config_pix_acl_source_port_configuration_set(EtsT_Obj_Handle acl_config_obj_h, const RtrT_Packet_Filter_Entry *e) noexcept {
+void rtr_attrs_config_pix_acl_source_port_configuration_set(EtsT_Obj_Handle acl_config_obj_h,
+                                                            const RtrT_Packet_Filter_Entry *e) noexcept {
     rtr_pix_acl_ports_set(acl_config_obj_h, "Source Port", e->src_port_service_object_group, e->src_port_lptr);
 }
 
@@ -147,8 +154,8 @@ void rtr_attrs_config_pix_acl_destination_port_configuration_set(EtsT_Obj_Handle
     rtr_pix_acl_ports_set(acl_config_obj_h, "Destination Port", e->dst_port_service_object_group, e->dst_port_lptr);
 }
 
-void rtr_attrs_config_checkpoint_acl_either_port_configuration_set(EtsT_Obj_Handle acl_config_obj_h, const RtrT_Packet_Filter_Entry *e,
-                                                                   int32_t source) noexcept {
+void rtr_attrs_config_checkpoint_acl_either_port_configuration_set(EtsT_Obj_Handle acl_config_obj_h,
+                                                                   const RtrT_Packet_Filter_Entry *e, int32_t source) noexcept {
     if (!e) return;
     rtr_pix_acl_ports_set(acl_config_obj_h, source == 1 ? "Source Port" : "Destination Port", e->either_port_service_object_group,
                           e->either_port_lptr);
@@ -163,7 +170,8 @@ void rtr_attrs_config_pix_acl_vpn_community_set(EtsT_Obj_Handle acl_config_obj_h
             Ets_Obj_Attr_Set(acl_config_obj_h, rtr_attr_path("VPN Community[%d].VPN Community Name", j), name);
 }
 
-void rtr_attrs_config_checkpoint_either_port_set(const RtrT_Packet_Filter_Entry *e, EtsT_Obj_Handle table_h, int32_t first_row) noexcept {
+void rtr_attrs_config_checkpoint_either_port_set(const RtrT_Packet_Filter_Entry *e, EtsT_Obj_Handle table_h,
+                                                 int32_t first_row) noexcept {
     if (!e) return;
     const EtsT_Obj_Handle src_row = rtr_attrs_row_at(table_h, first_row);
     const EtsT_Obj_Handle dst_row = rtr_attrs_row_at(table_h, first_row + 1);
@@ -173,7 +181,8 @@ void rtr_attrs_config_checkpoint_either_port_set(const RtrT_Packet_Filter_Entry 
     if (!Ets_Obj_Invalid(dst_row)) rtr_attrs_config_checkpoint_acl_either_port_configuration_set(dst_row, e, 0);
 }
 
-void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_Filter *packet_filter_ptr, int32_t is_netscreen) noexcept {
+void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_Filter *packet_filter_ptr,
+                              int32_t is_netscreen) noexcept {
     if (!packet_filter_ptr) return;
     const char *label_attr = is_netscreen ? "Policy ID" : "List Name";
     const char *table_attr = is_netscreen ? "Policy Definitions" : "List Configuration";
@@ -189,7 +198,8 @@ void rtr_attrs_config_pix_acl(EtsT_Obj_Handle acl_defs_obj_h, const RtrT_Packet_
     const int32_t n = prg_list_size(entries);
     int32_t rows = n;
     for (int32_t i = 0; i < n; ++i)
-        if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(entries, i)); e && e->either_port == 1) ++rows;
+        if (const auto *e = static_cast<const RtrT_Packet_Filter_Entry *>(prg_list_access(entries, i)); e && e->either_port == 1)
+            ++rows;
     Ets_Obj_Attr_Set(table.get(), "count", rows);
     int32_t k = 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
  * static routes, IPsec, transparent bridging, and for a single context the module-wide route
  * maps, RIP and OSPF, then AAA and SNMP) run over the context's own description and land in its
  * row. */
+#include "security/pix_fwsm_writer.h"
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
@@ -16,7 +17,6 @@
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
 #include "security/rtr_pix.h"
-#include "security/pix_fwsm_writer.h"
 #include "security/rtr_pix_fwsm.h"
 #include "security/security_writers.h"
 #include "vos.h"
@@ -24,12 +24,14 @@
 void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const RtrT_PIX_FWSM_Resource_Class *rclass) noexcept {
     rtr_attrs_table_guard table;
     if (Ets_Obj_Attr_Get(class_row_h, "Resource Limit", table.out()) != 1) return;
-    rtr_attrs_rows_fill<const RtrT_PIX_FWSM_Resource_Limit>(
-        table.get(), rclass->limits, rtr_bad_row::skip, [](const RtrT_PIX_FWSM_Resource_Limit *l, EtsT_Obj_Handle row) {
-            if (l->resource) Ets_Obj_Attr_Set(row, "Resource Name", l->resource);
-            if (l->limit) Ets_Obj_Attr_Set(row, "Limit", l->limit);
-            if (l->rated == 1) Ets_Obj_Attr_Symbol_Set(row, "Rated", "Enabled");
-        });
+    rtr_attrs_rows_fill<const RtrT_PIX_FWSM_Resource_Limit>(table.get(), rclass->limits, rtr_bad_row::skip,
+                                                            [](const RtrT_PIX_FWSM_Resource_Limit *l, EtsT_Obj_Handle row) {
+                                                                if (l->resource)
+                                                                    Ets_Obj_Attr_Set(row, "Resource Name", l->resource);
+                                                                if (l->limit) Ets_Obj_Attr_Set(row, "Limit", l->limit);
+                                                                if (l->rated == 1)
+                                                                    Ets_Obj_Attr_Symbol_Set(row, "Rated", "Enabled");
+                                                            });
     Ets_Obj_Attr_Set(class_row_h, "Resource Limit", table.get());
 }
 
@@ -54,14 +56,19 @@ void rtr_attrs_pix_fwsm_IP_H_destroy(RtrT_Attrs_IP_H *h) noexcept {
     if (!h) return;
     /* The tables a context's set-up fetches; the row handles and the module row are not ours. */
     const EtsT_Obj_Handle slots[] = {
-        h->ip_comp_h,       h->ip_intf_info_h,    h->ip_vlan_h,         h->ip_bvi_h,           h->ip_static_routes_h,
-        h->ipsec_comp_h,    h->ipsec_info_h,      h->ipsec_intf_info_h, h->ipsec_vlan_h,       h->ospf_comp_h,
-        h->ospf_processes_h, h->ospf_intf_info_h, h->ospf_vlan_h,       h->ospf_bvi_h,         h->rip_process_params_h,
-        h->rip_comp_h,      h->rip_intf_info_h,   h->rip_vlan_h,        h->rip_bvi_h,          h->nat_comp_h,
-        h->nat_intf_info_h, h->firewall_comp_h,   h->firewall_intf_info_h, h->aaa_comp_h,      h->aaa_line_info_h,
-        h->snmp_comp_h,     h->tb_comp_h,         h->ip_loopback_h,     h->ip_tunnel_h,        h->ip_aggregate_h,
-        h->ip_service_h,    h->ospf_loopback_h,   h->ospf_tunnel_h,     h->ospf_aggregate_h,   h->rip_tunnel_h,
-        h->rip_aggregate_h, h->rip_service_h,     h->ipsec_tunnel_h,    h->ipsec_aggregate_h,
+        h->ip_comp_h,        h->ip_intf_info_h,       h->ip_vlan_h,
+        h->ip_bvi_h,         h->ip_static_routes_h,   h->ipsec_comp_h,
+        h->ipsec_info_h,     h->ipsec_intf_info_h,    h->ipsec_vlan_h,
+        h->ospf_comp_h,      h->ospf_processes_h,     h->ospf_intf_info_h,
+        h->ospf_vlan_h,      h->ospf_bvi_h,           h->rip_process_params_h,
+        h->rip_comp_h,       h->rip_intf_info_h,      h->rip_vlan_h,
+        h->rip_bvi_h,        h->nat_comp_h,           h->nat_intf_info_h,
+        h->firewall_comp_h,  h->firewall_intf_info_h, h->aaa_comp_h,
+        h->aaa_line_info_h,  h->snmp_comp_h,          h->tb_comp_h,
+        h->ip_loopback_h,    h->ip_tunnel_h,          h->ip_aggregate_h,
+        h->ip_service_h,     h->ospf_loopback_h,      h->ospf_tunnel_h,
+        h->ospf_aggregate_h, h->rip_tunnel_h,         h->rip_aggregate_h,
+        h->rip_service_h,    h->ipsec_tunnel_h,       h->ipsec_aggregate_h,
     };
     for (EtsT_Obj_Handle slot : slots) rtr_attrs_safe_Ets_Obj_Destroy(slot);
     rtr_attrs_IP_H_clear(h);

@@ -139,62 +139,67 @@ void rtr_pix_named_list_groups(const PrgT_List *lptr, EtsT_Obj_Handle row, const
 void rtr_attrs_config_pix_network_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const EtsT_Obj_Handle row = pix_params_obj_h;
     const char *table = "Object Group Configuration.Network";
-    rtr_pix_list<const RtrT_PIX_Network_Object_Group>(row, table, obj_groups_lptr, [&](const RtrT_PIX_Network_Object_Group *g, int32_t i) {
-        rtr_attr_path base("%s [%d]", table, i);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
-        rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
-        if (g->security_zone) {
-            rtr_attr_path zone("%s.Security Zone", base.c_str());
-            if (Ets_Obj_Attr_Exists(row, zone)) Ets_Obj_Attr_Set(row, zone, g->security_zone);
-        }
-        if (g->sub_groups || g->excluded_sub_groups)
-            rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, false, false);
-        const int32_t p = g->addresses ? prg_list_size(g->addresses) : 0;
-        if (g->addresses) rtr_pix_addresses(row, base, g->addresses, 0, false);
-        if (g->excluded_addresses) rtr_pix_addresses(row, base, g->excluded_addresses, p, true);
-    });
+    rtr_pix_list<const RtrT_PIX_Network_Object_Group>(
+        row, table, obj_groups_lptr, [&](const RtrT_PIX_Network_Object_Group *g, int32_t i) {
+            rtr_attr_path base("%s [%d]", table, i);
+            Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
+            rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
+            if (g->security_zone) {
+                rtr_attr_path zone("%s.Security Zone", base.c_str());
+                if (Ets_Obj_Attr_Exists(row, zone)) Ets_Obj_Attr_Set(row, zone, g->security_zone);
+            }
+            if (g->sub_groups || g->excluded_sub_groups)
+                rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, false, false);
+            const int32_t p = g->addresses ? prg_list_size(g->addresses) : 0;
+            if (g->addresses) rtr_pix_addresses(row, base, g->addresses, 0, false);
+            if (g->excluded_addresses) rtr_pix_addresses(row, base, g->excluded_addresses, p, true);
+        });
 }
 
 void rtr_attrs_config_pix_protocol_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    rtr_pix_named_list_groups<RtrT_PIX_Protocol_Object_Group>(obj_groups_lptr, pix_params_obj_h, "Object Group Configuration.Protocol",
-                                                              "Protocols", "Protocol", &RtrT_PIX_Protocol_Object_Group::protocols);
+    rtr_pix_named_list_groups<RtrT_PIX_Protocol_Object_Group>(obj_groups_lptr, pix_params_obj_h,
+                                                              "Object Group Configuration.Protocol", "Protocols", "Protocol",
+                                                              &RtrT_PIX_Protocol_Object_Group::protocols);
 }
 
 void rtr_attrs_config_pix_icmp_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
-    rtr_pix_named_list_groups<RtrT_PIX_ICMP_Object_Group>(obj_groups_lptr, pix_params_obj_h, "Object Group Configuration.ICMP Type",
-                                                          "ICMP Types", "ICMP Type", &RtrT_PIX_ICMP_Object_Group::icmp_types);
+    rtr_pix_named_list_groups<RtrT_PIX_ICMP_Object_Group>(obj_groups_lptr, pix_params_obj_h,
+                                                          "Object Group Configuration.ICMP Type", "ICMP Types", "ICMP Type",
+                                                          &RtrT_PIX_ICMP_Object_Group::icmp_types);
 }
 
 void rtr_attrs_config_pix_service_obj_groups(const PrgT_List *obj_groups_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const EtsT_Obj_Handle row = pix_params_obj_h;
     const char *table = "Object Group Configuration.Service";
-    rtr_pix_list<const RtrT_PIX_Service_Object_Group>(row, table, obj_groups_lptr, [&](const RtrT_PIX_Service_Object_Group *g, int32_t i) {
-        rtr_attr_path base("%s [%d]", table, i);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
-        rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
-        if (g->sub_groups || g->excluded_sub_groups)
-            rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, true, true);
-        const int32_t p = g->ports ? prg_list_size(g->ports) : 0;
-        rtr_attr_path count("%s.Port Configuration.count", base.c_str());
-        if (g->ports) {
-            if (p != 0) Ets_Obj_Attr_Set(row, count, p);
-            rtr_pix_ports(row, base, g->ports, 0, false);
-        }
-        if (g->excluded_ports) {
-            Ets_Obj_Attr_Set(row, count, p + prg_list_size(g->excluded_ports));
-            rtr_pix_ports(row, base, g->excluded_ports, p, true);
-        }
-    });
+    rtr_pix_list<const RtrT_PIX_Service_Object_Group>(
+        row, table, obj_groups_lptr, [&](const RtrT_PIX_Service_Object_Group *g, int32_t i) {
+            rtr_attr_path base("%s [%d]", table, i);
+            Ets_Obj_Attr_Set(row, rtr_attr_path("%s.Name", base.c_str()), g->name ? g->name : "");
+            rtr_pix_text(row, rtr_attr_path("%s.Description", base.c_str()), g->description);
+            if (g->sub_groups || g->excluded_sub_groups)
+                rtr_pix_sub_groups(row, base, g->sub_groups, g->excluded_sub_groups, true, true);
+            const int32_t p = g->ports ? prg_list_size(g->ports) : 0;
+            rtr_attr_path count("%s.Port Configuration.count", base.c_str());
+            if (g->ports) {
+                if (p != 0) Ets_Obj_Attr_Set(row, count, p);
+                rtr_pix_ports(row, base, g->ports, 0, false);
+            }
+            if (g->excluded_ports) {
+                Ets_Obj_Attr_Set(row, count, p + prg_list_size(g->excluded_ports));
+                rtr_pix_ports(row, base, g->excluded_ports, p, true);
+            }
+        });
 }
 
 /* ---- names, options, connection lists, filters --------------------------------------------- */
 
 void rtr_attrs_config_pix_names(const PrgT_List *addr_alias_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const char *table = "Object Group Configuration.Names";
-    rtr_pix_list<const RtrT_PIX_Address_Alias>(pix_params_obj_h, table, addr_alias_lptr, [&](const RtrT_PIX_Address_Alias *a, int32_t i) {
-        rtr_pix_dotted(pix_params_obj_h, rtr_pix_field(table, i)("IP Address"), a->address);
-        Ets_Obj_Attr_Set(pix_params_obj_h, rtr_pix_field(table, i)("Hostname"), a->name ? a->name : "");
-    });
+    rtr_pix_list<const RtrT_PIX_Address_Alias>(
+        pix_params_obj_h, table, addr_alias_lptr, [&](const RtrT_PIX_Address_Alias *a, int32_t i) {
+            rtr_pix_dotted(pix_params_obj_h, rtr_pix_field(table, i)("IP Address"), a->address);
+            Ets_Obj_Attr_Set(pix_params_obj_h, rtr_pix_field(table, i)("Hostname"), a->name ? a->name : "");
+        });
 }
 
 void rtr_attrs_convert_max_idle_durations_to_std_format(char **max_idle_duration_str) noexcept {
@@ -212,21 +217,22 @@ void rtr_attrs_convert_max_idle_durations_to_std_format(char **max_idle_duration
 
 void rtr_attrs_config_pix_max_idle_durations(RtrT_PIX_Max_Idle_Duration *idle, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     if (!idle) return;
-    static const char *const names[12] = {"Translation", "Connection", "Half-Closed", "UDP",       "RPC",
-                                          "H225",        "H323",       "MGCP",        "SIP",       "SIP_Media",
-                                          "User Auth Inactivity", "User Auth Absolute"};
+    static const char *const names[12] = {
+        "Translation", "Connection",           "Half-Closed",       "UDP", "RPC", "H225", "H323", "MGCP", "SIP",
+        "SIP_Media",   "User Auth Inactivity", "User Auth Absolute"};
     char **texts = &idle->translation;
     for (int i = 0; i < 12; ++i) {
         if (!texts[i]) continue;
         rtr_attrs_convert_max_idle_durations_to_std_format(&texts[i]);
-        Ets_Obj_Attr_Set(pix_params_obj_h, rtr_attr_path("Connection Configuration.Maximum Idle Durations.%s", names[i]), texts[i]);
+        Ets_Obj_Attr_Set(pix_params_obj_h, rtr_attr_path("Connection Configuration.Maximum Idle Durations.%s", names[i]),
+                         texts[i]);
     }
 }
 
 void rtr_attrs_config_pix_permit_conn_list(const PrgT_List *permit_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const char *table = "System Options.Connection Permit Configuration";
     rtr_pix_list<const char>(pix_params_obj_h, table, permit_lptr, [&](const char *text, int32_t i) {
-        const char *symbol = std::strcmp(text, "pptp") == 0   ? "PPTP"
+        const char *symbol = std::strcmp(text, "pptp") == 0    ? "PPTP"
                              : std::strcmp(text, "l2tp") == 0  ? "L2TP"
                              : std::strcmp(text, "ipsec") == 0 ? "IPSec"
                                                                : nullptr;
@@ -244,45 +250,48 @@ void rtr_attrs_config_pix_no_proxy_arp_list(const PrgT_List *intf_lptr, EtsT_Obj
 void rtr_attrs_config_pix_outbound_lists(const PrgT_List *outbound_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const EtsT_Obj_Handle row = pix_params_obj_h;
     const char *table = "Connection Configuration.Outbound Configuration";
-    rtr_pix_list<const RtrT_PIX_Outbound_Connection>(row, table, outbound_lptr, [&](const RtrT_PIX_Outbound_Connection *o, int32_t i) {
-        Ets_Obj_Attr_Set(row, rtr_pix_field(table, i)("List ID"), o->list_id);
-        if (!o->params) return;
-        const int32_t n = prg_list_size(o->params);
-        Ets_Obj_Attr_Set(row, rtr_attr_path("%s [%d].Configuration.count", table, i), n);
-        for (int32_t j = 0; j < n; ++j) {
-            const auto *p = static_cast<const RtrT_PIX_Outbound_Connection_Param *>(prg_list_access(o->params, j));
-            if (!p) continue;
-            auto at = [&](const char *field) { return rtr_attr_path("%s [%d].Configuration [%d].%s", table, i, j, field); };
-            if (p->action == RTRC_PIX_OUTBOUND_DENY) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Deny");
-            else if (p->action == RTRC_PIX_OUTBOUND_EXCEPT) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Except");
-            rtr_pix_text(row, at("IP Address"), p->ip_addr);
-            rtr_pix_text(row, at("Mask"), p->mask);
-            rtr_pix_text(row, at("Port Number/Range"), p->port);
-            rtr_pix_text(row, at("Protocol"), p->protocol);
-        }
-    });
+    rtr_pix_list<const RtrT_PIX_Outbound_Connection>(
+        row, table, outbound_lptr, [&](const RtrT_PIX_Outbound_Connection *o, int32_t i) {
+            Ets_Obj_Attr_Set(row, rtr_pix_field(table, i)("List ID"), o->list_id);
+            if (!o->params) return;
+            const int32_t n = prg_list_size(o->params);
+            Ets_Obj_Attr_Set(row, rtr_attr_path("%s [%d].Configuration.count", table, i), n);
+            for (int32_t j = 0; j < n; ++j) {
+                const auto *p = static_cast<const RtrT_PIX_Outbound_Connection_Param *>(prg_list_access(o->params, j));
+                if (!p) continue;
+                auto at = [&](const char *field) { return rtr_attr_path("%s [%d].Configuration [%d].%s", table, i, j, field); };
+                if (p->action == RTRC_PIX_OUTBOUND_DENY) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Deny");
+                else if (p->action == RTRC_PIX_OUTBOUND_EXCEPT) Ets_Obj_Attr_Symbol_Set(row, at("Permit/Deny/Except"), "Except");
+                rtr_pix_text(row, at("IP Address"), p->ip_addr);
+                rtr_pix_text(row, at("Mask"), p->mask);
+                rtr_pix_text(row, at("Port Number/Range"), p->port);
+                rtr_pix_text(row, at("Protocol"), p->protocol);
+            }
+        });
 }
 
 void rtr_attrs_config_pix_estab_conns(const PrgT_List *estab_conn_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const EtsT_Obj_Handle row = pix_params_obj_h;
     const char *table = "Connection Configuration.Established Configurations";
-    rtr_pix_list<const RtrT_PIX_Estab_Connection>(row, table, estab_conn_lptr, [&](const RtrT_PIX_Estab_Connection *e, int32_t i) {
-        const rtr_pix_field at(table, i);
-        rtr_pix_text(row, at("Destination Protocol"), e->dest_protocol);
-        rtr_pix_text(row, at("Destination Port"), e->dest_port);
-        rtr_pix_text(row, at("Source Port"), e->source_port);
-        rtr_pix_text(row, at("Permit To Protocol"), e->permit_to_protocol);
-        rtr_pix_text(row, at("Permit From Protocol"), e->permit_from_protocol);
-        rtr_pix_text(row, at("Permit To Port/Range"), e->permit_to_port);
-        rtr_pix_text(row, at("Permit From Port/Range"), e->permit_from_port);
-    });
+    rtr_pix_list<const RtrT_PIX_Estab_Connection>(row, table, estab_conn_lptr,
+                                                  [&](const RtrT_PIX_Estab_Connection *e, int32_t i) {
+                                                      const rtr_pix_field at(table, i);
+                                                      rtr_pix_text(row, at("Destination Protocol"), e->dest_protocol);
+                                                      rtr_pix_text(row, at("Destination Port"), e->dest_port);
+                                                      rtr_pix_text(row, at("Source Port"), e->source_port);
+                                                      rtr_pix_text(row, at("Permit To Protocol"), e->permit_to_protocol);
+                                                      rtr_pix_text(row, at("Permit From Protocol"), e->permit_from_protocol);
+                                                      rtr_pix_text(row, at("Permit To Port/Range"), e->permit_to_port);
+                                                      rtr_pix_text(row, at("Permit From Port/Range"), e->permit_from_port);
+                                                  });
 }
 
 void rtr_attrs_config_pix_activex_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const char *table = "Filter Configuration.Active X";
-    rtr_pix_list<const RtrT_PIX_ActiveX_Filter>(pix_params_obj_h, table, filter_lptr, [&](const RtrT_PIX_ActiveX_Filter *f, int32_t i) {
-        rtr_pix_filter_strings(pix_params_obj_h, rtr_pix_field(table, i), "Port", f);
-    });
+    rtr_pix_list<const RtrT_PIX_ActiveX_Filter>(pix_params_obj_h, table, filter_lptr,
+                                                [&](const RtrT_PIX_ActiveX_Filter *f, int32_t i) {
+                                                    rtr_pix_filter_strings(pix_params_obj_h, rtr_pix_field(table, i), "Port", f);
+                                                });
 }
 
 void rtr_attrs_config_pix_ftp_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
@@ -304,11 +313,12 @@ void rtr_attrs_config_pix_java_filters(const PrgT_List *filter_lptr, EtsT_Obj_Ha
 
 void rtr_attrs_config_pix_https_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {
     const char *table = "Filter Configuration.HTTPS";
-    rtr_pix_list<const RtrT_PIX_HTTPS_Filter>(pix_params_obj_h, table, filter_lptr, [&](const RtrT_PIX_HTTPS_Filter *f, int32_t i) {
-        const rtr_pix_field at(table, i);
-        rtr_pix_filter_strings(pix_params_obj_h, at, "Destination Port", f);
-        rtr_pix_enabled(pix_params_obj_h, at("Filter URL Only"), f->url_only);
-    });
+    rtr_pix_list<const RtrT_PIX_HTTPS_Filter>(pix_params_obj_h, table, filter_lptr,
+                                              [&](const RtrT_PIX_HTTPS_Filter *f, int32_t i) {
+                                                  const rtr_pix_field at(table, i);
+                                                  rtr_pix_filter_strings(pix_params_obj_h, at, "Destination Port", f);
+                                                  rtr_pix_enabled(pix_params_obj_h, at("Filter URL Only"), f->url_only);
+                                              });
 }
 
 void rtr_attrs_config_pix_url_filters(const PrgT_List *filter_lptr, EtsT_Obj_Handle pix_params_obj_h) noexcept {

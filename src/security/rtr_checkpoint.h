@@ -26,11 +26,24 @@ enum { RTRC_CP_APPLY_IN = 0, RTRC_CP_APPLY_OUT = 1, RTRC_CP_APPLY_IN_OUT = 2 };
 enum { RTRC_CP_COMMUNITY_MESHED = 0, RTRC_CP_COMMUNITY_STAR = 1 };
 /* Encryption algorithm codes (index of the encryption-algorithm names). */
 enum {
-    RTRC_CP_ENCR_NONE = 0, RTRC_CP_ENCR_DES = 1, RTRC_CP_ENCR_3DES = 2, RTRC_CP_ENCR_AES = 3, RTRC_CP_ENCR_AES_128 = 4,
-    RTRC_CP_ENCR_AES_256 = 5, RTRC_CP_ENCR_CAST = 6, RTRC_CP_ENCR_CAST_40 = 7, RTRC_CP_ENCR_DES_40CP = 8
+    RTRC_CP_ENCR_NONE = 0,
+    RTRC_CP_ENCR_DES = 1,
+    RTRC_CP_ENCR_3DES = 2,
+    RTRC_CP_ENCR_AES = 3,
+    RTRC_CP_ENCR_AES_128 = 4,
+    RTRC_CP_ENCR_AES_256 = 5,
+    RTRC_CP_ENCR_CAST = 6,
+    RTRC_CP_ENCR_CAST_40 = 7,
+    RTRC_CP_ENCR_DES_40CP = 8
 };
 /* Hash algorithm codes (index of the hash-algorithm names). */
-enum { RTRC_CP_HASH_NONE = 0, RTRC_CP_HASH_SHA1 = 1, RTRC_CP_HASH_MD5 = 2, RTRC_CP_HASH_HMAC_SHA1 = 3, RTRC_CP_HASH_HMAC_MD5 = 4 };
+enum {
+    RTRC_CP_HASH_NONE = 0,
+    RTRC_CP_HASH_SHA1 = 1,
+    RTRC_CP_HASH_MD5 = 2,
+    RTRC_CP_HASH_HMAC_SHA1 = 3,
+    RTRC_CP_HASH_HMAC_MD5 = 4
+};
 
 /* Plugin contract for every struct below: member order and widths are fixed (the compiler's
  * natural alignment pads after an int32 that precedes a pointer). Values at creation are 0 or
@@ -65,7 +78,7 @@ typedef struct RtrT_CheckPoint_Stateful_Inspection {
 typedef struct RtrT_CheckPoint_NAT_Preferences {
     int32_t translate_dest_client_side; /* 1 at creation */
     int32_t bidirectional_nat;
-    int32_t automatic_arp;              /* 1 at creation */
+    int32_t automatic_arp; /* 1 at creation */
 } RtrT_CheckPoint_NAT_Preferences;
 
 /* "Log and Alert": owned tracking-option texts. */

@@ -84,18 +84,37 @@ RtrT_Firewall_Filter_Term_Match *Rtr_Firewall_Filter_Term_Match_Create(void) noe
 void Rtr_Firewall_Filter_Term_Match_Destroy(RtrT_Firewall_Filter_Term_Match *match) noexcept {
     if (!match) return;
     switch (match->kind) {
-    case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 11: case 12: case 13: case 14: case 17: case 18:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
     case 20:
         if (match->value) prg_list_destroy(static_cast<PrgT_List *>(match->value), 1);
         break;
-    case 15: case 16: case 19:
+    case 15:
+    case 16:
+    case 19:
         rtr_fw_list_destroy<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(match->value),
                                                                            rtr_fw_address_entry_destroy);
         break;
-    case 21: case 22: case 23: case 26: case 27:
+    case 21:
+    case 22:
+    case 23:
+    case 26:
+    case 27:
         prg_mem_free(match->value);
         break;
-    default: break;
+    default:
+        break;
     }
     prg_mem_free(match);
 }
@@ -111,8 +130,15 @@ RtrT_Firewall_Filter_Term_Action_Modifier *Rtr_Firewall_Filter_Term_Action_Modif
 void Rtr_Firewall_Filter_Term_Action_Modifier_Destroy(RtrT_Firewall_Filter_Term_Action_Modifier *modifier) noexcept {
     if (!modifier) return;
     switch (modifier->kind) {
-    case 0: case 1: case 4: case 7: case 8: prg_mem_free(modifier->value); break;
-    default: break;
+    case 0:
+    case 1:
+    case 4:
+    case 7:
+    case 8:
+        prg_mem_free(modifier->value);
+        break;
+    default:
+        break;
     }
     prg_mem_free(modifier);
 }

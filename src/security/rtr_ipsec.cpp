@@ -83,8 +83,7 @@ void Rtr_IPSec_IPSec_Proposal_Destroy(RtrT_IPSec_IPSec_Proposal *ipsec_proposal_
     prg_mem_free(ipsec_proposal_ptr);
 }
 
-RtrT_IPSec_IPSec_Proposal *Rtr_IPSec_IPSec_Proposal_By_Name_Access(RtrT_IPSec_Security *ipsec_ptr,
-                                                                  const char *name) noexcept {
+RtrT_IPSec_IPSec_Proposal *Rtr_IPSec_IPSec_Proposal_By_Name_Access(RtrT_IPSec_Security *ipsec_ptr, const char *name) noexcept {
     FIN("Rtr_IPSec_IPSec_Proposal_By_Name_Access (ipsec_ptr, name)");
     if (!ipsec_ptr || !ipsec_ptr->ipsec_proposals || !name) return nullptr;
     PrgT_List *list = ipsec_ptr->ipsec_proposals;

@@ -56,14 +56,14 @@ typedef struct RtrT_IPSec_IKE_Policy_Certificates {
 
 /* One IKE policy: one remote peer. */
 typedef struct RtrT_IPSec_IKE_Policy {
-    uint32_t peer_address;   /* first octet most significant; 0 = none (peer_name is used) */
-    int32_t reserved;        /* padding, 0 */
-    char *peer_name;         /* owned */
-    int32_t ike_mode;        /* 1 main, 2 aggressive, 3 auto; 0 unset */
-    int32_t auth_method;     /* 0 unset */
-    char *auth_key;          /* owned: the pre-shared key as configured; written only to its cell */
+    uint32_t peer_address;                            /* first octet most significant; 0 = none (peer_name is used) */
+    int32_t reserved;                                 /* padding, 0 */
+    char *peer_name;                                  /* owned */
+    int32_t ike_mode;                                 /* 1 main, 2 aggressive, 3 auto; 0 unset */
+    int32_t auth_method;                              /* 0 unset */
+    char *auth_key;                                   /* owned: the pre-shared key as configured; written only to its cell */
     RtrT_IPSec_IKE_Policy_Certificates *certificates; /* owned */
-    PrgT_List *proposal_names; /* owned texts; NULL or empty = all proposals */
+    PrgT_List *proposal_names;                        /* owned texts; NULL or empty = all proposals */
 } RtrT_IPSec_IKE_Policy;
 
 /* Manual keying of one direction. */
@@ -84,17 +84,17 @@ typedef struct RtrT_IPSec_Manual_Map_Properties {
 
 /* One crypto map entry of a dynamic or static set. */
 typedef struct RtrT_IPSec_Map {
-    int32_t type;            /* 0 manual keying, 1 IKE */
-    int32_t sequence_number; /* -1 = unset */
-    char *access_list;       /* owned */
-    PrgT_List *peers;        /* owned texts */
-    PrgT_List *proposal_names; /* owned texts: IPsec proposals / transform sets */
-    int32_t lifetime_timed;  /* -1 = the root's sa_lifetime_timed */
-    int32_t lifetime_volume; /* -1 = the root's sa_lifetime_volume */
-    int32_t pfs_group;       /* 0 = none */
-    int32_t reserved;        /* padding, 0 */
+    int32_t type;                                   /* 0 manual keying, 1 IKE */
+    int32_t sequence_number;                        /* -1 = unset */
+    char *access_list;                              /* owned */
+    PrgT_List *peers;                               /* owned texts */
+    PrgT_List *proposal_names;                      /* owned texts: IPsec proposals / transform sets */
+    int32_t lifetime_timed;                         /* -1 = the root's sa_lifetime_timed */
+    int32_t lifetime_volume;                        /* -1 = the root's sa_lifetime_volume */
+    int32_t pfs_group;                              /* 0 = none */
+    int32_t reserved;                               /* padding, 0 */
     RtrT_IPSec_Manual_Map_Properties *manual_props; /* owned; manual maps */
-    char *dyn_map_set_name;  /* owned: an IKE map of a static set that uses a dynamic set */
+    char *dyn_map_set_name;                         /* owned: an IKE map of a static set that uses a dynamic set */
 } RtrT_IPSec_Map;
 
 typedef struct RtrT_IPSec_Dynamic_Map_Set {
@@ -113,20 +113,20 @@ typedef struct RtrT_IPSec_Security_Association {
 
 /* The root: one per device, held by the router description's ipsec_ptr. */
 typedef struct RtrT_IPSec_Security {
-    int32_t ike_status;                   /* 0 IKE disabled; 1 at creation */
-    int32_t reserved;                     /* padding, 0 */
-    RtrT_IPSec_IKE_Proposal *ike_global;  /* owned; its name and priority are not used */
-    PrgT_List *ike_proposals;             /* RtrT_IPSec_IKE_Proposal, owned */
-    PrgT_List *ike_policies;              /* RtrT_IPSec_IKE_Policy, owned */
-    int32_t keepalive_interval;           /* seconds; -1 = unset */
-    int32_t identity;                     /* 0 = the hostname; 1 at creation */
-    char *certification_authority;        /* owned */
+    int32_t ike_status;                      /* 0 IKE disabled; 1 at creation */
+    int32_t reserved;                        /* padding, 0 */
+    RtrT_IPSec_IKE_Proposal *ike_global;     /* owned; its name and priority are not used */
+    PrgT_List *ike_proposals;                /* RtrT_IPSec_IKE_Proposal, owned */
+    PrgT_List *ike_policies;                 /* RtrT_IPSec_IKE_Policy, owned */
+    int32_t keepalive_interval;              /* seconds; -1 = unset */
+    int32_t identity;                        /* 0 = the hostname; 1 at creation */
+    char *certification_authority;           /* owned */
     RtrT_IPSec_IPSec_Proposal *ipsec_global; /* owned; its name and mode are not used */
-    PrgT_List *ipsec_proposals;           /* RtrT_IPSec_IPSec_Proposal, owned */
-    PrgT_List *dyn_map_sets;              /* RtrT_IPSec_Dynamic_Map_Set, owned */
-    int32_t sa_lifetime_timed;            /* -1 = unset */
-    int32_t sa_lifetime_volume;           /* -1 = unset */
-    PrgT_List *sas;                       /* RtrT_IPSec_Security_Association, owned */
+    PrgT_List *ipsec_proposals;              /* RtrT_IPSec_IPSec_Proposal, owned */
+    PrgT_List *dyn_map_sets;                 /* RtrT_IPSec_Dynamic_Map_Set, owned */
+    int32_t sa_lifetime_timed;               /* -1 = unset */
+    int32_t sa_lifetime_volume;              /* -1 = unset */
+    PrgT_List *sas;                          /* RtrT_IPSec_Security_Association, owned */
 } RtrT_IPSec_Security;
 
 /* Creates take a zeroed record from the type's pool (certificates: plain allocation) and set
@@ -141,7 +141,7 @@ RTR_API void Rtr_IPSec_IPSec_Proposal_Destroy(RtrT_IPSec_IPSec_Proposal *ipsec_p
 /* The proposal of ipsec_proposals named `name` (exact, case-sensitive compare from the head);
  * the hit is moved to the tail of the list. NULL for a NULL root, list or name, or no match. */
 RTR_API RtrT_IPSec_IPSec_Proposal *Rtr_IPSec_IPSec_Proposal_By_Name_Access(RtrT_IPSec_Security *ipsec_ptr,
-                                                                          const char *name) noexcept;
+                                                                           const char *name) noexcept;
 RTR_API RtrT_IPSec_IKE_Policy *Rtr_IPSec_IKE_Policy_Create(void) noexcept;
 RTR_API void Rtr_IPSec_IKE_Policy_Destroy(RtrT_IPSec_IKE_Policy *ike_policy_ptr) noexcept;
 RTR_API RtrT_IPSec_IKE_Policy_Certificates *Rtr_IPSec_IKE_Policy_Certificates_Create(void) noexcept;
@@ -157,7 +157,8 @@ RTR_API void Rtr_IPSec_Map_Destroy(RtrT_IPSec_Map *ipsec_map_ptr) noexcept;
 /* New properties with an existing, empty direction list; released by Rtr_IPSec_Map_Destroy. */
 RTR_API RtrT_IPSec_Manual_Map_Properties *Rtr_IPSec_Manual_Map_Properties_Create(void) noexcept;
 RTR_API RtrT_IPSec_Manual_Map_Direction_Properties *Rtr_IPSec_Manual_Map_Direction_Properties_Create(void) noexcept;
-RTR_API void Rtr_IPSec_Manual_Map_Direction_Properties_Destroy(RtrT_IPSec_Manual_Map_Direction_Properties *map_dir_props_ptr) noexcept;
+RTR_API void
+Rtr_IPSec_Manual_Map_Direction_Properties_Destroy(RtrT_IPSec_Manual_Map_Direction_Properties *map_dir_props_ptr) noexcept;
 
 #ifdef __cplusplus
 }
@@ -176,8 +177,7 @@ static_assert(sizeof(RtrT_IPSec_IKE_Policy) == 48 && offsetof(RtrT_IPSec_IKE_Pol
               "plugin contract: RtrT_IPSec_IKE_Policy");
 static_assert(sizeof(RtrT_IPSec_IKE_Policy_Certificates) == 32, "plugin contract: RtrT_IPSec_IKE_Policy_Certificates");
 static_assert(sizeof(RtrT_IPSec_Dynamic_Map_Set) == 16, "plugin contract: RtrT_IPSec_Dynamic_Map_Set");
-static_assert(sizeof(RtrT_IPSec_Security_Association) == 32 &&
-                  offsetof(RtrT_IPSec_Security_Association, local_address) == 16 &&
+static_assert(sizeof(RtrT_IPSec_Security_Association) == 32 && offsetof(RtrT_IPSec_Security_Association, local_address) == 16 &&
                   offsetof(RtrT_IPSec_Security_Association, maps) == 24,
               "plugin contract: RtrT_IPSec_Security_Association");
 static_assert(sizeof(RtrT_IPSec_Map) == 64 && offsetof(RtrT_IPSec_Map, access_list) == 8 &&

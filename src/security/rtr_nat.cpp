@@ -65,8 +65,7 @@ bool rtr_nat_both(const T *a, const T *b, Match match) noexcept {
 
 bool rtr_nat_orig_side_match(const RtrT_NAT_Orig_Pkt_Src &a, const RtrT_NAT_Orig_Pkt_Src &b) noexcept {
     return Rtr_Address_Match(a.address, b.address) && rtr_nat_loose(a.acl_name, b.acl_name) &&
-           rtr_nat_loose(a.route_map_name, b.route_map_name) &&
-           rtr_nat_loose(a.network_object_group, b.network_object_group);
+           rtr_nat_loose(a.route_map_name, b.route_map_name) && rtr_nat_loose(a.network_object_group, b.network_object_group);
 }
 
 bool rtr_nat_xlated_side_match(const RtrT_NAT_Xlated_Pkt_Src &a, const RtrT_NAT_Xlated_Pkt_Src &b) noexcept {
@@ -368,8 +367,7 @@ extern "C" {
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Access(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
                                                const char *mask, const char *intf_name) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name),
-                                                    false);
+    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), false);
 }
 
 RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Acl_Name_Access(RtrT_NAT_Instance *nat_ptr, const char *acl_name, VosT_Boolean src) noexcept {
@@ -404,9 +402,8 @@ RtrT_NAT_Xlate *Rtr_NAT_Xlate_By_Local_Global_Addr_Access(RtrT_NAT_Instance *nat
         if (!x->orig_pkt || !x->xlated_pkt) return false;
         const RtrT_NAT_Orig_Pkt_Src *orig = x->orig_pkt->src;
         const RtrT_NAT_Xlated_Pkt_Src *xlated = x->xlated_pkt->src;
-        return orig && orig->address && orig->address->value != 0 && orig->address->value == org_src_addr_ptr->value &&
-               xlated && xlated->address && xlated->address->value != 0 &&
-               xlated->address->value == xlated_src_addr_ptr->value;
+        return orig && orig->address && orig->address->value != 0 && orig->address->value == org_src_addr_ptr->value && xlated &&
+               xlated->address && xlated->address->value != 0 && xlated->address->value == xlated_src_addr_ptr->value;
     });
 }
 
@@ -425,8 +422,7 @@ RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Port_Num_Access(RtrT_NAT_Inst
     if (!nat_ptr) return nullptr;
     const bool want_tcp = type == 6;
     return rtr_nat_find_to_tail<RtrT_NAT_Fixup_Protocol>(nat_ptr->fixup_protocol_list, [&](const RtrT_NAT_Fixup_Protocol *f) {
-        return (f->tcp != 0) == want_tcp && f->start_port_num == start_port_num &&
-               (f->acl_name != nullptr) == (acl_flag != 0);
+        return (f->tcp != 0) == want_tcp && f->start_port_num == start_port_num && (f->acl_name != nullptr) == (acl_flag != 0);
     });
 }
 
@@ -443,8 +439,8 @@ RtrT_NAT_Limit *Rtr_NAT_Limit_By_Name_And_Type_Access(PrgT_List *nat_limit_lptr,
                                                 [&](const RtrT_NAT_Limit *l) { return rtr_nat_loose(l->name, name); });
 }
 
-RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_By_Protocol_And_Port_Access(RtrT_NAT_Instance *nat_ptr,
-                                                                        RtrT_Protocol_Type protocol, int port_num) noexcept {
+RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_By_Protocol_And_Port_Access(RtrT_NAT_Instance *nat_ptr, RtrT_Protocol_Type protocol,
+                                                                        int port_num) noexcept {
     if (!nat_ptr || !nat_ptr->timeouts || (protocol != 6 && protocol != 17)) return nullptr;
     const bool want_tcp = protocol == 6;
     return rtr_nat_find_to_tail<RtrT_NAT_Port_Timeout>(nat_ptr->timeouts->port_timeout_list, [&](const RtrT_NAT_Port_Timeout *t) {
@@ -460,8 +456,7 @@ RtrT_NAT_Policy *Rtr_NAT_Access_Policy_By_Name(RtrT_NAT_Instance *nat_ptr, const
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Remove(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
                                                const char *mask, const char *intf_name) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name),
-                                                    true);
+    return rtr_nat_find_remove<RtrT_NAT_Pool_Entry>(lptr, rtr_nat_pool_entry_hit(pool_type, addr_pool, mask, intf_name), true);
 }
 
 RtrT_NAT_Pool_Entry *Rtr_NAT_Pool_Entry_Access_Remove(PrgT_List *lptr, RtrT_NAT_Pool_Type pool_type, const char *addr_pool,
@@ -488,8 +483,7 @@ RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Remove(PrgT_List *lptr, RtrT_Address_Val
 RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Access_Remove(PrgT_List *lptr, RtrT_Address_Value dnat_ip_addr,
                                                       RtrT_Address_Value foreign_ip_addr, RtrT_Address_Value netmask,
                                                       VosT_Boolean remove) noexcept {
-    return rtr_nat_find_remove<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask),
-                                                    remove != 0);
+    return rtr_nat_find_remove<RtrT_NAT_Dual_Xlate>(lptr, rtr_nat_dual_hit(dnat_ip_addr, foreign_ip_addr, netmask), remove != 0);
 }
 
 void Rtr_NAT_Fixup_Protocol_Curr_Remove(RtrT_NAT_Instance *nat_ptr) noexcept {
@@ -509,9 +503,8 @@ int Rtr_NAT_Xlate_Match(const RtrT_NAT_Xlate *a_xlate_ptr, const RtrT_NAT_Xlate 
     if (a->mode != b->mode || a->direction != b->direction || a->extendable != b->extendable || a->alias != b->alias ||
         a->payload != b->payload || a->add_route != b->add_route)
         return 0;
-    return Rtr_NAT_Orig_Packet_Match(a->orig_pkt, b->orig_pkt) && Rtr_NAT_Xlated_Packet_Match(a->xlated_pkt, b->xlated_pkt)
-               ? 1
-               : 0;
+    return Rtr_NAT_Orig_Packet_Match(a->orig_pkt, b->orig_pkt) && Rtr_NAT_Xlated_Packet_Match(a->xlated_pkt, b->xlated_pkt) ? 1
+                                                                                                                            : 0;
 }
 
 } // extern "C"

@@ -20,8 +20,8 @@
 extern "C" {
 #endif
 
-typedef int32_t RtrT_NAT_Pool_Type;  /* 1 local, 4 rotary, 5 match host */
-typedef int32_t RtrT_Protocol_Type;  /* IP protocol number: 6 TCP, 17 UDP */
+typedef int32_t RtrT_NAT_Pool_Type; /* 1 local, 4 rotary, 5 match host */
+typedef int32_t RtrT_Protocol_Type; /* IP protocol number: 6 TCP, 17 UDP */
 
 /* Plugin contract for every struct below: field order and widths are fixed; append new members
  * at the end only. Values at creation are given where they are not none/0. */
@@ -84,23 +84,23 @@ typedef struct RtrT_NAT_Xlated_Pkt {
 } RtrT_NAT_Xlated_Pkt;
 
 typedef struct RtrT_NAT_Xlate {
-    char *xlate_id;                 /* owned: the translation's identifier (first member: its name) */
-    int32_t mode;                   /* 0 static, 1 dynamic, 2 overload; set by the caller */
-    int32_t direction;              /* 0 inbound; any other value leaves the default; 1 at creation */
-    int32_t extendable;             /* flag */
-    int32_t alias;                  /* flag; 1 at creation */
-    int32_t payload;                /* flag; 1 at creation */
-    int32_t add_route;              /* flag */
+    char *xlate_id;                  /* owned: the translation's identifier (first member: its name) */
+    int32_t mode;                    /* 0 static, 1 dynamic, 2 overload; set by the caller */
+    int32_t direction;               /* 0 inbound; any other value leaves the default; 1 at creation */
+    int32_t extendable;              /* flag */
+    int32_t alias;                   /* flag; 1 at creation */
+    int32_t payload;                 /* flag; 1 at creation */
+    int32_t add_route;               /* flag */
     RtrT_NAT_Orig_Pkt *orig_pkt;     /* owned */
     RtrT_NAT_Xlated_Pkt *xlated_pkt; /* owned */
 } RtrT_NAT_Xlate;
 
 typedef struct RtrT_NAT_Dual_Xlate {
-    char *xlate_id;                      /* owned (first member: its name) */
+    char *xlate_id; /* owned (first member: its name) */
     RtrT_Address_Value dnat_ip_addr;
     RtrT_Address_Value foreign_ip_addr;
-    RtrT_Address_Value netmask;          /* 0 = none */
-    int32_t reserved;                    /* padding, 0 */
+    RtrT_Address_Value netmask; /* 0 = none */
+    int32_t reserved;           /* padding, 0 */
 } RtrT_NAT_Dual_Xlate;
 
 typedef struct RtrT_NAT_Fixup_Protocol {
@@ -138,7 +138,7 @@ typedef struct RtrT_NAT_Limit {
 } RtrT_NAT_Limit;
 
 typedef struct RtrT_NAT_Max_Entries {
-    int32_t general_limit;     /* -1 unset */
+    int32_t general_limit; /* -1 unset */
     int32_t reserved;
     PrgT_List *vrf_limit_list;  /* RtrT_NAT_Limit, owned */
     PrgT_List *acl_limit_list;  /* RtrT_NAT_Limit, owned */
@@ -169,8 +169,8 @@ typedef struct RtrT_NAT_Instance {
     PrgT_List *fixup_protocol_list; /* RtrT_NAT_Fixup_Protocol */
     RtrT_NAT_Timeouts *timeouts;
     RtrT_NAT_Max_Entries *max_entries;
-    PrgT_List *policy_list;         /* RtrT_NAT_Policy; not written */
-    PrgT_List *rule_entry_list;     /* RtrT_NAT_Rule_Entry; not written */
+    PrgT_List *policy_list;     /* RtrT_NAT_Policy; not written */
+    PrgT_List *rule_entry_list; /* RtrT_NAT_Rule_Entry; not written */
 } RtrT_NAT_Instance;
 
 /* An interface's NAT settings (the interface's nat_ptr). The lists refer to the instance's
@@ -256,13 +256,14 @@ RTR_API RtrT_NAT_Dual_Xlate *Rtr_NAT_Dual_Xlate_Access(PrgT_List *lptr, RtrT_Add
 RTR_API RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Port_Num_Access(RtrT_NAT_Instance *nat_ptr, RtrT_Protocol_Type type,
                                                                            int start_port_num, VosT_Boolean acl_flag) noexcept;
 /* Moves. name equal strictly, both ports -1, TCP, no ACL name. */
-RTR_API RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Service_Access(RtrT_NAT_Instance *nat_ptr, const char *service) noexcept;
+RTR_API RtrT_NAT_Fixup_Protocol *Rtr_NAT_Fixup_Protocol_By_Service_Access(RtrT_NAT_Instance *nat_ptr,
+                                                                          const char *service) noexcept;
 /* Moves. name equal loosely (NULL finds the first nameless limit). */
 RTR_API RtrT_NAT_Limit *Rtr_NAT_Limit_By_Name_And_Type_Access(PrgT_List *nat_limit_lptr, const char *name) noexcept;
 /* Moves. In the timeouts' port list: port equal and tcp set for 6 / clear for 17; other
  * protocols find nothing. */
-RTR_API RtrT_NAT_Port_Timeout *Rtr_NAT_Port_Timeout_By_Protocol_And_Port_Access(RtrT_NAT_Instance *nat_ptr,
-                                                                                RtrT_Protocol_Type protocol, int port_num) noexcept;
+RTR_API RtrT_NAT_Port_Timeout *
+Rtr_NAT_Port_Timeout_By_Protocol_And_Port_Access(RtrT_NAT_Instance *nat_ptr, RtrT_Protocol_Type protocol, int port_num) noexcept;
 /* The policy named exactly `name`; a NULL name finds nothing. */
 RTR_API RtrT_NAT_Policy *Rtr_NAT_Access_Policy_By_Name(RtrT_NAT_Instance *nat_ptr, const char *name) noexcept;
 
@@ -311,8 +312,8 @@ static_assert(sizeof(RtrT_NAT_Pool) == 16, "plugin contract: RtrT_NAT_Pool");
 static_assert(sizeof(RtrT_NAT_Pool_Entry) == 48 && offsetof(RtrT_NAT_Pool_Entry, intf_name) == 8 &&
                   offsetof(RtrT_NAT_Pool_Entry, port) == 32 && offsetof(RtrT_NAT_Pool_Entry, address_shift) == 44,
               "plugin contract: RtrT_NAT_Pool_Entry");
-static_assert(sizeof(RtrT_NAT_Xlate) == 48 && offsetof(RtrT_NAT_Xlate, mode) == 8 &&
-                  offsetof(RtrT_NAT_Xlate, add_route) == 28 && offsetof(RtrT_NAT_Xlate, orig_pkt) == 32,
+static_assert(sizeof(RtrT_NAT_Xlate) == 48 && offsetof(RtrT_NAT_Xlate, mode) == 8 && offsetof(RtrT_NAT_Xlate, add_route) == 28 &&
+                  offsetof(RtrT_NAT_Xlate, orig_pkt) == 32,
               "plugin contract: RtrT_NAT_Xlate");
 static_assert(sizeof(RtrT_NAT_Orig_Pkt) == 40 && offsetof(RtrT_NAT_Orig_Pkt, protocol) == 16 &&
                   offsetof(RtrT_NAT_Orig_Pkt, port) == 24,

@@ -25,9 +25,7 @@ void rtr_nscr_virtual_router_device_destroy(RtrT_Device *device) noexcept {
 
 extern "C" {
 
-RtrT_Netscreen_Parameters *Rtr_Netscreen_Parameters_Create(void) noexcept {
-    return rtr_plain_alloc<RtrT_Netscreen_Parameters>();
-}
+RtrT_Netscreen_Parameters *Rtr_Netscreen_Parameters_Create(void) noexcept { return rtr_plain_alloc<RtrT_Netscreen_Parameters>(); }
 
 RtrT_Zone *Rtr_Zone_Create(void) noexcept { return rtr_plain_alloc<RtrT_Zone>(); }
 
@@ -64,10 +62,8 @@ void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcep
     rtr_list_destroy_with<RtrT_Device>(params->virtual_routers, rtr_nscr_virtual_router_device_destroy);
     rtr_list_destroy_with<RtrT_Zone>(params->zones, Rtr_Zone_Destroy);
     rtr_list_destroy_with<RtrT_Packet_Filter>(params->policies, Rtr_Nscr_Policy_Destroy);
-    rtr_list_destroy_with<RtrT_PIX_Network_Object_Group>(params->network_object_groups,
-                                                         Rtr_PIX_Network_Object_Group_Destroy);
-    rtr_list_destroy_with<RtrT_PIX_Service_Object_Group>(params->service_object_groups,
-                                                         Rtr_PIX_Service_Object_Group_Destroy);
+    rtr_list_destroy_with<RtrT_PIX_Network_Object_Group>(params->network_object_groups, Rtr_PIX_Network_Object_Group_Destroy);
+    rtr_list_destroy_with<RtrT_PIX_Service_Object_Group>(params->service_object_groups, Rtr_PIX_Service_Object_Group_Destroy);
     prg_mem_free(params);
 }
 

@@ -51,24 +51,24 @@ typedef struct RtrT_Zone {
 } RtrT_Zone;
 
 typedef struct RtrT_Nscr_Virtual_Router {
-    char *name;                            /* owned */
-    char *aux_text;                        /* owned; carried for the plugin, never read */
-    PrgT_List *pbr_policies;               /* RtrT_Nscr_PBR_Policy, owned */
-    PrgT_List *route_import_export;        /* RtrT_Nscr_Route_Import_Export, owned */
-    int32_t destination_routing_pref;      /* -1 unset (at creation) */
-    int32_t source_routing_pref;           /* -1 unset (at creation) */
-    int32_t source_interface_routing_pref; /* -1 unset (at creation) */
-    char *pbr_name;                        /* owned: PBR policy the virtual router applies */
-    int32_t advertise_inactive_interface;  /* boolean */
-    int32_t max_routes;                    /* -1 unset (at creation) */
-    int32_t nsrp_config_sync;              /* boolean */
-    int32_t source_based_routing;          /* boolean */
+    char *name;                             /* owned */
+    char *aux_text;                         /* owned; carried for the plugin, never read */
+    PrgT_List *pbr_policies;                /* RtrT_Nscr_PBR_Policy, owned */
+    PrgT_List *route_import_export;         /* RtrT_Nscr_Route_Import_Export, owned */
+    int32_t destination_routing_pref;       /* -1 unset (at creation) */
+    int32_t source_routing_pref;            /* -1 unset (at creation) */
+    int32_t source_interface_routing_pref;  /* -1 unset (at creation) */
+    char *pbr_name;                         /* owned: PBR policy the virtual router applies */
+    int32_t advertise_inactive_interface;   /* boolean */
+    int32_t max_routes;                     /* -1 unset (at creation) */
+    int32_t nsrp_config_sync;               /* boolean */
+    int32_t source_based_routing;           /* boolean */
     int32_t source_interface_based_routing; /* boolean */
-    int32_t auto_route_export;             /* boolean */
-    int32_t default_virtual_router;        /* boolean */
-    PrgT_List *action_groups;              /* RtrT_Nscr_Action_Group, owned */
-    PrgT_List *match_groups;               /* RtrT_Nscr_Match_Group, owned */
-    int32_t sharable;                      /* boolean */
+    int32_t auto_route_export;              /* boolean */
+    int32_t default_virtual_router;         /* boolean */
+    PrgT_List *action_groups;               /* RtrT_Nscr_Action_Group, owned */
+    PrgT_List *match_groups;                /* RtrT_Nscr_Match_Group, owned */
+    int32_t sharable;                       /* boolean */
 } RtrT_Nscr_Virtual_Router;
 
 typedef struct RtrT_Nscr_PBR_Policy {
@@ -186,8 +186,7 @@ static_assert(sizeof(RtrT_Nscr_Virtual_Router) == 112 && offsetof(RtrT_Nscr_Virt
                   offsetof(RtrT_Nscr_Virtual_Router, auto_route_export) == 76 &&
                   offsetof(RtrT_Nscr_Virtual_Router, default_virtual_router) == 80 &&
                   offsetof(RtrT_Nscr_Virtual_Router, action_groups) == 88 &&
-                  offsetof(RtrT_Nscr_Virtual_Router, match_groups) == 96 &&
-                  offsetof(RtrT_Nscr_Virtual_Router, sharable) == 104,
+                  offsetof(RtrT_Nscr_Virtual_Router, match_groups) == 96 && offsetof(RtrT_Nscr_Virtual_Router, sharable) == 104,
               "plugin contract: RtrT_Nscr_Virtual_Router");
 static_assert(sizeof(RtrT_Nscr_PBR_Policy) == 16 && offsetof(RtrT_Nscr_PBR_Policy, entries) == 8,
               "plugin contract: RtrT_Nscr_PBR_Policy");

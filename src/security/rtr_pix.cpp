@@ -11,12 +11,13 @@
 
 namespace {
 
-
 void rtr_pix_addresses_destroy(PrgT_List *lptr) noexcept { rtr_list_destroy_with<RtrT_Address>(lptr, Rtr_Address_Destroy); }
 
 /* The Check Point records hang on the instance but belong to their own family; until that
  * family gives them destroyers of their own, each entry is released as one block. */
-void rtr_pix_blocks_destroy(PrgT_List *lptr) noexcept { rtr_list_destroy_with<void>(lptr, [](void *p) { prg_mem_free(p); }); }
+void rtr_pix_blocks_destroy(PrgT_List *lptr) noexcept {
+    rtr_list_destroy_with<void>(lptr, [](void *p) { prg_mem_free(p); });
+}
 
 template <typename F>
 void rtr_pix_filter_strings_free(F *f) noexcept {
@@ -49,7 +50,8 @@ F *rtr_pix_filter_find(PrgT_List *lptr, const char *port, const char *local_addr
 
 RtrT_PIX_Outbound_Connection_Param *rtr_pix_outbound_param_find(PrgT_List *lptr, const char *ip_addr, const char *mask,
                                                                 const char *port, const char *protocol,
-                                                                RtrT_PIX_Outbound_Connection_Action action, bool remove) noexcept {
+                                                                RtrT_PIX_Outbound_Connection_Action action,
+                                                                bool remove) noexcept {
     return rtr_list_find_unlink<RtrT_PIX_Outbound_Connection_Param>(
         lptr,
         [&](const RtrT_PIX_Outbound_Connection_Param *p) {
@@ -97,10 +99,12 @@ void Rtr_PIX_Instance_Destroy(RtrT_PIX_Instance *pix_ptr) noexcept {
     rtr_text_list_destroy(&pix_ptr->connection_permits);
     rtr_text_list_destroy(&pix_ptr->no_proxy_arp_interfaces);
     Rtr_CheckPoint_Global_Preferences_Destroy(pix_ptr->checkpoint_global_preferences);
-    rtr_list_destroy_with<RtrT_CheckPoint_Packet_Filter>(pix_ptr->checkpoint_packet_filters, Rtr_CheckPoint_Packet_Filter_Destroy);
+    rtr_list_destroy_with<RtrT_CheckPoint_Packet_Filter>(pix_ptr->checkpoint_packet_filters,
+                                                         Rtr_CheckPoint_Packet_Filter_Destroy);
     rtr_list_destroy_with<RtrT_CheckPoint_SiteToSite_VPN_Community>(pix_ptr->checkpoint_vpn_communities,
                                                                     Rtr_CheckPoint_SiteToSite_VPN_Community_Destroy);
-    rtr_list_destroy_with<RtrT_CheckPoint_Gateway_Object>(pix_ptr->checkpoint_gateway_objects, Rtr_CheckPoint_Gateway_Object_Destroy);
+    rtr_list_destroy_with<RtrT_CheckPoint_Gateway_Object>(pix_ptr->checkpoint_gateway_objects,
+                                                          Rtr_CheckPoint_Gateway_Object_Destroy);
     prg_mem_free(pix_ptr);
 }
 
@@ -112,7 +116,9 @@ RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Create(void) noexcep
 RtrT_PIX_Protocol_Object_Group *Rtr_PIX_Protocol_Object_Group_Create(void) noexcept {
     return rtr_plain_alloc<RtrT_PIX_Protocol_Object_Group>();
 }
-RtrT_PIX_ICMP_Object_Group *Rtr_PIX_ICMP_Object_Group_Create(void) noexcept { return rtr_plain_alloc<RtrT_PIX_ICMP_Object_Group>(); }
+RtrT_PIX_ICMP_Object_Group *Rtr_PIX_ICMP_Object_Group_Create(void) noexcept {
+    return rtr_plain_alloc<RtrT_PIX_ICMP_Object_Group>();
+}
 
 RtrT_PIX_Service_Object_Group *Rtr_PIX_Service_Object_Group_Create(void) noexcept {
     auto *g = rtr_plain_alloc<RtrT_PIX_Service_Object_Group>();
@@ -162,7 +168,8 @@ void Rtr_PIX_Service_Object_Group_Destroy(RtrT_PIX_Service_Object_Group *group) 
     if (!group) return;
     prg_mem_free(group->name);
     prg_mem_free(group->description);
-    rtr_list_destroy_with<RtrT_PIX_Service_Object_Group_Port_Values>(group->ports, Rtr_PIX_Service_Object_Group_Port_Values_Destroy);
+    rtr_list_destroy_with<RtrT_PIX_Service_Object_Group_Port_Values>(group->ports,
+                                                                     Rtr_PIX_Service_Object_Group_Port_Values_Destroy);
     rtr_list_destroy_with<RtrT_PIX_Service_Object_Group_Port_Values>(group->excluded_ports,
                                                                      Rtr_PIX_Service_Object_Group_Port_Values_Destroy);
     rtr_text_list_destroy(&group->sub_groups);
@@ -186,7 +193,8 @@ RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Access(void *holder,
     return Rtr_PIX_Network_Object_Group_Access_Core(holder, name, nullptr);
 }
 
-RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Access_Core(void *holder, const char *name, const char *zone) noexcept {
+RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Access_Core(void *holder, const char *name,
+                                                                        const char *zone) noexcept {
     if (!holder || !name) return nullptr;
     const PrgT_List *lptr = *static_cast<PrgT_List **>(holder);
     return rtr_list_find<RtrT_PIX_Network_Object_Group>(lptr, [&](const RtrT_PIX_Network_Object_Group *g) {
@@ -194,7 +202,8 @@ RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_Access_Core(void *ho
     });
 }
 
-RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_By_Zone_Access(void *holder, const char *name, const char *zone) noexcept {
+RtrT_PIX_Network_Object_Group *Rtr_PIX_Network_Object_Group_By_Zone_Access(void *holder, const char *name,
+                                                                           const char *zone) noexcept {
     return Rtr_PIX_Network_Object_Group_Access_Core(holder, name, zone);
 }
 
@@ -236,12 +245,14 @@ RtrT_PIX_ICMP_Object_Group *Rtr_PIX_ICMP_Object_Group_Remove(PrgT_List *lptr, co
         lptr, [&](const RtrT_PIX_ICMP_Object_Group *g) { return rtr_text_exact(g->name, group_id); }, true);
 }
 
-RtrT_Address *Rtr_PIX_Network_Object_Group_Address_Access(PrgT_List *lptr, RtrT_Address_Value addr, RtrT_Address_Value mask) noexcept {
+RtrT_Address *Rtr_PIX_Network_Object_Group_Address_Access(PrgT_List *lptr, RtrT_Address_Value addr,
+                                                          RtrT_Address_Value mask) noexcept {
     return rtr_list_find_unlink<RtrT_Address>(
         lptr, [&](const RtrT_Address *a) { return a->value == addr && a->mask == mask; }, false);
 }
 
-RtrT_Address *Rtr_PIX_Network_Object_Group_Address_Remove(PrgT_List *lptr, RtrT_Address_Value addr, RtrT_Address_Value mask) noexcept {
+RtrT_Address *Rtr_PIX_Network_Object_Group_Address_Remove(PrgT_List *lptr, RtrT_Address_Value addr,
+                                                          RtrT_Address_Value mask) noexcept {
     return rtr_list_find_unlink<RtrT_Address>(
         lptr, [&](const RtrT_Address *a) { return a->value == addr && a->mask == mask; }, true);
 }
@@ -272,7 +283,9 @@ RtrT_PIX_Address_Alias *Rtr_PIX_Addr_Alias_From_Addr_Remove(PrgT_List *addr_alia
 
 /* ---- idle durations, filters, connection lists ---------------------------------------------- */
 
-RtrT_PIX_Max_Idle_Duration *Rtr_PIX_Max_Idle_Duration_Create(void) noexcept { return rtr_plain_alloc<RtrT_PIX_Max_Idle_Duration>(); }
+RtrT_PIX_Max_Idle_Duration *Rtr_PIX_Max_Idle_Duration_Create(void) noexcept {
+    return rtr_plain_alloc<RtrT_PIX_Max_Idle_Duration>();
+}
 
 void Rtr_PIX_Max_Idle_Duration_Destroy(RtrT_PIX_Max_Idle_Duration *idle) noexcept {
     if (!idle) return;
@@ -304,19 +317,19 @@ void Rtr_PIX_Filters_Destroy(RtrT_PIX_Filters *filters_ptr) noexcept {
     prg_mem_free(filters_ptr);
 }
 
-#define RTR_PIX_FILTER_LOOKUP_DEFS(Kind, Type)                                                                            \
-    Type *Rtr_PIX_##Kind##_Filter_Access(PrgT_List *lptr, const char *port, const char *local_addr, const char *local_mask, \
-                                         const char *foreign_addr, const char *foreign_mask) noexcept {                     \
-        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, false);         \
-    }                                                                                                                     \
-    Type *Rtr_PIX_##Kind##_Filter_Remove(PrgT_List *lptr, const char *port, const char *local_addr, const char *local_mask, \
-                                         const char *foreign_addr, const char *foreign_mask) noexcept {                     \
-        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, true);          \
-    }                                                                                                                     \
-    Type *Rtr_PIX_##Kind##_Filter_Access_Remove(PrgT_List *lptr, const char *port, const char *local_addr,                 \
-                                                const char *local_mask, const char *foreign_addr, const char *foreign_mask, \
-                                                int remove) noexcept {                                                    \
-        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, remove != 0);   \
+#define RTR_PIX_FILTER_LOOKUP_DEFS(Kind, Type)                                                                                   \
+    Type *Rtr_PIX_##Kind##_Filter_Access(PrgT_List *lptr, const char *port, const char *local_addr, const char *local_mask,      \
+                                         const char *foreign_addr, const char *foreign_mask) noexcept {                          \
+        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, false);                 \
+    }                                                                                                                            \
+    Type *Rtr_PIX_##Kind##_Filter_Remove(PrgT_List *lptr, const char *port, const char *local_addr, const char *local_mask,      \
+                                         const char *foreign_addr, const char *foreign_mask) noexcept {                          \
+        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, true);                  \
+    }                                                                                                                            \
+    Type *Rtr_PIX_##Kind##_Filter_Access_Remove(PrgT_List *lptr, const char *port, const char *local_addr,                       \
+                                                const char *local_mask, const char *foreign_addr, const char *foreign_mask,      \
+                                                int remove) noexcept {                                                           \
+        return rtr_pix_filter_find<Type>(lptr, port, local_addr, local_mask, foreign_addr, foreign_mask, remove != 0);           \
     }
 RTR_PIX_FILTER_LOOKUP_DEFS(ActiveX, RtrT_PIX_ActiveX_Filter)
 RTR_PIX_FILTER_LOOKUP_DEFS(FTP, RtrT_PIX_FTP_Filter)
@@ -334,7 +347,8 @@ void Rtr_PIX_Estab_Connection_Destroy(RtrT_PIX_Estab_Connection *estab) noexcept
     prg_mem_free(estab);
 }
 
-RtrT_PIX_Estab_Connection *Rtr_PIX_Estab_Connection_Remove(PrgT_List *lptr, const RtrT_PIX_Estab_Connection *temp_estab_conn_ptr) noexcept {
+RtrT_PIX_Estab_Connection *Rtr_PIX_Estab_Connection_Remove(PrgT_List *lptr,
+                                                           const RtrT_PIX_Estab_Connection *temp_estab_conn_ptr) noexcept {
     if (!temp_estab_conn_ptr) return nullptr;
     const RtrT_PIX_Estab_Connection &t = *temp_estab_conn_ptr;
     return rtr_list_find_unlink<RtrT_PIX_Estab_Connection>(
@@ -371,18 +385,19 @@ void Rtr_PIX_Outbound_Connection_Param_Destroy(RtrT_PIX_Outbound_Connection_Para
 
 void Rtr_PIX_Outbound_Connection_Destroy(RtrT_PIX_Outbound_Connection *outbound_conn_ptr) noexcept {
     if (!outbound_conn_ptr) return;
-    rtr_list_destroy_with<RtrT_PIX_Outbound_Connection_Param>(outbound_conn_ptr->params, Rtr_PIX_Outbound_Connection_Param_Destroy);
+    rtr_list_destroy_with<RtrT_PIX_Outbound_Connection_Param>(outbound_conn_ptr->params,
+                                                              Rtr_PIX_Outbound_Connection_Param_Destroy);
     prg_mem_free(outbound_conn_ptr);
 }
 
-RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Access(PrgT_List *lptr, const char *ip_addr, const char *mask,
-                                                                             const char *port, const char *protocol,
-                                                                             RtrT_PIX_Outbound_Connection_Action action) noexcept {
+RtrT_PIX_Outbound_Connection_Param *
+Rtr_PIX_Outbound_Connection_Param_Access(PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port,
+                                         const char *protocol, RtrT_PIX_Outbound_Connection_Action action) noexcept {
     return rtr_pix_outbound_param_find(lptr, ip_addr, mask, port, protocol, action, false);
 }
-RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Remove(PrgT_List *lptr, const char *ip_addr, const char *mask,
-                                                                             const char *port, const char *protocol,
-                                                                             RtrT_PIX_Outbound_Connection_Action action) noexcept {
+RtrT_PIX_Outbound_Connection_Param *
+Rtr_PIX_Outbound_Connection_Param_Remove(PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port,
+                                         const char *protocol, RtrT_PIX_Outbound_Connection_Action action) noexcept {
     return rtr_pix_outbound_param_find(lptr, ip_addr, mask, port, protocol, action, true);
 }
 RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Access_Remove(PrgT_List *lptr, const char *ip_addr,
@@ -426,7 +441,8 @@ RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Access(PrgT_List *lptr, int3
 RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Remove(PrgT_List *lptr, int32_t list_id, int32_t dest) noexcept {
     return rtr_pix_interface_filter_find(lptr, list_id, dest, true);
 }
-RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Access_Remove(PrgT_List *lptr, int32_t list_id, int32_t dest, int remove) noexcept {
+RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Access_Remove(PrgT_List *lptr, int32_t list_id, int32_t dest,
+                                                                  int remove) noexcept {
     return rtr_pix_interface_filter_find(lptr, list_id, dest, remove != 0);
 }
 

@@ -87,11 +87,11 @@ typedef struct RtrT_PIX_Max_Idle_Duration {
 } RtrT_PIX_Max_Idle_Duration;
 
 /* The five strings every content-filter entry carries (also its lookup key). */
-#define RTR_PIX_FILTER_STRINGS \
-    char *port;                \
-    char *local_addr;          \
-    char *local_mask;          \
-    char *foreign_addr;        \
+#define RTR_PIX_FILTER_STRINGS                                                                                                   \
+    char *port;                                                                                                                  \
+    char *local_addr;                                                                                                            \
+    char *local_mask;                                                                                                            \
+    char *foreign_addr;                                                                                                          \
     char *foreign_mask
 
 typedef struct RtrT_PIX_ActiveX_Filter {
@@ -277,15 +277,15 @@ RTR_API void Rtr_PIX_Outbound_Connection_Param_Destroy(RtrT_PIX_Outbound_Connect
 
 /* Filter lookups: the five strings equal ignoring case, or both absent. Access_Remove takes out
  * the hit when `remove` is non-zero. */
-#define RTR_PIX_FILTER_LOOKUPS(Kind, Type)                                                                               \
-    RTR_API Type *Rtr_PIX_##Kind##_Filter_Access(PrgT_List *lptr, const char *port, const char *local_addr,             \
-                                                 const char *local_mask, const char *foreign_addr,                      \
-                                                 const char *foreign_mask) noexcept;                                    \
-    RTR_API Type *Rtr_PIX_##Kind##_Filter_Remove(PrgT_List *lptr, const char *port, const char *local_addr,             \
-                                                 const char *local_mask, const char *foreign_addr,                      \
-                                                 const char *foreign_mask) noexcept;                                    \
-    RTR_API Type *Rtr_PIX_##Kind##_Filter_Access_Remove(PrgT_List *lptr, const char *port, const char *local_addr,      \
-                                                        const char *local_mask, const char *foreign_addr,               \
+#define RTR_PIX_FILTER_LOOKUPS(Kind, Type)                                                                                       \
+    RTR_API Type *Rtr_PIX_##Kind##_Filter_Access(PrgT_List *lptr, const char *port, const char *local_addr,                      \
+                                                 const char *local_mask, const char *foreign_addr,                               \
+                                                 const char *foreign_mask) noexcept;                                             \
+    RTR_API Type *Rtr_PIX_##Kind##_Filter_Remove(PrgT_List *lptr, const char *port, const char *local_addr,                      \
+                                                 const char *local_mask, const char *foreign_addr,                               \
+                                                 const char *foreign_mask) noexcept;                                             \
+    RTR_API Type *Rtr_PIX_##Kind##_Filter_Access_Remove(PrgT_List *lptr, const char *port, const char *local_addr,               \
+                                                        const char *local_mask, const char *foreign_addr,                        \
                                                         const char *foreign_mask, int remove) noexcept;
 RTR_PIX_FILTER_LOOKUPS(ActiveX, RtrT_PIX_ActiveX_Filter)
 RTR_PIX_FILTER_LOOKUPS(FTP, RtrT_PIX_FTP_Filter)
@@ -295,15 +295,16 @@ RTR_PIX_FILTER_LOOKUPS(URL, RtrT_PIX_URL_Filter)
 #undef RTR_PIX_FILTER_LOOKUPS
 
 /* Outbound-list entries: action equal and the four strings equal ignoring case or both absent. */
-RTR_API RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Access(
-    PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port, const char *protocol,
-    RtrT_PIX_Outbound_Connection_Action action) noexcept;
-RTR_API RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Remove(
-    PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port, const char *protocol,
-    RtrT_PIX_Outbound_Connection_Action action) noexcept;
-RTR_API RtrT_PIX_Outbound_Connection_Param *Rtr_PIX_Outbound_Connection_Param_Access_Remove(
-    PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port, const char *protocol,
-    RtrT_PIX_Outbound_Connection_Action action, int remove) noexcept;
+RTR_API RtrT_PIX_Outbound_Connection_Param *
+Rtr_PIX_Outbound_Connection_Param_Access(PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port,
+                                         const char *protocol, RtrT_PIX_Outbound_Connection_Action action) noexcept;
+RTR_API RtrT_PIX_Outbound_Connection_Param *
+Rtr_PIX_Outbound_Connection_Param_Remove(PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port,
+                                         const char *protocol, RtrT_PIX_Outbound_Connection_Action action) noexcept;
+RTR_API RtrT_PIX_Outbound_Connection_Param *
+Rtr_PIX_Outbound_Connection_Param_Access_Remove(PrgT_List *lptr, const char *ip_addr, const char *mask, const char *port,
+                                                const char *protocol, RtrT_PIX_Outbound_Connection_Action action,
+                                                int remove) noexcept;
 /* Interface filters: list id and dest equal. */
 RTR_API RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Access(PrgT_List *lptr, int32_t list_id, int32_t dest) noexcept;
 RTR_API RtrT_PIX_Interface_Filter *Rtr_PIX_Interface_Filter_Remove(PrgT_List *lptr, int32_t list_id, int32_t dest) noexcept;
@@ -342,11 +343,11 @@ static_assert(sizeof(RtrT_PIX_Address_Alias) == 16 && offsetof(RtrT_PIX_Address_
 static_assert(sizeof(RtrT_PIX_Max_Idle_Duration) == 96 && offsetof(RtrT_PIX_Max_Idle_Duration, uauth_absolute) == 88,
               "plugin contract: RtrT_PIX_Max_Idle_Duration");
 static_assert(sizeof(RtrT_PIX_Filters) == 40 && offsetof(RtrT_PIX_Filters, url) == 32, "plugin contract: RtrT_PIX_Filters");
-static_assert(sizeof(RtrT_PIX_ActiveX_Filter) == 40 && sizeof(RtrT_PIX_Java_Filter) == 40 &&
-                  sizeof(RtrT_PIX_FTP_Filter) == 48 && offsetof(RtrT_PIX_FTP_Filter, interact_block) == 44 &&
-                  sizeof(RtrT_PIX_HTTPS_Filter) == 48 && offsetof(RtrT_PIX_HTTPS_Filter, url_only) == 40 &&
-                  sizeof(RtrT_PIX_URL_Filter) == 64 && offsetof(RtrT_PIX_URL_Filter, port) == 8 &&
-                  offsetof(RtrT_PIX_URL_Filter, url_only) == 48 && offsetof(RtrT_PIX_URL_Filter, long_url_action) == 60,
+static_assert(sizeof(RtrT_PIX_ActiveX_Filter) == 40 && sizeof(RtrT_PIX_Java_Filter) == 40 && sizeof(RtrT_PIX_FTP_Filter) == 48 &&
+                  offsetof(RtrT_PIX_FTP_Filter, interact_block) == 44 && sizeof(RtrT_PIX_HTTPS_Filter) == 48 &&
+                  offsetof(RtrT_PIX_HTTPS_Filter, url_only) == 40 && sizeof(RtrT_PIX_URL_Filter) == 64 &&
+                  offsetof(RtrT_PIX_URL_Filter, port) == 8 && offsetof(RtrT_PIX_URL_Filter, url_only) == 48 &&
+                  offsetof(RtrT_PIX_URL_Filter, long_url_action) == 60,
               "plugin contract: filter entries");
 static_assert(sizeof(RtrT_PIX_Estab_Connection) == 56 && sizeof(RtrT_PIX_Outbound_Connection) == 16 &&
                   offsetof(RtrT_PIX_Outbound_Connection, params) == 8 && sizeof(RtrT_PIX_Outbound_Connection_Param) == 40 &&

@@ -71,8 +71,8 @@ RtrT_PIX_FWSM_Context *Rtr_PIX_FWSM_Context_Create(void) noexcept {
 RtrT_PIX_FWSM_Context *Rtr_PIX_FWSM_Context_By_Name_Get(RtrT_PIX_FWSM_Instance *fwsm, const char *name) noexcept {
     if (!fwsm || !name) return nullptr;
     if (!fwsm->contexts) fwsm->contexts = prg_list_create();
-    if (auto *hit = rtr_list_find<RtrT_PIX_FWSM_Context>(fwsm->contexts,
-                                                         [&](const RtrT_PIX_FWSM_Context *c) { return rtr_text_exact(c->name, name); }))
+    if (auto *hit = rtr_list_find<RtrT_PIX_FWSM_Context>(
+            fwsm->contexts, [&](const RtrT_PIX_FWSM_Context *c) { return rtr_text_exact(c->name, name); }))
         return hit;
     RtrT_PIX_FWSM_Context *ctx = Rtr_PIX_FWSM_Context_Create();
     if (!ctx) return nullptr;

@@ -42,16 +42,16 @@ typedef struct RtrT_PIX_FWSM_Context {
     char *name;           /* the lookup key */
     char *resource_class; /* name of the class the context is a member of */
     char *hostname;
-    RtrT_Device *device;           /* owned; its router description holds the context's configuration */
-    PrgT_List *ethertype_filters;  /* RtrT_Ethertype_Filter */
+    RtrT_Device *device;          /* owned; its router description holds the context's configuration */
+    PrgT_List *ethertype_filters; /* RtrT_Ethertype_Filter */
     char *description;
 } RtrT_PIX_FWSM_Context;
 
 typedef struct RtrT_PIX_FWSM_Instance {
-    int32_t mode;                 /* 1 transparent, any other value routed */
-    PrgT_List *resource_classes;  /* RtrT_PIX_FWSM_Resource_Class */
-    PrgT_List *contexts;          /* RtrT_PIX_FWSM_Context, in the order added */
-    PrgT_List *config_info;       /* texts "<type>;<file name>" */
+    int32_t mode;                /* 1 transparent, any other value routed */
+    PrgT_List *resource_classes; /* RtrT_PIX_FWSM_Resource_Class */
+    PrgT_List *contexts;         /* RtrT_PIX_FWSM_Context, in the order added */
+    PrgT_List *config_info;      /* texts "<type>;<file name>" */
 } RtrT_PIX_FWSM_Instance;
 
 /* A new module: mode 0 and three empty lists. */

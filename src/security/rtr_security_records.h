@@ -8,14 +8,14 @@
 #include <stdint.h>
 
 #include "core/rtr_export.h"
+#include "prg.h"
 #include "security/rtr_checkpoint.h"
-#include "security/rtr_netscreen.h"
 #include "security/rtr_firewall_filter.h"
 #include "security/rtr_ipsec.h"
 #include "security/rtr_nat.h"
+#include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
-#include "prg.h"
 
 #ifdef __cplusplus
 extern "C" {

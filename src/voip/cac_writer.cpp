@@ -29,7 +29,7 @@ void rtr_attrs_config_voip_cac_call_threshold(RtrT_VoIP_CAC_Call_Threshold *thre
     row.symbol_of("Action", threshold_ptr->action, 0, {"Call Treatment", "Call Treatment", "Channel Busyout"});
 }
 
-}  // namespace
+} // namespace
 
 /* Writes the call admission cells of "VoIP Parameters" row 0. */
 void rtr_attrs_config_voip_cac(RtrT_VoIP_CAC *cac_ptr, EtsT_Obj_Handle obj_h) noexcept {
@@ -37,7 +37,8 @@ void rtr_attrs_config_voip_cac(RtrT_VoIP_CAC *cac_ptr, EtsT_Obj_Handle obj_h) no
     rtr_attrs_compound_row(obj_h, "VoIP Parameters", [cac_ptr](rtr_row &row) {
         rtr_attrs_config_voip_cac_call_fallback(cac_ptr->call_fallback_ptr, row.handle());
         rtr_attrs_sub_table_fill<RtrT_VoIP_CAC_Call_Threshold>(row.handle(), "Call Threshold Information.Threshold Information",
-                                                      cac_ptr->threshold_lptr, rtr_bad_row::skip, rtr_attrs_config_voip_cac_call_threshold);
+                                                               cac_ptr->threshold_lptr, rtr_bad_row::skip,
+                                                               rtr_attrs_config_voip_cac_call_threshold);
         row.text("Call Treatment Information.Cause Code", cac_ptr->cause_code)
             .integer_always("Call Treatment Information.Reject Value", cac_ptr->reject_value)
             .text("Call Treatment Information.Action", cac_ptr->call_treatment_action)

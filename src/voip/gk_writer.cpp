@@ -37,8 +37,9 @@ void rtr_attrs_config_voip_gk_zone_cluster_member_element(RtrT_VoIP_GK_Zone_Clus
 }
 
 void rtr_attrs_config_voip_gk_cluster_members(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr, rtr_row &row) noexcept {
-    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Cluster_Member_Element>(row.handle(), "Member Elements", cluster_ptr->member_element_lptr, rtr_bad_row::skip,
-                                                              rtr_attrs_config_voip_gk_zone_cluster_member_element);
+    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Cluster_Member_Element>(row.handle(), "Member Elements",
+                                                                       cluster_ptr->member_element_lptr, rtr_bad_row::skip,
+                                                                       rtr_attrs_config_voip_gk_zone_cluster_member_element);
 }
 
 /* A "Local Zone Cluster" row; a remote cluster is ignored. */
@@ -111,8 +112,9 @@ void rtr_attrs_config_voip_gk_technology_prefix(RtrT_VoIP_GK_Technology_Prefix *
     row.text("Prefix", prefix_ptr->prefix);
     rtr_attrs_text_table_fill(row.handle(), "Next Hop List", prefix_ptr->next_hop_lptr, "Next Hop Name");
     row.text("Request Mode", prefix_ptr->request_mode).enabled_disabled("Default Technology", prefix_ptr->default_technology);
-    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW>(row.handle(), "No Prefix Gateway", prefix_ptr->no_prefix_gw_lptr, rtr_bad_row::skip,
-                                                           rtr_attrs_config_voip_gk_tech_prefix_no_prefix_gw);
+    rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW>(row.handle(), "No Prefix Gateway",
+                                                                    prefix_ptr->no_prefix_gw_lptr, rtr_bad_row::skip,
+                                                                    rtr_attrs_config_voip_gk_tech_prefix_no_prefix_gw);
 }
 
 /* A "Static Alias Mapping" row. */
@@ -122,7 +124,8 @@ void rtr_attrs_config_voip_gk_static_alias_mapping(RtrT_VoIP_GK_Static_Alias_Map
         .text("Local Gatekeeper", mapping_ptr->local_gatekeeper)
         .dotted("RAS IP Address", mapping_ptr->ras_ip_address)
         .integer_always("RAS Port Number", mapping_ptr->ras_port)
-        .symbol_of("Node Type", mapping_ptr->node_type, 0, {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"});
+        .symbol_of("Node Type", mapping_ptr->node_type, 0,
+                   {"Not Set", "Terminal", "MCU", "Gateway", "H320 Node", "H323 Proxy", "VoIP"});
     rtr_attrs_text_table_fill(row.handle(), "E164 Addresses", mapping_ptr->e164_address_lptr, "Address");
     rtr_attrs_text_table_fill(row.handle(), "H323 Node Ids", mapping_ptr->h323_id_lptr, "Node ID");
 }
@@ -144,7 +147,8 @@ void rtr_attrs_config_voip_gk_password_groups(RtrT_VoIP_GK_Password_Groups *grou
     row.text("Group Name", groups_ptr->group_name)
         .text("Password Expiry Time", groups_ptr->password_expiry_time)
         .symbol_of("Send Location Request Password.Password Type", groups_ptr->send_password_type, 0, {"Cleartext", "Encrypted"})
-        .symbol_of("Receive Location Request Password.Password Type", groups_ptr->receive_password_type, 0, {"Cleartext", "Encrypted"})
+        .symbol_of("Receive Location Request Password.Password Type", groups_ptr->receive_password_type, 0,
+                   {"Cleartext", "Encrypted"})
         .text("Send Location Request Password.Password", groups_ptr->send_password)
         .text("Receive Location Request Password.Password", groups_ptr->receive_password);
 }
@@ -170,11 +174,12 @@ void rtr_attrs_config_voip_gk_security(RtrT_VoIP_GK_Security *security_ptr, EtsT
             row.text("Tokenless Authorization ACLs", joined);
             prg_mem_free(joined);
         }
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups", security_ptr->password_groups_lptr, rtr_bad_row::skip,
-                                                      rtr_attrs_config_voip_gk_password_groups);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping>(row.handle(), "Remote Zone - Password Group Mapping",
-                                                                   security_ptr->zone_pass_group_mapping_lptr, rtr_bad_row::skip,
-                                                                   rtr_attrs_config_voip_gk_zone_name_pass_group_mapping);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Password_Groups>(row.handle(), "Password Groups",
+                                                               security_ptr->password_groups_lptr, rtr_bad_row::skip,
+                                                               rtr_attrs_config_voip_gk_password_groups);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping>(
+            row.handle(), "Remote Zone - Password Group Mapping", security_ptr->zone_pass_group_mapping_lptr, rtr_bad_row::skip,
+            rtr_attrs_config_voip_gk_zone_name_pass_group_mapping);
     });
 }
 
@@ -190,7 +195,7 @@ void rtr_attrs_config_voip_gk_load_balancing(RtrT_VoIP_GK_Load_Balancing *balanc
     });
 }
 
-}  // namespace
+} // namespace
 
 /* Writes "Gatekeeper Parameters" (row 0; its count is left as the model has it). */
 void rtr_attrs_config_voip_gk(RtrT_VoIP_GK *gk_ptr, EtsT_Obj_Handle obj_h) noexcept {
@@ -198,28 +203,29 @@ void rtr_attrs_config_voip_gk(RtrT_VoIP_GK *gk_ptr, EtsT_Obj_Handle obj_h) noexc
     rtr_attrs_compound_row(obj_h, "Gatekeeper Parameters", [gk_ptr](rtr_row &row) {
         EtsT_Obj_Handle gk_row = row.handle();
         row.enabled_disabled("Status", gk_ptr->status);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Local Zone Configuration", gk_ptr->local_zone_lptr, rtr_bad_row::skip,
-                                           rtr_attrs_config_voip_gk_local_zone);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Remote Zone Configuration.Remote Gatekeeper Information",
-                                           gk_ptr->remote_zone_lptr, rtr_bad_row::skip, rtr_attrs_config_voip_gk_remote_zone, rtr_empty_list::leave,
-                                           [gk_row](EtsT_Obj_Handle) {
-                                               Ets_Obj_Attr_Symbol_Set(gk_row, "Remote Zone Configuration.DNS Resolution",
-                                                                       "Disabled");
-                                           });
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(gk_row, "Local Zone Configuration", gk_ptr->local_zone_lptr,
+                                                    rtr_bad_row::skip, rtr_attrs_config_voip_gk_local_zone);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone>(
+            gk_row, "Remote Zone Configuration.Remote Gatekeeper Information", gk_ptr->remote_zone_lptr, rtr_bad_row::skip,
+            rtr_attrs_config_voip_gk_remote_zone, rtr_empty_list::leave, [gk_row](EtsT_Obj_Handle) {
+                Ets_Obj_Attr_Symbol_Set(gk_row, "Remote Zone Configuration.DNS Resolution", "Disabled");
+            });
         rtr_attrs_config_voip_gk_zone_clusters(gk_ptr->zone_cluster_lptr, gk_row);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Zone_Prefix>(gk_row, "Zone Prefix", gk_ptr->zone_prefix_lptr, rtr_bad_row::skip,
-                                                  rtr_attrs_config_voip_gk_zone_prefix);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Technology_Prefix>(gk_row, "Technology Prefix", gk_ptr->technology_prefix_lptr, rtr_bad_row::skip,
-                                                        rtr_attrs_config_voip_gk_technology_prefix);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Static_Alias_Mapping>(gk_row, "Static Alias Mapping", gk_ptr->static_alias_mapping_lptr, rtr_bad_row::skip,
-                                                           rtr_attrs_config_voip_gk_static_alias_mapping);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Endpoint>(gk_row, "End Point Configuration", gk_ptr->endpoint_lptr, rtr_bad_row::skip,
-                                               rtr_attrs_config_voip_gk_endpoint);
+                                                           rtr_attrs_config_voip_gk_zone_prefix);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Technology_Prefix>(gk_row, "Technology Prefix", gk_ptr->technology_prefix_lptr,
+                                                                 rtr_bad_row::skip, rtr_attrs_config_voip_gk_technology_prefix);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Static_Alias_Mapping>(gk_row, "Static Alias Mapping",
+                                                                    gk_ptr->static_alias_mapping_lptr, rtr_bad_row::skip,
+                                                                    rtr_attrs_config_voip_gk_static_alias_mapping);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Endpoint>(gk_row, "End Point Configuration", gk_ptr->endpoint_lptr,
+                                                        rtr_bad_row::skip, rtr_attrs_config_voip_gk_endpoint);
         row.enabled_disabled("Resource Low Reject", gk_ptr->resource_low_reject);
         rtr_attrs_config_voip_gk_security(gk_ptr->security_ptr, gk_row);
         rtr_attrs_config_voip_gk_load_balancing(gk_ptr->load_balancing_ptr, gk_row);
         row.enabled_disabled("Bandwidth Management.Status", gk_ptr->bandwidth_management);
         rtr_attrs_sub_table_fill<RtrT_VoIP_GK_Bandwidth_Value>(gk_row, "Bandwidth Management.Bandwidth Values",
-                                                      gk_ptr->bandwidth_value_lptr, rtr_bad_row::skip, rtr_attrs_config_voip_gk_bandwidth_value);
+                                                               gk_ptr->bandwidth_value_lptr, rtr_bad_row::skip,
+                                                               rtr_attrs_config_voip_gk_bandwidth_value);
     });
 }

@@ -14,7 +14,8 @@ void rtr_attrs_config_voip_gateway_inf_gw_id(RtrT_VoIP_Gateway_Inf_GW_Id *id_ptr
             .dotted("Source IP Address", id_ptr->source_ip_address);
         rtr_attrs_text_table_fill(row.handle(), "Technology Prefix", id_ptr->technology_prefix_lptr, "Prefixes");
         rtr_attrs_sub_table_fill<RtrT_VoIP_H323_Gateway_Inf_GK_Id>(
-            row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, rtr_bad_row::skip, [](RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk, rtr_row &r) {
+            row.handle(), "Gatekeeper Information", id_ptr->gk_id_lptr, rtr_bad_row::skip,
+            [](RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk, rtr_row &r) {
                 r.text("H323 ID", gk->h323_id)
                     .dotted("IP Address", gk->ip_address)
                     .integer_always("Port Number", gk->port)
@@ -46,7 +47,8 @@ void rtr_attrs_config_voip_gateway_max_calls_allowed(RtrT_VoIP_Gateway_Max_Calls
 }
 
 /* A "Timeout Information" row. */
-void rtr_attrs_config_voip_gateway_ras_timers_msg_value(RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *value_ptr, rtr_row &row) noexcept {
+void rtr_attrs_config_voip_gateway_ras_timers_msg_value(RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *value_ptr,
+                                                        rtr_row &row) noexcept {
     row.text("Timeout Messages", value_ptr->message).integer_always("Timeout Value", value_ptr->value);
 }
 
@@ -56,11 +58,13 @@ void rtr_attrs_config_voip_gateway_ras_timers(RtrT_VoIP_Gateway_RAS_Timers *time
     rtr_attrs_compound_row(obj_h, "RAS Timers", [timers_ptr](rtr_row &row) {
         row.integer_always("TTL.Request TTL", timers_ptr->request_ttl).integer_always("TTL.Margin Value", timers_ptr->margin);
         rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(
-            row.handle(), "Retry Information", timers_ptr->retry_lptr, rtr_bad_row::skip, [](RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *v, rtr_row &r) {
+            row.handle(), "Retry Information", timers_ptr->retry_lptr, rtr_bad_row::skip,
+            [](RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *v, rtr_row &r) {
                 r.text("Retry Messages", v->message).integer_always("Retry Value", v->value);
             });
-        rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(row.handle(), "Timeout Information", timers_ptr->timeout_lptr, rtr_bad_row::skip,
-                                                                rtr_attrs_config_voip_gateway_ras_timers_msg_value);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_RAS_Timers_Msg_Value>(row.handle(), "Timeout Information",
+                                                                         timers_ptr->timeout_lptr, rtr_bad_row::skip,
+                                                                         rtr_attrs_config_voip_gateway_ras_timers_msg_value);
     });
 }
 
@@ -80,36 +84,36 @@ void rtr_attrs_config_voip_gateway_voice_class(RtrT_VoIP_Gateway_Voice_Class *cl
     row.text("Call Start Mode", class_ptr->call_start_mode)
         .symbol_of("Media Flow Around", class_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});
     rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_VC_Codec>(row.handle(), "Codec", class_ptr->codec_lptr, rtr_bad_row::skip,
-                                                [](RtrT_VoIP_Gateway_VC_Codec *codec, rtr_row &r) {
-                                                    r.integer_always("Preference", codec->preference)
-                                                        .text("Codec", codec->codec)
-                                                        .integer_always("Payload", codec->payload);
-                                                });
+                                                         [](RtrT_VoIP_Gateway_VC_Codec *codec, rtr_row &r) {
+                                                             r.integer_always("Preference", codec->preference)
+                                                                 .text("Codec", codec->codec)
+                                                                 .integer_always("Payload", codec->payload);
+                                                         });
 }
 
-}  // namespace
+} // namespace
 
 /* Writes "Gateway Parameters" and "VoIP Parameters.Voice Class Information". */
 int32_t rtr_attrs_config_voip_h323_gateway(RtrT_VoIP_H323_Gateway *gateway_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!gateway_ptr) return 1;
-    return rtr_attrs_compound_row(obj_h, "Gateway Parameters", [gateway_ptr, obj_h](rtr_row &row) {
-               row.enabled_disabled("Status", gateway_ptr->status)
-                   .integer_always("Max Calls Per TCP Connection", gateway_ptr->max_calls_per_tcp_connection)
-                   .symbol_of("Transport Protocol", gateway_ptr->transport_protocol, 0, {"Default", "TCP", "UDP", "RTP"});
-               if (gateway_ptr->h225_tcp_call_idle_timeout == 0)
-                   row.symbol("H225 TCP Call Idle Timeout", "Never");
-               else
-                   row.integer_always("H225 TCP Call Idle Timeout", gateway_ptr->h225_tcp_call_idle_timeout);
-               EtsT_Obj_Handle gw_row = row.handle();
-               rtr_attrs_config_voip_gateway_inf_gw_id(gateway_ptr->gw_id_ptr, gw_row);
-               rtr_attrs_config_voip_gateway_password_validation(gateway_ptr->password_validation_ptr, gw_row);
-               rtr_attrs_config_voip_gateway_max_calls_allowed(gateway_ptr->max_calls_allowed_ptr, gw_row);
-               rtr_attrs_config_voip_gateway_ras_timers(gateway_ptr->ras_timers_ptr, gw_row);
-               rtr_attrs_config_voip_gateway_acct(gateway_ptr->acct_ptr, gw_row);
-               rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_Voice_Class>(obj_h, "VoIP Parameters.Voice Class Information",
-                                                              gateway_ptr->voice_class_lptr, rtr_bad_row::skip,
-                                                              rtr_attrs_config_voip_gateway_voice_class);
-           })
+    return rtr_attrs_compound_row(
+               obj_h, "Gateway Parameters",
+               [gateway_ptr, obj_h](rtr_row &row) {
+                   row.enabled_disabled("Status", gateway_ptr->status)
+                       .integer_always("Max Calls Per TCP Connection", gateway_ptr->max_calls_per_tcp_connection)
+                       .symbol_of("Transport Protocol", gateway_ptr->transport_protocol, 0, {"Default", "TCP", "UDP", "RTP"});
+                   if (gateway_ptr->h225_tcp_call_idle_timeout == 0) row.symbol("H225 TCP Call Idle Timeout", "Never");
+                   else row.integer_always("H225 TCP Call Idle Timeout", gateway_ptr->h225_tcp_call_idle_timeout);
+                   EtsT_Obj_Handle gw_row = row.handle();
+                   rtr_attrs_config_voip_gateway_inf_gw_id(gateway_ptr->gw_id_ptr, gw_row);
+                   rtr_attrs_config_voip_gateway_password_validation(gateway_ptr->password_validation_ptr, gw_row);
+                   rtr_attrs_config_voip_gateway_max_calls_allowed(gateway_ptr->max_calls_allowed_ptr, gw_row);
+                   rtr_attrs_config_voip_gateway_ras_timers(gateway_ptr->ras_timers_ptr, gw_row);
+                   rtr_attrs_config_voip_gateway_acct(gateway_ptr->acct_ptr, gw_row);
+                   rtr_attrs_sub_table_fill<RtrT_VoIP_Gateway_Voice_Class>(obj_h, "VoIP Parameters.Voice Class Information",
+                                                                           gateway_ptr->voice_class_lptr, rtr_bad_row::skip,
+                                                                           rtr_attrs_config_voip_gateway_voice_class);
+               })
                ? 1
                : 0;
 }

@@ -14,7 +14,7 @@ void rtr_attrs_config_voip_mgcp_call_agent(RtrT_VoIP_MGCP_Call_Agent *agent_ptr,
         .text("Version", agent_ptr->version);
 }
 
-}  // namespace
+} // namespace
 
 /* Writes "MGCP Parameters"; profiles and the default profile name are never written. */
 void rtr_attrs_config_voip_mgcp(RtrT_VoIP_MGCP *mgcp_ptr, EtsT_Obj_Handle obj_h) noexcept {
@@ -29,8 +29,8 @@ void rtr_attrs_config_voip_mgcp(RtrT_VoIP_MGCP *mgcp_ptr, EtsT_Obj_Handle obj_h)
             .enabled_disabled("Router CAC", mgcp_ptr->router_cac)
             .enabled_disabled("Message Piggybacking", mgcp_ptr->message_piggybacking)
             .enabled_disabled("Voice Activity Detection (VAD)", mgcp_ptr->vad);
-        rtr_attrs_sub_table_fill<RtrT_VoIP_MGCP_Call_Agent>(row.handle(), "Call Agent Information", mgcp_ptr->call_agent_lptr, rtr_bad_row::skip,
-                                                   rtr_attrs_config_voip_mgcp_call_agent);
+        rtr_attrs_sub_table_fill<RtrT_VoIP_MGCP_Call_Agent>(row.handle(), "Call Agent Information", mgcp_ptr->call_agent_lptr,
+                                                            rtr_bad_row::skip, rtr_attrs_config_voip_mgcp_call_agent);
         row.text("Package Capability.Default Package", mgcp_ptr->default_package);
         rtr_attrs_text_table_fill(row.handle(), "Package Capability.Package List", mgcp_ptr->package_lptr, "Packages");
         rtr_attrs_text_table_fill(row.handle(), "Call Manager Configuration.Host Lists", mgcp_ptr->host_lptr, "Host Identifier");

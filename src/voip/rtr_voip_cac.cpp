@@ -53,12 +53,12 @@ RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Call_Threshold_Create(DciT_Vendor) no
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
-                             Rtr_VoIP_CAC_Call_Threshold_Create, vendor);
+                                 Rtr_VoIP_CAC_Call_Threshold_Create, vendor);
 }
 
 RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_Curr_CAC_Threshold_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_CAC_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_CAC::threshold_lptr,
-                              Rtr_VoIP_CAC_Threshold_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_CAC_Threshold_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_CAC_Call_Threshold_Destroy(RtrT_VoIP_CAC_Call_Threshold *threshold_ptr) noexcept {

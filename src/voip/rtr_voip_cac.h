@@ -35,18 +35,18 @@ typedef struct RtrT_VoIP_CAC_Call_Threshold {
     char *trigger_name; /* owned; trigger or interface name */
     double low_value;
     double high_value;
-    int32_t action;     /* 0 not set, 1 call treatment, 2 channel busy-out */
+    int32_t action; /* 0 not set, 1 call treatment, 2 channel busy-out */
 } RtrT_VoIP_CAC_Call_Threshold;
 
 typedef struct RtrT_VoIP_CAC {
     RtrT_VoIP_CAC_Call_Fallback *call_fallback_ptr; /* owned */
-    PrgT_List *threshold_lptr;     /* RtrT_VoIP_CAC_Call_Threshold, owned */
-    char *polling_interval_type;   /* owned */
-    int32_t polling_interval;      /* s */
-    int32_t call_treatment_status; /* 1 = on */
-    char *cause_code;              /* owned */
+    PrgT_List *threshold_lptr;                      /* RtrT_VoIP_CAC_Call_Threshold, owned */
+    char *polling_interval_type;                    /* owned */
+    int32_t polling_interval;                       /* s */
+    int32_t call_treatment_status;                  /* 1 = on */
+    char *cause_code;                               /* owned */
     int32_t reject_value;
-    char *call_treatment_action;   /* owned */
+    char *call_treatment_action; /* owned */
 } RtrT_VoIP_CAC;
 
 RTR_API RtrT_VoIP_CAC *Rtr_VoIP_CAC_Create(DciT_Vendor vendor) noexcept;
@@ -56,9 +56,11 @@ RTR_API RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_CAC_Call_Fallback_Create(DciT_Vend
 RTR_API RtrT_VoIP_CAC_Call_Fallback *Rtr_VoIP_Curr_CAC_Fallback_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_CAC_Call_Fallback_Destroy(RtrT_VoIP_CAC_Call_Fallback *fallback_ptr) noexcept;
 RTR_API RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Call_Threshold_Create(DciT_Vendor vendor) noexcept;
-RTR_API RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_CAC_Threshold_Create_Add(DciT_Vendor vendor,
+                                                                        RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* The last threshold; a new one when there is no list yet; NULL for an empty list. */
-RTR_API RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_Curr_CAC_Threshold_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_CAC_Call_Threshold *Rtr_VoIP_Curr_CAC_Threshold_Get(DciT_Vendor vendor,
+                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_CAC_Call_Threshold_Destroy(RtrT_VoIP_CAC_Call_Threshold *threshold_ptr) noexcept;
 
 #ifdef __cplusplus

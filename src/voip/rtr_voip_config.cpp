@@ -18,9 +18,7 @@ RTR_POOL(RtrT_VoIP_Dial_Peer_Voice_Class, 16);
 RTR_POOL(RtrT_VoIP_Dial_Peer_Jitter_Buffer, 16);
 RTR_POOL(RtrT_VoIP_Translation_Rules, 16);
 
-RtrT_VoIP_Voice_Ports *Rtr_VoIP_Voice_Ports_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_VoIP_Voice_Ports>();
-}
+RtrT_VoIP_Voice_Ports *Rtr_VoIP_Voice_Ports_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_VoIP_Voice_Ports>(); }
 
 RtrT_VoIP_Voice_Ports *Rtr_VoIP_Voice_Ports_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(rtr_desc_ptr, &RtrT_Router_Desc::voice_port_lptr, Rtr_VoIP_Voice_Ports_Create, vendor);
@@ -45,14 +43,13 @@ RtrT_VoIP_Dial_Peers *Rtr_VoIP_Dial_Peers_Create_Add(DciT_Vendor vendor, RtrT_Ro
 
 RtrT_VoIP_Dial_Peers *Rtr_VoIP_Curr_Dial_Peer_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(rtr_desc_ptr, &RtrT_Router_Desc::dial_peer_lptr, Rtr_VoIP_Dial_Peers_Create_Add, vendor,
-                              rtr_desc_ptr);
+                                  rtr_desc_ptr);
 }
 
 void Rtr_VoIP_Dial_Peers_Destroy(RtrT_VoIP_Dial_Peers *peer_ptr) noexcept {
     if (!peer_ptr) return;
-    rtr_texts_free({peer_ptr->spare_text, peer_ptr->type, peer_ptr->pattern, peer_ptr->target_identifier,
-                     peer_ptr->called_number, peer_ptr->prefix, peer_ptr->application, peer_ptr->session_protocol,
-                     peer_ptr->description});
+    rtr_texts_free({peer_ptr->spare_text, peer_ptr->type, peer_ptr->pattern, peer_ptr->target_identifier, peer_ptr->called_number,
+                    peer_ptr->prefix, peer_ptr->application, peer_ptr->session_protocol, peer_ptr->description});
     rtr_list_destroy_clear(&peer_ptr->codec_lptr, Rtr_VoIP_Dial_Peer_Codec_Destroy);
     rtr_list_destroy_clear(&peer_ptr->translation_rule_lptr, Rtr_VoIP_Translation_Rules_Destroy);
     rtr_list_destroy_clear(&peer_ptr->voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Destroy);
@@ -67,7 +64,7 @@ RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create(DciT_Vendor) noexcept
 /* Without a dial peer there is nothing to attach the codec to: nothing is made. */
 RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::codec_lptr,
-                             Rtr_VoIP_Dial_Peer_Codec_Create, vendor);
+                                 Rtr_VoIP_Dial_Peer_Codec_Create, vendor);
 }
 
 void Rtr_VoIP_Dial_Peer_Codec_Destroy(RtrT_VoIP_Dial_Peer_Codec *codec_ptr) noexcept {
@@ -81,9 +78,9 @@ RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create(DciT_Vend
 }
 
 RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(DciT_Vendor vendor,
-                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                           RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_Dial_Peer_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Dial_Peers::voice_class_lptr,
-                             Rtr_VoIP_Dial_Peer_Voice_Class_Create, vendor);
+                                 Rtr_VoIP_Dial_Peer_Voice_Class_Create, vendor);
 }
 
 void Rtr_VoIP_Dial_Peer_Voice_Class_Destroy(RtrT_VoIP_Dial_Peer_Voice_Class *class_ptr) noexcept {

@@ -56,24 +56,24 @@ typedef struct RtrT_VoIP_Translation_Rules {
 /* One dial peer. */
 typedef struct RtrT_VoIP_Dial_Peers {
     int32_t number;
-    char *spare_text;                 /* owned; kept and freed, never written */
-    char *type;                       /* owned; "voip", "pots"... */
-    char *pattern;                    /* owned; destination pattern */
-    char *target_identifier;          /* owned; session target (VoIP) or port (POTS) */
-    char *called_number;              /* owned; incoming called number */
-    int32_t max_connections;          /* 0 = not configured */
+    char *spare_text;        /* owned; kept and freed, never written */
+    char *type;              /* owned; "voip", "pots"... */
+    char *pattern;           /* owned; destination pattern */
+    char *target_identifier; /* owned; session target (VoIP) or port (POTS) */
+    char *called_number;     /* owned; incoming called number */
+    int32_t max_connections; /* 0 = not configured */
     int32_t preference;
-    char *prefix;                     /* owned */
-    char *application;                /* owned */
-    char *session_protocol;           /* owned */
-    char *description;                /* owned */
-    int32_t voice_activity_detection; /* 1 enabled, else disabled */
-    int32_t redirection;              /* 1 enabled, else disabled */
-    PrgT_List *codec_lptr;            /* RtrT_VoIP_Dial_Peer_Codec, owned; NULL until the first */
-    PrgT_List *translation_rule_lptr; /* RtrT_VoIP_Translation_Rules, owned; the plugin makes it */
-    PrgT_List *voice_class_lptr;      /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
+    char *prefix;                                         /* owned */
+    char *application;                                    /* owned */
+    char *session_protocol;                               /* owned */
+    char *description;                                    /* owned */
+    int32_t voice_activity_detection;                     /* 1 enabled, else disabled */
+    int32_t redirection;                                  /* 1 enabled, else disabled */
+    PrgT_List *codec_lptr;                                /* RtrT_VoIP_Dial_Peer_Codec, owned; NULL until the first */
+    PrgT_List *translation_rule_lptr;                     /* RtrT_VoIP_Translation_Rules, owned; the plugin makes it */
+    PrgT_List *voice_class_lptr;                          /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
     RtrT_VoIP_Dial_Peer_Jitter_Buffer *jitter_buffer_ptr; /* owned; NULL when absent */
-    int32_t media_flow_around;        /* 0 not set, 1 enabled, 2 disabled (vendor 1: 2) */
+    int32_t media_flow_around;                            /* 0 not set, 1 enabled, 2 disabled (vendor 1: 2) */
 } RtrT_VoIP_Dial_Peers;
 
 /* Each Create returns a new zeroed record with the vendor defaults, or NULL when out of memory;
@@ -94,14 +94,15 @@ RTR_API void Rtr_VoIP_Dial_Peers_Destroy(RtrT_VoIP_Dial_Peers *peer_ptr) noexcep
 
 RTR_API RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create(DciT_Vendor vendor) noexcept;
 /* Appends to the current dial peer's codecs; NULL (nothing created) without a current dial peer. */
-RTR_API RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_Dial_Peer_Codec *Rtr_VoIP_Dial_Peer_Codec_Create_Add(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_Dial_Peer_Codec_Destroy(RtrT_VoIP_Dial_Peer_Codec *codec_ptr) noexcept;
 
 RTR_API RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create(DciT_Vendor vendor) noexcept;
 /* Appends to the current dial peer's voice classes; NULL (nothing created) without a current
  * dial peer. */
 RTR_API RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(DciT_Vendor vendor,
-                                                                                 RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                   RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_Dial_Peer_Voice_Class_Destroy(RtrT_VoIP_Dial_Peer_Voice_Class *class_ptr) noexcept;
 
 /* The plugin stores the buffer in the dial peer's jitter_buffer_ptr. */
@@ -124,16 +125,13 @@ static_assert(sizeof(RtrT_VoIP_Voice_Ports) == 24 && offsetof(RtrT_VoIP_Voice_Po
               "voice port layout is part of the plugin contract");
 static_assert(sizeof(RtrT_VoIP_Dial_Peer_Codec) == 16 && sizeof(RtrT_VoIP_Dial_Peer_Voice_Class) == 16 &&
                   sizeof(RtrT_VoIP_Dial_Peer_Jitter_Buffer) == 24 &&
-                  offsetof(RtrT_VoIP_Dial_Peer_Jitter_Buffer, playout_mode) == 16 &&
-                  sizeof(RtrT_VoIP_Translation_Rules) == 4,
+                  offsetof(RtrT_VoIP_Dial_Peer_Jitter_Buffer, playout_mode) == 16 && sizeof(RtrT_VoIP_Translation_Rules) == 4,
               "dial-peer sub-record layouts are part of the plugin contract");
 static_assert(offsetof(RtrT_VoIP_Dial_Peers, spare_text) == 8 && offsetof(RtrT_VoIP_Dial_Peers, called_number) == 40 &&
-                  offsetof(RtrT_VoIP_Dial_Peers, max_connections) == 48 &&
-                  offsetof(RtrT_VoIP_Dial_Peers, preference) == 52 && offsetof(RtrT_VoIP_Dial_Peers, prefix) == 56 &&
-                  offsetof(RtrT_VoIP_Dial_Peers, description) == 80 &&
+                  offsetof(RtrT_VoIP_Dial_Peers, max_connections) == 48 && offsetof(RtrT_VoIP_Dial_Peers, preference) == 52 &&
+                  offsetof(RtrT_VoIP_Dial_Peers, prefix) == 56 && offsetof(RtrT_VoIP_Dial_Peers, description) == 80 &&
                   offsetof(RtrT_VoIP_Dial_Peers, voice_activity_detection) == 88 &&
-                  offsetof(RtrT_VoIP_Dial_Peers, redirection) == 92 &&
-                  offsetof(RtrT_VoIP_Dial_Peers, codec_lptr) == 96 &&
+                  offsetof(RtrT_VoIP_Dial_Peers, redirection) == 92 && offsetof(RtrT_VoIP_Dial_Peers, codec_lptr) == 96 &&
                   offsetof(RtrT_VoIP_Dial_Peers, jitter_buffer_ptr) == 120 &&
                   offsetof(RtrT_VoIP_Dial_Peers, media_flow_around) == 128 && sizeof(RtrT_VoIP_Dial_Peers) == 136,
               "dial peer layout is part of the plugin contract");

@@ -42,7 +42,7 @@ T *gk_current(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *GK:
     return rtr_owner_list_current(Rtr_VoIP_Curr_H323_GK_Get(vendor, rtr_desc_ptr), slot, append, vendor, rtr_desc_ptr);
 }
 
-}  // namespace
+} // namespace
 
 /* ---- creates ------------------------------------------------------------------------------- */
 
@@ -159,12 +159,13 @@ RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_Curr_GK_Zone_Cluster_Get(DciT_Vendor vendor,
     return gk_current(vendor, rtr_desc_ptr, &GK::zone_cluster_lptr, Rtr_VoIP_GK_Zone_Cluster_Create_Add);
 }
 
-RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_Curr_GK_Technology_Prefix_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_Curr_GK_Technology_Prefix_Get(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_current(vendor, rtr_desc_ptr, &GK::technology_prefix_lptr, Rtr_VoIP_GK_Technology_Prefix_Create_Add);
 }
 
 RtrT_VoIP_GK_Static_Alias_Mapping *Rtr_VoIP_Curr_GK_Static_Alias_Mapping_Get(DciT_Vendor vendor,
-                                                                          RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                             RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_current(vendor, rtr_desc_ptr, &GK::static_alias_mapping_lptr, Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add);
 }
 
@@ -182,28 +183,31 @@ RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_GK_Zone_Cluster_Create_Add(DciT_Vendor vendo
     return gk_append(vendor, rtr_desc_ptr, &GK::zone_cluster_lptr, Rtr_VoIP_GK_Zone_Cluster_Create);
 }
 
-RtrT_VoIP_GK_Zone_Cluster_Member_Element *Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(DciT_Vendor vendor,
-                                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Zone_Cluster_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_GK_Zone_Cluster::member_element_lptr,
-                             Rtr_VoIP_GK_Zone_Cluster_Member_Element_Create, vendor);
+RtrT_VoIP_GK_Zone_Cluster_Member_Element *
+Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Zone_Cluster_Get(vendor, rtr_desc_ptr),
+                                 &RtrT_VoIP_GK_Zone_Cluster::member_element_lptr, Rtr_VoIP_GK_Zone_Cluster_Member_Element_Create,
+                                 vendor);
 }
 
 RtrT_VoIP_GK_Zone_Prefix *Rtr_VoIP_GK_Zone_Prefix_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_append(vendor, rtr_desc_ptr, &GK::zone_prefix_lptr, Rtr_VoIP_GK_Zone_Prefix_Create);
 }
 
-RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create_Add(DciT_Vendor vendor,
+                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_append(vendor, rtr_desc_ptr, &GK::technology_prefix_lptr, Rtr_VoIP_GK_Technology_Prefix_Create);
 }
 
 RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(DciT_Vendor vendor,
-                                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Technology_Prefix_Get(vendor, rtr_desc_ptr),
-                             &RtrT_VoIP_GK_Technology_Prefix::no_prefix_gw_lptr, Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create, vendor);
+                                 &RtrT_VoIP_GK_Technology_Prefix::no_prefix_gw_lptr, Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create,
+                                 vendor);
 }
 
 RtrT_VoIP_GK_Static_Alias_Mapping *Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(DciT_Vendor vendor,
-                                                                            RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_append(vendor, rtr_desc_ptr, &GK::static_alias_mapping_lptr, Rtr_VoIP_GK_Static_Alias_Mapping_Create);
 }
 
@@ -211,20 +215,20 @@ RtrT_VoIP_GK_Endpoint *Rtr_VoIP_GK_Endpoint_Create_Add(DciT_Vendor vendor, RtrT_
     return gk_append(vendor, rtr_desc_ptr, &GK::endpoint_lptr, Rtr_VoIP_GK_Endpoint_Create);
 }
 
-RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Values_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Values_Create_Add(DciT_Vendor vendor,
+                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gk_append(vendor, rtr_desc_ptr, &GK::bandwidth_value_lptr, Rtr_VoIP_GK_Bandwidth_Value_Create);
 }
 
-RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(DciT_Vendor vendor,
-                                                                                           RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *
+Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_GK_Security_Get(vendor, rtr_desc_ptr),
-                             &RtrT_VoIP_GK_Security::zone_pass_group_mapping_lptr,
-                             Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Create, vendor);
+                                 &RtrT_VoIP_GK_Security::zone_pass_group_mapping_lptr,
+                                 Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Create, vendor);
 }
 
-RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(DciT_Vendor vendor,
-                                                                          RtrT_Router_Desc *rtr_desc_ptr,
-                                                                          const char *group_name) noexcept {
+RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr,
+                                                                             const char *group_name) noexcept {
     RtrT_VoIP_GK_Security *security = Rtr_VoIP_Curr_GK_Security_Get(vendor, rtr_desc_ptr);
     if (!security) return nullptr;
     if (security->password_groups_lptr && group_name) {
@@ -262,8 +266,8 @@ void Rtr_VoIP_GK_Zone_Destroy(RtrT_VoIP_GK_Zone *zone_ptr) noexcept {
 
 void Rtr_VoIP_GK_Zone_Cluster_Destroy(RtrT_VoIP_GK_Zone_Cluster *cluster_ptr) noexcept {
     if (!cluster_ptr) return;
-    rtr_texts_free({cluster_ptr->name, cluster_ptr->zone_or_domain_name, cluster_ptr->inbound_gatekeeper,
-                   cluster_ptr->outbound_gatekeeper});
+    rtr_texts_free(
+        {cluster_ptr->name, cluster_ptr->zone_or_domain_name, cluster_ptr->inbound_gatekeeper, cluster_ptr->outbound_gatekeeper});
     rtr_list_destroy_clear(&cluster_ptr->member_element_lptr, Rtr_VoIP_GK_Zone_Cluster_Member_Element_Destroy);
     prg_mem_free(cluster_ptr);
 }
@@ -319,7 +323,7 @@ void Rtr_VoIP_GK_Bandwidth_Value_Destroy(RtrT_VoIP_GK_Bandwidth_Value *value_ptr
 void Rtr_VoIP_GK_Security_Destroy(RtrT_VoIP_GK_Security *security_ptr) noexcept {
     if (!security_ptr) return;
     rtr_texts_free({security_ptr->security_suite, security_ptr->default_password, security_ptr->password_separator,
-                   security_ptr->izct_password});
+                    security_ptr->izct_password});
     rtr_text_list_destroy(&security_ptr->tokenless_acl_lptr);
     rtr_list_destroy_clear(&security_ptr->password_groups_lptr, Rtr_VoIP_GK_Password_Groups_Destroy);
     rtr_list_destroy_clear(&security_ptr->zone_pass_group_mapping_lptr, Rtr_VoIP_GK_Zone_Name_Pass_Group_Mapping_Destroy);
@@ -328,8 +332,8 @@ void Rtr_VoIP_GK_Security_Destroy(RtrT_VoIP_GK_Security *security_ptr) noexcept 
 
 void Rtr_VoIP_GK_Password_Groups_Destroy(RtrT_VoIP_GK_Password_Groups *groups_ptr) noexcept {
     if (!groups_ptr) return;
-    rtr_texts_free({groups_ptr->group_name, groups_ptr->password_expiry_time, groups_ptr->send_password,
-                   groups_ptr->receive_password});
+    rtr_texts_free(
+        {groups_ptr->group_name, groups_ptr->password_expiry_time, groups_ptr->send_password, groups_ptr->receive_password});
     prg_mem_free(groups_ptr);
 }
 

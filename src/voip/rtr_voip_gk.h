@@ -39,26 +39,26 @@ typedef struct RtrT_VoIP_GK_Zone {
 typedef struct RtrT_VoIP_GK_Zone_Cluster_Member_Element {
     char *gatekeeper_name; /* owned */
     uint32_t ip_address;
-    int32_t port;          /* vendor 1: 1719 */
+    int32_t port; /* vendor 1: 1719 */
 } RtrT_VoIP_GK_Zone_Cluster_Member_Element;
 
 typedef struct RtrT_VoIP_GK_Zone_Cluster {
-    int32_t type;              /* 1 local cluster; any other value a remote one */
-    char *name;                /* owned */
-    char *zone_or_domain_name; /* owned; local zone (local) or domain (remote) */
-    int32_t cost;              /* vendor 1: 50 */
-    int32_t priority;          /* vendor 1: 50 */
-    char *inbound_gatekeeper;  /* owned */
-    char *outbound_gatekeeper; /* owned */
-    int32_t reserved;          /* unused */
+    int32_t type;                   /* 1 local cluster; any other value a remote one */
+    char *name;                     /* owned */
+    char *zone_or_domain_name;      /* owned; local zone (local) or domain (remote) */
+    int32_t cost;                   /* vendor 1: 50 */
+    int32_t priority;               /* vendor 1: 50 */
+    char *inbound_gatekeeper;       /* owned */
+    char *outbound_gatekeeper;      /* owned */
+    int32_t reserved;               /* unused */
     PrgT_List *member_element_lptr; /* RtrT_VoIP_GK_Zone_Cluster_Member_Element, owned */
 } RtrT_VoIP_GK_Zone_Cluster;
 
 typedef struct RtrT_VoIP_GK_Zone_Prefix {
-    char *gatekeeper_name;        /* owned */
-    char *e164_prefix;            /* owned */
-    char *request_mode;           /* owned; vendor 1: "Sequential" */
-    int32_t priority;             /* vendor 1: 5 */
+    char *gatekeeper_name;         /* owned */
+    char *e164_prefix;             /* owned */
+    char *request_mode;            /* owned; vendor 1: "Sequential" */
+    int32_t priority;              /* vendor 1: 5 */
     PrgT_List *gateway_alias_lptr; /* owned texts */
 } RtrT_VoIP_GK_Zone_Prefix;
 
@@ -68,20 +68,20 @@ typedef struct RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW {
 } RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW;
 
 typedef struct RtrT_VoIP_GK_Technology_Prefix {
-    char *prefix;               /* owned */
-    PrgT_List *next_hop_lptr;   /* owned texts */
-    char *request_mode;         /* owned; vendor 1: "Sequential" */
-    int32_t default_technology; /* 1 = the default technology */
+    char *prefix;                 /* owned */
+    PrgT_List *next_hop_lptr;     /* owned texts */
+    char *request_mode;           /* owned; vendor 1: "Sequential" */
+    int32_t default_technology;   /* 1 = the default technology */
     PrgT_List *no_prefix_gw_lptr; /* RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW, owned */
 } RtrT_VoIP_GK_Technology_Prefix;
 
 typedef struct RtrT_VoIP_GK_Static_Alias_Mapping {
     uint32_t signaling_ip_address;
-    int32_t port;               /* vendor 1: 1720 */
-    char *local_gatekeeper;     /* owned */
+    int32_t port;           /* vendor 1: 1720 */
+    char *local_gatekeeper; /* owned */
     uint32_t ras_ip_address;
-    int32_t ras_port;           /* vendor 1: 1719 */
-    int32_t node_type;          /* 0 not set, 1 terminal, 2 MCU, 3 gateway, 4 H.320, 5 H.323 proxy, 6 VoIP */
+    int32_t ras_port;             /* vendor 1: 1719 */
+    int32_t node_type;            /* 0 not set, 1 terminal, 2 MCU, 3 gateway, 4 H.320, 5 H.323 proxy, 6 VoIP */
     PrgT_List *e164_address_lptr; /* owned texts */
     PrgT_List *h323_id_lptr;      /* owned texts */
 } RtrT_VoIP_GK_Static_Alias_Mapping;
@@ -120,31 +120,31 @@ typedef struct RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping {
 } RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping;
 
 typedef struct RtrT_VoIP_GK_Security {
-    int32_t status;               /* 1 = security enabled */
-    char *security_suite;         /* owned */
-    char *default_password;       /* owned; a secret */
-    char *password_separator;     /* owned */
-    char *izct_password;          /* owned; a secret */
-    int32_t identification_means; /* 0/1 any (vendor 1: 1), 2 H.323 id, 3 E.164 */
-    PrgT_List *tokenless_acl_lptr;            /* owned texts */
-    PrgT_List *password_groups_lptr;          /* RtrT_VoIP_GK_Password_Groups, owned */
-    PrgT_List *zone_pass_group_mapping_lptr;  /* RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping, owned */
+    int32_t status;                          /* 1 = security enabled */
+    char *security_suite;                    /* owned */
+    char *default_password;                  /* owned; a secret */
+    char *password_separator;                /* owned */
+    char *izct_password;                     /* owned; a secret */
+    int32_t identification_means;            /* 0/1 any (vendor 1: 1), 2 H.323 id, 3 E.164 */
+    PrgT_List *tokenless_acl_lptr;           /* owned texts */
+    PrgT_List *password_groups_lptr;         /* RtrT_VoIP_GK_Password_Groups, owned */
+    PrgT_List *zone_pass_group_mapping_lptr; /* RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping, owned */
 } RtrT_VoIP_GK_Security;
 
 typedef struct RtrT_VoIP_GK {
-    int32_t status;                       /* 1 = enabled */
-    PrgT_List *local_zone_lptr;           /* RtrT_VoIP_GK_Zone, owned */
-    PrgT_List *remote_zone_lptr;          /* RtrT_VoIP_GK_Zone, owned */
-    PrgT_List *zone_cluster_lptr;         /* RtrT_VoIP_GK_Zone_Cluster, owned (local and remote) */
-    PrgT_List *zone_prefix_lptr;          /* RtrT_VoIP_GK_Zone_Prefix, owned */
-    PrgT_List *technology_prefix_lptr;    /* RtrT_VoIP_GK_Technology_Prefix, owned */
-    PrgT_List *static_alias_mapping_lptr; /* RtrT_VoIP_GK_Static_Alias_Mapping, owned */
-    PrgT_List *endpoint_lptr;             /* RtrT_VoIP_GK_Endpoint, owned */
-    int32_t resource_low_reject;          /* 1 = reject when resources are low */
-    RtrT_VoIP_GK_Security *security_ptr;  /* owned */
+    int32_t status;                                  /* 1 = enabled */
+    PrgT_List *local_zone_lptr;                      /* RtrT_VoIP_GK_Zone, owned */
+    PrgT_List *remote_zone_lptr;                     /* RtrT_VoIP_GK_Zone, owned */
+    PrgT_List *zone_cluster_lptr;                    /* RtrT_VoIP_GK_Zone_Cluster, owned (local and remote) */
+    PrgT_List *zone_prefix_lptr;                     /* RtrT_VoIP_GK_Zone_Prefix, owned */
+    PrgT_List *technology_prefix_lptr;               /* RtrT_VoIP_GK_Technology_Prefix, owned */
+    PrgT_List *static_alias_mapping_lptr;            /* RtrT_VoIP_GK_Static_Alias_Mapping, owned */
+    PrgT_List *endpoint_lptr;                        /* RtrT_VoIP_GK_Endpoint, owned */
+    int32_t resource_low_reject;                     /* 1 = reject when resources are low */
+    RtrT_VoIP_GK_Security *security_ptr;             /* owned */
     RtrT_VoIP_GK_Load_Balancing *load_balancing_ptr; /* owned */
-    int32_t bandwidth_management;         /* 1 = enabled */
-    PrgT_List *bandwidth_value_lptr;      /* RtrT_VoIP_GK_Bandwidth_Value, owned */
+    int32_t bandwidth_management;                    /* 1 = enabled */
+    PrgT_List *bandwidth_value_lptr;                 /* RtrT_VoIP_GK_Bandwidth_Value, owned */
 } RtrT_VoIP_GK;
 
 /* Creates: a new record (defaults for vendor 1), NULL when out of memory. */
@@ -167,38 +167,43 @@ RTR_API RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *Rtr_VoIP_GK_Zone_Name_Pass_Gr
  * element, or append a new one when the list does not exist yet (NULL for an empty list). */
 RTR_API RtrT_VoIP_GK *Rtr_VoIP_Curr_H323_GK_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Security *Rtr_VoIP_Curr_GK_Security_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Load_Balancing *Rtr_VoIP_Curr_GK_Load_Balancing_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Load_Balancing *Rtr_VoIP_Curr_GK_Load_Balancing_Get(DciT_Vendor vendor,
+                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Zone *Rtr_VoIP_Curr_GK_Local_Zone_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Zone *Rtr_VoIP_Curr_GK_Remote_Zone_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_Curr_GK_Zone_Cluster_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_Curr_GK_Technology_Prefix_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_Curr_GK_Technology_Prefix_Get(DciT_Vendor vendor,
+                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Static_Alias_Mapping *Rtr_VoIP_Curr_GK_Static_Alias_Mapping_Get(DciT_Vendor vendor,
-                                                                                  RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 
 /* Appends: a new record at the tail of the owner's list (made when absent), returned. */
 RTR_API RtrT_VoIP_GK_Zone *Rtr_VoIP_GK_Local_Zone_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Zone *Rtr_VoIP_GK_Remote_Zone_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_GK_Zone_Cluster_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Zone_Cluster *Rtr_VoIP_GK_Zone_Cluster_Create_Add(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* To the current zone cluster (a new remote cluster when there is none). */
-RTR_API RtrT_VoIP_GK_Zone_Cluster_Member_Element *Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(DciT_Vendor vendor,
-                                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Zone_Cluster_Member_Element *
+Rtr_VoIP_GK_Cluster_Memeber_Element_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Zone_Prefix *Rtr_VoIP_GK_Zone_Prefix_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Technology_Prefix *Rtr_VoIP_GK_Technology_Prefix_Create_Add(DciT_Vendor vendor,
+                                                                                 RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* To the current technology prefix (a new one when there is none). */
-RTR_API RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(DciT_Vendor vendor,
-                                                                                             RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Tech_Prefix_No_Prefix_GW *
+Rtr_VoIP_GK_Tech_Prefix_No_Prefix_GW_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Static_Alias_Mapping *Rtr_VoIP_GK_Static_Alias_Mapping_Create_Add(DciT_Vendor vendor,
-                                                                                    RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_GK_Endpoint *Rtr_VoIP_GK_Endpoint_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Values_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(DciT_Vendor vendor,
-                                                                                                   RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Bandwidth_Value *Rtr_VoIP_GK_Bandwidth_Values_Create_Add(DciT_Vendor vendor,
+                                                                              RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping *
+Rtr_VoIP_GK_Security_Pass_Group_Mapping_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* The password group of that exact name (case-sensitive, from the head); a new, unnamed group
  * appended when none matches, when the name is NULL, or when no group list exists yet. Groups
  * whose name is unset never match. The caller stores the name of a new group. */
 RTR_API RtrT_VoIP_GK_Password_Groups *Rtr_VoIP_GK_Security_Password_Group_Create_Add(DciT_Vendor vendor,
-                                                                                  RtrT_Router_Desc *rtr_desc_ptr,
-                                                                                  const char *group_name) noexcept;
+                                                                                     RtrT_Router_Desc *rtr_desc_ptr,
+                                                                                     const char *group_name) noexcept;
 
 /* Destroys: NULL is ignored; each frees what the record owns, then the record. */
 RTR_API void Rtr_VoIP_GK_Destroy(RtrT_VoIP_GK *gk_ptr) noexcept;
@@ -235,20 +240,19 @@ static_assert(sizeof(RtrT_VoIP_GK_Zone_Prefix) == 40 && offsetof(RtrT_VoIP_GK_Zo
 static_assert(sizeof(RtrT_VoIP_GK_Static_Alias_Mapping) == 48 &&
                   offsetof(RtrT_VoIP_GK_Static_Alias_Mapping, local_gatekeeper) == 8 &&
                   offsetof(RtrT_VoIP_GK_Static_Alias_Mapping, node_type) == 24 &&
-                  offsetof(RtrT_VoIP_GK_Static_Alias_Mapping, h323_id_lptr) == 40 &&
-                  sizeof(RtrT_VoIP_GK_Endpoint) == 16 && sizeof(RtrT_VoIP_GK_Load_Balancing) == 20 &&
-                  sizeof(RtrT_VoIP_GK_Bandwidth_Value) == 24 && offsetof(RtrT_VoIP_GK_Bandwidth_Value, value) == 16,
+                  offsetof(RtrT_VoIP_GK_Static_Alias_Mapping, h323_id_lptr) == 40 && sizeof(RtrT_VoIP_GK_Endpoint) == 16 &&
+                  sizeof(RtrT_VoIP_GK_Load_Balancing) == 20 && sizeof(RtrT_VoIP_GK_Bandwidth_Value) == 24 &&
+                  offsetof(RtrT_VoIP_GK_Bandwidth_Value, value) == 16,
               "alias, endpoint, load-balancing and bandwidth layouts are part of the plugin contract");
 static_assert(sizeof(RtrT_VoIP_GK_Security) == 72 && offsetof(RtrT_VoIP_GK_Security, identification_means) == 40 &&
                   offsetof(RtrT_VoIP_GK_Security, zone_pass_group_mapping_lptr) == 64 &&
-                  sizeof(RtrT_VoIP_GK_Password_Groups) == 40 &&
-                  offsetof(RtrT_VoIP_GK_Password_Groups, send_password) == 24 &&
+                  sizeof(RtrT_VoIP_GK_Password_Groups) == 40 && offsetof(RtrT_VoIP_GK_Password_Groups, send_password) == 24 &&
                   sizeof(RtrT_VoIP_GK_Zone_Name_Pass_Group_Mapping) == 16,
               "security layouts are part of the plugin contract");
 static_assert(offsetof(RtrT_VoIP_GK, local_zone_lptr) == 8 && offsetof(RtrT_VoIP_GK, endpoint_lptr) == 56 &&
                   offsetof(RtrT_VoIP_GK, resource_low_reject) == 64 && offsetof(RtrT_VoIP_GK, security_ptr) == 72 &&
-                  offsetof(RtrT_VoIP_GK, bandwidth_management) == 88 &&
-                  offsetof(RtrT_VoIP_GK, bandwidth_value_lptr) == 96 && sizeof(RtrT_VoIP_GK) == 104,
+                  offsetof(RtrT_VoIP_GK, bandwidth_management) == 88 && offsetof(RtrT_VoIP_GK, bandwidth_value_lptr) == 96 &&
+                  sizeof(RtrT_VoIP_GK) == 104,
               "gatekeeper layout is part of the plugin contract");
 #endif
 

@@ -30,7 +30,7 @@ T *gateway_member(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, T *RtrT_Vo
     return gateway->*slot;
 }
 
-}  // namespace
+} // namespace
 
 RtrT_VoIP_H323_Gateway *Rtr_VoIP_H323_Gateway_Create(DciT_Vendor vendor) noexcept {
     RtrT_VoIP_H323_Gateway *gateway = rtr_pool_alloc<RtrT_VoIP_H323_Gateway>();
@@ -87,12 +87,12 @@ RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create(DciT_Ve
 
 RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_Gateway_GK_Id_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
-                             Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create, vendor);
+                                 Rtr_VoIP_H323_Gateway_Inf_GK_Id_Create, vendor);
 }
 
 RtrT_VoIP_H323_Gateway_Inf_GK_Id *Rtr_VoIP_Curr_Gateway_GK_Id_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_Gateway_GW_Id_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Inf_GW_Id::gk_id_lptr,
-                              Rtr_VoIP_Gateway_GK_Id_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_Gateway_GK_Id_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_H323_Gateway_Inf_GK_Id_Destroy(RtrT_VoIP_H323_Gateway_Inf_GK_Id *gk_id_ptr) noexcept {
@@ -108,7 +108,7 @@ RtrT_VoIP_Gateway_Password_Validation *Rtr_VoIP_Gateway_Password_Validation_Crea
 }
 
 RtrT_VoIP_Gateway_Password_Validation *Rtr_VoIP_Curr_Gateway_Password_Validation_Get(DciT_Vendor vendor,
-                                                                                   RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gateway_member(vendor, rtr_desc_ptr, &RtrT_VoIP_H323_Gateway::password_validation_ptr,
                           Rtr_VoIP_Gateway_Password_Validation_Create);
 }
@@ -125,7 +125,8 @@ RtrT_VoIP_Gateway_Max_Calls_Allowed *Rtr_VoIP_Gateway_Max_Calls_Allowed_Create(D
     return limits;
 }
 
-RtrT_VoIP_Gateway_Max_Calls_Allowed *Rtr_VoIP_Curr_Gateway_Max_Calls_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_Gateway_Max_Calls_Allowed *Rtr_VoIP_Curr_Gateway_Max_Calls_Get(DciT_Vendor vendor,
+                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gateway_member(vendor, rtr_desc_ptr, &RtrT_VoIP_H323_Gateway::max_calls_allowed_ptr,
                           Rtr_VoIP_Gateway_Max_Calls_Allowed_Create);
 }
@@ -159,15 +160,16 @@ RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Cr
 }
 
 RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Timeout_Create_Add(DciT_Vendor vendor,
-                                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::timeout_lptr,
-                             Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create, vendor);
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr),
+                                 &RtrT_VoIP_Gateway_RAS_Timers::timeout_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create,
+                                 vendor);
 }
 
 RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *Rtr_VoIP_Gateway_RAS_Timers_Retry_Create_Add(DciT_Vendor vendor,
-                                                                                   RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_RAS_Timers::retry_lptr,
-                             Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create, vendor);
+                                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_RAS_Timers_Get(vendor, rtr_desc_ptr),
+                                 &RtrT_VoIP_Gateway_RAS_Timers::retry_lptr, Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Create, vendor);
 }
 
 void Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy(RtrT_VoIP_Gateway_RAS_Timers_Msg_Value *value_ptr) noexcept {
@@ -176,9 +178,7 @@ void Rtr_VoIP_Gateway_RAS_Timers_Msg_Value_Destroy(RtrT_VoIP_Gateway_RAS_Timers_
     prg_mem_free(value_ptr);
 }
 
-RtrT_VoIP_Gateway_Acct *Rtr_VoIP_Gateway_Acct_Create(DciT_Vendor) noexcept {
-    return rtr_pool_alloc<RtrT_VoIP_Gateway_Acct>();
-}
+RtrT_VoIP_Gateway_Acct *Rtr_VoIP_Gateway_Acct_Create(DciT_Vendor) noexcept { return rtr_pool_alloc<RtrT_VoIP_Gateway_Acct>(); }
 
 RtrT_VoIP_Gateway_Acct *Rtr_VoIP_Curr_Gateway_Acct_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return gateway_member(vendor, rtr_desc_ptr, &RtrT_VoIP_H323_Gateway::acct_ptr, Rtr_VoIP_Gateway_Acct_Create);
@@ -195,14 +195,16 @@ RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Gateway_Voice_Class_Create(DciT_Vendor) 
     return rtr_pool_alloc<RtrT_VoIP_Gateway_Voice_Class>();
 }
 
-RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Gateway_Voice_Class_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Gateway_Voice_Class_Create_Add(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
-                             Rtr_VoIP_Gateway_Voice_Class_Create, vendor);
+                                 Rtr_VoIP_Gateway_Voice_Class_Create, vendor);
 }
 
-RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Curr_Gateway_Voice_Class_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_Gateway_Voice_Class *Rtr_VoIP_Curr_Gateway_Voice_Class_Get(DciT_Vendor vendor,
+                                                                     RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_H323_Gateway_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_H323_Gateway::voice_class_lptr,
-                              Rtr_VoIP_Gateway_Voice_Class_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_Gateway_Voice_Class_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_Gateway_Voice_Class_Destroy(RtrT_VoIP_Gateway_Voice_Class *class_ptr) noexcept {
@@ -216,9 +218,10 @@ RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_VC_Codec_Create(DciT_Vendor) noexce
     return rtr_pool_alloc<RtrT_VoIP_Gateway_VC_Codec>();
 }
 
-RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_Voice_Class_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_Gateway_Voice_Class::codec_lptr,
-                             Rtr_VoIP_Gateway_VC_Codec_Create, vendor);
+RtrT_VoIP_Gateway_VC_Codec *Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(DciT_Vendor vendor,
+                                                                          RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+    return rtr_owner_list_append(Rtr_VoIP_Curr_Gateway_Voice_Class_Get(vendor, rtr_desc_ptr),
+                                 &RtrT_VoIP_Gateway_Voice_Class::codec_lptr, Rtr_VoIP_Gateway_VC_Codec_Create, vendor);
 }
 
 void Rtr_VoIP_Gateway_VC_Codec_Destroy(RtrT_VoIP_Gateway_VC_Codec *codec_ptr) noexcept {

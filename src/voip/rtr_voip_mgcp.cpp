@@ -38,8 +38,8 @@ void Rtr_VoIP_MGCP_Destroy(RtrT_VoIP_MGCP *mgcp_ptr) noexcept {
     prg_mem_free(mgcp_ptr->default_package);
     rtr_text_list_destroy(&mgcp_ptr->package_lptr);
     rtr_text_list_destroy(&mgcp_ptr->host_lptr);
-    rtr_texts_free({mgcp_ptr->switchback_mode, mgcp_ptr->switchback_value, mgcp_ptr->source_interface,
-                     mgcp_ptr->default_codec, mgcp_ptr->default_profile_name});
+    rtr_texts_free({mgcp_ptr->switchback_mode, mgcp_ptr->switchback_value, mgcp_ptr->source_interface, mgcp_ptr->default_codec,
+                    mgcp_ptr->default_profile_name});
     rtr_list_destroy_clear(&mgcp_ptr->profile_lptr, Rtr_VoIP_MGCP_Profile_Destroy);
     prg_mem_free(mgcp_ptr);
 }
@@ -55,12 +55,12 @@ RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create(DciT_Vendor vendor) n
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
-                             Rtr_VoIP_MGCP_Call_Agent_Create, vendor);
+                                 Rtr_VoIP_MGCP_Call_Agent_Create, vendor);
 }
 
 RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_Curr_MGCP_Call_Agent_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_MGCP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_MGCP::call_agent_lptr,
-                              Rtr_VoIP_MGCP_Call_Agent_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_MGCP_Call_Agent_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_MGCP_Call_Agent_Destroy(RtrT_VoIP_MGCP_Call_Agent *agent_ptr) noexcept {

@@ -32,15 +32,15 @@ typedef struct RtrT_VoIP_MGCP_Profile_Timeout {
 } RtrT_VoIP_MGCP_Profile_Timeout;
 
 typedef struct RtrT_VoIP_MGCP_Profile {
-    char *name;               /* owned */
+    char *name;                 /* owned */
     PrgT_List *call_agent_lptr; /* RtrT_VoIP_MGCP_Call_Agent, owned */
     PrgT_List *timeout_lptr;    /* RtrT_VoIP_MGCP_Profile_Timeout, owned */
-    int64_t reserved_1;       /* plugin data; never read or freed */
+    int64_t reserved_1;         /* plugin data; never read or freed */
     int64_t reserved_2;
 } RtrT_VoIP_MGCP_Profile;
 
 typedef struct RtrT_VoIP_MGCP {
-    int32_t status;                 /* 1 = MGCP enabled */
+    int32_t status; /* 1 = MGCP enabled */
     int32_t restart_delay;
     int32_t request_timeout_min;    /* vendor 1: 500 */
     int32_t request_timeout_max;    /* vendor 1: 4000 */
@@ -70,7 +70,8 @@ RTR_API RtrT_VoIP_MGCP *Rtr_VoIP_Curr_MGCP_Get(DciT_Vendor vendor, RtrT_Router_D
 RTR_API void Rtr_VoIP_MGCP_Destroy(RtrT_VoIP_MGCP *mgcp_ptr) noexcept;
 
 RTR_API RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create(DciT_Vendor vendor) noexcept;
-RTR_API RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_MGCP_Call_Agent_Create_Add(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 /* The last call agent; a new one when there is no list yet; NULL for an empty list. */
 RTR_API RtrT_VoIP_MGCP_Call_Agent *Rtr_VoIP_Curr_MGCP_Call_Agent_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_MGCP_Call_Agent_Destroy(RtrT_VoIP_MGCP_Call_Agent *agent_ptr) noexcept;
@@ -88,11 +89,9 @@ static_assert(sizeof(RtrT_VoIP_MGCP_Call_Agent) == 32 && offsetof(RtrT_VoIP_MGCP
                   offsetof(RtrT_VoIP_MGCP_Profile, reserved_1) == 24,
               "MGCP call agent and profile layouts are part of the plugin contract");
 static_assert(offsetof(RtrT_VoIP_MGCP, vad) == 28 && offsetof(RtrT_VoIP_MGCP, call_agent_lptr) == 32 &&
-                  offsetof(RtrT_VoIP_MGCP, switchback_value) == 72 &&
-                  offsetof(RtrT_VoIP_MGCP, ccm_mgcp_communication) == 80 &&
+                  offsetof(RtrT_VoIP_MGCP, switchback_value) == 72 && offsetof(RtrT_VoIP_MGCP, ccm_mgcp_communication) == 80 &&
                   offsetof(RtrT_VoIP_MGCP, source_interface) == 88 && offsetof(RtrT_VoIP_MGCP, bind_mode) == 96 &&
-                  offsetof(RtrT_VoIP_MGCP, default_codec) == 104 &&
-                  offsetof(RtrT_VoIP_MGCP, packetization_period) == 112 &&
+                  offsetof(RtrT_VoIP_MGCP, default_codec) == 104 && offsetof(RtrT_VoIP_MGCP, packetization_period) == 112 &&
                   offsetof(RtrT_VoIP_MGCP, profile_lptr) == 128 && sizeof(RtrT_VoIP_MGCP) == 136,
               "MGCP layout is part of the plugin contract");
 #endif

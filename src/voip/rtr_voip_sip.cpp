@@ -44,10 +44,10 @@ template <typename T>
 T *pool_current(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr, PrgT_List *Pool::*slot,
                 T *(*append)(DciT_Vendor, RtrT_Router_Desc *) noexcept) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_SRST_Registration_Get(vendor, rtr_desc_ptr), slot, append, vendor,
-                              rtr_desc_ptr);
+                                  rtr_desc_ptr);
 }
 
-}  // namespace
+} // namespace
 
 /* ---- SIP ----------------------------------------------------------------------------------- */
 
@@ -91,7 +91,7 @@ RtrT_VoIP_SIP_Registrar *Rtr_VoIP_SIP_Registrar_Create_Add(DciT_Vendor vendor, R
 
 RtrT_VoIP_SIP_Registrar *Rtr_VoIP_Curr_SIP_Registrar_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP::registrar_lptr,
-                              Rtr_VoIP_SIP_Registrar_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_SIP_Registrar_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_SIP_Registrar_Destroy(RtrT_VoIP_SIP_Registrar *registrar_ptr) noexcept {
@@ -159,15 +159,15 @@ RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create(DciT_Vend
 }
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create_Add(DciT_Vendor vendor,
-                                                                        RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                           RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_append(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
-                             Rtr_VoIP_SIP_SRST_Registration_Create, vendor);
+                                 Rtr_VoIP_SIP_SRST_Registration_Create, vendor);
 }
 
 RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_Curr_SIP_SRST_Registration_Get(DciT_Vendor vendor,
-                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return rtr_owner_list_current(Rtr_VoIP_Curr_SIP_SRST_Get(vendor, rtr_desc_ptr), &RtrT_VoIP_SIP_SRST::registration_lptr,
-                              Rtr_VoIP_SIP_SRST_Registration_Create_Add, vendor, rtr_desc_ptr);
+                                  Rtr_VoIP_SIP_SRST_Registration_Create_Add, vendor, rtr_desc_ptr);
 }
 
 void Rtr_VoIP_SIP_SRST_Registration_Destroy(RtrT_VoIP_SIP_SRST_Registration *registration_ptr) noexcept {
@@ -208,7 +208,7 @@ RtrT_VoIP_SIP_SRST_Regt_Proxy *Rtr_VoIP_SIP_SRST_Regt_Proxy_Create(DciT_Vendor) 
 }
 
 RtrT_VoIP_SIP_SRST_Regt_Proxy *Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(DciT_Vendor vendor,
-                                                                            RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return pool_append(vendor, rtr_desc_ptr, &Pool::regt_proxy_lptr, Rtr_VoIP_SIP_SRST_Regt_Proxy_Create);
 }
 
@@ -220,7 +220,7 @@ void Rtr_VoIP_SIP_SRST_Regt_Proxy_Destroy(RtrT_VoIP_SIP_SRST_Regt_Proxy *proxy_p
 }
 
 RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_SIP_SRST_Registration_Voice_Class_Create_Add(DciT_Vendor vendor,
-                                                                                    RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return pool_append(vendor, rtr_desc_ptr, &Pool::voice_class_lptr, Rtr_VoIP_Dial_Peer_Voice_Class_Create);
 }
 
@@ -228,8 +228,8 @@ RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *Rtr_VoIP_SIP_SRST_Registration_Msg
     return rtr_pool_alloc<RtrT_VoIP_SIP_SRST_Registration_Msg_Handling>();
 }
 
-RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(
-    DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *
+Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return pool_append(vendor, rtr_desc_ptr, &Pool::msg_handling_lptr, Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create);
 }
 
@@ -245,7 +245,7 @@ RtrT_VoIP_SIP_SRST_Translation *Rtr_VoIP_SIP_SRST_Translation_Create(DciT_Vendor
 }
 
 RtrT_VoIP_SIP_SRST_Translation *Rtr_VoIP_SIP_SRST_Translations_Create_Add(DciT_Vendor vendor,
-                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                          RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return pool_append(vendor, rtr_desc_ptr, &Pool::translation_lptr, Rtr_VoIP_SIP_SRST_Translation_Create);
 }
 
@@ -260,7 +260,7 @@ RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create(DciT_
 }
 
 RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create_Add(DciT_Vendor vendor,
-                                                                            RtrT_Router_Desc *rtr_desc_ptr) noexcept {
+                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept {
     return pool_append(vendor, rtr_desc_ptr, &Pool::pstn_sip_alias_lptr, Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create);
 }
 

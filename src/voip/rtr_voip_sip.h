@@ -46,7 +46,7 @@ typedef struct RtrT_VoIP_SIP_SRST_Regt_ID {
 } RtrT_VoIP_SIP_SRST_Regt_ID;
 
 typedef struct RtrT_VoIP_SIP_SRST_Regt_Proxy {
-    char *host_identifier;      /* owned */
+    char *host_identifier; /* owned */
     int32_t preference;
     char *alternate_ip_address; /* owned */
     int32_t monitoring_method;  /* 0 not configured, 1 ICMP ping, 2 RTR probes */
@@ -56,7 +56,7 @@ typedef struct RtrT_VoIP_SIP_SRST_Registration_Msg_Handling {
     char *tag;                  /* owned */
     char *phone_number_pattern; /* owned */
     int32_t preference;
-    int32_t huntstop;           /* 1 = on */
+    int32_t huntstop; /* 1 = on */
 } RtrT_VoIP_SIP_SRST_Registration_Msg_Handling;
 
 typedef struct RtrT_VoIP_SIP_SRST_Translation {
@@ -72,8 +72,8 @@ typedef struct RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias {
 } RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias;
 
 typedef struct RtrT_VoIP_SIP_SRST_Call_Restr {
-    int32_t direction;     /* 0 incoming, 1 outgoing, 2 total */
-    char *list_name;       /* owned */
+    int32_t direction; /* 0 incoming, 1 outgoing, 2 total */
+    char *list_name;   /* owned */
     int32_t list_number;
     char *starting_number; /* owned */
     char *ending_number;   /* owned */
@@ -83,12 +83,12 @@ typedef struct RtrT_VoIP_SIP_SRST_Call_Restr {
 /* One voice registration pool. */
 typedef struct RtrT_VoIP_SIP_SRST_Registration {
     int32_t pool_id;
-    PrgT_List *regt_id_lptr;        /* RtrT_VoIP_SIP_SRST_Regt_ID, owned */
+    PrgT_List *regt_id_lptr; /* RtrT_VoIP_SIP_SRST_Regt_ID, owned */
     int32_t preference;
-    char *application;              /* owned; vendor 1: "System Session" */
-    PrgT_List *regt_proxy_lptr;     /* RtrT_VoIP_SIP_SRST_Regt_Proxy, owned */
-    PrgT_List *voice_class_lptr;    /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
-    PrgT_List *msg_handling_lptr;   /* RtrT_VoIP_SIP_SRST_Registration_Msg_Handling, owned */
+    char *application;            /* owned; vendor 1: "System Session" */
+    PrgT_List *regt_proxy_lptr;   /* RtrT_VoIP_SIP_SRST_Regt_Proxy, owned */
+    PrgT_List *voice_class_lptr;  /* RtrT_VoIP_Dial_Peer_Voice_Class, owned */
+    PrgT_List *msg_handling_lptr; /* RtrT_VoIP_SIP_SRST_Registration_Msg_Handling, owned */
     int32_t max_registrations;
     PrgT_List *translation_lptr;    /* RtrT_VoIP_SIP_SRST_Translation, owned */
     PrgT_List *pstn_sip_alias_lptr; /* RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias, owned */
@@ -134,35 +134,41 @@ RTR_API RtrT_VoIP_SIP_SRST *Rtr_VoIP_Curr_SIP_SRST_Get(DciT_Vendor vendor, RtrT_
 RTR_API void Rtr_VoIP_SIP_SRST_Destroy(RtrT_VoIP_SIP_SRST *srst_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_SIP_SRST_Registration_Create_Add(DciT_Vendor vendor,
-                                                                                RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                   RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Registration *Rtr_VoIP_Curr_SIP_SRST_Registration_Get(DciT_Vendor vendor,
-                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                 RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_Registration_Destroy(RtrT_VoIP_SIP_SRST_Registration *registration_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Regt_ID *Rtr_VoIP_SIP_SRST_Regt_ID_Create(DciT_Vendor vendor) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Regt_ID *Rtr_VoIP_SIP_SRST_Regt_ID_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Regt_ID *Rtr_VoIP_Curr_SIP_SRST_Regt_ID_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Regt_ID *Rtr_VoIP_SIP_SRST_Regt_ID_Create_Add(DciT_Vendor vendor,
+                                                                         RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Regt_ID *Rtr_VoIP_Curr_SIP_SRST_Regt_ID_Get(DciT_Vendor vendor,
+                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_Regt_ID_Destroy(RtrT_VoIP_SIP_SRST_Regt_ID *id_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Regt_Proxy *Rtr_VoIP_SIP_SRST_Regt_Proxy_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Regt_Proxy *Rtr_VoIP_SIP_SRST_Registration_Proxy_Create_Add(DciT_Vendor vendor,
-                                                                                    RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_Regt_Proxy_Destroy(RtrT_VoIP_SIP_SRST_Regt_Proxy *proxy_ptr) noexcept;
-RTR_API RtrT_VoIP_Dial_Peer_Voice_Class *Rtr_VoIP_SIP_SRST_Registration_Voice_Class_Create_Add(DciT_Vendor vendor,
-                                                                                            RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create(DciT_Vendor vendor) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(
-    DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API void Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Destroy(RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *handling_ptr) noexcept;
+RTR_API RtrT_VoIP_Dial_Peer_Voice_Class *
+Rtr_VoIP_SIP_SRST_Registration_Voice_Class_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *
+Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create(DciT_Vendor vendor) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *
+Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API void
+Rtr_VoIP_SIP_SRST_Registration_Msg_Handling_Destroy(RtrT_VoIP_SIP_SRST_Registration_Msg_Handling *handling_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Translation *Rtr_VoIP_SIP_SRST_Translation_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Translation *Rtr_VoIP_SIP_SRST_Translations_Create_Add(DciT_Vendor vendor,
-                                                                               RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                  RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_Translation_Destroy(RtrT_VoIP_SIP_SRST_Translation *translation_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create(DciT_Vendor vendor) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Create_Add(DciT_Vendor vendor,
-                                                                                    RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+                                                                                       RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_PSTN_SIP_Alias_Destroy(RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias *alias_ptr) noexcept;
 RTR_API RtrT_VoIP_SIP_SRST_Call_Restr *Rtr_VoIP_SIP_SRST_Call_Restr_Create(DciT_Vendor vendor) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Call_Restr *Rtr_VoIP_SIP_SRST_COR_Create_Add(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
-RTR_API RtrT_VoIP_SIP_SRST_Call_Restr *Rtr_VoIP_Curr_SIP_SRST_COR_Get(DciT_Vendor vendor, RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Call_Restr *Rtr_VoIP_SIP_SRST_COR_Create_Add(DciT_Vendor vendor,
+                                                                        RtrT_Router_Desc *rtr_desc_ptr) noexcept;
+RTR_API RtrT_VoIP_SIP_SRST_Call_Restr *Rtr_VoIP_Curr_SIP_SRST_COR_Get(DciT_Vendor vendor,
+                                                                      RtrT_Router_Desc *rtr_desc_ptr) noexcept;
 RTR_API void Rtr_VoIP_SIP_SRST_Call_Restr_Destroy(RtrT_VoIP_SIP_SRST_Call_Restr *restr_ptr) noexcept;
 
 #ifdef __cplusplus
@@ -172,9 +178,8 @@ static_assert(sizeof(RtrT_VoIP_SIP_Registrar) == 24 && offsetof(RtrT_VoIP_SIP_Re
                   sizeof(RtrT_VoIP_SIP_Timers) == 16 && sizeof(RtrT_VoIP_SIP_Server) == 16,
               "SIP registrar, timer and server layouts are part of the plugin contract");
 static_assert(offsetof(RtrT_VoIP_SIP, source_interface) == 8 && offsetof(RtrT_VoIP_SIP, registrar_lptr) == 24 &&
-                  offsetof(RtrT_VoIP_SIP, registrar_request_timeout) == 32 &&
-                  offsetof(RtrT_VoIP_SIP, redirection) == 40 && offsetof(RtrT_VoIP_SIP, srst_ptr) == 64 &&
-                  sizeof(RtrT_VoIP_SIP) == 72,
+                  offsetof(RtrT_VoIP_SIP, registrar_request_timeout) == 32 && offsetof(RtrT_VoIP_SIP, redirection) == 40 &&
+                  offsetof(RtrT_VoIP_SIP, srst_ptr) == 64 && sizeof(RtrT_VoIP_SIP) == 72,
               "SIP layout is part of the plugin contract");
 static_assert(sizeof(RtrT_VoIP_SIP_SRST) == 24 && offsetof(RtrT_VoIP_SIP_SRST, registration_lptr) == 16 &&
                   offsetof(RtrT_VoIP_SIP_SRST_Registration, application) == 24 &&
@@ -184,10 +189,9 @@ static_assert(sizeof(RtrT_VoIP_SIP_SRST) == 24 && offsetof(RtrT_VoIP_SIP_SRST, r
               "SRST layouts are part of the plugin contract");
 static_assert(sizeof(RtrT_VoIP_SIP_SRST_Regt_ID) == 24 && sizeof(RtrT_VoIP_SIP_SRST_Regt_Proxy) == 32 &&
                   offsetof(RtrT_VoIP_SIP_SRST_Regt_Proxy, monitoring_method) == 24 &&
-                  sizeof(RtrT_VoIP_SIP_SRST_Registration_Msg_Handling) == 24 &&
-                  sizeof(RtrT_VoIP_SIP_SRST_Translation) == 16 && sizeof(RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias) == 32 &&
-                  offsetof(RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias, preference) == 24 &&
-                  sizeof(RtrT_VoIP_SIP_SRST_Call_Restr) == 48 &&
+                  sizeof(RtrT_VoIP_SIP_SRST_Registration_Msg_Handling) == 24 && sizeof(RtrT_VoIP_SIP_SRST_Translation) == 16 &&
+                  sizeof(RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias) == 32 &&
+                  offsetof(RtrT_VoIP_SIP_SRST_PSTN_SIP_Alias, preference) == 24 && sizeof(RtrT_VoIP_SIP_SRST_Call_Restr) == 48 &&
                   offsetof(RtrT_VoIP_SIP_SRST_Call_Restr, is_default) == 40,
               "SRST element layouts are part of the plugin contract");
 #endif

@@ -11,7 +11,8 @@ void rtr_attrs_config_voip_voice_ports(RtrT_VoIP_Voice_Ports *ports_ptr, rtr_row
 }
 
 /* "Jitter Buffer Information" of a dial-peer row. */
-void rtr_attrs_config_voip_dial_peer_jitter_buffer(RtrT_VoIP_Dial_Peer_Jitter_Buffer *buffer_ptr, EtsT_Obj_Handle obj_h) noexcept {
+void rtr_attrs_config_voip_dial_peer_jitter_buffer(RtrT_VoIP_Dial_Peer_Jitter_Buffer *buffer_ptr,
+                                                   EtsT_Obj_Handle obj_h) noexcept {
     if (!buffer_ptr) return;
     rtr_attrs_compound_row(obj_h, "Jitter Buffer Information", [buffer_ptr](rtr_row &row) {
         row.integer_always("Maximum", buffer_ptr->maximum)
@@ -38,21 +39,20 @@ void rtr_attrs_config_voip_dial_peers(RtrT_VoIP_Dial_Peers *peers_ptr, rtr_row &
         .enabled_disabled("Redirection", peers_ptr->redirection);
     EtsT_Obj_Handle peer_h = row.handle();
     /* Translation rules only count: their rows are made and left as the model makes them. */
-    rtr_attrs_sub_table_fill<RtrT_VoIP_Translation_Rules>(peer_h, "Translation Rules", peers_ptr->translation_rule_lptr, rtr_bad_row::skip,
-                                                 [](RtrT_VoIP_Translation_Rules *, rtr_row &) {});
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Translation_Rules>(peer_h, "Translation Rules", peers_ptr->translation_rule_lptr,
+                                                          rtr_bad_row::skip, [](RtrT_VoIP_Translation_Rules *, rtr_row &) {});
     rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Voice_Class>(
         peer_h, "Voice Class", peers_ptr->voice_class_lptr, rtr_bad_row::skip,
         [](RtrT_VoIP_Dial_Peer_Voice_Class *vc, rtr_row &r) { rtr_attrs_config_voip_dial_peer_voice_class(vc, r.handle()); });
-    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Codec>(peer_h, "VoIP Codec", peers_ptr->codec_lptr, rtr_bad_row::skip,
-                                               [](RtrT_VoIP_Dial_Peer_Codec *codec, rtr_row &r) {
-                                                   r.text("Codec Name", codec->codec_name)
-                                                       .integer_always("Payload Size", codec->payload_size);
-                                               });
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peer_Codec>(
+        peer_h, "VoIP Codec", peers_ptr->codec_lptr, rtr_bad_row::skip, [](RtrT_VoIP_Dial_Peer_Codec *codec, rtr_row &r) {
+            r.text("Codec Name", codec->codec_name).integer_always("Payload Size", codec->payload_size);
+        });
     rtr_attrs_config_voip_dial_peer_jitter_buffer(peers_ptr->jitter_buffer_ptr, peer_h);
     row.symbol_of("Media Flow Around", peers_ptr->media_flow_around, 0, {"Not Set", "Enabled", "Disabled"});
 }
 
-}  // namespace
+} // namespace
 
 void rtr_attrs_config_voip_dial_peer_voice_class(RtrT_VoIP_Dial_Peer_Voice_Class *class_ptr, EtsT_Obj_Handle obj_h) noexcept {
     if (!class_ptr) return;
@@ -64,10 +64,10 @@ void rtr_attrs_config_voip_dial_peer_voice_class(RtrT_VoIP_Dial_Peer_Voice_Class
  * admission cells of "VoIP Parameters". */
 void rtr_attrs_config_voip_attrs(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle obj_h) noexcept {
     if (!rtr_desc) return;
-    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peers>(obj_h, "VoIP Parameters.Dial Peers", rtr_desc->dial_peer_lptr, rtr_bad_row::skip,
-                                          rtr_attrs_config_voip_dial_peers);
-    rtr_attrs_sub_table_fill<RtrT_VoIP_Voice_Ports>(obj_h, "VoIP Parameters.Voice Port Information", rtr_desc->voice_port_lptr, rtr_bad_row::skip,
-                                           rtr_attrs_config_voip_voice_ports);
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Dial_Peers>(obj_h, "VoIP Parameters.Dial Peers", rtr_desc->dial_peer_lptr,
+                                                   rtr_bad_row::skip, rtr_attrs_config_voip_dial_peers);
+    rtr_attrs_sub_table_fill<RtrT_VoIP_Voice_Ports>(obj_h, "VoIP Parameters.Voice Port Information", rtr_desc->voice_port_lptr,
+                                                    rtr_bad_row::skip, rtr_attrs_config_voip_voice_ports);
     rtr_attrs_config_voip_gk(rtr_desc->h323_gk_ptr, obj_h);
     rtr_attrs_config_voip_mgcp(rtr_desc->mgcp_ptr, obj_h);
     rtr_attrs_config_voip_sip(rtr_desc->sip_ptr, obj_h);

@@ -49,17 +49,13 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
         const struct {
             const char *column;
             int32_t value;
-        } cells[] = {{"Local Session ID", n->local_session_id},
-                     {"Remote Session ID", n->remote_session_id},
-                     {"Cookie Local Size (Low)", n->cookie_local_low},
-                     {"Cookie Local Size (High)", n->cookie_local_high},
-                     {"Cookie Remote Size (Low)", n->cookie_remote_low},
-                     {"Cookie Remote Size (High)", n->cookie_remote_high}};
+        } cells[] = {{"Local Session ID", n->local_session_id},          {"Remote Session ID", n->remote_session_id},
+                     {"Cookie Local Size (Low)", n->cookie_local_low},   {"Cookie Local Size (High)", n->cookie_local_high},
+                     {"Cookie Remote Size (Low)", n->cookie_remote_low}, {"Cookie Remote Size (High)", n->cookie_remote_high}};
         /* -1 is a value the session does not set (a cookie of one size has no high half). */
         for (const auto &c : cells)
             if (c.value != -1) Ets_Obj_Attr_Set(r, rtr_attr_path("%s%s", p, c.column), c.value);
-        if (n->hello_l2tp_class)
-            Ets_Obj_Attr_Set(r, rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
+        if (n->hello_l2tp_class) Ets_Obj_Attr_Set(r, rtr_attr_path("%sHello (L2TP Class Name)", p), n->hello_l2tp_class);
     } else {
         Ets_Obj_Attr_Symbol_Set(r, "L2TPv3 Manual Session Parameters", "None");
     }

@@ -1,10 +1,10 @@
 /* The LDP VPN writers: interface and subinterface rows, Layer-2 FECs and VPLS profiles of the
  * node's "LDP Based" row 0. Each entry fetches "LDP Based" from the node and writes it back. */
 #include "attrs/attrs_intf.h"
-#include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
+#include "attrs/intf_kinds.h"
+#include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "mpls/mpls_writer_parts.h"
 #include "mpls/mpls_writers.h"
@@ -99,8 +99,8 @@ void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *v, EtsT_Obj_Handle node) noexcept {
     if (!ldp_based_get(node, ldp_based, &row0)) return;
     rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_L2FEC>(row0, "Layer-2 FECs", v->l2fecs, rtr_bad_row::skip,
                                                        rtr_attrs_config_ldp_vpn_l2fec);
-    rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Customer_Profile>(row0, "VPLS Profiles", v->customer_profiles,
-                                                                  rtr_bad_row::skip, rtr_attrs_config_ldp_vpn_customer_profile);
+    rtr_attrs_sub_table_fill<const RtrT_LDP_VPN_Customer_Profile>(row0, "VPLS Profiles", v->customer_profiles, rtr_bad_row::skip,
+                                                                  rtr_attrs_config_ldp_vpn_customer_profile);
     Ets_Obj_Attr_Set(node, "LDP Based", ldp_based.get());
 }
 

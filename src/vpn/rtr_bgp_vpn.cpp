@@ -43,9 +43,7 @@ void Rtr_BGP_VPN_Instance_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept {
     prg_mem_free(instance);
 }
 
-RtrT_BGP_VPN_Route_Target *Rtr_BGP_VPN_Route_Target_Create(void) noexcept {
-    return rtr_pool_alloc<RtrT_BGP_VPN_Route_Target>();
-}
+RtrT_BGP_VPN_Route_Target *Rtr_BGP_VPN_Route_Target_Create(void) noexcept { return rtr_pool_alloc<RtrT_BGP_VPN_Route_Target>(); }
 
 void Rtr_BGP_VPN_Route_Target_Destroy(RtrT_BGP_VPN_Route_Target *route_target) noexcept {
     if (!route_target) return;
@@ -95,11 +93,10 @@ void Rtr_BGP_VPN_Instance_Curr_Remove_Destroy(RtrT_Router_Desc *rtr_desc) noexce
 RtrT_BGP_VPN_Route_Target *Rtr_BGP_VPN_Route_Target_By_Id_Access(RtrT_BGP_VPN_Instance *instance,
                                                                  const RtrT_BGP_VPN_Route_Target *key) noexcept {
     if (!instance || !instance->route_targets || !key) return nullptr;
-    return rtr_list_find_to_tail<RtrT_BGP_VPN_Route_Target>(
-        instance->route_targets, [key](const RtrT_BGP_VPN_Route_Target *rt) {
-            if (!rtr_string_match_nonempty(rt->id, key->id)) return false;
-            return rt->action == key->action || rt->action == RTRC_BGP_VPN_RT_BOTH || key->action == RTRC_BGP_VPN_RT_BOTH;
-        });
+    return rtr_list_find_to_tail<RtrT_BGP_VPN_Route_Target>(instance->route_targets, [key](const RtrT_BGP_VPN_Route_Target *rt) {
+        if (!rtr_string_match_nonempty(rt->id, key->id)) return false;
+        return rt->action == key->action || rt->action == RTRC_BGP_VPN_RT_BOTH || key->action == RTRC_BGP_VPN_RT_BOTH;
+    });
 }
 
 void Rtr_BGP_VPN_Route_Target_Curr_Remove_Destroy(RtrT_BGP_VPN_Instance *instance) noexcept {

@@ -87,9 +87,9 @@ RTR_API void rtr_BGP_VPN_RD_Set(RtrT_Router_Desc *rtr_desc) noexcept;
 #ifdef __cplusplus
 }
 static_assert(offsetof(RtrT_BGP_VPN_Instance, type) == 16 && offsetof(RtrT_BGP_VPN_Instance, route_distinguisher) == 24 &&
-                  offsetof(RtrT_BGP_VPN_Instance, mac_table_size) == 56 &&
-                  offsetof(RtrT_BGP_VPN_Instance, sites) == 64 && offsetof(RtrT_BGP_VPN_Instance, max_routes) == 96 &&
-                  offsetof(RtrT_BGP_VPN_Instance, auto_export) == 112 && sizeof(RtrT_BGP_VPN_Instance) == 120,
+                  offsetof(RtrT_BGP_VPN_Instance, mac_table_size) == 56 && offsetof(RtrT_BGP_VPN_Instance, sites) == 64 &&
+                  offsetof(RtrT_BGP_VPN_Instance, max_routes) == 96 && offsetof(RtrT_BGP_VPN_Instance, auto_export) == 112 &&
+                  sizeof(RtrT_BGP_VPN_Instance) == 120,
               "plugin contract: RtrT_BGP_VPN_Instance");
 static_assert(offsetof(RtrT_BGP_VPN_Route_Target, action) == 8 && sizeof(RtrT_BGP_VPN_Route_Target) == 16,
               "plugin contract: RtrT_BGP_VPN_Route_Target");

@@ -38,7 +38,8 @@ namespace {
 template <typename T, typename KeyFn>
 T *rtr_l2vpn_access_remove(const char *key, PrgT_List *lptr, bool remove, KeyFn key_of) noexcept {
     if (!lptr || !key) return nullptr;
-    return rtr_list_find_unlink<T>(lptr, [&](const T *e) { return rtr_text_exact(key_of(e), key); }, remove);
+    return rtr_list_find_unlink<T>(
+        lptr, [&](const T *e) { return rtr_text_exact(key_of(e), key); }, remove);
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void Rtr_Pwire_Class_Destroy(RtrT_Pwire_Class *c) noexcept {
 }
 
 RtrT_Pwire_Class *Rtr_Pwire_Class_Access_Remove(const char *class_name, PrgT_List *lptr, int32_t remove) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Pwire_Class>(class_name, lptr, remove != 0, [](const RtrT_Pwire_Class *c) { return c->name; });
+    return rtr_l2vpn_access_remove<RtrT_Pwire_Class>(class_name, lptr, remove != 0,
+                                                     [](const RtrT_Pwire_Class *c) { return c->name; });
 }
 
 RtrT_Pwire_Class *Rtr_Pwire_Class_Access(const char *class_name, PrgT_List *lptr) noexcept {
@@ -123,7 +125,8 @@ void Rtr_Vfi_Neighbor_List_Destroy(PrgT_List *lptr) noexcept {
 }
 
 RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access_Remove(const char *addr, PrgT_List *lptr, int32_t remove) noexcept {
-    return rtr_l2vpn_access_remove<RtrT_Vfi_Neighbor>(addr, lptr, remove != 0, [](const RtrT_Vfi_Neighbor *n) { return n->address; });
+    return rtr_l2vpn_access_remove<RtrT_Vfi_Neighbor>(addr, lptr, remove != 0,
+                                                      [](const RtrT_Vfi_Neighbor *n) { return n->address; });
 }
 
 RtrT_Vfi_Neighbor *Rtr_Vfi_Neighbor_Access(const char *addr, PrgT_List *lptr) noexcept {
@@ -157,7 +160,8 @@ void Rtr_L2VPN_Cross_Connect_Destroy(RtrT_L2VPN_Cross_Connect *xc) noexcept {
     prg_mem_free(xc);
 }
 
-RtrT_L2VPN_Cross_Connect_Neighbor *Rtr_L2VPN_Cross_Connect_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+RtrT_L2VPN_Cross_Connect_Neighbor *
+Rtr_L2VPN_Cross_Connect_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
     auto *n = rtr_plain_alloc<RtrT_L2VPN_Cross_Connect_Neighbor>();
     if (!n) return nullptr;
     n->pw_id = rtr_default(vendor_os, RTR_L2VPN_INT_XC_PW_ID);

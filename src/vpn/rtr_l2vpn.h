@@ -19,17 +19,17 @@ extern "C" {
 #endif
 
 typedef struct RtrT_Pwire_Class {
-    char *name;                /* the lookup key; copy of the Create argument */
-    char *encapsulation;       /* "mpls" or "l2tpv3" (case ignored) */
+    char *name;          /* the lookup key; copy of the Create argument */
+    char *encapsulation; /* "mpls" or "l2tpv3" (case ignored) */
     int32_t path_mtu_discovery;
-    int32_t tos;               /* -1 inherited */
+    int32_t tos; /* -1 inherited */
     int32_t df_bit;
     int32_t ttl;               /* 255 default, -1 inherited */
     int32_t sequencing;        /* 0 none, 1 transmit, 2 receive, 3 both */
     int32_t fallback_disabled; /* boolean default 55 */
     char *preferred_interface;
     char *preferred_peer_1;
-    char *preferred_peer_2;    /* used only when the two above are unset */
+    char *preferred_peer_2; /* used only when the two above are unset */
 } RtrT_Pwire_Class;
 
 typedef struct RtrT_Vfi {
@@ -78,19 +78,19 @@ typedef struct RtrT_L2VPN_Cross_Connect_Neighbor {
 
 typedef struct RtrT_L2TP_Control_Channel {
     char *class_name;
-    int32_t receive_window_size; /* 30 */
-    int32_t retransmit;          /* 1: the retransmission settings are written */
+    int32_t receive_window_size;        /* 30 */
+    int32_t retransmit;                 /* 1: the retransmission settings are written */
     int32_t retransmit_initial_retries; /* 2 */
-    int32_t retransmit_retries;  /* 15 */
-    int32_t retransmit_timeout_min; /* 1 */
-    int32_t retransmit_timeout_max; /* 8 */
-    int32_t timeout;             /* 300 */
-    int32_t authentication;      /* 0 */
+    int32_t retransmit_retries;         /* 15 */
+    int32_t retransmit_timeout_min;     /* 1 */
+    int32_t retransmit_timeout_max;     /* 8 */
+    int32_t timeout;                    /* 300 */
+    int32_t authentication;             /* 0 */
     char *host_name;
     int32_t hidden;
     int32_t encryption_type;
     char *password;
-    int32_t hello_interval;      /* 60 */
+    int32_t hello_interval; /* 60 */
 } RtrT_L2TP_Control_Channel;
 
 typedef struct RtrT_CC {
@@ -136,7 +136,8 @@ RTR_API RtrT_VPN_Cross_Connect_Group *Rtr_VPN_Cross_Connect_Group_Create(void) n
 RTR_API void Rtr_VPN_Cross_Connect_Group_Destroy(RtrT_VPN_Cross_Connect_Group *group) noexcept;
 RTR_API RtrT_L2VPN_Cross_Connect *Rtr_L2VPN_Cross_Connect_Create(void) noexcept;
 RTR_API void Rtr_L2VPN_Cross_Connect_Destroy(RtrT_L2VPN_Cross_Connect *cross_connect) noexcept;
-RTR_API RtrT_L2VPN_Cross_Connect_Neighbor *Rtr_L2VPN_Cross_Connect_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
+RTR_API RtrT_L2VPN_Cross_Connect_Neighbor *
+Rtr_L2VPN_Cross_Connect_Neighbor_Create(RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 RTR_API void Rtr_L2VPN_Cross_Connect_Neighbor_Destroy(RtrT_L2VPN_Cross_Connect_Neighbor *neighbor) noexcept;
 
 /* ---- L2TP control channels ---- */

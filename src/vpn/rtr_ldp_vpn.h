@@ -49,10 +49,10 @@ struct RtrT_LDP_VPN {
 
 struct RtrT_LDP_VPN_Interface {
     char *name;
-    int32_t vc_id; /* -1 unset */
-    char *vc_type; /* replaced by the interface's encapsulation when the row is written */
+    int32_t vc_id;           /* -1 unset */
+    char *vc_type;           /* replaced by the interface's encapsulation when the row is written */
     PrgT_List *remote_peers; /* address texts */
-    int32_t mtu;   /* -1 unset */
+    int32_t mtu;             /* -1 unset */
     char *protect_interface;
     char *community;
     PrgT_List *class_based_bw; /* RtrT_Class_Based_BW */

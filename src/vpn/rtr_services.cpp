@@ -144,7 +144,7 @@ void Rtr_Services_SAP_Destroy(RtrT_Services_SAP *s) noexcept {
     Rtr_Services_STP_Params_Destroy(s->stp);
     Rtr_Services_SAP_ATM_Params_Destroy(s->atm);
     rtr_texts_free({s->description, s->filter_ingress, s->filter_egress, s->qos_policy_ingress, s->qos_policy_egress,
-                s->scheduler_policy_ingress, s->scheduler_policy_egress, s->accounting_policy});
+                    s->scheduler_policy_ingress, s->scheduler_policy_egress, s->accounting_policy});
     prg_mem_free(s);
 }
 
@@ -176,13 +176,11 @@ void Rtr_Services_Assoc_SDP_Destroy(RtrT_Services_Assoc_SDP *b) noexcept {
     prg_mem_free(b->binding_id);
     Rtr_Services_STP_Params_Destroy(b->stp);
     rtr_texts_free({b->reserved_text, b->reserved_text_2, b->filter_ingress, b->filter_egress, b->split_horizon_group,
-                b->static_mac, b->reserved_text_3});
+                    b->static_mac, b->reserved_text_3});
     prg_mem_free(b);
 }
 
-RtrT_Services_Assoc_Iface *Rtr_Services_Assoc_Iface_Create(void) noexcept {
-    return rtr_plain_alloc<RtrT_Services_Assoc_Iface>();
-}
+RtrT_Services_Assoc_Iface *Rtr_Services_Assoc_Iface_Create(void) noexcept { return rtr_plain_alloc<RtrT_Services_Assoc_Iface>(); }
 
 void Rtr_Services_Assoc_Iface_Destroy(RtrT_Services_Assoc_Iface *i) noexcept {
     if (!i) return;

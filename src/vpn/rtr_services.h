@@ -238,8 +238,7 @@ static_assert(offsetof(RtrT_Services_VLL, vll_type) == 32 && sizeof(RtrT_Service
 static_assert(offsetof(RtrT_Services_VPLS_Props, aging) == 16 && sizeof(RtrT_Services_VPLS_Props) == 48 &&
                   offsetof(RtrT_Services_VPLS, status) == 40 && sizeof(RtrT_Services_VPLS) == 56,
               "plugin contract: VPLS services");
-static_assert(offsetof(RtrT_Services_VPRN, auto_binding) == 40 && sizeof(RtrT_Services_VPRN) == 56 &&
-                  sizeof(RtrT_Services) == 48,
+static_assert(offsetof(RtrT_Services_VPRN, auto_binding) == 40 && sizeof(RtrT_Services_VPRN) == 56 && sizeof(RtrT_Services) == 48,
               "plugin contract: VPRN services and the root");
 #endif
 

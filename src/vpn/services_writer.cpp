@@ -4,13 +4,13 @@
  * pattern: a table the row cannot give is skipped with all it would hold; "count" is set only
  * for a list with elements; row i comes from element i (a NULL element leaves its row); the
  * table is set back and released. Nothing is ever reported. */
+#include "vpn/services_writer.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_description.h"
 #include "mpls/mpls_writers.h"
 #include "vos.h"
 #include "vpn/rtr_services.h"
-#include "vpn/services_writer.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ void real(EtsT_Obj_Handle h, const char *column, double value) noexcept {
 }
 
 /* An identifier, written as it stands: an unset one is handed to the host as an absent text. */
-void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept {
-    Ets_Obj_Attr_Set(h, column, text);
-}
+void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { Ets_Obj_Attr_Set(h, column, text); }
 
 void rtr_services_safe_Ets_Obj_Destroy(EtsT_Obj_Handle obj_h) noexcept {
     if (!Ets_Obj_Invalid(obj_h)) Ets_Obj_Destroy(obj_h);
@@ -151,16 +149,14 @@ void rtr_services_config_assoc_sdp(Desc *d, EtsT_Obj_Handle row, const RtrT_Serv
     rtr_attrs_text_set(row, "Static MAC", b->static_mac);
     static const char *const kMacMove[] = {"Blockable", "Non-Blockable"};
     rtr_attrs_symbol_of(row, "Limit MAC Move", b->limit_mac_move, 1, kMacMove);
-    if (b->stp)
-        single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, b->stp); });
+    if (b->stp) single_row(row, "STP Parameters", true, [&](EtsT_Obj_Handle r) { rtr_services_config_stp_params(d, r, b->stp); });
 }
 
 /* ---- services ---- */
 
 void rtr_services_config_assoc_iface(Desc *d, EtsT_Obj_Handle row, const RtrT_Services_Assoc_Iface *i) noexcept {
     rtr_attrs_text_set(row, "Interface Name", i->name);
-    if (i->sap)
-        single_row(row, "Service Access Point", false, [&](EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, i->sap); });
+    if (i->sap) single_row(row, "Service Access Point", false, [&](EtsT_Obj_Handle r) { rtr_services_config_sap(d, r, i->sap); });
 }
 
 namespace {
@@ -175,10 +171,9 @@ void saps_table(Desc *d, EtsT_Obj_Handle row, const PrgT_List *saps) noexcept {
 /* "Associated Interfaces" of an IES or VPRN row. */
 void assoc_ifaces(Desc *d, EtsT_Obj_Handle row, const PrgT_List *interfaces) noexcept {
     if (!interfaces) return;
-    list_table<RtrT_Services_Assoc_Iface>(row, "Associated Interfaces", interfaces,
-                                          [d](const RtrT_Services_Assoc_Iface *i, EtsT_Obj_Handle r) {
-                                              rtr_services_config_assoc_iface(d, r, i);
-                                          });
+    list_table<RtrT_Services_Assoc_Iface>(
+        row, "Associated Interfaces", interfaces,
+        [d](const RtrT_Services_Assoc_Iface *i, EtsT_Obj_Handle r) { rtr_services_config_assoc_iface(d, r, i); });
 }
 
 /* The head every service row starts with: "Service ID" (always), "Service Name", "Status". */
@@ -259,7 +254,8 @@ void rtr_services_config_service_sdp(Desc *, EtsT_Obj_Handle row, const RtrT_Ser
         flag(p, "Advertised MTU Override", s->adv_mtu_override);
         flag(p, "LDP", s->ldp);
         if (s->lsp_names)
-            list_table<char>(p, "LSPs", s->lsp_names, [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "LSP Name", name); });
+            list_table<char>(p, "LSPs", s->lsp_names,
+                             [](const char *name, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "LSP Name", name); });
         number(p, "Path MTU", s->path_mtu);
         Ets_Obj_Attr_Symbol_Set(p, "Signaling", s->signaling == 1 ? "TLDP" : "Off");
         rtr_attrs_text_set(p, "VLAN VC EtherType", s->vlan_vc_ethertype);
@@ -293,24 +289,29 @@ void Rtr_Services_Config_Attrs(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle n
     const RtrT_Services *s = rtr_desc_ptr->services_ptr;
     Desc *d = rtr_desc_ptr;
     if (s->customers)
-        list_table<RtrT_Services_Customer>(node, "Customers", s->customers, [d](const RtrT_Services_Customer *c, EtsT_Obj_Handle r) {
-            rtr_services_config_service_customer(d, r, c);
-        });
+        list_table<RtrT_Services_Customer>(
+            node, "Customers", s->customers,
+            [d](const RtrT_Services_Customer *c, EtsT_Obj_Handle r) { rtr_services_config_service_customer(d, r, c); });
     if (s->sdps)
-        list_table<RtrT_Services_SDP>(node, "Service Distribution Points", s->sdps,
-                                      [d](const RtrT_Services_SDP *p, EtsT_Obj_Handle r) { rtr_services_config_service_sdp(d, r, p); });
+        list_table<RtrT_Services_SDP>(
+            node, "Service Distribution Points", s->sdps,
+            [d](const RtrT_Services_SDP *p, EtsT_Obj_Handle r) { rtr_services_config_service_sdp(d, r, p); });
     single_row(node, "Subscriber Services", false, [&](EtsT_Obj_Handle row) {
         if (s->vll_services)
-            list_table<RtrT_Services_VLL>(row, "Virtual Leased Line Services", s->vll_services,
-                                          [d](const RtrT_Services_VLL *v, EtsT_Obj_Handle r) { rtr_services_config_service_vll(d, r, v); });
+            list_table<RtrT_Services_VLL>(
+                row, "Virtual Leased Line Services", s->vll_services,
+                [d](const RtrT_Services_VLL *v, EtsT_Obj_Handle r) { rtr_services_config_service_vll(d, r, v); });
         if (s->ies_services)
-            list_table<RtrT_Services_IES>(row, "Internet Enhanced Services", s->ies_services,
-                                          [d](const RtrT_Services_IES *v, EtsT_Obj_Handle r) { rtr_services_config_service_ies(d, r, v); });
+            list_table<RtrT_Services_IES>(
+                row, "Internet Enhanced Services", s->ies_services,
+                [d](const RtrT_Services_IES *v, EtsT_Obj_Handle r) { rtr_services_config_service_ies(d, r, v); });
         if (s->vpls_services)
-            list_table<RtrT_Services_VPLS>(row, "Virtual Private LAN Services", s->vpls_services,
-                                           [d](const RtrT_Services_VPLS *v, EtsT_Obj_Handle r) { rtr_services_config_service_vpls(d, r, v); });
+            list_table<RtrT_Services_VPLS>(
+                row, "Virtual Private LAN Services", s->vpls_services,
+                [d](const RtrT_Services_VPLS *v, EtsT_Obj_Handle r) { rtr_services_config_service_vpls(d, r, v); });
         if (s->vprn_services)
-            list_table<RtrT_Services_VPRN>(row, "Virtual Private Routed Network Services", s->vprn_services,
-                                           [d](const RtrT_Services_VPRN *v, EtsT_Obj_Handle r) { rtr_services_config_service_vprn(d, r, v); });
+            list_table<RtrT_Services_VPRN>(
+                row, "Virtual Private Routed Network Services", s->vprn_services,
+                [d](const RtrT_Services_VPRN *v, EtsT_Obj_Handle r) { rtr_services_config_service_vprn(d, r, v); });
     });
 }

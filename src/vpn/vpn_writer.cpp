@@ -91,8 +91,7 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
         rtr_attrs_enabled_disabled(row_h, "Maximum Routes [0].Warning Only", instance->max_routes_warning_only ? 1 : 0);
         if (instance->max_routes_warning_only)
             Ets_Obj_Attr_Symbol_Set(row_h, "Maximum Routes [0].Warning Threshold", "Not Configured");
-        else
-            Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold);
+        else Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Warning Threshold", instance->max_routes_warning_threshold);
     }
     Ets_Obj_Attr_Set(row_h, "VRF Name", instance->name);
     rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);
@@ -111,10 +110,8 @@ void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const Rtr
     rtr_vpn_route_targets(row_h, instance->route_targets);
     rtr_attrs_config_vpn_import_policies_configuration(row_h, instance->import_policies);
     rtr_attrs_config_vpn_export_policies_configuration(row_h, instance->export_policies);
-    if (instance->type == RTRC_BGP_VPN_TYPE_L2VPN)
-        Ets_Obj_Attr_Symbol_Set(row_h, "MAC Table Size", "N/A");
-    else if (instance->mac_table_size != -1)
-        Ets_Obj_Attr_Set(row_h, "MAC Table Size", instance->mac_table_size);
+    if (instance->type == RTRC_BGP_VPN_TYPE_L2VPN) Ets_Obj_Attr_Symbol_Set(row_h, "MAC Table Size", "N/A");
+    else if (instance->mac_table_size != -1) Ets_Obj_Attr_Set(row_h, "MAC Table Size", instance->mac_table_size);
     rtr_attrs_text_set(row_h, "Encapsulation Type", instance->encapsulation_type);
     rtr_attrs_text_set(row_h, "Packet Filter.Send Filter", instance->send_filter);
     rtr_attrs_text_set(row_h, "Packet Filter.Receive Filter", instance->receive_filter);
