@@ -312,7 +312,8 @@ bool access_list_keyword(std::string_view w) {
 /* "ip access-list standard|extended NAME": the block's entries follow indented. The header is
  * kept (an empty list is still a list) and each entry is kept as "NAME <entry>" under the same
  * key. NX-OS ("ip access-list NAME") and IOS-XR ("ipv4 access-list NAME") name their lists
- * without a kind; their entries are those of an extended list. Other kinds of "ip access-list" are skipped with their block. */
+ * without a kind; their entries are those of an extended list. Other kinds of "ip access-list"
+ * are skipped with their block. */
 const char *top_ip_access_list(IosParser &p, const Stmt &st) {
     std::string_view kind = st.arg(0), name = st.arg(1);
     if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
@@ -331,10 +332,11 @@ const char *top_ip_access_list(IosParser &p, const Stmt &st) {
 }
 
 /* "object-group network|service NAME" (IOS), "object-group ip address|port NAME" (NX-OS) and
- * "object-group network ipv4 NAME|port NAME" (IOS-XR) of a router: the header and each member under it are kept as filter statements "object-group" with
- * "KIND NAME [MEMBER]", for the access-list builder, which puts the members of the groups an
- * entry names into its rows. A firewall keeps its object groups with its other firewall
- * statements. */
+ * "object-group network ipv4 NAME|port NAME" (IOS-XR) of a router: the header and each member
+ * under it are kept as filter statements "object-group" with "KIND NAME [MEMBER]", for the
+ * access-list builder, which puts the members of the groups an entry names into its rows. IPv6
+ * and other kinds of group are reported. A firewall keeps its object groups with its other
+ * firewall statements. */
 const char *top_object_group(IosParser &p, const Stmt &st) {
     if (p.firewall) return top_pix(p, st);
     std::string head;
