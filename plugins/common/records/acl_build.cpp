@@ -14,7 +14,6 @@
 #include "core/rtr_description_lists.h"
 #include "plugin_records.h"
 #include "prg.h"
-#include "record_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing/rtr_prefix_filter.h"
 
