@@ -7,7 +7,6 @@
 
 #include <stdint.h>
 
-#include "attrs/attrs_cache.h"
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
 #include "ets_obj.h"
