@@ -8,15 +8,10 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
-#include "legacy/rtr_ipx.h"
-#include "legacy/rtr_legacy_bridging.h"
 #include "prg.h"
+#include "routing/rtr_action.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
-#include "routing/rtr_packet_filter.h"
-#include "routing/rtr_policy.h"
-#include "routing/rtr_prefix_filter.h"
-#include "security/rtr_firewall_filter.h"
 #include "support/pool_balance.h"
 
 namespace {
