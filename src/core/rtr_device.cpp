@@ -1,5 +1,6 @@
-// Device records: creation, destruction, plain members, dispatch by device type to the router
-// description, vendor and machine-type names, secondary configuration information.
+// Device records: creation, plain members, dispatch by device type to the router description,
+// vendor names, secondary configuration information. The release is in
+// run/rtr_records_destroy.cpp, the machine-type name in import/rtr_options_device.cpp.
 #include "core/rtr_device.h"
 
 #include <cstdio>
