@@ -12,7 +12,6 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "ets_obj.h"
-#include "routing/rtr_igp_records.h"
 
 /* ---- membership tests and the routing-protocol list ---------------------------------------- */
 

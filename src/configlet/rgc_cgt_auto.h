@@ -12,16 +12,12 @@
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_export.h"
 #include "ets_obj.h"
+#include "import/rtr_import_auto_configlet.h"
 #include "prg.h"
 #include "prg_file_parse.h"
 
-/* The automation log's title of configlet runs. */
-#define RGCC_CGT_LOG_TITLE "Automated Configlet Import"
-
 extern "C" {
 
-/* Mapping file to import run: parse, resolve, run, release. */
-RTR_API void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto_import) noexcept;
 /* Reads every block of the file into the table under the raw keys; the distinct keys (owned
  * texts) in order of first appearance, NULL when the file has no block. */
 RTR_API PrgT_List *rgc_cgt_import_mapping_file(const char *mapping_file) noexcept;

@@ -7,7 +7,6 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
-#include "security/rtr_pix_fwsm.h"
 #include "vos.h"
 
 namespace {
@@ -95,23 +94,6 @@ PrgT_List *Rtr_Description_Config_List_Access(RtrT_Router_Desc *rtr_desc_ptr) no
 char *Rtr_Description_Config_Info_Access(RtrT_Router_Desc *rtr_desc_ptr, int info_type) noexcept {
     FIN("Rtr_Description_Config_Info_Access (rtr_desc_ptr, info_type)");
     return rtr_desc_ptr ? rtr_description_config_info_access_core(rtr_desc_ptr->config_info_lptr, info_type) : nullptr;
-}
-
-void Rtr_Description_FWSM_Config_Info_Add(RtrT_Router_Desc *rtr_desc_ptr, int info_type, const char *info_str) noexcept {
-    FIN("Rtr_Description_FWSM_Config_Info_Add (rtr_desc_ptr, info_type, info_str)");
-    if (!rtr_desc_ptr) return;
-    if (!rtr_desc_ptr->pix_fwsm_ptr) rtr_desc_ptr->pix_fwsm_ptr = Rtr_PIX_FWSM_Instance_Create();
-    rtr_description_config_info_add_core(rtr_desc_ptr->pix_fwsm_ptr->config_info, info_type, info_str);
-}
-
-PrgT_List *Rtr_Description_FWSM_Config_List_Access(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    FIN("Rtr_Description_FWSM_Config_List_Access (rtr_desc_ptr)");
-    return rtr_desc_ptr && rtr_desc_ptr->pix_fwsm_ptr ? rtr_desc_ptr->pix_fwsm_ptr->config_info : nullptr;
-}
-
-char *Rtr_Description_FWSM_Config_Info_Access(RtrT_Router_Desc *rtr_desc_ptr, int info_type) noexcept {
-    FIN("Rtr_Description_FWSM_Config_Info_Access (rtr_desc_ptr, info_type)");
-    return rtr_description_config_info_access_core(Rtr_Description_FWSM_Config_List_Access(rtr_desc_ptr), info_type);
 }
 
 RtrT_Frame_Relay_Map_Class *Rtr_Description_FR_Map_Class_Create(void) noexcept {

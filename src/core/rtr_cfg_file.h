@@ -103,6 +103,13 @@ RTR_API void rtr_class_based_bw_free(PrgT_List *class_bw_lptr) noexcept;
 static_assert(sizeof(RtrT_Frame_Relay_Map_Class) == 56, "plugin contract");
 static_assert(sizeof(RtrT_Fate_Sharing_Group) == 32, "plugin contract");
 static_assert(sizeof(RtrT_Class_Based_BW) == 16, "plugin contract");
+
+/* The list operations behind the configuration-information functions, for the lists of other
+ * records (the firewall module's). The add inserts "<type>;<text>" at the head of the list,
+ * nothing for a NULL list or text or an unknown type; the access gives a copy of the text of the
+ * first entry of the type from the head, or NULL. */
+void rtr_description_config_info_add_core(PrgT_List *list, int info_type, const char *info_str) noexcept;
+char *rtr_description_config_info_access_core(PrgT_List *list, int info_type) noexcept;
 #endif
 
 #endif

@@ -6,7 +6,6 @@
 #include "core/rtr_intf_protocols.h"
 #include "core/rtr_list.h"
 #include "core/rtr_text.h"
-#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {
@@ -168,16 +167,6 @@ void Rtr_Description_Physical_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_des
 void Rtr_Description_Tunnel_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_ptr, const char *name_str) noexcept {
     FIN("Rtr_Description_Tunnel_Interface_By_Name_Remove (rtr_desc_ptr, name_str)");
     if (rtr_desc_ptr) rtr_desc_view_remove_by_name(rtr_desc_ptr->tunnel_intf_lptr, name_str);
-}
-
-void Rtr_Description_Clear_Interface_Alias(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    FIN("Rtr_Description_Clear_Interface_Alias (rtr_desc_ptr)");
-    if (!rtr_desc_ptr) return;
-    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr)) {
-        if (!intf) continue;
-        rtr_text_free(&intf->firewall_intf_name);
-        if (intf->pix_ptr) intf->pix_ptr->security_level = -1;
-    }
 }
 
 void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr,

@@ -14,18 +14,24 @@
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
-#include "legacy/rtr_ipx.h"
-#include "legacy/rtr_legacy_bridging.h"
-#include "routing/rtr_as_path_list.h"
-#include "routing/rtr_community_list.h"
-#include "routing/rtr_packet_filter.h"
-#include "routing/rtr_policy.h"
-#include "routing/rtr_prefix_filter.h"
-#include "security/rtr_firewall_filter.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+/* Records of the families these functions reach, defined in their own folders. */
+typedef struct RtrT_AS_Path_List RtrT_AS_Path_List;
+typedef struct RtrT_Community_List RtrT_Community_List;
+typedef struct RtrT_Ext_Community_List RtrT_Ext_Community_List;
+typedef struct RtrT_Packet_Filter RtrT_Packet_Filter;
+typedef struct RtrT_Prefix_Filter RtrT_Prefix_Filter;
+typedef struct RtrT_Policy RtrT_Policy;
+typedef struct RtrT_Policy_Match RtrT_Policy_Match;
+typedef struct RtrT_Firewall_Filter RtrT_Firewall_Filter;
+typedef struct RtrT_IPX_ACL RtrT_IPX_ACL;
+typedef struct RtrT_IPX_ACL_Extended RtrT_IPX_ACL_Extended;
+typedef struct RtrT_IPX_ACL_SAP RtrT_IPX_ACL_SAP;
+typedef struct RtrT_Legacy_SB_ACL RtrT_Legacy_SB_ACL;
 
 /* Get-or-create: the list with that label (made current), or a new one labelled with a copy of
  * the label, given the auxiliary id when not NULL, appended (current). The auxiliary id takes no

@@ -11,17 +11,24 @@
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
 #include "dci_vendor.h"
-#include "legacy/rtr_ipx.h"
-#include "legacy/rtr_legacy_bridging.h"
-#include "mpls/rtr_mpls_instance.h"
-#include "multicast/rtr_mc.h"
-#include "qos/rtr_qos.h"
-#include "routing/rtr_ospf_instance.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* Records of the families these functions reach, defined in their own folders. */
+typedef struct RtrT_MPLS_Instance RtrT_MPLS_Instance;
+typedef struct RtrT_MPLS_Named_Path RtrT_MPLS_Named_Path;
+typedef struct RtrT_MPLS_LSP RtrT_MPLS_LSP;
+typedef struct RtrT_QoS RtrT_QoS;
+typedef struct RtrT_IPX RtrT_IPX;
+typedef struct RtrT_IPX_Interface RtrT_IPX_Interface;
+typedef struct RtrT_Legacy_SB_Instance RtrT_Legacy_SB_Instance;
+typedef struct RtrT_Legacy_TB_Instance RtrT_Legacy_TB_Instance;
+typedef struct RtrT_DLSW_Group RtrT_DLSW_Group;
+typedef struct RtrT_RSRB_Group RtrT_RSRB_Group;
+typedef struct RtrT_MC RtrT_MC;
+typedef struct RtrT_OSPF_Instance RtrT_OSPF_Instance;
 typedef struct RtrT_ISIS_Instance RtrT_ISIS_Instance;
 
 /* Get: the record, made first when missing (MPLS and QoS with the vendor-OS profile of the

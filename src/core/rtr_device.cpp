@@ -1,5 +1,6 @@
-// Device records: creation, destruction, plain members, dispatch by device type to the router
-// description, vendor and machine-type names, secondary configuration information.
+// Device records: creation, plain members, dispatch by device type to the router description,
+// vendor names, secondary configuration information. The release is in
+// run/rtr_records_destroy.cpp, the machine-type name in import/rtr_options_device.cpp.
 #include "core/rtr_device.h"
 
 #include <cstdio>
@@ -14,8 +15,6 @@
 #include "core/rtr_text.h"
 #include "dci_perf.h"
 #include "edm_device.h"
-#include "import/rtr_options.h"
-#include "mgmt/rtr_edm_common.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Device, 8);
@@ -110,21 +109,6 @@ RtrT_Device *Rtr_Device_Create(void) noexcept {
     device->vendor = DCIC_VENDOR_NONE;
     device->extended_attr_list = prg_list_create();
     return device;
-}
-
-void Rtr_Device_Destroy(RtrT_Device *device_ptr, int destroy_common) noexcept {
-    FIN("Rtr_Device_Destroy (device_ptr, destroy_common)");
-    if (!device_ptr) return;
-    rtr_list_destroy_with<RtrT_Extended_Attr>(device_ptr->extended_attr_list, Rtr_Extended_Attr_Destroy);
-    prg_mem_free(device_ptr->reserved_block_1);
-    if (destroy_common == 1 && device_ptr->edm_common_ptr) Rtr_Edm_Common_Destroy(device_ptr->edm_common_ptr);
-    prg_mem_free(device_ptr->reserved_block_2);
-    prg_mem_free(device_ptr->orig_hostname);
-    rtr_list_destroy_with<RtrT_System_Info>(device_ptr->sys_info_list, Rtr_System_Info_Destroy);
-    device_ptr->sys_info_list = nullptr;
-    prg_list_destroy(device_ptr->secondary_config_info_list, 1);
-    Dci_Perf_Metrics_Node_Info_Destroy(device_ptr->perf_metrics);
-    prg_mem_free(device_ptr);
 }
 
 void Rtr_Device_Router_Set(RtrT_Device *device_ptr, RtrT_Router_Desc *rtr_desc_ptr) noexcept {
@@ -264,37 +248,6 @@ char *Rtr_Device_Second_Source_File_Get(const RtrT_Device *device_ptr) noexcept 
 
 void Rtr_Device_Second_Source_File_Set(RtrT_Device *device_ptr, const char *file_name) noexcept {
     if (device_ptr) Rtr_Description_Import_Second_Source_Filename_Set(device_ptr->rtr_desc_ptr, file_name);
-}
-
-const char *Rtr_Device_Machine_Type_Get(RtrT_Device *device_ptr) noexcept {
-    FIN("Rtr_Device_Machine_Type_Get (device_ptr)");
-    if (!device_ptr) return "router";
-    RtrT_Router_Desc *desc = device_ptr->rtr_desc_ptr;
-    switch (device_ptr->device_type) {
-    case RTRC_DEVICE_ROUTER:
-    case RTRC_DEVICE_ROUTER_LIKE:
-        if (desc && desc->voip_configured == 1) {
-            if (Rtr_Gui_Option_For_Voip_Conf_Info_Import_Get()) return "multi-service switch";
-            desc->voip_configured = 0;
-        }
-        return "router";
-    case RTRC_DEVICE_SWITCH:
-        return "switch";
-    case RTRC_DEVICE_ROUTER_SWITCH:
-        return desc && desc->dual_msfc == 1 ? "multi-module switch" : "router switch";
-    case RTRC_DEVICE_FIREWALL:
-        return "firewall";
-    case RTRC_DEVICE_FIREWALL_SWITCH:
-        return "firewall switch";
-    case RTRC_DEVICE_FR_ATM_SWITCH:
-        return "fr atm switch";
-    case RTRC_DEVICE_SERVER:
-        return "server";
-    case RTRC_DEVICE_WORKSTATION:
-        return "workstation";
-    default:
-        return "router";
-    }
 }
 
 const char *Rtr_Device_Score_Get(const RtrT_Device *) noexcept { return "20001.0"; }

@@ -1,5 +1,7 @@
-// Interface records: kind constructors, destruction, texts, scalars, rates, MTUs and the
-// per-protocol settings slots.
+// Interface records: kind constructors, texts, scalars, rates, MTUs and the per-protocol settings
+// slots. The release (run/rtr_records_destroy.cpp), the settings slots that make other families'
+// records (run/rtr_interface_settings.cpp) and the link rates that follow the import options
+// (import/rtr_options_device.cpp) live where those are known.
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_internal.h"
 
@@ -14,13 +16,6 @@
 #include "core/rtr_pool.h"
 #include "core/rtr_srp.h"
 #include "core/rtr_text.h"
-#include "import/rtr_options.h"
-#include "mgmt/rtr_edm_common.h"
-#include "mpls/rtr_mpls_records.h"
-#include "multicast/rtr_mc_intf.h"
-#include "qos/rtr_qos_interface.h"
-#include "routing/rtr_routing_records.h"
-#include "security/rtr_security_records.h"
 #include "vos.h"
 
 namespace {
@@ -33,12 +28,6 @@ RtrT_Interface_Protocol_MTU *rtr_interface_protocol_mtu_create() {
     auto *entry = static_cast<RtrT_Interface_Protocol_MTU *>(prg_mem_alloc(sizeof(RtrT_Interface_Protocol_MTU)));
     if (entry) entry->mtu = -1;
     return entry;
-}
-
-void rtr_interface_protocol_mtu_destroy(RtrT_Interface_Protocol_MTU *entry) {
-    if (!entry) return;
-    prg_mem_free(entry->protocol_str);
-    prg_mem_free(entry);
 }
 
 /* Position of the protocol's entry from the head, or -1. */
@@ -86,61 +75,6 @@ void rtr_interface_parent_interface_set(RtrT_Interface *intf, RtrT_Interface *pa
 void rtr_interface_subinterface_append(RtrT_Interface *parent, RtrT_Interface *sub) {
     if (!parent->parent_or_subintfs) parent->parent_or_subintfs = prg_list_create();
     prg_list_insert(static_cast<PrgT_List *>(parent->parent_or_subintfs), sub, PRGC_LISTPOS_TAIL);
-}
-
-void rtr_interface_address_list_destroy(PrgT_List *list) { rtr_list_destroy_with<RtrT_Address>(list, Rtr_Address_Destroy); }
-
-void rtr_interface_destroy(RtrT_Interface *intf) {
-    if (!intf) return;
-    prg_mem_free(intf->name);
-    prg_mem_free(intf->description);
-    prg_mem_free(intf->creation_port_type);
-    prg_mem_free(intf->vrf_sitemap);
-    Rtr_Interface_EIGRP_Destroy(intf->eigrp_ptr);
-    Rtr_Interface_IGRP_Destroy(intf->igrp_ptr);
-    Rtr_Interface_RIP_Destroy(intf->rip_ptr);
-    Rtr_Interface_ISIS_Destroy(intf->isis_ptr);
-    Rtr_Interface_OSPF_Destroy(intf->ospf_ptr);
-    Rtr_Interface_MPLS_Destroy(intf->mpls_ptr);
-    prg_mem_free(intf->vrf_name);
-    Rtr_Interface_RSVP_Destroy(intf->rsvp_ptr);
-    Rtr_Interface_LDP_Destroy(intf->ldp_ptr);
-    if (intf->nhrp_ptr) Rtr_Interface_NHRP_Destroy(intf->nhrp_ptr);
-    if (intf->hsrp_ptr) Rtr_Interface_HSRP_Destroy(intf->hsrp_ptr);
-    Rtr_Interface_SRP_Destroy(intf->srp_ptr);
-    if (intf->ethch_ptr) Rtr_Interface_EtherChannel_Destroy(intf->ethch_ptr);
-    rtr_interface_address_list_destroy(intf->address_lptr);
-    rtr_interface_address_list_destroy(intf->alt_address_lptr);
-    if (intf->qos_ptr) Rtr_QoS_Interface_Destroy(intf->qos_ptr);
-    Rtr_Interface_Tunnel_Params_Destroy(intf->tunnel_params_ptr);
-    intf->tunnel_params_ptr = nullptr;
-    if (intf->security_ptr) Rtr_Interface_Security_Destroy(intf->security_ptr);
-    prg_mem_free(intf->in_filter_override_name);
-    prg_mem_free(intf->out_filter_override_name);
-    if (intf->nat_ptr) Rtr_NAT_Interface_Destroy(intf->nat_ptr);
-    if (intf->pix_ptr) Rtr_PIX_Interface_Destroy(intf->pix_ptr);
-    if (intf->bgp_vpls_ptr) Rtr_Interface_BGP_VPLS_Destroy(intf->bgp_vpls_ptr);
-    Rtr_LDP_VPN_Interface_Destroy(intf->ldp_vpn_ptr);
-    prg_mem_free(intf->unnumbered_intf_name);
-    prg_mem_free(intf->encapsulation);
-    if (intf->mc_ptr) Rtr_Interface_MC_Destroy(intf->mc_ptr);
-    prg_mem_free(intf->out_filter_name);
-    prg_mem_free(intf->in_filter_name);
-    prg_mem_free(intf->reserved_text);
-    Rtr_Switch_Management_Interface_Destroy(intf->switch_mgmt_ptr);
-    prg_mem_free(intf->firewall_intf_name);
-    prg_mem_free(intf->security_zone);
-    Rtr_Interface_Nscr_Destroy(intf->nscr_ptr);
-    prg_mem_free(intf->helper_address);
-    rtr_list_destroy_with<RtrT_Interface_Protocol_MTU>(intf->protocol_mtu_lptr, rtr_interface_protocol_mtu_destroy);
-    if (intf->vrrp_ptr) Rtr_Interface_VRRP_Destroy(intf->vrrp_ptr);
-    prg_mem_free(intf->vt_mapping);
-    prg_mem_free(intf->backup_intf_name);
-    prg_mem_free(intf->alias_info);
-    /* The subinterface list (never the subinterfaces, which the description destroys) goes
-     * with its parent: nothing uses it afterwards. */
-    if (intf->kind != RTRC_INTF_LOGICAL_SUBINTERFACE) prg_list_destroy(static_cast<PrgT_List *>(intf->parent_or_subintfs), 0);
-    prg_mem_free(intf);
 }
 
 /* Get-or-create of a settings slot. */
@@ -205,11 +139,6 @@ RtrT_Interface *Rtr_Interface_Logical_Subinterface_Create(RtrT_Interface *physic
         Rtr_Interface_Media_Type_Set(sub, physical_intf_ptr->media_type);
     }
     return sub;
-}
-
-void Rtr_Interface_Destroy(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Destroy (intf_ptr)");
-    rtr_interface_destroy(intf_ptr);
 }
 
 /* ---- texts ---- */
@@ -410,40 +339,6 @@ double Rtr_Interface_Default_Data_Rate_Get(const RtrT_Interface *intf_ptr) noexc
     return intf_ptr ? intf_ptr->default_data_rate : 0.0;
 }
 
-double Rtr_Interface_Data_Rate_For_Link_Get(const RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Data_Rate_For_Link_Get (intf_ptr)");
-    if (!intf_ptr) return 0.0;
-    if (intf_ptr->data_rate != 0.0) return intf_ptr->data_rate;
-    if (RtrE_Use_Bandwidth == 1) {
-        if (intf_ptr->bandwidth != -1.0) return intf_ptr->bandwidth;
-        if (intf_ptr->dsu_bandwidth != -1.0) return intf_ptr->dsu_bandwidth;
-    }
-    return 0.0;
-}
-
-double Rtr_Interface_Default_Data_Rate_For_Link_Get(const RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Default_Data_Rate_For_Link_Get (intf_ptr)");
-    if (!intf_ptr) return 0.0;
-    double rate = Rtr_Interface_Data_Rate_For_Link_Get(intf_ptr);
-    if (rate != 0.0) return rate;
-    switch (intf_ptr->media_type) {
-    case RTRC_MEDIA_SERIAL:
-    case RTRC_MEDIA_FRAME_RELAY:
-        return Rtr_Core_Get_Serial_Def_Data_Rate();
-    case RTRC_MEDIA_ATM:
-        return Rtr_Core_Get_Atm_Def_Data_Rate();
-    case RTRC_MEDIA_VLAN:
-        return intf_ptr->default_data_rate;
-    /* An Ethernet port of unknown speed is taken at the slowest Ethernet rate, the rate its
-     * port type falls back to ("ethernet:10BaseT"); a T1 rate would make it a slow serial-class
-     * link to the protocols that test for one. */
-    case RTRC_MEDIA_ETHERNET:
-        return 10000000.0;
-    default:
-        return 1544000.0;
-    }
-}
-
 /* ---- MTU ---- */
 
 void Rtr_Interface_MTU_Set(RtrT_Interface *intf_ptr, int mtu) noexcept {
@@ -568,10 +463,6 @@ RtrT_Interface_HSRP *Rtr_Interface_Settings_HSRP_Access(const RtrT_Interface *in
     return intf_ptr ? intf_ptr->hsrp_ptr : nullptr;
 }
 
-RtrT_Interface_QoS *Rtr_Interface_Settings_QoS_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_QoS_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->qos_ptr, Rtr_QoS_Interface_Create) : nullptr;
-}
 RtrT_Interface_QoS *Rtr_Interface_Settings_QoS_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->qos_ptr : nullptr;
 }
@@ -592,21 +483,10 @@ RtrT_Interface_Layer2_Mappings *Rtr_Interface_Settings_Layer2_Mappings_Access(co
     return intf_ptr ? intf_ptr->layer2_ptr : nullptr;
 }
 
-RtrT_Interface_MC *Rtr_Interface_Settings_MC_Get(RtrT_Interface *intf_ptr, DciT_Vendor vendor) noexcept {
-    FIN("Rtr_Interface_Settings_MC_Get (intf_ptr, vendor)");
-    if (!intf_ptr) return nullptr;
-    return rtr_interface_slot_get(&intf_ptr->mc_ptr, [&] { return Rtr_Interface_MC_Create(vendor); });
-}
 RtrT_Interface_MC *Rtr_Interface_Settings_MC_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->mc_ptr : nullptr;
 }
 
-RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr,
-                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
-    FIN("Rtr_Interface_Settings_VRRP_Get (intf_ptr, vendor_os)");
-    if (!intf_ptr) return nullptr;
-    return rtr_interface_slot_get(&intf_ptr->vrrp_ptr, [&] { return Rtr_Interface_VRRP_Create(intf_ptr->name, vendor_os); });
-}
 RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->vrrp_ptr : nullptr;
 }

@@ -18,13 +18,14 @@
 #include "core/rtr_export.h"
 #include "core/rtr_interface_subrecords.h"
 #include "prg.h"
-#include "routing/rtr_intf_protocol_entries.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 typedef struct RtrT_Interface RtrT_Interface;
+/* Entries of the settings' lists, defined with the routing records. */
+typedef struct RtrT_EIGRP_Summary_Info RtrT_EIGRP_Summary_Info;
 
 /* Length of the comma-separated AS and process-tag texts, terminator included. */
 #define RTRC_INTF_PROTO_LIST_LEN 80

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "configlet/rgc_cgt_auto.h"
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
+#include "import/rtr_import_auto_configlet.h"
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"

@@ -1,4 +1,4 @@
-/* The MPLS, VPN, layer-2 service, content-switching and carrier-service writers that the router attribute entry runs. */
+/* The MPLS, RSVP and LDP writers that the router attribute entry runs. */
 #ifndef PELLARIN_MPLS_WRITERS_H
 #define PELLARIN_MPLS_WRITERS_H
 
@@ -12,20 +12,5 @@
 void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_rsvp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
-void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
-void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *ldp_vpn_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
-void rtr_attrs_cc(RtrT_CC *cc_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-RTR_API void Rtr_Vfi_Attr_Set(PrgT_List *vfi_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
-RTR_API void Rtr_Pwire_Class_Attr_Set(PrgT_List *pwire_class_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
-RTR_API void RtrT_L2TP_Control_Channel_Attr_Set(PrgT_List *l2tp_cc_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
-RTR_API void Rtr_Cross_Connect_Groups_Attr_Set(PrgT_List *xc_group_lptr, EtsT_Obj_Handle node_obj_h) noexcept;
-RTR_API void Rtr_Attrs_CSM_Set(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node_obj_h) noexcept;
-RTR_API void Rtr_Services_Config_Attrs(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle node_obj_h) noexcept;
-#ifdef __cplusplus
-}
-#endif
 #endif

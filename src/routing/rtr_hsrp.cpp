@@ -6,7 +6,6 @@
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
-#include "import/msfc_writers.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
 

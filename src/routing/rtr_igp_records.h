@@ -463,6 +463,10 @@ RTR_API int32_t Rtr_Interface_HSRP_Operational_Data_State_Get(const char *state_
 
 #ifdef __cplusplus
 }
+/* The non-designated MSFC's own values of an HSRP group: priority (-1 unset), preemption flag
+ * and delay (-1.0 unset). */
+void rtr_hsrp_group_nd_values_get(const RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,
+                                  double *preempt_delay) noexcept;
 
 /* Releases the lists a RIP instance owns (not the record). NULL is ignored. */
 void rtr_rip_instance_contents_free(RtrT_RIP_Instance *instance) noexcept;

@@ -5,9 +5,9 @@
 #include "attrs/attrs_writer.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
-#include "mpls/mpls_writers.h"
 #include "mpls/rtr_mpls_records.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "attrs/attrs_writer.h"
 #include "core/rtr_list.h"
 #include "core/rtr_string.h"
-#include "mpls/mpls_writers.h"
 #include "vos.h"
 #include "vpn/rtr_l2vpn.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

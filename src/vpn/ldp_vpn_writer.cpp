@@ -7,9 +7,9 @@
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "mpls/mpls_writer_parts.h"
-#include "mpls/mpls_writers.h"
 #include "vos.h"
 #include "vpn/rtr_ldp_vpn.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

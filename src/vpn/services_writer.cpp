@@ -8,9 +8,9 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "core/rtr_description.h"
-#include "mpls/mpls_writers.h"
 #include "vos.h"
 #include "vpn/rtr_services.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

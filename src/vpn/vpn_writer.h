@@ -7,10 +7,8 @@
 #include "core/rtr_description.h"
 #include "ets_obj.h"
 #include "vpn/rtr_bgp_vpn.h"
+#include "vpn/vpn_writers.h"
 
-/* Writes every instance of the description (the tables' counts are reset first); a table left
- * without rows is set to the symbol "None" on the node. Nothing without an instance list. */
-void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 /* Appends one VRF row to the "VRF Instances" table. */
 void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept;
 /* Appends one VPLS or L2VPN row to "Instance Information". */

@@ -8,6 +8,7 @@
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_srp.h"
+#include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
 
 namespace attrs_test {

@@ -5,7 +5,7 @@
 #include "attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description_protocols.h"
-#include "import/msfc_writers.h"
+#include "run/msfc_writers.h"
 #include "import/rtr_msfc.h"
 #include "legacy/rtr_ipx.h"
 #include "routing/rtr_igp_records.h"

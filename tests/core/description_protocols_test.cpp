@@ -7,6 +7,12 @@
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_legacy_bridging.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "multicast/rtr_mc.h"
+#include "qos/rtr_qos.h"
+#include "routing/rtr_ospf_instance.h"
 #include "support/pool_balance.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
+#include "routing/rtr_intf_protocol_entries.h"
 #include "support/pool_balance.h"
 #include "prg.h"
 

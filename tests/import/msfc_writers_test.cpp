@@ -16,7 +16,7 @@
 #include "ets_msg.h"
 #include "ets_obj.h"
 #include "ets_topo.h"
-#include "import/msfc_writers.h"
+#include "run/msfc_writers.h"
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "legacy/rtr_ipx.h"

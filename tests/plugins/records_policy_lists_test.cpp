@@ -13,6 +13,7 @@
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_policy.h"
 #include "routing/rtr_policy_damping.h"
+#include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
 #include "security/rtr_firewall_filter.h"
 

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "support/pool_balance.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_lists.h"
 #include "prg.h"
+#include "routing/rtr_action.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
+#include "support/pool_balance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "attrs/attrs_fixture.h"
 #include "core/rtr_default_values.h"
-#include "mpls/mpls_writers.h"
+#include "vpn/vpn_writers.h"
 #include "mpls/rtr_mpls_records.h"
 #include "support/pool_balance.h"
 #include "vpn/vpn_test_support.h"

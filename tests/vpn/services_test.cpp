@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "attrs/attrs_fixture.h"
-#include "mpls/mpls_writers.h"
+#include "vpn/vpn_writers.h"
 #include "mpls/rtr_services_intf_params.h"
 #include "support/pool_balance.h"
 #include "vpn/vpn_test_support.h"

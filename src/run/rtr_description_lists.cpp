@@ -6,6 +6,14 @@
 
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_list.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_legacy_bridging.h"
+#include "routing/rtr_as_path_list.h"
+#include "routing/rtr_community_list.h"
+#include "routing/rtr_packet_filter.h"
+#include "routing/rtr_policy.h"
+#include "routing/rtr_prefix_filter.h"
+#include "security/rtr_firewall_filter.h"
 #include "vos.h"
 
 namespace {

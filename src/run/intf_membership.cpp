@@ -11,6 +11,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "core/rtr_mpls_intf.h"
+#include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
 

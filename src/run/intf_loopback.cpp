@@ -6,6 +6,7 @@
 #include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
 

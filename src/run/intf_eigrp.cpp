@@ -10,6 +10,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
+#include "routing/rtr_igp_records.h"
 #include "vos.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
 #include "core/rtr_text.h"
+#include "routing/rtr_intf_protocol_entries.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_Interface_EIGRP, 8);

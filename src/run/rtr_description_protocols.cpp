@@ -8,6 +8,12 @@
 #include "core/rtr_list.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
+#include "legacy/rtr_ipx.h"
+#include "legacy/rtr_legacy_bridging.h"
+#include "mpls/rtr_mpls_instance.h"
+#include "multicast/rtr_mc.h"
+#include "qos/rtr_qos.h"
+#include "routing/rtr_ospf_instance.h"
 #include "vos.h"
 
 namespace {

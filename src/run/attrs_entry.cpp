@@ -13,15 +13,16 @@
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
 #include "core/rtr_list.h"
-#include "import/msfc_writers.h"
 #include "legacy/legacy_writers.h"
 #include "mpls/mpls_writers.h"
 #include "multicast/multicast_writers.h"
 #include "qos/qos_writers.h"
 #include "routing/routing_writers.h"
+#include "run/msfc_writers.h"
 #include "security/security_writers.h"
 #include "voip/voip_writers.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

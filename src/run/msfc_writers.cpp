@@ -1,5 +1,5 @@
 // The MSFC, redundancy and non-designated MSFC attribute writers (see msfc_writers.h).
-#include "import/msfc_writers.h"
+#include "run/msfc_writers.h"
 
 #include <cstring>
 #include <string>
@@ -17,8 +17,10 @@
 #include "import/rtr_msfc.h"
 #include "import/rtr_options.h"
 #include "legacy/rtr_ipx.h"
+#include "routing/ospf_writer.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_static_route.h"
 #include "vos.h"
 
 namespace {

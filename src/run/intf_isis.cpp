@@ -10,6 +10,7 @@
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "ets_msg.h"
+#include "routing/rtr_igp_records.h"
 #include "vos.h"
 
 #define RTR_MSG_ISIS_PASSIVE_SYMBOL "Failure setting passive symbol to table.\n"

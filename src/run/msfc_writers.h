@@ -7,15 +7,12 @@
 
 #include <stdint.h>
 
-#include "attrs/attrs_cache.h"
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
 #include "ets_obj.h"
 
 struct RtrT_Interface;
 struct RtrT_IPX_Interface;
-struct RtrT_HSRP_Group;
-struct RtrT_Static_Route;
 
 /* Entry points; each writes nothing for a description without the data. The first returns 1
  * when it wrote the non-designated configuration, else 0. */
@@ -46,14 +43,4 @@ void rtr_attrs_config_dmsfc_ipx_intf_network_status(EtsT_Obj_Handle row_h, int32
 void rtr_attrs_config_dmsfc_ipx_intf_network_address(EtsT_Obj_Handle row_h, const char *address) noexcept;
 void rtr_attrs_config_dmsfc_ipx_intf_network_encap(EtsT_Obj_Handle row_h, int32_t encapsulation) noexcept;
 
-/* Services of the routing records and writers these writers read through, defined by the
- * routing subsystem:
- * - the next-hop address value of a static route (0 when unknown);
- * - the non-designated MSFC's own priority (-1 unset), preemption flag and delay (-1.0 unset)
- *   of an HSRP group;
- * - "Process Tag" of an OSPF row from a process-id text (nothing for NULL or "0"). */
-uint32_t rtr_static_route_next_hop_get(const struct RtrT_Static_Route *route) noexcept;
-void rtr_hsrp_group_nd_values_get(const struct RtrT_HSRP_Group *group, int32_t *priority, int32_t *preempt,
-                                  double *preempt_delay) noexcept;
-void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_id) noexcept;
 #endif
