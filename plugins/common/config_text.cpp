@@ -432,13 +432,13 @@ void add_issue(DeviceConfig &cfg, std::string_view statement_text, std::string_v
     cfg.issues.push_back(std::move(issue));
 }
 
-bool looks_binary(std::string_view text) {
-    std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
-    if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
-    /* ^C (0x03) delimits IOS banners, whose text may draw with terminal controls (escape
-     * sequences, the bell, backspace, the shift-out/shift-in of line graphics); tabs, form feeds
-     * and line ends are ordinary text. Counted
-     * 16 bytes at a time in byte-wide lanes (a lane's count is taken out before it can wrap). */
+namespace {
+
+/* Control bytes of a text that are not ordinary text: tabs, form feeds and line ends are; so
+ * are ^C (0x03), which delimits IOS banners, and the terminal controls a banner may draw with
+ * (escape sequences, the bell, backspace, the shift-out/shift-in of line graphics). Counted 16
+ * bytes at a time in byte-wide lanes (a lane's count is taken out before it can wrap). */
+std::size_t control_bytes(std::string_view head) {
     typedef unsigned char Lanes __attribute__((vector_size(16)));
     const unsigned char *p = reinterpret_cast<const unsigned char *>(head.data());
     const std::size_t n = head.size();
@@ -451,7 +451,7 @@ bool looks_binary(std::string_view text) {
             Lanes c;
             std::memcpy(&c, p + i, sizeof c);
             const Lanes control_char = (Lanes)((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03) &
-                                                       (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
+                                               (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
             counts -= control_char; /* a true lane is all ones: minus one is plus one */
         }
         for (int k = 0; k < 16; ++k) control += counts[k];
@@ -459,8 +459,56 @@ bool looks_binary(std::string_view text) {
     for (; i < n; ++i) {
         const unsigned char c = p[i];
         control += static_cast<std::size_t>((c < 0x20) & (c != '\n') & (c != '\r') & (c != '\t') & (c != '\f') & (c != 0x03) &
-                                                (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
+                                            (c != 0x07) & (c != 0x08) & (c != 0x0e) & (c != 0x0f) & (c != 0x1b));
     }
+    return control;
+}
+
+/* The control bytes inside the texts of IOS banners ("banner motd ^C ... ^C", a delimiter of one
+ * character or "^C", the text up to its next occurrence, on the same line or lines below). A
+ * banner without end counts as no banner. */
+std::size_t banner_control_bytes(std::string_view head) {
+    std::size_t total = 0, pos = 0;
+    while (pos < head.size()) {
+        std::size_t end = head.find('\n', pos);
+        if (end == std::string_view::npos) end = head.size();
+        std::string_view line = head.substr(pos, end - pos);
+        std::size_t next = end + 1;
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line.size() - first > 7 && iequals(line.substr(first, 6), "banner") &&
+            (line[first + 6] == ' ' || line[first + 6] == '\t')) {
+            /* "banner TYPE DELIM": the delimiter starts the third word */
+            std::size_t at = line.find_first_not_of(" \t", first + 6);
+            at = at == std::string_view::npos ? at : line.find_first_of(" \t", at);
+            at = at == std::string_view::npos ? at : line.find_first_not_of(" \t", at);
+            if (at != std::string_view::npos) {
+                const std::string_view rest = line.substr(at);
+                const std::size_t dlen = rest.starts_with("^C") ? 2 : 1;
+                const char c = rest[0];
+                const bool text_delim = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                const std::size_t body = pos + at + dlen;
+                const std::size_t close = text_delim ? std::string_view::npos : head.find(rest.substr(0, dlen), body);
+                if (close != std::string_view::npos) {
+                    total += control_bytes(head.substr(body, close - body));
+                    next = close + dlen;
+                } else if (!text_delim) {
+                    break; /* no end: the rest is no banner text, and no later banner has an end either */
+                }
+            }
+        }
+        pos = next;
+    }
+    return total;
+}
+
+} // namespace
+
+bool looks_binary(std::string_view text) {
+    std::string_view head = text.substr(0, std::min<std::size_t>(text.size(), 64 * 1024));
+    if (!head.empty() && std::memchr(head.data(), 0, head.size()) != nullptr) return true;
+    std::size_t control = control_bytes(head);
+    /* Many controls: a configuration whose banners draw with them is still text. */
+    if (control * 50 > head.size()) control -= std::min(control, banner_control_bytes(head));
     return control * 50 > head.size();
 }
 

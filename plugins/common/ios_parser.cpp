@@ -298,18 +298,62 @@ const char *top_access_list(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* Words that follow "ip access-list" in global settings and other kinds of list, never as the
+ * name of an NX-OS list ("ip access-list NAME"). */
+bool access_list_keyword(std::string_view w) {
+    static constexpr std::string_view kWords[] = {"compiled",   "counters",   "dynamic-extended", "fqdn",
+                                                  "helper",     "log-update", "logging",          "match-local-traffic",
+                                                  "persistent", "resequence", "role-based"};
+    for (std::string_view k : kWords)
+        if (iequals(w, k)) return true;
+    return false;
+}
+
 /* "ip access-list standard|extended NAME": the block's entries follow indented. The header is
  * kept (an empty list is still a list) and each entry is kept as "NAME <entry>" under the same
- * key; other kinds of "ip access-list" are skipped with their block. */
+ * key. NX-OS ("ip access-list NAME") and IOS-XR ("ipv4 access-list NAME") name their lists
+ * without a kind; their entries are those of an extended list. Other kinds of "ip access-list"
+ * are skipped with their block. */
 const char *top_ip_access_list(IosParser &p, const Stmt &st) {
-    std::string_view kind = st.arg(0);
+    std::string_view kind = st.arg(0), name = st.arg(1);
     if (!iequals(kind, "standard") && !iequals(kind, "extended")) {
-        p.push(Ctx::ignored, st.line.indent);
-        return nullptr;
+        if (kind.empty() || !name.empty() || access_list_keyword(kind)) {
+            p.push(Ctx::ignored, st.line.indent);
+            return nullptr;
+        }
+        name = kind;
+        kind = "extended";
     }
-    if (st.arg(1).empty()) return "missing name";
+    if (name.empty()) return "missing name";
     std::string key = "ip access-list " + lower(kind);
-    p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(st.arg(1))});
+    p.cfg().filter_statements.push_back(Setting{std::move(key), std::string(name), st.line.number});
+    p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
+    return nullptr;
+}
+
+/* "object-group network|service NAME" (IOS), "object-group ip address|port NAME" (NX-OS) and
+ * "object-group network ipv4 NAME|port NAME" (IOS-XR) of a router: the header and each member
+ * under it are kept as filter statements "object-group" with "KIND NAME [MEMBER]", for the
+ * access-list builder, which puts the members of the groups an entry names into its rows. IPv6
+ * and other kinds of group are reported. A firewall keeps its object groups with its other
+ * firewall statements. */
+const char *top_object_group(IosParser &p, const Stmt &st) {
+    if (p.firewall) return top_pix(p, st);
+    std::string head;
+    const std::string_view kind = st.arg(0);
+    if (iequals(kind, "network") && iequals(st.arg(1), "ipv4") && !st.arg(2).empty())
+        head = "network " + std::string(st.arg(2)); /* IOS-XR */
+    else if (iequals(kind, "network") && iequals(st.arg(1), "ipv6") && !st.arg(2).empty()) head.clear();
+    else if ((iequals(kind, "network") || iequals(kind, "service")) && !st.arg(1).empty())
+        head = lower(kind) + " " + std::string(st.arg(1));
+    else if (iequals(kind, "port") && !st.arg(1).empty()) head = "ip port " + std::string(st.arg(1)); /* IOS-XR */
+    else if (iequals(kind, "ip") && (iequals(st.arg(1), "address") || iequals(st.arg(1), "port")) && !st.arg(2).empty())
+        head = "ip " + lower(st.arg(1)) + " " + std::string(st.arg(2));
+    if (head.empty()) {
+        p.push(Ctx::ignored, st.line.indent);
+        return st.arg(1).empty() ? "missing name" : "object group kind not read";
+    }
+    p.cfg().filter_statements.push_back(Setting{"object-group", std::move(head), st.line.number});
     p.push(Ctx::acl, st.line.indent, p.cfg().filter_statements.size() - 1);
     return nullptr;
 }
@@ -1574,6 +1618,7 @@ constexpr Row kTopRows[] = {
     {"ip prefix-list", top_prefix_list},
     {"access-list", top_access_list},
     {"ip access-list", top_ip_access_list},
+    {"ipv4 access-list", top_ip_access_list},
     {"route-map", top_route_map},
     {"ip as-path access-list", top_policy_line},
     {"ip community-list", top_policy_line},
@@ -1661,7 +1706,7 @@ constexpr Row kTopRows[] = {
     {"telnet", top_firewall_mgmt},
     {"name", top_pix},
     {"object", top_pix},
-    {"object-group", top_pix},
+    {"object-group", top_object_group},
     {"access-group", top_pix},
     {"nat", top_pix},
     {"global", top_pix},

@@ -583,45 +583,47 @@ const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-const char *ro_static_route(JunosParser &p, const Stmt &st) {
-    Address dest;
-    if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
-    std::size_t idx = p.static_route(st.vrf, dest, st.line);
-    std::string_view what = st.arg(0);
-    if (what.empty()) return nullptr;
-    if (what == "discard" || what == "reject") {
-        p.cfg().static_routes[idx].discard = true;
-        return nullptr;
-    }
-    if (what == "preference") {
-        int64_t pref = 0;
-        if (!text::parse_int(st.arg(1), 0, 4294967295LL, pref)) return "bad preference";
-        p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
-        return nullptr;
-    }
-    if (what == "tag") {
-        int64_t tag = 0;
-        if (!text::parse_int(st.arg(1), 0, 4294967295LL, tag)) return "bad tag";
-        p.cfg().static_routes[idx].tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
-        return nullptr;
-    }
-    if (what == "no-readvertise" || what == "readvertise") {
-        p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
-        return nullptr;
-    }
-    if (what == "next-table") {
-        if (st.arg(1).empty()) return "missing table";
-        p.cfg().static_routes[idx].next_table.assign(st.arg(1));
-        return nullptr;
-    }
-    if (what != "next-hop" && what != "qualified-next-hop") return nullptr;
-    /* "next-hop 10.0.0.1", "next-hop [ 10.0.0.1 10.0.0.2 ]", "next-hop ge-0/0/0.0": a route
-     * per next hop, sharing the destination. */
+/* The words of a static route that start an option of their own: a list of next hops given on
+ * the same line ends before them. */
+bool static_route_option(std::string_view w) {
+    static constexpr std::string_view kOptions[] = {"discard",
+                                                    "reject",
+                                                    "receive",
+                                                    "preference",
+                                                    "tag",
+                                                    "metric",
+                                                    "no-readvertise",
+                                                    "readvertise",
+                                                    "next-table",
+                                                    "next-hop",
+                                                    "no-install",
+                                                    "install",
+                                                    "resolve",
+                                                    "no-resolve",
+                                                    "retain",
+                                                    "no-retain",
+                                                    "active",
+                                                    "passive",
+                                                    "community",
+                                                    "as-path",
+                                                    "qualified-next-hop",
+                                                    "lsp-next-hop",
+                                                    "bfd-liveness-detection"};
+    for (std::string_view o : kOptions)
+        if (w == o) return true;
+    return false;
+}
+
+/* "next-hop A", "next-hop [ A B ]", "next-hop ge-0/0/0.0", "qualified-next-hop A ..." at word
+ * `at` of a static route: a route per next hop, sharing the destination and the options read. */
+const char *static_next_hops(JunosParser &p, const Stmt &st, std::size_t idx, std::size_t at) {
+    const bool qualified = st.arg(at) == "qualified-next-hop";
     bool any = false;
-    for (std::size_t i = 1; i < st.nargs(); ++i) {
+    for (std::size_t i = at + 1; i < st.nargs(); ++i) {
         std::string_view w = st.arg(i);
         if (w == "[" || w == "]") continue;
-        if (what == "qualified-next-hop" && i > 1) break; /* its options (preference, metric) follow the address */
+        if (static_route_option(w)) break;
+        if (qualified && i > at + 1) break; /* its options (preference, metric) follow the address */
         uint32_t hop = 0;
         bool is_addr = parse_ipv4(w, hop);
         StaticRoute *route = &p.cfg().static_routes[idx];
@@ -642,6 +644,55 @@ const char *ro_static_route(JunosParser &p, const Stmt &st) {
         any = true;
     }
     return any ? nullptr : "missing next hop";
+}
+
+/* "routing-options static route P OPTION [VALUE] [OPTION ...]": the route's options, several
+ * of them given on one line too ("next-hop 10.0.0.1 no-install"). */
+const char *ro_static_route(JunosParser &p, const Stmt &st) {
+    Address dest;
+    if (!text::parse_prefix(st.at(3), dest)) return "bad destination";
+    std::size_t idx = p.static_route(st.vrf, dest, st.line);
+    const char *reason = nullptr;
+    std::size_t hops_at = SIZE_MAX;
+    for (std::size_t at = 0; at < st.nargs();) {
+        const std::string_view what = st.arg(at);
+        if (what == "discard" || what == "reject") {
+            p.cfg().static_routes[idx].discard = true;
+            ++at;
+        } else if (what == "preference") {
+            int64_t pref = 0;
+            if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, pref)) return "bad preference";
+            p.cfg().static_routes[idx].distance = static_cast<int32_t>(std::min<int64_t>(pref, 255));
+            at += 2;
+        } else if (what == "tag") {
+            int64_t tag = 0;
+            if (!text::parse_int(st.arg(at + 1), 0, 4294967295LL, tag)) return "bad tag";
+            p.cfg().static_routes[idx].tag = static_cast<int32_t>(std::min<int64_t>(tag, INT32_MAX));
+            at += 2;
+        } else if (what == "no-readvertise" || what == "readvertise") {
+            p.cfg().static_routes[idx].no_readvertise = what == "no-readvertise";
+            ++at;
+        } else if (what == "no-install") {
+            /* the model keeps no mark for a route kept out of the forwarding table */
+            reason = "no-install not read";
+            ++at;
+        } else if (what == "next-table") {
+            if (st.arg(at + 1).empty()) return "missing table";
+            p.cfg().static_routes[idx].next_table.assign(st.arg(at + 1));
+            at += 2;
+        } else if (what == "next-hop" || what == "qualified-next-hop") {
+            /* read once the route's other options are: a route per next hop copies them */
+            hops_at = at++;
+            while (at < st.nargs() && !static_route_option(st.arg(at))) ++at;
+            if (what == "qualified-next-hop") break; /* the options after its address are its own */
+        } else {
+            break; /* options the model has no place for */
+        }
+    }
+    if (hops_at != SIZE_MAX) {
+        if (const char *r = static_next_hops(p, st, idx, hops_at)) return r;
+    }
+    return reason;
 }
 
 /* "routing-options aggregate route P [policy X] [as-path ...] [discard]": an aggregate route. */

@@ -1805,9 +1805,9 @@ TEST(ImportE2E, NamedPipeAndOversizedFileAreSkippedByName)
 }
 
 // Files as users keep them that used to give no node: pasted with a leading blank on every line,
-// a banner of ASCII art or terminal controls, JunOS comments after statements and over several
-// lines, a set-form file that does not start with "system"; each gives its node with its
-// interfaces, and nothing is skipped.
+// a banner of ASCII art, terminal controls or other control bytes, JunOS comments after
+// statements and over several lines, a set-form file that does not start with "system"; each
+// gives its node with its interfaces, and nothing is skipped.
 TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
 {
     TempDir dir("odd-forms-input");
@@ -1821,6 +1821,15 @@ TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
         art << "^C\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqqk\x1b(B\x0e\x0f\x07\n\x1b[0mGoodbye#\n"
             << "banner exec ^CWelcome ^C\n!\ninterface GigabitEthernet0/0\n ip address 10.81.0.2 255.255.255.0\n!\nend\n";
     }
+    {
+        /* a banner drawn with control bytes other than terminal controls (start-of-heading,
+         * data-link escape, device controls) */
+        std::ofstream drawn(dir.path() / "drawn.cfg", std::ios::binary);
+        drawn << "hostname drawn\n!\nbanner motd ^C\n";
+        for (int i = 0; i < 20; ++i)
+            drawn << "\x01\x02\x04\x05\x06\x10\x11\x12\x13\x14 NOTICE \x15\x16\x17\x18\x19\x1a\x1c\x1d\x1e\x1f\n";
+        drawn << "^C\n!\ninterface GigabitEthernet0/0\n ip address 10.81.0.5 255.255.255.0\n!\nend\n";
+    }
     std::ofstream(dir.path() / "noted.conf") << "/* maintained by ops\n   do not edit */\nsystem { ## s\n    host-name noted; ## n\n"
                                              << "} ## x\ninterfaces { ## i\n    ge-0/0/0 { ## uplink\n"
                                              << "        unit 0 { family inet { address 10.81.0.3/24; } } ## a\n"
@@ -1833,7 +1842,8 @@ TEST(ImportE2E, PastedCommentedAndBannerFilesGiveTheirNodes)
     ASSERT_TRUE(imp.ok) << "status " << imp.run.status;
     EXPECT_TRUE(fixture_run(imp).skipped_files.empty());
     const std::pair<const char *, const char *> want[] = {
-        {"pasted", "GigabitEthernet0/0"}, {"art", "GigabitEthernet0/0"}, {"noted", "ge-0/0/0"}, {"setfirst", "ge-0/0/0"}};
+        {"pasted", "GigabitEthernet0/0"}, {"art", "GigabitEthernet0/0"}, {"noted", "ge-0/0/0"}, {"setfirst", "ge-0/0/0"},
+        {"drawn", "GigabitEthernet0/0"}};
     int n = 0;
     for (const auto &[node, intf] : want) {
         SCOPED_TRACE(node);

@@ -4,7 +4,9 @@
 // OSPF); interfaces of every common kind and spelling get their rows (short and long names,
 // cable and VASI interfaces, /31 masks, JunOS secure-tunnel, flexible-tunnel, discard, vtnet and
 // "ae-" interfaces); OSPF membership by process name and JunOS "disable"; and what cannot be
-// read (an AS number the model cannot hold) is reported with its file and line.
+// read (an AS number the model cannot hold) is reported with its file and line; router access
+// lists that name object groups (IOS network and service groups, NX-OS address and port groups)
+// get one row per member.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/e2e_import.h"
 
@@ -88,7 +91,7 @@ TEST(StatementFormsE2E, ImportRunsCleanly)
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error:"), std::string::npos) << r.err;
     ASSERT_TRUE(r.model.contains("nodes"));
-    EXPECT_EQ(r.model["nodes"].size(), 3u);
+    EXPECT_EQ(r.model["nodes"].size(), 5u);
 }
 
 TEST(StatementFormsE2E, FirewallsKeepTheRoutingTheirFilesConfigure)
@@ -194,4 +197,70 @@ TEST(StatementFormsE2E, AsNumberTheModelCannotHoldIsReportedAndNeighboursStay)
     EXPECT_NE(r.err.find("line 33: neighbor 10.61.4.3 remote-as: AS number above 2147483647 not read"),
               std::string::npos)
         << r.err;
+}
+
+/* The rows of a router's extended list as "SRC > DST PROTOCOL PORTS": an address as
+ * "A/WILDCARD", any as "any", ports as "d eq 80" (destination) or "s gt 999" (source). */
+std::vector<std::string> acl_rows(const json &attrs, const std::string &list)
+{
+    std::vector<std::string> out;
+    auto side = [](const json &row, const char *column) -> std::string {
+        if (!row.contains(column) || !row[column].is_array() || row[column].empty())
+            return "any";
+        return cell(row[column][0], "IP Address") + "/" + cell(row[column][0], "Wildcard/Subnet Mask");
+    };
+    for (const json &l : attrs["IP Routing Parameters"][0].value("Extended ACL Configuration", json::array())) {
+        if (l.value("List Name", "") != list)
+            continue;
+        for (const json &row : l.value("List Configuration", json::array())) {
+            std::string text = side(row, "Source") + " > " + side(row, "Destination") + " " + cell(row, "Protocol");
+            if (row.contains("Port Configuration") && row["Port Configuration"].is_array())
+                for (const json &p : row["Port Configuration"])
+                    text += std::string(cell(p, "Source/Dest Port") == "Source" ? " s " : " d ") + cell(p, "Operator") + " " +
+                            cell(p, "Port Value");
+            if (row.contains("ICMP Type"))
+                text += " icmp " + cell(row, "ICMP Type");
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+TEST(StatementFormsE2E, RouterAccessListsNamingObjectGroupsGetARowPerMember)
+{
+    const ImportRun &r = forms_import();
+    const std::vector<std::string> ios = {
+        "10.62.0.10/0.0.0.0 > 192.0.2.80/0.0.0.0 TCP d eq 8443",
+        "10.62.8.0/0.0.7.255 > 192.0.2.80/0.0.0.0 TCP d eq 8443",
+        "10.62.1.4/0.0.0.3 > 192.0.2.80/0.0.0.0 TCP d eq 8443", // range 10.62.1.4 - 10.62.1.9
+        "10.62.1.8/0.0.0.1 > 192.0.2.80/0.0.0.0 TCP d eq 8443",
+        "10.62.200.0/0.0.0.255 > 192.0.2.80/0.0.0.0 TCP d eq 8443",
+        "any > 192.0.2.80/0.0.0.0 TCP d eq 80",
+        "any > 192.0.2.80/0.0.0.0 TCP d eq 443",
+        "any > 192.0.2.80/0.0.0.0 UDP d gt 3477 d lt 3480",
+        "any > any ICMP icmp 8",
+        "any > any IP",
+    };
+    EXPECT_EQ(acl_rows(attrs_of("forms-r2"), "BRANCH-IN"), ios);
+    const std::vector<std::string> nxos = {
+        "10.0.0.0/0.255.255.255 > 10.63.0.10/0.0.0.0 TCP d eq 22",
+        "10.0.0.0/0.255.255.255 > 10.63.0.10/0.0.0.0 TCP d gt 8442 d lt 8445",
+        "10.0.0.0/0.255.255.255 > 10.63.16.0/0.0.15.255 TCP d eq 22",
+        "10.0.0.0/0.255.255.255 > 10.63.16.0/0.0.15.255 TCP d gt 8442 d lt 8445",
+        "10.0.0.0/0.255.255.255 > 10.63.32.0/0.0.0.255 TCP d eq 22",
+        "10.0.0.0/0.255.255.255 > 10.63.32.0/0.0.0.255 TCP d gt 8442 d lt 8445",
+        "any > 10.63.0.10/0.0.0.0 UDP d eq 161",
+        "any > 10.63.16.0/0.0.15.255 UDP d eq 161",
+        "any > 10.63.32.0/0.0.0.255 UDP d eq 161",
+        "any > any IP",
+    };
+    EXPECT_EQ(acl_rows(attrs_of("forms-n1"), "TO-SERVERS"), nxos);
+    // What stays unread is said with the file and line.
+    for (const char *said : {"acl-groups-r2.cfg)\n    line 18: object-group LOOPY: nested group LOOPY contains this group; not followed",
+                             "acl-groups-r2.cfg)\n    line 25: ip access-list extended BRANCH-IN: network object group "
+                             "NO-SUCH-GROUP not defined; entry not read",
+                             "nx-n1.cfg)\n    line 19: ip access-list extended TO-SERVERS: statistics not read",
+                             "nx-n1.cfg)\n    line 22: ip access-list extended TO-SERVERS: network object group NOT-DEFINED "
+                             "not defined; entry not read"})
+        EXPECT_NE(r.err.find(said), std::string::npos) << said << "\n" << r.err;
 }

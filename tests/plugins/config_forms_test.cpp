@@ -60,6 +60,10 @@ TEST(ConfigDetect, Rules)
          "hostname r4\n!\nbanner login #\x1b[2J\x1b[1;31m\n\x1b(0lqqqk\x1b(B\x0e\x0f\x07\x08\n\x1b[0mbye#\n"
          "banner exec ^CWelcome ^C\ninterface Ethernet0\n ip address 10.0.0.4 255.0.0.0\n!\nend\n",
          Syntax::ios},
+        {"IOS banner whose text holds other control bytes",
+         "hostname r6\n!\nbanner motd ^C\n" + std::string(60, '\x01') + "\x02\x04\x05\x06\n" + std::string(60, '\x10') +
+             "\x11\x12\x1a\x1f\n^C\ninterface Ethernet0\n ip address 10.0.0.6 255.0.0.0\n!\nend\n",
+         Syntax::ios},
         {"IOS pasted with every line indented by a blank",
          " hostname r5\n !\n interface Ethernet0\n  ip address 10.0.0.5 255.0.0.0\n !\n end\n", Syntax::ios},
         {"JunOS braces with a comment after every statement",

@@ -267,6 +267,15 @@ TEST(TextScan, BinaryData)
     std::string spread_at(5003, 'a'), spread_over(5003, 'a');
     for (std::size_t i = 0; i < 100; ++i) spread_at[5002 - i * 50] = spread_over[5002 - i * 50] = '\x1f';
     spread_over[1] = '\x05';                                     /* 101 in 5003: more than 1 in 50 */
+    /* A banner may hold any control byte: those in its text do not make the file binary; the
+     * same bytes outside a banner, or in a banner without end, still do. */
+    std::string controls;
+    for (char c : std::string("\x01\x02\x04\x05\x06\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1c\x1d\x1e\x1f"))
+        controls += std::string(3, c);
+    const std::string drawn = "hostname r1\nbanner motd ^C\n" + controls + "\n" + controls + "^C\nbanner exec #" + controls +
+                              "#\ninterface Ethernet0\n ip address 10.0.0.1 255.0.0.0\n";
+    const std::string loose = "hostname r1\n" + controls + "\n" + controls + "\ninterface Ethernet0\n";
+    const std::string unclosed = "hostname r1\nbanner motd ^C\n" + controls + "\n" + controls + "\ninterface Ethernet0\n";
     const Case cases[] = {
         {"empty", "", false},
         {"text", "hostname r1\ninterface Gi0/0\n", false},
@@ -281,6 +290,9 @@ TEST(TextScan, BinaryData)
         {"controls only, longer than a count can hold", std::string(20000, '\x01'), true},
         {"a hundred spread over 5003", spread_at, false},
         {"one more spread over 5003", spread_over, true},
+        {"banners drawn with any control byte", drawn, false},
+        {"the same controls outside a banner", loose, true},
+        {"the same controls in a banner without end", unclosed, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -205,9 +205,8 @@ TEST_F(AclRecordsBuildTest, BadEntriesAreReportedAndPassedOver)
     }
 }
 
-// Named ports, ranges, comparisons, object groups, ICMP names and options are all kept (an
-// object group with a message: the model's row shows it as any).
-TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
+// Named ports, ranges, comparisons, ICMP names and options are all kept.
+TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndOptionsAreKept)
 {
     Ets_Msg_Entries_Clear();
     RtrT_Router_Desc *d = make("hostname r1\n"
@@ -216,33 +215,259 @@ TEST_F(AclRecordsBuildTest, ExtendedEntriesWithNamedPortsAndObjectGroupsAreKept)
                                " permit tcp any any eq www log\n"
                                " permit tcp any any neq telnet\n"
                                " permit udp any lt 1024 any gt 1023\n"
-                               " permit tcp object-group INSIDE object-group SERVERS eq 443\n"
-                               " permit object-group WEB-SVC any any\n"
                                " permit tcp any any established\n"
                                " permit icmp any any host-unreachable\n"
                                " permit icmp any any packet-too-big\n"
-                               " deny ip any any log-input\n");
+                               " deny ip any any log-input\n"
+                               " permit tcp any any range 0 99\n"
+                               " permit udp any range 1024 65535 any\n");
     ASSERT_NE(d, nullptr);
-    // The entries are kept; the model's rows have no place for a group, and the user is told.
-    const std::vector<std::string> m = message_entries();
-    ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].find("line 7: ip access-list extended EDGE: object group not read (written as any)"), std::string::npos)
-        << m[0];
-    EXPECT_NE(m[0].find("2 times"), std::string::npos) << m[0];
+    EXPECT_TRUE(message_entries().empty());
     ASSERT_EQ(size(d, "EDGE"), 10);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 0), 0)->port_number, 22);
     EXPECT_EQ(entry(d, "EDGE", 1)->log, 1);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(entry(d, "EDGE", 2), 0)->port_operator, RTRC_PORT_OP_NEQ);
     EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(entry(d, "EDGE", 3), 0)->port_operator, RTRC_PORT_OP_LT);
-    const RtrT_Packet_Filter_Entry *og = entry(d, "EDGE", 4);
-    EXPECT_STREQ(og->src_network_object_group, "INSIDE");
-    EXPECT_STREQ(og->dst_network_object_group, "SERVERS");
-    EXPECT_STREQ(entry(d, "EDGE", 5)->protocol_object_group, "WEB-SVC");
-    EXPECT_EQ(entry(d, "EDGE", 6)->established, 1);
-    EXPECT_EQ(entry(d, "EDGE", 7)->icmp_type, 3);
-    EXPECT_EQ(entry(d, "EDGE", 7)->icmp_code, 1);
-    EXPECT_EQ(entry(d, "EDGE", 8)->icmp_code, 4);
-    EXPECT_EQ(entry(d, "EDGE", 9)->log, 2);
+    EXPECT_EQ(entry(d, "EDGE", 4)->established, 1);
+    EXPECT_EQ(entry(d, "EDGE", 5)->icmp_type, 3);
+    EXPECT_EQ(entry(d, "EDGE", 5)->icmp_code, 1);
+    EXPECT_EQ(entry(d, "EDGE", 6)->icmp_code, 4);
+    EXPECT_EQ(entry(d, "EDGE", 7)->log, 2);
+    // A range that starts at port 0 or ends at 65535 has one bound: no comparison with port -1
+    // or 65536, which no row can show.
+    const RtrT_Packet_Filter_Entry *low = entry(d, "EDGE", 8);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(low), 1);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(low, 0)->port_operator, RTRC_PORT_OP_LT);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(low, 0)->port_number, 100);
+    const RtrT_Packet_Filter_Entry *high = entry(d, "EDGE", 9);
+    ASSERT_EQ(Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(high), 1);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(high, 0)->port_operator, RTRC_PORT_OP_GT);
+    EXPECT_EQ(Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(high, 0)->port_number, 1023);
+}
+
+/* A row as "SRC/MASK > DST/MASK proto P [sport] [dport] [icmp T]", masks dotted: what a reader
+ * of the table checks at a glance. */
+std::string row_text(const RtrT_Packet_Filter_Entry *e)
+{
+    auto dotted = [](uint32_t v) {
+        return std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
+               std::to_string(v & 255);
+    };
+    auto ports = [](const RtrT_Packet_Filter_Entry *x, bool source) {
+        std::string out;
+        const int32_t n = source ? Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(x)
+                                 : Rtr_Packet_Filter_Entry_Num_Destination_Port_Comparisons_Get(x);
+        for (int32_t k = 0; k < n; ++k) {
+            const RtrT_Port_Comparison *c = source ? Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(x, k)
+                                                   : Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(x, k);
+            static const char *const ops[] = {"?", "eq", "gt", "lt", "neq"};
+            out += std::string(source ? " s" : " d") + ops[c->port_operator] + std::to_string(c->port_number);
+        }
+        return out;
+    };
+    std::string s = dotted(e->source_address.value) + "/" + dotted(e->source_address.mask) + " > " +
+                    dotted(e->destination_address.value) + "/" + dotted(e->destination_address.mask) + " proto " +
+                    std::to_string(e->protocol.number) + ports(e, true) + ports(e, false);
+    if (e->icmp_type >= 0)
+        s += " icmp " + std::to_string(e->icmp_type);
+    return s;
+}
+
+std::vector<std::string> rows_of(RtrT_Router_Desc *d, const char *label)
+{
+    std::vector<std::string> out;
+    const RtrT_Packet_Filter *f = Rtr_Description_Packet_Filter_By_Label_Access(d, label);
+    for (int32_t i = 0; f != nullptr && i < Rtr_Packet_Filter_Num_Entries_Get(f); ++i)
+        out.push_back(row_text(Rtr_Packet_Filter_Access(f, i)));
+    return out;
+}
+
+// IOS network and service object groups named in an entry become one row per combination of
+// their members: hosts, masks, prefixes, address ranges (as the prefixes that cover them
+// exactly), nested groups, and services of every form; a group may be defined after the list.
+TEST_F(AclRecordsBuildTest, IosObjectGroupsBecomeOneRowPerMemberCombination)
+{
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "object-group network CLIENTS\n"
+                               " description branch hosts\n"
+                               " host 10.0.0.1\n"
+                               " 10.1.0.0 255.255.0.0\n"
+                               " range 10.2.0.1 10.2.0.3\n"
+                               " group-object LAB\n"
+                               "object-group network LAB\n"
+                               " 192.168.5.0/24\n"
+                               "object-group network SERVERS\n"
+                               " host 10.9.9.9\n"
+                               "ip access-list extended EDGE\n"
+                               " permit tcp object-group CLIENTS object-group SERVERS eq 443 log\n"
+                               " permit object-group WEB any host 10.9.9.9\n"
+                               " deny ip any any\n"
+                               "object-group service WEB\n"
+                               " tcp eq www\n"
+                               " tcp-udp eq domain\n"
+                               " udp source range 1000 2000 eq 53\n"
+                               " icmp echo\n"
+                               " ospf\n"
+                               " 47\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(message_entries().empty()) << message_entries()[0];
+    const std::vector<std::string> expected = {
+        "10.0.0.1/255.255.255.255 > 10.9.9.9/255.255.255.255 proto 6 deq443",
+        "10.1.0.0/255.255.0.0 > 10.9.9.9/255.255.255.255 proto 6 deq443",
+        "10.2.0.1/255.255.255.255 > 10.9.9.9/255.255.255.255 proto 6 deq443", // 10.2.0.1 - 10.2.0.3
+        "10.2.0.2/255.255.255.254 > 10.9.9.9/255.255.255.255 proto 6 deq443",
+        "192.168.5.0/255.255.255.0 > 10.9.9.9/255.255.255.255 proto 6 deq443",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 6 deq80",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 6 deq53",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 17 deq53",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 17 sgt999 slt2001 deq53",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 1 icmp 8",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 81",
+        "0.0.0.0/0.0.0.0 > 10.9.9.9/255.255.255.255 proto 47",
+        "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 135",
+    };
+    EXPECT_EQ(rows_of(d, "EDGE"), expected);
+    // The entry's own settings stay on every row; no group name is left behind.
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(entry(d, "EDGE", i)->log, 1);
+        EXPECT_EQ(entry(d, "EDGE", i)->src_network_object_group, nullptr);
+    }
+    EXPECT_EQ(entry(d, "EDGE", 5)->protocol_object_group, nullptr);
+}
+
+// NX-OS lists ("ip access-list NAME", sequence numbers, A/LEN) and their address and port groups
+// ("addrgroup", "portgroup"), address group members with a wildcard.
+TEST_F(AclRecordsBuildTest, NxosAddressAndPortGroupsBecomeRows)
+{
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname n1\n"
+                               "object-group ip address INSIDE\n"
+                               "  10 host 10.0.0.1\n"
+                               "  20 10.1.0.0/16\n"
+                               "  30 10.3.0.0 0.0.255.255\n"
+                               "object-group ip port WEB\n"
+                               "  10 eq 80\n"
+                               "  20 range 8000 8080\n"
+                               "object-group ip address DC\n"
+                               "  10 172.16.0.0/12\n"
+                               "ip access-list FROM-INSIDE\n"
+                               "  statistics per-entry\n"
+                               "  10 permit tcp addrgroup INSIDE addrgroup DC portgroup WEB\n"
+                               "  20 permit udp 10.0.0.0/8 portgroup WEB any\n"
+                               "  30 deny ip any any log\n"
+                               "interface Ethernet1/1\n"
+                               "  ip access-group FROM-INSIDE in\n");
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> expected = {
+        "10.0.0.1/255.255.255.255 > 172.16.0.0/255.240.0.0 proto 6 deq80",
+        "10.0.0.1/255.255.255.255 > 172.16.0.0/255.240.0.0 proto 6 dgt7999 dlt8081",
+        "10.1.0.0/255.255.0.0 > 172.16.0.0/255.240.0.0 proto 6 deq80",
+        "10.1.0.0/255.255.0.0 > 172.16.0.0/255.240.0.0 proto 6 dgt7999 dlt8081",
+        "10.3.0.0/255.255.0.0 > 172.16.0.0/255.240.0.0 proto 6 deq80",
+        "10.3.0.0/255.255.0.0 > 172.16.0.0/255.240.0.0 proto 6 dgt7999 dlt8081",
+        "10.0.0.0/255.0.0.0 > 0.0.0.0/0.0.0.0 proto 17 seq80",
+        "10.0.0.0/255.0.0.0 > 0.0.0.0/0.0.0.0 proto 17 sgt7999 slt8081",
+        "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 135",
+    };
+    EXPECT_EQ(rows_of(d, "FROM-INSIDE"), expected);
+    EXPECT_EQ(entry(d, "FROM-INSIDE", 8)->log, 1);
+    // The list's counters have no place in the model: said, with the line.
+    const std::vector<std::string> m = message_entries();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("line 12: ip access-list extended FROM-INSIDE: statistics not read"), std::string::npos) << m[0];
+}
+
+// IOS-XR lists ("ipv4 access-list NAME", protocol "ipv4") and their groups ("object-group network
+// ipv4 NAME" nesting with "object-group", "object-group port NAME"; "net-group", "port-group").
+TEST_F(AclRecordsBuildTest, IosXrListsAndTheirGroupsBecomeRows)
+{
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname xr1\n"
+                               "object-group network ipv4 SRV\n"
+                               " host 192.0.2.1\n"
+                               " object-group MORE\n"
+                               "!\n"
+                               "object-group network ipv4 MORE\n"
+                               " 192.0.2.64/26\n"
+                               "!\n"
+                               "object-group port WEB\n"
+                               " eq www\n"
+                               "!\n"
+                               "ipv4 access-list EDGE-IN\n"
+                               " 10 remark servers\n"
+                               " 20 permit tcp 10.0.0.0 0.255.255.255 net-group SRV port-group WEB\n"
+                               " 30 deny ipv4 any any\n"
+                               "!\n"
+                               "interface GigabitEthernet0/0/0/0\n"
+                               " ipv4 address 10.64.0.1 255.255.255.0\n");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(message_entries().empty());
+    const std::vector<std::string> expected = {
+        "10.0.0.0/255.0.0.0 > 192.0.2.1/255.255.255.255 proto 6 deq80",
+        "10.0.0.0/255.0.0.0 > 192.0.2.64/255.255.255.192 proto 6 deq80",
+        "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 135",
+    };
+    EXPECT_EQ(rows_of(d, "EDGE-IN"), expected);
+}
+
+// What cannot be expanded is reported with its file and line, and the rest still imports: an
+// undefined group (the entry is not read: a row with "any" in its place would match more than
+// the device does), a group nested in itself (followed once), a malformed member (passed over),
+// an empty group, and an entry whose groups give more rows than one entry may (the first 256).
+TEST_F(AclRecordsBuildTest, ObjectGroupFaultsAreReportedAndTheRestImports)
+{
+    std::string big = "object-group network BIG\n";
+    for (int i = 0; i < 20; ++i)
+        big += " host 10.20.0." + std::to_string(i + 1) + "\n";
+    Ets_Msg_Entries_Clear();
+    RtrT_Router_Desc *d = make("hostname r1\n"
+                               "object-group network A\n"       // 2
+                               " host 10.0.0.1\n"               // 3
+                               " group-object B\n"              // 4
+                               "object-group network B\n"       // 5
+                               " host 10.0.0.2\n"               // 6
+                               " group-object A\n"              // 7
+                               " 10.0.0.300 255.255.255.0\n"    // 8
+                               " range 10.0.0.9 10.0.0.1\n"     // 9
+                               " group-object NOWHERE\n"        // 10
+                               "object-group network EMPTY\n"   // 11
+                               "object-group service SVC\n"     // 12
+                               " tcp eq no-such-port\n"         // 13
+                               " udp eq 53\n"                   // 14
+                               "ip access-list extended L\n"    // 15
+                               " permit ip object-group A any\n"          // 16
+                               " permit ip object-group MISSING any\n"    // 17
+                               " permit ip any object-group EMPTY\n"      // 18
+                               " permit object-group SVC any any\n"       // 19
+                               " permit ip object-group BIG object-group BIG\n" // 20
+                               " deny ip any any\n" +                     // 21
+                               big);
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> rows = rows_of(d, "L");
+    ASSERT_EQ(rows.size(), 2u + 1u + 256u + 1u);
+    EXPECT_EQ(rows[0], "10.0.0.1/255.255.255.255 > 0.0.0.0/0.0.0.0 proto 135");
+    EXPECT_EQ(rows[1], "10.0.0.2/255.255.255.255 > 0.0.0.0/0.0.0.0 proto 135");
+    EXPECT_EQ(rows[2], "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 17 deq53");
+    EXPECT_EQ(rows[3], "10.20.0.1/255.255.255.255 > 10.20.0.1/255.255.255.255 proto 135");
+    EXPECT_EQ(rows[258], "10.20.0.13/255.255.255.255 > 10.20.0.16/255.255.255.255 proto 135");
+    EXPECT_EQ(rows.back(), "0.0.0.0/0.0.0.0 > 0.0.0.0/0.0.0.0 proto 135");
+
+    std::string all;
+    for (const std::string &entry_text : message_entries())
+        all += entry_text + "\n";
+    for (const char *said : {
+             "line 7: object-group B: nested group A contains this group; not followed",
+             "line 8: object-group B: unreadable member",
+             "line 9: object-group B: bad address range",
+             "line 10: object-group B: nested group NOWHERE not defined",
+             "line 13: object-group SVC: unreadable port",
+             "line 17: ip access-list extended L: network object group MISSING not defined; entry not read",
+             "line 18: ip access-list extended L: network object group EMPTY has no members; entry not read",
+             "line 20: ip access-list extended L: more than 256 combinations of its object groups' members; the first 256 are read",
+         }) {
+        EXPECT_NE(all.find(said), std::string::npos) << said << "\n" << all;
+    }
 }
 
 // Every entry of every access list of the sample networks reaches the records: a count per list

@@ -284,6 +284,38 @@ TEST_F(BgpProcessBuildTest, JunosAggregateRoutesAndStaticRouteTags) {
     EXPECT_EQ(at<RtrT_Static_Route>(desc->static_route_lptr, 1)->route_tag, -1);
 }
 
+// Options of a JunOS static route given on one line after its next hops ("next-hop A
+// no-install", "next-hop [ A B ] preference 7 tag 9") end the list of next hops and apply to
+// every route of the destination; "no-install", for which the model has no mark, is reported
+// with its line and the route kept.
+TEST_F(BgpProcessBuildTest, JunosStaticRouteOptionsAfterTheNextHops) {
+    const std::string text = "set system host-name j1\n"
+                             "set routing-options static route 10.1.0.0/16 next-hop 192.0.2.1 no-install\n"
+                             "set routing-options static route 10.2.0.0/16 next-hop [ 192.0.2.1 192.0.2.2 ] preference 7 tag 9\n"
+                             "set routing-options static route 10.3.0.0/16 next-hop 192.0.2.3\n"
+                             "set routing-options static route 10.3.0.0/16 no-install\n";
+    RtrT_Router_Desc *desc = make(text, "j1.conf");
+    ASSERT_NE(desc, nullptr);
+    ASSERT_EQ(prg_list_size(desc->static_route_lptr), 4);
+    const uint32_t hops[] = {0xc0000201u, 0xc0000201u, 0xc0000202u, 0xc0000203u};
+    for (int32_t i = 0; i < 4; ++i) {
+        auto *r = at<RtrT_Static_Route>(desc->static_route_lptr, i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r->next_hop_addr, hops[i]);
+        EXPECT_EQ(r->intf_name, nullptr) << r->intf_name; // no interface named after an option
+        if (i == 1 || i == 2) {
+            EXPECT_EQ(r->admin_weight, 7);
+            EXPECT_EQ(r->route_tag, 9);
+        }
+    }
+    const rtrcfg::DeviceConfig parsed = rtrcfg::parse_any(text);
+    ASSERT_EQ(parsed.issues.size(), 1u);
+    EXPECT_EQ(parsed.issues[0].statement, "routing-options static");
+    EXPECT_EQ(parsed.issues[0].reason, "no-install not read");
+    EXPECT_EQ(parsed.issues[0].line, 2);
+    EXPECT_EQ(parsed.issues[0].count, 2);
+}
+
 TEST_F(BgpProcessBuildTest, IosStaticRouteTagPermanentAndBadTag) {
     const std::string text = "hostname r1\n"
                              "ip route 10.0.0.0 255.0.0.0 192.0.2.1 200 tag 5 permanent name backup\n"

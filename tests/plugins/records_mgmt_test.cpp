@@ -923,3 +923,26 @@ TEST_F(MgmtRecordsBuildTest, FirewallFormsStayOnFirewalls)
 }
 
 } // namespace
+
+// A JunOS user's uid and a login class of the file's own have no place in the model: reported
+// with their line (the class's definition too); the user is kept, with the privilege level of
+// a class the model knows.
+TEST_F(MgmtRecordsBuildTest, JunosUidAndOwnLoginClassesAreReported)
+{
+    RtrT_Device *dev = make("set system host-name j1\n"
+                            "set system login class NOC permissions [ view view-configuration ]\n"
+                            "set system login class NOC idle-timeout 30\n"
+                            "set system login user alice uid 2001 class read-only\n"
+                            "set system login user bob class NOC\n");
+    ASSERT_NE(dev, nullptr);
+    RtrT_Edm_Security *sec = Rtr_Edm_Security_Access(Rtr_Device_Common_Get(dev), dev->device_type);
+    ASSERT_NE(sec, nullptr);
+    ASSERT_EQ(prg_list_size(sec->uac_username_database), 2);
+    EXPECT_EQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 0)->privilege_level, 1);
+    EXPECT_STREQ(at<RtrT_Edm_UAC_Username_Database_Entry>(sec->uac_username_database, 1)->username, "bob");
+    const std::string m = all_messages();
+    for (const char *said : {"line 2: system login class NOC: login class not read",
+                             "line 4: system login user alice: uid not read",
+                             "line 5: system login user bob: login class of the file's own not read"})
+        EXPECT_NE(m.find(said), std::string::npos) << said << "\n" << m;
+}

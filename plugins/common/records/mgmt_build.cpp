@@ -1224,7 +1224,10 @@ void MgmtBuilder::junos(const Words &s) {
             for (std::size_t i = 2; i < s.size(); ++i)
                 if (!s.is(i, "[") && !s.is(i, "]")) Rtr_DNS_Domain_List_Entry_Add(d, s.str(i).c_str());
     } else if (iequals(what, "login")) {
-        /* "system login user NAME class C|uid N|authentication encrypted-password TEXT" */
+        /* "system login user NAME class C|uid N|authentication encrypted-password TEXT". The
+         * model has no place for a user's uid nor for a login class of the file's own ("system
+         * login class NAME ..."): they are reported. */
+        if (s.is(2, "class")) return void(bad(s, "login class not read", 4));
         if (!s.is(2, "user")) return;
         if (s.size() < 4) return void(bad(s, "missing user name", 3));
         RtrT_Edm_UAC_Username_Database_Entry *u =
@@ -1239,6 +1242,9 @@ void MgmtBuilder::junos(const Words &s) {
                 else if (s.is(k + 1, "operator")) u->privilege_level = 5;
                 else if (s.is(k + 1, "read-only")) u->privilege_level = 1;
                 else if (s.is(k + 1, "unauthorized")) u->privilege_level = 0;
+                else bad(s, "login class of the file's own not read", 4);
+            } else if (s.is(k, "uid")) {
+                bad(s, "uid not read", 4);
             }
             k += 2;
         }
