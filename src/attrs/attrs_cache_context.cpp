@@ -3,6 +3,7 @@
  * device's shared "PIX Parameters" first row), the routing-interface rows are named after the
  * context's physical interfaces, and every protocol a context cannot carry keeps its flag 0. */
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_cache_fetch.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
@@ -14,30 +15,8 @@ namespace {
 
 using H = RtrT_Attrs_IP_H;
 
-/* One context set-up: the context description for warnings and the cache to fill. */
-class rtr_attrs_context_setup {
-public:
-    rtr_attrs_context_setup(RtrT_Router_Desc *desc, H *h) noexcept : desc_(desc), h_(h) {}
-    H &h() noexcept { return *h_; }
-    bool fetch(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
-        return Ets_Obj_Attr_Get(parent, name, &slot) == 1;
-    }
-    /* Fetches and, when found, empties the table. */
-    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
-        if (!fetch(parent, name, slot)) return false;
-        Ets_Obj_Attr_Set(slot, "count", 0);
-        return true;
-    }
-    EtsT_Obj_Handle first_row(EtsT_Obj_Handle table, EtsT_Obj_Handle &slot) noexcept {
-        return Ets_Topo_Child_Get(&slot, table, ETSC_OBJTYPE_ROW, 0);
-    }
-    void warn(const char *line) noexcept { rtr_attrs_warn_1line(desc_, line); }
-    RtrT_Router_Desc *desc() const noexcept { return desc_; }
-
-private:
-    RtrT_Router_Desc *desc_;
-    H *h_;
-};
+/* A context set-up empties every interface table it fetches, rows or none. */
+using rtr_attrs_context_setup = rtr_attrs_cache_fetch;
 
 /* IP routing from the context row; false when the context cannot be written. */
 bool rtr_attrs_context_ip_routing(rtr_attrs_context_setup &s) noexcept {
@@ -51,8 +30,8 @@ bool rtr_attrs_context_ip_routing(rtr_attrs_context_setup &s) noexcept {
         s.warn(RTR_MSG_NO_IP_INTF_INFO);
         return false;
     }
-    if (!s.fetch_emptied(row, "VLAN Interfaces", h.ip_vlan_h)) s.warn(RTR_MSG_NO_IP_VLAN);
-    if (!s.fetch_emptied(row, "BVI Interfaces", h.ip_bvi_h)) s.warn(RTR_MSG_NO_IP_BVI);
+    if (!s.fetch_emptied(row, "VLAN Interfaces", h.ip_vlan_h, true)) s.warn(RTR_MSG_NO_IP_VLAN);
+    if (!s.fetch_emptied(row, "BVI Interfaces", h.ip_bvi_h, true)) s.warn(RTR_MSG_NO_IP_BVI);
     if (!s.fetch(row, "Static Routing Table", h.ip_static_routes_h)) {
         s.warn(RTR_MSG_NO_STATIC_ROUTES);
         return false;
@@ -72,17 +51,9 @@ bool rtr_attrs_context_ip_routing(rtr_attrs_context_setup &s) noexcept {
 }
 
 void rtr_attrs_context_ipsec(rtr_attrs_context_setup &s) noexcept {
-    H &h = s.h();
-    if (!s.fetch(h.node_h, "IPSec Parameters", h.ipsec_comp_h)) {
-        s.warn(RTR_MSG_NO_IPSEC);
-        return;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ipsec_comp_h, h.ipsec_row_h);
+    const EtsT_Obj_Handle row = s.fetch_ipsec_row();
     if (Ets_Obj_Invalid(row)) return;
-    h.ipsec_flag = 1;
-    if (s.fetch(row, "IPSec Information", h.ipsec_info_h)) s.first_row(h.ipsec_info_h, h.ipsec_info_row_h);
-    s.fetch(row, "Interface Information", h.ipsec_intf_info_h);
-    s.fetch_emptied(row, "VLAN Interfaces", h.ipsec_vlan_h);
+    s.fetch_emptied(row, "VLAN Interfaces", s.h().ipsec_vlan_h, true);
 }
 
 void rtr_attrs_context_ospf(rtr_attrs_context_setup &s) noexcept {
@@ -96,8 +67,8 @@ void rtr_attrs_context_ospf(rtr_attrs_context_setup &s) noexcept {
     if (!s.fetch(row, "Processes", h.ospf_processes_h)) s.warn(RTR_MSG_OSPF_NO_PROCESSES);
     if (s.fetch(row, "Interface Information", h.ospf_intf_info_h)) h.ospf_flag = 1;
     else s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
-    if (!s.fetch_emptied(row, "VLAN Interfaces", h.ospf_vlan_h)) s.warn(RTR_MSG_OSPF_NO_VLAN);
-    if (!s.fetch_emptied(row, "BVI Interfaces", h.ospf_bvi_h)) s.warn(RTR_MSG_OSPF_NO_BVI);
+    if (!s.fetch_emptied(row, "VLAN Interfaces", h.ospf_vlan_h, true)) s.warn(RTR_MSG_OSPF_NO_VLAN);
+    if (!s.fetch_emptied(row, "BVI Interfaces", h.ospf_bvi_h, true)) s.warn(RTR_MSG_OSPF_NO_BVI);
 }
 
 void rtr_attrs_context_rip(rtr_attrs_context_setup &s) noexcept {
@@ -114,8 +85,8 @@ void rtr_attrs_context_rip(rtr_attrs_context_setup &s) noexcept {
     } else {
         s.warn(RTR_MSG_RIP_NO_INTF_INFO);
     }
-    if (!s.fetch_emptied(row, "VLAN Interfaces", h.rip_vlan_h)) s.warn(RTR_MSG_RIP_NO_VLAN);
-    if (!s.fetch_emptied(row, "BVI Interfaces", h.rip_bvi_h)) s.warn(RTR_MSG_RIP_NO_BVI);
+    if (!s.fetch_emptied(row, "VLAN Interfaces", h.rip_vlan_h, true)) s.warn(RTR_MSG_RIP_NO_VLAN);
+    if (!s.fetch_emptied(row, "BVI Interfaces", h.rip_bvi_h, true)) s.warn(RTR_MSG_RIP_NO_BVI);
 }
 
 /* NAT and firewall: a silent-when-missing compound whose first row holds "Interface

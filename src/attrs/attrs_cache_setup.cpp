@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "attrs/attrs_cache.h"
+#include "attrs/attrs_cache_fetch.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_node.h"
 #include "attrs/attrs_warn.h"
@@ -14,38 +15,14 @@
 
 namespace {
 
-/* One set-up run: the description for warnings, the cache to fill, the device type. */
-class rtr_attrs_setup {
+/* The router set-up run: the shared fetch helpers with the reports of missing tables. */
+class rtr_attrs_setup : public rtr_attrs_cache_fetch {
 public:
     rtr_attrs_setup(RtrT_Router_Desc *desc, RtrT_Attrs_IP_H *h, int32_t device_type) noexcept
-        : desc_(desc), h_(h), device_type_(device_type) {}
+        : rtr_attrs_cache_fetch(desc, h, device_type == 10 || device_type == 11) {}
 
-    RtrT_Attrs_IP_H &h() noexcept { return *h_; }
-    bool server_kind() const noexcept { return device_type_ == 10 || device_type_ == 11; }
-
-    /* Fetches `name` from `parent` into `slot`; true when found. */
-    bool fetch(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot) noexcept {
-        return Ets_Obj_Attr_Get(parent, name, &slot) == 1;
-    }
-    /* Fetches and, when found, empties the table. A copy without rows is left as it is unless
-     * `always`: the emptying would only drop a symbol the copy holds instead of rows, and such
-     * a table is set back only after a writer gave it rows, which drops that symbol too. A
-     * table the write-back sets back whatever it holds (OSPF's loopback table) is emptied
-     * always, so it goes back without the symbol as before. */
-    bool fetch_emptied(EtsT_Obj_Handle parent, const char *name, EtsT_Obj_Handle &slot, bool always = false) noexcept {
-        if (!fetch(parent, name, slot)) return false;
-        if (always || Ets_Topo_Child_Count_Get(slot, ETSC_OBJTYPE_ROW) > 0) Ets_Obj_Attr_Set(slot, "count", 0);
-        return true;
-    }
-    /* Takes the first row of `table` into `slot` and returns it. */
-    EtsT_Obj_Handle first_row(EtsT_Obj_Handle table, EtsT_Obj_Handle &slot) noexcept {
-        return Ets_Topo_Child_Get(&slot, table, ETSC_OBJTYPE_ROW, 0);
-    }
-    void warn(const char *line) noexcept { rtr_attrs_warn_1line(desc_, line); }
-    /* Warns unless the device is of type 10 or 11. */
-    void warn_loud(const char *line) noexcept {
-        if (!server_kind()) warn(line);
-    }
+    /* A device of type 10 or 11: quiet about missing optional compounds. */
+    bool server_kind() const noexcept { return quiet(); }
     /* "<table> doesn't have attribute '<attr>'" */
     void warn_lacks(const char *table, const char *attr) noexcept {
         char line[512];
@@ -63,7 +40,7 @@ public:
     void fetch_tables(EtsT_Obj_Handle row, const table_spec (&specs)[N], const char *lacks_table,
                       const char *fmt = nullptr) noexcept {
         for (const table_spec &s : specs) {
-            const bool found = s.emptied ? fetch_emptied(row, s.name, h_->*s.slot) : fetch(row, s.name, h_->*s.slot);
+            const bool found = s.emptied ? fetch_emptied(row, s.name, h().*s.slot) : fetch(row, s.name, h().*s.slot);
             if (found) continue;
             if (lacks_table) {
                 warn_lacks(lacks_table, s.name);
@@ -74,11 +51,6 @@ public:
             }
         }
     }
-
-private:
-    RtrT_Router_Desc *desc_;
-    RtrT_Attrs_IP_H *h_;
-    int32_t device_type_;
 };
 
 using H = RtrT_Attrs_IP_H;
@@ -115,15 +87,8 @@ bool rtr_attrs_setup_ip_routing(rtr_attrs_setup &s) noexcept {
 
 void rtr_attrs_setup_ipsec(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
-    if (!s.fetch(h.node_h, "IPSec Parameters", h.ipsec_comp_h)) {
-        s.warn_loud(RTR_MSG_NO_IPSEC);
-        return;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ipsec_comp_h, h.ipsec_row_h);
+    const EtsT_Obj_Handle row = s.fetch_ipsec_row();
     if (Ets_Obj_Invalid(row)) return;
-    h.ipsec_flag = 1;
-    if (s.fetch(row, "IPSec Information", h.ipsec_info_h)) s.first_row(h.ipsec_info_h, h.ipsec_info_row_h);
-    s.fetch(row, "Interface Information", h.ipsec_intf_info_h);
     s.fetch(row, "Tunnel Interfaces", h.ipsec_tunnel_h);
     s.fetch_emptied(row, "VLAN Interfaces", h.ipsec_vlan_h);
     s.fetch_emptied(row, "Aggregate Interfaces", h.ipsec_aggregate_h);

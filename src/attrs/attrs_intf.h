@@ -52,6 +52,8 @@ void rtr_attrs_config_interface_status(EtsT_Obj_Handle intf_obj_h, const RtrT_In
 void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) noexcept;
 /* "Protocol MTUs": one row per per-protocol MTU entry. */
 void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept;
+/* "MTU" when the interface configured one, then "Protocol MTUs". */
+void rtr_attrs_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept;
 /* "Description" when the text is set. */
 void rtr_attrs_config_interface_description(EtsT_Obj_Handle intf_obj_h, const char *description_str) noexcept;
 /* "Secondary Address Information" from the interface's address list (entry 0 skipped). */

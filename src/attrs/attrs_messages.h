@@ -123,6 +123,19 @@
     "Count of (%d) for 'Interface Information' of 'RIP Parameters' is less than the number of interfaces (%d)"
 /* interface name */
 #define RTR_MSG_INTF_NO_VALID_ADDRESS "Interface (%s) does not have a valid IP address"
+/* interface protocol rows */
+#define RTR_MSG_RIP_VERSION_INVALID "RIP version value is invalid."
+#define RTR_MSG_RIP_RECEIVE_VERSION "Failure setting 'Receive Version.'"
+#define RTR_MSG_RIP_SEND_VERSION "Failure setting RIP 'Send Version.'"
+#define RTR_MSG_ISIS_PASSIVE_SYMBOL "Failure setting passive symbol to table.\n"
+#define RTR_MSG_ISIS_MIXED_HEAD "Router Config Import:"
+/* interface name, router name */
+#define RTR_MSG_ISIS_MIXED_LEVELS "ISIS interface %s on router %s has one level that is active and another level that is passive."
+#define RTR_MSG_ISIS_MIXED_ACTION "Setting interface's Silent Mode to Disabled."
+#define RTR_MSG_OSPF_NO_TIMERS "Could not get OSPF Interface Timers."
+#define RTR_MSG_NO_PACKET_FILTER "Could not get attribute Packet Filter."
+#define RTR_MSG_NO_LAYER2_MAPPINGS "Could not get attribute Layer 2 Mappings."
+#define RTR_MSG_METRIC_INFO_BAD "Attribute \"Metric Information\" is not configured correctly."
 
 /* ---- routing and access-list writers ------------------------------------------------------ */
 
@@ -180,6 +193,9 @@
 #define RTR_MSG_ISIS_NO_PROCESS_ADDRESS_FAMILY_CONFIGURATION "Failure getting ISIS Process Address Family Configuration.\n"
 #define RTR_MSG_ISIS_NO_REDISTRIBUTION "Cannot access ISIS Redistribution attribute\n"
 #define RTR_MSG_ISIS_SET_FAILED_PROCESS_TAG "Failure setting IS-IS Process Tag.\n"
+/* error print of a process level the writer does not know: caption, line */
+#define RTR_MSG_ISIS_LEVEL_TYPE_CAPTION "N/A"
+#define RTR_MSG_ISIS_LEVEL_TYPE_INVALID "Invalid IS-IS Level Type"
 #define RTR_MSG_ISIS_NO_PROCESS_PARAMETERS "Failure getting ISIS Process Parameters.\n"
 #define RTR_MSG_ACL_NO_PORT_CONFIGURATION "Could not get Port Configuration attribute"
 #define RTR_MSG_ACL_NO_EXTENDED_CONFIGURATION "Cannot access Extended ACL Configuration attribute \n"

@@ -60,9 +60,7 @@ void rtr_attrs_config_physical_interface_row(RtrT_Attrs_IP_H *cache, RtrT_Router
     if (!intf_ptr) return;
     rtr_attrs_config_interface_name(intf_obj_h, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(intf_obj_h, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
-        rtr_attrs_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
-    rtr_attrs_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
+    rtr_attrs_config_interface_mtus(intf_obj_h, intf_ptr);
     rtr_attrs_config_interface_description(intf_obj_h, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(intf_obj_h, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(intf_obj_h, intf_ptr);
@@ -109,6 +107,12 @@ void rtr_attrs_config_interfaces_mtu(EtsT_Obj_Handle intf_obj_h, int32_t mtu) no
     FIN("rtr_attrs_config_interfaces_mtu (intf_obj_h, mtu)");
     if (mtu == -3) Ets_Obj_Attr_Symbol_Set(intf_obj_h, "MTU", "Same as Parent");
     else Ets_Obj_Attr_Set(intf_obj_h, "MTU", mtu);
+}
+
+void rtr_attrs_config_interface_mtus(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {
+    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
+        rtr_attrs_config_interfaces_mtu(intf_obj_h, Rtr_Interface_MTU_Get(intf_ptr));
+    rtr_attrs_config_interface_protocol_mtu(intf_obj_h, intf_ptr);
 }
 
 void rtr_attrs_config_interface_protocol_mtu(EtsT_Obj_Handle intf_obj_h, const RtrT_Interface *intf_ptr) noexcept {

@@ -102,7 +102,8 @@ void rtr_attrs_config_tunnel_interface_security(RtrT_Attrs_IP_H *ip_obj_h_info_p
 void rtr_attrs_config_subinterface_security(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, RtrT_Interface *intf_ptr) noexcept;
 
 /* ---- interface writers of other subsystems that the physical sequence calls ----------------- */
-/* (defined by their subsystems; the ones not built yet are empty in their <subsystem>_writers.cpp) */
+/* (the MPLS, firewall and L2VPN rows in this folder's interface writers; LDP VPN, VRRP, QoS and
+ * multicast in their own families) */
 
 void rtr_attrs_config_physical_interface_MPLS(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
 void rtr_attrs_config_physical_interface_RSVP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;

@@ -122,9 +122,7 @@ void rtr_attrs_config_tunnel_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc 
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1 || intf_ptr->skip_row != 0) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
-        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
-    rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
+    rtr_attrs_config_interface_mtus(row, intf_ptr);
     rtr_attrs_config_interface_description(row, Rtr_Interface_Description_Get(intf_ptr));
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, Rtr_Interface_Primary_IP_Address_Get(intf_ptr));
     rtr_attrs_config_interface_metric_information(row, rtr_desc, intf_ptr);

@@ -122,7 +122,7 @@ PrgT_String_Hash_Table *rgc_cgt_scan_network(void) noexcept {
     EtsT_Obj_List *nodes = Ets_Obj_List_Create();
     Ets_Topo_Object_List_Get(model, 2, nodes);
     const int32_t count = Ets_Obj_List_Count_Get(nodes);
-    if (count > 0) Ets_Progress_Bar_Start("Scanning the network for configlet application...", count);
+    if (count > 0) Ets_Progress_Bar_Start(RTRC_CGT_PROGRESS_SCAN, count);
     PrgT_String_Hash_Table *table = prg_string_hash_table_create(count > 0 ? count : 1, 1024);
     for (int32_t i = 0; i < count && table; ++i) {
         EtsT_Obj_Handle node;
@@ -182,8 +182,8 @@ int32_t rgc_cgt_do_configlet_import(PrgT_List *files_lptr, int32_t auto_import) 
     FIN("rgc_cgt_do_configlet_import (files_lptr, auto_import)");
     int32_t ran = 0;
     if (prg_list_size(files_lptr) == 0) {
-        if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(RGCC_CGT_LOG_TITLE, "No Host Information", 2, 1))
-            Ets_Auto_Log_Message_Write(log, "No host information provided, this is needed to map the configlet files.");
+        if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(RGCC_CGT_LOG_TITLE, RTRC_CGT_LOG_NO_HOSTS_HEADING, 2, 1))
+            Ets_Auto_Log_Message_Write(log, RTRC_CGT_LOG_NO_HOSTS);
     } else {
         char dir[1024] = "";
         Vos_File_Dir_Path_Get(static_cast<const char *>(prg_list_access(files_lptr, 0)), 1, dir, sizeof dir);

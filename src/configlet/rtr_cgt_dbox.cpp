@@ -71,8 +71,7 @@ void rtr_cgt_dbox_free_state(RtrT_Cgt_Dbox_State *s) noexcept {
 
 int32_t rtr_cgt_get_base_config_filename(EtsT_Obj_Handle obj_handle, char *base_config_filename) noexcept {
     if (base_config_filename && rgc_cgt_node_config_path_get(obj_handle, 0, base_config_filename)) return 1;
-    const std::string line = "Device Configuration Import : No configuration file is recorded for the device " +
-                             node_label(obj_handle) + "; its configuration cannot take configlets.";
+    const std::string line = RTRC_CGT_MSG_NO_BASE_CONFIG_1 + node_label(obj_handle) + RTRC_CGT_MSG_NO_BASE_CONFIG_2;
     Ets_Msg_Info_Logged(0, line.c_str(), nullptr, nullptr);
     return 0;
 }
@@ -135,8 +134,7 @@ void rtr_cgt_set_saved_file(RtrT_Cgt_Dbox_State *s, const char *loaded_file, Prg
 
 int32_t rtr_cgt_write_config_file_check(RtrT_Cgt_Dbox_State *s, PrgT_List *cmd_lptr) noexcept {
     if (!s || !s->saved_cmd_lptr || !rtr_cgt_compare_lists(cmd_lptr, s->saved_cmd_lptr)) return 1;
-    Ets_Msg_Warning(s->dbox_ptr, "This configlet file is not saved as this is same as current saved configlet file.", nullptr,
-                    nullptr);
+    Ets_Msg_Warning(s->dbox_ptr, RTRC_CGT_MSG_SAME_AS_SAVED, nullptr, nullptr);
     return 0;
 }
 
@@ -174,8 +172,8 @@ int32_t rtr_cgt_write_config_file(RtrT_Cgt_Dbox_State *s, PrgT_List *cmd_lptr, P
         if (rtr_cgt_write_file(nullptr, name, cmd_lptr)) {
             rtr_cgt_set_saved_file(s, name, cmd_lptr);
             char line[2200];
-            std::snprintf(line, sizeof line, "The configlet file: %s is saved", name);
-            Ets_Msg_Warning(s->dbox_ptr, line, "in the project configurations file folder.", nullptr);
+            std::snprintf(line, sizeof line, RTRC_CGT_MSG_SAVED_FMT, name);
+            Ets_Msg_Warning(s->dbox_ptr, line, RTRC_CGT_MSG_SAVED_WHERE, nullptr);
             written = 1;
         }
     }
@@ -231,7 +229,7 @@ void rtr_cgt_dbox_default_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t,
         s->dbox_ptr = dbox_ptr;
         Ets_Dbox_State_Set(dbox_ptr, s);
         char title[1200];
-        std::snprintf(title, sizeof title, "Import configlet for device: %s", device->hostname ? device->hostname : "");
+        std::snprintf(title, sizeof title, RTRC_CGT_TITLE_DEVICE_FMT, device->hostname ? device->hostname : "");
         Ets_Dbox_Title_Set(dbox_ptr, title);
         rtr_cgt_init_controls(s, dbox_ptr);
         rtr_cgt_options_controls_init(s);
@@ -266,8 +264,8 @@ void rtr_cgt_dbox_load_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char
     RtrT_Cgt_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     char path[1024] = "";
-    Ets_File_Chooser_Open_Create("Select Cisco Configlet File", 0, nullptr, nullptr, rtr_cgt_load_select_proc,
-                                 rtr_cgt_load_close_proc, path);
+    Ets_File_Chooser_Open_Create(RTRC_CGT_CHOOSE_FILE, 0, nullptr, nullptr, rtr_cgt_load_select_proc, rtr_cgt_load_close_proc,
+                                 path);
     if (path[0]) rtr_cgt_read_and_display_config_file(s, path);
 }
 
@@ -283,11 +281,10 @@ void rtr_cgt_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     if (!files) return;
     rtr_cgt_save_config_file(s, files);
     if (rgc_cgt_do_configlet_import(files, 0)) {
-        Ets_Msg_Confirm(dbox_ptr, "Configlet Import Summary", "The configlet file is applied to the device.",
-                        "Please check the Import Log for details on the import.", nullptr);
+        Ets_Msg_Confirm(dbox_ptr, RTRC_CGT_MSG_SUMMARY_CAPTION, RTRC_CGT_MSG_APPLIED, RTRC_CGT_MSG_SEE_LOG, nullptr);
         Ets_Dbox_Destroy(dbox_ptr);
     } else {
-        Ets_Msg_Warning(dbox_ptr, "The configlet file is not imported because it was not created.", nullptr, nullptr);
+        Ets_Msg_Warning(dbox_ptr, RTRC_CGT_MSG_NOT_CREATED, nullptr, nullptr);
     }
 }
 

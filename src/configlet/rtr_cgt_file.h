@@ -6,18 +6,14 @@
 
 #include <stdint.h>
 
+#include "configlet/rtr_cgt_messages.h"
 #include "core/rtr_export.h"
 #include "ets_dbox.h"
 #include "prg.h"
 
-/* Texts of the configlet files. */
-#define RTRC_CGT_EMPTY_WARNING "The configlet file is not saved because it is empty."
+/* The comment lines a configlet file starts with. */
 #define RTRC_CGT_CREATED_COMMENT "! Configlet file created on %s"
 #define RTRC_CGT_SOURCE_COMMENT "! Source: %s"
-#define RTRC_CGT_CANNOT_CREATE "The configlet file cannot be created:"
-#define RTRC_CGT_CANNOT_SAVE "The configlet file cannot be saved:"
-#define RTRC_CGT_CANNOT_COPY "The configlet file cannot be copied into the project's configuration folder:"
-#define RTRC_CGT_LEFT_OUT "It is left out of the import."
 
 extern "C" {
 

@@ -215,7 +215,7 @@ void rtr_cgtg_destroy_summary_node_list(PrgT_List *lptr) noexcept {
 PrgT_List *rtr_cgtg_get_summary(RtrT_Cgtg_Dbox_State *s) noexcept {
     if (!s || !s->summary_node_lptr) return nullptr;
     PrgT_List *lines = prg_list_create();
-    prg_list_insert(lines, prg_string_copy("Summary of configlets applied to the devices:"), PRGC_LISTPOS_TAIL);
+    prg_list_insert(lines, prg_string_copy(RTRC_CGTG_SUMMARY_HEAD), PRGC_LISTPOS_TAIL);
     Rtr_Summary_Store_Old_Ptr();
     RtrT_Summary *summary = Rtr_Summary_Create();
     Rtr_Summary_Set(summary);
@@ -225,8 +225,8 @@ PrgT_List *rtr_cgtg_get_summary(RtrT_Cgtg_Dbox_State *s) noexcept {
         summary->configlet_lines = cl;
         summary->configlet_lines_external = 0;
     }
-    prg_list_insert(cl, prg_string_copy("\n\nSummary of configlets applied to the devices:"), PRGC_LISTPOS_TAIL);
-    prg_list_insert(cl, prg_string_copy("---------------------------------------------"), PRGC_LISTPOS_TAIL);
+    prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_HEAD), PRGC_LISTPOS_TAIL);
+    prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_RULE), PRGC_LISTPOS_TAIL);
     char line[1024];
     for (int32_t i = 0; i < prg_list_size(s->summary_node_lptr); ++i) {
         auto *n = static_cast<RtrT_Cgtg_Summary_Node *>(prg_list_access(s->summary_node_lptr, i));
@@ -234,15 +234,15 @@ PrgT_List *rtr_cgtg_get_summary(RtrT_Cgtg_Dbox_State *s) noexcept {
         char *host = rgc_cgt_get_hostname_from_modified_hostname(n->hostname, &type);
         PrgT_List *cgts = rgc_cgt_import_curr_configlets_for_config_get(n->config);
         if (prg_list_size(cgts) > 0) {
-            std::snprintf(line, sizeof line, "\n%d. %s", i + 1, host ? host : "");
+            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_DEVICE_FMT, i + 1, host ? host : "");
             prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            std::snprintf(line, sizeof line, "\nHostname %d: %s\n", i + 1, host ? host : "");
+            std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_LOG_DEVICE_FMT, i + 1, host ? host : "");
             prg_list_insert(cl, prg_string_copy(line), PRGC_LISTPOS_TAIL);
-            prg_list_insert(cl, prg_string_copy("  Configlet files applied (in order)"), PRGC_LISTPOS_TAIL);
+            prg_list_insert(cl, prg_string_copy(RTRC_CGTG_SUMMARY_LOG_FILES), PRGC_LISTPOS_TAIL);
             for (int32_t k = 0; k < prg_list_size(cgts); ++k) {
                 const char *path = rgc_cgt_config_name_nth_get(cgts, k);
-                if (path && std::strcmp(path, RGCC_CGT_NONE) == 0) std::snprintf(line, sizeof line, "  -- Configlets removed");
-                else std::snprintf(line, sizeof line, "  -- %s", path ? path : "");
+                if (path && std::strcmp(path, RGCC_CGT_NONE) == 0) std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_REMOVED);
+                else std::snprintf(line, sizeof line, RTRC_CGTG_SUMMARY_FILE_FMT, path ? path : "");
                 prg_list_insert(lines, prg_string_copy(line), PRGC_LISTPOS_TAIL);
                 prg_list_insert(cl, prg_string_copy(line), PRGC_LISTPOS_TAIL);
             }
@@ -282,7 +282,7 @@ void rtr_cgtg_export_configlet_mapping_proc(RtrT_Cgtg_Dbox_State *s, const char 
             if (const char *path = rgc_cgt_config_name_nth_get(cgts, k)) prg_file_parse_block_entry_add(block, key, path);
     }
     if (!prg_tfile_parse_to_file_write(tree, base_filename, ETSC_TFILE_KIND_DATA))
-        Ets_Msg_Warning(nullptr, "The configlet mapping file cannot be written:", base_filename, nullptr);
+        Ets_Msg_Warning(nullptr, RTRC_CGTG_MSG_MAPPING_NOT_WRITTEN, base_filename, nullptr);
     prg_file_parse_tree_destroy(tree);
     // The walk recorded the configlets under the host names only for this file: they go again,
     // so that a later export or Automate of the dialog writes the assignment as it then stands.
@@ -299,14 +299,13 @@ void rtr_cgtg_export_configlet_mapping_proc(RtrT_Cgtg_Dbox_State *s, const char 
 
 void rtr_cgtg_import_and_apply_mapping_msg_write(int32_t applied, int32_t total) noexcept {
     char line[1024];
-    if (applied == 0 && total <= 0) std::snprintf(line, sizeof line, "No mappings were found in the file.");
-    else if (applied == 0) std::snprintf(line, sizeof line, "No valid mappings (out of %d) were found. None applied.", total);
-    else if (applied == total && total == 1)
-        std::snprintf(line, sizeof line, "%d out of %d mapping was successfully applied.", 1, 1);
-    else if (applied == total) std::snprintf(line, sizeof line, "All %d mappings were successfully applied.", total);
-    else if (applied == 1) std::snprintf(line, sizeof line, "%d out of %d mappings was successfully applied.", 1, total);
-    else std::snprintf(line, sizeof line, "%d out of %d mappings were successfully applied.", applied, total);
-    Ets_Msg_Confirm(nullptr, "Mapping file loaded", line, nullptr, nullptr);
+    if (applied == 0 && total <= 0) std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_NONE);
+    else if (applied == 0) std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_NONE_VALID_FMT, total);
+    else if (applied == total && total == 1) std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_ONE_OF_ONE_FMT, 1, 1);
+    else if (applied == total) std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_ALL_FMT, total);
+    else if (applied == 1) std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_ONE_FMT, 1, total);
+    else std::snprintf(line, sizeof line, RTRC_CGTG_MAPPING_SOME_FMT, applied, total);
+    Ets_Msg_Confirm(nullptr, RTRC_CGTG_MSG_MAPPING_LOADED, line, nullptr, nullptr);
 }
 
 namespace {
@@ -453,8 +452,7 @@ void rtr_cgtg_dbox_apply_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const ch
         return;
     }
     if (!rgc_cgt_do_configlet_import(files, 0)) {
-        Ets_Msg_Warning(dbox_ptr, "This operation did not do anything because",
-                        "there was no change in the association between the configlets and the devices.", nullptr);
+        Ets_Msg_Warning(dbox_ptr, RTRC_CGTG_MSG_NOTHING_DONE_1, RTRC_CGTG_MSG_NOTHING_DONE_2, nullptr);
         prg_list_destroy(lines, 1);
         rtr_cgtg_destroy_summary_node_list(s->summary_node_lptr);
         s->summary_node_lptr = nullptr;
@@ -489,8 +487,8 @@ void rtr_cgtg_dbox_import_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const c
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     char path[1024] = "";
-    Ets_File_Chooser_Open_Create("Select Configlet Mapping File", 0, s->cgt_dir, "Text File(*.txt;*.gdf)",
-                                 rtr_cgtg_load_select_proc, rtr_cgtg_load_close_proc, path);
+    Ets_File_Chooser_Open_Create(RTRC_CGTG_CHOOSE_MAPPING, 0, s->cgt_dir, "Text File(*.txt;*.gdf)", rtr_cgtg_load_select_proc,
+                                 rtr_cgtg_load_close_proc, path);
     if (path[0]) rtr_cgtg_import_and_apply_mapping(s, path);
 }
 

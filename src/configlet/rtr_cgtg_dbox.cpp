@@ -62,7 +62,7 @@ int32_t rtr_cgtg_scan_network(RtrT_Cgtg_Dbox_State *s) noexcept {
     EtsT_Obj_List *nodes = Ets_Obj_List_Create();
     Ets_Topo_Object_List_Get(model, 2, nodes);
     const int32_t count = Ets_Obj_List_Count_Get(nodes);
-    if (count > 0) Ets_Progress_Bar_Start("Scanning the network for Cisco devices...", count);
+    if (count > 0) Ets_Progress_Bar_Start(RTRC_CGTG_PROGRESS_SCAN, count);
     Ets_Obj_List_Destroy(s->router_lptr);
     s->router_lptr = Ets_Obj_List_Create();
     for (int32_t i = 0; i < count; ++i) {
@@ -74,12 +74,8 @@ int32_t rtr_cgtg_scan_network(RtrT_Cgtg_Dbox_State *s) noexcept {
     if (count > 0) Ets_Progress_Bar_End();
     Ets_Obj_List_Destroy(nodes);
     if (Ets_Obj_List_Count_Get(s->router_lptr) > 0) return 1;
-    Ets_Msg_Confirm(nullptr, "Unable to Import Topology",
-                    "The topology cannot be imported from configlets because there is no device in the network which "
-                    "has configuration file associated with it.",
-                    "Only those devices which have configuration file associated with them can be re-imported via "
-                    "configlet import.",
-                    "Make sure that there is at least one such device and try this operation again.");
+    Ets_Msg_Confirm(nullptr, RTRC_CGTG_MSG_NO_DEVICE_CAPTION, RTRC_CGTG_MSG_NO_DEVICE_1, RTRC_CGTG_MSG_NO_DEVICE_2,
+                    RTRC_CGTG_MSG_NO_DEVICE_3);
     return 0;
 }
 
@@ -304,7 +300,7 @@ void rtr_cgt_show_configlets(RtrT_Cgtg_Dbox_State *s, const char *dir_name) noex
     PrgT_List *files = Rtr_Gui_Find_All_Files(nullptr, dirs, 1);
     prg_list_destroy(dirs, 0);
     const int32_t n = prg_list_size(files);
-    if (n > 0) Ets_Progress_Bar_Start("Loading the files...", n);
+    if (n > 0) Ets_Progress_Bar_Start(RTRC_CGTG_PROGRESS_LOAD, n);
     EtsT_Tree_Element *dir = nullptr;
     for (int32_t i = 0; i < n; ++i) {
         const char *file = static_cast<const char *>(prg_list_access(files, i));
@@ -747,7 +743,7 @@ void rtr_cgtg_dbox_default_handler(EtsT_Dbox *dbox_ptr, int32_t message, int32_t
     if (!s) return;
     if (message == ETSC_DBOX_MSG_OPEN) {
         s->cgt_state_ptr->dbox_ptr = dbox_ptr;
-        Ets_Dbox_Title_Set(dbox_ptr, "Apply Configlets");
+        Ets_Dbox_Title_Set(dbox_ptr, RTRC_CGTG_TITLE);
         rtr_cgtg_init_controls(s, dbox_ptr);
         Ets_Dbox_Help_File_Set(dbox_ptr, "qx_apply_cgt_help");
     } else if (message == ETSC_DBOX_MSG_CLOSE) {
@@ -883,7 +879,7 @@ void rtr_cgtg_dbox_load_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const cha
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     char path[1024] = "";
-    Ets_File_Chooser_Open_Create("Select Cisco Configlet Files Directory", 1, s->cgt_dir, nullptr, rtr_cgtg_load_select_proc,
+    Ets_File_Chooser_Open_Create(RTRC_CGTG_CHOOSE_DIR, 1, s->cgt_dir, nullptr, rtr_cgtg_load_select_proc,
                                  rtr_cgtg_load_close_proc, path);
     if (path[0]) rtr_cgt_show_configlets(s, path);
 }
@@ -892,7 +888,7 @@ void rtr_cgtg_dbox_load_file_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, cons
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
     char path[1024] = "";
-    Ets_File_Chooser_Open_Create("Select Cisco Configlet File", 0, s->cgt_dir, nullptr, rtr_cgtg_load_select_proc,
+    Ets_File_Chooser_Open_Create(RTRC_CGT_CHOOSE_FILE, 0, s->cgt_dir, nullptr, rtr_cgtg_load_select_proc,
                                  rtr_cgtg_load_close_proc, path);
     if (!path[0]) return;
     rtr_cgtg_save_existing_file(s);
@@ -911,7 +907,7 @@ void rtr_cgtg_dbox_new_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s || !s->cgt_dir) return;
     char path[1024] = "";
-    Ets_File_Chooser_Save_Create("Save New Configlet File", 0, s->cgt_dir, "Configlet File(*.cgt)", rtr_cgtg_load_select_proc,
+    Ets_File_Chooser_Save_Create(RTRC_CGTG_CHOOSE_NEW, 0, s->cgt_dir, "Configlet File(*.cgt)", rtr_cgtg_load_select_proc,
                                  rtr_cgtg_load_close_proc, path);
     if (!path[0]) return;
     if (!rtr_cgtg_file_exist(path)) {
@@ -924,7 +920,7 @@ void rtr_cgtg_dbox_new_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char
     o->file_path = prg_string_copy(path);
     o->write_proc = rtr_cgtg_new_configlet_proc;
     char question[1200];
-    std::snprintf(question, sizeof question, "The file: %s already exists. Would you like to overwrite it?", path);
+    std::snprintf(question, sizeof question, RTRC_CGTG_ASK_OVERWRITE_FMT, path);
     // The record is released by the OK procedure, or here when the question is cancelled.
     if (!Ets_Confirm_Basic_Open(question, o, rtr_cgtg_file_overwrite_proc, nullptr)) {
         prg_mem_free(o->file_path);
@@ -955,9 +951,7 @@ void rtr_cgtg_remove_cancel_proc(void *) noexcept {}
 void rtr_cgtg_dbox_remove_cgt_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char *, void *) noexcept {
     RtrT_Cgtg_Dbox_State *s = state_of(dbox_ptr);
     if (!s) return;
-    Ets_Confirm_Basic_Open("This operation will remove the selected configlet file(s) / directory(s) from the list of "
-                           "available configlets.",
-                           s, rtr_cgtg_remove_ok_proc, rtr_cgtg_remove_cancel_proc);
+    Ets_Confirm_Basic_Open(RTRC_CGTG_ASK_REMOVE, s, rtr_cgtg_remove_ok_proc, rtr_cgtg_remove_cancel_proc);
 }
 
 void rtr_cgtg_dbox_filter_handler(EtsT_Dbox *dbox_ptr, int32_t, int32_t, const char *, void *) noexcept {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/rtr_core_messages.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
@@ -272,9 +273,9 @@ int rtr_parse_postproc_intf_ethch_member_ref(RtrT_Router_Desc *rtr_desc_ptr, Rtr
 
     RtrT_Interface *channel = Rtr_Description_Interface_By_Name_Access(rtr_desc_ptr, member_ethch->channel_name);
     if (!channel) {
-        std::snprintf(line1, sizeof line1, "Ethernet interface %s on %s belongs to %s which has not been configured.",
-                      intf_ptr->name ? intf_ptr->name : "", hostname, member_ethch->channel_name);
-        Ets_Msg_Info_Logged(0, "Device Import:", line1, "");
+        std::snprintf(line1, sizeof line1, rtr_msg_channel_not_configured, intf_ptr->name ? intf_ptr->name : "", hostname,
+                      member_ethch->channel_name);
+        Ets_Msg_Info_Logged(0, rtr_msg_device_import, line1, "");
         return 0;
     }
     member_ethch->channel_intf_ptr = channel;
@@ -300,11 +301,9 @@ int rtr_parse_postproc_intf_ethch_member_ref(RtrT_Router_Desc *rtr_desc_ptr, Rtr
         channel->data_rate += intf_ptr->data_rate;
         return 1;
     }
-    std::snprintf(line1, sizeof line1, "EtherChannel interface %s on %s has incompatible member interfaces.",
-                  channel->name ? channel->name : "", hostname);
-    std::snprintf(line2, sizeof line2, "%g bps would be used as the default member interface data rate.",
-                  rtr_aggregation_default_member_rate);
-    Ets_Msg_Info_Logged(0, "Device Import:", line1, line2);
+    std::snprintf(line1, sizeof line1, rtr_msg_channel_incompatible, channel->name ? channel->name : "", hostname);
+    std::snprintf(line2, sizeof line2, rtr_msg_channel_default_rate, rtr_aggregation_default_member_rate);
+    Ets_Msg_Info_Logged(0, rtr_msg_device_import, line1, line2);
     channel->data_rate = 0.0;
     channel->default_data_rate = members->size * rtr_aggregation_default_member_rate;
     return 1;

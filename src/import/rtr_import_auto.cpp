@@ -15,18 +15,13 @@
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
+#include "import/rtr_run_messages.h"
 #include "import/rtr_start_dbox.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
 
 namespace {
-
-const char *const kNoPluginsText =
-    "Quorvex could not load the vendor-specific plugin files needed\nto perform this operation.\n\n"
-    "Please verify that your \"mod_dirs\" preference includes the\nstandard utility directories "
-    "(<quorvex_dir>/sys/utilities and\n<quorvex_dir>/sys/configs).\n\nTo determine if your plugins are "
-    "installed, perform a\nfind operation and search for file names of the form:\n*_rtr_plugin.s1.ets.so";
 
 void auto_log(const char *title, const char *heading, int32_t level, const char *text) noexcept {
     if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(title, heading, level, 1)) Ets_Auto_Log_Message_Write(log, text);
@@ -60,7 +55,7 @@ void rtr_import_auto_sleep(int32_t seconds) noexcept {
 
 int32_t rtr_import_auto_plugins_loaded() noexcept {
     if (prg_list_size(&rtr_plugin_list) > 0) return 1;
-    auto_log("Import from Device Configurations", "No vendor-specific plugins", 2, kNoPluginsText);
+    auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
     return 0;
 }
 
@@ -111,11 +106,11 @@ void rtr_import_auto_settings_save(EtsT_Dbox *dbox) noexcept {
     FIN("rtr_import_auto_settings_save (dbox)");
     auto *state = static_cast<RtrT_Start_Dbox_State *>(Ets_Dbox_State_Get(dbox));
     if (!state) {
-        Ets_Msg_Warning(dbox, "Cannot find information about this window.", "Please contact Quorvex Technical Support.", "");
+        Ets_Msg_Warning(dbox, rtr_msg_auto_no_window, rtr_msg_contact_support, "");
         return;
     }
     if (prg_list_size(state->dir_table) == 0) {
-        Ets_Msg_Warning(dbox, "You must include at least one directory/vendor entry.", "", "");
+        Ets_Msg_Warning(dbox, rtr_msg_auto_no_entry, "", "");
         return;
     }
     CLocale c_locale;
@@ -168,7 +163,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     rtr_gui_dir_table_automation_read(version, rows, state->dir_table);
     prg_list_destroy(rows, 0); // the texts are the task's
     if (prg_list_size(state->dir_table) == 0) {
-        auto_log("Import from Device Configurations", "No vendor-specific plugins", 2, kNoPluginsText);
+        auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
     } else {
         rtr_gui_included_plugins_update(state->dir_table);
         for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
@@ -202,7 +197,7 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     FIN("rtr_import_configlet_proc (directory, files, vendor, automated)");
     if (!files) return;
     if (prg_list_size(&rtr_plugin_list) == 0) {
-        auto_log(RGCC_CGT_LOG_TITLE, "No Plugins Loaded", 2, "Vendor parser plugins not loaded, cannot proceed with import.");
+        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_plugins_loaded_heading, 2, rtr_msg_auto_no_plugins_loaded);
         return;
     }
     RtrT_Start_Dbox_State *state = rtr_core_start_dbox_state_create();
@@ -242,30 +237,27 @@ int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept 
     if (!task) return 0;
     rtr_import_auto_debug_function();
     if (Sa_Brix_Context_Get()) {
-        auto_log(RGCC_CGT_LOG_TITLE, "Begin Import", 0, "The import process has started.");
+        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
         char *mapping = Dci_Brix_Configlet_Val_Create_Mapping_File();
         if (!mapping) {
-            auto_log(RGCC_CGT_LOG_TITLE, "No Mapping Info", 2,
-                     "The import process has stoppeed due to incomplete information needed to determine\n which "
-                     "devices should map to which configlets");
+            auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_mapping_heading, 2, rtr_msg_auto_no_mapping);
             return 0;
         }
         rtr_cgt_import_auto_import_proc_core(mapping, 1);
-        auto_log(RGCC_CGT_LOG_TITLE, "End Import", 0, "The import process has ended");
+        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_end_heading, 0, rtr_msg_auto_ended);
         prg_mem_free(mapping);
         return 1;
     }
-    auto_log("Import from Configlets", "Begin Import", 0, "The import process has started.");
+    auto_log(rtr_msg_auto_cgt_title, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
     PrgT_List *data = Ets_Auto_Task_Settings_Aux_Data_Get(task);
     if (!data || !rtr_import_auto_plugins_loaded()) return 0;
     const char *mapping = static_cast<const char *>(prg_list_access(data, 1));
     if (mapping && Vos_File_Verify(mapping)) {
         rtr_cgt_import_auto_import_proc_core(mapping, 1);
-        auto_log("Import using Configlets", "End of Import", 0, "The import process has ended");
+        auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_ended);
         return 1;
     }
-    auto_log("Import using Configlets", "End of Import", 0,
-             "The import process has stoppeed due to incomplete or non-existant mapping file");
+    auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_no_mapping_file);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "ets_msg.h"
 #include "ets_project.h"
 #include "import/rtr_options.h"
+#include "import/rtr_run_messages.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -47,7 +48,7 @@ int32_t rtr_interfaces_ma_save_accept(void *client, const char *chosen, const ch
     if (!client) return 1;
     // A move that fails is said so; the file stays under its first name.
     const bool moved = source[0] && Vos_File_Move(source, target);
-    if (!moved) Ets_Msg_Info_Logged(0, "Could not save the model assistant file", source[0] ? source : name, target);
+    if (!moved) Ets_Msg_Info_Logged(0, rtr_msg_ma_not_saved, source[0] ? source : name, target);
     Ets_Dbox_Destroy(static_cast<EtsT_Dbox *>(client));
     return moved ? 1 : 0;
 }

@@ -145,9 +145,8 @@ void rtr_import_get_non_gui_preferences() noexcept {
 
     if (rtr_pref_text_default(
             "device_import.ebgp_topology", "Specifies type of E-BGP topology between external AS Ebgp peers created after import",
-            rtr_ebgp_topology_text, "NONE", [] {
-                Ets_Msg_Info_Logged(0, "Could not access environment database to set ", "device_import.ebgp_topology", nullptr);
-            })) {
+            rtr_ebgp_topology_text, "NONE",
+            [] { Ets_Msg_Info_Logged(0, rtr_msg_pref_ebgp_topology_failed, rtr_msg_pref_ebgp_topology_name, nullptr); })) {
         rtr_text_upper_in_place(rtr_ebgp_topology_text);
         if (std::strcmp(rtr_ebgp_topology_text, "FULL-MESH") == 0) RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_FULL_MESH;
         else if (std::strcmp(rtr_ebgp_topology_text, "HUB-SPOKE") == 0)
@@ -157,11 +156,9 @@ void rtr_import_get_non_gui_preferences() noexcept {
         RtrE_DCI_Ebgp_Topo_Pref_Type = RTRC_DCI_EBGP_TOPO_NONE;
     }
 
-    if (rtr_pref_text_default(
-            "device_import.create_serial_cloud", "Convert mix of ATM, FR and Serial interfaces into a serial cloud",
-            rtr_serial_cloud_text, "TRUE", [] {
-                Ets_Msg_Info_Logged(0, "Could not access environment database to set device_import.create_serial_cloud!", "", "");
-            })) {
+    if (rtr_pref_text_default("device_import.create_serial_cloud",
+                              "Convert mix of ATM, FR and Serial interfaces into a serial cloud", rtr_serial_cloud_text, "TRUE",
+                              [] { Ets_Msg_Info_Logged(0, rtr_msg_pref_serial_cloud_failed, "", ""); })) {
         rtr_text_upper_in_place(rtr_serial_cloud_text);
         RtrE_DCI_Serial_Pref_Type =
             std::strcmp(rtr_serial_cloud_text, "FALSE") == 0 ? RTRC_DCI_SERIAL_NO_CONVERT : RTRC_DCI_SERIAL_CONVERT;

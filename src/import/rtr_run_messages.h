@@ -1,7 +1,8 @@
 /* The user-visible texts of an import run: timing messages, refusals, mode-check reports, the
- * summary file's failure messages, dialog warnings and progress-bar titles. They are written
- * here once so that their wording cannot drift. (The preference messages sit in the preference
- * table of rtr_options.cpp, one row per preference.) */
+ * summary file's failure messages, dialog warnings, progress-bar titles, error prints of the
+ * report library and the automation log. They are written here once so that their wording
+ * cannot drift. (The preference messages sit in the preference table of rtr_options.cpp, one
+ * row per preference.) */
 #ifndef PELLARIN_IMPORT_RTR_RUN_MESSAGES_H
 #define PELLARIN_IMPORT_RTR_RUN_MESSAGES_H
 
@@ -67,5 +68,47 @@ inline constexpr const char rtr_msg_summary_title[] = "Device Configuration Impo
 /* Start dialog. */
 inline constexpr const char rtr_msg_no_vendor[] = "You must include at least one vendor.";
 inline constexpr const char rtr_msg_pick_dir_title[] = "Select %s Config File Directory";
+
+/* Preferences the environment database refuses (the other preferences carry theirs in the
+ * preference table of rtr_options.cpp). */
+inline constexpr const char rtr_msg_pref_ebgp_topology_failed[] = "Could not access environment database to set ";
+inline constexpr const char rtr_msg_pref_ebgp_topology_name[] = "device_import.ebgp_topology";
+inline constexpr const char rtr_msg_pref_serial_cloud_failed[] =
+    "Could not access environment database to set device_import.create_serial_cloud!";
+
+/* The model-assistant file of the interfaces dialog: source, target. */
+inline constexpr const char rtr_msg_ma_not_saved[] = "Could not save the model assistant file";
+
+/* Model completeness report library: caption and lines. */
+inline constexpr const char rtr_msg_mcr_caption[] = "Device Configuration Import";
+inline constexpr const char rtr_msg_mcr_load_failed[] = "Attempting to load the model completness report library failed.";
+inline constexpr const char rtr_msg_mcr_no_function[] = "Could not find the Mcr_Report_Get function in the MCR library.";
+inline constexpr const char rtr_msg_mcr_none[] = "No model completness report can be generated.";
+inline constexpr const char rtr_msg_contact_support[] = "Please contact Quorvex Technical Support.";
+
+/* Automation: the settings dialog and the task log (title, heading, text). */
+inline constexpr const char rtr_msg_auto_no_window[] = "Cannot find information about this window.";
+inline constexpr const char rtr_msg_auto_no_entry[] = "You must include at least one directory/vendor entry.";
+inline constexpr const char rtr_msg_auto_no_plugins_heading[] = "No vendor-specific plugins";
+inline constexpr const char rtr_msg_auto_no_plugins[] =
+    "Quorvex could not load the vendor-specific plugin files needed\nto perform this operation.\n\n"
+    "Please verify that your \"mod_dirs\" preference includes the\nstandard utility directories "
+    "(<quorvex_dir>/sys/utilities and\n<quorvex_dir>/sys/configs).\n\nTo determine if your plugins are "
+    "installed, perform a\nfind operation and search for file names of the form:\n*_rtr_plugin.s1.ets.so";
+inline constexpr const char rtr_msg_auto_cgt_title[] = "Import from Configlets";
+inline constexpr const char rtr_msg_auto_cgt_end_title[] = "Import using Configlets";
+inline constexpr const char rtr_msg_auto_no_plugins_loaded_heading[] = "No Plugins Loaded";
+inline constexpr const char rtr_msg_auto_no_plugins_loaded[] = "Vendor parser plugins not loaded, cannot proceed with import.";
+inline constexpr const char rtr_msg_auto_begin_heading[] = "Begin Import";
+inline constexpr const char rtr_msg_auto_started[] = "The import process has started.";
+inline constexpr const char rtr_msg_auto_no_mapping_heading[] = "No Mapping Info";
+inline constexpr const char rtr_msg_auto_no_mapping[] =
+    "The import process has stoppeed due to incomplete information needed to determine\n which "
+    "devices should map to which configlets";
+inline constexpr const char rtr_msg_auto_end_heading[] = "End Import";
+inline constexpr const char rtr_msg_auto_end_of_heading[] = "End of Import";
+inline constexpr const char rtr_msg_auto_ended[] = "The import process has ended";
+inline constexpr const char rtr_msg_auto_no_mapping_file[] =
+    "The import process has stoppeed due to incomplete or non-existant mapping file";
 
 #endif

@@ -6,6 +6,7 @@
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
+#include "attrs/intf_kinds.h"
 #include "core/rtr_description.h"
 #include "mpls/mpls_writers.h"
 #include "mpls/rtr_ldp_instance.h"
@@ -20,53 +21,6 @@ std::string ldp_join(const PrgT_List *texts) {
         if (const auto *t = static_cast<const char *>(prg_list_access(texts, i))) joined += t;
     }
     return joined;
-}
-
-const char *ldp_dscp_symbol(int32_t dscp) {
-    switch (dscp) {
-    case 8:
-        return "CS1";
-    case 10:
-        return "AF11";
-    case 12:
-        return "AF12";
-    case 14:
-        return "AF13";
-    case 16:
-        return "CS2";
-    case 18:
-        return "AF21";
-    case 20:
-        return "AF22";
-    case 22:
-        return "AF23";
-    case 24:
-        return "CS3";
-    case 26:
-        return "AF31";
-    case 28:
-        return "AF32";
-    case 30:
-        return "AF33";
-    case 32:
-        return "CS4";
-    case 34:
-        return "AF41";
-    case 36:
-        return "AF42";
-    case 38:
-        return "AF43";
-    case 40:
-        return "CS5";
-    case 46:
-        return "EF";
-    case 48:
-        return "CS6/NC1";
-    case 56:
-        return "CS7/NC2";
-    default:
-        return nullptr;
-    }
 }
 
 /* The neighbour and label tables: only for a non-empty list and a table the row can give;
@@ -123,7 +77,8 @@ void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *h) noexce
         Ets_Obj_Attr_Set(row, "Session Configuration.Protection.Duration", ldp->session_protection_duration);
     rtr_attrs_text_set(row, "Session Configuration.Protection.For LDP Peers", ldp->session_protection_peers);
     if (ldp->signalling_dscp != -1) {
-        if (const char *symbol = ldp_dscp_symbol(ldp->signalling_dscp)) Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
+        if (const char *symbol = rtr_attrs_dscp_symbol(ldp->signalling_dscp))
+            Ets_Obj_Attr_Symbol_Set(row, "Signalling DSCP", symbol);
         else Ets_Obj_Attr_Set(row, "Signalling DSCP", ldp->signalling_dscp);
     }
 

@@ -5,6 +5,7 @@
 
 #include "ets_msg.h"
 #include "network/rtr_ma_file_state.h"
+#include "network/rtr_network_messages.h"
 #include "vos.h"
 
 namespace {
@@ -30,7 +31,7 @@ void errors_write(PrgT_List *error_lptr) noexcept {
     std::FILE *f = std::fopen(path, "w");
     if (!f) {
         char message[4200];
-        std::snprintf(message, sizeof message, "Unable to open file: %s in write mode.", path);
+        std::snprintf(message, sizeof message, RTR_MSG_MA_ERRORS_NOT_WRITTEN_FMT, path);
         Ets_Msg_Info_Logged(0, message, "", "");
         return;
     }

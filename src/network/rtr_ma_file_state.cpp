@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "network/rtr_network_messages.h"
 #include "vos.h"
 
 namespace {
@@ -81,7 +82,7 @@ void rtr_ma_file_state_location_read(RtrT_Ma_File_State *s, const char *file_nam
         location_destroy(loc);
         if (!error_lptr) continue;
         char line[2200];
-        std::snprintf(line, sizeof line, "Error in entry %d of: %s", static_cast<int>(i), message);
+        std::snprintf(line, sizeof line, RTR_MSG_MA_ENTRY_ERROR_FMT, static_cast<int>(i), message);
         prg_list_strings_append(error_lptr, line, nullptr);
         std::snprintf(line, sizeof line, "\t  %s : %s", nv->name, nv->value);
         prg_list_strings_append(error_lptr, line, nullptr);
@@ -160,7 +161,7 @@ RtrT_Ma_File_State *Rtr_Ma_File_State_Read(const char *file_name, PrgT_List *err
     if (!parse) parse = prg_tfile_parse(file_name, 107);
     if (!parse) {
         char line[1200];
-        std::snprintf(line, sizeof line, "Unable to open or parse model assistant file %s.", file_name);
+        std::snprintf(line, sizeof line, RTR_MSG_MA_FILE_UNREADABLE_FMT, file_name);
         if (error_lptr) prg_list_strings_append(error_lptr, line, nullptr);
         return nullptr;
     }
@@ -238,12 +239,12 @@ void rtr_ma_file_state_append(RtrT_Ma_File_State *dst, const RtrT_Ma_File_State 
 int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Value *entry, char *message) noexcept {
     if (!loc || !entry || !message) return 0;
     Rtr_Ma_Location_Name_Set(loc, entry->name ? entry->name : "");
-    std::snprintf(message, 1024, "empty object name specified");
+    std::snprintf(message, 1024, RTR_MSG_MA_LOCATION_NO_NAME);
     if (!entry->name || !*entry->name) return 0;
     PrgT_List *parts = prg_str_decomp(entry->value ? entry->value : "", ":");
     int32_t ok = 0;
     if (prg_list_size(parts) != 2) {
-        std::snprintf(message, 1024, "specification is not of the form <object>:<type>:<location>.");
+        std::snprintf(message, 1024, RTR_MSG_MA_LOCATION_BAD_FORM);
     } else {
         auto *type_text = static_cast<char *>(prg_list_access(parts, 0));
         auto *data_text = static_cast<char *>(prg_list_access(parts, 1));
@@ -254,11 +255,11 @@ int32_t rtr_ma_location_entry_parse(RtrT_Ma_Location *loc, const DciT_Ma_Name_Va
             if (std::strcmp(type_text, kTypes[t]) == 0) type = t;
         loc->type = type;
         if (type == 5) {
-            std::snprintf(message, 1024, "invalid location type (%s)", type_text);
+            std::snprintf(message, 1024, RTR_MSG_MA_LOCATION_BAD_TYPE_FMT, type_text);
         } else {
             Dci_String_Whitespace_Clean(data_text);
             Rtr_Ma_Location_Data_Set(loc, data_text);
-            if (!*data_text) std::snprintf(message, 1024, "location data specified");
+            if (!*data_text) std::snprintf(message, 1024, RTR_MSG_MA_LOCATION_NO_DATA);
             else ok = 1;
         }
     }

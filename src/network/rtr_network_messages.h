@@ -1,6 +1,6 @@
-/* Every user-visible text of network construction, in one place so wording cannot drift: the
- * timing messages of the network build and of the layout (three forms each: minutes and
- * seconds, seconds, less than one second). */
+/* Every user-visible text of network construction and of its model-assistant files, in one place
+ * so wording cannot drift. First the timing messages of the network build and of the layout
+ * (three forms each: minutes and seconds, seconds, less than one second). */
 #ifndef PELLARIN_RTR_NETWORK_MESSAGES_H
 #define PELLARIN_RTR_NETWORK_MESSAGES_H
 
@@ -54,5 +54,16 @@ void rtr_network_timing_log(const RtrT_Network_Timing_Texts &texts, const char *
 #define RTR_MSG_ASSIST_INTF_ON_ROUTER_FMT "Interface %s on router %s"
 #define RTR_MSG_ASSIST_ALREADY_CONNECTED "already has a connection."
 #define RTR_MSG_ASSIST_LINK_NOT_MADE "Link addition from Import Assistant will not be made."
+
+/* Model-assistant files: the parse-error file that cannot be written (its path), a file that
+ * cannot be read (its name), and a location entry that is refused (entry number and reason;
+ * the reasons follow, the type one taking the type text). */
+#define RTR_MSG_MA_ERRORS_NOT_WRITTEN_FMT "Unable to open file: %s in write mode."
+#define RTR_MSG_MA_FILE_UNREADABLE_FMT "Unable to open or parse model assistant file %s."
+#define RTR_MSG_MA_ENTRY_ERROR_FMT "Error in entry %d of: %s"
+#define RTR_MSG_MA_LOCATION_NO_NAME "empty object name specified"
+#define RTR_MSG_MA_LOCATION_BAD_FORM "specification is not of the form <object>:<type>:<location>."
+#define RTR_MSG_MA_LOCATION_BAD_TYPE_FMT "invalid location type (%s)"
+#define RTR_MSG_MA_LOCATION_NO_DATA "location data specified"
 
 #endif

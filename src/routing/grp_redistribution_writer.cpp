@@ -1,24 +1,17 @@
-/* The group (IGRP / EIGRP) redistribution writers. They share the source-row writer, the BGP
- * addition and the limit writer of the generic family; the target name is always "EIGRP", which
- * the row writer never treats specially. Messages stand alone (no router line). */
-#include <cstdio>
-
+/* The group (IGRP / EIGRP) redistribution writers. They share the source-row writer, the
+ * per-process walk, the BGP addition and the limit writer of the generic family; the target name
+ * is always "EIGRP", which the row writer never treats specially. Messages stand alone (no
+ * router line). */
+#include "routing/grp_redistribution_writer.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
-#include "routing/grp_redistribution_writer.h"
 #include "routing/redistribution_writer.h"
 
 namespace {
 
 constexpr char kTarget[] = "EIGRP";
-
-void warn_source(const char *format, const char *source) noexcept {
-    char line[160];
-    std::snprintf(line, sizeof line, format, source ? source : "");
-    rtr_attrs_warn_1line(nullptr, line);
-}
 
 bool all_unset(const RtrT_IGRP_Default_Metric &b) noexcept {
     return b.bandwidth == -1.0 && b.delay == -1.0 && b.reliability == -1.0 && b.load == -1.0 && b.mtu == -1.0;
@@ -112,14 +105,14 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL, source);
+        rtr_attrs_redist_warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL, source);
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
     rtr_attrs_config_redist_params(src_h, m->status, nullptr, -1, m->policy_ptr, -2, -2, nullptr, m->route_filter, 0, 0, 0,
                                    m->match_internal, m->match_external, m->match_nssa_external, kTarget, source);
     if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(src_h, *m)) {
-        warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
+        rtr_attrs_redist_warn_source(RTR_MSG_GRP_NO_REDIST_METRIC, source);
         return;
     }
     Ets_Obj_Attr_Set(top_h, source, compound.get());
@@ -127,28 +120,19 @@ void rtr_attrs_config_grp_redist_from_protocol(EtsT_Obj_Handle protocols_h, cons
 
 void rtr_attrs_config_grp_redist_from_multiple_process_protocol(EtsT_Obj_Handle protocols_h, const char *source,
                                                                 const PrgT_List *metrics_lptr) noexcept {
-    if (!source) return;
-    const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
-    rtr_attrs_table_guard compound;
-    if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source(RTR_MSG_GRP_NO_REDIST_PROTOCOL_COLON, source);
-        return;
-    }
-    const int32_t n = prg_list_size(metrics_lptr);
-    if (n > 0) Ets_Obj_Attr_Set(compound.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        const auto *m = static_cast<const RtrT_Redist_Metrics_IGRP *>(prg_list_access(metrics_lptr, i));
-        if (!m) continue;
-        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
-        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr, m->source_level, -2,
-                                       nullptr, m->route_filter, 0, 0, 0, m->match_internal, m->match_external,
-                                       m->match_nssa_external, kTarget, source);
-        if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
-            rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_METRIC_ROW);
-            return;
-        }
-    }
-    Ets_Obj_Attr_Set(top_h, source, compound.get());
+    rtr_attrs_redist_process_rows(protocols_h, source, metrics_lptr, kTarget, RTR_MSG_GRP_NO_REDIST_PROTOCOL_COLON,
+                                  [](EtsT_Obj_Handle row_h, const void *record, const char *src, const char *tgt) noexcept {
+                                      const auto *m = static_cast<const RtrT_Redist_Metrics_IGRP *>(record);
+                                      rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number,
+                                                                     m->policy_ptr, m->source_level, -2, nullptr, m->route_filter,
+                                                                     0, 0, 0, m->match_internal, m->match_external,
+                                                                     m->match_nssa_external, tgt, src);
+                                      if (m->status != RTRC_REDIST_STATUS_DEFAULT_METRIC && !metric_write(row_h, *m)) {
+                                          rtr_attrs_warn_1line(nullptr, RTR_MSG_GRP_NO_REDIST_METRIC_ROW);
+                                          return false;
+                                      }
+                                      return true;
+                                  });
 }
 
 void rtr_attrs_config_grp_redist_metrics(EtsT_Obj_Handle, EtsT_Obj_Handle metric_row_h,

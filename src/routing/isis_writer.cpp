@@ -16,19 +16,6 @@
 
 namespace {
 
-const char *level_symbol(int32_t level) noexcept {
-    switch (level) {
-    case 0:
-        return "Level-1";
-    case 1:
-        return "Level-2";
-    case 2:
-        return "Level-1-2";
-    default:
-        return nullptr;
-    }
-}
-
 const char *enabled_text(int32_t v) noexcept { return v != 0 ? "Enabled" : "Disabled"; }
 
 void startup_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
@@ -126,7 +113,7 @@ void summaries_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
         const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
         rtr_attrs_dotted_set(r, "Address", s->address);
         rtr_attrs_dotted_set(r, "Subnet Mask", s->mask);
-        if (const char *level = level_symbol(s->level)) Ets_Obj_Attr_Symbol_Set(r, "Level", level);
+        if (const char *level = rtr_attrs_isis_level_symbol(s->level)) Ets_Obj_Attr_Symbol_Set(r, "Level", level);
     }
     if (n > 0) Ets_Obj_Attr_Set(q, "Address Summarization", table.get());
 }
@@ -227,8 +214,8 @@ void rtr_attrs_config_isis_process(RtrT_Router_Desc *d, EtsT_Obj_Handle row_h, c
         rtr_attrs_warn_1line(nullptr, RTR_MSG_ISIS_NO_PROCESS_PARAMETERS);
     } else {
         const EtsT_Obj_Handle q = rtr_attrs_row_at(params.get(), 0);
-        if (const char *type = level_symbol(in->is_type)) Ets_Obj_Attr_Symbol_Set(q, "System Type", type);
-        else Vos_Error_Print(3, "N/A", "Invalid IS-IS Level Type", "", "");
+        if (const char *type = rtr_attrs_isis_level_symbol(in->is_type)) Ets_Obj_Attr_Symbol_Set(q, "System Type", type);
+        else Vos_Error_Print(3, RTR_MSG_ISIS_LEVEL_TYPE_CAPTION, RTR_MSG_ISIS_LEVEL_TYPE_INVALID, "", "");
         startup_write(q, in);
         nets_write(q, in);
         spf_level_write(q, "SPF Calculation Parameters.Level-1", in->spf_level_1);

@@ -19,25 +19,6 @@ bool has(EtsT_Obj_Handle row_h, const char *column) noexcept { return Ets_Obj_At
 
 bool named(const char *name, const char *expected) noexcept { return name && std::strcmp(name, expected) == 0; }
 
-void warn_source(const char *format, const char *source) noexcept {
-    char line[160];
-    std::snprintf(line, sizeof line, format, source ? source : "");
-    rtr_attrs_warn_1line(nullptr, line);
-}
-
-const char *level_symbol(int32_t level) noexcept {
-    switch (level) {
-    case 0:
-        return "Level-1";
-    case 1:
-        return "Level-2";
-    case 2:
-        return "Level-1-2";
-    default:
-        return nullptr;
-    }
-}
-
 const char *match_symbol(int32_t match, bool with_types) noexcept {
     switch (match) {
     case 0:
@@ -63,7 +44,7 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source(failure_format, source);
+        rtr_attrs_redist_warn_source(failure_format, source);
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);
@@ -140,29 +121,59 @@ void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *, EtsT_Obj_Hand
     single_source_write(protocols_h, "Static", metrics->metrics, target, RTR_MSG_REDIST_NO_STATIC);
 }
 
-void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
-                                                            const char *source, const PrgT_List *metrics_lptr,
-                                                            const char *target) noexcept {
+void rtr_attrs_redist_warn_source(const char *format, const char *source) noexcept {
+    char line[160];
+    std::snprintf(line, sizeof line, format, source ? source : "");
+    rtr_attrs_warn_1line(nullptr, line);
+}
+
+const char *rtr_attrs_isis_level_symbol(int32_t level) noexcept {
+    switch (level) {
+    case 0:
+        return "Level-1";
+    case 1:
+        return "Level-2";
+    case 2:
+        return "Level-1-2";
+    default:
+        return nullptr;
+    }
+}
+
+void rtr_attrs_redist_process_rows(EtsT_Obj_Handle protocols_h, const char *source, const PrgT_List *records, const char *target,
+                                   const char *no_source_format, RtrT_Redist_Process_Row_Proc write_row) noexcept {
     if (!source) return;
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source(RTR_MSG_REDIST_NO_SOURCE, source);
+        rtr_attrs_redist_warn_source(no_source_format, source);
         return;
     }
-    const int32_t n = prg_list_size(metrics_lptr);
+    const int32_t n = prg_list_size(records);
     if (n > 0) Ets_Obj_Attr_Set(compound.get(), "count", n);
     for (int32_t i = 0; i < n; ++i) {
-        const auto *m = static_cast<const RtrT_Redist_Metrics *>(prg_list_access(metrics_lptr, i));
-        if (!m) continue;
-        const EtsT_Obj_Handle row_h = rtr_attrs_row_at(compound.get(), i);
-        rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number, m->policy_ptr, m->source_level,
-                                       m->target_level, m->inter_level_route_filter, m->route_filter, m->subnets, m->metric_type,
-                                       m->isis_metric_type, m->match_internal, m->match_external, m->match_nssa_external, target,
-                                       source);
-        if (m->status == RTRC_REDIST_STATUS_METRIC && m->metric != -5) Ets_Obj_Attr_Set(row_h, "Metric", m->metric);
+        const void *record = prg_list_access(records, i);
+        if (!record) continue;
+        if (!write_row(rtr_attrs_row_at(compound.get(), i), record, source, target)) return;
     }
     Ets_Obj_Attr_Set(top_h, source, compound.get());
+}
+
+void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *, EtsT_Obj_Handle protocols_h,
+                                                            const char *source, const PrgT_List *metrics_lptr,
+                                                            const char *target) noexcept {
+    rtr_attrs_redist_process_rows(protocols_h, source, metrics_lptr, target, RTR_MSG_REDIST_NO_SOURCE,
+                                  [](EtsT_Obj_Handle row_h, const void *record, const char *src, const char *tgt) noexcept {
+                                      const auto *m = static_cast<const RtrT_Redist_Metrics *>(record);
+                                      rtr_attrs_config_redist_params(row_h, m->status, m->process_tag, m->process_number,
+                                                                     m->policy_ptr, m->source_level, m->target_level,
+                                                                     m->inter_level_route_filter, m->route_filter, m->subnets,
+                                                                     m->metric_type, m->isis_metric_type, m->match_internal,
+                                                                     m->match_external, m->match_nssa_external, tgt, src);
+                                      if (m->status == RTRC_REDIST_STATUS_METRIC && m->metric != -5)
+                                          Ets_Obj_Attr_Set(row_h, "Metric", m->metric);
+                                      return true;
+                                  });
 }
 
 void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const char *process_tag, int32_t as_number,
@@ -182,8 +193,8 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
         if (const char *label = Rtr_Policy_Label_Get(policy)) Ets_Obj_Attr_Set(src_h, "Route Map / Route Policy", label);
     }
     const bool has_source_level = has(src_h, "Source Level"), has_target_level = has(src_h, "Target Level");
-    if (has_source_level && source_level != -2) symbol_set_if(src_h, "Source Level", level_symbol(source_level));
-    if (has_target_level && target_level != -2) symbol_set_if(src_h, "Target Level", level_symbol(target_level));
+    if (has_source_level && source_level != -2) symbol_set_if(src_h, "Source Level", rtr_attrs_isis_level_symbol(source_level));
+    if (has_target_level && target_level != -2) symbol_set_if(src_h, "Target Level", rtr_attrs_isis_level_symbol(target_level));
     if (has_source_level && has_target_level && inter_level_route_filter)
         Ets_Obj_Attr_Set(src_h, "Route Filter", inter_level_route_filter);
     else if (route_filter) Ets_Obj_Attr_Set(src_h, "Route Filter", route_filter);
@@ -209,7 +220,7 @@ void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistrib
     if (Ets_Obj_Invalid(top_h)) return;
     rtr_attrs_table_guard compound;
     if (!Ets_Obj_Attr_Get(top_h, source, compound.out())) {
-        warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
+        rtr_attrs_redist_warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
         return;
     }
     const EtsT_Obj_Handle src_h = rtr_attrs_row_at(compound.get(), 0);

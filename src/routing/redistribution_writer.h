@@ -27,6 +27,19 @@ void rtr_attrs_config_redist_from_static(const RtrT_Router_Desc *rtr_desc, EtsT_
 void rtr_attrs_config_redist_from_multiple_process_protocol(const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
                                                             const char *source, const PrgT_List *metrics_lptr,
                                                             const char *target) noexcept;
+/* The row writer of one per-process source record (row, record, source, target); false stops
+ * the walk and leaves the source's compound unwritten. */
+typedef bool (*RtrT_Redist_Process_Row_Proc)(EtsT_Obj_Handle row_h, const void *record, const char *source,
+                                             const char *target) noexcept;
+/* The walk of a per-process source: its compound below row 0 of `protocols_h` ("%s" of
+ * `no_source_format` takes the source when it is missing), "count" = list size, `write_row` on
+ * one row per non-NULL record in list order, then the compound written back. */
+void rtr_attrs_redist_process_rows(EtsT_Obj_Handle protocols_h, const char *source, const PrgT_List *records, const char *target,
+                                   const char *no_source_format, RtrT_Redist_Process_Row_Proc write_row) noexcept;
+/* One line from `format` whose "%s" takes the source name ("" for NULL). */
+void rtr_attrs_redist_warn_source(const char *format, const char *source) noexcept;
+/* "Level-1", "Level-2", "Level-1-2" for IS-IS levels 0..2, NULL for any other. */
+const char *rtr_attrs_isis_level_symbol(int32_t level) noexcept;
 /* The settings of one source row; attributes the row lacks are skipped where the choice depends
  * on them (process tag or AS number, levels, OSPF options). */
 void rtr_attrs_config_redist_params(EtsT_Obj_Handle source_row_h, int32_t status, const char *process_tag, int32_t as_number,

@@ -12,10 +12,6 @@
 #include "routing/rtr_policy.h"
 #include "vos.h"
 
-#define RTR_MSG_NO_PACKET_FILTER "Could not get attribute Packet Filter."
-#define RTR_MSG_NO_LAYER2_MAPPINGS "Could not get attribute Layer 2 Mappings."
-#define RTR_MSG_METRIC_INFO_BAD "Attribute \"Metric Information\" is not configured correctly."
-
 namespace {
 
 /* The filter name of one direction by precedence: second name, name, policy label. */

@@ -6,18 +6,13 @@
 #include <cstdio>
 
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "ets_msg.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
-
-#define RTR_MSG_ISIS_PASSIVE_SYMBOL "Failure setting passive symbol to table.\n"
-#define RTR_MSG_ISIS_MIXED_HEAD "Router Config Import:"
-/* interface name, router name */
-#define RTR_MSG_ISIS_MIXED_LEVELS "ISIS interface %s on router %s has one level that is active and another level that is passive."
-#define RTR_MSG_ISIS_MIXED_ACTION "Setting interface's Silent Mode to Disabled."
 
 namespace {
 

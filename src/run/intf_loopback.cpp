@@ -16,9 +16,7 @@ void rtr_attrs_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Des
     if (!cache || !intf_ptr || Ets_Obj_Attr_Exists(row, "Address") != 1 || intf_ptr->skip_row != 0) return;
     rtr_attrs_config_interface_name(row, Rtr_Interface_Name_Get(intf_ptr));
     rtr_attrs_config_interface_status(row, intf_ptr);
-    if (Rtr_Interface_Flags_Get(intf_ptr) & RTRC_INTF_FLAG_MTU_SET)
-        rtr_attrs_config_interfaces_mtu(row, Rtr_Interface_MTU_Get(intf_ptr));
-    rtr_attrs_config_interface_protocol_mtu(row, intf_ptr);
+    rtr_attrs_config_interface_mtus(row, intf_ptr);
     RtrT_Address *primary = Rtr_Interface_Primary_IP_Address_Get(intf_ptr);
     rtr_attrs_config_interface_address_and_mask(row, rtr_desc, intf_ptr, primary);
     if (prg_list_size(intf_ptr->address_lptr) > 1) rtr_attrs_config_interface_sec_address_and_mask(row, intf_ptr);

@@ -15,8 +15,6 @@
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
 
-#define RTR_MSG_OSPF_NO_TIMERS "Could not get OSPF Interface Timers."
-
 namespace {
 
 const char *rtr_attrs_enabled(int32_t value) noexcept { return value != 0 ? "Enabled" : "Disabled"; }

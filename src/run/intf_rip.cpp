@@ -4,15 +4,12 @@
  * "Receive Version", "Send Version", "Triggered Extension", "Advertisement Mode", "Route
  * Filters", "Offset Lists", "Neighbor List". */
 #include "attrs/attrs_intf.h"
+#include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
-
-#define RTR_MSG_RIP_VERSION_INVALID "RIP version value is invalid."
-#define RTR_MSG_RIP_RECEIVE_VERSION "Failure setting 'Receive Version.'"
-#define RTR_MSG_RIP_SEND_VERSION "Failure setting RIP 'Send Version.'"
 
 const char *rtr_attrs_config_rip_version_to_symbol(int32_t rtr_desc_rip_ver) noexcept {
     switch (rtr_desc_rip_ver) {

@@ -443,14 +443,12 @@ void rtr_import_load_mcr_report_proc() noexcept {
     rtr_mcr_report_load_attempted = true;
     PrgT_Dl_Shobj_Handle module = prg_dl_shobj_load("mcr");
     if (!prg_dl_shobj_is_loaded(module)) {
-        Vos_Error_Print(3, "Device Configuration Import", "Attempting to load the model completness report library failed.",
-                        "No model completness report can be generated.", "Please contact Quorvex Technical Support.");
+        Vos_Error_Print(3, rtr_msg_mcr_caption, rtr_msg_mcr_load_failed, rtr_msg_mcr_none, rtr_msg_contact_support);
         return;
     }
     rtr_mcr_report_proc = reinterpret_cast<RtrT_Mcr_Report_Proc>(prg_dl_sym_get(module, "Mcr_Report_Current_Create_Core"));
     if (!rtr_mcr_report_proc)
-        Vos_Error_Print(3, "Device Configuration Import", "Could not find the Mcr_Report_Get function in the MCR library.",
-                        "No model completness report can be generated.", "Please contact Quorvex Technical Support.");
+        Vos_Error_Print(3, rtr_msg_mcr_caption, rtr_msg_mcr_no_function, rtr_msg_mcr_none, rtr_msg_contact_support);
 }
 } // namespace
 

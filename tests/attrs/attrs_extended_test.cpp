@@ -18,11 +18,15 @@ std::string text_of(EtsT_Obj_Handle h, const char *path) {
 
 class AttrsExtendedTest : public AttrsTest {
 protected:
+    void SetUp() override {
+        AttrsTest::SetUp();
+        dev_ = Rtr_Device_Create();
+    }
     void TearDown() override {
         Rtr_Device_Destroy(dev_, 1);
         AttrsTest::TearDown();
     }
-    RtrT_Device *dev_ = Rtr_Device_Create();
+    RtrT_Device *dev_ = nullptr;
 };
 
 TEST_F(AttrsExtendedTest, DeviceAttributesBecomeNodeAttributes) {

@@ -20,6 +20,7 @@
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "support/messages.h"
+#include "support/pool_balance.h"
 
 namespace attrs_test {
 
@@ -128,7 +129,7 @@ inline void register_router_model(const std::string &name, const std::string &ma
 }
 
 /* Each test gets a new model, an empty message window and RtrE_Subinterfaces_Create on. */
-class AttrsTest : public ::testing::Test {
+class AttrsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Ets_Model_New(&model_, "attrs_test");
@@ -230,6 +231,11 @@ protected:
     int64_t live_copies_ = 0;
     std::vector<RtrT_Router_Desc *> descs_;
 };
+
+/* The attribute-writer fixture with pool balance: every record, text and general allocation a
+ * test makes is released by the end of its TearDown. Records a fixture keeps for its tests are
+ * made in SetUp, after the counts are taken, never in member initialisers. */
+using AttrsTest = PoolBalanced<AttrsFixture>;
 
 } // namespace attrs_test
 

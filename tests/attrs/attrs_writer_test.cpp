@@ -8,7 +8,6 @@
 #include "attrs_fixture.h"
 #include "core/rtr_address.h"
 #include "prg.h"
-#include "support/pool_balance.h"
 
 namespace attrs_test {
 namespace {
@@ -147,7 +146,7 @@ TEST_F(AttrsWriterTest, FlagTableWritesOnOffAndLeavesOtherValues) {
 
 /* The row helper's setters: {what is set, path read back, expected text ("" = left as the
  * model made it)}. Every column is present, so no set fails. */
-class RowSetterTest : public PoolBalanced<AttrsWriterTest> {};
+class RowSetterTest : public AttrsWriterTest {};
 
 TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
     static const char *const names[] = {"One", "Two"};

@@ -1,6 +1,6 @@
 /* A fixture for the legacy-protocol tests: router descriptions written into nodes of the shipped
  * "router" model through the node handle cache and the legacy dispatcher, readers of the written
- * cells, and a check that every record pool is back at its start after teardown. */
+ * cells; the attribute fixture checks that every record pool is back at its start after teardown. */
 #pragma once
 
 #include "attrs/attrs_fixture.h"
@@ -14,16 +14,6 @@ namespace legacy_test {
 
 class LegacyTest : public attrs_test::AttrsTest {
 protected:
-    void SetUp() override {
-        pools_before_ = prg_mem_pools_live_total();
-        general_before_ = prg_mem_general_live_count();
-        AttrsTest::SetUp();
-    }
-    void TearDown() override {
-        AttrsTest::TearDown();
-        descs_.clear();
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_before_);
-    }
     /* A description on a new node of the shipped router model (or of `model`). */
     RtrT_Router_Desc *router(const char *name = "R1", const char *model = "router") {
         EtsT_Obj_Handle n;
@@ -44,8 +34,6 @@ protected:
     static char *dup(const char *s) { return prg_string_copy(s); }
 
     EtsT_Obj_Handle node_{};
-    int64_t pools_before_ = 0;
-    int64_t general_before_ = 0;
 };
 
 } // namespace legacy_test

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs/attrs_fixture.h"
 #include "core/rtr_device.h"
@@ -14,11 +13,11 @@
 
 namespace attrs_test {
 
-class MgmtWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {
+class MgmtWriterTest : public AttrsTest {
 protected:
     void TearDown() override {
         for (RtrT_Device *d : devices_) Rtr_Device_Destroy(d, 1);
-        PoolBalanced<AttrsTest, pool_balance_scope::pools_only>::TearDown();
+        AttrsTest::TearDown();
     }
     /* A new Cisco router device with an empty management record. */
     RtrT_Edm_Common *device() {

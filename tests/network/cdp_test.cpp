@@ -164,7 +164,9 @@ RtrT_Preparser_State *device(RtrT_State *state, const char *key, int32_t type,
     return p;
 }
 
-TEST(CdpLookupTest, NamesAreResolvedInAllForms) {
+using CdpLookupTest = PoolBalanceTest;
+
+TEST_F(CdpLookupTest, NamesAreResolvedInAllForms) {
     RtrT_State *state = Rtr_State_Create();
     device(state, "sw1", 2);
     device(state, "CORE", 1);

@@ -406,14 +406,14 @@ class ExampleProtocolRowsTest : public attrs_test::AttrsTest {
 protected:
     void SetUp() override
     {
-        AttrsTest::SetUp();
+        attrs_test::AttrsTest::SetUp();
         rdv_default_values_init();
     }
     void TearDown() override
     {
         for (RtrT_Device *d : devices_)
             rtrrec::release_device(d);
-        AttrsTest::TearDown();
+        attrs_test::AttrsTest::TearDown();
     }
 
     /* Builds the device of an example file and a node of the shipped router model whose

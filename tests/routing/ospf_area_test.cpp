@@ -1,5 +1,4 @@
 /* OSPF area records and the area rows of the OSPF writer on the shipped "router" model. */
-#include "support/pool_balance.h"
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
@@ -69,7 +68,7 @@ TEST_F(OspfAreaRecordsTest, LookupRemoveAndOwnership) {
     Rtr_OSPF_Instance_Destroy(ospf);
 }
 
-class OspfAreaWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {};
+class OspfAreaWriterTest : public AttrsTest {};
 
 /* Ranges of all areas share one "Area Summarization" table; every area gets its row; the
  * area type follows the NSSA, stub and summaries flags. */

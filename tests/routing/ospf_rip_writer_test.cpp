@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/pool_balance.h"
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
@@ -20,7 +19,7 @@
 namespace attrs_test {
 namespace {
 
-class OspfRipWriterTest : public PoolBalanced<AttrsTest, pool_balance_scope::pools_only> {
+class OspfRipWriterTest : public AttrsTest {
 protected:
     RtrT_Router_Desc *router(const char *name, EtsT_Obj_Handle *n) {
         Ets_Topo_Node_Create(n, top_, name, "router");

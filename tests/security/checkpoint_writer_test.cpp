@@ -10,12 +10,11 @@
 #include "core/rtr_record.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_pix.h"
-#include "support/pool_balance.h"
 
 namespace attrs_test {
 namespace {
 
-class CheckPointWriterTest : public PoolBalanced<AttrsTest> {
+class CheckPointWriterTest : public AttrsTest {
 protected:
     /* A firewall node and the PIX instance of its description. */
     RtrT_PIX_Instance *firewall(EtsT_Obj_Handle *node_h) {

@@ -16,12 +16,11 @@
 #include "security/rtr_netscreen.h"
 #include "security/rtr_pix.h"
 #include "security/security_writers.h"
-#include "support/pool_balance.h"
 
 namespace attrs_test {
 namespace {
 
-class NetscreenWriterTest : public PoolBalanced<AttrsTest> {
+class NetscreenWriterTest : public AttrsTest {
 protected:
     EtsT_Obj_Handle firewall(const char *model = "firewall") {
         EtsT_Obj_Handle n;

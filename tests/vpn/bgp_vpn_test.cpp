@@ -6,7 +6,6 @@
 
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_fixture.h"
-#include "support/pool_balance.h"
 #include "vpn/rtr_bgp_vpn.h"
 #include "vpn/vpn_writer.h"
 
@@ -127,10 +126,10 @@ TEST_F(BgpVpnRecordsTest, EqualTextKeepsTheBufferAndCaseChangeReplacesIt) {
     target(i, "1:1", 1);
 }
 
-class VpnWriterTest : public PoolBalanced<AttrsTest> {
+class VpnWriterTest : public AttrsTest {
 protected:
     void SetUp() override {
-        PoolBalanced<AttrsTest>::SetUp();
+        AttrsTest::SetUp();
         node_ = shipped_router("PE1");
         d_ = desc(node_);
     }

@@ -7,7 +7,6 @@
 #include "core/rtr_default_values.h"
 #include "vpn/vpn_writers.h"
 #include "mpls/rtr_mpls_records.h"
-#include "support/pool_balance.h"
 #include "vpn/vpn_test_support.h"
 #include "vpn/rtr_l2vpn.h"
 #include "vpn/rtr_ldp_vpn.h"
@@ -20,10 +19,10 @@ namespace {
 using vpn_test::dup;
 using vpn_test::push;
 
-class L2vpnTest : public PoolBalanced<AttrsTest> {
+class L2vpnTest : public AttrsTest {
 protected:
     void SetUp() override {
-        PoolBalanced<AttrsTest>::SetUp();
+        AttrsTest::SetUp();
         rdv_default_values_init();
         node_ = shipped_router("PE1");
         d_ = desc(node_);
@@ -258,10 +257,10 @@ TEST_F(L2vpnTest, ContentSwitchingModule) {
 namespace attrs_test {
 namespace {
 
-class LdpVpnTest : public PoolBalanced<AttrsTest> {
+class LdpVpnTest : public AttrsTest {
 protected:
     void SetUp() override {
-        PoolBalanced<AttrsTest>::SetUp();
+        AttrsTest::SetUp();
         node_ = shipped_router("PE1");
         d_ = desc(node_);
     }

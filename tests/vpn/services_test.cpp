@@ -74,10 +74,10 @@ TEST(ServicesRecords, CreationValuesAndLookup) {
     balance.check();
 }
 
-class ServicesWriterTest : public PoolBalanced<AttrsTest> {
+class ServicesWriterTest : public AttrsTest {
 protected:
     void SetUp() override {
-        PoolBalanced<AttrsTest>::SetUp();
+        AttrsTest::SetUp();
         node_ = shipped_router("SR1");
         d_ = desc(node_);
         d_->services_ptr = Rtr_Services_Create();
