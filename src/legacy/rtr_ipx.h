@@ -2,7 +2,7 @@
  * interfaces, access lists and the RIP, EIGRP and SAP processes), its static routes and
  * redistribution records, the standard, extended and SAP access lists with their entries and the
  * filter records that name them by label. The router description finds access lists by label and
- * interfaces by name (core/rtr_description_lists.h, core/rtr_description_protocols.h). Records
+ * interfaces by name (run/rtr_description_lists.h, core/rtr_description_protocols.h). Records
  * are plain allocations released with the host's general free, except the two filter records made
  * by their exported Create functions, which come from a pool per type. Texts are the plugin's
  * words, never parsed. Interfaces, RIP, SAP and EIGRP records: legacy/rtr_ipx_intf.h. */

@@ -2,7 +2,7 @@
  * groups, bridge groups), source-route bridging (interfaces with RIF entries, translational
  * bridges, MAC access lists, ring groups), the RSRB group with its peers and the DLSw+ group with
  * its local and remote peers, lists and timers. The router description makes the bridging
- * instances on first use and finds MAC access lists by name (core/rtr_description_lists.h,
+ * instances on first use and finds MAC access lists by name (run/rtr_description_lists.h,
  * core/rtr_description_protocols.h); plugins make the RSRB and DLSw+ groups and hand them to the
  * description. Plain allocations released with the host's general free; texts are private copies
  * unless a field says the plugin stores it (then it must come from the host's allocator). */

@@ -1,5 +1,5 @@
 /* What the import run asks of the network construction beyond node creation
- * (network/rtr_network_import.h): the CDP neighbour tables the plugins fill, the model-assistant
+ * (run/rtr_network_import.h): the CDP neighbour tables the plugins fill, the model-assistant
  * cache with its router-switch specifications, and the build of the network at the end of a run. */
 #ifndef PELLARIN_RTR_NETWORK_RUN_SERVICES_H
 #define PELLARIN_RTR_NETWORK_RUN_SERVICES_H

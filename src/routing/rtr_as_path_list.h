@@ -1,7 +1,7 @@
 /* AS-path access lists of a router description: a label, an auxiliary id, a description, the
  * ordered permit/deny entries with their AS-path regular expressions, and two flags (defined by
  * the configuration, referenced by a policy). The router description finds them by label
- * (core/rtr_description_lists.h) and destroys them; policy matches only refer to them. */
+ * (run/rtr_description_lists.h) and destroys them; policy matches only refer to them. */
 #ifndef PELLARIN_RTR_AS_PATH_LIST_H
 #define PELLARIN_RTR_AS_PATH_LIST_H
 

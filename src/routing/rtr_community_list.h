@@ -1,6 +1,6 @@
 /* Community lists and extended-community lists of a router description: a label, an auxiliary
  * id, a description, a type (0 standard, 1 expanded) and the ordered entries. The router
- * description finds them by label (core/rtr_description_lists.h). */
+ * description finds them by label (run/rtr_description_lists.h). */
 #ifndef PELLARIN_RTR_COMMUNITY_LIST_H
 #define PELLARIN_RTR_COMMUNITY_LIST_H
 

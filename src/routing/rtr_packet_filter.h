@@ -2,7 +2,7 @@
  * router description: a label, an auxiliary id, a description and the ordered entries, each
  * matching on action, protocol, addresses, port comparisons, type of service, DSCP, precedence,
  * TCP and IGMP details, with firewall extras (object groups, zones, tunnel, NAT, VPN
- * communities). The router description finds them by label (core/rtr_description_lists.h).
+ * communities). The router description finds them by label (run/rtr_description_lists.h).
  * Entry fields without a setter are written by the plugins in place. */
 #ifndef PELLARIN_RTR_PACKET_FILTER_H
 #define PELLARIN_RTR_PACKET_FILTER_H

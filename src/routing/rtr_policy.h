@@ -2,7 +2,7 @@
  * (RtrT_Policy_Term) with match conditions (RtrT_Policy_Match) and set actions
  * (RtrT_Policy_Action), and policy trees (RtrT_Policy_Tree) that refer to policies. The router
  * description owns its policies, finds them by label and edits the label lists held in matches
- * (core/rtr_description_lists.h). Fields without a setter are written by the plugins in place. */
+ * (run/rtr_description_lists.h). Fields without a setter are written by the plugins in place. */
 #ifndef PELLARIN_RTR_POLICY_H
 #define PELLARIN_RTR_POLICY_H
 

@@ -1,6 +1,6 @@
 /* Prefix filters (prefix lists and standard access lists) of a router description: a label,
  * an auxiliary id ("access-list" marks a standard access list), a description and the entries.
- * The router description finds them by label and auxiliary id (core/rtr_description_lists.h). */
+ * The router description finds them by label and auxiliary id (run/rtr_description_lists.h). */
 #ifndef PELLARIN_RTR_PREFIX_FILTER_H
 #define PELLARIN_RTR_PREFIX_FILTER_H
 

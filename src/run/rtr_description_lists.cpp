@@ -1,5 +1,5 @@
 // Label-keyed lists of a router description and the label lists of route-map matches.
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 
 #include <cstring>
 #include <string>

@@ -1,5 +1,5 @@
 // The device attribute entry and the icon mapping.
-#include "core/rtr_device_attrs.h"
+#include "run/rtr_device_attrs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,10 +12,10 @@
 #include "ets_nt_node.h"
 #include "import/rtr_msfc.h"
 #include "network/rtr_import_info.h"
-#include "network/rtr_network_import.h"
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
 #include "prg_gdf.h"
+#include "run/rtr_network_import.h"
 #include "vos.h"
 #include "vos_file.h"
 

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "core/rtr_default_values.h"
-#include "core/rtr_device_attrs.h"
 #include "dci_import.h"
 #include "ets_dbox.h"
 #include "ets_editor.h"
@@ -30,10 +29,11 @@
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_import_info.h"
-#include "network/rtr_network_import.h"
 #include "network/rtr_network_ports.h"
 #include "network/rtr_network_run_services.h"
 #include "prg_dl.h"
+#include "run/rtr_device_attrs.h"
+#include "run/rtr_network_import.h"
 #include "vos.h"
 #include "vos_file.h"
 

@@ -1,7 +1,7 @@
 /* Device node creation: the device name, the import object of one device (with its ports,
  * aliases and characteristics), its conversion into the model, backup handling of merge runs,
  * the modified-file test of reimports, the existing-node table and the batch entries. */
-#include "network/rtr_network_import.h"
+#include "run/rtr_network_import.h"
 
 #include <cstdio>
 #include <cstring>

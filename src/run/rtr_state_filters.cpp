@@ -8,7 +8,6 @@
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
-#include "core/rtr_device_attrs.h"
 #include "dci_import.h"
 #include "edm_device.h"
 #include "ets_msg.h"
@@ -19,6 +18,7 @@
 #include "import/rtr_show_ip_route.h"
 #include "import/rtr_summary.h"
 #include "mgmt/rtr_edm_common.h"
+#include "run/rtr_device_attrs.h"
 #include "vos.h"
 #include "vos_file.h"
 

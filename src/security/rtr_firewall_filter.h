@@ -1,6 +1,6 @@
 /* Firewall filters of a router description in the filter/term model: a named filter holds
  * ordered named terms; a term holds match conditions, an action and action modifiers. The
- * router description finds filters by name (core/rtr_description_lists.h) and destroys them.
+ * router description finds filters by name (run/rtr_description_lists.h) and destroys them.
  * Apart from the two names there are no setters: plugins fill the members directly and append
  * records to their owners' lists, allocating every owned text and list element with the host's
  * allocator (prg_mem_alloc / prg_string_copy), since the destroys release them with prg_mem_free. */

@@ -1,7 +1,7 @@
 /* Set-up, write-back and release of the node handle cache on fixture nodes. */
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "attrs_fixture.h"
 
 namespace attrs_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "legacy/rtr_ipx.h"
 #include "legacy/rtr_legacy_bridging.h"

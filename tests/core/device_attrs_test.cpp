@@ -10,7 +10,7 @@
 
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
-#include "core/rtr_device_attrs.h"
+#include "run/rtr_device_attrs.h"
 #include "mgmt/rtr_edm_common.h"
 #include "mgmt/rtr_logging.h"
 #include "ets_nt_node.h"

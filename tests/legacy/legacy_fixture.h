@@ -4,7 +4,7 @@
 #pragma once
 
 #include "attrs/attrs_fixture.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "legacy/legacy_writers.h"
 #include "legacy/rtr_ipx.h"

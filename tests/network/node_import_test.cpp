@@ -6,7 +6,7 @@
 #include "ets_import_model.h"
 #include "mgmt/rtr_dns.h"
 #include "network/rtr_import_info.h"
-#include "network/rtr_network_import.h"
+#include "run/rtr_network_import.h"
 #include "vos_file.h"
 #include "network/rtr_network_node.h"
 #include "network/rtr_network_ports.h"

@@ -6,7 +6,7 @@
 #include "records_build_fixture.h"
 
 #include "core/rtr_address.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "routing/rtr_packet_filter.h"
 #include "security/rtr_checkpoint.h"
 #include "security/rtr_nat.h"

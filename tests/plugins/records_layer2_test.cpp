@@ -18,7 +18,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_layer2.h"
 #include "ets_msg.h"
 #include "prg.h"

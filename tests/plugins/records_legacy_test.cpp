@@ -10,7 +10,7 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_device.h"
 #include "legacy/rtr_ipx.h"

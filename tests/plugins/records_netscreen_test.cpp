@@ -5,7 +5,7 @@
 #include "records_build_fixture.h"
 
 #include "core/rtr_description_intf.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "routing/rtr_bgp.h"

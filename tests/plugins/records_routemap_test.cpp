@@ -16,7 +16,7 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"

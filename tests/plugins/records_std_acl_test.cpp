@@ -11,7 +11,7 @@
 
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "prg.h"
 #include "routing/rtr_packet_filter.h"

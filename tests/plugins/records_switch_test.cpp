@@ -14,7 +14,7 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_device.h"
 #include "core/rtr_default_values.h"
-#include "core/rtr_device_attrs.h"
+#include "run/rtr_device_attrs.h"
 #include "edm_device.h"
 #include "mgmt/rtr_edm_common.h"
 #include "support/pool_balance.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_action.h"
 #include "routing/rtr_as_path_list.h"

@@ -5,7 +5,7 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_community_list.h"
 #include "routing/rtr_policy.h"

@@ -10,7 +10,7 @@
 #include "support/pool_balance.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"

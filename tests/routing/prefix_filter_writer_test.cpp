@@ -3,7 +3,7 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
 

@@ -6,7 +6,7 @@
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
 #include "core/rtr_address.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "routing/routemap_writer.h"
 #include "routing/rtr_as_path_list.h"
 #include "routing/rtr_policy.h"

@@ -3,7 +3,7 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_firewall_filter.h"
 #include "support/pool_balance.h"
 

@@ -4,7 +4,7 @@
 
 #include "../attrs/attrs_fixture.h"
 #include "attrs/rtr_attrs.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"

@@ -8,7 +8,7 @@
 
 #include "common/config_text.h"
 #include "core/rtr_admin_weight.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "prg.h"
 
 namespace rtrrec {

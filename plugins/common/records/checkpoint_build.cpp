@@ -10,7 +10,7 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_record.h"
 #include "plugin_records.h"
 #include "common/config_text.h"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "core/rtr_description_intf.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
 #include "legacy/rtr_ipx.h"

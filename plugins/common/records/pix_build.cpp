@@ -9,7 +9,7 @@
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "intf_layer2.h"

@@ -11,7 +11,7 @@
 #include "common/config_text.h"
 #include "plugin_records.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"

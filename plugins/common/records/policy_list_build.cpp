@@ -8,7 +8,7 @@
 
 #include "common/config_text.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_as_path_list.h"

@@ -17,7 +17,7 @@
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "core/rtr_description_lists.h"
+#include "run/rtr_description_lists.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "intf_plan.h"
