@@ -26,7 +26,7 @@ bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
     return true;
 }
 
-enum class Block { none, table_map };
+enum class Block { none, class_map, table_map };
 
 class QosReader;
 using Handler = void (QosReader::*)(const Words &);
@@ -48,9 +48,11 @@ public:
             if (w.empty()) continue;
             index_ = i;
             line_ = l.line;
+            text_ = l.text;
             if (!l.scope.empty()) raw();
             else if (l.depth == 0) top_level(w);
             else if (block_ == Block::table_map && l.depth == 1) dispatch(table_map_table(), w);
+            else if (block_ == Block::class_map && l.depth == 1) dispatch(class_map_table(), w);
             else if (block_ == Block::none) raw();
         }
         return std::move(out_);
@@ -59,6 +61,7 @@ public:
 private:
     static std::span<const Entry> top_level_table();
     static std::span<const Entry> table_map_table();
+    static std::span<const Entry> class_map_table();
 
     QosStatement &emit(QosStatement::Kind kind) {
         QosStatement &s = out_.emplace_back();
@@ -91,6 +94,33 @@ private:
         raw();
     }
 
+    /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
+    void class_map(const Words &w) {
+        std::size_t i = 1;
+        if (kw(w, i, "type")) {
+            if (!kw(w, i + 1, "qos")) return void(emit(QosStatement::Kind::other_block));
+            i += 2;
+        }
+        int32_t mode = 1;
+        if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
+            mode = kw(w, i, "match-any") ? 0 : 1;
+            ++i;
+        }
+        if (i >= w.size()) return issue(w, w.size(), "missing class name");
+        QosStatement &s = emit(QosStatement::Kind::class_map);
+        s.name = std::string(w[i]);
+        s.from = mode;
+        block_ = Block::class_map;
+    }
+
+    /* A class map's "match": its code points go through the module's alias table, so the
+     * builder reads it. */
+    void class_map_match(const Words &) { raw(); }
+
+    void class_map_description(const Words &w) {
+        if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
+    }
+
     /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
     void table_map(const Words &w) {
         if (w.size() < 2) return issue(w, 1, "missing name");
@@ -121,12 +151,17 @@ private:
     std::vector<QosStatement> out_;
     std::size_t index_ = 0;
     int32_t line_ = 0;
+    std::string_view text_;
     Block block_ = Block::none;
 };
 
 /* The handlers of each block, by the statement's first word. */
 std::span<const Entry> QosReader::top_level_table() {
-    static const Entry table[] = {{"table-map", &QosReader::table_map}};
+    static const Entry table[] = {{"class-map", &QosReader::class_map}, {"table-map", &QosReader::table_map}};
+    return table;
+}
+std::span<const Entry> QosReader::class_map_table() {
+    static const Entry table[] = {{"match", &QosReader::class_map_match}, {"description", &QosReader::class_map_description}};
     return table;
 }
 std::span<const Entry> QosReader::table_map_table() {

@@ -173,6 +173,16 @@ private:
         case QosStatement::Kind::issue:
             rtrcfg::text::add_issue(report, s.text, s.reason, s.line);
             break;
+        case QosStatement::Kind::other_block:
+            break;
+        case QosStatement::Kind::class_map:
+            class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
+            class_->match_mode = s.from;
+            block_ = Block::class_map;
+            break;
+        case QosStatement::Kind::class_map_description:
+            Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
+            break;
         case QosStatement::Kind::table_map:
             map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
             break;
@@ -193,8 +203,7 @@ private:
     void ios_global(const QosLine &l, const Words &w) {
         if (l.depth == 0) {
             block_ = Block::none;
-            if (kw(w, 0, "class-map")) class_map(w);
-            else if (kw(w, 0, "policy-map")) policy_map(w);
+            if (kw(w, 0, "policy-map")) policy_map(w);
             else if (kw(w, 0, "priority-list")) priority_list(w);
             else if (kw(w, 0, "queue-list")) queue_list(w);
             else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit")) rate_limit_acl(w);
@@ -202,8 +211,6 @@ private:
         }
         if (block_ == Block::class_map && l.depth == 1) {
             if (kw(w, 0, "match")) class_match(w);
-            else if (kw(w, 0, "description") && w.size() > 1)
-                Rtr_QoS_Traffic_Class_Description_Set(class_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
         } else if (block_ == Block::policy_map) {
             if (l.depth == 1) {
                 entry_ = nullptr;
@@ -216,24 +223,6 @@ private:
                 police_action_words(police_, w, 0);
             }
         }
-    }
-
-    /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
-    void class_map(const Words &w) {
-        std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return;
-            i += 2;
-        }
-        int32_t mode = 1;
-        if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
-            mode = kw(w, i, "match-any") ? 0 : 1;
-            ++i;
-        }
-        if (i >= w.size()) return issue(w, w.size(), "missing class name");
-        class_ = Rtr_QoS_Traffic_Class_Get(qos(), std::string(w[i]).c_str());
-        class_->match_mode = mode;
-        block_ = Block::class_map;
     }
 
     void policy_map(const Words &w) {
