@@ -26,7 +26,7 @@ bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
     return true;
 }
 
-enum class Block { none, class_map, table_map };
+enum class Block { none, class_map, policy_map, table_map };
 
 class QosReader;
 using Handler = void (QosReader::*)(const Words &);
@@ -53,7 +53,10 @@ public:
             else if (l.depth == 0) top_level(w);
             else if (block_ == Block::table_map && l.depth == 1) dispatch(table_map_table(), w);
             else if (block_ == Block::class_map && l.depth == 1) dispatch(class_map_table(), w);
-            else if (block_ == Block::none) raw();
+            else if (block_ == Block::policy_map) {
+                /* A policy map's classes and what they configure go to the builder. */
+                if (l.depth != 1 || !dispatch(policy_map_table(), w)) raw();
+            } else if (block_ == Block::none) raw();
         }
         return std::move(out_);
     }
@@ -61,6 +64,7 @@ public:
 private:
     static std::span<const Entry> top_level_table();
     static std::span<const Entry> table_map_table();
+    static std::span<const Entry> policy_map_table();
     static std::span<const Entry> class_map_table();
 
     QosStatement &emit(QosStatement::Kind kind) {
@@ -77,9 +81,14 @@ private:
         s.reason = reason;
     }
 
-    void dispatch(std::span<const Entry> table, const Words &w) {
+    /* Runs the handler of the statement's first word; false when the table has none. */
+    bool dispatch(std::span<const Entry> table, const Words &w) {
         for (const Entry &e : table)
-            if (iequals(w[0], e.keyword)) return (this->*e.handler)(w);
+            if (iequals(w[0], e.keyword)) {
+                (this->*e.handler)(w);
+                return true;
+            }
+        return false;
     }
 
     /* A top-level statement: a typed block's header, or one the builder reads (it closes the
@@ -121,6 +130,24 @@ private:
         if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
     }
 
+    /* "policy-map [type qos] NAME" */
+    void policy_map(const Words &w) {
+        std::size_t i = 1;
+        if (kw(w, i, "type")) {
+            if (!kw(w, i + 1, "qos")) return void(emit(QosStatement::Kind::other_block));
+            i += 2;
+        }
+        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
+        emit(QosStatement::Kind::policy_map).name = std::string(w[i]);
+        block_ = Block::policy_map;
+    }
+
+    /* A bare "description" still closes the policy class before it: the builder reads it. */
+    void policy_map_description(const Words &w) {
+        if (w.size() > 1) emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
+        else raw();
+    }
+
     /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
     void table_map(const Words &w) {
         if (w.size() < 2) return issue(w, 1, "missing name");
@@ -157,11 +184,16 @@ private:
 
 /* The handlers of each block, by the statement's first word. */
 std::span<const Entry> QosReader::top_level_table() {
-    static const Entry table[] = {{"class-map", &QosReader::class_map}, {"table-map", &QosReader::table_map}};
+    static const Entry table[] = {
+        {"class-map", &QosReader::class_map}, {"policy-map", &QosReader::policy_map}, {"table-map", &QosReader::table_map}};
     return table;
 }
 std::span<const Entry> QosReader::class_map_table() {
     static const Entry table[] = {{"match", &QosReader::class_map_match}, {"description", &QosReader::class_map_description}};
+    return table;
+}
+std::span<const Entry> QosReader::policy_map_table() {
+    static const Entry table[] = {{"description", &QosReader::policy_map_description}};
     return table;
 }
 std::span<const Entry> QosReader::table_map_table() {

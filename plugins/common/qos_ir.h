@@ -16,14 +16,16 @@ struct DeviceConfig;
 
 struct QosStatement {
     enum class Kind {
-        raw,                   /* `index` names the statement, read by the builder */
-        other_block,           /* a top-level statement that opens nothing to build */
-        class_map,             /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
-        class_map_description, /* `name` the description */
-        table_map,             /* "table-map NAME": `name` */
-        table_map_mapping,     /* "map from `from` to `to`" */
-        table_map_default,     /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
-        issue,                 /* a statement recognised but unreadable: `text`, `reason` */
+        raw,                    /* `index` names the statement, read by the builder */
+        other_block,            /* a top-level statement that opens nothing to build */
+        class_map,              /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
+        class_map_description,  /* `name` the description */
+        policy_map,             /* "policy-map ... NAME": `name` */
+        policy_map_description, /* `name` the description */
+        table_map,              /* "table-map NAME": `name` */
+        table_map_mapping,      /* "map from `from` to `to`" */
+        table_map_default,      /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
+        issue,                  /* a statement recognised but unreadable: `text`, `reason` */
     };
     Kind kind = Kind::raw;
     std::size_t index = 0; /* the statement in `qos_statements` */

@@ -263,6 +263,12 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement)
                                "class-map C\n"                          // 15
                                " description two  words\n"              // 16
                                " map from x\n"                          // 17
+                               "policy-map P\n"                         // 18
+                               " class C\n"                             // 19
+                               " description one\n"                     // 20
+                               "  set dscp 10\n"                        // 21
+                               " class A\n"                             // 22
+                               "  set dscp 12\n"                        // 23
                                "!\nend\n");
     ASSERT_NE(d, nullptr);
     RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
@@ -282,6 +288,14 @@ TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement)
     const RtrT_QoS_Table_Map *t = at<RtrT_QoS_Table_Map>(qos->table_maps, 0);
     EXPECT_EQ(prg_list_size(t->mappings), 1);
     EXPECT_EQ(t->default_mapping, -2);
+
+    /* A policy map's description closes the class before it. */
+    const RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->description, "one");
+    ASSERT_EQ(prg_list_size(p->classes), 2);
+    EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 0)->sets), 0);
+    EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 1)->sets), 1);
 
     const std::vector<std::string> m = messages();
     const char *expect[] = {"line 9: class-map type qos: missing class name",

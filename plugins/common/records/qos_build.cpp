@@ -183,6 +183,14 @@ private:
         case QosStatement::Kind::class_map_description:
             Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
             break;
+        case QosStatement::Kind::policy_map:
+            policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
+            block_ = Block::policy_map;
+            break;
+        case QosStatement::Kind::policy_map_description:
+            entry_ = nullptr;
+            Rtr_QoS_Traffic_Policy_Description_Set(policy_, s.name.c_str());
+            break;
         case QosStatement::Kind::table_map:
             map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
             break;
@@ -203,8 +211,7 @@ private:
     void ios_global(const QosLine &l, const Words &w) {
         if (l.depth == 0) {
             block_ = Block::none;
-            if (kw(w, 0, "policy-map")) policy_map(w);
-            else if (kw(w, 0, "priority-list")) priority_list(w);
+            if (kw(w, 0, "priority-list")) priority_list(w);
             else if (kw(w, 0, "queue-list")) queue_list(w);
             else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit")) rate_limit_acl(w);
             return;
@@ -215,25 +222,12 @@ private:
             if (l.depth == 1) {
                 entry_ = nullptr;
                 if (kw(w, 0, "class") && w.size() > 1) policy_class(w);
-                else if (kw(w, 0, "description") && w.size() > 1)
-                    Rtr_QoS_Traffic_Policy_Description_Set(policy_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
             } else if (l.depth == 2 && entry_ != nullptr) {
                 policy_action(w);
             } else if (l.depth == 3 && police_ != nullptr) {
                 police_action_words(police_, w, 0);
             }
         }
-    }
-
-    void policy_map(const Words &w) {
-        std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return;
-            i += 2;
-        }
-        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
-        policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[i]).c_str());
-        block_ = Block::policy_map;
     }
 
     RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not) {
