@@ -2,6 +2,7 @@
  * configuration block. A top-level statement opens a block (or closes the open one); the lines
  * nested under it go to that block's handlers. Blocks not typed here pass their statements on
  * raw for the builder. */
+#include <algorithm>
 #include <span>
 #include <string_view>
 
