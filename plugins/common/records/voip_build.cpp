@@ -1,8 +1,9 @@
 /* Voice records of a router description, built only through the module's exported Rtr_VoIP_*
- * functions and the record fields of the plugin contract. The parser keeps each voice block (its
- * header line and the lines indented under it) and each interface "h323-gateway voip" line; the
- * statements are read here, block by block. Unknown voice statements are passed over; a known
- * one with a missing or bad value is posted with its file and line. */
+ * functions and the record fields of the plugin contract. The voice reader (voip_ios.cpp) gives
+ * the statements in configuration order; typed ones are turned into records here, and the blocks
+ * it hands over raw (their header line and the lines indented under it, and each interface
+ * "h323-gateway voip" line) are still read here, block by block. Unknown voice statements are
+ * passed over; a known one with a missing or bad value is posted with its file and line. */
 #include "voip_build.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/voip_ir.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
 #include "prg.h"
@@ -24,7 +26,10 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::VoiceIr;
 using rtrcfg::VoiceLine;
+using rtrcfg::VoiceOp;
+using rtrcfg::VoiceStatement;
 using rtrcfg::text::iequals;
 
 namespace {
@@ -59,7 +64,7 @@ class VoiceBuilder {
 public:
     VoiceBuilder(RtrT_Router_Desc *desc, DeviceConfig &issues) : desc_(desc), issues_(issues) {}
     ~VoiceBuilder() { Rtr_VoIP_IPIPGW_Destroy(ipipgw_); }
-    void run(const std::vector<VoiceLine> &lines);
+    void run(const VoiceIr &ir, const std::vector<VoiceLine> &lines);
     bool has_voice() const { return has_voice_; }
 
 private:
@@ -69,13 +74,12 @@ private:
         return false;
     }
 
+    void apply(const VoiceStatement &st);
     void header(const Words &s);
-    void child(const Words &head, const Words &sub, const Words &s, bool nested);
+    void child(const Words &sub, const Words &s, bool nested);
     void interface_line(const Words &s);
 
-    bool dial_peer_begin(const Words &s);
-    void dial_peer_line(const Words &s);
-    void voice_port_line(const Words &s);
+    void dial_peer(const VoiceStatement &st);
     void service_line(const Words &sub, const Words &s, bool nested);
     void voice_class_line(const Words &s);
     void register_pool_line(const Words &s);
@@ -94,8 +98,6 @@ private:
     RtrT_VoIP_IPIPGW *ipipgw_ = nullptr;
     enum class Block : uint8_t {
         none,
-        dial_peer,
-        voice_port,
         service,
         voice_class_codec,
         voice_class_h323,
@@ -110,57 +112,46 @@ private:
     RtrT_VoIP_MGCP_Profile *profile_ = nullptr; /* the "mgcp profile" block being read */
     Block block_ = Block::none;
     bool has_voice_ = false;
+    bool dial_peer_ok_ = false;  /* the last "dial-peer voice" made its record */
+    bool voice_port_ok_ = false; /* the last "voice-port" made its record */
 };
 
 /* ---- blocks ------------------------------------------------------------------------------ */
 
-void VoiceBuilder::run(const std::vector<VoiceLine> &lines) {
-    Words head, sub;
-    int32_t head_indent = -1, sub_indent = -1;
-    for (const VoiceLine &line : lines) {
-        Words s;
-        s.src = &line;
-        rtrcfg::text::split_words(line.text, s.w);
-        if (s.w.empty()) continue;
-        if (!line.interface.empty()) {
-            interface_line(s);
-            continue;
+void VoiceBuilder::run(const VoiceIr &ir, const std::vector<VoiceLine> &lines) {
+    auto words = [&](int32_t index) {
+        Words w;
+        if (index < 0) return w;
+        w.src = &lines[static_cast<std::size_t>(index)];
+        rtrcfg::text::split_words(w.src->text, w.w);
+        return w;
+    };
+    for (const VoiceStatement &st : ir.statements) {
+        for (const rtrcfg::VoiceProblem &p : st.problems) rtrcfg::text::add_issue(issues_, p.statement, p.reason, p.line);
+        switch (st.op) {
+        case VoiceOp::none:
+            break;
+        case VoiceOp::raw_header:
+            header(words(st.line_index));
+            break;
+        case VoiceOp::raw_child: {
+            const Words sub = words(st.sub_index), s = words(st.line_index);
+            child(sub, s, st.nested);
+            break;
         }
-        if (head.src == nullptr || line.indent <= head_indent) {
-            head = s;
-            head_indent = line.indent;
-            sub = Words{};
-            sub_indent = -1;
-            header(head);
-            continue;
+        case VoiceOp::raw_interface:
+            interface_line(words(st.line_index));
+            break;
+        default:
+            apply(st);
+            break;
         }
-        bool nested = sub.src != nullptr && line.indent > sub_indent;
-        if (!nested) {
-            sub = s;
-            sub_indent = line.indent;
-        }
-        child(head, sub, s, nested);
     }
 }
 
 void VoiceBuilder::header(const Words &s) {
     block_ = Block::other;
-    if (s.is(0, "dial-peer")) {
-        block_ = dial_peer_begin(s) ? Block::dial_peer : Block::other;
-    } else if (s.is(0, "voice-port")) {
-        if (s.at(1).empty()) {
-            bad(s, "missing port", 1);
-            return;
-        }
-        RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
-        if (port == nullptr) return;
-        set_text(port->name, s.at(1));
-        port->status = 1;
-        /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
-        set_text(port->type, s.at(1).find(':') != std::string_view::npos ? "digital" : "analog");
-        block_ = Block::voice_port;
-        has_voice_ = true;
-    } else if (s.is(0, "voice") && s.is(1, "service")) {
+    if (s.is(0, "voice") && s.is(1, "service")) {
         block_ = Block::service;
     } else if (s.is(0, "voice") && s.is(1, "class") && (s.is(2, "codec") || s.is(2, "h323"))) {
         int32_t n = 0;
@@ -225,14 +216,8 @@ void VoiceBuilder::header(const Words &s) {
     }
 }
 
-void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool nested) {
+void VoiceBuilder::child(const Words &sub, const Words &s, bool nested) {
     switch (block_) {
-    case Block::dial_peer:
-        dial_peer_line(s);
-        break;
-    case Block::voice_port:
-        voice_port_line(s);
-        break;
     case Block::service:
         service_line(sub, s, nested);
         break;
@@ -266,107 +251,114 @@ void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool n
 
 /* ---- dial peers and voice ports ---------------------------------------------------------- */
 
-bool VoiceBuilder::dial_peer_begin(const Words &s) {
-    int32_t n = 0;
-    if (!s.is(1, "voice")) return false;
-    if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
+void VoiceBuilder::dial_peer(const VoiceStatement &st) {
     RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
-    if (peer == nullptr) return false;
-    peer->number = n;
-    if (!s.at(3).empty()) set_text(peer->type, s.at(3));
+    dial_peer_ok_ = peer != nullptr;
+    if (peer == nullptr) return;
+    peer->number = st.number;
+    if (!st.text.empty()) set_text(peer->type, st.text);
     /* Voice activity detection is on by default for VoIP dial peers. */
-    peer->voice_activity_detection = s.is(3, "voip") ? 1 : 0;
+    peer->voice_activity_detection = iequals(st.text, "voip") ? 1 : 0;
     has_voice_ = true;
-    return true;
 }
 
-void VoiceBuilder::dial_peer_line(const Words &s) {
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Curr_Dial_Peer_Get(V, desc_);
+void VoiceBuilder::apply(const VoiceStatement &st) {
+    if (st.op == VoiceOp::dial_peer) {
+        dial_peer(st);
+        return;
+    }
+    if (st.op == VoiceOp::voice_port) {
+        RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
+        voice_port_ok_ = port != nullptr;
+        if (port == nullptr) return;
+        set_text(port->name, st.text);
+        port->status = 1;
+        set_text(port->type, st.text2);
+        has_voice_ = true;
+        return;
+    }
+    if (st.op == VoiceOp::vp_status) {
+        auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
+        if (voice_port_ok_ && port != nullptr) port->status = st.number;
+        return;
+    }
+    /* the settings of the dial peer last opened */
+    RtrT_VoIP_Dial_Peers *peer = dial_peer_ok_ ? Rtr_VoIP_Curr_Dial_Peer_Get(V, desc_) : nullptr;
     if (peer == nullptr) return;
-    int32_t n = 0;
-    auto need = [&](std::size_t i) { return s.at(i).empty() ? bad(s, "missing value") : true; };
-    if (s.is(0, "description")) {
-        if (need(1)) set_text(peer->description, rtrcfg::text::unquote(s.rest(1)));
-    } else if (s.is(0, "destination-pattern")) {
-        if (need(1)) set_text(peer->pattern, s.at(1));
-    } else if (s.is(0, "session") && s.is(1, "target")) {
-        if (need(2)) set_text(peer->target_identifier, s.at(2));
-    } else if (s.is(0, "session") && s.is(1, "protocol")) {
-        if (need(2)) set_text(peer->session_protocol, s.at(2));
-    } else if (s.is(0, "port")) {
-        if (need(1)) set_text(peer->target_identifier, s.at(1));
-    } else if (s.is(0, "codec")) {
-        if (!need(1)) return;
-        int32_t bytes = 0;
-        if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
-            bad(s, "bad payload size", 1);
-            return;
+    switch (st.op) {
+    case VoiceOp::dp_description:
+        set_text(peer->description, st.text);
+        break;
+    case VoiceOp::dp_pattern:
+        set_text(peer->pattern, st.text);
+        break;
+    case VoiceOp::dp_target:
+        set_text(peer->target_identifier, st.text);
+        break;
+    case VoiceOp::dp_protocol:
+        set_text(peer->session_protocol, st.text);
+        break;
+    case VoiceOp::dp_codec:
+        if (RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_)) {
+            set_text(codec->codec_name, st.text);
+            codec->payload_size = st.number;
         }
-        RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_);
-        if (codec != nullptr) {
-            set_text(codec->codec_name, s.at(1));
-            codec->payload_size = bytes;
+        break;
+    case VoiceOp::dp_voice_class:
+        if (RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_)) {
+            set_text(vc->type, st.text);
+            set_text(vc->tag, st.text2);
         }
-    } else if (s.is(0, "voice-class")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing voice class");
-            return;
-        }
-        RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_);
-        if (vc != nullptr) {
-            set_text(vc->type, s.at(1));
-            set_text(vc->tag, s.rest(2));
-        }
-    } else if (s.is(0, "preference")) {
-        if (number(s.at(1), n, 0, 10)) peer->preference = n;
-        else bad(s, "bad preference", 1);
-    } else if (s.is(0, "max-conn")) {
-        if (number(s.at(1), n, 1)) peer->max_connections = n;
-        else bad(s, "bad connection count", 1);
-    } else if (s.is(0, "vad")) {
-        peer->voice_activity_detection = 1;
-    } else if (s.is(0, "no") && s.is(1, "vad")) {
-        peer->voice_activity_detection = 0;
-    } else if (s.is(0, "incoming") && s.is(1, "called-number")) {
-        if (need(2)) set_text(peer->called_number, s.at(2));
-    } else if (s.is(0, "prefix")) {
-        if (need(1)) set_text(peer->prefix, s.at(1));
-    } else if (s.is(0, "application") || s.is(0, "service")) {
-        if (need(1)) set_text(peer->application, s.at(1));
-    } else if (s.is(0, "translation-profile") || s.is(0, "translate-outgoing")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing rule");
-            return;
-        }
+        break;
+    case VoiceOp::dp_preference:
+        peer->preference = st.number;
+        break;
+    case VoiceOp::dp_max_conn:
+        peer->max_connections = st.number;
+        break;
+    case VoiceOp::dp_vad:
+        peer->voice_activity_detection = st.number;
+        break;
+    case VoiceOp::dp_called_number:
+        set_text(peer->called_number, st.text);
+        break;
+    case VoiceOp::dp_prefix:
+        set_text(peer->prefix, st.text);
+        break;
+    case VoiceOp::dp_application:
+        set_text(peer->application, st.text);
+        break;
+    case VoiceOp::dp_translation: {
         RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
-        if (rule == nullptr) return;
-        number(s.at(2), rule->value);
+        if (rule == nullptr) break;
+        number(st.text, rule->value);
         if (peer->translation_rule_lptr == nullptr) peer->translation_rule_lptr = prg_list_create();
         prg_list_insert(peer->translation_rule_lptr, rule, PRGC_LISTPOS_TAIL);
-    } else if (s.is(0, "playout-delay")) {
+        break;
+    }
+    case VoiceOp::dp_jitter:
+    case VoiceOp::dp_jitter_max:
+    case VoiceOp::dp_jitter_nominal:
+    case VoiceOp::dp_jitter_min:
+    case VoiceOp::dp_jitter_mode: {
         if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
         RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
-        if (jb == nullptr) return;
-        if (s.is(1, "maximum") && number(s.at(2), n)) jb->maximum = n;
-        else if (s.is(1, "nominal") && number(s.at(2), n)) jb->nominal = n;
-        else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
-            jb->minimum = s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2;
-        else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
-            set_text(jb->playout_mode, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
-        else bad(s, "bad playout delay");
-    } else if (s.is(0, "redirect") && s.is(1, "ip2ip")) {
-        peer->redirection = 1;
-    } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-        peer->media_flow_around = s.is(1, "flow-around") ? 1 : 2;
+        if (jb == nullptr) break;
+        if (st.op == VoiceOp::dp_jitter_max) jb->maximum = st.number;
+        else if (st.op == VoiceOp::dp_jitter_nominal) jb->nominal = st.number;
+        else if (st.op == VoiceOp::dp_jitter_min) jb->minimum = st.number;
+        else if (st.op == VoiceOp::dp_jitter_mode) set_text(jb->playout_mode, st.text);
+        break;
     }
-}
-
-void VoiceBuilder::voice_port_line(const Words &s) {
-    RtrT_VoIP_Voice_Ports *port =
-        static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
-    if (port == nullptr) return;
-    if (s.is(0, "shutdown")) port->status = 0;
-    else if (s.is(0, "no") && s.is(1, "shutdown")) port->status = 1;
+    case VoiceOp::dp_redirect:
+        peer->redirection = 1;
+        break;
+    case VoiceOp::dp_media_flow:
+        peer->media_flow_around = st.number;
+        break;
+    default:
+        break;
+    }
 }
 
 /* ---- voice service voip, voice classes, voice register pools ------------------------------ */
@@ -1198,8 +1190,9 @@ void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char 
     try {
         DeviceConfig issues;
         {
+            const VoiceIr ir = rtrcfg::read_ios_voice(config.voice_lines);
             VoiceBuilder builder(desc, issues);
-            builder.run(config.voice_lines);
+            builder.run(ir, config.voice_lines);
             if (builder.has_voice()) desc->voip_configured = 1;
         }
         if (!issues.issues.empty()) post_parse_issues(issues, file_name);

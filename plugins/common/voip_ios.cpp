@@ -1,0 +1,228 @@
+// Reader of the IOS voice blocks into the voice IR: one handler per block for the header line
+// and one for the lines under it. Blocks without a handler here go over as raw lines, with the
+// context the record builder needs to read them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+#include "voip_ir.h"
+
+namespace rtrcfg {
+namespace {
+
+using text::iequals;
+
+/* One statement: its words and where it came from. */
+struct Words {
+    std::vector<std::string_view> w;
+    const VoiceLine *src = nullptr;
+
+    std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
+    bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
+    std::string rest(std::size_t i) const { return i < w.size() ? std::string(text::rest_from(src->text, w, i)) : std::string(); }
+};
+
+bool number(std::string_view s, int32_t &out, int64_t lo = 0, int64_t hi = 2147483647) { return rtrrec::number(s, out, lo, hi); }
+
+class VoiceReader;
+using HeaderHandler = bool (VoiceReader::*)(const Words &);
+using LineHandler = void (VoiceReader::*)(const Words &);
+
+class VoiceReader {
+public:
+    explicit VoiceReader(const std::vector<VoiceLine> &lines) : lines_(lines) {}
+    VoiceIr run();
+
+    bool dial_peer_begin(const Words &s);
+    void dial_peer_line(const Words &s);
+    bool voice_port_begin(const Words &s);
+    void voice_port_line(const Words &s);
+
+private:
+    VoiceStatement &add(VoiceOp op, const Words &s) {
+        VoiceStatement &st = ir_.statements.emplace_back();
+        st.op = op;
+        st.line_index = static_cast<int32_t>(s.src - lines_.data());
+        return st;
+    }
+    VoiceStatement &add(VoiceOp op, const Words &s, std::string_view text) {
+        VoiceStatement &st = add(op, s);
+        st.text.assign(text);
+        return st;
+    }
+    VoiceStatement &add(VoiceOp op, const Words &s, int32_t n) {
+        VoiceStatement &st = add(op, s);
+        st.number = n;
+        return st;
+    }
+    /* The statement (its first words) as unreadable. */
+    static VoiceProblem problem(const Words &s, const char *reason, std::size_t key_words = 2) {
+        return {rtrrec::leading_words(s.w, key_words), reason, s.src->line};
+    }
+    /* Reports the statement as unreadable; always answers false. */
+    bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
+        add(VoiceOp::none, s).problems.push_back(problem(s, reason, key_words));
+        return false;
+    }
+
+    const std::vector<VoiceLine> &lines_;
+    VoiceIr ir_;
+};
+
+/* The blocks read here: the header's first word, the header handler (false: the lines under it
+ * are passed over) and the handler of the lines under it. */
+struct BlockHandler {
+    std::string_view first;
+    HeaderHandler header;
+    LineHandler line;
+};
+
+constexpr BlockHandler kBlocks[] = {
+    {"dial-peer", &VoiceReader::dial_peer_begin, &VoiceReader::dial_peer_line},
+    {"voice-port", &VoiceReader::voice_port_begin, &VoiceReader::voice_port_line},
+};
+
+VoiceIr VoiceReader::run() {
+    Words head, sub;
+    int32_t head_indent = -1, sub_indent = -1;
+    int32_t sub_index = -1;
+    enum class Mode : uint8_t { raw, typed, skip } mode = Mode::raw;
+    LineHandler line_handler = nullptr;
+    for (const VoiceLine &line : lines_) {
+        Words s;
+        s.src = &line;
+        text::split_words(line.text, s.w);
+        if (s.w.empty()) continue;
+        if (!line.interface.empty()) {
+            add(VoiceOp::raw_interface, s);
+            continue;
+        }
+        if (head.src == nullptr || line.indent <= head_indent) {
+            head = s;
+            head_indent = line.indent;
+            sub = Words{};
+            sub_indent = -1;
+            sub_index = -1;
+            mode = Mode::raw;
+            for (const BlockHandler &b : kBlocks) {
+                if (!s.is(0, b.first)) continue;
+                mode = (this->*b.header)(s) ? Mode::typed : Mode::skip;
+                line_handler = b.line;
+                break;
+            }
+            if (mode == Mode::raw) add(VoiceOp::raw_header, s);
+            continue;
+        }
+        bool nested = sub.src != nullptr && line.indent > sub_indent;
+        if (!nested) {
+            sub = s;
+            sub_indent = line.indent;
+            sub_index = static_cast<int32_t>(&line - lines_.data());
+        }
+        if (mode == Mode::typed) {
+            (this->*line_handler)(s);
+        } else if (mode == Mode::raw) {
+            VoiceStatement &st = add(VoiceOp::raw_child, s);
+            st.sub_index = sub_index;
+            st.nested = nested;
+        }
+    }
+    return std::move(ir_);
+}
+
+/* ---- dial peers ------------------------------------------------------------------------------ */
+
+bool VoiceReader::dial_peer_begin(const Words &s) {
+    int32_t n = 0;
+    if (!s.is(1, "voice")) return false;
+    if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
+    add(VoiceOp::dial_peer, s, n).text.assign(s.at(3));
+    return true;
+}
+
+void VoiceReader::dial_peer_line(const Words &s) {
+    int32_t n = 0;
+    auto need = [&](std::size_t i) { return s.at(i).empty() ? bad(s, "missing value") : true; };
+    if (s.is(0, "description")) {
+        if (need(1)) add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
+    } else if (s.is(0, "destination-pattern")) {
+        if (need(1)) add(VoiceOp::dp_pattern, s, s.at(1));
+    } else if (s.is(0, "session") && s.is(1, "target")) {
+        if (need(2)) add(VoiceOp::dp_target, s, s.at(2));
+    } else if (s.is(0, "session") && s.is(1, "protocol")) {
+        if (need(2)) add(VoiceOp::dp_protocol, s, s.at(2));
+    } else if (s.is(0, "port")) {
+        if (need(1)) add(VoiceOp::dp_target, s, s.at(1));
+    } else if (s.is(0, "codec")) {
+        if (!need(1)) return;
+        int32_t bytes = 0;
+        if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
+            bad(s, "bad payload size", 1);
+            return;
+        }
+        add(VoiceOp::dp_codec, s, s.at(1)).number = bytes;
+    } else if (s.is(0, "voice-class")) {
+        if (s.at(2).empty()) {
+            bad(s, "missing voice class");
+            return;
+        }
+        add(VoiceOp::dp_voice_class, s, s.at(1)).text2 = s.rest(2);
+    } else if (s.is(0, "preference")) {
+        if (number(s.at(1), n, 0, 10)) add(VoiceOp::dp_preference, s, n);
+        else bad(s, "bad preference", 1);
+    } else if (s.is(0, "max-conn")) {
+        if (number(s.at(1), n, 1)) add(VoiceOp::dp_max_conn, s, n);
+        else bad(s, "bad connection count", 1);
+    } else if (s.is(0, "vad")) {
+        add(VoiceOp::dp_vad, s, 1);
+    } else if (s.is(0, "no") && s.is(1, "vad")) {
+        add(VoiceOp::dp_vad, s, 0);
+    } else if (s.is(0, "incoming") && s.is(1, "called-number")) {
+        if (need(2)) add(VoiceOp::dp_called_number, s, s.at(2));
+    } else if (s.is(0, "prefix")) {
+        if (need(1)) add(VoiceOp::dp_prefix, s, s.at(1));
+    } else if (s.is(0, "application") || s.is(0, "service")) {
+        if (need(1)) add(VoiceOp::dp_application, s, s.at(1));
+    } else if (s.is(0, "translation-profile") || s.is(0, "translate-outgoing")) {
+        if (s.at(2).empty()) {
+            bad(s, "missing rule");
+            return;
+        }
+        add(VoiceOp::dp_translation, s, s.at(2));
+    } else if (s.is(0, "playout-delay")) {
+        if (s.is(1, "maximum") && number(s.at(2), n)) add(VoiceOp::dp_jitter_max, s, n);
+        else if (s.is(1, "nominal") && number(s.at(2), n)) add(VoiceOp::dp_jitter_nominal, s, n);
+        else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
+            add(VoiceOp::dp_jitter_min, s, s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2);
+        else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
+            add(VoiceOp::dp_jitter_mode, s, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
+        else /* the buffer exists once the statement is seen, even when its value is bad */
+            add(VoiceOp::dp_jitter, s).problems.push_back(problem(s, "bad playout delay"));
+    } else if (s.is(0, "redirect") && s.is(1, "ip2ip")) {
+        add(VoiceOp::dp_redirect, s);
+    } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
+        add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2);
+    }
+}
+
+/* ---- voice ports ----------------------------------------------------------------------------- */
+
+bool VoiceReader::voice_port_begin(const Words &s) {
+    if (s.at(1).empty()) return bad(s, "missing port", 1);
+    /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
+    add(VoiceOp::voice_port, s, s.at(1)).text2 = s.at(1).find(':') != std::string_view::npos ? "digital" : "analog";
+    return true;
+}
+
+void VoiceReader::voice_port_line(const Words &s) {
+    if (s.is(0, "shutdown")) add(VoiceOp::vp_status, s, 0);
+    else if (s.is(0, "no") && s.is(1, "shutdown")) add(VoiceOp::vp_status, s, 1);
+}
+
+} // namespace
+
+VoiceIr read_ios_voice(const std::vector<VoiceLine> &lines) { return VoiceReader(lines).run(); }
+
+} // namespace rtrcfg
