@@ -39,6 +39,8 @@ public:
     void dial_peer_line(const Words &s);
     bool voice_port_begin(const Words &s);
     void voice_port_line(const Words &s);
+    bool gateway_begin(const Words &s);
+    void gateway_line(const Words &s);
 
 private:
     VoiceStatement &add(VoiceOp op, const Words &s) {
@@ -82,6 +84,7 @@ struct BlockHandler {
 constexpr BlockHandler kBlocks[] = {
     {"dial-peer", &VoiceReader::dial_peer_begin, &VoiceReader::dial_peer_line},
     {"voice-port", &VoiceReader::voice_port_begin, &VoiceReader::voice_port_line},
+    {"gateway", &VoiceReader::gateway_begin, &VoiceReader::gateway_line},
 };
 
 VoiceIr VoiceReader::run() {
@@ -219,6 +222,24 @@ bool VoiceReader::voice_port_begin(const Words &s) {
 void VoiceReader::voice_port_line(const Words &s) {
     if (s.is(0, "shutdown")) add(VoiceOp::vp_status, s, 0);
     else if (s.is(0, "no") && s.is(1, "shutdown")) add(VoiceOp::vp_status, s, 1);
+}
+
+/* ---- the H.323 gateway ------------------------------------------------------------------------- */
+
+bool VoiceReader::gateway_begin(const Words &s) {
+    if (s.w.size() != 1) return false;
+    add(VoiceOp::gateway, s);
+    return true;
+}
+
+void VoiceReader::gateway_line(const Words &s) {
+    if (!s.is(0, "security") || !s.is(1, "password")) return;
+    int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
+    if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
+        bad(s, "expected PASSWORD level all|endpt|per-call");
+        return;
+    }
+    add(VoiceOp::gw_security_password, s, s.at(2)).number = level;
 }
 
 } // namespace

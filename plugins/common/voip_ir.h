@@ -43,7 +43,10 @@ enum class VoiceOp : uint8_t {
     dp_media_flow,     /* number: 1 flow-around, 2 flow-through */
     /* "voice-port NAME": text = name, text2 = "analog" or "digital" */
     voice_port,
-    vp_status /* number: 0 shutdown, 1 no shutdown */
+    vp_status, /* number: 0 shutdown, 1 no shutdown */
+    /* "gateway": the H.323 gateway is on */
+    gateway,
+    gw_security_password /* text = password, number: level 1 all, 2 endpt, 3 per-call */
 };
 
 /* A problem in one statement: the statement's leading words, the reason, its line. */

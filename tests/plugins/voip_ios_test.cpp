@@ -21,6 +21,9 @@ const char *kVoice = "hostname gw\n"
                      "voice service voip\n"
                      " h323\n"
                      "  session transport udp\n"
+                     "gateway\n"
+                     " security password k3y level endpt\n"
+                     " security password k3y level some\n"
                      "dial-peer voice x pots\n" /* bad number: its lines are passed over */
                      " destination-pattern 1\n"
                      "voice-port\n";
@@ -45,6 +48,9 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         {VoiceOp::raw_header, "", 0, ""},
         {VoiceOp::raw_child, "", 0, ""},
         {VoiceOp::raw_child, "", 0, ""},
+        {VoiceOp::gateway, "", 0, ""},
+        {VoiceOp::gw_security_password, "k3y", 2, ""},
+        {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
         {VoiceOp::none, "", 0, "dial-peer voice: bad dial-peer number"},
         {VoiceOp::none, "", 0, "voice-port: missing port"},
     };

@@ -91,7 +91,6 @@ private:
     void ccm_line(const Words &s);
     void sip_ua_line(const Words &s);
     void call_line(const Words &s);
-    void gateway_line(const Words &s);
 
     RtrT_Router_Desc *desc_;
     DeviceConfig &issues_;
@@ -104,7 +103,6 @@ private:
         register_pool,
         gatekeeper,
         sip_ua,
-        gateway,
         gw_accounting,
         mgcp_profile,
         other
@@ -180,10 +178,6 @@ void VoiceBuilder::header(const Words &s) {
         Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)->status = 1;
         block_ = Block::register_pool;
         has_voice_ = true;
-    } else if (s.is(0, "gateway") && s.w.size() == 1) {
-        Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)->status = 1;
-        block_ = Block::gateway;
-        has_voice_ = true;
     } else if (s.is(0, "gw-accounting")) {
         /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
         if (s.at(1).empty()) {
@@ -234,9 +228,6 @@ void VoiceBuilder::child(const Words &sub, const Words &s, bool nested) {
     case Block::sip_ua:
         sip_ua_line(s);
         break;
-    case Block::gateway:
-        gateway_line(s);
-        break;
     case Block::mgcp_profile:
         mgcp_profile_line(s);
         break;
@@ -275,6 +266,18 @@ void VoiceBuilder::apply(const VoiceStatement &st) {
         port->status = 1;
         set_text(port->type, st.text2);
         has_voice_ = true;
+        return;
+    }
+    if (st.op == VoiceOp::gateway) {
+        Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)->status = 1;
+        has_voice_ = true;
+        return;
+    }
+    if (st.op == VoiceOp::gw_security_password) {
+        RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
+        if (pv == nullptr) return;
+        pv->level = st.number;
+        set_text(pv->password, st.text);
         return;
     }
     if (st.op == VoiceOp::vp_status) {
@@ -573,19 +576,6 @@ void VoiceBuilder::register_pool_line(const Words &s) {
 
 /* Under "gateway": "security password PASSWORD level all|endpt|per-call". The password goes only
  * into the record's password cell. */
-void VoiceBuilder::gateway_line(const Words &s) {
-    if (!s.is(0, "security") || !s.is(1, "password")) return;
-    int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
-    if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
-        bad(s, "expected PASSWORD level all|endpt|per-call");
-        return;
-    }
-    RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
-    if (pv == nullptr) return;
-    pv->level = level;
-    set_text(pv->password, s.at(2));
-}
-
 void VoiceBuilder::interface_line(const Words &s) {
     /* "h323-gateway voip interface|id|h323-id|tech-prefix|bind ..." */
     RtrT_VoIP_Gateway_Inf_GW_Id *id = Rtr_VoIP_Curr_Gateway_GW_Id_Get(V, desc_);
