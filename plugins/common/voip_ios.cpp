@@ -41,6 +41,10 @@ public:
     void voice_port_line(const Words &s);
     bool gateway_begin(const Words &s);
     void gateway_line(const Words &s);
+    bool accounting_begin(const Words &s);
+    void accounting_line(const Words &s);
+    bool voice_class_begin(const Words &s);
+    void voice_class_line(const Words &s);
 
 private:
     VoiceStatement &add(VoiceOp op, const Words &s) {
@@ -71,20 +75,23 @@ private:
 
     const std::vector<VoiceLine> &lines_;
     VoiceIr ir_;
+    bool codec_class_ = false; /* the voice class being read is a codec class */
 };
 
-/* The blocks read here: the header's first word, the header handler (false: the lines under it
- * are passed over) and the handler of the lines under it. */
+/* The blocks read here: the header's first words (an empty second word: any), the header
+ * handler (false: the lines under it are passed over) and the handler of the lines under it. */
 struct BlockHandler {
-    std::string_view first;
+    std::string_view first, second;
     HeaderHandler header;
     LineHandler line;
 };
 
 constexpr BlockHandler kBlocks[] = {
-    {"dial-peer", &VoiceReader::dial_peer_begin, &VoiceReader::dial_peer_line},
-    {"voice-port", &VoiceReader::voice_port_begin, &VoiceReader::voice_port_line},
-    {"gateway", &VoiceReader::gateway_begin, &VoiceReader::gateway_line},
+    {"dial-peer", "", &VoiceReader::dial_peer_begin, &VoiceReader::dial_peer_line},
+    {"voice-port", "", &VoiceReader::voice_port_begin, &VoiceReader::voice_port_line},
+    {"voice", "class", &VoiceReader::voice_class_begin, &VoiceReader::voice_class_line},
+    {"gateway", "", &VoiceReader::gateway_begin, &VoiceReader::gateway_line},
+    {"gw-accounting", "", &VoiceReader::accounting_begin, &VoiceReader::accounting_line},
 };
 
 VoiceIr VoiceReader::run() {
@@ -110,7 +117,7 @@ VoiceIr VoiceReader::run() {
             sub_index = -1;
             mode = Mode::raw;
             for (const BlockHandler &b : kBlocks) {
-                if (!s.is(0, b.first)) continue;
+                if (!s.is(0, b.first) || (!b.second.empty() && !s.is(1, b.second))) continue;
                 mode = (this->*b.header)(s) ? Mode::typed : Mode::skip;
                 line_handler = b.line;
                 break;
@@ -240,6 +247,52 @@ void VoiceReader::gateway_line(const Words &s) {
         return;
     }
     add(VoiceOp::gw_security_password, s, s.at(2)).number = level;
+}
+
+/* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
+bool VoiceReader::accounting_begin(const Words &s) {
+    if (s.at(1).empty()) return bad(s, "missing method", 1);
+    add(VoiceOp::gw_accounting, s, s.at(1));
+    return true;
+}
+
+void VoiceReader::accounting_line(const Words &s) {
+    if (s.is(0, "method") && !s.at(1).empty()) add(VoiceOp::gw_accounting_list, s, s.at(1));
+}
+
+/* ---- voice classes ----------------------------------------------------------------------------- */
+
+bool VoiceReader::voice_class_begin(const Words &s) {
+    if (!s.is(2, "codec") && !s.is(2, "h323")) return false;
+    int32_t n = 0;
+    if (!number(s.at(3), n, 1)) return bad(s, "bad voice class number", 3);
+    codec_class_ = s.is(2, "codec");
+    add(VoiceOp::voice_class, s, n).text.assign(s.at(2));
+    return true;
+}
+
+void VoiceReader::voice_class_line(const Words &s) {
+    int32_t n = 0;
+    if (codec_class_ && s.is(0, "codec") && s.is(1, "preference")) {
+        int32_t preference = 0, bytes = 0;
+        if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
+            bad(s, "expected preference and codec");
+            return;
+        }
+        VoiceStatement &st = add(VoiceOp::vc_codec, s, s.at(3));
+        st.number = preference;
+        st.number2 = bytes;
+    } else if (!codec_class_) {
+        if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "setup")) {
+            if (number(s.at(3), n, 1)) add(VoiceOp::vc_setup_timeout, s, n);
+            else bad(s, "bad time-out", 3);
+        } else if (s.is(0, "call") && s.is(1, "start")) {
+            if (s.at(2).empty()) bad(s, "missing mode");
+            else add(VoiceOp::vc_call_start, s, s.at(2));
+        } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
+            add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2);
+        }
+    }
 }
 
 } // namespace

@@ -46,7 +46,16 @@ enum class VoiceOp : uint8_t {
     vp_status, /* number: 0 shutdown, 1 no shutdown */
     /* "gateway": the H.323 gateway is on */
     gateway,
-    gw_security_password /* text = password, number: level 1 all, 2 endpt, 3 per-call */
+    gw_security_password, /* text = password, number: level 1 all, 2 endpt, 3 per-call */
+    /* "gw-accounting METHOD": text = method */
+    gw_accounting,
+    gw_accounting_list, /* "method LIST": text = list */
+    /* "voice class codec|h323 N": number, text = "codec" or "h323" */
+    voice_class,
+    vc_codec,         /* text = codec, number = preference, number2 = payload bytes (0 not given) */
+    vc_setup_timeout, /* number */
+    vc_call_start,    /* text */
+    vc_media_flow     /* number: 1 flow-around, 2 flow-through */
 };
 
 /* A problem in one statement: the statement's leading words, the reason, its line. */
@@ -59,7 +68,7 @@ struct VoiceProblem {
 struct VoiceStatement {
     VoiceOp op = VoiceOp::none;
     std::string text, text2;
-    int32_t number = 0;
+    int32_t number = 0, number2 = 0;
     /* raw statements: the line, the block header's first-level line above it and whether the
      * line sits under that one (indexes into the voice lines; -1 none) */
     int32_t line_index = -1, sub_index = -1;

@@ -24,6 +24,13 @@ const char *kVoice = "hostname gw\n"
                      "gateway\n"
                      " security password k3y level endpt\n"
                      " security password k3y level some\n"
+                     "voice class codec 3\n"
+                     " codec preference 1 g729r8 bytes 30\n"
+                     " h225 timeout setup 5\n" /* an H.323 class setting: passed over here */
+                     "voice class h323 4\n"
+                     " h225 timeout setup x\n"
+                     "gw-accounting aaa\n"
+                     " method acct-list\n"
                      "dial-peer voice x pots\n" /* bad number: its lines are passed over */
                      " destination-pattern 1\n"
                      "voice-port\n";
@@ -51,6 +58,12 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         {VoiceOp::gateway, "", 0, ""},
         {VoiceOp::gw_security_password, "k3y", 2, ""},
         {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
+        {VoiceOp::voice_class, "codec", 3, ""},
+        {VoiceOp::vc_codec, "g729r8", 1, ""},
+        {VoiceOp::voice_class, "h323", 4, ""},
+        {VoiceOp::none, "", 0, "h225 timeout setup: bad time-out"},
+        {VoiceOp::gw_accounting, "aaa", 0, ""},
+        {VoiceOp::gw_accounting_list, "acct-list", 0, ""},
         {VoiceOp::none, "", 0, "dial-peer voice: bad dial-peer number"},
         {VoiceOp::none, "", 0, "voice-port: missing port"},
     };
@@ -67,6 +80,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         if (!st.problems.empty()) EXPECT_EQ(st.problems[0].line, cfg.voice_lines[st.line_index].line);
     }
     EXPECT_EQ(ir.statements[5].text2, "digital");
+    EXPECT_EQ(ir.statements[14].number2, 30); /* the codec's payload bytes */
     /* the raw lines carry the first-level line they sit under */
     const VoiceStatement &h323 = ir.statements[8], &transport = ir.statements[9];
     EXPECT_FALSE(h323.nested);

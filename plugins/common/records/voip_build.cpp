@@ -81,7 +81,6 @@ private:
 
     void dial_peer(const VoiceStatement &st);
     void service_line(const Words &sub, const Words &s, bool nested);
-    void voice_class_line(const Words &s);
     void register_pool_line(const Words &s);
     void gatekeeper_line(const Words &s, const Words &sub, bool nested);
     void mgcp_line(const Words &s);
@@ -98,12 +97,9 @@ private:
     enum class Block : uint8_t {
         none,
         service,
-        voice_class_codec,
-        voice_class_h323,
         register_pool,
         gatekeeper,
         sip_ua,
-        gw_accounting,
         mgcp_profile,
         other
     };
@@ -112,6 +108,8 @@ private:
     bool has_voice_ = false;
     bool dial_peer_ok_ = false;  /* the last "dial-peer voice" made its record */
     bool voice_port_ok_ = false; /* the last "voice-port" made its record */
+    bool accounting_ok_ = false; /* the last "gw-accounting" made its record */
+    bool voice_class_ok_ = false; /* the last "voice class" made its record */
 };
 
 /* ---- blocks ------------------------------------------------------------------------------ */
@@ -151,17 +149,6 @@ void VoiceBuilder::header(const Words &s) {
     block_ = Block::other;
     if (s.is(0, "voice") && s.is(1, "service")) {
         block_ = Block::service;
-    } else if (s.is(0, "voice") && s.is(1, "class") && (s.is(2, "codec") || s.is(2, "h323"))) {
-        int32_t n = 0;
-        if (!number(s.at(3), n, 1)) {
-            bad(s, "bad voice class number", 3);
-            return;
-        }
-        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
-        if (vc == nullptr) return;
-        vc->number = n;
-        block_ = s.is(2, "codec") ? Block::voice_class_codec : Block::voice_class_h323;
-        has_voice_ = true;
     } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "global")) {
         /* Survivable registration is on as soon as the global registration settings exist. */
         if (RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)) srst->status = 1;
@@ -177,18 +164,6 @@ void VoiceBuilder::header(const Words &s) {
         pool->pool_id = n;
         Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)->status = 1;
         block_ = Block::register_pool;
-        has_voice_ = true;
-    } else if (s.is(0, "gw-accounting")) {
-        /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
-        if (s.at(1).empty()) {
-            bad(s, "missing method", 1);
-            return;
-        }
-        RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_);
-        if (acct == nullptr) return;
-        acct->status = 1;
-        set_text(acct->method, s.at(1));
-        block_ = Block::gw_accounting;
         has_voice_ = true;
     } else if (s.is(0, "gatekeeper") && s.w.size() == 1) {
         /* IOS lists a gatekeeper block holding only " shutdown" on routers that carry no voice
@@ -215,10 +190,6 @@ void VoiceBuilder::child(const Words &sub, const Words &s, bool nested) {
     case Block::service:
         service_line(sub, s, nested);
         break;
-    case Block::voice_class_codec:
-    case Block::voice_class_h323:
-        voice_class_line(s);
-        break;
     case Block::register_pool:
         register_pool_line(s);
         break;
@@ -230,9 +201,6 @@ void VoiceBuilder::child(const Words &sub, const Words &s, bool nested) {
         break;
     case Block::mgcp_profile:
         mgcp_profile_line(s);
-        break;
-    case Block::gw_accounting:
-        if (s.is(0, "method") && !s.at(1).empty()) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
         break;
     case Block::none:
     case Block::other:
@@ -279,6 +247,52 @@ void VoiceBuilder::apply(const VoiceStatement &st) {
         pv->level = st.number;
         set_text(pv->password, st.text);
         return;
+    }
+    switch (st.op) {
+    case VoiceOp::gw_accounting:
+        if (RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)) {
+            accounting_ok_ = true;
+            acct->status = 1;
+            set_text(acct->method, st.text);
+            has_voice_ = true;
+        } else {
+            accounting_ok_ = false;
+        }
+        return;
+    case VoiceOp::gw_accounting_list:
+        if (accounting_ok_) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, st.text);
+        return;
+    case VoiceOp::voice_class: {
+        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
+        voice_class_ok_ = vc != nullptr;
+        if (vc == nullptr) return;
+        vc->number = st.number;
+        has_voice_ = true;
+        return;
+    }
+    case VoiceOp::vc_codec:
+    case VoiceOp::vc_setup_timeout:
+    case VoiceOp::vc_call_start:
+    case VoiceOp::vc_media_flow: {
+        RtrT_VoIP_Gateway_Voice_Class *vc = voice_class_ok_ ? Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_) : nullptr;
+        if (vc == nullptr) return;
+        if (st.op == VoiceOp::vc_codec) {
+            if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
+                codec->preference = st.number;
+                set_text(codec->codec, st.text);
+                codec->payload = st.number2;
+            }
+        } else if (st.op == VoiceOp::vc_setup_timeout) {
+            vc->h225_setup_timeout = st.number;
+        } else if (st.op == VoiceOp::vc_call_start) {
+            set_text(vc->call_start_mode, st.text);
+        } else {
+            vc->media_flow_around = st.number;
+        }
+        return;
+    }
+    default:
+        break;
     }
     if (st.op == VoiceOp::vp_status) {
         auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
@@ -443,35 +457,6 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested) {
                 if (s.is(i, "max") && number(s.at(i + 1), n, 1)) srst->expiry_max = n;
                 else if (s.is(i, "min") && number(s.at(i + 1), n, 1)) srst->expiry_min = n;
             }
-        }
-    }
-}
-
-void VoiceBuilder::voice_class_line(const Words &s) {
-    int32_t n = 0;
-    RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_);
-    if (vc == nullptr) return;
-    if (block_ == Block::voice_class_codec && s.is(0, "codec") && s.is(1, "preference")) {
-        int32_t preference = 0, bytes = 0;
-        if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
-            bad(s, "expected preference and codec");
-            return;
-        }
-        RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_);
-        if (codec != nullptr) {
-            codec->preference = preference;
-            set_text(codec->codec, s.at(3));
-            codec->payload = bytes;
-        }
-    } else if (block_ == Block::voice_class_h323) {
-        if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "setup")) {
-            if (number(s.at(3), n, 1)) vc->h225_setup_timeout = n;
-            else bad(s, "bad time-out", 3);
-        } else if (s.is(0, "call") && s.is(1, "start")) {
-            if (s.at(2).empty()) bad(s, "missing mode");
-            else set_text(vc->call_start_mode, s.at(2));
-        } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-            vc->media_flow_around = s.is(1, "flow-around") ? 1 : 2;
         }
     }
 }
