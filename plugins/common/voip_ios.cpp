@@ -44,6 +44,7 @@ public:
     bool accounting_begin(const Words &s);
     void accounting_line(const Words &s);
     bool voice_class_begin(const Words &s);
+    bool ccm_manager(const Words &s);
     void voice_class_line(const Words &s);
 
 private:
@@ -92,6 +93,7 @@ constexpr BlockHandler kBlocks[] = {
     {"voice", "class", &VoiceReader::voice_class_begin, &VoiceReader::voice_class_line},
     {"gateway", "", &VoiceReader::gateway_begin, &VoiceReader::gateway_line},
     {"gw-accounting", "", &VoiceReader::accounting_begin, &VoiceReader::accounting_line},
+    {"ccm-manager", "", &VoiceReader::ccm_manager, nullptr},
 };
 
 VoiceIr VoiceReader::run() {
@@ -293,6 +295,31 @@ void VoiceReader::voice_class_line(const Words &s) {
             add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2);
         }
     }
+}
+
+/* ---- the call manager ------------------------------------------------------------------------- */
+
+/* One statement without lines under it. */
+bool VoiceReader::ccm_manager(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::ccm_manager, s);
+    if (s.is(1, "mgcp")) {
+        st.number = 1;
+    } else if (s.is(1, "fallback-mgcp")) {
+        st.number = 2;
+    } else if (s.is(1, "redundant-host")) {
+        st.number = 3;
+        if (s.at(2).empty()) st.problems.push_back(problem(s, "missing host"));
+        for (std::size_t i = 2; i < s.w.size(); ++i) st.texts.emplace_back(s.at(i));
+    } else if (s.is(1, "switchback")) {
+        if (s.at(2).empty()) {
+            st.problems.push_back(problem(s, "missing mode"));
+            return false;
+        }
+        st.number = 4;
+        st.text.assign(s.at(2));
+        if (!s.at(3).empty()) st.text2 = s.rest(3);
+    }
+    return false;
 }
 
 } // namespace

@@ -55,7 +55,10 @@ enum class VoiceOp : uint8_t {
     vc_codec,         /* text = codec, number = preference, number2 = payload bytes (0 not given) */
     vc_setup_timeout, /* number */
     vc_call_start,    /* text */
-    vc_media_flow     /* number: 1 flow-around, 2 flow-through */
+    vc_media_flow,    /* number: 1 flow-around, 2 flow-through */
+    /* "ccm-manager ...": number 0 other, 1 mgcp, 2 fallback-mgcp, 3 redundant hosts (texts),
+     * 4 switchback (text = mode, text2 = value) */
+    ccm_manager
 };
 
 /* A problem in one statement: the statement's leading words, the reason, its line. */
@@ -69,6 +72,7 @@ struct VoiceStatement {
     VoiceOp op = VoiceOp::none;
     std::string text, text2;
     int32_t number = 0, number2 = 0;
+    std::vector<std::string> texts;
     /* raw statements: the line, the block header's first-level line above it and whether the
      * line sits under that one (indexes into the voice lines; -1 none) */
     int32_t line_index = -1, sub_index = -1;

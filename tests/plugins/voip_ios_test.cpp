@@ -31,6 +31,8 @@ const char *kVoice = "hostname gw\n"
                      " h225 timeout setup x\n"
                      "gw-accounting aaa\n"
                      " method acct-list\n"
+                     "ccm-manager redundant-host cm2 cm3\n"
+                     "ccm-manager switchback\n"
                      "dial-peer voice x pots\n" /* bad number: its lines are passed over */
                      " destination-pattern 1\n"
                      "voice-port\n";
@@ -64,6 +66,8 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         {VoiceOp::none, "", 0, "h225 timeout setup: bad time-out"},
         {VoiceOp::gw_accounting, "aaa", 0, ""},
         {VoiceOp::gw_accounting_list, "acct-list", 0, ""},
+        {VoiceOp::ccm_manager, "", 3, ""},
+        {VoiceOp::ccm_manager, "", 0, "ccm-manager switchback: missing mode"},
         {VoiceOp::none, "", 0, "dial-peer voice: bad dial-peer number"},
         {VoiceOp::none, "", 0, "voice-port: missing port"},
     };
@@ -81,6 +85,7 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
     }
     EXPECT_EQ(ir.statements[5].text2, "digital");
     EXPECT_EQ(ir.statements[14].number2, 30); /* the codec's payload bytes */
+    EXPECT_EQ(ir.statements[19].texts, (std::vector<std::string>{"cm2", "cm3"}));
     /* the raw lines carry the first-level line they sit under */
     const VoiceStatement &h323 = ir.statements[8], &transport = ir.statements[9];
     EXPECT_FALSE(h323.nested);

@@ -87,7 +87,6 @@ private:
     void mgcp_profile_begin(const Words &s);
     void mgcp_profile_line(const Words &s);
     void gatekeeper_security_line(const Words &s);
-    void ccm_line(const Words &s);
     void sip_ua_line(const Words &s);
     void call_line(const Words &s);
 
@@ -174,8 +173,6 @@ void VoiceBuilder::header(const Words &s) {
         mgcp_profile_begin(s);
     } else if (s.is(0, "mgcp")) {
         mgcp_line(s);
-    } else if (s.is(0, "ccm-manager")) {
-        ccm_line(s);
     } else if (s.is(0, "sip-ua")) {
         Rtr_VoIP_Curr_SIP_Get(V, desc_)->status = 1;
         block_ = Block::sip_ua;
@@ -249,6 +246,22 @@ void VoiceBuilder::apply(const VoiceStatement &st) {
         return;
     }
     switch (st.op) {
+    case VoiceOp::ccm_manager: {
+        RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
+        if (mgcp == nullptr) return;
+        has_voice_ = true;
+        if (st.number == 1) {
+            mgcp->ccm_mgcp_communication = 1;
+        } else if (st.number == 2) {
+            mgcp->fallback = 1;
+        } else if (st.number == 3) {
+            for (const std::string &host : st.texts) push_text(mgcp->host_lptr, host);
+        } else if (st.number == 4) {
+            set_text(mgcp->switchback_mode, st.text);
+            if (!st.text2.empty()) set_text(mgcp->switchback_value, st.text2);
+        }
+        return;
+    }
     case VoiceOp::gw_accounting:
         if (RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)) {
             accounting_ok_ = true;
@@ -971,27 +984,6 @@ void VoiceBuilder::mgcp_profile_line(const Words &s) {
     t->timeout_value = n;
     if (profile_->timeout_lptr == nullptr) profile_->timeout_lptr = prg_list_create();
     prg_list_insert(profile_->timeout_lptr, t, PRGC_LISTPOS_TAIL);
-}
-
-void VoiceBuilder::ccm_line(const Words &s) {
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
-    if (mgcp == nullptr) return;
-    has_voice_ = true;
-    if (s.is(1, "mgcp")) {
-        mgcp->ccm_mgcp_communication = 1;
-    } else if (s.is(1, "fallback-mgcp")) {
-        mgcp->fallback = 1;
-    } else if (s.is(1, "redundant-host")) {
-        if (s.at(2).empty()) bad(s, "missing host");
-        for (std::size_t i = 2; i < s.w.size(); ++i) push_text(mgcp->host_lptr, s.at(i));
-    } else if (s.is(1, "switchback")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing mode");
-            return;
-        }
-        set_text(mgcp->switchback_mode, s.at(2));
-        if (!s.at(3).empty()) set_text(mgcp->switchback_value, s.rest(3));
-    }
 }
 
 /* ---- SIP user agent ------------------------------------------------------------------------ */
