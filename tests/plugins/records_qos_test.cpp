@@ -241,6 +241,69 @@ TEST_F(QosRecordsBuildTest, IosTableMapsAndTheSetsThatUseThem)
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
+/* Each top-level statement closes the block before it, whether it opens a QoS block, one that is
+ * not QoS, or fails: nested lines never land on an earlier class or table map, and issues keep
+ * their configuration order. */
+TEST_F(QosRecordsBuildTest, IosBlocksCloseAtTheNextTopLevelStatement)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"                          // 1
+                               "class-map match-any A\n"                // 2
+                               " match dscp ef\n"                       // 3
+                               "class-map type inspect B\n"             // 4
+                               " match protocol http\n"                 // 5
+                               " description not A\n"                   // 6
+                               "table-map T\n"                          // 7
+                               " map from 1 to 2\n"                     // 8
+                               "class-map type qos\n"                   // 9
+                               " map from 3 to 4\n"                     // 10
+                               " default 5\n"                           // 11
+                               "class-map match-all\n"                  // 12
+                               " description not T either\n"            // 13
+                               " match dscp af11\n"                     // 14
+                               "class-map C\n"                          // 15
+                               " description two  words\n"              // 16
+                               " map from x\n"                          // 17
+                               "policy-map P\n"                         // 18
+                               " class C\n"                             // 19
+                               " description one\n"                     // 20
+                               "  set dscp 10\n"                        // 21
+                               " class A\n"                             // 22
+                               "  set dscp 12\n"                        // 23
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    ASSERT_EQ(prg_list_size(qos->traffic_classes), 2);
+    const RtrT_QoS_Traffic_Class *a = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 0);
+    EXPECT_STREQ(a->name, "A");
+    EXPECT_EQ(a->match_mode, 0);
+    EXPECT_EQ(prg_list_size(a->matches), 1);
+    EXPECT_EQ(a->description, nullptr);
+    const RtrT_QoS_Traffic_Class *c = at<RtrT_QoS_Traffic_Class>(qos->traffic_classes, 1);
+    EXPECT_STREQ(c->name, "C");
+    EXPECT_EQ(c->match_mode, 1);
+    EXPECT_STREQ(c->description, "two  words");
+
+    ASSERT_EQ(prg_list_size(qos->table_maps), 1);
+    const RtrT_QoS_Table_Map *t = at<RtrT_QoS_Table_Map>(qos->table_maps, 0);
+    EXPECT_EQ(prg_list_size(t->mappings), 1);
+    EXPECT_EQ(t->default_mapping, -2);
+
+    /* A policy map's description closes the class before it. */
+    const RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Find_By_Name(qos, "P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->description, "one");
+    ASSERT_EQ(prg_list_size(p->classes), 2);
+    EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 0)->sets), 0);
+    EXPECT_EQ(prg_list_size(at<RtrT_QoS_Traffic_Policy_Class>(p->classes, 1)->sets), 1);
+
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 9: class-map type qos: missing class name",
+                            "line 12: class-map match-all: missing class name"};
+    ASSERT_EQ(m.size(), std::size(expect));
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+}
+
 TEST_F(QosRecordsBuildTest, IosXrQueueingBecomesMdrrProfiles)
 {
     RtrT_Router_Desc *d = make("hostname xr1\n"

@@ -1,7 +1,8 @@
 /* Management and access-security records of a device, built only through the module's exported
  * Rtr_* functions and the record fields of the plugin contract. The parser keeps each management
  * statement whole (IOS: a block header and the lines indented under it; JunOS: the statement's
- * path); the statements are read here. Unknown forms are passed over; a known statement with a
+ * path). The SNMP statements come read from mgmt_ios.cpp / mgmt_junos.cpp (mgmt_ir.h) and are
+ * replayed here in file order; the other families are still read here. Unknown forms are passed over; a known statement with a
  * missing or bad value is posted with its file and line and its leading keywords only. */
 #include "mgmt_build.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/mgmt_ir.h"
 #include "core/rtr_description.h"
 #include "core/rtr_device.h"
 #include "mgmt/rtr_aaa.h"
@@ -30,6 +32,10 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::MgmtIr;
+using rtrcfg::MgmtSnmp;
+using rtrcfg::MgmtSnmpKind;
+using rtrcfg::MgmtStatement;
 using rtrcfg::VoiceLine;
 using rtrcfg::text::iequals;
 
@@ -75,8 +81,8 @@ public:
     MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass)
         : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues),
           firewall_(device->device_type == RTRC_DEVICE_FIREWALL || device->device_type == RTRC_DEVICE_FIREWALL_SWITCH) {}
-    void run_ios(const std::vector<VoiceLine> &lines);
-    void run_junos(const std::vector<VoiceLine> &lines);
+    void run_ios(const MgmtIr &ir);
+    void run_junos(const MgmtIr &ir);
 
 private:
     bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
@@ -92,16 +98,14 @@ private:
     void line_child(const Words &s);
     void aaa(const Words &s);
     void aaa_group_child(const Words &head, const Words &s);
-    void snmp(const Words &s);
-    void snmp_traps_off(const Words &s);
+    void snmp(const MgmtStatement &st);
     void username(const Words &s);
     void enable(const Words &s);
     void radius(const Words &s);
     void tacacs(const Words &s);
     void dns(const Words &s);
-    void add_traps(PrgT_List *&list, const Words &s, std::size_t from);
+    void add_traps(PrgT_List *&list, const std::vector<std::string> &words);
     void kerberos(const Words &s);
-    void snmp_view(RtrT_Edm_Snmp_Server *srv, const Words &s, std::size_t name_at);
     bool aaa_setting(const Words &s);
     void aaa_dnis(const Words &s);
     void aaa_preauth_child(const Words &s);
@@ -109,7 +113,6 @@ private:
     void interface_ppp(const std::string &intf, const Words &s);
 
     void junos(const Words &s);
-    void junos_snmp(const Words &s);
     void junos_syslog(const Words &s);
 
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
@@ -147,23 +150,21 @@ private:
 
 /* ---- IOS ------------------------------------------------------------------------------------- */
 
-void MgmtBuilder::run_ios(const std::vector<VoiceLine> &lines) {
+void MgmtBuilder::run_ios(const MgmtIr &ir) {
     Words head;
-    int32_t head_indent = -1;
-    for (const VoiceLine &line : lines) {
+    for (const MgmtStatement &st : ir.statements) {
         Words s;
-        s.src = &line;
-        rtrcfg::text::split_words_keep_quotes(line.text, s.w);
-        if (s.w.empty()) continue;
-        if (!line.interface.empty()) {
-            interface_ppp(line.interface, s);
+        s.src = st.src;
+        rtrcfg::text::split_words_keep_quotes(st.src->text, s.w);
+        if (!st.src->interface.empty()) {
+            interface_ppp(st.src->interface, s);
             continue;
         }
-        if (head.src == nullptr || line.indent <= head_indent) {
+        if (st.header) {
             head = s;
-            head_indent = line.indent;
             line_ = nullptr;
-            ios_header(head);
+            if (st.snmp) snmp(st);
+            else ios_header(head);
             continue;
         }
         ios_child(head, s);
@@ -196,8 +197,6 @@ void MgmtBuilder::ios_header(const Words &s) {
         logging(rest, true);
     } else if (s.is(0, "line")) line_begin(s);
     else if (s.is(0, "aaa")) aaa(s);
-    else if (s.is(0, "snmp-server")) snmp(s);
-    else if (s.is(0, "no") && s.is(1, "snmp-server")) snmp_traps_off(s);
     else if (s.is(0, "username")) username(s);
     else if (s.is(0, "enable")) enable(s);
     else if (s.is(0, "radius-server")) radius(s);
@@ -468,11 +467,10 @@ void MgmtBuilder::aaa_group_child(const Words &head, const Words &s) {
     }
 }
 
-/* The trap keywords from word `from` on, as notification types (unknown keywords are passed
- * over; "version", "udp-port" and their values are not keywords). */
-void MgmtBuilder::add_traps(PrgT_List *&list, const Words &s, std::size_t from) {
-    for (std::size_t i = from; i < s.size(); ++i) {
-        const std::string word = s.str(i);
+/* The trap keywords as notification types (unknown keywords are passed over; "version",
+ * "udp-port" and their values are not keywords). */
+void MgmtBuilder::add_traps(PrgT_List *&list, const std::vector<std::string> &words) {
+    for (const std::string &word : words) {
         RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str());
         if (t == 0) continue;
         RtrT_Edm_Snmp_Server_Notification_Type *cell = Rtr_Edm_Snmp_Server_Notification_Type_Create();
@@ -487,92 +485,90 @@ void MgmtBuilder::add_traps(PrgT_List *&list, const Words &s, std::size_t from) 
     }
 }
 
-/* "snmp-server community STR [view V] [ro|rw] [ACL]", "snmp-server host H [traps|informs] [version
- * 1|2c|3 auth|noauth|priv] COMMUNITY [udp-port N] [TYPES]", "snmp-server location|contact TEXT",
- * "snmp-server enable traps [TYPES]", "snmp-server chassis-id TEXT", "snmp-server trap-source I". */
-void MgmtBuilder::snmp(const Words &s) {
+/* An SNMP statement into the SNMP server records (made by the first SNMP statement of any kind). */
+void MgmtBuilder::snmp(const MgmtStatement &st) {
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
     if (srv == nullptr) return;
-    if (s.is(1, "community")) {
-        if (s.size() < 3) return void(bad(s, "missing community"));
-        const std::string str = s.str(2);
-        RtrT_Edm_Snmp_Server_Community *c = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, str.c_str(), 0);
-        if (c == nullptr) return;
-        for (std::size_t i = 3; i < s.size(); ++i) {
-            if (s.is(i, "view") && i + 1 < s.size()) set_text(c->view_name, s.at(++i));
-            else if (s.is(i, "ro")) c->privilege = 0;
-            else if (s.is(i, "rw")) c->privilege = 1;
-            else if (s.is(i, "ipv6") && i + 1 < s.size()) ++i;
-            else set_text(c->acl, s.at(i));
+    const MgmtSnmp &v = *st.snmp;
+    switch (v.kind) {
+    case MgmtSnmpKind::touch:
+        break;
+    case MgmtSnmpKind::community:
+        if (RtrT_Edm_Snmp_Server_Community *c =
+                Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, v.name.c_str(), 0)) {
+            if (v.view_name) set_text(c->view_name, *v.view_name);
+            if (v.privilege) c->privilege = *v.privilege;
+            if (v.acl) set_text(c->acl, *v.acl);
         }
-    } else if (s.is(1, "host")) {
-        if (s.size() < 4) return void(bad(s, "missing host or community"));
+        break;
+    case MgmtSnmpKind::host: {
         RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
         if (h == nullptr) return;
-        Rtr_Snmp_Server_Host_Name_Set(h, s.str(2).c_str());
-        std::size_t i = 3;
-        if (s.is(i, "informs")) h->informs = 1, ++i;
-        else if (s.is(i, "traps")) ++i;
-        if (s.is(i, "version")) {
-            ++i;
-            if (s.is(i, "1")) h->version = 0;
-            else if (s.is(i, "2c")) h->version = 1;
-            else if (s.is(i, "3")) {
-                ++i;
-                h->version = s.is(i, "auth") ? 2 : s.is(i, "priv") ? 4 : 3;
-            }
-            ++i;
+        Rtr_Snmp_Server_Host_Name_Set(h, v.name.c_str());
+        if (v.informs) h->informs = 1;
+        if (v.version) h->version = *v.version;
+        if (v.community) Rtr_Snmp_Server_Host_Community_String_Set(h, v.community->c_str());
+        if (v.udp_port) h->udp_port = *v.udp_port;
+        if (st.issue) break;
+        if (v.all_traps) h->all_traps = 1;
+        else add_traps(h->traps, v.traps);
+        break;
+    }
+    case MgmtSnmpKind::location:
+        Rtr_Snmp_Server_Location_Set(srv, v.name.c_str());
+        break;
+    case MgmtSnmpKind::contact:
+        Rtr_Snmp_Server_Contact_Set(srv, v.name.c_str());
+        break;
+    case MgmtSnmpKind::chassis_id:
+        Rtr_Snmp_Server_Chassis_Id_Set(srv, v.name.c_str());
+        break;
+    case MgmtSnmpKind::trap_source:
+        Rtr_Snmp_Server_Trap_Source_Intf_Set(srv, v.name.c_str());
+        break;
+    case MgmtSnmpKind::enable_traps:
+        if (v.all_traps) srv->all_traps_enabled = 1;
+        else add_traps(srv->enabled_traps, v.traps);
+        break;
+    case MgmtSnmpKind::traps_off:
+        /* Each type is disabled in the server's enabled list (an "all" setting becomes the list of
+         * every type but those). */
+        if (srv->enabled_traps == nullptr) srv->enabled_traps = prg_list_create();
+        for (const std::string &word : v.traps)
+            if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str()))
+                Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, t, device_->device_os);
+        break;
+    case MgmtSnmpKind::view: {
+        /* A subtree named twice keeps one row. */
+        RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(srv, v.name.c_str());
+        if (view == nullptr) return;
+        RtrT_Edm_Snmp_Server_View_Subtree *sub = Rtr_Snmp_Server_View_Subtree_By_Oid_Access(view, v.oid.c_str());
+        if (sub == nullptr) {
+            if ((sub = Rtr_Snmp_Server_View_Subtree_Create()) == nullptr) return;
+            Rtr_Snmp_Server_View_Subtree_Oid_Set(sub, v.oid.c_str());
+            if (view->subtrees == nullptr) view->subtrees = prg_list_create();
+            prg_list_insert(view->subtrees, sub, PRGC_LISTPOS_TAIL);
         }
-        if (s.at(i).empty()) return void(bad(s, "missing community"));
-        Rtr_Snmp_Server_Host_Community_String_Set(h, s.str(i).c_str());
-        ++i;
-        int32_t port = 0;
-        if (s.is(i, "udp-port")) {
-            if (!number(s.at(i + 1), port, 0, 65535)) return void(bad(s, "bad udp port"));
-            h->udp_port = port;
-            i += 2;
-        }
-        if (i >= s.size()) h->all_traps = 1;
-        else add_traps(h->traps, s, i);
-    } else if (s.is(1, "location")) {
-        Rtr_Snmp_Server_Location_Set(srv, s.rest(2).c_str());
-    } else if (s.is(1, "contact")) {
-        Rtr_Snmp_Server_Contact_Set(srv, s.rest(2).c_str());
-    } else if (s.is(1, "chassis-id")) {
-        Rtr_Snmp_Server_Chassis_Id_Set(srv, s.rest(2).c_str());
-    } else if (s.is(1, "trap-source")) {
-        const std::string name = rtrcfg::canonical_intf_name(s.rest(2), rtrcfg::Vendor::cisco);
-        Rtr_Snmp_Server_Trap_Source_Intf_Set(srv, name.c_str());
-    } else if (s.is(1, "enable") && s.is(2, "traps")) {
-        if (s.size() == 3) srv->all_traps_enabled = 1;
-        else add_traps(srv->enabled_traps, s, 3);
-    } else if (s.is(1, "view")) {
-        snmp_view(srv, s, 2);
-    } else if (s.is(1, "queue-length") || s.is(1, "packetsize") || s.is(1, "trap-timeout")) {
-        /* "snmp-server queue-length N", "snmp-server packetsize N", "snmp-server trap-timeout N" */
-        int32_t n = 0;
-        if (!number(s.at(2), n, 1, 65535)) return void(bad(s, "bad number"));
-        (s.is(1, "queue-length") ? srv->queue_length : s.is(1, "packetsize") ? srv->packet_size : srv->timeout) = n;
-    } else if (s.is(1, "system-shutdown")) {
+        sub->included = v.included ? 1 : 0;
+        break;
+    }
+    case MgmtSnmpKind::queue_length:
+        srv->queue_length = v.number;
+        break;
+    case MgmtSnmpKind::packet_size:
+        srv->packet_size = v.number;
+        break;
+    case MgmtSnmpKind::trap_timeout:
+        srv->timeout = v.number;
+        break;
+    case MgmtSnmpKind::system_shutdown:
         srv->reload_allowed = 1;
-    } else if (s.is(1, "manager")) {
+        break;
+    case MgmtSnmpKind::manager:
         srv->manager_enabled = 1;
+        break;
     }
-    /* "snmp-server group" and "snmp-server user" (SNMPv3) have no place in the SNMP records: the
-     * user's authentication and privacy passwords are neither kept nor shown. */
-}
-
-/* "no snmp-server enable traps TYPE...": each type is disabled in the server's enabled list (an
- * "all" setting becomes the list of every type but those). */
-void MgmtBuilder::snmp_traps_off(const Words &s) {
-    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr) return;
-    if (srv->enabled_traps == nullptr) srv->enabled_traps = prg_list_create();
-    for (std::size_t i = 4; i < s.size(); ++i) {
-        const std::string word = s.str(i);
-        if (RtrT_Edm_Snmp_Server_Notification_Type t = Rtr_Snmp_Server_String_Id_To_Notification_Type(word.c_str()))
-            Rtr_Edm_Snmp_Server_Notification_Matching_Remove_Destroy(srv, t, device_->device_os);
-    }
+    if (st.issue) rtrcfg::text::add_issue(issues_.add_to(), st.issue->key, st.issue->reason, st.issue->line);
 }
 
 /* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]" */
@@ -1024,27 +1020,6 @@ void MgmtBuilder::kerberos(const Words &s) {
     }
 }
 
-/* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]"
- * ("snmp-server view" and JunOS "snmp view ... oid"). A subtree named twice keeps one row. */
-void MgmtBuilder::snmp_view(RtrT_Edm_Snmp_Server *srv, const Words &s, std::size_t name_at) {
-    if (s.size() < name_at + 2) return void(bad(s, "missing view name or subtree"));
-    const std::string name = s.str(name_at), oid = s.str(name_at + 1);
-    const std::string_view mode = s.at(name_at + 2);
-    int32_t included = 1;
-    if (iequals(mode, "excluded") || iequals(mode, "exclude")) included = 0;
-    else if (!mode.empty() && !iequals(mode, "included") && !iequals(mode, "include")) return void(bad(s, "bad view mode"));
-    RtrT_Edm_Snmp_Server_View *view = Rtr_Snmp_Server_View_Get_By_Name(srv, name.c_str());
-    if (view == nullptr) return;
-    RtrT_Edm_Snmp_Server_View_Subtree *sub = Rtr_Snmp_Server_View_Subtree_By_Oid_Access(view, oid.c_str());
-    if (sub == nullptr) {
-        if ((sub = Rtr_Snmp_Server_View_Subtree_Create()) == nullptr) return;
-        Rtr_Snmp_Server_View_Subtree_Oid_Set(sub, oid.c_str());
-        if (view->subtrees == nullptr) view->subtrees = prg_list_create();
-        prg_list_insert(view->subtrees, sub, PRGC_LISTPOS_TAIL);
-    }
-    sub->included = included;
-}
-
 /* The aaa statements that are settings, not method lists: the accounting options go into the
  * general AAA information; prompts, banners, attempts and the other settings without a cell are
  * passed over. True when the statement was one of them. */
@@ -1197,14 +1172,16 @@ void MgmtBuilder::aaa_preauth_child(const Words &s) {
 
 /* ---- JunOS ----------------------------------------------------------------------------------- */
 
-void MgmtBuilder::run_junos(const std::vector<VoiceLine> &lines) {
-    for (const VoiceLine &line : lines) {
+void MgmtBuilder::run_junos(const MgmtIr &ir) {
+    for (const MgmtStatement &st : ir.statements) {
+        if (st.snmp) {
+            snmp(st);
+            continue;
+        }
         Words s;
-        s.src = &line;
-        rtrcfg::text::split_words_keep_quotes(line.text, s.w);
-        if (s.size() < 2) continue;
-        if (s.is(0, "snmp")) junos_snmp(s);
-        else junos(s);
+        s.src = st.src;
+        rtrcfg::text::split_words_keep_quotes(st.src->text, s.w);
+        junos(s);
     }
 }
 
@@ -1370,37 +1347,6 @@ void MgmtBuilder::junos_syslog(const Words &s) {
     if (first || !keep_most_verbose || n > *level) *level = n;
 }
 
-/* "snmp community NAME authorization read-only|read-write", "snmp community NAME clients P",
- * "snmp location|contact TEXT", "snmp trap-group G targets A", "snmp trap-group G version V". */
-void MgmtBuilder::junos_snmp(const Words &s) {
-    RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_get(common_, type_);
-    if (srv == nullptr) return;
-    if (s.is(1, "location")) {
-        Rtr_Snmp_Server_Location_Set(srv, s.rest(2).c_str());
-    } else if (s.is(1, "contact")) {
-        Rtr_Snmp_Server_Contact_Set(srv, s.rest(2).c_str());
-    } else if (s.is(1, "community")) {
-        if (s.size() < 3) return void(bad(s, "missing community"));
-        const std::string str = s.str(2);
-        RtrT_Edm_Snmp_Server_Community *c = Rtr_Snmp_Server_Community_String_Verify_Add(&srv->communities, str.c_str(), 0);
-        if (c != nullptr && s.is(3, "authorization")) c->privilege = s.is(4, "read-write") ? 1 : 0;
-        else if (c != nullptr && s.is(3, "view") && s.size() > 4) set_text(c->view_name, s.str(4));
-    } else if (s.is(1, "view") && s.size() > 3) {
-        /* "snmp view NAME oid OID [include|exclude]" */
-        if (!s.is(3, "oid")) return;
-        Words v = s;
-        v.w.erase(v.w.begin() + 3); /* the "oid" keyword */
-        snmp_view(srv, v, 2);
-    } else if (s.is(1, "trap-group") && s.size() > 4 && s.is(3, "targets")) {
-        const std::string group = s.str(2);
-        RtrT_Edm_Snmp_Server_Host *h = Rtr_Edm_snmp_server_host_create_add(common_, type_);
-        if (h == nullptr) return;
-        Rtr_Snmp_Server_Host_Name_Set(h, s.str(4).c_str());
-        Rtr_Snmp_Server_Host_Community_String_Set(h, group.c_str());
-        h->all_traps = 1;
-    }
-}
-
 /* The standard access lists that restrict SNMP communities ("snmp-server community X RO 10")
  * become the SNMP server's access lists, one address entry per permitted source: "access-list N
  * permit A [WILDCARD]", "permit host A", "permit any". The wildcard is shown as the subnet mask
@@ -1476,14 +1422,17 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const bool both = dtype == RTRC_DEVICE_ROUTER_SWITCH;
         const bool firewall = dtype == RTRC_DEVICE_FIREWALL || dtype == RTRC_DEVICE_FIREWALL_SWITCH;
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
+        /* The statements are read once; each half replays them. */
+        const rtrcfg::MgmtIr ir =
+            config.junos() ? rtrcfg::mgmt_read_junos(config.mgmt_lines) : rtrcfg::mgmt_read_ios(config.mgmt_lines, firewall);
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
             const bool first_pass = type == first;
             IssueList second_pass;
             MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass);
-            if (config.junos()) builder.run_junos(config.mgmt_lines);
+            if (config.junos()) builder.run_junos(ir);
             else {
-                builder.run_ios(config.mgmt_lines);
+                builder.run_ios(ir);
                 snmp_access_lists(common, type, config);
             }
         }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "common/config_text.h"
+#include "common/qos_ir.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
@@ -26,6 +27,7 @@ namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
 using rtrcfg::QosLine;
+using rtrcfg::QosStatement;
 using rtrcfg::text::iequals;
 
 namespace {
@@ -75,13 +77,15 @@ public:
     void run() {
         const bool junos = config_.junos();
         Words w;
-        for (const QosLine &l : config_.qos_statements) {
-            rtrcfg::text::split_words(l.text, w);
-            if (w.empty()) continue;
-            line_ = &l;
-            if (junos) junos_statement(l, w);
-            else if (!l.scope.empty()) ios_interface(l, w);
-            else ios_global(l, w);
+        if (junos) {
+            for (const QosLine &l : config_.qos_statements) {
+                rtrcfg::text::split_words(l.text, w);
+                if (w.empty()) continue;
+                line_ = &l;
+                junos_statement(l, w);
+            }
+        } else {
+            for (const QosStatement &s : rtrcfg::read_ios_qos(config_)) ios_replay(s, w);
         }
         if (junos && cos_seen_) Rtr_QoS_Jun_Default_DWRR_Profiles_Create(qos());
         if (junos && qos_ != nullptr && aliases_ != nullptr && qos_->code_point_aliases == nullptr) {
@@ -154,90 +158,76 @@ private:
         return out >= 0;
     }
 
-    /* ---- IOS global statements ---- */
+    /* ---- IOS statements, replayed in configuration order ---- */
+    void ios_replay(const QosStatement &s, Words &w) {
+        const QosLine &l = config_.qos_statements[s.index];
+        line_ = &l;
+        /* A typed top-level statement closes the block the builder had open. */
+        if (s.kind != QosStatement::Kind::raw && l.scope.empty() && l.depth == 0) block_ = Block::none;
+        switch (s.kind) {
+        case QosStatement::Kind::raw:
+            rtrcfg::text::split_words(l.text, w);
+            if (!l.scope.empty()) ios_interface(l, w);
+            else ios_global(l, w);
+            break;
+        case QosStatement::Kind::issue:
+            rtrcfg::text::add_issue(report, s.text, s.reason, s.line);
+            break;
+        case QosStatement::Kind::other_block:
+            break;
+        case QosStatement::Kind::class_map:
+            class_ = Rtr_QoS_Traffic_Class_Get(qos(), s.name.c_str());
+            class_->match_mode = s.from;
+            block_ = Block::class_map;
+            break;
+        case QosStatement::Kind::class_map_description:
+            Rtr_QoS_Traffic_Class_Description_Set(class_, s.name.c_str());
+            break;
+        case QosStatement::Kind::policy_map:
+            policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
+            block_ = Block::policy_map;
+            break;
+        case QosStatement::Kind::policy_map_description:
+            entry_ = nullptr;
+            Rtr_QoS_Traffic_Policy_Description_Set(policy_, s.name.c_str());
+            break;
+        case QosStatement::Kind::table_map:
+            map_ = Rtr_QoS_Table_Map_Get(qos(), s.name.c_str());
+            break;
+        case QosStatement::Kind::table_map_mapping: {
+            RtrT_QoS_Table_Map_Mapping *m = Rtr_QoS_Table_Map_Mapping_Create();
+            m->original_value = s.from;
+            m->new_value = s.to;
+            prg_list_insert(map_->mappings, m, -1);
+            break;
+        }
+        case QosStatement::Kind::table_map_default:
+            map_->default_mapping = s.to;
+            break;
+        }
+    }
+
+    /* ---- IOS global statements the reader passes on raw ---- */
     void ios_global(const QosLine &l, const Words &w) {
         if (l.depth == 0) {
             block_ = Block::none;
-            if (kw(w, 0, "class-map")) class_map(w);
-            else if (kw(w, 0, "policy-map")) policy_map(w);
-            else if (kw(w, 0, "table-map")) table_map(w);
-            else if (kw(w, 0, "priority-list")) priority_list(w);
+            if (kw(w, 0, "priority-list")) priority_list(w);
             else if (kw(w, 0, "queue-list")) queue_list(w);
             else if (kw(w, 0, "access-list") && kw(w, 1, "rate-limit")) rate_limit_acl(w);
             return;
         }
-        if (block_ == Block::table_map && l.depth == 1) {
-            table_map_line(w);
-        } else if (block_ == Block::class_map && l.depth == 1) {
+        if (block_ == Block::class_map && l.depth == 1) {
             if (kw(w, 0, "match")) class_match(w);
-            else if (kw(w, 0, "description") && w.size() > 1)
-                Rtr_QoS_Traffic_Class_Description_Set(class_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
         } else if (block_ == Block::policy_map) {
             if (l.depth == 1) {
                 entry_ = nullptr;
                 if (kw(w, 0, "class") && w.size() > 1) policy_class(w);
-                else if (kw(w, 0, "description") && w.size() > 1)
-                    Rtr_QoS_Traffic_Policy_Description_Set(policy_, std::string(rtrcfg::text::rest_from(l.text, w, 1)).c_str());
             } else if (l.depth == 2 && entry_ != nullptr) {
                 policy_action(w);
             } else if (l.depth == 3 && police_ != nullptr) {
                 police_action_words(police_, w, 0);
             }
         }
-    }
-
-    /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
-    void table_map(const Words &w) {
-        if (w.size() < 2) return issue(w, 1, "missing name");
-        map_ = Rtr_QoS_Table_Map_Get(qos(), std::string(w[1]).c_str());
-        block_ = Block::table_map;
-    }
-
-    /* "map from X to Y", "default copy|ignore|N" */
-    void table_map_line(const Words &w) {
-        int32_t from = 0, to = 0;
-        if (kw(w, 0, "map")) {
-            if (!kw(w, 1, "from") || !number(at(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(at(w, 4), 0, 99, to))
-                return issue(w, 2, "expected from VALUE to VALUE");
-            RtrT_QoS_Table_Map_Mapping *m = Rtr_QoS_Table_Map_Mapping_Create();
-            m->original_value = from;
-            m->new_value = to;
-            prg_list_insert(map_->mappings, m, -1);
-        } else if (kw(w, 0, "default")) {
-            if (kw(w, 1, "copy")) map_->default_mapping = -2;
-            else if (kw(w, 1, "ignore")) map_->default_mapping = -1;
-            else if (number(at(w, 1), 0, 99, to)) map_->default_mapping = to;
-            else issue(w, 1, "expected copy, ignore or a value");
-        }
-    }
-
-    /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
-    void class_map(const Words &w) {
-        std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return;
-            i += 2;
-        }
-        int32_t mode = 1;
-        if (kw(w, i, "match-any") || kw(w, i, "match-all")) {
-            mode = kw(w, i, "match-any") ? 0 : 1;
-            ++i;
-        }
-        if (i >= w.size()) return issue(w, w.size(), "missing class name");
-        class_ = Rtr_QoS_Traffic_Class_Get(qos(), std::string(w[i]).c_str());
-        class_->match_mode = mode;
-        block_ = Block::class_map;
-    }
-
-    void policy_map(const Words &w) {
-        std::size_t i = 1;
-        if (kw(w, i, "type")) {
-            if (!kw(w, i + 1, "qos")) return;
-            i += 2;
-        }
-        if (i >= w.size()) return issue(w, w.size(), "missing policy name");
-        policy_ = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[i]).c_str());
-        block_ = Block::policy_map;
     }
 
     RtrT_QoS_Traffic_Class_Match *class_match_new(int32_t type, int32_t match_not) {
@@ -1375,7 +1365,7 @@ private:
         else if (kw(w, 7, "output")) iq->outbound_policer = p;
     }
 
-    enum class Block { none, class_map, policy_map, table_map };
+    enum class Block { none, class_map, policy_map };
 
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;

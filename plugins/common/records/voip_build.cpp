@@ -1,8 +1,9 @@
 /* Voice records of a router description, built only through the module's exported Rtr_VoIP_*
- * functions and the record fields of the plugin contract. The parser keeps each voice block (its
- * header line and the lines indented under it) and each interface "h323-gateway voip" line; the
- * statements are read here, block by block. Unknown voice statements are passed over; a known
- * one with a missing or bad value is posted with its file and line. */
+ * functions and the record fields of the plugin contract. The voice reader (voip_ios.cpp) gives
+ * the statements in configuration order; typed ones are turned into records here, and the blocks
+ * it hands over raw (their header line and the lines indented under it, and each interface
+ * "h323-gateway voip" line) are still read here, block by block. Unknown voice statements are
+ * passed over; a known one with a missing or bad value is posted with its file and line. */
 #include "voip_build.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/voip_ir.h"
 #include "core/rtr_description.h"
 #include "plugin_records.h"
 #include "prg.h"
@@ -24,7 +26,10 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::VoiceIr;
 using rtrcfg::VoiceLine;
+using rtrcfg::VoiceOp;
+using rtrcfg::VoiceStatement;
 using rtrcfg::text::iequals;
 
 namespace {
@@ -59,7 +64,7 @@ class VoiceBuilder {
 public:
     VoiceBuilder(RtrT_Router_Desc *desc, DeviceConfig &issues) : desc_(desc), issues_(issues) {}
     ~VoiceBuilder() { Rtr_VoIP_IPIPGW_Destroy(ipipgw_); }
-    void run(const std::vector<VoiceLine> &lines);
+    void run(const VoiceIr &ir, const std::vector<VoiceLine> &lines);
     bool has_voice() const { return has_voice_; }
 
 private:
@@ -69,110 +74,80 @@ private:
         return false;
     }
 
+    void apply(const VoiceStatement &st);
     void header(const Words &s);
-    void child(const Words &head, const Words &sub, const Words &s, bool nested);
+    void child(const Words &sub, const Words &s, bool nested);
     void interface_line(const Words &s);
 
-    bool dial_peer_begin(const Words &s);
-    void dial_peer_line(const Words &s);
-    void voice_port_line(const Words &s);
+    void dial_peer(const VoiceStatement &st);
     void service_line(const Words &sub, const Words &s, bool nested);
-    void voice_class_line(const Words &s);
     void register_pool_line(const Words &s);
     void gatekeeper_line(const Words &s, const Words &sub, bool nested);
     void mgcp_line(const Words &s);
     void mgcp_profile_begin(const Words &s);
     void mgcp_profile_line(const Words &s);
     void gatekeeper_security_line(const Words &s);
-    void ccm_line(const Words &s);
     void sip_ua_line(const Words &s);
     void call_line(const Words &s);
-    void gateway_line(const Words &s);
 
     RtrT_Router_Desc *desc_;
     DeviceConfig &issues_;
     RtrT_VoIP_IPIPGW *ipipgw_ = nullptr;
     enum class Block : uint8_t {
         none,
-        dial_peer,
-        voice_port,
         service,
-        voice_class_codec,
-        voice_class_h323,
         register_pool,
         gatekeeper,
         sip_ua,
-        gateway,
-        gw_accounting,
         mgcp_profile,
         other
     };
     RtrT_VoIP_MGCP_Profile *profile_ = nullptr; /* the "mgcp profile" block being read */
     Block block_ = Block::none;
     bool has_voice_ = false;
+    bool dial_peer_ok_ = false;  /* the last "dial-peer voice" made its record */
+    bool voice_port_ok_ = false; /* the last "voice-port" made its record */
+    bool accounting_ok_ = false; /* the last "gw-accounting" made its record */
+    bool voice_class_ok_ = false; /* the last "voice class" made its record */
 };
 
 /* ---- blocks ------------------------------------------------------------------------------ */
 
-void VoiceBuilder::run(const std::vector<VoiceLine> &lines) {
-    Words head, sub;
-    int32_t head_indent = -1, sub_indent = -1;
-    for (const VoiceLine &line : lines) {
-        Words s;
-        s.src = &line;
-        rtrcfg::text::split_words(line.text, s.w);
-        if (s.w.empty()) continue;
-        if (!line.interface.empty()) {
-            interface_line(s);
-            continue;
+void VoiceBuilder::run(const VoiceIr &ir, const std::vector<VoiceLine> &lines) {
+    auto words = [&](int32_t index) {
+        Words w;
+        if (index < 0) return w;
+        w.src = &lines[static_cast<std::size_t>(index)];
+        rtrcfg::text::split_words(w.src->text, w.w);
+        return w;
+    };
+    for (const VoiceStatement &st : ir.statements) {
+        for (const rtrcfg::VoiceProblem &p : st.problems) rtrcfg::text::add_issue(issues_, p.statement, p.reason, p.line);
+        switch (st.op) {
+        case VoiceOp::none:
+            break;
+        case VoiceOp::raw_header:
+            header(words(st.line_index));
+            break;
+        case VoiceOp::raw_child: {
+            const Words sub = words(st.sub_index), s = words(st.line_index);
+            child(sub, s, st.nested);
+            break;
         }
-        if (head.src == nullptr || line.indent <= head_indent) {
-            head = s;
-            head_indent = line.indent;
-            sub = Words{};
-            sub_indent = -1;
-            header(head);
-            continue;
+        case VoiceOp::raw_interface:
+            interface_line(words(st.line_index));
+            break;
+        default:
+            apply(st);
+            break;
         }
-        bool nested = sub.src != nullptr && line.indent > sub_indent;
-        if (!nested) {
-            sub = s;
-            sub_indent = line.indent;
-        }
-        child(head, sub, s, nested);
     }
 }
 
 void VoiceBuilder::header(const Words &s) {
     block_ = Block::other;
-    if (s.is(0, "dial-peer")) {
-        block_ = dial_peer_begin(s) ? Block::dial_peer : Block::other;
-    } else if (s.is(0, "voice-port")) {
-        if (s.at(1).empty()) {
-            bad(s, "missing port", 1);
-            return;
-        }
-        RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
-        if (port == nullptr) return;
-        set_text(port->name, s.at(1));
-        port->status = 1;
-        /* "slot/subunit/port" is an analog port, "slot/port:group" a channel group of a digital trunk. */
-        set_text(port->type, s.at(1).find(':') != std::string_view::npos ? "digital" : "analog");
-        block_ = Block::voice_port;
-        has_voice_ = true;
-    } else if (s.is(0, "voice") && s.is(1, "service")) {
+    if (s.is(0, "voice") && s.is(1, "service")) {
         block_ = Block::service;
-    } else if (s.is(0, "voice") && s.is(1, "class") && (s.is(2, "codec") || s.is(2, "h323"))) {
-        int32_t n = 0;
-        if (!number(s.at(3), n, 1)) {
-            bad(s, "bad voice class number", 3);
-            return;
-        }
-        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
-        if (vc == nullptr) return;
-        vc->number = n;
-        block_ = s.is(2, "codec") ? Block::voice_class_codec : Block::voice_class_h323;
-        has_voice_ = true;
     } else if (s.is(0, "voice") && s.is(1, "register") && s.is(2, "global")) {
         /* Survivable registration is on as soon as the global registration settings exist. */
         if (RtrT_VoIP_SIP_SRST *srst = Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)) srst->status = 1;
@@ -189,22 +164,6 @@ void VoiceBuilder::header(const Words &s) {
         Rtr_VoIP_Curr_SIP_SRST_Get(V, desc_)->status = 1;
         block_ = Block::register_pool;
         has_voice_ = true;
-    } else if (s.is(0, "gateway") && s.w.size() == 1) {
-        Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)->status = 1;
-        block_ = Block::gateway;
-        has_voice_ = true;
-    } else if (s.is(0, "gw-accounting")) {
-        /* "gw-accounting aaa|h323|syslog" with "method LIST" lines under it */
-        if (s.at(1).empty()) {
-            bad(s, "missing method", 1);
-            return;
-        }
-        RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_);
-        if (acct == nullptr) return;
-        acct->status = 1;
-        set_text(acct->method, s.at(1));
-        block_ = Block::gw_accounting;
-        has_voice_ = true;
     } else if (s.is(0, "gatekeeper") && s.w.size() == 1) {
         /* IOS lists a gatekeeper block holding only " shutdown" on routers that carry no voice
          * at all: the block counts as voice configuration once it holds anything else. */
@@ -214,8 +173,6 @@ void VoiceBuilder::header(const Words &s) {
         mgcp_profile_begin(s);
     } else if (s.is(0, "mgcp")) {
         mgcp_line(s);
-    } else if (s.is(0, "ccm-manager")) {
-        ccm_line(s);
     } else if (s.is(0, "sip-ua")) {
         Rtr_VoIP_Curr_SIP_Get(V, desc_)->status = 1;
         block_ = Block::sip_ua;
@@ -225,20 +182,10 @@ void VoiceBuilder::header(const Words &s) {
     }
 }
 
-void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool nested) {
+void VoiceBuilder::child(const Words &sub, const Words &s, bool nested) {
     switch (block_) {
-    case Block::dial_peer:
-        dial_peer_line(s);
-        break;
-    case Block::voice_port:
-        voice_port_line(s);
-        break;
     case Block::service:
         service_line(sub, s, nested);
-        break;
-    case Block::voice_class_codec:
-    case Block::voice_class_h323:
-        voice_class_line(s);
         break;
     case Block::register_pool:
         register_pool_line(s);
@@ -249,14 +196,8 @@ void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool n
     case Block::sip_ua:
         sip_ua_line(s);
         break;
-    case Block::gateway:
-        gateway_line(s);
-        break;
     case Block::mgcp_profile:
         mgcp_profile_line(s);
-        break;
-    case Block::gw_accounting:
-        if (s.is(0, "method") && !s.at(1).empty()) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, s.at(1));
         break;
     case Block::none:
     case Block::other:
@@ -266,107 +207,188 @@ void VoiceBuilder::child(const Words &, const Words &sub, const Words &s, bool n
 
 /* ---- dial peers and voice ports ---------------------------------------------------------- */
 
-bool VoiceBuilder::dial_peer_begin(const Words &s) {
-    int32_t n = 0;
-    if (!s.is(1, "voice")) return false;
-    if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
+void VoiceBuilder::dial_peer(const VoiceStatement &st) {
     RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Dial_Peers_Create_Add(V, desc_);
-    if (peer == nullptr) return false;
-    peer->number = n;
-    if (!s.at(3).empty()) set_text(peer->type, s.at(3));
+    dial_peer_ok_ = peer != nullptr;
+    if (peer == nullptr) return;
+    peer->number = st.number;
+    if (!st.text.empty()) set_text(peer->type, st.text);
     /* Voice activity detection is on by default for VoIP dial peers. */
-    peer->voice_activity_detection = s.is(3, "voip") ? 1 : 0;
+    peer->voice_activity_detection = iequals(st.text, "voip") ? 1 : 0;
     has_voice_ = true;
-    return true;
 }
 
-void VoiceBuilder::dial_peer_line(const Words &s) {
-    RtrT_VoIP_Dial_Peers *peer = Rtr_VoIP_Curr_Dial_Peer_Get(V, desc_);
+void VoiceBuilder::apply(const VoiceStatement &st) {
+    if (st.op == VoiceOp::dial_peer) {
+        dial_peer(st);
+        return;
+    }
+    if (st.op == VoiceOp::voice_port) {
+        RtrT_VoIP_Voice_Ports *port = Rtr_VoIP_Voice_Ports_Create_Add(V, desc_);
+        voice_port_ok_ = port != nullptr;
+        if (port == nullptr) return;
+        set_text(port->name, st.text);
+        port->status = 1;
+        set_text(port->type, st.text2);
+        has_voice_ = true;
+        return;
+    }
+    if (st.op == VoiceOp::gateway) {
+        Rtr_VoIP_Curr_H323_Gateway_Get(V, desc_)->status = 1;
+        has_voice_ = true;
+        return;
+    }
+    if (st.op == VoiceOp::gw_security_password) {
+        RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
+        if (pv == nullptr) return;
+        pv->level = st.number;
+        set_text(pv->password, st.text);
+        return;
+    }
+    switch (st.op) {
+    case VoiceOp::ccm_manager: {
+        RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
+        if (mgcp == nullptr) return;
+        has_voice_ = true;
+        if (st.number == 1) {
+            mgcp->ccm_mgcp_communication = 1;
+        } else if (st.number == 2) {
+            mgcp->fallback = 1;
+        } else if (st.number == 3) {
+            for (const std::string &host : st.texts) push_text(mgcp->host_lptr, host);
+        } else if (st.number == 4) {
+            set_text(mgcp->switchback_mode, st.text);
+            if (!st.text2.empty()) set_text(mgcp->switchback_value, st.text2);
+        }
+        return;
+    }
+    case VoiceOp::gw_accounting:
+        if (RtrT_VoIP_Gateway_Acct *acct = Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)) {
+            accounting_ok_ = true;
+            acct->status = 1;
+            set_text(acct->method, st.text);
+            has_voice_ = true;
+        } else {
+            accounting_ok_ = false;
+        }
+        return;
+    case VoiceOp::gw_accounting_list:
+        if (accounting_ok_) push_text(Rtr_VoIP_Curr_Gateway_Acct_Get(V, desc_)->method_list_lptr, st.text);
+        return;
+    case VoiceOp::voice_class: {
+        RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Gateway_Voice_Class_Create_Add(V, desc_);
+        voice_class_ok_ = vc != nullptr;
+        if (vc == nullptr) return;
+        vc->number = st.number;
+        has_voice_ = true;
+        return;
+    }
+    case VoiceOp::vc_codec:
+    case VoiceOp::vc_setup_timeout:
+    case VoiceOp::vc_call_start:
+    case VoiceOp::vc_media_flow: {
+        RtrT_VoIP_Gateway_Voice_Class *vc = voice_class_ok_ ? Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_) : nullptr;
+        if (vc == nullptr) return;
+        if (st.op == VoiceOp::vc_codec) {
+            if (RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_)) {
+                codec->preference = st.number;
+                set_text(codec->codec, st.text);
+                codec->payload = st.number2;
+            }
+        } else if (st.op == VoiceOp::vc_setup_timeout) {
+            vc->h225_setup_timeout = st.number;
+        } else if (st.op == VoiceOp::vc_call_start) {
+            set_text(vc->call_start_mode, st.text);
+        } else {
+            vc->media_flow_around = st.number;
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    if (st.op == VoiceOp::vp_status) {
+        auto *port = static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
+        if (voice_port_ok_ && port != nullptr) port->status = st.number;
+        return;
+    }
+    /* the settings of the dial peer last opened */
+    RtrT_VoIP_Dial_Peers *peer = dial_peer_ok_ ? Rtr_VoIP_Curr_Dial_Peer_Get(V, desc_) : nullptr;
     if (peer == nullptr) return;
-    int32_t n = 0;
-    auto need = [&](std::size_t i) { return s.at(i).empty() ? bad(s, "missing value") : true; };
-    if (s.is(0, "description")) {
-        if (need(1)) set_text(peer->description, rtrcfg::text::unquote(s.rest(1)));
-    } else if (s.is(0, "destination-pattern")) {
-        if (need(1)) set_text(peer->pattern, s.at(1));
-    } else if (s.is(0, "session") && s.is(1, "target")) {
-        if (need(2)) set_text(peer->target_identifier, s.at(2));
-    } else if (s.is(0, "session") && s.is(1, "protocol")) {
-        if (need(2)) set_text(peer->session_protocol, s.at(2));
-    } else if (s.is(0, "port")) {
-        if (need(1)) set_text(peer->target_identifier, s.at(1));
-    } else if (s.is(0, "codec")) {
-        if (!need(1)) return;
-        int32_t bytes = 0;
-        if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
-            bad(s, "bad payload size", 1);
-            return;
+    switch (st.op) {
+    case VoiceOp::dp_description:
+        set_text(peer->description, st.text);
+        break;
+    case VoiceOp::dp_pattern:
+        set_text(peer->pattern, st.text);
+        break;
+    case VoiceOp::dp_target:
+        set_text(peer->target_identifier, st.text);
+        break;
+    case VoiceOp::dp_protocol:
+        set_text(peer->session_protocol, st.text);
+        break;
+    case VoiceOp::dp_codec:
+        if (RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_)) {
+            set_text(codec->codec_name, st.text);
+            codec->payload_size = st.number;
         }
-        RtrT_VoIP_Dial_Peer_Codec *codec = Rtr_VoIP_Dial_Peer_Codec_Create_Add(V, desc_);
-        if (codec != nullptr) {
-            set_text(codec->codec_name, s.at(1));
-            codec->payload_size = bytes;
+        break;
+    case VoiceOp::dp_voice_class:
+        if (RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_)) {
+            set_text(vc->type, st.text);
+            set_text(vc->tag, st.text2);
         }
-    } else if (s.is(0, "voice-class")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing voice class");
-            return;
-        }
-        RtrT_VoIP_Dial_Peer_Voice_Class *vc = Rtr_VoIP_Dial_Peer_Voice_Class_Create_Add(V, desc_);
-        if (vc != nullptr) {
-            set_text(vc->type, s.at(1));
-            set_text(vc->tag, s.rest(2));
-        }
-    } else if (s.is(0, "preference")) {
-        if (number(s.at(1), n, 0, 10)) peer->preference = n;
-        else bad(s, "bad preference", 1);
-    } else if (s.is(0, "max-conn")) {
-        if (number(s.at(1), n, 1)) peer->max_connections = n;
-        else bad(s, "bad connection count", 1);
-    } else if (s.is(0, "vad")) {
-        peer->voice_activity_detection = 1;
-    } else if (s.is(0, "no") && s.is(1, "vad")) {
-        peer->voice_activity_detection = 0;
-    } else if (s.is(0, "incoming") && s.is(1, "called-number")) {
-        if (need(2)) set_text(peer->called_number, s.at(2));
-    } else if (s.is(0, "prefix")) {
-        if (need(1)) set_text(peer->prefix, s.at(1));
-    } else if (s.is(0, "application") || s.is(0, "service")) {
-        if (need(1)) set_text(peer->application, s.at(1));
-    } else if (s.is(0, "translation-profile") || s.is(0, "translate-outgoing")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing rule");
-            return;
-        }
+        break;
+    case VoiceOp::dp_preference:
+        peer->preference = st.number;
+        break;
+    case VoiceOp::dp_max_conn:
+        peer->max_connections = st.number;
+        break;
+    case VoiceOp::dp_vad:
+        peer->voice_activity_detection = st.number;
+        break;
+    case VoiceOp::dp_called_number:
+        set_text(peer->called_number, st.text);
+        break;
+    case VoiceOp::dp_prefix:
+        set_text(peer->prefix, st.text);
+        break;
+    case VoiceOp::dp_application:
+        set_text(peer->application, st.text);
+        break;
+    case VoiceOp::dp_translation: {
         RtrT_VoIP_Translation_Rules *rule = Rtr_VoIP_Translation_Rules_Create(V);
-        if (rule == nullptr) return;
-        number(s.at(2), rule->value);
+        if (rule == nullptr) break;
+        number(st.text, rule->value);
         if (peer->translation_rule_lptr == nullptr) peer->translation_rule_lptr = prg_list_create();
         prg_list_insert(peer->translation_rule_lptr, rule, PRGC_LISTPOS_TAIL);
-    } else if (s.is(0, "playout-delay")) {
+        break;
+    }
+    case VoiceOp::dp_jitter:
+    case VoiceOp::dp_jitter_max:
+    case VoiceOp::dp_jitter_nominal:
+    case VoiceOp::dp_jitter_min:
+    case VoiceOp::dp_jitter_mode: {
         if (peer->jitter_buffer_ptr == nullptr) peer->jitter_buffer_ptr = Rtr_VoIP_Dial_Peer_Jitter_Buffer_Create(V);
         RtrT_VoIP_Dial_Peer_Jitter_Buffer *jb = peer->jitter_buffer_ptr;
-        if (jb == nullptr) return;
-        if (s.is(1, "maximum") && number(s.at(2), n)) jb->maximum = n;
-        else if (s.is(1, "nominal") && number(s.at(2), n)) jb->nominal = n;
-        else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
-            jb->minimum = s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2;
-        else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
-            set_text(jb->playout_mode, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
-        else bad(s, "bad playout delay");
-    } else if (s.is(0, "redirect") && s.is(1, "ip2ip")) {
-        peer->redirection = 1;
-    } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-        peer->media_flow_around = s.is(1, "flow-around") ? 1 : 2;
+        if (jb == nullptr) break;
+        if (st.op == VoiceOp::dp_jitter_max) jb->maximum = st.number;
+        else if (st.op == VoiceOp::dp_jitter_nominal) jb->nominal = st.number;
+        else if (st.op == VoiceOp::dp_jitter_min) jb->minimum = st.number;
+        else if (st.op == VoiceOp::dp_jitter_mode) set_text(jb->playout_mode, st.text);
+        break;
     }
-}
-
-void VoiceBuilder::voice_port_line(const Words &s) {
-    RtrT_VoIP_Voice_Ports *port =
-        static_cast<RtrT_VoIP_Voice_Ports *>(prg_list_access(desc_->voice_port_lptr, PRGC_LISTPOS_TAIL));
-    if (port == nullptr) return;
-    if (s.is(0, "shutdown")) port->status = 0;
-    else if (s.is(0, "no") && s.is(1, "shutdown")) port->status = 1;
+    case VoiceOp::dp_redirect:
+        peer->redirection = 1;
+        break;
+    case VoiceOp::dp_media_flow:
+        peer->media_flow_around = st.number;
+        break;
+    default:
+        break;
+    }
 }
 
 /* ---- voice service voip, voice classes, voice register pools ------------------------------ */
@@ -448,35 +470,6 @@ void VoiceBuilder::service_line(const Words &sub, const Words &s, bool nested) {
                 if (s.is(i, "max") && number(s.at(i + 1), n, 1)) srst->expiry_max = n;
                 else if (s.is(i, "min") && number(s.at(i + 1), n, 1)) srst->expiry_min = n;
             }
-        }
-    }
-}
-
-void VoiceBuilder::voice_class_line(const Words &s) {
-    int32_t n = 0;
-    RtrT_VoIP_Gateway_Voice_Class *vc = Rtr_VoIP_Curr_Gateway_Voice_Class_Get(V, desc_);
-    if (vc == nullptr) return;
-    if (block_ == Block::voice_class_codec && s.is(0, "codec") && s.is(1, "preference")) {
-        int32_t preference = 0, bytes = 0;
-        if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
-            bad(s, "expected preference and codec");
-            return;
-        }
-        RtrT_VoIP_Gateway_VC_Codec *codec = Rtr_VoIP_Gateway_Voice_Class_Codec_Create_Add(V, desc_);
-        if (codec != nullptr) {
-            codec->preference = preference;
-            set_text(codec->codec, s.at(3));
-            codec->payload = bytes;
-        }
-    } else if (block_ == Block::voice_class_h323) {
-        if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "setup")) {
-            if (number(s.at(3), n, 1)) vc->h225_setup_timeout = n;
-            else bad(s, "bad time-out", 3);
-        } else if (s.is(0, "call") && s.is(1, "start")) {
-            if (s.at(2).empty()) bad(s, "missing mode");
-            else set_text(vc->call_start_mode, s.at(2));
-        } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-            vc->media_flow_around = s.is(1, "flow-around") ? 1 : 2;
         }
     }
 }
@@ -581,19 +574,6 @@ void VoiceBuilder::register_pool_line(const Words &s) {
 
 /* Under "gateway": "security password PASSWORD level all|endpt|per-call". The password goes only
  * into the record's password cell. */
-void VoiceBuilder::gateway_line(const Words &s) {
-    if (!s.is(0, "security") || !s.is(1, "password")) return;
-    int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
-    if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
-        bad(s, "expected PASSWORD level all|endpt|per-call");
-        return;
-    }
-    RtrT_VoIP_Gateway_Password_Validation *pv = Rtr_VoIP_Curr_Gateway_Password_Validation_Get(V, desc_);
-    if (pv == nullptr) return;
-    pv->level = level;
-    set_text(pv->password, s.at(2));
-}
-
 void VoiceBuilder::interface_line(const Words &s) {
     /* "h323-gateway voip interface|id|h323-id|tech-prefix|bind ..." */
     RtrT_VoIP_Gateway_Inf_GW_Id *id = Rtr_VoIP_Curr_Gateway_GW_Id_Get(V, desc_);
@@ -1006,27 +986,6 @@ void VoiceBuilder::mgcp_profile_line(const Words &s) {
     prg_list_insert(profile_->timeout_lptr, t, PRGC_LISTPOS_TAIL);
 }
 
-void VoiceBuilder::ccm_line(const Words &s) {
-    RtrT_VoIP_MGCP *mgcp = Rtr_VoIP_Curr_MGCP_Get(V, desc_);
-    if (mgcp == nullptr) return;
-    has_voice_ = true;
-    if (s.is(1, "mgcp")) {
-        mgcp->ccm_mgcp_communication = 1;
-    } else if (s.is(1, "fallback-mgcp")) {
-        mgcp->fallback = 1;
-    } else if (s.is(1, "redundant-host")) {
-        if (s.at(2).empty()) bad(s, "missing host");
-        for (std::size_t i = 2; i < s.w.size(); ++i) push_text(mgcp->host_lptr, s.at(i));
-    } else if (s.is(1, "switchback")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing mode");
-            return;
-        }
-        set_text(mgcp->switchback_mode, s.at(2));
-        if (!s.at(3).empty()) set_text(mgcp->switchback_value, s.rest(3));
-    }
-}
-
 /* ---- SIP user agent ------------------------------------------------------------------------ */
 
 void VoiceBuilder::sip_ua_line(const Words &s) {
@@ -1198,8 +1157,9 @@ void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char 
     try {
         DeviceConfig issues;
         {
+            const VoiceIr ir = rtrcfg::read_ios_voice(config.voice_lines);
             VoiceBuilder builder(desc, issues);
-            builder.run(config.voice_lines);
+            builder.run(ir, config.voice_lines);
             if (builder.has_voice()) desc->voip_configured = 1;
         }
         if (!issues.issues.empty()) post_parse_issues(issues, file_name);

@@ -1,0 +1,50 @@
+/* The statement words the IOS and JunOS management readers share. Internal to mgmt_ios.cpp and
+ * mgmt_junos.cpp. */
+#ifndef PELLARIN_PLUGINS_COMMON_MGMT_READ_H
+#define PELLARIN_PLUGINS_COMMON_MGMT_READ_H
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_text.h"
+#include "mgmt_ir.h"
+
+namespace rtrcfg::mgmtread {
+
+/* A statement split into words (quoted words kept whole), with the problem it reports. */
+struct Words {
+    std::vector<std::string_view> w;
+    const VoiceLine *src = nullptr;
+
+    std::size_t size() const { return w.size(); }
+    std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
+    bool is(std::size_t i, std::string_view word) const { return text::iequals(at(i), word); }
+    /* Word i without quotes, as an owned text. */
+    std::string str(std::size_t i) const { return std::string(text::unquote(at(i))); }
+    /* The text from word i to the end, without surrounding quotes. */
+    std::string rest(std::size_t i) const {
+        return i < w.size() ? std::string(text::unquote(text::rest_from(src->text, w, i))) : std::string();
+    }
+};
+
+/* Records the problem of statement `s` in `st` (its first `key_words` words name it). */
+inline void bad(MgmtStatement &st, const Words &s, const char *reason, std::size_t key_words = 2) {
+    st.issue = MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line};
+}
+
+/* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
+inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Words &s, std::size_t name_at) {
+    if (s.size() < name_at + 2) return bad(st, s, "missing view name or subtree");
+    const std::string_view mode = s.at(name_at + 2);
+    if (text::iequals(mode, "excluded") || text::iequals(mode, "exclude")) v.included = false;
+    else if (!mode.empty() && !text::iequals(mode, "included") && !text::iequals(mode, "include"))
+        return bad(st, s, "bad view mode");
+    v.kind = MgmtSnmpKind::view;
+    v.name = s.str(name_at);
+    v.oid = s.str(name_at + 1);
+}
+
+} // namespace rtrcfg::mgmtread
+
+#endif
