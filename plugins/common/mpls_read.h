@@ -25,12 +25,8 @@ inline bool is_address(std::string_view s) {
     return parse_ipv4(s, v);
 }
 
-inline bool small_int(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+/* A decimal number in [lo, hi], in the argument order the readers use. */
+inline bool small_int(std::string_view s, int64_t lo, int64_t hi, int32_t &out) { return rtrrec::number(s, out, lo, hi); }
 
 /* JunOS bandwidths: "100m", "2g", "64k", "1500000"; bits per second. */
 inline bool parse_bandwidth(std::string_view s, double &bps) {

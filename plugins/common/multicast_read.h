@@ -21,12 +21,8 @@ inline bool kw(std::string_view word, std::string_view keyword, std::size_t min 
     return word.size() >= min && word.size() <= keyword.size() && text::istarts_with(keyword, word);
 }
 
-inline bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, lo, hi, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
+/* A decimal number in [lo, hi], in the argument order the readers use. */
+inline bool int_arg(std::string_view s, int64_t lo, int64_t hi, int32_t &out) { return rtrrec::number(s, out, lo, hi); }
 
 inline bool real_arg(std::string_view s, double &out) {
     int32_t v = 0;
