@@ -168,11 +168,3 @@ void Rtr_Description_Tunnel_Interface_By_Name_Remove(RtrT_Router_Desc *rtr_desc_
     FIN("Rtr_Description_Tunnel_Interface_By_Name_Remove (rtr_desc_ptr, name_str)");
     if (rtr_desc_ptr) rtr_desc_view_remove_by_name(rtr_desc_ptr->tunnel_intf_lptr, name_str);
 }
-
-void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr,
-                                                                     const char *process_id_str) noexcept {
-    FIN("Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces (rtr_desc_ptr, process_id_str)");
-    if (!rtr_desc_ptr) return;
-    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr))
-        if (intf && intf->isis_ptr) Rtr_Interface_ISIS_Process_ID_Reset(intf->isis_ptr, process_id_str);
-}

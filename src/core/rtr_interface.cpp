@@ -393,68 +393,34 @@ void Rtr_Interface_Protocol_MTU_Reset(RtrT_Interface *intf_ptr, const char *prot
 
 /* ---- settings slots ---- */
 
-RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr,
-                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
-    FIN("Rtr_Interface_Settings_OSPF_Get (intf_ptr, vendor_os)");
-    if (!intf_ptr) return nullptr;
-    return rtr_interface_slot_get(&intf_ptr->ospf_ptr, [&] { return Rtr_Interface_OSPF_Create(vendor_os); });
-}
 RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->ospf_ptr : nullptr;
 }
 
-RtrT_Interface_RIP *Rtr_Interface_Settings_RIP_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_RIP_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->rip_ptr, Rtr_Interface_RIP_Create) : nullptr;
-}
 RtrT_Interface_RIP *Rtr_Interface_Settings_RIP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->rip_ptr : nullptr;
 }
 
-RtrT_Interface_IGRP *Rtr_Interface_Settings_IGRP_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_IGRP_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->igrp_ptr, Rtr_Interface_IGRP_Create) : nullptr;
-}
 RtrT_Interface_IGRP *Rtr_Interface_Settings_IGRP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->igrp_ptr : nullptr;
 }
 
-RtrT_Interface_EIGRP *Rtr_Interface_Settings_EIGRP_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_EIGRP_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->eigrp_ptr, Rtr_Interface_EIGRP_Create) : nullptr;
-}
 RtrT_Interface_EIGRP *Rtr_Interface_Settings_EIGRP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->eigrp_ptr : nullptr;
 }
 
-RtrT_Interface_ISIS *Rtr_Interface_Settings_ISIS_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_ISIS_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->isis_ptr, Rtr_Interface_ISIS_Create) : nullptr;
-}
 RtrT_Interface_ISIS *Rtr_Interface_Settings_ISIS_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->isis_ptr : nullptr;
 }
 
-RtrT_Interface_MPLS *Rtr_Interface_Settings_MPLS_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_MPLS_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->mpls_ptr, Rtr_Interface_MPLS_Create) : nullptr;
-}
 RtrT_Interface_MPLS *Rtr_Interface_Settings_MPLS_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->mpls_ptr : nullptr;
 }
 
-RtrT_Interface_LDP *Rtr_Interface_Settings_LDP_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_LDP_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->ldp_ptr, Rtr_Interface_LDP_Create) : nullptr;
-}
 RtrT_Interface_LDP *Rtr_Interface_Settings_LDP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->ldp_ptr : nullptr;
 }
 
-RtrT_Interface_RSVP *Rtr_Interface_Settings_RSVP_Get(RtrT_Interface *intf_ptr) noexcept {
-    FIN("Rtr_Interface_Settings_RSVP_Get (intf_ptr)");
-    return intf_ptr ? rtr_interface_slot_get(&intf_ptr->rsvp_ptr, Rtr_Interface_RSVP_Create) : nullptr;
-}
 RtrT_Interface_RSVP *Rtr_Interface_Settings_RSVP_Access(const RtrT_Interface *intf_ptr) noexcept {
     return intf_ptr ? intf_ptr->rsvp_ptr : nullptr;
 }

@@ -1,6 +1,7 @@
 // Interface MPLS-family settings: LDP, MPLS-TE, RSVP and BGP VPLS records and their parts.
 #include "core/rtr_mpls_intf.h"
 
+#include "core/rtr_interface.h"
 #include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
@@ -167,3 +168,20 @@ void Rtr_Interface_RSVP_Juniper_Defaults_Set(RtrT_Interface_RSVP *rsvp_ptr) noex
 }
 
 } // extern "C"
+
+/* ---- the settings slots of an interface, made on first use ---- */
+
+RtrT_Interface_MPLS *Rtr_Interface_Settings_MPLS_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_MPLS_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->mpls_ptr, Rtr_Interface_MPLS_Create) : nullptr;
+}
+
+RtrT_Interface_LDP *Rtr_Interface_Settings_LDP_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_LDP_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->ldp_ptr, Rtr_Interface_LDP_Create) : nullptr;
+}
+
+RtrT_Interface_RSVP *Rtr_Interface_Settings_RSVP_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_RSVP_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->rsvp_ptr, Rtr_Interface_RSVP_Create) : nullptr;
+}

@@ -5,8 +5,11 @@
 
 #include <cstring>
 
+#include "core/rtr_description.h"
+#include "core/rtr_description_intf.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_ospf_defaults.h"
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_record.h"
 #include "core/rtr_string.h"
@@ -340,4 +343,41 @@ void Rtr_Interface_OSPF_Default_Network_Type_Set(RtrT_Interface *intf_ptr) noexc
         }
     }
     Rtr_Interface_OSPF_Network_Type_Set(ospf, type);
+}
+
+/* ---- the settings slots of an interface, made on first use ---- */
+
+RtrT_Interface_OSPF *Rtr_Interface_Settings_OSPF_Get(RtrT_Interface *intf_ptr,
+                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_Interface_Settings_OSPF_Get (intf_ptr, vendor_os)");
+    if (!intf_ptr) return nullptr;
+    return rtr_record_get_or_create(&intf_ptr->ospf_ptr, [&] { return Rtr_Interface_OSPF_Create(vendor_os); });
+}
+
+RtrT_Interface_RIP *Rtr_Interface_Settings_RIP_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_RIP_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->rip_ptr, Rtr_Interface_RIP_Create) : nullptr;
+}
+
+RtrT_Interface_IGRP *Rtr_Interface_Settings_IGRP_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_IGRP_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->igrp_ptr, Rtr_Interface_IGRP_Create) : nullptr;
+}
+
+RtrT_Interface_EIGRP *Rtr_Interface_Settings_EIGRP_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_EIGRP_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->eigrp_ptr, Rtr_Interface_EIGRP_Create) : nullptr;
+}
+
+RtrT_Interface_ISIS *Rtr_Interface_Settings_ISIS_Get(RtrT_Interface *intf_ptr) noexcept {
+    FIN("Rtr_Interface_Settings_ISIS_Get (intf_ptr)");
+    return intf_ptr ? rtr_record_get_or_create(&intf_ptr->isis_ptr, Rtr_Interface_ISIS_Create) : nullptr;
+}
+
+void Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces(RtrT_Router_Desc *rtr_desc_ptr,
+                                                                     const char *process_id_str) noexcept {
+    FIN("Rtr_Description_ISIS_Instance_Remove_References_From_Interfaces (rtr_desc_ptr, process_id_str)");
+    if (!rtr_desc_ptr) return;
+    for (RtrT_Interface *intf : rtr_list_of<RtrT_Interface>(rtr_desc_ptr->interfaces_lptr))
+        if (intf && intf->isis_ptr) Rtr_Interface_ISIS_Process_ID_Reset(intf->isis_ptr, process_id_str);
 }
