@@ -39,6 +39,13 @@ T *rtr_record_get_or_create(T **field, CreateFn create) noexcept {
     return *field;
 }
 
+/* The record in `owner`'s `field`, made by `create` first when the field is empty; NULL without
+ * an owner. */
+template <typename Owner, typename T, typename CreateFn>
+T *rtr_record_get_or_create(Owner *owner, T *Owner::*field, CreateFn create) noexcept {
+    return owner ? rtr_record_get_or_create(&(owner->*field), create) : nullptr;
+}
+
 /* Releases owned texts (or plain blocks) with the general free; NULL ones are skipped. */
 inline void rtr_texts_free(std::initializer_list<char *> texts) noexcept {
     for (char *text : texts) prg_mem_free(text);

@@ -1,0 +1,56 @@
+/* The IS-IS instances of a router description, the OSPF instances of a list by process ID, and
+ * the VRRP settings of an interface, made on first use. */
+#include "core/rtr_description.h"
+#include "core/rtr_description_protocols.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_string.h"
+#include "routing/rtr_ospf_instance.h"
+#include "routing/rtr_vrrp.h"
+#include "vos.h"
+
+namespace {
+
+RtrT_OSPF_Instance *rtr_ospf_find(PrgT_List *list, const char *process_id, bool remove) noexcept {
+    for (int32_t pos = 0; pos < prg_list_size(list); ++pos) {
+        auto *ospf = static_cast<RtrT_OSPF_Instance *>(prg_list_access(list, pos));
+        if (ospf && rtr_string_match_nonempty(ospf->process_id, process_id)) {
+            if (remove) prg_list_remove(list, pos);
+            return ospf;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+void Rtr_Description_ISIS_Instance_Append(RtrT_Router_Desc *d, RtrT_ISIS_Instance *instance) noexcept {
+    if (d && d->isis_instance_lptr && instance) prg_list_insert(d->isis_instance_lptr, instance, PRGC_LISTPOS_TAIL);
+}
+RtrT_ISIS_Instance *Rtr_Description_ISIS_Instance_Access(const RtrT_Router_Desc *d, int32_t position) noexcept {
+    if (!d || position < 0 || position >= prg_list_size(d->isis_instance_lptr)) return nullptr;
+    return static_cast<RtrT_ISIS_Instance *>(prg_list_access(d->isis_instance_lptr, position));
+}
+int32_t Rtr_Description_Num_ISIS_Instances_Get(const RtrT_Router_Desc *d) noexcept {
+    return d ? prg_list_size(d->isis_instance_lptr) : 0;
+}
+RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Access(PrgT_List *list, const char *process_id) noexcept {
+    return rtr_ospf_find(list, process_id, false);
+}
+RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Remove(PrgT_List *list, const char *process_id) noexcept {
+    return rtr_ospf_find(list, process_id, true);
+}
+RtrT_OSPF_Instance *Rtr_Description_OSPF_Instance_Access_Remove(PrgT_List *list, const char *process_id, int remove) noexcept {
+    return rtr_ospf_find(list, process_id, remove != 0);
+}
+
+} // extern "C"
+
+RtrT_Interface_VRRP *Rtr_Interface_Settings_VRRP_Get(RtrT_Interface *intf_ptr,
+                                                     RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept {
+    FIN("Rtr_Interface_Settings_VRRP_Get (intf_ptr, vendor_os)");
+    if (!intf_ptr) return nullptr;
+    if (!intf_ptr->vrrp_ptr) intf_ptr->vrrp_ptr = Rtr_Interface_VRRP_Create(intf_ptr->name, vendor_os);
+    return intf_ptr->vrrp_ptr;
+}
