@@ -9,6 +9,7 @@
 #include "attrs/attrs_intf_names.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/intf_protocols.h"
 #include "attrs/intf_row_index.h"
 #include "core/rtr_description_intf.h"
 #include "core/rtr_list.h"
@@ -171,4 +172,13 @@ void rtr_attrs_config_interface_selfdesc_check(RtrT_Attrs_IP_H *cache, RtrT_Rout
     char line[512];
     std::snprintf(line, sizeof line, RTR_MSG_RIP_ROW_COUNT, cache->rip_intf_row_count, cache->intf_row_count);
     rtr_attrs_warn_1line(rtr_desc, line);
+}
+
+int32_t rtr_attrs_str_list_intf_name_present(const PrgT_List *name_lptr, const char *name) noexcept {
+    if (!name) return 0;
+    for (int32_t i = 0; i < prg_list_size(name_lptr); ++i) {
+        const char *entry = static_cast<const char *>(prg_list_access(name_lptr, i));
+        if (entry && std::strcmp(entry, name) == 0) return 1;
+    }
+    return 0;
 }

@@ -53,15 +53,6 @@ void rtr_attrs_intf_attr_add_protocol(EtsT_Obj_Handle intf_obj_h, const char *wo
     Ets_Obj_Attr_Set(intf_obj_h, "Routing Protocol(s)", joined);
 }
 
-int32_t rtr_attrs_str_list_intf_name_present(const PrgT_List *name_lptr, const char *name) noexcept {
-    if (!name) return 0;
-    for (int32_t i = 0; i < prg_list_size(name_lptr); ++i) {
-        const char *entry = static_cast<const char *>(prg_list_access(name_lptr, i));
-        if (entry && std::strcmp(entry, name) == 0) return 1;
-    }
-    return 0;
-}
-
 RtrT_Interface_EIGRP_AS *rtr_attrs_EIGRP_intf_as_create(int32_t as_number, RtrT_Interface *intf_ptr) noexcept {
     return Rtr_Interface_EIGRP_Cisco_Intf_AS_Create(as_number, intf_ptr);
 }

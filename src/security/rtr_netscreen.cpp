@@ -10,17 +10,6 @@ namespace {
 
 void rtr_nscr_text_free(char *text) noexcept { prg_mem_free(text); }
 
-/* A virtual router is a device with its own router description; the management record is not
- * the virtual router's and stays. */
-void rtr_nscr_virtual_router_device_destroy(RtrT_Device *device) noexcept {
-    if (!device) return;
-    if (RtrT_Router_Desc *d = Rtr_Device_Router_Get(device)) {
-        Rtr_Description_Destroy(d);
-        Rtr_Device_Router_Set(device, nullptr);
-    }
-    Rtr_Device_Destroy(device, 0);
-}
-
 } // namespace
 
 extern "C" {
@@ -56,16 +45,6 @@ RtrT_Nscr_Route_Import_Export *Rtr_Nscr_Route_Import_Export_Create(void) noexcep
 
 RtrT_Interface_Nscr *Rtr_Interface_Nscr_Create(void) noexcept { return rtr_plain_alloc<RtrT_Interface_Nscr>(); }
 RtrT_Nscr_NHTB_Entry *Rtr_Nscr_NHTB_Entry_Create(void) noexcept { return rtr_plain_alloc<RtrT_Nscr_NHTB_Entry>(); }
-
-void Rtr_Netscreen_Parameters_Destroy(RtrT_Netscreen_Parameters *params) noexcept {
-    if (!params) return;
-    rtr_list_destroy_with<RtrT_Device>(params->virtual_routers, rtr_nscr_virtual_router_device_destroy);
-    rtr_list_destroy_with<RtrT_Zone>(params->zones, Rtr_Zone_Destroy);
-    rtr_list_destroy_with<RtrT_Packet_Filter>(params->policies, Rtr_Nscr_Policy_Destroy);
-    rtr_list_destroy_with<RtrT_PIX_Network_Object_Group>(params->network_object_groups, Rtr_PIX_Network_Object_Group_Destroy);
-    rtr_list_destroy_with<RtrT_PIX_Service_Object_Group>(params->service_object_groups, Rtr_PIX_Service_Object_Group_Destroy);
-    prg_mem_free(params);
-}
 
 void Rtr_Zone_Destroy(RtrT_Zone *zone) noexcept {
     if (!zone) return;

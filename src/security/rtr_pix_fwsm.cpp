@@ -26,15 +26,6 @@ RtrT_PIX_FWSM_Instance *Rtr_PIX_FWSM_Instance_Create(void) noexcept {
     return fwsm;
 }
 
-void Rtr_PIX_FWSM_Instance_Destroy(RtrT_PIX_FWSM_Instance *pix_ptr) noexcept {
-    FIN("Rtr_PIX_FWSM_Instance_Destroy (pix_ptr)");
-    if (!pix_ptr) return;
-    rtr_list_destroy_with<RtrT_PIX_FWSM_Resource_Class>(pix_ptr->resource_classes, Rtr_PIX_FWSM_Resource_Class_Destroy);
-    rtr_list_destroy_with<RtrT_PIX_FWSM_Context>(pix_ptr->contexts, Rtr_PIX_FWSM_Context_Destroy);
-    rtr_text_list_destroy(&pix_ptr->config_info);
-    prg_mem_free(pix_ptr);
-}
-
 int32_t Rtr_PIX_FWSM_Instance_Mode_Get(const RtrT_PIX_FWSM_Instance *fwsm) noexcept { return fwsm->mode; }
 void Rtr_PIX_FWSM_Instance_Mode_Set(RtrT_PIX_FWSM_Instance *fwsm, int32_t mode) noexcept { fwsm->mode = mode; }
 
@@ -79,21 +70,6 @@ RtrT_PIX_FWSM_Context *Rtr_PIX_FWSM_Context_By_Name_Get(RtrT_PIX_FWSM_Instance *
     prg_list_insert(fwsm->contexts, ctx, PRGC_LISTPOS_TAIL);
     Rtr_PIX_FWSM_Context_Name_Set(ctx, name);
     return ctx;
-}
-
-void Rtr_PIX_FWSM_Context_Destroy(RtrT_PIX_FWSM_Context *ctx) noexcept {
-    if (!ctx) return;
-    prg_mem_free(ctx->name);
-    prg_mem_free(ctx->hostname);
-    prg_mem_free(ctx->resource_class);
-    if (ctx->device) {
-        if (ctx->device->rtr_desc_ptr) Rtr_Description_Destroy(ctx->device->rtr_desc_ptr);
-        ctx->device->rtr_desc_ptr = nullptr;
-        Rtr_Device_Destroy(ctx->device, 1);
-    }
-    rtr_list_destroy_with<RtrT_Ethertype_Filter>(ctx->ethertype_filters, Rtr_Ethertype_Filter_Destroy);
-    prg_mem_free(ctx->description);
-    prg_mem_free(ctx);
 }
 
 char *Rtr_PIX_FWSM_Context_Name_Get(const RtrT_PIX_FWSM_Context *ctx) noexcept { return ctx->name; }

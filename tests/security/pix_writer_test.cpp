@@ -8,7 +8,7 @@
 #include "core/rtr_device.h"
 #include "core/rtr_record.h"
 #include "routing/rtr_packet_filter.h"
-#include "security/pix_fwsm_writer.h"
+#include "run/pix_fwsm_writer.h"
 #include "security/pix_writer.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"

@@ -4,7 +4,7 @@
  * static routes, IPsec, transparent bridging, and for a single context the module-wide route
  * maps, RIP and OSPF, then AAA and SNMP) run over the context's own description and land in its
  * row. */
-#include "security/pix_fwsm_writer.h"
+#include "run/pix_fwsm_writer.h"
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
