@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rtr_pool.h"
+#include "import/rtr_import_start_internal.h"
 #include "vos.h"
 
 RTR_POOL(RtrT_State, 4);
@@ -140,3 +141,7 @@ int32_t Rtr_State_Device_Is_Router(RtrT_State *state_ptr, const char *key) noexc
     RtrT_Preparser_State *device = rtr_state_device_get(state_ptr, key);
     return device && device->device_type == 1 ? 1 : 0;
 }
+
+/* The serial-link conversions of a re-import (address and mask keys), made by the run's start
+ * and read by the link build. */
+PrgT_String_Hash_Table *hash_convert_to_serial_ptr = nullptr;

@@ -17,7 +17,6 @@
 #include "import/rtr_state.h"
 #include "network/rtr_ip_topo.h"
 #include "network/rtr_ma_file_state.h"
-#include "network/rtr_network_xml_doc.h"
 #include "network/rtr_network_xml_links.h"
 #include "network/rtr_topo_assist.h"
 #include "network/rtr_topo_link.h"
@@ -143,28 +142,6 @@ RtrT_Router_Desc *node_desc(EtsT_Obj_Handle node, const std::string &name) noexc
                 Rtr_Description_Interface_Append(desc, sub);
     }
     return desc;
-}
-
-/* The name a specification's host stands for: a router vertex's name as it is, else the name of
- * the node it names (by its hierarchical name, or with "-" for "_" as device keys write it). */
-std::string spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle model, const char *host) {
-    if (!host || rtr_IP_topo_router_find(topo, host)) return host ? host : "";
-    // The router browser's Save as names a device by the imported network's path joined to its
-    // host name, with or without the dot between them ("top.Imported Networkr1").
-    static constexpr char kImported[] = "top.Imported Network";
-    if (std::strncmp(host, kImported, sizeof kImported - 1) == 0) {
-        const char *rest = host + sizeof kImported - 1;
-        if (*rest == '.') ++rest;
-        if (*rest) return spec_host(topo, model, rest);
-    }
-    std::string dashed = host;
-    std::replace(dashed.begin(), dashed.end(), '_', '-');
-    if (rtr_IP_topo_router_find(topo, dashed.c_str())) return dashed;
-    EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
-    Ets_Obj_From_Hname_Get(&n, model, host);
-    if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), host);
-    if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) == 1) return text_of(n, "name");
-    return host;
 }
 
 } // namespace
@@ -331,32 +308,22 @@ RtrtopoT_Topology *rtr_network_model_topo_build(EtsT_Obj_Handle model, PrgT_List
     return topo;
 }
 
-void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept {
-    if (prg_list_size(file_lptr) == 0) return;
-    EtsT_Obj_Handle model;
-    Ets_Model_Current_Get(&model, 0);
-    PrgT_List *descs = prg_list_create(), *names = prg_list_create();
-    RtrtopoT_Topology *topo = rtr_network_model_topo_build(model, descs, names);
-    RtrT_Topo_Assist_Context context{topo, state_ptr ? state_ptr->assist_file_lptr : nullptr, 1, state_ptr};
-    for (int32_t i = 0, n = prg_list_size(file_lptr); i < n; ++i) {
-        const char *file = static_cast<const char *>(prg_list_access(file_lptr, i));
-        RtrT_Ma_File_State *ma = file ? Rtr_Ma_File_State_Read(file, nullptr) : nullptr;
-        if (!ma) continue;
-        try {
-            for (int32_t l = 0, nl = Rtr_Ma_File_State_Link_Count_Get(ma); l < nl; ++l) {
-                DciT_Ma_Link *spec = Rtr_Ma_File_State_Link_Nth_Get(ma, l);
-                const std::string src = spec_host(topo, model, Dci_Ma_Link_Src_Hostname_Get(spec));
-                const std::string dst = spec_host(topo, model, Dci_Ma_Link_Dst_Hostname_Get(spec));
-                Dci_Ma_Link_Src_Hostname_Set(spec, src.c_str());
-                Dci_Ma_Link_Dst_Hostname_Set(spec, dst.c_str());
-            }
-        } catch (...) {}
-        rtr_network_build_assist_apply_for_routers(&context, ma, relayout);
-        Rtr_Ma_File_State_Destroy(ma);
+std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle model, const char *host) {
+    if (!host || rtr_IP_topo_router_find(topo, host)) return host ? host : "";
+    // The router browser's Save as names a device by the imported network's path joined to its
+    // host name, with or without the dot between them ("top.Imported Networkr1").
+    static constexpr char kImported[] = "top.Imported Network";
+    if (std::strncmp(host, kImported, sizeof kImported - 1) == 0) {
+        const char *rest = host + sizeof kImported - 1;
+        if (*rest == '.') ++rest;
+        if (*rest) return rtr_network_ma_spec_host(topo, model, rest);
     }
-    rtr_IP_topo_destroy(topo);
-    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
-        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
-    prg_list_destroy(descs, 0);
-    prg_list_destroy(names, 1);
+    std::string dashed = host;
+    std::replace(dashed.begin(), dashed.end(), '_', '-');
+    if (rtr_IP_topo_router_find(topo, dashed.c_str())) return dashed;
+    EtsT_Obj_Handle n = Ets_Obj_Invalid_Get(nullptr);
+    Ets_Obj_From_Hname_Get(&n, model, host);
+    if (Ets_Obj_Invalid(n)) Ets_Obj_From_Hname_Get(&n, Ets_Topo_Top_Get(nullptr, model), host);
+    if (!Ets_Obj_Invalid(n) && Ets_Obj_Type_Is_A(Ets_Obj_Type_Get(n), ETSC_OBJTYPE_NODE) == 1) return text_of(n, "name");
+    return host;
 }

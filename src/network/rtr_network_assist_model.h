@@ -5,6 +5,8 @@
 #ifndef PELLARIN_RTR_NETWORK_ASSIST_MODEL_H
 #define PELLARIN_RTR_NETWORK_ASSIST_MODEL_H
 
+#include <string>
+
 #include <cstdint>
 
 #include "ets_obj.h"
@@ -35,12 +37,10 @@ int rtr_network_row_num_from_intf_name(EtsT_Obj_Handle rtr_obj_h, const char *in
 VosT_Boolean rtr_network_rtr_open_port_tx_rx_names_get(EtsT_Obj_Handle rtr_obj_h, int search_for_port_num, char *rx_name_buf,
                                                        char *tx_name_buf) noexcept;
 
-/* Applies the link and location specifications of the model-assistant files `file_lptr` (paths,
- * in order) to the model: the graph is built from the model's router nodes (their interface
- * rows) and the links the model already has, each file's specifications are applied to it with
- * links built into the model, and the graph is released. The state gives the run's file list
- * for a re-layout (`relayout` nonzero). */
-void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept;
+/* The name a model-assistant specification's host stands for: a router vertex's name as it is,
+ * else the name of the node it names (by its hierarchical name, or with "-" for "_" as device
+ * keys write it). */
+std::string rtr_network_ma_spec_host(RtrtopoT_Topology *topo, EtsT_Obj_Handle model, const char *host);
 /* The graph of the current model's router nodes: a router vertex per node with an interface
  * table (a description of its interface rows and subinterface rows, whose node handle is the
  * node), a switch vertex per other node a link reaches, and an edge per link between them on

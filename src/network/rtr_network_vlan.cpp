@@ -18,7 +18,6 @@
 #include "ets_topo.h"
 #include "import/rtr_options.h"
 #include "network/rtr_network_aggr.h"
-#include "network/rtr_network_build.h"
 #include "network/rtr_network_clouds.h"
 #include "prg.h"
 #include "vos.h"

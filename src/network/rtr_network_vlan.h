@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/rtr_export.h"
 #include "ets_obj.h"
 
 /* One qualifying link of the switch being processed. */
@@ -44,5 +45,10 @@ int32_t rtr_post_op_vlan_l3_only_proc(RtrT_Post_Op_Vlan_Link *link) noexcept;
 
 /* Writes the switch's port table and VLAN table from its links. */
 void rtr_core_switch_vlan_attrs_set(EtsT_Obj_Handle switch_h, RtrT_Post_Op_Vlan_Switch *sw) noexcept;
+
+extern "C" {
+/* VLAN and aggregation encapsulations and cloud collapsing over the built network. */
+RTR_API void rtr_core_network_vlan_attrs_set(void) noexcept;
+}
 
 #endif

@@ -6,7 +6,6 @@
 
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
-#include "network/rtr_network_xml_doc.h"
 #include "network/rtr_topo_link.h"
 
 namespace {
@@ -84,4 +83,61 @@ void rtr_network_xml_link_name_build(const RtrT_Topo_Link_State *link_state, cha
     if (std::snprintf(name, RTRC_XML_LINK_NAME_SIZE, "%s <-> %s", side_a, side_b) < 0) name[0] = '\0';
     for (char *c = name; *c; ++c)
         if (*c == '.') *c = '_';
+}
+
+extern "C" void rtr_tunnel_cloud_name_build(char *name) noexcept {
+    if (!name) return;
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "Layer3_%s", name);
+    std::memcpy(name, buf, std::strlen(buf) + 1);
+}
+
+const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept {
+    switch (technology) {
+    case 1:
+    case 3:
+    case 13:
+    case 14:
+        return "RGB003";
+    case 2:
+        return "RGB303";
+    case 5:
+        return "RGB330";
+    default:
+        return "RGB000";
+    }
+}
+
+const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
+                                                                 const RtrT_Topo_Link_State *link) noexcept {
+    /* Frame relay and ATM keep their link model towards a cloud of their kind or a router port of
+     * the same media; anything else joins them by a point-to-point serial link. */
+    auto keeps = [&](int32_t cloud_of_kind) {
+        if (!link) return true;
+        if (link->link_kind == 2) return link->cloud_kind == cloud_of_kind || link->cloud_kind == 4;
+        if (link->link_kind == 1)
+            return link->intf_a && link->intf_b &&
+                   Rtr_Interface_Media_Type_Get(link->intf_a) == Rtr_Interface_Media_Type_Get(link->intf_b);
+        return true;
+    };
+    switch (media_type) {
+    case 1:
+        return keeps(0) ? "FR_link_adv" : "ppp_adv";
+    case 2:
+        return "FDDI";
+    case 4:
+    case 8:
+        if (rate == 100000000.0) return "100BaseT";
+        if (rate == 1000000000.0) return "1000BaseX";
+        if (rate == 10000000000.0) return "10Gbps_Ethernet";
+        return "10BaseT";
+    case 5:
+        return keeps(1) ? "ATM_adv" : "ppp_adv";
+    case 6:
+        return "TR_adv";
+    case 14:
+        return rate >= 1000000000.0 ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
+    default:
+        return "ppp_adv"; /* serial, HSSI, async, channel, multilink and every other media */
+    }
 }

@@ -3,10 +3,10 @@
 // options written back into "top.import_information", the completion message) and the model
 // completeness report entry.
 #include "import/rtr_import_start.h"
-#include "browser/rtr_browser_import.h"
 #include "ets_selection.h"
 #include "import/rtr_import_reimport.h"
 #include "network/rtr_cdp.h"
+#include "run/rtr_browser_import.h"
 
 #include <clocale>
 #include <cstdio>
@@ -37,7 +37,6 @@
 #include "vos.h"
 #include "vos_file.h"
 
-PrgT_String_Hash_Table *hash_convert_to_serial_ptr = nullptr;
 PrgT_List *RtrI_All_Post_Procs_List = nullptr;
 VosT_Boolean RtrI_Select_Post_Procs_Array[28] = {};
 PrgT_List *RtrI_Select_Post_Procs_List = nullptr;

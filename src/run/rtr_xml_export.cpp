@@ -14,7 +14,7 @@
 #include "import/rtr_dmsfc_redundancy.h"
 #include "import/rtr_options.h"
 #include "mgmt/rtr_dns.h"
-#include "network/rtr_network_xml.h"
+#include "run/rtr_network_xml.h"
 #include "voip/rtr_voip_config.h"
 #include "vos.h"
 

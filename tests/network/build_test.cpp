@@ -9,7 +9,7 @@
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
 #include "import/rtr_state_pending.h"
-#include "network/rtr_network_build.h"
+#include "run/rtr_network_build.h"
 #include "network/rtr_network_import_services.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_network_messages.h"

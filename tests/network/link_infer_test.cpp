@@ -9,6 +9,7 @@
 #include "core/rtr_layer2.h"
 #include "ets_project.h"
 #include "network/rtr_network_assist_model.h"
+#include "run/rtr_network_build.h"
 #include "network_fixture.h"
 #include "support/messages.h"
 

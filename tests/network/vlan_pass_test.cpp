@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "network/rtr_network_build.h"
+#include "run/rtr_network_build.h"
 #include "network/rtr_network_aggr.h"
 #include "network/rtr_network_clouds.h"
 #include "prg_pref.h"

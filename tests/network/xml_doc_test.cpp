@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "import/rtr_options.h"
-#include "network/rtr_network_xml_doc.h"
+#include "run/rtr_network_xml_doc.h"
 #include "network/rtr_topo_link.h"
 #include "network_fixture.h"
 #include "xml_fixture.h"

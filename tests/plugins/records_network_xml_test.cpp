@@ -19,7 +19,7 @@
 #include "ets_objlist.h"
 #include "ets_topo.h"
 #include "run/rtr_network_import.h"
-#include "network/rtr_network_xml_doc.h"
+#include "run/rtr_network_xml_doc.h"
 #include "records_build_fixture.h"
 
 namespace {

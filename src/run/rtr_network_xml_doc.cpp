@@ -1,7 +1,7 @@
 /* The XML network description of an import: a "network" document holding the subnet "Imported
  * Network" with one node element per imported device, its position and size, and the naming
  * helpers of the elements that join devices (tunnel-cloud names, link colours). */
-#include "network/rtr_network_xml_doc.h"
+#include "run/rtr_network_xml_doc.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,10 +17,10 @@
 #include "ets_xml_import.h"
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
-#include "network/rtr_network_xml.h"
-#include "network/rtr_network_xml_joins.h"
 #include "network/rtr_topo_build.h"
 #include "network/rtr_topo_link.h"
+#include "run/rtr_network_xml.h"
+#include "run/rtr_network_xml_joins.h"
 #include "vos.h"
 #include "vos_sys.h"
 
@@ -132,61 +132,4 @@ void rtr_network_xml_create(RtrT_State *state_ptr, PrgT_List *device_lptr) noexc
     EtsT_Obj_Handle model;
     Ets_Model_Current_Get(&model, 0);
     Ets_Xml_Import(model, path, 0, 0);
-}
-
-extern "C" void rtr_tunnel_cloud_name_build(char *name) noexcept {
-    if (!name) return;
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "Layer3_%s", name);
-    std::memcpy(name, buf, std::strlen(buf) + 1);
-}
-
-const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept {
-    switch (technology) {
-    case 1:
-    case 3:
-    case 13:
-    case 14:
-        return "RGB003";
-    case 2:
-        return "RGB303";
-    case 5:
-        return "RGB330";
-    default:
-        return "RGB000";
-    }
-}
-
-const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
-                                                                 const RtrT_Topo_Link_State *link) noexcept {
-    /* Frame relay and ATM keep their link model towards a cloud of their kind or a router port of
-     * the same media; anything else joins them by a point-to-point serial link. */
-    auto keeps = [&](int32_t cloud_of_kind) {
-        if (!link) return true;
-        if (link->link_kind == 2) return link->cloud_kind == cloud_of_kind || link->cloud_kind == 4;
-        if (link->link_kind == 1)
-            return link->intf_a && link->intf_b &&
-                   Rtr_Interface_Media_Type_Get(link->intf_a) == Rtr_Interface_Media_Type_Get(link->intf_b);
-        return true;
-    };
-    switch (media_type) {
-    case 1:
-        return keeps(0) ? "FR_link_adv" : "ppp_adv";
-    case 2:
-        return "FDDI";
-    case 4:
-    case 8:
-        if (rate == 100000000.0) return "100BaseT";
-        if (rate == 1000000000.0) return "1000BaseX";
-        if (rate == 10000000000.0) return "10Gbps_Ethernet";
-        return "10BaseT";
-    case 5:
-        return keeps(1) ? "ATM_adv" : "ppp_adv";
-    case 6:
-        return "TR_adv";
-    case 14:
-        return rate >= 1000000000.0 ? "Gig_EthCh_adv" : "Fast_EthCh_adv";
-    default:
-        return "ppp_adv"; /* serial, HSSI, async, channel, multilink and every other media */
-    }
 }

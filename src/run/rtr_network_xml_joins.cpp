@@ -1,5 +1,5 @@
 /* Links, clouds, switches, edge LANs, paths and PVC demands of the XML network description. */
-#include "network/rtr_network_xml_joins.h"
+#include "run/rtr_network_xml_joins.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,10 +17,10 @@
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
 #include "network/rtr_network_messages.h"
-#include "network/rtr_network_xml.h"
-#include "network/rtr_network_xml_doc.h"
 #include "network/rtr_network_xml_links.h"
 #include "network/rtr_topo_link.h"
+#include "run/rtr_network_xml.h"
+#include "run/rtr_network_xml_doc.h"
 #include "vos.h"
 
 namespace {

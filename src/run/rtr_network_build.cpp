@@ -1,10 +1,11 @@
 /* The network build sequence of a run and the network-browser threshold. */
-#include "network/rtr_network_build.h"
+#include "run/rtr_network_build.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "core/rtr_description.h"
 #include "core/rtr_layer2.h"
 #include "dci_link.h"
 #include "ets_dbox.h"
@@ -14,12 +15,16 @@
 #include "import/rtr_options.h"
 #include "import/rtr_state.h"
 #include "import/rtr_summary.h"
+#include "network/rtr_ip_topo.h"
+#include "network/rtr_ma_file_state.h"
 #include "network/rtr_network_assist_model.h"
 #include "network/rtr_network_import_services.h"
 #include "network/rtr_network_layout.h"
 #include "network/rtr_network_messages.h"
 #include "network/rtr_network_tovisi.h"
+#include "network/rtr_network_vlan.h"
 #include "network/rtr_pvc.h"
+#include "network/rtr_topo_assist.h"
 #include "prg_pref.h"
 #include "vos.h"
 #include "vos_file.h"
@@ -63,6 +68,36 @@ void rtr_network_ma_files_apply(RtrT_State *state_ptr) noexcept {
 }
 
 } // namespace
+
+void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept {
+    if (prg_list_size(file_lptr) == 0) return;
+    EtsT_Obj_Handle model;
+    Ets_Model_Current_Get(&model, 0);
+    PrgT_List *descs = prg_list_create(), *names = prg_list_create();
+    RtrtopoT_Topology *topo = rtr_network_model_topo_build(model, descs, names);
+    RtrT_Topo_Assist_Context context{topo, state_ptr ? state_ptr->assist_file_lptr : nullptr, 1, state_ptr};
+    for (int32_t i = 0, n = prg_list_size(file_lptr); i < n; ++i) {
+        const char *file = static_cast<const char *>(prg_list_access(file_lptr, i));
+        RtrT_Ma_File_State *ma = file ? Rtr_Ma_File_State_Read(file, nullptr) : nullptr;
+        if (!ma) continue;
+        try {
+            for (int32_t l = 0, nl = Rtr_Ma_File_State_Link_Count_Get(ma); l < nl; ++l) {
+                DciT_Ma_Link *spec = Rtr_Ma_File_State_Link_Nth_Get(ma, l);
+                const std::string src = rtr_network_ma_spec_host(topo, model, Dci_Ma_Link_Src_Hostname_Get(spec));
+                const std::string dst = rtr_network_ma_spec_host(topo, model, Dci_Ma_Link_Dst_Hostname_Get(spec));
+                Dci_Ma_Link_Src_Hostname_Set(spec, src.c_str());
+                Dci_Ma_Link_Dst_Hostname_Set(spec, dst.c_str());
+            }
+        } catch (...) {}
+        rtr_network_build_assist_apply_for_routers(&context, ma, relayout);
+        Rtr_Ma_File_State_Destroy(ma);
+    }
+    rtr_IP_topo_destroy(topo);
+    for (int32_t i = 0, n = prg_list_size(descs); i < n; ++i)
+        Rtr_Description_Destroy(static_cast<RtrT_Router_Desc *>(prg_list_access(descs, i)));
+    prg_list_destroy(descs, 0);
+    prg_list_destroy(names, 1);
+}
 
 extern "C" void Rtr_Network_Show_Network_Browser(int num_nodes) noexcept {
     FIN("Rtr_Network_Show_Network_Browser (num_nodes)");

@@ -1,5 +1,5 @@
 /* The router browser of an import run (see rtr_browser_import.h). */
-#include "browser/rtr_browser_import.h"
+#include "run/rtr_browser_import.h"
 
 #include "browser/rtr_browser.h"
 #include "browser/rtr_browser_dbox.h"

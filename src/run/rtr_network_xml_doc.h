@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 
 #include "core/rtr_export.h"
+#include "network/rtr_network_xml_links.h"
 #include "prg.h"
 
 typedef struct RtrT_State RtrT_State;
@@ -35,23 +36,5 @@ xmlNodePtr rtr_network_xml_top_subnet_create(xmlNodePtr root) noexcept;
 void rtr_network_xml_top_subnet_attrs_set(xmlNodePtr subnet) noexcept;
 void rtr_network_xml_devices_export(RtrT_State *state_ptr, PrgT_List *device_lptr, xmlNodePtr subnet) noexcept;
 void rtr_network_xml_device_export(xmlNodePtr parent, RtrT_Device *device_ptr) noexcept;
-/* The colour text of a link technology: 1, 3, 13, 14 "RGB003"; 2 "RGB303"; 5 "RGB330"; else "RGB000". */
-const char *rtr_network_xml_link_color_from_technology_type(int32_t technology) noexcept;
-
-/* The link model of a link modelled on an interface of `media_type` at `rate`: frame relay
- * "FR_link_adv" and ATM "ATM_adv" towards a cloud of their kind, a frame-relay/ATM switch or a
- * router port of the same media ("ppp_adv" otherwise); Ethernet and VLAN by the rate; FDDI,
- * token ring, EtherChannel by their kind; "ppp_adv" for the rest. `link` may be NULL. */
-const char *rtr_network_xml_link_model_name_from_intf_media_type(int32_t media_type, double rate,
-                                                                 const RtrT_Topo_Link_State *link) noexcept;
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-/* Puts "Layer3_" in front of the name in place, cut to 255 characters (a 256-byte buffer). */
-RTR_API void rtr_tunnel_cloud_name_build(char *name) noexcept;
-#ifdef __cplusplus
-}
-#endif
 
 #endif

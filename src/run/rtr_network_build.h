@@ -4,7 +4,10 @@
 #ifndef PELLARIN_RTR_NETWORK_BUILD_H
 #define PELLARIN_RTR_NETWORK_BUILD_H
 
+#include <stdint.h>
+
 #include "core/rtr_export.h"
+#include "prg.h"
 
 typedef struct RtrT_State RtrT_State;
 
@@ -12,8 +15,6 @@ extern "C" {
 /* Opens the host's network browser when the model holds more nodes than the environment
  * attribute "show_network_browser_threshold" (none: never). */
 RTR_API void Rtr_Network_Show_Network_Browser(int num_nodes) noexcept;
-/* VLAN and aggregation encapsulations and cloud collapsing over the built network. */
-RTR_API void rtr_core_network_vlan_attrs_set(void) noexcept;
 }
 
 /* The whole build of a run, ending with the run's completion (which destroys the state); see
@@ -21,5 +22,12 @@ RTR_API void rtr_core_network_vlan_attrs_set(void) noexcept;
 void rtr_network_model_construct(RtrT_State *state_ptr, void (*post_build)(RtrT_State *)) noexcept;
 /* The ordered build. */
 void rtr_network_from_state_build(RtrT_State *state_ptr) noexcept;
+
+/* Applies the link and location specifications of the model-assistant files `file_lptr` (paths,
+ * in order) to the model: the graph is built from the model's router nodes (their interface
+ * rows) and the links the model already has, each file's specifications are applied to it with
+ * links built into the model, and the graph is released. The state gives the run's file list
+ * for a re-layout (`relayout` nonzero). */
+void rtr_network_ma_links_apply(RtrT_State *state_ptr, PrgT_List *file_lptr, int32_t relayout) noexcept;
 
 #endif

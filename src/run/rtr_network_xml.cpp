@@ -1,6 +1,6 @@
 // XML network export: node element, its properties, port dispatch by device type,
 // characteristics and creation markers of one device.
-#include "network/rtr_network_xml.h"
+#include "run/rtr_network_xml.h"
 
 #include <string>
 
