@@ -610,3 +610,9 @@ void rtr_import_ctl_not_used(EtsT_Dbox *) noexcept {}
 void rtr_import_noplugins_dbox_proc(EtsT_Dbox *, int32_t, int32_t, const char *, void *) noexcept {}
 
 void rtr_import_noplugins_dbox_btn_ok(EtsT_Dbox *dbox) noexcept { Ets_Send(dbox, 0, ETSC_DBOX_MSG_HOST_CLOSE, 1, nullptr); }
+
+void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept {
+    if (!to) return;
+    for (int32_t i = 0; i < prg_list_size(from); ++i)
+        prg_list_insert(to, prg_string_copy(static_cast<const char *>(prg_list_access(from, i))), PRGC_LISTPOS_TAIL);
+}

@@ -150,12 +150,6 @@ void rtr_summary_file_for_current() noexcept {
 
 // ---- start state --------------------------------------------------------------------------------
 
-void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept {
-    if (!to) return;
-    for (int32_t i = 0; i < prg_list_size(from); ++i)
-        prg_list_insert(to, prg_string_copy(static_cast<const char *>(prg_list_access(from, i))), PRGC_LISTPOS_TAIL);
-}
-
 RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept {
     // Zeroed, so mode and ok_pressed are never read unset (full import, not pressed).
     auto *state = static_cast<RtrT_Start_Dbox_State *>(prg_mem_alloc(sizeof(RtrT_Start_Dbox_State)));

@@ -120,26 +120,6 @@ void Rtr_DMSFC_MSFC_Info_Destroy(RtrT_DMSFC_MSFC_Info *msfc) noexcept {
     prg_mem_free(msfc);
 }
 
-RtrT_DMSFC_Redundancy_Info *Rtr_DMSFC_Redundancy_Info_Create(void) noexcept {
-    auto *info = rtr_plain_alloc<RtrT_DMSFC_Redundancy_Info>();
-    if (info) info->msfc_mode = 10;
-    return info;
-}
-
-void Rtr_DMSFC_Redundancy_Info_Destroy(RtrT_DMSFC_Redundancy_Info *info_ptr) noexcept {
-    if (!info_ptr) return;
-    prg_mem_free(info_ptr->designated_msfc_name);
-    prg_mem_free(info_ptr->non_designated_msfc_name);
-    prg_mem_free(info_ptr->supervisor_type);
-    prg_mem_free(info_ptr);
-}
-
-RtrT_DMSFC_Redundancy_Info *Rtr_DMSFC_Redundancy_Info_Get(RtrT_Router_Desc *rtr_desc_ptr) noexcept {
-    if (!rtr_desc_ptr) return nullptr;
-    if (!rtr_desc_ptr->redundancy_ptr) rtr_desc_ptr->redundancy_ptr = Rtr_DMSFC_Redundancy_Info_Create();
-    return rtr_desc_ptr->redundancy_ptr;
-}
-
 void Rtr_DMSFC_Redundancy_Hostnames_Set(RtrT_Router_Desc *rtr_desc_ptr, const char *designated,
                                         const char *non_designated) noexcept {
     RtrT_DMSFC_Redundancy_Info *info = Rtr_DMSFC_Redundancy_Info_Get(rtr_desc_ptr);
