@@ -15,6 +15,7 @@
 #include "ets_selfdesc.h"
 #include "ets_topo.h"
 #include "import/rtr_import_auto.h"
+#include "import/rtr_run_messages.h"
 #include "vos.h"
 #include "vos_file.h"
 
@@ -205,3 +206,32 @@ void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto
 }
 
 } // extern "C"
+
+int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
+    FIN("rtr_cgt_import_auto_import_proc (task)");
+    if (!task) return 0;
+    rtr_import_auto_debug_function();
+    if (Sa_Brix_Context_Get()) {
+        rtr_import_auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
+        char *mapping = Dci_Brix_Configlet_Val_Create_Mapping_File();
+        if (!mapping) {
+            rtr_import_auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_mapping_heading, 2, rtr_msg_auto_no_mapping);
+            return 0;
+        }
+        rtr_cgt_import_auto_import_proc_core(mapping, 1);
+        rtr_import_auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_end_heading, 0, rtr_msg_auto_ended);
+        prg_mem_free(mapping);
+        return 1;
+    }
+    rtr_import_auto_log(rtr_msg_auto_cgt_title, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
+    PrgT_List *data = Ets_Auto_Task_Settings_Aux_Data_Get(task);
+    if (!data || !rtr_import_auto_plugins_loaded()) return 0;
+    const char *mapping = static_cast<const char *>(prg_list_access(data, 1));
+    if (mapping && Vos_File_Verify(mapping)) {
+        rtr_cgt_import_auto_import_proc_core(mapping, 1);
+        rtr_import_auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_ended);
+        return 1;
+    }
+    rtr_import_auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_no_mapping_file);
+    return 0;
+}

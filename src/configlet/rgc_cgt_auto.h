@@ -11,12 +11,19 @@
 
 #include "configlet/rgc_cgt_table.h"
 #include "core/rtr_export.h"
+#include "ets_auto.h"
 #include "ets_obj.h"
-#include "import/rtr_import_auto_configlet.h"
+#include "import/rtr_import_auto.h"
 #include "prg.h"
 #include "prg_file_parse.h"
 
 extern "C" {
+
+/* Mapping file to import run: parse, resolve, run, release. */
+RTR_API void rtr_cgt_import_auto_import_proc_core(const char *mapping_file, int32_t auto_import) noexcept;
+/* The procedure of the automation task "Configlet Import" (registered at module start-up): 1 when
+ * a configlet import ran. */
+RTR_API int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
 
 /* Reads every block of the file into the table under the raw keys; the distinct keys (owned
  * texts) in order of first appearance, NULL when the file has no block. */

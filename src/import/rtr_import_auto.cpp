@@ -10,7 +10,6 @@
 #include "dci_import.h"
 #include "ets_msg.h"
 #include "import/rtr_dir_table.h"
-#include "import/rtr_import_auto_configlet.h"
 #include "import/rtr_import_reimport.h"
 #include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
@@ -22,10 +21,6 @@
 #include "vos_file.h"
 
 namespace {
-
-void auto_log(const char *title, const char *heading, int32_t level, const char *text) noexcept {
-    if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(title, heading, level, 1)) Ets_Auto_Log_Message_Write(log, text);
-}
 
 // Switches every category to the "C" locale for its lifetime and restores the previous one.
 struct CLocale {
@@ -53,9 +48,15 @@ void rtr_import_auto_sleep(int32_t seconds) noexcept {
 
 } // namespace
 
+RtrT_Import_Run_Start rtr_import_run_start = {};
+
+void rtr_import_auto_log(const char *title, const char *heading, int32_t level, const char *text) noexcept {
+    if (EtsT_Auto_Log *log = Ets_Auto_Log_Handle_Create(title, heading, level, 1)) Ets_Auto_Log_Message_Write(log, text);
+}
+
 int32_t rtr_import_auto_plugins_loaded() noexcept {
     if (prg_list_size(&rtr_plugin_list) > 0) return 1;
-    auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
+    rtr_import_auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
     return 0;
 }
 
@@ -163,7 +164,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     rtr_gui_dir_table_automation_read(version, rows, state->dir_table);
     prg_list_destroy(rows, 0); // the texts are the task's
     if (prg_list_size(state->dir_table) == 0) {
-        auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
+        rtr_import_auto_log(rtr_msg_run_title, rtr_msg_auto_no_plugins_heading, 2, rtr_msg_auto_no_plugins);
     } else {
         rtr_gui_included_plugins_update(state->dir_table);
         for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list) && i < 3; ++i) {
@@ -188,7 +189,7 @@ int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
     }
     state->ok_pressed = 1;
     rtr_import_get_non_gui_preferences();
-    rtr_import_start_core(state, 1, 0);
+    if (rtr_import_run_start.start_core) rtr_import_run_start.start_core(state, 1, 0);
     rtr_core_start_dbox_state_destroy(state);
     return 1;
 }
@@ -197,7 +198,7 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     FIN("rtr_import_configlet_proc (directory, files, vendor, automated)");
     if (!files) return;
     if (prg_list_size(&rtr_plugin_list) == 0) {
-        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_plugins_loaded_heading, 2, rtr_msg_auto_no_plugins_loaded);
+        rtr_import_auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_plugins_loaded_heading, 2, rtr_msg_auto_no_plugins_loaded);
         return;
     }
     RtrT_Start_Dbox_State *state = rtr_core_start_dbox_state_create();
@@ -224,41 +225,12 @@ void rtr_import_configlet_proc(const char *directory, PrgT_List *files, int32_t,
     o.create_ebgp_node = o.create_edge_lans = o.create_pvc = o.create_mcr = 0;
     o.show_import_summary = o.skip_partial_devices = o.layer3_only_import = o.use_model_assistant = 0;
     o.tunnel_cloud_import = o.reserved = 0;
-    rtr_import_load_options(1);
+    if (rtr_import_run_start.load_options) rtr_import_run_start.load_options(1);
     if (prg_list_size(rtr_import_assist_files) > 0 && o.use_model_assistant)
         rtr_text_list_copy_append(rtr_import_assist_files, state->assist_files);
     rtr_import_get_non_gui_preferences();
-    rtr_import_start_core(state, automated, 1);
+    if (rtr_import_run_start.start_core) rtr_import_run_start.start_core(state, automated, 1);
     rtr_core_start_dbox_state_destroy(state);
-}
-
-int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept {
-    FIN("rtr_cgt_import_auto_import_proc (task)");
-    if (!task) return 0;
-    rtr_import_auto_debug_function();
-    if (Sa_Brix_Context_Get()) {
-        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
-        char *mapping = Dci_Brix_Configlet_Val_Create_Mapping_File();
-        if (!mapping) {
-            auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_no_mapping_heading, 2, rtr_msg_auto_no_mapping);
-            return 0;
-        }
-        rtr_cgt_import_auto_import_proc_core(mapping, 1);
-        auto_log(RGCC_CGT_LOG_TITLE, rtr_msg_auto_end_heading, 0, rtr_msg_auto_ended);
-        prg_mem_free(mapping);
-        return 1;
-    }
-    auto_log(rtr_msg_auto_cgt_title, rtr_msg_auto_begin_heading, 0, rtr_msg_auto_started);
-    PrgT_List *data = Ets_Auto_Task_Settings_Aux_Data_Get(task);
-    if (!data || !rtr_import_auto_plugins_loaded()) return 0;
-    const char *mapping = static_cast<const char *>(prg_list_access(data, 1));
-    if (mapping && Vos_File_Verify(mapping)) {
-        rtr_cgt_import_auto_import_proc_core(mapping, 1);
-        auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_ended);
-        return 1;
-    }
-    auto_log(rtr_msg_auto_cgt_end_title, rtr_msg_auto_end_of_heading, 0, rtr_msg_auto_no_mapping_file);
-    return 0;
 }
 
 } // extern "C"

@@ -11,6 +11,9 @@
 #include "ets_auto.h"
 #include "prg.h"
 
+/* The automation log's title of configlet runs. */
+#define RGCC_CGT_LOG_TITLE "Automated Configlet Import"
+
 extern "C" {
 
 /* Reimports the files (full paths; the list stays the caller's) as a configlet run of mode 3.
@@ -20,8 +23,6 @@ RTR_API void rtr_import_configlet_proc(const char *directory, PrgT_List *files, 
  * start dialog's Automate button): rebuilds the dialog's choices from the task's settings and
  * runs the import automated. The host's task procedures answer a number: 1 when a run started. */
 RTR_API int32_t rtr_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
-/* The procedure of the automation task "Configlet Import": 1 when a configlet import ran. */
-RTR_API int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) noexcept;
 
 } /* extern "C" */
 
@@ -29,6 +30,8 @@ RTR_API int32_t rtr_cgt_import_auto_import_proc(EtsT_Auto_Task_Settings *task) n
 void rtr_gui_dir_table_automation_save(PrgT_List *settings, const PrgT_List *dir_table) noexcept;
 /* Appends one directory-table entry per valid row (version "RCI automation version 3.0" or 2.0). */
 void rtr_gui_dir_table_automation_read(const char *version, const PrgT_List *rows, PrgT_List *dir_table) noexcept;
+/* Writes one entry of the host's automation log. */
+void rtr_import_auto_log(const char *title, const char *heading, int32_t level, const char *text) noexcept;
 /* 1 when a plugin is loaded; else writes the no-plugins automation-log entry and answers 0. */
 int32_t rtr_import_auto_plugins_loaded() noexcept;
 /* Waits the seconds of the preference "device_import.debug_automation_sleep_time" (none when

@@ -54,6 +54,18 @@ void rtr_gui_rtr_import_start_core_mem_cleanup() noexcept;
 /* Loads the options saved with the model ("top.import_information") into the run options and
  * rtr_import_assist_files; configlet runs leave the assist files alone. */
 void rtr_import_load_options(int32_t configlet) noexcept;
+
+/* The start of a run as the import's runs without the start dialog (the configlet run and the
+ * automation task "Import Topology from Device Configurations") call it: the run itself lives at
+ * the top of the module, which knows every family, and fills this table when the module is
+ * loaded (run/rtr_import_start.cpp). A slot left empty starts nothing. */
+struct RtrT_Import_Run_Start {
+    /* rtr_import_load_options */
+    void (*load_options)(int32_t configlet) noexcept;
+    /* rtr_import_start_core */
+    void (*start_core)(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept;
+};
+extern RtrT_Import_Run_Start rtr_import_run_start;
 /* Test hook: the clock used for the run's timing messages is the host clock (Vos_Clock_*). */
 /* Appends copies of the texts of `from` to `to`. */
 void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept;

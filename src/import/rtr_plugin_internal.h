@@ -26,5 +26,9 @@ char *rtr_plugin_string_alloc(size_t length) noexcept;
  * go back to -1. Start-up's records live as long as the module; this is for tests that start
  * the module more than once. */
 void rtr_plugin_list_reset() noexcept;
+/* The plugins' part of module start-up: loads the support modules and every "*_rtr_plugin"
+ * module of the host's module folder into rtr_plugin_list (the plugins of an earlier start-up
+ * give way first). */
+void rtr_plugins_start() noexcept;
 
 #endif

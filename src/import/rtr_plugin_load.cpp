@@ -1,13 +1,9 @@
-// Module start-up: the support modules, the search of the host's module folder for vendor
-// plugin modules, loading one plugin, and the registration of the module's import option.
+// The plugins at module start-up: the support modules, the search of the host's module folder
+// for vendor plugin modules and loading one plugin (the start-up itself is run/rtr_module_start.cpp).
 #include <cstdio>
 #include <cstring>
 
-#include "ets_auto.h"
-#include "ets_swiz.h"
-#include "import/rtr_import_auto.h"
 #include "import/rtr_import_messages.h"
-#include "import/rtr_import_start.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_plugin_internal.h"
 #include "prg_dl.h"
@@ -123,8 +119,7 @@ void rtr_plugin_list_reset() noexcept {
     rtr_juniper_plugin_index = -1;
 }
 
-void pellarin_ets_init(void) noexcept {
-    FIN("pellarin_ets_init ()");
+void rtr_plugins_start() noexcept {
     prg_mem_init();
     for (const char *module : support_modules) prg_dl_shobj_load(module);
 
@@ -143,9 +138,4 @@ void pellarin_ets_init(void) noexcept {
         else if (plugin->vendor_index == RTRC_PLUGIN_VENDOR_JUNIPER) rtr_juniper_plugin_index = position;
     }
     prg_list_destroy(names, 1);
-
-    Ets_Swiz_Import_Option_Add(rtr_msg_import_option_name, rtr_import_start, nullptr);
-    // The automation tasks the module saves name these procedures; the host plays only them.
-    Ets_Auto_Task_Proc_Register("rtr_import_auto_import_proc", rtr_import_auto_import_proc);
-    Ets_Auto_Task_Proc_Register("rtr_cgt_import_auto_import_proc", rtr_cgt_import_auto_import_proc);
 }

@@ -616,3 +616,22 @@ void rtr_text_list_copy_append(const PrgT_List *from, PrgT_List *to) noexcept {
     for (int32_t i = 0; i < prg_list_size(from); ++i)
         prg_list_insert(to, prg_string_copy(static_cast<const char *>(prg_list_access(from, i))), PRGC_LISTPOS_TAIL);
 }
+
+RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept {
+    // Zeroed, so mode and ok_pressed are never read unset (full import, not pressed).
+    auto *state = static_cast<RtrT_Start_Dbox_State *>(prg_mem_alloc(sizeof(RtrT_Start_Dbox_State)));
+    if (!state) return nullptr;
+    std::memset(state, 0, sizeof *state);
+    state->assist_files = prg_list_create();
+    state->plugins = prg_list_create();
+    state->dir_table = prg_list_create();
+    return state;
+}
+
+void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept {
+    if (!state) return;
+    prg_list_destroy(state->assist_files, 1);
+    prg_list_destroy(state->dir_table, 1);
+    prg_list_destroy(state->plugins, 0);
+    prg_mem_free(state);
+}

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char *rtr_reimport_info_attr = "Import Information";
 constexpr int32_t rtr_reimport_port_serial = 5;
-constexpr int32_t rtr_reimport_reason_unsupported_vendor = 19;
-constexpr int32_t rtr_reimport_code_unsupported_vendor = 108;
 
 // One file of a node: vendor text, full path of the stored copy, import timestamp.
 struct RtrT_Reimport_File {
@@ -64,46 +62,7 @@ void rtr_reimport_node(EtsT_Obj_Handle node, int32_t mode, int32_t *cisco, int32
     if (has_l3) rtr_import_incremental_file_into_plugin_load(l3.vendor, l3.path, cisco, juniper);
 }
 
-void rtr_reimport_unsupported_record(const char *path) noexcept {
-    DciT_Mcr_Record_Cfg_File record;
-    Dci_Mcr_Record_Cfg_File_Init(&record, path, nullptr, -2e100, 1, 0, rtr_reimport_code_unsupported_vendor);
-    record.source = DciG_Mcr_Source_Info;
-    dci_model_assessment_add_record(&record);
-    Rtr_Summary_Skipped_File_Add(Rtr_Summary_Access(), path, rtr_reimport_reason_unsupported_vendor, 0);
-}
-
 } // namespace
-
-void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
-                                                  int32_t *juniper) noexcept {
-    FIN("rtr_import_incremental_file_into_plugin_load (vendor, path, cisco, juniper)");
-    if (!vendor || !path) return;
-    for (int32_t i = 0; i < prg_list_size(&rtr_plugin_list); ++i) {
-        auto *plugin = static_cast<RtrT_Router_Plugin *>(prg_list_access(&rtr_plugin_list, i));
-        if (!plugin) continue;
-        const bool is_cisco = std::strcmp(vendor, "Cisco Systems") == 0 && plugin->vendor_index == 0;
-        const bool is_juniper = !is_cisco && std::strcmp(vendor, "Juniper Networks") == 0 && plugin->vendor_index == 1;
-        if (is_cisco || is_juniper) {
-            RtrT_Plugin_File_Selection *sel = plugin->selection_ptr;
-            // A plugin without a selection record cannot take files: try the next one.
-            if (!sel) continue;
-            if (!sel->files) sel->files = prg_list_create();
-            char *copy = prg_string_copy(path);
-            if (!sel->files || !copy) {
-                prg_mem_free(copy);
-                return;
-            }
-            prg_list_insert(sel->files, copy, PRGC_LISTPOS_HEAD);
-            int32_t *flag = is_cisco ? cisco : juniper;
-            if (flag) *flag = 1;
-            return;
-        }
-        if (rtr_string_match_nonempty(vendor, "Generic")) {
-            rtr_reimport_unsupported_record(path);
-            return;
-        }
-    }
-}
 
 bool rtr_import_incremental_file_modified(const char *path, const char *import_date) noexcept {
     VosT_Date modified = -1, imported = -1;

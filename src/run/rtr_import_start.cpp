@@ -150,25 +150,6 @@ void rtr_summary_file_for_current() noexcept {
 
 // ---- start state --------------------------------------------------------------------------------
 
-RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept {
-    // Zeroed, so mode and ok_pressed are never read unset (full import, not pressed).
-    auto *state = static_cast<RtrT_Start_Dbox_State *>(prg_mem_alloc(sizeof(RtrT_Start_Dbox_State)));
-    if (!state) return nullptr;
-    std::memset(state, 0, sizeof *state);
-    state->assist_files = prg_list_create();
-    state->plugins = prg_list_create();
-    state->dir_table = prg_list_create();
-    return state;
-}
-
-void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept {
-    if (!state) return;
-    prg_list_destroy(state->assist_files, 1);
-    prg_list_destroy(state->dir_table, 1);
-    prg_list_destroy(state->plugins, 0);
-    prg_mem_free(state);
-}
-
 // ---- the entry ----------------------------------------------------------------------------------
 
 void rtr_import_start(void * /*arg*/) noexcept {
@@ -451,3 +432,14 @@ void rtr_import_create_mcr_report_proc(void) noexcept {
     char message[512] = "";
     if (rtr_mcr_report_proc(message, sizeof message) == 0) Ets_Msg_Info_Logged(0, rtr_msg_mcr_launch_failed, message, nullptr);
 }
+
+namespace {
+
+/* The import's own runs start the run through this table; filling it when the module is loaded
+ * (before the host's start-up call) lets them run in any order of calls. */
+[[maybe_unused]] const bool rtr_import_run_start_filled = [] {
+    rtr_import_run_start = RtrT_Import_Run_Start{rtr_import_load_options, rtr_import_start_core};
+    return true;
+}();
+
+} // namespace
