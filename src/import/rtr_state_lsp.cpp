@@ -82,4 +82,3 @@ void rtr_state_lsp_list_destroy(PrgT_List *lsp_lptr) noexcept {
     }
     prg_list_destroy(lsp_lptr, 0);
 }
-
