@@ -21,15 +21,8 @@ using rtr_attrs_context_setup = rtr_attrs_cache_fetch;
 /* IP routing from the context row; false when the context cannot be written. */
 bool rtr_attrs_context_ip_routing(rtr_attrs_context_setup &s) noexcept {
     H &h = s.h();
-    if (!s.fetch(h.node_h, "IP Routing Parameters", h.ip_comp_h)) {
-        s.warn(RTR_MSG_NO_IP_ROUTING);
-        return false;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ip_comp_h, h.ip_row_h);
-    if (!s.fetch(row, "Interface Information", h.ip_intf_info_h)) {
-        s.warn(RTR_MSG_NO_IP_INTF_INFO);
-        return false;
-    }
+    EtsT_Obj_Handle row;
+    if (!s.fetch_ip_routing_row(row)) return false;
     if (!s.fetch_emptied(row, "VLAN Interfaces", h.ip_vlan_h, true)) s.warn(RTR_MSG_NO_IP_VLAN);
     if (!s.fetch_emptied(row, "BVI Interfaces", h.ip_bvi_h, true)) s.warn(RTR_MSG_NO_IP_BVI);
     if (!s.fetch(row, "Static Routing Table", h.ip_static_routes_h)) {
@@ -58,15 +51,9 @@ void rtr_attrs_context_ipsec(rtr_attrs_context_setup &s) noexcept {
 
 void rtr_attrs_context_ospf(rtr_attrs_context_setup &s) noexcept {
     H &h = s.h();
-    if (!s.fetch(h.pix_row_h, "OSPF Parameters", h.ospf_comp_h)) {
-        s.warn(RTR_MSG_NO_OSPF);
-        return;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ospf_comp_h, h.ospf_row_h);
+    /* A context set-up is never quiet: a missing compound is reported. */
+    const EtsT_Obj_Handle row = s.fetch_ospf_row(h.pix_row_h);
     if (Ets_Obj_Invalid(row)) return;
-    if (!s.fetch(row, "Processes", h.ospf_processes_h)) s.warn(RTR_MSG_OSPF_NO_PROCESSES);
-    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h)) h.ospf_flag = 1;
-    else s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
     if (!s.fetch_emptied(row, "VLAN Interfaces", h.ospf_vlan_h, true)) s.warn(RTR_MSG_OSPF_NO_VLAN);
     if (!s.fetch_emptied(row, "BVI Interfaces", h.ospf_bvi_h, true)) s.warn(RTR_MSG_OSPF_NO_BVI);
 }

@@ -42,6 +42,37 @@ public:
     void warn_loud(const char *line) noexcept {
         if (!quiet_) warn(line);
     }
+    /* "IP Routing Parameters" of the node and its first row's "Interface Information": the row
+     * into `row`; false (reported) when the node lacks either. */
+    bool fetch_ip_routing_row(EtsT_Obj_Handle &row) noexcept {
+        RtrT_Attrs_IP_H &c = *h_;
+        if (!fetch(c.node_h, "IP Routing Parameters", c.ip_comp_h)) {
+            warn(RTR_MSG_NO_IP_ROUTING);
+            return false;
+        }
+        row = first_row(c.ip_comp_h, c.ip_row_h);
+        if (!fetch(row, "Interface Information", c.ip_intf_info_h)) {
+            warn(RTR_MSG_NO_IP_INTF_INFO);
+            return false;
+        }
+        return true;
+    }
+    /* `parent`'s "OSPF Parameters" (reported unless quiet when missing) with its first row's
+     * "Processes" and "Interface Information" (the OSPF flag set when that is there). Returns the
+     * row; an invalid handle when the compound or its row is missing. */
+    EtsT_Obj_Handle fetch_ospf_row(EtsT_Obj_Handle parent) noexcept {
+        RtrT_Attrs_IP_H &c = *h_;
+        if (!fetch(parent, "OSPF Parameters", c.ospf_comp_h)) {
+            warn_loud(RTR_MSG_NO_OSPF);
+            return Ets_Obj_Invalid_Get(nullptr);
+        }
+        const EtsT_Obj_Handle row = first_row(c.ospf_comp_h, c.ospf_row_h);
+        if (Ets_Obj_Invalid(row)) return row;
+        if (!fetch(row, "Processes", c.ospf_processes_h)) warn(RTR_MSG_OSPF_NO_PROCESSES);
+        if (fetch(row, "Interface Information", c.ospf_intf_info_h)) c.ospf_flag = 1;
+        else warn(RTR_MSG_OSPF_NO_INTF_INFO);
+        return row;
+    }
     /* "IPSec Parameters" of the node: sets the IPsec flag and fetches its first row's "IPSec
      * Information" (with that table's first row) and "Interface Information". Returns the row;
      * an invalid handle when the node lacks the compound (reported) or the compound has no row. */

@@ -58,15 +58,8 @@ using H = RtrT_Attrs_IP_H;
 /* The routing tables; false when a table every router write needs is missing. */
 bool rtr_attrs_setup_ip_routing(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
-    if (!s.fetch(h.node_h, "IP Routing Parameters", h.ip_comp_h)) {
-        s.warn(RTR_MSG_NO_IP_ROUTING);
-        return false;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ip_comp_h, h.ip_row_h);
-    if (!s.fetch(row, "Interface Information", h.ip_intf_info_h)) {
-        s.warn(RTR_MSG_NO_IP_INTF_INFO);
-        return false;
-    }
+    EtsT_Obj_Handle row;
+    if (!s.fetch_ip_routing_row(row)) return false;
     if (!s.fetch(row, "Loopback Interfaces", h.ip_loopback_h)) {
         s.warn(RTR_MSG_NO_IP_LOOPBACK);
         return false;
@@ -96,15 +89,8 @@ void rtr_attrs_setup_ipsec(rtr_attrs_setup &s) noexcept {
 
 void rtr_attrs_setup_ospf(rtr_attrs_setup &s) noexcept {
     H &h = s.h();
-    if (!s.fetch(h.node_h, "OSPF Parameters", h.ospf_comp_h)) {
-        s.warn_loud(RTR_MSG_NO_OSPF);
-        return;
-    }
-    const EtsT_Obj_Handle row = s.first_row(h.ospf_comp_h, h.ospf_row_h);
+    const EtsT_Obj_Handle row = s.fetch_ospf_row(h.node_h);
     if (Ets_Obj_Invalid(row)) return;
-    if (!s.fetch(row, "Processes", h.ospf_processes_h)) s.warn(RTR_MSG_OSPF_NO_PROCESSES);
-    if (s.fetch(row, "Interface Information", h.ospf_intf_info_h)) h.ospf_flag = 1;
-    else s.warn(RTR_MSG_OSPF_NO_INTF_INFO);
     struct {
         const char *name;
         EtsT_Obj_Handle H::*slot;

@@ -53,18 +53,6 @@ void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Ed
     if (cfg->dead_criteria_tries != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
 }
 
-void rtr_radius_hosts(const RtrT_Edm_Radius_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
-    const int32_t n = cfg ? prg_list_size(cfg->host_list) : 0;
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_attrs_row_get(table, i, &r)) return;
-        if (const auto *h = static_cast<const RtrT_Edm_Radius_Host_Information *>(prg_list_access(cfg->host_list, i)))
-            rtr_radius_host_row(cfg, h, r);
-    }
-}
-
 void rtr_radius_server_row(const RtrT_Edm_Radius_Server_Information *s, EtsT_Obj_Handle row) noexcept {
     char dotted[32] = {};
     Rtr_Address_Value_To_String(s->address, dotted);
@@ -92,23 +80,57 @@ bool rtr_radius_group_servers(const PrgT_List *servers, EtsT_Obj_Handle group_ro
     return true;
 }
 
-void rtr_radius_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
-    const int32_t n = prg_list_size(groups);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_attrs_row_get(table, i, &r)) return;
-        const auto *g = static_cast<const RtrT_Edm_Radius_Group_Table *>(prg_list_access(groups, i));
-        if (!g) continue;
-        if (g->name) Ets_Obj_Attr_Set(r, "Name", g->name);
-        if (g->deadtime != 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
-        if (g->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", g->vrf_name);
-        if (prg_list_size(g->server_list) > 0 && !rtr_radius_group_servers(g->server_list, r)) return;
+const char *rtr_tacacs_directed_request(int32_t code) noexcept {
+    switch (code) {
+    case 0:
+        return "Disabled";
+    case 1:
+    case 4:
+        return "No-Truncate";
+    case 3:
+        return "Restricted and No-Truncate";
+    default:
+        return nullptr;
     }
 }
 
-void rtr_radius_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj_Handle r) noexcept {
+    if (e->principal) Ets_Obj_Attr_Set(r, "Principal", e->principal);
+    const struct {
+        const char *name;
+        uint32_t value;
+    } numbers[] = {{"Principal Version", e->principal_version},
+                   {"Timestamp", e->timestamp},
+                   {"Key Version", e->key_version},
+                   {"Key Type", e->key_type},
+                   {"Key Length", e->key_length}};
+    for (const auto &num : numbers)
+        if (num.value != 0) Ets_Obj_Attr_Set(r, num.name, static_cast<int32_t>(num.value));
+    if (e->encrypted_keytab) Ets_Obj_Attr_Set(r, "Encrypted Keytab", e->encrypted_keytab);
+}
+
+} // namespace
+
+void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
+    if (!cfg) return;
+    rtr_attrs_rows_fill<const RtrT_Edm_Radius_Host_Information>(
+        table, cfg->host_list, rtr_bad_row::stop, [cfg](const auto *h, EtsT_Obj_Handle r) { rtr_radius_host_row(cfg, h, r); });
+}
+
+void rtr_attrs_config_radius_groups_info(PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
+    /* A group whose servers could not be written stops the writing of the groups after it. */
+    bool stopped = false;
+    rtr_attrs_rows_fill<const RtrT_Edm_Radius_Group_Table>(
+        table, groups, rtr_bad_row::stop, [&](const auto *g, EtsT_Obj_Handle r) {
+            if (stopped) return;
+            if (g->name) Ets_Obj_Attr_Set(r, "Name", g->name);
+            if (g->deadtime != 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+            if (g->vrf_name) Ets_Obj_Attr_Set(r, "VRF Name", g->vrf_name);
+            if (prg_list_size(g->server_list) > 0 && !rtr_radius_group_servers(g->server_list, r)) stopped = true;
+        });
+}
+
+void rtr_attrs_config_radius(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     const RtrT_Edm_Radius_Configuration *cfg = sec ? sec->radius : nullptr;
     if (!cfg) return;
     if (cfg->optional_password) Ets_Obj_Attr_Symbol_Set(row, "Optional-Password", "Enabled");
@@ -132,61 +154,37 @@ void rtr_radius_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
 
 /* ---- TACACS+ ---- */
 
-void rtr_tacacs_groups(const PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
-    const int32_t n = prg_list_size(groups);
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_attrs_row_get(table, i, &r)) return;
-        const auto *g = static_cast<const RtrT_Edm_TACACS_Group_Table *>(prg_list_access(groups, i));
-        if (!g) continue;
-        Ets_Obj_Attr_Set(r, "Name", g->name);
-        if (g->deadtime > 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
-        const int32_t m = prg_list_size(g->address_list);
-        if (m == 0) continue;
-        rtr_attrs_table_guard servers;
-        if (Ets_Obj_Attr_Get(r, "Server Information", servers.out()) != 1 || Ets_Obj_Invalid(servers.get())) continue;
-        if (Ets_Obj_Attr_Set(servers.get(), "count", m) != 1) continue;
-        for (int32_t j = 0; j < m; ++j) {
-            EtsT_Obj_Handle sr;
-            const char *address = static_cast<const char *>(prg_list_access(g->address_list, j));
-            if (rtr_attrs_row_get(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
-        }
-        Ets_Obj_Attr_Set(r, "Server Information", servers.get());
-    }
+void rtr_attrs_config_tacacs_groups_info(PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
+    rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Group_Table>(
+        table, groups, rtr_bad_row::stop, [](const auto *g, EtsT_Obj_Handle r) {
+            Ets_Obj_Attr_Set(r, "Name", g->name);
+            if (g->deadtime > 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+            const int32_t m = prg_list_size(g->address_list);
+            if (m == 0) return;
+            rtr_attrs_table_guard servers;
+            if (Ets_Obj_Attr_Get(r, "Server Information", servers.out()) != 1 || Ets_Obj_Invalid(servers.get())) return;
+            if (Ets_Obj_Attr_Set(servers.get(), "count", m) != 1) return;
+            for (int32_t j = 0; j < m; ++j) {
+                EtsT_Obj_Handle sr;
+                const char *address = static_cast<const char *>(prg_list_access(g->address_list, j));
+                if (rtr_attrs_row_get(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
+            }
+            Ets_Obj_Attr_Set(r, "Server Information", servers.get());
+        });
 }
 
-void rtr_tacacs_hosts(const RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
-    const int32_t n = cfg ? prg_list_size(cfg->host_list) : 0;
-    if (n == 0) return;
-    Ets_Obj_Attr_Set(table, "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        EtsT_Obj_Handle r;
-        if (!rtr_attrs_row_get(table, i, &r)) return;
-        const auto *h = static_cast<const RtrT_Edm_TACACS_Host_Information *>(prg_list_access(cfg->host_list, i));
-        if (!h || Ets_Obj_Attr_Set(r, "Server Identifier", h->name) != 1) continue;
-        if (h->port != 49) Ets_Obj_Attr_Set(r, "Port", h->port);
-        if (h->timeout != 1001) Ets_Obj_Attr_Set(r, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
-        if (h->key) Ets_Obj_Attr_Set(r, "Key", h->key);
-    }
+void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle table) noexcept {
+    if (!cfg) return;
+    rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Host_Information>(
+        table, cfg->host_list, rtr_bad_row::stop, [cfg](const auto *h, EtsT_Obj_Handle r) {
+            if (Ets_Obj_Attr_Set(r, "Server Identifier", h->name) != 1) return;
+            if (h->port != 49) Ets_Obj_Attr_Set(r, "Port", h->port);
+            if (h->timeout != 1001) Ets_Obj_Attr_Set(r, "Timeout", rtr_auth_fallback(h->timeout, cfg->timeout, 5));
+            if (h->key) Ets_Obj_Attr_Set(r, "Key", h->key);
+        });
 }
 
-const char *rtr_tacacs_directed_request(int32_t code) noexcept {
-    switch (code) {
-    case 0:
-        return "Disabled";
-    case 1:
-    case 4:
-        return "No-Truncate";
-    case 3:
-        return "Restricted and No-Truncate";
-    default:
-        return nullptr;
-    }
-}
-
-void rtr_tacacs_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+void rtr_attrs_config_tacacs(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     const RtrT_Edm_TACACS_Configuration *cfg = sec ? sec->tacacs : nullptr;
     if (!cfg) return;
     if (cfg->key) Ets_Obj_Attr_Set(row, "Key", cfg->key);
@@ -207,7 +205,7 @@ void rtr_tacacs_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcep
 
 /* ---- Kerberos ---- */
 
-void rtr_kerberos_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
+void rtr_attrs_config_kerberos(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexcept {
     const RtrT_Edm_Kerberos_Configuration *cfg = sec ? sec->kerberos : nullptr;
     if (!cfg) return;
     if (cfg->local_realm) Ets_Obj_Attr_Set(row, "Local Realm", cfg->local_realm);
@@ -239,44 +237,6 @@ void rtr_kerberos_write(const RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexc
     }
 }
 
-void rtr_kerberos_srvtab_row(const RtrT_Edm_Kerberos_SRVTAB_Entires *e, EtsT_Obj_Handle r) noexcept {
-    if (e->principal) Ets_Obj_Attr_Set(r, "Principal", e->principal);
-    const struct {
-        const char *name;
-        uint32_t value;
-    } numbers[] = {{"Principal Version", e->principal_version},
-                   {"Timestamp", e->timestamp},
-                   {"Key Version", e->key_version},
-                   {"Key Type", e->key_type},
-                   {"Key Length", e->key_length}};
-    for (const auto &num : numbers)
-        if (num.value != 0) Ets_Obj_Attr_Set(r, num.name, static_cast<int32_t>(num.value));
-    if (e->encrypted_keytab) Ets_Obj_Attr_Set(r, "Encrypted Keytab", e->encrypted_keytab);
-}
-
-} // namespace
-
-void rtr_attrs_config_radius(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle radius_row_h) noexcept {
-    rtr_radius_write(security_ptr, radius_row_h);
-}
-void rtr_attrs_config_radius_host_info(RtrT_Edm_Radius_Configuration *radius_ptr, EtsT_Obj_Handle host_table_h) noexcept {
-    rtr_radius_hosts(radius_ptr, host_table_h);
-}
-void rtr_attrs_config_radius_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
-    rtr_radius_groups(group_lptr, groups_table_h);
-}
-void rtr_attrs_config_tacacs(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle tacacs_row_h) noexcept {
-    rtr_tacacs_write(security_ptr, tacacs_row_h);
-}
-void rtr_attrs_config_tacacs_groups_info(PrgT_List *group_lptr, EtsT_Obj_Handle groups_table_h) noexcept {
-    rtr_tacacs_groups(group_lptr, groups_table_h);
-}
-void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *tacacs_ptr, EtsT_Obj_Handle host_table_h) noexcept {
-    rtr_tacacs_hosts(tacacs_ptr, host_table_h);
-}
-void rtr_attrs_config_kerberos(RtrT_Edm_Security *security_ptr, EtsT_Obj_Handle kerberos_row_h) noexcept {
-    rtr_kerberos_write(security_ptr, kerberos_row_h);
-}
 void rtr_attrs_config_kerberos_serv_info(PrgT_List *server_lptr, EtsT_Obj_Handle table_h) noexcept {
     rtr_attrs_rows_fill<const RtrT_Edm_Kerberos_Server_Information>(
         table_h, server_lptr, rtr_bad_row::stop, [](const auto *s, EtsT_Obj_Handle r) {

@@ -55,6 +55,19 @@ Side split_key(const char *key) {
     return s;
 }
 
+/* Each neighbour of the entry that reports its platform, with the entry's split key and its own,
+ * when the entry's key names a local interface (else none). */
+template <typename Fn>
+void platform_neighbours_each(const RtrT_CDP_Neighbors_Hash_Table_Entry *entry, Fn fn) {
+    const Side local_side = split_key(entry->key);
+    if (!local_side.has_intf) return;
+    for (int32_t i = 0, n = prg_list_size(entry->neighbors_lptr); i < n; ++i) {
+        const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
+        if (!nb || !nb->device_platform) continue;
+        fn(local_side, nb, split_key(nb->device_key));
+    }
+}
+
 // Keeps a copy of a link made in the list of CDP-inferred links.
 void inferred_link_keep(const DciT_Ma_Link *link) noexcept {
     if (!cdp_inferred_links_lptr) cdp_inferred_links_lptr = prg_list_create();
@@ -137,14 +150,9 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
                                             RtrT_CDP_Neighbors_Hash_Table_Entry *entry) noexcept {
     if (!state_ptr || !fs || !entry) return;
     try {
-        const Side local_side = split_key(entry->key);
-        if (!local_side.has_intf) return;
-        for (int32_t i = 0, n = prg_list_size(entry->neighbors_lptr); i < n; ++i) {
-            const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
-            if (!nb || !nb->device_platform) continue;
-            const Side nb_side = split_key(nb->device_key);
+        platform_neighbours_each(entry, [&](const Side &local_side, const RtrT_CDP_Neighbor *nb, const Side &nb_side) {
             RtrT_Preparser_State *local = Rtr_CDP_Device_By_Name_Access(state_ptr, local_side.device.c_str());
-            if (!local || !local->device_key) continue;
+            if (!local || !local->device_key) return;
             const char *serial_name = serial_name_get(nb);
             RtrT_Preparser_State *neighbour = Rtr_CDP_Device_By_Name_Access(state_ptr, nb_side.device.c_str());
             if (!neighbour && serial_name) neighbour = Rtr_CDP_Device_By_Name_Access(state_ptr, serial_name);
@@ -155,22 +163,22 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
                     not_imported_specs_create(fs, local, local_side, serial_name ? std::string(serial_name) : nb_side.device,
                                               nb_side, serial_name ? 0 : nb->domain_length);
                 missing_device_record_add(nb_side.device, local_side.device);
-                continue;
+                return;
             }
-            if (std::strcmp(neighbour->device_key, local->device_key) == 0) continue;
+            if (std::strcmp(neighbour->device_key, local->device_key) == 0) return;
             if (begins_with_vlan(local_side.intf.c_str())) {
                 rtr_switch_spec_add(fs, local->device_key, neighbour->device_key);
-                continue;
+                return;
             }
             if (nb_side.has_intf && begins_with_vlan(nb_side.intf.c_str())) {
                 rtr_switch_spec_add(fs, neighbour->device_key, local->device_key);
-                continue;
+                return;
             }
-            if (!(RtrE_Incremental_Import || !RtrE_L3_Only_Import)) continue;
+            if (!(RtrE_Incremental_Import || !RtrE_L3_Only_Import)) return;
             RtrT_Preparser_State_Intf *li = Rtr_Preparser_State_Intf_By_Name_Access(local, local_side.intf.c_str());
             RtrT_Preparser_State_Intf *ni =
                 nb_side.has_intf ? Rtr_Preparser_State_Intf_By_Name_Access(neighbour, nb_side.intf.c_str()) : nullptr;
-            if (!li || !ni) continue;
+            if (!li || !ni) return;
             const double s1 = Rtr_Preparser_State_Intf_Speed_Get(li);
             const double s2 = Rtr_Preparser_State_Intf_Speed_Get(ni);
             double rate;
@@ -182,7 +190,7 @@ void rtr_CDP_local_device_link_specs_create(RtrT_State *state_ptr, RtrT_Ma_File_
                         ? kDefaultRateKnownEnds
                         : s1;
             link_spec_add(fs, local->device_key, local_side.intf.c_str(), neighbour->device_key, nb_side.intf.c_str(), rate);
-        }
+        });
     } catch (...) {}
 }
 
@@ -225,15 +233,10 @@ void rtr_CDP_neighbors_inferred_links_destroy(void) noexcept {
 void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_CDP_Neighbors_Hash_Table_Entry *entry) noexcept {
     if (!preparse_htptr || !entry) return;
     try {
-        const Side local_side = split_key(entry->key);
-        if (!local_side.has_intf) return;
-        for (int32_t i = 0, n = prg_list_size(entry->neighbors_lptr); i < n; ++i) {
-            const auto *nb = static_cast<const RtrT_CDP_Neighbor *>(prg_list_access(entry->neighbors_lptr, i));
-            if (!nb || !nb->device_platform) continue;
-            const Side nb_side = split_key(nb->device_key);
+        platform_neighbours_each(entry, [&](const Side &local_side, const RtrT_CDP_Neighbor *nb, const Side &nb_side) {
             auto *local =
                 static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, local_side.device.c_str()));
-            if (!local) continue;
+            if (!local) return;
             PrgT_String_Hash_Table *serials = Rtr_CDP_Neighbors_Serial_Number_Hash_Table_Access();
             char *serial_name = nb->serial_number_flag == 1 && serials && nb->device_serial_number
                                     ? static_cast<char *>(prg_string_hash_table_item_get(serials, nb->device_serial_number))
@@ -244,9 +247,8 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
                 Dci_Utility_Dot_To_Underscore(serial_name);
                 neighbour = static_cast<RtrT_Preparser_State *>(prg_string_hash_table_item_get(preparse_htptr, serial_name));
             }
-            if (!neighbour || local == neighbour) continue;
-            if (local->device_key && neighbour->device_key && std::strcmp(local->device_key, neighbour->device_key) == 0)
-                continue;
+            if (!neighbour || local == neighbour) return;
+            if (local->device_key && neighbour->device_key && std::strcmp(local->device_key, neighbour->device_key) == 0) return;
             RtrT_Preparser_State *router = nullptr;
             RtrT_Preparser_State *sw = nullptr;
             if (begins_with_vlan(local_side.intf.c_str())) {
@@ -256,9 +258,9 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
                 router = neighbour;
                 sw = local;
             } else {
-                continue;
+                return;
             }
-            if (!router->device_key || sw->paired_msfc_ptr == router) continue;
+            if (!router->device_key || sw->paired_msfc_ptr == router) return;
             prg_string_hash_table_item_remove(preparse_htptr, router->device_key);
             // Counted from either side, so two routing modules make the switch dual however CDP
             // reported them.
@@ -267,7 +269,7 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
             if (!first) {
                 sw->paired_msfc_ptr = router;
                 router->msfc_paired = 1;
-                continue;
+                return;
             }
             // The second routing module of a dual switch is the first one's redundant partner:
             // it is named as the non-designated module and its file as the switch's secondary
@@ -276,7 +278,7 @@ void rtr_CDP_msfc_preparse_combine(PrgT_String_Hash_Table *preparse_htptr, RtrT_
             if (!first->non_designated_msfc) first->non_designated_msfc = prg_string_copy(router->device_key);
             Rtr_Preparser_Secondary_MSFC_File_Name_Set(sw, router->file_name);
             Rtr_Preparser_State_Destroy(router);
-        }
+        });
     } catch (...) {}
 }
 

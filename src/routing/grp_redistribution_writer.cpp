@@ -84,18 +84,11 @@ int32_t rtr_attrs_config_grp_redist_from_protocols(EtsT_Obj_Handle protocols_h, 
     single(r->connected_ptr, "Directly Connected");
     single(r->static_ptr, "Static");
     single(r->rip_ptr, "RIP");
-    if (single(r->bgp_ptr, "BGP"))
-        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0, protocols_h,
-                                                              "BGP");
-    const struct {
-        const PrgT_List *list;
-        const char *source;
-    } processes[] = {{r->eigrp_lptr, "EIGRP"}, {r->igrp_lptr, "IGRP"}, {r->isis_lptr, "IS-IS"}, {r->ospf_lptr, "OSPF"}};
-    for (const auto &p : processes) {
-        if (prg_list_size(p.list) <= 0) continue;
-        rtr_attrs_config_grp_redist_from_multiple_process_protocol(protocols_h, p.source, p.list);
+    if (rtr_attrs_redist_bgp_and_process_sources(
+            *r, rtr_desc, protocols_h, single, [&](const char *source, const PrgT_List *list) {
+                rtr_attrs_config_grp_redist_from_multiple_process_protocol(protocols_h, source, list);
+            }))
         written = 1;
-    }
     return written;
 }
 

@@ -58,4 +58,27 @@ void rtr_attrs_redist_limit_set(EtsT_Obj_Handle redist_row_h, const RtrT_Redistr
  * A NULL or empty list writes nothing. */
 void rtr_attrs_config_administrative_weight(EtsT_Obj_Handle params_row_h, const PrgT_List *weight_lptr) noexcept;
 
+/* The sources both redistribution writers walk after the single ones: BGP, handed to
+ * `single(metrics, "BGP")`, which answers whether it wrote the source (a written one gets the
+ * BGP-specific columns too), then EIGRP, IGRP, IS-IS and OSPF in this order, each that lists a
+ * process handed to `multiple(source, list)`. True when a process source was handed on. */
+template <typename Redist, typename SingleFn, typename MultipleFn>
+bool rtr_attrs_redist_bgp_and_process_sources(const Redist &r, const RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle protocols_h,
+                                              SingleFn single, MultipleFn multiple) noexcept {
+    if (single(r.bgp_ptr, "BGP"))
+        rtr_attrs_config_redist_from_protocol_to_bgp_specific(rtr_desc ? rtr_desc->bgp_redistribute_internal : 0, protocols_h,
+                                                              "BGP");
+    const struct {
+        const PrgT_List *list;
+        const char *source;
+    } processes[] = {{r.eigrp_lptr, "EIGRP"}, {r.igrp_lptr, "IGRP"}, {r.isis_lptr, "IS-IS"}, {r.ospf_lptr, "OSPF"}};
+    bool handed = false;
+    for (const auto &p : processes) {
+        if (prg_list_size(p.list) <= 0) continue;
+        multiple(p.source, p.list);
+        handed = true;
+    }
+    return handed;
+}
+
 #endif

@@ -58,14 +58,8 @@ RtrT_Interface_EIGRP *Rtr_Interface_EIGRP_Create(void) noexcept {
 void Rtr_Interface_EIGRP_Destroy(RtrT_Interface_EIGRP *eigrp_ptr) noexcept {
     FIN("Rtr_Interface_EIGRP_Destroy (eigrp_ptr)");
     if (!eigrp_ptr) return;
-    while (prg_list_size(eigrp_ptr->as_lptr) > 0)
-        Rtr_Interface_EIGRP_AS_Destroy(
-            static_cast<RtrT_Interface_EIGRP_AS *>(prg_list_remove(eigrp_ptr->as_lptr, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(eigrp_ptr->as_lptr, 0);
-    while (prg_list_size(eigrp_ptr->offset_list_lptr) > 0)
-        Rtr_EIGRP_Offset_List_Destroy(
-            static_cast<RtrT_EIGRP_Offset_List *>(prg_list_remove(eigrp_ptr->offset_list_lptr, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(eigrp_ptr->offset_list_lptr, 0);
+    rtr_list_destroy_with<RtrT_Interface_EIGRP_AS>(eigrp_ptr->as_lptr, Rtr_Interface_EIGRP_AS_Destroy);
+    rtr_list_destroy_with<RtrT_EIGRP_Offset_List>(eigrp_ptr->offset_list_lptr, Rtr_EIGRP_Offset_List_Destroy);
     prg_mem_free(eigrp_ptr->send_filter_str);
     prg_mem_free(eigrp_ptr->receive_filter_str);
     prg_mem_free(eigrp_ptr);
@@ -85,13 +79,10 @@ RtrT_Interface_EIGRP_AS *Rtr_Interface_EIGRP_AS_Create(void) noexcept {
 void Rtr_Interface_EIGRP_AS_Destroy(RtrT_Interface_EIGRP_AS *EIGRP_intf_AS_ptr) noexcept {
     FIN("Rtr_Interface_EIGRP_AS_Destroy (EIGRP_intf_AS_ptr)");
     if (!EIGRP_intf_AS_ptr) return;
-    while (prg_list_size(EIGRP_intf_AS_ptr->summary_lptr) > 0) {
-        auto *summary =
-            static_cast<RtrT_EIGRP_Summary_Info *>(prg_list_remove(EIGRP_intf_AS_ptr->summary_lptr, PRGC_LISTPOS_HEAD));
+    rtr_list_destroy_with<RtrT_EIGRP_Summary_Info>(EIGRP_intf_AS_ptr->summary_lptr, [](RtrT_EIGRP_Summary_Info *summary) {
         Rtr_Interface_EIGRP_Network_Destroy(summary);
         prg_mem_free(summary);
-    }
-    prg_list_destroy(EIGRP_intf_AS_ptr->summary_lptr, 0);
+    });
     prg_mem_free(EIGRP_intf_AS_ptr->key_chain_str);
     prg_mem_free(EIGRP_intf_AS_ptr);
 }

@@ -19,6 +19,7 @@
 #include "qos/qos_writers.h"
 #include "routing/routing_writers.h"
 #include "run/msfc_writers.h"
+#include "run/pix_fwsm_writer.h"
 #include "security/security_writers.h"
 #include "voip/voip_writers.h"
 #include "vos.h"

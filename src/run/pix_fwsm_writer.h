@@ -1,4 +1,4 @@
-/* Steps of the firewall-module writer (rtr_attrs_config_pix_fwsm in security_writers.h). */
+/* The firewall-module writer and its steps. */
 #ifndef PELLARIN_PIX_FWSM_WRITER_H
 #define PELLARIN_PIX_FWSM_WRITER_H
 
@@ -14,5 +14,9 @@ void rtr_attrs_config_pix_fwsm_resource_limit(EtsT_Obj_Handle class_row_h, const
 void rtr_attrs_config_pix_fwsm_contexts(RtrT_PIX_FWSM_Instance *fwsm, EtsT_Obj_Handle pix_row_h) noexcept;
 /* Releases the table handles of a context cache. */
 void rtr_attrs_pix_fwsm_IP_H_destroy(RtrT_Attrs_IP_H *h) noexcept;
+
+/* A firewall module's resource classes, security contexts and mode into row 0 of the cache's
+ * "PIX Parameters". */
+void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 
 #endif

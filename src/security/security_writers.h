@@ -17,7 +17,6 @@ void rtr_attrs_config_checkpoint(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *ca
 void rtr_attrs_config_pix_acls(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle firewall_comp_h) noexcept;
 /* "Extended ACL Configuration" on the "IP Routing Parameters" compound. */
 void rtr_attrs_config_extended_acls(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle ip_routing_comp_h) noexcept;
-void rtr_attrs_config_pix_fwsm(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 
 #ifdef __cplusplus
 extern "C" {
