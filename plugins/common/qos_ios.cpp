@@ -11,24 +11,21 @@
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "qos_ir.h"
+#include "qos_read.h"
 
 namespace rtrcfg {
 
 namespace {
 
-using Words = std::vector<std::string_view>;
+using qosread::at;
+using qosread::kw;
+using qosread::leading;
+using qosread::number;
+using qosread::problem;
+using qosread::rate;
+using qosread::shaper;
+using Words = qosread::Words;
 using text::iequals;
-
-bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
-std::string_view at(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
-
-bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) { return rtrrec::number(s, out, min, max); }
-
-/* A rate in bits per second: a plain number, or with a unit ("8m", "100k"). */
-bool rate(std::string_view s, double &bps) { return text::parse_rate(s, 1.0, bps) && bps >= 0; }
-
-/* The first `n` words, as a problem names the statement. */
-std::string leading(const Words &w, std::size_t n) { return rtrrec::leading_words(w, n); }
 
 struct Named_Value {
     std::string_view name;
@@ -55,11 +52,6 @@ bool dscp_point(std::string_view s, QosCodePoint &out) {
     out.name = std::string(s);
     for (char &c : out.name) c = text::ascii_lower(c);
     return true;
-}
-
-void problem(QosStatement &s, const Words &w, std::size_t words, const char *reason) {
-    s.text = leading(w, words);
-    s.reason = reason;
 }
 
 enum class Block { none, class_map, policy_map, table_map };
@@ -344,7 +336,7 @@ private:
             QosStatement s;
             s.kind = K::class_shape;
             s.value = kw(w, 1, "peak") ? 1 : 0;
-            if (!shaper(w, 2, s.shaper, s)) return class_issue_of(s);
+            if (!shaper(w, 2, s)) return class_issue_of(s);
             put(std::move(s));
         } else if (iequals(what, "random-detect")) {
             random_detect(w, emit(K::class_random_detect));
@@ -573,25 +565,6 @@ private:
             k += used + 1;
         }
         return out;
-    }
-
-    /* A shaper from "CIR [BC [BE [BUFFER]]]" or "percent P [...]" at word k; false with the
-     * problem in `s` when unreadable. */
-    static bool shaper(const Words &w, std::size_t k, QosShaper &out, QosStatement &s) {
-        double x = 0;
-        if (kw(w, k, "percent")) {
-            out.relative = 1;
-            ++k;
-            if (!number(at(w, k), 1, 100, out.rate)) return problem(s, w, k, "bad shaping rate"), false;
-        } else if (!rate(at(w, k), x) || x > INT32_MAX) {
-            return problem(s, w, k, "bad shaping rate"), false;
-        } else {
-            out.rate = static_cast<int32_t>(x);
-        }
-        int32_t *nums[3] = {&out.burst, &out.excess, &out.buffer};
-        for (int n = 0; n < 3 && k + 1 + n < w.size(); ++n)
-            if (!number(w[k + 1 + n], 0, INT32_MAX, *nums[n])) return problem(s, w, k, "bad burst size"), false;
-        return true;
     }
 
     /* "random-detect [dscp-based|prec-based|discard-class-based]", "random-detect dscp|precedence
@@ -825,7 +798,7 @@ private:
             s.value = -1;
             if (group && !number(at(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
             s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
-            if (!shaper(w, group ? 3 : 2, s.shaper, s)) {
+            if (!shaper(w, group ? 3 : 2, s)) {
                 s.kind = QosStatement::Kind::intf_issue;
                 return put(std::move(s));
             }

@@ -66,7 +66,7 @@ struct QosStatement {
      * intf_fair_queue) stay together: the builder tells them by range. */
     enum class Kind {
         issue,                  /* a problem only */
-        other_block,            /* a top-level statement that opens nothing to build */
+        other_block,            /* a statement with nothing to build */
         class_map,              /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
         class_map_description,  /* `name` the description */
         class_match,            /* "match ...": `type`, `flag` negated; `points` (list kinds), `name`
@@ -119,13 +119,42 @@ struct QosStatement {
                                 gets weight (`flag`) or limit `value2`; problem (after the profile) */
         intf_dwfq_limit,     /* `flag` aggregate (else individual), `value` */
         intf_fair_queue,     /* flow-based: `numbers` discard threshold, dynamic, reservable */
+        /* JunOS */
+        jn_policer,      /* "firewall [family F] policer `name` ...": `type` 0 nothing more, 1 bandwidth
+                            limit `rate`, 2 bandwidth percent `value`, 3 burst size `value`, 4 then
+                            discard, 5 then loss priority `value`, 6 then forwarding class; problem
+                            (after the policer and its rule exist) */
+        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`: `type` 0
+                            input, 1 output, 2 neither */
+        /* class-of-service statements (each one marks the device as configuring CoS; kept
+           together from jn_cos to jn_next_hop_map) */
+        jn_cos,              /* nothing more to build; problem */
+        jn_forwarding_class, /* queue `value` (0-3) takes the class `name` */
+        jn_alias,            /* alias `name` of code-point kind `type` is `point` (a name: an alias
+                                looked up among DSCP ones); `text` */
+        jn_drop_profile,     /* profile `name`; `type` 0 nothing more, 1 point (`value` fill level,
+                                `value2` probability), 2 interpolation of `numbers` (`flag` fill
+                                levels, else probabilities); problem; `text` for a mode clash */
+        jn_scheduler,        /* scheduler `name`; `type` 0 nothing more, 1 transmit rate (`value2`
+                                kind or -1, `value`, `flag` exact), 2 buffer size (`value2` kind,
+                                `value`), 3 priority `value`, 4 drop-profile map (`value` loss
+                                priority, `value2` protocol, `name2` profile); problem */
+        jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */
+        jn_classifier,       /* classifier `name` of kind `type`, forwarding class `name2`, `flag`
+                                high loss priority, `points` (names: aliases of the kind); `text` */
+        jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text` */
+        jn_cos_interface,    /* interface `scope`: `type` 0 nothing more, 1 outbound policy `name`,
+                                2 inbound policy `name`, 3 shaper `shaper`; problem */
+        jn_next_hop_map,     /* map `name`, class `name2`, `flag` LSP next hops, `texts` the hops;
+                                problem (after the hops before it) */
         table_map,           /* "table-map NAME": `name` */
         table_map_mapping,   /* "map from `from` to `to`" */
         table_map_default,   /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
     };
     Kind kind = Kind::issue;
     int32_t line = 0;
-    std::string name;
+    std::string name, name2, name3;
+    std::vector<std::string> texts;
     int32_t from = 0, to = 0;
     std::string scope; /* interface statements: the interface */
     int32_t type = 0, value = 0, value2 = 0, value3 = 0;
@@ -146,12 +175,17 @@ struct QosStatement {
 /* The IOS QoS statements of `config` (global and interface) in configuration order. */
 std::vector<QosStatement> read_ios_qos(const DeviceConfig &config);
 
+/* The JunOS QoS statements of `config` (class of service, firewall policers, interface
+ * policers) in configuration order. */
+std::vector<QosStatement> read_junos_qos(const DeviceConfig &config);
+
 /* The statement tables of the IOS QoS reader, for checking: each block's first words. */
 struct QosTable {
     std::string_view name;
     std::vector<std::string_view> keywords;
 };
 std::vector<QosTable> ios_qos_tables();
+QosTable junos_qos_table();
 
 } // namespace rtrcfg
 

@@ -87,8 +87,9 @@ TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
 }
 
 TEST(DispatchTables, QosReaderTablesHaveNoDeadRows) {
-    const std::vector<rtrcfg::QosTable> tables = rtrcfg::ios_qos_tables();
+    std::vector<rtrcfg::QosTable> tables = rtrcfg::ios_qos_tables();
     ASSERT_GE(tables.size(), 5u);
+    tables.push_back(rtrcfg::junos_qos_table());
     for (const rtrcfg::QosTable &t : tables) {
         EXPECT_FALSE(t.keywords.empty()) << t.name;
         /* the first row whose keyword the statement begins with takes it */

@@ -26,27 +26,9 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
-using rtrcfg::QosLine;
 using rtrcfg::QosStatement;
-using rtrcfg::text::iequals;
 
 namespace {
-
-using Words = std::vector<std::string_view>;
-
-bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
-std::string_view at(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
-
-bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
-    int64_t v = 0;
-    if (!rtrcfg::text::parse_int(s, min, max, v)) return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-/* A rate in bits per second: a plain number, or JunOS "8m", "100k"; up to what a 32-bit shaper
- * rate holds when `int_range` is set. */
-bool rate(std::string_view s, double &bps) { return rtrcfg::text::parse_rate(s, 1.0, bps) && bps >= 0; }
 
 PrgT_List *int_list_append(PrgT_List *list, int32_t v) {
     if (list == nullptr) list = prg_list_create();
@@ -68,14 +50,8 @@ public:
 
     void run() {
         const bool junos = config_.junos();
-        Words w;
         if (junos) {
-            for (const QosLine &l : config_.qos_statements) {
-                rtrcfg::text::split_words(l.text, w);
-                if (w.empty()) continue;
-                line_ = l.line;
-                junos_statement(l, w);
-            }
+            for (const QosStatement &s : rtrcfg::read_junos_qos(config_)) junos_replay(s);
         } else {
             for (const QosStatement &s : rtrcfg::read_ios_qos(config_)) ios_replay(s);
         }
@@ -92,10 +68,6 @@ private:
     RtrT_QoS *qos() {
         if (qos_ == nullptr) qos_ = Rtr_Description_QoS_Get(desc_);
         return qos_;
-    }
-    void issue(const Words &w, std::size_t words, const char *reason) {
-        std::size_t n = std::min(words, w.size());
-        rtrcfg::text::add_issue(report, rtrcfg::text::join(std::span<const std::string_view>(w.data(), n), 0), reason, line_);
     }
     RtrT_Interface *interface(std::string_view name) {
         auto it = intf_by_name_.find(std::string(name));
@@ -114,19 +86,6 @@ private:
             Rtr_QoS_Code_Point_Alias_Init(aliases_);
         }
         return aliases_;
-    }
-
-    /* ---- code points ---- */
-    /* JunOS code point: a bit string, or an alias of the kind. */
-    bool junos_code_point(uint32_t kind, std::string_view s, int32_t &out) {
-        if (!s.empty() && s.find_first_not_of("01") == std::string_view::npos && s.size() <= 6) {
-            out = 0;
-            for (char c : s) out = out * 2 + (c - '0');
-            return true;
-        }
-        std::string name(s);
-        out = Rtr_QoS_Code_Point_Alias_Lookup(aliases(), kind, name.c_str());
-        return out >= 0;
     }
 
     /* ---- IOS statements, replayed in configuration order ---- */
@@ -209,13 +168,13 @@ private:
         rtrcfg::text::add_issue(report, text, reason, line_);
     }
 
-    /* A code point as the statement gives it, a name looked up in the alias table. */
-    bool code_point(const rtrcfg::QosCodePoint &p, int32_t &out) {
+    /* A code point as the statement gives it, a name looked up among the aliases of `kind`. */
+    bool code_point(const rtrcfg::QosCodePoint &p, int32_t &out, uint32_t kind = 0) {
         if (p.name.empty()) {
             out = p.value;
             return true;
         }
-        out = Rtr_QoS_Code_Point_Alias_Lookup(aliases(), 0, p.name.c_str());
+        out = Rtr_QoS_Code_Point_Alias_Lookup(aliases(), kind, p.name.c_str());
         return out >= 0;
     }
 
@@ -653,64 +612,70 @@ private:
         }
     }
 
-    static bool shaper_rate(double bps, int32_t &out) {
-        if (bps < 0 || bps > INT32_MAX) return false;
-        out = static_cast<int32_t>(bps);
-        return true;
-    }
-
-    /* A shaper from "CIR [BC [BE [BUFFER]]]" or "percent P [...]" at word k, appended to the QoS
-     * record; NULL (reported) when unreadable. */
-    RtrT_QoS_Traffic_Shaper *shaper_parse(const Words &w, std::size_t k, const std::string &name) {
-        int32_t cir = 0, relative = 0;
-        double x = 0;
-        if (kw(w, k, "percent")) {
-            relative = 1;
-            ++k;
-            if (!number(at(w, k), 1, 100, cir)) return issue(w, k, "bad shaping rate"), nullptr;
-        } else if (!rate(at(w, k), x) || !shaper_rate(x, cir)) {
-            return issue(w, k, "bad shaping rate"), nullptr;
-        }
-        int32_t nums[3] = {0, 0, 0};
-        for (int n = 0; n < 3 && k + 1 + n < w.size(); ++n)
-            if (!number(w[k + 1 + n], 0, INT32_MAX, nums[n])) return issue(w, k, "bad burst size"), nullptr;
-        RtrT_QoS_Traffic_Shaper *s = Rtr_QoS_Traffic_Shaper_Create();
-        Rtr_QoS_Traffic_Shaper_Name_Set(s, name.c_str());
-        s->bandwidth_type = relative;
-        s->committed_rate = cir;
-        s->committed_burst = nums[0];
-        s->excess_burst = nums[1];
-        s->max_buffer = nums[2];
-        s->becn_rate = -1;
-        prg_list_insert(qos()->traffic_shapers, s, -1);
-        return s;
-    }
-
-    /* ---- JunOS ---- */
-    void junos_statement(const QosLine &l, const Words &w) {
-        if (!l.scope.empty()) return junos_interface_policer(l, w);
-        if (iequals(w[0], "firewall")) return junos_policer(w);
+    /* ---- JunOS statements, replayed in configuration order ---- */
+    void junos_replay(const QosStatement &s) {
+        using K = QosStatement::Kind;
+        line_ = s.line;
+        if (s.kind == K::jn_policer) return junos_policer(s);
+        if (s.kind == K::jn_intf_policer) return junos_interface_policer(s);
+        if (s.kind < K::jn_cos || s.kind > K::jn_next_hop_map) return;
         cos_seen_ = true;
         qos();
-        std::string_view what = at(w, 1);
-        if (iequals(what, "forwarding-classes")) junos_forwarding_class(w);
-        else if (iequals(what, "code-point-aliases")) junos_alias(w);
-        else if (iequals(what, "drop-profiles")) junos_drop_profile(w);
-        else if (iequals(what, "schedulers")) junos_scheduler(w);
-        else if (iequals(what, "scheduler-maps")) junos_scheduler_map(w);
-        else if (iequals(what, "classifiers")) junos_classifier(w);
-        else if (iequals(what, "rewrite-rules")) junos_rewrite(w);
-        else if (iequals(what, "interfaces")) junos_cos_interface(w);
-        else if (iequals(what, "forwarding-policy") && kw(w, 2, "next-hop-map")) junos_next_hop_map(w);
+        switch (s.kind) {
+        case K::jn_cos:
+            if (s.problem()) report_problem(s);
+            break;
+        case K::jn_forwarding_class:
+            Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(s.value), s.name.c_str());
+            break;
+        case K::jn_alias: {
+            int32_t v = 0;
+            if (!code_point(s.point, v)) return report_issue(s.text, "bad code point");
+            Rtr_QoS_Code_Point_Alias_Insert(aliases(), static_cast<uint32_t>(s.type), s.name.c_str(), v);
+            break;
+        }
+        case K::jn_drop_profile:
+            junos_drop_profile(s);
+            break;
+        case K::jn_scheduler:
+            junos_scheduler(s);
+            break;
+        case K::jn_scheduler_map: {
+            RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
+            RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
+            entry_action(e, 28);
+            RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, 28);
+            if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
+            RtrT_QoS_Traffic_Policy_Class_Set *set = entry_action(e, 29);
+            prg_mem_free(set->value.text);
+            set->value.text = prg_string_copy(s.name3.c_str());
+            break;
+        }
+        case K::jn_classifier:
+            junos_classifier(s);
+            break;
+        case K::jn_rewrite: {
+            int32_t v = 0;
+            if (!code_point(s.point, v, static_cast<uint32_t>(s.type))) return report_issue(s.text, "bad code point");
+            RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
+            RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, s.name2);
+            static constexpr int32_t kSetKinds[] = {6, 12, 11, 4}; /* DSCP, EXP imposition, precedence, CoS */
+            entry_action(e, kSetKinds[s.type])->value.number = v;
+            break;
+        }
+        case K::jn_cos_interface:
+            junos_cos_interface(s);
+            break;
+        case K::jn_next_hop_map:
+            junos_next_hop_map(s);
+            break;
+        default:
+            break;
+        }
     }
 
-    /* "forwarding-policy next-hop-map M forwarding-class F next-hop A|lsp-next-hop L" (one value or
-     * a "[ ... ]" list): the next hops of a forwarding class, in the order given. */
-    void junos_next_hop_map(const Words &w) {
-        if (w.size() < 8 || !kw(w, 4, "forwarding-class")) return;
-        const bool lsp = kw(w, 6, "lsp-next-hop");
-        if (!lsp && !kw(w, 6, "next-hop")) return; /* discard, non-lsp-next-hop: no place in the model */
-        const std::string map_name(w[3]), class_name(w[5]);
+    /* The next hops of a forwarding class of a next-hop map, in the order given. */
+    void junos_next_hop_map(const QosStatement &s) {
         auto find = [](PrgT_List *list, const std::string &name) -> void * {
             for (int32_t k = 0, n = prg_list_size(list); k < n; ++k) {
                 void *e = prg_list_access(list, k);
@@ -719,165 +684,78 @@ private:
             }
             return nullptr;
         };
-        auto *map = static_cast<RtrT_QoS_Next_Hop_Map *>(find(qos()->next_hop_maps, map_name));
+        auto *map = static_cast<RtrT_QoS_Next_Hop_Map *>(find(qos()->next_hop_maps, s.name));
         if (map == nullptr) {
             map = Rtr_QoS_Next_Hop_Map_Create();
-            map->name = prg_string_copy(map_name.c_str());
+            map->name = prg_string_copy(s.name.c_str());
             map->forwarding_classes = prg_list_create();
             prg_list_insert(qos()->next_hop_maps, map, -1);
         }
-        auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, class_name));
+        auto *fc = static_cast<RtrT_QoS_Forwarding_Class *>(find(map->forwarding_classes, s.name2));
         if (fc == nullptr) {
             fc = static_cast<RtrT_QoS_Forwarding_Class *>(prg_mem_alloc(sizeof(RtrT_QoS_Forwarding_Class)));
-            fc->name = prg_string_copy(class_name.c_str());
+            fc->name = prg_string_copy(s.name2.c_str());
             fc->next_hops = prg_list_create();
             prg_list_insert(map->forwarding_classes, fc, -1);
         }
-        for (std::size_t k = 7; k < w.size(); ++k) {
-            if (w[k] == "[" || w[k] == "]") continue;
-            uint32_t addr = 0;
-            if (!lsp && !rtrcfg::parse_ipv4(w[k], addr)) return issue(w, k, "bad next-hop address");
+        for (const std::string &h : s.texts) {
             RtrT_QoS_Next_Hop *hop = Rtr_QoS_Next_Hop_Create();
-            Rtr_QoS_Next_Hop_Set_Type(hop, lsp ? 1 : 0);
-            hop->value = prg_string_copy(std::string(w[k]).c_str());
+            Rtr_QoS_Next_Hop_Set_Type(hop, s.flag ? 1 : 0);
+            hop->value = prg_string_copy(h.c_str());
             prg_list_insert(fc->next_hops, hop, -1);
         }
+        if (s.problem()) report_problem(s);
     }
 
-    static int32_t junos_kind(std::string_view s) {
-        if (iequals(s, "dscp")) return 0;
-        if (iequals(s, "exp")) return 1;
-        if (iequals(s, "inet-precedence")) return 2;
-        if (iequals(s, "ieee-802.1")) return 3;
-        return -1;
-    }
-
-    /* "forwarding-classes queue N NAME", "forwarding-classes class NAME queue-num N". */
-    void junos_forwarding_class(const Words &w) {
-        int32_t q = 0;
-        if (kw(w, 2, "queue") && w.size() >= 5) {
-            if (!number(w[3], 0, 15, q)) return issue(w, 4, "bad queue");
-            if (q <= 3) Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[4]).c_str());
-        } else if (kw(w, 2, "class") && kw(w, 4, "queue-num")) {
-            if (!number(at(w, 5), 0, 15, q)) return issue(w, 5, "bad queue");
-            if (q <= 3) Rtr_QoS_Class_Queue_Set_Class(qos()->class_queues, static_cast<uint32_t>(q), std::string(w[3]).c_str());
-        }
-    }
-
-    /* "code-point-aliases KIND ALIAS BITS". */
-    void junos_alias(const Words &w) {
-        if (w.size() < 5) return;
-        int32_t kind = junos_kind(w[2]), v = 0;
-        if (kind < 0 || w[4].find_first_not_of("01") != std::string_view::npos || !junos_code_point(0, w[4], v))
-            return issue(w, 3, "bad code point");
-        Rtr_QoS_Code_Point_Alias_Insert(aliases(), static_cast<uint32_t>(kind), std::string(w[3]).c_str(), v);
-    }
-
-    /* The numbers of a "[ a b c ]" list or of a single value from word k. */
-    static bool number_list(const Words &w, std::size_t k, std::vector<int32_t> &out) {
-        for (; k < w.size(); ++k) {
-            if (w[k] == "[" || w[k] == "]") continue;
-            int32_t v = 0;
-            if (!number(w[k], 0, 100, v)) return false;
-            out.push_back(v);
-        }
-        return true;
-    }
-
-    RtrT_QoS_Drop_Profile *drop_profile(std::string_view name) {
-        std::string n(name);
-        RtrT_QoS_Drop_Profile *d = Rtr_QoS_Drop_Profile_Find_by_Name(qos(), n.c_str());
+    RtrT_QoS_Drop_Profile *drop_profile(const std::string &name) {
+        RtrT_QoS_Drop_Profile *d = Rtr_QoS_Drop_Profile_Find_by_Name(qos(), name.c_str());
         if (d == nullptr) {
             d = Rtr_QoS_Drop_Profile_Create();
-            Rtr_QoS_Drop_Profile_Name_Set(d, n.c_str());
+            Rtr_QoS_Drop_Profile_Name_Set(d, name.c_str());
             prg_list_insert(qos()->drop_profiles, d, -1);
         }
         return d;
     }
 
-    /* "drop-profiles D fill-level F drop-probability P", "drop-profiles D interpolate
-     * fill-level [ ... ]", "... interpolate drop-probability [ ... ]". */
-    void junos_drop_profile(const Words &w) {
-        if (w.size() < 3) return;
-        RtrT_QoS_Drop_Profile *d = drop_profile(w[2]);
-        int32_t fill = 0, prob = 0;
-        if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
-            if (!number(at(w, 4), 0, 100, fill) || !number(at(w, 6), 0, 100, prob))
-                return issue(w, 4, "bad fill level or probability");
-            if (d->mode == 2) return issue(w, 4, "segmented point in an interpolated profile");
+    /* A drop profile's segmented point or interpolated values; a profile keeps one of the two. */
+    void junos_drop_profile(const QosStatement &s) {
+        RtrT_QoS_Drop_Profile *d = drop_profile(s.name);
+        if (s.problem()) return report_problem(s);
+        if (s.type == 1) {
+            if (d->mode == 2) return report_issue(s.text, "segmented point in an interpolated profile");
             d->mode = 1;
             if (d->values == nullptr) d->values = prg_list_create();
             RtrT_QoS_Drop_Profile_Value_Discrete *pt = Rtr_QoS_Drop_Profile_Value_Discrete_Create();
-            pt->fill_level = fill;
-            pt->drop_probability = prob;
+            pt->fill_level = s.value;
+            pt->drop_probability = s.value2;
             prg_list_insert(d->values, pt, -1);
-        } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
-            std::vector<int32_t> values;
-            if (!number_list(w, 5, values)) return issue(w, 5, "bad value list");
-            if (d->mode == 1) return issue(w, 4, "interpolation in a segmented profile");
+        } else if (s.type == 2) {
+            if (d->mode == 1) return report_issue(s.text, "interpolation in a segmented profile");
             d->mode = 2;
-            PrgT_List *&list = kw(w, 4, "fill-level") ? d->values : d->probabilities;
-            for (int32_t v : values) list = int_list_append(list, v);
+            PrgT_List *&list = s.flag ? d->values : d->probabilities;
+            for (int32_t v : s.numbers) list = int_list_append(list, v);
         }
     }
 
-    /* "schedulers S transmit-rate percent P|remainder|RATE [exact]", "... buffer-size percent
-     * P|remainder|temporal N", "... priority low|high|strict-high", "... drop-profile-map
-     * loss-priority L protocol P drop-profile D". */
-    void junos_scheduler(const Words &w) {
-        if (w.size() < 3) return;
-        RtrT_QoS_DWRR_Profile *s = Rtr_QoS_DWRR_Profile_Get(qos(), std::string(w[2]).c_str());
-        int32_t v = 0;
-        double bps = 0;
-        std::string_view what = at(w, 3);
-        if (iequals(what, "transmit-rate") && w.size() > 4) {
-            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, v)) {
-                s->bandwidth_type = 1;
-                s->bandwidth_value = v;
-            } else if (kw(w, 4, "remainder")) {
-                s->bandwidth_type = 2;
-            } else if (rate(w[4], bps) && bps <= INT32_MAX) {
-                s->bandwidth_type = 0;
-                s->bandwidth_value = static_cast<int32_t>(bps);
-            } else if (!kw(w, 4, "exact")) {
-                return issue(w, 4, "bad transmit rate");
-            }
-            if (iequals(w.back(), "exact")) s->exact = 1;
-        } else if (iequals(what, "buffer-size") && w.size() > 4) {
-            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, v)) {
-                s->queue_limit_type = 0;
-                s->queue_limit_value = v;
-            } else if (kw(w, 4, "remainder")) {
-                s->queue_limit_type = 1;
-            } else if (kw(w, 4, "temporal") && number(at(w, 5), 1, INT32_MAX, v)) {
-                s->queue_limit_type = 2;
-                s->queue_limit_value = v;
-            } else {
-                return issue(w, 4, "bad buffer size");
-            }
-        } else if (iequals(what, "priority") && w.size() > 4) {
-            static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};
-            for (int32_t i = 0; i < 3; ++i)
-                if (iequals(w[4], kPriorities[i])) {
-                    s->priority = i;
-                    return;
-                }
-            issue(w, 4, "priority not read");
-        } else if (iequals(what, "drop-profile-map") && w.size() > 4) {
-            int32_t loss = 0, proto = 0;
-            std::string_view profile;
-            for (std::size_t k = 4; k + 1 < w.size(); k += 2) {
-                std::string_view val = w[k + 1];
-                if (kw(w, k, "loss-priority")) loss = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
-                else if (kw(w, k, "protocol")) proto = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
-                else if (kw(w, k, "drop-profile")) profile = val;
-            }
-            if (profile.empty()) return;
+    /* A scheduler's transmit rate, buffer size, priority or drop-profile map. */
+    void junos_scheduler(const QosStatement &s) {
+        RtrT_QoS_DWRR_Profile *p = Rtr_QoS_DWRR_Profile_Get(qos(), s.name.c_str());
+        if (s.problem()) return report_problem(s);
+        if (s.type == 1) {
+            if (s.value2 >= 0) p->bandwidth_type = s.value2;
+            if (s.value2 == 0 || s.value2 == 1) p->bandwidth_value = s.value;
+            if (s.flag) p->exact = 1;
+        } else if (s.type == 2) {
+            p->queue_limit_type = s.value2;
+            if (s.value2 != 1) p->queue_limit_value = s.value;
+        } else if (s.type == 3) {
+            p->priority = s.value;
+        } else if (s.type == 4) {
             RtrT_QoS_DWRR_Profile_Drop_Profile_Map *m = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
-            m->drop_profile = drop_profile(profile);
-            m->loss_priority = loss;
-            m->protocol = proto;
-            prg_list_insert(s->drop_profile_maps, m, -1);
+            m->drop_profile = drop_profile(s.name2);
+            m->loss_priority = s.value;
+            m->protocol = s.value2;
+            prg_list_insert(p->drop_profile_maps, m, -1);
         }
     }
 
@@ -901,136 +779,87 @@ private:
         return s;
     }
 
-    /* "scheduler-maps M forwarding-class F scheduler S". */
-    void junos_scheduler_map(const Words &w) {
-        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return;
-        RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[2]).c_str());
-        RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, std::string(w[4]));
-        entry_action(e, 28);
-        RtrT_QoS_Traffic_Policy_Class_Set *fc = Rtr_QoS_Traffic_Policy_Class_Set_By_Type_Access(e, 28);
-        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(std::string(w[4]).c_str());
-        RtrT_QoS_Traffic_Policy_Class_Set *s = entry_action(e, 29);
-        prg_mem_free(s->value.text);
-        s->value.text = prg_string_copy(std::string(w[6]).c_str());
-    }
-
-    /* "classifiers KIND C forwarding-class F loss-priority L code-points [ ... ]": the traffic
-     * class "C-F" matching the code points, and in the traffic policy C its entry that assigns the
-     * forwarding class and loss priority. */
-    void junos_classifier(const Words &w) {
-        if (w.size() < 9 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-points")) return;
-        int32_t kind = junos_kind(w[2]);
-        if (kind < 0) return issue(w, 3, "classifier kind not read");
-        std::string cls = std::string(w[3]) + "-" + std::string(w[5]);
+    /* A classifier entry: the traffic class "C-F" matching the code points, and in the traffic
+     * policy C its entry that assigns the forwarding class and loss priority. */
+    void junos_classifier(const QosStatement &s) {
         PrgT_List *points = nullptr;
-        for (std::size_t k = 9; k < w.size(); ++k) {
-            if (w[k] == "[" || w[k] == "]") continue;
+        for (const rtrcfg::QosCodePoint &cp : s.points) {
             int32_t v = 0;
-            if (!junos_code_point(static_cast<uint32_t>(kind), w[k], v)) {
+            if (!code_point(cp, v, static_cast<uint32_t>(s.type))) {
                 prg_list_destroy(points, 1);
-                return issue(w, 9, "bad code point");
+                return report_issue(s.text, "bad code point");
             }
             points = int_list_append(points, v);
         }
-        if (points == nullptr) return;
+        const std::string cls = s.name + "-" + s.name2;
         RtrT_QoS_Traffic_Class *c = Rtr_QoS_Traffic_Class_Get(qos(), cls.c_str());
         c->match_mode = 0;
         RtrT_QoS_Traffic_Class_Match *m = Rtr_QoS_Traffic_Class_Match_Create();
         static constexpr int32_t kMatchKinds[] = {11, 14, 12, 19}; /* DSCP, EXP, precedence, 802.1p */
-        m->type = kMatchKinds[kind];
+        m->type = kMatchKinds[s.type];
         if (m->type == 11 || m->type == 12) m->value.list = points;
         else m->value_list = points;
         prg_list_insert(c->matches, m, -1);
-        RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[3]).c_str());
+        RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), s.name.c_str());
         RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, cls);
         RtrT_QoS_Traffic_Policy_Class_Set *fc = entry_action(e, 28);
-        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(std::string(w[5]).c_str());
-        entry_action(e, 31)->value.number = kw(w, 7, "high") ? 2 : 1;
+        if (fc->value.text == nullptr) fc->value.text = prg_string_copy(s.name2.c_str());
+        entry_action(e, 31)->value.number = s.flag ? 2 : 1;
     }
 
-    /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP": in the traffic
-     * policy R, the entry "F" marks the code point. */
-    void junos_rewrite(const Words &w) {
-        if (w.size() < 10 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-point")) return;
-        int32_t kind = junos_kind(w[2]), v = 0;
-        if (kind < 0 || !junos_code_point(static_cast<uint32_t>(kind), w[9], v)) return issue(w, 9, "bad code point");
-        RtrT_QoS_Traffic_Policy *p = Rtr_QoS_Traffic_Policy_Get(qos(), std::string(w[3]).c_str());
-        RtrT_QoS_Traffic_Policy_Class *e = policy_entry(p, std::string(w[5]) + " " + std::string(w[7]));
-        static constexpr int32_t kSetKinds[] = {6, 12, 11, 4}; /* DSCP, EXP imposition, precedence, CoS */
-        entry_action(e, kSetKinds[kind])->value.number = v;
-    }
-
-    /* "interfaces IF scheduler-map M", "interfaces IF unit U classifiers KIND C", "interfaces IF
-     * unit U rewrite-rules KIND R", "interfaces IF shaping-rate RATE". */
-    void junos_cos_interface(const Words &w) {
-        if (w.size() < 5) return;
-        std::string name(w[2]);
-        std::size_t k = 3;
-        if (kw(w, 3, "unit") && w.size() >= 6) {
-            name += "." + std::string(w[4]);
-            k = 5;
-        }
-        RtrT_Interface *rec = interface(name);
+    /* An interface's scheduler map, classifier, rewrite rule or shaping rate. */
+    void junos_cos_interface(const QosStatement &s) {
+        RtrT_Interface *rec = interface(s.scope);
         if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-        auto add = [](PrgT_List *list, std::string_view text) {
-            prg_list_insert(list, prg_string_copy(std::string(text).c_str()), -1);
-        };
-        if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
-            add(iq->outbound_policies, w[k + 1]);
-        } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
-            add(iq->inbound_policies, w[k + 2]);
-        } else if (kw(w, k, "rewrite-rules") && k + 2 < w.size()) {
-            add(iq->outbound_policies, w[k + 2]);
-        } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
-            Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
-            if (RtrT_QoS_Traffic_Shaper *s = shaper_parse(rest, 1, name)) prg_list_insert(iq->traffic_shapers, s, -1);
-        }
+        if (s.problem()) return report_problem(s);
+        if (s.type == 1 || s.type == 2)
+            prg_list_insert(s.type == 1 ? iq->outbound_policies : iq->inbound_policies, prg_string_copy(s.name.c_str()), -1);
+        else if (s.type == 3) prg_list_insert(iq->traffic_shapers, shaper_new(s.shaper, s.scope), -1);
     }
 
-    /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|burst-size-limit S",
-     * "... then discard|loss-priority high|forwarding-class F". One rule per policer. */
-    void junos_policer(const Words &w) {
-        std::size_t k = kw(w, 1, "family") ? 4 : 2;
-        if (w.size() < k + 3) return;
-        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), std::string(w[k]).c_str());
+    /* A firewall policer: its one rule's rate, burst or what it does beyond them. */
+    void junos_policer(const QosStatement &s) {
+        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
         RtrT_QoS_Policer_Details *d = prg_list_size(p->details) > 0
                                           ? static_cast<RtrT_QoS_Policer_Details *>(prg_list_access(p->details, 0))
                                           : rule_new(p, 0, 0, -1, -1);
-        double bps = 0;
-        int32_t v = 0;
-        if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
-            if (!rate(at(w, k + 3), bps)) return issue(w, k + 3, "bad bandwidth limit");
-            d->average_rate = d->peak_rate = bps;
-        } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
-            if (!number(at(w, k + 3), 1, 100, v)) return issue(w, k + 3, "bad bandwidth percentage");
-            d->average_rate = d->peak_rate = v;
+        if (s.problem()) return report_problem(s);
+        switch (s.type) {
+        case 1:
+            d->average_rate = d->peak_rate = s.rate;
+            break;
+        case 2:
+            d->average_rate = d->peak_rate = s.value;
             d->bandwidth_relative = 1;
-        } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
-            if (!rate(at(w, k + 3), bps) || bps > INT32_MAX) return issue(w, k + 3, "bad burst size");
-            d->conform_burst = d->excess_burst = static_cast<int32_t>(bps);
-        } else if (kw(w, k + 1, "then")) {
-            if (kw(w, k + 2, "discard")) {
-                d->exceed_action = 1;
-            } else if (kw(w, k + 2, "loss-priority")) {
-                d->exceed_action = 3;
-                d->exceed_set_type = 9;
-                d->exceed_set_value = kw(w, k + 3, "high") ? 2 : 1;
-            } else if (kw(w, k + 2, "forwarding-class")) {
-                d->exceed_action = 3;
-            }
+            break;
+        case 3:
+            d->conform_burst = d->excess_burst = s.value;
+            break;
+        case 4:
+            d->exceed_action = 1;
+            break;
+        case 5:
+            d->exceed_action = 3;
+            d->exceed_set_type = 9;
+            d->exceed_set_value = s.value;
+            break;
+        case 6:
+            d->exceed_action = 3;
+            break;
+        default:
+            break;
         }
     }
 
-    /* "interfaces IF unit U family inet policer input|output P". */
-    void junos_interface_policer(const QosLine &l, const Words &w) {
-        if (w.size() < 9) return;
-        RtrT_Interface *rec = interface(l.scope);
+    /* An interface unit's input or output policer. */
+    void junos_interface_policer(const QosStatement &s) {
+        RtrT_Interface *rec = interface(s.scope);
         if (rec == nullptr) return;
         RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Get(rec);
-        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), std::string(w[8]).c_str());
-        if (kw(w, 7, "input")) iq->inbound_policer = p;
-        else if (kw(w, 7, "output")) iq->outbound_policer = p;
+        RtrT_QoS_Policer *p = Rtr_QoS_Policer_Get(qos(), s.name.c_str());
+        if (s.type == 0) iq->inbound_policer = p;
+        else if (s.type == 1) iq->outbound_policer = p;
     }
 
     RtrT_Router_Desc *desc_;
