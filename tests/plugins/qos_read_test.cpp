@@ -2,6 +2,7 @@
 // carries (the builder reports it, after what the statement makes before the problem shows).
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,14 +59,25 @@ TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
         {"drop", K::class_action, ""},
         {"compress header ip", K::issue, nullptr}, /* not read: no statement */
     };
-    for (const Case &c : cases) {
-        const auto out = read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", c.text, 3, 2}});
-        ASSERT_EQ(out.size(), c.problem ? 3u : 2u) << c.text;
-        if (!c.problem) continue;
-        EXPECT_EQ(out[2].kind, c.kind) << c.text;
-        EXPECT_EQ(problem_of(out[2]), c.problem) << c.text;
-        EXPECT_EQ(out[2].line, 3) << c.text;
+    /* IOS-XR queueing: the class's MDRR profile */
+    const Case xr_cases[] = {
+        {"bandwidth 100 mbps", K::xr_bandwidth, ""},
+        {"bandwidth 100 tbps", K::class_issue, "bandwidth: bandwidth not read"},
+        {"queue-limit 400 bytes", K::class_issue, "queue-limit: queue limit not read"},
+        {"priority level 1", K::xr_priority, ""},
+    };
+    for (bool xr : {false, true}) {
+        for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
+            const auto out = read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", c.text, 3, 2}}, xr);
+            ASSERT_EQ(out.size(), c.problem ? 3u : 2u) << c.text;
+            if (!c.problem) continue;
+            EXPECT_EQ(out[2].kind, c.kind) << c.text;
+            EXPECT_EQ(problem_of(out[2]), c.problem) << c.text;
+            EXPECT_EQ(out[2].line, 3) << c.text;
+        }
     }
+    EXPECT_EQ(read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", "bandwidth 100 mbps", 3, 2}}, true)[2].value,
+              100000);
 }
 
 TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
@@ -114,23 +126,6 @@ TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
     EXPECT_EQ(out[3].value, 2000);
     EXPECT_EQ(out[4].kind, K::intf_dwfq); /* the profile is made, then the problem reported */
     EXPECT_EQ(problem_of(out[4]), "fair-queue tos: bad class setting");
-}
-
-TEST(QosRead, IosXrQueueingReadsIntoMdrrStatements) {
-    const Case cases[] = {
-        {"bandwidth 100 mbps", K::xr_bandwidth, ""},
-        {"bandwidth 100 tbps", K::class_issue, "bandwidth: bandwidth not read"},
-        {"queue-limit 400 bytes", K::class_issue, "queue-limit: queue limit not read"},
-        {"priority level 1", K::xr_priority, ""},
-    };
-    for (const Case &c : cases) {
-        const auto out = read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", c.text, 3, 2}}, true);
-        ASSERT_EQ(out.size(), 3u) << c.text;
-        EXPECT_EQ(out[2].kind, c.kind) << c.text;
-        EXPECT_EQ(problem_of(out[2]), c.problem) << c.text;
-    }
-    EXPECT_EQ(read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", "bandwidth 100 mbps", 3, 2}}, true)[2].value,
-              100000);
 }
 
 TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
