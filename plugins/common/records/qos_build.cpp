@@ -1,7 +1,9 @@
-/* The QoS records of a router description from the QoS statements of a parsed configuration,
- * through the module's exported Rtr_QoS_* functions and the open record members. Profiles that
- * IOS configures inside a policy-map class (policer, shaper, RED/WRED, class-based WFQ) are named
- * "POLICY/CLASS"; those configured on an interface are named after the interface. */
+/* The QoS records of a router description from the typed QoS statements the IOS and JunOS
+ * readers make of a parsed configuration, replayed in order through the module's exported
+ * Rtr_QoS_* functions and the open record members; names of code points are looked up in the
+ * module's alias table here. Profiles that IOS configures inside a policy-map class (policer,
+ * shaper, RED/WRED, class-based WFQ) are named "POLICY/CLASS"; those configured on an interface
+ * are named after the interface. */
 #include "qos_build.h"
 
 #include <string>
