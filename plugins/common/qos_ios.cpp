@@ -4,7 +4,6 @@
  * handlers (in a policy map: the classes, what a class configures one level down, and the
  * policing actions under "police" one level further); interface statements have a table of their
  * own. */
-#include <algorithm>
 #include <span>
 #include <string_view>
 
