@@ -14,16 +14,9 @@
 
 namespace rtrcfg {
 
+namespace qosread {
 namespace {
 
-using qosread::at;
-using qosread::kw;
-using qosread::leading;
-using qosread::number;
-using qosread::problem;
-using qosread::rate;
-using qosread::shaper;
-using Words = qosread::Words;
 using text::iequals;
 
 struct Named_Value {
@@ -907,9 +900,10 @@ std::span<const Entry> QosReader::interface_table() {
 }
 
 } // namespace
+} // namespace qosread
 
-std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return QosReader(config).run(); }
+std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return qosread::QosReader(config).run(); }
 
-std::vector<QosTable> ios_qos_tables() { return QosReader::tables(); }
+std::vector<QosTable> ios_qos_tables() { return qosread::QosReader::tables(); }
 
 } // namespace rtrcfg

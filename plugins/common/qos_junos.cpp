@@ -13,16 +13,9 @@
 
 namespace rtrcfg {
 
+namespace qosread {
 namespace {
 
-using qosread::at;
-using qosread::kw;
-using qosread::leading;
-using qosread::number;
-using qosread::problem;
-using qosread::rate;
-using qosread::shaper;
-using Words = qosread::Words;
 using text::iequals;
 using K = QosStatement::Kind;
 
@@ -338,12 +331,13 @@ std::span<const Entry> JunosQosReader::cos_table() {
 }
 
 } // namespace
+} // namespace qosread
 
-std::vector<QosStatement> read_junos_qos(const DeviceConfig &config) { return JunosQosReader(config).run(); }
+std::vector<QosStatement> read_junos_qos(const DeviceConfig &config) { return qosread::JunosQosReader(config).run(); }
 
 QosTable junos_qos_table() {
     QosTable t{"qos class-of-service", {}};
-    for (const Entry &e : JunosQosReader::cos_table()) t.keywords.push_back(e.keyword);
+    for (const qosread::Entry &e : qosread::JunosQosReader::cos_table()) t.keywords.push_back(e.keyword);
     return t;
 }
 
