@@ -172,14 +172,17 @@ struct QosStatement {
     bool problem() const { return !reason.empty(); }
 };
 
-/* The IOS QoS statements of `config` (global and interface) in configuration order. */
+/* The IOS QoS statements of `config` (global and interface) in configuration order; a statement
+ * recognised but unreadable is in the list with its problem. Throws only on allocation failure. */
 std::vector<QosStatement> read_ios_qos(const DeviceConfig &config);
 
 /* The JunOS QoS statements of `config` (class of service, firewall policers, interface
- * policers) in configuration order. */
+ * policers) in configuration order, as read_ios_qos(). */
 std::vector<QosStatement> read_junos_qos(const DeviceConfig &config);
 
-/* The statement tables of the IOS QoS reader, for checking: each block's first words. */
+/* The statement tables of the QoS readers, for checking: per IOS block, and the JunOS
+ * class-of-service statements, the keywords in table order (the first that matches takes the
+ * statement). */
 struct QosTable {
     std::string_view name;
     std::vector<std::string_view> keywords;
