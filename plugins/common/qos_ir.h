@@ -2,8 +2,8 @@
  * record builder replays, so records and reported issues keep the configuration's order. A
  * statement carries the problem found in it (`reason` set, `text` the leading words to report);
  * the builder reports it where the statement would have changed records, so what a statement
- * makes before its problem shows stays made. DSCP names are kept as written (lowercased) for the
- * builder to look up in the module's alias table. */
+ * makes before its problem shows stays made. IOS DSCP names (lowercased) and JunOS code-point
+ * aliases (as written) are kept for the builder to look up in the module's alias table. */
 #ifndef PELLARIN_PLUGINS_COMMON_QOS_IR_H
 #define PELLARIN_PLUGINS_COMMON_QOS_IR_H
 
@@ -42,7 +42,8 @@ struct QosShaper {
 
 /* "random-detect ...": `form` 0 precedence-based, 1 DSCP-based, 2 discard-class-based,
  * 3 exponential weighting constant (`weight`), 4 thresholds of `value` (`min`, `max`, `denom`),
- * 5 flow-based (`flow` pairs: 0 average depth factor, 1 count; then the value). */
+ * 5 flow-based (`flow` pairs: 0 average depth factor, 1 count; then the value), -1 a form not
+ * read. */
 struct QosRed {
     int32_t form = 0;
     int32_t weight = 0;
