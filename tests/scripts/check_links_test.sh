@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# scripts/check-links on a made-up build: core (which builds on nothing) calling a function of
+# run is reported with its count and fails; run calling core, a symbol core defines for itself
+# and a call into the C library pass.
+set -euo pipefail
+src_dir=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cc=${CC:-cc}
+
+mkdir -p "$tmp/src/core" "$tmp/src/run"
+cat >"$tmp/core.c" <<'C'
+#include <string.h>
+int run_only_step(int);
+static int own(int v) { return v + 1; }
+int core_helper(int v) { return own(v) + (int)strlen("x"); }
+int core_calls_up(int v) { return run_only_step(v); }
+C
+cat >"$tmp/run.c" <<'C'
+int core_helper(int);
+int run_only_step(int v) { return core_helper(v) * 2; }
+C
+"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
+"$cc" -c "$tmp/run.c" -o "$tmp/run.o"
+ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
+ar qc "$tmp/src/run/librtr_run.a" "$tmp/run.o"
+
+status=0
+out=$("$src_dir/scripts/check-links" "$tmp" 2>&1) || status=$?
+echo "$out"
+fail() {
+  echo "check_links_test: $1" >&2
+  exit 1
+}
+[ "$status" -ne 0 ] || fail "an upward call passed"
+grep -qx 'core -> run_only_step -> run' <<<"$out" || fail "the upward call is not named as folder -> symbol -> folder"
+grep -q 'check-links: 1 symbols' <<<"$out" || fail "the count is not 1"
+! grep -q 'core_helper\|strlen\|own' <<<"$out" || fail "an allowed use was reported"
+
+# Without the upward call the same build passes.
+rm "$tmp/src/core/librtr_core.a"
+sed -i '/core_calls_up/d; /run_only_step/d' "$tmp/core.c"
+"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
+ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
+"$src_dir/scripts/check-links" "$tmp" || fail "a build without upward calls failed"
+echo "check_links_test: passed"
