@@ -15,7 +15,7 @@ using mgmtread::Words;
  * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
  * targets A". */
 void snmp(MgmtStatement &st, const Words &s) {
-    MgmtSnmp &v = st.snmp.emplace();
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     if (s.is(1, "location") || s.is(1, "contact")) {
         v.kind = s.is(1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
         v.name = s.rest(2);

@@ -28,9 +28,9 @@ struct Words {
     }
 };
 
-/* Records the problem of statement `s` in `st` (its first `key_words` words name it). */
+/* Records a problem of statement `s` in `st` (its first `key_words` words name it). */
 inline void bad(MgmtStatement &st, const Words &s, const char *reason, std::size_t key_words = 2) {
-    st.issue = MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line};
+    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
 }
 
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
