@@ -164,6 +164,8 @@ MgmtAaaFunc aaa_func(const Words &s, std::size_t i, bool &found) {
 }
 
 class IosReader {
+    friend std::vector<text::DispatchTable> rtrcfg::mgmt_dispatch_tables();
+
 public:
     explicit IosReader(bool firewall) : firewall_(firewall) {}
     void header(MgmtStatement &st, const Words &s);
@@ -1092,6 +1094,52 @@ MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall) {
         reader.header(st, s);
     }
     return ir;
+}
+
+std::vector<text::DispatchTable> mgmt_dispatch_tables() {
+    std::vector<text::DispatchTable> out;
+    auto add = [&out](std::string_view name, std::span<const IosReader::Row> rows) {
+        text::DispatchTable table{name, {}, true};
+        for (const IosReader::Row &r : rows) table.patterns.push_back(r.pattern);
+        out.push_back(std::move(table));
+    };
+    add("mgmt firewall", IosReader::kFirewallRows);
+    add("mgmt", IosReader::kRows);
+    add("mgmt line", IosReader::kLineRows);
+    out.push_back(mgmtread::junos_system_table());
+    return out;
+}
+
+void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
+    std::vector<int32_t> numbers;
+    for (const MgmtStatement &st : ir.statements) {
+        const MgmtSnmp *c = st.get<MgmtSnmp>();
+        int32_t n = 0;
+        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, n, 1, 1999)) continue;
+        if ((n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end()) continue;
+        numbers.push_back(n);
+    }
+    if (numbers.empty()) return;
+    std::vector<std::string_view> w;
+    for (const Setting &st : filter_statements) {
+        if (st.key != "access-list") continue;
+        w.clear();
+        text::split_words(st.args, w);
+        int32_t n = 0;
+        if (w.size() < 3 || !number(w[0], n) || !text::iequals(w[1], "permit") ||
+            std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            continue;
+        std::string addr(w[2]), mask = "255.255.255.255";
+        if (text::iequals(w[2], "any")) addr = "0.0.0.0", mask = "0.0.0.0";
+        else if (text::iequals(w[2], "host")) addr = w.size() > 3 ? std::string(w[3]) : std::string();
+        else if (uint32_t wildcard = 0; w.size() > 3 && parse_ipv4(w[3], wildcard)) {
+            const uint32_t m = ~wildcard;
+            mask = std::to_string(m >> 24) + "." + std::to_string((m >> 16) & 255) + "." + std::to_string((m >> 8) & 255) + "." +
+                   std::to_string(m & 255);
+        }
+        if (uint32_t value = 0; !parse_ipv4(addr, value)) continue;
+        ir.snmp_acl_permits.push_back(MgmtAclPermit{n, std::move(addr), std::move(mask)});
+    }
 }
 
 } // namespace rtrcfg

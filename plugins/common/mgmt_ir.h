@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config_ir.h"
+#include "config_text.h"
 
 namespace rtrcfg {
 
@@ -291,13 +292,27 @@ struct MgmtStatement {
     }
 };
 
+/* A permitted source of a standard access list that an SNMP community names: "access-list N
+ * permit A [WILDCARD]", "... permit host A", "... permit any"; the wildcard as the subnet mask it
+ * stands for. */
+struct MgmtAclPermit {
+    int32_t number = 0;
+    std::string address, mask;
+};
+
 struct MgmtIr {
     std::vector<MgmtStatement> statements;
+    std::vector<MgmtAclPermit> snmp_acl_permits; /* in file order */
 };
 
 /* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, with
  * its own forms of some statements. */
 MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall);
+/* Adds to `ir` the permits of the standard access lists (1-99, 1300-1999) its SNMP communities
+ * name, from the access-list statements of an IOS-style configuration. */
+void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements);
+/* The statement tables of the IOS and JunOS management readers, for checking them. */
+std::vector<text::DispatchTable> mgmt_dispatch_tables();
 /* The management statements of a JunOS configuration (one path per statement). */
 MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines);
 

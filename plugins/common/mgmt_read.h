@@ -45,6 +45,9 @@ inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Words &s, std::size_
     v.oid = s.str(name_at + 1);
 }
 
+/* The JunOS "system" statement table, for checking it. */
+text::DispatchTable junos_system_table();
+
 } // namespace rtrcfg::mgmtread
 
 #endif

@@ -1,9 +1,8 @@
 /* Management and access-security records of a device, built only through the module's exported
- * Rtr_* functions and the record fields of the plugin contract. The IOS management statements come
- * read from mgmt_ios.cpp (mgmt_ir.h) and are replayed here in file order, each with the problems
- * found in it; the JunOS SNMP statements come read from mgmt_junos.cpp, the other JunOS statements
- * are still read here. A known statement with a missing or bad value is posted with its file and
- * line and its leading keywords only. */
+ * Rtr_* functions and the record fields of the plugin contract. The management statements come
+ * read from mgmt_ios.cpp / mgmt_junos.cpp (mgmt_ir.h) and are replayed here in file order, each
+ * with the problems found in it: a known statement with a missing or bad value is posted with
+ * its file and line and its leading keywords only. */
 #include "mgmt_build.h"
 
 #include <algorithm>
@@ -56,20 +55,8 @@ using rtrcfg::MgmtStatement;
 using rtrcfg::MgmtTimestamps;
 using rtrcfg::MgmtUser;
 using rtrcfg::VoiceLine;
-using rtrcfg::text::iequals;
 
 namespace {
-
-struct Words {
-    std::vector<std::string_view> w;
-    const VoiceLine *src = nullptr;
-
-    std::size_t size() const { return w.size(); }
-    std::string_view at(std::size_t i) const { return i < w.size() ? w[i] : std::string_view{}; }
-    bool is(std::size_t i, std::string_view word) const { return iequals(at(i), word); }
-    /* Word i without quotes, as an owned text. */
-    std::string str(std::size_t i) const { return std::string(rtrcfg::text::unquote(at(i))); }
-};
 
 RtrT_Edm_AAA_Functionality functionality(MgmtAaaFunc func) {
     switch (func) {
@@ -89,8 +76,8 @@ public:
      * switch half, then its router half). */
     MgmtBuilder(RtrT_Device *device, RtrT_Edm_Common *common, IssueList &issues, int32_t type, bool first_pass)
         : device_(device), common_(common), type_(type), first_pass_(first_pass), issues_(issues) {}
-    void run_ios(const MgmtIr &ir);
-    void run_junos(const MgmtIr &ir);
+    /* Replays the statements in file order. */
+    void run(const MgmtIr &ir);
 
     void apply(const MgmtStatement &, const std::monostate &) {}
     void apply(const MgmtStatement &st, const MgmtSnmp &v);
@@ -105,10 +92,6 @@ public:
     void apply(const MgmtStatement &st, const MgmtKerberos &v);
 
 private:
-    bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
-        rtrcfg::text::add_issue(issues_.add_to(), leading_words(s.w, key_words), reason, s.src->line);
-        return false;
-    }
     /* Posts the problems found in the statement. */
     void post(const MgmtStatement &st) {
         for (const rtrcfg::MgmtIssue &issue : st.issues)
@@ -133,8 +116,8 @@ private:
     void kerberos(const MgmtKerberos &v);
     void finish_ios();
 
-    void junos(const Words &s);
-    void junos_syslog(const Words &s);
+    void junos_level(const MgmtLogging &v, int32_t *level);
+    void junos_service(const MgmtLine &v);
 
     RtrT_Edm_Logging *log() { return Rtr_Edm_logging_get(common_, type_, device_->device_os); }
     RtrT_DNS *dns_record() {
@@ -159,9 +142,7 @@ private:
     std::vector<int32_t *> seen_; /* the JunOS syslog levels set so far (each replaces its default once) */
 };
 
-/* ---- IOS ------------------------------------------------------------------------------------- */
-
-void MgmtBuilder::run_ios(const MgmtIr &ir) {
+void MgmtBuilder::run(const MgmtIr &ir) {
     for (const MgmtStatement &st : ir.statements) {
         if (st.header) line_ = nullptr;
         std::visit([&](const auto &v) { apply(st, v); }, st.form);
@@ -254,10 +235,23 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLogging &v) {
         Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
         break;
     case MgmtLogKind::junos_host:
+        Rtr_Logging_Syslog_Host_Create_Add(lg, v.text.c_str());
+        if (v.facility) Rtr_Logging_Syslog_Facility_Set(lg, v.facility->c_str());
+        if (v.level && level != nullptr) junos_level(v, level);
+        break;
     case MgmtLogKind::junos_level:
+        if (v.level && level != nullptr) junos_level(v, level);
         break;
     }
     post(st);
+}
+
+/* A JunOS destination's level: the first statement of a destination replaces the default level;
+ * of several files or hosts the most verbose counts. */
+void MgmtBuilder::junos_level(const MgmtLogging &v, int32_t *level) {
+    const bool first = std::find(seen_.begin(), seen_.end(), level) == seen_.end();
+    if (first) seen_.push_back(level);
+    if (first || !v.most_verbose || *v.level > *level) *level = *v.level;
 }
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
@@ -281,6 +275,8 @@ void MgmtBuilder::apply(const MgmtStatement &st, const MgmtLine &v) {
         if (st.issues.empty()) remote_access(v);
         return;
     case MgmtLineKind::junos_service:
+        junos_service(v);
+        return;
     case MgmtLineKind::touch:
         post(st);
         return;
@@ -350,6 +346,20 @@ void MgmtBuilder::remote_access(const MgmtLine &v) {
         push_text(line->transport_in, v.ssh ? "ssh" : "telnet");
     }
     push_text(line->access_class_in, v.text);
+}
+
+/* JunOS "system services": one virtual terminal line accepts every protocol named. */
+void MgmtBuilder::junos_service(const MgmtLine &v) {
+    if (junos_vty_ == nullptr) {
+        junos_vty_ = Rtr_Edm_line_table_entry_create_add(common_, type_);
+        if (junos_vty_ == nullptr) return;
+        junos_vty_->line_type = 0;
+        junos_vty_->line_number = 0;
+        junos_vty_->login_type = 2;
+    }
+    for (int32_t i = 0, n = prg_list_size(junos_vty_->transport_in); i < n; ++i)
+        if (const char *t = static_cast<const char *>(prg_list_access(junos_vty_->transport_in, i)); t && v.text == t) return;
+    push_text(junos_vty_->transport_in, v.text);
 }
 
 void MgmtBuilder::apply(const MgmtStatement &st, const MgmtAaa &v) {
@@ -888,188 +898,10 @@ void MgmtBuilder::kerberos(const MgmtKerberos &v) {
     }
 }
 
-/* ---- JunOS ----------------------------------------------------------------------------------- */
-
-void MgmtBuilder::run_junos(const MgmtIr &ir) {
-    for (const MgmtStatement &st : ir.statements) {
-        if (st.get<MgmtSnmp>()) {
-            snmp(st);
-            continue;
-        }
-        Words s;
-        s.src = st.src;
-        rtrcfg::text::split_words_keep_quotes(st.src->text, s.w);
-        junos(s);
-    }
-}
-
-void MgmtBuilder::junos(const Words &s) {
-    /* The braces form also gives each block's header ("system name-server") on its own. */
-    if (s.size() < 3) return;
-    const std::string_view what = s.at(1);
-    if (iequals(what, "syslog")) {
-        junos_syslog(s);
-    } else if (iequals(what, "name-server")) {
-        uint32_t addr = 0;
-        if (!rtrcfg::parse_ipv4(s.at(2), addr)) return void(bad(s, "bad address"));
-        if (RtrT_DNS *d = dns_record()) Rtr_DNS_Server_Create_Add(d, std::string(s.at(2)).c_str());
-    } else if (iequals(what, "domain-search")) {
-        if (RtrT_DNS *d = dns_record(); d != nullptr && s.size() > 2)
-            for (std::size_t i = 2; i < s.size(); ++i)
-                if (!s.is(i, "[") && !s.is(i, "]")) Rtr_DNS_Domain_List_Entry_Add(d, s.str(i).c_str());
-    } else if (iequals(what, "login")) {
-        /* "system login user NAME class C|uid N|authentication encrypted-password TEXT". The
-         * model has no place for a user's uid nor for a login class of the file's own ("system
-         * login class NAME ..."): they are reported. */
-        if (s.is(2, "class")) return void(bad(s, "login class not read", 4));
-        if (!s.is(2, "user")) return;
-        if (s.size() < 4) return void(bad(s, "missing user name", 3));
-        RtrT_Edm_UAC_Username_Database_Entry *u =
-            Rtr_Edm_uac_username_database_entry_verify_add(common_, type_, s.str(3).c_str());
-        if (u == nullptr) return;
-        /* One statement may set several of the user's values ("user NAME uid N class C"): each
-         * keyword is looked for with its value after it. */
-        std::size_t k = 4;
-        while (k + 1 < s.size() && (s.is(k, "uid") || s.is(k, "full-name") || s.is(k, "class"))) {
-            if (s.is(k, "class")) {
-                if (s.is(k + 1, "super-user")) u->privilege_level = 15;
-                else if (s.is(k + 1, "operator")) u->privilege_level = 5;
-                else if (s.is(k + 1, "read-only")) u->privilege_level = 1;
-                else if (s.is(k + 1, "unauthorized")) u->privilege_level = 0;
-                else bad(s, "login class of the file's own not read", 4);
-            } else if (s.is(k, "uid")) {
-                bad(s, "uid not read", 4);
-            }
-            k += 2;
-        }
-        if (s.is(k, "authentication") && s.size() > k + 2) {
-            const std::size_t i = k - 4; /* the values below sit i words further on */
-            if (s.is(5 + i, "encrypted-password")) {
-                u->encryption_md5 = s.str(6 + i).starts_with("$1$") ? 1 : 0;
-                set_text(u->encryption_password, s.str(6 + i));
-            } else if (s.is(5 + i, "plain-text-password-value")) {
-                Rtr_Edm_uac_username_database_entry_password_set(u, s.str(6 + i).c_str());
-            }
-        }
-    } else if (iequals(what, "radius-server") || iequals(what, "tacplus-server")) {
-        /* "system radius-server A [secret TEXT] [port N] [timeout N] [retry N]" */
-        if (s.size() < 3) return void(bad(s, "missing server"));
-        const std::string name = s.str(2);
-        int32_t n = 0;
-        /* The options both server kinds share; false when the option is none of them. */
-        auto common_option = [&](auto *h, int32_t &port) {
-            if (s.is(3, "secret") && s.size() > 4) set_text(h->key, s.str(4));
-            else if (s.is(3, "port") && number(s.at(4), n, 0, 65535)) port = n;
-            else if (s.is(3, "timeout") && number(s.at(4), n, 1, 1000)) h->timeout = n;
-            else return false;
-            return true;
-        };
-        if (iequals(what, "radius-server")) {
-            RtrT_Edm_Radius_Configuration *cfg = Rtr_Edm_radius_config_get(common_, type_);
-            RtrT_Edm_Radius_Host_Information *h = cfg ? Rtr_Edm_radius_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
-            if (h == nullptr && cfg != nullptr && (h = Rtr_Edm_radius_host_info_create_add(common_, type_)) != nullptr)
-                Rtr_Radius_Host_Information_Name_Set(h, name.c_str());
-            if (h == nullptr || common_option(h, h->auth_port)) return;
-            if (s.is(3, "accounting-port") && number(s.at(4), n, 0, 65535)) h->acct_port = n;
-            else if (s.is(3, "retry") && number(s.at(4), n, 0, 100)) h->retransmit = n;
-        } else {
-            RtrT_Edm_TACACS_Configuration *cfg = Rtr_Edm_tacacs_config_get(common_, type_);
-            RtrT_Edm_TACACS_Host_Information *h = cfg ? Rtr_Edm_tacacs_host_info_by_addr_access(cfg, name.c_str()) : nullptr;
-            if (h == nullptr && cfg != nullptr && (h = Rtr_Edm_tacacs_host_info_create_add(common_, type_)) != nullptr)
-                set_text(h->name, name);
-            if (h != nullptr) common_option(h, h->port);
-        }
-    } else if (iequals(what, "authentication-order")) {
-        /* "system authentication-order [ radius password ]": the login method list; an order
-         * of its own means the device authenticates through AAA. */
-        if (RtrT_Edm_AAA_Gen_Information *g = Rtr_Edm_aaa_gen_info_get(common_, type_)) g->status = 1;
-        RtrT_Edm_AAA_Method_List_Configuration *ml = nullptr;
-        if (RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common_, type_))
-            ml = Rtr_AAA_Method_List_By_Type_Access(sec, RTRC_AAA_AUTHENTICATION, "login", "default");
-        if (ml == nullptr && (ml = Rtr_Edm_aaa_method_list_create_add(common_, type_)) != nullptr) {
-            set_text(ml->name, "default");
-            set_text(ml->type, "login");
-            ml->functionality = RTRC_AAA_AUTHENTICATION;
-        }
-        if (ml != nullptr)
-            for (std::size_t i = 2; i < s.size(); ++i)
-                if (!s.is(i, "[") && !s.is(i, "]")) push_text(ml->methods, s.at(i));
-    } else if (iequals(what, "services")) {
-        /* "system services ssh|telnet ...": what the virtual terminals accept. */
-        if (!s.is(2, "ssh") && !s.is(2, "telnet")) return;
-        if (junos_vty_ == nullptr) {
-            junos_vty_ = Rtr_Edm_line_table_entry_create_add(common_, type_);
-            if (junos_vty_ == nullptr) return;
-            junos_vty_->line_type = 0;
-            junos_vty_->line_number = 0;
-            junos_vty_->login_type = 2;
-        }
-        const std::string proto(s.at(2));
-        for (int32_t i = 0, n = prg_list_size(junos_vty_->transport_in); i < n; ++i)
-            if (const char *t = static_cast<const char *>(prg_list_access(junos_vty_->transport_in, i)); t && proto == t) return;
-        push_text(junos_vty_->transport_in, proto);
-    }
-}
-
-/* "system syslog host H LEVEL-STATEMENTS | facility-override F", "system syslog file NAME
- * FACILITY LEVEL", "system syslog user U FACILITY LEVEL", "system syslog console FACILITY LEVEL",
- * "system syslog source-address A". The levels of facility "any" become the severity of the
- * matching destination: the syslog servers, the local log files (the device's own buffer), the
- * terminals of logged-in users and the console; of several files or hosts the most verbose counts. */
-void MgmtBuilder::junos_syslog(const Words &s) {
-    RtrT_Edm_Logging *lg = log();
-    if (lg == nullptr) return;
-    /* JunOS severity names; "any" is every level, "none" switches the destination off. */
-    auto junos_level = [](std::string_view w) -> int32_t {
-        static constexpr std::string_view names[] = {"emergency", "alert",  "critical", "error",
-                                                     "warning",   "notice", "info",     "any"};
-        for (int32_t i = 0; i < 8; ++i)
-            if (iequals(w, names[i])) return i;
-        return iequals(w, "none") ? -1 : -2;
-    };
-    const std::string_view where = s.at(2);
-    if (iequals(where, "source-address")) {
-        if (s.size() > 3) Rtr_Logging_Syslog_Source_Intf_Set(lg, s.str(3).c_str());
-        return;
-    }
-    int32_t *level = nullptr;
-    std::size_t at = 4; /* the facility word */
-    bool keep_most_verbose = false;
-    if (iequals(where, "host")) {
-        if (s.size() < 4) return;
-        Rtr_Logging_Syslog_Host_Create_Add(lg, s.str(3).c_str());
-        if (s.is(4, "facility-override")) {
-            if (s.size() < 6) return void(bad(s, "missing facility", 3));
-            Rtr_Logging_Syslog_Facility_Set(lg, s.str(5).c_str());
-            return;
-        }
-        level = &lg->syslog_level;
-        keep_most_verbose = true;
-    } else if (iequals(where, "file")) {
-        level = &lg->buffer_level;
-        keep_most_verbose = true;
-    } else if (iequals(where, "user")) {
-        level = &lg->terminal_level;
-    } else if (iequals(where, "console")) {
-        level = &lg->console_level;
-        at = 3;
-    } else {
-        return;
-    }
-    if (s.size() <= at || !s.is(at, "any")) return; /* block headers and single facilities */
-    const int32_t n = junos_level(s.at(at + 1));
-    if (n == -2) return void(bad(s, "bad severity level", 2));
-    /* The first statement of a destination replaces the default level. */
-    const bool first = std::find(seen_.begin(), seen_.end(), level) == seen_.end();
-    if (first) seen_.push_back(level);
-    if (first || !keep_most_verbose || n > *level) *level = n;
-}
-
 /* The standard access lists that restrict SNMP communities ("snmp-server community X RO 10")
- * become the SNMP server's access lists, one address entry per permitted source: "access-list N
- * permit A [WILDCARD]", "permit host A", "permit any". The wildcard is shown as the subnet mask
- * it stands for. Other access lists are left to the filter records. */
-void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const DeviceConfig &config) {
+ * become the SNMP server's access lists, one address entry per permitted source. Other access
+ * lists are left to the filter records. */
+void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const MgmtIr &ir) {
     RtrT_Edm_Snmp_Server *srv = Rtr_Edm_snmp_server_access(common, type);
     if (srv == nullptr) return;
     std::vector<int32_t> numbers;
@@ -1084,30 +916,16 @@ void snmp_access_lists(RtrT_Edm_Common *common, int32_t type, const DeviceConfig
     }
     for (int32_t acl_number : numbers) {
         RtrT_Edm_Snmp_ACL *acl = nullptr;
-        for (const rtrcfg::Setting &st : config.filter_statements) {
-            if (st.key != "access-list") continue;
-            std::vector<std::string_view> w;
-            rtrcfg::text::split_words(st.args, w);
-            int32_t n = 0;
-            if (w.size() < 3 || !number(w[0], n) || n != acl_number || !iequals(w[1], "permit")) continue;
-            std::string addr(w[2]), mask = "255.255.255.255";
-            if (iequals(w[2], "any")) addr = "0.0.0.0", mask = "0.0.0.0";
-            else if (iequals(w[2], "host")) addr = w.size() > 3 ? std::string(w[3]) : std::string();
-            else if (uint32_t wildcard = 0; w.size() > 3 && rtrcfg::parse_ipv4(w[3], wildcard)) {
-                const uint32_t m = ~wildcard;
-                mask = std::to_string(m >> 24) + "." + std::to_string((m >> 16) & 255) + "." + std::to_string((m >> 8) & 255) +
-                       "." + std::to_string(m & 255);
-            }
-            uint32_t value = 0;
-            if (!rtrcfg::parse_ipv4(addr, value)) continue;
+        for (const rtrcfg::MgmtAclPermit &permit : ir.snmp_acl_permits) {
+            if (permit.number != acl_number) continue;
             if (acl == nullptr) {
                 if ((acl = Rtr_Edm_Snmp_ACL_Create_Add_Unique(common, type, acl_number)) == nullptr) return;
                 acl->number = acl_number;
             }
             RtrT_Edm_Snmp_ACL_IP_Addr *entry = Rtr_Snmp_ACL_IP_Addr_Create();
             if (entry == nullptr) return;
-            set_text(entry->ip_addr, addr);
-            set_text(entry->ip_netmask, mask);
+            set_text(entry->ip_addr, permit.address);
+            set_text(entry->ip_netmask, permit.mask);
             if (acl->addresses == nullptr) acl->addresses = prg_list_create();
             prg_list_insert(acl->addresses, entry, PRGC_LISTPOS_TAIL);
         }
@@ -1141,18 +959,16 @@ void mgmt_apply(RtrT_Device *device, const DeviceConfig &config, const char *fil
         const bool firewall = dtype == RTRC_DEVICE_FIREWALL || dtype == RTRC_DEVICE_FIREWALL_SWITCH;
         const int32_t first = firewall ? RTRC_DEVICE_ROUTER : dtype;
         /* The statements are read once; each half replays them. */
-        const rtrcfg::MgmtIr ir =
+        rtrcfg::MgmtIr ir =
             config.junos() ? rtrcfg::mgmt_read_junos(config.mgmt_lines) : rtrcfg::mgmt_read_ios(config.mgmt_lines, firewall);
+        if (!config.junos()) rtrcfg::mgmt_read_snmp_acls(ir, config.filter_statements);
         for (int32_t type : {first, both ? RTRC_DEVICE_ROUTER : 0}) {
             if (type == 0) continue;
             const bool first_pass = type == first;
             IssueList second_pass;
             MgmtBuilder builder(device, common, first_pass ? issues : second_pass, type, first_pass);
-            if (config.junos()) builder.run_junos(ir);
-            else {
-                builder.run_ios(ir);
-                snmp_access_lists(common, type, config);
-            }
+            builder.run(ir);
+            if (!config.junos()) snmp_access_lists(common, type, ir);
         }
         issues.post(file_name);
     } catch (...) {
