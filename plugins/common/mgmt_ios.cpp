@@ -822,6 +822,71 @@ void IosReader::dns(MgmtStatement &st, const Words &s) {
     v.name = s.str(at);
 }
 
+using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Words &);
+
+struct KerberosEntry {
+    std::string_view keyword;
+    KerberosHandler read;
+};
+
+/* The "kerberos" statements by their second word; each makes the Kerberos settings. */
+constexpr KerberosEntry kerberos_table[] = {
+    {"local-realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 3) return bad(st, s, "missing realm");
+         v.kind = MgmtKerberosKind::local_realm;
+         v.realm = s.str(2);
+     }},
+    {"server",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         int32_t port = 0;
+         if (s.size() < 4) return bad(st, s, "missing realm or host");
+         if (s.size() > 4 && !number(s.at(4), port, 1, 65535)) return bad(st, s, "bad port");
+         v.kind = MgmtKerberosKind::server;
+         v.realm = s.str(2);
+         v.host = s.str(3);
+         if (s.size() > 4) v.port = port;
+     }},
+    {"realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 4) return bad(st, s, "missing domain or realm");
+         v.kind = MgmtKerberosKind::realm;
+         v.host = s.str(2);
+         v.realm = s.str(3);
+     }},
+    {"credentials",
+     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
+     }},
+    {"clients",
+     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
+     }},
+    {"instance",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (!s.is(2, "map")) return;
+         if (s.size() < 5 || !number(s.at(4), v.number, 0, 15)) return bad(st, s, "bad instance mapping", 3);
+         v.kind = MgmtKerberosKind::instance_map;
+         v.host = s.str(3);
+     }},
+    {"preauth",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "encrypted-unix-timestamp")) v.number = 1;
+         else if (s.is(2, "encrypted-kerberos-timestamp")) v.number = 2;
+         else if (!s.is(2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         v.kind = MgmtKerberosKind::preauth;
+     }},
+    {"srvtab",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
+         for (std::size_t i = 0; i < 5; ++i)
+             if (!unumber(s.at(4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+         v.kind = MgmtKerberosKind::srvtab;
+         v.host = s.str(3);
+         v.key = s.str(9);
+     }},
+};
+
 /* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
  * "kerberos credentials forward", "kerberos clients mandatory", "kerberos instance map I LEVEL",
  * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
@@ -829,51 +894,11 @@ void IosReader::dns(MgmtStatement &st, const Words &s) {
  * a secret: it goes into its cell only, and a message names the statement's keywords only. */
 void IosReader::kerberos(MgmtStatement &st, const Words &s) {
     MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
-    const std::string_view what = s.at(1);
-    if (text::iequals(what, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
-    static constexpr std::string_view known[] = {"local-realm", "server",   "realm",   "credentials",
-                                                 "clients",     "instance", "preauth", "srvtab"};
-    if (std::none_of(std::begin(known), std::end(known), [&](std::string_view k) { return text::iequals(what, k); })) return;
-    v.kind = MgmtKerberosKind::touch;
-    int32_t n = 0;
-    if (text::iequals(what, "local-realm")) {
-        if (s.size() < 3) return bad(st, s, "missing realm");
-        v.kind = MgmtKerberosKind::local_realm;
-        v.realm = s.str(2);
-    } else if (text::iequals(what, "server")) {
-        if (s.size() < 4) return bad(st, s, "missing realm or host");
-        if (s.size() > 4 && !number(s.at(4), n, 1, 65535)) return bad(st, s, "bad port");
-        v.kind = MgmtKerberosKind::server;
-        v.realm = s.str(2);
-        v.host = s.str(3);
-        if (s.size() > 4) v.port = n;
-    } else if (text::iequals(what, "realm")) {
-        if (s.size() < 4) return bad(st, s, "missing domain or realm");
-        v.kind = MgmtKerberosKind::realm;
-        v.host = s.str(2);
-        v.realm = s.str(3);
-    } else if (text::iequals(what, "credentials")) {
-        if (s.is(2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
-    } else if (text::iequals(what, "clients")) {
-        if (s.is(2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
-    } else if (text::iequals(what, "instance")) {
-        if (!s.is(2, "map")) return;
-        if (s.size() < 5 || !number(s.at(4), n, 0, 15)) return bad(st, s, "bad instance mapping", 3);
-        v.kind = MgmtKerberosKind::instance_map;
-        v.host = s.str(3);
-        v.number = n;
-    } else if (text::iequals(what, "preauth")) {
-        if (s.is(2, "encrypted-unix-timestamp")) v.number = 1;
-        else if (s.is(2, "encrypted-kerberos-timestamp")) v.number = 2;
-        else if (!s.is(2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
-        v.kind = MgmtKerberosKind::preauth;
-    } else {
-        if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
-        for (std::size_t i = 0; i < 5; ++i)
-            if (!unumber(s.at(4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
-        v.kind = MgmtKerberosKind::srvtab;
-        v.host = s.str(3);
-        v.key = s.str(9);
+    if (s.is(1, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
+    for (const KerberosEntry &e : kerberos_table) {
+        if (!s.is(1, e.keyword)) continue;
+        v.kind = MgmtKerberosKind::touch;
+        return e.read(st, v, s);
     }
 }
 
