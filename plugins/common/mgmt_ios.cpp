@@ -205,7 +205,10 @@ private:
     void line_begin(MgmtStatement &st, const Words &s);
     void line_login(MgmtStatement &st, const Words &s);
     void line_simple(MgmtStatement &st, const Words &s);
-    void aaa(MgmtStatement &st, const Words &s);
+    void aaa_new_model(MgmtStatement &st, const Words &s);
+    void aaa_group_server(MgmtStatement &st, const Words &s);
+    void aaa_preauth(MgmtStatement &st, const Words &s);
+    void aaa_method_list(MgmtStatement &st, const Words &s);
     bool aaa_setting(MgmtStatement &st, const Words &s);
     void aaa_dnis(MgmtStatement &st, const Words &s);
     void aaa_group_child(MgmtStatement &st, const Words &s);
@@ -249,7 +252,13 @@ const IosReader::Row IosReader::kRows[] = {
     {"logging", &IosReader::logging},
     {"no logging", &IosReader::no_logging},
     {"line", &IosReader::line_begin},
-    {"aaa", &IosReader::aaa},
+    {"aaa new-model", &IosReader::aaa_new_model},
+    {"aaa group server", &IosReader::aaa_group_server},
+    {"aaa authentication", &IosReader::aaa_method_list},
+    {"aaa authorization", &IosReader::aaa_method_list},
+    {"aaa accounting", &IosReader::aaa_method_list},
+    {"aaa dnis", &IosReader::aaa_dnis},
+    {"aaa preauth", &IosReader::aaa_preauth},
     {"username", &IosReader::username},
     {"enable", &IosReader::enable},
     {"radius-server", &IosReader::radius},
@@ -453,37 +462,34 @@ void methods_from(std::vector<std::string> &methods, const Words &s, std::size_t
     }
 }
 
-/* "aaa new-model", "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [start-stop|
- * stop-only|none] METHODS", "aaa group server radius|tacacs+ NAME" (a block), "aaa dnis map ...",
- * "aaa preauth" (a block) and the settings. */
-void IosReader::aaa(MgmtStatement &st, const Words &s) {
-    if (s.is(1, "new-model")) {
-        st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model;
-        return;
-    }
-    if (s.is(1, "group") && s.is(2, "server")) {
-        block_ = Block::aaa_group;
-        block_proto_ = s.is(3, "radius") ? MgmtProto::radius : s.is(3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
-        MgmtServer &v = st.form.emplace<MgmtServer>();
-        if (s.size() < 5) return bad(st, s, "missing group name", 4);
-        if (block_proto_ == MgmtProto::other) return;
-        v.kind = MgmtServerKind::group;
-        v.proto = block_proto_;
-        v.name = s.at(4);
-        return;
-    }
+/* "aaa new-model" */
+void IosReader::aaa_new_model(MgmtStatement &st, const Words &) { st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model; }
+
+/* "aaa group server radius|tacacs+ NAME": a block of the group's servers. */
+void IosReader::aaa_group_server(MgmtStatement &st, const Words &s) {
+    block_ = Block::aaa_group;
+    block_proto_ = s.is(3, "radius") ? MgmtProto::radius : s.is(3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    if (s.size() < 5) return bad(st, s, "missing group name", 4);
+    if (block_proto_ == MgmtProto::other) return;
+    v.kind = MgmtServerKind::group;
+    v.proto = block_proto_;
+    v.name = s.at(4);
+}
+
+/* "aaa preauth": a block of pre-authentication settings. */
+void IosReader::aaa_preauth(MgmtStatement &st, const Words &) {
+    block_ = Block::preauth;
+    st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::preauth;
+}
+
+/* "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [start-stop|stop-only|none]
+ * METHODS", or one of the settings. */
+void IosReader::aaa_method_list(MgmtStatement &st, const Words &s) {
     if (aaa_setting(st, s)) return;
-    if (s.is(1, "dnis")) return aaa_dnis(st, s);
     MgmtAaa &v = st.form.emplace<MgmtAaa>();
-    if (s.is(1, "preauth")) {
-        /* "aaa preauth": a block of pre-authentication settings */
-        block_ = Block::preauth;
-        v.kind = MgmtAaaKind::preauth;
-        return;
-    }
-    bool found = false;
+    bool found = false; /* the row names one of the three */
     v.func = aaa_func(s, 1, found);
-    if (!found) return;
     std::size_t i = 3;
     std::string type(s.at(2));
     if (type.empty()) return bad(st, s, "missing type");
