@@ -20,6 +20,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "protocol_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
 #include "vpn_ir.h"
@@ -123,6 +124,7 @@ struct Interface {
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
     std::vector<Setting> settings; /* protocol and filter statements in generic form */
+    std::vector<IntfProtocol> protocol; /* routing-protocol, redundancy and IP-service statements, read */
     std::vector<Pvc> pvcs;         /* frame-relay and ATM PVCs, in configuration order */
     std::string channel_mode;      /* aggregate members: "active", "passive", "on", "auto", "desirable" */
     Address primary;               /* value 0 = no address */
@@ -217,6 +219,7 @@ struct ProcessInterface {
     std::string area;
     std::vector<Setting> settings;
     bool passive = false;
+    std::vector<IntfProtocol> protocol; /* the settings read as OSPF and IS-IS interface values */
 };
 
 struct RoutingProcess {
