@@ -353,12 +353,8 @@ struct DeviceConfig {
     CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */
     SrosConfig sros;                        /* service-router customers, SDPs and services */
     CheckpointConfig checkpoint;            /* Check Point objects, rules and global properties */
-    /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
-     * number, args the rest of the statement. */
-    std::vector<Setting> track_objects;
-    /* JunOS fate-sharing groups ("routing-options fate-sharing group G cost N | from A [to B]"):
-     * key the group, args the rest of one statement. */
-    std::vector<Setting> fate_sharing;
+    std::vector<TrackObject> track_objects; /* IOS objects that track an interface */
+    std::vector<FateSharing> fate_sharing;  /* JunOS fate-sharing statements in configuration order */
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

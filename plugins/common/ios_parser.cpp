@@ -227,7 +227,7 @@ const char *top_router(IosParser &p, const Stmt &st) {
  * records; what is indented under it (delays) is not read. */
 const char *top_track(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing object number";
-    p.cfg().track_objects.push_back(Setting{std::string(st.arg(0)), std::string(st.rest(1)), st.line.number});
+    protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
     p.push(Ctx::ignored, st.line.indent);
     return nullptr;
 }

@@ -583,7 +583,7 @@ const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
     if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
     std::string args;
     for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
-    p.cfg().fate_sharing.push_back(Setting{std::string(st.at(3)), std::move(args), st.line});
+    protocol_junos_fate_sharing(p.cfg().fate_sharing, st.at(3), args, st.line);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 /* The IOS interface-protocol reader: "ip ospf", "ip router isis", the EIGRP interface statements,
  * "ip rip", "isis", "standby", "[no] vrrp", "ip access-group", "ip policy", the IP services, and
- * the statements under an IOS-XR OSPF interface, into the typed entries of protocol_ir.h. */
+ * the statements under an IOS-XR OSPF interface, and the objects "track" names, into the typed entries of protocol_ir.h. */
 #include <string>
 #include <string_view>
 #include <vector>
@@ -352,6 +352,18 @@ void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key
     } else {
         ip_service(out, key_as_written, key, w, line);
     }
+}
+
+void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line) {
+    ProtoWords w;
+    text::split_space_tab(args, w);
+    TrackObject t;
+    if (!parse_int32(number, 1, 1000, t.number) || !iequals(word(w, 0), "interface")) return; /* other object kinds */
+    t.interface = canonical_intf_name(word(w, 1), Vendor::cisco);
+    if (iequals(word(w, 2), "line-protocol")) t.option = 0;
+    else if (iequals(word(w, 2), "ip") && iequals(word(w, 3), "routing")) t.option = 1;
+    t.line = line;
+    out.push_back(std::move(t));
 }
 
 void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {

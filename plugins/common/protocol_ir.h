@@ -110,6 +110,26 @@ struct IntfProtocol {
     IntfProtoIssue issue;
 };
 
+/* IOS "track N interface X line-protocol|ip routing": an object that tracks an interface. Objects
+ * of other kinds, or numbered outside 1..1000, are not kept. */
+struct TrackObject {
+    int32_t number = 0;
+    int32_t option = -1;   /* 0 line protocol, 1 IP routing; -1 unreadable (`interface` may be empty too) */
+    std::string interface; /* full spelling; empty = not given */
+    int32_t line = 0;
+};
+
+/* JunOS "routing-options fate-sharing group G cost N | from A [to B]": one statement of a group. */
+struct FateSharing {
+    enum class Kind : uint8_t { other, cost, range };
+    std::string group;
+    Kind kind = Kind::other;
+    int32_t cost = -1;
+    std::string from, to;          /* addresses as written; `to` empty = a single address */
+    const char *problem = nullptr; /* the statement's reason when it cannot be read */
+    int32_t line = 0;
+};
+
 /* The readers of an interface's protocol statements. `key` is the statement's leading keywords as
  * the statement table matched them, `args` the rest of the line; each appends what the statement
  * says to `out` (nothing for a form that sets nothing). */
@@ -119,6 +139,10 @@ void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view k
  * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
  * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
 void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* "track N ..." (`number` the object number as written, `args` the words after it) and
+ * "routing-options fate-sharing group G ..." (`args` the words after the group). */
+void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
+void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
 void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
 
 } // namespace rtrcfg

@@ -1,6 +1,6 @@
 /* The JunOS interface-protocol reader: a unit's "family inet" services and filters, its VRRP
  * groups, the NET of "family iso address", and the statements under an interface named in an OSPF
- * area or the IS-IS protocol, into the typed entries of protocol_ir.h. */
+ * area or the IS-IS protocol, and the fate-sharing groups, into the typed entries of protocol_ir.h. */
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +105,26 @@ void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view k
     text::split_space_tab(args, w);
     if (key == "vrrp-group") vrrp_value(out, w);
     else if (key == "family") family_value(out, w);
+}
+
+void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line) {
+    ProtoWords w;
+    text::split_space_tab(args, w);
+    FateSharing f;
+    f.group.assign(group);
+    f.line = line;
+    uint32_t address = 0;
+    if (word(w, 0) == "cost") {
+        f.kind = FateSharing::Kind::cost;
+        if (!parse_int32(word(w, 1), 1, 65535, f.cost)) f.problem = "unreadable fate-sharing cost";
+    } else if (word(w, 0) == "from") {
+        f.kind = FateSharing::Kind::range;
+        f.from.assign(word(w, 1));
+        if (word(w, 2) == "to") f.to.assign(word(w, 3));
+        if (!parse_ipv4(f.from, address) || (!f.to.empty() && !parse_ipv4(f.to, address)))
+            f.problem = "unreadable fate-sharing address";
+    }
+    out.push_back(std::move(f));
 }
 
 void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {

@@ -173,6 +173,30 @@ TEST(ProtocolRead, ProcessInterfacesReadAsOspfAndIsis) {
     EXPECT_EQ(out[1].kind, IntfProtoKind::disable);
 }
 
+TEST(ProtocolRead, TrackedObjectsAndFateSharing) {
+    std::vector<rtrcfg::TrackObject> objects;
+    rtrcfg::protocol_ios_track(objects, "5", "interface Gi0/1 line-protocol", 3);
+    rtrcfg::protocol_ios_track(objects, "6", "interface Gi0/2 bogus", 4);            /* kept, unreadable: reported when built */
+    rtrcfg::protocol_ios_track(objects, "7", "ip route 10.0.0.0/8 reachability", 5); /* another kind */
+    rtrcfg::protocol_ios_track(objects, "1001", "interface Gi0/3 line-protocol", 6);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].interface, "GigabitEthernet0/1");
+    EXPECT_EQ(objects[0].option, 0);
+    EXPECT_EQ(objects[1].option, -1);
+    EXPECT_EQ(objects[1].line, 4);
+
+    std::vector<rtrcfg::FateSharing> groups;
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "cost 0", 1);
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1 to 10.0.0.300", 2);
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1", 3);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_STREQ(groups[0].problem, "unreadable fate-sharing cost");
+    EXPECT_STREQ(groups[1].problem, "unreadable fate-sharing address");
+    EXPECT_EQ(groups[2].problem, nullptr);
+    EXPECT_EQ(groups[2].kind, rtrcfg::FateSharing::Kind::range);
+    EXPECT_TRUE(groups[2].to.empty());
+}
+
 TEST(ProtocolRead, TextHelpers) {
     int32_t v = 0;
     EXPECT_TRUE(rtrcfg::text::parse_int32("0000000000000000000042", 0, 100, v)); /* parse_int() takes 18 characters */

@@ -1320,51 +1320,36 @@ private:
     /* IOS "track N interface X line-protocol|ip routing": the description's tracked objects,
      * which the VRRP and HSRP groups that track object N look up for its interface. */
     void tracked_objects() {
-        for (const Setting &s : config_.track_objects) {
-            const Words w = split(s.args);
-            int32_t number = 0;
-            if (!parse_int32(s.key, 1, 1000, number) || !iequals(word(w, 0), "interface")) continue; /* other object kinds */
-            const std::string name = rtrcfg::canonical_intf_name(word(w, 1), rtrcfg::Vendor::cisco);
-            int32_t option = -1;
-            if (iequals(word(w, 2), "line-protocol")) option = 0;
-            else if (iequals(word(w, 2), "ip") && iequals(word(w, 3), "routing")) option = 1;
-            if (name.empty() || option < 0) {
-                unreadable(Setting{"track", s.args, s.line}, "unreadable tracked object");
+        for (const rtrcfg::TrackObject &o : config_.track_objects) {
+            if (o.interface.empty() || o.option < 0) {
+                unreadable("track", "unreadable tracked object", o.line);
                 continue;
             }
             if (desc_->vrrp_tracked_intf_lptr == nullptr) desc_->vrrp_tracked_intf_lptr = prg_list_create();
             RtrT_VRRP_Tracked_Interface *t =
-                Rtr_VRRP_Get_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, number, name.c_str(), vendor_os_);
+                Rtr_VRRP_Get_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, o.number, o.interface.c_str(), vendor_os_);
             if (t == nullptr) continue;
-            set_text_or_null(&t->intf_name, name);
-            t->tracking_option = option;
+            set_text_or_null(&t->intf_name, o.interface);
+            t->tracking_option = o.option;
         }
     }
 
     /* JunOS fate-sharing groups: one group per name with its cost and address ranges. */
     void fate_sharing_groups() {
         std::unordered_map<std::string, RtrT_Fate_Sharing_Group *> groups;
-        for (const Setting &s : config_.fate_sharing) {
-            const Words w = split(s.args);
-            RtrT_Fate_Sharing_Group *&group = groups[s.key];
-            if (group == nullptr) group = rtr_fate_sharing_info_create(desc_, prg_string_copy(s.key.c_str()), nullptr);
+        for (const rtrcfg::FateSharing &f : config_.fate_sharing) {
+            RtrT_Fate_Sharing_Group *&group = groups[f.group];
+            if (group == nullptr) group = rtr_fate_sharing_info_create(desc_, prg_string_copy(f.group.c_str()), nullptr);
             if (group == nullptr) continue;
-            int32_t v = 0;
-            uint32_t address = 0;
-            if (word(w, 0) == "cost") {
-                if (!parse_int32(word(w, 1), 1, 65535, v))
-                    unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing cost");
-                else group->cost = v;
-            } else if (word(w, 0) == "from") {
-                const std::string_view to = word(w, 2) == "to" ? word(w, 3) : std::string_view();
-                if (!rtrcfg::parse_ipv4(word(w, 1), address) || (!to.empty() && !rtrcfg::parse_ipv4(to, address))) {
-                    unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing address");
-                    continue;
-                }
+            if (f.problem != nullptr) {
+                unreadable("fate-sharing", f.problem, f.line);
+            } else if (f.kind == rtrcfg::FateSharing::Kind::cost) {
+                group->cost = f.cost;
+            } else if (f.kind == rtrcfg::FateSharing::Kind::range) {
                 auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
                 if (range == nullptr) continue;
-                range->from_str = prg_string_copy(std::string(word(w, 1)).c_str());
-                range->to_str = to.empty() ? nullptr : prg_string_copy(std::string(to).c_str());
+                range->from_str = prg_string_copy(f.from.c_str());
+                range->to_str = f.to.empty() ? nullptr : prg_string_copy(f.to.c_str());
                 if (group->address_lptr == nullptr) group->address_lptr = prg_list_create();
                 prg_list_insert(group->address_lptr, range, PRGC_LISTPOS_TAIL);
             }
