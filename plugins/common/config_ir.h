@@ -20,6 +20,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "protocol_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
 #include "vpn_ir.h"
@@ -123,6 +124,7 @@ struct Interface {
     std::string aggregate;     /* the aggregate (port channel, aeN) this interface is a member of */
     std::vector<Address> secondary;
     std::vector<Setting> settings; /* protocol and filter statements in generic form */
+    std::vector<IntfProtocol> protocol; /* routing-protocol, redundancy and IP-service statements, read */
     std::vector<Pvc> pvcs;         /* frame-relay and ATM PVCs, in configuration order */
     std::string channel_mode;      /* aggregate members: "active", "passive", "on", "auto", "desirable" */
     Address primary;               /* value 0 = no address */
@@ -217,6 +219,7 @@ struct ProcessInterface {
     std::string area;
     std::vector<Setting> settings;
     bool passive = false;
+    std::vector<IntfProtocol> protocol; /* the settings read as OSPF and IS-IS interface values */
 };
 
 struct RoutingProcess {
@@ -350,12 +353,8 @@ struct DeviceConfig {
     CatosConfig catos;                      /* CatOS management interfaces, routes, permit list, SNMP, AAA */
     SrosConfig sros;                        /* service-router customers, SDPs and services */
     CheckpointConfig checkpoint;            /* Check Point objects, rules and global properties */
-    /* IOS tracked objects ("track N interface X line-protocol|ip routing"): key the object
-     * number, args the rest of the statement. */
-    std::vector<Setting> track_objects;
-    /* JunOS fate-sharing groups ("routing-options fate-sharing group G cost N | from A [to B]"):
-     * key the group, args the rest of one statement. */
-    std::vector<Setting> fate_sharing;
+    std::vector<TrackObject> track_objects; /* IOS objects that track an interface */
+    std::vector<FateSharing> fate_sharing;  /* JunOS fate-sharing statements in configuration order */
 
     const Interface *interface_by_name(std::string_view name) const;
     /* Either JunOS form (braces or `set`). */

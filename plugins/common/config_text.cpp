@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -85,6 +86,18 @@ void split_words_keep_quotes(std::string_view s, std::vector<std::string_view> &
             while (i < s.size() && !is_blank(s[i])) ++i;
         }
         if (i > b) words.push_back(s.substr(b, i - b));
+    }
+}
+
+void split_space_tab(std::string_view s, std::vector<std::string_view> &words) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j > i) words.push_back(s.substr(i, j - i));
+        i = j;
     }
 }
 
@@ -171,6 +184,45 @@ bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out) {
     if (v < min || v > max) return false;
     out = v;
     return true;
+}
+
+bool parse_int32(std::string_view s, int32_t min, int32_t max, int32_t &out) {
+    int32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+bool parse_whole_seconds(std::string_view s, double &out) {
+    int32_t v = 0;
+    if (!parse_int32(s, 0, 1000000, v)) return false;
+    out = static_cast<double>(v);
+    return true;
+}
+
+bool parse_area_id(std::string_view s, uint32_t &id) {
+    if (parse_ipv4(s, id)) return true;
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < 0 || v > 0xFFFFFFFFLL) return false;
+    id = static_cast<uint32_t>(v);
+    return true;
+}
+
+std::string area_dotted(std::string_view area) {
+    uint32_t id = 0;
+    if (parse_ipv4(area, id) || !parse_area_id(area, id)) return std::string(area);
+    std::string out;
+    out.reserve(15);
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned octet = (id >> shift) & 255u;
+        if (octet >= 100) out += static_cast<char>('0' + octet / 100);
+        if (octet >= 10) out += static_cast<char>('0' + octet / 10 % 10);
+        out += static_cast<char>('0' + octet % 10);
+        if (shift > 0) out += '.';
+    }
+    return out;
 }
 
 bool parse_prefix(std::string_view s, Address &out) {

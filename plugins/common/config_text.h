@@ -74,8 +74,22 @@ std::vector<std::string> words_unquoted(std::string_view line);
  * split_words_keep_quotes() gives the words back. */
 std::string join_quoted(std::span<const std::string_view> words, std::size_t from);
 
+/* Splits on spaces and tabs only, into `words` (emptied first): a form feed or vertical tab
+ * stays inside a word, unlike split_words(). How the routing-protocol statements are split. */
+void split_space_tab(std::string_view s, std::vector<std::string_view> &words);
+
 /* Decimal integer in [min, max]; false on anything else. */
 bool parse_int(std::string_view s, int64_t min, int64_t max, int64_t &out);
+/* A decimal int32 in [min, max], "-" allowed; unlike parse_int() any number of leading zeros is
+ * read (parse_int() refuses texts longer than 18 characters). */
+bool parse_int32(std::string_view s, int32_t min, int32_t max, int32_t &out);
+/* Whole seconds 0..1000000 (parse_int32), as a real number. */
+bool parse_whole_seconds(std::string_view s, double &out);
+/* An OSPF area ID written as a dotted quad or as a number 0..2^32-1; false for any other text. */
+bool parse_area_id(std::string_view s, uint32_t &id);
+/* An OSPF area as a dotted quad when it is written as a number ("0" -> "0.0.0.0"); any other
+ * text as written. */
+std::string area_dotted(std::string_view area);
 /* A VLAN list "10,20-30": its spans (first <= last, numbers 1..4094) appended to `spans`; false
  * for a malformed list (spans then hold what came before the fault). */
 bool parse_vlan_list(std::string_view list, std::vector<std::pair<int32_t, int32_t>> &spans);
@@ -189,6 +203,12 @@ inline char *dup(std::string_view s) {
 inline void set_text(char *&field, std::string_view value) {
     prg_mem_free(field);
     field = dup(value);
+}
+
+/* Replaces an owned text; an empty value leaves none (NULL), unlike set_text(). */
+inline void set_text_or_null(char **field, std::string_view value) {
+    prg_mem_free(*field);
+    *field = value.empty() ? nullptr : dup(value);
 }
 
 /* Appends a copy of `value`, creating the list when absent. */

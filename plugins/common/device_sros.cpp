@@ -457,6 +457,7 @@ private:
                 not_read(s);
             }
         }
+        for (const Setting &s : pi.settings) protocol_ios_process_interface(pi.protocol, s.key, s.args);
         proc.interfaces.push_back(std::move(pi));
     }
 

@@ -227,7 +227,7 @@ const char *top_router(IosParser &p, const Stmt &st) {
  * records; what is indented under it (delays) is not read. */
 const char *top_track(IosParser &p, const Stmt &st) {
     if (st.arg(0).empty()) return "missing object number";
-    p.cfg().track_objects.push_back(Setting{std::string(st.arg(0)), std::string(st.rest(1)), st.line.number});
+    protocol_ios_track(p.cfg().track_objects, st.arg(0), st.rest(1), st.line.number);
     p.push(Ctx::ignored, st.line.indent);
     return nullptr;
 }
@@ -808,6 +808,16 @@ const char *intf_generic(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
+/* Routing-protocol, redundancy and IP-service statements: read into the interface's protocol
+ * entries and kept in generic form too. */
+template <std::size_t KeyWords>
+const char *intf_protocol(IosParser &p, const Stmt &st) {
+    Setting s = make_setting(st, KeyWords);
+    protocol_ios_interface(p.intf().protocol, s.key, s.args, s.line);
+    p.intf().settings.push_back(std::move(s));
+    return nullptr;
+}
+
 /* Interface multicast statements: kept in generic form too, like the other protocol statements. */
 const char *intf_multicast(IosParser &p, const Stmt &st) {
     if (const char *err = mc_ios_interface(p.cfg().multicast, p.intf().name, std::span<const std::string_view>(st.words)))
@@ -1318,6 +1328,7 @@ const char *process_interface_statement(IosParser &p, const Stmt &st) {
     ProcessInterface &pi = p.process().interfaces[p.frame().pintf];
     Setting s = make_setting(st, 1);
     if (iequals(s.key, "passive")) pi.passive = !iequals(st.arg(0), "disable");
+    protocol_ios_process_interface(pi.protocol, s.key, s.args);
     pi.settings.push_back(std::move(s));
     return nullptr;
 }
@@ -1763,35 +1774,35 @@ constexpr Row kInterfaceRows[] = {
     {"spanning-tree", intf_spanning_tree},
     {"channel-group", intf_channel_group},
     {"member-interface", intf_member_interface},
-    {"ip ospf", intf_generic<2>},
-    {"ip rip", intf_generic<2>},
-    {"ip hello-interval", intf_generic<2>},
-    {"ip hold-time", intf_generic<2>},
-    {"ip bandwidth-percent", intf_generic<2>},
-    {"ip summary-address", intf_generic<2>},
+    {"ip ospf", intf_protocol<2>},
+    {"ip rip", intf_protocol<2>},
+    {"ip hello-interval", intf_protocol<2>},
+    {"ip hold-time", intf_protocol<2>},
+    {"ip bandwidth-percent", intf_protocol<2>},
+    {"ip summary-address", intf_protocol<2>},
     {"ip authentication", intf_generic<2>},
-    {"ip split-horizon", intf_generic<2>},
-    {"no ip split-horizon", intf_generic<3>},
-    {"ip router isis", intf_generic<3>},
-    {"isis", intf_generic<1>},
-    {"standby", intf_generic<1>},
-    {"vrrp", intf_generic<1>},
-    {"no vrrp", intf_generic<2>},
+    {"ip split-horizon", intf_protocol<2>},
+    {"no ip split-horizon", intf_protocol<3>},
+    {"ip router isis", intf_protocol<3>},
+    {"isis", intf_protocol<1>},
+    {"standby", intf_protocol<1>},
+    {"vrrp", intf_protocol<1>},
+    {"no vrrp", intf_protocol<2>},
     {"glbp", intf_generic<1>},
-    {"ip access-group", intf_generic<2>},
-    {"ip policy", intf_generic<2>},
+    {"ip access-group", intf_protocol<2>},
+    {"ip policy", intf_protocol<2>},
     {"ip nat", intf_ip_nat},
     {"ip pim", intf_multicast},
     {"ip igmp", intf_multicast},
-    {"ip helper-address", intf_generic<2>},
-    {"ip directed-broadcast", intf_generic<2>},
-    {"no ip directed-broadcast", intf_generic<3>},
-    {"ip redirects", intf_generic<2>},
-    {"no ip redirects", intf_generic<3>},
-    {"ip unreachables", intf_generic<2>},
-    {"no ip unreachables", intf_generic<3>},
-    {"ip mask-reply", intf_generic<2>},
-    {"no ip mask-reply", intf_generic<3>},
+    {"ip helper-address", intf_protocol<2>},
+    {"ip directed-broadcast", intf_protocol<2>},
+    {"no ip directed-broadcast", intf_protocol<3>},
+    {"ip redirects", intf_protocol<2>},
+    {"no ip redirects", intf_protocol<3>},
+    {"ip unreachables", intf_protocol<2>},
+    {"no ip unreachables", intf_protocol<3>},
+    {"ip mask-reply", intf_protocol<2>},
+    {"no ip mask-reply", intf_protocol<3>},
     {"ip proxy-arp", intf_generic<2>},
     {"no ip proxy-arp", intf_generic<3>},
     {"mpls", intf_mpls<1>},

@@ -292,6 +292,7 @@ const char *intf_generic(JunosParser &p, const Stmt &st) {
     Setting s;
     s.key.assign(st.at(2));
     s.args = text::join(st.path, 3);
+    protocol_junos_interface(intf.protocol, s.key, s.args, s.line);
     intf.settings.push_back(std::move(s));
     return nullptr;
 }
@@ -443,7 +444,9 @@ const char *unit_vrrp_group(JunosParser &p, const Stmt &st) {
     const char *err = nullptr;
     Interface *u = unit_of(p, st, err);
     if (u == nullptr) return err;
-    u->settings.push_back(Setting{"vrrp-group", text::join(st.path, 9), st.line});
+    Setting s{"vrrp-group", text::join(st.path, 9), st.line};
+    protocol_junos_interface(u->protocol, s.key, s.args, s.line);
+    u->settings.push_back(std::move(s));
     return nullptr;
 }
 
@@ -552,6 +555,7 @@ const char *unit_generic(JunosParser &p, const Stmt &st) {
     s.line = st.line;
     if (s.key == "family" && (st.at(5) == "inet" || st.at(5) == "inet6") && st.path.size() == 6)
         return nullptr; /* the bare family block itself */
+    protocol_junos_interface(u->protocol, s.key, s.args, s.line);
     u->settings.push_back(std::move(s));
     return nullptr;
 }
@@ -579,7 +583,7 @@ const char *ro_fate_sharing(JunosParser &p, const Stmt &st) {
     if (!st.vrf.empty() || st.nargs() == 0) return nullptr;
     std::string args;
     for (std::size_t i = 0; i < st.nargs(); ++i) args.append(i ? " " : "").append(st.arg(i));
-    p.cfg().fate_sharing.push_back(Setting{std::string(st.at(3)), std::move(args), st.line});
+    protocol_junos_fate_sharing(p.cfg().fate_sharing, st.at(3), args, st.line);
     return nullptr;
 }
 
@@ -777,12 +781,19 @@ const char *main_vpn(JunosParser &p, const Stmt &st) {
 /* "routing-options srlg NAME srlg-value N": the numbers of the SRLG names that MPLS interfaces use. */
 const char *ro_srlg(JunosParser &p, const Stmt &st) { return proto_mpls(p, st); }
 
+/* A statement under an interface named in an OSPF area or the IS-IS protocol: read, and kept in
+ * generic form too. */
+void process_interface_setting(ProcessInterface &pi, Setting s) {
+    protocol_junos_process_interface(pi.protocol, s.key, s.args);
+    pi.settings.push_back(std::move(s));
+}
+
 const char *ospf_area_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process(st.at(1), st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(5), st.at(3));
     if (st.nargs() == 0) return nullptr;
     if (st.arg(0) == "passive") pi.passive = true;
-    else pi.settings.push_back(setting_from(st, st.first_arg));
+    else process_interface_setting(pi, setting_from(st, st.first_arg));
     return nullptr;
 }
 
@@ -844,7 +855,7 @@ const char *isis_interface(JunosParser &p, const Stmt &st) {
     RoutingProcess &proc = p.process("isis", st.vrf, st.line);
     ProcessInterface &pi = p.process_interface(proc, st.at(3), {});
     if (st.arg(0) == "passive") pi.passive = true;
-    else if (st.nargs() > 0) pi.settings.push_back(setting_from(st, st.first_arg));
+    else if (st.nargs() > 0) process_interface_setting(pi, setting_from(st, st.first_arg));
     return nullptr;
 }
 

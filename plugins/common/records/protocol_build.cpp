@@ -3,7 +3,6 @@
 #include "protocol_build.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,7 +16,6 @@
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_intf_protocols.h"
 #include "intf_plan.h"
@@ -29,97 +27,35 @@
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_rip_records.h"
 #include "routing/rtr_vrrp.h"
+#include "run/rtr_description_lists.h"
 
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
+using rtrcfg::GroupValue;
+using rtrcfg::IntfProtocol;
+using rtrcfg::IntfProtoKind;
+using rtrcfg::IntfProtoValue;
 using rtrcfg::RoutingProcess;
 using rtrcfg::Setting;
+using rtrcfg::text::area_dotted;
+using rtrcfg::text::iequals;
+using rtrcfg::text::parse_area_id;
+using rtrcfg::text::parse_int32;
+using rtrcfg::text::parse_whole_seconds;
 
 namespace {
 
 using Words = std::vector<std::string_view>;
 
-/* The words of `text` into `out` (emptied first, its room kept for the next text). */
-void split(std::string_view text, Words &out) {
-    out.clear();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
-        if (j > i) out.push_back(text.substr(i, j - i));
-        i = j;
-    }
-}
-
+/* The words of `text`, split on spaces and tabs. */
 Words split(std::string_view text) {
     Words out;
-    split(text, out);
+    rtrcfg::text::split_space_tab(text, out);
     return out;
 }
 
 std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
-
-bool iequal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) {
-    int32_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-bool to_seconds(std::string_view text, double &out) {
-    int32_t v = 0;
-    if (!to_int(text, 0, 1000000, v)) return false;
-    out = static_cast<double>(v);
-    return true;
-}
-
-/* Replaces a text the record owns (released with prg_mem_free) by a copy. */
-void text_set(char **member, std::string_view text) {
-    prg_mem_free(*member);
-    *member = text.empty() ? nullptr : prg_string_copy(std::string(text).c_str());
-}
-
-/* An OSPF area as dotted text: a plain number becomes the dotted form of its value. */
-/* The area ID of `area` written as a dotted quad or as a number (0 .. 2^32-1); false for any
- * other text. */
-bool area_id(std::string_view area, uint32_t &id) {
-    if (rtrcfg::parse_ipv4(area, id)) return true;
-    int64_t v = 0;
-    auto [end, ec] = std::from_chars(area.data(), area.data() + area.size(), v);
-    if (ec != std::errc() || end != area.data() + area.size() || v < 0 || v > 0xFFFFFFFFLL) return false;
-    id = static_cast<uint32_t>(v);
-    return true;
-}
-
-/* An area as a dotted quad when it is a number ("0" -> "0.0.0.0"); any other text as written. */
-std::string area_text(std::string_view area) {
-    uint32_t id = 0;
-    if (rtrcfg::parse_ipv4(area, id) || !area_id(area, id)) return std::string(area);
-    std::string out;
-    out.reserve(15);
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const unsigned octet = (id >> shift) & 255u;
-        if (octet >= 100) out += static_cast<char>('0' + octet / 100);
-        if (octet >= 10) out += static_cast<char>('0' + octet / 10 % 10);
-        out += static_cast<char>('0' + octet % 10);
-        if (shift > 0) out += '.';
-    }
-    return out;
-}
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
 void list_append(char *list, std::string_view item) {
@@ -180,13 +116,6 @@ public:
     }
 
 private:
-    static std::string lower(std::string_view text) {
-        std::string out(text);
-        for (char &c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
-
     static char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
     /* Compared from the end: interface names of a device mostly differ in their last digits. */
@@ -239,10 +168,10 @@ private:
     static bool passive_in(const RoutingProcess &proc, std::string_view name) {
         bool passive = proc.passive_default;
         for (const std::string &p : proc.passive_interfaces)
-            if (iequal(p, name)) passive = true;
+            if (iequals(p, name)) passive = true;
         if (proc.passive_default)
             for (const Setting &s : proc.settings)
-                if (iequal(s.key, "no passive-interface") && iequal(s.args, name)) passive = false;
+                if (iequals(s.key, "no passive-interface") && iequals(s.args, name)) passive = false;
         return passive;
     }
 
@@ -281,7 +210,7 @@ private:
             Rtr_Interface_OSPF_Default_Network_Type_Set(rec);
         }
         if (!area.empty() && ospf->area_str == nullptr && ospf->area_ptr == nullptr) {
-            text_set(&ospf->area_str, area_text(area));
+            set_text_or_null(&ospf->area_str, area_dotted(area));
             if (instance != nullptr)
                 if (RtrT_OSPF_Area *record = ospf_area(instance, area)) ospf->area_ptr = &record->area_id;
         }
@@ -291,8 +220,8 @@ private:
 
     void ospf_process(const RoutingProcess &proc) {
         RtrT_OSPF_Instance *instance = Rtr_OSPF_Instance_Create(vendor_os_);
-        text_set(&instance->process_id, proc.id);
-        text_set(&instance->vrf_name, proc.vrf);
+        set_text_or_null(&instance->process_id, proc.id);
+        set_text_or_null(&instance->vrf_name, proc.vrf);
         uint32_t rid = 0;
         if (rtrcfg::parse_ipv4(proc.router_id, rid)) {
             instance->router_id_set = 1;
@@ -316,14 +245,15 @@ private:
             const Port *port = port_named(pi.name);
             if (port == nullptr) continue;
             bool disabled = false;
-            for (const Setting &s : pi.settings) disabled = disabled || s.key == "disable";
+            for (const IntfProtocol &e : pi.protocol) disabled = disabled || e.kind == IntfProtoKind::disable;
             if (disabled) continue; /* named under the area, OSPF does not run there */
             RtrT_Interface_OSPF *ospf = ospf_member(port->rec, proc.id, pi.area, instance);
             if (ospf == nullptr) continue;
             if (pi.passive) ospf->passive = 1;
-            for (const Setting &s : pi.settings) {
-                if (junos_) junos_ospf_statement(ospf, s);
-                else ios_ospf_statement(*port, split(s.key + " " + s.args)); /* IOS-XR: "cost 20", "network point-to-point" */
+            for (const IntfProtocol &e : pi.protocol) {
+                if (e.kind != IntfProtoKind::ospf) continue;
+                if (junos_) ospf_value(ospf, e);
+                else ios_ospf_statement(*port, e); /* IOS-XR: "cost 20", "network point-to-point" */
             }
         }
     }
@@ -332,7 +262,7 @@ private:
     static void ospf_networks(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Network &net : proc.networks) {
             uint32_t area = 0;
-            if (!net.mask_given || net.area.empty() || !area_id(net.area, area)) continue;
+            if (!net.mask_given || net.area.empty() || !parse_area_id(net.area, area)) continue;
             const uint32_t wildcard = ~net.prefix.mask;
             if (Rtr_OSPF_Actual_Network_Access(instance->actual_networks, net.prefix.value, wildcard, area)) continue;
             RtrT_OSPF_Actual_Network *rec = Rtr_OSPF_Actual_Network_Create(0);
@@ -354,9 +284,9 @@ private:
             rec->address = address;
             for (const Setting &s : n.settings) {
                 const Words w = split(s.args);
-                if (iequal(s.key, "priority")) to_int(word(w, 0), 0, 255, rec->priority);
-                else if (iequal(s.key, "cost")) to_int(word(w, 0), 1, 65535, rec->cost);
-                else if (iequal(s.key, "database-filter")) rec->database_filter_all_out = 1;
+                if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, rec->priority);
+                else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, rec->cost);
+                else if (iequals(s.key, "database-filter")) rec->database_filter_all_out = 1;
             }
             prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
         }
@@ -369,44 +299,44 @@ private:
     bool ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s) {
         const Words w = split(s.args);
         int32_t v = 0;
-        if (iequal(s.key, "auto-cost") && iequal(word(w, 0), "reference-bandwidth")) {
-            if (!to_int(word(w, 1), 1, 4294967, v)) return false;
+        if (iequals(s.key, "auto-cost") && iequals(word(w, 0), "reference-bandwidth")) {
+            if (!parse_int32(word(w, 1), 1, 4294967, v)) return false;
             instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
-        } else if (iequal(s.key, "timers")) {
-            const std::size_t at = iequal(word(w, 0), "throttle") ? 1 : 0;
-            if (!iequal(word(w, at), "spf")) return true; /* other timers are not modelled */
+        } else if (iequals(s.key, "timers")) {
+            const std::size_t at = iequals(word(w, 0), "throttle") ? 1 : 0;
+            if (!iequals(word(w, at), "spf")) return true; /* other timers are not modelled */
             int32_t delay = 0, hold = 0;
-            if (!to_int(word(w, at + 1), 0, 600000, delay) || !to_int(word(w, at + 2), 0, 600000, hold)) return false;
+            if (!parse_int32(word(w, at + 1), 0, 600000, delay) || !parse_int32(word(w, at + 2), 0, 600000, hold)) return false;
             instance->spf_delay = delay;
             instance->spf_hold_time = hold;
-        } else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) {
+        } else if (iequals(s.key, "default-information") && iequals(word(w, 0), "originate")) {
             instance->default_info_originate = 1;
             for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-                if (iequal(word(w, i), "always")) instance->default_info_originate = 2;
-                else if (iequal(word(w, i), "metric")) {
-                    if (!to_int(word(w, i + 1), 0, 16777214, v)) return false;
+                if (iequals(word(w, i), "always")) instance->default_info_originate = 2;
+                else if (iequals(word(w, i), "metric")) {
+                    if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
                     instance->default_route_metric = v, ++i;
-                } else if (iequal(word(w, i), "metric-type")) {
-                    if (!to_int(word(w, i + 1), 1, 2, v)) return false;
+                } else if (iequals(word(w, i), "metric-type")) {
+                    if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
                     instance->default_route_metric_type = v - 1, ++i;
                 }
             }
-        } else if (iequal(s.key, "maximum-paths")) {
-            if (!to_int(word(w, 0), 1, 64, v)) return false;
+        } else if (iequals(s.key, "maximum-paths")) {
+            if (!parse_int32(word(w, 0), 1, 64, v)) return false;
             instance->max_paths = v;
-        } else if (iequal(s.key, "default-metric")) {
-            if (!to_int(word(w, 0), 1, 16777214, v)) return false;
+        } else if (iequals(s.key, "default-metric")) {
+            if (!parse_int32(word(w, 0), 1, 16777214, v)) return false;
             instance->default_metric = v;
-        } else if (iequal(s.key, "distance") && !iequal(word(w, 0), "ospf")) {
+        } else if (iequals(s.key, "distance") && !iequals(word(w, 0), "ospf")) {
             return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequal(s.key, "distance") && iequal(word(w, 0), "ospf")) {
+        } else if (iequals(s.key, "distance") && iequals(word(w, 0), "ospf")) {
             for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
-                if (!to_int(word(w, i + 1), 1, 255, v)) return false;
-                if (iequal(word(w, i), "intra-area")) instance->intra_area_distance = v;
-                else if (iequal(word(w, i), "inter-area")) instance->inter_area_distance = v;
-                else if (iequal(word(w, i), "external")) instance->external_distance = v;
+                if (!parse_int32(word(w, i + 1), 1, 255, v)) return false;
+                if (iequals(word(w, i), "intra-area")) instance->intra_area_distance = v;
+                else if (iequals(word(w, i), "inter-area")) instance->inter_area_distance = v;
+                else if (iequals(word(w, i), "external")) instance->external_distance = v;
             }
-        } else if (iequal(s.key, "summary-address")) {
+        } else if (iequals(s.key, "summary-address")) {
             /* "summary-address A M [tag T] [not-advertise]" */
             uint32_t a = 0, m = 0;
             if (!rtrcfg::parse_ipv4(word(w, 0), a) || !rtrcfg::parse_ipv4(word(w, 1), m)) return false;
@@ -416,10 +346,10 @@ private:
             const std::string text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
             entry->address_mask = prg_string_copy(text.c_str());
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
-                if (iequal(word(w, i), "tag") && !word(w, i + 1).empty()) text_set(&entry->tag, word(w, ++i));
+                if (iequals(word(w, i), "tag") && !word(w, i + 1).empty()) set_text_or_null(&entry->tag, word(w, ++i));
             if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
             prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
-        } else if (iequal(s.key, "distribute-list")) {
+        } else if (iequals(s.key, "distribute-list")) {
             return distribute_list(w, instance->send_filter, instance->receive_filter, nullptr);
         }
         return true;
@@ -429,10 +359,11 @@ private:
      * the interface's when one is named (`per_interface` finds its two filter texts). */
     template <typename PerInterface>
     bool distribute_list(const Words &w, char *&send, char *&receive, PerInterface per_interface) {
-        std::size_t i = iequal(word(w, 0), "prefix") || iequal(word(w, 0), "route-map") || iequal(word(w, 0), "gateway") ? 1 : 0;
+        std::size_t i =
+            iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
         const std::string_view name = word(w, i), direction = word(w, i + 1), intf = word(w, i + 2);
-        const bool out = iequal(direction, "out");
-        if (name.empty() || (!out && !iequal(direction, "in"))) return false;
+        const bool out = iequals(direction, "out");
+        if (name.empty() || (!out && !iequals(direction, "in"))) return false;
         char **target = out ? &send : &receive;
         if (!intf.empty()) {
             if constexpr (std::is_null_pointer_v<PerInterface>) return true; /* per-interface filters of OSPF are not modelled */
@@ -444,17 +375,20 @@ private:
                 if (target == nullptr) return true;
             }
         }
-        text_set(target, name);
+        set_text_or_null(target, name);
         return true;
     }
 
-    void unreadable(const Setting &s, const char *reason) { rtrcfg::text::add_issue(issues_.add_to(), s.key, reason, s.line); }
+    void unreadable(const Setting &s, const char *reason) { unreadable(s.key, reason, s.line); }
+    void unreadable(std::string_view key, const char *reason, int32_t line) {
+        rtrcfg::text::add_issue(issues_.add_to(), key, reason, line);
+    }
 
     /* The area of `area` (as written: a number or dotted) in the instance, added when missing;
      * NULL for a text that is no area ID. */
     RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area) {
         uint32_t id = 0;
-        if (area.empty() || !area_id(area, id)) return nullptr;
+        if (area.empty() || !parse_area_id(area, id)) return nullptr;
         if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id)) return known;
         RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
         Rtr_OSPF_Area_Area_ID_Set(rec, id);
@@ -469,21 +403,21 @@ private:
         for (const rtrcfg::Network &net : proc.networks) ospf_area(instance, net.area);
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) ospf_area(instance, pi.area);
         for (const Setting &s : proc.settings) {
-            if (!iequal(s.key, "area")) continue;
+            if (!iequals(s.key, "area")) continue;
             const Words w = split(s.args);
             RtrT_OSPF_Area *area = ospf_area(instance, word(w, 0));
             if (area == nullptr) continue;
             const std::string_view kind = word(w, 1);
-            if (iequal(kind, "range") || iequal(kind, "virtual-link")) {
-                if (junos_ && iequal(kind, "virtual-link")) junos_ospf_virtual_link(instance, w);
+            if (iequals(kind, "range") || iequals(kind, "virtual-link")) {
+                if (junos_ && iequals(kind, "virtual-link")) junos_ospf_virtual_link(instance, w);
                 else ospf_area_link_or_range(area, w);
                 continue;
             }
-            if (iequal(kind, "sham-link") || iequal(kind, "sham-link-remote")) {
+            if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
                 ospf_sham_link(area, proc, s, w);
                 continue;
             }
-            if (iequal(kind, "area-range")) { /* JunOS "area X area-range A/L [restrict]" */
+            if (iequals(kind, "area-range")) { /* JunOS "area X area-range A/L [restrict]" */
                 rtrcfg::Address prefix;
                 if (!rtrcfg::text::parse_prefix(word(w, 2), prefix)) {
                     unreadable(s, "unreadable OSPF area range");
@@ -493,16 +427,16 @@ private:
                 rtrcfg::format_ipv4(prefix.value, a);
                 rtrcfg::format_ipv4(prefix.mask, m);
                 const std::string range =
-                    std::string(word(w, 0)) + " range " + a + " " + m + (iequal(word(w, 3), "restrict") ? " not-advertise" : "");
+                    std::string(word(w, 0)) + " range " + a + " " + m + (iequals(word(w, 3), "restrict") ? " not-advertise" : "");
                 ospf_area_link_or_range(area, split(range));
                 continue;
             }
-            const bool nssa = iequal(kind, "nssa");
-            if (!nssa && !iequal(kind, "stub")) continue;
+            const bool nssa = iequals(kind, "nssa");
+            if (!nssa && !iequals(kind, "stub")) continue;
             (nssa ? area->nssa : area->stub) = 1;
             area->summaries = 1;
             for (std::size_t i = 2; !word(w, i).empty(); ++i)
-                if (iequal(word(w, i), "no-summary") || iequal(word(w, i), "no-summaries")) area->summaries = 0;
+                if (iequals(word(w, i), "no-summary") || iequals(word(w, i), "no-summaries")) area->summaries = 0;
         }
     }
 
@@ -511,13 +445,13 @@ private:
     void ospf_sham_link(RtrT_OSPF_Area *area, const RoutingProcess &proc, const Setting &s, const Words &w) {
         std::string_view source = word(w, 2), destination = word(w, 3);
         std::size_t cost_at = 4;
-        if (iequal(word(w, 1), "sham-link-remote")) {
+        if (iequals(word(w, 1), "sham-link-remote")) {
             source = {};
             destination = word(w, 2);
             cost_at = 3;
             for (const Setting &o : proc.settings) {
                 const Words ow = split(o.args);
-                if (iequal(o.key, "sham-link") && iequal(word(ow, 0), "local")) source = word(ow, 1);
+                if (iequals(o.key, "sham-link") && iequals(word(ow, 0), "local")) source = word(ow, 1);
             }
         }
         uint32_t a = 0, b = 0;
@@ -526,12 +460,13 @@ private:
             return;
         }
         int32_t cost = -1;
-        if (!word(w, cost_at).empty() && !to_int(word(w, cost_at + 1), 0, 65535, cost)) {
+        if (!word(w, cost_at).empty() && !parse_int32(word(w, cost_at + 1), 0, 65535, cost)) {
             unreadable(s, "unreadable OSPF sham-link cost");
             return;
         }
         const std::string src(source), dst(destination);
-        RtrT_OSPF_Sham_Link *link = Rtr_OSPF_Sham_Link_Create(area->area_id, src.empty() ? nullptr : src.c_str(), dst.c_str(), cost);
+        RtrT_OSPF_Sham_Link *link =
+            Rtr_OSPF_Sham_Link_Create(area->area_id, src.empty() ? nullptr : src.c_str(), dst.c_str(), cost);
         if (!link) return;
         if (!area->sham_links) area->sham_links = prg_list_create();
         prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
@@ -542,8 +477,8 @@ private:
     void junos_ospf_virtual_link(RtrT_OSPF_Instance *instance, const Words &w) {
         std::string_view rid, transit;
         for (std::size_t i = 2; i + 1 < w.size(); ++i) {
-            if (iequal(w[i], "neighbor-id")) rid = w[i + 1];
-            else if (iequal(w[i], "transit-area")) transit = w[i + 1];
+            if (iequals(w[i], "neighbor-id")) rid = w[i + 1];
+            else if (iequals(w[i], "transit-area")) transit = w[i + 1];
         }
         RtrT_OSPF_Area *area = ospf_area(instance, transit);
         if (area == nullptr || rid.empty()) return;
@@ -554,7 +489,7 @@ private:
     /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID". */
     void ospf_area_link_or_range(RtrT_OSPF_Area *area, const Words &w) {
         uint32_t a = 0, m = 0;
-        if (iequal(word(w, 1), "virtual-link")) {
+        if (iequals(word(w, 1), "virtual-link")) {
             if (!rtrcfg::parse_ipv4(word(w, 2), a) || Rtr_OSPF_Virtual_Link_Access(area->virtual_links, a, area->area_id)) return;
             RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
             link->neighbor_router_id = a;
@@ -572,8 +507,8 @@ private:
         }
         int32_t cost = 0;
         for (std::size_t i = 4; !word(w, i).empty(); ++i) {
-            if (iequal(word(w, i), "not-advertise")) range->advertise = 0;
-            else if (iequal(word(w, i), "cost") && to_int(word(w, i + 1), 0, 16777215, cost)) range->cost = cost;
+            if (iequals(word(w, i), "not-advertise")) range->advertise = 0;
+            else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) range->cost = cost;
         }
     }
 
@@ -584,45 +519,43 @@ private:
         redistribute_statement(r, split(args), maps_, DCIC_VENDOR_CISCO);
     }
 
-    static void junos_ospf_statement(RtrT_Interface_OSPF *ospf, const Setting &s) {
-        const Words w = split(s.args);
-        int32_t v = 0;
-        double d = 0.0;
-        if (s.key == "metric" && to_int(word(w, 0), 1, 65535, v)) ospf->cost = v;
-        else if (s.key == "priority" && to_int(word(w, 0), 0, 255, v)) ospf->priority = v;
-        else if (s.key == "hello-interval" && to_seconds(word(w, 0), d) && d >= 1.0) ospf->hello_interval = d;
-        else if (s.key == "dead-interval" && to_seconds(word(w, 0), d) && d >= 1.0) ospf->dead_interval = d;
-        else if (s.key == "retransmit-interval" && to_seconds(word(w, 0), d)) ospf->retransmit_interval = d;
-        else if (s.key == "transit-delay" && to_seconds(word(w, 0), d)) ospf->transmit_delay = d;
-        else if (s.key == "interface-type") {
-            const std::string_view t = word(w, 0);
-            if (t == "p2p") ospf->network_type = 0;
-            else if (t == "nbma") ospf->network_type = 4;
-            else if (t == "p2mp") ospf->network_type = 3;
+    /* An OSPF value of an interface: cost, priority, timers, demand circuit, network type. */
+    static void ospf_value(RtrT_Interface_OSPF *ospf, const IntfProtocol &e) {
+        switch (e.value) {
+        case IntfProtoValue::cost:
+            ospf->cost = e.number;
+            break;
+        case IntfProtoValue::priority:
+            ospf->priority = e.number;
+            break;
+        case IntfProtoValue::hello_interval:
+            ospf->hello_interval = e.seconds;
+            break;
+        case IntfProtoValue::dead_interval:
+            ospf->dead_interval = e.seconds;
+            break;
+        case IntfProtoValue::retransmit_interval:
+            ospf->retransmit_interval = e.seconds;
+            break;
+        case IntfProtoValue::transmit_delay:
+            ospf->transmit_delay = e.seconds;
+            break;
+        case IntfProtoValue::demand_circuit:
+            ospf->demand_circuit = 1;
+            break;
+        case IntfProtoValue::network_type:
+            ospf->network_type = e.number;
+            break;
+        default:
+            break;
         }
     }
 
-    /* "ip ospf ..." settings of an OSPF interface ("ip ospf N area A" is a membership). */
-    static void ios_ospf_statement(const Port &port, const Words &w) {
+    /* "ip ospf ..." values of an OSPF interface ("ip ospf N area A" is a membership). */
+    static void ios_ospf_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_OSPF *ospf = Rtr_Interface_Settings_OSPF_Access(port.rec);
         if (ospf == nullptr || ospf->active != 1) return; /* settings of a protocol the interface does not run */
-        const std::string_view what = word(w, 0);
-        int32_t v = 0;
-        double d = 0.0;
-        if (iequal(what, "cost") && to_int(word(w, 1), 1, 65535, v)) ospf->cost = v;
-        else if (iequal(what, "priority") && to_int(word(w, 1), 0, 255, v)) ospf->priority = v;
-        else if (iequal(what, "hello-interval") && to_seconds(word(w, 1), d) && d >= 1.0) ospf->hello_interval = d;
-        else if (iequal(what, "dead-interval") && to_seconds(word(w, 1), d) && d >= 1.0) ospf->dead_interval = d;
-        else if (iequal(what, "retransmit-interval") && to_seconds(word(w, 1), d)) ospf->retransmit_interval = d;
-        else if (iequal(what, "transmit-delay") && to_seconds(word(w, 1), d)) ospf->transmit_delay = d;
-        else if (iequal(what, "demand-circuit")) ospf->demand_circuit = 1;
-        else if (iequal(what, "network")) {
-            const std::string_view t = word(w, 1);
-            if (iequal(t, "point-to-point")) ospf->network_type = 0;
-            else if (iequal(t, "broadcast")) ospf->network_type = 1;
-            else if (iequal(t, "non-broadcast")) ospf->network_type = 4;
-            else if (iequal(t, "point-to-multipoint")) ospf->network_type = 3;
-        }
+        ospf_value(ospf, e);
     }
 
     /* ---- EIGRP ---- */
@@ -632,10 +565,10 @@ private:
     static int32_t eigrp_family_as(const RoutingProcess &proc) {
         int32_t as = 0;
         for (const Setting &s : proc.settings) {
-            if (iequal(s.key, "autonomous-system") && to_int(word(split(s.args), 0), 1, 65535, as)) return as;
+            if (iequals(s.key, "autonomous-system") && parse_int32(word(split(s.args), 0), 1, 65535, as)) return as;
             const Words w = split(s.args);
             for (std::size_t i = 0; i + 1 < w.size(); ++i)
-                if (iequal(w[i], "autonomous-system") && to_int(w[i + 1], 1, 65535, as)) return as;
+                if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) return as;
         }
         return 0;
     }
@@ -646,7 +579,7 @@ private:
      * networks. A VRF family whose process has no global instance opens the record itself. */
     void eigrp_process(const RoutingProcess &proc) {
         int32_t as = 0;
-        const bool numbered = to_int(proc.id, 1, 65535, as);
+        const bool numbered = parse_int32(proc.id, 1, 65535, as);
         const int32_t family_as = eigrp_family_as(proc);
         if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
         if (as == 0) return;
@@ -671,7 +604,7 @@ private:
             instance->router_id = rid;
             instance->router_id_set = 1;
         }
-        if (!proc.vrf.empty()) text_set(&instance->vrf_name, proc.vrf);
+        if (!proc.vrf.empty()) set_text_or_null(&instance->vrf_name, proc.vrf);
         for (const Setting &s : proc.settings)
             if (!eigrp_option(instance, s)) unreadable(s, "unreadable EIGRP process value");
         for (const rtrcfg::Neighbor &n : proc.neighbors) eigrp_neighbor(instance, n);
@@ -700,7 +633,7 @@ private:
 
     static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
         for (const Setting &s : proc.settings)
-            if (iequal(s.key, "no passive-interface") && folded_equal(s.args, name)) return true;
+            if (iequals(s.key, "no passive-interface") && folded_equal(s.args, name)) return true;
         return false;
     }
 
@@ -728,44 +661,44 @@ private:
     bool eigrp_option(RtrT_EIGRP_Instance *instance, const Setting &s) {
         const Words w = split(s.args);
         if (s.key == "redistribute") {
-            if (iequal(word(w, 0), "maximum-prefix")) return eigrp_redistribution_limit(instance->redistribution_limit, w);
+            if (iequals(word(w, 0), "maximum-prefix")) return eigrp_redistribution_limit(instance->redistribution_limit, w);
             return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
         }
-        if (s.key == "variance") return to_int(word(w, 0), 1, 128, instance->variance);
-        if (s.key == "maximum-paths") return to_int(word(w, 0), 1, 32, instance->maximum_paths);
-        if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
-        else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-        else if (iequal(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
-        else if (iequal(s.key, "eigrp") && iequal(word(w, 0), "stub")) {
+        if (s.key == "variance") return parse_int32(word(w, 0), 1, 128, instance->variance);
+        if (s.key == "maximum-paths") return parse_int32(word(w, 0), 1, 32, instance->maximum_paths);
+        if (iequals(s.key, "auto-summary")) instance->auto_summary = 1;
+        else if (iequals(s.key, "no") && iequals(word(w, 0), "auto-summary")) instance->auto_summary = 0;
+        else if (iequals(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
+        else if (iequals(s.key, "eigrp") && iequals(word(w, 0), "stub")) {
             instance->stub_receive_only = instance->stub_connected = instance->stub_static = instance->stub_summary = 0;
             /* "redistributed" and "leak-map NAME" have no place in the model */
             for (std::size_t i = 1; i < w.size(); ++i) {
-                if (iequal(w[i], "receive-only")) instance->stub_receive_only = 1;
-                else if (iequal(w[i], "connected")) instance->stub_connected = 1;
-                else if (iequal(w[i], "static")) instance->stub_static = 1;
-                else if (iequal(w[i], "summary")) instance->stub_summary = 1;
+                if (iequals(w[i], "receive-only")) instance->stub_receive_only = 1;
+                else if (iequals(w[i], "connected")) instance->stub_connected = 1;
+                else if (iequals(w[i], "static")) instance->stub_static = 1;
+                else if (iequals(w[i], "summary")) instance->stub_summary = 1;
             }
             if (w.size() == 1) instance->stub_connected = instance->stub_summary = 1; /* the bare statement */
-        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "weights")) {
+        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "weights")) {
             return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
-        } else if (iequal(s.key, "timers") && iequal(word(w, 0), "active-time")) {
-            if (iequal(word(w, 1), "disabled")) instance->active_time = -1;
-            else return to_int(word(w, 1), 1, 65535, instance->active_time);
-        } else if (iequal(s.key, "distance")) {
-            if (iequal(word(w, 0), "eigrp")) {
+        } else if (iequals(s.key, "timers") && iequals(word(w, 0), "active-time")) {
+            if (iequals(word(w, 1), "disabled")) instance->active_time = -1;
+            else return parse_int32(word(w, 1), 1, 65535, instance->active_time);
+        } else if (iequals(s.key, "distance")) {
+            if (iequals(word(w, 0), "eigrp")) {
                 int32_t internal = 0, external = 0;
-                if (!to_int(word(w, 1), 1, 255, internal) || !to_int(word(w, 2), 1, 255, external)) return false;
+                if (!parse_int32(word(w, 1), 1, 255, internal) || !parse_int32(word(w, 2), 1, 255, external)) return false;
                 instance->internal_admin_weight = internal;
                 instance->external_admin_weight = external;
                 return true;
             }
             return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequal(s.key, "distribute-list")) {
+        } else if (iequals(s.key, "distribute-list")) {
             return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
                 RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(rec);
                 return eigrp == nullptr ? nullptr : out ? &eigrp->send_filter_str : &eigrp->receive_filter_str;
             });
-        } else if (iequal(s.key, "offset-list")) {
+        } else if (iequals(s.key, "offset-list")) {
             return eigrp_offset_list(instance, w);
         }
         return true;
@@ -774,17 +707,17 @@ private:
     /* "redistribute maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
     static bool eigrp_redistribution_limit(RtrT_EIGRP_Redistribution_Limit &limit, const Words &w) {
         int32_t n = 0;
-        if (!to_int(word(w, 1), 1, INT32_MAX, n)) return false;
+        if (!parse_int32(word(w, 1), 1, INT32_MAX, n)) return false;
         limit.maximum_prefixes = n;
         std::size_t i = 2;
-        if (to_int(word(w, i), 1, 100, n)) limit.threshold = n, ++i;
+        if (parse_int32(word(w, i), 1, 100, n)) limit.threshold = n, ++i;
         for (; i < w.size(); ++i) {
-            if (iequal(w[i], "warning-only")) limit.warning_only = 1;
-            else if (iequal(w[i], "withdraw")) {
+            if (iequals(w[i], "warning-only")) limit.warning_only = 1;
+            else if (iequals(w[i], "withdraw")) {
                 limit.dampened = 1;
-                if (to_int(word(w, i + 1), 1, 65535, n)) limit.restart_count = n, ++i;
-                if (to_int(word(w, i + 1), 1, 65535, n)) limit.reset_time = n, ++i;
-            } else if (iequal(w[i], "dampened")) limit.dampened = 1;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) limit.restart_count = n, ++i;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) limit.reset_time = n, ++i;
+            } else if (iequals(w[i], "dampened")) limit.dampened = 1;
         }
         return true;
     }
@@ -793,7 +726,7 @@ private:
     static bool metric_weights(const Words &w, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4, int32_t &k5) {
         int32_t k[6];
         for (std::size_t i = 0; i < 6; ++i)
-            if (!to_int(word(w, i + 1), 0, 255, k[i])) return false;
+            if (!parse_int32(word(w, i + 1), 0, 255, k[i])) return false;
         tos = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5];
         return true;
     }
@@ -803,7 +736,7 @@ private:
         int32_t v[5];
         static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
         for (std::size_t i = 0; i < 5; ++i)
-            if (!to_int(word(w, i), i < 2 ? 1 : 0, kHigh[i], v[i])) return false;
+            if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], v[i])) return false;
         m.bandwidth = v[0];
         m.delay = v[1];
         m.reliability = v[2];
@@ -827,7 +760,7 @@ private:
         }
         RtrT_EIGRP_Offset_List *list = Rtr_EIGRP_Offset_List_Create();
         if (list == nullptr) return true;
-        if (acl != "0") text_set(&list->access_list, acl);
+        if (acl != "0") set_text_or_null(&list->access_list, acl);
         list->direction = out ? 1 : 0;
         list->offset = offset;
         if (*holder == nullptr) *holder = prg_list_create();
@@ -845,34 +778,36 @@ private:
     }
 
     /* "ip hello-interval eigrp AS N", "ip hold-time eigrp AS N", "ip bandwidth-percent eigrp AS
-     * N", "[no] ip split-horizon eigrp AS": `w` starts at "eigrp". */
-    static void ios_eigrp_statement(const Port &port, std::string_view key, const Words &w, bool negated) {
-        int32_t as = 0;
-        if (!iequal(word(w, 0), "eigrp") || !to_int(word(w, 1), 1, 65535, as)) return;
-        double d = 0.0;
-        int32_t v = 0;
-        if (key == "ip hello-interval" && to_seconds(word(w, 2), d) && d >= 1.0) eigrp_as(port.rec, as)->hello_interval = d;
-        else if (key == "ip hold-time" && to_seconds(word(w, 2), d) && d >= 1.0) eigrp_as(port.rec, as)->hold_time = d;
-        else if (key == "ip bandwidth-percent" && to_int(word(w, 2), 1, 999999, v)) eigrp_as(port.rec, as)->bandwidth_percent = v;
-        else if (key == "ip split-horizon") eigrp_as(port.rec, as)->split_horizon = negated ? 0 : 1;
-        else if (key == "ip summary-address") eigrp_summary(port.rec, as, w);
+     * N", "[no] ip split-horizon eigrp AS". */
+    static void ios_eigrp_statement(const Port &port, const IntfProtocol &e) {
+        switch (e.value) {
+        case IntfProtoValue::hello_interval:
+            eigrp_as(port.rec, e.group)->hello_interval = e.seconds;
+            break;
+        case IntfProtoValue::hold_time:
+            eigrp_as(port.rec, e.group)->hold_time = e.seconds;
+            break;
+        case IntfProtoValue::bandwidth_percent:
+            eigrp_as(port.rec, e.group)->bandwidth_percent = e.number;
+            break;
+        case IntfProtoValue::split_horizon:
+            eigrp_as(port.rec, e.group)->split_horizon = e.flag ? 1 : 0;
+            break;
+        default:
+            break;
+        }
     }
 
-    /* "ip summary-address eigrp AS A M [DISTANCE]" (`w` from "eigrp"); "A/LEN" is read too. */
-    static void eigrp_summary(RtrT_Interface *rec, int32_t as, const Words &w) {
-        rtrcfg::Address prefix;
-        std::size_t next = 4;
-        if (rtrcfg::text::parse_prefix(word(w, 2), prefix)) next = 3;
-        else if (!rtrcfg::parse_ipv4(word(w, 2), prefix.value) || !rtrcfg::text::parse_mask(word(w, 3), prefix.mask)) return;
+    /* "ip summary-address eigrp AS A M [DISTANCE]". */
+    static void eigrp_summary(RtrT_Interface *rec, const IntfProtocol &e) {
         RtrT_EIGRP_Summary_Info *summary = Rtr_EIGRP_Summary_Info_Create();
-        summary->address = prefix.value;
+        summary->address = e.address;
         char dotted[16];
-        rtrcfg::format_ipv4(prefix.mask, dotted);
+        rtrcfg::format_ipv4(e.mask, dotted);
         summary->mask_text = prg_string_copy(dotted);
         summary->display_mask_text = prg_string_copy(dotted);
-        int32_t distance = 0;
-        if (to_int(word(w, next), 1, 255, distance)) summary->distance = distance;
-        prg_list_insert(eigrp_as(rec, as)->summary_lptr, summary, PRGC_LISTPOS_TAIL);
+        if (e.number >= 0) summary->distance = e.number;
+        prg_list_insert(eigrp_as(rec, e.group)->summary_lptr, summary, PRGC_LISTPOS_TAIL);
     }
 
     /* ---- RIP and IGRP ---- */
@@ -901,22 +836,24 @@ private:
         for (const Setting &s : proc.settings) {
             const Words w = split(s.args);
             bool read = true;
-            if (s.key == "version") read = to_int(word(w, 0), 1, 2, version);
-            else if (iequal(s.key, "auto-summary")) instance->auto_summary = 1;
-            else if (iequal(s.key, "no") && iequal(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-            else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) read = rip_timers_basic(instance->timers, w);
-            else if (iequal(s.key, "default-information") && iequal(word(w, 0), "originate")) rip_default_originate(instance, w);
-            else if (iequal(s.key, "default-metric")) read = to_int(word(w, 0), 0, 16, instance->default_metric);
-            else if (iequal(s.key, "maximum-paths")) read = to_int(word(w, 0), 1, 64, instance->max_paths);
-            else if (iequal(s.key, "distance") && word(w, 1).empty()) read = to_int(word(w, 0), 1, 255, instance->admin_distance);
-            else if (iequal(s.key, "distance")) read = prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
+            if (s.key == "version") read = parse_int32(word(w, 0), 1, 2, version);
+            else if (iequals(s.key, "auto-summary")) instance->auto_summary = 1;
+            else if (iequals(s.key, "no") && iequals(word(w, 0), "auto-summary")) instance->auto_summary = 0;
+            else if (iequals(s.key, "timers") && iequals(word(w, 0), "basic")) read = rip_timers_basic(instance->timers, w);
+            else if (iequals(s.key, "default-information") && iequals(word(w, 0), "originate"))
+                rip_default_originate(instance, w);
+            else if (iequals(s.key, "default-metric")) read = parse_int32(word(w, 0), 0, 16, instance->default_metric);
+            else if (iequals(s.key, "maximum-paths")) read = parse_int32(word(w, 0), 1, 64, instance->max_paths);
+            else if (iequals(s.key, "distance") && word(w, 1).empty())
+                read = parse_int32(word(w, 0), 1, 255, instance->admin_distance);
+            else if (iequals(s.key, "distance")) read = prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
             else if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
-            else if (iequal(s.key, "distribute-list"))
+            else if (iequals(s.key, "distribute-list"))
                 read = distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
                     RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
                     return rip == nullptr ? nullptr : out ? &rip->send_filter_str : &rip->receive_filter_str;
                 });
-            else if (iequal(s.key, "offset-list")) read = rip_offset_list(instance, w);
+            else if (iequals(s.key, "offset-list")) read = rip_offset_list(instance, w);
             else if (junos_) read = junos_rip_option(instance, s.key, w);
             if (!read) unreadable(s, "unreadable RIP process value");
         }
@@ -957,9 +894,9 @@ private:
         }
         double d = 0.0;
         RtrT_RIP_Timers *t = instance->timers;
-        if (key == "preference") return to_int(word(w, at), 0, 255, instance->admin_distance);
+        if (key == "preference") return parse_int32(word(w, at), 0, 255, instance->admin_distance);
         if (key != "update-interval" && key != "route-timeout" && key != "holddown") return true;
-        if (!to_seconds(word(w, at), d) || d < 1.0) return false;
+        if (!parse_whole_seconds(word(w, at), d) || d < 1.0) return false;
         if (t == nullptr) return true;
         if (key == "update-interval") t->update_interval = d;
         else if (key == "route-timeout") t->invalid_interval = d;
@@ -971,7 +908,7 @@ private:
     static bool rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
         double v[4];
         for (std::size_t i = 0; i < 4; ++i)
-            if (!to_seconds(word(w, i + 1), v[i])) return false;
+            if (!parse_whole_seconds(word(w, i + 1), v[i])) return false;
         t->update_interval = v[0];
         t->invalid_interval = v[1];
         t->holddown_interval = v[2];
@@ -983,8 +920,8 @@ private:
      * "offset-list"), the offset at most `max`; false when they cannot be read. */
     static bool offset_statement(const Words &w, int32_t max, bool &out, int32_t &offset) {
         const std::string_view direction = word(w, 1);
-        out = iequal(direction, "out");
-        return !word(w, 0).empty() && (out || iequal(direction, "in")) && to_int(word(w, 2), 0, max, offset);
+        out = iequals(direction, "out");
+        return !word(w, 0).empty() && (out || iequals(direction, "in")) && parse_int32(word(w, 2), 0, max, offset);
     }
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]": the process's list, or the interface's. */
@@ -995,7 +932,7 @@ private:
         const std::string_view acl = word(w, 0);
         RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
         if (list == nullptr) return true;
-        if (acl != "0") text_set(&list->access_list_str, acl);
+        if (acl != "0") set_text_or_null(&list->access_list_str, acl);
         list->direction = out ? 1 : 0;
         list->offset = offset;
         PrgT_List **holder = &instance->offset_lists;
@@ -1019,29 +956,22 @@ private:
         RtrT_RIP_Default_Route *def = instance->default_route;
         def->status = 1;
         for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-            if (iequal(word(w, i), "always")) def->status = 2;
-            else if (iequal(word(w, i), "route-map") && !word(w, i + 1).empty()) text_set(&def->route_map, word(w, ++i));
+            if (iequals(word(w, i), "always")) def->status = 2;
+            else if (iequals(word(w, i), "route-map") && !word(w, i + 1).empty()) set_text_or_null(&def->route_map, word(w, ++i));
         }
     }
 
-    static void ios_rip_statement(const Port &port, const Words &w) {
+    /* "ip rip send|receive version N..", "ip rip triggered" of a RIP interface. */
+    static void ios_rip_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec);
         if (rip == nullptr || rip->active != 1) return;
-        const std::string_view what = word(w, 0);
-        if ((iequal(what, "send") || iequal(what, "receive")) && iequal(word(w, 1), "version")) {
-            int32_t code = 0, v = 0;
-            for (std::size_t i = 2; i < w.size(); ++i)
-                if (to_int(w[i], 1, 2, v)) code |= v;
-            if (code == 0) return;
-            (iequal(what, "send") ? rip->send_version : rip->receive_version) = code;
-        } else if (iequal(what, "triggered")) {
-            rip->triggered = 1;
-        }
+        if (e.kind == IntfProtoKind::rip_version) (e.flag ? rip->send_version : rip->receive_version) = e.number;
+        else rip->triggered = 1;
     }
 
     void igrp_process(const RoutingProcess &proc) {
         int32_t as = 0;
-        if (!to_int(proc.id, 1, 65535, as)) return;
+        if (!parse_int32(proc.id, 1, 65535, as)) return;
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
@@ -1065,38 +995,38 @@ private:
         const Words w = split(s.args);
         int32_t v = 0;
         if (s.key == "redistribute") return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
-        if (iequal(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
-        if (iequal(s.key, "variance")) {
-            if (!to_int(word(w, 0), 1, 128, v)) return false;
+        if (iequals(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
+        if (iequals(s.key, "variance")) {
+            if (!parse_int32(word(w, 0), 1, 128, v)) return false;
             instance->variance = v;
-        } else if (iequal(s.key, "maximum-paths")) {
-            return to_int(word(w, 0), 1, 32, instance->maximum_paths);
-        } else if (iequal(s.key, "timers") && iequal(word(w, 0), "basic")) {
+        } else if (iequals(s.key, "maximum-paths")) {
+            return parse_int32(word(w, 0), 1, 32, instance->maximum_paths);
+        } else if (iequals(s.key, "timers") && iequals(word(w, 0), "basic")) {
             double t[5] = {0, 0, 0, 0, 0};
             for (std::size_t i = 0; i < 4; ++i)
-                if (!to_seconds(word(w, i + 1), t[i])) return false;
-            if (!word(w, 5).empty() && !to_seconds(word(w, 5), t[4])) return false;
+                if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
+            if (!word(w, 5).empty() && !parse_whole_seconds(word(w, 5), t[4])) return false;
             instance->update_interval = t[0];
             instance->invalid_interval = t[1];
             instance->holddown_interval = t[2];
             instance->flush_interval = t[3];
             if (!word(w, 5).empty()) instance->sleep_time = t[4] / 1000.0; /* milliseconds */
-        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "weights")) {
+        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "weights")) {
             return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
-        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "holddown")) {
+        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "holddown")) {
             instance->metric_holddown = 1;
-        } else if (iequal(s.key, "metric") && iequal(word(w, 0), "maximum-hops")) {
-            return to_int(word(w, 1), 1, 255, instance->default_metric.maximum_hops);
-        } else if (iequal(s.key, "traffic-share")) {
-            instance->traffic_share = iequal(word(w, 0), "min") ? 2 : 1;
-        } else if (iequal(s.key, "distance")) {
+        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "maximum-hops")) {
+            return parse_int32(word(w, 1), 1, 255, instance->default_metric.maximum_hops);
+        } else if (iequals(s.key, "traffic-share")) {
+            instance->traffic_share = iequals(word(w, 0), "min") ? 2 : 1;
+        } else if (iequals(s.key, "distance")) {
             if (word(w, 1).empty()) {
-                if (!to_int(word(w, 0), 1, 255, v)) return false;
+                if (!parse_int32(word(w, 0), 1, 255, v)) return false;
                 instance->admin_weight = v;
                 return true;
             }
             return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequal(s.key, "distribute-list")) {
+        } else if (iequals(s.key, "distribute-list")) {
             return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
                 RtrT_Interface_IGRP *igrp = Rtr_Interface_Settings_IGRP_Get(rec);
                 return igrp == nullptr ? nullptr : out ? &igrp->send_filter_str : &igrp->receive_filter_str;
@@ -1113,7 +1043,7 @@ private:
             auto *instance = static_cast<RtrT_ISIS_Instance *>(prg_list_access(desc_->isis_instance_lptr, i));
             if (first == nullptr) first = instance;
             const char *own = instance->process_tag;
-            if (iequal(own ? own : "", tag)) return instance;
+            if (iequals(own ? own : "", tag)) return instance;
         }
         return tag.empty() ? first : nullptr;
     }
@@ -1161,36 +1091,33 @@ private:
                 unreadable(s, "unreadable IS-IS process value");
             } else if (s.key == "is-type") {
                 const std::string_view t = word(w, 0);
-                instance->is_type = iequal(t, "level-1") ? 0 : iequal(t, "level-2-only") ? 1 : 2;
+                instance->is_type = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
             } else if (s.key == "net" && !word(w, 0).empty()) {
                 isis_net_add(instance, word(w, 0));
             } else if (s.key == "metric-style") {
                 const std::string_view style = word(w, 0), level = word(w, 1);
-                const int32_t code = iequal(style, "narrow") ? 0 : iequal(style, "wide") ? 1 : 2;
-                if (!iequal(level, "level-2")) instance->metric_style_level_1 = code;
-                if (!iequal(level, "level-1")) instance->metric_style_level_2 = code;
-            } else if (s.key == "distance" && word(w, 1).empty() && to_int(word(w, 0), 1, 255, v)) {
+                const int32_t code = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : 2;
+                if (!iequals(level, "level-2")) instance->metric_style_level_1 = code;
+                if (!iequals(level, "level-1")) instance->metric_style_level_2 = code;
+            } else if (s.key == "distance" && word(w, 1).empty() && parse_int32(word(w, 0), 1, 255, v)) {
                 instance->admin_weight = v;
-            } else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
+            } else if (s.key == "level" && parse_int32(word(w, 0), 1, 2, v)) {
                 int32_t n = 0;
-                if (iequal(word(w, 1), "wide-metrics-only"))
+                if (iequals(word(w, 1), "wide-metrics-only"))
                     (v == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
-                else if (iequal(word(w, 1), "disable")) instance->is_type = v == 1 ? 1 : 0; /* the other level alone */
-                else if (iequal(word(w, 1), "preference") && to_int(word(w, 2), 1, 255, n)) instance->admin_weight = n;
+                else if (iequals(word(w, 1), "disable")) instance->is_type = v == 1 ? 1 : 0; /* the other level alone */
+                else if (iequals(word(w, 1), "preference") && parse_int32(word(w, 2), 1, 255, n)) instance->admin_weight = n;
             }
         }
         if (junos_)
             for (const rtrcfg::Interface &intf : config_.interfaces)
-                for (const Setting &s : intf.settings) {
-                    const Words w = split(s.args);
-                    if (s.key == "family" && word(w, 0) == "iso" && word(w, 1) == "address" && !word(w, 2).empty())
-                        isis_net_add(instance, word(w, 2));
-                }
+                for (const IntfProtocol &e : intf.protocol)
+                    if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.name);
     }
 
     /* The level words of IOS IS-IS statements: -1 when `w` is none of them. */
     static int32_t isis_level_word(std::string_view w) {
-        return iequal(w, "level-1") ? 0 : iequal(w, "level-2") ? 1 : iequal(w, "level-1-2") ? 2 : -1;
+        return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
     }
 
     static std::string unquoted(std::string_view text) {
@@ -1203,7 +1130,7 @@ private:
     static bool isis_level_seconds(const Words &w, double &level_1, double &level_2) {
         const int32_t level = isis_level_word(word(w, 0));
         double d = 0.0;
-        if (!to_seconds(word(w, level >= 0 ? 1 : 0), d) || d < 1.0) return false;
+        if (!parse_whole_seconds(word(w, level >= 0 ? 1 : 0), d) || d < 1.0) return false;
         if (level != 1) level_1 = d;
         if (level != 0) level_2 = d;
         return true;
@@ -1243,16 +1170,16 @@ private:
         } else if (s.key == "set-overload-bit") {
             instance->overload_bit = 1;
             for (std::size_t i = 0; i < w.size(); ++i) {
-                if (iequal(w[i], "on-startup")) {
-                    if (iequal(word(w, i + 1), "wait-for-bgp")) instance->overload_timeout = -2.0;
-                    else if (to_int(word(w, i + 1), 5, 86400, v)) instance->overload_timeout = v;
+                if (iequals(w[i], "on-startup")) {
+                    if (iequals(word(w, i + 1), "wait-for-bgp")) instance->overload_timeout = -2.0;
+                    else if (parse_int32(word(w, i + 1), 5, 86400, v)) instance->overload_timeout = v;
                     else return false;
                     ++i;
-                } else if (iequal(w[i], "suppress")) {
+                } else if (iequals(w[i], "suppress")) {
                     bool inter = false, external = false;
                     for (std::size_t j = i + 1; j < w.size(); ++j) {
-                        inter = inter || iequal(w[j], "interlevel");
-                        external = external || iequal(w[j], "external");
+                        inter = inter || iequals(w[j], "interlevel");
+                        external = external || iequals(w[j], "external");
                     }
                     instance->overload_suppress = inter && external ? 2 : inter ? 0 : external ? 1 : -1;
                     break;
@@ -1260,42 +1187,45 @@ private:
             }
         } else if (s.key == "overload") { /* JunOS */
             instance->overload_bit = 1;
-            if (iequal(word(w, 0), "timeout")) {
-                if (!to_int(word(w, 1), 60, 1800, v)) return false;
+            if (iequals(word(w, 0), "timeout")) {
+                if (!parse_int32(word(w, 1), 60, 1800, v)) return false;
                 instance->overload_timeout = v;
             }
         } else if (s.key == "area-password" || s.key == "domain-password") {
             if (word(w, 0).empty()) return false;
-            text_set(s.key == "area-password" ? &instance->area_password : &instance->domain_password, word(w, 0));
+            set_text_or_null(s.key == "area-password" ? &instance->area_password : &instance->domain_password, word(w, 0));
         } else if (s.key == "spf-interval") {
             const int32_t level = isis_level_word(word(w, 0));
             const std::size_t at = level >= 0 ? 1 : 0;
             int32_t values[3] = {-1, -1, -1};
-            if (!to_int(word(w, at), 1, 120, values[0])) return false;
+            if (!parse_int32(word(w, at), 1, 120, values[0])) return false;
             for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k)
-                if (!to_int(word(w, at + k), 1, 120000, values[k])) return false;
+                if (!parse_int32(word(w, at + k), 1, 120000, values[k])) return false;
             for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
-                if (spf == nullptr || (level == 0 && spf == instance->spf_level_2) || (level == 1 && spf == instance->spf_level_1))
+                if (spf == nullptr || (level == 0 && spf == instance->spf_level_2) ||
+                    (level == 1 && spf == instance->spf_level_1))
                     continue;
                 spf->minimum_interval = values[0];
                 if (values[1] >= 0) spf->initial_wait = values[1];
                 if (values[2] >= 0) spf->wait_increment = values[2];
             }
-        } else if (s.key == "hostname" && iequal(word(w, 0), "dynamic")) {
+        } else if (s.key == "hostname" && iequals(word(w, 0), "dynamic")) {
             instance->dynamic_hostname = 1;
-        } else if (s.key == "no" && iequal(word(w, 0), "hostname") && iequal(word(w, 1), "dynamic")) {
+        } else if (s.key == "no" && iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic")) {
             instance->dynamic_hostname = 0;
         } else if (s.key == "max-area-addresses") {
-            return to_int(word(w, 0), 3, 254, instance->maximum_area_addresses);
+            return parse_int32(word(w, 0), 3, 254, instance->maximum_area_addresses);
         } else if (s.key == "distance" && !word(w, 1).empty()) {
             return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
         } else if (junos_ && (s.key == "import" || s.key == "export")) {
             for (const std::string_view name : w)
-                if (name != "[" && name != "]") name_list_add(s.key == "import" ? instance->route_policies_in : instance->route_policies_out, unquoted(name).c_str());
-        } else if (junos_ && s.key == "level" && to_int(word(w, 0), 1, 2, v) && iequal(word(w, 1), "authentication-key")) {
+                if (name != "[" && name != "]")
+                    name_list_add(s.key == "import" ? instance->route_policies_in : instance->route_policies_out,
+                                  unquoted(name).c_str());
+        } else if (junos_ && s.key == "level" && parse_int32(word(w, 0), 1, 2, v) && iequals(word(w, 1), "authentication-key")) {
             if (word(w, 2).empty()) return false;
             /* A level-1 key authenticates the area, a level-2 key the domain. */
-            text_set(v == 1 ? &instance->area_password : &instance->domain_password, unquoted(word(w, 2)));
+            set_text_or_null(v == 1 ? &instance->area_password : &instance->domain_password, unquoted(word(w, 2)));
         }
         return true;
     }
@@ -1309,7 +1239,7 @@ private:
 
     void isis_process(const RoutingProcess &proc) {
         RtrT_ISIS_Instance *instance = Rtr_ISIS_Instance_Create(vendor_os_);
-        text_set(&instance->process_tag, proc.id);
+        set_text_or_null(&instance->process_tag, proc.id);
         instance->is_type = 2; /* level-1-2 unless the process says otherwise */
         isis_process_settings(instance, proc);
         prg_list_insert(desc_->isis_instance_lptr, instance, PRGC_LISTPOS_TAIL);
@@ -1324,47 +1254,64 @@ private:
             RtrT_Interface_ISIS *isis = isis_member(port->rec, instance, proc.id);
             if (isis == nullptr) continue;
             if (pi.passive) isis->passive = 1;
-            for (const Setting &s : pi.settings) {
-                const Words w = split(s.args);
-                int32_t v = 0;
-                if (s.key == "point-to-point") Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
-                else if (s.key == "level" && to_int(word(w, 0), 1, 2, v)) {
-                    int32_t m = 0;
-                    if (word(w, 1) == "metric" && to_int(word(w, 2), 0, 16777215, m)) isis->level[v - 1].metric = m;
-                    else if (word(w, 1) == "priority" && to_int(word(w, 2), 0, 127, m)) isis->level[v - 1].priority = m;
-                    else if (word(w, 1) == "te-metric" && to_int(word(w, 2), 0, 16777215, m)) isis->level[v - 1].te_metric = m;
-                    else if (word(w, 1) == "hello-interval" && to_int(word(w, 2), 1, 20000, m))
-                        isis->level[v - 1].hello_interval = m;
-                    else if (word(w, 1) == "passive") (v == 1 ? isis->level1_passive : isis->level2_passive) = 1;
-                }
+            for (const IntfProtocol &e : pi.protocol) {
+                if (e.kind == IntfProtoKind::isis && e.value == IntfProtoValue::point_to_point)
+                    Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
+                else if (e.kind == IntfProtoKind::isis_level) isis_level_value(isis, e);
             }
+        }
+    }
+
+    /* JunOS "level 1|2 metric|priority|te-metric|hello-interval N", "level 1|2 passive". */
+    static void isis_level_value(RtrT_Interface_ISIS *isis, const IntfProtocol &e) {
+        RtrT_Interface_ISIS_Level_Info &level = isis->level[e.group - 1];
+        switch (e.value) {
+        case IntfProtoValue::metric:
+            level.metric = e.number;
+            break;
+        case IntfProtoValue::priority:
+            level.priority = e.number;
+            break;
+        case IntfProtoValue::te_metric:
+            level.te_metric = e.number;
+            break;
+        case IntfProtoValue::hello_interval:
+            level.hello_interval = e.number;
+            break;
+        case IntfProtoValue::passive:
+            (e.group == 1 ? isis->level1_passive : isis->level2_passive) = 1;
+            break;
+        default:
+            break;
         }
     }
 
     /* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval N
      * [level]", "isis circuit-type ...", "isis network point-to-point". */
-    static void ios_isis_statement(const Port &port, const Words &w) {
+    static void ios_isis_statement(const Port &port, const IntfProtocol &e) {
         RtrT_Interface_ISIS *isis = Rtr_Interface_Settings_ISIS_Access(port.rec);
         if (isis == nullptr || isis->active != 1) return;
-        const std::string_view what = word(w, 0);
-        const std::string_view level = word(w, 2);
-        const bool l1 = !iequal(level, "level-2"), l2 = !iequal(level, "level-1");
-        int32_t v = 0;
-        double d = 0.0;
-        if (iequal(what, "metric") && to_int(word(w, 1), 0, 16777215, v)) {
-            if (l1) isis->level[0].metric = v;
-            if (l2) isis->level[1].metric = v;
-        } else if (iequal(what, "priority") && to_int(word(w, 1), 0, 127, v)) {
-            if (l1) isis->level[0].priority = v;
-            if (l2) isis->level[1].priority = v;
-        } else if (iequal(what, "hello-interval") && to_seconds(word(w, 1), d) && d >= 1.0) {
-            if (l1) isis->level[0].hello_interval = d;
-            if (l2) isis->level[1].hello_interval = d;
-        } else if (iequal(what, "circuit-type")) {
-            const std::string_view t = word(w, 1);
-            isis->circuit_type = iequal(t, "level-1") ? 0 : iequal(t, "level-2-only") ? 1 : 2;
-        } else if (iequal(what, "network") && iequal(word(w, 1), "point-to-point")) {
+        switch (e.value) {
+        case IntfProtoValue::metric:
+            if (e.level_1) isis->level[0].metric = e.number;
+            if (e.level_2) isis->level[1].metric = e.number;
+            break;
+        case IntfProtoValue::priority:
+            if (e.level_1) isis->level[0].priority = e.number;
+            if (e.level_2) isis->level[1].priority = e.number;
+            break;
+        case IntfProtoValue::hello_interval:
+            if (e.level_1) isis->level[0].hello_interval = e.seconds;
+            if (e.level_2) isis->level[1].hello_interval = e.seconds;
+            break;
+        case IntfProtoValue::circuit_type:
+            isis->circuit_type = e.number;
+            break;
+        case IntfProtoValue::point_to_point:
             Rtr_Interface_ISIS_Interface_Type_Set(isis, 0);
+            break;
+        default:
+            break;
         }
     }
 
@@ -1373,50 +1320,36 @@ private:
     /* IOS "track N interface X line-protocol|ip routing": the description's tracked objects,
      * which the VRRP and HSRP groups that track object N look up for its interface. */
     void tracked_objects() {
-        for (const Setting &s : config_.track_objects) {
-            const Words w = split(s.args);
-            int32_t number = 0;
-            if (!to_int(s.key, 1, 1000, number) || !iequal(word(w, 0), "interface")) continue; /* other object kinds */
-            const std::string name = rtrcfg::canonical_intf_name(word(w, 1), rtrcfg::Vendor::cisco);
-            int32_t option = -1;
-            if (iequal(word(w, 2), "line-protocol")) option = 0;
-            else if (iequal(word(w, 2), "ip") && iequal(word(w, 3), "routing")) option = 1;
-            if (name.empty() || option < 0) {
-                unreadable(Setting{"track", s.args, s.line}, "unreadable tracked object");
+        for (const rtrcfg::TrackObject &o : config_.track_objects) {
+            if (o.interface.empty() || o.option < 0) {
+                unreadable("track", "unreadable tracked object", o.line);
                 continue;
             }
             if (desc_->vrrp_tracked_intf_lptr == nullptr) desc_->vrrp_tracked_intf_lptr = prg_list_create();
             RtrT_VRRP_Tracked_Interface *t =
-                Rtr_VRRP_Get_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, number, name.c_str(), vendor_os_);
+                Rtr_VRRP_Get_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, o.number, o.interface.c_str(), vendor_os_);
             if (t == nullptr) continue;
-            text_set(&t->intf_name, name);
-            t->tracking_option = option;
+            set_text_or_null(&t->intf_name, o.interface);
+            t->tracking_option = o.option;
         }
     }
 
     /* JunOS fate-sharing groups: one group per name with its cost and address ranges. */
     void fate_sharing_groups() {
         std::unordered_map<std::string, RtrT_Fate_Sharing_Group *> groups;
-        for (const Setting &s : config_.fate_sharing) {
-            const Words w = split(s.args);
-            RtrT_Fate_Sharing_Group *&group = groups[s.key];
-            if (group == nullptr) group = rtr_fate_sharing_info_create(desc_, prg_string_copy(s.key.c_str()), nullptr);
+        for (const rtrcfg::FateSharing &f : config_.fate_sharing) {
+            RtrT_Fate_Sharing_Group *&group = groups[f.group];
+            if (group == nullptr) group = rtr_fate_sharing_info_create(desc_, prg_string_copy(f.group.c_str()), nullptr);
             if (group == nullptr) continue;
-            int32_t v = 0;
-            uint32_t address = 0;
-            if (word(w, 0) == "cost") {
-                if (!to_int(word(w, 1), 1, 65535, v)) unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing cost");
-                else group->cost = v;
-            } else if (word(w, 0) == "from") {
-                const std::string_view to = word(w, 2) == "to" ? word(w, 3) : std::string_view();
-                if (!rtrcfg::parse_ipv4(word(w, 1), address) || (!to.empty() && !rtrcfg::parse_ipv4(to, address))) {
-                    unreadable(Setting{"fate-sharing", s.args, s.line}, "unreadable fate-sharing address");
-                    continue;
-                }
+            if (f.problem != nullptr) {
+                unreadable("fate-sharing", f.problem, f.line);
+            } else if (f.kind == rtrcfg::FateSharing::Kind::cost) {
+                group->cost = f.cost;
+            } else if (f.kind == rtrcfg::FateSharing::Kind::range) {
                 auto *range = static_cast<RtrT_Fate_Sharing_Address *>(prg_mem_alloc(sizeof(RtrT_Fate_Sharing_Address)));
                 if (range == nullptr) continue;
-                range->from_str = prg_string_copy(std::string(word(w, 1)).c_str());
-                range->to_str = to.empty() ? nullptr : prg_string_copy(std::string(to).c_str());
+                range->from_str = prg_string_copy(f.from.c_str());
+                range->to_str = f.to.empty() ? nullptr : prg_string_copy(f.to.c_str());
                 if (group->address_lptr == nullptr) group->address_lptr = prg_list_create();
                 prg_list_insert(group->address_lptr, range, PRGC_LISTPOS_TAIL);
             }
@@ -1446,14 +1379,13 @@ private:
     /* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D]", "timers [msec]
      * H [msec] D", "track IF [D]", "name X", "mac-address M"; "standby use-bia", "standby delay
      * minimum D reload R". Authentication keys are not taken into the model. */
-    void ios_standby_statement(const Port &port, const Words &w) const {
+    void ios_standby_statement(const Port &port, const IntfProtocol &e) const {
         RtrT_Interface *rec = port.rec;
-        if (iequal(word(w, 0), "use-bia")) {
+        if (e.kind == IntfProtoKind::hsrp_use_bia) {
             hsrp_of(rec)->use_intf_mac = 1;
             return;
         }
-        if (iequal(word(w, 0), "delay")) {
-            double d = 0.0;
+        if (e.kind == IntfProtoKind::hsrp_delay) {
             if (hsrp_of(rec)->standby_delay_ptr == nullptr) {
                 rec->hsrp_ptr->standby_delay_ptr = Rtr_HSRP_Standby_Delay_Create();
                 rec->hsrp_ptr->standby_delay_ptr->interface_delay = 1.0;
@@ -1461,68 +1393,54 @@ private:
             }
             RtrT_HSRP_Standby_Delay *delay = rec->hsrp_ptr->standby_delay_ptr;
             delay->status = 1;
-            for (std::size_t i = 1; i + 1 < w.size(); ++i) {
-                if (iequal(w[i], "minimum") && to_seconds(w[i + 1], d)) delay->interface_delay = d;
-                else if (iequal(w[i], "reload") && to_seconds(w[i + 1], d)) delay->reload_delay = d;
-            }
+            if (e.seconds >= 0.0) delay->interface_delay = e.seconds;
+            if (e.seconds_2 >= 0.0) delay->reload_delay = e.seconds_2;
             return;
         }
-        int32_t number = 0;
-        std::size_t i = 0;
-        if (to_int(word(w, 0), 0, 4095, number)) i = 1;
-        const std::string_view what = word(w, i);
-        if (iequal(what, "version") || iequal(what, "authentication") || iequal(what, "redirect") || what.empty()) return;
-        RtrT_HSRP_Group *group = hsrp_group(rec, number);
-        int32_t v = 0;
-        double d = 0.0;
-        if (iequal(what, "ip")) {
-            uint32_t address = 0;
-            if (!rtrcfg::parse_ipv4(word(w, i + 1), address)) return;
+        RtrT_HSRP_Group *group = hsrp_group(rec, e.group);
+        switch (e.group_value) {
+        case GroupValue::address: {
             if (group->virtual_addr_lptr == nullptr) group->virtual_addr_lptr = prg_list_create();
             RtrT_Address *vip = Rtr_Address_Create();
-            vip->value = address;
+            vip->value = e.address;
             vip->mask = port.intf->primary.mask;
-            prg_list_insert(group->virtual_addr_lptr, vip,
-                            iequal(word(w, i + 2), "secondary") ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
-        } else if (iequal(what, "priority") && to_int(word(w, i + 1), 0, 255, v)) {
-            group->priority = v;
-        } else if (iequal(what, "preempt")) {
+            prg_list_insert(group->virtual_addr_lptr, vip, e.flag ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
+            break;
+        }
+        case GroupValue::priority:
+            group->priority = e.number;
+            break;
+        case GroupValue::preempt:
             group->preempt = 1;
-            for (std::size_t k = i + 1; k + 1 < w.size(); ++k) {
-                if (iequal(w[k], "minimum") && to_seconds(w[k + 1], d)) group->preempt_delay = d;
-                else if (iequal(w[k], "sync") && to_seconds(w[k + 1], d)) group->preempt_sync_delay = d;
-            }
-        } else if (iequal(what, "timers")) {
-            double values[2] = {-1.0, -1.0};
-            std::size_t k = i + 1;
-            for (double &value : values) {
-                const bool msec = iequal(word(w, k), "msec");
-                if (msec) ++k;
-                if (to_seconds(word(w, k), d)) value = msec ? d / 1000.0 : d;
-                ++k;
-            }
-            if (values[0] > 0.0 && values[1] > 0.0) {
-                group->hello_interval = values[0];
-                group->hold_time = values[1];
-            }
-        } else if (iequal(what, "track") && !word(w, i + 1).empty()) {
+            if (e.seconds >= 0.0) group->preempt_delay = e.seconds;
+            if (e.seconds_2 >= 0.0) group->preempt_sync_delay = e.seconds_2;
+            break;
+        case GroupValue::timers:
+            group->hello_interval = e.seconds;
+            group->hold_time = e.seconds_2;
+            break;
+        case GroupValue::track_object: {
             if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
             RtrT_HSRP_Tracked_Interface *tracked = Rtr_HSRP_Tracked_Intf_Create();
-            std::string name(word(w, i + 1));
+            std::string name = e.name;
             /* "track OBJECT": the interface of the tracked object, when it tracks one. */
-            if (int32_t number = 0; to_int(name, 1, 1000, number))
+            if (e.number >= 1)
                 if (const RtrT_VRRP_Tracked_Interface *obj =
-                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, number))
+                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number))
                     if (obj->intf_name != nullptr) name = obj->intf_name;
             Rtr_HSRP_Tracked_Interface_Name_Set(tracked, name.c_str());
-            std::size_t k = i + 2;
-            if (iequal(word(w, k), "decrement")) ++k;
-            if (to_int(word(w, k), 1, 255, v)) tracked->priority_decrement = v;
+            if (e.number_2 >= 1) tracked->priority_decrement = e.number_2;
             prg_list_insert(group->tracked_intf_lptr, tracked, PRGC_LISTPOS_TAIL);
-        } else if (iequal(what, "name") && !word(w, i + 1).empty()) {
-            Rtr_HSRP_Group_Name_Set(group, std::string(word(w, i + 1)).c_str());
-        } else if (iequal(what, "mac-address") && !word(w, i + 1).empty()) {
-            text_set(&group->mac_address_str, word(w, i + 1));
+            break;
+        }
+        case GroupValue::name:
+            Rtr_HSRP_Group_Name_Set(group, e.name.c_str());
+            break;
+        case GroupValue::mac_address:
+            set_text_or_null(&group->mac_address_str, e.name);
+            break;
+        default:
+            break;
         }
     }
 
@@ -1547,204 +1465,172 @@ private:
                         secondary ? PRGC_LISTPOS_TAIL : PRGC_LISTPOS_HEAD);
     }
 
-    /* "vrrp N ip A [secondary]", "priority P", "[no] preempt [delay minimum D]", "timers
-     * advertise [msec] T", "timers learn", "track OBJ [decrement P]", "description TEXT",
-     * "authentication [text] KEY | md5 key-string KEY", "shutdown"; "no vrrp N preempt". */
-    void ios_vrrp_statement(const Port &port, const Words &w, bool negated) const {
-        int32_t number = 0;
-        if (!to_int(word(w, 0), 1, 255, number)) return;
-        const std::string_view what = word(w, 1);
-        if (what.empty()) return;
-        RtrT_VRRP_Group *group = vrrp_group(port.rec, number);
+    /* A statement of a VRRP group: IOS "vrrp N ...", "no vrrp N preempt|shutdown"; JunOS
+     * "vrrp-group G ...". The group is made on its first statement. */
+    void vrrp_statement(const Port &port, const IntfProtocol &e) const {
+        RtrT_VRRP_Group *group = vrrp_group(port.rec, e.group);
         if (group == nullptr) return;
-        int32_t v = 0;
-        double d = 0.0;
-        if (negated) {
-            if (iequal(what, "preempt")) group->preemption = 0;
-            else if (iequal(what, "shutdown")) group->status = 1;
-            return;
-        }
-        if (iequal(what, "ip")) {
-            uint32_t address = 0;
-            if (rtrcfg::parse_ipv4(word(w, 2), address)) vrrp_address_add(group, word(w, 2), iequal(word(w, 3), "secondary"));
-        } else if (iequal(what, "priority") && to_int(word(w, 2), 1, 254, v)) {
-            group->priority = v;
-        } else if (iequal(what, "preempt")) {
+        switch (e.group_value) {
+        case GroupValue::address:
+            vrrp_address_add(group, e.text, e.flag);
+            break;
+        case GroupValue::priority:
+            group->priority = e.number;
+            break;
+        case GroupValue::preempt:
             group->preemption = 1;
-            for (std::size_t k = 2; k + 1 < w.size(); ++k)
-                if (iequal(w[k], "minimum") && to_seconds(w[k + 1], d)) group->preemption_hold_time = d;
-        } else if (iequal(what, "timers")) {
-            if (iequal(word(w, 2), "learn")) group->learn_adv_interval = 1;
-            else if (iequal(word(w, 2), "advertise")) {
-                const bool msec = iequal(word(w, 3), "msec");
-                if (to_seconds(word(w, msec ? 4 : 3), d) && d > 0.0) group->advertisement_interval = msec ? d / 1000.0 : d;
-            }
-        } else if (iequal(what, "track") && to_int(word(w, 2), 1, 1000, v)) {
-            if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
-            RtrT_VRRP_Tracked_Interface *t =
-                Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, v, nullptr, vendor_os_);
-            int32_t cost = 0;
-            if (t != nullptr && iequal(word(w, 3), "decrement") && to_int(word(w, 4), 1, 254, cost)) t->priority_cost = cost;
-            /* The tracked object's interface, when the description tracks it as one. */
-            if (t != nullptr && t->intf_name == nullptr)
-                if (const RtrT_VRRP_Tracked_Interface *obj =
-                        Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, v))
-                    if (obj->intf_name != nullptr) {
-                        t->intf_name = prg_string_copy(obj->intf_name);
-                        t->tracking_option = obj->tracking_option;
-                    }
-        } else if (iequal(what, "description") && w.size() > 2) {
-            text_set(&group->description, join_from(w, 2));
-        } else if (iequal(what, "authentication")) {
-            if (iequal(word(w, 2), "md5")) {
-                group->auth_type = 2;
-                std::size_t k = 3;
-                if (iequal(word(w, k), "key-string")) ++k;
-                if (iequal(word(w, k), "0") || iequal(word(w, k), "7")) {
-                    if (word(w, k) == "7") group->key_encryption = 1;
-                    ++k;
-                }
-                if (!word(w, k).empty()) text_set(&group->auth_key, word(w, k));
-            } else {
-                const std::size_t k = iequal(word(w, 2), "text") ? 3 : 2;
-                if (!word(w, k).empty()) {
-                    group->auth_type = 1;
-                    text_set(&group->auth_key, word(w, k));
-                }
-            }
-        } else if (iequal(what, "shutdown")) {
-            group->status = 0;
-        }
-    }
-
-    /* JunOS "vrrp-group G virtual-address V | priority P | preempt [hold-time S] | no-preempt |
-     * accept-data | advertise-interval S | fast-interval MS | track interface I [priority-cost C]
-     * | authentication-type simple|md5 | authentication-key K". */
-    void junos_vrrp_statement(const Port &port, const Words &w) const {
-        int32_t number = 0;
-        if (!to_int(word(w, 0), 0, 255, number)) return;
-        RtrT_VRRP_Group *group = vrrp_group(port.rec, number);
-        if (group == nullptr) return;
-        const std::string_view what = word(w, 1);
-        int32_t v = 0;
-        double d = 0.0;
-        if (iequal(what, "virtual-address")) {
-            for (std::size_t k = 2; k < w.size(); ++k) {
-                uint32_t address = 0;
-                if (w[k] == "[" || w[k] == "]") continue;
-                if (rtrcfg::parse_ipv4(w[k], address)) vrrp_address_add(group, w[k], true);
-            }
-        } else if (iequal(what, "priority") && to_int(word(w, 2), 0, 255, v)) {
-            group->priority = v;
-        } else if (iequal(what, "preempt")) {
-            group->preemption = 1;
-            if (iequal(word(w, 2), "hold-time") && to_seconds(word(w, 3), d)) group->preemption_hold_time = d;
-        } else if (iequal(what, "no-preempt")) {
+            if (e.seconds >= 0.0) group->preemption_hold_time = e.seconds;
+            break;
+        case GroupValue::no_preempt:
             group->preemption = 0;
-        } else if (iequal(what, "accept-data")) {
+            break;
+        case GroupValue::learn:
+            group->learn_adv_interval = 1;
+            break;
+        case GroupValue::advertise:
+            group->advertisement_interval = e.seconds;
+            break;
+        case GroupValue::accept_data:
             group->accept_data = 1;
-        } else if (iequal(what, "advertise-interval") && to_seconds(word(w, 2), d) && d > 0.0) {
-            group->advertisement_interval = d;
-        } else if (iequal(what, "fast-interval") && to_seconds(word(w, 2), d) && d > 0.0) {
-            group->advertisement_interval = d / 1000.0;
-        } else if (iequal(what, "track") && iequal(word(w, 2), "interface") && !word(w, 3).empty()) {
-            if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
-            const std::string name(word(w, 3));
-            RtrT_VRRP_Tracked_Interface *t = nullptr;
-            for (int32_t i = 0; i < prg_list_size(group->tracked_intf_lptr) && t == nullptr; ++i) {
-                auto *e = static_cast<RtrT_VRRP_Tracked_Interface *>(prg_list_access(group->tracked_intf_lptr, i));
-                if (e != nullptr && e->intf_name != nullptr && name == e->intf_name) t = e;
-            }
-            if (t == nullptr) {
-                t = Rtr_VRRP_Tracked_Interface_Create(name.c_str(), vendor_os_);
-                if (t == nullptr) return;
-                t->tracking_option = 0;
-                prg_list_insert(group->tracked_intf_lptr, t, PRGC_LISTPOS_TAIL);
-            }
-            if (iequal(word(w, 4), "priority-cost") && to_int(word(w, 5), 1, 254, v)) t->priority_cost = v;
-        } else if (iequal(what, "authentication-type")) {
-            group->auth_type = iequal(word(w, 2), "md5") ? 2 : iequal(word(w, 2), "simple") ? 1 : 0;
-        } else if (iequal(what, "authentication-key") && !word(w, 2).empty()) {
-            std::string_view key = word(w, 2);
-            if (key.size() >= 2 && key.front() == '"' && key.back() == '"') key = key.substr(1, key.size() - 2);
-            text_set(&group->auth_key, key);
-            if (key.substr(0, 3) == "$9$") group->key_encryption = 1;
+            break;
+        case GroupValue::track_object:
+            vrrp_track_object(group, e);
+            break;
+        case GroupValue::track_interface:
+            vrrp_track_interface(group, e);
+            break;
+        case GroupValue::description:
+            set_text_or_null(&group->description, e.text);
+            break;
+        case GroupValue::auth_md5:
+            group->auth_type = 2;
+            if (e.flag) group->key_encryption = 1;
+            if (!e.text.empty()) set_text_or_null(&group->auth_key, e.text);
+            break;
+        case GroupValue::auth_text:
+            group->auth_type = 1;
+            set_text_or_null(&group->auth_key, e.text);
+            break;
+        case GroupValue::auth_type:
+            group->auth_type = e.number;
+            break;
+        case GroupValue::auth_key:
+            set_text_or_null(&group->auth_key, e.text);
+            if (e.flag) group->key_encryption = 1;
+            break;
+        case GroupValue::shutdown:
+            group->status = 0;
+            break;
+        case GroupValue::no_shutdown:
+            group->status = 1;
+            break;
+        default:
+            break;
         }
     }
 
-    static std::string join_from(const Words &w, std::size_t from) {
-        std::string out;
-        for (std::size_t i = from; i < w.size(); ++i) {
-            if (!out.empty()) out += ' ';
-            out += w[i];
+    /* IOS "vrrp N track OBJ [decrement P]": the tracked object, with its interface when the
+     * description tracks it as one. */
+    void vrrp_track_object(RtrT_VRRP_Group *group, const IntfProtocol &e) const {
+        if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
+        RtrT_VRRP_Tracked_Interface *t =
+            Rtr_VRRP_Get_Tracked_Interface_With_ID(group->tracked_intf_lptr, e.number, nullptr, vendor_os_);
+        if (t != nullptr && e.number_2 >= 1) t->priority_cost = e.number_2;
+        if (t != nullptr && t->intf_name == nullptr)
+            if (const RtrT_VRRP_Tracked_Interface *obj =
+                    Rtr_VRRP_Access_Tracked_Interface_With_ID(desc_->vrrp_tracked_intf_lptr, e.number))
+                if (obj->intf_name != nullptr) {
+                    t->intf_name = prg_string_copy(obj->intf_name);
+                    t->tracking_option = obj->tracking_option;
+                }
+    }
+
+    /* JunOS "track interface I [priority-cost C]": one entry per interface. */
+    void vrrp_track_interface(RtrT_VRRP_Group *group, const IntfProtocol &e) const {
+        if (group->tracked_intf_lptr == nullptr) group->tracked_intf_lptr = prg_list_create();
+        RtrT_VRRP_Tracked_Interface *t = nullptr;
+        for (int32_t i = 0; i < prg_list_size(group->tracked_intf_lptr) && t == nullptr; ++i) {
+            auto *known = static_cast<RtrT_VRRP_Tracked_Interface *>(prg_list_access(group->tracked_intf_lptr, i));
+            if (known != nullptr && known->intf_name != nullptr && e.name == known->intf_name) t = known;
         }
-        return out;
+        if (t == nullptr) {
+            t = Rtr_VRRP_Tracked_Interface_Create(e.name.c_str(), vendor_os_);
+            if (t == nullptr) return;
+            t->tracking_option = 0;
+            prg_list_insert(group->tracked_intf_lptr, t, PRGC_LISTPOS_TAIL);
+        }
+        if (e.number_2 >= 1) t->priority_cost = e.number_2;
     }
 
     /* ---- interface statements ---- */
 
-    /* A unit's IPv4 services: "family inet no-redirects", "family inet targeted-broadcast
-     * [forward-only|forward-and-send-to-re]" (directed broadcasts forwarded), "family inet filter
-     * input|output F" (the interface's packet filters). */
-    static void junos_inet_service(const Port &port, const Words &w) {
-        if (word(w, 0) != "inet") return;
-        const std::string_view what = word(w, 1);
-        if (what == "no-redirects") port.rec->redirects = 0;
-        else if (what == "targeted-broadcast") port.rec->directed_broadcast = 1;
-        else if (what == "filter" && (word(w, 2) == "input" || word(w, 2) == "output") && !word(w, 3).empty()) {
-            const Words access{word(w, 3), word(w, 2) == "input" ? std::string_view("in") : std::string_view("out")};
-            ios_access_group(port, access);
-        }
-    }
-
-    /* "ip access-group NAME in|out". */
-    static void ios_access_group(const Port &port, const Words &w) {
-        const std::string_view name = word(w, 0);
-        if (name.empty()) return;
-        if (iequal(word(w, 1), "out")) {
-            text_set(&port.rec->out_filter_name, name);
+    /* A packet filter of the interface: IOS "ip access-group NAME in|out", JunOS "family inet
+     * filter input|output F". */
+    static void access_group(const Port &port, const IntfProtocol &e) {
+        if (e.flag) {
+            set_text_or_null(&port.rec->out_filter_name, e.name);
             port.rec->out_filter_set = 1;
-        } else if (iequal(word(w, 1), "in")) {
-            text_set(&port.rec->in_filter_name, name);
+        } else {
+            set_text_or_null(&port.rec->in_filter_name, e.name);
             port.rec->in_filter_set = 1;
         }
     }
 
+    /* The interface's protocol statements in file order: with `membership`, those that make it a
+     * member of a process; else the rest. */
     void interface_statements(const Port &port, bool membership) {
-        if (junos_) {
-            if (!membership)
-                for (const Setting &s : port.intf->settings) {
-                    if (s.key == "vrrp-group") junos_vrrp_statement(port, split(s.args));
-                    else if (s.key == "family") junos_inet_service(port, split(s.args));
-                }
-            return;
-        }
-        Words &w = intf_words_;
-        for (const Setting &s : port.intf->settings) {
-            split(s.args, w);
-            const std::string key = lower(s.key);
+        for (const IntfProtocol &e : port.intf->protocol) {
             if (membership) {
-                /* "ip ospf PROCESS area A": a process number or name. */
-                if (key == "ip ospf" && !word(w, 0).empty() && iequal(word(w, 1), "area") && !word(w, 2).empty())
-                    ospf_member(port.rec, word(w, 0), word(w, 2), ospf_instance_of(word(w, 0)));
-                else if (key == "ip router isis") isis_member(port.rec, isis_instance_of(word(w, 0)), word(w, 0));
+                if (e.kind == IntfProtoKind::ospf_member) ospf_member(port.rec, e.name, e.text, ospf_instance_of(e.name));
+                else if (e.kind == IntfProtoKind::isis_member) isis_member(port.rec, isis_instance_of(e.name), e.name);
                 continue;
             }
-            if (key == "ip ospf") ios_ospf_statement(port, w);
-            else if (key == "ip hello-interval" || key == "ip hold-time" || key == "ip bandwidth-percent" ||
-                     key == "ip split-horizon" || key == "ip summary-address")
-                ios_eigrp_statement(port, key, w, false);
-            else if (key == "no ip split-horizon") {
-                if (iequal(word(w, 0), "eigrp")) ios_eigrp_statement(port, "ip split-horizon", w, true);
-                else if (RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec)) rip->split_horizon = 0;
-            } else if (key == "ip rip") ios_rip_statement(port, w);
-            else if (key == "isis") ios_isis_statement(port, w);
-            else if (key == "standby") ios_standby_statement(port, w);
-            else if (key == "vrrp") ios_vrrp_statement(port, w, false);
-            else if (key == "no vrrp") ios_vrrp_statement(port, w, true);
-            else if (key == "ip access-group") ios_access_group(port, w);
-            else if (key == "ip policy") ios_policy_route_map(port, s, w);
-            else ios_ip_service(port, s, key, w);
+            switch (e.kind) {
+            case IntfProtoKind::ospf:
+                ios_ospf_statement(port, e);
+                break;
+            case IntfProtoKind::eigrp:
+                ios_eigrp_statement(port, e);
+                break;
+            case IntfProtoKind::eigrp_summary:
+                eigrp_summary(port.rec, e);
+                break;
+            case IntfProtoKind::rip_no_split:
+                if (RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Access(port.rec)) rip->split_horizon = 0;
+                break;
+            case IntfProtoKind::rip_version:
+            case IntfProtoKind::rip_triggered:
+                ios_rip_statement(port, e);
+                break;
+            case IntfProtoKind::isis:
+                ios_isis_statement(port, e);
+                break;
+            case IntfProtoKind::hsrp_use_bia:
+            case IntfProtoKind::hsrp_delay:
+            case IntfProtoKind::hsrp:
+                ios_standby_statement(port, e);
+                break;
+            case IntfProtoKind::vrrp:
+                vrrp_statement(port, e);
+                break;
+            case IntfProtoKind::access_group:
+                access_group(port, e);
+                break;
+            case IntfProtoKind::policy_route_map:
+                policy_route_map(port, e);
+                break;
+            case IntfProtoKind::helper_address:
+                helper_address(port, e);
+                break;
+            case IntfProtoKind::ip_service:
+                ip_service(port, e);
+                break;
+            case IntfProtoKind::issue:
+                unreadable(e.issue.key, e.issue.reason, e.issue.line);
+                break;
+            default:
+                break; /* memberships, and what the processes read */
+            }
         }
     }
 
@@ -1758,50 +1644,35 @@ private:
     }
 
     /* "ip policy route-map NAME": the route map that routes the interface's packets. */
-    void ios_policy_route_map(const Port &port, const Setting &s, const Words &w) {
-        if (!iequal(word(w, 0), "route-map") || word(w, 1).empty()) {
-            unreadable(s, "expected \"route-map NAME\"");
-            return;
-        }
-        const std::string name(word(w, 1));
-        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, name.c_str()))
+    void policy_route_map(const Port &port, const IntfProtocol &e) {
+        if (RtrT_Policy *policy = Rtr_Description_Policy_By_Label_Get(desc_, e.name.c_str()))
             port.rec->policy_routing_policy = policy;
     }
 
-    /* The IP services of an interface: "ip helper-address [vrf V|global] A" (several join with
-     * ", "), "[no] ip directed-broadcast|redirects|unreachables|mask-reply". */
-    void ios_ip_service(const Port &port, const Setting &s, const std::string &key, const Words &w) {
-        const bool no = key.compare(0, 3, "no ") == 0;
-        const std::string_view what = std::string_view(key).substr(no ? 3 : 0);
+    /* "ip helper-address [vrf V|global] A": several join with ", ". */
+    static void helper_address(const Port &port, const IntfProtocol &e) {
         RtrT_Interface *rec = port.rec;
-        if (what == "ip helper-address") {
-            if (no) return;
-            uint32_t address = 0;
-            std::string_view text;
-            for (std::size_t i = 0; i < w.size() && text.empty(); ++i)
-                if (rtrcfg::parse_ipv4(w[i], address)) text = w[i];
-            if (text.empty()) {
-                unreadable(s, "expected a helper address");
-                return;
-            }
-            std::string joined = rec->helper_address != nullptr ? std::string(rec->helper_address) + ", " : std::string();
-            joined += text;
-            text_set(&rec->helper_address, joined);
-            return;
-        }
-        int32_t *field = what == "ip directed-broadcast" ? &rec->directed_broadcast
-                         : what == "ip redirects"        ? &rec->redirects
-                         : what == "ip unreachables"     ? &rec->icmp_unreachables
-                         : what == "ip mask-reply"       ? &rec->mask_reply
-                                                         : nullptr;
-        if (field != nullptr) *field = no ? 0 : 1;
+        std::string joined = rec->helper_address != nullptr ? std::string(rec->helper_address) + ", " : std::string();
+        joined += e.text;
+        set_text_or_null(&rec->helper_address, joined);
+    }
+
+    /* "[no] ip directed-broadcast|redirects|unreachables|mask-reply"; JunOS "family inet
+     * no-redirects|targeted-broadcast". */
+    static void ip_service(const Port &port, const IntfProtocol &e) {
+        RtrT_Interface *rec = port.rec;
+        int32_t *field = e.value == IntfProtoValue::directed_broadcast ? &rec->directed_broadcast
+                         : e.value == IntfProtoValue::redirects        ? &rec->redirects
+                         : e.value == IntfProtoValue::unreachables     ? &rec->icmp_unreachables
+                         : e.value == IntfProtoValue::mask_reply       ? &rec->mask_reply
+                                                                       : nullptr;
+        if (field != nullptr) *field = e.flag ? 1 : 0;
     }
 
 public:
     IssueList issues_; /* statements recognised but unreadable, posted with the file name */
 
 private:
-    Words intf_words_; /* the words of an interface statement, its room kept from port to port */
     RtrT_Router_Desc *desc_;
     const DeviceConfig &config_;
     bool junos_;

@@ -1,0 +1,380 @@
+/* The IOS interface-protocol reader: "ip ospf", "ip router isis", the EIGRP interface statements,
+ * "ip rip", "isis", "standby", "[no] vrrp", "ip access-group", "ip policy", the IP services, and
+ * the statements under an IOS-XR OSPF interface, and the objects "track" names, into the typed entries of protocol_ir.h. */
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "protocol_read.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using namespace protoread;
+
+/* "ip ospf cost N", "priority N", "hello-interval S", "dead-interval S", "retransmit-interval S",
+ * "transmit-delay S", "demand-circuit", "network point-to-point|broadcast|non-broadcast|
+ * point-to-multipoint" (`w` from the value's keyword). */
+void ospf_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+    IntfProtocol e = entry(IntfProtoKind::ospf);
+    const std::string_view what = word(w, 0);
+    int32_t v = 0;
+    double d = 0.0;
+    if (iequals(what, "cost") && parse_int32(word(w, 1), 1, 65535, v)) e.value = IntfProtoValue::cost, e.number = v;
+    else if (iequals(what, "priority") && parse_int32(word(w, 1), 0, 255, v)) e.value = IntfProtoValue::priority, e.number = v;
+    else if (iequals(what, "hello-interval") && parse_whole_seconds(word(w, 1), d) && d >= 1.0)
+        e.value = IntfProtoValue::hello_interval, e.seconds = d;
+    else if (iequals(what, "dead-interval") && parse_whole_seconds(word(w, 1), d) && d >= 1.0)
+        e.value = IntfProtoValue::dead_interval, e.seconds = d;
+    else if (iequals(what, "retransmit-interval") && parse_whole_seconds(word(w, 1), d))
+        e.value = IntfProtoValue::retransmit_interval, e.seconds = d;
+    else if (iequals(what, "transmit-delay") && parse_whole_seconds(word(w, 1), d))
+        e.value = IntfProtoValue::transmit_delay, e.seconds = d;
+    else if (iequals(what, "demand-circuit")) e.value = IntfProtoValue::demand_circuit;
+    else if (iequals(what, "network")) {
+        const std::string_view t = word(w, 1);
+        e.value = IntfProtoValue::network_type;
+        if (iequals(t, "point-to-point")) e.number = 0;
+        else if (iequals(t, "broadcast")) e.number = 1;
+        else if (iequals(t, "non-broadcast")) e.number = 4;
+        else if (iequals(t, "point-to-multipoint")) e.number = 3;
+        else return;
+    } else return;
+    out.push_back(e);
+}
+
+/* "ip hello-interval eigrp AS S", "ip hold-time eigrp AS S", "ip bandwidth-percent eigrp AS N",
+ * "[no] ip split-horizon eigrp AS", "ip summary-address eigrp AS A M|A/LEN [DISTANCE]": `key` the
+ * statement's keywords without "no", `w` from "eigrp". */
+void eigrp_value(std::vector<IntfProtocol> &out, std::string_view key, const ProtoWords &w, bool negated) {
+    int32_t as = 0;
+    if (!iequals(word(w, 0), "eigrp") || !parse_int32(word(w, 1), 1, 65535, as)) return;
+    IntfProtocol e = entry(IntfProtoKind::eigrp);
+    e.group = as;
+    double d = 0.0;
+    int32_t v = 0;
+    if (key == "ip hello-interval" && parse_whole_seconds(word(w, 2), d) && d >= 1.0)
+        e.value = IntfProtoValue::hello_interval, e.seconds = d;
+    else if (key == "ip hold-time" && parse_whole_seconds(word(w, 2), d) && d >= 1.0)
+        e.value = IntfProtoValue::hold_time, e.seconds = d;
+    else if (key == "ip bandwidth-percent" && parse_int32(word(w, 2), 1, 999999, v))
+        e.value = IntfProtoValue::bandwidth_percent, e.number = v;
+    else if (key == "ip split-horizon") e.value = IntfProtoValue::split_horizon, e.flag = !negated;
+    else if (key == "ip summary-address") {
+        Address prefix;
+        std::size_t next = 4;
+        if (text::parse_prefix(word(w, 2), prefix)) next = 3;
+        else if (!parse_ipv4(word(w, 2), prefix.value) || !text::parse_mask(word(w, 3), prefix.mask)) return;
+        e.kind = IntfProtoKind::eigrp_summary;
+        e.address = prefix.value;
+        e.mask = prefix.mask;
+        if (parse_int32(word(w, next), 1, 255, v)) e.number = v;
+    } else return;
+    out.push_back(e);
+}
+
+/* "ip rip send|receive version 1|2 ...", "ip rip triggered". */
+void rip_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+    const std::string_view what = word(w, 0);
+    if ((iequals(what, "send") || iequals(what, "receive")) && iequals(word(w, 1), "version")) {
+        int32_t code = 0, v = 0;
+        for (std::size_t i = 2; i < w.size(); ++i)
+            if (parse_int32(w[i], 1, 2, v)) code |= v;
+        if (code == 0) return;
+        IntfProtocol e = entry(IntfProtoKind::rip_version);
+        e.flag = iequals(what, "send");
+        e.number = code;
+        out.push_back(e);
+    } else if (iequals(what, "triggered")) {
+        out.push_back(entry(IntfProtoKind::rip_triggered));
+    }
+}
+
+/* "isis metric N [level-1|level-2]", "isis priority N [level]", "isis hello-interval S [level]",
+ * "isis circuit-type ...", "isis network point-to-point". */
+void isis_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+    IntfProtocol e = entry(IntfProtoKind::isis);
+    const std::string_view what = word(w, 0);
+    const std::string_view level = word(w, 2);
+    e.level_1 = !iequals(level, "level-2");
+    e.level_2 = !iequals(level, "level-1");
+    int32_t v = 0;
+    double d = 0.0;
+    if (iequals(what, "metric") && parse_int32(word(w, 1), 0, 16777215, v)) e.value = IntfProtoValue::metric, e.number = v;
+    else if (iequals(what, "priority") && parse_int32(word(w, 1), 0, 127, v)) e.value = IntfProtoValue::priority, e.number = v;
+    else if (iequals(what, "hello-interval") && parse_whole_seconds(word(w, 1), d) && d >= 1.0)
+        e.value = IntfProtoValue::hello_interval, e.seconds = d;
+    else if (iequals(what, "circuit-type")) {
+        const std::string_view t = word(w, 1);
+        e.value = IntfProtoValue::circuit_type;
+        e.number = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
+    } else if (iequals(what, "network") && iequals(word(w, 1), "point-to-point")) e.value = IntfProtoValue::point_to_point;
+    else return;
+    out.push_back(e);
+}
+
+/* "standby [N] ip A [secondary]", "priority P", "preempt [delay [minimum] D] [sync S]", "timers
+ * [msec] H [msec] D", "track IF|OBJECT [decrement] [D]", "name X", "mac-address M"; "standby
+ * use-bia", "standby delay minimum D reload R". Versions, authentication and redirects are not
+ * taken; any other group statement makes the group. */
+void hsrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w) {
+    if (iequals(word(w, 0), "use-bia")) {
+        out.push_back(entry(IntfProtoKind::hsrp_use_bia));
+        return;
+    }
+    double d = 0.0;
+    if (iequals(word(w, 0), "delay")) {
+        IntfProtocol e = entry(IntfProtoKind::hsrp_delay);
+        for (std::size_t i = 1; i + 1 < w.size(); ++i) {
+            if (iequals(w[i], "minimum") && parse_whole_seconds(w[i + 1], d)) e.seconds = d;
+            else if (iequals(w[i], "reload") && parse_whole_seconds(w[i + 1], d)) e.seconds_2 = d;
+        }
+        out.push_back(e);
+        return;
+    }
+    int32_t number = 0;
+    std::size_t i = 0;
+    if (parse_int32(word(w, 0), 0, 4095, number)) i = 1;
+    const std::string_view what = word(w, i);
+    if (iequals(what, "version") || iequals(what, "authentication") || iequals(what, "redirect") || what.empty()) return;
+    IntfProtocol e = entry(IntfProtoKind::hsrp);
+    e.group = number;
+    int32_t v = 0;
+    if (iequals(what, "ip")) {
+        if (parse_ipv4(word(w, i + 1), e.address)) {
+            e.group_value = GroupValue::address;
+            e.flag = iequals(word(w, i + 2), "secondary");
+        }
+    } else if (iequals(what, "priority") && parse_int32(word(w, i + 1), 0, 255, v)) {
+        e.group_value = GroupValue::priority;
+        e.number = v;
+    } else if (iequals(what, "preempt")) {
+        e.group_value = GroupValue::preempt;
+        for (std::size_t k = i + 1; k + 1 < w.size(); ++k) {
+            if (iequals(w[k], "minimum") && parse_whole_seconds(w[k + 1], d)) e.seconds = d;
+            else if (iequals(w[k], "sync") && parse_whole_seconds(w[k + 1], d)) e.seconds_2 = d;
+        }
+    } else if (iequals(what, "timers")) {
+        double values[2] = {-1.0, -1.0};
+        std::size_t k = i + 1;
+        for (double &value : values) {
+            const bool msec = iequals(word(w, k), "msec");
+            if (msec) ++k;
+            if (parse_whole_seconds(word(w, k), d)) value = msec ? d / 1000.0 : d;
+            ++k;
+        }
+        if (values[0] > 0.0 && values[1] > 0.0) {
+            e.group_value = GroupValue::timers;
+            e.seconds = values[0];
+            e.seconds_2 = values[1];
+        }
+    } else if (iequals(what, "track") && !word(w, i + 1).empty()) {
+        e.group_value = GroupValue::track_object;
+        e.name.assign(word(w, i + 1));
+        if (!parse_int32(e.name, 1, 1000, e.number)) e.number = -1;
+        std::size_t k = i + 2;
+        if (iequals(word(w, k), "decrement")) ++k;
+        if (parse_int32(word(w, k), 1, 255, v)) e.number_2 = v;
+    } else if (iequals(what, "name") && !word(w, i + 1).empty()) {
+        e.group_value = GroupValue::name;
+        e.name.assign(word(w, i + 1));
+    } else if (iequals(what, "mac-address") && !word(w, i + 1).empty()) {
+        e.group_value = GroupValue::mac_address;
+        e.name.assign(word(w, i + 1));
+    }
+    out.push_back(std::move(e));
+}
+
+/* "vrrp N ip A [secondary]", "priority P", "preempt [delay minimum D]", "timers advertise [msec]
+ * T", "timers learn", "track OBJ [decrement P]", "description TEXT", "authentication [text] KEY |
+ * md5 [key-string] [0|7] KEY", "shutdown"; "no vrrp N preempt|shutdown". Any other statement of
+ * a group makes the group. */
+void vrrp_value(std::vector<IntfProtocol> &out, const ProtoWords &w, bool negated) {
+    int32_t number = 0;
+    if (!parse_int32(word(w, 0), 1, 255, number)) return;
+    const std::string_view what = word(w, 1);
+    if (what.empty()) return;
+    IntfProtocol e = entry(IntfProtoKind::vrrp);
+    e.group = number;
+    int32_t v = 0;
+    double d = 0.0;
+    if (negated) {
+        if (iequals(what, "preempt")) e.group_value = GroupValue::no_preempt;
+        else if (iequals(what, "shutdown")) e.group_value = GroupValue::no_shutdown;
+    } else if (iequals(what, "ip")) {
+        uint32_t address = 0;
+        if (parse_ipv4(word(w, 2), address)) {
+            e.group_value = GroupValue::address;
+            e.text.assign(word(w, 2));
+            e.flag = iequals(word(w, 3), "secondary");
+        }
+    } else if (iequals(what, "priority") && parse_int32(word(w, 2), 1, 254, v)) {
+        e.group_value = GroupValue::priority;
+        e.number = v;
+    } else if (iequals(what, "preempt")) {
+        e.group_value = GroupValue::preempt;
+        for (std::size_t k = 2; k + 1 < w.size(); ++k)
+            if (iequals(w[k], "minimum") && parse_whole_seconds(w[k + 1], d)) e.seconds = d;
+    } else if (iequals(what, "timers")) {
+        if (iequals(word(w, 2), "learn")) e.group_value = GroupValue::learn;
+        else if (iequals(word(w, 2), "advertise")) {
+            const bool msec = iequals(word(w, 3), "msec");
+            if (parse_whole_seconds(word(w, msec ? 4 : 3), d) && d > 0.0) {
+                e.group_value = GroupValue::advertise;
+                e.seconds = msec ? d / 1000.0 : d;
+            }
+        }
+    } else if (iequals(what, "track") && parse_int32(word(w, 2), 1, 1000, v)) {
+        e.group_value = GroupValue::track_object;
+        e.number = v;
+        int32_t cost = 0;
+        if (iequals(word(w, 3), "decrement") && parse_int32(word(w, 4), 1, 254, cost)) e.number_2 = cost;
+    } else if (iequals(what, "description") && w.size() > 2) {
+        e.group_value = GroupValue::description;
+        e.text = text::join(w, 2);
+    } else if (iequals(what, "authentication")) {
+        if (iequals(word(w, 2), "md5")) {
+            e.group_value = GroupValue::auth_md5;
+            std::size_t k = 3;
+            if (iequals(word(w, k), "key-string")) ++k;
+            if (iequals(word(w, k), "0") || iequals(word(w, k), "7")) {
+                e.flag = word(w, k) == "7";
+                ++k;
+            }
+            e.text.assign(word(w, k));
+        } else {
+            const std::size_t k = iequals(word(w, 2), "text") ? 3 : 2;
+            if (!word(w, k).empty()) {
+                e.group_value = GroupValue::auth_text;
+                e.text.assign(word(w, k));
+            }
+        }
+    } else if (iequals(what, "shutdown")) {
+        e.group_value = GroupValue::shutdown;
+    }
+    out.push_back(std::move(e));
+}
+
+void add_issue(std::vector<IntfProtocol> &out, std::string_view key, const char *reason, int32_t line) {
+    IntfProtocol e = entry(IntfProtoKind::issue);
+    e.issue = IntfProtoIssue{std::string(key), reason, line};
+    out.push_back(std::move(e));
+}
+
+/* The IP services of an interface: "ip helper-address [vrf V|global] A", "[no] ip
+ * directed-broadcast|redirects|unreachables|mask-reply" (`key` in small letters). */
+void ip_service(std::vector<IntfProtocol> &out, std::string_view key_as_written, std::string_view key, const ProtoWords &w,
+                int32_t line) {
+    const bool no = key.compare(0, 3, "no ") == 0;
+    const std::string_view what = key.substr(no ? 3 : 0);
+    if (what == "ip helper-address") {
+        if (no) return;
+        uint32_t address = 0;
+        for (const std::string_view candidate : w)
+            if (parse_ipv4(candidate, address)) {
+                IntfProtocol e = entry(IntfProtoKind::helper_address);
+                e.text.assign(candidate);
+                out.push_back(std::move(e));
+                return;
+            }
+        add_issue(out, key_as_written, "expected a helper address", line);
+        return;
+    }
+    const IntfProtoValue value = what == "ip directed-broadcast" ? IntfProtoValue::directed_broadcast
+                                 : what == "ip redirects"        ? IntfProtoValue::redirects
+                                 : what == "ip unreachables"     ? IntfProtoValue::unreachables
+                                 : what == "ip mask-reply"       ? IntfProtoValue::mask_reply
+                                                                 : IntfProtoValue::none;
+    if (value == IntfProtoValue::none) return;
+    IntfProtocol e = entry(IntfProtoKind::ip_service);
+    e.value = value;
+    e.flag = !no;
+    out.push_back(e);
+}
+
+} // namespace
+
+void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key_as_written, std::string_view args,
+                            int32_t line) {
+    ProtoWords w;
+    text::split_space_tab(args, w);
+    std::string key(key_as_written);
+    for (char &c : key) c = text::ascii_lower(c);
+    if (key == "ip ospf") {
+        /* "ip ospf PROCESS area A": a process number or name. */
+        if (!word(w, 0).empty() && iequals(word(w, 1), "area") && !word(w, 2).empty()) {
+            IntfProtocol e = entry(IntfProtoKind::ospf_member);
+            e.name.assign(word(w, 0));
+            e.text.assign(word(w, 2));
+            out.push_back(std::move(e));
+        }
+        ospf_value(out, w);
+    } else if (key == "ip router isis") {
+        IntfProtocol e = entry(IntfProtoKind::isis_member);
+        e.name.assign(word(w, 0));
+        out.push_back(std::move(e));
+    } else if (key == "ip hello-interval" || key == "ip hold-time" || key == "ip bandwidth-percent" ||
+               key == "ip split-horizon" || key == "ip summary-address") {
+        eigrp_value(out, key, w, false);
+    } else if (key == "no ip split-horizon") {
+        if (iequals(word(w, 0), "eigrp")) eigrp_value(out, "ip split-horizon", w, true);
+        else out.push_back(entry(IntfProtoKind::rip_no_split));
+    } else if (key == "ip rip") {
+        rip_value(out, w);
+    } else if (key == "isis") {
+        isis_value(out, w);
+    } else if (key == "standby") {
+        hsrp_value(out, w);
+    } else if (key == "vrrp") {
+        vrrp_value(out, w, false);
+    } else if (key == "no vrrp") {
+        vrrp_value(out, w, true);
+    } else if (key == "ip access-group") {
+        /* "ip access-group NAME in|out" */
+        if (word(w, 0).empty()) return;
+        const bool outbound = iequals(word(w, 1), "out");
+        if (!outbound && !iequals(word(w, 1), "in")) return;
+        IntfProtocol e = entry(IntfProtoKind::access_group);
+        e.name.assign(word(w, 0));
+        e.flag = outbound;
+        out.push_back(std::move(e));
+    } else if (key == "ip policy") {
+        /* "ip policy route-map NAME": the route map that routes the interface's packets. */
+        if (!iequals(word(w, 0), "route-map") || word(w, 1).empty()) {
+            add_issue(out, key_as_written, "expected \"route-map NAME\"", line);
+            return;
+        }
+        IntfProtocol e = entry(IntfProtoKind::policy_route_map);
+        e.name.assign(word(w, 1));
+        out.push_back(std::move(e));
+    } else {
+        ip_service(out, key_as_written, key, w, line);
+    }
+}
+
+void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line) {
+    ProtoWords w;
+    text::split_space_tab(args, w);
+    TrackObject t;
+    if (!parse_int32(number, 1, 1000, t.number) || !iequals(word(w, 0), "interface")) return; /* other object kinds */
+    t.interface = canonical_intf_name(word(w, 1), Vendor::cisco);
+    if (iequals(word(w, 2), "line-protocol")) t.option = 0;
+    else if (iequals(word(w, 2), "ip") && iequals(word(w, 3), "routing")) t.option = 1;
+    t.line = line;
+    out.push_back(std::move(t));
+}
+
+void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args) {
+    /* The OSPF values as the interface's own "ip ospf" statements give them: "cost 20", "network
+     * point-to-point". */
+    ProtoWords w;
+    const std::string statement = std::string(key) + " " + std::string(args);
+    text::split_space_tab(statement, w);
+    ospf_value(out, w);
+    text::split_space_tab(args, w);
+    process_interface_isis(out, key, w);
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,150 @@
+/* The routing-protocol, redundancy and IP-service statements of an interface as the IOS and JunOS
+ * interface readers give them: one entry per statement in file order, each with its typed form and
+ * the problem found in it. The protocol record builder replays the entries in order, so records
+ * and reported problems keep the order of the file. Numbers are -1 (seconds -1.0) when not given;
+ * texts keep what the file wrote. */
+#ifndef PELLARIN_PLUGINS_COMMON_PROTOCOL_IR_H
+#define PELLARIN_PLUGINS_COMMON_PROTOCOL_IR_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtrcfg {
+
+enum class IntfProtoKind : uint8_t {
+    ospf_member,      /* "ip ospf P area A": `name` = process, `text` = area */
+    isis_member,      /* "ip router isis [TAG]": `name` = tag (may be empty) */
+    ospf,             /* an OSPF interface value: `value`, `number` or `seconds` */
+    eigrp,            /* an EIGRP value of AS `group`: `value`, `number` or `seconds`, `flag` (split horizon) */
+    eigrp_summary,    /* "ip summary-address eigrp AS A M [DISTANCE]": `group` = AS, `address`, `mask`, `number` */
+    rip_no_split,     /* "no ip split-horizon" without "eigrp" */
+    rip_version,      /* "ip rip send|receive version N..": `flag` = send, `number` = the versions' bits */
+    rip_triggered,    /* "ip rip triggered" */
+    isis,             /* an IS-IS interface value: `value`, `number` or `seconds`, `level_1`/`level_2` */
+    isis_level,       /* JunOS "level N ...": `group` = level (1, 2), `value`, `number` */
+    hsrp_use_bia,     /* "standby use-bia" */
+    hsrp_delay,       /* "standby delay [minimum D] [reload R]": `seconds`, `seconds_2` */
+    hsrp,             /* a statement of HSRP group `group`: `group_value` */
+    vrrp,             /* a statement of VRRP group `group`: `group_value` */
+    access_group,     /* a packet filter: `name`, `flag` = outbound */
+    policy_route_map, /* "ip policy route-map NAME": `name` */
+    helper_address,   /* "ip helper-address [vrf V|global] A": `text` = the address as written */
+    ip_service,       /* "[no] ip directed-broadcast|redirects|unreachables|mask-reply": `value`, `flag` = on */
+    iso_address,      /* JunOS "family iso address NET": `name` */
+    disable,          /* "disable" under an interface named in an OSPF area: OSPF does not run there */
+    issue,            /* recognised but unreadable: `issue` */
+};
+
+/* Which value an OSPF, EIGRP, IS-IS or IP-service entry sets. */
+enum class IntfProtoValue : uint8_t {
+    none,
+    cost,                /* OSPF cost (JunOS metric) */
+    priority,            /* OSPF, IS-IS priority */
+    hello_interval,      /* OSPF, EIGRP, IS-IS */
+    dead_interval,       /* OSPF */
+    retransmit_interval, /* OSPF */
+    transmit_delay,      /* OSPF */
+    demand_circuit,      /* OSPF */
+    network_type,        /* OSPF: `number` = 0 point-to-point, 1 broadcast, 3 point-to-multipoint, 4 NBMA */
+    hold_time,           /* EIGRP */
+    bandwidth_percent,   /* EIGRP */
+    split_horizon,       /* EIGRP: `flag` = on */
+    metric,              /* IS-IS */
+    te_metric,           /* IS-IS (per level) */
+    circuit_type,        /* IS-IS: `number` = 0 level-1, 1 level-2-only, 2 level-1-2 */
+    point_to_point,      /* IS-IS */
+    passive,             /* IS-IS (per level) */
+    directed_broadcast,  /* IP services */
+    redirects,
+    unreachables,
+    mask_reply,
+};
+
+/* What an HSRP or VRRP group statement sets; `touch` makes the group and sets nothing. */
+enum class GroupValue : uint8_t {
+    touch,
+    address,         /* `text` = address as written, `flag` = secondary */
+    priority,        /* `number` */
+    preempt,         /* `seconds` = delay (HSRP minimum, VRRP minimum / hold time), `seconds_2` = HSRP sync */
+    no_preempt,      /* VRRP */
+    timers,          /* HSRP: `seconds` = hello, `seconds_2` = hold */
+    advertise,       /* VRRP: `seconds` = advertisement interval */
+    learn,           /* VRRP "timers learn" */
+    accept_data,     /* VRRP */
+    track_object,    /* `number` = tracked object, `number_2` = decrement / cost; HSRP: `name` = the word as written */
+    track_interface, /* `name` = interface, `number_2` = decrement / cost */
+    name,            /* HSRP group name: `name` */
+    mac_address,     /* HSRP: `name` */
+    description,     /* VRRP: `text` */
+    auth_md5,        /* VRRP: `text` = key (may be empty), `flag` = key given encrypted */
+    auth_text,       /* VRRP: `text` = key */
+    auth_type,       /* VRRP: `number` = 0 none, 1 simple, 2 MD5 */
+    auth_key,        /* VRRP: `text` = key, `flag` = key given encrypted */
+    shutdown,        /* VRRP "shutdown" */
+    no_shutdown,     /* VRRP "no vrrp N shutdown" */
+};
+
+/* A statement recognised but unreadable: its leading keywords, the reason and the line. */
+struct IntfProtoIssue {
+    std::string key;
+    const char *reason = nullptr;
+    int32_t line = 0;
+};
+
+struct IntfProtocol {
+    IntfProtoKind kind = IntfProtoKind::issue;
+    IntfProtoValue value = IntfProtoValue::none;
+    GroupValue group_value = GroupValue::touch;
+    bool flag = false;
+    bool level_1 = true, level_2 = true; /* IS-IS: the levels a value holds for */
+    int32_t group = 0;                   /* HSRP / VRRP group, EIGRP AS, IS-IS level */
+    int32_t number = -1;
+    int32_t number_2 = -1;
+    double seconds = -1.0;
+    double seconds_2 = -1.0;
+    uint32_t address = 0, mask = 0; /* EIGRP summary */
+    std::string name;
+    std::string text;
+    IntfProtoIssue issue;
+};
+
+/* IOS "track N interface X line-protocol|ip routing": an object that tracks an interface. Objects
+ * of other kinds, or numbered outside 1..1000, are not kept. */
+struct TrackObject {
+    int32_t number = 0;
+    int32_t option = -1;   /* 0 line protocol, 1 IP routing; -1 unreadable (`interface` may be empty too) */
+    std::string interface; /* full spelling; empty = not given */
+    int32_t line = 0;
+};
+
+/* JunOS "routing-options fate-sharing group G cost N | from A [to B]": one statement of a group. */
+struct FateSharing {
+    enum class Kind : uint8_t { other, cost, range };
+    std::string group;
+    Kind kind = Kind::other;
+    int32_t cost = -1;
+    std::string from, to;          /* addresses as written; `to` empty = a single address */
+    const char *problem = nullptr; /* the statement's reason when it cannot be read */
+    int32_t line = 0;
+};
+
+/* The readers of an interface's protocol statements. `key` is the statement's leading keywords as
+ * the statement table matched them, `args` the rest of the line; each appends what the statement
+ * says to `out` (nothing for a form that sets nothing). */
+void protocol_ios_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
+void protocol_junos_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args, int32_t line);
+/* A statement under an interface named in a routing process, read both as OSPF and as IS-IS (the
+ * builder takes what the process's protocol uses): JunOS "metric N", "interface-type p2p", "level 2
+ * metric N", "disable"...; IOS-XR "cost N", "network point-to-point"... */
+void protocol_ios_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+/* "track N ..." (`number` the object number as written, `args` the words after it) and
+ * "routing-options fate-sharing group G ..." (`args` the words after the group). */
+void protocol_ios_track(std::vector<TrackObject> &out, std::string_view number, std::string_view args, int32_t line);
+void protocol_junos_fate_sharing(std::vector<FateSharing> &out, std::string_view group, std::string_view args, int32_t line);
+void protocol_junos_process_interface(std::vector<IntfProtocol> &out, std::string_view key, std::string_view args);
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,221 @@
+// The interface-protocol readers: what each IOS and JunOS interface statement reads into, the
+// forms that make a group and set nothing, the problems they carry, and the text helpers they
+// read with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/config_ir.h"
+#include "common/config_text.h"
+
+namespace {
+
+using rtrcfg::GroupValue;
+using rtrcfg::IntfProtocol;
+using rtrcfg::IntfProtoKind;
+using rtrcfg::IntfProtoValue;
+
+std::vector<IntfProtocol> ios(const char *key, const char *args, int32_t line = 1) {
+    std::vector<IntfProtocol> out;
+    rtrcfg::protocol_ios_interface(out, key, args, line);
+    return out;
+}
+
+std::vector<IntfProtocol> junos(const char *key, const char *args) {
+    std::vector<IntfProtocol> out;
+    rtrcfg::protocol_junos_interface(out, key, args, 1);
+    return out;
+}
+
+TEST(ProtocolRead, IosStatementsReadIntoOneEntryEach) {
+    struct Case {
+        const char *key, *args;
+        IntfProtoKind kind;
+        IntfProtoValue value;
+        GroupValue group_value;
+        int32_t group, number, number_2;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"IP OSPF", "cost 20", IntfProtoKind::ospf, IntfProtoValue::cost, GroupValue::touch, 0, 20, -1, -1.0},
+        {"ip ospf", "network non-broadcast", IntfProtoKind::ospf, IntfProtoValue::network_type, GroupValue::touch, 0, 4, -1,
+         -1.0},
+        {"ip ospf", "hello-interval 5", IntfProtoKind::ospf, IntfProtoValue::hello_interval, GroupValue::touch, 0, -1, -1, 5.0},
+        {"ip hold-time", "eigrp 10 15", IntfProtoKind::eigrp, IntfProtoValue::hold_time, GroupValue::touch, 10, -1, -1, 15.0},
+        {"ip summary-address", "eigrp 7 10.1.0.0/16 90", IntfProtoKind::eigrp_summary, IntfProtoValue::none, GroupValue::touch, 7,
+         90, -1, -1.0},
+        {"ip rip", "send version 1 2", IntfProtoKind::rip_version, IntfProtoValue::none, GroupValue::touch, 0, 3, -1, -1.0},
+        {"no ip split-horizon", "", IntfProtoKind::rip_no_split, IntfProtoValue::none, GroupValue::touch, 0, -1, -1, -1.0},
+        {"isis", "circuit-type level-2-only", IntfProtoKind::isis, IntfProtoValue::circuit_type, GroupValue::touch, 0, 1, -1,
+         -1.0},
+        {"standby", "3 timers msec 250 msec 750", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::timers, 3, -1, -1, 0.25},
+        {"standby", "track 12 decrement 20", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::track_object, 0, 12, 20,
+         -1.0},
+        {"standby", "1 priority 300", IntfProtoKind::hsrp, IntfProtoValue::none, GroupValue::touch, 1, -1, -1, -1.0},
+        {"vrrp", "5 timers advertise msec 500", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::advertise, 5, -1, -1, 0.5},
+        {"vrrp", "5 track 9 decrement 30", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::track_object, 5, 9, 30, -1.0},
+        {"no vrrp", "5 shutdown", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::no_shutdown, 5, -1, -1, -1.0},
+        {"vrrp", "5 bogus", IntfProtoKind::vrrp, IntfProtoValue::none, GroupValue::touch, 5, -1, -1, -1.0},
+        {"no ip redirects", "", IntfProtoKind::ip_service, IntfProtoValue::redirects, GroupValue::touch, 0, -1, -1, -1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.args);
+        const std::vector<IntfProtocol> out = ios(c.key, c.args);
+        ASSERT_EQ(out.size(), 1u);
+        const IntfProtocol &e = out[0];
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.value, c.value);
+        EXPECT_EQ(e.group_value, c.group_value);
+        EXPECT_EQ(e.group, c.group);
+        EXPECT_EQ(e.number, c.number);
+        EXPECT_EQ(e.number_2, c.number_2);
+        EXPECT_DOUBLE_EQ(e.seconds, c.seconds);
+    }
+}
+
+TEST(ProtocolRead, IosFormsThatSetNothingGiveNoEntry) {
+    for (const auto &[key, args] : std::vector<std::pair<const char *, const char *>>{
+             {"ip ospf", "cost 0"},                 /* out of range */
+             {"ip hello-interval", "rip 10 5"},     /* not EIGRP */
+             {"ip rip", "receive version 3"},       /* no version read */
+             {"standby", "2 authentication md5 x"}, /* not taken */
+             {"standby", "7"},                      /* a group number alone */
+             {"vrrp", "256 priority 10"},           /* no such group */
+             {"ip access-group", "101 both"},       /* no direction */
+             {"ip proxy-arp", ""},                  /* not read here */
+         }) {
+        SCOPED_TRACE(std::string(key) + " " + args);
+        EXPECT_TRUE(ios(key, args).empty());
+    }
+}
+
+TEST(ProtocolRead, IosMembershipAndValueOfOneStatementAndProblems) {
+    /* "ip ospf 1 area 0" makes the interface a member; its words give no value. */
+    std::vector<IntfProtocol> out = ios("ip ospf", "1 area 0");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::ospf_member);
+    EXPECT_EQ(out[0].name, "1");
+    EXPECT_EQ(out[0].text, "0");
+
+    /* The helper address is the first address among the words, as written. */
+    out = ios("ip helper-address", "vrf red 10.9.9.9");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::helper_address);
+    EXPECT_EQ(out[0].text, "10.9.9.9");
+
+    /* Problems keep the keywords as the file wrote them and the line. */
+    out = ios("IP policy", "NAME", 42);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::issue);
+    EXPECT_EQ(out[0].issue.key, "IP policy");
+    EXPECT_STREQ(out[0].issue.reason, "expected \"route-map NAME\"");
+    EXPECT_EQ(out[0].issue.line, 42);
+    out = ios("ip helper-address", "global", 7);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_STREQ(out[0].issue.reason, "expected a helper address");
+
+    /* The VRRP key given encrypted, and a description joined from its words. */
+    out = ios("vrrp", "2 authentication md5 key-string 7 0822455D0A16");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].group_value, GroupValue::auth_md5);
+    EXPECT_TRUE(out[0].flag);
+    EXPECT_EQ(out[0].text, "0822455D0A16");
+    out = ios("vrrp", "2 description  uplink\tpair");
+    EXPECT_EQ(out[0].text, "uplink pair");
+}
+
+TEST(ProtocolRead, JunosUnitStatements) {
+    /* One entry per virtual address; the group alone when none reads. */
+    std::vector<IntfProtocol> out = junos("vrrp-group", "4 virtual-address [ 10.0.0.1 bad 10.0.0.2 ]");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].text, "10.0.0.1");
+    EXPECT_EQ(out[1].text, "10.0.0.2");
+    EXPECT_TRUE(out[1].flag);
+    out = junos("vrrp-group", "4 virtual-address bad");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].group_value, GroupValue::touch);
+
+    out = junos("vrrp-group", "4 authentication-key \"$9$abc\"");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].text, "$9$abc");
+    EXPECT_TRUE(out[0].flag);
+
+    out = junos("family", "inet filter output edge-out");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::access_group);
+    EXPECT_TRUE(out[0].flag);
+    EXPECT_EQ(out[0].name, "edge-out");
+    out = junos("family", "iso address 49.0001.0000.0000.0001.00");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::iso_address);
+    EXPECT_TRUE(junos("family", "INET no-redirects").empty()); /* JunOS words are small letters */
+}
+
+TEST(ProtocolRead, ProcessInterfacesReadAsOspfAndIsis) {
+    std::vector<IntfProtocol> out;
+    rtrcfg::protocol_junos_process_interface(out, "level", "2 metric 30");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, IntfProtoKind::isis_level);
+    EXPECT_EQ(out[0].group, 2);
+    EXPECT_EQ(out[0].number, 30);
+    out.clear();
+    rtrcfg::protocol_junos_process_interface(out, "interface-type", "p2mp");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].number, 3);
+    out.clear();
+    /* IOS-XR: the OSPF words as "ip ospf" gives them; "transit-delay" is no IOS word. */
+    rtrcfg::protocol_ios_process_interface(out, "network", "point-to-point");
+    rtrcfg::protocol_ios_process_interface(out, "transit-delay", "4");
+    rtrcfg::protocol_ios_process_interface(out, "disable", "");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].value, IntfProtoValue::network_type);
+    EXPECT_EQ(out[1].kind, IntfProtoKind::disable);
+}
+
+TEST(ProtocolRead, TrackedObjectsAndFateSharing) {
+    std::vector<rtrcfg::TrackObject> objects;
+    rtrcfg::protocol_ios_track(objects, "5", "interface Gi0/1 line-protocol", 3);
+    rtrcfg::protocol_ios_track(objects, "6", "interface Gi0/2 bogus", 4);            /* kept, unreadable: reported when built */
+    rtrcfg::protocol_ios_track(objects, "7", "ip route 10.0.0.0/8 reachability", 5); /* another kind */
+    rtrcfg::protocol_ios_track(objects, "1001", "interface Gi0/3 line-protocol", 6);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].interface, "GigabitEthernet0/1");
+    EXPECT_EQ(objects[0].option, 0);
+    EXPECT_EQ(objects[1].option, -1);
+    EXPECT_EQ(objects[1].line, 4);
+
+    std::vector<rtrcfg::FateSharing> groups;
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "cost 0", 1);
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1 to 10.0.0.300", 2);
+    rtrcfg::protocol_junos_fate_sharing(groups, "g", "from 10.0.0.1", 3);
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_STREQ(groups[0].problem, "unreadable fate-sharing cost");
+    EXPECT_STREQ(groups[1].problem, "unreadable fate-sharing address");
+    EXPECT_EQ(groups[2].problem, nullptr);
+    EXPECT_EQ(groups[2].kind, rtrcfg::FateSharing::Kind::range);
+    EXPECT_TRUE(groups[2].to.empty());
+}
+
+TEST(ProtocolRead, TextHelpers) {
+    int32_t v = 0;
+    EXPECT_TRUE(rtrcfg::text::parse_int32("0000000000000000000042", 0, 100, v)); /* parse_int() takes 18 characters */
+    EXPECT_EQ(v, 42);
+    EXPECT_FALSE(rtrcfg::text::parse_int32("2147483648", 0, 2147483647, v));
+    EXPECT_FALSE(rtrcfg::text::parse_int32("+5", 0, 10, v));
+    double d = 0.0;
+    EXPECT_FALSE(rtrcfg::text::parse_whole_seconds("1000001", d));
+
+    std::vector<std::string_view> words;
+    rtrcfg::text::split_space_tab(" a\fb\tc ", words);
+    EXPECT_EQ(words, (std::vector<std::string_view>{"a\fb", "c"}));
+
+    for (const auto &[area, dotted] : std::vector<std::pair<const char *, const char *>>{{"0", "0.0.0.0"},
+                                                                                         {"4294967295", "255.255.255.255"},
+                                                                                         {"10.1.2.3", "10.1.2.3"},
+                                                                                         {"4294967296", "4294967296"},
+                                                                                         {"backbone", "backbone"}})
+        EXPECT_EQ(rtrcfg::text::area_dotted(area), dotted) << area;
+}
+
+} // namespace
