@@ -266,7 +266,7 @@ struct QosLine {
     int32_t depth = 0;
 };
 
-/* A voice statement kept whole for the voice record builder: a block header at the top level
+/* A statement kept whole for a feature's reader (voice, management...): a block header at the top level
  * ("dial-peer voice 1 voip", "gatekeeper"...) followed by the lines indented under it, or an
  * interface's "h323-gateway voip ..." line with the interface's name. */
 struct VoiceLine {

@@ -1496,7 +1496,7 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
 
 /* A voice block header ("dial-peer voice 100 voip", "gatekeeper", "sip-ua", "mgcp call-agent
  * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
- * record builder reads. */
+ * reader (voip_ios.cpp) reads. */
 const char *top_voice(IosParser &p, const Stmt &st) {
     p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::voice, st.line.indent);
