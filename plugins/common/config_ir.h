@@ -22,6 +22,7 @@
 #include "pix_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
+#include "tunnel_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -145,6 +146,7 @@ struct Interface {
     bool routed = false;        /* IOS: "no switchport" */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
+    TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config_ir.h"
-
 namespace rtrcfg {
+
+struct Interface;
 
 /* The kinds of tunnel with a symbol of their own. */
 enum class TunnelMode : uint8_t { none, gre, mgre, ipip, ipsec, ipv6_6to4, l2tpv3_multipoint };
@@ -68,9 +68,11 @@ struct TunnelIr {
     std::vector<TunnelStatement> statements;
 };
 
-/* The tunnel and NHRP statements of an IOS interface. */
+/* The tunnel and NHRP statements of an IOS interface (the IOS parser keeps them with each
+ * interface once it has read the whole file). */
 TunnelIr read_ios_tunnel(const Interface &intf);
-/* The "tunnel ..." settings of a JunOS unit (none: the unit has no tunnel settings). */
+/* The "tunnel ..." settings of a JunOS unit (none: the unit has no tunnel settings); kept with
+ * each interface by the JunOS parser. */
 TunnelIr read_junos_tunnel(const Interface &intf);
 
 /* Reads the value words of "tunnel source|destination|key|ttl|mode" into `st`; false when they

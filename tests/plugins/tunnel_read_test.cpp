@@ -1,5 +1,5 @@
-// Reading the tunnel parameters and NHRP settings of interfaces into the tunnel statements the
-// record builder replays: IOS interfaces and JunOS gr-/ip- units.
+// The tunnel parameters and NHRP settings the parsers keep with each interface as tunnel
+// statements for the record builder: IOS interfaces and JunOS gr-/ip- units.
 #include "common/config_ir.h"
 #include "common/tunnel_ir.h"
 
@@ -33,7 +33,7 @@ TEST(TunnelRead, IosStatementsInOrderWithTheirProblems) {
                                        " ip nhrp registration\n"
                                        " tunnel mode weird\n"
                                        "end\n");
-    const TunnelIr ir = read_ios_tunnel(named(cfg, "Tunnel0"));
+    const TunnelIr &ir = named(cfg, "Tunnel0").tunnel;
     struct Want {
         TunnelOp op;
         const char *problem; /* "key: reason", empty for none */
@@ -80,7 +80,7 @@ TEST(TunnelRead, JunosUnitsTakeTheirKindFromTheName) {
                                          "    }\n"
                                          "    ge-0/0/1 { unit 0 { family inet { address 10.9.3.1/30; } } }\n"
                                          "}\n");
-    const TunnelIr gr = read_junos_tunnel(named(cfg, "gr-0/0/0.0"));
+    const TunnelIr &gr = named(cfg, "gr-0/0/0.0").tunnel;
     EXPECT_EQ(gr.unit_mode, TunnelMode::gre);
     ASSERT_EQ(gr.statements.size(), 4u);
     EXPECT_EQ(gr.statements[0].op, TunnelOp::source_address);
@@ -90,7 +90,7 @@ TEST(TunnelRead, JunosUnitsTakeTheirKindFromTheName) {
     EXPECT_EQ(gr.statements[2].problem->key, "tunnel ttl");
     ASSERT_TRUE(gr.statements[3].problem);
     EXPECT_EQ(gr.statements[3].problem->key, "tunnel mode");
-    EXPECT_TRUE(read_junos_tunnel(named(cfg, "ge-0/0/1.0")).statements.empty());
+    EXPECT_TRUE(named(cfg, "ge-0/0/1.0").tunnel.statements.empty());
 }
 
 } // namespace

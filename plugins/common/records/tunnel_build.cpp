@@ -1,6 +1,6 @@
 // Tunnel parameters and NHRP settings of IOS tunnel interfaces, and the tunnel settings of JunOS
-// gr- and ip- units, from the statements the tunnel readers (tunnel_ios.cpp, tunnel_junos.cpp)
-// give.
+// gr- and ip- units, from the tunnel statements the parsers keep with each interface (read by
+// tunnel_ios.cpp and tunnel_junos.cpp).
 #include "tunnel_build.h"
 
 #include <string>
@@ -192,10 +192,10 @@ void tunnels_apply(const DeviceConfig &config, const std::vector<RtrT_Interface 
             const rtrcfg::Interface &intf = config.interfaces[i];
             RtrT_Interface *rec = records[i];
             if (!junos) {
-                if (rec != nullptr) builder.apply(rtrcfg::read_ios_tunnel(intf), rec);
+                if (rec != nullptr) builder.apply(intf.tunnel, rec);
                 continue;
             }
-            const TunnelIr ir = rtrcfg::read_junos_tunnel(intf);
+            const TunnelIr &ir = intf.tunnel;
             if (ir.statements.empty()) continue;
             if (rec == nullptr && !intf.parent.empty()) {
                 if (by_name.empty())
