@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/mgmt_ir.h"
 #include "common/qos_ir.h"
 #include "common/voip_ir.h"
 
@@ -93,6 +94,15 @@ TEST(DispatchTables, VoiceTablesHaveNoDeadRows) {
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
         EXPECT_FALSE(t.longest) << t.name << ": the voice reader takes the first row that matches";
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, ManagementTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = rtrcfg::mgmt_dispatch_tables();
+    ASSERT_EQ(tables.size(), 4u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
     }
 }
