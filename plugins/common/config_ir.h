@@ -23,6 +23,7 @@
 #include "protocol_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
+#include "tunnel_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -147,6 +148,7 @@ struct Interface {
     bool routed = false;        /* IOS: "no switchport" */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
+    TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
@@ -269,7 +271,7 @@ struct QosLine {
     int32_t depth = 0;
 };
 
-/* A voice statement kept whole for the voice record builder: a block header at the top level
+/* A statement kept whole for a feature's reader (voice, management...): a block header at the top level
  * ("dial-peer voice 1 voip", "gatekeeper"...) followed by the lines indented under it, or an
  * interface's "h323-gateway voip ..." line with the interface's name. */
 struct VoiceLine {

@@ -12,6 +12,7 @@
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
 #include "common/qos_ir.h"
+#include "common/voip_ir.h"
 
 namespace {
 
@@ -83,6 +84,16 @@ TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
     ASSERT_GT(tables.size(), 5u);
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, VoiceTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = rtrcfg::voice_dispatch_tables();
+    ASSERT_GT(tables.size(), 10u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        EXPECT_FALSE(t.longest) << t.name << ": the voice reader takes the first row that matches";
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
     }
 }
