@@ -195,7 +195,7 @@ private:
         if (words.size() == 1)
             for (std::string_view x : v) words.emplace_back(x);
         const int32_t before = prg_list_size(t->match_lptr);
-        route_map_match_apply(desc_, t, words);
+        route_map_match_apply(desc_, t, rtrcfg::route_map_match_read(words));
         for (int32_t n = before; n < prg_list_size(t->match_lptr); ++n)
             static_cast<RtrT_Policy_Match *>(prg_list_access(t->match_lptr, n))->direction = direction;
         return nullptr;
@@ -261,7 +261,7 @@ private:
         else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(t, what, v);
         else if (what == "preference") return set_preference(t, v);
         else if (what == "community") return set_community(t, v);
-        else if (what == "next-hop") route_map_set_apply(t, {"ip", "next-hop", std::string(v[0])});
+        else if (what == "next-hop") route_map_set_apply(t, rtrcfg::route_map_set_read({"ip", "next-hop", std::string(v[0])}));
         else if (what == "as-path-prepend") {
             Words words = {"as-path", "prepend"};
             for (std::string_view x : v) {
@@ -269,8 +269,8 @@ private:
                 rtrcfg::text::split_words(x, parts);
                 for (std::string_view p : parts) words.emplace_back(p);
             }
-            route_map_set_apply(t, words);
-        } else if (what == "origin") route_map_set_apply(t, {"origin", std::string(v[0])});
+            route_map_set_apply(t, rtrcfg::route_map_set_read(words));
+        } else if (what == "origin") route_map_set_apply(t, rtrcfg::route_map_set_read({"origin", std::string(v[0])}));
         else if (what == "damping") {
             /* "then damping NAME": the parameters of "policy-options damping NAME" */
             RtrT_Policy_Action *a = Rtr_Policy_Action_Create();
@@ -292,7 +292,7 @@ private:
         if (!number(value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value),
                     n))
             return "expected a number";
-        route_map_set_apply(t, {std::string(what), value});
+        route_map_set_apply(t, rtrcfg::route_map_set_read({std::string(what), value}));
         return nullptr;
     }
 
@@ -315,7 +315,7 @@ private:
         if (v[0] == "add") words.emplace_back("additive");
         else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
         const int32_t before = prg_list_size(t->action_lptr);
-        route_map_set_apply(t, words);
+        route_map_set_apply(t, rtrcfg::route_map_set_read(words));
         if (v[0] == "delete" && prg_list_size(t->action_lptr) > before)
             static_cast<RtrT_Policy_Action *>(prg_list_access(t->action_lptr, before))->slot[2].value = RTRC_COMMUNITY_OP_DELETE;
         return nullptr;
