@@ -74,6 +74,90 @@ struct PolicyListStatement {
 std::vector<PolicyListStatement> policy_lists_read_ios(const std::vector<VoiceLine> &lines);
 std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<VoiceLine> &lines);
 
+/* Firewall-filter match kinds and action-modifier kinds (the record family's codes). */
+enum FwMatchCode : int32_t {
+    kFwDestPort = 3,
+    kFwDscp = 4,
+    kFwFragmentOffset = 6,
+    kFwIcmpType = 7,
+    kFwIcmpCode = 8,
+    kFwPort = 11,
+    kFwPrecedence = 12,
+    kFwProtocol = 13,
+    kFwSourcePort = 14,
+    kFwAddress = 15,
+    kFwDestAddress = 16,
+    kFwDestPrefixList = 17,
+    kFwPrefixList = 18,
+    kFwSourceAddress = 19,
+    kFwSourcePrefixList = 20,
+    kFwFragmentFlags = 21,
+    kFwIpOptions = 22,
+    kFwTcpFlags = 23
+};
+enum FwModifierCode : int32_t {
+    kModCount = 0,
+    kModForwardingClass = 1,
+    kModLog = 2,
+    kModLossPriority = 3,
+    kModPolicer = 4,
+    kModSample = 5,
+    kModSyslog = 6
+};
+
+/* One JunOS "policy-options policy-statement P [term T] from|to|then ..." or "firewall [family
+ * inet] filter F [term T from|then ...]" path, as what it builds. A policy path names its term
+ * (created on first naming) and a condition or action; a filter path names the filter alone or
+ * one of its terms and a condition or action. A condition or action that cannot be read carries
+ * its reason (and what was read before the problem). */
+struct JunosPolicyLine {
+    enum class Kind : uint8_t { policy_term, filter, filter_term };
+    enum class Op : uint8_t {
+        none,          /* the term (or filter) only */
+        match,         /* policy: `match`, its records marked with the direction */
+        route_filter,  /* policy: a destination match of `text` (the filter as written) */
+        packet_length, /* policy: `low`, and `high` when `range` */
+        neighbor,      /* policy: a neighbor match of `text` */
+        area,          /* policy: an area match of `text` */
+        accept,        /* policy and filter term actions */
+        reject,
+        next_term,
+        next_policy,
+        discard,          /* filter */
+        set,              /* policy: `set` */
+        preference,       /* policy: `value` */
+        community_set,    /* policy: `set`, a delete when `negated` */
+        damping,          /* policy: `text` the damping template */
+        fw_single,        /* filter: `code` a match kind, `text` joined to its value */
+        fw_address,       /* filter: `code`, `text` the prefix, `negated` */
+        fw_texts,         /* filter: `code`, `texts` */
+        fw_ints,          /* filter: `code`, `ints` */
+        routing_instance, /* filter: `text` */
+        modifier,         /* filter: `code` a modifier kind, `text` its value (may be empty) */
+        loss_priority,    /* filter: `value` 1 low, 2 other */
+    };
+    Kind kind = Kind::policy_term;
+    Op op = Op::none;
+    int32_t direction = 0; /* policy conditions: 1 from, 2 to */
+    std::string name;
+    std::string term;
+    RouteMapMatch match;
+    RouteMapSet set;
+    int32_t code = 0;
+    std::string text;
+    std::vector<std::string> texts;
+    std::vector<int32_t> ints;
+    int32_t low = 0, high = 0, value = 0;
+    bool range = false;
+    bool negated = false;
+    std::string where;
+    const char *reason = nullptr;
+    int32_t line = 0;
+};
+
+/* The JunOS policy statements and firewall filters of the policy lines, in file order. */
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<VoiceLine> &lines);
+
 } // namespace rtrcfg
 
 #endif
