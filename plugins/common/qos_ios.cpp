@@ -1,29 +1,48 @@
 /* Reading the IOS QoS statements into typed statements: a table of statement handlers per
- * configuration block. A top-level statement opens a block (or closes the open one); the lines
- * nested under it go to that block's handlers. Blocks not typed here pass their statements on
- * raw for the builder. */
-#include <algorithm>
+ * configuration block. A top-level statement opens a block or is a one-line global (either closes
+ * the open block); the lines nested under a class map, policy map or table map go to that block's
+ * handlers (in a policy map: the classes, what a class configures one level down, and the
+ * policing actions under "police" one level further); interface statements have a table of their
+ * own. */
 #include <span>
 #include <string_view>
 
 #include "common/config_ir.h"
 #include "common/config_text.h"
 #include "qos_ir.h"
+#include "qos_read.h"
 
 namespace rtrcfg {
 
+namespace qosread {
 namespace {
 
-using Words = std::vector<std::string_view>;
 using text::iequals;
 
-bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && iequals(w[i], word); }
-std::string_view at(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+struct Named_Value {
+    std::string_view name;
+    int32_t value;
+};
 
-bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) {
-    int64_t v = 0;
-    if (!text::parse_int(s, min, max, v)) return false;
-    out = static_cast<int32_t>(v);
+/* IOS keywords of the IP precedence values. */
+bool precedence_value(std::string_view s, int32_t &out) {
+    static constexpr Named_Value kNames[] = {{"routine", 0},        {"priority", 1}, {"immediate", 2}, {"flash", 3},
+                                             {"flash-override", 4}, {"critical", 5}, {"internet", 6},  {"network", 7}};
+    if (number(s, 0, 7, out)) return true;
+    for (const Named_Value &n : kNames)
+        if (iequals(s, n.name)) {
+            out = n.value;
+            return true;
+        }
+    return false;
+}
+
+/* A DSCP value: a number, "default", or a name (lowercased) for the module's alias table. */
+bool dscp_point(std::string_view s, QosCodePoint &out) {
+    out = {};
+    if (number(s, 0, 63, out.value) || iequals(s, "default")) return true;
+    out.name = std::string(s);
+    for (char &c : out.name) c = text::ascii_lower(c);
     return true;
 }
 
@@ -43,21 +62,22 @@ public:
 
     std::vector<QosStatement> run() {
         Words w;
-        for (std::size_t i = 0; i < config_.qos_statements.size(); ++i) {
-            const QosLine &l = config_.qos_statements[i];
+        for (const QosLine &l : config_.qos_statements) {
             text::split_words(l.text, w);
             if (w.empty()) continue;
-            index_ = i;
             line_ = l.line;
             text_ = l.text;
-            if (!l.scope.empty()) raw();
+            if (!l.scope.empty()) interface_statement(l.scope, w);
             else if (l.depth == 0) top_level(w);
             else if (block_ == Block::table_map && l.depth == 1) dispatch(table_map_table(), w);
             else if (block_ == Block::class_map && l.depth == 1) dispatch(class_map_table(), w);
-            else if (block_ == Block::policy_map) {
-                /* A policy map's classes and what they configure go to the builder. */
-                if (l.depth != 1 || !dispatch(policy_map_table(), w)) raw();
-            } else if (block_ == Block::none) raw();
+            else if (block_ == Block::policy_map && l.depth == 1) {
+                if (!dispatch(policy_map_table(), w)) policy_line(w);
+            } else if (block_ == Block::policy_map && l.depth == 2) {
+                policy_action(w);
+            } else if (block_ == Block::policy_map && l.depth == 3) {
+                police_nested(w);
+            }
         }
         return std::move(out_);
     }
@@ -67,19 +87,51 @@ private:
     static std::span<const Entry> table_map_table();
     static std::span<const Entry> policy_map_table();
     static std::span<const Entry> class_map_table();
+    static std::span<const Entry> interface_table();
 
+public:
+    static std::vector<QosTable> tables() {
+        const std::pair<std::string_view, std::span<const Entry>> named[] = {{"qos top", top_level_table()},
+                                                                             {"qos class-map", class_map_table()},
+                                                                             {"qos policy-map", policy_map_table()},
+                                                                             {"qos table-map", table_map_table()},
+                                                                             {"qos interface", interface_table()}};
+        std::vector<QosTable> out;
+        for (const auto &[name, table] : named) {
+            QosTable &t = out.emplace_back();
+            t.name = name;
+            for (const Entry &e : table) t.keywords.push_back(e.keyword);
+        }
+        return out;
+    }
+
+private:
     QosStatement &emit(QosStatement::Kind kind) {
         QosStatement &s = out_.emplace_back();
         s.kind = kind;
-        s.index = index_;
         s.line = line_;
+        s.scope = scope_;
         return s;
     }
-    void raw() { emit(QosStatement::Kind::raw); }
+    void put(QosStatement &&s) {
+        s.line = line_;
+        s.scope = scope_;
+        out_.push_back(std::move(s));
+    }
     void issue(const Words &w, std::size_t words, const char *reason) {
-        QosStatement &s = emit(QosStatement::Kind::issue);
-        s.text = text::join(std::span<const std::string_view>(w.data(), std::min(words, w.size())), 0);
-        s.reason = reason;
+        problem(emit(QosStatement::Kind::issue), w, words, reason);
+    }
+    /* A problem of a statement in a policy class (reported when a class is open). */
+    void class_issue(const Words &w, std::size_t words, const char *reason) {
+        problem(emit(QosStatement::Kind::class_issue), w, words, reason);
+    }
+    void class_issue_of(QosStatement &s) {
+        s.kind = QosStatement::Kind::class_issue;
+        put(std::move(s));
+    }
+    /* A problem of an interface statement (reported when the interface has a record). */
+    void intf_issue(const Words &w, std::size_t words, const char *reason) {
+        problem(emit(QosStatement::Kind::intf_issue), w, words, reason);
     }
 
     /* Runs the handler of the statement's first word; false when the table has none. */
@@ -92,16 +144,17 @@ private:
         return false;
     }
 
-    /* A top-level statement: a typed block's header, or one the builder reads (it closes the
-     * block the reader had open). */
+    /* A top-level statement: a block's header or a one-line global; either closes the open block. */
     void top_level(const Words &w) {
-        for (const Entry &e : top_level_table())
-            if (iequals(w[0], e.keyword)) {
-                block_ = Block::none;
-                return (this->*e.handler)(w);
-            }
+        scope_.clear();
         block_ = Block::none;
-        raw();
+        dispatch(top_level_table(), w);
+    }
+
+    void interface_statement(const std::string &scope, const Words &w) {
+        scope_ = scope;
+        dispatch(interface_table(), w);
+        scope_.clear();
     }
 
     /* "class-map [type qos] [match-all|match-any] NAME"; other types are not QoS classes. */
@@ -123,9 +176,80 @@ private:
         block_ = Block::class_map;
     }
 
-    /* A class map's "match": its code points go through the module's alias table, so the
-     * builder reads it. */
-    void class_map_match(const Words &) { raw(); }
+    /* "match [not] CRITERION ..." of a class map. */
+    void class_map_match(const Words &w) {
+        std::size_t i = 1;
+        bool neg = false;
+        if (kw(w, i, "not")) {
+            neg = true;
+            ++i;
+        }
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
+        std::string_view what = at(w, i);
+        std::string_view arg = at(w, i + 1);
+        QosStatement s;
+        s.kind = QosStatement::Kind::class_match;
+        s.flag = neg;
+        int32_t v = 0;
+        if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "cos")) {
+            const bool dscp = iequals(what, "dscp"), prec = iequals(what, "precedence");
+            for (std::size_t k = i + 1; k < w.size(); ++k) {
+                QosCodePoint &p = s.points.emplace_back();
+                bool ok = dscp ? dscp_point(w[k], p) : prec ? precedence_value(w[k], p.value) : number(w[k], 0, 7, p.value);
+                if (!ok) return issue(w, i + 1, "bad value");
+            }
+            if (s.points.empty()) return issue(w, i + 1, "missing value");
+            s.type = dscp ? 11 : prec ? 12 : 3;
+            s.text = leading(w, i + 1);
+        } else if (iequals(what, "access-group")) {
+            std::size_t k = kw(w, i + 1, "name") ? i + 2 : i + 1;
+            if (k >= w.size()) return issue(w, i + 1, "missing access list");
+            s.type = 1;
+            s.name = std::string(w[k]);
+        } else if (iequals(what, "protocol") || iequals(what, "input-interface") || iequals(what, "class-map")) {
+            if (arg.empty()) return issue(w, i + 1, "missing name");
+            s.type = iequals(what, "protocol") ? 17 : iequals(what, "class-map") ? 2 : 10;
+            s.name = std::string(arg);
+        } else if (iequals(what, "rtp")) {
+            if (!number(arg, 2000, 65535, s.value) || !number(at(w, i + 2), 0, 16383, s.value2))
+                return issue(w, i + 1, "bad port range");
+            s.type = 13;
+        } else if (iequals(what, "packet") && kw(w, i + 1, "length")) {
+            int32_t min = -1, max = -1;
+            for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
+                int32_t *slot = kw(w, k, "min") ? &min : kw(w, k, "max") ? &max : nullptr;
+                if (slot == nullptr || !number(w[k + 1], 1, 2000, *slot)) return issue(w, i + 2, "bad packet length");
+            }
+            if (min == -1 && max == -1) return issue(w, i + 2, "missing packet length");
+            s.type = 15;
+            s.value = min;
+            s.value2 = max;
+        } else if (iequals(what, "qos-group") || iequals(what, "discard-class") || iequals(what, "fr-dlci")) {
+            if (!number(arg, 0, 1023, v)) return issue(w, i + 1, "bad value");
+            s.type = iequals(what, "qos-group") ? 18 : iequals(what, "fr-dlci") ? 9 : 6;
+            s.value = v;
+        } else if (iequals(what, "fr-de")) {
+            s.type = 8;
+            s.value = 1;
+        } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
+            for (std::size_t k = kw(w, i + 2, "topmost") ? i + 3 : i + 2; k < w.size(); ++k)
+                if (!number(w[k], 0, 7, s.points.emplace_back().value)) return issue(w, i + 2, "bad value");
+            if (s.points.empty()) return issue(w, i + 2, "missing value");
+            s.type = 14;
+        } else if ((iequals(what, "source-address") || iequals(what, "destination-address")) && kw(w, i + 1, "mac")) {
+            if (at(w, i + 2).empty()) return issue(w, i + 2, "missing address");
+            s.type = iequals(what, "source-address") ? 5 : 4;
+            s.name = std::string(w[i + 2]);
+        } else if (iequals(what, "vlan")) {
+            if (arg.empty()) return issue(w, i + 1, "missing VLAN");
+            s.type = 23;
+            s.name = std::string(arg);
+        } else {
+            if (!iequals(what, "any")) issue(w, i + 1, "match criterion not read");
+            return;
+        }
+        put(std::move(s));
+    }
 
     void class_map_description(const Words &w) {
         if (w.size() > 1) emit(QosStatement::Kind::class_map_description).name = std::string(text::rest_from(text_, w, 1));
@@ -143,10 +267,573 @@ private:
         block_ = Block::policy_map;
     }
 
-    /* A bare "description" still closes the policy class before it: the builder reads it. */
+    /* "description TEXT" of a policy map; a bare one only closes the class before it. */
     void policy_map_description(const Words &w) {
         if (w.size() > 1) emit(QosStatement::Kind::policy_map_description).name = std::string(text::rest_from(text_, w, 1));
-        else raw();
+        else policy_line(w);
+    }
+
+    /* A policy-map line that opens no class closes the one before it. */
+    void policy_line(const Words &) { emit(QosStatement::Kind::policy_line); }
+
+    /* "class [type T] NAME" */
+    void policy_class(const Words &w) {
+        if (w.size() < 2) return policy_line(w);
+        std::size_t i = 1;
+        if (kw(w, i, "type")) i += 2;
+        if (i >= w.size()) return problem(emit(QosStatement::Kind::policy_line), w, w.size(), "missing class name");
+        emit(QosStatement::Kind::policy_class).name = std::string(w[i]);
+    }
+
+    /* What a policy-map class configures. */
+    void policy_action(const Words &w) {
+        using K = QosStatement::Kind;
+        int32_t v = 0;
+        std::string_view what = at(w, 0);
+        if (config_.ios_xr && (iequals(what, "bandwidth") || iequals(what, "priority") || iequals(what, "queue-limit"))) {
+            xr_queueing(w);
+        } else if (iequals(what, "set")) {
+            policy_set(w);
+        } else if (iequals(what, "bandwidth") || iequals(what, "priority")) {
+            const bool prio = iequals(what, "priority");
+            int32_t type = prio ? 4 : 1;
+            std::size_t k = 1;
+            if (kw(w, k, "remaining") && !prio) {
+                type = 3;
+                ++k;
+            }
+            if (kw(w, k, "percent")) {
+                type = prio ? 5 : (type == 3 ? 3 : 2);
+                ++k;
+            }
+            if (k < w.size() && !number(w[k], 1, 100000000, v)) return class_issue(w, 1, "bad bandwidth");
+            if (k >= w.size() && !prio) return class_issue(w, 1, "missing bandwidth");
+            QosStatement &s = emit(K::class_bandwidth);
+            s.type = type;
+            s.given = k < w.size();
+            s.value = v;
+            s.flag = prio;
+            s.value2 = -1;
+            if (prio && number(at(w, k + 1), 32, 2000000, v)) s.value2 = v;
+        } else if (iequals(what, "queue-limit")) {
+            if (!number(at(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
+            emit(K::class_queue_limit).value = v;
+        } else if (iequals(what, "fair-queue")) {
+            QosStatement &s = emit(K::class_fair_queue);
+            s.given = number(at(w, 1), 16, 4096, s.value);
+        } else if (iequals(what, "police")) {
+            policer_in_class(w);
+        } else if (iequals(what, "shape")) {
+            if (!kw(w, 1, "average") && !kw(w, 1, "peak")) return class_issue(w, 2, "shaping form not read");
+            QosStatement s;
+            s.kind = K::class_shape;
+            s.value = kw(w, 1, "peak") ? 1 : 0;
+            if (!shaper(w, 2, s)) return class_issue_of(s);
+            put(std::move(s));
+        } else if (iequals(what, "random-detect")) {
+            random_detect(w, emit(K::class_random_detect));
+        } else if (iequals(what, "service-policy")) {
+            if (at(w, 1).empty()) return class_issue(w, 1, "missing policy name");
+            emit(K::class_service_policy).name = std::string(w.back());
+        } else if (iequals(what, "drop")) {
+            emit(K::class_action).type = 1;
+        }
+    }
+
+    /* IOS-XR "bandwidth [remaining] percent N", "bandwidth N [kbps|mbps|gbps]", "priority [level
+     * N]", "queue-limit N [packets]": the class's MDRR profile. */
+    void xr_queueing(const Words &w) {
+        using K = QosStatement::Kind;
+        int32_t v = 0;
+        if (kw(w, 0, "priority")) {
+            emit(K::xr_priority);
+        } else if (kw(w, 0, "queue-limit")) {
+            if (!number(at(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
+                return class_issue(w, 1, "queue limit not read");
+            emit(K::xr_queue_limit).value = v;
+        } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
+            const bool remaining = kw(w, 1, "remaining");
+            const std::size_t k = remaining ? 2 : 1;
+            if (!kw(w, k, "percent") || !number(at(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
+            QosStatement &s = emit(K::xr_bandwidth);
+            s.type = remaining ? 2 : 1;
+            s.value = v;
+        } else {
+            static constexpr Named_Value kUnits[] = {{"kbps", 1}, {"mbps", 1000}, {"gbps", 1000000}};
+            int32_t scale = w.size() > 2 ? 0 : 1;
+            for (const Named_Value &u : kUnits)
+                if (kw(w, 2, u.name)) scale = u.value;
+            if (scale == 0 || !number(at(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
+            QosStatement &s = emit(K::xr_bandwidth);
+            s.type = 0;
+            s.value = v * scale;
+        }
+    }
+
+    /* "set [ip] dscp|precedence V", "set cos|qos-group|discard-class V", "set mpls experimental
+     * imposition|topmost V", "set fr-de", "set atm-clp". */
+    void policy_set(const Words &w) {
+        using K = QosStatement::Kind;
+        std::size_t i = 1;
+        if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
+        if (policy_set_from(w, i)) return;
+        std::string_view what = at(w, i), arg = at(w, i + 1);
+        int32_t v = 0;
+        auto set_number = [this](int32_t type, int32_t value) {
+            QosStatement &s = emit(K::class_set_number);
+            s.type = type;
+            s.value = value;
+        };
+        if (iequals(what, "dscp")) {
+            QosStatement &s = emit(K::class_set_dscp);
+            dscp_point(arg, s.point);
+            s.text = leading(w, i + 1);
+        } else if (iequals(what, "precedence")) {
+            if (!precedence_value(arg, v)) return class_issue(w, i + 1, "bad precedence");
+            set_number(11, v);
+        } else if (iequals(what, "cos") || iequals(what, "qos-group") || iequals(what, "discard-class")) {
+            if (!number(arg, 0, iequals(what, "qos-group") ? 99 : 7, v)) return class_issue(w, i + 1, "bad value");
+            set_number(iequals(what, "cos") ? 4 : iequals(what, "qos-group") ? 20 : 5, v);
+        } else if (iequals(what, "mpls") && kw(w, i + 1, "experimental")) {
+            std::size_t k = i + 2;
+            int32_t type = kw(w, k, "topmost") ? 15 : 12;
+            if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
+            if (!number(at(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
+            set_number(type, v);
+        } else if (iequals(what, "fr-de")) {
+            emit(K::class_action).type = 9;
+        } else if (iequals(what, "atm-clp")) {
+            emit(K::class_action).type = 3;
+        } else {
+            class_issue(w, i + 1, "marking not read");
+        }
+    }
+
+    /* "set TARGET SOURCE table NAME": the target code point taken from the source one through a
+     * table map ("set dscp cos table TM", "set mpls experimental imposition dscp table TM").
+     * False when the statement is no such mapping; a mapping without a place in the model is
+     * reported. */
+    bool policy_set_from(const Words &w, std::size_t i) {
+        std::size_t t = 0;
+        while (i + t < w.size() && !kw(w, i + t, "table")) ++t;
+        if (i + t >= w.size()) return false;
+        if (i + t + 1 >= w.size()) return class_issue(w, i + t + 1, "missing table map"), true;
+        std::vector<std::string> words;
+        for (std::size_t k = i; k < i + t; ++k) {
+            if (kw(w, k, "ip") || kw(w, k, "experimental") || kw(w, k, "exp")) continue;
+            std::string word(w[k]);
+            for (char &c : word) c = text::ascii_lower(c);
+            words.push_back(std::move(word));
+        }
+        std::size_t used = words.size() > 1 && words[0] == "mpls" ? 2 : 1;
+        std::string target, source;
+        for (std::size_t k = 0; k < words.size(); ++k)
+            (k < used ? target : source) += (k == 0 || k == used ? "" : " ") + words[k];
+        struct Mapping {
+            std::string_view target, source;
+            int32_t type;
+        };
+        static constexpr Mapping kMappings[] = {
+            {"dscp", "cos", 7},
+            {"dscp", "qos-group", 8},
+            {"mpls imposition", "dscp", 13},
+            {"mpls imposition", "precedence", 14},
+            {"mpls topmost", "qos-group", 16},
+            {"precedence", "cos", 18},
+            {"precedence", "qos-group", 19},
+            {"qos-group", "dscp", 21},
+            {"qos-group", "mpls topmost", 22},
+            {"qos-group", "mpls", 22},
+            {"qos-group", "precedence", 23},
+        };
+        for (const Mapping &m : kMappings)
+            if (target == m.target && source == m.source) {
+                QosStatement &s = emit(QosStatement::Kind::class_set_table);
+                s.type = m.type;
+                s.name = std::string(w[i + t + 1]);
+                return true;
+            }
+        class_issue(w, i + t + 1, "mapping not read");
+        return true;
+    }
+
+    /* "police [cir] CIR [bc] [BC] [be|pir ...] [actions]", "police cir percent P ...". */
+    void policer_in_class(const Words &w) {
+        double cir = -1, pir = -1, x = 0;
+        int32_t bc = -1, be = -1, v = 0;
+        bool relative = false;
+        std::size_t k = 1;
+        while (k < w.size() && !kw(w, k, "conform-action") && !kw(w, k, "exceed-action") && !kw(w, k, "violate-action")) {
+            std::string_view a = w[k];
+            if ((iequals(a, "cir") || iequals(a, "rate")) && kw(w, k + 1, "percent") && number(at(w, k + 2), 1, 100, v)) {
+                cir = v;
+                relative = true;
+                k += 3;
+            } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(at(w, k + 1), x)) {
+                cir = x;
+                k += 2;
+            } else if (iequals(a, "pir") && rate(at(w, k + 1), x)) {
+                pir = x;
+                k += 2;
+            } else if ((iequals(a, "bc") || iequals(a, "burst")) && number(at(w, k + 1), 0, INT32_MAX, v)) {
+                bc = v;
+                k += 2;
+            } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(at(w, k + 1), 0, INT32_MAX, v)) {
+                be = v;
+                k += 2;
+            } else if (cir < 0 && rate(a, x)) {
+                cir = x;
+                ++k;
+            } else if (cir >= 0 && bc < 0 && number(a, 0, INT32_MAX, v)) {
+                bc = v;
+                ++k;
+            } else if (cir >= 0 && bc >= 0 && be < 0 && number(a, 0, INT32_MAX, v)) {
+                be = v;
+                ++k;
+            } else {
+                return class_issue(w, 1, "policer not read");
+            }
+        }
+        if (cir < 0) return class_issue(w, 1, "missing rate");
+        QosStatement &s = emit(QosStatement::Kind::class_police);
+        s.rate = cir;
+        s.rate2 = pir;
+        s.value = bc;
+        s.value2 = be;
+        s.given = relative;
+        s.actions = police_actions(w, k);
+    }
+
+    /* A policing line nested under "police". */
+    void police_nested(const Words &w) { emit(QosStatement::Kind::police_actions).actions = police_actions(w, 0); }
+
+    /* conform/exceed/violate "ACTION [VALUE]" at word k into `a`; returns the words used, 0 when
+     * unreadable. */
+    static std::size_t police_action(const Words &w, std::size_t k, QosPoliceAction &a) {
+        struct Marking {
+            std::string_view word;
+            int32_t set_type;
+            bool dscp;
+        };
+        static constexpr Marking kMarkings[] = {{"set-dscp-transmit", 2, true},
+                                                {"set-prec-transmit", 7, false},
+                                                {"set-qos-transmit", 8, false},
+                                                {"set-mpls-exp-imposition-transmit", 5, false},
+                                                {"set-mpls-exp-transmit", 5, false}};
+        std::string_view word = at(w, k);
+        a.readable = true;
+        if (iequals(word, "transmit") || iequals(word, "drop") || iequals(word, "continue")) {
+            a.action = iequals(word, "transmit") ? 3 : iequals(word, "drop") ? 1 : 2;
+            return 1;
+        }
+        if (iequals(word, "set-clp-transmit") || iequals(word, "set-frde-transmit")) {
+            a.action = 3;
+            a.set_type = iequals(word, "set-clp-transmit") ? 1 : 4;
+            return 1;
+        }
+        for (const Marking &m : kMarkings)
+            if (iequals(word, m.word)) {
+                bool ok = m.dscp ? dscp_point(at(w, k + 1), a.value) : number(at(w, k + 1), 0, 99, a.value.value);
+                if (!ok) break;
+                a.action = 3;
+                a.set_type = m.set_type;
+                return 2;
+            }
+        a.readable = false;
+        a.value = {};
+        return 0;
+    }
+
+    /* "conform-action A", "exceed-action A", "violate-action A" from word k on, up to the first
+     * one not read. */
+    static std::vector<QosPoliceAction> police_actions(const Words &w, std::size_t k) {
+        std::vector<QosPoliceAction> out;
+        while (k < w.size()) {
+            QosPoliceAction &a = out.emplace_back();
+            a.text = leading(w, k + 1);
+            a.stage = kw(w, k, "conform-action") ? 0 : kw(w, k, "exceed-action") ? 1 : kw(w, k, "violate-action") ? 2 : -1;
+            std::size_t used = a.stage < 0 ? 0 : police_action(w, k + 1, a);
+            if (used == 0) break;
+            k += used + 1;
+        }
+        return out;
+    }
+
+    /* "random-detect [dscp-based|prec-based|discard-class-based]", "random-detect dscp|precedence
+     * V MIN MAX [DENOM]", "random-detect exponential-weighting-constant N", "random-detect
+     * flow [average-depth-factor N] [count N]". */
+    static void random_detect(const Words &w, QosStatement &s) {
+        QosRed &r = s.red;
+        std::string_view what = at(w, 1);
+        if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
+            r.form = 0;
+        } else if (iequals(what, "dscp-based")) {
+            r.form = 1;
+        } else if (iequals(what, "discard-class-based")) {
+            r.form = 2;
+        } else if (iequals(what, "exponential-weighting-constant")) {
+            r.form = 3;
+            if (!number(at(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
+        } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
+            r.form = 4;
+            s.text = leading(w, 2);
+            bool ok = iequals(what, "dscp") ? dscp_point(at(w, 2), r.value) : number(at(w, 2), 0, 7, r.value.value);
+            if (!ok || !number(at(w, 3), 1, 1000000, r.min) || !number(at(w, 4), 1, 1000000, r.max) ||
+                (w.size() > 5 && !number(w[5], 1, 65536, r.denom)))
+                problem(s, w, 2, "bad thresholds");
+        } else if (iequals(what, "flow")) {
+            r.form = 5;
+            int32_t v = 0;
+            for (std::size_t k = 2; k + 1 < w.size(); k += 2) {
+                if (kw(w, k, "average-depth-factor") && number(w[k + 1], 1, 16, v)) r.flow.insert(r.flow.end(), {0, v});
+                else if (kw(w, k, "count") && number(w[k + 1], 1, 50000, v)) r.flow.insert(r.flow.end(), {1, v});
+                else return problem(s, w, 2, "bad flow-based setting");
+            }
+        } else {
+            r.form = -1;
+            problem(s, w, 2, "form not read");
+        }
+    }
+
+    /* ---- one-line globals ---- */
+
+    /* A queue match for "protocol P [REFINEMENT]" or "interface IF" at word 2; false with the
+     * problem in `s` when the refinement is not read. */
+    static bool queue_match(const Words &w, QosStatement &s) {
+        QosQueueMatch &m = s.match;
+        if (kw(w, 2, "interface")) {
+            m.interface = true;
+            m.name = std::string(at(w, 3));
+            m.text = leading(w, 3);
+            return true;
+        }
+        m.name = std::string(at(w, 3));
+        if (w.size() <= 5) return true;
+        static constexpr Named_Value kRefs[] = {{"gt", 2}, {"lt", 3}, {"list", 4}, {"tcp", 5}, {"udp", 6}};
+        if (kw(w, 5, "fragments")) {
+            m.property = 1;
+            return true;
+        }
+        for (const Named_Value &r : kRefs)
+            if (kw(w, 5, r.name)) {
+                if (!number(at(w, 6), 0, 65535, m.value)) break;
+                m.property = r.value;
+                return true;
+            }
+        problem(s, w, 5, "refinement not read");
+        return false;
+    }
+
+    static bool pq_queue(std::string_view s, int32_t &q) {
+        static constexpr std::string_view kQueues[] = {"high", "medium", "normal", "low"};
+        for (int32_t i = 0; i < 4; ++i)
+            if (iequals(s, kQueues[i])) {
+                q = i;
+                return true;
+            }
+        return false;
+    }
+
+    /* "priority-list N protocol P QUEUE [refinement]", "... interface IF QUEUE", "... default
+     * QUEUE", "... queue-limit H M N L". */
+    void priority_list(const Words &w) {
+        int32_t n = 0;
+        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::priority_list);
+        s.value = n;
+        s.type = 3;
+        if (kw(w, 2, "default")) {
+            if (!pq_queue(at(w, 3), s.value2)) return problem(s, w, 3, "bad queue");
+            s.type = 0;
+        } else if (kw(w, 2, "queue-limit")) {
+            s.type = 1;
+            for (std::size_t i = 0; i < 4 && 3 + i < w.size(); ++i)
+                if (!number(w[3 + i], 0, 32767, s.numbers.emplace_back())) {
+                    s.numbers.pop_back();
+                    return problem(s, w, 3, "bad queue limit");
+                }
+        } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
+            if (!pq_queue(at(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
+            if (queue_match(w, s)) s.type = 2;
+        } else {
+            problem(s, w, 3, "form not read");
+        }
+    }
+
+    /* "queue-list N protocol P Q [refinement]", "... interface IF Q", "... default Q",
+     * "... queue Q byte-count B [limit L]", "... queue Q limit L". */
+    void queue_list(const Words &w) {
+        int32_t n = 0, v = 0;
+        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::queue_list);
+        s.value = n;
+        s.type = 3;
+        if (kw(w, 2, "default")) {
+            if (!number(at(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            s.type = 0;
+        } else if (kw(w, 2, "queue")) {
+            if (!number(at(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            s.type = 1;
+            for (std::size_t k = 4; k < w.size(); k += 2) {
+                if (!number(at(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
+                if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
+                else if (kw(w, k, "limit")) s.numbers.insert(s.numbers.end(), {1, v});
+                else return problem(s, w, 4, "form not read");
+            }
+        } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
+            if (!number(at(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (queue_match(w, s)) s.type = 2;
+        } else {
+            problem(s, w, 3, "form not read");
+        }
+    }
+
+    /* "access-list rate-limit N VALUE" or "... mask M": 1-99 IP precedence, 100-199 MAC address,
+     * 200-299 MPLS EXP. */
+    void access_list(const Words &w) {
+        if (!kw(w, 1, "rate-limit")) return;
+        int32_t n = 0, v = 0;
+        if (!number(at(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
+        if (at(w, 3).empty()) return issue(w, 3, "missing value");
+        QosStatement s;
+        s.kind = QosStatement::Kind::rate_limit_acl;
+        s.value = n;
+        if (kw(w, 3, "mask")) {
+            s.type = 0;
+            s.name = std::string(at(w, 4));
+        } else if (n >= 100 && n < 200) {
+            s.type = 1;
+            s.name = std::string(w[3]);
+        } else if (number(w[3], 0, 7, v)) {
+            s.type = 2;
+            s.value2 = v;
+        } else {
+            return issue(w, 3, "bad value");
+        }
+        put(std::move(s));
+    }
+
+    /* ---- interface statements ---- */
+
+    /* "service-policy [type T] input|output NAME" */
+    void intf_service_policy(const Words &w) {
+        std::size_t k = kw(w, 1, "type") ? 3 : 1;
+        if (!kw(w, k, "input") && !kw(w, k, "output")) return intf_issue(w, 2, "missing direction");
+        if (at(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
+        QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
+        s.flag = kw(w, k, "input");
+        s.name = std::string(w[k + 1]);
+    }
+
+    void intf_max_reserved(const Words &w) {
+        int32_t v = 0;
+        if (!number(at(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
+        emit(QosStatement::Kind::intf_max_reserved).value = v;
+    }
+
+    /* "hold-queue N in|out" */
+    void intf_hold_queue(const Words &w) {
+        int32_t v = 0;
+        if (!number(at(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return intf_issue(w, 1, "bad hold queue");
+        QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
+        s.flag = kw(w, 2, "in");
+        s.value = v;
+    }
+
+    /* "priority-group N", "custom-queue-list N" */
+    void intf_queue_list(const Words &w) {
+        int32_t v = 0;
+        if (!number(at(w, 1), 1, 16, v)) return intf_issue(w, 1, "bad list number");
+        QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
+        s.flag = kw(w, 0, "priority-group");
+        s.value = v;
+    }
+
+    /* "rate-limit input|output [access-group [rate-limit] N] BPS NORMAL MAX conform-action A
+     * exceed-action A" */
+    void intf_rate_limit(const Words &w) {
+        if (!kw(w, 1, "input") && !kw(w, 1, "output")) return intf_issue(w, 2, "missing direction");
+        std::size_t k = 2;
+        int32_t match_type = 0, match_value = -1, normal = 0, max = 0;
+        if (kw(w, k, "access-group")) {
+            match_type = 1;
+            ++k;
+            if (kw(w, k, "rate-limit")) {
+                match_type = 2;
+                ++k;
+            }
+            if (!number(at(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");
+            ++k;
+        }
+        double bps = 0;
+        if (!rate(at(w, k), bps) || !number(at(w, k + 1), 0, INT32_MAX, normal) || !number(at(w, k + 2), 0, INT32_MAX, max))
+            return intf_issue(w, 2, "bad rate");
+        QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
+        s.flag = kw(w, 1, "input");
+        s.type = match_type;
+        s.value = match_value;
+        s.rate = bps;
+        s.value2 = normal;
+        s.value3 = max;
+        s.actions = police_actions(w, k + 3);
+    }
+
+    /* "traffic-shape rate CIR [BC [BE [BUFFER]]]", "traffic-shape group ACL CIR [BC [BE]]",
+     * "traffic-shape adaptive RATE", "traffic-shape fecn-adapt". */
+    void intf_traffic_shape(const Words &w) {
+        QosStatement s;
+        s.kind = QosStatement::Kind::intf_traffic_shape;
+        s.text = leading(w, 2);
+        if (kw(w, 1, "rate") || kw(w, 1, "group")) {
+            const bool group = kw(w, 1, "group");
+            s.type = 0;
+            s.value = -1;
+            if (group && !number(at(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
+            s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
+            if (!shaper(w, group ? 3 : 2, s)) {
+                s.kind = QosStatement::Kind::intf_issue;
+                return put(std::move(s));
+            }
+        } else if (kw(w, 1, "adaptive")) {
+            s.type = 1;
+            double bps = 0;
+            if (!rate(at(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
+            else s.value = static_cast<int32_t>(bps);
+        } else if (kw(w, 1, "fecn-adapt")) {
+            s.type = 2;
+        } else {
+            return intf_issue(w, 2, "form not read");
+        }
+        put(std::move(s));
+    }
+
+    void intf_random_detect(const Words &w) { random_detect(w, emit(QosStatement::Kind::intf_random_detect)); }
+
+    /* "fair-queue [CDT [DYNAMIC [RESERVABLE]]]" (flow-based WFQ), "fair-queue qos-group|tos"
+     * (class-based DWFQ), "fair-queue qos-group|tos N weight W|limit L", "fair-queue
+     * aggregate-limit|individual-limit N". */
+    void intf_fair_queue(const Words &w) {
+        int32_t v = 0;
+        if (kw(w, 1, "qos-group") || kw(w, 1, "tos")) {
+            QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
+            s.value = kw(w, 1, "qos-group") ? 1 : 2;
+            if (w.size() == 2) return;
+            if (!number(at(w, 2), 0, 99, s.from) || !number(at(w, 4), 1, 32767, s.value2) ||
+                (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
+                return problem(s, w, 2, "bad class setting");
+            s.given = true;
+            s.flag = kw(w, 3, "weight");
+        } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
+            if (!number(at(w, 2), 1, 32767, v)) return intf_issue(w, 2, "bad limit");
+            QosStatement &s = emit(QosStatement::Kind::intf_dwfq_limit);
+            s.flag = kw(w, 1, "aggregate-limit");
+            s.value = v;
+        } else {
+            std::vector<int32_t> nums = {64, 256, 0}; /* congestive discard threshold, dynamic, reservable */
+            for (std::size_t k = 1; k < w.size() && k < 4; ++k)
+                if (!number(w[k], 0, 4096, nums[k - 1])) return intf_issue(w, 1, "bad fair-queue setting");
+            emit(QosStatement::Kind::intf_fair_queue).numbers = std::move(nums);
+        }
     }
 
     /* "table-map NAME": a translation of code points that "set ... table NAME" applies. */
@@ -177,16 +864,17 @@ private:
 
     const DeviceConfig &config_;
     std::vector<QosStatement> out_;
-    std::size_t index_ = 0;
     int32_t line_ = 0;
+    std::string scope_;
     std::string_view text_;
     Block block_ = Block::none;
 };
 
 /* The handlers of each block, by the statement's first word. */
 std::span<const Entry> QosReader::top_level_table() {
-    static const Entry table[] = {
-        {"class-map", &QosReader::class_map}, {"policy-map", &QosReader::policy_map}, {"table-map", &QosReader::table_map}};
+    static const Entry table[] = {{"class-map", &QosReader::class_map},   {"policy-map", &QosReader::policy_map},
+                                  {"table-map", &QosReader::table_map},   {"priority-list", &QosReader::priority_list},
+                                  {"queue-list", &QosReader::queue_list}, {"access-list", &QosReader::access_list}};
     return table;
 }
 std::span<const Entry> QosReader::class_map_table() {
@@ -194,16 +882,28 @@ std::span<const Entry> QosReader::class_map_table() {
     return table;
 }
 std::span<const Entry> QosReader::policy_map_table() {
-    static const Entry table[] = {{"description", &QosReader::policy_map_description}};
+    static const Entry table[] = {{"class", &QosReader::policy_class}, {"description", &QosReader::policy_map_description}};
     return table;
 }
 std::span<const Entry> QosReader::table_map_table() {
     static const Entry table[] = {{"map", &QosReader::table_map_mapping}, {"default", &QosReader::table_map_default}};
     return table;
 }
+std::span<const Entry> QosReader::interface_table() {
+    static const Entry table[] = {
+        {"service-policy", &QosReader::intf_service_policy}, {"max-reserved-bandwidth", &QosReader::intf_max_reserved},
+        {"hold-queue", &QosReader::intf_hold_queue},         {"priority-group", &QosReader::intf_queue_list},
+        {"custom-queue-list", &QosReader::intf_queue_list},  {"rate-limit", &QosReader::intf_rate_limit},
+        {"traffic-shape", &QosReader::intf_traffic_shape},   {"random-detect", &QosReader::intf_random_detect},
+        {"fair-queue", &QosReader::intf_fair_queue}};
+    return table;
+}
 
 } // namespace
+} // namespace qosread
 
-std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return QosReader(config).run(); }
+std::vector<QosStatement> read_ios_qos(const DeviceConfig &config) { return qosread::QosReader(config).run(); }
+
+std::vector<QosTable> ios_qos_tables() { return qosread::QosReader::tables(); }
 
 } // namespace rtrcfg

@@ -1,42 +1,195 @@
-/* IOS QoS statements as the QoS reader turns them into typed statements: an ordered list that the
- * QoS record builder replays, so records and reported issues keep the configuration's order.
- * Statements the reader does not type yet stay `raw` (an index into the configuration's
- * `qos_statements`) and the builder reads them itself. */
+/* QoS statements as the QoS readers turn them into typed statements: an ordered list that the QoS
+ * record builder replays, so records and reported issues keep the configuration's order. A
+ * statement carries the problem found in it (`reason` set, `text` the leading words to report);
+ * the builder reports it where the statement would have changed records, so what a statement
+ * makes before its problem shows stays made. IOS DSCP names (lowercased) and JunOS code-point
+ * aliases (as written) are kept for the builder to look up in the module's alias table. */
 #ifndef PELLARIN_PLUGINS_COMMON_QOS_IR_H
 #define PELLARIN_PLUGINS_COMMON_QOS_IR_H
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rtrcfg {
 
 struct DeviceConfig;
 
-struct QosStatement {
-    enum class Kind {
-        raw,                    /* `index` names the statement, read by the builder */
-        other_block,            /* a top-level statement that opens nothing to build */
-        class_map,              /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
-        class_map_description,  /* `name` the description */
-        policy_map,             /* "policy-map ... NAME": `name` */
-        policy_map_description, /* `name` the description */
-        table_map,              /* "table-map NAME": `name` */
-        table_map_mapping,      /* "map from `from` to `to`" */
-        table_map_default,      /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
-        issue,                  /* a statement recognised but unreadable: `text`, `reason` */
-    };
-    Kind kind = Kind::raw;
-    std::size_t index = 0; /* the statement in `qos_statements` */
-    int32_t line = 0;
+/* A code point: `value`, or when `name` is set the alias the builder looks up. */
+struct QosCodePoint {
+    int32_t value = 0;
     std::string name;
-    int32_t from = 0, to = 0;
-    std::string text, reason; /* issue only */
 };
 
-/* The IOS QoS statements of `config` (global and interface) in configuration order. */
+/* One "conform-action|exceed-action|violate-action ACTION [VALUE]" of a policing statement.
+ * `stage` 0 conform, 1 exceed, 2 violate, -1 not a stage keyword; `readable` false when the
+ * action is not one read (the stage's marking is cleared before it is reported). `text`: the
+ * words to report when it cannot be applied. */
+struct QosPoliceAction {
+    int32_t stage = -1;
+    bool readable = false;
+    int32_t action = 0, set_type = 0;
+    QosCodePoint value; /* a name only for "set-dscp-transmit" */
+    std::string text;
+};
+
+/* "CIR [BC [BE [BUFFER]]]" or "percent P [...]" of a shaper. */
+struct QosShaper {
+    int32_t relative = 0, rate = 0, burst = 0, excess = 0, buffer = 0;
+};
+
+/* "random-detect ...": `form` 0 precedence-based, 1 DSCP-based, 2 discard-class-based,
+ * 3 exponential weighting constant (`weight`), 4 thresholds of `value` (`min`, `max`, `denom`),
+ * 5 flow-based (`flow` pairs: 0 average depth factor, 1 count; then the value), -1 a form not
+ * read. */
+struct QosRed {
+    int32_t form = 0;
+    int32_t weight = 0;
+    QosCodePoint value;
+    int32_t min = 0, max = 0, denom = 0;
+    std::vector<int32_t> flow;
+};
+
+/* The traffic a priority or custom queue list sends to a queue: "interface IF" (`interface`,
+ * `name` the interface; `text` reported when it names none) or "protocol P [REFINEMENT]"
+ * (`property` 0 none, 1 fragments, 2 gt, 3 lt, 4 list, 5 tcp, 6 udp, with `value`). */
+struct QosQueueMatch {
+    bool interface = false;
+    std::string name;
+    int32_t property = 0, value = 0;
+    std::string text;
+};
+
+struct QosStatement {
+    /* The policy-class kinds (class_issue .. xr_bandwidth) and the interface kinds (intf_issue ..
+     * intf_fair_queue) stay together: the builder tells them by range. */
+    enum class Kind {
+        issue,                  /* a problem only */
+        other_block,            /* a statement with nothing to build */
+        class_map,              /* "class-map ... NAME": `name`, `from` the match mode (0 any, 1 all) */
+        class_map_description,  /* `name` the description */
+        class_match,            /* "match ...": `type`, `flag` negated; `points` (list kinds), `name`
+                                   (text kinds) or `value`/`value2` (number kinds); `text` reported
+                                   when a DSCP name does not resolve */
+        policy_map,             /* "policy-map ... NAME": `name` */
+        policy_map_description, /* `name` the description */
+        policy_class,           /* "class NAME": `name` */
+        policy_line,            /* another line of a policy map: closes its class; problem */
+        /* what the open policy class configures (dropped when no class is open) */
+        class_issue,          /* a problem only */
+        class_action,         /* a setting without value: `type` */
+        class_set_number,     /* `type`, `value` */
+        class_set_dscp,       /* "set dscp": `point`; `text` reported when it does not resolve */
+        class_set_table,      /* "set ... table NAME": `type`, `name` */
+        class_bandwidth,      /* `type`, `value` when `given`, `flag` priority, `value2` burst or -1 */
+        class_queue_limit,    /* `value` */
+        class_fair_queue,     /* `value` dynamic queues when `given` */
+        class_police,         /* `rate` CIR, `rate2` PIR or -1, `value` BC or -1, `value2` BE or -1,
+                                `given` relative, `actions` */
+        class_shape,          /* `value` mode (0 average, 1 peak), `shaper`; problem */
+        class_random_detect,  /* `red`; problem (after the class's WRED profile exists) */
+        class_service_policy, /* `name` */
+        xr_priority,          /* IOS-XR queueing: priority */
+        xr_queue_limit,       /* `value` */
+        xr_bandwidth,         /* `type` (0 rate, 1 percent, 2 remaining percent), `value` */
+        police_actions,       /* a line nested under "police": `actions` */
+        /* global lists: the list `value` is made first, then the form applied, then the problem */
+        priority_list,  /* `type` 0 default queue `value2`, 1 queue limits `numbers`, 2 `match` to
+                          queue `value2`, 3 nothing more */
+        queue_list,     /* `type` 0 default queue `value2`, 1 queue `value2` and its `numbers` (pairs:
+                          0 byte count, 1 limit; then the value), 2 `match` to queue `value2`, 3
+                          nothing more */
+        rate_limit_acl, /* "access-list rate-limit `value`": `type` 0 mask `name`, 1 MAC address
+                           `name`, 2 value `value2` */
+        /* interface statements of the interface `scope` (dropped when it has no record) */
+        intf_issue,          /* a problem only */
+        intf_service_policy, /* `flag` input, `name` */
+        intf_max_reserved,   /* `value` */
+        intf_hold_queue,     /* `flag` in, `value` */
+        intf_queue_list,     /* `flag` priority group (else custom queue list), `value` */
+        intf_rate_limit,     /* `flag` input, `type` match (0 none, 1 access group, 2 rate-limit
+                                list), `value` list or -1, `rate`, `value2` normal burst, `value3`
+                                maximum burst, `actions` */
+        intf_traffic_shape,  /* `type` 0 shaper `name` for access list `value` (-1 none) with `shaper`,
+                                1 adaptive rate `value`, 2 FECN adaptation; `text` reported with
+                                "form not read" when no shaper precedes 1 or 2 */
+        intf_random_detect,  /* `red`; problem (after the interface's WRED profile exists) */
+        intf_dwfq,           /* class-based: `value` 1 qos-group, 2 tos; when `given` the class `from`
+                                gets weight (`flag`) or limit `value2`; problem (after the profile) */
+        intf_dwfq_limit,     /* `flag` aggregate (else individual), `value` */
+        intf_fair_queue,     /* flow-based: `numbers` discard threshold, dynamic, reservable */
+        /* JunOS */
+        jn_policer,      /* "firewall [family F] policer `name` ...": `type` 0 nothing more, 1 bandwidth
+                            limit `rate`, 2 bandwidth percent `value`, 3 burst size `value`, 4 then
+                            discard, 5 then loss priority `value`, 6 then forwarding class; problem
+                            (after the policer and its rule exist) */
+        jn_intf_policer, /* "... unit U family inet policer input|output `name`" of `scope`: `type` 0
+                            input, 1 output, 2 neither */
+        /* class-of-service statements (each one marks the device as configuring CoS; kept
+           together from jn_cos to jn_next_hop_map) */
+        jn_cos,              /* nothing more to build; problem */
+        jn_forwarding_class, /* queue `value` (0-3) takes the class `name` */
+        jn_alias,            /* alias `name` of code-point kind `type` is `point` (a name: an alias
+                                looked up among DSCP ones); `text` */
+        jn_drop_profile,     /* profile `name`; `type` 0 nothing more, 1 point (`value` fill level,
+                                `value2` probability), 2 interpolation of `numbers` (`flag` fill
+                                levels, else probabilities); problem; `text` for a mode clash */
+        jn_scheduler,        /* scheduler `name`; `type` 0 nothing more, 1 transmit rate (`value2`
+                                kind or -1, `value`, `flag` exact), 2 buffer size (`value2` kind,
+                                `value`), 3 priority `value`, 4 drop-profile map (`value` loss
+                                priority, `value2` protocol, `name2` profile); problem */
+        jn_scheduler_map,    /* map `name`, forwarding class `name2`, scheduler `name3` */
+        jn_classifier,       /* classifier `name` of kind `type`, forwarding class `name2`, `flag`
+                                high loss priority, `points` (names: aliases of the kind); `text` */
+        jn_rewrite,          /* rule `name` of kind `type`, entry `name2`, `point`; `text` */
+        jn_cos_interface,    /* interface `scope`: `type` 0 nothing more, 1 outbound policy `name`,
+                                2 inbound policy `name`, 3 shaper `shaper`; problem */
+        jn_next_hop_map,     /* map `name`, class `name2`, `flag` LSP next hops, `texts` the hops;
+                                problem (after the hops before it) */
+        table_map,           /* "table-map NAME": `name` */
+        table_map_mapping,   /* "map from `from` to `to`" */
+        table_map_default,   /* "default copy|ignore|N": `to` is -2 copy, -1 ignore, else N */
+    };
+    Kind kind = Kind::issue;
+    int32_t line = 0;
+    std::string name, name2, name3;
+    std::vector<std::string> texts;
+    int32_t from = 0, to = 0;
+    std::string scope; /* interface statements: the interface */
+    int32_t type = 0, value = 0, value2 = 0, value3 = 0;
+    bool flag = false, given = false;
+    double rate = 0, rate2 = 0;
+    QosCodePoint point;
+    std::vector<QosCodePoint> points;
+    std::vector<QosPoliceAction> actions;
+    QosShaper shaper;
+    QosRed red;
+    QosQueueMatch match;
+    std::vector<int32_t> numbers;
+    std::string text, reason; /* the problem: leading words and reason (`reason` empty: none) */
+
+    bool problem() const { return !reason.empty(); }
+};
+
+/* The IOS QoS statements of `config` (global and interface) in configuration order; a statement
+ * recognised but unreadable is in the list with its problem. Throws only on allocation failure. */
 std::vector<QosStatement> read_ios_qos(const DeviceConfig &config);
+
+/* The JunOS QoS statements of `config` (class of service, firewall policers, interface
+ * policers) in configuration order, as read_ios_qos(). */
+std::vector<QosStatement> read_junos_qos(const DeviceConfig &config);
+
+/* The statement tables of the QoS readers, for checking: per IOS block, and the JunOS
+ * class-of-service statements, the keywords in table order (the first that matches takes the
+ * statement). */
+struct QosTable {
+    std::string_view name;
+    std::vector<std::string_view> keywords;
+};
+std::vector<QosTable> ios_qos_tables();
+QosTable junos_qos_table();
 
 } // namespace rtrcfg
 

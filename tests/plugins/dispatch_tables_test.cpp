@@ -11,6 +11,7 @@
 
 #include "common/acl_ir.h"
 #include "common/config_text.h"
+#include "common/qos_ir.h"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST(DispatchTables, ReaderTablesHaveNoDeadRows) {
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, QosReaderTablesHaveNoDeadRows) {
+    std::vector<rtrcfg::QosTable> tables = rtrcfg::ios_qos_tables();
+    ASSERT_GE(tables.size(), 5u);
+    tables.push_back(rtrcfg::junos_qos_table());
+    for (const rtrcfg::QosTable &t : tables) {
+        EXPECT_FALSE(t.keywords.empty()) << t.name;
+        /* the first row whose keyword the statement begins with takes it */
+        for (const std::string &fault : dead_rows(text::DispatchTable{t.name, t.keywords, false})) ADD_FAILURE() << fault;
     }
 }
 

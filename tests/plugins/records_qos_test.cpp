@@ -1,6 +1,7 @@
 // The QoS records the stand-in plugins build: IOS class maps, policy maps and interface
 // statements, statement forms that cannot be read (reported with file and line), the JunOS "set"
-// form of class-of-service and policers, and a configuration without QoS (no QoS record).
+// form of class-of-service and policers, problems found while building (in the order of the
+// configuration), and a configuration without QoS (no QoS record).
 #include "common/config_ir.h"
 #include "common/records/plugin_records.h"
 
@@ -130,6 +131,61 @@ TEST_F(QosRecordsBuildTest, UnreadableStatementsAreReportedWithFileAndLine)
     ASSERT_NE(qos, nullptr);
     EXPECT_NE(Rtr_QoS_Traffic_Class_Find_By_Name(qos, "C"), nullptr);
     EXPECT_NE(Rtr_QoS_PQ_List_Find(qos, 1), nullptr);
+}
+
+/* Names looked up while building (DSCP aliases) and statements that need an earlier one (a shaper
+ * to adapt, a profile of one kind) are reported in the configuration's order, among the problems
+ * found while reading. */
+TEST_F(QosRecordsBuildTest, ProblemsFoundWhileBuildingKeepTheConfigurationOrder)
+{
+    RtrT_Router_Desc *d = make("hostname r1\n"                                                           // 1
+                               "policy-map P\n"                                                          // 2
+                               " class C\n"                                                              // 3
+                               "  set dscp nosuch\n"                                                     // 4
+                               "  bandwidth\n"                                                           // 5
+                               "  police 8000 conform-action set-dscp-transmit bad exceed-action drop\n" // 6
+                               "  random-detect dscp zz 10 20\n"                                         // 7
+                               "interface Ethernet0\n"                                                   // 8
+                               " ip address 10.1.1.1 255.255.255.0\n"                                    // 9
+                               " traffic-shape adaptive 1000\n"                                          // 10
+                               " traffic-shape rate 100000\n"                                            // 11
+                               " traffic-shape adaptive 2000\n"                                          // 12
+                               "!\nend\n");
+    ASSERT_NE(d, nullptr);
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 4: set dscp: bad DSCP value", "line 5: bandwidth: missing bandwidth",
+                            "line 6: police 8000 conform-action: policing action not read",
+                            "line 7: random-detect dscp: bad thresholds", "line 10: traffic-shape adaptive: form not read"};
+    ASSERT_EQ(m.size(), std::size(expect));
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
+    /* the policer is there with what was read before the action */
+    RtrT_QoS *qos = Rtr_Description_QoS_Access(d);
+    ASSERT_NE(qos, nullptr);
+    RtrT_QoS_Policer *p = Rtr_QoS_Policer_Find_By_Name(qos, "P/C");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(prg_list_size(p->details), 1);
+    EXPECT_EQ(at<RtrT_QoS_Policer_Details>(p->details, 0)->average_rate, 8000);
+    RtrT_Interface *e0 = Rtr_Description_Interface_By_Name_Access(d, "Ethernet0");
+    ASSERT_NE(e0, nullptr);
+    RtrT_Interface_QoS *iq = Rtr_Interface_Settings_QoS_Access(e0);
+    ASSERT_NE(iq, nullptr);
+    ASSERT_EQ(prg_list_size(iq->traffic_shapers), 1);
+    EXPECT_EQ(at<RtrT_QoS_Traffic_Shaper>(iq->traffic_shapers, 0)->becn_rate, 2000);
+}
+
+TEST_F(QosRecordsBuildTest, JunosProfileKindClashAndUnknownAliasAreReported)
+{
+    make("set system host-name j1\n"                                                                           // 1
+         "set class-of-service drop-profiles D fill-level 50 drop-probability 20\n"                            // 2
+         "set class-of-service drop-profiles D interpolate fill-level [ 10 20 ]\n"                             // 3
+         "set class-of-service rewrite-rules dscp R forwarding-class be loss-priority low code-point nosuch\n" // 4
+         "set class-of-service classifiers dscp C forwarding-class be loss-priority low code-points [ 000001 nosuch ]\n");
+    const std::vector<std::string> m = messages();
+    const char *expect[] = {"line 3: class-of-service drop-profiles D interpolate: interpolation in a segmented profile",
+                            "line 4: class-of-service rewrite-rules dscp R forwarding-class: bad code point",
+                            "line 5: class-of-service classifiers dscp C forwarding-class: bad code point"};
+    ASSERT_EQ(m.size(), std::size(expect));
+    for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NE(m[i].find(expect[i]), std::string::npos) << m[i];
 }
 
 TEST_F(QosRecordsBuildTest, JunosSetFormAndNoQos)

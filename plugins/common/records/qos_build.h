@@ -1,5 +1,5 @@
-/* Filling a router description's QoS record and its interfaces' QoS records from the QoS
- * statements of a parsed configuration (config_ir.h `qos_statements`): IOS class maps, policy
+/* Filling a router description's QoS record and its interfaces' QoS records from the typed QoS
+ * statements the readers make of a parsed configuration (qos_ir.h): IOS class maps, policy
  * maps with their classes (marking, bandwidth, priority, policing, shaping, RED/WRED, fair
  * queueing, queue limits, nested policies, code points set through table maps), table maps,
  * priority and custom queue lists, rate-limit access lists, and the interface statements that

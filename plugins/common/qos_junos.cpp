@@ -1,0 +1,344 @@
+/* Reading the JunOS QoS statements into typed statements: a "class-of-service" path goes to the
+ * handler of its second word (forwarding classes, code-point aliases, drop profiles, schedulers,
+ * scheduler maps, classifiers, rewrite rules, interfaces, next-hop maps); a "firewall ... policer"
+ * path and an interface unit's "policer input|output" have one handler each. Every statement is
+ * one path (the set form and the braces give the same paths). */
+#include <span>
+#include <string_view>
+
+#include "common/config_ir.h"
+#include "common/config_text.h"
+#include "qos_ir.h"
+#include "qos_read.h"
+
+namespace rtrcfg {
+
+namespace qosread {
+namespace {
+
+using text::iequals;
+using K = QosStatement::Kind;
+
+/* A code point of a JunOS statement: a bit string of up to six bits, else an alias (looked up by
+ * the builder). */
+QosCodePoint code_point(std::string_view s) {
+    QosCodePoint p;
+    if (!s.empty() && s.find_first_not_of("01") == std::string_view::npos && s.size() <= 6) {
+        for (char c : s) p.value = p.value * 2 + (c - '0');
+    } else {
+        p.name = std::string(s);
+    }
+    return p;
+}
+
+/* The code-point kind: 0 DSCP, 1 EXP, 2 IP precedence, 3 IEEE 802.1p; -1 another. */
+int32_t code_point_kind(std::string_view s) {
+    static constexpr std::string_view kKinds[] = {"dscp", "exp", "inet-precedence", "ieee-802.1"};
+    for (int32_t i = 0; i < 4; ++i)
+        if (iequals(s, kKinds[i])) return i;
+    return -1;
+}
+
+/* The numbers of a "[ a b c ]" list or of a single value from word k. */
+bool number_list(const Words &w, std::size_t k, std::vector<int32_t> &out) {
+    for (; k < w.size(); ++k) {
+        if (w[k] == "[" || w[k] == "]") continue;
+        int32_t v = 0;
+        if (!number(w[k], 0, 100, v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+class JunosQosReader;
+using Handler = void (JunosQosReader::*)(const Words &, QosStatement &);
+
+struct Entry {
+    std::string_view keyword;
+    Handler handler;
+};
+
+class JunosQosReader {
+public:
+    explicit JunosQosReader(const DeviceConfig &config) : config_(config) {}
+
+    std::vector<QosStatement> run() {
+        Words w;
+        for (const QosLine &l : config_.qos_statements) {
+            text::split_words(l.text, w);
+            if (w.empty()) continue;
+            QosStatement &s = out_.emplace_back();
+            s.line = l.line;
+            if (!l.scope.empty()) {
+                s.scope = l.scope;
+                interface_policer(w, s);
+            } else if (iequals(w[0], "firewall")) {
+                policer(w, s);
+            } else {
+                s.kind = K::jn_cos;
+                for (const Entry &e : cos_table())
+                    if (iequals(at(w, 1), e.keyword)) {
+                        (this->*e.handler)(w, s);
+                        break;
+                    }
+            }
+        }
+        return std::move(out_);
+    }
+
+    static std::span<const Entry> cos_table();
+
+private:
+    /* "interfaces IF unit U family inet policer input|output P". */
+    void interface_policer(const Words &w, QosStatement &s) {
+        s.kind = K::other_block;
+        if (w.size() < 9) return;
+        s.kind = K::jn_intf_policer;
+        s.name = std::string(w[8]);
+        s.type = kw(w, 7, "input") ? 0 : kw(w, 7, "output") ? 1 : 2;
+    }
+
+    /* "firewall [family inet] policer P if-exceeding bandwidth-limit B|bandwidth-percent
+     * P|burst-size-limit S", "... then discard|loss-priority high|forwarding-class F". One rule
+     * per policer. */
+    void policer(const Words &w, QosStatement &s) {
+        std::size_t k = kw(w, 1, "family") ? 4 : 2;
+        s.kind = K::other_block;
+        if (w.size() < k + 3) return;
+        s.kind = K::jn_policer;
+        s.name = std::string(w[k]);
+        s.type = 0;
+        double bps = 0;
+        if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
+            if (!rate(at(w, k + 3), bps)) return problem(s, w, k + 3, "bad bandwidth limit");
+            s.type = 1;
+            s.rate = bps;
+        } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
+            if (!number(at(w, k + 3), 1, 100, s.value)) return problem(s, w, k + 3, "bad bandwidth percentage");
+            s.type = 2;
+        } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
+            if (!rate(at(w, k + 3), bps) || bps > INT32_MAX) return problem(s, w, k + 3, "bad burst size");
+            s.type = 3;
+            s.value = static_cast<int32_t>(bps);
+        } else if (kw(w, k + 1, "then")) {
+            if (kw(w, k + 2, "discard")) {
+                s.type = 4;
+            } else if (kw(w, k + 2, "loss-priority")) {
+                s.type = 5;
+                s.value = kw(w, k + 3, "high") ? 2 : 1;
+            } else if (kw(w, k + 2, "forwarding-class")) {
+                s.type = 6;
+            }
+        }
+    }
+
+    /* "forwarding-classes queue N NAME", "forwarding-classes class NAME queue-num N": the first
+     * four queues take a class name. */
+    void forwarding_class(const Words &w, QosStatement &s) {
+        int32_t q = 0;
+        std::string_view name;
+        if (kw(w, 2, "queue") && w.size() >= 5) {
+            if (!number(w[3], 0, 15, q)) return problem(s, w, 4, "bad queue");
+            name = w[4];
+        } else if (kw(w, 2, "class") && kw(w, 4, "queue-num")) {
+            if (!number(at(w, 5), 0, 15, q)) return problem(s, w, 5, "bad queue");
+            name = w[3];
+        }
+        if (name.empty() || q > 3) return;
+        s.kind = K::jn_forwarding_class;
+        s.value = q;
+        s.name = std::string(name);
+    }
+
+    /* "code-point-aliases KIND ALIAS BITS". */
+    void alias(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return;
+        s.type = code_point_kind(w[2]);
+        if (s.type < 0 || w[4].find_first_not_of("01") != std::string_view::npos) return problem(s, w, 3, "bad code point");
+        s.kind = K::jn_alias;
+        s.name = std::string(w[3]);
+        s.point = code_point(w[4]);
+        s.text = leading(w, 3);
+    }
+
+    /* "drop-profiles D fill-level F drop-probability P", "drop-profiles D interpolate
+     * fill-level [ ... ]", "... interpolate drop-probability [ ... ]". */
+    void drop_profile(const Words &w, QosStatement &s) {
+        if (w.size() < 3) return;
+        s.kind = K::jn_drop_profile;
+        s.name = std::string(w[2]);
+        s.type = 0;
+        s.text = leading(w, 4);
+        if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
+            if (!number(at(w, 4), 0, 100, s.value) || !number(at(w, 6), 0, 100, s.value2))
+                return problem(s, w, 4, "bad fill level or probability");
+            s.type = 1;
+        } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
+            if (!number_list(w, 5, s.numbers)) return problem(s, w, 5, "bad value list");
+            s.type = 2;
+            s.flag = kw(w, 4, "fill-level");
+        }
+    }
+
+    /* "schedulers S transmit-rate percent P|remainder|RATE [exact]", "... buffer-size percent
+     * P|remainder|temporal N", "... priority low|high|strict-high", "... drop-profile-map
+     * loss-priority L protocol P drop-profile D". */
+    void scheduler(const Words &w, QosStatement &s) {
+        if (w.size() < 3) return;
+        s.kind = K::jn_scheduler;
+        s.name = std::string(w[2]);
+        s.type = 0;
+        if (w.size() <= 4) return;
+        double bps = 0;
+        std::string_view what = w[3];
+        if (iequals(what, "transmit-rate")) {
+            s.type = 1;
+            s.value2 = -1;
+            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, s.value)) {
+                s.value2 = 1;
+            } else if (kw(w, 4, "remainder")) {
+                s.value2 = 2;
+            } else if (rate(w[4], bps) && bps <= INT32_MAX) {
+                s.value2 = 0;
+                s.value = static_cast<int32_t>(bps);
+            } else if (!kw(w, 4, "exact")) {
+                return problem(s, w, 4, "bad transmit rate");
+            }
+            s.flag = iequals(w.back(), "exact");
+        } else if (iequals(what, "buffer-size")) {
+            s.type = 2;
+            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, s.value)) s.value2 = 0;
+            else if (kw(w, 4, "remainder")) s.value2 = 1;
+            else if (kw(w, 4, "temporal") && number(at(w, 5), 1, INT32_MAX, s.value)) s.value2 = 2;
+            else return problem(s, w, 4, "bad buffer size");
+        } else if (iequals(what, "priority")) {
+            static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};
+            for (int32_t i = 0; i < 3; ++i)
+                if (iequals(w[4], kPriorities[i])) {
+                    s.type = 3;
+                    s.value = i;
+                    return;
+                }
+            problem(s, w, 4, "priority not read");
+        } else if (iequals(what, "drop-profile-map")) {
+            for (std::size_t k = 4; k + 1 < w.size(); k += 2) {
+                std::string_view val = w[k + 1];
+                if (kw(w, k, "loss-priority")) s.value = iequals(val, "low") ? 1 : iequals(val, "high") ? 2 : 0;
+                else if (kw(w, k, "protocol")) s.value2 = iequals(val, "tcp") ? 1 : iequals(val, "non-tcp") ? 2 : 0;
+                else if (kw(w, k, "drop-profile")) s.name2 = std::string(val);
+            }
+            if (!s.name2.empty()) s.type = 4;
+        }
+    }
+
+    /* "scheduler-maps M forwarding-class F scheduler S". */
+    void scheduler_map(const Words &w, QosStatement &s) {
+        if (w.size() < 7 || !kw(w, 3, "forwarding-class") || !kw(w, 5, "scheduler")) return;
+        s.kind = K::jn_scheduler_map;
+        s.name = std::string(w[2]);
+        s.name2 = std::string(w[4]);
+        s.name3 = std::string(w[6]);
+    }
+
+    /* "classifiers KIND C forwarding-class F loss-priority L code-points [ ... ]". */
+    void classifier(const Words &w, QosStatement &s) {
+        if (w.size() < 9 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-points")) return;
+        s.type = code_point_kind(w[2]);
+        if (s.type < 0) return problem(s, w, 3, "classifier kind not read");
+        for (std::size_t k = 9; k < w.size(); ++k)
+            if (w[k] != "[" && w[k] != "]") s.points.push_back(code_point(w[k]));
+        if (s.points.empty()) return;
+        s.kind = K::jn_classifier;
+        s.name = std::string(w[3]);
+        s.name2 = std::string(w[5]);
+        s.flag = kw(w, 7, "high");
+        s.text = leading(w, 9);
+    }
+
+    /* "rewrite-rules KIND R forwarding-class F loss-priority L code-point CP". */
+    void rewrite(const Words &w, QosStatement &s) {
+        if (w.size() < 10 || !kw(w, 4, "forwarding-class") || !kw(w, 6, "loss-priority") || !kw(w, 8, "code-point")) return;
+        s.type = code_point_kind(w[2]);
+        if (s.type < 0) return problem(s, w, 9, "bad code point");
+        s.kind = K::jn_rewrite;
+        s.name = std::string(w[3]);
+        s.name2 = std::string(w[5]) + " " + std::string(w[7]);
+        s.point = code_point(w[9]);
+        s.text = leading(w, 9);
+    }
+
+    /* "interfaces IF scheduler-map M", "interfaces IF unit U classifiers KIND C", "interfaces IF
+     * unit U rewrite-rules KIND R", "interfaces IF shaping-rate RATE". */
+    void cos_interface(const Words &w, QosStatement &s) {
+        if (w.size() < 5) return;
+        s.kind = K::jn_cos_interface;
+        s.scope = std::string(w[2]);
+        s.type = 0;
+        std::size_t k = 3;
+        if (kw(w, 3, "unit") && w.size() >= 6) {
+            s.scope += "." + std::string(w[4]);
+            k = 5;
+        }
+        if (kw(w, k, "scheduler-map") && k + 1 < w.size()) {
+            s.type = 1;
+            s.name = std::string(w[k + 1]);
+        } else if (kw(w, k, "classifiers") && k + 2 < w.size()) {
+            s.type = 2;
+            s.name = std::string(w[k + 2]);
+        } else if (kw(w, k, "rewrite-rules") && k + 2 < w.size()) {
+            s.type = 1;
+            s.name = std::string(w[k + 2]);
+        } else if (kw(w, k, "shaping-rate") && k + 1 < w.size()) {
+            const Words rest(w.begin() + static_cast<std::ptrdiff_t>(k), w.end());
+            if (shaper(rest, 1, s)) s.type = 3;
+        }
+    }
+
+    /* "forwarding-policy next-hop-map M forwarding-class F next-hop A|lsp-next-hop L" (one value or
+     * a "[ ... ]" list): the next hops of a forwarding class, in the order given. */
+    void forwarding_policy(const Words &w, QosStatement &s) {
+        if (!kw(w, 2, "next-hop-map") || w.size() < 8 || !kw(w, 4, "forwarding-class")) return;
+        const bool lsp = kw(w, 6, "lsp-next-hop");
+        if (!lsp && !kw(w, 6, "next-hop")) return; /* discard, non-lsp-next-hop: no place in the model */
+        s.kind = K::jn_next_hop_map;
+        s.name = std::string(w[3]);
+        s.name2 = std::string(w[5]);
+        s.flag = lsp;
+        for (std::size_t k = 7; k < w.size(); ++k) {
+            if (w[k] == "[" || w[k] == "]") continue;
+            uint32_t addr = 0;
+            if (!lsp && !parse_ipv4(w[k], addr)) return problem(s, w, k, "bad next-hop address");
+            s.texts.emplace_back(w[k]);
+        }
+    }
+
+    const DeviceConfig &config_;
+    std::vector<QosStatement> out_;
+};
+
+/* The class-of-service statements by their second word. */
+std::span<const Entry> JunosQosReader::cos_table() {
+    static const Entry table[] = {{"forwarding-classes", &JunosQosReader::forwarding_class},
+                                  {"code-point-aliases", &JunosQosReader::alias},
+                                  {"drop-profiles", &JunosQosReader::drop_profile},
+                                  {"schedulers", &JunosQosReader::scheduler},
+                                  {"scheduler-maps", &JunosQosReader::scheduler_map},
+                                  {"classifiers", &JunosQosReader::classifier},
+                                  {"rewrite-rules", &JunosQosReader::rewrite},
+                                  {"interfaces", &JunosQosReader::cos_interface},
+                                  {"forwarding-policy", &JunosQosReader::forwarding_policy}};
+    return table;
+}
+
+} // namespace
+} // namespace qosread
+
+std::vector<QosStatement> read_junos_qos(const DeviceConfig &config) { return qosread::JunosQosReader(config).run(); }
+
+QosTable junos_qos_table() {
+    QosTable t{"qos class-of-service", {}};
+    for (const qosread::Entry &e : qosread::JunosQosReader::cos_table()) t.keywords.push_back(e.keyword);
+    return t;
+}
+
+} // namespace rtrcfg

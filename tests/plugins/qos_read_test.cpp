@@ -1,0 +1,169 @@
+// The QoS readers: which typed statement each line becomes, in which block, and the problem it
+// carries (the builder reports it, after what the statement makes before the problem shows).
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/config_ir.h"
+#include "common/qos_ir.h"
+
+namespace {
+
+using rtrcfg::DeviceConfig;
+using rtrcfg::QosLine;
+using rtrcfg::QosStatement;
+using K = QosStatement::Kind;
+
+std::vector<QosStatement> read_ios(const std::vector<QosLine> &lines, bool xr = false) {
+    DeviceConfig cfg;
+    cfg.qos_statements = lines;
+    cfg.ios_xr = xr;
+    return rtrcfg::read_ios_qos(cfg);
+}
+
+std::vector<QosStatement> read_junos(const std::vector<std::string> &paths) {
+    DeviceConfig cfg;
+    cfg.syntax = rtrcfg::Syntax::junos_set;
+    int32_t line = 0;
+    for (const std::string &p : paths) cfg.qos_statements.push_back(QosLine{"", p, ++line, 0});
+    return rtrcfg::read_junos_qos(cfg);
+}
+
+struct Case {
+    const char *text;
+    K kind;
+    const char *problem; /* "" none; else "leading words: reason" */
+};
+
+std::string problem_of(const QosStatement &s) { return s.problem() ? s.text + ": " + s.reason : ""; }
+
+TEST(QosRead, PolicyClassLinesBecomeClassStatementsWithTheirProblems) {
+    const Case cases[] = {
+        {"bandwidth remaining percent 10", K::class_bandwidth, ""},
+        {"bandwidth", K::class_issue, "bandwidth: missing bandwidth"},
+        {"priority", K::class_bandwidth, ""},
+        {"queue-limit 0", K::class_issue, "queue-limit: bad queue limit"},
+        {"set dscp AF31", K::class_set_dscp, ""},
+        {"set precedence bogus", K::class_issue, "set precedence: bad precedence"},
+        {"set dscp cos table T1", K::class_set_table, ""},
+        {"set qos-group cos table T1", K::class_issue, "set qos-group cos table: mapping not read"},
+        {"set something", K::class_issue, "set something: marking not read"},
+        {"police 8000 conform-action transmit", K::class_police, ""},
+        {"police", K::class_issue, "police: missing rate"},
+        {"shape average percent 200", K::class_issue, "shape average percent: bad shaping rate"},
+        {"shape foo", K::class_issue, "shape foo: shaping form not read"},
+        {"random-detect dscp af11 20 x", K::class_random_detect, "random-detect dscp: bad thresholds"},
+        {"service-policy CHILD", K::class_service_policy, ""},
+        {"drop", K::class_action, ""},
+        {"compress header ip", K::issue, nullptr}, /* not read: no statement */
+    };
+    /* IOS-XR queueing: the class's MDRR profile */
+    const Case xr_cases[] = {
+        {"bandwidth 100 mbps", K::xr_bandwidth, ""},
+        {"bandwidth 100 tbps", K::class_issue, "bandwidth: bandwidth not read"},
+        {"queue-limit 400 bytes", K::class_issue, "queue-limit: queue limit not read"},
+        {"priority level 1", K::xr_priority, ""},
+    };
+    for (bool xr : {false, true}) {
+        for (const Case &c : xr ? std::span<const Case>(xr_cases) : std::span<const Case>(cases)) {
+            const auto out = read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", c.text, 3, 2}}, xr);
+            ASSERT_EQ(out.size(), c.problem ? 3u : 2u) << c.text;
+            if (!c.problem) continue;
+            EXPECT_EQ(out[2].kind, c.kind) << c.text;
+            EXPECT_EQ(problem_of(out[2]), c.problem) << c.text;
+            EXPECT_EQ(out[2].line, 3) << c.text;
+        }
+    }
+    EXPECT_EQ(read_ios({{"", "policy-map P", 1, 0}, {"", "class C", 2, 1}, {"", "bandwidth 100 mbps", 3, 2}}, true)[2].value,
+              100000);
+}
+
+TEST(QosRead, DscpNamesAndPolicingActionsAreKeptForTheBuilder) {
+    const auto out = read_ios({{"", "class-map match-any C", 1, 0},
+                               {"", "match ip dscp EF 46 default", 2, 1},
+                               {"", "policy-map P", 3, 0},
+                               {"", "class C", 4, 1},
+                               {"", "police 8000 conform-action set-dscp-transmit AF11 exceed-action bogus", 5, 2},
+                               {"", "violate-action drop", 6, 3}});
+    ASSERT_EQ(out.size(), 6u);
+    const QosStatement &match = out[1];
+    ASSERT_EQ(match.kind, K::class_match);
+    ASSERT_EQ(match.points.size(), 3u);
+    EXPECT_EQ(match.points[0].name, "ef"); /* looked up in the alias table by the builder */
+    EXPECT_EQ(match.points[1].value, 46);
+    EXPECT_TRUE(match.points[2].name.empty());
+    EXPECT_EQ(match.text, "match ip dscp");
+
+    const QosStatement &police = out[4];
+    ASSERT_EQ(police.kind, K::class_police);
+    ASSERT_EQ(police.actions.size(), 2u); /* the reading stops at the action not read */
+    EXPECT_EQ(police.actions[0].stage, 0);
+    EXPECT_EQ(police.actions[0].value.name, "af11");
+    EXPECT_EQ(police.actions[1].stage, 1);
+    EXPECT_FALSE(police.actions[1].readable);
+    EXPECT_EQ(out[5].kind, K::police_actions);
+    EXPECT_EQ(out[5].actions.at(0).stage, 2);
+}
+
+TEST(QosRead, GlobalsAndInterfaceStatementsKeepWhatComesBeforeTheirProblem) {
+    const auto out = read_ios({{"", "priority-list 1 queue-limit 10 20 x 40", 1, 0},
+                               {"", "priority-list 99 default high", 2, 0},
+                               {"", "queue-list 1 queue 3 limit 40 bogus 5", 3, 0},
+                               {"Ethernet0", "traffic-shape adaptive 2000", 4, 0},
+                               {"Ethernet0", "fair-queue tos 3 bogus 20", 5, 0},
+                               {"", "bandwidth 100", 6, 2}}); /* no block open: dropped */
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0].kind, K::priority_list);
+    EXPECT_EQ(out[0].numbers, (std::vector<int32_t>{10, 20})); /* set before the bad one */
+    EXPECT_EQ(problem_of(out[0]), "priority-list 1 queue-limit: bad queue limit");
+    EXPECT_EQ(out[1].kind, K::issue); /* before the list exists */
+    EXPECT_EQ(out[2].numbers, (std::vector<int32_t>{1, 40}));
+    EXPECT_EQ(problem_of(out[2]), "queue-list 1 queue 3: form not read");
+    EXPECT_EQ(out[3].kind, K::intf_traffic_shape);
+    EXPECT_EQ(out[3].scope, "Ethernet0");
+    EXPECT_EQ(out[3].value, 2000);
+    EXPECT_EQ(out[4].kind, K::intf_dwfq); /* the profile is made, then the problem reported */
+    EXPECT_EQ(problem_of(out[4]), "fair-queue tos: bad class setting");
+}
+
+TEST(QosRead, JunosPathsBecomeCosPolicerAndInterfaceStatements) {
+    const Case cases[] = {
+        {"firewall policer P1 then discard", K::jn_policer, ""},
+        {"firewall policer P1", K::other_block, ""}, /* too short: not class of service */
+        {"firewall policer P3 if-exceeding bandwidth-percent 200", K::jn_policer,
+         "firewall policer P3 if-exceeding bandwidth-percent: bad bandwidth percentage"},
+        {"class-of-service forwarding-classes queue 5 high5", K::jn_cos, ""},
+        {"class-of-service forwarding-classes queue x bad", K::jn_cos, "class-of-service forwarding-classes queue x: bad queue"},
+        {"class-of-service code-point-aliases dscp my-bad 10x", K::jn_cos,
+         "class-of-service code-point-aliases dscp: bad code point"},
+        {"class-of-service drop-profiles D3 interpolate fill-level [ 1 x ]", K::jn_drop_profile,
+         "class-of-service drop-profiles D3 interpolate fill-level: bad value list"},
+        {"class-of-service schedulers S3 priority bogus", K::jn_scheduler,
+         "class-of-service schedulers S3 priority: priority not read"},
+        {"class-of-service schedulers S3 transmit-rate exact", K::jn_scheduler, ""},
+        {"class-of-service classifiers bogus C3 forwarding-class be loss-priority low code-points 000", K::jn_cos,
+         "class-of-service classifiers bogus: classifier kind not read"},
+        {"class-of-service interfaces ge-0/0/1 shaping-rate bogus", K::jn_cos_interface, "shaping-rate: bad shaping rate"},
+        {"class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1 bad ]", K::jn_next_hop_map,
+         "class-of-service forwarding-policy next-hop-map NH forwarding-class be next-hop [ 10.0.0.1: bad next-hop "
+         "address"},
+        {"class-of-service bogus-section thing", K::jn_cos, ""},
+    };
+    for (const Case &c : cases) {
+        const auto out = read_junos({c.text});
+        ASSERT_EQ(out.size(), 1u) << c.text;
+        EXPECT_EQ(out[0].kind, c.kind) << c.text;
+        EXPECT_EQ(problem_of(out[0]), c.problem) << c.text;
+    }
+    const auto cls =
+        read_junos({"class-of-service classifiers dscp C forwarding-class be loss-priority high code-points [ 001010 ef ]"});
+    ASSERT_EQ(cls.at(0).points.size(), 2u);
+    EXPECT_EQ(cls[0].points[0].value, 10);
+    EXPECT_EQ(cls[0].points[1].name, "ef");
+    EXPECT_TRUE(cls[0].flag);
+    EXPECT_EQ(cls[0].name2, "be");
+}
+
+} // namespace
