@@ -1,7 +1,8 @@
 /* Reading IOS-style management statements into the management IR (mgmt_ir.h). The statements
  * come whole from the parser (a block header and the lines indented under it); each header is
- * looked up in a table of statement families. Families not read here yet keep only their text
- * for the record builder. */
+ * looked up in a table of statement handlers (a firewall's own forms first), and the lines under
+ * it in the table of its block. */
+#include <algorithm>
 #include <span>
 
 #include "mgmt_ir.h"
@@ -115,26 +116,983 @@ constexpr SnmpEntry snmp_table[] = {
 
 /* "snmp-server ..." */
 void snmp(MgmtStatement &st, const Words &s) {
-    MgmtSnmp &v = st.snmp.emplace();
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     for (const SnmpEntry &e : snmp_table)
         if (s.is(1, e.keyword)) return e.read(st, v, s);
 }
 
 /* "no snmp-server enable traps TYPE...": the types to disable. */
 void snmp_traps_off(MgmtStatement &st, const Words &s) {
-    MgmtSnmp &v = st.snmp.emplace();
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     v.kind = MgmtSnmpKind::traps_off;
     traps_from(v, s, 4);
 }
 
-/* A block header: the statement families read here. */
-void header(MgmtStatement &st, const Words &s, bool firewall) {
-    if (s.is(0, "snmp-server")) {
-        if (firewall && s.is(1, "host")) return; /* the firewall's own form, read by the builder */
-        snmp(st, s);
-    } else if (s.is(0, "no") && s.is(1, "snmp-server")) {
-        snmp_traps_off(st, s);
+/* A syslog severity by number or name; -1 when the word is neither. */
+int32_t severity(std::string_view word) {
+    static constexpr std::string_view names[] = {"emergencies", "alerts",        "critical",      "errors",
+                                                 "warnings",    "notifications", "informational", "debugging"};
+    int32_t n = -1;
+    if (number(word, n, 0, 7)) return n;
+    for (int32_t i = 0; i < 8; ++i)
+        if (text::iequals(word, names[i])) return i;
+    return -1;
+}
+
+/* The key text from word i ("[0|7] TEXT"): the encryption digit is passed over. */
+std::string key_text(const Words &s, std::size_t i) {
+    int32_t enc = 0;
+    if (i + 1 < s.size() && number(s.at(i), enc, 0, 7)) ++i;
+    return s.rest(i);
+}
+
+/* An unsigned 32-bit number (SRVTAB timestamps and key fields). */
+bool unumber(std::string_view word, uint32_t &out) {
+    int64_t value = 0;
+    if (word.size() > 10 || word.starts_with('-') || !text::parse_int(word, 0, 4294967295LL, value)) return false;
+    out = static_cast<uint32_t>(value);
+    return true;
+}
+
+MgmtAaaFunc aaa_func(const Words &s, std::size_t i, bool &found) {
+    found = true;
+    if (s.is(i, "authentication")) return MgmtAaaFunc::authentication;
+    if (s.is(i, "authorization")) return MgmtAaaFunc::authorization;
+    if (s.is(i, "accounting")) return MgmtAaaFunc::accounting;
+    found = false;
+    return MgmtAaaFunc::authentication;
+}
+
+class IosReader {
+    friend std::vector<text::DispatchTable> rtrcfg::mgmt_dispatch_tables();
+
+public:
+    explicit IosReader(bool firewall) : firewall_(firewall) {}
+    void header(MgmtStatement &st, const Words &s);
+    void child(MgmtStatement &st, const Words &s);
+    void interface_ppp(MgmtStatement &st, const Words &s);
+
+private:
+    using Handler = void (IosReader::*)(MgmtStatement &, const Words &);
+    struct Row {
+        const char *pattern;
+        Handler read;
+    };
+    static const Row kFirewallRows[];
+    static const Row kRows[];
+    static const Row kLineRows[];
+    /* The block the lines under the current header belong to. */
+    enum class Block : uint8_t { none, line, aaa_group, preauth, firewall_host };
+
+    static bool dispatch(IosReader &r, std::span<const Row> rows, MgmtStatement &st, const Words &s) {
+        std::size_t matched = 0;
+        const Row *row = text::find_row(rows, std::span<const std::string_view>(s.w), matched);
+        if (row == nullptr) return false;
+        (r.*row->read)(st, s);
+        return true;
     }
+
+    void snmp_statement(MgmtStatement &st, const Words &s) { snmp(st, s); }
+    void snmp_off(MgmtStatement &st, const Words &s) { snmp_traps_off(st, s); }
+    void timestamps(MgmtStatement &st, const Words &s);
+    void logging(MgmtStatement &st, const Words &s) { read_logging(st, s, false); }
+    void no_logging(MgmtStatement &st, const Words &s) {
+        Words rest = s;
+        rest.w.erase(rest.w.begin());
+        read_logging(st, rest, true);
+    }
+    void read_logging(MgmtStatement &st, const Words &s, bool negated);
+    void line_begin(MgmtStatement &st, const Words &s);
+    void line_login(MgmtStatement &st, const Words &s);
+    void line_simple(MgmtStatement &st, const Words &s);
+    void aaa_new_model(MgmtStatement &st, const Words &s);
+    void aaa_group_server(MgmtStatement &st, const Words &s);
+    void aaa_preauth(MgmtStatement &st, const Words &s);
+    void aaa_method_list(MgmtStatement &st, const Words &s);
+    bool aaa_setting(MgmtStatement &st, const Words &s);
+    void aaa_dnis(MgmtStatement &st, const Words &s);
+    void aaa_group_child(MgmtStatement &st, const Words &s);
+    void preauth_child(MgmtStatement &st, const Words &s);
+    void username(MgmtStatement &st, const Words &s);
+    void enable(MgmtStatement &st, const Words &s);
+    void radius(MgmtStatement &st, const Words &s);
+    void tacacs(MgmtStatement &st, const Words &s);
+    void source_interface(MgmtStatement &st, const Words &s);
+    void dns(MgmtStatement &st, const Words &s);
+    void kerberos(MgmtStatement &st, const Words &s);
+    void des_key(MgmtStatement &st, const Words &s);
+
+    void fw_aaa_server(MgmtStatement &st, const Words &s);
+    void fw_aaa_server_child(MgmtStatement &st, const Words &s);
+    void fw_aaa(MgmtStatement &st, const Words &s);
+    void fw_snmp_host(MgmtStatement &st, const Words &s);
+    void fw_username(MgmtStatement &st, const Words &s);
+    void fw_enable(MgmtStatement &st, const Words &s);
+    void fw_remote_access(MgmtStatement &st, const Words &s);
+
+    bool firewall_;
+    Block block_ = Block::none;
+    MgmtProto block_proto_ = MgmtProto::other;                /* the protocol of the group or host block */
+    std::vector<std::pair<std::string, bool>> aaa_protocols_; /* "aaa-server NAME protocol": name, RADIUS? */
+};
+
+/* A firewall's own forms of the statements, looked up before the others. */
+const IosReader::Row IosReader::kFirewallRows[] = {
+    {"aaa-server", &IosReader::fw_aaa_server},      {"aaa authentication", &IosReader::fw_aaa},
+    {"aaa authorization", &IosReader::fw_aaa},      {"aaa accounting", &IosReader::fw_aaa},
+    {"snmp-server host", &IosReader::fw_snmp_host}, {"username", &IosReader::fw_username},
+    {"enable password", &IosReader::fw_enable},     {"ssh", &IosReader::fw_remote_access},
+    {"telnet", &IosReader::fw_remote_access},
+};
+
+const IosReader::Row IosReader::kRows[] = {
+    {"snmp-server", &IosReader::snmp_statement},
+    {"no snmp-server", &IosReader::snmp_off},
+    {"service timestamps", &IosReader::timestamps},
+    {"logging", &IosReader::logging},
+    {"no logging", &IosReader::no_logging},
+    {"line", &IosReader::line_begin},
+    {"aaa new-model", &IosReader::aaa_new_model},
+    {"aaa group server", &IosReader::aaa_group_server},
+    {"aaa authentication", &IosReader::aaa_method_list},
+    {"aaa authorization", &IosReader::aaa_method_list},
+    {"aaa accounting", &IosReader::aaa_method_list},
+    {"aaa dnis", &IosReader::aaa_dnis},
+    {"aaa preauth", &IosReader::aaa_preauth},
+    {"username", &IosReader::username},
+    {"enable", &IosReader::enable},
+    {"radius-server", &IosReader::radius},
+    {"tacacs-server", &IosReader::tacacs},
+    {"ip radius source-interface", &IosReader::source_interface},
+    {"ip tacacs source-interface", &IosReader::source_interface},
+    {"ip", &IosReader::dns},
+    {"kerberos", &IosReader::kerberos},
+    {"key config-key 1", &IosReader::des_key},
+};
+
+/* The lines of a "line" block. */
+const IosReader::Row IosReader::kLineRows[] = {
+    {"login", &IosReader::line_login},
+    {"no login", &IosReader::line_simple},
+    {"password", &IosReader::line_simple},
+    {"transport input", &IosReader::line_simple},
+    {"transport output", &IosReader::line_simple},
+    {"access-class", &IosReader::line_simple},
+    {"absolute-timeout", &IosReader::line_simple},
+    {"shutdown", &IosReader::line_simple},
+};
+
+void IosReader::header(MgmtStatement &st, const Words &s) {
+    block_ = Block::none;
+    if (firewall_ && dispatch(*this, kFirewallRows, st, s)) return;
+    dispatch(*this, kRows, st, s);
+}
+
+void IosReader::child(MgmtStatement &st, const Words &s) {
+    switch (block_) {
+    case Block::none:
+        break;
+    case Block::line:
+        dispatch(*this, kLineRows, st, s);
+        break;
+    case Block::aaa_group:
+        aaa_group_child(st, s);
+        break;
+    case Block::preauth:
+        preauth_child(st, s);
+        break;
+    case Block::firewall_host:
+        fw_aaa_server_child(st, s);
+        break;
+    }
+}
+
+/* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
+void IosReader::timestamps(MgmtStatement &st, const Words &s) {
+    MgmtTimestamps &v = st.form.emplace<MgmtTimestamps>();
+    std::size_t i = 2;
+    if (s.is(i, "log") || s.is(i, "debug")) {
+        v.debug = s.is(i, "debug");
+        ++i;
+    }
+    if (i >= s.size() || s.is(i, "uptime")) return;
+    if (!s.is(i, "datetime")) {
+        v.form = MgmtTimestamps::Form::unknown;
+        return bad(st, s, "unknown timestamp form");
+    }
+    v.form = MgmtTimestamps::Form::datetime;
+    for (++i; i < s.size(); ++i) {
+        if (s.is(i, "msec")) v.msec = true;
+        else if (s.is(i, "localtime")) v.localtime = true;
+        else if (s.is(i, "show-timezone")) v.show_timezone = true;
+    }
+}
+
+/* "logging host A", "logging A.B.C.D", "logging buffered [size] [level]", "logging console|monitor|
+ * trap [level]", "logging facility F", "logging source-interface I", "logging on"; with "no" the
+ * destination is switched off. */
+void IosReader::read_logging(MgmtStatement &st, const Words &s, bool negated) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    const std::string_view what = s.at(1);
+    MgmtLogDest dest = MgmtLogDest::none;
+    if (text::iequals(what, "console")) dest = MgmtLogDest::console;
+    else if (text::iequals(what, "monitor")) dest = MgmtLogDest::terminal;
+    else if (text::iequals(what, "trap")) dest = MgmtLogDest::syslog;
+    else if (text::iequals(what, "buffered")) dest = MgmtLogDest::buffer;
+    v.dest = dest;
+    if (negated) {
+        if (dest != MgmtLogDest::none) v.kind = MgmtLogKind::level_off;
+        else if (s.size() == 1 || text::iequals(what, "on") || text::iequals(what, "enable")) v.kind = MgmtLogKind::off;
+        return;
+    }
+    if (dest != MgmtLogDest::none) {
+        v.kind = MgmtLogKind::level;
+        const bool buffer = dest == MgmtLogDest::buffer;
+        for (std::size_t i = 2; i < s.size(); ++i) {
+            const int32_t n = severity(s.at(i));
+            int32_t size = 0;
+            if (buffer && n < 0 && number(s.at(i), size, 4096 / 1024, 2147483647)) v.buffer_size = size;
+            else if (buffer && number(s.at(i), size, 8, 2147483647)) v.buffer_size = size;
+            else if (n >= 0) v.level = n;
+            else if (i == 2) return bad(st, s, "bad severity level");
+        }
+        return;
+    }
+    if (text::iequals(what, "on") || text::iequals(what, "enable")) {
+        v.kind = MgmtLogKind::on;
+    } else if (text::iequals(what, "buffer-size")) {
+        int32_t size = 0;
+        if (!number(s.at(2), size, 4096, 2147483647)) return bad(st, s, "bad buffer size");
+        v.kind = MgmtLogKind::buffer_size;
+        v.buffer_size = size;
+    } else if (text::iequals(what, "facility")) {
+        if (s.size() < 3) return bad(st, s, "missing facility");
+        v.kind = MgmtLogKind::facility;
+        v.text = s.str(2);
+    } else if (text::iequals(what, "source-interface")) {
+        if (s.size() < 3) return bad(st, s, "missing interface");
+        v.kind = MgmtLogKind::source_interface;
+        v.text = canonical_intf_name(s.rest(2), Vendor::cisco);
+    } else if (text::iequals(what, "host") || text::iequals(what, "server")) {
+        std::size_t i = 2;
+        if (s.is(i, "ipv6") || s.is(i, "vrf")) i += s.is(i, "vrf") ? 2 : 1;
+        /* A firewall names the interface the host is reached through first: "logging host IF ADDR". */
+        uint32_t addr = 0;
+        if (firewall_ && !parse_ipv4(s.at(i), addr) && !s.at(i + 1).empty()) ++i;
+        if (s.at(i).empty()) return bad(st, s, "missing host");
+        v.kind = MgmtLogKind::host;
+        v.text = s.str(i);
+    } else if (uint32_t addr = 0; parse_ipv4(what, addr)) {
+        v.kind = MgmtLogKind::host;
+        v.text = s.str(1);
+    }
+}
+
+/* "line con 0", "line aux 0", "line vty 0 4", "line tty 1 8", "line 33 48" */
+void IosReader::line_begin(MgmtStatement &st, const Words &s) {
+    block_ = Block::line;
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::begin;
+    std::size_t i = 1;
+    if (s.is(1, "con") || s.is(1, "console")) v.line_type = 3;
+    else if (s.is(1, "aux")) v.line_type = 2;
+    else if (s.is(1, "vty")) v.line_type = 0;
+    else if (s.is(1, "tty")) v.line_type = 1;
+    if (v.line_type != 4) ++i;
+    int32_t first = 0, last = 0;
+    if (!number(s.at(i), first, 0, 65535)) {
+        if (v.line_type == 4 || !s.at(i).empty()) return bad(st, s, "bad line number");
+    }
+    const bool range = number(s.at(i + 1), last, 0, 65535);
+    if (range && last < first) return bad(st, s, "bad line range");
+    v.first = first;
+    if (range && last != first) v.last = last;
+}
+
+/* "login [local|tacacs|authentication [LIST]]" */
+void IosReader::line_login(MgmtStatement &st, const Words &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::login;
+    if (s.is(1, "local")) v.login_type = 2;
+    else if (s.is(1, "tacacs")) v.login_type = 3;
+    else if (s.is(1, "authentication")) {
+        v.kind = MgmtLineKind::login_method;
+        v.text = s.at(2).empty() ? std::string("default") : std::string(s.at(2));
+    }
+}
+
+/* "no login", "password [0|7] TEXT", "transport input|output P...", "access-class ACL [in|out]",
+ * "absolute-timeout MINUTES", "shutdown" */
+void IosReader::line_simple(MgmtStatement &st, const Words &s) {
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    if (s.is(0, "no")) {
+        v.kind = MgmtLineKind::login;
+        v.login_type = 1;
+    } else if (s.is(0, "password")) {
+        /* the text goes into the line's password cell only */
+        v.kind = MgmtLineKind::password;
+        if (s.size() < 2) return bad(st, s, "missing password", 1);
+        v.text = text::unquote(s.at(s.size() - 1));
+    } else if (s.is(0, "transport")) {
+        v.kind = s.is(1, "input") ? MgmtLineKind::transport_in : MgmtLineKind::transport_out;
+        if (s.size() < 3) return bad(st, s, "missing protocol");
+        for (std::size_t i = 2; i < s.size(); ++i) v.words.emplace_back(s.at(i));
+    } else if (s.is(0, "access-class")) {
+        v.kind = MgmtLineKind::access_class_in;
+        if (s.size() < 2) return bad(st, s, "missing access list", 1);
+        if (s.is(s.size() - 1, "out")) v.kind = MgmtLineKind::access_class_out;
+        v.text = s.at(1);
+    } else if (s.is(0, "absolute-timeout")) {
+        v.kind = MgmtLineKind::absolute_timeout;
+        if (!number(s.at(1), v.number, 0, 10000)) return bad(st, s, "bad timeout", 1);
+    } else {
+        v.kind = MgmtLineKind::shutdown;
+    }
+}
+
+/* Method words of an aaa method list from word `from`: "group NAME" stays one method. */
+void methods_from(std::vector<std::string> &methods, const Words &s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s.is(i, "group") && i + 1 < s.size()) {
+            methods.push_back(std::string(s.at(i)) + " " + std::string(s.at(i + 1)));
+            ++i;
+        } else if (!s.is(i, "broadcast")) {
+            methods.emplace_back(s.at(i));
+        }
+    }
+}
+
+/* "aaa new-model" */
+void IosReader::aaa_new_model(MgmtStatement &st, const Words &) { st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::new_model; }
+
+/* "aaa group server radius|tacacs+ NAME": a block of the group's servers. */
+void IosReader::aaa_group_server(MgmtStatement &st, const Words &s) {
+    block_ = Block::aaa_group;
+    block_proto_ = s.is(3, "radius") ? MgmtProto::radius : s.is(3, "tacacs+") ? MgmtProto::tacacs : MgmtProto::other;
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    if (s.size() < 5) return bad(st, s, "missing group name", 4);
+    if (block_proto_ == MgmtProto::other) return;
+    v.kind = MgmtServerKind::group;
+    v.proto = block_proto_;
+    v.name = s.at(4);
+}
+
+/* "aaa preauth": a block of pre-authentication settings. */
+void IosReader::aaa_preauth(MgmtStatement &st, const Words &) {
+    block_ = Block::preauth;
+    st.form.emplace<MgmtAaa>().kind = MgmtAaaKind::preauth;
+}
+
+/* "aaa authentication|authorization|accounting TYPE [LEVEL] LIST [start-stop|stop-only|none]
+ * METHODS", or one of the settings. */
+void IosReader::aaa_method_list(MgmtStatement &st, const Words &s) {
+    if (aaa_setting(st, s)) return;
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    bool found = false; /* the row names one of the three */
+    v.func = aaa_func(s, 1, found);
+    std::size_t i = 3;
+    std::string type(s.at(2));
+    if (type.empty()) return bad(st, s, "missing type");
+    if (text::iequals(type, "commands") && !s.at(3).empty() && s.at(3).find_first_not_of("0123456789") == std::string_view::npos)
+        type.append(" ").append(s.at(i++));
+    if (s.at(i).empty()) return bad(st, s, "missing method list");
+    v.kind = MgmtAaaKind::method_list;
+    v.name = s.at(i++);
+    v.type = std::move(type);
+    if (v.func == MgmtAaaFunc::accounting) {
+        if (s.is(i, "broadcast")) {
+            v.broadcast = true;
+            ++i;
+        }
+        if (s.is(i, "stop-only")) v.notice = 1, ++i;
+        else if (s.is(i, "start-stop")) v.notice = 2, ++i;
+        else if (s.is(i, "none")) v.notice = 0, ++i;
+    }
+    methods_from(v.methods, s, i);
+}
+
+/* The aaa statements that are settings, not method lists: the accounting options go into the
+ * general AAA information; prompts, banners, attempts and the other settings without a cell are
+ * passed over. True when the statement was one of them. */
+bool IosReader::aaa_setting(MgmtStatement &st, const Words &s) {
+    if (s.is(1, "authentication")) {
+        static constexpr std::string_view settings[] = {"banner",   "fail-message", "password-prompt", "username-prompt",
+                                                        "attempts", "rejected",     "suppress",        "password-maxlength"};
+        for (std::string_view w : settings)
+            if (s.is(2, w)) return true;
+        return s.is(2, "login") && s.is(3, "privilege-mode");
+    }
+    if (s.is(1, "authorization"))
+        return s.size() == 3 && (s.is(2, "config-commands") || s.is(2, "console") || s.is(2, "reverse-access"));
+    if (!s.is(1, "accounting")) return false;
+    MgmtAaa v;
+    v.kind = MgmtAaaKind::accounting;
+    int32_t n = 0;
+    if (s.is(2, "delay-start")) {
+        v.delay_start = true;
+    } else if (s.is(2, "nested")) {
+        v.nested = true;
+    } else if (s.is(2, "suppress")) {
+        v.suppress_null_username = s.is(3, "null-username");
+    } else if (s.is(2, "send")) {
+        /* "aaa accounting send stop-record authentication failure" */
+        v.record_failure = s.is(3, "stop-record") && s.is(4, "authentication") && s.is(5, "failure");
+    } else if (s.is(2, "update")) {
+        /* "aaa accounting update [newinfo] [periodic MINUTES]" */
+        for (std::size_t i = 3; i < s.size(); ++i) {
+            if (s.is(i, "newinfo")) {
+                v.new_info = true;
+            } else if (s.is(i, "periodic")) {
+                if (!number(s.at(i + 1), n, 1, 71582)) {
+                    bad(st, s, "bad update interval");
+                    break;
+                }
+                v.interval = n;
+                ++i;
+            }
+        }
+    } else if (!((s.is(2, "system") && s.is(3, "guarantee-first")) || s.is(2, "session-duration") || s.is(2, "jitter") ||
+                 s.is(2, "redundancy") || s.is(2, "resource") || s.is(2, "gigawords"))) {
+        return false; /* the others are settings without a cell */
+    }
+    st.form = std::move(v);
+    return true;
+}
+
+/* "aaa dnis map enable", "aaa dnis map DNIS authentication ppp group G", "aaa dnis map DNIS
+ * accounting network [start-stop|stop-only|stop-failure|none] [broadcast] group G" */
+void IosReader::aaa_dnis(MgmtStatement &st, const Words &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    if (!s.is(2, "map")) return;
+    v.kind = MgmtAaaKind::dnis_touch;
+    if (s.is(3, "enable")) {
+        v.kind = MgmtAaaKind::dnis_enable;
+        return;
+    }
+    bool found = false;
+    v.func = aaa_func(s, 4, found);
+    if (!found) return bad(st, s, "bad dnis mapping", 3);
+    std::size_t g = 5;
+    while (g < s.size() && !s.is(g, "group")) ++g;
+    if (s.size() < 7 || g + 1 >= s.size()) return bad(st, s, "missing server group", 3);
+    v.kind = MgmtAaaKind::dnis_map;
+    v.name = s.at(3);
+    v.type = s.at(5);
+    v.group = s.at(g + 1);
+    for (std::size_t i = 6; i < g; ++i) {
+        if (s.is(i, "broadcast")) v.broadcast = true;
+        else if (s.is(i, "stop-only")) v.notice = 1;
+        else if (s.is(i, "start-stop")) v.notice = 2;
+        else if (s.is(i, "stop-failure")) v.notice = 3;
+    }
+}
+
+/* " server A.B.C.D [auth-port N] [acct-port N]" / " server name NAME" under "aaa group server
+ * radius|tacacs+ NAME". */
+void IosReader::aaa_group_child(MgmtStatement &st, const Words &s) {
+    if (!s.is(0, "server") || s.size() < 2) return;
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    const std::string addr = s.is(1, "name") ? s.str(2) : s.str(1);
+    if (addr.empty()) return bad(st, s, "missing server", 1);
+    if (block_proto_ == MgmtProto::other) return;
+    v.kind = MgmtServerKind::group_member;
+    v.proto = block_proto_;
+    v.name = addr;
+    if (block_proto_ != MgmtProto::radius) return;
+    v.has_address = parse_ipv4(addr, v.address);
+    int32_t port = 0;
+    for (std::size_t i = 2; i + 1 < s.size(); ++i) {
+        if (s.is(i, "auth-port") && number(s.at(i + 1), port, 0, 65535)) v.auth_port = port;
+        else if (s.is(i, "acct-port") && number(s.at(i + 1), port, 0, 65535)) v.acct_port = port;
+    }
+}
+
+/* " group G", " dnis|clid|ctype [if-avail|required] [accept-stop] [password TEXT]", " dnis bypass
+ * NAME" under "aaa preauth". The password goes into its cell only. */
+void IosReader::preauth_child(MgmtStatement &st, const Words &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.kind = MgmtAaaKind::preauth_touch;
+    if (s.is(0, "group")) {
+        if (s.size() < 2) return bad(st, s, "missing server group", 1);
+        v.kind = MgmtAaaKind::preauth_group;
+        v.group = s.at(1);
+        return;
+    }
+    const int32_t method = s.is(0, "dnis") ? 1 : s.is(0, "clid") ? 2 : s.is(0, "ctype") ? 3 : 0;
+    if (method == 0) return;
+    if (method == 1 && s.is(1, "bypass")) {
+        if (s.size() < 3) return bad(st, s, "missing dnis group", 2);
+        v.kind = MgmtAaaKind::preauth_bypass;
+        v.name = s.at(2);
+        return;
+    }
+    v.kind = MgmtAaaKind::preauth_method;
+    v.method = method;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s.is(i, "if-avail")) v.condition = 1;
+        else if (s.is(i, "required")) v.condition = 2;
+        else if (s.is(i, "accept-stop")) v.accept_stop = true;
+        else if (s.is(i, "password")) {
+            if (i + 1 >= s.size()) return bad(st, s, "missing password", 1);
+            v.password = std::string(s.at(i + 1));
+            ++i;
+        }
+    }
+}
+
+/* "ppp authentication PROTOCOL... [if-needed] [LIST|default] [callin] [one-time] [optional]",
+ * "ppp authorization|accounting [LIST|default]" under an interface: the interface's row of the
+ * AAA interface table, one method configuration per statement. */
+void IosReader::interface_ppp(MgmtStatement &st, const Words &s) {
+    bool found = false;
+    const MgmtAaaFunc func = aaa_func(s, 1, found);
+    if (!found) return;
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    static constexpr std::string_view protocols[] = {"chap", "pap", "ms-chap", "ms-chap-v2", "eap"};
+    std::string_view list_name = "default";
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        const std::string_view w = s.at(i);
+        bool proto = false;
+        for (std::string_view p : protocols) proto = proto || text::iequals(w, p);
+        if (proto && func == MgmtAaaFunc::authentication) v.methods.emplace_back(w);
+        else if (text::iequals(w, "callin")) v.call_in = true;
+        else if (text::iequals(w, "if-needed") || text::iequals(w, "one-time") || text::iequals(w, "optional")) continue;
+        else list_name = w;
+    }
+    if (func == MgmtAaaFunc::authentication && v.methods.empty()) return bad(st, s, "missing protocol");
+    v.kind = MgmtAaaKind::ppp;
+    v.func = func;
+    v.name = list_name;
+    v.interface = s.src->interface;
+}
+
+/* "username NAME [privilege N] [secret [0|5|8|9] TEXT | password [0|7] TEXT]" */
+void IosReader::username(MgmtStatement &st, const Words &s) {
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    if (s.size() < 2) return bad(st, s, "missing name", 1);
+    u.make = true;
+    u.name = s.str(1);
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (s.is(i, "privilege")) {
+            if (!number(s.at(i + 1), n, 0, 15)) return bad(st, s, "bad privilege level", 1);
+            u.privilege = n;
+            ++i;
+        } else if (s.is(i, "secret") || s.is(i, "password")) {
+            const bool secret = s.is(i, "secret");
+            int32_t enc = 0;
+            std::size_t t = i + 1;
+            if (t + 1 < s.size() && number(s.at(t), enc, 0, 9)) ++t;
+            if (t >= s.size()) return bad(st, s, "missing password", 1);
+            if (secret) {
+                u.md5 = enc == 5 ? 1 : 0;
+                u.secret = s.rest(t);
+            } else {
+                u.password_encryption = enc;
+                u.password = s.rest(t);
+            }
+            return;
+        }
+    }
+}
+
+/* "enable secret [level N] [0|5|8|9] TEXT", "enable password [level N] [0|7] TEXT" */
+void IosReader::enable(MgmtStatement &st, const Words &s) {
+    MgmtEnable &v = st.form.emplace<MgmtEnable>();
+    std::size_t i = 2;
+    if (s.is(i, "level")) {
+        if (!number(s.at(i + 1), v.level, 0, 15)) return bad(st, s, "bad level");
+        i += 2;
+    }
+    if (i + 1 < s.size() && number(s.at(i), v.encryption, 0, 9)) ++i;
+    if (i >= s.size()) return bad(st, s, "missing password");
+    v.make = true;
+    v.type = s.is(1, "secret") ? 1 : 0;
+    v.encrypted = v.encryption != 0;
+    v.text = s.rest(i);
+}
+
+/* The options after "radius-server|tacacs-server host A": ports, timeout, retransmit count and
+ * the key, which ends the statement. The TACACS+ host has no accounting port nor retransmit count. */
+void host_options(MgmtServer &v, const Words &s) {
+    const bool radius = v.proto == MgmtProto::radius;
+    int32_t n = 0;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        if (s.is(i, "key")) {
+            v.key = key_text(s, i + 1);
+            return;
+        }
+        if (!number(s.at(i + 1), n, 0, 65535)) continue;
+        if (s.is(i, "auth-port") || s.is(i, "port")) v.auth_port = n;
+        else if (s.is(i, "acct-port") && radius) v.acct_port = n;
+        else if (s.is(i, "timeout")) v.timeout = n;
+        else if (s.is(i, "retransmit") && radius) v.retransmit = n;
+        ++i;
+    }
+}
+
+/* "radius-server|tacacs-server key [0|7] TEXT" and "... timeout|retransmit|deadtime N" of the
+ * server configuration (the last two RADIUS only). */
+void server_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
+    const bool radius = v.proto == MgmtProto::radius;
+    int32_t n = 0;
+    if (s.is(1, "key")) {
+        if (s.size() < 3) return bad(st, s, "missing key");
+        v.kind = MgmtServerKind::globals;
+        v.key = key_text(s, 2);
+        return;
+    }
+    v.kind = MgmtServerKind::globals;
+    if (s.is(1, "timeout") && number(s.at(2), n, 1, 1000)) v.timeout = n;
+    else if (s.is(1, "retransmit") && radius && number(s.at(2), n, 0, 100)) v.retransmit = n;
+    else if (s.is(1, "deadtime") && radius && number(s.at(2), n, 0, 1440)) v.deadtime = n;
+    else v.kind = MgmtServerKind::touch;
+}
+
+/* "... host A ..." or a setting of the server configuration. */
+void server_host_or_globals(MgmtStatement &st, MgmtServer &v, const Words &s) {
+    if (!s.is(1, "host")) return server_globals(st, v, s);
+    if (s.size() < 3) return bad(st, s, "missing host");
+    v.kind = MgmtServerKind::host;
+    v.name = s.str(2);
+    host_options(v, s);
+}
+
+/* "radius-server host A [auth-port N] [acct-port N] [timeout N] [retransmit N] [key [0|7] TEXT]",
+ * "radius-server key [0|7] TEXT", "radius-server timeout|retransmit|deadtime N", "radius-server
+ * vsa send [accounting|authentication]", "radius-server optional-passwords", "radius-server
+ * dead-criteria [time SECONDS] [tries N]" */
+void IosReader::radius(MgmtStatement &st, const Words &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::touch;
+    v.proto = MgmtProto::radius;
+    if (s.is(1, "vsa") && s.is(2, "send")) {
+        /* both modes when neither is named */
+        v.kind = MgmtServerKind::vsa;
+        v.number = s.is(3, "accounting") ? 1 : s.is(3, "authentication") ? 2 : 3;
+    } else if (s.is(1, "optional-passwords")) {
+        v.kind = MgmtServerKind::optional_passwords;
+    } else if (s.is(1, "dead-criteria")) {
+        v.kind = MgmtServerKind::dead_criteria;
+        int32_t n = 0;
+        for (std::size_t i = 2; i < s.size(); i += 2) {
+            if (!number(s.at(i + 1), n, 1, 120)) return bad(st, s, "bad dead criteria");
+            if (s.is(i, "time")) v.dead_time = n;
+            else if (s.is(i, "tries")) v.dead_tries = n;
+        }
+    } else {
+        server_host_or_globals(st, v, s);
+    }
+}
+
+/* "tacacs-server host A [port N] [timeout N] [key [0|7] TEXT]", "tacacs-server key TEXT",
+ * "tacacs-server timeout N", "tacacs-server directed-request [restricted] [no-truncate]" */
+void IosReader::tacacs(MgmtStatement &st, const Words &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::touch;
+    v.proto = MgmtProto::tacacs;
+    if (s.is(1, "directed-request")) {
+        /* the plain form keeps the model's default */
+        const bool no_truncate = s.is(2, "no-truncate") || s.is(3, "no-truncate");
+        v.kind = MgmtServerKind::directed_request;
+        v.number = no_truncate ? (s.is(2, "restricted") ? 3 : 1) : 2;
+    } else {
+        server_host_or_globals(st, v, s);
+    }
+}
+
+/* "ip radius source-interface I", "ip tacacs source-interface I" */
+void IosReader::source_interface(MgmtStatement &st, const Words &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    if (s.size() < 4) return bad(st, s, "missing interface", 3);
+    v.kind = MgmtServerKind::source_interface;
+    v.proto = s.is(1, "radius") ? MgmtProto::radius : MgmtProto::tacacs;
+    v.name = canonical_intf_name(s.rest(3), Vendor::cisco);
+}
+
+/* "ip domain list|domain-list NAME", "ip name-server [vrf V] A [B ...]" */
+void IosReader::dns(MgmtStatement &st, const Words &s) {
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    if (s.is(1, "name-server")) {
+        std::size_t i = 2;
+        if (s.is(i, "vrf")) i += 2;
+        if (i >= s.size()) return bad(st, s, "missing address");
+        v.kind = MgmtDnsKind::name_servers;
+        for (; i < s.size(); ++i)
+            if (uint32_t addr = 0; parse_ipv4(s.at(i), addr)) v.words.emplace_back(s.at(i));
+        return;
+    }
+    const std::size_t at = s.is(1, "domain-list") ? 2 : 3;
+    if (s.at(at).empty()) return bad(st, s, "missing name", at);
+    v.kind = MgmtDnsKind::domain;
+    v.name = s.str(at);
+}
+
+using KerberosHandler = void (*)(MgmtStatement &, MgmtKerberos &, const Words &);
+
+struct KerberosEntry {
+    std::string_view keyword;
+    KerberosHandler read;
+};
+
+/* The "kerberos" statements by their second word; each makes the Kerberos settings. */
+constexpr KerberosEntry kerberos_table[] = {
+    {"local-realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 3) return bad(st, s, "missing realm");
+         v.kind = MgmtKerberosKind::local_realm;
+         v.realm = s.str(2);
+     }},
+    {"server",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         int32_t port = 0;
+         if (s.size() < 4) return bad(st, s, "missing realm or host");
+         if (s.size() > 4 && !number(s.at(4), port, 1, 65535)) return bad(st, s, "bad port");
+         v.kind = MgmtKerberosKind::server;
+         v.realm = s.str(2);
+         v.host = s.str(3);
+         if (s.size() > 4) v.port = port;
+     }},
+    {"realm",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 4) return bad(st, s, "missing domain or realm");
+         v.kind = MgmtKerberosKind::realm;
+         v.host = s.str(2);
+         v.realm = s.str(3);
+     }},
+    {"credentials",
+     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "forward")) v.kind = MgmtKerberosKind::credentials_forward;
+     }},
+    {"clients",
+     [](MgmtStatement &, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "mandatory")) v.kind = MgmtKerberosKind::clients_mandatory;
+     }},
+    {"instance",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (!s.is(2, "map")) return;
+         if (s.size() < 5 || !number(s.at(4), v.number, 0, 15)) return bad(st, s, "bad instance mapping", 3);
+         v.kind = MgmtKerberosKind::instance_map;
+         v.host = s.str(3);
+     }},
+    {"preauth",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.is(2, "encrypted-unix-timestamp")) v.number = 1;
+         else if (s.is(2, "encrypted-kerberos-timestamp")) v.number = 2;
+         else if (!s.is(2, "none") && s.size() != 2) return bad(st, s, "unknown preauthentication");
+         v.kind = MgmtKerberosKind::preauth;
+     }},
+    {"srvtab",
+     [](MgmtStatement &st, MgmtKerberos &v, const Words &s) {
+         if (s.size() < 10) return bad(st, s, "missing srvtab fields", 3);
+         for (std::size_t i = 0; i < 5; ++i)
+             if (!unumber(s.at(4 + i), v.fields[i])) return bad(st, s, "bad srvtab number", 3);
+         v.kind = MgmtKerberosKind::srvtab;
+         v.host = s.str(3);
+         v.key = s.str(9);
+     }},
+};
+
+/* "kerberos local-realm R", "kerberos server R HOST [PORT]", "kerberos realm DOMAIN R",
+ * "kerberos credentials forward", "kerberos clients mandatory", "kerberos instance map I LEVEL",
+ * "kerberos preauth encrypted-unix-timestamp|encrypted-kerberos-timestamp|none", "kerberos srvtab
+ * entry PRINCIPAL TYPE TIMESTAMP KEY-VERSION KEY-TYPE KEY-LENGTH KEYTAB". The encrypted keytab is
+ * a secret: it goes into its cell only, and a message names the statement's keywords only. */
+void IosReader::kerberos(MgmtStatement &st, const Words &s) {
+    MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
+    if (s.is(1, "srvtab") && !s.is(2, "entry")) return; /* "srvtab remote": fetched from a host, no cell */
+    for (const KerberosEntry &e : kerberos_table) {
+        if (!s.is(1, e.keyword)) continue;
+        v.kind = MgmtKerberosKind::touch;
+        return e.read(st, v, s);
+    }
+}
+
+/* "key config-key 1 TEXT" (not "key config-key password-encrypt", the master key): the Kerberos
+ * private DES key */
+void IosReader::des_key(MgmtStatement &st, const Words &s) {
+    MgmtKerberos &v = st.form.emplace<MgmtKerberos>();
+    if (s.size() < 4) return bad(st, s, "missing key", 3);
+    v.kind = MgmtKerberosKind::des_key;
+    v.key = s.rest(3);
+}
+
+/* ---- a firewall's own forms ----------------------------------------------------------------- */
+
+/* "aaa-server NAME protocol radius|tacacs+": a server group; "aaa-server NAME [(IF)] host ADDR
+ * [KEY] [timeout N]": a server of the group, with "key", "timeout", "authentication-port" and
+ * "accounting-port" indented under it. */
+void IosReader::fw_aaa_server(MgmtStatement &st, const Words &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    if (s.size() < 3) return bad(st, s, "missing group name");
+    const std::string name = s.str(1);
+    if (s.is(2, "protocol")) {
+        const bool radius = s.is(3, "radius");
+        if (!radius && !s.is(3, "tacacs+")) return bad(st, s, "protocol not read");
+        for (const auto &[known, is_radius] : aaa_protocols_)
+            if (known == name) return;
+        aaa_protocols_.emplace_back(name, radius);
+        v.kind = MgmtServerKind::group;
+        v.proto = radius ? MgmtProto::radius : MgmtProto::tacacs;
+        v.name = name;
+        return;
+    }
+    std::size_t i = 2;
+    if (s.at(i).size() > 1 && s.at(i).front() == '(') ++i; /* "(inside)" */
+    if (!s.is(i, "host")) return;                          /* "max-failed-attempts", "deadtime", ... of the group */
+    const auto group =
+        std::find_if(aaa_protocols_.begin(), aaa_protocols_.end(), [&name](const auto &p) { return p.first == name; });
+    if (group != aaa_protocols_.end()) {
+        block_ = Block::firewall_host;
+        block_proto_ = group->second ? MgmtProto::radius : MgmtProto::tacacs;
+    }
+    if (!parse_ipv4(s.at(i + 1), v.address)) return bad(st, s, "bad host address");
+    if (group == aaa_protocols_.end()) return bad(st, s, "server group without protocol");
+    v.kind = MgmtServerKind::firewall_host;
+    v.proto = block_proto_;
+    v.group = name;
+    v.name = s.str(i + 1);
+    v.has_address = true;
+    int32_t timeout = -1;
+    for (std::size_t k = i + 2; k < s.size(); ++k) {
+        if (s.is(k, "timeout")) number(s.at(++k), timeout, 1, 300);
+        else if (!v.key) v.key = s.str(k);
+        if (v.key && v.key->empty()) v.key.reset();
+    }
+    if (timeout > 0) v.timeout = timeout;
+}
+
+/* " key TEXT", " timeout N", " authentication-port N", " accounting-port N" under an
+ * "aaa-server NAME host ADDR" header: settings of the host just made (a TACACS+ host has no
+ * ports here). */
+void IosReader::fw_aaa_server_child(MgmtStatement &st, const Words &s) {
+    if (s.size() < 2) return;
+    int32_t n = -1;
+    const bool key = s.is(0, "key");
+    if (!key && !number(s.at(1), n, 0, 65535)) return;
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.proto = block_proto_;
+    v.kind = MgmtServerKind::firewall_host_touch;
+    v.number = n;
+    const bool radius = block_proto_ == MgmtProto::radius;
+    if (key) {
+        v.kind = MgmtServerKind::firewall_host_key;
+        v.key = s.rest(1);
+    } else if (s.is(0, "timeout")) {
+        v.kind = MgmtServerKind::firewall_host_timeout;
+    } else if (radius && s.is(0, "authentication-port")) {
+        v.kind = MgmtServerKind::firewall_host_auth_port;
+    } else if (radius && s.is(0, "accounting-port")) {
+        v.kind = MgmtServerKind::firewall_host_acct_port;
+    }
+}
+
+/* "aaa authentication ssh|telnet|http|serial|enable console GROUP [LOCAL]" and
+ * "aaa authorization|accounting command|exec GROUP": a method list named after the access it
+ * guards ("console" or "default"), whose methods are the server group ("group NAME") and the
+ * local user database ("local"). */
+void IosReader::fw_aaa(MgmtStatement &st, const Words &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    bool found = false;
+    v.func = aaa_func(s, 1, found);
+    if (s.size() < 4) return bad(st, s, "missing server group");
+    std::size_t i = 3;
+    const bool console = s.is(i, "console");
+    if (console) ++i;
+    if (i >= s.size()) return bad(st, s, "missing server group");
+    if (s.is(2, "match") || s.is(2, "include") || s.is(2, "exclude")) return bad(st, s, "traffic rule not read");
+    v.kind = MgmtAaaKind::firewall_method_list;
+    v.name = console ? "console" : "default";
+    v.type = s.at(2);
+    for (; i < s.size(); ++i) {
+        if (s.is(i, "LOCAL")) v.methods.emplace_back("local");
+        else if (s.is(i, "authentication-server")) v.methods.emplace_back("group authentication-server");
+        else v.methods.push_back("group " + s.str(i));
+    }
+}
+
+/* "snmp-server host IF ADDR [community [0|8] TEXT] [version 1|2c|3 [USER]] [udp-port N] [poll|trap]" */
+void IosReader::fw_snmp_host(MgmtStatement &st, const Words &s) {
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
+    v.kind = MgmtSnmpKind::firewall_host;
+    uint32_t addr = 0;
+    if (s.size() < 4 || !parse_ipv4(s.at(3), addr)) return bad(st, s, "missing interface or host");
+    v.make_host = true;
+    v.name = s.str(3);
+    bool poll_only = false;
+    for (std::size_t i = 4; i < s.size(); ++i) {
+        int32_t port = 0;
+        if (s.is(i, "community") && i + 1 < s.size()) {
+            /* the digit says how the text is stored */
+            if (i + 2 < s.size() && (s.is(i + 1, "0") || s.is(i + 1, "8"))) ++i;
+            v.community = s.str(++i);
+        } else if (s.is(i, "version") && i + 1 < s.size()) {
+            ++i;
+            v.version = s.is(i, "1") ? 0 : s.is(i, "2c") ? 1 : 3;
+            if (s.is(i, "3") && i + 1 < s.size()) ++i; /* the SNMPv3 user name */
+        } else if (s.is(i, "udp-port") && number(s.at(i + 1), port, 0, 65535)) {
+            v.udp_port = port;
+            ++i;
+        } else if (s.is(i, "poll")) {
+            poll_only = true;
+        }
+    }
+    v.all_traps = !poll_only;
+}
+
+/* "username NAME password TEXT [encrypted|pbkdf2|nt-encrypted] [privilege N]",
+ * "username NAME nopassword [privilege N]" */
+void IosReader::fw_username(MgmtStatement &st, const Words &s) {
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    if (s.size() < 2) return bad(st, s, "missing name", 1);
+    if (s.is(2, "attributes")) return; /* a block of per-user settings */
+    u.make = true;
+    u.name = s.str(1);
+    for (std::size_t i = 2; i < s.size(); ++i) {
+        int32_t n = 0;
+        if (s.is(i, "privilege")) {
+            if (!number(s.at(i + 1), n, 0, 15)) return bad(st, s, "bad privilege level", 1);
+            u.privilege = n;
+            ++i;
+        } else if (s.is(i, "password") && i + 1 < s.size()) {
+            std::string value = s.str(++i);
+            if (s.is(i + 1, "encrypted") || s.is(i + 1, "pbkdf2") || s.is(i + 1, "nt-encrypted")) {
+                /* the stored hash: the older "encrypted" form is an MD5 digest */
+                u.md5 = s.is(i + 1, "encrypted") ? 1 : 0;
+                u.secret = std::move(value);
+                ++i;
+            } else {
+                u.password = std::move(value);
+            }
+        }
+    }
+}
+
+/* "enable password TEXT [encrypted|pbkdf2] [level N]" */
+void IosReader::fw_enable(MgmtStatement &st, const Words &s) {
+    MgmtEnable &v = st.form.emplace<MgmtEnable>();
+    if (s.size() < 3) return bad(st, s, "missing password");
+    bool hashed = false;
+    for (std::size_t i = 3; i < s.size(); ++i) {
+        if (s.is(i, "encrypted") || s.is(i, "pbkdf2")) hashed = true;
+        else if (s.is(i, "level") && !number(s.at(++i), v.level, 0, 15)) return bad(st, s, "bad level");
+    }
+    v.make = true;
+    v.encryption = hashed ? 5 : 0;
+    v.encrypted = hashed;
+    v.text = s.str(2);
+}
+
+/* "ssh|telnet ADDR MASK IF": who may open a management session, and through which interface.
+ * "ssh|telnet timeout N", "ssh version N" and the key settings have no place in the records. */
+void IosReader::fw_remote_access(MgmtStatement &st, const Words &s) {
+    uint32_t addr = 0, mask = 0;
+    if (!parse_ipv4(s.at(1), addr)) return;
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::remote_access;
+    if (s.size() < 4 || !parse_ipv4(s.at(2), mask)) return bad(st, s, "missing mask or interface", 1);
+    v.ssh = s.is(0, "ssh");
+    v.text = s.str(1) + " " + s.str(2) + " " + s.str(3);
 }
 
 } // namespace
@@ -142,6 +1100,7 @@ void header(MgmtStatement &st, const Words &s, bool firewall) {
 MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall) {
     MgmtIr ir;
     ir.statements.reserve(lines.size());
+    IosReader reader(firewall);
     int32_t head_indent = -1;
     bool have_head = false;
     mgmtread::Words s;
@@ -152,14 +1111,66 @@ MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall) {
         if (s.w.empty()) continue;
         MgmtStatement &st = ir.statements.emplace_back();
         st.src = &line;
-        if (!line.interface.empty()) continue;
-        if (have_head && line.indent > head_indent) continue;
+        if (!line.interface.empty()) {
+            reader.interface_ppp(st, s);
+            continue;
+        }
+        if (have_head && line.indent > head_indent) {
+            reader.child(st, s);
+            continue;
+        }
         have_head = true;
         head_indent = line.indent;
         st.header = true;
-        header(st, s, firewall);
+        reader.header(st, s);
     }
     return ir;
+}
+
+std::vector<text::DispatchTable> mgmt_dispatch_tables() {
+    std::vector<text::DispatchTable> out;
+    auto add = [&out](std::string_view name, std::span<const IosReader::Row> rows) {
+        text::DispatchTable table{name, {}, true};
+        for (const IosReader::Row &r : rows) table.patterns.push_back(r.pattern);
+        out.push_back(std::move(table));
+    };
+    add("mgmt firewall", IosReader::kFirewallRows);
+    add("mgmt", IosReader::kRows);
+    add("mgmt line", IosReader::kLineRows);
+    out.push_back(mgmtread::junos_system_table());
+    return out;
+}
+
+void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements) {
+    std::vector<int32_t> numbers;
+    for (const MgmtStatement &st : ir.statements) {
+        const MgmtSnmp *c = st.get<MgmtSnmp>();
+        int32_t n = 0;
+        if (c == nullptr || c->kind != MgmtSnmpKind::community || !c->acl || !number(*c->acl, n, 1, 1999)) continue;
+        if ((n > 99 && n < 1300) || std::find(numbers.begin(), numbers.end(), n) != numbers.end()) continue;
+        numbers.push_back(n);
+    }
+    if (numbers.empty()) return;
+    std::vector<std::string_view> w;
+    for (const Setting &st : filter_statements) {
+        if (st.key != "access-list") continue;
+        w.clear();
+        text::split_words(st.args, w);
+        int32_t n = 0;
+        if (w.size() < 3 || !number(w[0], n) || !text::iequals(w[1], "permit") ||
+            std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+            continue;
+        std::string addr(w[2]), mask = "255.255.255.255";
+        if (text::iequals(w[2], "any")) addr = "0.0.0.0", mask = "0.0.0.0";
+        else if (text::iequals(w[2], "host")) addr = w.size() > 3 ? std::string(w[3]) : std::string();
+        else if (uint32_t wildcard = 0; w.size() > 3 && parse_ipv4(w[3], wildcard)) {
+            const uint32_t m = ~wildcard;
+            mask = std::to_string(m >> 24) + "." + std::to_string((m >> 16) & 255) + "." + std::to_string((m >> 8) & 255) + "." +
+                   std::to_string(m & 255);
+        }
+        if (uint32_t value = 0; !parse_ipv4(addr, value)) continue;
+        ir.snmp_acl_permits.push_back(MgmtAclPermit{n, std::move(addr), std::move(mask)});
+    }
 }
 
 } // namespace rtrcfg

@@ -1,16 +1,18 @@
 /* The management statements of a configuration as the IOS and JunOS management readers give
- * them: one entry per statement in file order, each with its typed form once read and the problem
- * found in it. The record builder replays the entries in order, so records and reported problems
- * keep the order of the file. Statements of families not read here yet carry only their text. */
+ * them: one entry per statement in file order, each with its typed form and the problems found
+ * in it. The record builder replays the entries in order, so records and reported problems keep
+ * the order of the file. */
 #ifndef PELLARIN_PLUGINS_COMMON_MGMT_IR_H
 #define PELLARIN_PLUGINS_COMMON_MGMT_IR_H
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "config_ir.h"
+#include "config_text.h"
 
 namespace rtrcfg {
 
@@ -38,6 +40,9 @@ enum class MgmtSnmpKind : uint8_t {
     trap_timeout,    /* `number` */
     system_shutdown, /* reload allowed */
     manager,
+    /* a firewall's "snmp-server host IF ADDR ...": `name` = host, `community`, `version`,
+     * `udp_port` when read, `all_traps` unless the host only polls */
+    firewall_host,
 };
 
 struct MgmtSnmp {
@@ -61,22 +66,253 @@ struct MgmtSnmp {
     int32_t number = 0;
 };
 
+/* "service timestamps [log|debug] [datetime [msec] [localtime] [show-timezone] [year] | uptime]" */
+struct MgmtTimestamps {
+    enum class Form : uint8_t { uptime, datetime, unknown };
+    bool debug = false; /* the debug messages' stamps, else the log messages' */
+    Form form = Form::uptime;
+    bool msec = false, localtime = false, show_timezone = false;
+};
+
+/* The logging destinations that have a severity level. */
+enum class MgmtLogDest : uint8_t { none, console, terminal, syslog, buffer };
+
+enum class MgmtLogKind : uint8_t {
+    touch,            /* nothing to store (the logging record exists) */
+    level,            /* `dest`: `level` and, for the buffer, `buffer_size` when read */
+    level_off,        /* "no logging console|monitor|trap|buffered": `dest` off */
+    off,              /* "no logging [on|enable]" */
+    on,               /* "logging on|enable" */
+    buffer_size,      /* `buffer_size` */
+    facility,         /* `text` */
+    source_interface, /* `text`: an interface (canonical) or address */
+    host,             /* `text` */
+    /* JunOS "system syslog host H [facility-override F]": `text` = host, `facility` when given */
+    junos_host,
+    /* JunOS "system syslog file|user|console|host ... any LEVEL": `dest`, `level` (-1 none);
+     * `most_verbose`: of several files or hosts the most verbose counts */
+    junos_level,
+};
+
+struct MgmtLogging {
+    MgmtLogKind kind = MgmtLogKind::touch;
+    MgmtLogDest dest = MgmtLogDest::none;
+    bool most_verbose = false;
+    std::optional<int32_t> level;
+    std::optional<int32_t> buffer_size;
+    std::optional<std::string> facility;
+    std::string text;
+};
+
+enum class MgmtLineKind : uint8_t {
+    begin,            /* "line [con|aux|vty|tty] N [M]": `line_type`, `first`, `last` (a range when set) */
+    login,            /* `login_type` */
+    login_method,     /* "login authentication [LIST]": `text` = list */
+    password,         /* `text` */
+    transport_in,     /* `words`: protocols */
+    transport_out,    /* `words` */
+    access_class_in,  /* `text` = access list */
+    access_class_out, /* `text` */
+    absolute_timeout, /* `number` minutes */
+    shutdown,
+    junos_service, /* JunOS "system services ssh|telnet": `text` = protocol */
+    remote_access, /* a firewall's "ssh|telnet ADDR MASK IF": `ssh`, `text` = "ADDR MASK IF" */
+    touch,         /* nothing to store */
+};
+
+struct MgmtLine {
+    MgmtLineKind kind = MgmtLineKind::touch;
+    int32_t line_type = 4; /* 0 vty, 1 tty, 2 aux, 3 console, 4 a numbered line */
+    int32_t first = 0;
+    std::optional<int32_t> last;
+    int32_t login_type = 0; /* 0 login, 1 none, 2 local, 3 tacacs */
+    int32_t number = 0;
+    bool ssh = false;
+    std::string text;
+    std::vector<std::string> words;
+};
+
+enum class MgmtAaaKind : uint8_t {
+    none,      /* nothing to store */
+    new_model, /* AAA on */
+    /* accounting settings: the flags set, `interval` when read */
+    accounting,
+    /* "aaa authentication|authorization|accounting TYPE LIST ...": `func`, `type`, `name`,
+     * `broadcast`, `notice` when given, `methods` */
+    method_list,
+    /* a firewall's "aaa authentication|authorization|accounting ...": the method list as above
+     * (without broadcast and notice); AAA is then on */
+    firewall_method_list,
+    /* JunOS "system authentication-order [ ... ]": `methods` of the default login list */
+    login_order,
+    dnis_enable,    /* "aaa dnis map enable" */
+    dnis_touch,     /* a DNIS map statement with nothing to store (the mapping record exists) */
+    dnis_map,       /* `name` = DNIS number, `func`, `type`, `group`, `broadcast`, `notice` */
+    preauth,        /* "aaa preauth": pre-authentication on */
+    preauth_touch,  /* a line of the "aaa preauth" block with nothing to store */
+    preauth_group,  /* " group G": `group` */
+    preauth_bypass, /* " dnis bypass NAME": `name` */
+    /* " dnis|clid|ctype ...": `method` (1 dnis, 2 clid, 3 ctype), `condition` (1 if-avail, 2
+     * required), `accept_stop`, `password` when given */
+    preauth_method,
+    /* an interface's "ppp authentication|authorization|accounting": `interface`, `func`, `name`
+     * = method list, `call_in`, `methods` = protocols */
+    ppp,
+};
+
+enum class MgmtAaaFunc : uint8_t { authentication, authorization, accounting };
+
+struct MgmtAaa {
+    MgmtAaaKind kind = MgmtAaaKind::none;
+    MgmtAaaFunc func = MgmtAaaFunc::authentication;
+    std::string name, type, group, interface;
+    std::vector<std::string> methods;
+    bool broadcast = false;
+    std::optional<int32_t> notice; /* 0 none, 1 stop-only, 2 start-stop, 3 stop-failure */
+    /* accounting settings */
+    bool delay_start = false, nested = false, suppress_null_username = false, record_failure = false, new_info = false;
+    std::optional<int32_t> interval;
+    /* pre-authentication */
+    int32_t method = 0, condition = 0;
+    bool accept_stop = false, call_in = false;
+    std::optional<std::string> password;
+};
+
+enum class MgmtProto : uint8_t { other, radius, tacacs };
+
+enum class MgmtServerKind : uint8_t {
+    none,               /* nothing to store */
+    touch,              /* nothing to store (the server configuration exists) */
+    vsa,                /* "radius-server vsa send ...": `number` = the modes (1 accounting, 2 authentication) */
+    optional_passwords, /* "radius-server optional-passwords" */
+    dead_criteria,      /* `dead_time`, `dead_tries` when read */
+    globals,            /* "... key|timeout|retransmit|deadtime": what was read */
+    directed_request,   /* "tacacs-server directed-request": `number` */
+    source_interface,   /* "ip radius|tacacs source-interface I": `name` (canonical) */
+    /* "radius-server|tacacs-server host A ...": `name`, and what was read */
+    host,
+    /* JunOS "system radius-server|tacplus-server A ...": `name` (found again when listed
+     * before), and what was read */
+    junos_host,
+    group,        /* "aaa group server radius|tacacs+ NAME", a firewall's "aaa-server NAME protocol P": `name` */
+    group_member, /* " server A" of a group: `name`, `address` when IPv4, ports when read */
+    /* a firewall's "aaa-server NAME host ADDR [KEY] [timeout N]": `group`, `name` = host,
+     * `address`, `key`, `timeout` */
+    firewall_host,
+    firewall_host_touch, /* a line under it with nothing to store (the last host exists) */
+    firewall_host_key,   /* " key TEXT": `key` */
+    firewall_host_timeout,
+    firewall_host_auth_port,
+    firewall_host_acct_port,
+};
+
+struct MgmtServer {
+    MgmtServerKind kind = MgmtServerKind::none;
+    MgmtProto proto = MgmtProto::other;
+    std::string name, group;
+    uint32_t address = 0;
+    bool has_address = false;
+    std::optional<std::string> key;
+    std::optional<int32_t> auth_port, acct_port, timeout, retransmit, deadtime, dead_time, dead_tries;
+    int32_t number = 0;
+};
+
+/* "username NAME ...", a firewall's "username NAME password ...", JunOS "system login user NAME
+ * ...": made when `make`; what was read. */
+struct MgmtUser {
+    bool make = false;
+    std::string name;
+    std::optional<int32_t> privilege;
+    std::optional<std::string> secret; /* the stored hash */
+    std::optional<int32_t> md5;        /* the hash is an MD5 digest */
+    std::optional<std::string> password;
+    std::optional<int32_t> password_encryption;
+};
+
+/* "enable secret|password ...": made when `make`. */
+struct MgmtEnable {
+    bool make = false;
+    int32_t level = 15;
+    int32_t type = 0;       /* 1 secret, 0 password */
+    int32_t encryption = 0; /* the encryption digit as written */
+    bool encrypted = false; /* `text` is the stored form, not the clear text */
+    std::string text;
+};
+
+enum class MgmtDnsKind : uint8_t {
+    none,
+    name_servers,      /* `words`: the IPv4 addresses */
+    junos_name_server, /* `name` */
+    domain,            /* `name` */
+    domain_search,     /* `words` */
+};
+
+struct MgmtDns {
+    MgmtDnsKind kind = MgmtDnsKind::none;
+    std::string name;
+    std::vector<std::string> words;
+};
+
+enum class MgmtKerberosKind : uint8_t {
+    none,        /* nothing to store */
+    touch,       /* nothing to store (the Kerberos settings exist) */
+    local_realm, /* `realm` */
+    server,      /* `realm`, `host`, `port` when given */
+    realm,       /* `host` = domain, `realm` */
+    credentials_forward,
+    clients_mandatory,
+    instance_map, /* `host` = instance, `number` = privilege level */
+    preauth,      /* `number`: 0 none, 1 unix, 2 kerberos timestamp */
+    srvtab,       /* `host` = principal, `fields`, `key` = encrypted keytab */
+    des_key,      /* "key config-key 1 TEXT": `key` */
+};
+
+struct MgmtKerberos {
+    MgmtKerberosKind kind = MgmtKerberosKind::none;
+    std::string realm, host, key;
+    std::optional<int32_t> port;
+    int32_t number = 0;
+    uint32_t fields[5] = {}; /* principal version, timestamp, key version, key type, key length */
+};
+
 /* One management statement. `header`: it opens a block (IOS: not indented under the previous
  * header); interface statements are neither. */
 struct MgmtStatement {
     const VoiceLine *src = nullptr;
     bool header = false;
-    std::optional<MgmtSnmp> snmp;
-    std::optional<MgmtIssue> issue;
+    std::variant<std::monostate, MgmtSnmp, MgmtTimestamps, MgmtLogging, MgmtLine, MgmtAaa, MgmtServer, MgmtUser, MgmtEnable,
+                 MgmtDns, MgmtKerberos>
+        form;
+    std::vector<MgmtIssue> issues;
+
+    /* The typed form, when it is a T. */
+    template <typename T>
+    const T *get() const {
+        return std::get_if<T>(&form);
+    }
+};
+
+/* A permitted source of a standard access list that an SNMP community names: "access-list N
+ * permit A [WILDCARD]", "... permit host A", "... permit any"; the wildcard as the subnet mask it
+ * stands for. */
+struct MgmtAclPermit {
+    int32_t number = 0;
+    std::string address, mask;
 };
 
 struct MgmtIr {
     std::vector<MgmtStatement> statements;
+    std::vector<MgmtAclPermit> snmp_acl_permits; /* in file order */
 };
 
-/* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, whose
- * "snmp-server host" has its own form (left to the builder). */
+/* The management statements of an IOS-style configuration; `firewall`: a PIX/ASA/FWSM, with
+ * its own forms of some statements. */
 MgmtIr mgmt_read_ios(const std::vector<VoiceLine> &lines, bool firewall);
+/* Adds to `ir` the permits of the standard access lists (1-99, 1300-1999) its SNMP communities
+ * name, from the access-list statements of an IOS-style configuration. */
+void mgmt_read_snmp_acls(MgmtIr &ir, const std::vector<Setting> &filter_statements);
+/* The statement tables of the IOS and JunOS management readers, for checking them. */
+std::vector<text::DispatchTable> mgmt_dispatch_tables();
 /* The management statements of a JunOS configuration (one path per statement). */
 MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines);
 

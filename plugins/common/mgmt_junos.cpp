@@ -1,6 +1,8 @@
 /* Reading JunOS management statements (one path per statement, from both the braces and the
- * `set` form) into the management IR (mgmt_ir.h). Families not read here yet keep only their
- * text for the record builder. */
+ * `set` form) into the management IR (mgmt_ir.h): each path is looked up in a table of statement
+ * handlers. */
+#include <span>
+
 #include "mgmt_ir.h"
 #include "mgmt_read.h"
 
@@ -10,12 +12,13 @@ namespace {
 
 using mgmtread::bad;
 using mgmtread::Words;
+using rtrrec::number;
 
 /* "snmp community NAME authorization read-only|read-write", "snmp community NAME view V",
  * "snmp location|contact TEXT", "snmp view NAME oid OID [include|exclude]", "snmp trap-group G
  * targets A". */
 void snmp(MgmtStatement &st, const Words &s) {
-    MgmtSnmp &v = st.snmp.emplace();
+    MgmtSnmp &v = st.form.emplace<MgmtSnmp>();
     if (s.is(1, "location") || s.is(1, "contact")) {
         v.kind = s.is(1, "location") ? MgmtSnmpKind::location : MgmtSnmpKind::contact;
         v.name = s.rest(2);
@@ -40,7 +43,166 @@ void snmp(MgmtStatement &st, const Words &s) {
     }
 }
 
+/* "system syslog host H LEVEL-STATEMENTS | facility-override F", "system syslog file NAME
+ * FACILITY LEVEL", "system syslog user U FACILITY LEVEL", "system syslog console FACILITY LEVEL",
+ * "system syslog source-address A". The levels of facility "any" become the severity of the
+ * matching destination: the syslog servers, the local log files (the device's own buffer), the
+ * terminals of logged-in users and the console; of several files or hosts the most verbose counts. */
+void syslog(MgmtStatement &st, const Words &s) {
+    MgmtLogging &v = st.form.emplace<MgmtLogging>();
+    const std::string_view where = s.at(2);
+    if (text::iequals(where, "source-address")) {
+        if (s.size() > 3) {
+            v.kind = MgmtLogKind::source_interface;
+            v.text = s.str(3);
+        }
+        return;
+    }
+    std::size_t at = 4; /* the facility word */
+    if (text::iequals(where, "host")) {
+        if (s.size() < 4) return;
+        v.kind = MgmtLogKind::junos_host;
+        v.text = s.str(3);
+        if (s.is(4, "facility-override")) {
+            if (s.size() < 6) return bad(st, s, "missing facility", 3);
+            v.facility = s.str(5);
+            return;
+        }
+        v.dest = MgmtLogDest::syslog;
+        v.most_verbose = true;
+    } else if (text::iequals(where, "file")) {
+        v.dest = MgmtLogDest::buffer;
+        v.most_verbose = true;
+    } else if (text::iequals(where, "user")) {
+        v.dest = MgmtLogDest::terminal;
+    } else if (text::iequals(where, "console")) {
+        v.dest = MgmtLogDest::console;
+        at = 3;
+    } else {
+        return;
+    }
+    if (s.size() <= at || !s.is(at, "any")) return; /* block headers and single facilities */
+    /* JunOS severity names; "any" is every level, "none" switches the destination off. */
+    static constexpr std::string_view names[] = {"emergency", "alert", "critical", "error", "warning", "notice", "info", "any"};
+    const std::string_view word = s.at(at + 1);
+    int32_t n = text::iequals(word, "none") ? -1 : -2;
+    for (int32_t i = 0; i < 8; ++i)
+        if (text::iequals(word, names[i])) n = i;
+    if (n == -2) return bad(st, s, "bad severity level", 2);
+    if (v.kind != MgmtLogKind::junos_host) v.kind = MgmtLogKind::junos_level;
+    v.level = n;
+}
+
+/* "system name-server A" */
+void name_server(MgmtStatement &st, const Words &s) {
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    v.kind = MgmtDnsKind::junos_name_server;
+    if (uint32_t addr = 0; !parse_ipv4(s.at(2), addr)) return bad(st, s, "bad address");
+    v.name = s.at(2);
+}
+
+/* "system domain-search [ D ... ]" */
+void domain_search(MgmtStatement &st, const Words &s) {
+    MgmtDns &v = st.form.emplace<MgmtDns>();
+    v.kind = MgmtDnsKind::domain_search;
+    for (std::size_t i = 2; i < s.size(); ++i)
+        if (!s.is(i, "[") && !s.is(i, "]")) v.words.push_back(s.str(i));
+}
+
+/* "system login user NAME class C|uid N|authentication encrypted-password TEXT". The model has no
+ * place for a user's uid nor for a login class of the file's own ("system login class NAME
+ * ..."): they are reported. */
+void login(MgmtStatement &st, const Words &s) {
+    if (s.is(2, "class")) {
+        st.form.emplace<MgmtUser>();
+        return bad(st, s, "login class not read", 4);
+    }
+    if (!s.is(2, "user")) return;
+    MgmtUser &u = st.form.emplace<MgmtUser>();
+    if (s.size() < 4) return bad(st, s, "missing user name", 3);
+    u.make = true;
+    u.name = s.str(3);
+    /* One statement may set several of the user's values ("user NAME uid N class C"): each
+     * keyword is looked for with its value after it. */
+    std::size_t k = 4;
+    while (k + 1 < s.size() && (s.is(k, "uid") || s.is(k, "full-name") || s.is(k, "class"))) {
+        if (s.is(k, "class")) {
+            if (s.is(k + 1, "super-user")) u.privilege = 15;
+            else if (s.is(k + 1, "operator")) u.privilege = 5;
+            else if (s.is(k + 1, "read-only")) u.privilege = 1;
+            else if (s.is(k + 1, "unauthorized")) u.privilege = 0;
+            else bad(st, s, "login class of the file's own not read", 4);
+        } else if (s.is(k, "uid")) {
+            bad(st, s, "uid not read", 4);
+        }
+        k += 2;
+    }
+    if (!s.is(k, "authentication") || s.size() <= k + 2) return;
+    if (s.is(k + 1, "encrypted-password")) {
+        u.md5 = s.str(k + 2).starts_with("$1$") ? 1 : 0;
+        u.secret = s.str(k + 2);
+    } else if (s.is(k + 1, "plain-text-password-value")) {
+        u.password = s.str(k + 2);
+    }
+}
+
+/* "system radius-server A [secret TEXT] [port N] [accounting-port N] [timeout N] [retry N]",
+ * "system tacplus-server A [secret TEXT] [port N] [timeout N]": one option per statement. */
+void server(MgmtStatement &st, const Words &s) {
+    MgmtServer &v = st.form.emplace<MgmtServer>();
+    v.kind = MgmtServerKind::junos_host;
+    v.proto = s.is(1, "radius-server") ? MgmtProto::radius : MgmtProto::tacacs;
+    v.name = s.str(2);
+    int32_t n = 0;
+    if (s.is(3, "secret") && s.size() > 4) v.key = s.str(4);
+    else if (s.is(3, "port") && number(s.at(4), n, 0, 65535)) v.auth_port = n;
+    else if (s.is(3, "timeout") && number(s.at(4), n, 1, 1000)) v.timeout = n;
+    else if (v.proto != MgmtProto::radius) return;
+    else if (s.is(3, "accounting-port") && number(s.at(4), n, 0, 65535)) v.acct_port = n;
+    else if (s.is(3, "retry") && number(s.at(4), n, 0, 100)) v.retransmit = n;
+}
+
+/* "system authentication-order [ radius password ]": the login method list. */
+void authentication_order(MgmtStatement &st, const Words &s) {
+    MgmtAaa &v = st.form.emplace<MgmtAaa>();
+    v.kind = MgmtAaaKind::login_order;
+    for (std::size_t i = 2; i < s.size(); ++i)
+        if (!s.is(i, "[") && !s.is(i, "]")) v.methods.emplace_back(s.at(i));
+}
+
+/* "system services ssh|telnet ...": what the virtual terminals accept. */
+void services(MgmtStatement &st, const Words &s) {
+    if (!s.is(2, "ssh") && !s.is(2, "telnet")) return;
+    MgmtLine &v = st.form.emplace<MgmtLine>();
+    v.kind = MgmtLineKind::junos_service;
+    v.text = s.at(2);
+}
+
+struct Row {
+    const char *pattern;
+    void (*read)(MgmtStatement &, const Words &);
+};
+
+/* The "system" statements by their path; the braces form also gives each block's header
+ * ("system name-server") on its own, which has nothing to read. */
+constexpr Row kSystemRows[] = {
+    {"system syslog", syslog},
+    {"system name-server", name_server},
+    {"system domain-search", domain_search},
+    {"system login", login},
+    {"system radius-server", server},
+    {"system tacplus-server", server},
+    {"system authentication-order", authentication_order},
+    {"system services", services},
+};
+
 } // namespace
+
+text::DispatchTable mgmtread::junos_system_table() {
+    text::DispatchTable table{"mgmt junos system", {}, true};
+    for (const Row &r : kSystemRows) table.patterns.push_back(r.pattern);
+    return table;
+}
 
 MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines) {
     MgmtIr ir;
@@ -54,7 +216,12 @@ MgmtIr mgmt_read_junos(const std::vector<VoiceLine> &lines) {
         MgmtStatement &st = ir.statements.emplace_back();
         st.src = &line;
         st.header = true;
+        std::size_t matched = 0;
         if (s.is(0, "snmp")) snmp(st, s);
+        else if (const Row *row =
+                     text::find_row(std::span<const Row>(kSystemRows), std::span<const std::string_view>(s.w), matched);
+                 row != nullptr && s.size() >= 3)
+            row->read(st, s);
     }
     return ir;
 }

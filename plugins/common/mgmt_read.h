@@ -28,9 +28,9 @@ struct Words {
     }
 };
 
-/* Records the problem of statement `s` in `st` (its first `key_words` words name it). */
+/* Records a problem of statement `s` in `st` (its first `key_words` words name it). */
 inline void bad(MgmtStatement &st, const Words &s, const char *reason, std::size_t key_words = 2) {
-    st.issue = MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line};
+    st.issues.push_back(MgmtIssue{rtrrec::leading_words(s.w, key_words), reason, s.src->line});
 }
 
 /* A view subtree from word `name_at`: "NAME OID [included|excluded|include|exclude]". */
@@ -44,6 +44,9 @@ inline void snmp_view(MgmtStatement &st, MgmtSnmp &v, const Words &s, std::size_
     v.name = s.str(name_at);
     v.oid = s.str(name_at + 1);
 }
+
+/* The JunOS "system" statement table, for checking it. */
+text::DispatchTable junos_system_table();
 
 } // namespace rtrcfg::mgmtread
 

@@ -11,6 +11,7 @@
 
 #include "common/acl_ir.h"
 #include "common/config_text.h"
+#include "common/mgmt_ir.h"
 #include "common/qos_ir.h"
 
 namespace {
@@ -90,6 +91,15 @@ TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
 /* The keyword tables of the feature readers that type the statements the parsers keep. */
 TEST(DispatchTables, ReaderTablesHaveNoDeadRows) {
     std::vector<text::DispatchTable> tables = rtrcfg::acl_dispatch_tables();
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, ManagementTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = rtrcfg::mgmt_dispatch_tables();
+    ASSERT_EQ(tables.size(), 4u);
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;

@@ -6,6 +6,7 @@
 
 namespace {
 
+using rtrcfg::MgmtSnmp;
 using rtrcfg::MgmtSnmpKind;
 using rtrcfg::VoiceLine;
 
@@ -23,38 +24,44 @@ TEST(MgmtRead, IosSnmpStatementsAndBlockRoles) {
     const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
     ASSERT_EQ(ir.statements.size(), 8u);
     EXPECT_FALSE(ir.statements[1].header);
-    EXPECT_FALSE(ir.statements[1].snmp);
+    EXPECT_FALSE(ir.statements[1].get<MgmtSnmp>());
 
     const auto &missing = ir.statements[2];
-    ASSERT_TRUE(missing.snmp && missing.issue);
-    EXPECT_TRUE(missing.snmp->make_host); /* the host stays, without a community */
-    EXPECT_EQ(missing.snmp->version, 1);
-    EXPECT_FALSE(missing.snmp->community);
-    EXPECT_EQ(missing.issue->key, "snmp-server host");
-    EXPECT_EQ(missing.issue->line, 3);
+    ASSERT_TRUE(missing.get<MgmtSnmp>() && missing.issues.size() == 1);
+    EXPECT_TRUE(missing.get<MgmtSnmp>()->make_host); /* the host stays, without a community */
+    EXPECT_EQ(missing.get<MgmtSnmp>()->version, 1);
+    EXPECT_FALSE(missing.get<MgmtSnmp>()->community);
+    EXPECT_EQ(missing.issues[0].key, "snmp-server host");
+    EXPECT_EQ(missing.issues[0].line, 3);
 
     const auto &port = ir.statements[3];
-    ASSERT_TRUE(port.snmp && port.issue);
-    EXPECT_EQ(port.snmp->community, "public");
-    EXPECT_EQ(port.issue->reason, "bad udp port");
+    ASSERT_TRUE(port.get<MgmtSnmp>() && port.issues.size() == 1);
+    EXPECT_EQ(port.get<MgmtSnmp>()->community, "public");
+    EXPECT_EQ(port.issues[0].reason, "bad udp port");
 
-    const auto &community = *ir.statements[4].snmp;
+    const auto &community = *ir.statements[4].get<MgmtSnmp>();
     EXPECT_EQ(community.kind, MgmtSnmpKind::community);
     EXPECT_EQ(community.view_name, "V");
     EXPECT_EQ(community.privilege, 0);
     EXPECT_EQ(community.acl, "10");
 
-    EXPECT_EQ(ir.statements[5].snmp->traps, (std::vector<std::string>{"bgp", "ospf"}));
-    EXPECT_EQ(ir.statements[6].snmp->kind, MgmtSnmpKind::touch);
-    EXPECT_EQ(ir.statements[6].issue->reason, "bad view mode");
-    EXPECT_EQ(ir.statements[7].snmp->kind, MgmtSnmpKind::touch);
-    EXPECT_FALSE(ir.statements[7].issue);
+    EXPECT_EQ(ir.statements[5].get<MgmtSnmp>()->traps, (std::vector<std::string>{"bgp", "ospf"}));
+    EXPECT_EQ(ir.statements[6].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
+    EXPECT_EQ(ir.statements[6].issues.at(0).reason, "bad view mode");
+    EXPECT_EQ(ir.statements[7].get<MgmtSnmp>()->kind, MgmtSnmpKind::touch);
+    EXPECT_TRUE(ir.statements[7].issues.empty());
 }
 
-TEST(MgmtRead, FirewallHostIsLeftToItsOwnForm) {
-    const std::vector<VoiceLine> lines = {{"snmp-server host inside 10.0.0.1 community c", "", 1, 0}};
-    EXPECT_FALSE(rtrcfg::mgmt_read_ios(lines, true).statements[0].snmp);
-    EXPECT_TRUE(rtrcfg::mgmt_read_ios(lines, false).statements[0].snmp);
+TEST(MgmtRead, FirewallHostHasItsOwnForm) {
+    const std::vector<VoiceLine> lines = {{"snmp-server host inside 10.0.0.1 community c poll", "", 1, 0}};
+    const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(lines, true);
+    const MgmtSnmp *host = fw.statements[0].get<MgmtSnmp>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->kind, MgmtSnmpKind::firewall_host);
+    EXPECT_EQ(host->name, "10.0.0.1");
+    EXPECT_EQ(host->community, "c");
+    EXPECT_FALSE(host->all_traps); /* a polling host receives no traps */
+    EXPECT_EQ(rtrcfg::mgmt_read_ios(lines, false).statements[0].get<MgmtSnmp>()->kind, MgmtSnmpKind::host);
 }
 
 TEST(MgmtRead, JunosSnmp) {
@@ -65,15 +72,167 @@ TEST(MgmtRead, JunosSnmp) {
     };
     const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_junos(lines);
     ASSERT_EQ(ir.statements.size(), 3u);
-    const auto &host = *ir.statements[0].snmp;
+    const auto &host = *ir.statements[0].get<MgmtSnmp>();
     EXPECT_EQ(host.name, "10.1.1.1");
     EXPECT_EQ(host.community, "G");
     EXPECT_TRUE(host.all_traps);
-    const auto &view = *ir.statements[1].snmp;
+    const auto &view = *ir.statements[1].get<MgmtSnmp>();
     EXPECT_EQ(view.kind, MgmtSnmpKind::view);
     EXPECT_EQ(view.oid, "1.3.6");
     EXPECT_FALSE(view.included);
-    EXPECT_FALSE(ir.statements[2].snmp);
+    EXPECT_FALSE(ir.statements[2].get<MgmtSnmp>());
+}
+
+} // namespace
+
+namespace {
+
+using rtrcfg::MgmtAaa;
+using rtrcfg::MgmtAaaKind;
+using rtrcfg::MgmtLine;
+using rtrcfg::MgmtLineKind;
+using rtrcfg::MgmtLogging;
+using rtrcfg::MgmtProto;
+using rtrcfg::MgmtServer;
+using rtrcfg::MgmtServerKind;
+using rtrcfg::MgmtUser;
+
+/* The reasons reported for a statement, in order. */
+std::vector<std::string> reasons(const rtrcfg::MgmtStatement &st) {
+    std::vector<std::string> out;
+    for (const rtrcfg::MgmtIssue &issue : st.issues) out.push_back(issue.reason);
+    return out;
+}
+
+TEST(MgmtRead, IosBlockLinesAreReadByTheirBlock) {
+    const std::vector<VoiceLine> lines = {
+        {"line vty 0 4", "", 1, 0},
+        {"password 7 0822455D0A16", "", 2, 1},
+        {"transport input ssh telnet", "", 3, 1},
+        {"aaa group server radius RAD", "", 4, 0},
+        {"server 10.0.0.5 auth-port 1645", "", 5, 1},
+        {"password under-a-group", "", 6, 1}, /* not a line's statement here */
+        {"aaa preauth", "", 7, 0},
+        {"dnis required password", "", 8, 1},
+        {"kerberos srvtab entry host/r1 1 2 3 4 x 6 KEYTAB", "", 9, 0},
+    };
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+
+    const MgmtLine *vty = ir.statements[0].get<MgmtLine>();
+    ASSERT_TRUE(vty);
+    EXPECT_EQ(vty->kind, MgmtLineKind::begin);
+    EXPECT_EQ(vty->line_type, 0);
+    EXPECT_EQ(vty->last, 4);
+    EXPECT_EQ(ir.statements[1].get<MgmtLine>()->text, "0822455D0A16");
+    EXPECT_EQ(ir.statements[2].get<MgmtLine>()->words, (std::vector<std::string>{"ssh", "telnet"}));
+
+    const MgmtServer *member = ir.statements[4].get<MgmtServer>();
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->kind, MgmtServerKind::group_member);
+    EXPECT_EQ(member->proto, MgmtProto::radius);
+    EXPECT_TRUE(member->has_address);
+    EXPECT_EQ(member->auth_port, 1645);
+    EXPECT_FALSE(ir.statements[5].get<MgmtLine>());
+
+    const MgmtAaa *preauth = ir.statements[7].get<MgmtAaa>();
+    ASSERT_TRUE(preauth);
+    EXPECT_EQ(preauth->kind, MgmtAaaKind::preauth_method);
+    EXPECT_EQ(preauth->condition, 2);
+    EXPECT_EQ(reasons(ir.statements[7]), std::vector<std::string>{"missing password"});
+
+    /* the keytab is a secret: the report names the keywords only */
+    ASSERT_EQ(ir.statements[8].issues.size(), 1u);
+    EXPECT_EQ(ir.statements[8].issues[0].key, "kerberos srvtab entry");
+    EXPECT_EQ(ir.statements[8].issues[0].reason, "bad srvtab number");
+}
+
+TEST(MgmtRead, FirewallFormsGoBeforeTheRouterForms) {
+    const std::vector<VoiceLine> lines = {
+        {"aaa authentication ssh console LOCAL", "", 1, 0},
+        {"aaa-server RAD protocol radius", "", 2, 0},
+        {"aaa-server RAD (inside) host 10.1.1.1 k3y timeout 5", "", 3, 0},
+        {"key other", "", 4, 1},
+        {"aaa-server TAC (inside) host 10.1.1.2", "", 5, 0},
+    };
+    const rtrcfg::MgmtIr fw = rtrcfg::mgmt_read_ios(lines, true);
+    const MgmtAaa *list = fw.statements[0].get<MgmtAaa>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->kind, MgmtAaaKind::firewall_method_list);
+    EXPECT_EQ(list->name, "console");
+    EXPECT_EQ(list->methods, std::vector<std::string>{"local"});
+
+    const MgmtServer *host = fw.statements[2].get<MgmtServer>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->kind, MgmtServerKind::firewall_host);
+    EXPECT_EQ(host->group, "RAD");
+    EXPECT_EQ(host->key, "k3y");
+    EXPECT_EQ(host->timeout, 5);
+    EXPECT_EQ(fw.statements[3].get<MgmtServer>()->kind, MgmtServerKind::firewall_host_key);
+    EXPECT_EQ(reasons(fw.statements[4]), std::vector<std::string>{"server group without protocol"});
+
+    /* a router reads the same words as its own method list; "aaa-server" is no router statement */
+    const rtrcfg::MgmtIr router = rtrcfg::mgmt_read_ios(lines, false);
+    const MgmtAaa *own = router.statements[0].get<MgmtAaa>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->kind, MgmtAaaKind::method_list);
+    EXPECT_EQ(own->type, "ssh");
+    EXPECT_EQ(own->name, "console");
+    EXPECT_FALSE(router.statements[2].get<MgmtServer>());
+}
+
+TEST(MgmtRead, JunosSystemStatements) {
+    const std::vector<VoiceLine> lines = {
+        {"system login user bob uid 2001 class ops", "", 1, 0},
+        {"system syslog host 10.0.0.9 any warning", "", 2, 0},
+        {"system name-server ns1", "", 3, 0},
+        {"system radius-server 10.0.0.7 secret s3", "", 4, 0},
+        {"system syslog", "", 5, 0}, /* a block header of the braces form */
+    };
+    const rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_junos(lines);
+    ASSERT_EQ(ir.statements.size(), lines.size());
+    const MgmtUser *bob = ir.statements[0].get<MgmtUser>();
+    ASSERT_TRUE(bob && bob->make);
+    EXPECT_FALSE(bob->privilege);
+    EXPECT_EQ(reasons(ir.statements[0]), (std::vector<std::string>{"uid not read", "login class of the file's own not read"}));
+
+    const MgmtLogging *host = ir.statements[1].get<MgmtLogging>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->text, "10.0.0.9");
+    EXPECT_EQ(host->level, 4);
+    EXPECT_TRUE(host->most_verbose);
+
+    EXPECT_EQ(reasons(ir.statements[2]), std::vector<std::string>{"bad address"});
+    const MgmtServer *radius = ir.statements[3].get<MgmtServer>();
+    ASSERT_TRUE(radius);
+    EXPECT_EQ(radius->kind, MgmtServerKind::junos_host);
+    EXPECT_EQ(radius->key, "s3");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ir.statements[4].form));
+}
+
+TEST(MgmtRead, SnmpCommunityAccessListPermits) {
+    const std::vector<VoiceLine> lines = {
+        {"snmp-server community pub RO 10", "", 1, 0},
+        {"snmp-server community ext RO 150", "", 2, 0}, /* an extended list: left to the filters */
+    };
+    rtrcfg::MgmtIr ir = rtrcfg::mgmt_read_ios(lines, false);
+    const std::vector<rtrcfg::Setting> acls = {
+        {"access-list", "10 permit 10.0.0.0 0.0.0.255", 3},
+        {"access-list", "10 deny any", 4},
+        {"access-list", "150 permit any", 5},
+        {"access-list", "20 permit any", 6},
+        {"access-list", "10 permit host 10.9.9.9", 7},
+        {"access-list", "10 permit any", 8},
+    };
+    rtrcfg::mgmt_read_snmp_acls(ir, acls);
+    ASSERT_EQ(ir.snmp_acl_permits.size(), 3u);
+    const std::pair<std::string, std::string> expected[] = {
+        {"10.0.0.0", "255.255.255.0"}, {"10.9.9.9", "255.255.255.255"}, {"0.0.0.0", "0.0.0.0"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(ir.snmp_acl_permits[i].number, 10);
+        EXPECT_EQ(ir.snmp_acl_permits[i].address, expected[i].first);
+        EXPECT_EQ(ir.snmp_acl_permits[i].mask, expected[i].second);
+    }
 }
 
 } // namespace
