@@ -21,6 +21,7 @@
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
 #include "protocol_ir.h"
+#include "routemap_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
 #include "tunnel_ir.h"
@@ -288,18 +289,6 @@ struct Issue {
     std::string reason;
     int32_t line = 0; /* first line where it happened */
     int32_t count = 0;
-};
-
-/* One clause of an IOS route map ("route-map NAME [permit|deny] [SEQ]") with the words after
- * each "match" and "set" statement under it, in configuration order. */
-struct RouteMapClause {
-    std::string name;
-    bool deny = false;
-    int32_t sequence = -1; /* -1: not written */
-    std::vector<std::vector<std::string>> matches;
-    std::vector<std::vector<std::string>> sets;
-    bool continues = false; /* "continue": the next clause is evaluated too */
-    int32_t line = 0;
 };
 
 struct DeviceConfig {

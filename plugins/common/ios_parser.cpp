@@ -429,7 +429,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
                what != "extcommunity" && what != "source-protocol") {
         return "unsupported match";
     }
-    p.cfg().route_maps[p.frame().index].matches.push_back(std::move(w));
+    p.cfg().route_maps[p.frame().index].matches.push_back(route_map_match_read(w));
     return nullptr;
 }
 
@@ -451,7 +451,7 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
                what != "extcommunity") {
         return "unsupported set";
     }
-    p.cfg().route_maps[p.frame().index].sets.push_back(std::move(w));
+    p.cfg().route_maps[p.frame().index].sets.push_back(route_map_set_read(w));
     return nullptr;
 }
 
