@@ -21,8 +21,10 @@
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
 #include "protocol_ir.h"
+#include "routemap_ir.h"
 #include "screenos_ir.h"
 #include "sros_ir.h"
+#include "tunnel_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -147,6 +149,7 @@ struct Interface {
     bool routed = false;        /* IOS: "no switchport" */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
+    TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
@@ -269,7 +272,7 @@ struct QosLine {
     int32_t depth = 0;
 };
 
-/* A voice statement kept whole for the voice record builder: a block header at the top level
+/* A statement kept whole for a feature's reader (voice, management...): a block header at the top level
  * ("dial-peer voice 1 voip", "gatekeeper"...) followed by the lines indented under it, or an
  * interface's "h323-gateway voip ..." line with the interface's name. */
 struct VoiceLine {
@@ -286,18 +289,6 @@ struct Issue {
     std::string reason;
     int32_t line = 0; /* first line where it happened */
     int32_t count = 0;
-};
-
-/* One clause of an IOS route map ("route-map NAME [permit|deny] [SEQ]") with the words after
- * each "match" and "set" statement under it, in configuration order. */
-struct RouteMapClause {
-    std::string name;
-    bool deny = false;
-    int32_t sequence = -1; /* -1: not written */
-    std::vector<std::vector<std::string>> matches;
-    std::vector<std::vector<std::string>> sets;
-    bool continues = false; /* "continue": the next clause is evaluated too */
-    int32_t line = 0;
 };
 
 struct DeviceConfig {

@@ -429,7 +429,7 @@ const char *route_map_match(IosParser &p, const Stmt &st) {
                what != "extcommunity" && what != "source-protocol") {
         return "unsupported match";
     }
-    p.cfg().route_maps[p.frame().index].matches.push_back(std::move(w));
+    p.cfg().route_maps[p.frame().index].matches.push_back(route_map_match_read(w));
     return nullptr;
 }
 
@@ -451,7 +451,7 @@ const char *route_map_set(IosParser &p, const Stmt &st) {
                what != "extcommunity") {
         return "unsupported set";
     }
-    p.cfg().route_maps[p.frame().index].sets.push_back(std::move(w));
+    p.cfg().route_maps[p.frame().index].sets.push_back(route_map_set_read(w));
     return nullptr;
 }
 
@@ -1507,7 +1507,7 @@ const char *ipx_acl_stmt(IosParser &p, const Stmt &st) {
 
 /* A voice block header ("dial-peer voice 100 voip", "gatekeeper", "sip-ua", "mgcp call-agent
  * ...", "call fallback active"...): kept whole with the lines indented under it, which the voice
- * record builder reads. */
+ * reader (voip_ios.cpp) reads. */
 const char *top_voice(IosParser &p, const Stmt &st) {
     p.cfg().voice_lines.push_back(VoiceLine{std::string(st.line.body), std::string(), st.line.number, st.line.indent});
     p.push(Ctx::voice, st.line.indent);
@@ -2255,6 +2255,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         parser.firewall =
             text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
         parser.run();
+        for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */
         cfg = DeviceConfig{};

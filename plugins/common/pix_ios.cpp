@@ -1080,9 +1080,27 @@ private:
 
 } // namespace
 
+/* The "nameif" and "security-level" statements of each interface. */
+void interface_settings_read(DeviceConfig &cfg) {
+    for (std::size_t i = 0; i < cfg.interfaces.size(); ++i)
+        for (const Setting &s : cfg.interfaces[i].settings) {
+            const std::string_view arg = text::trim(s.args);
+            PixInterfaceSetting x;
+            x.interface = i;
+            if (text::iequals(s.key, "nameif") && !arg.empty()) {
+                x.nameif = true;
+                x.name = arg;
+            } else if (!text::iequals(s.key, "security-level") || !rtrrec::number(arg, x.level, 0, 100)) {
+                continue;
+            }
+            cfg.pix.interface_settings.push_back(std::move(x));
+        }
+}
+
 void pix_read(DeviceConfig &cfg) {
     PixReader reader(cfg);
     reader.run();
+    interface_settings_read(cfg);
 }
 
 } // namespace rtrcfg

@@ -146,6 +146,14 @@ struct PixOptions {
     std::vector<std::string> no_proxy_arp;  /* nameif names */
 };
 
+/* An interface's "nameif NAME" (`name`) or "security-level N" (`level`, 0..100). */
+struct PixInterfaceSetting {
+    std::size_t interface = 0; /* index into the configuration's interfaces */
+    bool nameif = false;
+    std::string name;
+    int32_t level = 0;
+};
+
 struct PixConfig {
     bool present = false;     /* a PIX/ASA/FWSM configuration */
     bool module = false;      /* a firewall module in a switch ("FWSM Version") */
@@ -170,6 +178,7 @@ struct PixConfig {
     std::vector<std::string> anti_spoof; /* "ip verify reverse-path interface IF" */
     std::vector<PixEthertype> ethertypes;
     PixOptions options;
+    std::vector<PixInterfaceSetting> interface_settings; /* in interface order, then statement order */
     std::string idle[12]; /* "timeout": xlate, conn, half-closed, udp, rpc, h225, h323, mgcp, sip,
                            * sip_media, uauth inactivity, uauth absolute */
 };

@@ -1,6 +1,8 @@
-// Reader of the IOS voice blocks into the voice IR: one handler per block for the header line
-// and one for the lines under it. Blocks without a handler here go over as raw lines, with the
-// context the record builder needs to read them.
+// Reader of the IOS voice blocks into the voice IR. A top-level statement is matched against the
+// block table, whose handler reads the header and says whether the lines under it are read; each
+// block reads its lines through a table of statement handlers (the first pattern that matches
+// the statement's leading words takes it).
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,24 +32,40 @@ class VoiceReader;
 using HeaderHandler = bool (VoiceReader::*)(const Words &);
 using LineHandler = void (VoiceReader::*)(const Words &);
 
+/* A statement pattern ("*" any word) and its handler. */
+struct LineRow {
+    std::string_view pattern;
+    LineHandler handler;
+};
+
+/* The blocks: the header's pattern, the header handler (false: the lines under it are passed
+ * over) and the handler of the lines under it. */
+struct BlockRow {
+    std::string_view pattern;
+    HeaderHandler header;
+    LineHandler line;
+};
+
 class VoiceReader {
 public:
     explicit VoiceReader(const std::vector<VoiceLine> &lines) : lines_(lines) {}
     VoiceIr run();
 
-    bool dial_peer_begin(const Words &s);
-    void dial_peer_line(const Words &s);
-    bool voice_port_begin(const Words &s);
-    void voice_port_line(const Words &s);
-    bool gateway_begin(const Words &s);
-    void gateway_line(const Words &s);
-    bool accounting_begin(const Words &s);
-    void accounting_line(const Words &s);
-    bool voice_class_begin(const Words &s);
-    bool ccm_manager(const Words &s);
-    void voice_class_line(const Words &s);
+    static const std::span<const BlockRow> kBlocks;
+    static const std::span<const LineRow> kDialPeer, kVoicePort, kGateway, kAccounting, kCodecClass, kH323Class, kService,
+        kServiceH323, kServiceSip, kPool, kGatekeeper, kMgcp, kMgcpProfile, kSipUa, kCall, kInterface;
 
-private:
+    /* Runs the handler of the first row whose pattern the statement starts with; false when none. */
+    bool dispatch(std::span<const LineRow> rows, const Words &s) {
+        for (const LineRow &row : rows) {
+            std::size_t matched = 0;
+            if (!text::pattern_match(row.pattern, s.w, matched)) continue;
+            (this->*row.handler)(s);
+            return true;
+        }
+        return false;
+    }
+
     VoiceStatement &add(VoiceOp op, const Words &s) {
         VoiceStatement &st = ir_.statements.emplace_back();
         st.op = op;
@@ -68,39 +86,321 @@ private:
     static VoiceProblem problem(const Words &s, const char *reason, std::size_t key_words = 2) {
         return {rtrrec::leading_words(s.w, key_words), reason, s.src->line};
     }
-    /* Reports the statement as unreadable; always answers false. */
-    bool bad(const Words &s, const char *reason, std::size_t key_words = 2) {
-        add(VoiceOp::none, s).problems.push_back(problem(s, reason, key_words));
+    /* Reports the statement as unreadable, as a statement of kind `op` (one that has its effect
+     * without a value: the record it belongs to is made all the same); always answers false. */
+    bool bad(const Words &s, const char *reason, std::size_t key_words = 2, VoiceOp op = VoiceOp::none) {
+        add(op, s).problems.push_back(problem(s, reason, key_words));
         return false;
     }
 
+    /* block headers */
+    bool dial_peer_begin(const Words &s);
+    bool voice_port_begin(const Words &s);
+    bool voice_class_begin(const Words &s);
+    bool service_begin(const Words &s);
+    bool register_begin(const Words &s);
+    bool gateway_begin(const Words &s);
+    bool accounting_begin(const Words &s);
+    bool ccm_manager(const Words &s);
+    bool gatekeeper_begin(const Words &s);
+    bool mgcp_profile_begin(const Words &s);
+    bool mgcp_statement(const Words &s);
+    bool sip_ua_begin(const Words &s);
+    bool call_statement(const Words &s);
+
+    /* the lines of each block */
+    void dial_peer_line(const Words &s) { dispatch(kDialPeer, s); }
+    void voice_port_line(const Words &s) { dispatch(kVoicePort, s); }
+    void gateway_line(const Words &s) { dispatch(kGateway, s); }
+    void accounting_line(const Words &s) { dispatch(kAccounting, s); }
+    void voice_class_line(const Words &s) { dispatch(codec_class_ ? kCodecClass : kH323Class, s); }
+    void service_line(const Words &s);
+    void pool_line(const Words &s) { dispatch(kPool, s); }
+    void gatekeeper_line(const Words &s);
+    void mgcp_profile_line(const Words &s) { dispatch(kMgcpProfile, s); }
+    void sip_ua_line(const Words &s) { dispatch(kSipUa, s); }
+    void interface_line(const Words &s) {
+        if (!dispatch(kInterface, s)) add(VoiceOp::if_gw_line, s);
+    }
+
+    /* dial peers */
+    void dp_description(const Words &s);
+    void dp_pattern(const Words &s);
+    void dp_target(const Words &s);
+    void dp_protocol(const Words &s);
+    void dp_port(const Words &s);
+    void dp_codec(const Words &s);
+    void dp_voice_class(const Words &s);
+    void dp_preference(const Words &s);
+    void dp_max_conn(const Words &s);
+    void dp_vad(const Words &s) { add(VoiceOp::dp_vad, s, 1); }
+    void dp_no_vad(const Words &s) { add(VoiceOp::dp_vad, s, 0); }
+    void dp_called_number(const Words &s);
+    void dp_prefix(const Words &s);
+    void dp_application(const Words &s);
+    void dp_translation(const Words &s);
+    void dp_playout_delay(const Words &s);
+    void dp_redirect(const Words &s) { add(VoiceOp::dp_redirect, s); }
+    void dp_media_flow(const Words &s) { add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    /* voice ports, the gateway, accounting, voice classes */
+    void vp_shutdown(const Words &s) { add(VoiceOp::vp_status, s, 0); }
+    void vp_no_shutdown(const Words &s) { add(VoiceOp::vp_status, s, 1); }
+    void gw_security_password(const Words &s);
+    void accounting_method(const Words &s);
+    void vc_codec(const Words &s);
+    void vc_setup_timeout(const Words &s);
+    void vc_call_start(const Words &s);
+    void vc_media_flow(const Words &s) { add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2); }
+    /* voice service */
+    void svc_allow_connections(const Words &s);
+    void svc_h323(const Words &s) { add(VoiceOp::svc_h323, s); }
+    void svc_sip(const Words &s) { add(VoiceOp::svc_sip, s); }
+    void svc_redirect(const Words &s) { add(VoiceOp::svc_redirect, s); }
+    void h323_call_idle(const Words &s);
+    void h323_transport(const Words &s);
+    void h323_ras(const Words &s);
+    void h323_ras_ttl(const Words &s);
+    void sip_bind(const Words &s);
+    void srst_registrar_server(const Words &s);
+    /* voice register pools */
+    void pool_id(const Words &s);
+    void pool_proxy(const Words &s);
+    void pool_voice_class(const Words &s);
+    void pool_preference(const Words &s);
+    void pool_application(const Words &s);
+    void pool_max_registrations(const Words &s);
+    void pool_translation(const Words &s);
+    void pool_alias(const Words &s);
+    void pool_cor(const Words &s);
+    /* the gatekeeper */
+    void gk_zone(const Words &s);
+    void gk_cluster(const Words &s);
+    void gk_zone_prefix(const Words &s);
+    void gk_tech_prefix(const Words &s);
+    void gk_static_alias(const Words &s);
+    void gk_endpoint(const Words &s);
+    void gk_resource_low(const Words &s) { add(VoiceOp::gk_resource_low, s); }
+    void gk_bandwidth(const Words &s);
+    void gk_password_group(const Words &s);
+    void gk_zone_group(const Words &s);
+    void gk_security(const Words &s);
+    void gk_load_balance(const Words &s);
+    void gk_shutdown(const Words &s) { add(VoiceOp::gk_status, s, 0).quiet = s.w.size() == 1; }
+    void gk_no_shutdown(const Words &s) { add(VoiceOp::gk_status, s, 1); }
+    static void zone_options(const Words &s, std::size_t from, VoiceZoneOptions &o);
+    /* MGCP */
+    void mgcp_call_agent(const Words &s);
+    void mgcp_restart_delay(const Words &s);
+    void mgcp_package(const Words &s);
+    void mgcp_default_package(const Words &s);
+    void mgcp_bind(const Words &s);
+    void mgcp_codec(const Words &s);
+    void mgcp_request_timeout(const Words &s);
+    void profile_call_agent(const Words &s);
+    void profile_timeout(const Words &s);
+    /* SIP user agent */
+    void sip_registrar(const Words &s);
+    void sip_retries(const Words &s);
+    void sip_request_timeout(const Words &s);
+    void sip_timer(const Words &s);
+    void sip_server(const Words &s);
+    /* call admission control */
+    void call_spike(const Words &s);
+    void fallback_active(const Words &s) { add(VoiceOp::fallback_active, s); }
+    void fallback_monitor(const Words &s) { add(VoiceOp::fallback_monitor, s); }
+    void fallback_priority_queue(const Words &s) { add(VoiceOp::fallback_priority_queue, s); }
+    void fallback_probe_value(const Words &s);
+    void fallback_probe_timeout(const Words &s);
+    void fallback_weight(const Words &s);
+    void fallback_threshold(const Words &s);
+    void fallback_other(const Words &s) { add(VoiceOp::fallback_line, s); }
+    void cac_poll_interval(const Words &s);
+    void cac_threshold(const Words &s);
+    void treatment_on(const Words &s) { add(VoiceOp::treatment_on, s); }
+    void treatment_cause(const Words &s);
+    void treatment_reject(const Words &s);
+    void treatment_action(const Words &s);
+    void treatment_other(const Words &s) { bad(s, "bad call treatment", 3, VoiceOp::cac_line); }
+    /* interface "h323-gateway voip ..." lines */
+    void if_interface(const Words &s) { add(VoiceOp::if_gw_interface, s, s.src->interface); }
+    void if_h323_id(const Words &s);
+    void if_tech_prefix(const Words &s);
+    void if_source(const Words &s);
+    void if_gatekeeper(const Words &s);
+
+private:
     const std::vector<VoiceLine> &lines_;
     VoiceIr ir_;
     bool codec_class_ = false; /* the voice class being read is a codec class */
+    Words sub_;                /* the block's first-level line above the line being read */
+    bool nested_ = false;      /* the line sits under sub_ */
 };
 
-/* The blocks read here: the header's first words (an empty second word: any), the header
- * handler (false: the lines under it are passed over) and the handler of the lines under it. */
-struct BlockHandler {
-    std::string_view first, second;
-    HeaderHandler header;
-    LineHandler line;
+/* ---- the tables ------------------------------------------------------------------------------ */
+
+using R = VoiceReader;
+
+constexpr BlockRow kBlockRows[] = {
+    {"dial-peer", &R::dial_peer_begin, &R::dial_peer_line},
+    {"voice-port", &R::voice_port_begin, &R::voice_port_line},
+    {"voice class", &R::voice_class_begin, &R::voice_class_line},
+    {"voice service", &R::service_begin, &R::service_line},
+    {"voice register", &R::register_begin, &R::pool_line},
+    {"gateway", &R::gateway_begin, &R::gateway_line},
+    {"gw-accounting", &R::accounting_begin, &R::accounting_line},
+    {"ccm-manager", &R::ccm_manager, nullptr},
+    {"gatekeeper", &R::gatekeeper_begin, &R::gatekeeper_line},
+    {"mgcp profile", &R::mgcp_profile_begin, &R::mgcp_profile_line},
+    {"mgcp", &R::mgcp_statement, nullptr},
+    {"sip-ua", &R::sip_ua_begin, &R::sip_ua_line},
+    {"call", &R::call_statement, nullptr},
 };
 
-constexpr BlockHandler kBlocks[] = {
-    {"dial-peer", "", &VoiceReader::dial_peer_begin, &VoiceReader::dial_peer_line},
-    {"voice-port", "", &VoiceReader::voice_port_begin, &VoiceReader::voice_port_line},
-    {"voice", "class", &VoiceReader::voice_class_begin, &VoiceReader::voice_class_line},
-    {"gateway", "", &VoiceReader::gateway_begin, &VoiceReader::gateway_line},
-    {"gw-accounting", "", &VoiceReader::accounting_begin, &VoiceReader::accounting_line},
-    {"ccm-manager", "", &VoiceReader::ccm_manager, nullptr},
+constexpr LineRow kDialPeerRows[] = {
+    {"description", &R::dp_description},
+    {"destination-pattern", &R::dp_pattern},
+    {"session target", &R::dp_target},
+    {"session protocol", &R::dp_protocol},
+    {"port", &R::dp_port},
+    {"codec", &R::dp_codec},
+    {"voice-class", &R::dp_voice_class},
+    {"preference", &R::dp_preference},
+    {"max-conn", &R::dp_max_conn},
+    {"vad", &R::dp_vad},
+    {"no vad", &R::dp_no_vad},
+    {"incoming called-number", &R::dp_called_number},
+    {"prefix", &R::dp_prefix},
+    {"application", &R::dp_application},
+    {"service", &R::dp_application},
+    {"translation-profile", &R::dp_translation},
+    {"translate-outgoing", &R::dp_translation},
+    {"playout-delay", &R::dp_playout_delay},
+    {"redirect ip2ip", &R::dp_redirect},
+    {"media flow-around", &R::dp_media_flow},
+    {"media flow-through", &R::dp_media_flow},
 };
+
+constexpr LineRow kVoicePortRows[] = {{"shutdown", &R::vp_shutdown}, {"no shutdown", &R::vp_no_shutdown}};
+constexpr LineRow kGatewayRows[] = {{"security password", &R::gw_security_password}};
+constexpr LineRow kAccountingRows[] = {{"method", &R::accounting_method}};
+constexpr LineRow kCodecClassRows[] = {{"codec preference", &R::vc_codec}};
+constexpr LineRow kH323ClassRows[] = {
+    {"h225 timeout setup", &R::vc_setup_timeout},
+    {"call start", &R::vc_call_start},
+    {"media flow-around", &R::vc_media_flow},
+    {"media flow-through", &R::vc_media_flow},
+};
+
+/* "voice service ...": the first-level lines, then the lines under its "h323" and "sip" */
+constexpr LineRow kServiceRows[] = {
+    {"allow-connections", &R::svc_allow_connections},
+    {"h323", &R::svc_h323},
+    {"sip", &R::svc_sip},
+    {"redirect ip2ip", &R::svc_redirect},
+};
+constexpr LineRow kServiceH323Rows[] = {
+    {"h225 timeout tcp call-idle", &R::h323_call_idle},
+    {"session transport", &R::h323_transport},
+    {"ras timeout", &R::h323_ras},
+    {"ras retry", &R::h323_ras},
+    {"ras rrq ttl", &R::h323_ras_ttl},
+};
+constexpr LineRow kServiceSipRows[] = {
+    {"bind * source-interface", &R::sip_bind},
+    {"registrar server", &R::srst_registrar_server},
+};
+
+constexpr LineRow kPoolRows[] = {
+    {"id", &R::pool_id},
+    {"proxy", &R::pool_proxy},
+    {"voice-class", &R::pool_voice_class},
+    {"preference", &R::pool_preference},
+    {"application", &R::pool_application},
+    {"max-registrations", &R::pool_max_registrations},
+    {"translate-outgoing", &R::pool_translation},
+    {"alias", &R::pool_alias},
+    {"cor", &R::pool_cor},
+};
+
+constexpr LineRow kGatekeeperRows[] = {
+    {"zone local", &R::gk_zone},
+    {"zone remote", &R::gk_zone},
+    {"zone cluster", &R::gk_cluster},
+    {"zone prefix", &R::gk_zone_prefix},
+    {"gw-type-prefix", &R::gk_tech_prefix},
+    {"alias static", &R::gk_static_alias},
+    {"endpoint max-calls", &R::gk_endpoint},
+    {"lrq reject-resource-low", &R::gk_resource_low},
+    {"bandwidth", &R::gk_bandwidth},
+    {"security password-group", &R::gk_password_group},
+    {"security remote-zone", &R::gk_zone_group},
+    {"security", &R::gk_security},
+    {"load-balance", &R::gk_load_balance},
+    {"shutdown", &R::gk_shutdown},
+    {"no shutdown", &R::gk_no_shutdown},
+};
+
+/* top-level "mgcp ..." statements other than "mgcp" alone and "mgcp profile" */
+constexpr LineRow kMgcpRows[] = {
+    {"mgcp call-agent", &R::mgcp_call_agent},           {"mgcp restart-delay", &R::mgcp_restart_delay},
+    {"mgcp package-capability", &R::mgcp_package},      {"mgcp default-package", &R::mgcp_default_package},
+    {"mgcp bind * source-interface", &R::mgcp_bind},    {"mgcp codec", &R::mgcp_codec},
+    {"mgcp request timeout", &R::mgcp_request_timeout},
+};
+constexpr LineRow kMgcpProfileRows[] = {{"call-agent", &R::profile_call_agent}, {"timeout", &R::profile_timeout}};
+
+constexpr LineRow kSipUaRows[] = {
+    {"registrar", &R::sip_registrar},
+    {"retry register", &R::sip_retries},
+    {"timers register", &R::sip_request_timeout},
+    {"timers", &R::sip_timer},
+    {"retry", &R::sip_timer},
+    {"sip-server", &R::sip_server},
+    {"bind * source-interface", &R::sip_bind},
+};
+
+constexpr LineRow kCallRows[] = {
+    {"call spike", &R::call_spike},
+    {"call fallback active", &R::fallback_active},
+    {"call fallback monitor", &R::fallback_monitor},
+    {"call fallback jitter-probe priority-queue", &R::fallback_priority_queue},
+    {"call fallback jitter-probe num-packets", &R::fallback_probe_value},
+    {"call fallback jitter-probe precedence", &R::fallback_probe_value},
+    {"call fallback probe-timeout", &R::fallback_probe_timeout},
+    {"call fallback instantaneous-value-weight", &R::fallback_weight},
+    {"call fallback threshold", &R::fallback_threshold},
+    {"call fallback", &R::fallback_other},
+    {"call threshold poll-interval", &R::cac_poll_interval},
+    {"call threshold", &R::cac_threshold},
+    {"call treatment on", &R::treatment_on},
+    {"call treatment cause-code", &R::treatment_cause},
+    {"call treatment isdn-reject", &R::treatment_reject},
+    {"call treatment action", &R::treatment_action},
+    {"call treatment", &R::treatment_other},
+};
+
+constexpr LineRow kInterfaceRows[] = {
+    {"h323-gateway voip interface", &R::if_interface},     {"h323-gateway voip h323-id", &R::if_h323_id},
+    {"h323-gateway voip tech-prefix", &R::if_tech_prefix}, {"h323-gateway voip bind srcaddr", &R::if_source},
+    {"h323-gateway voip id", &R::if_gatekeeper},
+};
+
+const std::span<const BlockRow> VoiceReader::kBlocks = kBlockRows;
+const std::span<const LineRow> VoiceReader::kDialPeer = kDialPeerRows, VoiceReader::kVoicePort = kVoicePortRows,
+                               VoiceReader::kGateway = kGatewayRows, VoiceReader::kAccounting = kAccountingRows,
+                               VoiceReader::kCodecClass = kCodecClassRows, VoiceReader::kH323Class = kH323ClassRows,
+                               VoiceReader::kService = kServiceRows, VoiceReader::kServiceH323 = kServiceH323Rows,
+                               VoiceReader::kServiceSip = kServiceSipRows, VoiceReader::kPool = kPoolRows,
+                               VoiceReader::kGatekeeper = kGatekeeperRows, VoiceReader::kMgcp = kMgcpRows,
+                               VoiceReader::kMgcpProfile = kMgcpProfileRows, VoiceReader::kSipUa = kSipUaRows,
+                               VoiceReader::kCall = kCallRows, VoiceReader::kInterface = kInterfaceRows;
+
+/* ---- blocks ---------------------------------------------------------------------------------- */
 
 VoiceIr VoiceReader::run() {
-    Words head, sub;
+    const Words none;
     int32_t head_indent = -1, sub_indent = -1;
-    int32_t sub_index = -1;
-    enum class Mode : uint8_t { raw, typed, skip } mode = Mode::raw;
+    bool in_block = false;
     LineHandler line_handler = nullptr;
     for (const VoiceLine &line : lines_) {
         Words s;
@@ -108,38 +408,30 @@ VoiceIr VoiceReader::run() {
         text::split_words(line.text, s.w);
         if (s.w.empty()) continue;
         if (!line.interface.empty()) {
-            add(VoiceOp::raw_interface, s);
+            interface_line(s);
             continue;
         }
-        if (head.src == nullptr || line.indent <= head_indent) {
-            head = s;
+        if (head_indent < 0 || line.indent <= head_indent) {
             head_indent = line.indent;
-            sub = Words{};
+            sub_ = none;
             sub_indent = -1;
-            sub_index = -1;
-            mode = Mode::raw;
-            for (const BlockHandler &b : kBlocks) {
-                if (!s.is(0, b.first) || (!b.second.empty() && !s.is(1, b.second))) continue;
-                mode = (this->*b.header)(s) ? Mode::typed : Mode::skip;
+            line_handler = nullptr;
+            for (const BlockRow &b : kBlocks) {
+                std::size_t matched = 0;
+                if (!text::pattern_match(b.pattern, s.w, matched)) continue;
+                in_block = (this->*b.header)(s);
                 line_handler = b.line;
                 break;
             }
-            if (mode == Mode::raw) add(VoiceOp::raw_header, s);
+            if (line_handler == nullptr) in_block = false;
             continue;
         }
-        bool nested = sub.src != nullptr && line.indent > sub_indent;
-        if (!nested) {
-            sub = s;
+        nested_ = sub_.src != nullptr && line.indent > sub_indent;
+        if (!nested_) {
+            sub_ = s;
             sub_indent = line.indent;
-            sub_index = static_cast<int32_t>(&line - lines_.data());
         }
-        if (mode == Mode::typed) {
-            (this->*line_handler)(s);
-        } else if (mode == Mode::raw) {
-            VoiceStatement &st = add(VoiceOp::raw_child, s);
-            st.sub_index = sub_index;
-            st.nested = nested;
-        }
+        if (in_block) (this->*line_handler)(s);
     }
     return std::move(ir_);
 }
@@ -150,73 +442,105 @@ bool VoiceReader::dial_peer_begin(const Words &s) {
     int32_t n = 0;
     if (!s.is(1, "voice")) return false;
     if (!number(s.at(2), n, 1)) return bad(s, "bad dial-peer number");
-    add(VoiceOp::dial_peer, s, n).text.assign(s.at(3));
+    VoiceStatement &st = add(VoiceOp::dial_peer, s, n);
+    st.text.assign(s.at(3));
+    /* Voice activity detection is on by default for VoIP dial peers. */
+    st.number2 = s.is(3, "voip") ? 1 : 0;
     return true;
 }
 
-void VoiceReader::dial_peer_line(const Words &s) {
-    int32_t n = 0;
-    auto need = [&](std::size_t i) { return s.at(i).empty() ? bad(s, "missing value") : true; };
-    if (s.is(0, "description")) {
-        if (need(1)) add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
-    } else if (s.is(0, "destination-pattern")) {
-        if (need(1)) add(VoiceOp::dp_pattern, s, s.at(1));
-    } else if (s.is(0, "session") && s.is(1, "target")) {
-        if (need(2)) add(VoiceOp::dp_target, s, s.at(2));
-    } else if (s.is(0, "session") && s.is(1, "protocol")) {
-        if (need(2)) add(VoiceOp::dp_protocol, s, s.at(2));
-    } else if (s.is(0, "port")) {
-        if (need(1)) add(VoiceOp::dp_target, s, s.at(1));
-    } else if (s.is(0, "codec")) {
-        if (!need(1)) return;
-        int32_t bytes = 0;
-        if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
-            bad(s, "bad payload size", 1);
-            return;
-        }
-        add(VoiceOp::dp_codec, s, s.at(1)).number = bytes;
-    } else if (s.is(0, "voice-class")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing voice class");
-            return;
-        }
-        add(VoiceOp::dp_voice_class, s, s.at(1)).text2 = s.rest(2);
-    } else if (s.is(0, "preference")) {
-        if (number(s.at(1), n, 0, 10)) add(VoiceOp::dp_preference, s, n);
-        else bad(s, "bad preference", 1);
-    } else if (s.is(0, "max-conn")) {
-        if (number(s.at(1), n, 1)) add(VoiceOp::dp_max_conn, s, n);
-        else bad(s, "bad connection count", 1);
-    } else if (s.is(0, "vad")) {
-        add(VoiceOp::dp_vad, s, 1);
-    } else if (s.is(0, "no") && s.is(1, "vad")) {
-        add(VoiceOp::dp_vad, s, 0);
-    } else if (s.is(0, "incoming") && s.is(1, "called-number")) {
-        if (need(2)) add(VoiceOp::dp_called_number, s, s.at(2));
-    } else if (s.is(0, "prefix")) {
-        if (need(1)) add(VoiceOp::dp_prefix, s, s.at(1));
-    } else if (s.is(0, "application") || s.is(0, "service")) {
-        if (need(1)) add(VoiceOp::dp_application, s, s.at(1));
-    } else if (s.is(0, "translation-profile") || s.is(0, "translate-outgoing")) {
-        if (s.at(2).empty()) {
-            bad(s, "missing rule");
-            return;
-        }
-        add(VoiceOp::dp_translation, s, s.at(2));
-    } else if (s.is(0, "playout-delay")) {
-        if (s.is(1, "maximum") && number(s.at(2), n)) add(VoiceOp::dp_jitter_max, s, n);
-        else if (s.is(1, "nominal") && number(s.at(2), n)) add(VoiceOp::dp_jitter_nominal, s, n);
-        else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
-            add(VoiceOp::dp_jitter_min, s, s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2);
-        else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
-            add(VoiceOp::dp_jitter_mode, s, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
-        else /* the buffer exists once the statement is seen, even when its value is bad */
-            add(VoiceOp::dp_jitter, s).problems.push_back(problem(s, "bad playout delay"));
-    } else if (s.is(0, "redirect") && s.is(1, "ip2ip")) {
-        add(VoiceOp::dp_redirect, s);
-    } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-        add(VoiceOp::dp_media_flow, s, s.is(1, "flow-around") ? 1 : 2);
+void VoiceReader::dp_description(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_description, s, text::unquote(s.rest(1)));
+}
+
+void VoiceReader::dp_pattern(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_pattern, s, s.at(1));
+}
+
+void VoiceReader::dp_target(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_target, s, s.at(2));
+}
+
+void VoiceReader::dp_protocol(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_protocol, s, s.at(2));
+}
+
+void VoiceReader::dp_port(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_target, s, s.at(1));
+}
+
+void VoiceReader::dp_codec(const Words &s) {
+    if (s.at(1).empty()) {
+        bad(s, "missing value");
+        return;
     }
+    int32_t bytes = 0;
+    if (s.is(2, "bytes") && !number(s.at(3), bytes, 1)) {
+        bad(s, "bad payload size", 1);
+        return;
+    }
+    add(VoiceOp::dp_codec, s, s.at(1)).number = bytes;
+}
+
+void VoiceReader::dp_voice_class(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing voice class");
+    else add(VoiceOp::dp_voice_class, s, s.at(1)).text2 = s.rest(2);
+}
+
+void VoiceReader::dp_preference(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(1), n, 0, 10)) add(VoiceOp::dp_preference, s, n);
+    else bad(s, "bad preference", 1);
+}
+
+void VoiceReader::dp_max_conn(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(1), n, 1)) add(VoiceOp::dp_max_conn, s, n);
+    else bad(s, "bad connection count", 1);
+}
+
+void VoiceReader::dp_called_number(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_called_number, s, s.at(2));
+}
+
+void VoiceReader::dp_prefix(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_prefix, s, s.at(1));
+}
+
+void VoiceReader::dp_application(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing value");
+    else add(VoiceOp::dp_application, s, s.at(1));
+}
+
+/* "translation-profile incoming NAME", "translate-outgoing called RULE": the rule is kept by its
+ * number when it has one */
+void VoiceReader::dp_translation(const Words &s) {
+    if (s.at(2).empty()) {
+        bad(s, "missing rule");
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::dp_translation, s, s.at(2));
+    int32_t rule = 0;
+    if (number(s.at(2), rule)) st.value = rule;
+}
+
+void VoiceReader::dp_playout_delay(const Words &s) {
+    int32_t n = 0;
+    if (s.is(1, "maximum") && number(s.at(2), n)) add(VoiceOp::dp_jitter_max, s, n);
+    else if (s.is(1, "nominal") && number(s.at(2), n)) add(VoiceOp::dp_jitter_nominal, s, n);
+    else if (s.is(1, "minimum") && (s.is(2, "default") || s.is(2, "low") || s.is(2, "high")))
+        add(VoiceOp::dp_jitter_min, s, s.is(2, "default") ? 0 : s.is(2, "low") ? 1 : 2);
+    else if (s.is(1, "mode") && (s.is(2, "adaptive") || s.is(2, "fixed") || s.is(2, "passthrough")))
+        add(VoiceOp::dp_jitter_mode, s, s.is(2, "adaptive") ? "Adaptive" : s.is(2, "fixed") ? "Fixed" : "Passthrough");
+    else /* the buffer exists once the statement is seen, even when its value is bad */
+        bad(s, "bad playout delay", 2, VoiceOp::dp_jitter);
 }
 
 /* ---- voice ports ----------------------------------------------------------------------------- */
@@ -228,11 +552,6 @@ bool VoiceReader::voice_port_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::voice_port_line(const Words &s) {
-    if (s.is(0, "shutdown")) add(VoiceOp::vp_status, s, 0);
-    else if (s.is(0, "no") && s.is(1, "shutdown")) add(VoiceOp::vp_status, s, 1);
-}
-
 /* ---- the H.323 gateway ------------------------------------------------------------------------- */
 
 bool VoiceReader::gateway_begin(const Words &s) {
@@ -241,8 +560,9 @@ bool VoiceReader::gateway_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::gateway_line(const Words &s) {
-    if (!s.is(0, "security") || !s.is(1, "password")) return;
+/* "security password PASSWORD level all|endpt|per-call": the password goes only into the
+ * record's password cell, never into a message. */
+void VoiceReader::gw_security_password(const Words &s) {
     int32_t level = s.is(4, "all") ? 1 : s.is(4, "endpt") ? 2 : s.is(4, "per-call") ? 3 : -1;
     if (s.at(2).empty() || !s.is(3, "level") || level < 0) {
         bad(s, "expected PASSWORD level all|endpt|per-call");
@@ -258,8 +578,8 @@ bool VoiceReader::accounting_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::accounting_line(const Words &s) {
-    if (s.is(0, "method") && !s.at(1).empty()) add(VoiceOp::gw_accounting_list, s, s.at(1));
+void VoiceReader::accounting_method(const Words &s) {
+    if (!s.at(1).empty()) add(VoiceOp::gw_accounting_list, s, s.at(1));
 }
 
 /* ---- voice classes ----------------------------------------------------------------------------- */
@@ -273,28 +593,26 @@ bool VoiceReader::voice_class_begin(const Words &s) {
     return true;
 }
 
-void VoiceReader::voice_class_line(const Words &s) {
-    int32_t n = 0;
-    if (codec_class_ && s.is(0, "codec") && s.is(1, "preference")) {
-        int32_t preference = 0, bytes = 0;
-        if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
-            bad(s, "expected preference and codec");
-            return;
-        }
-        VoiceStatement &st = add(VoiceOp::vc_codec, s, s.at(3));
-        st.number = preference;
-        st.number2 = bytes;
-    } else if (!codec_class_) {
-        if (s.is(0, "h225") && s.is(1, "timeout") && s.is(2, "setup")) {
-            if (number(s.at(3), n, 1)) add(VoiceOp::vc_setup_timeout, s, n);
-            else bad(s, "bad time-out", 3);
-        } else if (s.is(0, "call") && s.is(1, "start")) {
-            if (s.at(2).empty()) bad(s, "missing mode");
-            else add(VoiceOp::vc_call_start, s, s.at(2));
-        } else if (s.is(0, "media") && (s.is(1, "flow-around") || s.is(1, "flow-through"))) {
-            add(VoiceOp::vc_media_flow, s, s.is(1, "flow-around") ? 1 : 2);
-        }
+void VoiceReader::vc_codec(const Words &s) {
+    int32_t preference = 0, bytes = 0;
+    if (!number(s.at(2), preference, 1) || s.at(3).empty() || (s.is(4, "bytes") && !number(s.at(5), bytes, 1))) {
+        bad(s, "expected preference and codec");
+        return;
     }
+    VoiceStatement &st = add(VoiceOp::vc_codec, s, s.at(3));
+    st.number = preference;
+    st.number2 = bytes;
+}
+
+void VoiceReader::vc_setup_timeout(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(3), n, 1)) add(VoiceOp::vc_setup_timeout, s, n);
+    else bad(s, "bad time-out", 3);
+}
+
+void VoiceReader::vc_call_start(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing mode");
+    else add(VoiceOp::vc_call_start, s, s.at(2));
 }
 
 /* ---- the call manager ------------------------------------------------------------------------- */
@@ -322,8 +640,804 @@ bool VoiceReader::ccm_manager(const Words &s) {
     return false;
 }
 
+/* ---- voice service voip ---------------------------------------------------------------------- */
+
+bool VoiceReader::service_begin(const Words &) { return true; }
+
+/* The first-level lines, and the lines under its "h323" and "sip" lines. */
+void VoiceReader::service_line(const Words &s) {
+    if (!nested_) dispatch(kService, s);
+    else if (sub_.is(0, "h323")) dispatch(kServiceH323, s);
+    else if (sub_.is(0, "sip")) dispatch(kServiceSip, s);
+}
+
+/* "allow-connections h323 to sip": kept the way the IP-to-IP gateway records hold it */
+void VoiceReader::svc_allow_connections(const Words &s) {
+    if (s.at(1).empty() || !s.is(2, "to") || s.at(3).empty()) {
+        bad(s, "expected PROTOCOL to PROTOCOL", 1);
+        return;
+    }
+    add(VoiceOp::svc_allow_connections, s, s.at(1)).text2 = s.at(3);
+}
+
+/* "h225 timeout tcp call-idle never|value N" */
+void VoiceReader::h323_call_idle(const Words &s) {
+    int32_t n = 0;
+    if (s.is(4, "never")) add(VoiceOp::h323_call_idle, s, 0);
+    else if (s.is(4, "value") && number(s.at(5), n, 1)) add(VoiceOp::h323_call_idle, s, n);
+    else bad(s, "bad idle time-out", 4);
+}
+
+/* "session transport tcp|udp [calls-per-connection N]": each part read on its own */
+void VoiceReader::h323_transport(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::h323_transport, s);
+    int32_t n = 0;
+    if (s.is(2, "tcp") || s.is(2, "udp")) st.value = s.is(2, "tcp") ? 1 : 2;
+    else st.problems.push_back(problem(s, "bad transport"));
+    if (s.is(3, "calls-per-connection")) {
+        if (number(s.at(4), n, 1)) st.value2 = n;
+        else st.problems.push_back(problem(s, "bad call count"));
+    }
+}
+
+/* "ras timeout|retry MESSAGE N" */
+void VoiceReader::h323_ras(const Words &s) {
+    int32_t n = 0;
+    if (s.at(2).empty() || !number(s.at(3), n, 1)) {
+        bad(s, "bad RAS value");
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::h323_ras, s, s.at(2));
+    st.number = n;
+    st.number2 = s.is(1, "retry") ? 1 : 0;
+}
+
+/* "ras rrq ttl N [margin M]" */
+void VoiceReader::h323_ras_ttl(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::h323_ras_ttl, s);
+    int32_t n = 0;
+    if (number(s.at(3), n, 1)) st.value = n;
+    else st.problems.push_back(problem(s, "bad time-to-live"));
+    if (s.is(4, "margin") && number(s.at(5), n, 1)) st.value2 = n;
+}
+
+/* "bind all|control|media source-interface NAME" */
+void VoiceReader::sip_bind(const Words &s) {
+    if ((!s.is(1, "all") && !s.is(1, "control") && !s.is(1, "media")) || s.at(3).empty()) {
+        bad(s, "bad binding");
+        return;
+    }
+    add(VoiceOp::sip_bind, s, s.at(3)).number = s.is(1, "all") ? 1 : s.is(1, "control") ? 2 : 3;
+}
+
+/* "registrar server [expires max N min M]" */
+void VoiceReader::srst_registrar_server(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::srst_registrar_server, s);
+    int32_t n = 0;
+    for (std::size_t i = 2; i + 1 < s.w.size(); ++i) {
+        if (s.is(i, "max") && number(s.at(i + 1), n, 1)) st.value = n;
+        else if (s.is(i, "min") && number(s.at(i + 1), n, 1)) st.value2 = n;
+    }
+}
+
+/* ---- voice register -------------------------------------------------------------------------- */
+
+/* "voice register global" (no lines read under it) or "voice register pool N" */
+bool VoiceReader::register_begin(const Words &s) {
+    if (s.is(2, "global")) {
+        add(VoiceOp::register_global, s);
+        return false;
+    }
+    if (!s.is(2, "pool")) return false;
+    int32_t n = 0;
+    if (!number(s.at(3), n, 1)) return bad(s, "bad pool number", 3);
+    add(VoiceOp::register_pool, s, n);
+    return true;
+}
+
+/* "id network|ip A mask M", "id mac M" */
+void VoiceReader::pool_id(const Words &s) {
+    if ((s.is(1, "network") || s.is(1, "ip")) && s.is(3, "mask") && !s.at(4).empty())
+        add(VoiceOp::pool_id_network, s, s.at(2)).text2 = s.at(4);
+    else if (s.is(1, "mac") && !s.at(2).empty()) add(VoiceOp::pool_id_mac, s, s.at(2));
+    else bad(s, "bad identification", 1);
+}
+
+/* "proxy HOST [preference N] [monitor probe icmp-ping|rtr]" */
+void VoiceReader::pool_proxy(const Words &s) {
+    if (s.at(1).empty()) {
+        bad(s, "missing proxy", 1);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::pool_proxy, s, s.at(1));
+    int32_t n = 0;
+    for (std::size_t i = 2; i < s.w.size(); ++i) {
+        if (s.is(i, "preference") && number(s.at(i + 1), n)) st.value = n;
+        else if (s.is(i, "icmp-ping")) st.value2 = 1;
+        else if (s.is(i, "rtr")) st.value2 = 2;
+    }
+}
+
+void VoiceReader::pool_voice_class(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing voice class");
+    else add(VoiceOp::pool_voice_class, s, s.at(1)).text2 = s.rest(2);
+}
+
+void VoiceReader::pool_preference(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(1), n)) add(VoiceOp::pool_preference, s, n);
+    else bad(s, "bad preference", 1);
+}
+
+void VoiceReader::pool_application(const Words &s) {
+    if (!s.at(1).empty()) add(VoiceOp::pool_application, s, s.at(1));
+}
+
+void VoiceReader::pool_max_registrations(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(1), n)) add(VoiceOp::pool_max_registrations, s, n);
+    else bad(s, "bad registration count", 1);
+}
+
+/* "translate-outgoing called|calling TAG" */
+void VoiceReader::pool_translation(const Words &s) {
+    if ((!s.is(1, "called") && !s.is(1, "calling")) || s.at(2).empty()) {
+        bad(s, "bad translation", 1);
+        return;
+    }
+    add(VoiceOp::pool_translation, s, s.at(2)).number = s.is(1, "called") ? 1 : 0;
+}
+
+/* "alias TAG PATTERN to TARGET [preference N]" */
+void VoiceReader::pool_alias(const Words &s) {
+    int32_t tag = 0, n = 0;
+    if (!number(s.at(1), tag) || s.at(2).empty() || !s.is(3, "to") || s.at(4).empty()) {
+        bad(s, "expected TAG PATTERN to TARGET", 1);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::pool_alias, s, s.at(2));
+    st.number = tag;
+    st.text2 = s.at(4);
+    if (s.is(5, "preference") && number(s.at(6), n)) st.value = n;
+}
+
+/* "cor incoming|outgoing LIST [N] [default | START - END]" */
+void VoiceReader::pool_cor(const Words &s) {
+    if ((!s.is(1, "incoming") && !s.is(1, "outgoing")) || s.at(2).empty()) {
+        bad(s, "bad class of restriction", 1);
+        return;
+    }
+    VoicePoolCor c;
+    c.direction = s.is(1, "incoming") ? 0 : 1;
+    c.list = s.at(2);
+    std::size_t i = 3;
+    int32_t n = 0;
+    if (number(s.at(i), n)) {
+        c.list_number = n;
+        ++i;
+    }
+    if (s.is(i, "default")) {
+        c.is_default = true;
+    } else if (!s.at(i).empty()) {
+        c.start = std::string(s.at(i));
+        if (s.is(i + 1, "-") && !s.at(i + 2).empty()) c.end = std::string(s.at(i + 2));
+    }
+    add(VoiceOp::pool_cor, s).detail = std::move(c);
+}
+
+/* ---- the gatekeeper -------------------------------------------------------------------------- */
+
+bool VoiceReader::gatekeeper_begin(const Words &s) {
+    if (s.w.size() != 1) return false;
+    add(VoiceOp::gatekeeper, s);
+    return true;
+}
+
+/* Every line under the gatekeeper is a statement of it, read or not. */
+void VoiceReader::gatekeeper_line(const Words &s) {
+    if (!nested_) {
+        if (!dispatch(kGatekeeper, s)) add(VoiceOp::gk_line, s);
+        return;
+    }
+    /* "element NAME ADDRESS [PORT]" under "zone cluster ..." */
+    if (!sub_.is(0, "zone") || !sub_.is(1, "cluster") || !s.is(0, "element")) {
+        add(VoiceOp::gk_line, s);
+        return;
+    }
+    uint32_t addr = 0;
+    int32_t n = 0;
+    if (s.at(1).empty() || !parse_ipv4(s.at(2), addr)) {
+        bad(s, "expected NAME ADDRESS", 1, VoiceOp::gk_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::gk_element, s, s.at(1));
+    st.address = addr;
+    if (number(s.at(3), n, 1, 65535)) st.value = n;
+}
+
+/* The optional words that zones and clusters share, anywhere from `from` on. */
+void VoiceReader::zone_options(const Words &s, std::size_t from, VoiceZoneOptions &o) {
+    int32_t n = 0;
+    for (std::size_t i = from; i < s.w.size(); ++i) {
+        if (s.is(i, "cost") && number(s.at(i + 1), n, 1, 100)) o.cost = n;
+        else if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 100)) o.priority = n;
+        else if (s.is(i, "invia") && !s.at(i + 1).empty()) o.inbound = std::string(s.at(i + 1));
+        else if (s.is(i, "outvia") && !s.at(i + 1).empty()) o.outbound = std::string(s.at(i + 1));
+    }
+}
+
+/* "zone local NAME DOMAIN [ADDRESS [PORT]]", "zone remote NAME DOMAIN ADDRESS [PORT] [cost C [priority P]]" */
+void VoiceReader::gk_zone(const Words &s) {
+    VoiceGkZone z;
+    z.remote = s.is(1, "remote");
+    bool has_addr = parse_ipv4(s.at(4), z.address);
+    if (s.at(2).empty() || s.at(3).empty() || (z.remote && !has_addr)) {
+        bad(s, z.remote ? "expected NAME DOMAIN ADDRESS" : "expected NAME DOMAIN", 2, VoiceOp::gk_line);
+        return;
+    }
+    z.name = s.at(2);
+    z.domain = s.at(3);
+    int32_t n = 0;
+    if (has_addr && number(s.at(5), n, 1, 65535)) z.port = n;
+    zone_options(s, 4, z.options);
+    add(VoiceOp::gk_zone, s).detail = std::move(z);
+}
+
+/* "zone cluster local NAME ZONE", "zone cluster remote NAME DOMAIN [cost C] [priority P]" */
+void VoiceReader::gk_cluster(const Words &s) {
+    if ((!s.is(2, "local") && !s.is(2, "remote")) || s.at(3).empty() || s.at(4).empty()) {
+        bad(s, "expected local|remote NAME ZONE", 2, VoiceOp::gk_line);
+        return;
+    }
+    VoiceGkCluster c;
+    c.type = s.is(2, "local") ? 1 : 0;
+    c.name = s.at(3);
+    c.zone = s.at(4);
+    zone_options(s, 5, c.options);
+    add(VoiceOp::gk_cluster, s).detail = std::move(c);
+}
+
+/* "zone prefix GK PREFIX [gw-priority PRI GW...] [seq|blast]" */
+void VoiceReader::gk_zone_prefix(const Words &s) {
+    if (s.at(2).empty() || s.at(3).empty()) {
+        bad(s, "expected GATEKEEPER PREFIX", 2, VoiceOp::gk_line);
+        return;
+    }
+    VoiceGkZonePrefix zp;
+    zp.gatekeeper = s.at(2);
+    zp.prefix = s.at(3);
+    int32_t n = 0;
+    for (std::size_t i = 4; i < s.w.size(); ++i) {
+        if (s.is(i, "gw-priority") && number(s.at(i + 1), n, 0, 10)) {
+            zp.priority = n;
+            for (i += 2; i < s.w.size() && !s.is(i, "seq") && !s.is(i, "blast"); ++i) zp.gateways.emplace_back(s.at(i));
+            --i;
+        } else if (s.is(i, "seq") || s.is(i, "blast")) {
+            zp.mode = s.is(i, "seq") ? "Sequential" : "Blast";
+        }
+    }
+    add(VoiceOp::gk_zone_prefix, s).detail = std::move(zp);
+}
+
+/* "gw-type-prefix P [hopoff GK]... [seq|blast] [default-technology] [gw ipaddr A [PORT]]...":
+ * read up to a bad gateway address */
+void VoiceReader::gk_tech_prefix(const Words &s) {
+    if (s.at(1).empty()) {
+        bad(s, "missing prefix", 1, VoiceOp::gk_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::gk_tech_prefix, s);
+    VoiceGkTechPrefix tp;
+    tp.prefix = s.at(1);
+    uint32_t addr = 0;
+    int32_t n = 0;
+    for (std::size_t i = 2; i < s.w.size(); ++i) {
+        if (s.is(i, "hopoff") && !s.at(i + 1).empty()) {
+            tp.hopoffs.emplace_back(s.at(++i));
+        } else if (s.is(i, "seq") || s.is(i, "blast")) {
+            tp.mode = s.is(i, "seq") ? "Sequential" : "Blast";
+        } else if (s.is(i, "default-technology")) {
+            tp.default_technology = true;
+        } else if (s.is(i, "gw") && s.is(i + 1, "ipaddr")) {
+            if (!parse_ipv4(s.at(i + 2), addr)) {
+                st.problems.push_back(problem(s, "bad gateway address", 1));
+                break;
+            }
+            VoiceGkGateway &gw = tp.gateways.emplace_back();
+            gw.address = addr;
+            i += 2;
+            if (number(s.at(i + 1), n, 1, 65535)) {
+                gw.port = n;
+                ++i;
+            }
+        }
+    }
+    st.detail = std::move(tp);
+}
+
+/* "alias static ADDRESS [PORT] gkid GK [ras ADDRESS [PORT]] [terminal|mcu|gateway KIND] [e164 N]... [h323id ID]..." */
+void VoiceReader::gk_static_alias(const Words &s) {
+    uint32_t addr = 0;
+    if (!parse_ipv4(s.at(2), addr) || s.w.size() < 5) {
+        bad(s, "expected ADDRESS ... gkid GATEKEEPER", 2, VoiceOp::gk_line);
+        return;
+    }
+    VoiceGkStaticAlias m;
+    m.address = addr;
+    int32_t n = 0;
+    std::size_t i = 3;
+    if (number(s.at(i), n, 1, 65535)) {
+        m.port = n;
+        ++i;
+    }
+    for (; i < s.w.size(); ++i) {
+        if (s.is(i, "gkid") && !s.at(i + 1).empty()) {
+            m.gatekeeper = std::string(s.at(++i));
+        } else if (s.is(i, "ras") && parse_ipv4(s.at(i + 1), addr)) {
+            m.ras_address = addr;
+            ++i;
+            if (number(s.at(i + 1), n, 1, 65535)) {
+                m.ras_port = n;
+                ++i;
+            }
+        } else if (s.is(i, "terminal")) {
+            m.node_type = 1;
+        } else if (s.is(i, "mcu")) {
+            m.node_type = 2;
+        } else if (s.is(i, "gateway")) {
+            m.node_type = s.is(i + 1, "h320") ? 4 : s.is(i + 1, "h323-proxy") ? 5 : s.is(i + 1, "voip") ? 6 : 3;
+            if (*m.node_type != 3) ++i;
+        } else if (s.is(i, "e164") && !s.at(i + 1).empty()) {
+            m.e164.emplace_back(s.at(++i));
+        } else if (s.is(i, "h323id") && !s.at(i + 1).empty()) {
+            m.h323_ids.emplace_back(s.at(++i));
+        }
+    }
+    add(VoiceOp::gk_static_alias, s).detail = std::move(m);
+}
+
+/* "endpoint max-calls h323id ID N" */
+void VoiceReader::gk_endpoint(const Words &s) {
+    int32_t n = 0;
+    if (!s.is(2, "h323id") || s.at(3).empty() || !number(s.at(4), n, 1)) {
+        bad(s, "expected h323id ID CALLS", 2, VoiceOp::gk_line);
+        return;
+    }
+    add(VoiceOp::gk_endpoint, s, s.at(3)).number = n;
+}
+
+/* "bandwidth interzone|total|session default|zone NAME KBPS", "bandwidth remote KBPS" */
+void VoiceReader::gk_bandwidth(const Words &s) {
+    int32_t n = 0;
+    int32_t type = s.is(1, "interzone") ? 1 : s.is(1, "total") ? 2 : s.is(1, "session") ? 3 : s.is(1, "remote") ? 4 : -1;
+    std::size_t value_at = type == 4 ? 2 : s.is(2, "zone") ? 4 : 3;
+    bool zone_ok = type == 4 || s.is(2, "default") || (s.is(2, "zone") && !s.at(3).empty());
+    if (type < 0 || !zone_ok || !number(s.at(value_at), n, 1)) {
+        bad(s, "bad bandwidth", 2, VoiceOp::gk_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::gk_bandwidth, s, s.is(2, "zone") ? s.at(3) : std::string_view{});
+    st.number = type;
+    st.number2 = n;
+}
+
+/* "security password-group NAME [expiry-time TIME] [send-password [0|7] PASSWORD]
+ * [receive-password [0|7] PASSWORD]": the passwords of location requests to and from the zones
+ * mapped to the group. The group is kept with what was read before a fault; the words of a
+ * password never reach a message. */
+void VoiceReader::gk_password_group(const Words &s) {
+    if (s.at(2).empty()) {
+        bad(s, "missing group name", 2, VoiceOp::gk_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::gk_password_group, s);
+    VoiceGkPasswordGroup g;
+    g.name = s.at(2);
+    for (std::size_t i = 3; i < s.w.size(); ++i) {
+        const bool send = s.is(i, "send-password"), receive = s.is(i, "receive-password");
+        if (s.is(i, "expiry-time") && !s.at(i + 1).empty()) {
+            g.expiry = std::string(s.at(++i));
+        } else if (send || receive) {
+            int32_t type = 0;
+            if ((s.is(i + 1, "0") || s.is(i + 1, "7")) && !s.at(i + 2).empty()) type = s.is(++i, "7") ? 1 : 0;
+            if (s.at(i + 1).empty()) {
+                st.problems.push_back(problem(s, "missing password"));
+                break;
+            }
+            (send ? g.send : g.receive) = VoicePassword{type, std::string(s.at(++i))};
+        } else {
+            st.problems.push_back(problem(s, "bad password-group setting"));
+            break;
+        }
+    }
+    st.detail = std::move(g);
+}
+
+/* "security remote-zone ZONE password-group NAME" */
+void VoiceReader::gk_zone_group(const Words &s) {
+    if (s.at(2).empty() || !s.is(3, "password-group") || s.at(4).empty()) {
+        bad(s, "expected ZONE password-group GROUP", 2, VoiceOp::gk_line);
+        return;
+    }
+    add(VoiceOp::gk_zone_group, s, s.at(2)).text2 = s.at(4);
+}
+
+/* The other "security ..." lines: the security record is made even for one not read. */
+void VoiceReader::gk_security(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::gk_security, s);
+    if (s.is(1, "token") && s.is(2, "required-for")) {
+        st.number = gk_security_token;
+    } else if (s.is(1, "any") || s.is(1, "h323-id") || s.is(1, "e164")) {
+        st.number = s.is(1, "any") ? gk_security_any : s.is(1, "h323-id") ? gk_security_h323_id : gk_security_e164;
+    } else if (s.is(1, "password") && s.is(2, "default") && !s.at(3).empty()) {
+        st.number = gk_security_default_password;
+    } else if (s.is(1, "password") && s.is(2, "separator") && !s.at(3).empty()) {
+        st.number = gk_security_separator;
+    } else if (s.is(1, "izct") && s.is(2, "password") && !s.at(3).empty()) {
+        st.number = gk_security_izct_password;
+    } else if (s.is(1, "acl") && s.is(2, "answerarq") && !s.at(3).empty()) {
+        st.number = gk_security_answer_acl;
+    } else {
+        st.problems.push_back(problem(s, "bad security setting"));
+        return;
+    }
+    if (st.number >= gk_security_default_password) st.text.assign(s.at(3));
+}
+
+/* "load-balance [endpoints N] [calls N] [cpu N] [memory N]" */
+void VoiceReader::gk_load_balance(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::gk_load_balance, s);
+    VoiceGkLoadBalance lb;
+    int32_t n = 0;
+    for (std::size_t i = 1; i + 1 < s.w.size(); i += 2) {
+        if (!number(s.at(i + 1), n)) {
+            st.problems.push_back(problem(s, "bad load-balance limit", 1));
+            break;
+        }
+        if (s.is(i, "endpoints")) lb.endpoints = n;
+        else if (s.is(i, "calls")) lb.calls = n;
+        else if (s.is(i, "cpu")) lb.cpu = n;
+        else if (s.is(i, "memory")) lb.memory = n;
+    }
+    st.detail = lb;
+}
+
+/* ---- MGCP -------------------------------------------------------------------------------------- */
+
+/* A top-level "mgcp ..." statement (no lines under it). "mgcp behavior ..." is a default IOS
+ * lists on every router: alone it does not make a voice device. */
+bool VoiceReader::mgcp_statement(const Words &s) {
+    if (s.w.size() == 1) add(VoiceOp::mgcp_status, s);
+    else if (!dispatch(kMgcp, s)) add(VoiceOp::mgcp_line, s).quiet = s.is(1, "behavior");
+    return false;
+}
+
+/* Reads "HOST [PORT] [service-type T] [version V]" from word `at` (the port only right after the host). */
+VoiceCallAgent call_agent(const Words &s, std::size_t at) {
+    VoiceCallAgent agent;
+    agent.host = s.at(at);
+    int32_t n = 0;
+    for (std::size_t i = at + 1; i < s.w.size(); ++i) {
+        if (i == at + 1 && number(s.at(i), n, 1, 65535)) agent.port = n;
+        else if (s.is(i, "service-type") && !s.at(i + 1).empty()) agent.service_type = std::string(s.at(++i));
+        else if (s.is(i, "version") && !s.at(i + 1).empty()) agent.version = std::string(s.at(++i));
+    }
+    return agent;
+}
+
+void VoiceReader::mgcp_call_agent(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing call agent", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_call_agent, s).detail = call_agent(s, 2);
+}
+
+void VoiceReader::mgcp_restart_delay(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(2), n)) add(VoiceOp::mgcp_restart_delay, s, n);
+    else bad(s, "bad delay", 2, VoiceOp::mgcp_line);
+}
+
+void VoiceReader::mgcp_package(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_package, s, s.at(2));
+}
+
+void VoiceReader::mgcp_default_package(const Words &s) {
+    if (s.at(2).empty()) bad(s, "missing package", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_default_package, s, s.at(2));
+}
+
+/* "mgcp bind control|media source-interface NAME" */
+void VoiceReader::mgcp_bind(const Words &s) {
+    if ((!s.is(2, "control") && !s.is(2, "media")) || s.at(4).empty()) bad(s, "bad binding", 2, VoiceOp::mgcp_line);
+    else add(VoiceOp::mgcp_bind, s, s.at(4)).number = s.is(2, "control") ? 2 : 3;
+}
+
+/* "mgcp codec NAME [packetization-period N]" */
+void VoiceReader::mgcp_codec(const Words &s) {
+    if (s.at(2).empty()) {
+        bad(s, "missing codec", 2, VoiceOp::mgcp_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::mgcp_codec, s, s.at(2));
+    int32_t n = 0;
+    if (s.is(3, "packetization-period") && number(s.at(4), n, 1)) st.value = n;
+}
+
+void VoiceReader::mgcp_request_timeout(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(3), n, 1)) add(VoiceOp::mgcp_request_timeout, s, n);
+    else bad(s, "bad time-out", 3, VoiceOp::mgcp_line);
+}
+
+/* "mgcp profile NAME": a profile of its own call agents and time-outs. IOS lists "mgcp profile
+ * default" on every router, so a profile alone does not make a voice device. */
+bool VoiceReader::mgcp_profile_begin(const Words &s) {
+    if (s.at(2).empty()) return bad(s, "missing profile name");
+    add(VoiceOp::mgcp_profile, s, s.at(2));
+    return true;
+}
+
+void VoiceReader::profile_call_agent(const Words &s) {
+    if (s.at(1).empty()) bad(s, "missing call agent", 1, VoiceOp::mgcp_profile_line);
+    else add(VoiceOp::mgcp_profile_agent, s).detail = call_agent(s, 1);
+}
+
+/* "timeout tcrit 4000", "timeout tone busy 30000": the kind is every word before the value */
+void VoiceReader::profile_timeout(const Words &s) {
+    int32_t n = 0;
+    if (s.w.size() < 3 || !number(s.w.back(), n)) {
+        bad(s, "expected KIND VALUE", 1, VoiceOp::mgcp_profile_line);
+        return;
+    }
+    std::string kind(s.at(1));
+    for (std::size_t i = 2; i + 1 < s.w.size(); ++i) kind.append(" ").append(s.at(i));
+    add(VoiceOp::mgcp_profile_timeout, s, kind).number = n;
+}
+
+/* ---- SIP user agent ------------------------------------------------------------------------ */
+
+bool VoiceReader::sip_ua_begin(const Words &s) {
+    add(VoiceOp::sip_ua, s);
+    return true;
+}
+
+/* "registrar [N] ipv4:A|dns:NAME [expires N] [tcp|udp] [secondary]" */
+void VoiceReader::sip_registrar(const Words &s) {
+    int32_t n = 0;
+    std::size_t i = number(s.at(1), n) ? 2 : 1;
+    if (s.at(i).empty()) {
+        bad(s, "missing registrar", 1);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::sip_registrar, s, s.at(i));
+    for (++i; i < s.w.size(); ++i) {
+        if (s.is(i, "expires") && number(s.at(i + 1), n, 1)) st.value = n, ++i;
+        else if (s.is(i, "tcp")) st.value2 = 1;
+        else if (s.is(i, "udp")) st.value2 = 2;
+        else if (s.is(i, "secondary")) st.number = 1;
+    }
+}
+
+void VoiceReader::sip_retries(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(2), n)) add(VoiceOp::sip_retries, s, n);
+    else bad(s, "bad retry count");
+}
+
+void VoiceReader::sip_request_timeout(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(2), n)) add(VoiceOp::sip_request_timeout, s, n);
+    else bad(s, "bad time-out");
+}
+
+/* "timers trying 500", "retry invite 4": kept as named timers */
+void VoiceReader::sip_timer(const Words &s) {
+    int32_t n = 0;
+    if (s.at(1).empty() || !number(s.at(2), n)) {
+        bad(s, "expected NAME VALUE", 1);
+        return;
+    }
+    add(VoiceOp::sip_timer, s, std::string(s.at(0)) + " " + std::string(s.at(1))).number = n;
+}
+
+/* "sip-server ipv4:10.1.1.1[:5060]" or "dns:name[:port]": the host part and the port */
+void VoiceReader::sip_server(const Words &s) {
+    if (s.at(1).empty()) {
+        bad(s, "missing server", 1);
+        return;
+    }
+    const std::string_view target = s.at(1);
+    VoiceStatement &st = add(VoiceOp::sip_server, s, target);
+    st.number = -1;
+    auto colon = target.rfind(':');
+    int32_t p = 0;
+    if (colon != std::string_view::npos && colon > 0 && number(target.substr(colon + 1), p, 0, 65535)) {
+        st.number = p;
+        st.text.assign(target.substr(0, colon));
+    }
+}
+
+/* ---- call admission control ------------------------------------------------------------------ */
+
+bool VoiceReader::call_statement(const Words &s) {
+    dispatch(kCall, s);
+    return false;
+}
+
+/* "call spike N [steps S size MS]": at most N incoming calls in a sliding window of S steps of
+ * MS milliseconds (5 of 200 when not given) */
+void VoiceReader::call_spike(const Words &s) {
+    int32_t n = 0, steps = 5, size = 200;
+    bool ok = number(s.at(2), n, 1);
+    for (std::size_t i = 3; ok && i < s.w.size(); i += 2) {
+        if (s.is(i, "steps")) ok = number(s.at(i + 1), steps, 1, 100);
+        else if (s.is(i, "size")) ok = number(s.at(i + 1), size, 1, 100000);
+        else ok = false;
+    }
+    if (!ok) {
+        bad(s, "expected CALLS [steps N] [size MS]");
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::call_spike, s, n);
+    st.number2 = steps * size;
+}
+
+/* "call fallback jitter-probe num-packets|precedence N" */
+void VoiceReader::fallback_probe_value(const Words &s) {
+    int32_t n = 0;
+    if (!number(s.at(4), n)) bad(s, "bad jitter probe value", 4, VoiceOp::fallback_line);
+    else add(s.is(3, "num-packets") ? VoiceOp::fallback_probe_packets : VoiceOp::fallback_probe_priority, s, n);
+}
+
+void VoiceReader::fallback_probe_timeout(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(3), n)) add(VoiceOp::fallback_probe_timeout, s, n);
+    else bad(s, "bad time-out", 3, VoiceOp::fallback_line);
+}
+
+void VoiceReader::fallback_weight(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(3), n, 0, 100)) add(VoiceOp::fallback_weight, s, n);
+    else bad(s, "bad weight", 3, VoiceOp::fallback_line);
+}
+
+/* "call fallback threshold delay N loss M": read up to a bad value */
+void VoiceReader::fallback_threshold(const Words &s) {
+    VoiceStatement &st = add(VoiceOp::fallback_threshold, s);
+    int32_t n = 0;
+    for (std::size_t i = 3; i < s.w.size(); i += 2) {
+        if (!number(s.at(i + 1), n)) {
+            st.problems.push_back(problem(s, "bad threshold", 3));
+            break;
+        }
+        if (s.is(i, "delay")) st.value = n;
+        else if (s.is(i, "loss")) st.value2 = n;
+    }
+}
+
+void VoiceReader::cac_poll_interval(const Words &s) {
+    int32_t n = 0;
+    if (s.at(3).empty() || !number(s.at(4), n, 1)) bad(s, "expected TYPE SECONDS", 3, VoiceOp::cac_line);
+    else add(VoiceOp::cac_poll_interval, s, s.at(3)).number = n;
+}
+
+/* "call threshold global TRIGGER low N high M [busyout] [treatment]",
+ * "call threshold interface NAME int-calls low N high M" */
+void VoiceReader::cac_threshold(const Words &s) {
+    int32_t n = 0, m = 0;
+    std::size_t low_at = s.is(2, "interface") ? 5 : 4;
+    bool ok = (s.is(2, "global") || s.is(2, "interface")) && !s.at(3).empty() && s.is(low_at, "low") &&
+              number(s.at(low_at + 1), n) && s.is(low_at + 2, "high") && number(s.at(low_at + 3), m);
+    if (!ok) {
+        bad(s, "expected global|interface ... low N high M", 3, VoiceOp::cac_line);
+        return;
+    }
+    VoiceStatement &st = add(VoiceOp::cac_threshold, s, s.at(3));
+    st.number = n;
+    st.number2 = m;
+    int32_t action = 0;
+    for (std::size_t i = low_at + 4; i < s.w.size(); ++i) {
+        if (s.is(i, "busyout")) action = 2;
+        else if (s.is(i, "treatment") && action == 0) action = 1;
+    }
+    if (action != 0) st.value = action;
+}
+
+void VoiceReader::treatment_cause(const Words &s) {
+    if (s.at(3).empty()) treatment_other(s);
+    else add(VoiceOp::treatment_cause, s, s.at(3));
+}
+
+void VoiceReader::treatment_reject(const Words &s) {
+    int32_t n = 0;
+    if (number(s.at(3), n)) add(VoiceOp::treatment_reject, s, n);
+    else bad(s, "bad cause", 3, VoiceOp::cac_line);
+}
+
+void VoiceReader::treatment_action(const Words &s) {
+    if (s.at(3).empty()) treatment_other(s);
+    else add(VoiceOp::treatment_action, s, s.at(3));
+}
+
+/* ---- interface "h323-gateway voip ..." lines -------------------------------------------------- */
+
+void VoiceReader::if_h323_id(const Words &s) {
+    if (s.at(3).empty()) bad(s, "missing identifier", 3, VoiceOp::if_gw_line);
+    else add(VoiceOp::if_gw_h323_id, s, s.at(3));
+}
+
+void VoiceReader::if_tech_prefix(const Words &s) {
+    if (s.at(3).empty()) bad(s, "missing prefix", 3, VoiceOp::if_gw_line);
+    else add(VoiceOp::if_gw_tech_prefix, s, s.at(3));
+}
+
+void VoiceReader::if_source(const Words &s) {
+    uint32_t addr = 0;
+    if (parse_ipv4(s.at(4), addr)) add(VoiceOp::if_gw_source, s).address = addr;
+    else bad(s, "bad address", 4, VoiceOp::if_gw_line);
+}
+
+/* "id GK ipaddr A [PORT] [priority N]" or "id GK multicast [priority N]" */
+void VoiceReader::if_gatekeeper(const Words &s) {
+    uint32_t addr = 0;
+    int32_t n = 0;
+    bool ip = s.is(4, "ipaddr") && parse_ipv4(s.at(5), addr);
+    if (s.at(3).empty() || (!ip && !s.is(4, "multicast"))) {
+        bad(s, "expected GATEKEEPER ipaddr ADDRESS or multicast", 3, VoiceOp::if_gw_line);
+        return;
+    }
+    VoiceGatewayGk gk;
+    gk.id = s.at(3);
+    std::size_t i = 5;
+    if (ip) {
+        gk.address = addr;
+        i = 6;
+        if (number(s.at(i), n, 1, 65535)) {
+            gk.port = n;
+            ++i;
+        }
+    }
+    if (s.is(i, "priority") && number(s.at(i + 1), n, 1, 127)) gk.priority = n;
+    add(VoiceOp::if_gw_gatekeeper, s).detail = std::move(gk);
+}
+
 } // namespace
 
 VoiceIr read_ios_voice(const std::vector<VoiceLine> &lines) { return VoiceReader(lines).run(); }
+
+std::vector<text::DispatchTable> voice_dispatch_tables() {
+    struct Named {
+        std::string_view name;
+        std::span<const LineRow> rows;
+    };
+    const Named tables[] = {
+        {"voice dial-peer", VoiceReader::kDialPeer},
+        {"voice-port", VoiceReader::kVoicePort},
+        {"voice gateway", VoiceReader::kGateway},
+        {"voice gw-accounting", VoiceReader::kAccounting},
+        {"voice class codec", VoiceReader::kCodecClass},
+        {"voice class h323", VoiceReader::kH323Class},
+        {"voice service", VoiceReader::kService},
+        {"voice service h323", VoiceReader::kServiceH323},
+        {"voice service sip", VoiceReader::kServiceSip},
+        {"voice register pool", VoiceReader::kPool},
+        {"gatekeeper", VoiceReader::kGatekeeper},
+        {"mgcp", VoiceReader::kMgcp},
+        {"mgcp profile", VoiceReader::kMgcpProfile},
+        {"sip-ua", VoiceReader::kSipUa},
+        {"call", VoiceReader::kCall},
+        {"h323-gateway voip", VoiceReader::kInterface},
+    };
+    std::vector<text::DispatchTable> out;
+    text::DispatchTable blocks{"voice blocks", {}, false};
+    for (const BlockRow &b : VoiceReader::kBlocks) blocks.patterns.push_back(b.pattern);
+    out.push_back(std::move(blocks));
+    for (const Named &t : tables) {
+        text::DispatchTable table{t.name, {}, false};
+        for (const LineRow &r : t.rows) table.patterns.push_back(r.pattern);
+        out.push_back(std::move(table));
+    }
+    return out;
+}
 
 } // namespace rtrcfg

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/acl_ir.h"
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
 #include "common/qos_ir.h"
+#include "common/voip_ir.h"
 
 namespace {
 
@@ -81,6 +83,25 @@ TEST(DispatchTables, IosTablesHaveNoDeadRows) {
 TEST(DispatchTables, JunosTablesHaveNoDeadRows) {
     const std::vector<text::DispatchTable> tables = text::junos_dispatch_tables();
     ASSERT_GT(tables.size(), 5u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, VoiceTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = rtrcfg::voice_dispatch_tables();
+    ASSERT_GT(tables.size(), 10u);
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        EXPECT_FALSE(t.longest) << t.name << ": the voice reader takes the first row that matches";
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+/* The keyword tables of the feature readers that type the statements the parsers keep. */
+TEST(DispatchTables, ReaderTablesHaveNoDeadRows) {
+    std::vector<text::DispatchTable> tables = rtrcfg::acl_dispatch_tables();
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 using namespace rtrcfg;
 
@@ -37,7 +38,7 @@ const char *kVoice = "hostname gw\n"
                      " destination-pattern 1\n"
                      "voice-port\n";
 
-TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
+TEST(VoipIosReader, StatementsInOrderWithProblems) {
     const DeviceConfig cfg = parse_ios(kVoice);
     const VoiceIr ir = read_ios_voice(cfg.voice_lines);
     struct Want {
@@ -54,9 +55,8 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         {VoiceOp::dp_vad, "", 0, ""},
         {VoiceOp::voice_port, "0/1:23", 0, ""},
         {VoiceOp::vp_status, "", 0, ""},
-        {VoiceOp::raw_header, "", 0, ""},
-        {VoiceOp::raw_child, "", 0, ""},
-        {VoiceOp::raw_child, "", 0, ""},
+        {VoiceOp::svc_h323, "", 0, ""},
+        {VoiceOp::h323_transport, "", 0, ""},
         {VoiceOp::gateway, "", 0, ""},
         {VoiceOp::gw_security_password, "k3y", 2, ""},
         {VoiceOp::none, "", 0, "security password: expected PASSWORD level all|endpt|per-call"},
@@ -81,17 +81,105 @@ TEST(VoipIosReader, StatementsInOrderWithProblemsAndRawBlocks) {
         std::string problem;
         for (const VoiceProblem &p : st.problems) problem += p.statement + ": " + p.reason;
         EXPECT_EQ(problem, want[i].problem);
-        if (!st.problems.empty()) EXPECT_EQ(st.problems[0].line, cfg.voice_lines[st.line_index].line);
+        if (!st.problems.empty()) {
+            EXPECT_EQ(st.problems[0].line, cfg.voice_lines[st.line_index].line);
+        }
     }
     EXPECT_EQ(ir.statements[5].text2, "digital");
-    EXPECT_EQ(ir.statements[14].number2, 30); /* the codec's payload bytes */
-    EXPECT_EQ(ir.statements[19].texts, (std::vector<std::string>{"cm2", "cm3"}));
-    /* the raw lines carry the first-level line they sit under */
-    const VoiceStatement &h323 = ir.statements[8], &transport = ir.statements[9];
-    EXPECT_FALSE(h323.nested);
-    EXPECT_TRUE(transport.nested);
-    EXPECT_EQ(transport.sub_index, h323.line_index);
+    EXPECT_EQ(ir.statements[13].number2, 30); /* the codec's payload bytes */
+    EXPECT_EQ(ir.statements[18].texts, (std::vector<std::string>{"cm2", "cm3"}));
+    /* a line under "voice service voip / h323" is read as a setting of the H.323 gateway */
+    const VoiceStatement &transport = ir.statements[8];
+    EXPECT_EQ(transport.value, 2);
+    EXPECT_FALSE(transport.value2.has_value()) << "no call count given";
     EXPECT_EQ(cfg.voice_lines[transport.line_index].text, "session transport udp");
+}
+
+// The blocks read line by line: a statement that has its effect even when a value in it is bad
+// (the gatekeeper line counts as voice configuration, the record it belongs to is made, the
+// values before the fault are kept) keeps its kind and carries the problem; the defaults IOS
+// lists on routers without voice are marked quiet.
+TEST(VoipIosReader, BlockLinesKeepTheirKindWithTheirProblems) {
+    const DeviceConfig cfg = parse_ios("hostname gw\n"
+                                       "interface Fa0/0\n"
+                                       " h323-gateway voip id GK1 multicast priority 9\n"
+                                       " h323-gateway voip bind srcaddr x\n"
+                                       "voice register pool 1\n"
+                                       " cor incoming internal 1 2000 - 2999\n"
+                                       "voice register pool x\n"
+                                       " id mac 0011.2233.4455\n" /* under a bad pool: passed over */
+                                       "gatekeeper\n"
+                                       " zone remote GK2 ex.com\n"
+                                       " gw-type-prefix 1#* gw ipaddr 10.0.0.1 1721 gw ipaddr bad hopoff GK9\n"
+                                       " load-balance calls 10 cpu x memory 5\n"
+                                       " shutdown\n"
+                                       "mgcp behavior comedia-role none\n"
+                                       "mgcp restart-delay soon\n"
+                                       "mgcp profile p1\n"
+                                       " timeout tcrit\n"
+                                       "sip-ua\n"
+                                       " sip-server ipv4:10.1.1.20:5060\n"
+                                       "call fallback threshold delay 150 loss x\n"
+                                       "call spike 10 steps 4\n"
+                                       "call treatment cause-code\n");
+    const VoiceIr ir = read_ios_voice(cfg.voice_lines);
+    struct Want {
+        VoiceOp op;
+        const char *problem;
+    };
+    const Want want[] = {
+        {VoiceOp::if_gw_gatekeeper, ""},
+        {VoiceOp::if_gw_line, "h323-gateway voip bind srcaddr: bad address"},
+        {VoiceOp::register_pool, ""},
+        {VoiceOp::pool_cor, ""},
+        {VoiceOp::none, "voice register pool: bad pool number"},
+        {VoiceOp::gatekeeper, ""},
+        {VoiceOp::gk_line, "zone remote: expected NAME DOMAIN ADDRESS"},
+        {VoiceOp::gk_tech_prefix, "gw-type-prefix: bad gateway address"},
+        {VoiceOp::gk_load_balance, "load-balance: bad load-balance limit"},
+        {VoiceOp::gk_status, ""},
+        {VoiceOp::mgcp_line, ""},
+        {VoiceOp::mgcp_line, "mgcp restart-delay: bad delay"},
+        {VoiceOp::mgcp_profile, ""},
+        {VoiceOp::mgcp_profile_line, "timeout: expected KIND VALUE"},
+        {VoiceOp::sip_ua, ""},
+        {VoiceOp::sip_server, ""},
+        {VoiceOp::fallback_threshold, "call fallback threshold: bad threshold"},
+        {VoiceOp::call_spike, ""},
+        {VoiceOp::cac_line, "call treatment cause-code: bad call treatment"},
+    };
+    ASSERT_EQ(ir.statements.size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        const VoiceStatement &st = ir.statements[i];
+        EXPECT_EQ(st.op, want[i].op);
+        std::string problem;
+        for (const VoiceProblem &p : st.problems) problem += p.statement + ": " + p.reason;
+        EXPECT_EQ(problem, want[i].problem);
+    }
+    const auto &gk = std::get<VoiceGatewayGk>(ir.statements[0].detail);
+    EXPECT_FALSE(gk.address.has_value()) << "found by multicast";
+    EXPECT_EQ(gk.priority, 9);
+    const auto &cor = std::get<VoicePoolCor>(ir.statements[3].detail);
+    EXPECT_EQ(cor.list_number, 1);
+    EXPECT_EQ(cor.start, "2000");
+    EXPECT_EQ(cor.end, "2999");
+    /* the gateways read before the bad address are kept; the words after it are not read */
+    const auto &tp = std::get<VoiceGkTechPrefix>(ir.statements[7].detail);
+    ASSERT_EQ(tp.gateways.size(), 1u);
+    EXPECT_EQ(tp.gateways[0].port, 1721);
+    EXPECT_TRUE(tp.hopoffs.empty());
+    const auto &lb = std::get<VoiceGkLoadBalance>(ir.statements[8].detail);
+    EXPECT_EQ(lb.calls, 10);
+    EXPECT_FALSE(lb.memory.has_value());
+    EXPECT_TRUE(ir.statements[9].quiet) << "a bare shutdown";
+    EXPECT_TRUE(ir.statements[10].quiet) << "mgcp behavior";
+    EXPECT_FALSE(ir.statements[11].quiet);
+    EXPECT_EQ(ir.statements[15].text, "ipv4:10.1.1.20");
+    EXPECT_EQ(ir.statements[15].number, 5060);
+    EXPECT_EQ(ir.statements[16].value, 150);
+    EXPECT_FALSE(ir.statements[16].value2.has_value());
+    EXPECT_EQ(ir.statements[17].number2, 800) << "4 steps of 200 ms";
 }
 
 } // namespace

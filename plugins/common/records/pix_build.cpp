@@ -6,16 +6,16 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "intf_layer2.h"
 #include "plugin_records.h"
-#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
@@ -23,7 +23,6 @@
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
-using rtrcfg::text::iequals;
 
 namespace {
 
@@ -62,7 +61,8 @@ void groups_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
         if (!g.description.empty()) rec->description = dup(g.description);
         rec->service_type = g.type;
         for (const rtrcfg::PixPort &p : g.ports) {
-            RtrT_PIX_Service_Object_Group_Port_Values *port = append(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create());
+            RtrT_PIX_Service_Object_Group_Port_Values *port =
+                append(rec->ports, Rtr_PIX_Service_Object_Group_Port_Values_Create());
             port->port = dup(p.port);
             port->type = p.type;
         }
@@ -87,22 +87,15 @@ void groups_build(RtrT_PIX_Instance *pix, const rtrcfg::PixConfig &cfg) {
 /* "nameif" and "security-level" of each interface: its firewall name and PIX settings. */
 void interfaces_build(const DeviceConfig &config, const std::vector<RtrT_Interface *> &records,
                       std::unordered_map<std::string, RtrT_Interface *> &by_nameif) {
-    for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
-        RtrT_Interface *rec = records[i];
+    for (const rtrcfg::PixInterfaceSetting &s : config.pix.interface_settings) {
+        RtrT_Interface *rec = s.interface < records.size() ? records[s.interface] : nullptr;
         if (rec == nullptr) continue;
-        for (const rtrcfg::Setting &s : config.interfaces[i].settings) {
-            const std::string_view arg = rtrcfg::text::trim(s.args);
-            if (iequals(s.key, "nameif") && !arg.empty()) {
-                set_text(rec->firewall_intf_name, arg);
-                by_nameif[std::string(arg)] = rec;
-                if (rec->pix_ptr == nullptr) rec->pix_ptr = Rtr_PIX_Interface_Create();
-            } else if (iequals(s.key, "security-level")) {
-                int32_t level = 0;
-                if (!number(arg, level, 0, 100)) continue;
-                if (rec->pix_ptr == nullptr) rec->pix_ptr = Rtr_PIX_Interface_Create();
-                if (rec->pix_ptr != nullptr) rec->pix_ptr->security_level = level;
-            }
+        if (s.nameif) {
+            set_text(rec->firewall_intf_name, s.name);
+            by_nameif[s.name] = rec;
         }
+        if (rec->pix_ptr == nullptr) rec->pix_ptr = Rtr_PIX_Interface_Create();
+        if (!s.nameif && rec->pix_ptr != nullptr) rec->pix_ptr->security_level = s.level;
     }
 }
 
@@ -220,8 +213,7 @@ void interface_options_build(const rtrcfg::PixConfig &cfg, const std::unordered_
                 if (f.timeout != -1) pix->frag_settings->timeout = f.timeout;
             });
         }
-    for (const std::string &name : cfg.anti_spoof)
-        each(name, [](RtrT_PIX_Interface *pix) { pix->anti_spoof = 1; });
+    for (const std::string &name : cfg.anti_spoof) each(name, [](RtrT_PIX_Interface *pix) { pix->anti_spoof = 1; });
     for (const rtrcfg::PixApply &a : cfg.applies)
         each(a.interface, [&a](RtrT_PIX_Interface *pix) {
             RtrT_PIX_Interface_Filter *f = append(pix->filters, Rtr_PIX_Interface_Filter_Create());
@@ -280,7 +272,8 @@ void acls_build(RtrT_Router_Desc *desc, const rtrcfg::PixConfig &cfg) {
         if (e == nullptr) continue;
         Rtr_Packet_Filter_Entry_Action_Set(e, ace.action);
         if (!ace.protocol_group.empty()) e->protocol_object_group = dup(ace.protocol_group);
-        else if (ace.destination.service_group.empty() || ace.protocol != -1) Rtr_Packet_Filter_Entry_Protocol_Set(e, ace.protocol);
+        else if (ace.destination.service_group.empty() || ace.protocol != -1)
+            Rtr_Packet_Filter_Entry_Protocol_Set(e, ace.protocol);
         RtrT_Address src{ace.source.address.value, ace.source.address.mask};
         RtrT_Address dst{ace.destination.address.value, ace.destination.address.mask};
         Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, src);

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "common/config_text.h"
-#include "plugin_records.h"
+#include "common/policy_ir.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
+#include "plugin_records.h"
 #include "prg.h"
 #include "routing/rtr_prefix_filter.h"
 #include "routing/rtr_static_route.h"
+#include "run/rtr_description_lists.h"
 
 namespace rtrrec {
 
 using rtrcfg::DeviceConfig;
 using rtrcfg::Syntax;
-using rtrcfg::text::iequals;
 
 namespace {
 
@@ -122,68 +122,20 @@ void entry_insert(RtrT_Prefix_Filter *filter, RtrT_Prefix_Filter_Entry *entry) {
     Rtr_Prefix_Filter_Insert_Sorted_On_Sequence(filter, entry);
 }
 
-/* One "ip prefix-list" statement's arguments (after the keywords); the reason when the
- * statement is an entry that cannot be read. Bounds: "ge G", "le L" and "eq N" (an exact
- * length, kept as ge N le N; "eq" of the prefix's own length is the prefix alone). */
-const char *prefix_list_statement_apply(FilterCache &filters, std::string_view args) {
-    std::vector<std::string_view> w;
-    rtrcfg::text::split_words(args, w);
-    if (w.size() < 2) return w.empty() ? nullptr : "missing entry";
-    const std::string name(w[0]);
-    if (iequals(w[1], "description")) {
-        std::string_view text = rtrcfg::text::rest_from(args, w, 2);
-        if (text.empty()) return nullptr;
-        RtrT_Prefix_Filter *filter = filters.get(name);
-        Rtr_Prefix_Filter_Description_Set(filter, std::string(text).c_str());
-        return nullptr;
-    }
-    std::size_t i = 1;
-    int64_t seq = -1;
-    if (iequals(w[i], "seq")) {
-        if (w.size() < 3 || !rtrcfg::text::parse_int(w[2], 1, 4294967294LL, seq)) return "unreadable sequence number";
-        i = 3;
-    }
-    if (i < w.size() && iequals(w[i], "remark")) return nullptr; /* a comment line of the list */
-    if (i + 1 >= w.size()) return "missing entry";
-    RtrT_Action action = 0;
-    if (iequals(w[i], "permit")) action = RTRC_ACTION_PERMIT;
-    else if (iequals(w[i], "deny")) action = RTRC_ACTION_DENY;
-    else return "expected permit or deny";
-    rtrcfg::Address prefix;
-    if (!rtrcfg::text::parse_prefix(w[i + 1], prefix)) return "expected a prefix A.B.C.D/LEN";
-    const int32_t length = static_cast<int32_t>(__builtin_popcount(prefix.mask));
-    int64_t ge = -1;
-    int64_t le = -1;
-    int64_t eq = -1;
-    if ((w.size() - (i + 2)) % 2 != 0) return "a bound without its length";
-    for (std::size_t k = i + 2; k + 1 < w.size(); k += 2) {
-        int64_t v = 0;
-        if (!rtrcfg::text::parse_int(w[k + 1], 0, 32, v)) return "bound not a length 0-32";
-        if (iequals(w[k], "ge")) ge = v;
-        else if (iequals(w[k], "le")) le = v;
-        else if (iequals(w[k], "eq")) eq = v;
-        else return "unknown bound";
-    }
-    if (eq >= 0) {
-        if (ge >= 0 || le >= 0) return "eq with ge or le";
-        if (eq < length) return "bounds out of order";
-        if (eq > length) ge = le = eq;
-    }
-    /* Lengths must satisfy len < ge <= le <= 32 (ge alone: len < ge), as the device demands. */
-    if ((ge >= 0 && ge <= length) || (le >= 0 && le < length) || (ge >= 0 && le >= 0 && le < ge))
-        return "bounds out of order";
-    RtrT_Prefix_Filter *filter = filters.get(name);
-    if (filter == nullptr) return nullptr;
+/* One prefix-list entry, in sequence order. */
+void prefix_list_entry_add(FilterCache &filters, const rtrcfg::PrefixListStatement &st) {
+    RtrT_Prefix_Filter *filter = filters.get(st.name);
+    if (filter == nullptr) return;
     RtrT_Prefix_Filter_Entry *entry = Rtr_Prefix_Filter_Entry_Create();
-    if (entry == nullptr) return nullptr;
-    Rtr_Prefix_Filter_Entry_Action_Set(entry, action);
-    Rtr_Prefix_Filter_Entry_IP_Address_Set(entry, RtrT_Address{prefix.value & prefix.mask, prefix.mask});
-    Rtr_Prefix_Filter_Entry_GE_Value_Set(entry, static_cast<int32_t>(ge));
-    Rtr_Prefix_Filter_Entry_LE_Value_Set(entry, static_cast<int32_t>(le));
-    Rtr_Prefix_Filter_Entry_Sequence_Number_Set(entry, seq >= 0 ? static_cast<int32_t>(static_cast<uint32_t>(seq))
-                                                                : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
+    if (entry == nullptr) return;
+    Rtr_Prefix_Filter_Entry_Action_Set(entry, st.deny ? RTRC_ACTION_DENY : RTRC_ACTION_PERMIT);
+    Rtr_Prefix_Filter_Entry_IP_Address_Set(entry, RtrT_Address{st.prefix.value, st.prefix.mask});
+    Rtr_Prefix_Filter_Entry_GE_Value_Set(entry, st.ge);
+    Rtr_Prefix_Filter_Entry_LE_Value_Set(entry, st.le);
+    Rtr_Prefix_Filter_Entry_Sequence_Number_Set(entry, st.sequence >= 0
+                                                           ? static_cast<int32_t>(static_cast<uint32_t>(st.sequence))
+                                                           : Rtr_Prefix_Filter_Entry_Sequence_Number_Generate(filter));
     entry_insert(filter, entry);
-    return nullptr;
 }
 
 } // namespace
@@ -194,13 +146,17 @@ void policies_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const ch
         IssueList issues;
         static_routes_apply(desc, config, issues);
         FilterCache filters(desc);
-        std::vector<std::string_view> w;
-        for (const rtrcfg::Setting &s : config.filter_statements) {
-            if (s.key != "ip prefix-list") continue;
-            if (const char *reason = prefix_list_statement_apply(filters, s.args)) {
-                rtrcfg::text::split_words(s.args, w);
-                rtrcfg::text::add_issue(issues.add_to(), "ip prefix-list " + std::string(w.empty() ? "" : w[0]), reason,
-                                        s.line);
+        for (const rtrcfg::PrefixListStatement &st : rtrcfg::prefix_lists_read(config.filter_statements)) {
+            switch (st.kind) {
+            case rtrcfg::PrefixListStatement::Kind::description:
+                Rtr_Prefix_Filter_Description_Set(filters.get(st.name), st.description.c_str());
+                break;
+            case rtrcfg::PrefixListStatement::Kind::entry:
+                prefix_list_entry_add(filters, st);
+                break;
+            case rtrcfg::PrefixListStatement::Kind::issue:
+                rtrcfg::text::add_issue(issues.add_to(), "ip prefix-list " + st.name, st.reason, st.line);
+                break;
             }
         }
         if (file_name != nullptr) issues.post(file_name);

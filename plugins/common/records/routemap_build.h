@@ -6,9 +6,6 @@
 
 #include "common/config_ir.h"
 
-#include <string>
-#include <vector>
-
 struct RtrT_Router_Desc;
 struct RtrT_Policy_Term;
 
@@ -18,11 +15,11 @@ namespace rtrrec {
  * reported what it could not read). */
 void route_maps_apply(RtrT_Router_Desc *desc, const rtrcfg::DeviceConfig &config) noexcept;
 
-/* One IOS-style "match" / "set" statement (its words after the keyword, at least two) as
- * matches / set actions appended to the term; forms the records do not hold add nothing. The
- * JunOS policy builder states its conditions and actions in these words. */
-void route_map_match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const std::vector<std::string> &words);
-void route_map_set_apply(RtrT_Policy_Term *term, const std::vector<std::string> &words);
+/* One route-map "match" / "set" statement as matches / set actions appended to the term; forms
+ * the records do not hold add nothing. The JunOS policy builder states its conditions and
+ * actions as these statements. */
+void route_map_match_apply(RtrT_Router_Desc *desc, RtrT_Policy_Term *term, const rtrcfg::RouteMapMatch &match);
+void route_map_set_apply(RtrT_Policy_Term *term, const rtrcfg::RouteMapSet &set);
 
 } // namespace rtrrec
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/config_text.h"
+#include "common/switch_ir.h"
 #include "core/rtr_address.h"
 #include "core/rtr_device.h"
 #include "dci_link.h"
@@ -50,13 +51,12 @@ VlanSet all_vlans() {
     return s;
 }
 
-/* "10,20-30" into `out`; false for a malformed list. */
-bool vlan_list_parse(std::string_view list, VlanSet &out) {
-    std::vector<std::pair<int32_t, int32_t>> spans;
-    if (!rtrcfg::text::parse_vlan_list(list, spans)) return false;
+/* The VLANs of a list's spans. */
+VlanSet vlan_set_of(const std::vector<std::pair<int32_t, int32_t>> &spans) {
+    VlanSet out;
     for (const auto &[lo, hi] : spans)
         for (int32_t v = lo; v <= hi; ++v) out.set(static_cast<std::size_t>(v));
-    return true;
+    return out;
 }
 
 /* The range text of a set ("1-9,11"); empty for an empty set. */
@@ -72,26 +72,6 @@ std::string vlan_range_text(const VlanSet &s) {
         v = last;
     }
     return text;
-}
-
-/* The duplex mode of a port (0 auto, 1 half, 2 full): IOS "duplex full|half|auto", JunOS
- * "ether-options link-mode full-duplex|half-duplex|automatic" (or "link-mode" on the interface). */
-int32_t duplex_mode(const rtrcfg::Interface &intf) {
-    using rtrcfg::text::iequals;
-    int32_t mode = 0;
-    for (const rtrcfg::Setting &s : intf.settings) {
-        std::string_view value = s.args;
-        if (s.key == "ether-options") {
-            if (value.substr(0, 10) != "link-mode ") continue;
-            value.remove_prefix(10);
-        } else if (!iequals(s.key, "duplex") && s.key != "link-mode") {
-            continue;
-        }
-        if (iequals(value, "full") || value == "full-duplex") mode = 2;
-        else if (iequals(value, "half") || value == "half-duplex") mode = 1;
-        else if (iequals(value, "auto") || value == "automatic") mode = 0;
-    }
-    return mode;
 }
 
 /* What a port's switch statements say. */
@@ -145,80 +125,65 @@ private:
     }
 
     /* A JunOS VLAN member by name or number ("vlan10", "10", "10-12"). */
-    void junos_member(std::string_view word, PortPlan &plan) {
+    void junos_member(const rtrcfg::SwitchMember &member, PortPlan &plan) {
         for (const rtrcfg::Vlan &v : config_.vlans)
-            if (v.name == word) {
+            if (v.name == member.name) {
                 if (v.id >= 1) plan.members.push_back(v.id);
                 return;
             }
-        VlanSet s;
-        if (!vlan_list_parse(word, s)) return;
+        const VlanSet s = vlan_set_of(member.spans);
         for (std::size_t v = 1; v < s.size(); ++v)
             if (s.test(v)) plan.members.push_back(static_cast<int32_t>(v));
     }
 
-    void ios_statement(const std::vector<std::string_view> &w, PortPlan &plan) {
-        using rtrcfg::text::iequals;
-        auto number = [](std::string_view s, int32_t &out) {
-            int64_t n = 0;
-            if (!rtrcfg::text::parse_int(s, 1, 4094, n)) return false;
-            out = static_cast<int32_t>(n);
-            return true;
-        };
-        if (w.empty()) return;
-        if (iequals(w[0], "mode") && w.size() > 1) {
-            plan.trunk = iequals(w[1], "trunk");
-        } else if (iequals(w[0], "access") && w.size() > 2 && iequals(w[1], "vlan")) {
-            number(w[2], plan.access_vlan);
-        } else if (iequals(w[0], "voice") && w.size() > 2 && iequals(w[1], "vlan")) {
-            number(w[2], plan.voice_vlan);
-        } else if (iequals(w[0], "trunk") && w.size() > 3 && iequals(w[1], "native") && iequals(w[2], "vlan")) {
-            number(w[3], plan.native_vlan);
-        } else if (iequals(w[0], "trunk") && w.size() > 3 && iequals(w[1], "allowed") && iequals(w[2], "vlan")) {
-            std::string_view op = w[3];
-            VlanSet list;
-            if (iequals(op, "all")) {
-                plan.allowed = all_vlans();
-            } else if (iequals(op, "none")) {
-                plan.allowed.reset();
-            } else if ((iequals(op, "add") || iequals(op, "remove") || iequals(op, "except")) && w.size() > 4) {
-                if (!vlan_list_parse(w[4], list)) return;
-                if (!plan.allowed_given) plan.allowed = iequals(op, "add") ? VlanSet() : all_vlans();
-                if (iequals(op, "add")) plan.allowed |= list;
-                else if (iequals(op, "remove")) plan.allowed &= ~list;
-                else plan.allowed = all_vlans() & ~list;
-            } else if (vlan_list_parse(op, list)) {
-                plan.allowed = list;
-            } else {
-                return;
-            }
-            plan.allowed_given = true;
+    void statement_apply(const rtrcfg::SwitchPortStatement &st, PortPlan &plan) {
+        using Kind = rtrcfg::SwitchPortStatement::Kind;
+        switch (st.kind) {
+        case Kind::other:
+            return;
+        case Kind::mode:
+            plan.trunk = st.trunk;
+            return;
+        case Kind::access_vlan:
+            plan.access_vlan = st.vlan;
+            return;
+        case Kind::voice_vlan:
+            plan.voice_vlan = st.vlan;
+            return;
+        case Kind::native_vlan:
+            plan.native_vlan = st.vlan;
+            return;
+        case Kind::members:
+            for (const rtrcfg::SwitchMember &m : st.members) junos_member(m, plan);
+            return;
+        case Kind::allowed_all:
+            plan.allowed = all_vlans();
+            break;
+        case Kind::allowed_none:
+            plan.allowed.reset();
+            break;
+        case Kind::allowed_add:
+        case Kind::allowed_remove:
+        case Kind::allowed_except: {
+            const VlanSet list = vlan_set_of(st.spans);
+            if (!plan.allowed_given) plan.allowed = st.kind == Kind::allowed_add ? VlanSet() : all_vlans();
+            if (st.kind == Kind::allowed_add) plan.allowed |= list;
+            else if (st.kind == Kind::allowed_remove) plan.allowed &= ~list;
+            else plan.allowed = all_vlans() & ~list;
+            break;
         }
-    }
-
-    void junos_statement(const std::vector<std::string_view> &w, PortPlan &plan) {
-        if (w.empty()) return;
-        if ((w[0] == "interface-mode" || w[0] == "port-mode") && w.size() > 1) {
-            plan.trunk = w[1] == "trunk";
-        } else if (w[0] == "vlan" && w.size() > 2 && w[1] == "members") {
-            for (std::size_t k = 2; k < w.size(); ++k)
-                if (w[k] != "[" && w[k] != "]") junos_member(w[k], plan);
-        } else if (w[0] == "native-vlan-id" && w.size() > 1) {
-            int64_t n = 0;
-            if (rtrcfg::text::parse_int(w[1], 1, 4094, n)) plan.native_vlan = static_cast<int32_t>(n);
+        case Kind::allowed_list:
+            plan.allowed = vlan_set_of(st.spans);
+            break;
         }
+        plan.allowed_given = true;
     }
 
     void settings_read(const rtrcfg::Interface &intf, PortPlan &plan, bool junos) {
-        std::vector<std::string_view> words;
-        for (const rtrcfg::Setting &s : intf.settings) {
-            if (junos ? s.key != "ethernet-switching" && s.key != "native-vlan-id" : !rtrcfg::text::iequals(s.key, "switchport"))
-                continue;
+        for (const rtrcfg::SwitchPortStatement &st :
+             junos ? rtrcfg::switch_port_read_junos(intf) : rtrcfg::switch_port_read_ios(intf)) {
             plan.configured = true;
-            rtrcfg::text::split_words(s.args, words);
-            if (junos && s.key == "native-vlan-id") words.insert(words.begin(), std::string_view("native-vlan-id"));
-            if (junos) junos_statement(words, plan);
-            else ios_statement(words, plan);
+            statement_apply(st, plan);
         }
     }
 
@@ -263,7 +228,7 @@ private:
         const double speed = intf.speed_bps > 0.0 ? intf.speed_bps : intf.name_speed_bps;
         if (speed > 0.0) port->set_port_speed(speed);
         port->set_active(!intf.shutdown);
-        port->set_duplex_mode(duplex_mode(intf));
+        port->set_duplex_mode(rtrcfg::switch_duplex_mode(intf));
         port->set_port_mode(plan->trunk ? 1 : 0);
         if (plan->trunk) trunk_fill(port, *plan);
         else access_fill(port, *plan);
@@ -341,18 +306,6 @@ bool switched_channel(const DeviceConfig &config, const std::string &name) {
     for (const rtrcfg::Interface &unit : config.interfaces)
         if (unit.parent == name && unit.switchport) return true;
     return false;
-}
-
-/* The VLAN a routed VLAN interface stands for: its "vlan-id", else the number of "Vlan10" or the
- * unit of "irb.10"; 0 when none. */
-int32_t vlan_interface_number(const rtrcfg::Interface &intf) {
-    if (intf.vlan_id > 0) return intf.vlan_id;
-    if (intf.unit > 0 && intf.unit <= 4094) return intf.unit;
-    std::size_t digits = intf.name.find_last_not_of("0123456789");
-    int64_t n = 0;
-    if (digits != std::string::npos && rtrcfg::text::parse_int(std::string_view(intf.name).substr(digits + 1), 1, 4094, n))
-        return static_cast<int32_t>(n);
-    return 0;
 }
 
 } // namespace
@@ -470,7 +423,7 @@ void switch_management_apply(RtrT_Device *device, const DeviceConfig &config) {
         prg_mem_free(mgmt->subnet_mask);
         mgmt->subnet_mask = prg_string_copy(dotted);
         mgmt->status = intf.shutdown ? 2 : 1;
-        mgmt->vlan = vlan_interface_number(intf);
+        mgmt->vlan = rtrcfg::switch_vlan_interface_number(intf);
     }
 }
 

@@ -1,0 +1,100 @@
+/* The IP access lists and object groups of an IOS-style router as the access-list reader types
+ * them from the kept filter statements: the object-group statements and the list statements,
+ * each in file order and each with the problem found in it. The access-list builder replays the
+ * groups first (an entry may name a group defined further on), then the lists, so records and
+ * reported problems keep the order of the file. */
+#ifndef PELLARIN_PLUGINS_COMMON_ACL_IR_H
+#define PELLARIN_PLUGINS_COMMON_ACL_IR_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+
+namespace rtrcfg {
+
+/* A port comparison: "eq", "neq", "gt", "lt" and the port. */
+enum class AclPortOp : uint8_t { eq, neq, gt, lt };
+struct AclPort {
+    AclPortOp op = AclPortOp::eq;
+    int32_t port = 0;
+};
+using AclPorts = std::vector<AclPort>;
+
+/* One service of a service object group: a protocol (-1 none), port comparisons and an ICMP type
+ * and code (-1 when not given). */
+struct AclService {
+    int32_t protocol = -1;
+    AclPorts src, dst;
+    int32_t icmp_type = -1, icmp_code = -1;
+};
+
+/* One "permit|deny" entry of a standard or extended list. Addresses are value and subnet mask
+ * (any: 0/0; host: all ones). A place an object group takes stays any (addresses) or empty
+ * (protocol -1, ports) and the group's name is kept. */
+struct AclEntry {
+    Address src, dst;
+    AclPorts src_ports, dst_ports;
+    std::string protocol_group, src_group, dst_group, src_port_group, dst_port_group;
+    int32_t protocol = -1;                  /* -1: none written (standard lists, a service group) */
+    int32_t icmp_type = -1, icmp_code = -1; /* ICMP entries: -1 when not given */
+    std::optional<int32_t> igmp_type;       /* IGMP entries: the number, or -5..-1 for a name */
+    std::optional<int32_t> tos, dscp, precedence;
+    int32_t log = 0; /* 1 "log", 2 "log-input"; the last written counts */
+    bool deny = false;
+    bool established = false;
+    bool fragments = false;
+
+    bool uses_groups() const {
+        return !protocol_group.empty() || !src_group.empty() || !dst_group.empty() || !src_port_group.empty() ||
+               !dst_port_group.empty();
+    }
+};
+
+/* One statement of an object group: its header ("KIND NAME", no member) or one member line. A
+ * member is read into `addresses`, `services` or `ports` as the kind says (a member line may
+ * stand for several: an address range, "tcp-udp"), or names a nested group. */
+struct AclGroupStatement {
+    enum class Kind : uint8_t { network, service, port };
+    Kind kind = Kind::network;
+    bool defines = true; /* false: an unreadable nested-group line, which defines nothing */
+    std::string name;
+    std::string nested; /* a "group-object" member; empty = none */
+    std::vector<Address> addresses;
+    std::vector<AclService> services;
+    std::vector<AclPorts> ports;
+    const char *reason = nullptr; /* the member line could not be read */
+    int32_t line = 0;
+};
+
+/* One statement of a list: a block header (the list exists even without entries), an entry, or
+ * a statement that could not be read (`where` names it, `reason` says why). */
+struct AclListStatement {
+    enum class Kind : uint8_t { header, entry, issue };
+    Kind kind = Kind::entry;
+    bool extended = false;
+    std::string name;
+    std::string where; /* entries and issues: the statement as issues name it */
+    AclEntry entry;
+    const char *reason = nullptr;
+    int32_t line = 0;
+};
+
+struct AclIr {
+    std::vector<AclGroupStatement> groups;
+    std::vector<AclListStatement> lists;
+};
+
+/* The object groups and the numbered and named IP access lists among `statements` (the
+ * configuration's filter statements), in file order. */
+AclIr acl_read_ios(const std::vector<Setting> &statements);
+
+/* The reader's keyword tables, for the check of statement tables. */
+std::vector<text::DispatchTable> acl_dispatch_tables();
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,381 @@
+/* Reading the JunOS "policy-options" community, as-path and damping paths into the policy IR
+ * (policy_ir.h): "community NAME members V...", "as-path NAME REGEX", "damping NAME
+ * half-life|reuse|suppress|max-suppress N". */
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_text.h"
+#include "policy_ir.h"
+
+namespace rtrcfg {
+
+namespace {
+
+using text::iequals;
+using WordList = std::vector<std::string_view>;
+using Kind = PolicyListStatement::Kind;
+
+/* "community NAME members V..." (a value with regular-expression characters makes the list
+ * expanded); "invert-match" and the like build nothing. */
+void community(const WordList &w, PolicyListStatement &st) {
+    if (w.size() < 5 || !iequals(w[3], "members")) return;
+    st.kind = Kind::junos_community;
+    st.name = w[2];
+    for (std::size_t i = 4; i < w.size(); ++i) {
+        std::string_view v = w[i];
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.empty() || v == "[" || v == "]") continue;
+        st.values.emplace_back(v);
+        if (v.find_first_of("*^$.[]()|+?") != std::string_view::npos) st.expanded = true;
+    }
+    if (st.expanded)
+        for (const std::string &v : st.values) st.text.append(st.text.empty() ? "" : " ").append(v);
+}
+
+/* "as-path NAME REGEX" (the expression may be quoted). */
+const char *as_path(const WordList &w, PolicyListStatement &st) {
+    if (w.size() < 4) return "missing regular expression";
+    std::string regexp = text::join(std::span<const std::string_view>(w), 3);
+    if (regexp.size() >= 2 && regexp.front() == '"' && regexp.back() == '"') regexp = regexp.substr(1, regexp.size() - 2);
+    st.kind = Kind::as_path;
+    st.name = w[2];
+    st.text = std::move(regexp);
+    return nullptr;
+}
+
+/* "damping NAME FIELD N": the template exists once named, whatever follows. */
+const char *damping(const WordList &w, PolicyListStatement &st) {
+    static constexpr std::string_view kFields[] = {"half-life", "reuse", "suppress", "max-suppress"};
+    st.kind = Kind::junos_damping;
+    st.name = w[2];
+    if (w.size() < 4) return nullptr;
+    for (int32_t f = 0; f < 4 && st.field < 0; ++f)
+        if (iequals(w[3], kFields[f])) st.field = f;
+    if (st.field < 0) return nullptr; /* "disable" and what is not read */
+    int32_t v = 0;
+    if (w.size() < 5 || !rtrrec::number(w[4], v, 1, 20000)) return "expected a number";
+    st.value = v;
+    return nullptr;
+}
+
+/* ---- policy statements and firewall filters ---- */
+
+using Line = JunosPolicyLine;
+using Op = JunosPolicyLine::Op;
+using Words = std::vector<std::string>;
+
+struct Named {
+    std::string_view name;
+    int32_t value;
+};
+constexpr Named kProtocols[] = {{"icmp", 1},   {"igmp", 2},  {"ipip", 4},  {"tcp", 6},    {"egp", 8},
+                                {"udp", 17},   {"rsvp", 46}, {"gre", 47},  {"esp", 50},   {"ah", 51},
+                                {"icmp6", 58}, {"ospf", 89}, {"pim", 103}, {"vrrp", 112}, {"sctp", 132}};
+constexpr Named kIcmpTypes[] = {
+    {"echo-reply", 0},           {"unreachable", 3},     {"source-quench", 4},  {"redirect", 5},           {"echo-request", 8},
+    {"router-advertisement", 9}, {"router-solicit", 10}, {"time-exceeded", 11}, {"parameter-problem", 12}, {"timestamp", 13},
+    {"timestamp-reply", 14},     {"info-request", 15},   {"info-reply", 16},    {"mask-request", 17},      {"mask-reply", 18}};
+constexpr Named kPrecedences[] = {{"routine", 0},        {"priority", 1},     {"immediate", 2},        {"flash", 3},
+                                  {"flash-override", 4}, {"critical-ecp", 5}, {"internet-control", 6}, {"net-control", 7}};
+
+template <std::size_t N>
+bool named_or_number(const Named (&table)[N], std::string_view word, int32_t &out, int64_t hi = 255) {
+    for (const Named &n : table)
+        if (iequals(n.name, word)) {
+            out = n.value;
+            return true;
+        }
+    return rtrrec::number(word, out, 0, hi);
+}
+
+/* Words of a path value with the braces form's list brackets and quotes taken off. */
+WordList values_of(const WordList &w, std::size_t from) {
+    WordList out;
+    for (std::size_t i = from; i < w.size(); ++i) {
+        std::string_view v = w[i];
+        if (v == "[" || v == "]") continue;
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (!v.empty()) out.push_back(v);
+    }
+    return out;
+}
+
+std::string joined(const WordList &v) {
+    std::string text;
+    for (std::string_view x : v) text.append(text.empty() ? "" : " ").append(x);
+    return text;
+}
+
+/* A policy condition ("from" or "to"). */
+const char *policy_from(Line &l, std::string_view what, const WordList &v) {
+    if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
+    Words words;
+    if (what == "protocol") words = {"source-protocol"};
+    else if (what == "prefix-list" || what == "prefix-list-filter") words = {"ip", "address", "prefix-list", std::string(v[0])};
+    else if (what == "community") words = {"community"};
+    else if (what == "as-path") words = {"as-path"};
+    else if (what == "interface") words = {"interface"};
+    else if (what == "metric" || what == "tag") words = {std::string(what)};
+    else if (what == "route-type") words = {"route-type", std::string(v[0])};
+    else if (what == "route-filter") {
+        /* "route-filter PREFIX exact|orlonger|longer|upto /N|prefix-length-range ...": a
+         * destination match holding the filter as written */
+        Address prefix;
+        if (!text::parse_prefix(v[0], prefix)) return "expected an IPv4 prefix";
+        l.op = Op::route_filter;
+        l.text = joined(v);
+        return nullptr;
+    } else if (what == "packet-length") {
+        /* "packet-length N" (equal to N) or "packet-length MIN-MAX" */
+        const std::string_view value = v[0];
+        const std::size_t dash = value.find('-');
+        if (!rtrrec::number(value.substr(0, dash), l.low)) return "expected a length";
+        if (dash != std::string_view::npos && (!rtrrec::number(value.substr(dash + 1), l.high) || l.high < l.low))
+            return "expected a length range";
+        l.op = Op::packet_length;
+        l.range = dash != std::string_view::npos;
+        return nullptr;
+    } else if (what == "neighbor" || what == "area") {
+        l.op = what == "neighbor" ? Op::neighbor : Op::area;
+        l.text = v[0];
+        return nullptr;
+    } else return "condition not read";
+    if (words.size() == 1)
+        for (std::string_view x : v) words.emplace_back(x);
+    l.op = Op::match;
+    l.match = route_map_match_read(words);
+    return nullptr;
+}
+
+/* "metric N", "metric add N", "local-preference subtract N", "tag N". */
+const char *set_number(Line &l, std::string_view what, const WordList &v) {
+    std::string value;
+    if ((v[0] == "add" || v[0] == "subtract") && v.size() >= 2)
+        value = std::string(v[0] == "add" ? "+" : "-") + std::string(v[1]);
+    else value = std::string(v[0]);
+    int32_t n = 0;
+    if (!rtrrec::number(
+            value.front() == '+' || value.front() == '-' ? std::string_view(value).substr(1) : std::string_view(value), n))
+        return "expected a number";
+    l.op = Op::set;
+    l.set = route_map_set_read({std::string(what), value});
+    return nullptr;
+}
+
+/* A policy action ("then"). */
+const char *policy_then(Line &l, std::string_view what, const WordList &v) {
+    if (what == "accept") l.op = Op::accept;
+    else if (what == "reject") l.op = Op::reject;
+    else if (what == "next" && !v.empty()) l.op = v[0] == "policy" ? Op::next_policy : Op::next_term;
+    else if (what == "default-action" || v.empty()) return nullptr; /* nothing to keep, or a block header */
+    else if (what == "local-preference" || what == "metric" || what == "tag") return set_number(l, what, v);
+    else if (what == "preference") {
+        if (!rtrrec::number(v[0], l.value)) return "expected a number";
+        l.op = Op::preference;
+    } else if (what == "community") {
+        /* "community add|set|delete NAME": the community's name as the value written */
+        if (v.size() < 2) return "expected add, set or delete and a community name";
+        Words words = {"community", std::string(v[1])};
+        if (v[0] == "add") words.emplace_back("additive");
+        else if (v[0] != "set" && v[0] != "delete") return "expected add, set or delete";
+        l.op = Op::community_set;
+        l.set = route_map_set_read(words);
+        l.negated = v[0] == "delete";
+    } else if (what == "next-hop") {
+        l.op = Op::set;
+        l.set = route_map_set_read({"ip", "next-hop", std::string(v[0])});
+    } else if (what == "as-path-prepend") {
+        Words words = {"as-path", "prepend"};
+        for (std::string_view x : v) {
+            WordList parts;
+            text::split_words(x, parts);
+            for (std::string_view p : parts) words.emplace_back(p);
+        }
+        l.op = Op::set;
+        l.set = route_map_set_read(words);
+    } else if (what == "origin") {
+        l.op = Op::set;
+        l.set = route_map_set_read({"origin", std::string(v[0])});
+    } else if (what == "damping") {
+        /* "then damping NAME": the parameters of "policy-options damping NAME" */
+        l.op = Op::damping;
+        l.text = v[0];
+    } else return "action not read";
+    return nullptr;
+}
+
+/* "policy-statement P [term T] from|to|then ..." (P at w[i]); false when it names no term. */
+bool policy(const WordList &w, std::size_t i, Line &l) {
+    l.kind = Line::Kind::policy_term;
+    l.name = w[i];
+    std::size_t k = i + 1;
+    if (w[k] == "term") {
+        if (k + 2 >= w.size()) return false; /* a term with nothing under it */
+        l.term = w[k + 1];
+        k += 2;
+    }
+    const std::string_view part = w[k];
+    if (part != "from" && part != "to" && part != "then") return false; /* descriptions and the like */
+    if (k + 1 >= w.size()) return true;
+    const WordList v = values_of(w, k + 2);
+    l.direction = part == "from" ? 1 : 2;
+    l.reason = part == "then" ? policy_then(l, w[k + 1], v) : policy_from(l, w[k + 1], v);
+    if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
+    return true;
+}
+
+const char *filter_from(Line &l, std::string_view what, const WordList &v) {
+    if (what == "tcp-established" || what == "tcp-initial" || what == "first-fragment" || what == "is-fragment") {
+        l.op = Op::fw_single;
+        l.code = what.rfind("tcp", 0) == 0 ? kFwTcpFlags : kFwFragmentFlags;
+        l.text = what;
+        return nullptr;
+    }
+    if (v.empty()) return nullptr; /* the braces form's block header; its values follow */
+    struct Kinded {
+        std::string_view name;
+        int32_t kind;
+    };
+    static constexpr Kinded kAddresses[] = {
+        {"address", kFwAddress}, {"source-address", kFwSourceAddress}, {"destination-address", kFwDestAddress}};
+    for (const Kinded &a : kAddresses)
+        if (what == a.name) {
+            Address prefix;
+            if (!text::parse_prefix(v[0], prefix) && v[0].find(':') == std::string_view::npos)
+                return "expected an address prefix";
+            l.op = Op::fw_address;
+            l.code = a.kind;
+            l.text = v[0];
+            l.negated = v.size() > 1 && v[1] == "except";
+            return nullptr;
+        }
+    static constexpr Kinded kTexts[] = {{"port", kFwPort},
+                                        {"source-port", kFwSourcePort},
+                                        {"destination-port", kFwDestPort},
+                                        {"dscp", kFwDscp},
+                                        {"prefix-list", kFwPrefixList},
+                                        {"source-prefix-list", kFwSourcePrefixList},
+                                        {"destination-prefix-list", kFwDestPrefixList}};
+    for (const Kinded &a : kTexts)
+        if (what == a.name) {
+            l.op = Op::fw_texts;
+            l.code = a.kind;
+            for (std::string_view x : v) l.texts.emplace_back(x);
+            return nullptr;
+        }
+    if (what == "tcp-flags" || what == "fragment-flags" || what == "ip-options") {
+        l.op = Op::fw_single;
+        l.code = what == "tcp-flags" ? kFwTcpFlags : what == "fragment-flags" ? kFwFragmentFlags : kFwIpOptions;
+        l.text = joined(v);
+        return nullptr;
+    }
+    /* number conditions: the values read before an unreadable one are kept */
+    l.op = Op::fw_ints;
+    int32_t n = 0;
+    for (std::string_view x : v) {
+        if (what == "protocol" && named_or_number(kProtocols, x, n)) l.code = kFwProtocol;
+        else if (what == "icmp-type" && named_or_number(kIcmpTypes, x, n)) l.code = kFwIcmpType;
+        else if (what == "icmp-code" && rtrrec::number(x, n, 0, 255)) l.code = kFwIcmpCode;
+        else if (what == "precedence" && named_or_number(kPrecedences, x, n, 7)) l.code = kFwPrecedence;
+        else if (what == "fragment-offset" && rtrrec::number(x, n, 0, 8191)) l.code = kFwFragmentOffset;
+        else if (what == "protocol" || what == "icmp-type" || what == "icmp-code" || what == "precedence" ||
+                 what == "fragment-offset")
+            return "unreadable value";
+        else return "condition not read";
+        l.ints.push_back(n);
+    }
+    return nullptr;
+}
+
+const char *filter_then(Line &l, std::string_view what, const WordList &v) {
+    if (what == "accept") l.op = Op::accept;
+    else if (what == "discard") l.op = Op::discard;
+    else if (what == "reject") l.op = Op::reject;
+    else if (what == "next" && !v.empty() && v[0] == "term") l.op = Op::next_term;
+    else if (what == "routing-instance" && !v.empty()) {
+        l.op = Op::routing_instance;
+        l.text = v[0];
+    } else if (what == "log" || what == "syslog" || what == "sample") {
+        l.op = Op::modifier;
+        l.code = what == "log" ? kModLog : what == "syslog" ? kModSyslog : kModSample;
+    } else if (v.empty()) return nullptr; /* a block header */
+    else if (what == "count" || what == "policer" || what == "forwarding-class") {
+        l.op = Op::modifier;
+        l.code = what == "count" ? kModCount : what == "policer" ? kModPolicer : kModForwardingClass;
+        l.text = v[0];
+    } else if (what == "loss-priority") {
+        l.op = Op::loss_priority;
+        l.value = v[0] == "low" ? 1 : 2;
+    } else return "action not read";
+    return nullptr;
+}
+
+/* "filter F term T from|then WHAT VALUES" (F at w[i]); the filter alone when no term follows. */
+void filter(const WordList &w, std::size_t i, Line &l) {
+    l.name = w[i];
+    if (i + 3 >= w.size() || w[i + 1] != "term") {
+        l.kind = Line::Kind::filter;
+        return;
+    }
+    l.kind = Line::Kind::filter_term;
+    l.term = w[i + 2];
+    const std::size_t k = i + 3;
+    if (k + 1 >= w.size()) return;
+    const WordList v = values_of(w, k + 2);
+    if (w[k] == "from") l.reason = filter_from(l, w[k + 1], v);
+    else if (w[k] == "then") l.reason = filter_then(l, w[k + 1], v);
+    if (l.reason != nullptr) l.where = rtrrec::leading_words(w, k + 2);
+}
+
+} // namespace
+
+std::vector<PolicyListStatement> policy_lists_read_junos(const std::vector<VoiceLine> &lines) {
+    std::vector<PolicyListStatement> out;
+    WordList w;
+    for (const VoiceLine &l : lines) {
+        if (l.text.rfind("policy-options", 0) != 0) continue;
+        text::split_words(l.text, w);
+        if (w.size() < 3) continue;
+        PolicyListStatement st;
+        st.line = l.line;
+        const char *reason = nullptr;
+        if (iequals(w[1], "community")) community(w, st);
+        else if (iequals(w[1], "as-path")) reason = as_path(w, st);
+        else if (iequals(w[1], "damping")) reason = damping(w, st);
+        if (reason != nullptr) {
+            st.reason = reason;
+            st.where = rtrrec::leading_words(w, 3);
+        }
+        if (st.kind != Kind::none || st.reason != nullptr) out.push_back(std::move(st));
+    }
+    return out;
+}
+
+} // namespace rtrcfg
+
+namespace rtrcfg {
+
+std::vector<JunosPolicyLine> junos_policy_read(const std::vector<VoiceLine> &lines) {
+    std::vector<JunosPolicyLine> out;
+    WordList w;
+    for (const VoiceLine &vl : lines) {
+        text::split_words(vl.text, w);
+        JunosPolicyLine l;
+        l.line = vl.line;
+        if (w.size() >= 4 && w[0] == "policy-options" && w[1] == "policy-statement") {
+            if (!policy(w, 2, l)) continue;
+        } else if (w.size() >= 6 && w[0] == "firewall" && w[1] == "family" && w[2] == "inet" && w[3] == "filter") {
+            filter(w, 4, l);
+        } else if (w.size() >= 4 && w[0] == "firewall" && w[1] == "filter") {
+            filter(w, 2, l);
+        } else {
+            continue;
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+} // namespace rtrcfg

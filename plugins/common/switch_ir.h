@@ -1,0 +1,61 @@
+/* The switch statements of one port as the switch readers type them: IOS "switchport ..." and
+ * JunOS "family ethernet-switching" / "native-vlan-id" statements, one entry per statement in
+ * configuration order. The switch model builder replays them into the port's plan. */
+#ifndef PELLARIN_PLUGINS_COMMON_SWITCH_IR_H
+#define PELLARIN_PLUGINS_COMMON_SWITCH_IR_H
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config_ir.h"
+
+namespace rtrcfg {
+
+/* A JunOS "vlan members" word: a VLAN name, or a VLAN number or range (`spans`, empty when the
+ * word is no list). */
+struct SwitchMember {
+    std::string name;
+    std::vector<std::pair<int32_t, int32_t>> spans;
+};
+
+struct SwitchPortStatement {
+    enum class Kind : uint8_t {
+        other,       /* a switch statement with nothing to take (it still makes the port a switch port) */
+        mode,        /* `trunk` */
+        access_vlan, /* `vlan` */
+        voice_vlan,  /* `vlan` */
+        native_vlan, /* `vlan` */
+        allowed_all, /* trunk allowed VLANs: all, none, or a list added, removed, excepted or given */
+        allowed_none,
+        allowed_add,    /* `spans` */
+        allowed_remove, /* `spans` */
+        allowed_except, /* `spans` */
+        allowed_list,   /* `spans` */
+        members,        /* JunOS `members` */
+    };
+    Kind kind = Kind::other;
+    bool trunk = false;
+    int32_t vlan = -1;
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    std::vector<SwitchMember> members;
+};
+
+/* The switch statements of an interface ("switchport" settings on IOS; "ethernet-switching" and
+ * "native-vlan-id" settings on JunOS), in configuration order. */
+std::vector<SwitchPortStatement> switch_port_read_ios(const Interface &intf);
+std::vector<SwitchPortStatement> switch_port_read_junos(const Interface &intf);
+
+/* The duplex mode of a port (0 auto, 1 half, 2 full): IOS "duplex full|half|auto", JunOS
+ * "ether-options link-mode full-duplex|half-duplex|automatic" (or "link-mode" on the interface);
+ * the last statement counts. */
+int32_t switch_duplex_mode(const Interface &intf);
+
+/* The VLAN a routed VLAN interface stands for: its "vlan-id", else the number of "Vlan10" or the
+ * unit of "irb.10"; 0 when none. */
+int32_t switch_vlan_interface_number(const Interface &intf);
+
+} // namespace rtrcfg
+
+#endif

@@ -1,0 +1,200 @@
+// Reader of the tunnel parameters and NHRP settings of an IOS interface into the tunnel IR: a
+// table of statement handlers by the setting's key.
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+#include "tunnel_ir.h"
+
+namespace rtrcfg {
+namespace {
+
+using WordList = std::vector<std::string_view>;
+
+std::string_view word(const WordList &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
+
+bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) { return rtrrec::number(text, out, lo, hi); }
+
+/* Reads one "ip nhrp WHAT ..." setting into `st`; false when it is not readable. */
+using NhrpHandler = bool (*)(const WordList &w, TunnelStatement &st);
+
+struct NhrpRow {
+    std::string_view pattern;
+    NhrpHandler handler;
+};
+
+bool nhrp_network_id(const WordList &w, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_network_id;
+    return to_int(word(w, 0), 1, 2147483647, st.number);
+}
+
+bool nhrp_holdtime(const WordList &w, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_holdtime;
+    return to_int(word(w, 0), 1, 65535, st.number);
+}
+
+bool nhrp_authentication(const WordList &w, TunnelStatement &st) {
+    if (word(w, 0).empty()) return false;
+    st.op = TunnelOp::nhrp_authentication;
+    st.text.assign(word(w, 0));
+    return true;
+}
+
+/* "ip nhrp nhs A [net N M]" */
+bool nhrp_nhs(const WordList &w, TunnelStatement &st) {
+    if (!parse_ipv4(word(w, 0), st.address)) return false;
+    st.op = TunnelOp::nhrp_server;
+    uint32_t net = 0, mask = 0;
+    if (word(w, 1) == "net" && parse_ipv4(word(w, 2), net) && parse_ipv4(word(w, 3), mask)) {
+        st.network = net;
+        st.network_mask = mask;
+    }
+    return true;
+}
+
+/* "ip nhrp map A NBMA" or "ip nhrp map multicast dynamic|NBMA" */
+bool nhrp_map(const WordList &w, TunnelStatement &st) {
+    uint32_t v = 0;
+    if (word(w, 0) == "multicast") {
+        if (word(w, 1) == "dynamic") {
+            st.op = TunnelOp::nhrp_multicast_dynamic;
+            return true;
+        }
+        st.op = TunnelOp::nhrp_multicast_destination;
+        return parse_ipv4(word(w, 1), st.address);
+    }
+    if (!parse_ipv4(word(w, 0), v) || !parse_ipv4(word(w, 1), v)) return false;
+    st.op = TunnelOp::nhrp_map;
+    st.text.assign(word(w, 0));
+    st.text2.assign(word(w, 1));
+    return true;
+}
+
+bool nhrp_server_only(const WordList &w, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_server_only;
+    st.number = word(w, 0) == "non-caching" ? 1 : 0;
+    return true;
+}
+
+bool nhrp_registration(const WordList &w, TunnelStatement &st) {
+    if (word(w, 0) == "unique") st.op = TunnelOp::nhrp_registration_unique;
+    return true;
+}
+
+/* "ip nhrp max-send PACKETS every SECONDS" */
+bool nhrp_max_send(const WordList &w, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_max_send;
+    return to_int(word(w, 0), 1, 65535, st.number) && word(w, 1) == "every" && to_int(word(w, 2), 10, 65535, st.number2);
+}
+
+bool nhrp_responder(const WordList &w, TunnelStatement &st) {
+    if (word(w, 0).empty()) return false;
+    st.op = TunnelOp::nhrp_responder;
+    st.text = canonical_intf_name(word(w, 0), Vendor::cisco);
+    return true;
+}
+
+bool nhrp_interest(const WordList &w, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_interest;
+    return to_int(word(w, 0), 1, 199, st.number);
+}
+
+bool nhrp_record(const WordList &, TunnelStatement &st) {
+    st.op = TunnelOp::nhrp_record;
+    return true;
+}
+
+/* By the setting's key; an "ip nhrp" setting of another kind makes the NHRP record only. */
+constexpr NhrpRow kNhrpRows[] = {
+    {"ip nhrp network-id", nhrp_network_id},
+    {"ip nhrp holdtime", nhrp_holdtime},
+    {"ip nhrp authentication", nhrp_authentication},
+    {"ip nhrp nhs", nhrp_nhs},
+    {"ip nhrp map", nhrp_map},
+    {"ip nhrp server-only", nhrp_server_only},
+    {"ip nhrp registration", nhrp_registration},
+    {"ip nhrp max-send", nhrp_max_send},
+    {"ip nhrp responder", nhrp_responder},
+    {"ip nhrp interest", nhrp_interest},
+    {"ip nhrp record", nhrp_record},
+};
+
+/* The tunnel parameters read from an IOS interface, by the setting's key. */
+constexpr std::string_view kTunnelKeys[] = {"tunnel source", "tunnel destination", "tunnel mode", "tunnel key", "tunnel ttl"};
+
+} // namespace
+
+bool read_tunnel_parameter(std::string_view key, const std::vector<std::string_view> &w, TunnelStatement &st) {
+    const std::string_view a = word(w, 0), b = word(w, 1);
+    if (key == "tunnel source") {
+        if (a.empty()) return false;
+        if (parse_ipv4(a, st.address)) {
+            st.op = TunnelOp::source_address;
+        } else {
+            st.op = TunnelOp::source_interface;
+            st.text = canonical_intf_name(a, Vendor::cisco);
+        }
+        return true;
+    }
+    if (key == "tunnel destination") {
+        st.op = TunnelOp::destination;
+        return parse_ipv4(a, st.address);
+    }
+    if (key == "tunnel key") {
+        st.op = TunnelOp::key;
+        return to_int(a, 0, 2147483647, st.number);
+    }
+    if (key == "tunnel ttl") {
+        st.op = TunnelOp::ttl;
+        return to_int(a, 1, 255, st.number);
+    }
+    /* "tunnel mode gre [ip|multipoint] | ipip | ipsec ipv4 | ipv6ip [6to4] | l2tpv3 ..." */
+    st.op = TunnelOp::mode;
+    if (a == "gre") st.mode = b == "multipoint" ? TunnelMode::mgre : TunnelMode::gre;
+    else if (a == "ipip") st.mode = TunnelMode::ipip;
+    else if (a == "ipsec") st.mode = TunnelMode::ipsec;
+    else if (a == "ipv6ip" && b == "6to4") st.mode = TunnelMode::ipv6_6to4;
+    else if (a == "l2tpv3" && b == "multipoint") st.mode = TunnelMode::l2tpv3_multipoint;
+    else if (a.empty()) return false;
+    return true; /* other modes: no symbol of their own */
+}
+
+TunnelIr read_ios_tunnel(const Interface &intf) {
+    TunnelIr ir;
+    WordList w;
+    /* The arguments are split only for the settings read here (most settings of an interface
+     * are not). */
+    for (const Setting &s : intf.settings) {
+        const bool tunnel = std::find(std::begin(kTunnelKeys), std::end(kTunnelKeys), s.key) != std::end(kTunnelKeys);
+        if (!tunnel && s.key.rfind("ip nhrp ", 0) != 0) continue;
+        text::split_words(s.args, w);
+        TunnelStatement &st = ir.statements.emplace_back();
+        st.line = s.line;
+        if (tunnel) {
+            if (!read_tunnel_parameter(s.key, w, st)) {
+                st = TunnelStatement{};
+                st.line = s.line;
+                st.problem = TunnelProblem{s.key, "unreadable tunnel parameter"};
+            }
+            continue;
+        }
+        st.op = TunnelOp::nhrp_other;
+        for (const NhrpRow &row : kNhrpRows) {
+            if (s.key != row.pattern) continue;
+            if (!row.handler(w, st)) {
+                st = TunnelStatement{};
+                st.op = TunnelOp::nhrp_other;
+                st.line = s.line;
+                st.problem = TunnelProblem{s.key, "unreadable NHRP setting"};
+            }
+            break;
+        }
+    }
+    return ir;
+}
+
+} // namespace rtrcfg
