@@ -25,6 +25,7 @@
 #include "screenos_ir.h"
 #include "sros_ir.h"
 #include "tunnel_ir.h"
+#include "voip_ir.h"
 #include "vpn_ir.h"
 
 namespace rtrcfg {
@@ -324,6 +325,7 @@ struct DeviceConfig {
     McConfig multicast;                     /* multicast statements, device-wide and per interface */
     LegacyConfig legacy;                    /* IPX, bridging, RSRB and DLSw+ statements (IOS) */
     std::vector<VoiceLine> voice_lines;     /* voice statements in configuration order */
+    VoiceIr voice;                          /* the voice statements read from voice_lines */
     std::vector<RouteMapClause> route_maps; /* IOS route-map clauses in configuration order */
     std::vector<VoiceLine> mgmt_lines;      /* management and access-security statements kept whole, in
                                          * configuration order (IOS: a top-level statement or block

@@ -2256,6 +2256,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
             text.find("\n nameif ") != std::string_view::npos || text.find("\nnameif ") != std::string_view::npos;
         parser.run();
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
+        cfg.voice = read_ios_voice(cfg.voice_lines);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */
         cfg = DeviceConfig{};

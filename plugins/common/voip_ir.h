@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "config_ir.h"
-
 namespace rtrcfg {
+
+struct VoiceLine; /* config_ir.h */
 
 enum class VoiceOp : uint8_t {
     none, /* only a problem to report */

@@ -921,9 +921,8 @@ void voice_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const char 
     try {
         DeviceConfig issues;
         {
-            const VoiceIr ir = rtrcfg::read_ios_voice(config.voice_lines);
             VoiceBuilder builder(desc, issues);
-            builder.run(ir);
+            builder.run(config.voice);
             if (builder.has_voice()) desc->voip_configured = 1;
         }
         if (!issues.issues.empty()) post_parse_issues(issues, file_name);
