@@ -36,8 +36,7 @@ std::size_t route_match(RedistOption &o, const RedistWords &w, std::size_t i) no
                                                          : nullptr;
         if (kind == nullptr) break;
         *kind = 2; /* all routes of the kind */
-        if (kind != &o.match_internal && (word(w, i + 1) == "1" || word(w, i + 1) == "2"))
-            *kind = word(w, ++i) == "1" ? 3 : 4;
+        if (kind != &o.match_internal && (word(w, i + 1) == "1" || word(w, i + 1) == "2")) *kind = word(w, ++i) == "1" ? 3 : 4;
     }
     return i;
 }
@@ -69,7 +68,9 @@ Redistribute read_redistribute(const RedistWords &w) {
     const std::string_view id = word(w, 1);
     int32_t number = 0;
     switch (r.source) {
-    case RedistSource::bgp: next = 2; break; /* the AS number */
+    case RedistSource::bgp:
+        next = 2;
+        break; /* the AS number */
     case RedistSource::ospf:
     case RedistSource::isis:
         /* "isis" may be followed by options instead of a tag. */
@@ -86,7 +87,8 @@ Redistribute read_redistribute(const RedistWords &w) {
             next = 2;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     for (std::size_t i = next; i < w.size(); ++i) {
         RedistOption o;
