@@ -168,78 +168,63 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept {
     return as_number_value(text) > INT32_MAX ? "AS number above 2147483647 not read" : "bad AS number";
 }
 
-const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, RouteMapRefs &maps, RtrT_Vendor vendor) noexcept {
-    using rtrcfg::text::iequals;
+const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistribute &red, RouteMapRefs &maps,
+                                   RtrT_Vendor vendor) noexcept {
+    using rtrcfg::RedistOptionKind;
+    using rtrcfg::RedistSource;
     if (r == nullptr) return nullptr;
-    const std::string_view source = word(w, 0);
-    if (source.empty()) return "missing source";
     RtrT_Redist_Metrics *m = nullptr;
-    std::size_t next = 1;
     PrgT_List *per_process = nullptr;
-    if (iequals(source, "connected")) m = slot(r->connected_ptr, vendor);
-    else if (iequals(source, "rip")) m = slot(r->rip_ptr, vendor);
-    else if (iequals(source, "static")) {
+    switch (red.source) {
+    case RedistSource::none: return red.issue;
+    case RedistSource::connected: m = slot(r->connected_ptr, vendor); break;
+    case RedistSource::rip: m = slot(r->rip_ptr, vendor); break;
+    case RedistSource::static_routes:
         if (r->static_ptr == nullptr) r->static_ptr = Rtr_Redistribution_Metrics_Static_Create(vendor);
         m = r->static_ptr != nullptr ? &r->static_ptr->metrics : nullptr;
-    } else if (iequals(source, "bgp")) {
-        m = slot(r->bgp_ptr, vendor);
-        next = 2;
-    } else if (iequals(source, "eigrp")) per_process = r->eigrp_lptr;
-    else if (iequals(source, "igrp")) per_process = r->igrp_lptr;
-    else if (iequals(source, "ospf")) per_process = r->ospf_lptr;
-    else if (iequals(source, "isis")) per_process = r->isis_lptr;
+        break;
+    case RedistSource::bgp: m = slot(r->bgp_ptr, vendor); break;
+    case RedistSource::eigrp: per_process = r->eigrp_lptr; break;
+    case RedistSource::igrp: per_process = r->igrp_lptr; break;
+    case RedistSource::ospf: per_process = r->ospf_lptr; break;
+    case RedistSource::isis: per_process = r->isis_lptr; break;
+    case RedistSource::other: return nullptr;
+    }
     if (per_process != nullptr) {
         m = Rtr_Redistribution_Metrics_Create(vendor);
         if (m == nullptr) return nullptr;
-        const std::string_view id = word(w, 1);
-        int32_t number = 0;
-        if (iequals(source, "ospf") || iequals(source, "isis")) {
-            /* "isis" may be followed by options instead of a tag. */
-            if (!id.empty() && !is_redist_option(id)) {
-                Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, std::string(id).c_str());
-                next = 2;
-            }
-            if (to_int(id, 1, INT32_MAX, number)) m->process_number = number;
-        } else if (to_int(id, 1, INT32_MAX, number)) {
-            m->process_number = number;
-            next = 2;
-        }
+        if (!red.process_tag.empty()) Rtr_Redistribution_Metrics_ISIS_Process_ID_Set(m, red.process_tag.c_str());
+        if (red.process_number > 0) m->process_number = red.process_number;
         prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
     }
     if (m == nullptr) return nullptr;
     m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
-    for (std::size_t i = next; i < w.size(); ++i) {
-        int32_t v = 0;
-        if (iequals(w[i], "metric")) {
-            /* EIGRP's composite "metric B D R L M" is not a single metric. */
-            if (!to_int(word(w, i + 1), 0, INT32_MAX, v)) return "bad metric";
-            m->metric = v;
+    for (const rtrcfg::RedistOption &o : red.options) {
+        switch (o.kind) {
+        case RedistOptionKind::metric:
+            m->metric = o.value;
             m->status = RTRC_REDIST_STATUS_METRIC;
-            ++i;
-        } else if (iequals(w[i], "metric-type")) {
-            /* IS-IS "metric-type internal|external" has no place of its own. */
-            if (iequals(word(w, i + 1), "internal") || iequals(word(w, i + 1), "external")) {
-                ++i;
-                continue;
-            }
-            if (!to_int(word(w, i + 1), 1, 2, v)) return "bad metric type";
-            m->metric_type = v;
-            ++i;
-        } else if (iequals(w[i], "subnets")) {
-            m->subnets = 1;
-        } else if (iequals(w[i], "route-map")) {
-            if (word(w, i + 1).empty()) return "missing route map";
-            m->policy_ptr = maps.get(w[++i]);
-        } else if (iequals(w[i], "match") && iequals(source, "ospf")) {
-            const std::size_t end = route_match(m, w, i + 1);
-            if (end == i + 1) return "bad route match";
-            i = end - 1;
-        } else if (const int32_t level = isis_level(w[i]); level != -2) {
+            break;
+        case RedistOptionKind::metric_type: m->metric_type = o.value; break;
+        case RedistOptionKind::subnets: m->subnets = 1; break;
+        case RedistOptionKind::route_map: m->policy_ptr = maps.get(o.name); break;
+        case RedistOptionKind::match:
+            m->match_internal = o.match_internal;
+            m->match_external = o.match_external;
+            m->match_nssa_external = o.match_nssa_external;
+            break;
+        case RedistOptionKind::level:
             /* The levels of an IS-IS source, or the levels an IS-IS process takes the routes into. */
-            (iequals(source, "isis") ? m->source_level : m->target_level) = level;
+            (red.source == RedistSource::isis ? m->source_level : m->target_level) = o.value;
+            break;
         }
     }
-    return nullptr;
+    return red.issue;
+}
+
+const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, RouteMapRefs &maps, RtrT_Vendor vendor) noexcept {
+    if (r == nullptr) return nullptr;
+    return redistribute_statement(r, rtrcfg::read_redistribute(w), maps, vendor);
 }
 
 const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const Words &w, RouteMapRefs &maps) noexcept {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bgp_peer_build.h"
+#include "common/bgp_ir.h"
 #include "common/config_ir.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
@@ -35,6 +36,10 @@ private:
  * words after "redistribute") into `r`. Returns NULL when taken (unknown sources are passed
  * over) or the reason its values cannot be read. */
 const char *redistribute_statement(RtrT_Redistribution *r, const std::vector<std::string_view> &w, RouteMapRefs &maps,
+                                   RtrT_Vendor vendor) noexcept;
+/* The same statement read already: its options applied in the order written, up to the point
+ * where it could not be read. */
+const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistribute &red, RouteMapRefs &maps,
                                    RtrT_Vendor vendor) noexcept;
 
 /* The same statement into the group form of an IGRP or EIGRP target, whose metric is the
