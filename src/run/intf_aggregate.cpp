@@ -3,11 +3,11 @@
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

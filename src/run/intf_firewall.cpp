@@ -10,8 +10,8 @@
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_list.h"
+#include "run/intf_kinds.h"
 #include "security/rtr_security_records.h"
 #include "vos.h"
 

@@ -3,11 +3,11 @@
  * and LDP. */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 void rtr_attrs_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,

@@ -3,8 +3,8 @@
  * of the parent's row in each protocol's table. */
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

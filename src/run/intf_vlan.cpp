@@ -5,11 +5,11 @@
 
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_records.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {
