@@ -8,10 +8,10 @@
 #include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "ets_msg.h"
 #include "routing/rtr_igp_records.h"
+#include "run/intf_protocols.h"
 #include "vos.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_mpls_intf.h"
 #include "ets_obj.h"
+#include "run/intf_protocols.h"
 
 /* ---- helpers ------------------------------------------------------------------------------- */
 

@@ -8,7 +8,7 @@
 
 #include "attrs/attrs_cache.h"
 #include "attrs/attrs_intf.h"
-#include "attrs/intf_protocols.h"
+#include "run/intf_protocols.h"
 #include "attrs_fixture.h"
 #include "support/obj_text.h"
 
