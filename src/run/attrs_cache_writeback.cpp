@@ -3,10 +3,10 @@
  * security-context row), "IP Routing Parameters" last. The release of every handle is
  * rtr_attrs_IP_H_destroy (attrs). */
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_description.h"
 #include "routing/rtr_policy.h"
+#include "run/attrs_intf.h"
 #include "vos.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
@@ -18,6 +17,7 @@
 #include "multicast/multicast_writers.h"
 #include "qos/qos_writers.h"
 #include "routing/routing_writers.h"
+#include "run/attrs_intf.h"
 #include "run/msfc_writers.h"
 #include "run/pix_fwsm_writer.h"
 #include "security/security_writers.h"

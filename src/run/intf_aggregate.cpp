@@ -1,13 +1,13 @@
 /* Aggregate interfaces (EtherChannel, multilink PPP, ATM IMA): the appended row of "IP Routing
  * Parameters" -> "Aggregate Interfaces", its channel parameters, its protocol rows, the rows of
  * its subinterfaces nested in it, and a member port's aggregation parameters. */
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_aggregation.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

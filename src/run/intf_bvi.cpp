@@ -1,12 +1,12 @@
 /* BVI interfaces ("IP Routing Parameters" -> "BVI Interfaces", with their bridge group and the
  * protocols' "BVI Interfaces" rows) and carrier service interfaces ("Service Interfaces", with
  * their service identifiers and RIP rows). */
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
 #include "mpls/rtr_services_intf_params.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 void rtr_attrs_config_bvi_interface_layer2_mappings(EtsT_Obj_Handle row, RtrT_Interface *intf_ptr) noexcept {

@@ -3,13 +3,13 @@
  * "Interface Configurations" (IP services), "Layer 2 Mappings", "Encapsulation" and
  * "Interface Speed". Each writer writes only its own columns. */
 #include "attrs/attrs_compound_cells.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_layer2.h"
 #include "ets_dbox.h"
 #include "import/rtr_options.h"
 #include "routing/rtr_policy.h"
+#include "run/attrs_intf.h"
 #include "vos.h"
 
 namespace {

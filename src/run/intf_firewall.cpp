@@ -7,11 +7,11 @@
  * NAT rows carry the side and the names of the interface's translations. */
 #include <cstring>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_list.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "security/rtr_security_records.h"
 #include "vos.h"
 

@@ -5,11 +5,11 @@
  * protocol's defaults are not written, and neither are values the configuration left unset. */
 #include <string>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
+#include "run/attrs_intf.h"
+#include "run/intf_protocols.h"
 #include "vos.h"
 
 namespace {

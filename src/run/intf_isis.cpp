@@ -5,13 +5,13 @@
  * "Tag", "Hello Padding", "Fastflood Threshold", "LDP Synchronization", "Route Filters". */
 #include <cstdio>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
 #include "ets_msg.h"
 #include "routing/rtr_igp_records.h"
+#include "run/attrs_intf.h"
+#include "run/intf_protocols.h"
 #include "vos.h"
 
 namespace {

@@ -1,13 +1,13 @@
 /* Loopback interfaces: the appended row of "IP Routing Parameters" -> "Loopback Interfaces" and
  * the loopback's reduced rows in the "Loopback Interfaces" tables of IGRP, EIGRP, OSPF, IS-IS
  * and LDP. */
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 void rtr_attrs_config_loopback_interface(RtrT_Attrs_IP_H *cache, RtrT_Router_Desc *rtr_desc, RtrT_Interface *intf_ptr,

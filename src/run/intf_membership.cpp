@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
-#include "attrs/intf_protocols.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "core/rtr_mpls_intf.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
+#include "run/intf_protocols.h"
 #include "vos.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_path_hop.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 RtrT_Address_Value rtr_attrs_intf_primary_value(const RtrT_Interface *intf_ptr) noexcept {

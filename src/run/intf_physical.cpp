@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "attrs/attrs_compound_cells.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "run/attrs_intf.h"
 #include "vos.h"
 
 namespace {

@@ -1,10 +1,10 @@
 /* Logical subinterfaces: the row pre-built under the parent's row of "Interface Information" and
  * every protocol and service row of the subinterface, nested in the "Subinterface Information"
  * of the parent's row in each protocol's table. */
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

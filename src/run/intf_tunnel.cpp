@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_list.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

@@ -3,13 +3,13 @@
  * the interface's row to the table it is given and hands it to the protocol's row writer. */
 #include <cstring>
 
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
-#include "attrs/intf_kinds.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_records.h"
+#include "run/attrs_intf.h"
+#include "run/intf_kinds.h"
 #include "vos.h"
 
 namespace {

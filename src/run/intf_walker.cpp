@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "attrs/attrs_compound_cells.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_row_index.h"
 #include "core/rtr_description_intf.h"
 #include "import/rtr_options.h"
+#include "run/attrs_intf.h"
 #include "vos.h"
 
 namespace {

@@ -6,7 +6,6 @@
  * row. */
 #include "run/pix_fwsm_writer.h"
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_intf.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -16,6 +15,7 @@
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
+#include "run/attrs_intf.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"
 #include "security/security_writers.h"

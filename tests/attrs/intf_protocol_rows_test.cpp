@@ -4,7 +4,7 @@
  * (appended rows, unset values left alone) and the IPsec interface rows. */
 #include <cstring>
 
-#include "attrs/intf_protocols.h"
+#include "run/intf_protocols.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_srp.h"

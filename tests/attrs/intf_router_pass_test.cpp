@@ -7,8 +7,8 @@
 #include <string>
 
 #include "attrs/attrs_cache.h"
-#include "attrs/attrs_intf.h"
-#include "attrs/intf_protocols.h"
+#include "run/attrs_intf.h"
+#include "run/intf_protocols.h"
 #include "attrs_fixture.h"
 #include "support/obj_text.h"
 

@@ -11,7 +11,7 @@
 #include "network/rtr_network_clouds.h"
 #include "prg_pref.h"
 #include "network/rtr_network_vlan.h"
-#include "attrs/attrs_intf.h"
+#include "run/attrs_intf.h"
 #include "core/rtr_layer2.h"
 #include "network_fixture.h"
 
