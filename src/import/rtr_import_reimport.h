@@ -1,8 +1,6 @@
 /* Reimport of selected (mode 2) and modified (mode 3) devices: the configuration files an
  * earlier import recorded in each node's "Import Information" are handed to the vendor plugins
- * as explicit file lists, and the run's plugins become exactly those that received files. Merge
- * and reimport runs also collect the network numbers of the model's shut-down serial interfaces
- * in hash_convert_to_serial_ptr. */
+ * as explicit file lists (the choice of the files is the run's: run/rtr_import_reimport.h). */
 #ifndef PELLARIN_RTR_IMPORT_REIMPORT_H
 #define PELLARIN_RTR_IMPORT_REIMPORT_H
 
@@ -12,22 +10,10 @@
 #include "import/rtr_import_start_internal.h"
 #include "prg.h"
 
-/* Chooses the files of the selected objects (mode 2) or of every node (other modes) and rebuilds
- * the start state's plugin list. */
-void rtr_import_incremental_selected_init(RtrT_Start_Dbox_State *state, int32_t mode) noexcept;
-/* The same over a given list of objects (the selection or the model's nodes). */
-void rtr_import_incremental_objects_init(RtrT_Start_Dbox_State *state, int32_t mode, const EtsT_Obj_List *objects) noexcept;
 /* Hands one file to the first loaded plugin of its vendor ("Cisco Systems": vendor index 0,
  * "Juniper Networks": 1), setting *cisco or *juniper; a "Generic" file is recorded as not
  * imported (model assessment, summary reason 19). */
 void rtr_import_incremental_file_into_plugin_load(const char *vendor, const char *path, int32_t *cisco,
                                                   int32_t *juniper) noexcept;
-/* True when the file was modified after the import date text. */
-bool rtr_import_incremental_file_modified(const char *path, const char *import_date) noexcept;
-/* Merge runs: the shut-down serial networks of every node with "Import Information". */
-void rtr_store_serial_intfs_in_hash_for_incremental_merge(void) noexcept;
-/* Enters the network numbers of the table's shut-down serial interfaces (and, below such a row,
- * of its subinterfaces) into hash_convert_to_serial_ptr. */
-void rtr_store_serial_intfs_in_hash(EtsT_Obj_Handle node, EtsT_Obj_Handle table) noexcept;
 
 #endif

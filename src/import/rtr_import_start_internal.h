@@ -1,6 +1,6 @@
-/* The run driver's internals: the start state of one run, the core of a run (mode checks,
- * options, summary, the loop, options written back), the run through the import loop and the
- * network build, and the module data the start dialog and the driver share. */
+/* The start of a run as the import folder sees it: the start state of one run, the module data
+ * the start dialog and the driver share, and the table through which the run itself (the core of
+ * a run, declared in run/rtr_import_start.h) is started. */
 #ifndef PELLARIN_RTR_IMPORT_START_INTERNAL_H
 #define PELLARIN_RTR_IMPORT_START_INTERNAL_H
 
@@ -8,8 +8,6 @@
 
 #include "core/rtr_export.h"
 #include "prg.h"
-
-struct RtrT_State;
 
 /* The start state of one run. */
 typedef struct RtrT_Start_Dbox_State {
@@ -31,8 +29,6 @@ RTR_API extern PrgT_List *RtrI_Select_Post_Procs_List;
 RTR_API void rtr_import_create_mcr_report_proc(void) noexcept;
 }
 
-/* Set when the model's options name a Tovi Server project other than "None". */
-extern int32_t rtr_import_model_from_server;
 /* The chosen model-assistant file names (owned texts); the dialog's popup choices; the flag
  * that asks the assist-file table to rebuild its choices. */
 extern PrgT_List *rtr_import_assist_files;
@@ -43,17 +39,6 @@ extern int32_t rtr_import_assist_choices_stale;
 RtrT_Start_Dbox_State *rtr_core_start_dbox_state_create() noexcept;
 /* Releases the assist-file texts and the directory rows, not the plugins, and the record. */
 void rtr_core_start_dbox_state_destroy(RtrT_Start_Dbox_State *state) noexcept;
-/* One run from a start state (automated: automation task; configlet: configlet run). */
-void rtr_import_start_core(RtrT_Start_Dbox_State *state, int32_t automated, int32_t configlet) noexcept;
-void rtr_network_import_new(RtrT_Start_Dbox_State *state) noexcept;
-void rtr_network_state_init(struct RtrT_State *run_state, RtrT_Start_Dbox_State *state) noexcept;
-/* The last step of the network build: summary file, run state and caches released, post-ops. */
-void rtr_network_import_complete_callback(struct RtrT_State *run_state) noexcept;
-void rtr_gui_reset_incremental_import_flags() noexcept;
-void rtr_gui_rtr_import_start_core_mem_cleanup() noexcept;
-/* Loads the options saved with the model ("top.import_information") into the run options and
- * rtr_import_assist_files; configlet runs leave the assist files alone. */
-void rtr_import_load_options(int32_t configlet) noexcept;
 
 /* The start of a run as the import's runs without the start dialog (the configlet run and the
  * automation task "Import Topology from Device Configurations") call it: the run itself lives at

@@ -1,6 +1,6 @@
 /* The run-state services that the import loop calls around each device in incremental runs:
- * inferred objects of the existing model, the links kept while a node is replaced and its edge
- * LANs (rtr_state_inc_links.h). The LSPs of the run are in rtr_state_lsp.h. */
+ * inferred objects of the existing model. The links kept while a node is replaced and its edge
+ * LANs are the run's (run/rtr_state_inc_links.h); the LSPs of the run are in rtr_state_lsp.h. */
 #ifndef PELLARIN_RTR_STATE_PENDING_H
 #define PELLARIN_RTR_STATE_PENDING_H
 
@@ -13,7 +13,7 @@
 struct RtrT_State;
 struct RtrT_Device;
 
-/* Incremental runs: inferred objects of the existing model, the kept links of a node, edge LANs. */
+/* Incremental runs: inferred objects of the existing model. */
 void rtr_state_remove_inferred_objects_from_list(PrgT_List *obj_lptr) noexcept;
 /* Removes the inferred external AS nodes next to the listed objects (EtsT_Obj_Handle blocks),
  * and the inferred switches through which they hang on them; the host keeps each removed

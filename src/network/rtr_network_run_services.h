@@ -1,6 +1,6 @@
 /* What the import run asks of the network construction beyond node creation
- * (run/rtr_network_import.h): the CDP neighbour tables the plugins fill, the model-assistant
- * cache with its router-switch specifications, and the build of the network at the end of a run. */
+ * (run/rtr_network_import.h) and the network build (run/rtr_network_build.h): the CDP neighbour
+ * tables the plugins fill and the model-assistant cache with its router-switch specifications. */
 #ifndef PELLARIN_RTR_NETWORK_RUN_SERVICES_H
 #define PELLARIN_RTR_NETWORK_RUN_SERVICES_H
 
@@ -9,8 +9,6 @@
 #include "core/rtr_export.h"
 #include "dci_import.h"
 #include "prg.h"
-
-struct RtrT_State;
 
 extern "C" {
 
@@ -33,10 +31,5 @@ RTR_API int32_t Rtr_Ma_File_State_Rtr_Switch_Count_Get(void *ma_state) noexcept;
 RTR_API DciT_Ma_Rtr_Switch *Rtr_Ma_File_State_Rtr_Switch_Nth_Get(void *ma_state, int32_t index) noexcept;
 
 } /* extern "C" */
-
-/* Builds the network of a run, calls `post_build` (when given) with the run state on the built
- * model, drops the run state's existing-object list, stamps the summary's end time and ends with
- * rtr_network_import_complete_callback (run state). */
-void rtr_network_model_construct(struct RtrT_State *state_ptr, void (*post_build)(struct RtrT_State *)) noexcept;
 
 #endif

@@ -1,5 +1,5 @@
 // Reimport of selected and modified devices (see rtr_import_reimport.h).
-#include "import/rtr_import_reimport.h"
+#include "run/rtr_import_reimport.h"
 
 #include <cstdio>
 #include <cstring>

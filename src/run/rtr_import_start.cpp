@@ -4,9 +4,9 @@
 // completeness report entry.
 #include "import/rtr_import_start.h"
 #include "ets_selection.h"
-#include "import/rtr_import_reimport.h"
 #include "network/rtr_cdp.h"
 #include "run/rtr_browser_import.h"
+#include "run/rtr_import_reimport.h"
 
 #include <clocale>
 #include <cstdio>
@@ -22,7 +22,6 @@
 #include "ets_project.h"
 #include "ets_topo.h"
 #include "import/rtr_dir_table.h"
-#include "import/rtr_import_start_internal.h"
 #include "import/rtr_options.h"
 #include "import/rtr_plugin.h"
 #include "import/rtr_run_messages.h"
@@ -33,6 +32,8 @@
 #include "network/rtr_network_run_services.h"
 #include "prg_dl.h"
 #include "run/rtr_device_attrs.h"
+#include "run/rtr_import_start.h"
+#include "run/rtr_network_build.h"
 #include "run/rtr_network_import.h"
 #include "vos.h"
 #include "vos_file.h"
