@@ -43,11 +43,4 @@ RTR_API void rtr_network_build_ot_file_information_field_add(EtsT_Obj_Handle obj
 RTR_API void rtr_network_build_arp_file_information_field_add(EtsT_Obj_Handle obj_h, const char *ot_src_str) noexcept;
 }
 
-/* The common body: writes the row of `info_type` from "vendor;file;date". */
-void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str) noexcept;
-/* The file row of that type in row 0's "Files", created (as the new last row) when missing. */
-int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept;
-/* 1 when the node holds the table (the attribute exists and has its row 0). */
-int rnb_import_info_present(EtsT_Obj_Handle obj_handle) noexcept;
-
 #endif

@@ -1,0 +1,16 @@
+/* The common body of the "Import Information" writers (network/rtr_import_info.h) that the run
+ * defines: the file row of one type and the test for the table. */
+#ifndef PELLARIN_RUN_RTR_IMPORT_INFO_H
+#define PELLARIN_RUN_RTR_IMPORT_INFO_H
+
+#include "ets_obj.h"
+#include "network/rtr_import_info.h"
+
+/* The common body: writes the row of `info_type` from "vendor;file;date". */
+void rnb_import_info_attr_set(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type, const char *attr_str) noexcept;
+/* The file row of that type in row 0's "Files", created (as the new last row) when missing. */
+int rnb_row_index_for_info_type_get(EtsT_Obj_Handle obj_handle, RtrT_Import_Info_Type info_type) noexcept;
+/* 1 when the node holds the table (the attribute exists and has its row 0). */
+int rnb_import_info_present(EtsT_Obj_Handle obj_handle) noexcept;
+
+#endif
