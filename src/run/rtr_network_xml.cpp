@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/rtr_device.h"
-#include "core/rtr_xml_export.h"
 #include "edm_device.h"
 #include "import/rtr_options.h"
+#include "run/rtr_xml_export.h"
 #include "vos.h"
 
 namespace {

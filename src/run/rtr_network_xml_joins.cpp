@@ -12,7 +12,6 @@
 #include "core/rtr_interface.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
-#include "core/rtr_xml_export.h"
 #include "ets_msg.h"
 #include "import/rtr_options.h"
 #include "import/rtr_summary.h"
@@ -21,6 +20,7 @@
 #include "network/rtr_topo_link.h"
 #include "run/rtr_network_xml.h"
 #include "run/rtr_network_xml_doc.h"
+#include "run/rtr_xml_export.h"
 #include "vos.h"
 
 namespace {

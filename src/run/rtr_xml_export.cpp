@@ -1,5 +1,5 @@
 // Device XML export: the device's node element, its port elements and alias characteristics.
-#include "core/rtr_xml_export.h"
+#include "run/rtr_xml_export.h"
 
 #include <cstdio>
 #include <cstring>
