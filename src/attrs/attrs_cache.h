@@ -4,7 +4,8 @@
  * the node has that protocol's tables. A slot whose table was not found holds the invalid
  * handle. Filled by rtr_attrs_IP_H_init (router), rtr_attrs_pix_fwsm_IP_H_init (security
  * context) and rtr_attrs_edm_common_IP_H_init (management slots only); written back by
- * rtr_attrs_IP_H_reset and released by rtr_attrs_IP_H_destroy.
+ * rtr_attrs_IP_H_reset and released by rtr_attrs_IP_H_destroy. The management fill and the
+ * write-back are the run's (run/attrs_cache.h).
  *
  * Slot names: <compound>_comp_h is the compound attribute of the node, <compound>_row_h its first
  * row, <compound>_<table>_h a table inside that first row (inside the compound itself where the
@@ -258,8 +259,6 @@ typedef struct RtrT_Attrs_IP_H {
  * their slots invalid, so the cache needs no release). */
 int32_t rtr_attrs_IP_H_init(struct RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
                             int32_t device_type) noexcept;
-/* Sets every cached table back on its parent (mode 0 router, 1 security context). */
-void rtr_attrs_IP_H_reset(RtrT_Attrs_IP_H *ip_obj_h_info_ptr, struct RtrT_Router_Desc *rtr_desc_ptr, int32_t mode) noexcept;
 /* Releases every handle of a router cache; the cache is dead afterwards. */
 void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
 
@@ -268,21 +267,6 @@ void rtr_attrs_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
  * written (reported). */
 int32_t rtr_attrs_pix_fwsm_IP_H_init(struct RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle context_row_obj_h,
                                      EtsT_Obj_Handle pix_params_obj_h, RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
-
-/* Fills the management and security slots for the device type (1, 4, 5: on the node; 2, 6: in
- * the switch compounds). Returns 0 when there is nothing to write for the type or a switch
- * compound is missing. */
-int32_t rtr_attrs_edm_common_IP_H_init(struct RtrT_Device *device_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
-                                       EtsT_Obj_Handle node_obj_h, int32_t device_type) noexcept;
-/* Releases the management and security handles. */
-void rtr_attrs_edm_common_IP_H_destroy(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;
-/* Writes the description's standard access lists (prefix filters whose auxiliary id is exactly
- * "access-list") as rows of a switch's "Standard ACL Configuration" table and sets it back on
- * the management parent, or gives it the symbol "None" when there is none. Nothing for a NULL
- * description or prefix-filter list. */
-void rtr_attrs_config_switch_sys_mgt_standard_acls(struct RtrT_Router_Desc *router_desc,
-                                                   EtsT_Obj_Handle sys_mgt_acls_params_comp_h,
-                                                   EtsT_Obj_Handle sys_mgt_obj_handle) noexcept;
 
 /* Marks every handle slot invalid and every flag and count 0. */
 void rtr_attrs_IP_H_clear(RtrT_Attrs_IP_H *ip_obj_h_info_ptr) noexcept;

@@ -3,7 +3,6 @@
  * of the other subsystems in their fixed order, then writes the cache back and releases it. */
 #include <string>
 
-#include "attrs/attrs_cache.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_row.h"
 #include "attrs/attrs_warn.h"
@@ -17,6 +16,7 @@
 #include "multicast/multicast_writers.h"
 #include "qos/qos_writers.h"
 #include "routing/routing_writers.h"
+#include "run/attrs_cache.h"
 #include "run/attrs_intf.h"
 #include "run/msfc_writers.h"
 #include "run/pix_fwsm_writer.h"

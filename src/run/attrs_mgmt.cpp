@@ -5,7 +5,6 @@
  * set back on their parents, inner tables first; every copy is released once. */
 #include <cstring>
 
-#include "attrs/attrs_cache.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/rtr_attrs.h"
@@ -16,6 +15,7 @@
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
 #include "routing/rtr_prefix_filter.h"
+#include "run/attrs_cache.h"
 #include "vos.h"
 
 namespace {

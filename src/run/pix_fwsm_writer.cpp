@@ -5,7 +5,6 @@
  * maps, RIP and OSPF, then AAA and SNMP) run over the context's own description and land in its
  * row. */
 #include "run/pix_fwsm_writer.h"
-#include "attrs/attrs_cache.h"
 #include "attrs/attrs_warn.h"
 #include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
@@ -15,6 +14,7 @@
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
 #include "routing/routing_writers.h"
+#include "run/attrs_cache.h"
 #include "run/attrs_intf.h"
 #include "security/rtr_pix.h"
 #include "security/rtr_pix_fwsm.h"

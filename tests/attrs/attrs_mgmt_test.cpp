@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "attrs/attrs_cache.h"
+#include "run/attrs_cache.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_device.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "attrs/attrs_cache.h"
+#include "run/attrs_cache.h"
 #include "run/attrs_intf.h"
 #include "run/intf_protocols.h"
 #include "attrs_fixture.h"
