@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# scripts/check-declarations on a made-up tree of two folders, core and run (which builds on
+# core): a core header that declares a function or an object only run defines is reported with
+# its line and count and fails; run's own header, a name core defines, an exported (RTR_API)
+# entry point, a weak definition and names in comments or texts pass.
+set -euo pipefail
+src_dir=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cc=${CC:-cc}
+
+mkdir -p "$tmp/src/core" "$tmp/src/run"
+echo 'pellarin_subsystem(core)' >"$tmp/src/core/CMakeLists.txt"
+echo 'pellarin_subsystem(run DEPENDS rtr_core)' >"$tmp/src/run/CMakeLists.txt"
+cat >"$tmp/core.c" <<'C'
+int core_helper(int v) { return v + 1; }
+C
+cat >"$tmp/run.c" <<'C'
+int core_helper(int);
+int run_counter = 0;
+int run_only_step(int v) { return core_helper(v) * 2; }
+int run_exported(int v) { return v; }
+__attribute__((weak)) int run_weak(int v) { return v; }
+C
+"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
+"$cc" -c "$tmp/run.c" -o "$tmp/run.o"
+ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
+ar qc "$tmp/src/run/librtr_run.a" "$tmp/run.o"
+
+cat >"$tmp/src/core/core.h" <<'H'
+int core_helper(int);
+#define RTR_API
+RTR_API int run_exported(int);
+int run_weak(int);
+/* run_only_step(1) in a comment,
+ * run_counter too */
+static const char *text = "run_only_step(2)"; // run_only_step(3)
+int run_only_step(int);
+extern int run_counter;
+H
+cat >"$tmp/src/run/run.h" <<'H'
+int run_only_step(int);
+extern int run_counter;
+H
+
+status=0
+out=$("$src_dir/scripts/check-declarations" "$tmp" "$tmp" 2>&1) || status=$?
+echo "$out"
+fail() {
+  echo "check_declarations_test: $1" >&2
+  exit 1
+}
+[ "$status" -ne 0 ] || fail "a run-only declaration in core passed"
+grep -qx 'src/core/core.h:8: run_only_step -> run' <<<"$out" || fail "the function is not named with its line"
+grep -qx 'src/core/core.h:9: run_counter -> run' <<<"$out" || fail "the object is not named with its line"
+grep -q 'check-declarations: 2 names' <<<"$out" || fail "the count is not 2"
+! grep -q 'core_helper\|run_exported\|run_weak\|run/run.h' <<<"$out" || fail "an allowed name was reported"
+
+# Without the two declarations the same tree passes.
+sed -i '/^int run_only_step/d; /^extern int run_counter/d' "$tmp/src/core/core.h"
+"$src_dir/scripts/check-declarations" "$tmp" "$tmp" || fail "a tree without run-only declarations in core failed"
+echo "check_declarations_test: passed"
