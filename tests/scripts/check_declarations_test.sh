@@ -7,7 +7,7 @@ set -euo pipefail
 src_dir=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cc=${CC:-cc}
+. "$(dirname "$0")/fixture_tree.sh"
 
 mkdir -p "$tmp/src/core" "$tmp/src/run"
 echo 'pellarin_subsystem(core)' >"$tmp/src/core/CMakeLists.txt"
@@ -22,10 +22,7 @@ int run_only_step(int v) { return core_helper(v) * 2; }
 int run_exported(int v) { return v; }
 __attribute__((weak)) int run_weak(int v) { return v; }
 C
-"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
-"$cc" -c "$tmp/run.c" -o "$tmp/run.o"
-ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
-ar qc "$tmp/src/run/librtr_run.a" "$tmp/run.o"
+fixture_libs
 
 cat >"$tmp/src/core/core.h" <<'H'
 int core_helper(int);
@@ -43,13 +40,7 @@ int run_only_step(int);
 extern int run_counter;
 H
 
-status=0
-out=$("$src_dir/scripts/check-declarations" "$tmp" "$tmp" 2>&1) || status=$?
-echo "$out"
-fail() {
-  echo "check_declarations_test: $1" >&2
-  exit 1
-}
+fixture_run check-declarations "$tmp" "$tmp"
 [ "$status" -ne 0 ] || fail "a run-only declaration in core passed"
 grep -qx 'src/core/core.h:8: run_only_step -> run' <<<"$out" || fail "the function is not named with its line"
 grep -qx 'src/core/core.h:9: run_counter -> run' <<<"$out" || fail "the object is not named with its line"

@@ -6,7 +6,7 @@ set -euo pipefail
 src_dir=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cc=${CC:-cc}
+. "$(dirname "$0")/fixture_tree.sh"
 
 mkdir -p "$tmp/src/core" "$tmp/src/run"
 cat >"$tmp/core.c" <<'C'
@@ -20,27 +20,16 @@ cat >"$tmp/run.c" <<'C'
 int core_helper(int);
 int run_only_step(int v) { return core_helper(v) * 2; }
 C
-"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
-"$cc" -c "$tmp/run.c" -o "$tmp/run.o"
-ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
-ar qc "$tmp/src/run/librtr_run.a" "$tmp/run.o"
+fixture_libs
 
-status=0
-out=$("$src_dir/scripts/check-links" "$tmp" 2>&1) || status=$?
-echo "$out"
-fail() {
-  echo "check_links_test: $1" >&2
-  exit 1
-}
+fixture_run check-links "$tmp"
 [ "$status" -ne 0 ] || fail "an upward call passed"
 grep -qx 'core -> run_only_step -> run' <<<"$out" || fail "the upward call is not named as folder -> symbol -> folder"
 grep -q 'check-links: 1 symbols' <<<"$out" || fail "the count is not 1"
 ! grep -q 'core_helper\|strlen\|own' <<<"$out" || fail "an allowed use was reported"
 
 # Without the upward call the same build passes.
-rm "$tmp/src/core/librtr_core.a"
 sed -i '/core_calls_up/d; /run_only_step/d' "$tmp/core.c"
-"$cc" -c "$tmp/core.c" -o "$tmp/core.o"
-ar qc "$tmp/src/core/librtr_core.a" "$tmp/core.o"
+fixture_libs
 "$src_dir/scripts/check-links" "$tmp" || fail "a build without upward calls failed"
 echo "check_links_test: passed"

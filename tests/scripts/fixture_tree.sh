@@ -1,0 +1,30 @@
+# Sourced by the tests of scripts/check-*: a made-up tree of two folders, core and run, in $tmp
+# (the caller's temporary folder), with `src_dir` the checkout whose scripts are tested.
+cc=${CC:-cc}
+
+# Compiles $tmp/core.c and $tmp/run.c into $tmp/src/core/librtr_core.a and
+# $tmp/src/run/librtr_run.a (made anew).
+fixture_libs() {
+  local folder
+  for folder in core run; do
+    mkdir -p "$tmp/src/$folder"
+    rm -f "$tmp/src/$folder/librtr_$folder.a"
+    "$cc" -c "$tmp/$folder.c" -o "$tmp/$folder.o"
+    ar qc "$tmp/src/$folder/librtr_$folder.a" "$tmp/$folder.o"
+  done
+}
+
+# Runs scripts/CHECK with the given arguments and prints what it says; keeps that in `out` and
+# its exit status in `status`.
+fixture_run() {
+  local check=$1
+  shift
+  status=0
+  out=$("$src_dir/scripts/$check" "$@" 2>&1) || status=$?
+  echo "$out"
+}
+
+fail() {
+  echo "$(basename "$0" .sh): $1" >&2
+  exit 1
+}
