@@ -5,11 +5,8 @@
 # entry point, a weak definition and names in comments or texts pass.
 set -euo pipefail
 src_dir=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 . "$(dirname "$0")/fixture_tree.sh"
 
-mkdir -p "$tmp/src/core" "$tmp/src/run"
 echo 'pellarin_subsystem(core)' >"$tmp/src/core/CMakeLists.txt"
 echo 'pellarin_subsystem(run DEPENDS rtr_core)' >"$tmp/src/run/CMakeLists.txt"
 cat >"$tmp/core.c" <<'C'

@@ -4,11 +4,8 @@
 # and a call into the C library pass.
 set -euo pipefail
 src_dir=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 . "$(dirname "$0")/fixture_tree.sh"
 
-mkdir -p "$tmp/src/core" "$tmp/src/run"
 cat >"$tmp/core.c" <<'C'
 #include <string.h>
 int run_only_step(int);

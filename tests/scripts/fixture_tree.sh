@@ -1,13 +1,15 @@
-# Sourced by the tests of scripts/check-*: a made-up tree of two folders, core and run, in $tmp
-# (the caller's temporary folder), with `src_dir` the checkout whose scripts are tested.
+# Sourced by the tests of scripts/check-*: a made-up tree of two folders, core and run, in a
+# temporary folder $tmp removed at exit, with `src_dir` the checkout whose scripts are tested.
 cc=${CC:-cc}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/src/core" "$tmp/src/run"
 
 # Compiles $tmp/core.c and $tmp/run.c into $tmp/src/core/librtr_core.a and
 # $tmp/src/run/librtr_run.a (made anew).
 fixture_libs() {
   local folder
   for folder in core run; do
-    mkdir -p "$tmp/src/$folder"
     rm -f "$tmp/src/$folder/librtr_$folder.a"
     "$cc" -c "$tmp/$folder.c" -o "$tmp/$folder.o"
     ar qc "$tmp/src/$folder/librtr_$folder.a" "$tmp/$folder.o"
