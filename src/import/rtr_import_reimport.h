@@ -6,10 +6,6 @@
 
 #include <stdint.h>
 
-#include "ets_objlist.h"
-#include "import/rtr_import_start_internal.h"
-#include "prg.h"
-
 /* Hands one file to the first loaded plugin of its vendor ("Cisco Systems": vendor index 0,
  * "Juniper Networks": 1), setting *cisco or *juniper; a "Generic" file is recorded as not
  * imported (model assessment, summary reason 19). */

@@ -5,7 +5,6 @@
 #define PELLARIN_RTR_STATE_INC_LINKS_H
 
 #include "core/rtr_export.h"
-#include "ets_obj.h"
 #include "prg.h"
 
 /* The links of a reimported device of a model imported from the server: key "A-portA-B-portB"
