@@ -325,8 +325,7 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const 
     RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
     if (!pg) return nullptr;
     if (name) Rtr_BGP_Peergroup_Name_Set(pg, name);
-    if (!in->peer_group_lptr) in->peer_group_lptr = prg_list_create();
-    prg_list_insert(in->peer_group_lptr, pg, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&in->peer_group_lptr, pg);
     return pg;
 }
 
