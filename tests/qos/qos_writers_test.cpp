@@ -1,5 +1,5 @@
 // "IP QoS Parameters": the frame writer's fetches and warnings and the interface rows.
-#include <gtest/gtest.h>
+#include "../attrs/attrs_fixture.h"
 
 #include <string>
 #include <vector>
@@ -25,20 +25,11 @@
 #include <climits>
 #include <initializer_list>
 
+namespace attrs_test {
 namespace {
 
-class QosWriterTest : public ::testing::Test {
+class QosWriterTest : public AttrsTest {
 protected:
-    void SetUp() override {
-        Ets_Model_New(&model_, "qos_test");
-        Ets_Topo_Top_Get(&top_, model_);
-        Ets_Msg_Entries_Clear();
-        live_copies_ = Ets_Obj_Live_Copies_Count();
-    }
-    void TearDown() override {
-        for (RtrT_Router_Desc *d : descs_) Rtr_Description_Destroy(d);
-        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_) << "a fetched table copy was not released";
-    }
     /* A node whose "IP QoS Parameters" is `qos_def` (JSON), or none when empty. */
     EtsT_Obj_Handle node(const std::string &qos_def = "\"qos_parameters\"") {
         static int serial = 0;
@@ -52,29 +43,12 @@ protected:
         Ets_Topo_Node_Create(&n, top_, "R1", name.c_str());
         return n;
     }
-    RtrT_Router_Desc *desc(EtsT_Obj_Handle n) {
-        RtrT_Router_Desc *d = Rtr_Description_Create();
-        d->obj_handle = n;
-        descs_.push_back(d);
-        return d;
-    }
     static RtrT_Interface *physical(RtrT_Router_Desc *d, const char *name) {
         RtrT_Interface *i = Rtr_Interface_Physical_Create();
         Rtr_Interface_Name_Set(i, name);
         Rtr_Description_Interface_Append(d, i);
         return i;
     }
-    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[1024] = "";
-        if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    static int32_t count(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(h, (path + ".count").c_str(), &n);
-        return n;
-    }
-    static std::vector<std::string> messages() { return message_entries(); }
     /* The "QoS Scheme" rows of an interface row as "Type=Name" texts. */
     static std::vector<std::string> scheme(EtsT_Obj_Handle n, const std::string &row) {
         std::vector<std::string> out;
@@ -85,10 +59,6 @@ protected:
         }
         return out;
     }
-
-    EtsT_Obj_Handle model_{}, top_{};
-    int64_t live_copies_ = 0;
-    std::vector<RtrT_Router_Desc *> descs_;
 };
 
 TEST_F(QosWriterTest, NoQosRecordTouchesNothing) {
@@ -567,3 +537,4 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
 }
 
 } // namespace
+} // namespace attrs_test
