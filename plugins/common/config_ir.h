@@ -151,6 +151,7 @@ struct Interface {
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
     TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
+    IntfNatIpsec nat_ipsec;    /* "ip nat", "crypto map", tunnel destination and protection */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */
