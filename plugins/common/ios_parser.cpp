@@ -2009,6 +2009,7 @@ std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
     Interface intf;
     intf.name.assign(name);
     intf.kind = intf_kind_from_name(name, Vendor::cisco);
+    intf.null_interface = text::istarts_with(name, "null");
     std::size_t dot = name.rfind('.');
     if (intf.kind == IntfKind::subinterface) {
         intf.parent.assign(name.substr(0, dot));
