@@ -44,6 +44,7 @@ struct CpNetObject {
     std::string vpn_domain;
     std::string backup_gateway;
     std::string os_name;          /* "os_name": the platform the gateway runs on */
+    bool windows = false;         /* the platform is Windows ("os_name" starts with "win", any case) */
     std::vector<int32_t> products; /* "products": the eleven product flags, -1 not given; empty = none */
     int32_t line = 0;
     bool gateway() const { return type == "gateway" || type == "cluster" || type == "gateway_cluster"; }

@@ -149,8 +149,10 @@ struct Interface {
     bool spanning_tree = false; /* IOS: carries "spanning-tree" settings (a switch port unless routed) */
     bool routed = false;        /* IOS: "no switchport" */
     bool native_vlan = false;  /* "encapsulation dot1Q N native": the VLAN travels untagged */
+    bool null_interface = false; /* IOS "Null0": the discard interface, named "null..." in any case */
     std::string fr_class;      /* "frame-relay class NAME": map class of the PVCs without their own */
     TunnelIr tunnel;           /* tunnel parameters and NHRP settings, read from `settings` */
+    IntfNatIpsec nat_ipsec;    /* "ip nat", "crypto map", tunnel destination and protection */
 };
 
 /* A frame-relay map class ("map-class frame-relay NAME"): CIR, Bc and Be of each direction. */

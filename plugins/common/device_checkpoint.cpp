@@ -352,6 +352,7 @@ void network_objects_read(const Node &section, DeviceConfig &cfg) {
         if (const Node *d = child(o, "manual_encdomain")) obj.vpn_domain = names_of(d).empty() ? std::string() : names_of(d)[0];
         if (const Node *b = child(o, "backup_gateway")) obj.backup_gateway = names_of(b).empty() ? std::string() : names_of(b)[0];
         obj.os_name = value(o, "os_name");
+        obj.windows = text::istarts_with(obj.os_name, "win");
         if (const Node *p = child(o, "products")) {
             obj.products.assign(std::size(kProducts), -1);
             for (std::size_t k = 0; k < std::size(kProducts); ++k) obj.products[k] = flag_entry(*p, kProducts[k], cfg);

@@ -25,6 +25,9 @@ const auto words_of = text::words_unquoted;
 
 bool is(const std::vector<std::string> &w, std::size_t k, std::string_view word) { return k < w.size() && iequals(w[k], word); }
 
+/* A policy's address or service book entry; "any" (in any case) as the empty name. */
+std::string book_entry(const std::string &word) { return iequals(word, "any") ? std::string() : word; }
+
 /* "10.1.1.0/24" or "10.1.1.0 255.255.255.0" from word k; `used` words taken. */
 bool address_at(const std::vector<std::string> &w, std::size_t k, Address &out, std::size_t &used) {
     if (k >= w.size()) return false;
@@ -217,7 +220,8 @@ private:
         } else if (iequals(what, "nhtb")) {
             /* "set interface tunnel.N nhtb PEER vpn TUNNEL" */
             uint32_t peer = 0;
-            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !is(w, 5, "vpn")) return issue(w, 4, "unreadable next-hop tunnel binding", line);
+            if (w.size() < 7 || !parse_ipv4(w[4], peer) || !is(w, 5, "vpn"))
+                return issue(w, 4, "unreadable next-hop tunnel binding", line);
             ns.nhtb.emplace_back(w[4], w[6]);
         } else if (iequals(what, "mip") || iequals(what, "dip") || iequals(what, "vip")) {
             if (const char *err = nat_address_statement(intf.name, w)) return issue(w, 4, err, line);
@@ -393,17 +397,18 @@ private:
         p.name = name;
         p.from = w[k + 1];
         p.to = w[k + 3];
-        p.source = w[k + 4];
-        p.destination = w[k + 5];
-        p.services.push_back(w[k + 6]);
+        p.source = book_entry(w[k + 4]);
+        p.destination = book_entry(w[k + 5]);
+        p.services.push_back(book_entry(w[k + 6]));
         std::size_t a = k + 7;
         if (is(w, a, "nat")) /* "nat src|dst ..." comes before the action */
             while (a < w.size() && !is(w, a, "permit") && !is(w, a, "deny") && !is(w, a, "reject") && !is(w, a, "tunnel")) ++a;
         if (a >= w.size()) return issue(w, 4, "policy without action", line);
-        p.action = w[a];
-        std::transform(p.action.begin(), p.action.end(), p.action.begin(), [](char c) { return text::ascii_lower(c); });
-        if (p.action != "permit" && p.action != "deny" && p.action != "reject" && p.action != "tunnel")
-            return issue(w, 4, "unknown policy action", line);
+        if (is(w, a, "permit")) p.action = ScreenosPolicy::Action::permit;
+        else if (is(w, a, "deny")) p.action = ScreenosPolicy::Action::deny;
+        else if (is(w, a, "reject")) p.action = ScreenosPolicy::Action::reject;
+        else if (is(w, a, "tunnel")) p.action = ScreenosPolicy::Action::tunnel;
+        else return issue(w, 4, "unknown policy action", line);
         for (std::size_t j = a + 1; j < w.size(); ++j)
             if (iequals(w[j], "log")) p.log = true;
         p.line = line;
@@ -413,7 +418,7 @@ private:
 
     void policy_context(const std::vector<std::string> &w, int32_t) {
         ScreenosPolicy &p = cfg_.screenos.policies[static_cast<std::size_t>(policy_)];
-        if (is(w, 1, "service") && w.size() >= 3) p.services.push_back(w[2]);
+        if (is(w, 1, "service") && w.size() >= 3) p.services.push_back(book_entry(w[2]));
     }
 
     void vrouter_statement(const std::vector<std::string> &w, int32_t line) {
@@ -470,7 +475,8 @@ private:
             if (!text::parse_int(w[k + 1], 1, 255, n)) return issue(w, 4, "unreadable route-lookup preference", line);
             if (iequals(w[k], "destination-routing")) vr.destination_pref = static_cast<int32_t>(n);
             else if (iequals(w[k], "source-routing")) vr.source_pref = static_cast<int32_t>(n);
-            else if (iequals(w[k], "sibr-routing") || iequals(w[k], "source-interface-routing")) vr.sibr_pref = static_cast<int32_t>(n);
+            else if (iequals(w[k], "sibr-routing") || iequals(w[k], "source-interface-routing"))
+                vr.sibr_pref = static_cast<int32_t>(n);
             else return issue(w, 4, "unknown route-lookup preference", line);
         }
     }
@@ -667,11 +673,16 @@ private:
             std::string_view ios;
             bool needs_value;
         } kSame[] = {
-            {"md5-authentication", "password", true}, {"hold-time", "hold-time", true},
-            {"keepalive", "keepalive", true},         {"ebgp-multihop", "ebgp-multihop", false},
-            {"route-map", "route-map", true},         {"weight", "weight", true},
-            {"send-community", "send-community", false}, {"reflector-client", "route-reflector-client", false},
-            {"nhself-enable", "next-hop-self", false},   {"local-as", "local-as", true},
+            {"md5-authentication", "password", true},
+            {"hold-time", "hold-time", true},
+            {"keepalive", "keepalive", true},
+            {"ebgp-multihop", "ebgp-multihop", false},
+            {"route-map", "route-map", true},
+            {"weight", "weight", true},
+            {"send-community", "send-community", false},
+            {"reflector-client", "route-reflector-client", false},
+            {"nhself-enable", "next-hop-self", false},
+            {"local-as", "local-as", true},
             {"advertisement-interval", "advertisement-interval", true},
         };
         if (opt == "remote-as") {
@@ -730,7 +741,7 @@ private:
     std::string protocol_; /* open protocol context inside it */
     /* BGP peers made so far: "VROUTER<tab>ADDRESS" to the peer's index in its process. */
     std::unordered_map<std::string, std::size_t> bgp_peers_;
-    int32_t policy_ = -1;  /* open policy context (index) */
+    int32_t policy_ = -1; /* open policy context (index) */
 };
 
 } // namespace

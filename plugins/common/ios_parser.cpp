@@ -1478,6 +1478,17 @@ const char *intf_ip_nat(IosParser &p, const Stmt &st) {
     return intf_generic<2>(p, st);
 }
 
+/* Interface NAT and IPsec statements: kept by `Keep` in generic form, and the setting kept read
+ * into the interface's NAT/IPsec settings. */
+template <Handler Keep>
+const char *intf_nat_ipsec(IosParser &p, const Stmt &st) {
+    Interface &intf = p.intf();
+    const std::size_t kept = intf.settings.size();
+    if (const char *reason = Keep(p, st)) return reason;
+    if (intf.settings.size() > kept) ios::intf_nat_ipsec(intf.nat_ipsec, intf.settings.back());
+    return nullptr;
+}
+
 /* ---- tables ------------------------------------------------------------------------------------ */
 
 /* ---- legacy protocols (IPX, bridging, RSRB, DLSw+: legacy_ios.cpp) ---------------------------- */
@@ -1791,7 +1802,7 @@ constexpr Row kInterfaceRows[] = {
     {"glbp", intf_generic<1>},
     {"ip access-group", intf_protocol<2>},
     {"ip policy", intf_protocol<2>},
-    {"ip nat", intf_ip_nat},
+    {"ip nat", intf_nat_ipsec<intf_ip_nat>},
     {"ip pim", intf_multicast},
     {"ip igmp", intf_multicast},
     {"ip helper-address", intf_protocol<2>},
@@ -1808,9 +1819,9 @@ constexpr Row kInterfaceRows[] = {
     {"mpls", intf_mpls<1>},
     {"ip rsvp", intf_mpls<2>},
     {"tunnel mode", intf_mpls<2>},
-    {"tunnel destination", intf_mpls<2>},
+    {"tunnel destination", intf_nat_ipsec<intf_mpls<2>>},
     {"tunnel mpls", intf_mpls<2>},
-    {"crypto map", intf_generic<2>},
+    {"crypto map", intf_nat_ipsec<intf_generic<2>>},
     {"service-policy", intf_qos},
     {"frame-relay", intf_generic<1>},
     {"frame-relay interface-dlci", intf_fr_interface_dlci},
@@ -1818,6 +1829,7 @@ constexpr Row kInterfaceRows[] = {
     {"frame-relay class", intf_fr_class},
     {"pvc", intf_atm_pvc},
     {"tunnel", intf_generic<2>},
+    {"tunnel protection", intf_nat_ipsec<intf_generic<2>>},
     {"ip nhrp", intf_generic<3>},
     {"nameif", intf_generic<1>},
     {"security-level", intf_generic<1>},
@@ -1997,6 +2009,7 @@ std::size_t IosParser::interface_index(std::string_view written, int32_t line) {
     Interface intf;
     intf.name.assign(name);
     intf.kind = intf_kind_from_name(name, Vendor::cisco);
+    intf.null_interface = text::istarts_with(name, "null");
     std::size_t dot = name.rfind('.');
     if (intf.kind == IntfKind::subinterface) {
         intf.parent.assign(name.substr(0, dot));

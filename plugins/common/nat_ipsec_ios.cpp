@@ -474,4 +474,24 @@ const char *intf_ip_nat(Words a) {
     return "expected inside, outside or enable";
 }
 
+void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
+    std::vector<std::string_view> w;
+    text::split_words(setting.args, w);
+    const std::string_view first = at(w, 0);
+    if (iequals(setting.key, "ip nat")) {
+        if (intf.nat_side != IntfNatIpsec::Side::unset) return;
+        intf.nat_side = first == "inside"    ? IntfNatIpsec::Side::inside
+                        : first == "outside" ? IntfNatIpsec::Side::outside
+                                             : IntfNatIpsec::Side::other;
+    } else if (iequals(setting.key, "crypto map")) {
+        if (!intf.crypto_map) intf.crypto_map.emplace(first);
+    } else if (iequals(setting.key, "tunnel destination")) {
+        if (!intf.tunnel_destination) intf.tunnel_destination.emplace(first);
+    } else if (iequals(setting.key, "tunnel protection")) {
+        if (intf.tunnel_protection) return;
+        intf.tunnel_protection = true;
+        if (first == "ipsec" && at(w, 1) == "profile") intf.ipsec_profile.emplace(at(w, 2));
+    }
+}
+
 } // namespace rtrcfg::ios

@@ -32,6 +32,10 @@ const char *crypto(NatIpsecConfig &cfg, Words args, CryptoOpen &opened);
 const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words words);
 /* Interface "ip nat <args>": inside, outside or enable. */
 const char *intf_ip_nat(Words args);
+/* An interface statement kept in generic form: "ip nat", "crypto map", "tunnel destination"
+ * and "tunnel protection" (keys in any case) fill the interface's NAT/IPsec settings, the first
+ * of each kind only; other keys are left alone. */
+void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting);
 
 } // namespace rtrcfg::ios
 

@@ -7,6 +7,7 @@
 #define PELLARIN_PLUGINS_COMMON_NAT_IPSEC_IR_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +40,7 @@ struct NatRule {
     bool to_interface = false; /* translated to an interface's address */
     uint32_t xlated_address = 0;
     std::string xlated_port;
-    std::string rule_set; /* JunOS: the rule set (its zones say where the rule applies) */
+    std::string rule_set;       /* JunOS: the rule set (its zones say where the rule applies) */
     std::string real_interface; /* PIX/ASA: the nameif of the real (untranslated) side */
 };
 
@@ -126,9 +127,9 @@ struct CryptoMap {
     int32_t pfs = 0;
     int32_t lifetime_seconds = -1;
     int32_t lifetime_kilobytes = -1;
-    std::string bind_interface; /* JunOS "bind-interface" */
-    std::string gateway;        /* JunOS "ike gateway": its address is the peer */
-    std::string ipsec_policy;   /* JunOS "ike ipsec-policy": proposals and PFS */
+    std::string bind_interface;           /* JunOS "bind-interface" */
+    std::string gateway;                  /* JunOS "ike gateway": its address is the peer */
+    std::string ipsec_policy;             /* JunOS "ike ipsec-policy": proposals and PFS */
     std::vector<SessionKey> session_keys; /* ipsec-manual entries */
 };
 
@@ -158,6 +159,19 @@ struct IpsecConfig {
                !gateways.empty() || !ike_policies.empty() || identity_hostname || sa_lifetime_seconds != -1 ||
                sa_lifetime_kilobytes != -1;
     }
+};
+
+/* The NAT and IPsec statements of one interface (config_ir.h `Interface`). Of each kind the
+ * interface's first statement counts; words compare as written ("ip nat Inside" names no side). */
+struct IntfNatIpsec {
+    /* "ip nat inside|outside": the side the interface takes in the translations; `other` when
+     * the first "ip nat" statement names neither ("enable"). */
+    enum class Side : uint8_t { unset, other, inside, outside };
+    Side nat_side = Side::unset;
+    std::optional<std::string> crypto_map;         /* "crypto map NAME": NAME, empty when none follows */
+    std::optional<std::string> tunnel_destination; /* "tunnel destination A": A as written, empty when none */
+    bool tunnel_protection = false;                /* a "tunnel protection" statement was read */
+    std::optional<std::string> ipsec_profile;      /* when it is "tunnel protection ipsec profile P": P */
 };
 
 struct NatIpsecConfig {

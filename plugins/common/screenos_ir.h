@@ -34,21 +34,23 @@ struct ScreenosZone {
 struct ScreenosInterface {
     std::string name;
     std::string zone;
-    std::string ospf_area;           /* "protocol ospf area A" */
-    std::vector<std::string> manage; /* "manage ping|ssh|web|telnet|..." */
-    std::string pbr;                 /* "pbr POLICY" */
+    std::string ospf_area;                                 /* "protocol ospf area A" */
+    std::vector<std::string> manage;                       /* "manage ping|ssh|web|telnet|..." */
+    std::string pbr;                                       /* "pbr POLICY" */
     std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */
-    bool ospf = false;               /* "protocol ospf enable" or an area */
-    bool ospf_passive = false;       /* "protocol ospf passive" */
-    bool bgp = false;                /* "protocol bgp" */
+    bool ospf = false;                                     /* "protocol ospf enable" or an area */
+    bool ospf_passive = false;                             /* "protocol ospf passive" */
+    bool bgp = false;                                      /* "protocol bgp" */
 };
 
 /* "set policy id N [name X] from Z1 to Z2 SRC DST SERVICE ACTION [log]" with the services the
  * policy's context adds ("set policy id N" ... "set service S" ... "exit"). */
 struct ScreenosPolicy {
-    std::string id, name, from, to, source, destination;
-    std::vector<std::string> services;
-    std::string action; /* permit, deny, reject, tunnel */
+    enum class Action : uint8_t { deny, permit, reject, tunnel };
+    std::string id, name, from, to;
+    std::string source, destination;   /* address book entries; empty = any */
+    std::vector<std::string> services; /* service book entries; an empty one = any */
+    Action action = Action::deny;
     bool log = false;
     bool disabled = false;
     int32_t line = 0;
@@ -105,9 +107,9 @@ struct ScreenosVrouter {
     bool sharable = false;
     int32_t max_routes = -1;
     bool nsrp_config_sync = false, advertise_inactive_interface = false, auto_route_export = false;
-    bool source_routing = false, sibr_routing = false; /* source / source-interface based routing */
+    bool source_routing = false, sibr_routing = false;               /* source / source-interface based routing */
     int32_t destination_pref = -1, source_pref = -1, sibr_pref = -1; /* route-lookup preferences */
-    std::string pbr_name; /* "pbr P": the policy the virtual router applies */
+    std::string pbr_name;                                            /* "pbr P": the policy the virtual router applies */
     std::vector<ScreenosPbrPolicy> pbr_policies;
     std::vector<ScreenosActionGroup> action_groups;
     std::vector<ScreenosMatchGroup> match_groups;

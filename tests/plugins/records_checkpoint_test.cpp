@@ -183,4 +183,23 @@ TEST_F(RecordsCheckpointTest, BareDatabaseAndOversizedRule) {
     EXPECT_NE(msgs[0].find("line 27"), std::string::npos) << msgs[0];
 }
 
+// The gateway's platform as the database names it: Windows when "os_name" starts with "win" in
+// any case, a Unix-like system otherwise (and when the name is missing).
+TEST_F(RecordsCheckpointTest, GatewayOperatingSystemFromItsPlatformName) {
+    const struct {
+        const char *os_name; /* nullptr: no "os_name" */
+        RtrT_Device_OS os;
+    } cases[] = {{"Windows", 11}, {"WIN2K", 11}, {"Solaris", 10}, {"Linux", 10}, {nullptr, 10}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.os_name ? c.os_name : "(none)");
+        const std::string os = c.os_name ? std::string(" :os_name (") + c.os_name + ")" : std::string();
+        const std::string text = "(\n:netobj (netobj\n : (gw :type (gateway)" + os +
+                                 ")\n)\n)\n(rule-base \"##Main\"\n :rule ( :action ( : (accept) ) )\n)\n";
+        RtrT_Device *device = rtrrec::build_device(rtrcfg::parse_any(text), "gw.C");
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->device_os, c.os);
+        rtrrec::release_device(device);
+    }
+}
+
 } // namespace

@@ -205,6 +205,52 @@ TEST(NatIpsecRecords, MalformedStatementsAreReportedWithoutTheirKeys)
     EXPECT_EQ(b.desc->ipsec_ptr, nullptr) << "nothing readable was configured";
 }
 
+/* The interface's NAT side, crypto map and protecting profile: the first statement of each kind
+ * counts, and the words compare as written. */
+TEST(NatIpsecRecords, InterfaceStatementsFirstOfEachKind)
+{
+    using Side = IntfNatIpsec::Side;
+    struct Case {
+        const char *name;
+        const char *body; /* the statements under "interface Tunnel1" */
+        Side side;
+        const char *crypto_map; /* nullptr: none read */
+        const char *profile;    /* nullptr: none read */
+        const char *destination;
+    } cases[] = {
+        {"inside", " ip nat inside\n", Side::inside, nullptr, nullptr, nullptr},
+        {"first ip nat counts", " ip nat outside\n ip nat inside\n", Side::outside, nullptr, nullptr, nullptr},
+        {"enable names no side", " ip nat enable\n ip nat inside\n", Side::other, nullptr, nullptr, nullptr},
+        {"side word as written", " ip nat Inside\n", Side::other, nullptr, nullptr, nullptr},
+        {"keyword case is free", " IP NAT outside\n CRYPTO MAP CM\n", Side::outside, "CM", nullptr, nullptr},
+        {"first crypto map counts", " crypto map A\n crypto map B\n", Side::unset, "A", nullptr, nullptr},
+        {"profile with its destination", " tunnel destination 192.0.2.7\n tunnel protection ipsec profile P\n", Side::unset,
+         nullptr, "P", "192.0.2.7"},
+        {"first protection counts", " tunnel protection ipsec profile P\n tunnel protection ipsec profile Q\n", Side::unset,
+         nullptr, "P", nullptr},
+        {"protection by another kind", " tunnel protection ipsec  IPSEC\n tunnel protection ipsec profile Q\n", Side::unset,
+         nullptr, nullptr, nullptr},
+        {"first destination counts, bare too", " tunnel destination\n tunnel destination 192.0.2.9\n", Side::unset, nullptr,
+         nullptr, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Built b(std::string("hostname t\ncrypto ipsec profile P\n set transform-set TS\n"
+                            "crypto ipsec transform-set TS esp-aes esp-sha-hmac\ninterface Tunnel1\n") +
+                c.body);
+        ASSERT_EQ(b.config.interfaces.size(), 1u);
+        const IntfNatIpsec &ir = b.config.interfaces[0].nat_ipsec;
+        EXPECT_EQ(ir.nat_side, c.side);
+        EXPECT_EQ(ir.crypto_map.value_or("<none>"), c.crypto_map ? c.crypto_map : "<none>");
+        EXPECT_EQ(ir.ipsec_profile.value_or("<none>"), c.profile ? c.profile : "<none>");
+        EXPECT_EQ(ir.tunnel_destination.value_or("<none>"), c.destination ? c.destination : "<none>");
+        RtrT_Interface *rec = b.intf("Tunnel1");
+        ASSERT_NE(rec, nullptr);
+        const char *set = rec->security_ptr ? rec->security_ptr->crypto_map_set_str : nullptr;
+        EXPECT_STREQ(set, c.crypto_map ? c.crypto_map : c.profile);
+    }
+}
+
 TEST(NatIpsecRecords, FixtureTunnelsProtectedByProfilesAndKeyringKeys)
 {
     SHARED_DATA_DIR(configs, "fixtures/ios-nat-ipsec/configs");

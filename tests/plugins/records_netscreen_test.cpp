@@ -101,6 +101,37 @@ TEST_F(RecordsNetscreenTest, FirewallZonesPoliciesAndVirtualRouters) {
     EXPECT_TRUE(messages().empty());
 }
 
+/* Each policy's action in any case, and "any" (any case) in the one-line form and in the services
+ * the policy's context adds: no object group. */
+TEST_F(RecordsNetscreenTest, PolicyActionsAndAnyEntries) {
+    const std::string text = std::string(kScreenos) +
+                             "set service \"web\" protocol tcp src-port 0-65535 dst-port 80-80\n"
+                             "set policy id 5 from \"Trust\" to \"DMZ\" \"srv\" \"aNy\" \"web\" Tunnel\n"
+                             "set policy id 5\nset service \"any\"\nexit\n"
+                             "set policy id 6 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" REJECT\n"
+                             "set policy id 7 from \"Trust\" to \"DMZ\" \"Any\" \"srv\" \"web\" deny\n";
+    RtrT_Router_Desc *d = make(text, "ns1.cfg");
+    ASSERT_NE(d, nullptr);
+    const struct {
+        const char *id;
+        RtrT_Action action;
+    } actions[] = {{"4", 2}, {"5", 5}, {"6", 1}, {"7", 1}};
+    for (const auto &a : actions) {
+        RtrT_Packet_Filter *policy = Rtr_Description_Packet_Filter_By_Label_Get(d, a.id, nullptr);
+        ASSERT_NE(policy, nullptr) << a.id;
+        EXPECT_EQ(at<RtrT_Packet_Filter_Entry>(policy->entry_lptr, 0)->action, a.action) << a.id;
+    }
+    RtrT_Packet_Filter *tunnel = Rtr_Description_Packet_Filter_By_Label_Get(d, "5", nullptr);
+    ASSERT_EQ(prg_list_size(tunnel->entry_lptr), 2);
+    const auto *web = at<RtrT_Packet_Filter_Entry>(tunnel->entry_lptr, 0);
+    const auto *any = at<RtrT_Packet_Filter_Entry>(tunnel->entry_lptr, 1);
+    EXPECT_STREQ(web->src_network_object_group, "srv");
+    EXPECT_EQ(web->dst_network_object_group, nullptr) << "aNy";
+    EXPECT_STREQ(web->dst_port_service_object_group, "web");
+    EXPECT_EQ(any->dst_port_service_object_group, nullptr) << "the context's \"any\" service";
+    EXPECT_EQ(any->action, 5);
+}
+
 TEST_F(RecordsNetscreenTest, UnreadableStatementsAreReportedWithTheirLines) {
     const std::string text = std::string(kScreenos) +
                              "set interface ethernet1 ip 10.1.1/99\n"

@@ -241,7 +241,7 @@ bool routing_module_config(const DeviceConfig &config) noexcept {
             continue;
         }
         if (intf.kind == IntfKind::loopback || intf.kind == IntfKind::tunnel) continue;
-        if (intf.name.size() >= 4 && rtrcfg::text::iequals(std::string_view(intf.name).substr(0, 4), "null")) continue;
+        if (intf.null_interface) continue;
         return false;
     }
     return vlan;
@@ -337,7 +337,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             /* Read by the Cisco plugin as a PIX-class firewall; its operating system is the
              * gateway's platform as the database names it (Unix-like unless it says Windows). */
             const rtrcfg::CpNetObject *gw = whole_config.checkpoint.object_named(whole_config.checkpoint.gateway);
-            const bool windows = gw != nullptr && rtrcfg::text::istarts_with(gw->os_name, "win");
+            const bool windows = gw != nullptr && gw->windows;
             device->device_os = windows ? kOsCheckpointWindows : kOsCheckpointUnix;
             Rtr_Device_Vendor_Name_Set(device, kCheckpointVendorName);
         }

@@ -2,9 +2,7 @@
 #include "nat_ipsec_build.h"
 
 #include <string>
-#include <string_view>
 
-#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
 #include "core/rtr_description_intf.h"
@@ -41,23 +39,6 @@ RtrT_Address *address(uint32_t value, uint32_t mask) {
     a->value = value;
     a->mask = mask;
     return a;
-}
-
-/* The words of a generic setting's arguments. */
-std::vector<std::string_view> words_of(const std::string &args) {
-    std::vector<std::string_view> words;
-    rtrcfg::text::split_words(args, words);
-    return words;
-}
-
-/* The first argument of the interface's setting `key`; empty when it has none. */
-std::string setting_arg(const rtrcfg::Interface &intf, std::string_view key, std::size_t word = 0) {
-    for (const rtrcfg::Setting &s : intf.settings)
-        if (rtrcfg::text::iequals(s.key, key)) {
-            std::vector<std::string_view> w = words_of(s.args);
-            return word < w.size() ? std::string(w[word]) : std::string();
-        }
-    return {};
 }
 
 /* The interface record of a name: a JunOS unit may have been folded into its interface. */
@@ -156,11 +137,13 @@ void nat_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::ve
      * its alias, which the NAT row shows. */
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
         RtrT_Interface *rec = records[i];
-        const std::string side = setting_arg(config.interfaces[i], "ip nat");
-        if (rec == nullptr || (side != "inside" && side != "outside")) continue;
+        const rtrcfg::IntfNatIpsec::Side side = config.interfaces[i].nat_ipsec.nat_side;
+        if (rec == nullptr || (side != rtrcfg::IntfNatIpsec::Side::inside && side != rtrcfg::IntfNatIpsec::Side::outside))
+            continue;
         RtrT_NAT_Interface *settings = nat_settings(rec);
         for (RtrT_NAT_Xlate *x : xlates) prg_list_insert(settings->xlate_list, x, PRGC_LISTPOS_TAIL);
-        if (rec->firewall_intf_name == nullptr) rec->firewall_intf_name = prg_string_copy(side.c_str());
+        if (rec->firewall_intf_name == nullptr)
+            rec->firewall_intf_name = prg_string_copy(side == rtrcfg::IntfNatIpsec::Side::inside ? "inside" : "outside");
     }
     /* JunOS: a rule set's translations apply on the interfaces of its zones (source NAT on the
      * egress zone, destination and static NAT on the ingress zone). */
@@ -302,13 +285,11 @@ void ipsec_apply(RtrT_Router_Desc *desc, const DeviceConfig &config, const std::
     /* Tunnels protected by an IPsec profile: the profile's peers are their destinations. */
     std::vector<std::pair<std::string, std::string>> protected_tunnels; /* (profile, destination) */
     for (std::size_t i = 0; i < config.interfaces.size() && i < records.size(); ++i) {
-        const rtrcfg::Interface &intf = config.interfaces[i];
-        const std::string crypto_map = setting_arg(intf, "crypto map");
-        if (!crypto_map.empty()) security_set(records[i], crypto_map);
-        if (setting_arg(intf, "tunnel protection", 0) == "ipsec" && setting_arg(intf, "tunnel protection", 1) == "profile") {
-            const std::string profile = setting_arg(intf, "tunnel protection", 2);
-            security_set(records[i], profile);
-            protected_tunnels.emplace_back(profile, setting_arg(intf, "tunnel destination"));
+        const rtrcfg::IntfNatIpsec &intf = config.interfaces[i].nat_ipsec;
+        if (intf.crypto_map) security_set(records[i], *intf.crypto_map);
+        if (intf.ipsec_profile) {
+            security_set(records[i], *intf.ipsec_profile);
+            protected_tunnels.emplace_back(*intf.ipsec_profile, intf.tunnel_destination.value_or(std::string()));
         }
     }
     for (const rtrcfg::CryptoMap &vpn : cfg.maps) {

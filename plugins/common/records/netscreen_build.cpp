@@ -9,17 +9,17 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/config_text.h"
 #include "core/rtr_address.h"
 #include "core/rtr_description.h"
-#include "run/rtr_description_lists.h"
 #include "core/rtr_device.h"
 #include "core/rtr_interface.h"
 #include "core/rtr_record.h"
 #include "policy_build.h"
 #include "protocol_build.h"
-#include "common/config_text.h"
 #include "routing/rtr_packet_filter.h"
 #include "routing_build.h"
+#include "run/rtr_description_lists.h"
 #include "security/rtr_nat.h"
 #include "security/rtr_netscreen.h"
 
@@ -108,7 +108,8 @@ void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
         if (filter == nullptr) continue;
         if (!p.name.empty() && Rtr_Packet_Filter_Description_Get(filter) == nullptr)
             Rtr_Packet_Filter_Description_Set(filter, p.name.c_str());
-        const int32_t action = p.action == "permit" ? 2 : p.action == "tunnel" ? 5 : 1;
+        using Action = rtrcfg::ScreenosPolicy::Action;
+        const int32_t action = p.action == Action::permit ? 2 : p.action == Action::tunnel ? 5 : 1;
         for (const std::string &service : p.services) {
             RtrT_Packet_Filter_Entry *e = Rtr_Packet_Filter_Entry_Create();
             if (e == nullptr) continue;
@@ -117,9 +118,9 @@ void policies_build(RtrT_Router_Desc *desc, const rtrcfg::ScreenosConfig &cfg) {
             e->destination_zone = dup(p.to);
             Rtr_Packet_Filter_Entry_Source_IP_Address_Set(e, RtrT_Address{0, 0});
             Rtr_Packet_Filter_Entry_Destination_IP_Address_Set(e, RtrT_Address{0, 0});
-            if (!iequals(p.source, "any")) e->src_network_object_group = dup(p.source);
-            if (!iequals(p.destination, "any")) e->dst_network_object_group = dup(p.destination);
-            if (iequals(service, "any")) Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
+            if (!p.source.empty()) e->src_network_object_group = dup(p.source);
+            if (!p.destination.empty()) e->dst_network_object_group = dup(p.destination);
+            if (service.empty()) Rtr_Packet_Filter_Entry_Protocol_Set(e, -1);
             else e->dst_port_service_object_group = dup(service);
             if (p.log) Rtr_Packet_Filter_Entry_Log_Set(e, 1);
             Rtr_Packet_Filter_Insert(filter, e);
