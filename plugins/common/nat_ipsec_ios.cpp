@@ -480,9 +480,9 @@ void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     const std::string_view first = at(w, 0);
     if (iequals(setting.key, "ip nat")) {
         if (intf.nat_side != IntfNatIpsec::Side::unset) return;
-        intf.nat_side = first == "inside"    ? IntfNatIpsec::Side::inside
-                        : first == "outside" ? IntfNatIpsec::Side::outside
-                                             : IntfNatIpsec::Side::other;
+        intf.nat_side = iequals(first, "inside")    ? IntfNatIpsec::Side::inside
+                        : iequals(first, "outside") ? IntfNatIpsec::Side::outside
+                                                    : IntfNatIpsec::Side::other;
     } else if (iequals(setting.key, "crypto map")) {
         if (!intf.crypto_map) intf.crypto_map.emplace(first);
     } else if (iequals(setting.key, "tunnel destination")) {
@@ -490,7 +490,7 @@ void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     } else if (iequals(setting.key, "tunnel protection")) {
         if (intf.tunnel_protection) return;
         intf.tunnel_protection = true;
-        if (first == "ipsec" && at(w, 1) == "profile") intf.ipsec_profile.emplace(at(w, 2));
+        if (iequals(first, "ipsec") && iequals(at(w, 1), "profile")) intf.ipsec_profile.emplace(at(w, 2));
     }
 }
 

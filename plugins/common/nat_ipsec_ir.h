@@ -162,7 +162,7 @@ struct IpsecConfig {
 };
 
 /* The NAT and IPsec statements of one interface (config_ir.h `Interface`). Of each kind the
- * interface's first statement counts; words compare as written ("ip nat Inside" names no side). */
+ * interface's first statement counts; keywords compare in any case, as the device reads them. */
 struct IntfNatIpsec {
     /* "ip nat inside|outside": the side the interface takes in the translations; `other` when
      * the first "ip nat" statement names neither ("enable"). */
