@@ -557,6 +557,11 @@ bool family_statement_read(const RedistWords &w, BgpPeerStatement &st) {
 
 /* The statements of a peer, in the order the builder applies them. */
 void peer_read(Neighbor &n, bool junos) {
+    n.bgp.address_read = parse_ipv4(n.peer, n.bgp.address);
+    if (!n.remote_as.empty()) {
+        n.bgp.remote_as = bgp_as_number_parse(n.remote_as);
+        if (n.bgp.remote_as <= 0) n.bgp.remote_as_issue = bgp_as_number_refusal(n.remote_as);
+    }
     for (const Setting &s : n.settings) {
         if (s.key == "type" && s.args == "internal") n.bgp.internal = true;
         BgpPeerStatement st;
@@ -628,6 +633,8 @@ const char *bgp_as_number_refusal(std::string_view text) noexcept {
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
     for (RoutingProcess &proc : processes) {
         if (proc.protocol != "bgp") continue;
+        proc.bgp.as_number = bgp_as_number_parse(proc.id);
+        if (proc.bgp.as_number <= 0) proc.bgp.as_issue = bgp_as_number_refusal(proc.id);
         process_statements_read(proc);
         for (Neighbor &n : proc.neighbors) peer_read(n, junos);
         if (!junos) continue;

@@ -176,6 +176,10 @@ struct BgpPeerStatement {
 /* The read statements of a peer: its settings, then its family settings, in the order written. */
 struct BgpPeer {
     std::vector<BgpPeerStatement> statements;
+    int32_t remote_as = -1;                /* the remote AS read; -1 when none is given or it cannot be */
+    const char *remote_as_issue = nullptr; /* why a given remote AS cannot be read */
+    uint32_t address = 0;                  /* the peer's IPv4 address, when `address_read` */
+    bool address_read = false;
     bool internal = false; /* "type internal" */
 };
 
@@ -184,6 +188,8 @@ struct BgpPeer {
 struct BgpProcess {
     std::vector<BgpProcessStatement> statements;
     BgpPeer defaults;
+    int32_t as_number = -1;         /* the process's AS number read; -1 when none or unreadable */
+    const char *as_issue = nullptr; /* why the AS number cannot be read */
 };
 
 /* One IOS peer statement after the peer ("timers 10 30", "route-map RM in") given in the family

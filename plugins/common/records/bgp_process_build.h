@@ -72,9 +72,6 @@ const char *prefix_distance(PrgT_List *&list, const std::vector<std::string_view
 void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::AggregateRoute &a, RouteMapRefs &maps,
                        RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
 
-using rtrcfg::bgp_as_number_parse;
-using rtrcfg::bgp_as_number_refusal;
-
 } // namespace rtrrec
 
 #endif

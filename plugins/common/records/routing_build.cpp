@@ -56,11 +56,8 @@ public:
             RtrT_BGP *bgp = record();
             if (bgp == nullptr) return;
             /* "router bgp N" names the device's AS when nothing else (JunOS routing-options) did. */
-            if (desc_->as_number <= 0) {
-                const int32_t as = bgp_as_number_parse(proc.id);
-                if (as > 0) Rtr_Description_AS_Number_Set(desc_, as);
-            }
-            if (bgp_as_number_parse(proc.id) <= 0) as_number_refused(proc);
+            if (desc_->as_number <= 0 && proc.bgp.as_number > 0) Rtr_Description_AS_Number_Set(desc_, proc.bgp.as_number);
+            if (proc.bgp.as_number <= 0) as_number_refused(proc);
             /* "bgp router-id" is the device's router ID when nothing else named one. */
             uint32_t rid = 0;
             if (desc_->router_id == 0 && rtrcfg::parse_ipv4(proc.router_id, rid)) desc_->router_id = rid;
@@ -115,10 +112,10 @@ private:
         if (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS) {
             if (proc.id != config_.as_number || as_reported_) return;
             as_reported_ = true;
-            issue("routing-options autonomous-system " + proc.id, bgp_as_number_refusal(proc.id), config_.as_number_line);
+            issue("routing-options autonomous-system " + proc.id, proc.bgp.as_issue, config_.as_number_line);
             return;
         }
-        issue("router bgp " + proc.id, bgp_as_number_refusal(proc.id), proc.line);
+        issue("router bgp " + proc.id, proc.bgp.as_issue, proc.line);
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
@@ -249,19 +246,19 @@ private:
 
     void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
                   const std::string &proc_vrf) {
-        uint32_t address = 0;
-        if (!rtrcfg::parse_ipv4(n.peer, address)) return;
+        if (!n.bgp.address_read) return;
+        const uint32_t address = n.bgp.address;
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
         const Neighbor &as_from =
             !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : *group;
-        const int32_t as = bgp_as_number_parse(as_from.remote_as);
+        const int32_t as = as_from.bgp.remote_as;
         if (as > 0) rec->remote_as = as;
         else if (!as_from.remote_as.empty() && &as_from == &n)
             issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"),
-                  bgp_as_number_refusal(as_from.remote_as), n.remote_as_line);
+                  as_from.bgp.remote_as_issue, n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
         const std::string &source = !n.update_source.empty() || group == nullptr
                                         ? inherited(n, templates, &Neighbor::update_source).update_source
@@ -358,10 +355,10 @@ private:
             RtrT_BGP_Session_Properties *session = session_create();
             sg->session_props_ptr = session;
             if (session == nullptr) return;
-            const int32_t as = bgp_as_number_parse(t.remote_as);
+            const int32_t as = t.bgp.remote_as;
             if (as > 0) session->remote_as = as;
             else if (!t.remote_as.empty())
-                issue("template peer-session " + t.peer + " remote-as", bgp_as_number_refusal(t.remote_as), t.remote_as_line);
+                issue("template peer-session " + t.peer + " remote-as", t.bgp.remote_as_issue, t.remote_as_line);
             session->update_source = copy_or_null(t.update_source);
             session->description = copy_or_null(t.description);
             peer.session = session;
@@ -392,12 +389,12 @@ private:
         ng->name = copy_or_null(g.peer);
         RtrT_BGP_Session_Properties *session = session_create();
         if (session != nullptr) {
-            const int32_t as = bgp_as_number_parse(g.remote_as);
+            const int32_t as = g.bgp.remote_as;
             if (as > 0) session->remote_as = as;
             else if (!g.remote_as.empty())
                 issue((vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "peer-as of group " : "neighbor ") + g.peer +
                           (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "" : " remote-as"),
-                      bgp_as_number_refusal(g.remote_as), g.remote_as_line);
+                      g.bgp.remote_as_issue, g.remote_as_line);
             else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
