@@ -1,5 +1,6 @@
-// The typed reader of the IOS "redistribute" statement: the source, its process tag or number, the
-// options in the order written, and where a statement stops being readable.
+// The typed readers of BGP statements: the IOS "redistribute" statement (the source, its process
+// tag or number, the options in the order written, where a statement stops being readable), the
+// IOS and JunOS peer statements, and the process statements a parsed file keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/bgp_ir.h"
+#include "common/config_ir.h"
 #include "common/config_text.h"
 
 namespace {
@@ -119,6 +121,143 @@ TEST(BgpRead, RedistributeStatementsReadInOrder) {
         rtrcfg::text::split_words(c.words, w);
         EXPECT_EQ(render(rtrcfg::read_redistribute(w)), c.expected) << c.words;
     }
+}
+
+using rtrcfg::BgpPeerKind;
+using rtrcfg::BgpPeerStatement;
+
+const char *peer_kind_name(BgpPeerKind k) {
+    static const char *const kNames[] = {
+        "password",       "timers",       "hold-time",       "keepalive",       "ebgp-multihop",      "shutdown",
+        "local-as",       "adv-interval", "inherit-session", "send-community",  "rr-client",          "next-hop-self",
+        "activate",       "policy",       "prefix-list",     "distribute-list", "filter-list",        "soft-reconfig",
+        "nh-unchanged",   "as-override",  "allowas-in",      "weight",          "maximum-prefix",     "default-originate",
+        "inherit-policy", "family",       "junos-policy",    "cluster",         "authentication-key", "multihop"};
+    return kNames[static_cast<int>(k)];
+}
+
+/* "KIND[ @AF/TYPE][ =VALUE[/VALUE2]][ 'NAME'][ NAMES...][ in][ bad]", or "-" when not kept. */
+std::string render_peer(bool kept, const BgpPeerStatement &st) {
+    if (!kept) return "-";
+    std::string out = peer_kind_name(st.kind);
+    if (st.family_entry || st.kind == BgpPeerKind::junos_family)
+        out += " @" + std::to_string(st.af) + "/" + std::to_string(st.af_type);
+    if (st.value != 0 || st.value_2 != 0) out += " =" + std::to_string(st.value);
+    if (st.value_2 != 0) out += "/" + std::to_string(st.value_2);
+    if (!st.name.empty()) out += " '" + st.name + "'";
+    for (const std::string &n : st.names) out += " " + n;
+    if (st.inbound) out += " in";
+    if (st.bad) out += " bad";
+    return out;
+}
+
+TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
+    struct Case {
+        const char *family, *statement, *expected;
+    };
+    const Case cases[] = {
+        /* session statements; the switches both levels hold stay with the session there */
+        {"", "password 7 0822455D0A16", "password =1 '0822455D0A16'"},
+        {"", "password clear s3cret", "password 's3cret'"},
+        {"", "password clear", "password 'clear' bad"},
+        {"", "password", "password bad"},
+        {"", "timers 10 30", "timers =10/30"},
+        {"", "timers 10", "timers =10 bad"},
+        {"", "ebgp-multihop", "ebgp-multihop =255"},
+        {"", "ebgp-multihop 300", "ebgp-multihop =255 bad"},
+        {"", "send-community both", "send-community =1"},
+        {"", "next-hop-self", "next-hop-self"},
+        {"", "inherit peer-session BASE", "inherit-session 'BASE'"},
+        {"", "inherit peer-session", "inherit-session bad"},
+        {"", "advertisement-interval 601", "adv-interval bad"},
+        /* per-family statements at the session level are IPv4 unicast */
+        {"", "route-map RM-IN in", "policy @1/2 'RM-IN' in"},
+        {"", "route-map RM-IN both", "policy @1/2 'RM-IN' bad"},
+        {"", "maximum-prefix 1000 80 warning-only", "maximum-prefix @1/2 =1000/80 in"},
+        {"", "allowas-in", "allowas-in @1/2 =3"},
+        {"", "allowas-in 11", "allowas-in @1/2 =3 bad"},
+        {"", "default-originate route-map DEF", "default-originate @1/2 'DEF'"},
+        {"", "inherit peer-policy POL", "inherit-policy 'POL'"},
+        {"", "inherit peer-policy", "inherit-policy bad"},
+        {"", "update-group 4", "-"},
+        /* in a family block: the family's codes; the shared switches go to the family */
+        {"vpnv4 unicast", "send-community extended", "send-community @2/2 =3"},
+        {"ipv4 multicast", "prefix-list PL out", "prefix-list @1/3 'PL'"},
+        {"ipv4 unicast", "timers 5 15", "timers =5/15"},
+        {"ipv6 unicast", "activate", "-"},
+        {"ipv4 unicast", "", "-"},
+    };
+    for (const Case &c : cases) {
+        BgpPeerStatement st;
+        const bool kept = rtrcfg::bgp_ios_peer_read(c.family, c.statement, st);
+        EXPECT_EQ(render_peer(kept, st), c.expected) << c.family << " | " << c.statement;
+    }
+}
+
+TEST(BgpRead, JunosPeerStatements) {
+    struct Case {
+        const char *key, *args, *expected;
+    };
+    const Case cases[] = {
+        {"family", "inet-vpn unicast", "family @2/2"},
+        {"family", "inet6 unicast", "-"},
+        {"export", "[ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
+        {"import", "IN", "junos-policy IN in"},
+        {"cluster", "10.0.0.1", "cluster '10.0.0.1'"},
+        {"authentication-key", "$9$abc", "authentication-key =1 '$9$abc'"},
+        {"authentication-key", "plain", "authentication-key 'plain'"},
+        {"multihop", "ttl 3", "multihop =3 in"},
+        {"multihop", "ttl 0", "multihop in bad"},
+        {"multihop", "no-nexthop-change", "multihop"},
+        {"hold-time", "90", "hold-time =90"},
+        {"local-as", "x", "local-as bad"},
+        {"disable", "", "shutdown"},
+        {"type", "internal", "-"},
+    };
+    for (const Case &c : cases) {
+        BgpPeerStatement st;
+        const bool kept = rtrcfg::bgp_junos_peer_read(c.key, c.args, st);
+        EXPECT_EQ(render_peer(kept, st), c.expected) << c.key << " " << c.args;
+    }
+}
+
+/* The process statements a parsed file keeps: the process level first, family blocks after,
+ * each statement of a block once, with its family and VRF; problems with their keywords. */
+TEST(BgpRead, ParsedProcessStatementsKeepTheirFamilyAndProblem) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n"
+                                                       "router bgp 65001\n"
+                                                       " bgp cluster-id 1.1.1.1\n"
+                                                       " timers bgp 10\n"
+                                                       " neighbor 10.0.0.2 remote-as 4294967295\n"
+                                                       " neighbor 10.0.0.2 type internal\n"
+                                                       " address-family ipv4 vrf BLUE\n"
+                                                       "  aggregate-address 10.1.0.0 255.255.0.0 summary-only suppress-map\n"
+                                                       "  redistribute static metric\n"
+                                                       " exit-address-family\n");
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    const rtrcfg::BgpProcess &bgp = cfg.processes[0].bgp;
+    EXPECT_EQ(bgp.as_number, 65001);
+    ASSERT_EQ(bgp.statements.size(), 5u);
+    EXPECT_EQ(bgp.statements[0].kind, rtrcfg::BgpProcessKind::cluster_id);
+    EXPECT_EQ(bgp.statements[1].kind, rtrcfg::BgpProcessKind::global_bad);
+    EXPECT_EQ(bgp.statements[1].keys, "timers bgp");
+    EXPECT_EQ(bgp.statements[1].line, 4);
+    EXPECT_EQ(bgp.statements[2].kind, rtrcfg::BgpProcessKind::family_block);
+    EXPECT_EQ(bgp.statements[2].vrf, "BLUE");
+    const rtrcfg::BgpProcessStatement &agg = bgp.statements[3];
+    EXPECT_TRUE(agg.in_family);
+    EXPECT_EQ(agg.kind, rtrcfg::BgpProcessKind::aggregate);
+    EXPECT_EQ(agg.vrf, "BLUE");
+    EXPECT_EQ(agg.values[1], 1) << "summary-only read before the problem";
+    EXPECT_STREQ(agg.issue, "missing route map");
+    EXPECT_EQ(bgp.statements[4].kind, rtrcfg::BgpProcessKind::redistribute);
+    EXPECT_STREQ(bgp.statements[4].issue, "bad metric");
+    ASSERT_EQ(cfg.processes[0].neighbors.size(), 1u);
+    const rtrcfg::BgpPeer &peer = cfg.processes[0].neighbors[0].bgp;
+    EXPECT_TRUE(peer.address_read);
+    EXPECT_EQ(peer.remote_as, -1);
+    EXPECT_STREQ(peer.remote_as_issue, "AS number above 2147483647 not read");
+    EXPECT_TRUE(peer.internal);
 }
 
 } // namespace
