@@ -20,6 +20,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "process_ir.h"
 #include "protocol_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
@@ -215,6 +216,7 @@ struct Neighbor {
      * read; they are resolved into their users and never leave the parser. */
     uint8_t template_kind = 0;
     int32_t remote_as_line = 0; /* where the remote AS was given */
+    NeighborValues igp;         /* OSPF, EIGRP: the settings read */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -242,6 +244,7 @@ struct RoutingProcess {
     std::vector<Setting> family_settings;
     int32_t line = 0;
     bool passive_default = false;
+    ProcStatements statements; /* OSPF, EIGRP, IGRP, RIP, IS-IS: `settings` read */
 };
 
 /* A gateway of the device's own (management) traffic: IOS "ip default-gateway A", JunOS

@@ -1525,6 +1525,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         cfg.syntax = syntax;
         cfg.vendor = Vendor::juniper;
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
+        read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};
     }
