@@ -12,8 +12,9 @@ bool junos_rip_option(const Reader &, const Setting &s, const Words &w, ProcStat
         at = 2;
     }
     if (key == "preference") {
+        if (!parse_int32(word(w, at), 0, 255, e.number[0])) return false;
         e.kind = ProcKind::rip_preference;
-        return parse_int32(word(w, at), 0, 255, e.number[0]);
+        return true;
     }
     const int32_t which = key == "update-interval" ? 0 : key == "route-timeout" ? 1 : key == "holddown" ? 2 : -1;
     if (which < 0) return true;

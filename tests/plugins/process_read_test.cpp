@@ -124,6 +124,7 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
                             "set protocols ospf area 0.0.0.2 sham-link-remote 10.0.0.7 metric 5\n"
                             "set protocols ospf sham-link local 10.0.0.1\n"
                             "set protocols ospf area 0.0.0.0 virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1\n"
+                            "set protocols rip preference 50\n"
                             "set protocols rip group G preference 300\n"
                             "set protocols isis level 1 authentication-key \"k1\"\n");
     const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
@@ -142,8 +143,8 @@ TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
     EXPECT_EQ(list[2].area, 1u);
     const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
     ASSERT_NE(rip, nullptr);
-    ASSERT_EQ(rip->statements.list.size(), 1u);
-    EXPECT_STREQ(rip->statements.list[0].reason, "unreadable RIP process value");
+    /* a group's unreadable preference leaves the protocol's own in place */
+    expect_statements(rip->statements.list, {{ProcKind::rip_preference, 5, 50, -1, false}, {ProcKind::problem, 6, -1, -1, true}});
     const rtrcfg::RoutingProcess *isis = process(cfg, "isis");
     ASSERT_NE(isis, nullptr);
     ASSERT_EQ(isis->statements.list.size(), 1u);
