@@ -650,6 +650,7 @@ void read_settings(const Table &table, const RoutingProcess &proc, bool junos, s
 /* "neighbor A priority N|cost N|database-filter all out" of OSPF; "neighbor A INTERFACE" of
  * EIGRP ("Serial0/0" or "Serial 0/0"). */
 void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
+    n.igp.address_read = n.is_address && parse_ipv4(n.peer, n.igp.address);
     if (proc.protocol == "eigrp") {
         if (n.settings.empty()) return;
         const Setting &s = n.settings.front();
@@ -676,6 +677,8 @@ void read_process_statements(DeviceConfig &cfg) {
         for (const Table &table : kTables)
             if (proc.protocol == table.name) read_settings(table, proc, junos, proc.statements.list);
         if (proc.protocol == "eigrp") proc.statements.eigrp_family_as = eigrp_family_as(proc);
+        if ((proc.protocol == "eigrp" || proc.protocol == "igrp") && !parse_int32(proc.id, 1, 65535, proc.statements.as_number))
+            proc.statements.as_number = 0;
         if (proc.protocol == "ospf" || proc.protocol == "eigrp")
             for (Neighbor &n : proc.neighbors) read_neighbor(proc, n);
     }

@@ -108,6 +108,7 @@ struct ProcStatement {
 struct ProcStatements {
     std::vector<ProcStatement> list;
     int32_t eigrp_family_as = 0; /* the AS an EIGRP address family names; 0 when none does */
+    int32_t as_number = 0;       /* EIGRP, IGRP: the process's number (1..65535); 0 for a name */
 };
 
 /* What an OSPF or EIGRP neighbour statement sets besides its address: "priority N", "cost N",
@@ -117,6 +118,8 @@ struct NeighborValues {
     int32_t cost = -1;
     bool database_filter = false;
     std::string interface; /* EIGRP: the interface, full name; empty when none is given */
+    uint32_t address = 0;  /* the neighbour's address, when `address_read` */
+    bool address_read = false;
 };
 
 struct DeviceConfig;

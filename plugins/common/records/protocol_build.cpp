@@ -268,11 +268,9 @@ private:
      * neighbours; the interface is the one whose subnet holds the address. */
     void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Neighbor &n : proc.neighbors) {
-            uint32_t address = 0;
-            if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address) || Rtr_OSPF_Neighbor_By_Addr_Access(instance, address))
-                continue;
+            if (!n.igp.address_read || Rtr_OSPF_Neighbor_By_Addr_Access(instance, n.igp.address)) continue;
             RtrT_OSPF_Neighbor *rec = Rtr_OSPF_Neighbor_Create(vendor_os_);
-            rec->address = address;
+            rec->address = n.igp.address;
             if (n.igp.priority >= 0) rec->priority = n.igp.priority;
             if (n.igp.cost >= 0) rec->cost = n.igp.cost;
             if (n.igp.database_filter) rec->database_filter_all_out = 1;
@@ -502,8 +500,8 @@ private:
      * is an instance of its own in the same process record, with its own AS, settings and
      * networks. A VRF family whose process has no global instance opens the record itself. */
     void eigrp_process(const RoutingProcess &proc) {
-        int32_t as = 0;
-        const bool numbered = parse_int32(proc.id, 1, 65535, as);
+        int32_t as = proc.statements.as_number;
+        const bool numbered = as != 0;
         const int32_t family_as = proc.statements.eigrp_family_as;
         if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
         if (as == 0) return;
@@ -565,10 +563,9 @@ private:
 
     /* "neighbor A [INTERFACE]" of an EIGRP process: a static neighbour. */
     static void eigrp_neighbor(RtrT_EIGRP_Instance *instance, const rtrcfg::Neighbor &n) {
-        uint32_t address = 0;
-        if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address)) return;
+        if (!n.igp.address_read) return;
         RtrT_EIGRP_Neighbor *rec = Rtr_EIGRP_Neighbor_Create();
-        rec->address = address;
+        rec->address = n.igp.address;
         if (!n.igp.interface.empty()) Rtr_EIGRP_Neighbor_Interface_Set(rec, n.igp.interface.c_str());
         prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
     }
@@ -859,8 +856,8 @@ private:
     }
 
     void igrp_process(const RoutingProcess &proc) {
-        int32_t as = 0;
-        if (!parse_int32(proc.id, 1, 65535, as)) return;
+        const int32_t as = proc.statements.as_number;
+        if (as == 0) return;
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
