@@ -152,6 +152,7 @@ RTR_API int rtr_parse_postproc_intf_ethch_member_ref(RtrT_Router_Desc *rtr_desc_
 static_assert(sizeof(RtrT_Interface_Aggr_LACP) == 12, "plugin contract");
 static_assert(sizeof(RtrT_Interface_Aggr_PAgP) == 8, "plugin contract");
 static_assert(sizeof(RtrT_Intf_Aggr_Eth_Params) == 24, "plugin contract");
+static_assert(sizeof(RtrT_Intf_Aggr_Ser_Params) == 4, "plugin contract");
 static_assert(sizeof(RtrT_Interface_Channel_Aggr_Parm) == 16, "plugin contract");
 static_assert(offsetof(RtrT_Interface_EtherChannel, member_lptr) == 32, "plugin contract");
 static_assert(offsetof(RtrT_Interface_EtherChannel, reserved) == 56, "plugin contract");

@@ -3,6 +3,7 @@
 #ifndef PELLARIN_RTR_CFG_FILE_H
 #define PELLARIN_RTR_CFG_FILE_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "core/rtr_export.h"
@@ -102,6 +103,7 @@ RTR_API void rtr_class_based_bw_free(PrgT_List *class_bw_lptr) noexcept;
 }
 static_assert(sizeof(RtrT_Frame_Relay_Map_Class) == 56, "plugin contract");
 static_assert(sizeof(RtrT_Fate_Sharing_Group) == 32, "plugin contract");
+static_assert(sizeof(RtrT_Fate_Sharing_Address) == 16 && offsetof(RtrT_Fate_Sharing_Address, to_str) == 8, "plugin contract");
 static_assert(sizeof(RtrT_Class_Based_BW) == 16, "plugin contract");
 
 /* The list operations behind the configuration-information functions, for the lists of other

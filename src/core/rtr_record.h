@@ -1,10 +1,10 @@
 /* Family-neutral helpers of the record families: a plain zeroed record from the general
  * allocator, destroy-and-clear of an owned record, list helpers over a holder's list field
  * (append creating the list, the entry at a position, the current (last) entry, finds from the
- * head with or without moving the hit to the tail, moving an entry to the tail, destroy with
- * the elements that clears the holder's field), the release of owned texts and text lists, and
- * the text matchers the lookups use. Pooled records use rtr_pool.h; typed iteration and the two
- * label lookups are in rtr_list.h. */
+ * head with or without moving the hit to the tail, moving an entry to the tail, emptying a list
+ * with its elements, destroy with the elements that clears the holder's field), the release of
+ * owned texts and text lists, and the text matchers the lookups use. Pooled records use
+ * rtr_pool.h; typed iteration and the two label lookups are in rtr_list.h. */
 #ifndef PELLARIN_RTR_RECORD_H
 #define PELLARIN_RTR_RECORD_H
 
@@ -105,6 +105,13 @@ template <typename T, typename DestroyFn>
 void rtr_list_tail_destroy(PrgT_List *list, DestroyFn destroy) noexcept {
     if (!list || prg_list_size(list) == 0) return;
     destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
+}
+
+/* Removes every entry, last first, passing each to `destroy`; the list itself stays (empty).
+ * Nothing for a NULL list. */
+template <typename T, typename DestroyFn>
+void rtr_list_clear(PrgT_List *list, DestroyFn destroy) noexcept {
+    while (prg_list_size(list) > 0) rtr_list_tail_destroy<T>(list, destroy);
 }
 
 /* The current (last) entry of *list, or a new one from `create` appended when the list is

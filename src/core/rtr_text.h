@@ -31,6 +31,13 @@ int rtr_text_replace_unless_equal_in(char **field, const char *text) noexcept {
     return rtr_text_replace_unless_equal_with(field, text, [](const char *t) { return rtr_pool_string<T>(t); });
 }
 
+/* rtr_text_replace_unless_equal_in on `owner`'s `field`, the copy from the owner's string
+ * category; nothing for a NULL owner or a NULL text. */
+template <typename Owner>
+void rtr_text_replace_present_in(Owner *owner, char *Owner::*field, const char *text) noexcept {
+    if (owner && text) rtr_text_replace_unless_equal_in<Owner>(&(owner->*field), text);
+}
+
 /* Stores a copy of `text` (NULL clears), equal or not, then releases the old text: `text`
  * may be the stored text itself or a part of it. */
 inline void rtr_text_set(char **field, const char *text) noexcept {

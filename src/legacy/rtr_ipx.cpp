@@ -12,22 +12,6 @@ RTR_POOL(RtrT_IPX_SAP_Filter, 8);
 
 namespace {
 
-PrgT_List *rtr_ipx_list(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field) noexcept { return ipx ? ipx->*field : nullptr; }
-
-template <typename T>
-T *rtr_ipx_list_access(const RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    return rtr_list_at<T>(rtr_ipx_list(ipx, field), position);
-}
-
-template <typename T>
-T *rtr_ipx_list_remove(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, int32_t position) noexcept {
-    return rtr_list_take<T>(rtr_ipx_list(ipx, field), position);
-}
-
-void rtr_ipx_list_append(RtrT_IPX *ipx, PrgT_List *RtrT_IPX::*field, void *elem) noexcept {
-    if (ipx) rtr_list_append(&(ipx->*field), elem);
-}
-
 void rtr_ipx_acl_entry_release(RtrT_IPX_ACL_Entry *e) noexcept { Rtr_IPX_ACL_Entry_Destroy(e); }
 
 template <typename F>
@@ -93,60 +77,54 @@ void Rtr_IPX_Router_Id_From_String_Set(RtrT_IPX *ipx, const char *router_id) noe
     if (ipx) rtr_text_set_present(&ipx->router_id, router_id);
 }
 
-int32_t Rtr_IPX_Num_Static_Routes_Get(const RtrT_IPX *ipx) noexcept {
-    return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::static_route_lptr));
-}
+int32_t Rtr_IPX_Num_Static_Routes_Get(const RtrT_IPX *ipx) noexcept { return ipx ? prg_list_size(ipx->static_route_lptr) : 0; }
 RtrT_IPX_Static_Route *Rtr_IPX_Static_Route_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_access<RtrT_IPX_Static_Route>(ipx, &RtrT_IPX::static_route_lptr, position);
+    return ipx ? rtr_list_at<RtrT_IPX_Static_Route>(ipx->static_route_lptr, position) : nullptr;
 }
 void Rtr_IPX_Static_Route_Append(RtrT_IPX *ipx, RtrT_IPX_Static_Route *route) noexcept {
-    rtr_ipx_list_append(ipx, &RtrT_IPX::static_route_lptr, route);
+    if (ipx) rtr_list_append(&ipx->static_route_lptr, route);
 }
 
-int32_t Rtr_IPX_Num_Interfaces_Get(const RtrT_IPX *ipx) noexcept {
-    return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::interface_lptr));
-}
+int32_t Rtr_IPX_Num_Interfaces_Get(const RtrT_IPX *ipx) noexcept { return ipx ? prg_list_size(ipx->interface_lptr) : 0; }
 RtrT_IPX_Interface *Rtr_IPX_Interface_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_access<RtrT_IPX_Interface>(ipx, &RtrT_IPX::interface_lptr, position);
+    return ipx ? rtr_list_at<RtrT_IPX_Interface>(ipx->interface_lptr, position) : nullptr;
 }
 void Rtr_IPX_Interface_Append(RtrT_IPX *ipx, RtrT_IPX_Interface *ipx_intf) noexcept {
-    rtr_ipx_list_append(ipx, &RtrT_IPX::interface_lptr, ipx_intf);
+    if (ipx) rtr_list_append(&ipx->interface_lptr, ipx_intf);
 }
 RtrT_IPX_Interface *Rtr_IPX_Interface_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_Interface>(ipx, &RtrT_IPX::interface_lptr, position);
+    return ipx ? rtr_list_take<RtrT_IPX_Interface>(ipx->interface_lptr, position) : nullptr;
 }
 
-int32_t Rtr_IPX_Num_ACLs_Get(const RtrT_IPX *ipx) noexcept { return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_lptr)); }
+int32_t Rtr_IPX_Num_ACLs_Get(const RtrT_IPX *ipx) noexcept { return ipx ? prg_list_size(ipx->acl_lptr) : 0; }
 RtrT_IPX_ACL *Rtr_IPX_ACL_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_access<RtrT_IPX_ACL>(ipx, &RtrT_IPX::acl_lptr, position);
+    return ipx ? rtr_list_at<RtrT_IPX_ACL>(ipx->acl_lptr, position) : nullptr;
 }
-void Rtr_IPX_ACL_Append(RtrT_IPX *ipx, RtrT_IPX_ACL *acl) noexcept { rtr_ipx_list_append(ipx, &RtrT_IPX::acl_lptr, acl); }
+void Rtr_IPX_ACL_Append(RtrT_IPX *ipx, RtrT_IPX_ACL *acl) noexcept {
+    if (ipx) rtr_list_append(&ipx->acl_lptr, acl);
+}
 RtrT_IPX_ACL *Rtr_IPX_ACL_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_ACL>(ipx, &RtrT_IPX::acl_lptr, position);
+    return ipx ? rtr_list_take<RtrT_IPX_ACL>(ipx->acl_lptr, position) : nullptr;
 }
-int32_t Rtr_IPX_Num_Extended_ACLs_Get(const RtrT_IPX *ipx) noexcept {
-    return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_extended_lptr));
-}
+int32_t Rtr_IPX_Num_Extended_ACLs_Get(const RtrT_IPX *ipx) noexcept { return ipx ? prg_list_size(ipx->acl_extended_lptr) : 0; }
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_access<RtrT_IPX_ACL_Extended>(ipx, &RtrT_IPX::acl_extended_lptr, position);
+    return ipx ? rtr_list_at<RtrT_IPX_ACL_Extended>(ipx->acl_extended_lptr, position) : nullptr;
 }
 void Rtr_IPX_ACL_Extended_Append(RtrT_IPX *ipx, RtrT_IPX_ACL_Extended *acl) noexcept {
-    rtr_ipx_list_append(ipx, &RtrT_IPX::acl_extended_lptr, acl);
+    if (ipx) rtr_list_append(&ipx->acl_extended_lptr, acl);
 }
 RtrT_IPX_ACL_Extended *Rtr_IPX_ACL_Extended_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_ACL_Extended>(ipx, &RtrT_IPX::acl_extended_lptr, position);
+    return ipx ? rtr_list_take<RtrT_IPX_ACL_Extended>(ipx->acl_extended_lptr, position) : nullptr;
 }
-int32_t Rtr_IPX_Num_SAP_ACLs_Get(const RtrT_IPX *ipx) noexcept {
-    return prg_list_size(rtr_ipx_list(ipx, &RtrT_IPX::acl_sap_lptr));
-}
+int32_t Rtr_IPX_Num_SAP_ACLs_Get(const RtrT_IPX *ipx) noexcept { return ipx ? prg_list_size(ipx->acl_sap_lptr) : 0; }
 RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Access(const RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_access<RtrT_IPX_ACL_SAP>(ipx, &RtrT_IPX::acl_sap_lptr, position);
+    return ipx ? rtr_list_at<RtrT_IPX_ACL_SAP>(ipx->acl_sap_lptr, position) : nullptr;
 }
 void Rtr_IPX_ACL_SAP_Append(RtrT_IPX *ipx, RtrT_IPX_ACL_SAP *acl) noexcept {
-    rtr_ipx_list_append(ipx, &RtrT_IPX::acl_sap_lptr, acl);
+    if (ipx) rtr_list_append(&ipx->acl_sap_lptr, acl);
 }
 RtrT_IPX_ACL_SAP *Rtr_IPX_ACL_SAP_Remove(RtrT_IPX *ipx, int32_t position) noexcept {
-    return rtr_ipx_list_remove<RtrT_IPX_ACL_SAP>(ipx, &RtrT_IPX::acl_sap_lptr, position);
+    return ipx ? rtr_list_take<RtrT_IPX_ACL_SAP>(ipx->acl_sap_lptr, position) : nullptr;
 }
 
 RtrT_IPX_RIP *Rtr_IPX_RIP_Instance_Get(RtrT_IPX *ipx) noexcept {

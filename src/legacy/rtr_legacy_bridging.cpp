@@ -10,24 +10,10 @@
 
 namespace {
 
-void rtr_legacy_free(void *p) noexcept { prg_mem_free(p); }
-
-template <typename T>
-void rtr_legacy_list_remove_at(PrgT_List *list, int32_t pos, T **out) noexcept {
-    *out = rtr_list_take<T>(list, pos);
-}
-
 /* Removes the first text equal to `protocol` (exact) and releases it. */
 void rtr_legacy_protocol_remove(PrgT_List *list, const char *protocol) noexcept {
-    if (!list || !protocol) return;
-    for (int32_t i = 0; i < prg_list_size(list); ++i) {
-        auto *name = static_cast<char *>(prg_list_access(list, i));
-        if (name && std::strcmp(name, protocol) == 0) {
-            prg_list_remove(list, i);
-            prg_mem_free(name);
-            return;
-        }
-    }
+    rtr_list_remove_first<char>(
+        list, [protocol](const char *name) { return rtr_text_exact(name, protocol); }, prg_mem_free);
 }
 
 void rtr_legacy_rif_destroy(RtrT_DLSW_Intf_Rif *rif) noexcept { Rtr_Legacy_SB_Intf_Rif_Destroy(rif); }
@@ -181,9 +167,7 @@ void Rtr_Legacy_SB_Intf_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_So
     if (instance) rtr_list_append(&instance->srb_intf_lptr, srb_intf);
 }
 RtrT_Legacy_Source_Intf *Rtr_Legacy_SB_Intf_Remove(RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
-    RtrT_Legacy_Source_Intf *out = nullptr;
-    if (instance) rtr_legacy_list_remove_at(instance->srb_intf_lptr, position, &out);
-    return out;
+    return instance ? rtr_list_take<RtrT_Legacy_Source_Intf>(instance->srb_intf_lptr, position) : nullptr;
 }
 int32_t Rtr_Legacy_SB_Num_ACLs_Get(const RtrT_Legacy_SB_Instance *instance) noexcept {
     return instance ? prg_list_size(instance->acl_lptr) : 0;
@@ -195,9 +179,7 @@ void Rtr_Legacy_SB_ACL_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_
     if (instance) rtr_list_append(&instance->acl_lptr, acl);
 }
 RtrT_Legacy_SB_ACL *Rtr_Legacy_SB_ACL_Remove(RtrT_Legacy_SB_Instance *instance, int32_t position) noexcept {
-    RtrT_Legacy_SB_ACL *out = nullptr;
-    if (instance) rtr_legacy_list_remove_at(instance->acl_lptr, position, &out);
-    return out;
+    return instance ? rtr_list_take<RtrT_Legacy_SB_ACL>(instance->acl_lptr, position) : nullptr;
 }
 void Rtr_Legacy_SB_Ring_Group_Append(RtrT_Legacy_SB_Instance *instance, RtrT_Legacy_SB_Ring_Group *ring_group) noexcept {
     if (instance) rtr_list_append(&instance->ring_group_lptr, ring_group);
@@ -223,7 +205,7 @@ RtrT_Legacy_SB_TLB *Rtr_Legacy_SB_TLB_Create(int32_t ring_group) noexcept {
     tlb->ring_group = ring_group;
     return tlb;
 }
-void Rtr_Legacy_SB_TLB_Destroy(RtrT_Legacy_SB_TLB *tlb) noexcept { rtr_legacy_free(tlb); }
+void Rtr_Legacy_SB_TLB_Destroy(RtrT_Legacy_SB_TLB *tlb) noexcept { prg_mem_free(tlb); }
 void Rtr_Legacy_SB_TLB_Source_Bridge_Set(RtrT_Legacy_SB_TLB *tlb, int32_t value) noexcept {
     if (tlb) tlb->source_bridge = value;
 }
@@ -530,7 +512,7 @@ void Rtr_DLSW_Remote_Peer_Backup_Destroy(RtrT_DLSW_Remote_Peer_Backup *backup) n
     prg_mem_free(backup);
 }
 RtrT_DLSW_Ring *Rtr_DLSW_Ring_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Ring>(); }
-void Rtr_DLSW_Ring_Destroy(RtrT_DLSW_Ring *ring) noexcept { rtr_legacy_free(ring); }
+void Rtr_DLSW_Ring_Destroy(RtrT_DLSW_Ring *ring) noexcept { prg_mem_free(ring); }
 void Rtr_DLSW_Ring_List_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept {
     if (ring) ring->list_number = value;
 }
@@ -538,7 +520,7 @@ void Rtr_DLSW_Ring_Number_Set(RtrT_DLSW_Ring *ring, int32_t value) noexcept {
     if (ring) ring->ring_number = value;
 }
 RtrT_DLSW_Bridge *Rtr_DLSW_Bridge_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Bridge>(); }
-void Rtr_DLSW_Bridge_Destroy(RtrT_DLSW_Bridge *bridge) noexcept { rtr_legacy_free(bridge); }
+void Rtr_DLSW_Bridge_Destroy(RtrT_DLSW_Bridge *bridge) noexcept { prg_mem_free(bridge); }
 void Rtr_DLSW_Bridge_Ring_List_Number_Set(RtrT_DLSW_Bridge *bridge, int32_t value) noexcept {
     if (bridge) bridge->list_number = value;
 }
@@ -558,7 +540,7 @@ void Rtr_DLSW_Port_Interface_Name_Set(RtrT_DLSW_Port *port, const char *text) no
     if (port) rtr_text_set_present(&port->interface_name, text);
 }
 RtrT_DLSW_Timer *Rtr_DLSW_Timer_Create(void) noexcept { return rtr_plain_alloc<RtrT_DLSW_Timer>(); }
-void Rtr_DLSW_Timer_Destroy(RtrT_DLSW_Timer *timer) noexcept { rtr_legacy_free(timer); }
+void Rtr_DLSW_Timer_Destroy(RtrT_DLSW_Timer *timer) noexcept { prg_mem_free(timer); }
 void Rtr_DLSW_Timer_Explorer_Wait_Time_Set(RtrT_DLSW_Timer *t, int32_t value) noexcept {
     if (t) t->explorer_wait_time = value;
 }

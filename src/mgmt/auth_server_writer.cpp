@@ -22,21 +22,13 @@ int32_t rtr_auth_fallback(int32_t own, int32_t global, int32_t fallback) noexcep
     return global != -1 ? global : fallback;
 }
 
-/* ---- RADIUS ---- */
-
-void rtr_radius_aliases(const PrgT_List *aliases, EtsT_Obj_Handle host_row) noexcept {
-    const int32_t n = prg_list_size(aliases);
-    if (n == 0) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(host_row, "Alias", table.out()) != 1 || Ets_Obj_Invalid(table.get())) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t j = 0; j < n; ++j) {
-        EtsT_Obj_Handle r;
-        const char *alias = static_cast<const char *>(prg_list_access(aliases, j));
-        if (rtr_attrs_row_get(table.get(), j, &r) && alias) Ets_Obj_Attr_Set(r, "Server Identifier", alias);
-    }
-    Ets_Obj_Attr_Set(host_row, "Alias", table.get());
+/* The server-identifier rows of table `column` of `row`, one per text of `ids`. */
+void rtr_auth_server_ids(EtsT_Obj_Handle row, const char *column, const PrgT_List *ids) noexcept {
+    rtr_attrs_sub_table_fill<const char>(row, column, ids, rtr_bad_row::skip,
+                                         [](const char *id, EtsT_Obj_Handle r) { Ets_Obj_Attr_Set(r, "Server Identifier", id); });
 }
+
+/* ---- RADIUS ---- */
 
 void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Edm_Radius_Host_Information *h,
                          EtsT_Obj_Handle row) noexcept {
@@ -47,7 +39,7 @@ void rtr_radius_host_row(const RtrT_Edm_Radius_Configuration *cfg, const RtrT_Ed
     Ets_Obj_Attr_Set(row, "Retries", rtr_auth_fallback(h->retransmit, cfg->retransmit, 3));
     if (h->key) Ets_Obj_Attr_Set(row, "Key", h->key);
     if (h->non_standard) Ets_Obj_Attr_Symbol_Set(row, "Type", "Non-Standard");
-    if (h->alias_list) rtr_radius_aliases(h->alias_list, row);
+    rtr_auth_server_ids(row, "Alias", h->alias_list);
     if (cfg->deadtime != -1) Ets_Obj_Attr_Set(row, "Deadtime", cfg->deadtime);
     if (cfg->dead_criteria_time != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Time", cfg->dead_criteria_time);
     if (cfg->dead_criteria_tries != -1) Ets_Obj_Attr_Set(row, "Dead Criteria.Number of Tries", cfg->dead_criteria_tries);
@@ -155,22 +147,13 @@ void rtr_attrs_config_radius(RtrT_Edm_Security *sec, EtsT_Obj_Handle row) noexce
 /* ---- TACACS+ ---- */
 
 void rtr_attrs_config_tacacs_groups_info(PrgT_List *groups, EtsT_Obj_Handle table) noexcept {
-    rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Group_Table>(
-        table, groups, rtr_bad_row::stop, [](const auto *g, EtsT_Obj_Handle r) {
-            Ets_Obj_Attr_Set(r, "Name", g->name);
-            if (g->deadtime > 0) Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
-            const int32_t m = prg_list_size(g->address_list);
-            if (m == 0) return;
-            rtr_attrs_table_guard servers;
-            if (Ets_Obj_Attr_Get(r, "Server Information", servers.out()) != 1 || Ets_Obj_Invalid(servers.get())) return;
-            if (Ets_Obj_Attr_Set(servers.get(), "count", m) != 1) return;
-            for (int32_t j = 0; j < m; ++j) {
-                EtsT_Obj_Handle sr;
-                const char *address = static_cast<const char *>(prg_list_access(g->address_list, j));
-                if (rtr_attrs_row_get(servers.get(), j, &sr) && address) Ets_Obj_Attr_Set(sr, "Server Identifier", address);
-            }
-            Ets_Obj_Attr_Set(r, "Server Information", servers.get());
-        });
+    rtr_attrs_rows_fill<const RtrT_Edm_TACACS_Group_Table>(table, groups, rtr_bad_row::stop,
+                                                           [](const auto *g, EtsT_Obj_Handle r) {
+                                                               Ets_Obj_Attr_Set(r, "Name", g->name);
+                                                               if (g->deadtime > 0)
+                                                                   Ets_Obj_Attr_Set(r, "Deadtime Interval", g->deadtime);
+                                                               rtr_auth_server_ids(r, "Server Information", g->address_list);
+                                                           });
 }
 
 void rtr_attrs_config_tacacs_host_info(RtrT_Edm_TACACS_Configuration *cfg, EtsT_Obj_Handle table) noexcept {

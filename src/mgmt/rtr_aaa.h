@@ -177,6 +177,8 @@ static_assert(sizeof(RtrT_Edm_AAA_Task_Group) == 32 && sizeof(RtrT_Edm_AAA_Task_
                   offsetof(RtrT_Edm_AAA_Task_Group_Inherit, inherit_service_admin) == 32 &&
                   sizeof(RtrT_Edm_AAA_Task_Config) == 16 && sizeof(RtrT_Edm_AAA_User_Group) == 32,
               "AAA group layouts");
+static_assert(offsetof(RtrT_Edm_AAA_User_Group_Pair, second) == 8 && sizeof(RtrT_Edm_AAA_User_Group_Pair) == 16,
+              "RtrT_Edm_AAA_User_Group_Pair layout");
 static_assert(offsetof(RtrT_Edm_AAA_Pre_Auth, bypass_dnis_list) == 16 &&
                   offsetof(RtrT_Edm_AAA_Pre_Auth, group_config_list) == 32 && sizeof(RtrT_Edm_AAA_Pre_Auth) == 40,
               "RtrT_Edm_AAA_Pre_Auth layout");

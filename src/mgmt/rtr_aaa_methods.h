@@ -161,6 +161,9 @@ Rtr_Edm_method_for_intf_config_access(RtrT_Edm_AAA_Interface_Table_Entry *entry,
 #endif
 
 static_assert(sizeof(RtrT_Edm_AAA_Session_Types) == 4, "session type is 32-bit");
+static_assert(offsetof(RtrT_Edm_AAA_Session_Config, second_text) == 16 && offsetof(RtrT_Edm_AAA_Session_Config, spare_c) == 28 &&
+                  sizeof(RtrT_Edm_AAA_Session_Config) == 32,
+              "RtrT_Edm_AAA_Session_Config layout");
 static_assert(offsetof(RtrT_Edm_AAA_Session_Information, method_lists) == 8 && sizeof(RtrT_Edm_AAA_Session_Information) == 16,
               "RtrT_Edm_AAA_Session_Information layout");
 static_assert(offsetof(RtrT_Edm_AAA_Session_Method_Lists, options) == 8 &&

@@ -4,6 +4,7 @@
 
 #include "core/rtr_address.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
@@ -24,14 +25,12 @@ void rtr_dns_server_add(RtrT_DNS *dns, const char *address_str) noexcept {
     auto *cell = static_cast<uint32_t *>(prg_mem_alloc(sizeof(uint32_t)));
     if (!cell) return;
     *cell = address_str && address_str[0] ? Rtr_Address_String_To_Value(address_str) : 0;
-    if (!dns->name_server_lptr) dns->name_server_lptr = prg_list_create();
-    prg_list_insert(dns->name_server_lptr, cell, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&dns->name_server_lptr, cell);
 }
 
 void rtr_dns_domain_add(RtrT_DNS *dns, const char *domain_str) noexcept {
     if (!dns || !domain_str) return;
-    if (!dns->domain_lptr) dns->domain_lptr = prg_list_create();
-    prg_list_insert(dns->domain_lptr, prg_string_copy(domain_str), PRGC_LISTPOS_TAIL);
+    rtr_list_append(&dns->domain_lptr, prg_string_copy(domain_str));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #ifndef PELLARIN_RTR_DNS_H
 #define PELLARIN_RTR_DNS_H
 
+#include <stddef.h>
+
 #include "core/rtr_export.h"
 #include "mgmt/rtr_edm_common.h"
 #include "prg.h"
@@ -37,6 +39,8 @@ RTR_API char *Rtr_DNS_Default_Domain_Name_Get(RtrT_DNS *dns) noexcept;
 
 #ifdef __cplusplus
 }
+static_assert(offsetof(RtrT_DNS, name_server_lptr) == 8 && offsetof(RtrT_DNS, domain_lptr) == 16 && sizeof(RtrT_DNS) == 24,
+              "RtrT_DNS layout is shared with the plugins");
 #endif
 
 #endif

@@ -311,8 +311,8 @@ static_assert(offsetof(RtrT_Edm_Snmp_Server_Community, acl) == 24 && sizeof(RtrT
                   sizeof(RtrT_Edm_Snmp_Server_Host) == 40,
               "SNMP community and host layouts are shared with the plugins");
 static_assert(sizeof(RtrT_Edm_Snmp_Server_View) == 16 && sizeof(RtrT_Edm_Snmp_Server_View_Subtree) == 16 &&
-                  offsetof(RtrT_Edm_Snmp_ACL, addresses) == 8 && sizeof(RtrT_Edm_Snmp_ACL_IP_Addr) == 16 &&
-                  sizeof(RtrT_Edm_Snmp_IP_Permit_List) == 16,
+                  offsetof(RtrT_Edm_Snmp_ACL, addresses) == 8 && sizeof(RtrT_Edm_Snmp_ACL) == 16 &&
+                  sizeof(RtrT_Edm_Snmp_ACL_IP_Addr) == 16 && sizeof(RtrT_Edm_Snmp_IP_Permit_List) == 16,
               "SNMP view and access-list layouts are shared with the plugins");
 static_assert(offsetof(RtrT_Edm_Security, line_table) == 56 && offsetof(RtrT_Edm_Security, switch_login_password) == 104 &&
                   offsetof(RtrT_Edm_Security, local_user_auth_mode) == 112 && sizeof(RtrT_Edm_Security) == 120,

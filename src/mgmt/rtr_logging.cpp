@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_text.h"
 #include "vos.h"
 
@@ -25,22 +26,9 @@ RtrT_Edm_Logging *rtr_logging_defaults_create(int32_t device_os) noexcept {
     return logging;
 }
 
-void rtr_logging_text_set(RtrT_Edm_Logging *logging, char **field, const char *text) noexcept {
-    if (!logging || !text) return;
-    rtr_text_replace_unless_equal_with(field, text, rtr_pool_string<RtrT_Edm_Logging>);
-}
-
 int32_t rtr_logging_host_access(RtrT_Edm_Logging *logging, const char *host) noexcept {
-    if (!logging || !logging->syslog_hosts || !host) return 0;
-    const int32_t n = prg_list_size(logging->syslog_hosts);
-    for (int32_t i = 0; i < n; ++i) {
-        const char *h = static_cast<const char *>(prg_list_access(logging->syslog_hosts, i));
-        if (h && std::strcmp(h, host) == 0) {
-            prg_list_insert(logging->syslog_hosts, prg_list_remove(logging->syslog_hosts, i), PRGC_LISTPOS_TAIL);
-            return 1;
-        }
-    }
-    return 0;
+    if (!logging || !host) return 0;
+    return rtr_list_find_to_tail<char>(logging->syslog_hosts, [host](const char *h) { return rtr_text_exact(h, host); }) ? 1 : 0;
 }
 
 int32_t rtr_logging_host_equal(const void *a, const void *b) {
@@ -116,10 +104,10 @@ int32_t Rtr_Logging_Syslog_Host_Access(RtrT_Edm_Logging *logging, const char *ho
 }
 void Rtr_Logging_Syslog_Host_Curr_Remove_Destroy(RtrT_Edm_Logging *logging) noexcept { rtr_logging_host_curr_remove(logging); }
 void Rtr_Logging_Syslog_Facility_Set(RtrT_Edm_Logging *logging, const char *facility) noexcept {
-    if (logging) rtr_logging_text_set(logging, &logging->syslog_facility, facility);
+    rtr_text_replace_present_in(logging, &RtrT_Edm_Logging::syslog_facility, facility);
 }
 void Rtr_Logging_Syslog_Source_Intf_Set(RtrT_Edm_Logging *logging, const char *intf_name) noexcept {
-    if (logging) rtr_logging_text_set(logging, &logging->syslog_source_intf, intf_name);
+    rtr_text_replace_present_in(logging, &RtrT_Edm_Logging::syslog_source_intf, intf_name);
 }
 
 RtrT_Edm_Timestamps *Rtr_Timestamps_Create(void) noexcept { return rtr_pool_alloc<RtrT_Edm_Timestamps>(); }

@@ -20,32 +20,6 @@ RTR_POOL(RtrT_Edm_Snmp_IP_Permit_List, 16);
 
 namespace {
 
-/* Destroys every element, last first; the list stays (empty). */
-template <typename T>
-void rtr_snmp_list_clear(PrgT_List *list, void (*destroy)(T *)) noexcept {
-    while (list && prg_list_size(list) > 0) rtr_list_tail_destroy<T>(list, destroy);
-}
-
-template <typename T>
-void rtr_snmp_list_destroy(PrgT_List **list, void (*destroy)(T *)) noexcept {
-    if (!*list) return;
-    rtr_snmp_list_clear(*list, destroy);
-    prg_list_destroy(*list, 0);
-    *list = nullptr;
-}
-
-template <typename Owner>
-void rtr_snmp_text_set(Owner *owner, char *Owner::*field, const char *text) noexcept {
-    if (owner && text) rtr_text_replace_unless_equal_with(&(owner->*field), text, rtr_pool_string<Owner>);
-}
-
-void rtr_snmp_addr_destroy(RtrT_Edm_Snmp_ACL_IP_Addr *e) { Rtr_Snmp_ACL_IP_Addr_Destroy(e); }
-void rtr_snmp_community_destroy(RtrT_Edm_Snmp_Server_Community *c) { Rtr_Snmp_Server_Community_Destroy(c); }
-void rtr_snmp_host_destroy(RtrT_Edm_Snmp_Server_Host *h) { Rtr_Snmp_Server_Host_Destroy(h); }
-void rtr_snmp_view_destroy(RtrT_Edm_Snmp_Server_View *v) { Rtr_Snmp_Server_View_Destroy(v); }
-void rtr_snmp_subtree_destroy(RtrT_Edm_Snmp_Server_View_Subtree *s) { Rtr_Snmp_Server_View_Subtree_Destroy(s); }
-void rtr_snmp_acl_destroy(RtrT_Edm_Snmp_ACL *a) { Rtr_Snmp_ACL_Destroy(a); }
-
 RtrT_Edm_Snmp_Server *rtr_snmp_server_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_get(common, device_type);
     if (!mgt) return nullptr;
@@ -111,7 +85,9 @@ RtrT_Edm_Snmp_Server_View *rtr_snmp_view_get(RtrT_Edm_Snmp_Server *server, const
     return rtr_list_append(&server->views, v);
 }
 
-void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept { rtr_snmp_list_destroy(addresses, rtr_snmp_addr_destroy); }
+void rtr_snmp_entry_list_destroy(PrgT_List **addresses) noexcept {
+    rtr_list_destroy_clear(addresses, Rtr_Snmp_ACL_IP_Addr_Destroy);
+}
 
 /* Symbols of the "Trap" cells, by notification type. */
 constexpr const char *rtr_snmp_trap_symbols[91] = {"None",
@@ -275,7 +251,7 @@ RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_By_Name_Access(RtrT_Ed
 }
 void Rtr_Snmp_Server_Community_Curr_Remove_Destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
-        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, rtr_snmp_community_destroy);
+        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Community>(s->communities, Rtr_Snmp_Server_Community_Destroy);
 }
 RtrT_Edm_Snmp_Server_Community *Rtr_Snmp_Server_Community_String_Verify_Add(PrgT_List **list_pptr, const char *community_str,
                                                                             int32_t hosts_omitted_flag) noexcept {
@@ -315,11 +291,11 @@ RtrT_Edm_Snmp_Server_Host *Rtr_Edm_snmp_server_host_match(RtrT_Edm_Common *commo
 }
 void Rtr_snmp_server_host_curr_remove_destroy(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
-        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, rtr_snmp_host_destroy);
+        rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_Host>(s->hosts, Rtr_Snmp_Server_Host_Destroy);
 }
 void Rtr_snmp_server_host_remove_all(RtrT_Edm_Common *common, int32_t device_type) noexcept {
     if (RtrT_Edm_Snmp_Server *s = rtr_snmp_server_access(common, device_type))
-        rtr_snmp_list_clear(s->hosts, rtr_snmp_host_destroy);
+        rtr_list_clear<RtrT_Edm_Snmp_Server_Host>(s->hosts, Rtr_Snmp_Server_Host_Destroy);
 }
 RtrT_Edm_Snmp_Server_Host *Rtr_Snmp_Server_Host_Create(void) noexcept {
     RtrT_Edm_Snmp_Server_Host *h = rtr_pool_alloc<RtrT_Edm_Snmp_Server_Host>();
@@ -368,7 +344,7 @@ RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_ACL_IP_Addr_Access(RtrT_Edm_Snmp_ACL *acl, c
                : nullptr;
 }
 void Rtr_Snmp_ACL_IP_Addr_Curr_Remove_Destroy(RtrT_Edm_Snmp_ACL *acl) noexcept {
-    if (acl) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(acl->addresses, rtr_snmp_addr_destroy);
+    if (acl) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(acl->addresses, Rtr_Snmp_ACL_IP_Addr_Destroy);
 }
 void Rtr_Snmp_ACL_IP_Addr_Destroy(RtrT_Edm_Snmp_ACL_IP_Addr *entry) noexcept {
     if (!entry) return;
@@ -390,7 +366,7 @@ RtrT_Edm_Snmp_ACL_IP_Addr *Rtr_Snmp_IP_Permit_List_Entry_By_Addr_Access(RtrT_Edm
                : nullptr;
 }
 void Rtr_Snmp_IP_Permit_List_Addr_Entry_Curr_Remove_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
-    if (permit_list) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses, rtr_snmp_addr_destroy);
+    if (permit_list) rtr_list_tail_destroy<RtrT_Edm_Snmp_ACL_IP_Addr>(permit_list->addresses, Rtr_Snmp_ACL_IP_Addr_Destroy);
 }
 void Rtr_Snmp_IP_Permit_List_Addr_Entry_All_Destroy(RtrT_Edm_Snmp_IP_Permit_List *permit_list) noexcept {
     if (permit_list) rtr_snmp_entry_list_destroy(&permit_list->addresses);
@@ -413,12 +389,12 @@ RtrT_Edm_Snmp_Server_View *Rtr_Snmp_Server_View_By_Name_Access(RtrT_Edm_Snmp_Ser
     return rtr_snmp_view_find(server, view_name, true);
 }
 void Rtr_Snmp_Server_View_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
-    if (server) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View>(server->views, rtr_snmp_view_destroy);
+    if (server) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View>(server->views, Rtr_Snmp_Server_View_Destroy);
 }
 void Rtr_Snmp_Server_View_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
     if (!view) return;
     prg_mem_free(view->view_name);
-    rtr_snmp_list_destroy(&view->subtrees, rtr_snmp_subtree_destroy);
+    rtr_list_destroy_clear(&view->subtrees, Rtr_Snmp_Server_View_Subtree_Destroy);
     prg_mem_free(view);
 }
 RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_Create(void) noexcept {
@@ -434,7 +410,7 @@ RtrT_Edm_Snmp_Server_View_Subtree *Rtr_Snmp_Server_View_Subtree_By_Oid_Access(Rt
                 : nullptr;
 }
 void Rtr_Snmp_Server_View_Subtree_Curr_Remove_Destroy(RtrT_Edm_Snmp_Server_View *view) noexcept {
-    if (view) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View_Subtree>(view->subtrees, rtr_snmp_subtree_destroy);
+    if (view) rtr_list_tail_destroy<RtrT_Edm_Snmp_Server_View_Subtree>(view->subtrees, Rtr_Snmp_Server_View_Subtree_Destroy);
 }
 void Rtr_Snmp_Server_View_Subtree_Destroy(RtrT_Edm_Snmp_Server_View_Subtree *subtree) noexcept {
     if (!subtree) return;
@@ -453,48 +429,48 @@ RtrT_Edm_Snmp_Server *Rtr_Snmp_Server_Create(void) noexcept {
 }
 void Rtr_Snmp_Server_Destroy(RtrT_Edm_Snmp_Server *server) noexcept {
     if (!server) return;
-    rtr_snmp_list_destroy(&server->communities, rtr_snmp_community_destroy);
-    rtr_snmp_list_destroy(&server->hosts, rtr_snmp_host_destroy);
-    rtr_snmp_list_destroy(&server->views, rtr_snmp_view_destroy);
+    rtr_list_destroy_clear(&server->communities, Rtr_Snmp_Server_Community_Destroy);
+    rtr_list_destroy_clear(&server->hosts, Rtr_Snmp_Server_Host_Destroy);
+    rtr_list_destroy_clear(&server->views, Rtr_Snmp_Server_View_Destroy);
     if (server->enabled_traps) prg_list_destroy(server->enabled_traps, 1);
     prg_mem_free(server->trap_source_intf);
     prg_mem_free(server->contact);
     prg_mem_free(server->location);
     prg_mem_free(server->chassis_id);
-    rtr_snmp_list_destroy(&server->acls, rtr_snmp_acl_destroy);
+    rtr_list_destroy_clear(&server->acls, Rtr_Snmp_ACL_Destroy);
     Rtr_Snmp_IP_Permit_List_Destroy(server->ip_permit_list);
     prg_mem_free(server);
 }
 
 void Rtr_Snmp_Server_Contact_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
-    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::contact, text);
+    rtr_text_replace_present_in(server, &RtrT_Edm_Snmp_Server::contact, text);
 }
 void Rtr_Snmp_Server_Location_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
-    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::location, text);
+    rtr_text_replace_present_in(server, &RtrT_Edm_Snmp_Server::location, text);
 }
 void Rtr_Snmp_Server_Chassis_Id_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
-    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::chassis_id, text);
+    rtr_text_replace_present_in(server, &RtrT_Edm_Snmp_Server::chassis_id, text);
 }
 void Rtr_Snmp_Server_Trap_Source_Intf_Set(RtrT_Edm_Snmp_Server *server, const char *text) noexcept {
-    rtr_snmp_text_set(server, &RtrT_Edm_Snmp_Server::trap_source_intf, text);
+    rtr_text_replace_present_in(server, &RtrT_Edm_Snmp_Server::trap_source_intf, text);
 }
 void Rtr_Snmp_Server_Community_String_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept {
-    rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::community_str, text);
+    rtr_text_replace_present_in(community, &RtrT_Edm_Snmp_Server_Community::community_str, text);
 }
 void Rtr_Snmp_Server_Community_View_Name_Set(RtrT_Edm_Snmp_Server_Community *community, const char *text) noexcept {
-    rtr_snmp_text_set(community, &RtrT_Edm_Snmp_Server_Community::view_name, text);
+    rtr_text_replace_present_in(community, &RtrT_Edm_Snmp_Server_Community::view_name, text);
 }
 void Rtr_Snmp_Server_Host_Name_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept {
-    rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::host_name, text);
+    rtr_text_replace_present_in(host, &RtrT_Edm_Snmp_Server_Host::host_name, text);
 }
 void Rtr_Snmp_Server_Host_Community_String_Set(RtrT_Edm_Snmp_Server_Host *host, const char *text) noexcept {
-    rtr_snmp_text_set(host, &RtrT_Edm_Snmp_Server_Host::community_str, text);
+    rtr_text_replace_present_in(host, &RtrT_Edm_Snmp_Server_Host::community_str, text);
 }
 void Rtr_Snmp_Server_View_Name_Set(RtrT_Edm_Snmp_Server_View *view, const char *text) noexcept {
-    rtr_snmp_text_set(view, &RtrT_Edm_Snmp_Server_View::view_name, text);
+    rtr_text_replace_present_in(view, &RtrT_Edm_Snmp_Server_View::view_name, text);
 }
 void Rtr_Snmp_Server_View_Subtree_Oid_Set(RtrT_Edm_Snmp_Server_View_Subtree *subtree, const char *text) noexcept {
-    rtr_snmp_text_set(subtree, &RtrT_Edm_Snmp_Server_View_Subtree::oid, text);
+    rtr_text_replace_present_in(subtree, &RtrT_Edm_Snmp_Server_View_Subtree::oid, text);
 }
 
 RtrT_Edm_Snmp_Server_Notification_Type Rtr_Snmp_Server_String_Id_To_Notification_Type(const char *keyword) noexcept {

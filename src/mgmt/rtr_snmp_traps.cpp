@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/rtr_record.h"
 #include "prg.h"
 
 namespace {
@@ -55,11 +56,13 @@ std::span<const Type> members(Type type, int32_t device_os) noexcept {
     }
 }
 
+/* The notification type held at `pos`; 0 for an empty slot or a position outside the list. */
 Type type_at(const PrgT_List *list, int32_t pos) noexcept {
-    const auto *e = static_cast<const Type *>(prg_list_access(list, pos));
+    const Type *e = rtr_list_at<Type>(list, pos);
     return e ? *e : 0;
 }
 
+/* Unlinks and releases the entry at `pos` (the host's positions: -1 is the tail). */
 void remove_at(PrgT_List *list, int32_t pos) noexcept {
     Rtr_Edm_Snmp_Server_Notification_Type_Destroy(static_cast<Type *>(prg_list_remove(list, pos)));
 }

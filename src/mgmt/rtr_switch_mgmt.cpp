@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/rtr_pool.h"
+#include "core/rtr_record.h"
 #include "core/rtr_string.h"
 
 RTR_POOL(RtrT_Edm_Switch_IP_Management, 16);
@@ -21,16 +22,6 @@ RtrT_Edm_Switch_IP_Management *rtr_switch_mgmt_get(RtrT_Edm_Common *common, int3
 
 PrgT_List *rtr_switch_mgmt_routes(RtrT_Edm_Sys_Mgt *mgt) noexcept {
     return mgt && mgt->switch_ip_management ? mgt->switch_ip_management->routes : nullptr;
-}
-
-template <typename T>
-T *rtr_switch_mgmt_tail(PrgT_List *list) noexcept {
-    return list ? static_cast<T *>(prg_list_access(list, PRGC_LISTPOS_TAIL)) : nullptr;
-}
-
-template <typename T>
-void rtr_switch_mgmt_clear(PrgT_List *list, void (*destroy)(T *)) noexcept {
-    while (list && prg_list_size(list) > 0) destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
 }
 
 RtrT_Edm_Switch_Management_Interface *rtr_switch_mgmt_intf_get(RtrT_Edm_Common *common, int32_t device_type,
@@ -56,23 +47,16 @@ RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_add(RtrT_Edm_Common *c
     RtrT_Edm_Switch_IP_Management *m = rtr_switch_mgmt_get(common, device_type);
     RtrT_Edm_Switch_Management_Routing *r = m ? Rtr_Switch_Management_Routing_Create() : nullptr;
     if (!r) return nullptr;
-    if (!m->routes) m->routes = prg_list_create();
-    prg_list_insert(m->routes, r, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&m->routes, r);
     return r;
 }
 
 RtrT_Edm_Switch_Management_Routing *rtr_switch_mgmt_route_by_addr(RtrT_Edm_Sys_Mgt *mgt, const char *destination,
                                                                   const char *gateway) noexcept {
-    PrgT_List *routes = rtr_switch_mgmt_routes(mgt);
-    const int32_t n = routes ? prg_list_size(routes) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *r = static_cast<RtrT_Edm_Switch_Management_Routing *>(prg_list_access(routes, i));
-        if (!r || !rtr_string_match_nonempty(r->destination, destination) || !rtr_string_match_nonempty(r->gateway, gateway))
-            continue;
-        prg_list_insert(routes, prg_list_remove(routes, i), PRGC_LISTPOS_TAIL);
-        return r;
-    }
-    return nullptr;
+    return rtr_list_find_to_tail<RtrT_Edm_Switch_Management_Routing>(
+        rtr_switch_mgmt_routes(mgt), [=](const RtrT_Edm_Switch_Management_Routing *r) {
+            return rtr_string_match_nonempty(r->destination, destination) && rtr_string_match_nonempty(r->gateway, gateway);
+        });
 }
 
 } // namespace
@@ -82,10 +66,8 @@ RtrT_Edm_Switch_IP_Management *Rtr_Switch_IP_Management_Create(void) noexcept {
 }
 void Rtr_Switch_IP_Management_Destroy(RtrT_Edm_Switch_IP_Management *switch_ip_mgmt) noexcept {
     if (!switch_ip_mgmt) return;
-    rtr_switch_mgmt_clear(switch_ip_mgmt->interfaces, Rtr_Switch_Management_Interface_Destroy);
-    if (switch_ip_mgmt->interfaces) prg_list_destroy(switch_ip_mgmt->interfaces, 0);
-    rtr_switch_mgmt_clear(switch_ip_mgmt->routes, Rtr_Switch_Management_Routing_Destroy);
-    if (switch_ip_mgmt->routes) prg_list_destroy(switch_ip_mgmt->routes, 0);
+    rtr_list_destroy_clear(&switch_ip_mgmt->interfaces, Rtr_Switch_Management_Interface_Destroy);
+    rtr_list_destroy_clear(&switch_ip_mgmt->routes, Rtr_Switch_Management_Routing_Destroy);
     prg_mem_free(switch_ip_mgmt);
 }
 RtrT_Edm_Switch_Management_Interface *Rtr_Switch_Management_Interface_Create(void) noexcept {
@@ -124,13 +106,11 @@ RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Get(RtrT_E
     RtrT_Edm_Sys_Mgt *mgt = Rtr_Edm_Sys_Mgt_get(common, device_type);
     if (!mgt) return nullptr;
     PrgT_List *routes = rtr_switch_mgmt_routes(mgt);
-    return routes ? rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(routes)
-                  : rtr_switch_mgmt_route_add(common, device_type);
+    return routes ? rtr_list_tail<RtrT_Edm_Switch_Management_Routing>(routes) : rtr_switch_mgmt_route_add(common, device_type);
 }
 RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_Access(RtrT_Edm_Common *common,
                                                                              int32_t device_type) noexcept {
-    return rtr_switch_mgmt_tail<RtrT_Edm_Switch_Management_Routing>(
-        rtr_switch_mgmt_routes(Rtr_Edm_Sys_Mgt_access(common, device_type)));
+    return rtr_list_tail<RtrT_Edm_Switch_Management_Routing>(rtr_switch_mgmt_routes(Rtr_Edm_Sys_Mgt_access(common, device_type)));
 }
 RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Access(RtrT_Edm_Sys_Mgt *sys_mgt,
                                                                                      const char *destination,
@@ -138,11 +118,9 @@ RtrT_Edm_Switch_Management_Routing *Rtr_Edm_Switch_Management_Routing_By_Addr_Ac
     return rtr_switch_mgmt_route_by_addr(sys_mgt, destination, gateway);
 }
 void Rtr_Edm_Switch_Management_Routing_Curr_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
-    PrgT_List *routes = rtr_switch_mgmt_routes(sys_mgt);
-    if (routes && prg_list_size(routes) > 0)
-        Rtr_Switch_Management_Routing_Destroy(
-            static_cast<RtrT_Edm_Switch_Management_Routing *>(prg_list_remove(routes, PRGC_LISTPOS_TAIL)));
+    rtr_list_tail_destroy<RtrT_Edm_Switch_Management_Routing>(rtr_switch_mgmt_routes(sys_mgt),
+                                                              Rtr_Switch_Management_Routing_Destroy);
 }
 void Rtr_Edm_Switch_Management_Routing_All_Remove_Destroy(RtrT_Edm_Sys_Mgt *sys_mgt) noexcept {
-    rtr_switch_mgmt_clear(rtr_switch_mgmt_routes(sys_mgt), Rtr_Switch_Management_Routing_Destroy);
+    rtr_list_clear<RtrT_Edm_Switch_Management_Routing>(rtr_switch_mgmt_routes(sys_mgt), Rtr_Switch_Management_Routing_Destroy);
 }

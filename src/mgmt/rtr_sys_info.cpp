@@ -6,6 +6,7 @@
 
 #include "core/rtr_device.h"
 #include "core/rtr_pool.h"
+#include "core/rtr_text.h"
 #include "ets_obj.h"
 #include "mgmt/mgmt_writers.h"
 #include "mgmt/rtr_edm_common.h"
@@ -38,18 +39,10 @@ bool rtr_sys_info_position_valid(const RtrT_Device *device_ptr, int32_t position
     return device_ptr && device_ptr->sys_info_list && position >= 0 && position < prg_list_size(device_ptr->sys_info_list);
 }
 
-/* Replaces an owned text with a copy of `text` (not for NULL). */
-void rtr_sys_info_text_replace(char *&field, const char *text) noexcept {
-    if (!text) return;
-    char *copy = prg_string_copy(text);
-    prg_mem_free(field);
-    field = copy;
-}
-
 /* The entry setters: a text is replaced by a copy (nothing for a NULL entry or text); a size is
  * stored when it is 0 or more. */
 void rtr_sys_info_text_set(RtrT_Edm_System_Info *info, char *RtrT_Edm_System_Info::*field, const char *text) noexcept {
-    if (info) rtr_sys_info_text_replace(info->*field, text);
+    if (info) rtr_text_set_present(&(info->*field), text);
 }
 void rtr_sys_info_size_set(RtrT_Edm_System_Info *info, int32_t RtrT_Edm_System_Info::*field, int32_t size) noexcept {
     if (info && size >= 0) info->*field = size;
@@ -197,8 +190,8 @@ int32_t Rtr_Edm_System_Info_NVRAM_Size_Get(const RtrT_Device *device_ptr) noexce
 void RtrT_System_Info_OS_Info_Set(RtrT_Device *device_ptr, int32_t position) noexcept {
     RtrT_Edm_System_Info *info = RtrT_System_Info_List_Get(device_ptr, position);
     if (!info) return;
-    rtr_sys_info_text_replace(info->module_name, device_ptr->orig_hostname);
-    rtr_sys_info_text_replace(info->os_type, Rtr_Get_OS_Type(device_ptr));
+    rtr_text_set_present(&info->module_name, device_ptr->orig_hostname);
+    rtr_text_set_present(&info->os_type, Rtr_Get_OS_Type(device_ptr));
 }
 
 const char *Rtr_Get_OS_Type(const RtrT_Device *device_ptr) noexcept {

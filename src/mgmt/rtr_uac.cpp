@@ -13,13 +13,6 @@ RTR_POOL(RtrT_Edm_UAC_Cisco_Enable_Password_Secret, 32);
 
 namespace {
 
-template <typename T>
-void rtr_uac_list_destroy(PrgT_List *list, void (*destroy)(T *)) noexcept {
-    if (!list) return;
-    while (prg_list_size(list) > 0) destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
-    prg_list_destroy(list, 0);
-}
-
 RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_named(PrgT_List **list, const char *username) noexcept {
     RtrT_Edm_UAC_Username_Database_Entry *e = Rtr_UAC_Username_Database_Entry_Create();
     if (e) e->username = prg_string_copy(username);
@@ -30,36 +23,18 @@ RtrT_Edm_UAC_Username_Database_Entry *rtr_uac_user_verify_add(RtrT_Edm_Common *c
                                                               const char *username) noexcept {
     RtrT_Edm_Security *sec = username ? Rtr_Edm_Security_get(common, device_type) : nullptr;
     if (!sec) return nullptr;
-    PrgT_List *list = sec->uac_username_database;
-    const int32_t n = list ? prg_list_size(list) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<RtrT_Edm_UAC_Username_Database_Entry *>(prg_list_access(list, i));
-        if (!e || !e->username || std::strcmp(e->username, username) != 0) continue;
-        prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
-        return e;
-    }
+    if (RtrT_Edm_UAC_Username_Database_Entry *hit = rtr_list_find_to_tail<RtrT_Edm_UAC_Username_Database_Entry>(
+            sec->uac_username_database,
+            [username](const RtrT_Edm_UAC_Username_Database_Entry *e) { return rtr_text_exact(e->username, username); }))
+        return hit;
     return rtr_uac_user_named(&sec->uac_username_database, username);
 }
 
-template <typename T>
-T *rtr_uac_current(RtrT_Edm_Common *common, int32_t device_type, PrgT_List *RtrT_Edm_Security::*list,
-                   T *(*create_add)(RtrT_Edm_Common *, int32_t)) noexcept {
-    RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type);
-    if (!sec) return nullptr;
-    if (!(sec->*list)) return create_add(common, device_type);
-    return static_cast<T *>(prg_list_access(sec->*list, PRGC_LISTPOS_TAIL));
-}
-
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *rtr_uac_enable_by_level(RtrT_Edm_Security *sec, int32_t level) noexcept {
-    PrgT_List *list = sec ? sec->uac_enable_password_secret : nullptr;
-    const int32_t n = list ? prg_list_size(list) : 0;
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<RtrT_Edm_UAC_Cisco_Enable_Password_Secret *>(prg_list_access(list, i));
-        if (!e || e->level != level || e->enable_type != 0) continue;
-        prg_list_insert(list, prg_list_remove(list, i), PRGC_LISTPOS_TAIL);
-        return e;
-    }
-    return nullptr;
+    if (!sec) return nullptr;
+    return rtr_list_find_to_tail<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(
+        sec->uac_enable_password_secret,
+        [level](const RtrT_Edm_UAC_Cisco_Enable_Password_Secret *e) { return e->level == level && e->enable_type == 0; });
 }
 
 } // namespace
@@ -77,7 +52,7 @@ void Rtr_UAC_Username_Database_Entry_Destroy(RtrT_Edm_UAC_Username_Database_Entr
     prg_mem_free(entry);
 }
 void Rtr_UAC_Username_Database_All_Destroy(PrgT_List *list) noexcept {
-    rtr_uac_list_destroy(list, Rtr_UAC_Username_Database_Entry_Destroy);
+    rtr_list_destroy_with<RtrT_Edm_UAC_Username_Database_Entry>(list, Rtr_UAC_Username_Database_Entry_Destroy);
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create_add(RtrT_Edm_Common *common,
                                                                                      int32_t device_type) noexcept {
@@ -85,8 +60,8 @@ RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_create
     return sec ? rtr_list_append(&sec->uac_username_database, Rtr_UAC_Username_Database_Entry_Create()) : nullptr;
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_entry_get(RtrT_Edm_Common *common, int32_t device_type) noexcept {
-    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_username_database,
-                           Rtr_Edm_uac_username_database_entry_create_add);
+    return rtr_owner_list_current(Rtr_Edm_Security_get(common, device_type), &RtrT_Edm_Security::uac_username_database,
+                                  Rtr_Edm_uac_username_database_entry_create_add, common, device_type);
 }
 RtrT_Edm_UAC_Username_Database_Entry *Rtr_Edm_uac_username_database_entry_verify_add(RtrT_Edm_Common *common, int32_t device_type,
                                                                                      const char *username) noexcept {
@@ -109,7 +84,7 @@ void Rtr_UAC_Cisco_Enable_Password_Secret_Destroy(RtrT_Edm_UAC_Cisco_Enable_Pass
     prg_mem_free(entry);
 }
 void Rtr_UAC_Cisco_Enable_Password_Secret_All_Destroy(PrgT_List *list) noexcept {
-    rtr_uac_list_destroy(list, Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
+    rtr_list_destroy_with<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(list, Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
 }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secret_create_add(RtrT_Edm_Common *common,
                                                                                               int32_t device_type) noexcept {
@@ -118,17 +93,17 @@ RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_passwod_secr
 }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *Rtr_Edm_uac_cisco_enable_password_secret_get(RtrT_Edm_Common *common,
                                                                                         int32_t device_type) noexcept {
-    return rtr_uac_current(common, device_type, &RtrT_Edm_Security::uac_enable_password_secret,
-                           Rtr_Edm_uac_cisco_enable_passwod_secret_create_add);
+    return rtr_owner_list_current(Rtr_Edm_Security_get(common, device_type), &RtrT_Edm_Security::uac_enable_password_secret,
+                                  Rtr_Edm_uac_cisco_enable_passwod_secret_create_add, common, device_type);
 }
 RtrT_Edm_UAC_Cisco_Enable_Password_Secret *
 Rtr_Edm_uac_cisco_enable_password_secret_by_type_access(RtrT_Edm_Security *security, int32_t level, int32_t) noexcept {
     return rtr_uac_enable_by_level(security, level);
 }
 void Rtr_Edm_uac_cisco_enable_password_secret_curr_remove(RtrT_Edm_Security *security) noexcept {
-    if (security && security->uac_enable_password_secret && prg_list_size(security->uac_enable_password_secret) > 0)
-        Rtr_UAC_Cisco_Enable_Password_Secret_Destroy(static_cast<RtrT_Edm_UAC_Cisco_Enable_Password_Secret *>(
-            prg_list_remove(security->uac_enable_password_secret, PRGC_LISTPOS_TAIL)));
+    if (security)
+        rtr_list_tail_destroy<RtrT_Edm_UAC_Cisco_Enable_Password_Secret>(security->uac_enable_password_secret,
+                                                                         Rtr_UAC_Cisco_Enable_Password_Secret_Destroy);
 }
 void Rtr_Edm_uac_cisco_switch_login_pwd_set(RtrT_Edm_Common *common, int32_t device_type, const char *password) noexcept {
     if (RtrT_Edm_Security *sec = Rtr_Edm_Security_get(common, device_type)) rtr_text_set(&sec->switch_login_password, password);

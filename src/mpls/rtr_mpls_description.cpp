@@ -1,6 +1,4 @@
 /* The MPLS instance of a router description and its named paths and LSPs. */
-#include <cstring>
-
 #include "core/rtr_description.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_list.h"
@@ -18,15 +16,8 @@ PrgT_List *rtr_desc_mpls_list(const RtrT_Router_Desc *d, PrgT_List *RtrT_MPLS_In
 RtrT_MPLS_LSP *rtr_desc_lsp_find(RtrT_Router_Desc *d, const char *text, bool by_name, bool remove) noexcept {
     PrgT_List *lsps = rtr_desc_mpls_list(d, &RtrT_MPLS_Instance::lsps);
     if (!text) return nullptr;
-    for (int32_t pos = 0; pos < prg_list_size(lsps); ++pos) {
-        auto *lsp = static_cast<RtrT_MPLS_LSP *>(prg_list_access(lsps, pos));
-        const char *key = lsp ? (by_name ? lsp->name : lsp->tag) : nullptr;
-        if (key && std::strcmp(key, text) == 0) {
-            if (remove) prg_list_remove(lsps, pos);
-            return lsp;
-        }
-    }
-    return nullptr;
+    return rtr_list_find_unlink<RtrT_MPLS_LSP>(
+        lsps, [=](const RtrT_MPLS_LSP *lsp) { return rtr_text_exact(by_name ? lsp->name : lsp->tag, text); }, remove);
 }
 
 } // namespace

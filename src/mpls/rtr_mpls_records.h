@@ -75,6 +75,10 @@ static_assert(offsetof(RtrT_SLB_Client_Vlan, vlan) == 40 && offsetof(RtrT_SLB_Se
                   offsetof(RtrT_SLB_Real_Server, port) == 12 && offsetof(RtrT_SLB_Server_Farm, real_server_lptr) == 16 &&
                   offsetof(RtrT_SLB_Virtual_Server, status) == 36 && offsetof(RtrT_SLB_Virtual_Server, client_vlan) == 40,
               "plugin contract: content-switching entries");
+static_assert(sizeof(RtrT_SLB_Client_Vlan) == 48 && sizeof(RtrT_SLB_Server_Vlan) == 32 && sizeof(RtrT_SLB_Real_Server) == 16 &&
+                  sizeof(RtrT_SLB_Server_Farm) == 24 && sizeof(RtrT_SLB_Virtual_Server) == 48 &&
+                  sizeof(RtrT_Server_Load_Balancing) == 32 && offsetof(RtrT_Server_Load_Balancing, virtual_server_lptr) == 24,
+              "plugin contract: content-switching records");
 #endif
 
 #endif

@@ -15,27 +15,13 @@ struct rtr_mc_intf_step {
     bool (*present)(const RtrT_Interface_MC *mc);
 };
 
-/* Appends a row to an interface table; returns it. */
-EtsT_Obj_Handle rtr_mc_row_append(EtsT_Obj_Handle table) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table, "count", &n);
-    Ets_Obj_Attr_Set(table, "count", n + 1);
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, table, 0, n);
-    return row;
-}
-
 /* The interface's row of an interface table: the host gives every port a named row in each
  * per-port table when it makes the node, so a row of that name (ignoring case) is the
  * interface's row; one is appended, named, only when there is none. */
 EtsT_Obj_Handle rtr_mc_intf_row(EtsT_Obj_Handle table, const char *name) noexcept {
     const int32_t found = rtr_attrs_intf_name_match_row_num_get(table, name);
-    if (found >= 0) {
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table, 0, found);
-        return row;
-    }
-    EtsT_Obj_Handle row = rtr_mc_row_append(table);
+    if (found >= 0) return rtr_attrs_row_at(table, found);
+    EtsT_Obj_Handle row = rtr_attrs_row_append(table);
     rtr_attrs_config_interface_name(row, name);
     return row;
 }

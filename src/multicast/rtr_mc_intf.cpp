@@ -26,10 +26,8 @@ int32_t rtr_mc_group_pos(const PrgT_List *list, RtrT_Address_Value address) noex
  * "010.0.0.1"-style spellings a plugin stored as values still match their value). */
 void rtr_mc_group_sources_remove(RtrT_MC_IGMP_Member_Group *g, const char *src) noexcept {
     const RtrT_Address_Value key = Rtr_Address_String_To_Value(src);
-    for (int32_t i = prg_list_size(g->source_lptr) - 1; i >= 0; --i) {
-        auto *v = static_cast<RtrT_Address_Value *>(prg_list_access(g->source_lptr, i));
-        if (v && *v == key) prg_mem_free(prg_list_remove(g->source_lptr, i));
-    }
+    rtr_list_remove_all<RtrT_Address_Value>(
+        g->source_lptr, [key](const RtrT_Address_Value *v) { return *v == key; }, prg_mem_free);
 }
 
 } // namespace

@@ -66,8 +66,7 @@ T *named_get(PrgT_List *&list, const char *name, Make make) noexcept {
     if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
     rtr_text_replace_unless_equal_in<T>(&rec->name, name);
-    if (!list) list = prg_list_create();
-    prg_list_insert(list, rec, -1);
+    rtr_list_append(&list, rec);
     return rec;
 }
 

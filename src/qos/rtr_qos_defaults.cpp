@@ -107,8 +107,7 @@ RtrT_QoS_DWRR_Profile *default_dwrr(RtrT_QoS *qos, const char *name, int32_t sha
     p->priority = 0;
     RtrT_QoS_DWRR_Profile_Drop_Profile_Map *map = Rtr_QoS_DWRR_Profile_Drop_Profile_Map_Create();
     map->drop_profile = terminal;
-    if (!p->drop_profile_maps) p->drop_profile_maps = prg_list_create();
-    prg_list_insert(p->drop_profile_maps, map, -1);
+    rtr_list_append(&p->drop_profile_maps, map);
     return p;
 }
 
@@ -121,8 +120,7 @@ void jun_defaults(RtrT_QoS *qos) noexcept {
     point->fill_level = 100;
     point->drop_probability = 100;
     prg_list_insert(terminal->values, point, -1);
-    if (!qos->drop_profiles) qos->drop_profiles = prg_list_create();
-    prg_list_insert(qos->drop_profiles, terminal, -1);
+    rtr_list_append(&qos->drop_profiles, terminal);
     default_dwrr(qos, "Default-Network Control", 5, terminal);
     default_dwrr(qos, "Default-Best Effort", 95, terminal);
     Rtr_QoS_Traffic_Policy_Get(qos, "Default-Scheduler-Map");

@@ -46,8 +46,7 @@ RtrT_QoS_Policer *policer_get(RtrT_QoS *qos, const char *name) noexcept {
     if (RtrT_QoS_Policer *hit = rtr_list_find<RtrT_QoS_Policer>(qos->policers, same)) return hit;
     RtrT_QoS_Policer *p = policer_create();
     rtr_text_replace_unless_equal_in<RtrT_QoS_Policer>(&p->name, name);
-    if (!qos->policers) qos->policers = prg_list_create();
-    prg_list_insert(qos->policers, p, -1);
+    rtr_list_append(&qos->policers, p);
     return p;
 }
 
@@ -189,8 +188,7 @@ RtrT_QoS_WRED_Profile *Rtr_QoS_WRED_Profile_By_Name_Get(RtrT_QoS *qos, const cha
     if (RtrT_QoS_WRED_Profile *hit = Rtr_QoS_WRED_Profile_By_Name_Access(qos, name)) return hit;
     RtrT_QoS_WRED_Profile *p = Rtr_QoS_WRED_Profile_Create();
     Rtr_QoS_WRED_Profile_Name_Set(p, name);
-    if (!qos->wred_profiles) qos->wred_profiles = prg_list_create();
-    prg_list_insert(qos->wred_profiles, p, -1);
+    rtr_list_append(&qos->wred_profiles, p);
     return p;
 }
 void Rtr_QoS_WRED_Profile_Curr_Remove(RtrT_QoS *qos) noexcept {

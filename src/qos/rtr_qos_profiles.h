@@ -173,6 +173,16 @@ static_assert(sizeof(RtrT_QoS_Traffic_Shaper) == 48, "plugin contract");
 static_assert(sizeof(RtrT_QoS_WRED_Profile) == 40 && offsetof(RtrT_QoS_WRED_Profile, flow_based) == 32, "plugin contract");
 static_assert(sizeof(RtrT_QoS_Drop_Profile) == 32 && sizeof(RtrT_QoS_DWFQ_Profile) == 32, "plugin contract");
 static_assert(sizeof(RtrT_QoS_Flow_Based_WFQ_Profile) == 24 && sizeof(RtrT_QoS_Class_Based_WFQ_Profile) == 32, "plugin contract");
+static_assert(sizeof(RtrT_QoS_WRED_Params) == 16 && offsetof(RtrT_QoS_WRED_Params, mark_probability_denominator) == 12,
+              "plugin contract");
+static_assert(sizeof(RtrT_QoS_WRED_Flow_Based_Params) == 8 && offsetof(RtrT_QoS_WRED_Flow_Based_Params, max_flows) == 4,
+              "plugin contract");
+static_assert(sizeof(RtrT_QoS_Drop_Profile_Value_Discrete) == 8 &&
+                  offsetof(RtrT_QoS_Drop_Profile_Value_Discrete, drop_probability) == 4,
+              "plugin contract");
+static_assert(sizeof(RtrT_QoS_DWFQ_Profile_Group_Properties) == 12 &&
+                  offsetof(RtrT_QoS_DWFQ_Profile_Group_Properties, queue_limit) == 8,
+              "plugin contract");
 #endif
 
 #endif

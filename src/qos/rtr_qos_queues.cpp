@@ -46,26 +46,6 @@ bool protocol_equal(const RtrT_QoS_Queue_Match *m, const RtrT_QoS_Queue_Match *p
            m->protocol->packet_property == probe->protocol->packet_property && m->protocol->value == probe->protocol->value;
 }
 
-/* Removes and destroys the first match of `list` meeting `pred`; true when one was removed. */
-template <typename Pred>
-bool remove_first(PrgT_List *list, Pred pred) noexcept {
-    int32_t i = rtr_list_find_pos<RtrT_QoS_Queue_Match>(list, pred);
-    if (i < 0) return false;
-    Rtr_QoS_Queue_Match_Destroy(static_cast<RtrT_QoS_Queue_Match *>(prg_list_remove(list, i)));
-    return true;
-}
-
-/* Removes and destroys every match of `list` meeting `pred`. */
-template <typename Pred>
-void remove_all(PrgT_List *list, Pred pred) noexcept {
-    if (!list) return;
-    for (int32_t i = 0; i < prg_list_size(list);) {
-        auto *m = static_cast<RtrT_QoS_Queue_Match *>(prg_list_access(list, i));
-        if (pred(m)) Rtr_QoS_Queue_Match_Destroy(static_cast<RtrT_QoS_Queue_Match *>(prg_list_remove(list, i)));
-        else ++i;
-    }
-}
-
 /* The match lists of a priority list (high .. low) or of a custom list's queues, in search
  * order; `visit` returns true to stop. */
 template <typename Visit>
@@ -165,28 +145,40 @@ RtrT_QoS_CQ *Rtr_QoS_CQ_Find(const RtrT_QoS_CQ_List *cq_list, int32_t n) noexcep
 }
 
 void Rtr_QoS_PQ_Match_Interface_Remove(RtrT_QoS_PQ_List *pq, const RtrT_Interface *intf) noexcept {
-    if (pq) pq_each(pq, [intf](PrgT_List *l) { return remove_first(l, intf_pred(intf)); });
+    if (pq)
+        pq_each(pq, [intf](PrgT_List *l) {
+            return rtr_list_remove_first<RtrT_QoS_Queue_Match>(l, intf_pred(intf), Rtr_QoS_Queue_Match_Destroy);
+        });
 }
 void Rtr_QoS_PQ_Match_Protocol_Remove(RtrT_QoS_PQ_List *pq, const RtrT_QoS_Queue_Match *probe) noexcept {
-    if (pq) pq_each(pq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
+    if (pq)
+        pq_each(pq, [probe](PrgT_List *l) {
+            return rtr_list_remove_first<RtrT_QoS_Queue_Match>(l, probe_pred(probe), Rtr_QoS_Queue_Match_Destroy);
+        });
 }
 void Rtr_QoS_PQ_Match_By_Type_Remove(RtrT_QoS_PQ_List *pq, RtrT_QoS_Queue_Match_Type type) noexcept {
     if (pq)
         pq_each(pq, [type](PrgT_List *l) {
-            remove_all(l, type_pred(type));
+            rtr_list_remove_all<RtrT_QoS_Queue_Match>(l, type_pred(type), Rtr_QoS_Queue_Match_Destroy);
             return false;
         });
 }
 void Rtr_QoS_CQ_Match_Interface_Remove(RtrT_QoS_CQ_List *cq, const RtrT_Interface *intf) noexcept {
-    if (cq) cq_each(cq, [intf](PrgT_List *l) { return remove_first(l, intf_pred(intf)); });
+    if (cq)
+        cq_each(cq, [intf](PrgT_List *l) {
+            return rtr_list_remove_first<RtrT_QoS_Queue_Match>(l, intf_pred(intf), Rtr_QoS_Queue_Match_Destroy);
+        });
 }
 void Rtr_QoS_CQ_Match_Protocol_Remove(RtrT_QoS_CQ_List *cq, const RtrT_QoS_Queue_Match *probe) noexcept {
-    if (cq) cq_each(cq, [probe](PrgT_List *l) { return remove_first(l, probe_pred(probe)); });
+    if (cq)
+        cq_each(cq, [probe](PrgT_List *l) {
+            return rtr_list_remove_first<RtrT_QoS_Queue_Match>(l, probe_pred(probe), Rtr_QoS_Queue_Match_Destroy);
+        });
 }
 void Rtr_QoS_CQ_Match_By_Type_Remove(RtrT_QoS_CQ_List *cq, RtrT_QoS_Queue_Match_Type type) noexcept {
     if (cq)
         cq_each(cq, [type](PrgT_List *l) {
-            remove_all(l, type_pred(type));
+            rtr_list_remove_all<RtrT_QoS_Queue_Match>(l, type_pred(type), Rtr_QoS_Queue_Match_Destroy);
             return false;
         });
 }

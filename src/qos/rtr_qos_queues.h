@@ -111,6 +111,7 @@ RTR_API void Rtr_QoS_CQ_Match_By_Type_Remove(RtrT_QoS_CQ_List *cq_list, RtrT_QoS
 static_assert(sizeof(RtrT_QoS_Rate_Limit_ACL) == 32, "plugin contract");
 static_assert(sizeof(RtrT_QoS_Queue_Match) == 24 && sizeof(RtrT_QoS_Queue_Match_Protocol_Info) == 16, "plugin contract");
 static_assert(sizeof(RtrT_QoS_PQ_List) == 80 && offsetof(RtrT_QoS_PQ_List, default_queue) == 72, "plugin contract");
+static_assert(sizeof(RtrT_QoS_PQ_Queue) == 16 && offsetof(RtrT_QoS_PQ_Queue, matches) == 8, "plugin contract");
 static_assert(sizeof(RtrT_QoS_CQ) == 24 && sizeof(RtrT_QoS_CQ_List) == 24, "plugin contract");
 #endif
 

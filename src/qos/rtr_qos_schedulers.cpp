@@ -18,8 +18,7 @@ T *named_get(PrgT_List *&list, const char *name, Make make, Name name_set) noexc
     if (T *hit = rtr_list_find<T>(list, [name](const T *r) { return rtr_text_exact(r->name, name); })) return hit;
     T *rec = make();
     name_set(rec, name);
-    if (!list) list = prg_list_create();
-    prg_list_insert(list, rec, -1);
+    rtr_list_append(&list, rec);
     return rec;
 }
 

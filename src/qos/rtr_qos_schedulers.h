@@ -100,6 +100,11 @@ extern "C" RTR_API void Rtr_QoS_MDRR_Profile_Name_Set(RtrT_QoS_MDRR_Profile *pro
 static_assert(sizeof(RtrT_QoS_DWRR_Profile) == 40 && offsetof(RtrT_QoS_DWRR_Profile, bandwidth_value) == 36, "plugin contract");
 static_assert(sizeof(RtrT_QoS_MDRR_Profile) == 24 && sizeof(RtrT_QoS_Table_Map) == 24, "plugin contract");
 static_assert(sizeof(RtrT_QoS_Next_Hop) == 16 && sizeof(RtrT_QoS_Next_Hop_Map) == 16, "plugin contract");
+static_assert(sizeof(RtrT_QoS_DWRR_Profile_Drop_Profile_Map) == 16 &&
+                  offsetof(RtrT_QoS_DWRR_Profile_Drop_Profile_Map, protocol) == 12,
+              "plugin contract");
+static_assert(sizeof(RtrT_QoS_Table_Map_Mapping) == 8 && offsetof(RtrT_QoS_Table_Map_Mapping, new_value) == 4, "plugin contract");
+static_assert(sizeof(RtrT_QoS_Forwarding_Class) == 16 && offsetof(RtrT_QoS_Forwarding_Class, next_hops) == 8, "plugin contract");
 #endif
 
 #endif

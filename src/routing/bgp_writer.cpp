@@ -23,10 +23,7 @@ const char *enabled_text(int32_t value) noexcept { return value == 0 ? "Disabled
 /* Appends one routing-policy reference row ("Route Map / Route Policy", "Applicable
  * Direction") behind the table's current rows. */
 void routing_policy_row_append(EtsT_Obj_Handle table_h, const char *name, const char *direction) noexcept {
-    int32_t count = 0;
-    if (!Ets_Obj_Attr_Get(table_h, "count", &count)) count = 0;
-    Ets_Obj_Attr_Set(table_h, "count", count + 1);
-    const EtsT_Obj_Handle row_h = rtr_attrs_row_at(table_h, count);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
     if (name) Ets_Obj_Attr_Set(row_h, "Route Map / Route Policy", name);
     Ets_Obj_Attr_Symbol_Set(row_h, "Applicable Direction", direction);
 }

@@ -91,10 +91,7 @@ void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interfa
     FIN("rtr_attrs_config_tunnel_interface_NHRP (cache, intf_ptr)");
     if (!cache || !intf_ptr || !intf_ptr->nhrp_ptr || cache->nhrp_flag == 0) return;
     const EtsT_Obj_Handle table = cache->nhrp_tunnel_h;
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table, "count", &n);
-    Ets_Obj_Attr_Set(table, "count", n + 1);
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(table, n);
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(table);
     if (Ets_Obj_Invalid(row)) return;
     rtr_attrs_text_set(row, "Name", intf_ptr->name);
     rtr_attrs_config_interface_NHRP(row, intf_ptr->nhrp_ptr);

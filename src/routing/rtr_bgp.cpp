@@ -20,18 +20,6 @@ void rtr_bgp_keyed_lists_destroy(PrgT_String_Hash_Table **table) noexcept {
     *table = nullptr;
 }
 
-void rtr_bgp_global_props_free(RtrT_BGP_Global_Props **field) noexcept {
-    if (*field) Rtr_BGP_Global_Props_Destroy(*field);
-    *field = nullptr;
-}
-
-void rtr_bgp_redistribution_free(RtrT_Redistribution **field) noexcept {
-    Rtr_Redistribution_Destroy(*field);
-    *field = nullptr;
-}
-
-void rtr_bgp_admin_weight_destroy(RtrT_Prefix_Admin_Weight *w) noexcept { Rtr_Rtrcom_Prefix_Admin_Weight_Destroy(w); }
-
 /* Index of the first (head order) or last peer group named `name` byte for byte; a NULL name
  * matches a peer group without one only when `null_matches_unnamed`. */
 int32_t rtr_bgp_peer_group_index(const PrgT_List *list, const char *name, bool from_tail, bool null_matches_unnamed) noexcept {
@@ -47,16 +35,6 @@ int32_t rtr_bgp_peer_group_index(const PrgT_List *list, const char *name, bool f
         }
     }
     return -1;
-}
-
-template <typename T, typename Pred>
-T *rtr_bgp_list_find(const PrgT_List *list, Pred pred) noexcept {
-    int32_t n = prg_list_size(list);
-    for (int32_t i = 0; i < n; ++i) {
-        auto *e = static_cast<T *>(prg_list_access(list, i));
-        if (e && pred(e)) return e;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -80,7 +58,7 @@ void Rtr_BGP_Destroy(RtrT_BGP *bgp) noexcept {
     Rtr_BGP_Address_Families_Destroy(bgp);
     Rtr_BGP_Neighbors_Destroy(bgp);
     Rtr_BGP_Groups_Destroy(bgp->groups_ptr);
-    rtr_bgp_global_props_free(&bgp->global_props_ptr);
+    rtr_record_destroy_clear(&bgp->global_props_ptr, Rtr_BGP_Global_Props_Destroy);
     rtr_bgp_keyed_lists_destroy(&bgp->keyed_lists_ptr);
     prg_mem_free(bgp);
 }
@@ -209,9 +187,9 @@ void Rtr_BGP_Global_AF_Props_Destroy(RtrT_BGP_Global_AF_Properties *g) noexcept 
     if (!g) return;
     rtr_text_list_destroy(&g->dampening.route_policy_lptr);
     rtr_list_destroy_clear<RtrT_BGP_Network>(&g->network_lptr, Rtr_BGP_Network_Destroy);
-    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&g->admin_weight_lptr, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
     rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&g->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
-    rtr_bgp_redistribution_free(&g->redist_ptr);
+    rtr_record_destroy_clear(&g->redist_ptr, Rtr_Redistribution_Destroy);
     prg_mem_free(g->further_name);
     prg_mem_free(g->nh_route_policy);
     prg_mem_free(g->allocate_label);
@@ -235,13 +213,12 @@ void Rtr_BGP_Routing_Instance_Destroy(RtrT_BGP_Routing_Instance *ri) noexcept {
 RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_address_access(RtrT_BGP *bgp, const char *addr_str) noexcept {
     if (!bgp) return nullptr;
     RtrT_Address_Value address = Rtr_Address_String_To_Value(addr_str);
-    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr,
-                                                [&](RtrT_BGP_Neighbor *nb) { return nb->address == address; });
+    return rtr_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) { return nb->address == address; });
 }
 
 RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_by_peer_group_access(RtrT_BGP *bgp, const char *peer_group) noexcept {
     if (!bgp || !peer_group) return nullptr;
-    return rtr_bgp_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) {
+    return rtr_list_find<RtrT_BGP_Neighbor>(bgp->neighbor_lptr, [&](RtrT_BGP_Neighbor *nb) {
         return nb->peer_group_name && std::strcmp(nb->peer_group_name, peer_group) == 0;
     });
 }
@@ -301,8 +278,8 @@ void Rtr_BGP_Instance_Destroy(RtrT_BGP_Instance *in) noexcept {
     rtr_BGP_properties_contents_free(&in->props);
     rtr_list_destroy_clear<RtrT_BGP_Route_Reflector>(&in->route_reflector_lptr, Rtr_BGP_Route_Reflector_Destroy);
     rtr_text_list_destroy(&in->confederation.peer_lptr);
-    rtr_bgp_redistribution_free(&in->redist_ptr);
-    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, rtr_bgp_admin_weight_destroy);
+    rtr_record_destroy_clear(&in->redist_ptr, Rtr_Redistribution_Destroy);
+    rtr_list_destroy_clear<RtrT_Prefix_Admin_Weight>(&in->admin_weight_lptr, Rtr_Rtrcom_Prefix_Admin_Weight_Destroy);
     rtr_list_destroy_clear<RtrT_BGP_Addr_Aggregation>(&in->aggregate_lptr, Rtr_BGP_Addr_Aggregation_Destroy);
     prg_mem_free(in->vrf_name);
     rtr_text_list_destroy(&in->dampening.route_policy_lptr);
@@ -325,8 +302,7 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Peergroup_By_Name_Get(RtrT_BGP_Instance *in, const 
     RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
     if (!pg) return nullptr;
     if (name) Rtr_BGP_Peergroup_Name_Set(pg, name);
-    if (!in->peer_group_lptr) in->peer_group_lptr = prg_list_create();
-    prg_list_insert(in->peer_group_lptr, pg, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&in->peer_group_lptr, pg);
     return pg;
 }
 
@@ -339,7 +315,7 @@ RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peergroup_by_name_access(RtrT_BGP_Instance
 RtrT_BGP_Peer_Group *Rtr_BGP_Instance_Peer_Group_by_neighbor_address_access(RtrT_BGP_Instance *in,
                                                                             const char *addr_str) noexcept {
     if (!in) return nullptr;
-    return rtr_bgp_list_find<RtrT_BGP_Peer_Group>(in->peer_group_lptr, [&](RtrT_BGP_Peer_Group *pg) {
+    return rtr_list_find<RtrT_BGP_Peer_Group>(in->peer_group_lptr, [&](RtrT_BGP_Peer_Group *pg) {
         return Rtr_BGP_Peergroup_Neighbor_by_address_access(pg, addr_str) != nullptr;
     });
 }
@@ -371,14 +347,14 @@ void rtr_BGP_instance_neighbor_by_address_remove(RtrT_BGP_Instance *in, const ch
 
 RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Refl_Cluster_ID_Get(RtrT_BGP_Instance *in, const char *cluster_id) noexcept {
     if (!in || !cluster_id) return nullptr;
-    return rtr_bgp_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
+    return rtr_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
         return rr->cluster_id && std::strcmp(rr->cluster_id, cluster_id) == 0;
     });
 }
 
 RtrT_BGP_Route_Reflector *Rtr_BGP_Route_Refl_Group_Get(RtrT_BGP_Instance *in, const char *group) noexcept {
     if (!in || !group) return nullptr;
-    return rtr_bgp_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
+    return rtr_list_find<RtrT_BGP_Route_Reflector>(in->route_reflector_lptr, [&](RtrT_BGP_Route_Reflector *rr) {
         return rr->group_name && std::strcmp(rr->group_name, group) == 0;
     });
 }

@@ -587,6 +587,11 @@ PrgT_List *rtr_BGP_af_props_list_copy_get(const PrgT_List *af_lptr) noexcept;
 static_assert(sizeof(RtrT_BGP_Family_Route_Target) == 12, "plugin contract");
 static_assert(sizeof(RtrT_Netscreen_BGP_Props) == 96, "plugin contract");
 static_assert(sizeof(RtrT_BGP_MaxPrefix) == 12, "plugin contract");
+static_assert(sizeof(RtrT_BGP_AF_Group) == 16 && offsetof(RtrT_BGP_AF_Group, af_props_ptr) == 8, "plugin contract");
+static_assert(sizeof(RtrT_BGP_Session_Group) == 16 && offsetof(RtrT_BGP_Session_Group, session_props_ptr) == 8,
+              "plugin contract");
+static_assert(sizeof(RtrT_BGP_Routing_Instance) == 16 && offsetof(RtrT_BGP_Routing_Instance, global_props_ptr) == 8,
+              "plugin contract");
 static_assert(offsetof(RtrT_BGP_Session_Properties, min_route_adv_interval) == 40, "plugin contract");
 static_assert(offsetof(RtrT_BGP_Session_Properties, cluster_id) == 112, "plugin contract");
 static_assert(sizeof(RtrT_BGP_Session_Properties) == 160, "plugin contract");

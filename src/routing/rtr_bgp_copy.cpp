@@ -367,8 +367,7 @@ void Rtr_BGP_Peergroup_Copy(RtrT_BGP_Peer_Group *dst, const RtrT_BGP_Peer_Group 
         nb->remote_as = s->remote_as;
         if (s->props.description) Rtr_BGP_Neighbor_Description_Set(nb, s->props.description);
         rtr_BGP_neighbor_properties_copy(&nb->props, &s->props);
-        if (!dst->neighbor_lptr) dst->neighbor_lptr = prg_list_create();
-        prg_list_insert(dst->neighbor_lptr, nb, PRGC_LISTPOS_TAIL);
+        rtr_list_append(&dst->neighbor_lptr, nb);
     }
 }
 
@@ -385,8 +384,7 @@ void Rtr_BGP_Instance_Copy(RtrT_BGP_Instance *dst, const RtrT_BGP_Instance *src,
         RtrT_BGP_Peer_Group *pg = Rtr_BGP_Peergroup_Create(p);
         if (!pg) continue;
         Rtr_BGP_Peergroup_Copy(pg, s, 1, p);
-        if (!dst->peer_group_lptr) dst->peer_group_lptr = prg_list_create();
-        prg_list_insert(dst->peer_group_lptr, pg, PRGC_LISTPOS_TAIL);
+        rtr_list_append(&dst->peer_group_lptr, pg);
     }
 }
 
@@ -422,8 +420,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
             RtrT_BGP_Network *net = Rtr_BGP_Network_Create(p);
             if (!net) continue;
             Rtr_BGP_Network_Copy(net, static_cast<const RtrT_BGP_Network *>(prg_list_access(src->network_lptr, i)));
-            if (!dst->network_lptr) dst->network_lptr = prg_list_create();
-            prg_list_insert(dst->network_lptr, net, PRGC_LISTPOS_TAIL);
+            rtr_list_append(&dst->network_lptr, net);
         }
     }
     int32_t n = prg_list_size(src->aggregate_lptr);
@@ -432,8 +429,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
         if (!aggr) continue;
         Rtr_BGP_Addr_Aggregation_Copy(aggr,
                                       static_cast<const RtrT_BGP_Addr_Aggregation *>(prg_list_access(src->aggregate_lptr, i)));
-        if (!dst->aggregate_lptr) dst->aggregate_lptr = prg_list_create();
-        prg_list_insert(dst->aggregate_lptr, aggr, PRGC_LISTPOS_TAIL);
+        rtr_list_append(&dst->aggregate_lptr, aggr);
     }
     if (dst->admin_weight_lptr) {
         n = prg_list_size(src->admin_weight_lptr);
@@ -448,8 +444,7 @@ void Rtr_BGP_Instance_Copy_Global_Props(RtrT_BGP_Instance *dst, const RtrT_BGP_I
         RtrT_BGP_Route_Reflector *rr = Rtr_BGP_Route_Reflector_Copy_Create(
             static_cast<const RtrT_BGP_Route_Reflector *>(prg_list_access(src->route_reflector_lptr, i)), p);
         if (!rr) continue;
-        if (!dst->route_reflector_lptr) dst->route_reflector_lptr = prg_list_create();
-        prg_list_insert(dst->route_reflector_lptr, rr, PRGC_LISTPOS_TAIL);
+        rtr_list_append(&dst->route_reflector_lptr, rr);
     }
     Rtr_BGP_Properties_Copy(&dst->props, &src->props);
 }

@@ -68,8 +68,7 @@ RtrT_BGP_Neighbor *Rtr_BGP_Neighbor_By_Address_Get(RtrT_BGP_Peer_Group *pg_ptr, 
     RtrT_BGP_Neighbor *nb = Rtr_BGP_Neighbor_Create(vendor_os);
     if (!nb) return nullptr;
     nb->address = address;
-    if (!pg_ptr->neighbor_lptr) pg_ptr->neighbor_lptr = prg_list_create();
-    prg_list_insert(pg_ptr->neighbor_lptr, nb, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&pg_ptr->neighbor_lptr, nb);
     return nb;
 }
 

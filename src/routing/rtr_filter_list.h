@@ -6,6 +6,7 @@
 #define PELLARIN_RTR_FILTER_LIST_H
 
 #include "core/rtr_list.h"
+#include "core/rtr_record.h"
 #include "prg.h"
 
 /* Gives a freshly allocated zeroed record (NULL when its pool failed) its empty entry list;
@@ -44,14 +45,12 @@ inline int32_t rtr_filter_list_insert_position(const PrgT_List *entries, int32_t
 /* The entry at a 0-based index, in place / unlinked; NULL outside the list or for NULL. */
 template <typename Entry, typename T>
 Entry *rtr_filter_list_entry_at(const T *list, int32_t index) noexcept {
-    if (!list || index < 0) return nullptr;
-    return static_cast<Entry *>(prg_list_access(list->entry_lptr, index));
+    return list ? rtr_list_at<Entry>(list->entry_lptr, index) : nullptr;
 }
 
 template <typename Entry, typename T>
 Entry *rtr_filter_list_entry_remove(T *list, int32_t index) noexcept {
-    if (!list || !list->entry_lptr || index < 0) return nullptr;
-    return static_cast<Entry *>(prg_list_remove(list->entry_lptr, index));
+    return list ? rtr_list_take<Entry>(list->entry_lptr, index) : nullptr;
 }
 
 #endif

@@ -167,9 +167,7 @@ void Rtr_Interface_RIP_Destroy(RtrT_Interface_RIP *rip_ptr) noexcept {
     if (!rip_ptr) return;
     prg_mem_free(rip_ptr->send_filter_str);
     prg_mem_free(rip_ptr->receive_filter_str);
-    while (prg_list_size(rip_ptr->offset_list_lptr) > 0)
-        Rtr_RIP_Offset_List_Destroy(
-            static_cast<RtrT_RIP_Offset_List *>(prg_list_remove(rip_ptr->offset_list_lptr, PRGC_LISTPOS_TAIL)));
+    rtr_list_clear<RtrT_RIP_Offset_List>(rip_ptr->offset_list_lptr, Rtr_RIP_Offset_List_Destroy);
     prg_list_destroy(rip_ptr->offset_list_lptr, 0);
     rtr_text_list_destroy(&rip_ptr->neighbor_lptr);
     prg_mem_free(rip_ptr);

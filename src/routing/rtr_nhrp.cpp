@@ -46,16 +46,9 @@ RtrT_Interface_NHRP *Rtr_Interface_NHRP_Create(void) noexcept {
 void Rtr_Interface_NHRP_Destroy(RtrT_Interface_NHRP *n) noexcept {
     FIN("Rtr_Interface_NHRP_Destroy (nhrp_intf_ptr)");
     if (!n) return;
-    while (prg_list_size(n->server_lptr) > 0)
-        Rtr_NHRP_Server_Destroy(static_cast<RtrT_NHRP_Server *>(prg_list_remove(n->server_lptr, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(n->server_lptr, 0);
-    while (prg_list_size(n->static_mapping_lptr) > 0)
-        Rtr_NHRP_Static_Next_Hop_Mapping_Destroy(
-            static_cast<RtrT_NHRP_Next_Hop_Mapping *>(prg_list_remove(n->static_mapping_lptr, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(n->static_mapping_lptr, 0);
-    while (prg_list_size(n->multicast_dest_lptr) > 0)
-        Rtr_Address_Destroy(static_cast<RtrT_Address *>(prg_list_remove(n->multicast_dest_lptr, PRGC_LISTPOS_HEAD)));
-    prg_list_destroy(n->multicast_dest_lptr, 0);
+    rtr_list_destroy_with<RtrT_NHRP_Server>(n->server_lptr, Rtr_NHRP_Server_Destroy);
+    rtr_list_destroy_with<RtrT_NHRP_Next_Hop_Mapping>(n->static_mapping_lptr, Rtr_NHRP_Static_Next_Hop_Mapping_Destroy);
+    rtr_list_destroy_with<RtrT_Address>(n->multicast_dest_lptr, Rtr_Address_Destroy);
     prg_list_destroy(n->access_list_lptr, 1);
     prg_mem_free(n->authentication);
     prg_mem_free(n->responding_interface);

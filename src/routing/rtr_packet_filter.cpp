@@ -56,10 +56,6 @@ void rtr_port_list_insert(PrgT_List *list, RtrT_Port_Comparison *pc) noexcept {
     if (list && pc) prg_list_insert(list, pc, PRGC_LISTPOS_TAIL);
 }
 
-RtrT_Port_Comparison *rtr_port_list_at(const PrgT_List *list, int32_t index) noexcept {
-    return index < 0 ? nullptr : static_cast<RtrT_Port_Comparison *>(prg_list_access(list, index));
-}
-
 /* Calls `fn` on each owned text field of the entry. */
 template <typename Fn>
 void rtr_packet_filter_entry_texts_each(RtrT_Packet_Filter_Entry *e, Fn fn) noexcept {
@@ -106,7 +102,9 @@ int Rtr_Packet_Filter_Port_Comparison_List_Match(const PrgT_List *a_lptr, const 
     const int32_t n = prg_list_size(a_lptr);
     if (n != prg_list_size(b_lptr)) return 0;
     for (int32_t i = 0; i < n; ++i)
-        if (!Rtr_Packet_Filter_Port_Comparison_Match(rtr_port_list_at(a_lptr, i), rtr_port_list_at(b_lptr, i))) return 0;
+        if (!Rtr_Packet_Filter_Port_Comparison_Match(rtr_list_at<RtrT_Port_Comparison>(a_lptr, i),
+                                                     rtr_list_at<RtrT_Port_Comparison>(b_lptr, i)))
+            return 0;
     return 1;
 }
 
@@ -318,11 +316,11 @@ void Rtr_Packet_Filter_Entry_Either_Port_Comparison_Insert(RtrT_Packet_Filter_En
 }
 RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Source_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
                                                                             int32_t index) noexcept {
-    return entry ? rtr_port_list_at(entry->src_port_lptr, index) : nullptr;
+    return entry ? rtr_list_at<RtrT_Port_Comparison>(entry->src_port_lptr, index) : nullptr;
 }
 RtrT_Port_Comparison *Rtr_Packet_Filter_Entry_Destination_Port_Comparison_Access(const RtrT_Packet_Filter_Entry *entry,
                                                                                  int32_t index) noexcept {
-    return entry ? rtr_port_list_at(entry->dst_port_lptr, index) : nullptr;
+    return entry ? rtr_list_at<RtrT_Port_Comparison>(entry->dst_port_lptr, index) : nullptr;
 }
 int32_t Rtr_Packet_Filter_Entry_Num_Source_Port_Comparisons_Get(const RtrT_Packet_Filter_Entry *entry) noexcept {
     return entry ? prg_list_size(entry->src_port_lptr) : 0;

@@ -204,6 +204,7 @@ extern "C" RTR_API int Rtr_Packet_Filter_Protocol_Match(RtrT_Protocol a, RtrT_Pr
 static_assert(sizeof(RtrT_Packet_Filter) == 40 && offsetof(RtrT_Packet_Filter, entry_lptr) == 24,
               "plugin contract: RtrT_Packet_Filter");
 static_assert(sizeof(RtrT_Port_Comparison) == 8, "plugin contract: RtrT_Port_Comparison");
+static_assert(sizeof(RtrT_Protocol) == 8 && offsetof(RtrT_Protocol, number) == 4, "plugin contract: RtrT_Protocol");
 static_assert(offsetof(RtrT_Packet_Filter_Entry, protocol) == 4 && offsetof(RtrT_Packet_Filter_Entry, source_address) == 12 &&
                   offsetof(RtrT_Packet_Filter_Entry, src_port_lptr) == 24 &&
                   offsetof(RtrT_Packet_Filter_Entry, destination_address) == 32 &&

@@ -92,13 +92,6 @@ RtrT_Address *rtr_policy_address_copy(const void *src) noexcept {
     return copy;
 }
 
-/* Removes and frees the first text of `list` equal to `name` (case-sensitive). */
-void rtr_policy_text_remove_first(PrgT_List *list, const char *name) noexcept {
-    if (!list || !name) return;
-    const int32_t pos = rtr_list_find_pos<char>(list, [name](const char *t) { return std::strcmp(t, name) == 0; });
-    if (pos >= 0) prg_mem_free(prg_list_remove(list, pos));
-}
-
 void rtr_policy_tree_destroy_recurse(RtrT_Policy_Tree_Node *node) noexcept {
     /* Children recurse; the next chain, which can be long, is walked in a loop. */
     while (node) {
@@ -392,7 +385,9 @@ void Rtr_Policy_Term_Match_Entries_Remove(RtrT_Policy_Term *term, RtrT_Policy_Ma
         if (type == RTRC_POLICY_MATCH_INTERFACE) names = m->slot1.lptr;
         else if (type == RTRC_POLICY_MATCH_DESTINATION || type == RTRC_POLICY_MATCH_NEXT_HOP) names = m->slot2.lptr;
         if (!names) continue;
-        for (const char *name : rtr_list_of<const char>(lptr)) rtr_policy_text_remove_first(names, name);
+        for (const char *name : rtr_list_of<const char>(lptr))
+            rtr_list_remove_first<char>(
+                names, [name](const char *t) { return rtr_text_exact(t, name); }, prg_mem_free);
     }
 }
 

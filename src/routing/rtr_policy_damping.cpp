@@ -45,8 +45,7 @@ void Rtr_Policy_Damping_Template_Name_Set(RtrT_Policy_Damping_Template *template
 void Rtr_Description_Damping_Template_Append(RtrT_Router_Desc *rtr_desc_ptr,
                                              RtrT_Policy_Damping_Template *template_ptr) noexcept {
     if (!rtr_desc_ptr || !template_ptr) return;
-    if (!rtr_desc_ptr->damping_template_lptr) rtr_desc_ptr->damping_template_lptr = prg_list_create();
-    prg_list_insert(rtr_desc_ptr->damping_template_lptr, template_ptr, PRGC_LISTPOS_TAIL);
+    rtr_list_append(&rtr_desc_ptr->damping_template_lptr, template_ptr);
 }
 
 RtrT_Policy_Damping_Template *Rtr_Description_Damping_Template_By_Name_Get(RtrT_Router_Desc *rtr_desc_ptr,

@@ -29,14 +29,6 @@ void rtr_redist_metrics_contents_free(RtrT_Redist_Metrics *m) noexcept {
     rtr_text_free(&m->inter_level_route_filter);
 }
 
-/* Empties a per-process list from its tail, destroying every entry, then releases the list. */
-template <typename T, typename DestroyFn>
-void rtr_redist_list_destroy_from_tail(PrgT_List *list, DestroyFn destroy) noexcept {
-    if (!list) return;
-    for (int32_t n = list->size; n > 0; --n) destroy(static_cast<T *>(prg_list_remove(list, PRGC_LISTPOS_TAIL)));
-    prg_list_destroy(list, 0);
-}
-
 template <typename T>
 T *rtr_redist_slot_get(T **slot, T *(*create)(RtrT_Vendor), RtrT_Vendor vendor) noexcept {
     if (!*slot) *slot = create(vendor);
@@ -121,7 +113,7 @@ void Rtr_Redistribution_Destroy(RtrT_Redistribution *r) noexcept {
     Rtr_Redistribution_Metrics_Destroy(r->imported_ptr);
     Rtr_Redistribution_Metrics_Destroy(r->discovered_ptr);
     for (PrgT_List *list : {r->igrp_lptr, r->ospf_lptr, r->eigrp_lptr, r->isis_lptr})
-        rtr_redist_list_destroy_from_tail<RtrT_Redist_Metrics>(list, Rtr_Redistribution_Metrics_Destroy);
+        rtr_list_destroy_with<RtrT_Redist_Metrics>(list, Rtr_Redistribution_Metrics_Destroy);
     prg_mem_free(r);
 }
 
@@ -142,7 +134,7 @@ void Rtr_Redistribution_IGRP_Destroy(RtrT_Redistribution_IGRP *r) noexcept {
     for (RtrT_Redist_Metrics_IGRP *m : {r->rip_ptr, r->bgp_ptr, r->static_ptr, r->connected_ptr, r->default_ptr})
         Rtr_Redistribution_Metrics_IGRP_Destroy(m);
     for (PrgT_List *list : {r->igrp_lptr, r->ospf_lptr, r->eigrp_lptr, r->isis_lptr})
-        rtr_redist_list_destroy_from_tail<RtrT_Redist_Metrics_IGRP>(list, Rtr_Redistribution_Metrics_IGRP_Destroy);
+        rtr_list_destroy_with<RtrT_Redist_Metrics_IGRP>(list, Rtr_Redistribution_Metrics_IGRP_Destroy);
     prg_mem_free(r);
 }
 

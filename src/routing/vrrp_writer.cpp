@@ -82,10 +82,7 @@ void rtr_attrs_vrrp_group(const RtrT_VRRP_Group *group, EtsT_Obj_Handle g) noexc
 
 /* A new row at the end of the interface table, named for the interface. */
 EtsT_Obj_Handle rtr_attrs_vrrp_row_append(EtsT_Obj_Handle table_h, const char *name) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table_h, "count", &n);
-    Ets_Obj_Attr_Set(table_h, "count", n + 1);
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(table_h, n);
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(table_h);
     if (!Ets_Obj_Invalid(row) && name) Ets_Obj_Attr_Set(row, "Interface Name", name);
     return row;
 }
@@ -130,10 +127,7 @@ void Rtr_Attrs_Config_Subinterface_VRRP(int32_t vrrp_flag, EtsT_Obj_Handle vrrp_
     if (Ets_Obj_Invalid(parent_row)) return;
     rtr_attrs_table_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) != 1) return;
-    int32_t m = 0;
-    Ets_Obj_Attr_Get(subs.get(), "count", &m);
-    Ets_Obj_Attr_Set(subs.get(), "count", m + 1);
-    const EtsT_Obj_Handle row = rtr_attrs_row_at(subs.get(), m);
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
     if (Ets_Obj_Invalid(row)) return;
     if (intf_ptr->name) Ets_Obj_Attr_Set(row, "Name", intf_ptr->name);
     rtr_attrs_config_interface_VRRP(row, vrrp);

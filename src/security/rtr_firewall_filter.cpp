@@ -1,6 +1,7 @@
 // Firewall filters: filters, terms, matches, action modifiers and address entries.
 #include "security/rtr_firewall_filter.h"
 
+#include "core/rtr_list.h"
 #include "core/rtr_pool.h"
 #include "core/rtr_text.h"
 #include "vos.h"
@@ -16,14 +17,6 @@ namespace {
 char *rtr_firewall_filter_string_alloc(const char *text) noexcept { return rtr_pool_string<RtrT_Firewall_Filter>(text); }
 char *rtr_firewall_filter_term_string_alloc(const char *text) noexcept {
     return rtr_pool_string<RtrT_Firewall_Filter_Term>(text);
-}
-
-/* Removes the head element until the list is empty, destroying each; then the list alone. */
-template <typename T>
-void rtr_fw_list_destroy(PrgT_List *lptr, void (*destroy)(T *)) noexcept {
-    if (!lptr) return;
-    while (prg_list_size(lptr) > 0) destroy(static_cast<T *>(prg_list_remove(lptr, -2)));
-    prg_list_destroy(lptr, 0);
 }
 
 void rtr_fw_address_entry_destroy(RtrT_Firewall_Filter_Term_Match_Address_Entry *entry) noexcept {
@@ -47,7 +40,7 @@ void Rtr_Firewall_Filter_Destroy(RtrT_Firewall_Filter *filter) noexcept {
     FIN("Rtr_Firewall_Filter_Destroy (filter)");
     if (!filter) return;
     prg_mem_free(filter->name);
-    rtr_fw_list_destroy<RtrT_Firewall_Filter_Term>(filter->term_lptr, Rtr_Firewall_Filter_Term_Destroy);
+    rtr_list_destroy_with<RtrT_Firewall_Filter_Term>(filter->term_lptr, Rtr_Firewall_Filter_Term_Destroy);
     prg_mem_free(filter);
 }
 
@@ -70,9 +63,9 @@ void Rtr_Firewall_Filter_Term_Name_Set(RtrT_Firewall_Filter_Term *term, const ch
 void Rtr_Firewall_Filter_Term_Destroy(RtrT_Firewall_Filter_Term *term) noexcept {
     if (!term) return;
     prg_mem_free(term->name);
-    rtr_fw_list_destroy<RtrT_Firewall_Filter_Term_Match>(term->match_lptr, Rtr_Firewall_Filter_Term_Match_Destroy);
-    rtr_fw_list_destroy<RtrT_Firewall_Filter_Term_Action_Modifier>(term->modifier_lptr,
-                                                                   Rtr_Firewall_Filter_Term_Action_Modifier_Destroy);
+    rtr_list_destroy_with<RtrT_Firewall_Filter_Term_Match>(term->match_lptr, Rtr_Firewall_Filter_Term_Match_Destroy);
+    rtr_list_destroy_with<RtrT_Firewall_Filter_Term_Action_Modifier>(term->modifier_lptr,
+                                                                     Rtr_Firewall_Filter_Term_Action_Modifier_Destroy);
     if (term->action == RTRC_FW_ACTION_WITH_TEXT) prg_mem_free(term->action_value);
     prg_mem_free(term);
 }
@@ -103,8 +96,8 @@ void Rtr_Firewall_Filter_Term_Match_Destroy(RtrT_Firewall_Filter_Term_Match *mat
     case 15:
     case 16:
     case 19:
-        rtr_fw_list_destroy<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(match->value),
-                                                                           rtr_fw_address_entry_destroy);
+        rtr_list_destroy_with<RtrT_Firewall_Filter_Term_Match_Address_Entry>(static_cast<PrgT_List *>(match->value),
+                                                                             rtr_fw_address_entry_destroy);
         break;
     case 21:
     case 22:

@@ -67,24 +67,6 @@ void xc_neighbor_row(const RtrT_L2VPN_Cross_Connect_Neighbor *n, EtsT_Obj_Handle
     tri_state(r, "Transport Mode", n->transport_mode, "VLAN Tagged Mode", "Ethernet Port Mode");
 }
 
-/* Sets "count" of the fetched sub-table to the list's size (0 included) and fills its rows;
- * NULL entries leave their row. Only a fetch that returns exactly 1 is used. */
-template <typename T, typename RowFn>
-void xc_sub_table(EtsT_Obj_Handle owner, const char *column, const PrgT_List *list, RowFn fill) noexcept {
-    if (!list) return;
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(owner, column, table.out()) != 1) return;
-    const int32_t n = prg_list_size(list);
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t i = 0; i < n; ++i) {
-        T *e = static_cast<T *>(prg_list_access(list, i));
-        if (!e) continue;
-        const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
-        if (!Ets_Obj_Invalid(row)) fill(e, row);
-    }
-    Ets_Obj_Attr_Set(owner, column, table.get());
-}
-
 } // namespace
 
 void Rtr_Pwire_Class_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_handle) noexcept {
@@ -203,24 +185,18 @@ void Rtr_Cross_Connect_Groups_Attr_Set(PrgT_List *lptr, EtsT_Obj_Handle obj_hand
         const EtsT_Obj_Handle row = rtr_attrs_row_at(table.get(), i);
         if (!g || Ets_Obj_Invalid(row)) continue;
         rtr_attrs_text_set(row, "Cross Connect Group Name", g->name);
-        xc_sub_table<const RtrT_L2VPN_Cross_Connect>(
-            row, "Cross Connects", g->cross_connects, [](const RtrT_L2VPN_Cross_Connect *xc, EtsT_Obj_Handle r) {
+        rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect>(
+            row, "Cross Connects", g->cross_connects, rtr_bad_row::skip,
+            [](const RtrT_L2VPN_Cross_Connect *xc, EtsT_Obj_Handle r) {
                 rtr_attrs_text_set(r, "Cross Connect Name", xc->name);
-                if (xc->interfaces) {
-                    rtr_attrs_table_guard intfs;
-                    if (Ets_Obj_Attr_Get(r, "Interfaces", intfs.out()) == 1) {
-                        const int32_t m = prg_list_size(xc->interfaces);
-                        Ets_Obj_Attr_Set(intfs.get(), "count", m);
-                        for (int32_t k = 0; k < m; ++k) {
-                            const auto *name = static_cast<const char *>(prg_list_access(xc->interfaces, k));
-                            const EtsT_Obj_Handle ir = rtr_attrs_row_at(intfs.get(), k);
-                            if (name && !Ets_Obj_Invalid(ir)) Ets_Obj_Attr_Set(ir, "Interface Name", name);
-                        }
-                        Ets_Obj_Attr_Set(r, "Interfaces", intfs.get());
-                    }
-                }
-                xc_sub_table<const RtrT_L2VPN_Cross_Connect_Neighbor>(r, "Neighbors", xc->neighbors, xc_neighbor_row);
-            });
+                rtr_attrs_sub_table_fill<const char>(
+                    r, "Interfaces", xc->interfaces, rtr_bad_row::skip,
+                    [](const char *name, EtsT_Obj_Handle ir) { Ets_Obj_Attr_Set(ir, "Interface Name", name); },
+                    rtr_empty_list::clear);
+                rtr_attrs_sub_table_fill<const RtrT_L2VPN_Cross_Connect_Neighbor>(
+                    r, "Neighbors", xc->neighbors, rtr_bad_row::skip, xc_neighbor_row, rtr_empty_list::clear);
+            },
+            rtr_empty_list::clear);
     }
     Ets_Obj_Attr_Set(obj_handle, "Cross Connect Groups", table.get());
 }

@@ -13,14 +13,6 @@
 
 namespace {
 
-/* Reads the table's "count" as n, makes it n + 1 and returns row n. */
-EtsT_Obj_Handle row_append(EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table_h, "count", &n);
-    Ets_Obj_Attr_Set(table_h, "count", n + 1);
-    return rtr_attrs_row_at(table_h, n);
-}
-
 /* A table of one text column from a list of texts; nothing for an absent or empty list or a
  * table the row cannot give. */
 void text_rows(EtsT_Obj_Handle row, const char *table, const char *column, const PrgT_List *texts) noexcept {
@@ -110,7 +102,7 @@ void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf, EtsT_Obj_Ha
     EtsT_Obj_Handle row0;
     if (!ldp_based_get(node, ldp_based, &row0)) return;
     if (Ets_Obj_Attr_Get(row0, "Interface Information", info.out()) != 1) return;
-    const EtsT_Obj_Handle row = row_append(info.get());
+    const EtsT_Obj_Handle row = rtr_attrs_row_append(info.get());
     vc_type_from_encapsulation(intf);
     rtr_attrs_config_interface_ldp_vpn(intf->ldp_vpn_ptr, row);
     Ets_Obj_Attr_Set(row0, "Interface Information", info.get());
@@ -131,12 +123,12 @@ void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *sub, EtsT_Obj_Handle 
     if (at >= 0) {
         parent_row = rtr_attrs_row_at(info.get(), at);
     } else {
-        parent_row = row_append(info.get());
+        parent_row = rtr_attrs_row_append(info.get());
         rtr_attrs_text_set(parent_row, "Name", parent_name);
     }
     rtr_attrs_table_guard subs;
     if (Ets_Obj_Attr_Get(parent_row, "Subinterface Information", subs.out()) == 1) {
-        const EtsT_Obj_Handle row = row_append(subs.get());
+        const EtsT_Obj_Handle row = rtr_attrs_row_append(subs.get());
         vc_type_from_encapsulation(sub);
         rtr_attrs_config_interface_ldp_vpn(sub->ldp_vpn_ptr, row);
         Ets_Obj_Attr_Set(parent_row, "Subinterface Information", subs.get());

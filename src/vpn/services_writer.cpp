@@ -29,49 +29,19 @@ void real(EtsT_Obj_Handle h, const char *column, double value) noexcept {
 /* An identifier, written as it stands: an unset one is handed to the host as an absent text. */
 void ident(EtsT_Obj_Handle h, const char *column, const char *text) noexcept { Ets_Obj_Attr_Set(h, column, text); }
 
-void rtr_services_safe_Ets_Obj_Destroy(EtsT_Obj_Handle obj_h) noexcept {
-    if (!Ets_Obj_Invalid(obj_h)) Ets_Obj_Destroy(obj_h);
-}
-
 /* A list table of `parent`. */
 template <typename T, typename RowFn>
 void list_table(EtsT_Obj_Handle parent, const char *column, const PrgT_List *list, RowFn fill) noexcept {
-    EtsT_Obj_Handle table;
-    Ets_Obj_Invalid_Get(&table);
-    if (Ets_Obj_Attr_Get(parent, column, &table) != 1) {
-        rtr_services_safe_Ets_Obj_Destroy(table);
-        return;
-    }
-    const int32_t n = prg_list_size(list);
-    if (n > 0) {
-        Ets_Obj_Attr_Set(table, "count", n);
-        for (int32_t i = 0; i < n; ++i) {
-            const auto *e = static_cast<const T *>(prg_list_access(list, i));
-            if (!e) continue;
-            EtsT_Obj_Handle row;
-            Ets_Topo_Child_Get(&row, table, ETSC_OBJTYPE_ROW, i);
-            if (!Ets_Obj_Invalid(row)) fill(e, row);
-        }
-    }
-    Ets_Obj_Attr_Set(parent, column, table);
-    rtr_services_safe_Ets_Obj_Destroy(table);
+    rtr_attrs_compound table(parent, column);
+    if (table.ok()) rtr_attrs_rows_fill<const T>(table.table(), list, rtr_bad_row::skip, fill);
 }
 
 /* A single-row compound of `parent`, probed first when `probe` is set. */
 template <typename RowFn>
 void single_row(EtsT_Obj_Handle parent, const char *column, bool probe, RowFn fill) noexcept {
     if (probe && Ets_Obj_Attr_Exists(parent, column) != 1) return;
-    EtsT_Obj_Handle compound;
-    Ets_Obj_Invalid_Get(&compound);
-    if (Ets_Obj_Attr_Get(parent, column, &compound) != 1) {
-        rtr_services_safe_Ets_Obj_Destroy(compound);
-        return;
-    }
-    EtsT_Obj_Handle row;
-    Ets_Topo_Child_Get(&row, compound, ETSC_OBJTYPE_ROW, 0);
-    if (!Ets_Obj_Invalid(row)) fill(row);
-    Ets_Obj_Attr_Set(parent, column, compound);
-    rtr_services_safe_Ets_Obj_Destroy(compound);
+    rtr_attrs_compound compound(parent, column);
+    if (compound.ok() && !Ets_Obj_Invalid(compound.row())) fill(compound.row());
 }
 
 void ingress_egress(EtsT_Obj_Handle row, const char *column, const char *in, const char *out) noexcept {

@@ -10,14 +10,6 @@
 
 namespace {
 
-/* Reads the table's "count" as n, makes it n + 1 and returns row n. */
-EtsT_Obj_Handle rtr_vpn_row_append(EtsT_Obj_Handle table_h) noexcept {
-    int32_t n = 0;
-    Ets_Obj_Attr_Get(table_h, "count", &n);
-    Ets_Obj_Attr_Set(table_h, "count", n + 1);
-    return rtr_attrs_row_at(table_h, n);
-}
-
 void rtr_vpn_route_targets(EtsT_Obj_Handle row_h, const PrgT_List *route_targets) noexcept {
     if (!route_targets) return;
     rtr_attrs_table_guard table;
@@ -84,7 +76,7 @@ void rtr_attrs_config_vpn_export_policies_configuration(EtsT_Obj_Handle row_h, c
 }
 
 void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
-    const EtsT_Obj_Handle row_h = rtr_vpn_row_append(table_h);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
     rtr_attrs_text_set(row_h, "VPN ID", instance->vpn_id);
     if (instance->max_routes != -1) {
         Ets_Obj_Attr_Set(row_h, "Maximum Routes [0].Limit", instance->max_routes);
@@ -103,7 +95,7 @@ void rtr_attrs_config_vrf_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_I
 }
 
 void rtr_attrs_config_bgp_l2vpn_vpls_instance(EtsT_Obj_Handle table_h, const RtrT_BGP_VPN_Instance *instance) noexcept {
-    const EtsT_Obj_Handle row_h = rtr_vpn_row_append(table_h);
+    const EtsT_Obj_Handle row_h = rtr_attrs_row_append(table_h);
     Ets_Obj_Attr_Set(row_h, "Instance Name", instance->name);
     Ets_Obj_Attr_Symbol_Set(row_h, "Instance Type", instance->type == RTRC_BGP_VPN_TYPE_VPLS ? "VPLS" : "L2VPN");
     rtr_attrs_text_set(row_h, "Route Distinguisher <ASN/IP:nn>", instance->route_distinguisher);

@@ -1,7 +1,7 @@
 // The family-neutral record helpers: zeroed plain records, list append/tail/find (with and
 // without moving the hit to the tail), positional access and move-to-tail, the owner-list
-// helpers, destroys that clear the holder (lists, text lists, owned records), and the text
-// matchers.
+// helpers, emptying a list, destroys that clear the holder (lists, text lists, owned records),
+// and the text matchers.
 #include <string>
 #include <vector>
 
@@ -95,6 +95,25 @@ TEST_F(RecordHelpers, CurrentOrAppendAndTailDestroy) {
     EXPECT_EQ(prg_list_size(list_), 0);
     rtr_list_tail_destroy<Item>(list_, [](Item *) { ADD_FAILURE() << "nothing to destroy"; });
     rtr_list_destroy_clear<Item>(nullptr, [](Item *) {});
+}
+
+TEST_F(RecordHelpers, ClearDestroysLastFirstAndKeepsTheList) {
+    static std::vector<int32_t> destroyed;
+    destroyed.clear();
+    add(1, nullptr);
+    add(2, nullptr);
+    add(3, nullptr);
+    auto destroy = [](Item *e) {
+        destroyed.push_back(e->id);
+        prg_mem_free(e);
+    };
+    rtr_list_clear<Item>(list_, destroy);
+    EXPECT_EQ(destroyed, (std::vector<int32_t>{3, 2, 1}));
+    ASSERT_NE(list_, nullptr) << "the list itself stays";
+    EXPECT_EQ(prg_list_size(list_), 0);
+    rtr_list_clear<Item>(list_, destroy);
+    rtr_list_clear<Item>(nullptr, destroy);
+    EXPECT_EQ(destroyed.size(), 3U);
 }
 
 TEST_F(RecordHelpers, PositionalAccessAndMoveToTail) {

@@ -6,11 +6,13 @@
 
 #include "mgmt/rtr_dns.h"
 #include "prg.h"
+#include "support/pool_balance.h"
 
 namespace {
 
-TEST(DnsRecords, ListsNameAndRelease) {
-    const int64_t pools = prg_mem_pools_live_total(), general = prg_mem_general_live_count();
+using DnsRecords = PoolBalanceTest;
+
+TEST_F(DnsRecords, ListsNameAndRelease) {
     EXPECT_EQ(Rtr_DNS_Domain_List_Size(nullptr), 0);
     EXPECT_EQ(Rtr_DNS_Default_Domain_Name_Get(nullptr), nullptr);
     EXPECT_EQ(Rtr_DNS_Domain_List_Entry_Get(nullptr, 0), nullptr);
@@ -39,8 +41,6 @@ TEST(DnsRecords, ListsNameAndRelease) {
     EXPECT_EQ(*static_cast<uint32_t *>(prg_list_access(dns->name_server_lptr, 1)), 0u);
     Rtr_DNS_Destroy(dns);
     Rtr_DNS_Destroy(nullptr);
-    EXPECT_EQ(prg_mem_pools_live_total(), pools);
-    EXPECT_EQ(prg_mem_general_live_count(), general);
 }
 
 } // namespace

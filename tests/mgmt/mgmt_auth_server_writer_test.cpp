@@ -111,10 +111,12 @@ TEST_F(MgmtAuthServerWriterTest, RadiusGlobalTimeoutAndDisabledDeadCriteria) {
     cfg->dead_criteria_tries = -1;
     Rtr_Radius_Host_Information_Name_Set(Rtr_Edm_radius_host_info_create_add(dev->edm_common_ptr, 1), "h");
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
-    EXPECT_EQ(text(n, radius + "Server Information [0].Timeout"), "10");
-    EXPECT_EQ(text(n, radius + "Server Information [0].Deadtime"), "<unreadable>");
-    EXPECT_EQ(text(n, radius + "Server Information [0].Dead Criteria.Time"), "<unreadable>");
-    EXPECT_EQ(text(n, radius + "VSA"), "<unreadable>");
+    expect_texts(n, {
+        {radius + "Server Information [0].Timeout", "10"},
+        {radius + "Server Information [0].Deadtime", "<unreadable>"},
+        {radius + "Server Information [0].Dead Criteria.Time", "<unreadable>"},
+        {radius + "VSA", "<unreadable>"},
+    });
     EXPECT_EQ(count(n, radius + "Groups"), 0);
 }
 
@@ -199,9 +201,11 @@ TEST_F(MgmtAuthServerWriterTest, KerberosRowAndSubTables) {
         {kerberos + "Private DES Key", "des-key"},
     });
     ASSERT_EQ(count(n, kerberos + "Server Information"), 2);
-    EXPECT_EQ(text(n, kerberos + "Server Information [0].Host Identifier"), "kdc1");
-    EXPECT_EQ(text(n, kerberos + "Server Information [0].Port Number"), "<unreadable>");
-    EXPECT_EQ(text(n, kerberos + "Server Information [1].Port Number"), "0");
+    expect_texts(n, {
+        {kerberos + "Server Information [0].Host Identifier", "kdc1"},
+        {kerberos + "Server Information [0].Port Number", "<unreadable>"},
+        {kerberos + "Server Information [1].Port Number", "0"},
+    });
     EXPECT_EQ(count(n, kerberos + "Host-Realm Mapping"), 0);
     expect_texts(n, {
         {kerberos + "Instance-Privilege Mapping [0].Privilege-Level", "0"},

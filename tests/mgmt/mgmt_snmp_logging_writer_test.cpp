@@ -63,10 +63,12 @@ TEST_F(MgmtSnmpLoggingWriterTest, DefaultServerWritesScalarsOnly) {
     RtrT_Device *dev = device(1);
     Rtr_Edm_snmp_server_get(dev->edm_common_ptr, 1);
     Rtr_Attrs_From_EDM_Common_Set(dev, nullptr, n, 1);
-    EXPECT_EQ(text(n, snmp + "Queue Length"), "10");
-    EXPECT_EQ(text(n, snmp + "Packet Size"), "1500");
-    EXPECT_EQ(text(n, snmp + "Timeout"), "30");
-    EXPECT_EQ(text(n, snmp + "Status"), "Enabled");
+    expect_texts(n, {
+        {snmp + "Queue Length", "10"},
+        {snmp + "Packet Size", "1500"},
+        {snmp + "Timeout", "30"},
+        {snmp + "Status", "Enabled"},
+    });
     EXPECT_EQ(count(n, snmp + "Communities"), 0);
     EXPECT_EQ(count(n, snmp + "Access List Information"), 0);
     EXPECT_EQ(text(n, snmp + "Source Interface"), "<unreadable>");
@@ -149,10 +151,12 @@ TEST_F(MgmtSnmpLoggingWriterTest, CommunitiesHostsViewsTrapsAndAccessLists) {
     ASSERT_EQ(count(n, snmp + "Access List Information"), 3);
     EXPECT_EQ(text(n, snmp + "Access List Information [0].Number"), "10");
     EXPECT_EQ(count(n, snmp + "Access List Information [0].Configuration"), 0);
-    EXPECT_EQ(text(n, snmp + "Access List Information [1].Configuration [0].IP Address"), "192.0.2.1");
-    EXPECT_EQ(text(n, snmp + "Access List Information [1].Configuration [0].Subnet Mask"), "<unreadable>");
-    EXPECT_EQ(text(n, snmp + "Access List Information [1].Configuration [1].Subnet Mask"), "255.255.255.0");
-    EXPECT_EQ(text(n, snmp + "Access List Information [2].Number"), "SNMP_IP_PERMIT_LIST");
+    expect_texts(n, {
+        {snmp + "Access List Information [1].Configuration [0].IP Address", "192.0.2.1"},
+        {snmp + "Access List Information [1].Configuration [0].Subnet Mask", "<unreadable>"},
+        {snmp + "Access List Information [1].Configuration [1].Subnet Mask", "255.255.255.0"},
+        {snmp + "Access List Information [2].Number", "SNMP_IP_PERMIT_LIST"},
+    });
 }
 
 TEST_F(MgmtSnmpLoggingWriterTest, AllTrapsAndOmittedHosts) {

@@ -52,9 +52,11 @@ TEST_F(MgmtSwitchIpWriterTest, InterfacesAndGatewaysReachTheSwitch) {
         {p + "Interface Information [3].Interface Type", "Out-band"},
     });
     ASSERT_EQ(count(n, p + "Gateway Information"), 1);
-    EXPECT_EQ(text(n, p + "Gateway Information [0].Address"), "10.0.0.1");
-    EXPECT_EQ(text(n, p + "Gateway Information [0].Metric"), "0");
-    EXPECT_EQ(text(n, p + "Gateway Information [0].Status"), "Secondary");
+    expect_texts(n, {
+        {p + "Gateway Information [0].Address", "10.0.0.1"},
+        {p + "Gateway Information [0].Metric", "0"},
+        {p + "Gateway Information [0].Status", "Secondary"},
+    });
 }
 
 } // namespace

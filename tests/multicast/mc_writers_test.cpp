@@ -1,6 +1,6 @@
 // The multicast writers against the shipped router model: router-wide tables with their special
 // values, PIM and MSDP sub-tables, interface and subinterface rows, and tables the node lacks.
-#include <gtest/gtest.h>
+#include "../attrs/attrs_fixture.h"
 
 #include <string>
 
@@ -8,27 +8,20 @@
 #include "core/rtr_description_intf.h"
 #include "core/rtr_description_protocols.h"
 #include "core/rtr_interface.h"
+#include "core/rtr_record.h"
 #include "ets_obj.h"
 #include "ets_topo.h"
 #include "multicast/multicast_writers.h"
 
+namespace attrs_test {
 namespace {
 
-class McWriterTest : public ::testing::Test {
+class McWriterTest : public AttrsTest {
 protected:
     void SetUp() override {
-        Ets_Model_New(&model_, "mc_writer_test");
-        Ets_Topo_Top_Get(&top_, model_);
-        live_copies_ = Ets_Obj_Live_Copies_Count();
-        pools_ = prg_mem_pools_live_total();
+        AttrsTest::SetUp();
         node_ = node("router");
-        desc_ = Rtr_Description_Create();
-        desc_->obj_handle = node_;
-    }
-    void TearDown() override {
-        Rtr_Description_Destroy(desc_);
-        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_) << "a fetched table copy was not released";
-        EXPECT_EQ(prg_mem_pools_live_total(), pools_);
+        desc_ = desc(node_);
     }
     EtsT_Obj_Handle node(const char *model) {
         static int serial = 0;
@@ -36,10 +29,6 @@ protected:
         Ets_Topo_Node_Create(&n, top_, ("R" + std::to_string(++serial)).c_str(), model);
         EXPECT_EQ(Ets_Obj_Invalid(n), 0);
         return n;
-    }
-    static void push(PrgT_List **list, void *e) {
-        if (!*list) *list = prg_list_create();
-        prg_list_insert(*list, e, PRGC_LISTPOS_TAIL);
     }
     std::string text(const std::string &path, EtsT_Obj_Handle h = {}) {
         char buf[512] = "";
@@ -63,9 +52,8 @@ protected:
         Rtr_Description_Interface_Append(desc_, i);
         return i;
     }
-    EtsT_Obj_Handle model_, top_, node_;
+    EtsT_Obj_Handle node_{};
     RtrT_Router_Desc *desc_ = nullptr;
-    int64_t live_copies_ = 0, pools_ = 0;
 };
 
 TEST_F(McWriterTest, NoMulticastRecordTouchesNothing) {
@@ -80,10 +68,10 @@ TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
     r->address = RtrT_Address{0x0a010000u, 0xffff0000u};
     r->next_hop_str = prg_string_copy("192.0.2.1");
     r->admin_distance = 5;
-    push(&mc->static_route_lptr, r);
+    rtr_list_append(&mc->static_route_lptr, r);
     RtrT_MC_RPF_Timers_Interval *iv = Rtr_MC_RPF_Timers_Interval_Create(2);
     iv->route_filter_acl_str = prg_string_copy("rpf");
-    push(&mc->rpf_timers.interval_lptr, iv);
+    rtr_list_append(&mc->rpf_timers.interval_lptr, iv);
     mc->route_limit = 5000.0;
     mc->route_limit_threshold = 0.0;
     mc->load_splitting = 2;
@@ -92,7 +80,7 @@ TEST_F(McWriterTest, RouterWideValuesAndSpecialValues) {
     RtrT_MC_DVMRP *dvmrp = Rtr_MC_DVMRP_Get(desc_, 2);
     dvmrp->import_into_table = 3;
     dvmrp->export_from_table = 1;
-    for (const char *p : {"a", "b", "a"}) push(&dvmrp->import_policy_lptr, prg_string_copy(p));
+    for (const char *p : {"a", "b", "a"}) rtr_list_append(&dvmrp->import_policy_lptr, prg_string_copy(p));
     Rtr_MC_PIM_DVMRP_Get(desc_, 1)->admin_distance = 7; /* made now, with the code 1 profile */
 
     Rtr_Attrs_Config_Multicast(desc_, node_);
@@ -131,24 +119,24 @@ TEST_F(McWriterTest, PimTables) {
         RtrT_MC_PIM_Static_RP *rp = Rtr_MC_PIM_Static_RP_Create(1);
         rp->address = 0x0a000001u + static_cast<uint32_t>(v);
         rp->version = v;
-        push(&pim->static_rp_lptr, rp);
+        rtr_list_append(&pim->static_rp_lptr, rp);
     }
     RtrT_MC_PIM_Static_RP *first = static_cast<RtrT_MC_PIM_Static_RP *>(prg_list_access(pim->static_rp_lptr, 0));
     first->group_filter_ptr = Rtr_MC_Group_Filter_Create();
     first->group_filter_ptr->acl_str = prg_string_copy("grp");
-    push(&first->group_filter_ptr->range_lptr, prg_string_copy("239.1.0.0/16"));
+    rtr_list_append(&first->group_filter_ptr->range_lptr, prg_string_copy("239.1.0.0/16"));
     const double thresholds[] = {-2.0, 0.0, 16.0};
     for (double th : thresholds) {
         RtrT_MC_PIM_SPT_Filter *f = Rtr_MC_PIM_SPT_Filter_Create(1);
         f->threshold = th;
-        push(&pim->spt_filter_lptr, f);
+        rtr_list_append(&pim->spt_filter_lptr, f);
     }
     Rtr_MC_PIM_Auto_RP_Get(desc_, 1); /* no mapping agent, no filters */
     RtrT_MC_PIM_Bootstrap *boot = Rtr_MC_PIM_Bootstrap_Get(desc_, 1);
-    push(&boot->export_policy_lptr, prg_string_copy("bsr-out"));
+    rtr_list_append(&boot->export_policy_lptr, prg_string_copy("bsr-out"));
     RtrT_MC_PIM_Bootstrap_Candidate_RP *c = Rtr_MC_PIM_Bootstrap_Candidate_RP_Create(1);
     c->intf_address_str = prg_string_copy("Loopback0");
-    push(&boot->candidate_rp_lptr, c);
+    rtr_list_append(&boot->candidate_rp_lptr, c);
     pim->register_rate_limit = 0.0;
     pim->ssm_range_ptr = Rtr_MC_Group_Filter_Create();
     pim->ssm_range_ptr->acl_str = prg_string_copy("ssm");
@@ -203,7 +191,7 @@ TEST_F(McWriterTest, MsdpTables) {
     a->message_filter_ptr = Rtr_MC_MSDP_Peer_Message_Filter_Create();
     a->message_filter_ptr->rp_acl_out_str = prg_string_copy("out");
     a->message_filter_ptr->group_acl_in_str = prg_string_copy("in");
-    for (const char *n : {"p1", "p2"}) push(&a->import_policy_lptr, prg_string_copy(n));
+    for (const char *n : {"p1", "p2"}) rtr_list_append(&a->import_policy_lptr, prg_string_copy(n));
     Rtr_MC_MSDP_Peer_Get_By_Name(msdp, "10.0.0.3", 7);
     Rtr_MC_MSDP_Redist_Filter_Get(msdp)->source_as_path_str = prg_string_copy("aspath");
 
@@ -245,9 +233,9 @@ TEST_F(McWriterTest, InterfaceAndSubinterfaceRows) {
     for (uint32_t v : {0x0a000001u, 0x0a000002u}) {
         auto *block = static_cast<RtrT_Address_Value *>(prg_mem_alloc(sizeof(RtrT_Address_Value)));
         *block = v;
-        push(&g->source_lptr, block);
+        rtr_list_append(&g->source_lptr, block);
     }
-    push(&igmp->static_group_lptr, g);
+    rtr_list_append(&igmp->static_group_lptr, g);
 
     RtrT_Interface *loop = physical("Lo1"); /* only the multicast record */
     Rtr_Interface_MC_Get(loop, 1)->status = 0;
@@ -324,15 +312,15 @@ TEST_F(McWriterTest, PimDvmrpRowsAndProtocolKeywords) {
         RtrT_MC_PIM_DVMRP_Route *r = Rtr_MC_PIM_DVMRP_Route_Create(1);
         r->protocol_str = prg_string_copy(p);
         r->metric = 3;
-        push(&pd->route_lptr, r);
+        rtr_list_append(&pd->route_lptr, r);
     }
     pd->default_route_info = 3;
     RtrT_MC_PIM_DVMRP_Summary_Route *s = Rtr_MC_PIM_DVMRP_Summary_Route_Create(1);
     s->address = RtrT_Address{0xac100000u, 0xfff00000u};
-    push(&pd->summary_route_lptr, s);
+    rtr_list_append(&pd->summary_route_lptr, s);
     RtrT_Interface_MC_IGMP *igmp = Rtr_Interface_MC_IGMP_Get(gi, 2);
     igmp->fast_switch_all = 1;
-    push(&igmp->static_group_lptr, Rtr_MC_IGMP_Member_Group_Create());
+    rtr_list_append(&igmp->static_group_lptr, Rtr_MC_IGMP_Member_Group_Create());
     Rtr_Attrs_Config_Non_Subinterface_Multicast(gi, node_);
     const std::string r = "PIM-DVMRP Interoperability Parameters [0].Interface Information [0].";
     EXPECT_EQ(text(r + "Advertise Local Routes [0].Routing Protocol"), "Ospf");
@@ -355,7 +343,7 @@ TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {
     node_ = node("mc_trimmed");
     desc_->obj_handle = node_;
     RtrT_MC_PIM *pim = Rtr_MC_PIM_Get(desc_, 1);
-    push(&pim->static_rp_lptr, Rtr_MC_PIM_Static_RP_Create(1));
+    rtr_list_append(&pim->static_rp_lptr, Rtr_MC_PIM_Static_RP_Create(1));
     Rtr_MC_MSDP_Get(desc_, 1);
     RtrT_Interface *gi = physical("Gi0/0");
     Rtr_Interface_MC_PIM_Get(desc_, gi, 1);
@@ -365,3 +353,4 @@ TEST_F(McWriterTest, MissingTablesAreSkippedSilently) {
 }
 
 } // namespace
+} // namespace attrs_test

@@ -13,16 +13,21 @@
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
+#include "support/pool_balance.h"
 
 namespace {
 
-class QosLookups : public ::testing::Test {
+class QosLookups : public PoolBalanceTest {
 protected:
-    void SetUp() override { qos_ = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS); }
+    void SetUp() override {
+        PoolBalanceTest::SetUp();
+        qos_ = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
+    }
     void TearDown() override {
         Rtr_QoS_Destroy(qos_);
         for (RtrT_Interface *i : intfs_) Rtr_Interface_Destroy(i);
         EXPECT_POOLS_EMPTY();
+        PoolBalanceTest::TearDown();
     }
     RtrT_Interface *intf(const char *name) {
         RtrT_Interface *i = Rtr_Interface_Physical_Create();

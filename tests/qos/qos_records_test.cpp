@@ -12,12 +12,15 @@
 #include "qos/rtr_qos_profiles.h"
 #include "qos/rtr_qos_queues.h"
 #include "qos/rtr_qos_schedulers.h"
+#include "support/pool_balance.h"
 
 namespace {
 
 int32_t *cell(int32_t v) { return rtr_QoS_create_int_ptr(v); }
 
-TEST(QosRecords, VendorDefaultsAndEmptyRecord) {
+using QosRecords = PoolBalanceTest;
+
+TEST_F(QosRecords, VendorDefaultsAndEmptyRecord) {
     rdv_default_values_init(); // the import run fills the default tables before any plugin runs
     struct Case { RtrT_Default_Values_Vendor_Os_Type os; int32_t v123, v124; };
     const Case cases[] = {{RTRC_DEFAULT_VALUES_CISCO_IOS_XR, 0, 1}, {RTRC_DEFAULT_VALUES_CISCO_IOS, -1, -1},
@@ -52,7 +55,7 @@ TEST(QosRecords, VendorDefaultsAndEmptyRecord) {
     prg_mem_free(c);
 }
 
-TEST(QosRecords, InterfaceRecordDefaultsAndDestroyLeavesShapers) {
+TEST_F(QosRecords, InterfaceRecordDefaultsAndDestroyLeavesShapers) {
     RtrT_QoS *qos = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     RtrT_Interface_QoS *iq = Rtr_QoS_Interface_Create();
     EXPECT_EQ(iq->max_reserved_bandwidth, -1);
@@ -77,7 +80,7 @@ TEST(QosRecords, InterfaceRecordDefaultsAndDestroyLeavesShapers) {
     EXPECT_EQ(prg_mem_general_live_count(), 0);
 }
 
-TEST(QosRecords, QueueListsLookupsAndTextSetters) {
+TEST_F(QosRecords, QueueListsLookupsAndTextSetters) {
     RtrT_QoS *qos = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     RtrT_QoS_Rate_Limit_ACL *acl = Rtr_QoS_Rate_Limit_ACL_Create();
     EXPECT_EQ(acl->acl_number, 0);
@@ -133,7 +136,7 @@ TEST(QosRecords, QueueListsLookupsAndTextSetters) {
 }
 
 // Every family hung on the record, with the texts and lists each owns, goes with Rtr_QoS_Destroy.
-TEST(QosRecords, DestroyReleasesEveryFamily) {
+TEST_F(QosRecords, DestroyReleasesEveryFamily) {
     RtrT_QoS *qos = Rtr_QoS_Create(RTRC_DEFAULT_VALUES_CISCO_IOS);
     RtrT_QoS_Traffic_Class *tc = Rtr_QoS_Traffic_Class_Get(qos, "VOICE");
     EXPECT_EQ(tc->match_mode, 1);
@@ -230,7 +233,7 @@ TEST(QosRecords, DestroyReleasesEveryFamily) {
     EXPECT_EQ(prg_mem_general_live_count(), 0);
 }
 
-TEST(QosRecords, CodePointAliases) {
+TEST_F(QosRecords, CodePointAliases) {
     RtrT_QoS_Code_Point_Alias *a = Rtr_QoS_Code_Point_Alias_Create();
     Rtr_QoS_Code_Point_Alias_Init(a);
     struct Case { uint32_t kind; const char *name; int32_t cp; };
@@ -247,7 +250,7 @@ TEST(QosRecords, CodePointAliases) {
 }
 
 // The description creates its QoS record on request and destroys interfaces before it.
-TEST(QosRecords, DescriptionOwnsRecords) {
+TEST_F(QosRecords, DescriptionOwnsRecords) {
     RtrT_Router_Desc *d = Rtr_Description_Create();
     RtrT_QoS *qos = Rtr_Description_QoS_Get(d);
     RtrT_Interface *i = Rtr_Interface_Physical_Create();

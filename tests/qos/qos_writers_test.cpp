@@ -1,5 +1,5 @@
 // "IP QoS Parameters": the frame writer's fetches and warnings and the interface rows.
-#include <gtest/gtest.h>
+#include "../attrs/attrs_fixture.h"
 
 #include <string>
 #include <vector>
@@ -25,20 +25,11 @@
 #include <climits>
 #include <initializer_list>
 
+namespace attrs_test {
 namespace {
 
-class QosWriterTest : public ::testing::Test {
+class QosWriterTest : public AttrsTest {
 protected:
-    void SetUp() override {
-        Ets_Model_New(&model_, "qos_test");
-        Ets_Topo_Top_Get(&top_, model_);
-        Ets_Msg_Entries_Clear();
-        live_copies_ = Ets_Obj_Live_Copies_Count();
-    }
-    void TearDown() override {
-        for (RtrT_Router_Desc *d : descs_) Rtr_Description_Destroy(d);
-        EXPECT_EQ(Ets_Obj_Live_Copies_Count(), live_copies_) << "a fetched table copy was not released";
-    }
     /* A node whose "IP QoS Parameters" is `qos_def` (JSON), or none when empty. */
     EtsT_Obj_Handle node(const std::string &qos_def = "\"qos_parameters\"") {
         static int serial = 0;
@@ -52,29 +43,12 @@ protected:
         Ets_Topo_Node_Create(&n, top_, "R1", name.c_str());
         return n;
     }
-    RtrT_Router_Desc *desc(EtsT_Obj_Handle n) {
-        RtrT_Router_Desc *d = Rtr_Description_Create();
-        d->obj_handle = n;
-        descs_.push_back(d);
-        return d;
-    }
     static RtrT_Interface *physical(RtrT_Router_Desc *d, const char *name) {
         RtrT_Interface *i = Rtr_Interface_Physical_Create();
         Rtr_Interface_Name_Set(i, name);
         Rtr_Description_Interface_Append(d, i);
         return i;
     }
-    static std::string text(EtsT_Obj_Handle h, const std::string &path) {
-        char buf[1024] = "";
-        if (Ets_Obj_Attr_Get_Text(h, path.c_str(), buf, sizeof buf) != 1) return "<unreadable>";
-        return buf;
-    }
-    static int32_t count(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t n = -99;
-        Ets_Obj_Attr_Get_Int(h, (path + ".count").c_str(), &n);
-        return n;
-    }
-    static std::vector<std::string> messages() { return message_entries(); }
     /* The "QoS Scheme" rows of an interface row as "Type=Name" texts. */
     static std::vector<std::string> scheme(EtsT_Obj_Handle n, const std::string &row) {
         std::vector<std::string> out;
@@ -85,10 +59,6 @@ protected:
         }
         return out;
     }
-
-    EtsT_Obj_Handle model_{}, top_{};
-    int64_t live_copies_ = 0;
-    std::vector<RtrT_Router_Desc *> descs_;
 };
 
 TEST_F(QosWriterTest, NoQosRecordTouchesNothing) {
@@ -208,9 +178,11 @@ TEST_F(QosWriterTest, SubinterfaceGoesUnderItsParentRow) {
     const std::string subs = "IP QoS Parameters.Interface Information [0].Subinterface Information";
     EXPECT_EQ(text(n, "IP QoS Parameters.Interface Information [0].Name"), "Gi0/3");
     EXPECT_EQ(count(n, subs), 2);
-    EXPECT_EQ(text(n, subs + " [1].Name"), "Gi0/3.10");
-    EXPECT_EQ(text(n, subs + " [1].QoS Scheme [0].Type"), "Custom Queuing");
-    EXPECT_EQ(text(n, subs + " [1].QoS Scheme [0].Name"), "2");
+    expect_texts(n, {
+        {subs + " [1].Name", "Gi0/3.10"},
+        {subs + " [1].QoS Scheme [0].Type", "Custom Queuing"},
+        {subs + " [1].QoS Scheme [0].Name", "2"},
+    });
 }
 
 
@@ -284,25 +256,31 @@ TEST_F(QosWriterTest, QueueingTables) {
     Rtr_Attrs_Config_QoS(d, n);
     const std::string rl = "IP QoS Parameters.Rate-Limit Access Control Lists";
     EXPECT_EQ(count(n, rl), 2);
-    EXPECT_EQ(text(n, rl + " [0].Type"), "Precedence");
-    EXPECT_EQ(text(n, rl + " [0].Value"), "");
-    EXPECT_EQ(text(n, rl + " [1].Type"), "MAC Address");
-    EXPECT_EQ(text(n, rl + " [1].Value"), "0000.0c00.1111");
-    EXPECT_EQ(text(n, rl + " [1].Mask"), "07");
+    expect_texts(n, {
+        {rl + " [0].Type", "Precedence"},
+        {rl + " [0].Value", ""},
+        {rl + " [1].Type", "MAC Address"},
+        {rl + " [1].Value", "0000.0c00.1111"},
+        {rl + " [1].Mask", "07"},
+    });
     const std::string pqp = "IP QoS Parameters.Priority Queue Profiles [0]";
     EXPECT_EQ(text(n, pqp + ".List Number"), "10");
     EXPECT_EQ(text(n, pqp + ".Default Queue"), "None"); // 7 has no symbol
-    EXPECT_EQ(text(n, pqp + ".Configuration [3].Queue Priority"), "Low");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Queue Limit"), "0");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Match Info [0].Match Property"), "Interface");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Match Info [0].Match Value"), "Ethernet0");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Match Info [1].Packet Property"), "Packet Size");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Match Info [1].Match Operator"), "Less Than");
-    EXPECT_EQ(text(n, pqp + ".Configuration [0].Match Info [1].Value"), "512");
+    expect_texts(n, {
+        {pqp + ".Configuration [3].Queue Priority", "Low"},
+        {pqp + ".Configuration [0].Queue Limit", "0"},
+        {pqp + ".Configuration [0].Match Info [0].Match Property", "Interface"},
+        {pqp + ".Configuration [0].Match Info [0].Match Value", "Ethernet0"},
+        {pqp + ".Configuration [0].Match Info [1].Packet Property", "Packet Size"},
+        {pqp + ".Configuration [0].Match Info [1].Match Operator", "Less Than"},
+        {pqp + ".Configuration [0].Match Info [1].Value", "512"},
+    });
     const std::string cqp = "IP QoS Parameters.Custom Queue Profiles";
-    EXPECT_EQ(text(n, cqp + " [0].List Number"), "3");
-    EXPECT_EQ(text(n, cqp + " [0].Default Queue"), "2");
-    EXPECT_EQ(text(n, cqp + " [0].Configuration [0].Number of Bytes Allowed"), "3000");
+    expect_texts(n, {
+        {cqp + " [0].List Number", "3"},
+        {cqp + " [0].Default Queue", "2"},
+        {cqp + " [0].Configuration [0].Number of Bytes Allowed", "3000"},
+    });
     EXPECT_EQ(count(n, cqp + " [1].Configuration"), 0);
 }
 
@@ -437,17 +415,21 @@ TEST_F(QosWriterTest, PolicerAndShaperRows) {
     prg_list_insert(qos->traffic_shapers, s, -1);
     Rtr_Attrs_Config_QoS(d, n);
     const std::string pd = "IP QoS Parameters.Policer Profiles [0].Policer Details [0]";
-    EXPECT_EQ(text(n, pd + ".Match Value"), "EF");
-    EXPECT_EQ(text(n, pd + ".Match Property"), "DSCP");
-    EXPECT_EQ(text(n, pd + ".Bandwidth Type"), "Absolute");
-    EXPECT_EQ(text(n, pd + ".Peak Information Rate"), "Average Rate");
-    EXPECT_EQ(text(n, pd + ".Excess Burst Size"), "3000");
+    expect_texts(n, {
+        {pd + ".Match Value", "EF"},
+        {pd + ".Match Property", "DSCP"},
+        {pd + ".Bandwidth Type", "Absolute"},
+        {pd + ".Peak Information Rate", "Average Rate"},
+        {pd + ".Excess Burst Size", "3000"},
+    });
     EXPECT_EQ(count(n, pd + ".Action Configuration"), 3);
-    EXPECT_EQ(text(n, pd + ".Action Configuration [0].Set Value"), "AF11");
-    EXPECT_EQ(text(n, pd + ".Action Configuration [0].Action"), "Transmit");
-    EXPECT_EQ(text(n, pd + ".Action Configuration [1].Traffic Type"), "Exceed");
-    EXPECT_EQ(text(n, pd + ".Action Configuration [1].Action"), "None");
-    EXPECT_EQ(text(n, pd + ".Action Configuration [2].Action"), "Drop");
+    expect_texts(n, {
+        {pd + ".Action Configuration [0].Set Value", "AF11"},
+        {pd + ".Action Configuration [0].Action", "Transmit"},
+        {pd + ".Action Configuration [1].Traffic Type", "Exceed"},
+        {pd + ".Action Configuration [1].Action", "None"},
+        {pd + ".Action Configuration [2].Action", "Drop"},
+    });
     EXPECT_EQ(count(n, "IP QoS Parameters.Policer Profiles [1].Policer Details"), 0);
     const std::string sp = "IP QoS Parameters.Traffic Shaping Profiles [0]";
     double cir = 0;
@@ -490,21 +472,27 @@ TEST_F(QosWriterTest, CongestionAndFairQueueingRows) {
     prg_list_insert(qos->class_based_wfq_profiles, cb, -1);
     Rtr_Attrs_Config_QoS(d, n);
     const std::string wr = "IP QoS Parameters.RED/WRED Profiles [0]";
-    EXPECT_EQ(text(n, wr + ".Match Property"), "DSCP");
-    EXPECT_EQ(text(n, wr + ".Threshold [0].Match Value"), "3");
-    EXPECT_EQ(text(n, wr + ".Flow Based.Status"), "Disabled");
-    EXPECT_EQ(text(n, "IP QoS Parameters.Dropping Profiles [0].Configuration [0].Queue Fill Level Range"), "20,40,60");
-    EXPECT_EQ(text(n, "IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range"), "");
+    expect_texts(n, {
+        {wr + ".Match Property", "DSCP"},
+        {wr + ".Threshold [0].Match Value", "3"},
+        {wr + ".Flow Based.Status", "Disabled"},
+        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Queue Fill Level Range", "20,40,60"},
+        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", ""},
+    });
     const std::string wfq = "IP QoS Parameters.WFQ/DWFQ Profiles.";
     EXPECT_EQ(count(n, wfq + "Flow-based WFQ/DWFQ Profiles"), 4);
-    EXPECT_EQ(text(n, wfq + "Flow-based WFQ/DWFQ Profiles [0].Dynamic Queues"), "0");
-    EXPECT_EQ(text(n, wfq + "Flow-based WFQ/DWFQ Profiles [1].Dynamic Queues"), "4096");
-    EXPECT_EQ(text(n, wfq + "Flow-based WFQ/DWFQ Profiles [3].Name"), "D3");
+    expect_texts(n, {
+        {wfq + "Flow-based WFQ/DWFQ Profiles [0].Dynamic Queues", "0"},
+        {wfq + "Flow-based WFQ/DWFQ Profiles [1].Dynamic Queues", "4096"},
+        {wfq + "Flow-based WFQ/DWFQ Profiles [3].Name", "D3"},
+    });
     EXPECT_EQ(count(n, wfq + "Class-based DWFQ Profiles"), 2);
-    EXPECT_EQ(text(n, wfq + "Class-based DWFQ Profiles [1].Match Property"), "ToS");
-    EXPECT_EQ(text(n, wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit"), "-1");
-    EXPECT_EQ(text(n, wfq + "Class-based WFQ Profiles [0].Bandwidth Value"), "Not Used");
-    EXPECT_EQ(text(n, wfq + "Class-based WFQ Profiles [0].Bandwidth Type"), "None");
+    expect_texts(n, {
+        {wfq + "Class-based DWFQ Profiles [1].Match Property", "ToS"},
+        {wfq + "Class-based DWFQ Profiles [1].Aggregate Queue Limit", "-1"},
+        {wfq + "Class-based WFQ Profiles [0].Bandwidth Value", "Not Used"},
+        {wfq + "Class-based WFQ Profiles [0].Bandwidth Type", "None"},
+    });
 }
 
 TEST_F(QosWriterTest, SchedulerAndMapRows) {
@@ -540,30 +528,37 @@ TEST_F(QosWriterTest, SchedulerAndMapRows) {
     prg_list_insert(qos->next_hop_maps, nh, -1);
     Rtr_Attrs_Config_QoS(d, n);
     const std::string dw = "IP QoS Parameters.DWRR Profiles";
-    EXPECT_EQ(text(n, dw + " [0].Name"), "Default-Network Control");
-    EXPECT_EQ(text(n, dw + " [0].Bandwidth Type"), "Relative");
-    EXPECT_EQ(text(n, dw + " [0].Bandwidth Value"), "5");
-    EXPECT_EQ(text(n, dw + " [0].Queue Configuration.Queue Limit Type"), "Relative");
-    EXPECT_EQ(text(n, dw + " [0].Dropping Profile Map [0].Dropping Profile"), "Default-Terminal");
-    EXPECT_EQ(text(n, dw + " [0].Dropping Profile Map [0].Match Protocol"), "Any");
-    EXPECT_EQ(text(n, dw + " [2].Priority"), "Low");
-    EXPECT_EQ(text(n, dw + " [2].Bandwidth Value"), "0");
+    expect_texts(n, {
+        {dw + " [0].Name", "Default-Network Control"},
+        {dw + " [0].Bandwidth Type", "Relative"},
+        {dw + " [0].Bandwidth Value", "5"},
+        {dw + " [0].Queue Configuration.Queue Limit Type", "Relative"},
+        {dw + " [0].Dropping Profile Map [0].Dropping Profile", "Default-Terminal"},
+        {dw + " [0].Dropping Profile Map [0].Match Protocol", "Any"},
+        {dw + " [2].Priority", "Low"},
+        {dw + " [2].Bandwidth Value", "0"},
+    });
     EXPECT_EQ(count(n, dw + " [2].Dropping Profile Map"), 1);
     EXPECT_EQ(text(n, dw + " [2].Dropping Profile Map [0].Dropping Profile"), "");
     EXPECT_EQ(count(n, dw + " [3].Dropping Profile Map"), 0);
-    EXPECT_EQ(text(n, dw + " [3].Queue Configuration.Queue Limit Value"), "Remainder");
-    EXPECT_EQ(text(n, "IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range"), "100");
-    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [0].Bandwidth Value"), "-1");
-    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [0].Priority"), "Disabled");
-    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [1].Bandwidth Type"), "Remaining Percentage");
-    EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [1].Bandwidth Value"), "40");
+    expect_texts(n, {
+        {dw + " [3].Queue Configuration.Queue Limit Value", "Remainder"},
+        {"IP QoS Parameters.Dropping Profiles [0].Configuration [0].Drop Probability Range", "100"},
+        {"IP QoS Parameters.MDRR Profiles [0].Bandwidth Value", "-1"},
+        {"IP QoS Parameters.MDRR Profiles [0].Priority", "Disabled"},
+        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Type", "Remaining Percentage"},
+        {"IP QoS Parameters.MDRR Profiles [1].Bandwidth Value", "40"},
+    });
     EXPECT_EQ(text(n, "IP QoS Parameters.MDRR Profiles [2].Bandwidth Value"), "0") << "the model's own value, not -1";
     EXPECT_EQ(text(n, "IP QoS Parameters.Table Maps [0].Default Mapping"), "7");
     EXPECT_EQ(text(n, "IP QoS Parameters.Forwarding Class Configuration [2].Forwarding Class"), "gold");
     const std::string nhm = "IP QoS Parameters.Next Hop Map Configuration [0]";
-    EXPECT_EQ(text(n, nhm + ".Map Name"), "NHM");
-    EXPECT_EQ(text(n, nhm + ".Specifications [0].Next Hops [0].Type"), "LSP Next Hop");
-    EXPECT_EQ(text(n, nhm + ".Specifications [0].Next Hops [0].Value"), "lsp-a");
+    expect_texts(n, {
+        {nhm + ".Map Name", "NHM"},
+        {nhm + ".Specifications [0].Next Hops [0].Type", "LSP Next Hop"},
+        {nhm + ".Specifications [0].Next Hops [0].Value", "lsp-a"},
+    });
 }
 
 } // namespace
+} // namespace attrs_test

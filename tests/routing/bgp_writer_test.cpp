@@ -182,9 +182,11 @@ TEST_F(BgpCoreTest, NeighbourTimersAndFamiliesInReverseOrder) {
     EXPECT_EQ(text(node_, p + ".Timers.Keep Alive Timer"), "Same as Router-Wide Setting");
     EXPECT_EQ(real(node_, p + ".Timers.Min Route Advertisement Interval"), 0.0);
     EXPECT_EQ(count(node_, p + ".Address Family Parameters"), 3);
-    EXPECT_EQ(text(node_, p + ".Address Family Parameters [0].VRF Name"), "C");
-    EXPECT_EQ(text(node_, p + ".Address Family Parameters [2].VRF Name"), "A");
-    EXPECT_EQ(text(node_, p + ".Address Family Parameters [2].Address Family"), "VPNv4");
+    expect_texts(node_, {
+        {p + ".Address Family Parameters [0].VRF Name", "C"},
+        {p + ".Address Family Parameters [2].VRF Name", "A"},
+        {p + ".Address Family Parameters [2].Address Family", "VPNv4"},
+    });
 }
 
 TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
@@ -228,9 +230,11 @@ TEST_F(BgpCoreTest, GlobalAndVrfInstanceProperties) {
         {g + ".Default Metric.Offset", "<unreadable>"},
     });
     EXPECT_EQ(count(node_, g + ".Routing Policies"), 3);
-    EXPECT_EQ(text(node_, g + ".Routing Policies [1].Applicable Direction"), "In");
-    EXPECT_EQ(text(node_, g + ".Routing Policies [2].Route Map / Route Policy"), "OUT1");
-    EXPECT_EQ(text(node_, g + ".Routing Policies [2].Applicable Direction"), "Out");
+    expect_texts(node_, {
+        {g + ".Routing Policies [1].Applicable Direction", "In"},
+        {g + ".Routing Policies [2].Route Map / Route Policy", "OUT1"},
+        {g + ".Routing Policies [2].Applicable Direction", "Out"},
+    });
     EXPECT_EQ(count(node_, "BGP Parameters.Instances"), 4);
     EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Routing Instance / VRF Name"), "red");
     EXPECT_EQ(text(node_, "BGP Parameters.Instances [1].Instance Properties.Confederation Configuration.Confederation ID"),
@@ -354,9 +358,11 @@ TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
         EXPECT_EQ(text(node_, tree + (mode ? ".Neighbor Template Name" : ".Neighbor Group Name")), "RR");
         EXPECT_EQ(text(node_, props + (mode ? ".Use Neighbor Template [0].Template Name" : ".Use Neighbor Group [0].Group Name")),
                   "BASE");
-        EXPECT_EQ(text(node_, props + ".Remote AS"), "65000");
-        EXPECT_EQ(text(node_, props + ".Send-Community"), "Both");
-        EXPECT_EQ(text(node_, props + ".Route Reflector Client"), "Enabled");
+        expect_texts(node_, {
+            {props + ".Remote AS", "65000"},
+            {props + ".Send-Community", "Both"},
+            {props + ".Route Reflector Client", "Enabled"},
+        });
         EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
         EXPECT_EQ(text(node_, props + ".Password.Type"), "Clear");
         EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);

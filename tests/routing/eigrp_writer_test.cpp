@@ -61,9 +61,11 @@ TEST_F(EigrpWriterTest, ProcessRowsFollowListPositionsAndUntouchedInstanceDefaul
         SCOPED_TRACE(c.column);
         EXPECT_EQ(text(n, q + "." + c.column), c.expected);
     }
-    EXPECT_EQ(text(n, t + " [1].Process Parameters [0].Address Family"), "IPv4 - Unicast");
-    EXPECT_EQ(text(n, t + " [1].Process Parameters [0].VRF Name"), "<unreadable>");
-    EXPECT_EQ(text(n, t + " [1].Process Parameters [1].VRF Name"), "blue");
+    expect_texts(n, {
+        {t + " [1].Process Parameters [0].Address Family", "IPv4 - Unicast"},
+        {t + " [1].Process Parameters [0].VRF Name", "<unreadable>"},
+        {t + " [1].Process Parameters [1].VRF Name", "blue"},
+    });
 }
 
 TEST_F(EigrpWriterTest, InstanceListsStubAndFilters) {
@@ -96,9 +98,11 @@ TEST_F(EigrpWriterTest, InstanceListsStubAndFilters) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
 
     const std::string q = "EIGRP Parameters.Process Parameters [0].Process Parameters [0].Address Family Parameters";
-    EXPECT_EQ(text(n, q + ".Stub"), "Connected, Summary");
-    EXPECT_EQ(text(n, q + ".Active Time"), "0");
-    EXPECT_EQ(text(n, q + ".Router ID"), "10.9.9.9");
+    expect_texts(n, {
+        {q + ".Stub", "Connected, Summary"},
+        {q + ".Active Time", "0"},
+        {q + ".Router ID", "10.9.9.9"},
+    });
     EXPECT_EQ(count(n, q + ".Passive Interfaces"), 2);
     expect_texts(n, {
         {q + ".Passive Interfaces [0].Interface Name", "serial0"},

@@ -66,15 +66,19 @@ TEST_F(IgrpWriterTest, OneRowPerInstanceInListOrder) {
     EXPECT_EQ(real(q + ".Timers [0].Timeout Value"), 270.0);
     EXPECT_EQ(real(t + " [0].Process Parameters [0].Metric Computation Coefficients [0].K3"), 1.0);
     EXPECT_EQ(real(t + " [0].Process Parameters [0].Variance"), 1.0);
-    EXPECT_EQ(text(node_, t + " [0].Process Parameters [0].Administrative Weight"), "100");
-    EXPECT_EQ(text(node_, q + ".Administrative Weight"), "95");
-    EXPECT_EQ(text(node_, q + ".Route Filters [0].Send Filter"), "OUT");
-    EXPECT_EQ(text(node_, q + ".Route Filters [0].Receive Filter"), "");
+    expect_texts(node_, {
+        {t + " [0].Process Parameters [0].Administrative Weight", "100"},
+        {q + ".Administrative Weight", "95"},
+        {q + ".Route Filters [0].Send Filter", "OUT"},
+        {q + ".Route Filters [0].Receive Filter", ""},
+    });
     EXPECT_EQ(real(q + ".Redistribution [0].Default Metric [0].Bandwidth"), 1000.0);
-    EXPECT_EQ(text(node_, q + ".Redistribution [0].Default Metric [0].Delay"), "Not Configured");
-    EXPECT_EQ(text(node_, q + ".Redistribution [0].Routing Protocols [0].Directly Connected [0].Redistribution"), "Enabled");
-    EXPECT_EQ(text(node_, q + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed"), "0");
-    EXPECT_EQ(text(node_, t + " [0].Process Parameters [0].Redistribution [0].Default Metric"), "Not Configured");
+    expect_texts(node_, {
+        {q + ".Redistribution [0].Default Metric [0].Delay", "Not Configured"},
+        {q + ".Redistribution [0].Routing Protocols [0].Directly Connected [0].Redistribution", "Enabled"},
+        {q + ".Redistribution [0].Redistribution Limit [0].Maximum Prefixes Allowed", "0"},
+        {t + " [0].Process Parameters [0].Redistribution [0].Default Metric", "Not Configured"},
+    });
     for (const std::string &m : messages()) EXPECT_EQ(m.find("IGRP"), std::string::npos) << m;
 }
 

@@ -119,9 +119,11 @@ TEST_F(OspfAreaWriterTest, AreaRowsAndSummarizationOnRouterNode) {
         EXPECT_EQ(text(n, row + ".Area ID"), "0.0.0." + std::to_string(cases[i].id));
         EXPECT_EQ(text(n, row + ".Area Type"), cases[i].type);
     }
-    EXPECT_EQ(text(n, p + ".Area Information [0].Demand Circuit"), "Enabled");
-    EXPECT_EQ(text(n, p + ".Area Information [0].MPLS LDP Sync"), "Disabled");
-    EXPECT_EQ(text(n, p + ".Area Information [1].Demand Circuit"), "<unreadable>");
+    expect_texts(n, {
+        {p + ".Area Information [0].Demand Circuit", "Enabled"},
+        {p + ".Area Information [0].MPLS LDP Sync", "Disabled"},
+        {p + ".Area Information [1].Demand Circuit", "<unreadable>"},
+    });
     ASSERT_EQ(count(n, p + ".Area Summarization"), 3);
     const std::string s = p + ".Area Summarization ";
     expect_texts(n, {

@@ -134,9 +134,11 @@ TEST_F(PolicyListWriterTest, ExtCommunityListsJoinTargetsAndWarnWhenTooLong) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     const std::string t = kRouting + ".Extended Community Lists";
     ASSERT_EQ(count(n, t), 1);
-    EXPECT_EQ(text(n, t + " [0].Community List Number"), "VPN");
-    EXPECT_EQ(text(n, t + " [0].List Configuration [0].Route Target"), "65000:1, 65000:2");
-    EXPECT_EQ(text(n, t + " [0].List Configuration [0].Site of Origin"), "");
+    expect_texts(n, {
+        {t + " [0].Community List Number", "VPN"},
+        {t + " [0].List Configuration [0].Route Target", "65000:1, 65000:2"},
+        {t + " [0].List Configuration [0].Site of Origin", ""},
+    });
     EXPECT_EQ(symbol(n, t + " [0].List Configuration [0].Permit/Deny"), "Permit");
     EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , ");
     ASSERT_FALSE(messages().empty());
@@ -182,9 +184,11 @@ TEST_F(PolicyListWriterTest, DampingTemplatesRoutePolicyAndDefaultRoutes) {
     EXPECT_EQ(count(n, rpc + ".Sets"), 0);
     EXPECT_EQ(d->route_policy_ptr, nullptr); /* consumed by the writer */
     ASSERT_EQ(count(n, kRouting + ".Default Network(s)"), 2);
-    EXPECT_EQ(text(n, kRouting + ".Default Network(s) [0].Network Address"), "10.0.0.0");
-    EXPECT_EQ(text(n, kRouting + ".Default Network(s) [1].Network Address"), "172.16.0.0");
-    EXPECT_EQ(text(n, kRouting + ".Default Gateway"), "192.168.1.1");
+    expect_texts(n, {
+        {kRouting + ".Default Network(s) [0].Network Address", "10.0.0.0"},
+        {kRouting + ".Default Network(s) [1].Network Address", "172.16.0.0"},
+        {kRouting + ".Default Gateway", "192.168.1.1"},
+    });
     EXPECT_TRUE(messages().empty());
 }
 

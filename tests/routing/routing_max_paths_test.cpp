@@ -6,10 +6,13 @@
 #include "routing/rtr_bgp.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "support/pool_balance.h"
 
 namespace {
 
-TEST(RoutingMaxPaths, LargestConfiguredValueOfAnyProtocol) {
+using RoutingMaxPaths = PoolBalanceTest;
+
+TEST_F(RoutingMaxPaths, LargestConfiguredValueOfAnyProtocol) {
     RtrT_Router_Desc *d = Rtr_Description_Create();
     EXPECT_EQ(rtr_attrs_routing_max_paths_get(nullptr), 0);
     EXPECT_EQ(rtr_attrs_routing_max_paths_get(d), 0);

@@ -234,10 +234,12 @@ TEST_F(ExtendedAclWriterTest, MissingNestedAttributesSkipOnlyThatAspect) {
     rtr_attrs_config_extended_acls_core(filters, table);
     Ets_Obj_Attr_Set(n, "T", table);
     rtr_attrs_safe_Ets_Obj_Destroy(table);
-    EXPECT_EQ(text(n, "T [0].List Name"), "7");
-    EXPECT_EQ(text(n, "T [0].Default Action"), "Permit");
-    EXPECT_EQ(text(n, "T [0].List Configuration [0].Action"), "Deny");
-    EXPECT_EQ(text(n, "T [0].List Configuration [0].Protocol"), "UDP");
+    expect_texts(n, {
+        {"T [0].List Name", "7"},
+        {"T [0].Default Action", "Permit"},
+        {"T [0].List Configuration [0].Action", "Deny"},
+        {"T [0].List Configuration [0].Protocol", "UDP"},
+    });
     std::string all;
     for (const std::string &line : messages()) all += line + "\n";
     EXPECT_NE(all.find("Cannot access Source attribute"), std::string::npos) << all;

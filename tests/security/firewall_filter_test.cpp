@@ -62,7 +62,9 @@ RtrT_Firewall_Filter_Term *term(RtrT_Firewall_Filter *f, const char *name) {
     return t;
 }
 
-TEST(FirewallFilterRecords, NamesKeepAnEqualCopyAndReplaceADifferentOne) {
+using FirewallFilterRecords = PoolBalanceTest;
+
+TEST_F(FirewallFilterRecords, NamesKeepAnEqualCopyAndReplaceADifferentOne) {
     RtrT_Firewall_Filter *f = Rtr_Firewall_Filter_Create();
     Rtr_Firewall_Filter_Name_Set(f, "edge-in");
     char *held = f->name;
@@ -79,7 +81,7 @@ TEST(FirewallFilterRecords, NamesKeepAnEqualCopyAndReplaceADifferentOne) {
 
 /* Every value form is released by its owner's destroy: every pool, string category and general
  * allocation is back at its count (and ASan reports any double free). */
-TEST(FirewallFilterRecords, DestroyReleasesEveryValueForm) {
+TEST_F(FirewallFilterRecords, DestroyReleasesEveryValueForm) {
     const pool_balance_check balance;
     RtrT_Firewall_Filter *f = Rtr_Firewall_Filter_Create();
     RtrT_Firewall_Filter_Term *t = term(f, "all");
@@ -104,7 +106,7 @@ TEST(FirewallFilterRecords, DestroyReleasesEveryValueForm) {
     balance.check(" " + pool_balance_report());
 }
 
-TEST(FirewallFilterRecords, DescriptionGetOrCreateAndDestroy) {
+TEST_F(FirewallFilterRecords, DescriptionGetOrCreateAndDestroy) {
     RtrT_Router_Desc *d = Rtr_Description_Create();
     RtrT_Firewall_Filter *f = Rtr_Description_Firewall_By_Label_Get(d, "protect-re");
     ASSERT_NE(f, nullptr);

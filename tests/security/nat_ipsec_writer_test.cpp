@@ -144,62 +144,72 @@ TEST_F(NatIpsecWriterTest, NatPoolsTranslationsTimeoutsLimitsAndInterfaceRows) {
     EXPECT_EQ(messages(), std::vector<std::string>{});
     const std::string p = "NAT Parameters.";
     EXPECT_EQ(count(n, p + "Pool Configuration"), 2);
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Name"), "PUBLIC");
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Configuration [0].Rotary"), "Enabled");
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Configuration [0].Address"), "203.0.113.10-203.0.113.20");
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Configuration [0].Mask"), "255.255.255.0");
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Configuration [1].Interface Name"), "Gi0/1");
-    EXPECT_EQ(text(n, p + "Pool Configuration [0].Pool Configuration [1].Address"), "198.51.100.1");
+    expect_texts(n, {
+        {p + "Pool Configuration [0].Pool Name", "PUBLIC"},
+        {p + "Pool Configuration [0].Pool Configuration [0].Rotary", "Enabled"},
+        {p + "Pool Configuration [0].Pool Configuration [0].Address", "203.0.113.10-203.0.113.20"},
+        {p + "Pool Configuration [0].Pool Configuration [0].Mask", "255.255.255.0"},
+        {p + "Pool Configuration [0].Pool Configuration [1].Interface Name", "Gi0/1"},
+        {p + "Pool Configuration [0].Pool Configuration [1].Address", "198.51.100.1"},
+    });
     EXPECT_EQ(count(n, p + "Pool Configuration [1].Pool Configuration"), 0);
 
     const std::string t = p + "Translation Configuration ";
     EXPECT_EQ(count(n, p + "Translation Configuration"), 3);
-    EXPECT_EQ(text(n, t + "[0].Translation ID"), "static-web");
-    EXPECT_EQ(text(n, t + "[0].Original Packets.Source.IP Address"), "10.1.2.3");
-    EXPECT_EQ(text(n, t + "[0].Original Packets.Source.Subnet Mask"), "255.0.0.0");
+    expect_texts(n, {
+        {t + "[0].Translation ID", "static-web"},
+        {t + "[0].Original Packets.Source.IP Address", "10.1.2.3"},
+        {t + "[0].Original Packets.Source.Subnet Mask", "255.0.0.0"},
+    });
     EXPECT_EQ(stat->orig_pkt->src->address->mask, 0xFF000000u) << "the classful mask stays in the record";
-    EXPECT_EQ(text(n, t + "[0].Original Packets.Source.Access Control List"), "");
-    EXPECT_EQ(text(n, t + "[0].Original Packets.Protocol"), "TCP");
-    EXPECT_EQ(text(n, t + "[0].Original Packets.Port.Port"), "80");
-    EXPECT_EQ(text(n, t + "[0].Translated Packets.Source.IP Address"), "203.0.113.10");
-    EXPECT_EQ(text(n, t + "[0].Translated Packets.Port.Port"), "8080");
-    EXPECT_EQ(text(n, t + "[0].Translation Parameters.Translation Mode"), "Static");
-    EXPECT_EQ(text(n, t + "[0].Translation Parameters.Direction"), "Outbound");
-    EXPECT_EQ(text(n, t + "[0].Translation Parameters.Extendable Static Translation"), "Enabled");
-    EXPECT_EQ(text(n, t + "[1].Original Packets.Source.Access Control List"), "1");
-    EXPECT_EQ(text(n, t + "[1].Original Packets.Source.Route Map"), "");
-    EXPECT_EQ(text(n, t + "[1].Original Packets.Protocol"), "Any");
-    EXPECT_EQ(text(n, t + "[1].Translated Packets.Source.Pool"), "PUBLIC");
-    EXPECT_EQ(text(n, t + "[1].Translated Packets.Source.Interface"), "No");
-    EXPECT_EQ(text(n, t + "[1].Translation Parameters.Translation Mode"), "Overload");
-    EXPECT_EQ(text(n, t + "[1].Translation Parameters.Direction"), "Inbound");
-    EXPECT_EQ(text(n, t + "[1].Translation Parameters.Generate Translation Alias"), "Disabled");
-    EXPECT_EQ(text(n, t + "[1].Translation Parameters.Payload Translation"), "Disabled");
-    EXPECT_EQ(text(n, t + "[1].Translation Parameters.Add Route"), "Enable");
-    EXPECT_EQ(text(n, t + "[2].Translation ID"), "");
-    EXPECT_EQ(text(n, t + "[2].Translation Parameters.Translation Mode"), "Dynamic");
+    expect_texts(n, {
+        {t + "[0].Original Packets.Source.Access Control List", ""},
+        {t + "[0].Original Packets.Protocol", "TCP"},
+        {t + "[0].Original Packets.Port.Port", "80"},
+        {t + "[0].Translated Packets.Source.IP Address", "203.0.113.10"},
+        {t + "[0].Translated Packets.Port.Port", "8080"},
+        {t + "[0].Translation Parameters.Translation Mode", "Static"},
+        {t + "[0].Translation Parameters.Direction", "Outbound"},
+        {t + "[0].Translation Parameters.Extendable Static Translation", "Enabled"},
+        {t + "[1].Original Packets.Source.Access Control List", "1"},
+        {t + "[1].Original Packets.Source.Route Map", ""},
+        {t + "[1].Original Packets.Protocol", "Any"},
+        {t + "[1].Translated Packets.Source.Pool", "PUBLIC"},
+        {t + "[1].Translated Packets.Source.Interface", "No"},
+        {t + "[1].Translation Parameters.Translation Mode", "Overload"},
+        {t + "[1].Translation Parameters.Direction", "Inbound"},
+        {t + "[1].Translation Parameters.Generate Translation Alias", "Disabled"},
+        {t + "[1].Translation Parameters.Payload Translation", "Disabled"},
+        {t + "[1].Translation Parameters.Add Route", "Enable"},
+        {t + "[2].Translation ID", ""},
+        {t + "[2].Translation Parameters.Translation Mode", "Dynamic"},
+    });
     EXPECT_EQ(count(n, p + "Translations"), 0) << "no Check Point settings";
 
-    EXPECT_EQ(text(n, p + "Dual NAT Configuration [0].DNAT IP Address"), "10.0.0.1");
-    EXPECT_EQ(text(n, p + "Dual NAT Configuration [0].Foreign IP Address"), "192.0.2.1");
-    EXPECT_EQ(text(n, p + "Dual NAT Configuration [0].Subnet Mask"), "");
-    EXPECT_EQ(text(n, p + "Fixup Protocols [0].Port Number"), "21");
-    EXPECT_EQ(text(n, p + "Fixup Protocols [0].Protocol"), "TCP");
-    EXPECT_EQ(text(n, p + "Fixup Protocols [1].Port Number"), "1024-1030");
-    EXPECT_EQ(text(n, p + "Fixup Protocols [1].Protocol"), "UDP");
-    EXPECT_EQ(text(n, p + "Fixup Protocols [2].Port Number"), "");
+    expect_texts(n, {
+        {p + "Dual NAT Configuration [0].DNAT IP Address", "10.0.0.1"},
+        {p + "Dual NAT Configuration [0].Foreign IP Address", "192.0.2.1"},
+        {p + "Dual NAT Configuration [0].Subnet Mask", ""},
+        {p + "Fixup Protocols [0].Port Number", "21"},
+        {p + "Fixup Protocols [0].Protocol", "TCP"},
+        {p + "Fixup Protocols [1].Port Number", "1024-1030"},
+        {p + "Fixup Protocols [1].Protocol", "UDP"},
+        {p + "Fixup Protocols [2].Port Number", ""},
+    });
 
-    EXPECT_EQ(text(n, p + "Timeouts.Dynamic Translations"), "Never");
-    EXPECT_EQ(text(n, p + "Timeouts.UDP"), "300");
-    EXPECT_EQ(text(n, p + "Timeouts.TCP"), "0");
-    EXPECT_EQ(text(n, p + "Timeouts.DNS"), "Not Configured");
-    EXPECT_EQ(text(n, p + "Timeouts.Ports [0].Port Number"), "53");
-    EXPECT_EQ(text(n, p + "Timeouts.Ports [0].Protocol"), "UDP");
-    EXPECT_EQ(text(n, p + "Timeouts.Ports [0].Timeout"), "Never");
-    EXPECT_EQ(text(n, p + "Maximum NAT Entries.General NAT Limit"), "4000");
-    EXPECT_EQ(text(n, p + "Maximum NAT Entries.VRF NAT Limit [0].VRF Name"), "All");
-    EXPECT_EQ(text(n, p + "Maximum NAT Entries.VRF NAT Limit [0].NAT Limit"), "100");
-    EXPECT_EQ(text(n, p + "Maximum NAT Entries.Host NAT Limit [0].IP Address"), "10.0.0.9");
+    expect_texts(n, {
+        {p + "Timeouts.Dynamic Translations", "Never"},
+        {p + "Timeouts.UDP", "300"},
+        {p + "Timeouts.TCP", "0"},
+        {p + "Timeouts.DNS", "Not Configured"},
+        {p + "Timeouts.Ports [0].Port Number", "53"},
+        {p + "Timeouts.Ports [0].Protocol", "UDP"},
+        {p + "Timeouts.Ports [0].Timeout", "Never"},
+        {p + "Maximum NAT Entries.General NAT Limit", "4000"},
+        {p + "Maximum NAT Entries.VRF NAT Limit [0].VRF Name", "All"},
+        {p + "Maximum NAT Entries.VRF NAT Limit [0].NAT Limit", "100"},
+        {p + "Maximum NAT Entries.Host NAT Limit [0].IP Address", "10.0.0.9"},
+    });
     EXPECT_EQ(count(n, p + "Maximum NAT Entries.ACL NAT Limit"), 0);
 
     const std::string rows = p + "Interface Information";
@@ -207,9 +217,11 @@ TEST_F(NatIpsecWriterTest, NatPoolsTranslationsTimeoutsLimitsAndInterfaceRows) {
     EXPECT_EQ(text(n, rows + " [0].Name"), "Gi0/0");
     EXPECT_EQ(text(n, rows + " [0].Status"), "Inside");
     EXPECT_EQ(count(n, rows + " [0].Translations"), 2);
-    EXPECT_EQ(text(n, rows + " [0].Translations [1].Name"), "inside-pool");
-    EXPECT_EQ(text(n, rows + " [1].Name"), "Gi0/1");
-    EXPECT_EQ(text(n, rows + " [1].Status"), "N/A");
+    expect_texts(n, {
+        {rows + " [0].Translations [1].Name", "inside-pool"},
+        {rows + " [1].Name", "Gi0/1"},
+        {rows + " [1].Status", "N/A"},
+    });
     EXPECT_EQ(count(n, rows + " [1].Translations"), 0);
     EXPECT_EQ(text(n, rows + " [1].Dual Translations [0].Name"), "dual-1");
 }
@@ -297,41 +309,49 @@ TEST_F(NatIpsecWriterTest, IpsecIkeProposalsPoliciesTransformSetsAndCryptoMaps) 
 
     EXPECT_EQ(messages(), std::vector<std::string>{});
     const std::string r = "IPSec Parameters.IPSec Information.";
-    EXPECT_EQ(text(n, r + "IKE Parameters.Status"), "Enabled");
-    EXPECT_EQ(text(n, r + "IKE Parameters.Keepalive Interval"), "10");
-    EXPECT_EQ(text(n, r + "IKE Parameters.Identity"), "Hostname");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Global Properties.Lifetime"), "86400");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Priority"), "10");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Name"), "");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Encryption Algorithm"), "AES");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Algorithm"), "SHA1");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Method"), "Preshared Keys");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].DH Group"), "<Not Set>");
-    EXPECT_EQ(text(n, r + "IKE Parameters.IKE Proposals.Proposals [0].Lifetime"), "0");
+    expect_texts(n, {
+        {r + "IKE Parameters.Status", "Enabled"},
+        {r + "IKE Parameters.Keepalive Interval", "10"},
+        {r + "IKE Parameters.Identity", "Hostname"},
+        {r + "IKE Parameters.IKE Proposals.Global Properties.Lifetime", "86400"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Priority", "10"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Name", ""},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Encryption Algorithm", "AES"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Algorithm", "SHA1"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Authentication Method", "Preshared Keys"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].DH Group", "<Not Set>"},
+        {r + "IKE Parameters.IKE Proposals.Proposals [0].Lifetime", "0"},
+    });
     const std::string pol = r + "IKE Parameters.IKE Policies ";
-    EXPECT_EQ(text(n, pol + "[0].Remote Peer Name/Address"), "10.0.0.1");
-    EXPECT_EQ(text(n, pol + "[0].Authentication.Authentication Method"), "Preshared Keys");
-    EXPECT_EQ(text(n, pol + "[0].Authentication.Authentication Key"), "example-psk");
-    EXPECT_EQ(text(n, pol + "[0].IKE Proposals"), "p1,p2");
-    EXPECT_EQ(text(n, pol + "[0].Certificates.Peer Certificate Authority ID"), "ca-1");
-    EXPECT_EQ(text(n, pol + "[1].Remote Peer Name/Address"), "branch.example.net");
-    EXPECT_EQ(text(n, pol + "[1].Mode"), "Aggressive");
-    EXPECT_EQ(text(n, pol + "[1].IKE Proposals"), "All");
+    expect_texts(n, {
+        {pol + "[0].Remote Peer Name/Address", "10.0.0.1"},
+        {pol + "[0].Authentication.Authentication Method", "Preshared Keys"},
+        {pol + "[0].Authentication.Authentication Key", "example-psk"},
+        {pol + "[0].IKE Proposals", "p1,p2"},
+        {pol + "[0].Certificates.Peer Certificate Authority ID", "ca-1"},
+        {pol + "[1].Remote Peer Name/Address", "branch.example.net"},
+        {pol + "[1].Mode", "Aggressive"},
+        {pol + "[1].IKE Proposals", "All"},
+    });
 
     const std::string tsp = r + "IPSec Proposals/Transform Sets.Proposals/Transform Sets [0].";
-    EXPECT_EQ(text(n, tsp + "Name"), "TS-AES");
-    EXPECT_EQ(text(n, tsp + "Mode"), "Tunnel");
-    EXPECT_EQ(text(n, tsp + "Protocol"), "ESP");
-    EXPECT_EQ(text(n, tsp + "Encryption Algorithm"), "AES");
-    EXPECT_EQ(text(n, tsp + "Authentication Algorithm"), "HMAC-SHA1");
+    expect_texts(n, {
+        {tsp + "Name", "TS-AES"},
+        {tsp + "Mode", "Tunnel"},
+        {tsp + "Protocol", "ESP"},
+        {tsp + "Encryption Algorithm", "AES"},
+        {tsp + "Authentication Algorithm", "HMAC-SHA1"},
+    });
 
     const std::string dyn = r + "IPSec Policies/Dynamic Crypto Map Sets ";
     EXPECT_EQ(count(n, r + "IPSec Policies/Dynamic Crypto Map Sets"), 2);
-    EXPECT_EQ(text(n, dyn + "[0].Name"), "DYN");
-    EXPECT_EQ(text(n, dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Sequence Number"), "5");
-    EXPECT_EQ(text(n, dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].IPSec Proposals/Transform Sets"), "TS-AES");
-    EXPECT_EQ(text(n, dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Timed"), "3600");
-    EXPECT_EQ(text(n, dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Traffic Volume"), "4608000");
+    expect_texts(n, {
+        {dyn + "[0].Name", "DYN"},
+        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Sequence Number", "5"},
+        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].IPSec Proposals/Transform Sets", "TS-AES"},
+        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Timed", "3600"},
+        {dyn + "[0].IPSec Policy/Dynamic Crypto Maps [0].Lifetime.Traffic Volume", "4608000"},
+    });
     EXPECT_EQ(count(n, dyn + "[1].IPSec Policy/Dynamic Crypto Maps"), 0);
 
     const std::string sas = r + "Security Associations/Static Crypto Map Sets [0].";
@@ -341,22 +361,28 @@ TEST_F(NatIpsecWriterTest, IpsecIkeProposalsPoliciesTransformSetsAndCryptoMaps) 
     EXPECT_EQ(count(n, sas + "Security Associations/Crypto Maps"), 4);
     EXPECT_EQ(text(n, maps + "[0].Type"), "IKE");
     const std::string stat = maps + "[0].IKE SA/Crypto Map Properties.Static Crypto Map Properties.";
-    EXPECT_EQ(text(n, stat + "IPSec Proposals/Transform Sets"), "TS-AES");
-    EXPECT_EQ(text(n, stat + "Access List"), "101");
-    EXPECT_EQ(text(n, stat + "Perfect Forward Secrecy"), "Group 2");
-    EXPECT_EQ(text(n, stat + "Lifetime.Timed"), "3600");
+    expect_texts(n, {
+        {stat + "IPSec Proposals/Transform Sets", "TS-AES"},
+        {stat + "Access List", "101"},
+        {stat + "Perfect Forward Secrecy", "Group 2"},
+        {stat + "Lifetime.Timed", "3600"},
+    });
     EXPECT_EQ(count(n, stat + "Peers"), 3);
-    EXPECT_EQ(text(n, stat + "Peers [2].Peer"), "192.0.2.3");
-    EXPECT_EQ(text(n, maps + "[1].IKE SA/Crypto Map Properties.IPSec Policy/Dynamic Crypto Map Set.Name"), "DYN");
-    EXPECT_EQ(text(n, maps + "[1].IKE SA/Crypto Map Properties.Static Crypto Map Properties.Access List"), "");
-    EXPECT_EQ(text(n, maps + "[2].Type"), "Manual");
-    EXPECT_EQ(text(n, maps + "[2].Manual SA/Crypto Map Properties.Peer"), "198.51.100.1");
+    expect_texts(n, {
+        {stat + "Peers [2].Peer", "192.0.2.3"},
+        {maps + "[1].IKE SA/Crypto Map Properties.IPSec Policy/Dynamic Crypto Map Set.Name", "DYN"},
+        {maps + "[1].IKE SA/Crypto Map Properties.Static Crypto Map Properties.Access List", ""},
+        {maps + "[2].Type", "Manual"},
+        {maps + "[2].Manual SA/Crypto Map Properties.Peer", "198.51.100.1"},
+    });
     const std::string dir = maps + "[2].Manual SA/Crypto Map Properties.Direction Specific Properties [0].";
-    EXPECT_EQ(text(n, dir + "Direction"), "Inbound");
-    EXPECT_EQ(text(n, dir + "Protocol"), "ESP");
-    EXPECT_EQ(text(n, dir + "Encryption Algorithm"), "3DES");
-    EXPECT_EQ(text(n, dir + "Encryption Key"), "0123456789abcdef");
-    EXPECT_EQ(text(n, dir + "Security Parameter Index"), "256");
+    expect_texts(n, {
+        {dir + "Direction", "Inbound"},
+        {dir + "Protocol", "ESP"},
+        {dir + "Encryption Algorithm", "3DES"},
+        {dir + "Encryption Key", "0123456789abcdef"},
+        {dir + "Security Parameter Index", "256"},
+    });
     EXPECT_EQ(text(n, maps + "[3].Type"), "IKE") << "type 2 writes no type: the default stays";
     EXPECT_EQ(text(n, maps + "[3].Sequence Number"), "40");
 

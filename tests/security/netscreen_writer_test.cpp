@@ -260,9 +260,11 @@ TEST_F(NetscreenWriterTest, MissingTablesAreReportedAndTheRestWritten) {
     rtr_list_append(&vr->ospf_instance_lptr, Rtr_OSPF_Instance_Create(RTRC_DEFAULT_VALUES_JUNIPER_JUNOS));
     Rtr_Attrs_Config_Netscreen(d, n);
 
-    EXPECT_EQ(text(n, ns + "Zone Configuration [0].Name"), "Trust");
-    EXPECT_EQ(text(n, vr0 + "Name"), "trust-vr");
-    EXPECT_EQ(text(n, vr0 + "IP Routing Protocols.RIP Parameters.Interface Information [0].Name"), "ethernet1");
+    expect_texts(n, {
+        {ns + "Zone Configuration [0].Name", "Trust"},
+        {vr0 + "Name", "trust-vr"},
+        {vr0 + "IP Routing Protocols.RIP Parameters.Interface Information [0].Name", "ethernet1"},
+    });
     for (const char *line : {"Cannot access Global Configurations attribute", "Cannot access the attribute for the Access List Configuration Table.",
                              "Cannot access Extended Access List attribute", "Cannot access OSPF Parameters",
                              "Cannot access OSPF Paramters attribute", "Cannot access BGP Parameters"})

@@ -16,8 +16,9 @@ namespace {
 using vpn_test::dup;
 using vpn_test::push;
 
-TEST(ServicesRecords, CreationValuesAndLookup) {
-    pool_balance_check balance;
+using ServicesRecords = PoolBalanceTest;
+
+TEST_F(ServicesRecords, CreationValuesAndLookup) {
     RtrT_Services_SDP *sdp = Rtr_Services_SDP_Create();
     EXPECT_EQ(sdp->delivery_type, 2);
     EXPECT_EQ(sdp->signaling, 1);
@@ -71,7 +72,6 @@ TEST(ServicesRecords, CreationValuesAndLookup) {
     for (auto destroy : {+[] { Rtr_Services_Destroy(nullptr); }, +[] { Rtr_Services_SAP_Destroy(nullptr); },
                          +[] { Rtr_Services_Assoc_SDP_Destroy(nullptr); }, +[] { Rtr_Services_VPLS_Props_Destroy(nullptr); }})
         destroy();
-    balance.check();
 }
 
 class ServicesWriterTest : public AttrsTest {
