@@ -58,6 +58,30 @@ RedistSource source_of(std::string_view s) noexcept {
     return RedistSource::other;
 }
 
+/* "route-map R" and, of an OSPF source, "match ..." at word `i`, which every form reads alike:
+ * false when `w[i]` is neither. The option is added and `i` left on its last word; `r.issue` is
+ * set when it cannot be read (a failed "match" clause is added still: it clears what an earlier
+ * one matched). */
+bool map_or_match(Redistribute &r, RedistOption &o, const RedistWords &w, std::size_t &i) {
+    if (iequals(w[i], "route-map")) {
+        if (word(w, i + 1).empty()) {
+            r.issue = "missing route map";
+            return true;
+        }
+        o.kind = RedistOptionKind::route_map;
+        o.name.assign(w[++i]);
+    } else if (iequals(w[i], "match") && r.source == RedistSource::ospf) {
+        o.kind = RedistOptionKind::match;
+        const std::size_t end = route_match(o, w, i + 1);
+        if (end == i + 1) r.issue = "bad route match";
+        else i = end - 1;
+    } else {
+        return false;
+    }
+    r.options.push_back(std::move(o));
+    return true;
+}
+
 } // namespace
 
 Redistribute read_redistribute(const RedistWords &w) {
@@ -118,23 +142,9 @@ Redistribute read_redistribute(const RedistWords &w) {
             ++i;
         } else if (iequals(w[i], "subnets")) {
             o.kind = RedistOptionKind::subnets;
-        } else if (iequals(w[i], "route-map")) {
-            if (word(w, i + 1).empty()) {
-                r.issue = "missing route map";
-                return r;
-            }
-            o.kind = RedistOptionKind::route_map;
-            o.name.assign(w[++i]);
-        } else if (iequals(w[i], "match") && r.source == RedistSource::ospf) {
-            o.kind = RedistOptionKind::match;
-            const std::size_t end = route_match(o, w, i + 1);
-            if (end == i + 1) {
-                /* The clause clears what an earlier one matched before it fails. */
-                r.options.push_back(std::move(o));
-                r.issue = "bad route match";
-                return r;
-            }
-            i = end - 1;
+        } else if (map_or_match(r, o, w, i)) {
+            if (r.issue != nullptr) return r;
+            continue;
         } else if (const int32_t level = isis_level(w[i]); level != -2) {
             o.kind = RedistOptionKind::level;
             o.value = level;
@@ -649,6 +659,51 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
             proc.bgp.defaults.statements.push_back(std::move(st));
         }
     }
+}
+
+Redistribute read_redistribute_grp(const RedistWords &w) {
+    Redistribute r;
+    r.source = source_of(word(w, 0));
+    if (r.source == RedistSource::none) {
+        r.issue = "missing source";
+        return r;
+    }
+    if (r.source == RedistSource::other) return r;
+    std::size_t next = 1;
+    if (r.source == RedistSource::bgp) {
+        next = 2; /* the AS number */
+    } else if (r.source == RedistSource::eigrp || r.source == RedistSource::igrp || r.source == RedistSource::ospf ||
+               r.source == RedistSource::isis) {
+        const std::string_view id = word(w, 1);
+        int32_t number = 0;
+        if (!id.empty() && !is_redist_option(id)) {
+            if (text::parse_int32(id, 1, INT32_MAX, number)) r.process_number = number;
+            else r.process_tag.assign(id);
+            next = 2;
+        }
+    }
+    for (std::size_t i = next; i < w.size(); ++i) {
+        RedistOption o;
+        if (iequals(w[i], "metric")) {
+            for (std::size_t k = 0; k < 5; ++k)
+                if (!text::parse_int32(word(w, i + 1 + k), 0, INT32_MAX, o.composite[k])) {
+                    r.issue = "bad metric";
+                    return r;
+                }
+            o.kind = RedistOptionKind::metric;
+            i += 5;
+        } else if (map_or_match(r, o, w, i)) {
+            if (r.issue != nullptr) return r;
+            continue;
+        } else if (const int32_t level = isis_level(w[i]); level != -2 && r.source == RedistSource::isis) {
+            o.kind = RedistOptionKind::level;
+            o.value = level;
+        } else {
+            continue;
+        }
+        r.options.push_back(std::move(o));
+    }
+    return r;
 }
 
 } // namespace rtrcfg

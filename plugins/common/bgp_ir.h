@@ -30,6 +30,7 @@ struct RedistOption {
     RedistOptionKind kind = RedistOptionKind::subnets;
     int32_t value = 0;
     int32_t match_internal = 0, match_external = 0, match_nssa_external = 0;
+    int32_t composite[5] = {0, 0, 0, 0, 0}; /* EIGRP, IGRP "metric B D R L M" (kind `metric`) */
     std::string name;
 };
 
@@ -213,6 +214,11 @@ struct RoutingProcess;
 /* Reads the statements the parsers kept for the BGP processes of `processes` and their peers
  * into their typed form (JunOS peer forms when `junos`, IOS forms otherwise). */
 void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
+/* The same words as an EIGRP or IGRP process reads them: the metric is the composite "metric
+ * BANDWIDTH DELAY RELIABILITY LOAD MTU" (`composite`), a per-process source takes either a
+ * number or a tag, "match" is read for OSPF sources and the levels for IS-IS sources only;
+ * "metric-type", "subnets" and "tag" are passed over. */
+Redistribute read_redistribute_grp(const std::vector<std::string_view> &w);
 
 } // namespace rtrcfg
 

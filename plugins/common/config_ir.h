@@ -21,6 +21,7 @@
 #include "multicast_ir.h"
 #include "nat_ipsec_ir.h"
 #include "pix_ir.h"
+#include "process_ir.h"
 #include "protocol_ir.h"
 #include "routemap_ir.h"
 #include "screenos_ir.h"
@@ -219,6 +220,7 @@ struct Neighbor {
     uint8_t template_kind = 0;
     int32_t remote_as_line = 0; /* where the remote AS was given */
     BgpPeer bgp;                /* `settings` and `family_settings` read */
+    NeighborValues igp;         /* OSPF, EIGRP: the settings read */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -247,6 +249,7 @@ struct RoutingProcess {
     BgpProcess bgp; /* BGP: `settings` and `family_settings` read */
     int32_t line = 0;
     bool passive_default = false;
+    ProcStatements statements; /* OSPF, EIGRP, IGRP, RIP, IS-IS: `settings` read */
 };
 
 /* A gateway of the device's own (management) traffic: IOS "ip default-gateway A", JunOS

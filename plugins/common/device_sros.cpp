@@ -1059,6 +1059,7 @@ DeviceConfig parse_sros(std::string_view source) noexcept {
         build_tree(text::strip_bom(source), *root, cfg);
         SrosReader(cfg).read(*root);
         bgp_read(cfg.processes, false);
+        read_process_statements(cfg);
     } catch (...) {
         /* Out of memory: what was read so far. */
     }

@@ -2271,6 +2271,7 @@ DeviceConfig parse_ios_detected(std::string_view text) noexcept {
         parser.run();
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_ios_tunnel(intf);
         cfg.voice = read_ios_voice(cfg.voice_lines);
+        read_process_statements(cfg);
     } catch (...) {
         /* Out of memory on a pathological file: hand back nothing rather than half a device. */
         cfg = DeviceConfig{};

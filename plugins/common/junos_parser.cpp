@@ -1526,6 +1526,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         cfg.vendor = Vendor::juniper;
         bgp_read(cfg.processes, true);
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
+        read_process_statements(cfg);
     } catch (...) {
         cfg = DeviceConfig{};
     }

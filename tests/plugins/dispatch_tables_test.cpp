@@ -12,6 +12,7 @@
 #include "common/acl_ir.h"
 #include "common/config_text.h"
 #include "common/mgmt_ir.h"
+#include "common/process_ir.h"
 #include "common/qos_ir.h"
 #include "common/voip_ir.h"
 
@@ -113,6 +114,16 @@ TEST(DispatchTables, ManagementTablesHaveNoDeadRows) {
     ASSERT_EQ(tables.size(), 4u);
     for (const text::DispatchTable &t : tables) {
         EXPECT_FALSE(t.patterns.empty()) << t.name;
+        for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
+    }
+}
+
+TEST(DispatchTables, RoutingProcessTablesHaveNoDeadRows) {
+    const std::vector<text::DispatchTable> tables = rtrcfg::process_dispatch_tables();
+    ASSERT_EQ(tables.size(), 5u); /* OSPF, EIGRP, RIP, IGRP, IS-IS */
+    for (const text::DispatchTable &t : tables) {
+        EXPECT_FALSE(t.patterns.empty()) << t.name;
+        EXPECT_FALSE(t.longest) << t.name << ": the process reader takes the first row that matches";
         for (const std::string &fault : dead_rows(t)) ADD_FAILURE() << fault;
     }
 }

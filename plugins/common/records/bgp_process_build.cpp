@@ -22,38 +22,6 @@ bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) noexcep
     return rtrcfg::text::parse_int32(text, lo, hi, out);
 }
 
-bool is_redist_option(std::string_view w) noexcept {
-    for (std::string_view o :
-         {"metric", "metric-type", "subnets", "route-map", "tag", "match", "level-1", "level-2", "level-1-2"})
-        if (rtrcfg::text::iequals(w, o)) return true;
-    return false;
-}
-
-/* "match internal|external [1|2]|nssa-external [1|2] ..." of an OSPF source, from word `i`
- * (the first kind after "match"): the kinds named are matched (1 and 2 only that external type),
- * the kinds not named are not. Returns the index of the first word after the clause. */
-template <typename Metrics>
-std::size_t route_match(Metrics *m, const Words &w, std::size_t i) noexcept {
-    using rtrcfg::text::iequals;
-    m->match_internal = m->match_external = m->match_nssa_external = 0; /* "None" */
-    for (; i < w.size(); ++i) {
-        int32_t *kind = iequals(w[i], "internal")        ? &m->match_internal
-                        : iequals(w[i], "external")      ? &m->match_external
-                        : iequals(w[i], "nssa-external") ? &m->match_nssa_external
-                                                         : nullptr;
-        if (kind == nullptr) break;
-        *kind = 2; /* all routes of the kind */
-        if (kind != &m->match_internal && (word(w, i + 1) == "1" || word(w, i + 1) == "2")) *kind = word(w, ++i) == "1" ? 3 : 4;
-    }
-    return i;
-}
-
-/* "level-1", "level-2", "level-1-2": 0, 1, 2; -2 for any other word. */
-int32_t isis_level(std::string_view w) noexcept {
-    using rtrcfg::text::iequals;
-    return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -2;
-}
-
 RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m, RtrT_Vendor vendor) noexcept {
     if (m == nullptr) m = Rtr_Redistribution_Metrics_Create(vendor);
     return m;
@@ -176,71 +144,62 @@ const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, Route
     return redistribute_statement(r, rtrcfg::read_redistribute(w), maps, vendor);
 }
 
-const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const Words &w, RouteMapRefs &maps) noexcept {
-    using rtrcfg::text::iequals;
+const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg::Redistribute &red,
+                                       RouteMapRefs &maps) noexcept {
+    using rtrcfg::RedistOptionKind;
+    using rtrcfg::RedistSource;
     if (r == nullptr) return nullptr;
-    const std::string_view source = word(w, 0);
-    if (source.empty()) return "missing source";
-    RtrT_Redist_Metrics_IGRP **single = iequals(source, "connected") ? &r->connected_ptr
-                                        : iequals(source, "static")  ? &r->static_ptr
-                                        : iequals(source, "rip")     ? &r->rip_ptr
-                                        : iequals(source, "bgp")     ? &r->bgp_ptr
-                                                                     : nullptr;
-    PrgT_List *per_process = iequals(source, "eigrp")  ? r->eigrp_lptr
-                             : iequals(source, "igrp") ? r->igrp_lptr
-                             : iequals(source, "ospf") ? r->ospf_lptr
-                             : iequals(source, "isis") ? r->isis_lptr
-                                                       : nullptr;
+    RtrT_Redist_Metrics_IGRP **single = nullptr;
+    PrgT_List *per_process = nullptr;
+    switch (red.source) {
+    case RedistSource::none: return red.issue;
+    case RedistSource::connected: single = &r->connected_ptr; break;
+    case RedistSource::static_routes: single = &r->static_ptr; break;
+    case RedistSource::rip: single = &r->rip_ptr; break;
+    case RedistSource::bgp: single = &r->bgp_ptr; break;
+    case RedistSource::eigrp: per_process = r->eigrp_lptr; break;
+    case RedistSource::igrp: per_process = r->igrp_lptr; break;
+    case RedistSource::ospf: per_process = r->ospf_lptr; break;
+    case RedistSource::isis: per_process = r->isis_lptr; break;
+    case RedistSource::other: return nullptr;
+    }
     RtrT_Redist_Metrics_IGRP *m = nullptr;
-    std::size_t next = 1;
     if (single != nullptr) {
         if (*single == nullptr) *single = Rtr_Redistribution_Metrics_IGRP_Create();
         m = *single;
-        if (iequals(source, "bgp")) next = 2;
     } else if (per_process != nullptr) {
         m = Rtr_Redistribution_Metrics_IGRP_Create();
         if (m == nullptr) return nullptr;
-        const std::string_view id = word(w, 1);
-        int32_t number = 0;
-        if (!id.empty() && !is_redist_option(id)) {
-            if (to_int(id, 1, INT32_MAX, number)) m->process_number = number;
-            else {
-                prg_mem_free(m->process_tag);
-                m->process_tag = prg_string_copy(std::string(id).c_str());
-            }
-            next = 2;
+        if (red.process_number > 0) m->process_number = red.process_number;
+        else if (!red.process_tag.empty()) {
+            prg_mem_free(m->process_tag);
+            m->process_tag = prg_string_copy(red.process_tag.c_str());
         }
         prg_list_insert(per_process, m, PRGC_LISTPOS_TAIL);
     }
     if (m == nullptr) return nullptr;
     m->status = RTRC_REDIST_STATUS_DEFAULT_METRIC;
-    for (std::size_t i = next; i < w.size(); ++i) {
-        if (iequals(w[i], "metric")) {
-            double v[5] = {0, 0, 0, 0, 0};
-            for (int k = 0; k < 5; ++k) {
-                int32_t n = 0;
-                if (!to_int(word(w, i + 1 + static_cast<std::size_t>(k)), 0, INT32_MAX, n)) return "bad metric";
-                v[k] = n;
-            }
-            m->bandwidth = v[0];
-            m->delay = v[1];
-            m->reliability = v[2];
-            m->load = v[3];
-            m->mtu = v[4];
+    for (const rtrcfg::RedistOption &o : red.options) {
+        switch (o.kind) {
+        case RedistOptionKind::metric:
+            m->bandwidth = o.composite[0];
+            m->delay = o.composite[1];
+            m->reliability = o.composite[2];
+            m->load = o.composite[3];
+            m->mtu = o.composite[4];
             m->status = RTRC_REDIST_STATUS_METRIC;
-            i += 5;
-        } else if (iequals(w[i], "route-map")) {
-            if (word(w, i + 1).empty()) return "missing route map";
-            m->policy_ptr = maps.get(w[++i]);
-        } else if (iequals(w[i], "match") && iequals(source, "ospf")) {
-            const std::size_t end = route_match(m, w, i + 1);
-            if (end == i + 1) return "bad route match";
-            i = end - 1;
-        } else if (const int32_t level = isis_level(w[i]); level != -2 && iequals(source, "isis")) {
-            m->source_level = level;
+            break;
+        case RedistOptionKind::route_map: m->policy_ptr = maps.get(o.name); break;
+        case RedistOptionKind::match:
+            m->match_internal = o.match_internal;
+            m->match_external = o.match_external;
+            m->match_nssa_external = o.match_nssa_external;
+            break;
+        case RedistOptionKind::level: m->source_level = o.value; break;
+        default: break;
         }
     }
-    return nullptr;
+    return red.issue;
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "bgp_process_build.h"
 #include "common/config_text.h"
 #include "core/rtr_address.h"
+#include "core/rtr_admin_weight.h"
 #include "core/rtr_cfg_file.h"
 #include "core/rtr_default_values.h"
 #include "core/rtr_description.h"
@@ -36,26 +37,15 @@ using rtrcfg::GroupValue;
 using rtrcfg::IntfProtocol;
 using rtrcfg::IntfProtoKind;
 using rtrcfg::IntfProtoValue;
+using rtrcfg::ProcKind;
+using rtrcfg::ProcStatement;
 using rtrcfg::RoutingProcess;
-using rtrcfg::Setting;
 using rtrcfg::text::area_dotted;
 using rtrcfg::text::iequals;
 using rtrcfg::text::parse_area_id;
 using rtrcfg::text::parse_int32;
-using rtrcfg::text::parse_whole_seconds;
 
 namespace {
-
-using Words = std::vector<std::string_view>;
-
-/* The words of `text`, split on spaces and tabs. */
-Words split(std::string_view text) {
-    Words out;
-    rtrcfg::text::split_space_tab(text, out);
-    return out;
-}
-
-std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
 
 /* Appends `item` to a comma-separated list of RTRC_INTF_PROTO_LIST_LEN bytes when it fits. */
 void list_append(char *list, std::string_view item) {
@@ -170,8 +160,8 @@ private:
         for (const std::string &p : proc.passive_interfaces)
             if (iequals(p, name)) passive = true;
         if (proc.passive_default)
-            for (const Setting &s : proc.settings)
-                if (iequals(s.key, "no passive-interface") && iequals(s.args, name)) passive = false;
+            for (const ProcStatement &e : proc.statements.list)
+                if (e.kind == ProcKind::no_passive && iequals(e.name, name)) passive = false;
         return passive;
     }
 
@@ -229,9 +219,10 @@ private:
         }
         prg_list_insert(desc_->ospf_instance_lptr, instance, PRGC_LISTPOS_TAIL);
         if (!junos_)
-            for (const Setting &s : proc.settings) {
-                if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
-                else if (!ios_ospf_option(instance, s)) unreadable(s, "unreadable OSPF process value");
+            for (const ProcStatement &e : proc.statements.list) {
+                if (ospf_area_statement(e.kind)) continue; /* read with the areas */
+                ospf_option(instance, e);
+                unreadable(e);
             }
         ospf_areas(instance, proc);
         ospf_networks(instance, proc);
@@ -277,17 +268,12 @@ private:
      * neighbours; the interface is the one whose subnet holds the address. */
     void ospf_neighbors(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Neighbor &n : proc.neighbors) {
-            uint32_t address = 0;
-            if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address) || Rtr_OSPF_Neighbor_By_Addr_Access(instance, address))
-                continue;
+            if (!n.igp.address_read || Rtr_OSPF_Neighbor_By_Addr_Access(instance, n.igp.address)) continue;
             RtrT_OSPF_Neighbor *rec = Rtr_OSPF_Neighbor_Create(vendor_os_);
-            rec->address = address;
-            for (const Setting &s : n.settings) {
-                const Words w = split(s.args);
-                if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, rec->priority);
-                else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, rec->cost);
-                else if (iequals(s.key, "database-filter")) rec->database_filter_all_out = 1;
-            }
+            rec->address = n.igp.address;
+            if (n.igp.priority >= 0) rec->priority = n.igp.priority;
+            if (n.igp.cost >= 0) rec->cost = n.igp.cost;
+            if (n.igp.database_filter) rec->database_filter_all_out = 1;
             prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
         }
     }
@@ -295,91 +281,91 @@ private:
     /* IOS process options: "auto-cost reference-bandwidth MBPS", "timers throttle spf START
      * HOLD MAX" / "timers spf DELAY HOLD", "default-information originate [always] [metric N]
      * [metric-type 1|2]", "maximum-paths N", "default-metric N", "distance ospf intra-area N
-     * inter-area N external N". */
-    bool ios_ospf_option(RtrT_OSPF_Instance *instance, const Setting &s) {
-        const Words w = split(s.args);
-        int32_t v = 0;
-        if (iequals(s.key, "auto-cost") && iequals(word(w, 0), "reference-bandwidth")) {
-            if (!parse_int32(word(w, 1), 1, 4294967, v)) return false;
-            instance->reference_bandwidth = static_cast<double>(v) * 1000000.0;
-        } else if (iequals(s.key, "timers")) {
-            const std::size_t at = iequals(word(w, 0), "throttle") ? 1 : 0;
-            if (!iequals(word(w, at), "spf")) return true; /* other timers are not modelled */
-            int32_t delay = 0, hold = 0;
-            if (!parse_int32(word(w, at + 1), 0, 600000, delay) || !parse_int32(word(w, at + 2), 0, 600000, hold)) return false;
-            instance->spf_delay = delay;
-            instance->spf_hold_time = hold;
-        } else if (iequals(s.key, "default-information") && iequals(word(w, 0), "originate")) {
-            instance->default_info_originate = 1;
-            for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-                if (iequals(word(w, i), "always")) instance->default_info_originate = 2;
-                else if (iequals(word(w, i), "metric")) {
-                    if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
-                    instance->default_route_metric = v, ++i;
-                } else if (iequals(word(w, i), "metric-type")) {
-                    if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
-                    instance->default_route_metric_type = v - 1, ++i;
-                }
-            }
-        } else if (iequals(s.key, "maximum-paths")) {
-            if (!parse_int32(word(w, 0), 1, 64, v)) return false;
-            instance->max_paths = v;
-        } else if (iequals(s.key, "default-metric")) {
-            if (!parse_int32(word(w, 0), 1, 16777214, v)) return false;
-            instance->default_metric = v;
-        } else if (iequals(s.key, "distance") && !iequals(word(w, 0), "ospf")) {
-            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequals(s.key, "distance") && iequals(word(w, 0), "ospf")) {
-            for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
-                if (!parse_int32(word(w, i + 1), 1, 255, v)) return false;
-                if (iequals(word(w, i), "intra-area")) instance->intra_area_distance = v;
-                else if (iequals(word(w, i), "inter-area")) instance->inter_area_distance = v;
-                else if (iequals(word(w, i), "external")) instance->external_distance = v;
-            }
-        } else if (iequals(s.key, "summary-address")) {
-            /* "summary-address A M [tag T] [not-advertise]" */
-            uint32_t a = 0, m = 0;
-            if (!rtrcfg::parse_ipv4(word(w, 0), a) || !rtrcfg::parse_ipv4(word(w, 1), m)) return false;
+     * inter-area N external N", "distance N A W [ACL]", "summary-address A M [tag T]",
+     * "distribute-list", "redistribute". */
+    void ospf_option(RtrT_OSPF_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
+        case ProcKind::redistribute:
+            redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
+            break;
+        case ProcKind::ospf_reference_bandwidth:
+            instance->reference_bandwidth = static_cast<double>(e.number[0]) * 1000000.0;
+            break;
+        case ProcKind::ospf_spf_timers:
+            instance->spf_delay = e.number[0];
+            instance->spf_hold_time = e.number[1];
+            break;
+        case ProcKind::default_originate:
+            instance->default_info_originate = e.flag ? 2 : 1;
+            if (e.number[0] >= 0) instance->default_route_metric = e.number[0];
+            if (e.number[1] >= 0) instance->default_route_metric_type = e.number[1] - 1;
+            break;
+        case ProcKind::maximum_paths:
+            instance->max_paths = e.number[0];
+            break;
+        case ProcKind::default_metric:
+            instance->default_metric = e.number[0];
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::ospf_distance:
+            if (e.number[0] >= 0) instance->intra_area_distance = e.number[0];
+            if (e.number[1] >= 0) instance->inter_area_distance = e.number[1];
+            if (e.number[2] >= 0) instance->external_distance = e.number[2];
+            break;
+        case ProcKind::ospf_summary: {
             auto *entry = static_cast<RtrT_OSPF_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_OSPF_Summary_Address)));
-            if (entry == nullptr) return true;
+            if (entry == nullptr) break;
             *entry = RtrT_OSPF_Summary_Address{};
-            const std::string text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
-            entry->address_mask = prg_string_copy(text.c_str());
-            for (std::size_t i = 2; !word(w, i).empty(); ++i)
-                if (iequals(word(w, i), "tag") && !word(w, i + 1).empty()) set_text_or_null(&entry->tag, word(w, ++i));
+            entry->address_mask = prg_string_copy(e.text.c_str());
+            if (e.flag_2) set_text_or_null(&entry->tag, e.name);
             if (instance->summary_addresses == nullptr) instance->summary_addresses = prg_list_create();
             prg_list_insert(instance->summary_addresses, entry, PRGC_LISTPOS_TAIL);
-        } else if (iequals(s.key, "distribute-list")) {
-            return distribute_list(w, instance->send_filter, instance->receive_filter, nullptr);
+            break;
         }
-        return true;
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, nullptr);
+            break;
+        default:
+            break;
+        }
     }
 
-    /* "distribute-list [prefix|route-map] NAME in|out [INTERFACE]": the process's filter, or
-     * the interface's when one is named (`per_interface` finds its two filter texts). */
+    /* A weight for the routes from the sources a "distance N A W [ACL]" names. */
+    static void prefix_weight(PrgT_List *&list, const ProcStatement &e) {
+        RtrT_Prefix_Admin_Weight *rec = Rtr_Rtrcom_Prefix_Admin_Weight_Create();
+        if (rec == nullptr) return;
+        rec->distance = e.number[0];
+        rec->address = e.address;
+        rec->wildcard = e.mask;
+        if (!e.name.empty()) rec->access_list_str = prg_string_copy(e.name.c_str());
+        if (list == nullptr) list = prg_list_create();
+        prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
+    }
+
+    /* "distribute-list ... NAME in|out [INTERFACE]": the process's filter, or the interface's
+     * when one is named (`per_interface` finds its two filter texts). */
     template <typename PerInterface>
-    bool distribute_list(const Words &w, char *&send, char *&receive, PerInterface per_interface) {
-        std::size_t i =
-            iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
-        const std::string_view name = word(w, i), direction = word(w, i + 1), intf = word(w, i + 2);
-        const bool out = iequals(direction, "out");
-        if (name.empty() || (!out && !iequals(direction, "in"))) return false;
-        char **target = out ? &send : &receive;
-        if (!intf.empty()) {
-            if constexpr (std::is_null_pointer_v<PerInterface>) return true; /* per-interface filters of OSPF are not modelled */
+    void distribute_list(const ProcStatement &e, char *&send, char *&receive, PerInterface per_interface) {
+        char **target = e.flag ? &send : &receive;
+        if (!e.text.empty()) {
+            if constexpr (std::is_null_pointer_v<PerInterface>) return; /* per-interface filters of OSPF are not modelled */
             else {
-                const Port *port = port_named(rtrcfg::canonical_intf_name(intf, rtrcfg::Vendor::cisco));
-                if (port == nullptr) port = port_named(intf);
-                if (port == nullptr) return true;
-                target = per_interface(port->rec, out);
-                if (target == nullptr) return true;
+                const Port *port = port_named(e.text_2);
+                if (port == nullptr) port = port_named(e.text);
+                if (port == nullptr) return;
+                target = per_interface(port->rec, e.flag);
+                if (target == nullptr) return;
             }
         }
-        set_text_or_null(target, name);
-        return true;
+        set_text_or_null(target, e.name);
     }
 
-    void unreadable(const Setting &s, const char *reason) { unreadable(s.key, reason, s.line); }
+    /* The problem of a statement, when it has one. */
+    void unreadable(const ProcStatement &e) {
+        if (e.reason != nullptr) unreadable(e.key, e.reason, e.line);
+    }
     void unreadable(std::string_view key, const char *reason, int32_t line) {
         rtrcfg::text::add_issue(issues_.add_to(), key, reason, line);
     }
@@ -389,6 +375,10 @@ private:
     RtrT_OSPF_Area *ospf_area(RtrT_OSPF_Instance *instance, std::string_view area) {
         uint32_t id = 0;
         if (area.empty() || !parse_area_id(area, id)) return nullptr;
+        return ospf_area_id(instance, id);
+    }
+
+    RtrT_OSPF_Area *ospf_area_id(RtrT_OSPF_Instance *instance, uint32_t id) {
         if (RtrT_OSPF_Area *known = Rtr_OSPF_Area_By_Id_Access(instance, id)) return known;
         RtrT_OSPF_Area *rec = Rtr_OSPF_Area_Create(vendor_os_);
         Rtr_OSPF_Area_Area_ID_Set(rec, id);
@@ -396,127 +386,72 @@ private:
         return rec;
     }
 
+    static bool ospf_area_statement(ProcKind kind) {
+        return kind == ProcKind::area || kind == ProcKind::area_range || kind == ProcKind::area_virtual_link ||
+               kind == ProcKind::area_stub || kind == ProcKind::area_sham_link;
+    }
+
     /* One area record per area the process names, in the order they first appear: network
-     * statements, JunOS area blocks, then "area N stub|nssa [no-summary|no-summaries]" (both
-     * syntaxes keep those as "area" settings with the area first). */
+     * statements, JunOS area blocks, then the area statements ("area N stub|nssa", ranges,
+     * virtual and sham links). */
     void ospf_areas(RtrT_OSPF_Instance *instance, const RoutingProcess &proc) {
         for (const rtrcfg::Network &net : proc.networks) ospf_area(instance, net.area);
         for (const rtrcfg::ProcessInterface &pi : proc.interfaces) ospf_area(instance, pi.area);
-        for (const Setting &s : proc.settings) {
-            if (!iequals(s.key, "area")) continue;
-            const Words w = split(s.args);
-            RtrT_OSPF_Area *area = ospf_area(instance, word(w, 0));
+        for (const ProcStatement &e : proc.statements.list) {
+            if (!ospf_area_statement(e.kind)) continue;
+            RtrT_OSPF_Area *area = ospf_area_id(instance, e.area);
             if (area == nullptr) continue;
-            const std::string_view kind = word(w, 1);
-            if (iequals(kind, "range") || iequals(kind, "virtual-link")) {
-                if (junos_ && iequals(kind, "virtual-link")) junos_ospf_virtual_link(instance, w);
-                else ospf_area_link_or_range(area, w);
-                continue;
+            switch (e.kind) {
+            case ProcKind::area_range:
+                ospf_range(area, e);
+                break;
+            case ProcKind::area_virtual_link:
+                ospf_virtual_link(area, e.address);
+                break;
+            case ProcKind::area_sham_link:
+                if (e.reason == nullptr) ospf_sham_link(area, e);
+                break;
+            case ProcKind::area_stub:
+                (e.flag ? area->nssa : area->stub) = 1;
+                area->summaries = e.flag_2 ? 0 : 1;
+                break;
+            default:
+                break;
             }
-            if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
-                ospf_sham_link(area, proc, s, w);
-                continue;
-            }
-            if (iequals(kind, "area-range")) { /* JunOS "area X area-range A/L [restrict]" */
-                rtrcfg::Address prefix;
-                if (!rtrcfg::text::parse_prefix(word(w, 2), prefix)) {
-                    unreadable(s, "unreadable OSPF area range");
-                    continue;
-                }
-                char a[16], m[16];
-                rtrcfg::format_ipv4(prefix.value, a);
-                rtrcfg::format_ipv4(prefix.mask, m);
-                const std::string range =
-                    std::string(word(w, 0)) + " range " + a + " " + m + (iequals(word(w, 3), "restrict") ? " not-advertise" : "");
-                ospf_area_link_or_range(area, split(range));
-                continue;
-            }
-            const bool nssa = iequals(kind, "nssa");
-            if (!nssa && !iequals(kind, "stub")) continue;
-            (nssa ? area->nssa : area->stub) = 1;
-            area->summaries = 1;
-            for (std::size_t i = 2; !word(w, i).empty(); ++i)
-                if (iequals(word(w, i), "no-summary") || iequals(word(w, i), "no-summaries")) area->summaries = 0;
+            unreadable(e);
         }
     }
 
-    /* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote
-     * DESTINATION [metric N]" with the source from the instance's "sham-link local SOURCE". */
-    void ospf_sham_link(RtrT_OSPF_Area *area, const RoutingProcess &proc, const Setting &s, const Words &w) {
-        std::string_view source = word(w, 2), destination = word(w, 3);
-        std::size_t cost_at = 4;
-        if (iequals(word(w, 1), "sham-link-remote")) {
-            source = {};
-            destination = word(w, 2);
-            cost_at = 3;
-            for (const Setting &o : proc.settings) {
-                const Words ow = split(o.args);
-                if (iequals(o.key, "sham-link") && iequals(word(ow, 0), "local")) source = word(ow, 1);
-            }
-        }
-        uint32_t a = 0, b = 0;
-        if ((!source.empty() && !rtrcfg::parse_ipv4(source, a)) || !rtrcfg::parse_ipv4(destination, b)) {
-            unreadable(s, "unreadable OSPF sham link");
-            return;
-        }
-        int32_t cost = -1;
-        if (!word(w, cost_at).empty() && !parse_int32(word(w, cost_at + 1), 0, 65535, cost)) {
-            unreadable(s, "unreadable OSPF sham-link cost");
-            return;
-        }
-        const std::string src(source), dst(destination);
+    /* A sham link of the area: IOS "area A sham-link SOURCE DESTINATION [cost N]", JunOS "area A
+     * sham-link-remote DESTINATION [metric N]". */
+    static void ospf_sham_link(RtrT_OSPF_Area *area, const ProcStatement &e) {
         RtrT_OSPF_Sham_Link *link =
-            Rtr_OSPF_Sham_Link_Create(area->area_id, src.empty() ? nullptr : src.c_str(), dst.c_str(), cost);
+            Rtr_OSPF_Sham_Link_Create(area->area_id, e.text.empty() ? nullptr : e.text.c_str(), e.text_2.c_str(), e.number[0]);
         if (!link) return;
         if (!area->sham_links) area->sham_links = prg_list_create();
         prg_list_insert(area->sham_links, link, PRGC_LISTPOS_TAIL);
     }
 
-    /* JunOS "area 0.0.0.0 virtual-link neighbor-id RID transit-area T": the link belongs to its
-     * transit area. */
-    void junos_ospf_virtual_link(RtrT_OSPF_Instance *instance, const Words &w) {
-        std::string_view rid, transit;
-        for (std::size_t i = 2; i + 1 < w.size(); ++i) {
-            if (iequals(w[i], "neighbor-id")) rid = w[i + 1];
-            else if (iequals(w[i], "transit-area")) transit = w[i + 1];
-        }
-        RtrT_OSPF_Area *area = ospf_area(instance, transit);
-        if (area == nullptr || rid.empty()) return;
-        const std::string line = std::string(transit) + " virtual-link " + std::string(rid);
-        ospf_area_link_or_range(area, split(line));
+    /* A virtual link through the area to the router `rid`, once. */
+    void ospf_virtual_link(RtrT_OSPF_Area *area, uint32_t rid) {
+        if (Rtr_OSPF_Virtual_Link_Access(area->virtual_links, rid, area->area_id)) return;
+        RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
+        link->neighbor_router_id = rid;
+        Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
+        prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
     }
 
-    /* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID". */
-    void ospf_area_link_or_range(RtrT_OSPF_Area *area, const Words &w) {
-        uint32_t a = 0, m = 0;
-        if (iequals(word(w, 1), "virtual-link")) {
-            if (!rtrcfg::parse_ipv4(word(w, 2), a) || Rtr_OSPF_Virtual_Link_Access(area->virtual_links, a, area->area_id)) return;
-            RtrT_OSPF_Virtual_Link *link = Rtr_OSPF_Virtual_Link_Create(vendor_os_);
-            link->neighbor_router_id = a;
-            Rtr_OSPF_Virtual_Link_Transit_Area_Set(link, area->area_id);
-            prg_list_insert(area->virtual_links, link, PRGC_LISTPOS_TAIL);
-            return;
-        }
-        if (!rtrcfg::parse_ipv4(word(w, 2), a) || !rtrcfg::parse_ipv4(word(w, 3), m)) return;
-        RtrT_OSPF_Range *range = Rtr_OSPF_Range_Access(area, a, m);
+    /* A range of the area, made on its first statement: "not-advertise" and the cost. */
+    void ospf_range(RtrT_OSPF_Area *area, const ProcStatement &e) {
+        RtrT_OSPF_Range *range = Rtr_OSPF_Range_Access(area, e.address, e.mask);
         if (range == nullptr) {
             range = Rtr_OSPF_Range_Create(vendor_os_);
-            range->address = a;
-            range->mask = m;
+            range->address = e.address;
+            range->mask = e.mask;
             prg_list_insert(area->ranges, range, PRGC_LISTPOS_TAIL);
         }
-        int32_t cost = 0;
-        for (std::size_t i = 4; !word(w, i).empty(); ++i) {
-            if (iequals(word(w, i), "not-advertise")) range->advertise = 0;
-            else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) range->cost = cost;
-        }
-    }
-
-    /* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] ..." into
-     * a process: the source's metrics, with the target's default metric unless one is given, and
-     * the route map when the configuration defines it; unknown sources are ignored. */
-    void ios_redistribute(RtrT_Redistribution *r, std::string_view args) {
-        redistribute_statement(r, split(args), maps_, DCIC_VENDOR_CISCO);
+        if (e.flag) range->advertise = 0;
+        if (e.number[0] >= 0) range->cost = e.number[0];
     }
 
     /* An OSPF value of an interface: cost, priority, timers, demand circuit, network type. */
@@ -560,27 +495,14 @@ private:
 
     /* ---- EIGRP ---- */
 
-    /* The AS an EIGRP family names: "address-family ... autonomous-system N" or an
-     * "autonomous-system N" line inside it; 0 when none does. */
-    static int32_t eigrp_family_as(const RoutingProcess &proc) {
-        int32_t as = 0;
-        for (const Setting &s : proc.settings) {
-            if (iequals(s.key, "autonomous-system") && parse_int32(word(split(s.args), 0), 1, 65535, as)) return as;
-            const Words w = split(s.args);
-            for (std::size_t i = 0; i + 1 < w.size(); ++i)
-                if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) return as;
-        }
-        return 0;
-    }
-
     /* An EIGRP process and its address families: the global process ("router eigrp AS", or the
      * global family of a named process) is the first instance; each "address-family ipv4 vrf V"
      * is an instance of its own in the same process record, with its own AS, settings and
      * networks. A VRF family whose process has no global instance opens the record itself. */
     void eigrp_process(const RoutingProcess &proc) {
-        int32_t as = 0;
-        const bool numbered = parse_int32(proc.id, 1, 65535, as);
-        const int32_t family_as = eigrp_family_as(proc);
+        int32_t as = proc.statements.as_number;
+        const bool numbered = as != 0;
+        const int32_t family_as = proc.statements.eigrp_family_as;
         if (!numbered || !proc.vrf.empty()) as = family_as != 0 ? family_as : numbered ? as : 0;
         if (as == 0) return;
         RtrT_EIGRP_Process *process = nullptr;
@@ -605,8 +527,10 @@ private:
             instance->router_id_set = 1;
         }
         if (!proc.vrf.empty()) set_text_or_null(&instance->vrf_name, proc.vrf);
-        for (const Setting &s : proc.settings)
-            if (!eigrp_option(instance, s)) unreadable(s, "unreadable EIGRP process value");
+        for (const ProcStatement &e : proc.statements.list) {
+            eigrp_option(instance, e);
+            unreadable(e);
+        }
         for (const rtrcfg::Neighbor &n : proc.neighbors) eigrp_neighbor(instance, n);
         for (const rtrcfg::Network &net : proc.networks) {
             RtrT_EIGRP_Network *network = Rtr_EIGRP_Network_Create();
@@ -632,23 +556,17 @@ private:
     }
 
     static bool no_passive_in(const RoutingProcess &proc, std::string_view name) {
-        for (const Setting &s : proc.settings)
-            if (iequals(s.key, "no passive-interface") && folded_equal(s.args, name)) return true;
+        for (const ProcStatement &e : proc.statements.list)
+            if (e.kind == ProcKind::no_passive && folded_equal(e.name, name)) return true;
         return false;
     }
 
     /* "neighbor A [INTERFACE]" of an EIGRP process: a static neighbour. */
     static void eigrp_neighbor(RtrT_EIGRP_Instance *instance, const rtrcfg::Neighbor &n) {
-        uint32_t address = 0;
-        if (!n.is_address || !rtrcfg::parse_ipv4(n.peer, address)) return;
+        if (!n.igp.address_read) return;
         RtrT_EIGRP_Neighbor *rec = Rtr_EIGRP_Neighbor_Create();
-        rec->address = address;
-        if (!n.settings.empty()) {
-            const Setting &s = n.settings.front(); /* the interface, "Serial0/0" or "Serial 0/0" */
-            std::string name = s.key;
-            for (const std::string_view part : split(s.args)) name.append(part);
-            Rtr_EIGRP_Neighbor_Interface_Set(rec, rtrcfg::canonical_intf_name(name, rtrcfg::Vendor::cisco).c_str());
-        }
+        rec->address = n.igp.address;
+        if (!n.igp.interface.empty()) Rtr_EIGRP_Neighbor_Interface_Set(rec, n.igp.interface.c_str());
         prg_list_insert(instance->neighbors, rec, PRGC_LISTPOS_TAIL);
     }
 
@@ -657,115 +575,98 @@ private:
      * N", "[no] auto-summary", "eigrp stub [receive-only|connected|static|summary ...]",
      * "metric weights TOS K1 K2 K3 K4 K5", "timers active-time N|disabled", "distance eigrp I E",
      * "distance N A W [ACL]", "distribute-list NAME in|out [INTERFACE]", "offset-list ACL in|out
-     * N [INTERFACE]". False when a statement it knows cannot be read. */
-    bool eigrp_option(RtrT_EIGRP_Instance *instance, const Setting &s) {
-        const Words w = split(s.args);
-        if (s.key == "redistribute") {
-            if (iequals(word(w, 0), "maximum-prefix")) return eigrp_redistribution_limit(instance->redistribution_limit, w);
-            return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
+     * N [INTERFACE]". */
+    void eigrp_option(RtrT_EIGRP_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
+        case ProcKind::redistribution_limit: {
+            RtrT_EIGRP_Redistribution_Limit &limit = instance->redistribution_limit;
+            limit.maximum_prefixes = e.number[0];
+            if (e.number[1] >= 0) limit.threshold = e.number[1];
+            if (e.flag) limit.warning_only = 1;
+            if (e.flag_2) limit.dampened = 1;
+            if (e.number[2] >= 0) limit.restart_count = e.number[2];
+            if (e.number[3] >= 0) limit.reset_time = e.number[3];
+            break;
         }
-        if (s.key == "variance") return parse_int32(word(w, 0), 1, 128, instance->variance);
-        if (s.key == "maximum-paths") return parse_int32(word(w, 0), 1, 32, instance->maximum_paths);
-        if (iequals(s.key, "auto-summary")) instance->auto_summary = 1;
-        else if (iequals(s.key, "no") && iequals(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-        else if (iequals(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
-        else if (iequals(s.key, "eigrp") && iequals(word(w, 0), "stub")) {
-            instance->stub_receive_only = instance->stub_connected = instance->stub_static = instance->stub_summary = 0;
-            /* "redistributed" and "leak-map NAME" have no place in the model */
-            for (std::size_t i = 1; i < w.size(); ++i) {
-                if (iequals(w[i], "receive-only")) instance->stub_receive_only = 1;
-                else if (iequals(w[i], "connected")) instance->stub_connected = 1;
-                else if (iequals(w[i], "static")) instance->stub_static = 1;
-                else if (iequals(w[i], "summary")) instance->stub_summary = 1;
-            }
-            if (w.size() == 1) instance->stub_connected = instance->stub_summary = 1; /* the bare statement */
-        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "weights")) {
-            return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
-        } else if (iequals(s.key, "timers") && iequals(word(w, 0), "active-time")) {
-            if (iequals(word(w, 1), "disabled")) instance->active_time = -1;
-            else return parse_int32(word(w, 1), 1, 65535, instance->active_time);
-        } else if (iequals(s.key, "distance")) {
-            if (iequals(word(w, 0), "eigrp")) {
-                int32_t internal = 0, external = 0;
-                if (!parse_int32(word(w, 1), 1, 255, internal) || !parse_int32(word(w, 2), 1, 255, external)) return false;
-                instance->internal_admin_weight = internal;
-                instance->external_admin_weight = external;
-                return true;
-            }
-            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequals(s.key, "distribute-list")) {
-            return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+        case ProcKind::redistribute_grp:
+            redistribute_grp_statement(instance->redistribution, e.redistribute, maps_);
+            break;
+        case ProcKind::variance:
+            instance->variance = e.number[0];
+            break;
+        case ProcKind::maximum_paths:
+            instance->maximum_paths = e.number[0];
+            break;
+        case ProcKind::auto_summary:
+            instance->auto_summary = e.flag ? 1 : 0;
+            break;
+        case ProcKind::grp_default_metric:
+            grp_default_metric(instance->default_metric, e);
+            break;
+        case ProcKind::eigrp_stub:
+            instance->stub_receive_only = (e.number[0] & 1) ? 1 : 0;
+            instance->stub_connected = (e.number[0] & 2) ? 1 : 0;
+            instance->stub_static = (e.number[0] & 4) ? 1 : 0;
+            instance->stub_summary = (e.number[0] & 8) ? 1 : 0;
+            break;
+        case ProcKind::metric_weights:
+            metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
+            break;
+        case ProcKind::eigrp_active_time:
+            instance->active_time = e.number[0];
+            break;
+        case ProcKind::eigrp_distance:
+            instance->internal_admin_weight = e.number[0];
+            instance->external_admin_weight = e.number[1];
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
                 RtrT_Interface_EIGRP *eigrp = Rtr_Interface_Settings_EIGRP_Get(rec);
                 return eigrp == nullptr ? nullptr : out ? &eigrp->send_filter_str : &eigrp->receive_filter_str;
             });
-        } else if (iequals(s.key, "offset-list")) {
-            return eigrp_offset_list(instance, w);
+            break;
+        case ProcKind::offset_list:
+            eigrp_offset_list(instance, e);
+            break;
+        default:
+            break;
         }
-        return true;
     }
 
-    /* "redistribute maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
-    static bool eigrp_redistribution_limit(RtrT_EIGRP_Redistribution_Limit &limit, const Words &w) {
-        int32_t n = 0;
-        if (!parse_int32(word(w, 1), 1, INT32_MAX, n)) return false;
-        limit.maximum_prefixes = n;
-        std::size_t i = 2;
-        if (parse_int32(word(w, i), 1, 100, n)) limit.threshold = n, ++i;
-        for (; i < w.size(); ++i) {
-            if (iequals(w[i], "warning-only")) limit.warning_only = 1;
-            else if (iequals(w[i], "withdraw")) {
-                limit.dampened = 1;
-                if (parse_int32(word(w, i + 1), 1, 65535, n)) limit.restart_count = n, ++i;
-                if (parse_int32(word(w, i + 1), 1, 65535, n)) limit.reset_time = n, ++i;
-            } else if (iequals(w[i], "dampened")) limit.dampened = 1;
-        }
-        return true;
+    /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP. */
+    static void metric_weights(const ProcStatement &e, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4,
+                               int32_t &k5) {
+        tos = e.number[0], k1 = e.number[1], k2 = e.number[2], k3 = e.number[3], k4 = e.number[4], k5 = e.number[5];
     }
 
-    /* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP: all six or none. */
-    static bool metric_weights(const Words &w, int32_t &tos, int32_t &k1, int32_t &k2, int32_t &k3, int32_t &k4, int32_t &k5) {
-        int32_t k[6];
-        for (std::size_t i = 0; i < 6; ++i)
-            if (!parse_int32(word(w, i + 1), 0, 255, k[i])) return false;
-        tos = k[0], k1 = k[1], k2 = k[2], k3 = k[3], k4 = k[4], k5 = k[5];
-        return true;
-    }
-
-    /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
-    static bool grp_default_metric(RtrT_IGRP_Default_Metric &m, const Words &w) {
-        int32_t v[5];
-        static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
-        for (std::size_t i = 0; i < 5; ++i)
-            if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], v[i])) return false;
-        m.bandwidth = v[0];
-        m.delay = v[1];
-        m.reliability = v[2];
-        m.load = v[3];
-        m.mtu = v[4];
-        return true;
+    /* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP. */
+    static void grp_default_metric(RtrT_IGRP_Default_Metric &m, const ProcStatement &e) {
+        m.bandwidth = e.number[0];
+        m.delay = e.number[1];
+        m.reliability = e.number[2];
+        m.load = e.number[3];
+        m.mtu = e.number[4];
     }
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]" of EIGRP: the process's list, or the interface's. */
-    bool eigrp_offset_list(RtrT_EIGRP_Instance *instance, const Words &w) {
-        int32_t offset = 0;
-        bool out = false;
-        if (!offset_statement(w, 2147483647, out, offset)) return false;
-        const std::string_view acl = word(w, 0);
+    void eigrp_offset_list(RtrT_EIGRP_Instance *instance, const ProcStatement &e) {
         PrgT_List **holder = &instance->offset_lists;
-        if (!word(w, 3).empty()) {
-            const Port *port = port_named(rtrcfg::canonical_intf_name(word(w, 3), rtrcfg::Vendor::cisco));
+        if (!e.text.empty()) {
+            const Port *port = port_named(e.text_2);
             RtrT_Interface_EIGRP *eigrp = port != nullptr ? Rtr_Interface_Settings_EIGRP_Get(port->rec) : nullptr;
-            if (eigrp == nullptr) return true;
+            if (eigrp == nullptr) return;
             holder = &eigrp->offset_list_lptr;
         }
         RtrT_EIGRP_Offset_List *list = Rtr_EIGRP_Offset_List_Create();
-        if (list == nullptr) return true;
-        if (acl != "0") set_text_or_null(&list->access_list, acl);
-        list->direction = out ? 1 : 0;
-        list->offset = offset;
+        if (list == nullptr) return;
+        if (e.name != "0") set_text_or_null(&list->access_list, e.name);
+        list->direction = e.flag ? 1 : 0;
+        list->offset = e.number[0];
         if (*holder == nullptr) *holder = prg_list_create();
         prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
-        return true;
     }
 
     static RtrT_Interface_EIGRP_AS *eigrp_as(RtrT_Interface *rec, int32_t as) {
@@ -833,29 +734,10 @@ private:
         /* IOS summarises at classful boundaries unless told "no auto-summary". */
         instance->auto_summary = junos_ ? 0 : 1;
         int32_t version = 0;
-        for (const Setting &s : proc.settings) {
-            const Words w = split(s.args);
-            bool read = true;
-            if (s.key == "version") read = parse_int32(word(w, 0), 1, 2, version);
-            else if (iequals(s.key, "auto-summary")) instance->auto_summary = 1;
-            else if (iequals(s.key, "no") && iequals(word(w, 0), "auto-summary")) instance->auto_summary = 0;
-            else if (iequals(s.key, "timers") && iequals(word(w, 0), "basic")) read = rip_timers_basic(instance->timers, w);
-            else if (iequals(s.key, "default-information") && iequals(word(w, 0), "originate"))
-                rip_default_originate(instance, w);
-            else if (iequals(s.key, "default-metric")) read = parse_int32(word(w, 0), 0, 16, instance->default_metric);
-            else if (iequals(s.key, "maximum-paths")) read = parse_int32(word(w, 0), 1, 64, instance->max_paths);
-            else if (iequals(s.key, "distance") && word(w, 1).empty())
-                read = parse_int32(word(w, 0), 1, 255, instance->admin_distance);
-            else if (iequals(s.key, "distance")) read = prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-            else if (s.key == "redistribute") ios_redistribute(instance->redistribution, s.args);
-            else if (iequals(s.key, "distribute-list"))
-                read = distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
-                    RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
-                    return rip == nullptr ? nullptr : out ? &rip->send_filter_str : &rip->receive_filter_str;
-                });
-            else if (iequals(s.key, "offset-list")) read = rip_offset_list(instance, w);
-            else if (junos_) read = junos_rip_option(instance, s.key, w);
-            if (!read) unreadable(s, "unreadable RIP process value");
+        for (const ProcStatement &e : proc.statements.list) {
+            if (e.kind == ProcKind::rip_version) version = e.number[0];
+            else rip_option(instance, e);
+            unreadable(e);
         }
         instance->version = version;
         auto member = [&](RtrT_Interface *rec, bool passive) {
@@ -884,81 +766,85 @@ private:
         instance->admin_distance = junos_ ? 100 : 120;
     }
 
-    /* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N", at the RIP
-     * level or a group's ("group G update-interval S"). */
-    static bool junos_rip_option(RtrT_RIP_Instance *instance, std::string_view key, const Words &w) {
-        std::size_t at = 0;
-        if (key == "group") {
-            key = word(w, 1);
-            at = 2;
-        }
-        double d = 0.0;
+    /* One RIP process statement: "[no] auto-summary", "timers basic U I H F",
+     * "default-information originate [always] [route-map R]", "default-metric N",
+     * "maximum-paths N", "distance N [A W [ACL]]", "redistribute ...", "distribute-list",
+     * "offset-list"; JunOS "update-interval S", "route-timeout S", "holddown S", "preference N". */
+    void rip_option(RtrT_RIP_Instance *instance, const ProcStatement &e) {
         RtrT_RIP_Timers *t = instance->timers;
-        if (key == "preference") return parse_int32(word(w, at), 0, 255, instance->admin_distance);
-        if (key != "update-interval" && key != "route-timeout" && key != "holddown") return true;
-        if (!parse_whole_seconds(word(w, at), d) || d < 1.0) return false;
-        if (t == nullptr) return true;
-        if (key == "update-interval") t->update_interval = d;
-        else if (key == "route-timeout") t->invalid_interval = d;
-        else t->holddown_interval = d;
-        return true;
-    }
-
-    /* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
-    static bool rip_timers_basic(RtrT_RIP_Timers *t, const Words &w) {
-        double v[4];
-        for (std::size_t i = 0; i < 4; ++i)
-            if (!parse_whole_seconds(word(w, i + 1), v[i])) return false;
-        t->update_interval = v[0];
-        t->invalid_interval = v[1];
-        t->holddown_interval = v[2];
-        t->flush_interval = v[3];
-        return true;
-    }
-
-    /* The direction and offset of "offset-list ACL|0 in|out OFFSET [INTERFACE]" (`w` after
-     * "offset-list"), the offset at most `max`; false when they cannot be read. */
-    static bool offset_statement(const Words &w, int32_t max, bool &out, int32_t &offset) {
-        const std::string_view direction = word(w, 1);
-        out = iequals(direction, "out");
-        return !word(w, 0).empty() && (out || iequals(direction, "in")) && parse_int32(word(w, 2), 0, max, offset);
+        switch (e.kind) {
+        case ProcKind::auto_summary:
+            instance->auto_summary = e.flag ? 1 : 0;
+            break;
+        case ProcKind::rip_timers:
+            if (t == nullptr) break;
+            t->update_interval = e.seconds[0];
+            t->invalid_interval = e.seconds[1];
+            t->holddown_interval = e.seconds[2];
+            t->flush_interval = e.seconds[3];
+            break;
+        case ProcKind::default_originate: {
+            if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
+            RtrT_RIP_Default_Route *def = instance->default_route;
+            def->status = e.flag ? 2 : 1;
+            if (e.flag_2) set_text_or_null(&def->route_map, e.name);
+            break;
+        }
+        case ProcKind::default_metric:
+            instance->default_metric = e.number[0];
+            break;
+        case ProcKind::maximum_paths:
+            instance->max_paths = e.number[0];
+            break;
+        case ProcKind::admin_distance:
+        case ProcKind::rip_preference:
+            instance->admin_distance = e.number[0];
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::redistribute:
+            redistribute_statement(instance->redistribution, e.redistribute, maps_, DCIC_VENDOR_CISCO);
+            break;
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+                RtrT_Interface_RIP *rip = Rtr_Interface_Settings_RIP_Get(rec);
+                return rip == nullptr ? nullptr : out ? &rip->send_filter_str : &rip->receive_filter_str;
+            });
+            break;
+        case ProcKind::offset_list:
+            rip_offset_list(instance, e);
+            break;
+        case ProcKind::rip_junos_timer:
+            if (t == nullptr) break;
+            (e.number[0] == 0   ? t->update_interval
+             : e.number[0] == 1 ? t->invalid_interval
+                                : t->holddown_interval) = e.seconds[0];
+            break;
+        default:
+            break;
+        }
     }
 
     /* "offset-list ACL|0 in|out OFFSET [INTERFACE]": the process's list, or the interface's. */
-    bool rip_offset_list(RtrT_RIP_Instance *instance, const Words &w) {
-        int32_t offset = 0;
-        bool out = false;
-        if (!offset_statement(w, 16, out, offset)) return false;
-        const std::string_view acl = word(w, 0);
+    void rip_offset_list(RtrT_RIP_Instance *instance, const ProcStatement &e) {
         RtrT_RIP_Offset_List *list = Rtr_RIP_Offset_List_Create();
-        if (list == nullptr) return true;
-        if (acl != "0") set_text_or_null(&list->access_list_str, acl);
-        list->direction = out ? 1 : 0;
-        list->offset = offset;
+        if (list == nullptr) return;
+        if (e.name != "0") set_text_or_null(&list->access_list_str, e.name);
+        list->direction = e.flag ? 1 : 0;
+        list->offset = e.number[0];
         PrgT_List **holder = &instance->offset_lists;
-        if (!word(w, 3).empty()) {
-            const Port *port = port_named(rtrcfg::canonical_intf_name(word(w, 3), rtrcfg::Vendor::cisco));
+        if (!e.text.empty()) {
+            const Port *port = port_named(e.text_2);
             RtrT_Interface_RIP *rip = port != nullptr ? Rtr_Interface_Settings_RIP_Get(port->rec) : nullptr;
             if (rip == nullptr) {
                 Rtr_RIP_Offset_List_Destroy(list);
-                return true;
+                return;
             }
             holder = &rip->offset_list_lptr;
         }
         if (*holder == nullptr) *holder = prg_list_create();
         prg_list_insert(*holder, list, PRGC_LISTPOS_TAIL);
-        return true;
-    }
-
-    /* "default-information originate [always] [route-map NAME]". */
-    static void rip_default_originate(RtrT_RIP_Instance *instance, const Words &w) {
-        if (instance->default_route == nullptr) instance->default_route = Rtr_RIP_Default_Route_Create();
-        RtrT_RIP_Default_Route *def = instance->default_route;
-        def->status = 1;
-        for (std::size_t i = 1; !word(w, i).empty(); ++i) {
-            if (iequals(word(w, i), "always")) def->status = 2;
-            else if (iequals(word(w, i), "route-map") && !word(w, i + 1).empty()) set_text_or_null(&def->route_map, word(w, ++i));
-        }
     }
 
     /* "ip rip send|receive version N..", "ip rip triggered" of a RIP interface. */
@@ -970,8 +856,8 @@ private:
     }
 
     void igrp_process(const RoutingProcess &proc) {
-        int32_t as = 0;
-        if (!parse_int32(proc.id, 1, 65535, as)) return;
+        const int32_t as = proc.statements.as_number;
+        if (as == 0) return;
         RtrT_IGRP_Instance *instance = Rtr_IGRP_Instance_Create();
         instance->as_number = as;
         for (const rtrcfg::Network &net : proc.networks) {
@@ -982,57 +868,65 @@ private:
         for (const std::string &name : proc.passive_interfaces) name_list_add(instance->passive_interfaces, name.c_str());
         for (const rtrcfg::Neighbor &n : proc.neighbors)
             if (n.is_address) name_list_add(instance->neighbors, n.peer.c_str());
-        for (const Setting &s : proc.settings)
-            if (!igrp_option(instance, s)) unreadable(s, "unreadable IGRP process value");
+        for (const ProcStatement &e : proc.statements.list) {
+            igrp_option(instance, e);
+            unreadable(e);
+        }
         prg_list_insert(desc_->igrp_instance_lptr, instance, PRGC_LISTPOS_TAIL);
     }
 
     /* One IGRP process statement: "redistribute ...", "default-metric B D R L M", "timers basic
-     * U I H F [SLEEP]", "metric weights TOS K1 K2 K3 K4 K5", "metric holddown", "variance N",
-     * "traffic-share balanced|min", "maximum-paths N", "distance N [A W [ACL]]",
-     * "distribute-list NAME in|out [INTERFACE]". False when a statement it knows cannot be read. */
-    bool igrp_option(RtrT_IGRP_Instance *instance, const Setting &s) {
-        const Words w = split(s.args);
-        int32_t v = 0;
-        if (s.key == "redistribute") return redistribute_grp_statement(instance->redistribution, w, maps_) == nullptr;
-        if (iequals(s.key, "default-metric")) return grp_default_metric(instance->default_metric, w);
-        if (iequals(s.key, "variance")) {
-            if (!parse_int32(word(w, 0), 1, 128, v)) return false;
-            instance->variance = v;
-        } else if (iequals(s.key, "maximum-paths")) {
-            return parse_int32(word(w, 0), 1, 32, instance->maximum_paths);
-        } else if (iequals(s.key, "timers") && iequals(word(w, 0), "basic")) {
-            double t[5] = {0, 0, 0, 0, 0};
-            for (std::size_t i = 0; i < 4; ++i)
-                if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
-            if (!word(w, 5).empty() && !parse_whole_seconds(word(w, 5), t[4])) return false;
-            instance->update_interval = t[0];
-            instance->invalid_interval = t[1];
-            instance->holddown_interval = t[2];
-            instance->flush_interval = t[3];
-            if (!word(w, 5).empty()) instance->sleep_time = t[4] / 1000.0; /* milliseconds */
-        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "weights")) {
-            return metric_weights(w, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
-        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "holddown")) {
+     * U I H F [SLEEP]", "metric weights TOS K1 K2 K3 K4 K5", "metric holddown", "metric
+     * maximum-hops N", "variance N", "traffic-share balanced|min", "maximum-paths N", "distance N
+     * [A W [ACL]]", "distribute-list NAME in|out [INTERFACE]". */
+    void igrp_option(RtrT_IGRP_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
+        case ProcKind::redistribute_grp:
+            redistribute_grp_statement(instance->redistribution, e.redistribute, maps_);
+            break;
+        case ProcKind::grp_default_metric:
+            grp_default_metric(instance->default_metric, e);
+            break;
+        case ProcKind::variance:
+            instance->variance = e.number[0];
+            break;
+        case ProcKind::maximum_paths:
+            instance->maximum_paths = e.number[0];
+            break;
+        case ProcKind::igrp_timers:
+            instance->update_interval = e.seconds[0];
+            instance->invalid_interval = e.seconds[1];
+            instance->holddown_interval = e.seconds[2];
+            instance->flush_interval = e.seconds[3];
+            if (e.flag) instance->sleep_time = e.seconds[4] / 1000.0; /* milliseconds */
+            break;
+        case ProcKind::metric_weights:
+            metric_weights(e, instance->tos, instance->k1, instance->k2, instance->k3, instance->k4, instance->k5);
+            break;
+        case ProcKind::igrp_metric_holddown:
             instance->metric_holddown = 1;
-        } else if (iequals(s.key, "metric") && iequals(word(w, 0), "maximum-hops")) {
-            return parse_int32(word(w, 1), 1, 255, instance->default_metric.maximum_hops);
-        } else if (iequals(s.key, "traffic-share")) {
-            instance->traffic_share = iequals(word(w, 0), "min") ? 2 : 1;
-        } else if (iequals(s.key, "distance")) {
-            if (word(w, 1).empty()) {
-                if (!parse_int32(word(w, 0), 1, 255, v)) return false;
-                instance->admin_weight = v;
-                return true;
-            }
-            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (iequals(s.key, "distribute-list")) {
-            return distribute_list(w, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
+            break;
+        case ProcKind::igrp_maximum_hops:
+            instance->default_metric.maximum_hops = e.number[0];
+            break;
+        case ProcKind::igrp_traffic_share:
+            instance->traffic_share = e.number[0];
+            break;
+        case ProcKind::admin_distance:
+            instance->admin_weight = e.number[0];
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::distribute_list:
+            distribute_list(e, instance->send_filter, instance->receive_filter, [](RtrT_Interface *rec, bool out) {
                 RtrT_Interface_IGRP *igrp = Rtr_Interface_Settings_IGRP_Get(rec);
                 return igrp == nullptr ? nullptr : out ? &igrp->send_filter_str : &igrp->receive_filter_str;
             });
+            break;
+        default:
+            break;
         }
-        return true;
     }
 
     /* ---- IS-IS ---- */
@@ -1080,34 +974,18 @@ private:
     }
 
     /* Process statements: IOS "net X", "is-type T", "metric-style narrow|wide|transition
-     * [level-1|level-2]", "distance N"; JunOS "level 1|2 wide-metrics-only|preference N" and the
-     * NET of the loopback's "family iso address X". */
+     * [level-1|level-2]", "distance N", "redistribute SRC ... [level-N] [route-map R]",
+     * "summary-address A M [level-N]", "max-lsp-lifetime", "lsp-refresh-interval",
+     * "set-overload-bit [on-startup S|wait-for-bgp] [suppress ...]", "area-password",
+     * "domain-password", "spf-interval [level-N] MAX [INITIAL [WAIT]]", "[no] hostname dynamic",
+     * "max-area-addresses N", "distance N A W [ACL]"; JunOS "level 1|2
+     * wide-metrics-only|disable|preference N|authentication-key K", "overload [timeout S]",
+     * "import P", "export P", and the NET of the loopback's "family iso address X". */
     void isis_process_settings(RtrT_ISIS_Instance *instance, const RoutingProcess &proc) {
         if (!junos_) instance->admin_weight = 115;
-        for (const Setting &s : proc.settings) {
-            const Words w = split(s.args);
-            int32_t v = 0;
-            if (!isis_option(instance, s, w)) {
-                unreadable(s, "unreadable IS-IS process value");
-            } else if (s.key == "is-type") {
-                const std::string_view t = word(w, 0);
-                instance->is_type = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
-            } else if (s.key == "net" && !word(w, 0).empty()) {
-                isis_net_add(instance, word(w, 0));
-            } else if (s.key == "metric-style") {
-                const std::string_view style = word(w, 0), level = word(w, 1);
-                const int32_t code = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : 2;
-                if (!iequals(level, "level-2")) instance->metric_style_level_1 = code;
-                if (!iequals(level, "level-1")) instance->metric_style_level_2 = code;
-            } else if (s.key == "distance" && word(w, 1).empty() && parse_int32(word(w, 0), 1, 255, v)) {
-                instance->admin_weight = v;
-            } else if (s.key == "level" && parse_int32(word(w, 0), 1, 2, v)) {
-                int32_t n = 0;
-                if (iequals(word(w, 1), "wide-metrics-only"))
-                    (v == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
-                else if (iequals(word(w, 1), "disable")) instance->is_type = v == 1 ? 1 : 0; /* the other level alone */
-                else if (iequals(word(w, 1), "preference") && parse_int32(word(w, 2), 1, 255, n)) instance->admin_weight = n;
-            }
+        for (const ProcStatement &e : proc.statements.list) {
+            isis_option(instance, e);
+            unreadable(e);
         }
         if (junos_)
             for (const rtrcfg::Interface &intf : config_.interfaces)
@@ -1115,119 +993,87 @@ private:
                     if (e.kind == IntfProtoKind::iso_address) isis_net_add(instance, e.name);
     }
 
-    /* The level words of IOS IS-IS statements: -1 when `w` is none of them. */
-    static int32_t isis_level_word(std::string_view w) {
-        return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
+    /* A per-level value: both levels unless `level` names one (0 level-1, 1 level-2). */
+    static void isis_level_seconds(int32_t level, double seconds, double &level_1, double &level_2) {
+        if (level != 1) level_1 = seconds;
+        if (level != 0) level_2 = seconds;
     }
 
-    static std::string unquoted(std::string_view text) {
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-        return std::string(text);
-    }
-
-    /* A per-level value of IOS "max-lsp-lifetime|lsp-refresh-interval [level-1|level-2] N": both
-     * levels unless one is named. */
-    static bool isis_level_seconds(const Words &w, double &level_1, double &level_2) {
-        const int32_t level = isis_level_word(word(w, 0));
-        double d = 0.0;
-        if (!parse_whole_seconds(word(w, level >= 0 ? 1 : 0), d) || d < 1.0) return false;
-        if (level != 1) level_1 = d;
-        if (level != 0) level_2 = d;
-        return true;
-    }
-
-    /* IS-IS process statements besides the NET, type, metric style and distance: IOS
-     * "redistribute SRC ... [level-N] [route-map R]", "summary-address A M [level-N]",
-     * "max-lsp-lifetime", "lsp-refresh-interval", "set-overload-bit [on-startup S|wait-for-bgp]
-     * [suppress ...]", "area-password", "domain-password", "spf-interval [level-N] MAX [INITIAL
-     * [WAIT]]", "[no] hostname dynamic", "max-area-addresses N", "distance N A W [ACL]"; JunOS
-     * "overload [timeout S]", "import P", "export P", "level N authentication-key K". False when
-     * a statement it knows cannot be read. */
-    bool isis_option(RtrT_ISIS_Instance *instance, const Setting &s, const Words &w) {
-        int32_t v = 0;
-        if (s.key == "redistribute") {
-            if (junos_) return true;
-            RtrT_Redistribution *r = Rtr_ISIS_Instance_Redistribution_Get(instance);
-            return redistribute_statement(r, w, maps_, DCIC_VENDOR_CISCO) == nullptr;
-        }
-        if (s.key == "summary-address") {
-            rtrcfg::Address prefix;
-            std::size_t next = 2;
-            if (rtrcfg::text::parse_prefix(word(w, 0), prefix)) next = 1;
-            else if (!rtrcfg::parse_ipv4(word(w, 0), prefix.value) || !rtrcfg::text::parse_mask(word(w, 1), prefix.mask))
-                return false;
+    void isis_option(RtrT_ISIS_Instance *instance, const ProcStatement &e) {
+        switch (e.kind) {
+        case ProcKind::redistribute:
+            redistribute_statement(Rtr_ISIS_Instance_Redistribution_Get(instance), e.redistribute, maps_, DCIC_VENDOR_CISCO);
+            break;
+        case ProcKind::isis_summary: {
             auto *sum = static_cast<RtrT_ISIS_Summary_Address *>(prg_mem_alloc(sizeof(RtrT_ISIS_Summary_Address)));
-            if (sum == nullptr) return true;
-            const int32_t level = isis_level_word(word(w, next));
-            sum->level = level >= 0 ? level : 1; /* level-2 unless a level is named */
-            sum->address = prefix.value;
-            sum->mask = prefix.mask;
+            if (sum == nullptr) break;
+            sum->level = e.number[0];
+            sum->address = e.address;
+            sum->mask = e.mask;
             prg_list_insert(instance->summary_addresses, sum, PRGC_LISTPOS_TAIL);
-        } else if (s.key == "max-lsp-lifetime") {
-            return isis_level_seconds(w, instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
-        } else if (s.key == "lsp-refresh-interval") {
-            return isis_level_seconds(w, instance->lsp_refresh_interval_level_1, instance->lsp_refresh_interval_level_2);
-        } else if (s.key == "set-overload-bit") {
-            instance->overload_bit = 1;
-            for (std::size_t i = 0; i < w.size(); ++i) {
-                if (iequals(w[i], "on-startup")) {
-                    if (iequals(word(w, i + 1), "wait-for-bgp")) instance->overload_timeout = -2.0;
-                    else if (parse_int32(word(w, i + 1), 5, 86400, v)) instance->overload_timeout = v;
-                    else return false;
-                    ++i;
-                } else if (iequals(w[i], "suppress")) {
-                    bool inter = false, external = false;
-                    for (std::size_t j = i + 1; j < w.size(); ++j) {
-                        inter = inter || iequals(w[j], "interlevel");
-                        external = external || iequals(w[j], "external");
-                    }
-                    instance->overload_suppress = inter && external ? 2 : inter ? 0 : external ? 1 : -1;
-                    break;
-                }
-            }
-        } else if (s.key == "overload") { /* JunOS */
-            instance->overload_bit = 1;
-            if (iequals(word(w, 0), "timeout")) {
-                if (!parse_int32(word(w, 1), 60, 1800, v)) return false;
-                instance->overload_timeout = v;
-            }
-        } else if (s.key == "area-password" || s.key == "domain-password") {
-            if (word(w, 0).empty()) return false;
-            set_text_or_null(s.key == "area-password" ? &instance->area_password : &instance->domain_password, word(w, 0));
-        } else if (s.key == "spf-interval") {
-            const int32_t level = isis_level_word(word(w, 0));
-            const std::size_t at = level >= 0 ? 1 : 0;
-            int32_t values[3] = {-1, -1, -1};
-            if (!parse_int32(word(w, at), 1, 120, values[0])) return false;
-            for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k)
-                if (!parse_int32(word(w, at + k), 1, 120000, values[k])) return false;
-            for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
-                if (spf == nullptr || (level == 0 && spf == instance->spf_level_2) ||
-                    (level == 1 && spf == instance->spf_level_1))
-                    continue;
-                spf->minimum_interval = values[0];
-                if (values[1] >= 0) spf->initial_wait = values[1];
-                if (values[2] >= 0) spf->wait_increment = values[2];
-            }
-        } else if (s.key == "hostname" && iequals(word(w, 0), "dynamic")) {
-            instance->dynamic_hostname = 1;
-        } else if (s.key == "no" && iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic")) {
-            instance->dynamic_hostname = 0;
-        } else if (s.key == "max-area-addresses") {
-            return parse_int32(word(w, 0), 3, 254, instance->maximum_area_addresses);
-        } else if (s.key == "distance" && !word(w, 1).empty()) {
-            return prefix_distance(instance->prefix_admin_weights, w, 0) == nullptr;
-        } else if (junos_ && (s.key == "import" || s.key == "export")) {
-            for (const std::string_view name : w)
-                if (name != "[" && name != "]")
-                    name_list_add(s.key == "import" ? instance->route_policies_in : instance->route_policies_out,
-                                  unquoted(name).c_str());
-        } else if (junos_ && s.key == "level" && parse_int32(word(w, 0), 1, 2, v) && iequals(word(w, 1), "authentication-key")) {
-            if (word(w, 2).empty()) return false;
-            /* A level-1 key authenticates the area, a level-2 key the domain. */
-            set_text_or_null(v == 1 ? &instance->area_password : &instance->domain_password, unquoted(word(w, 2)));
+            break;
         }
-        return true;
+        case ProcKind::isis_lsp_lifetime:
+            isis_level_seconds(e.number[0], e.seconds[0], instance->lsp_max_lifetime_level_1, instance->lsp_max_lifetime_level_2);
+            break;
+        case ProcKind::isis_lsp_refresh:
+            isis_level_seconds(e.number[0], e.seconds[0], instance->lsp_refresh_interval_level_1,
+                               instance->lsp_refresh_interval_level_2);
+            break;
+        case ProcKind::isis_overload:
+            instance->overload_bit = 1;
+            if (e.flag) instance->overload_timeout = e.seconds[0];
+            if (e.flag_2) instance->overload_suppress = e.number[0];
+            break;
+        case ProcKind::isis_password:
+            set_text_or_null(e.flag ? &instance->domain_password : &instance->area_password, e.name);
+            break;
+        case ProcKind::isis_spf_interval:
+            for (RtrT_ISIS_SPF_Calc_Params *spf : {instance->spf_level_1, instance->spf_level_2}) {
+                if (spf == nullptr || (e.number[0] == 0 && spf == instance->spf_level_2) ||
+                    (e.number[0] == 1 && spf == instance->spf_level_1))
+                    continue;
+                spf->minimum_interval = e.number[1];
+                if (e.number[2] >= 0) spf->initial_wait = e.number[2];
+                if (e.number[3] >= 0) spf->wait_increment = e.number[3];
+            }
+            break;
+        case ProcKind::isis_hostname:
+            instance->dynamic_hostname = e.flag ? 1 : 0;
+            break;
+        case ProcKind::isis_max_areas:
+            instance->maximum_area_addresses = e.number[0];
+            break;
+        case ProcKind::prefix_distance:
+            prefix_weight(instance->prefix_admin_weights, e);
+            break;
+        case ProcKind::isis_policies:
+            for (const std::string &name : e.names)
+                name_list_add(e.flag ? instance->route_policies_out : instance->route_policies_in, name.c_str());
+            break;
+        case ProcKind::isis_type:
+            instance->is_type = e.number[0];
+            break;
+        case ProcKind::isis_net:
+            isis_net_add(instance, e.name);
+            break;
+        case ProcKind::isis_metric_style:
+            if (e.number[1] != 1) instance->metric_style_level_1 = e.number[0];
+            if (e.number[1] != 0) instance->metric_style_level_2 = e.number[0];
+            break;
+        case ProcKind::isis_distance:
+        case ProcKind::isis_preference:
+            instance->admin_weight = e.number[0];
+            break;
+        case ProcKind::isis_wide_metrics:
+            (e.number[0] == 1 ? instance->metric_style_level_1 : instance->metric_style_level_2) = 1;
+            break;
+        case ProcKind::isis_level_disable:
+            instance->is_type = e.number[0] == 1 ? 1 : 0; /* the other level alone */
+            break;
+        default:
+            break;
+        }
     }
 
     static void isis_net_add(RtrT_ISIS_Instance *instance, std::string_view net) {

@@ -1,0 +1,708 @@
+/* The statements of the interior routing processes into typed form (process_ir.h): a table of
+ * statement handlers per protocol, first match taken. The parsers keep a process's statements as
+ * generic settings while they read the file; they are read here once the file is read, so that
+ * a statement may use what the process says elsewhere ("sham-link local A" for the remote ends,
+ * the AS an EIGRP address family names). */
+#include <climits>
+#include <string>
+
+#include "process_read.h"
+
+namespace rtrcfg {
+namespace procread {
+namespace {
+
+Words split(std::string_view text) {
+    Words out;
+    text::split_space_tab(text, out);
+    return out;
+}
+
+struct Row {
+    std::string_view key;   /* the statement's key */
+    std::string_view word0; /* the word that must follow it; empty = any */
+    bool exact;             /* the key compared as written, else capitals and small letters alike */
+    Handler handle;
+};
+
+/* An interface a statement names, as written and with its full name. */
+void interface_named(std::string_view intf, ProcStatement &e) {
+    e.text.assign(intf);
+    if (!intf.empty()) e.text_2 = canonical_intf_name(intf, Vendor::cisco);
+}
+
+/* ---- shared statements ---- */
+
+bool no_passive(const Reader &, const Setting &s, const Words &, ProcStatement &e) {
+    e.kind = ProcKind::no_passive;
+    e.name = s.args;
+    return true;
+}
+
+/* "distribute-list [prefix|route-map|gateway] NAME in|out [INTERFACE]". */
+bool distribute_list(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    const std::size_t i =
+        iequals(word(w, 0), "prefix") || iequals(word(w, 0), "route-map") || iequals(word(w, 0), "gateway") ? 1 : 0;
+    const std::string_view name = word(w, i), direction = word(w, i + 1);
+    e.flag = iequals(direction, "out");
+    if (name.empty() || (!e.flag && !iequals(direction, "in"))) return false;
+    e.kind = ProcKind::distribute_list;
+    e.name.assign(name);
+    interface_named(word(w, i + 2), e);
+    return true;
+}
+
+/* "offset-list ACL|0 in|out OFFSET [INTERFACE]", the offset at most `Max`. */
+template <int32_t Max>
+bool offset_list(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    const std::string_view direction = word(w, 1);
+    e.flag = iequals(direction, "out");
+    if (word(w, 0).empty() || (!e.flag && !iequals(direction, "in")) || !parse_int32(word(w, 2), 0, Max, e.number[0]))
+        return false;
+    e.kind = ProcKind::offset_list;
+    e.name.assign(word(w, 0));
+    interface_named(word(w, 3), e);
+    return true;
+}
+
+/* "distance N [A W [ACL]]": a weight for the routes from the sources A W names; "distance N"
+ * alone sets nothing here. */
+bool prefix_distance(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
+    if (word(w, 1).empty()) return true;
+    if (!parse_ipv4(word(w, 1), e.address) || !parse_ipv4(word(w, 2), e.mask)) return false;
+    e.kind = ProcKind::prefix_distance;
+    e.flag = true;
+    e.name.assign(word(w, 3));
+    return true;
+}
+
+/* A value of one number from word `At` within Min..Max. */
+template <ProcKind Kind, std::size_t At, int32_t Min, int32_t Max>
+bool number_value(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    if (!parse_int32(word(w, At), Min, Max, e.number[0])) return false;
+    e.kind = Kind;
+    return true;
+}
+
+template <bool On>
+bool auto_summary(const Reader &, const Setting &, const Words &, ProcStatement &e) {
+    e.kind = ProcKind::auto_summary;
+    e.flag = On;
+    return true;
+}
+
+bool redistribute(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::redistribute;
+    e.redistribute = read_redistribute(w);
+    return true;
+}
+
+/* EIGRP and IGRP: "redistribute ..." with the composite metric; EIGRP "redistribute
+ * maximum-prefix N [THRESHOLD] [warning-only | withdraw [COUNT RESET]]". */
+bool redistribute_grp(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+    if (r.proc.protocol == "eigrp" && iequals(word(w, 0), "maximum-prefix")) {
+        if (!parse_int32(word(w, 1), 1, INT32_MAX, e.number[0])) return false;
+        e.kind = ProcKind::redistribution_limit;
+        std::size_t i = 2;
+        if (parse_int32(word(w, i), 1, 100, e.number[1])) ++i;
+        for (int32_t n = 0; i < w.size(); ++i) {
+            if (iequals(w[i], "warning-only")) e.flag = true;
+            else if (iequals(w[i], "withdraw")) {
+                e.flag_2 = true;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[2] = n, ++i;
+                if (parse_int32(word(w, i + 1), 1, 65535, n)) e.number[3] = n, ++i;
+            } else if (iequals(w[i], "dampened")) e.flag_2 = true;
+        }
+        return true;
+    }
+    e.kind = ProcKind::redistribute_grp;
+    e.redistribute = read_redistribute_grp(w);
+    return e.redistribute.issue == nullptr;
+}
+
+/* "default-metric BANDWIDTH DELAY RELIABILITY LOADING MTU" of EIGRP and IGRP: all five or none. */
+bool grp_default_metric(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    static constexpr int32_t kHigh[5] = {INT32_MAX, INT32_MAX, 255, 255, 65535};
+    for (std::size_t i = 0; i < 5; ++i)
+        if (!parse_int32(word(w, i), i < 2 ? 1 : 0, kHigh[i], e.number[i])) return false;
+    e.kind = ProcKind::grp_default_metric;
+    return true;
+}
+
+/* "metric weights TOS K1 K2 K3 K4 K5" of EIGRP and IGRP: all six or none. */
+bool metric_weights(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!parse_int32(word(w, i + 1), 0, 255, e.number[i])) return false;
+    e.kind = ProcKind::metric_weights;
+    return true;
+}
+
+/* ---- OSPF ---- */
+
+bool ospf_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    /* "timers throttle spf START HOLD MAX" / "timers spf DELAY HOLD"; other timers are not modelled */
+    const std::size_t at = iequals(word(w, 0), "throttle") ? 1 : 0;
+    if (!iequals(word(w, at), "spf")) return true;
+    if (!parse_int32(word(w, at + 1), 0, 600000, e.number[0]) || !parse_int32(word(w, at + 2), 0, 600000, e.number[1]))
+        return false;
+    e.kind = ProcKind::ospf_spf_timers;
+    return true;
+}
+
+/* "default-information originate [always] [metric N] [metric-type 1|2]": what comes before an
+ * unreadable value is kept. */
+bool ospf_default_originate(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::default_originate;
+    for (std::size_t i = 1; !word(w, i).empty(); ++i) {
+        int32_t v = 0;
+        if (iequals(word(w, i), "always")) e.flag = true;
+        else if (iequals(word(w, i), "metric")) {
+            if (!parse_int32(word(w, i + 1), 0, 16777214, v)) return false;
+            e.number[0] = v, ++i;
+        } else if (iequals(word(w, i), "metric-type")) {
+            if (!parse_int32(word(w, i + 1), 1, 2, v)) return false;
+            e.number[1] = v, ++i;
+        }
+    }
+    return true;
+}
+
+/* "distance ospf intra-area N inter-area N external N": the values read before an unreadable one
+ * are kept. */
+bool ospf_distance(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::ospf_distance;
+    for (std::size_t i = 1; !word(w, i).empty(); i += 2) {
+        int32_t v = 0;
+        if (!parse_int32(word(w, i + 1), 1, 255, v)) return false;
+        if (iequals(word(w, i), "intra-area")) e.number[0] = v;
+        else if (iequals(word(w, i), "inter-area")) e.number[1] = v;
+        else if (iequals(word(w, i), "external")) e.number[2] = v;
+    }
+    return true;
+}
+
+/* "summary-address A M [tag T] [not-advertise]". */
+bool ospf_summary(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    uint32_t a = 0, m = 0;
+    if (!parse_ipv4(word(w, 0), a) || !parse_ipv4(word(w, 1), m)) return false;
+    e.kind = ProcKind::ospf_summary;
+    e.text = std::string(word(w, 0)) + "/" + std::string(word(w, 1));
+    for (std::size_t i = 2; !word(w, i).empty(); ++i)
+        if (iequals(word(w, i), "tag") && !word(w, i + 1).empty()) {
+            e.name.assign(word(w, ++i));
+            e.flag_2 = true;
+        }
+    return true;
+}
+
+/* IOS "area A sham-link SOURCE DESTINATION [cost N]"; JunOS "area A sham-link-remote DESTINATION
+ * [metric N]" with the source from the process's "sham-link local SOURCE". */
+void ospf_sham_link(const Reader &r, const Words &w, ProcStatement &e) {
+    std::string_view source = word(w, 2), destination = word(w, 3);
+    std::size_t cost_at = 4;
+    std::string local_source;
+    if (iequals(word(w, 1), "sham-link-remote")) {
+        destination = word(w, 2);
+        cost_at = 3;
+        for (const Setting &o : r.proc.settings) {
+            if (!iequals(o.key, "sham-link")) continue;
+            const Words local = split(o.args);
+            if (iequals(word(local, 0), "local")) local_source.assign(word(local, 1));
+        }
+        source = local_source;
+    }
+    e.kind = ProcKind::area_sham_link;
+    uint32_t a = 0, b = 0;
+    if ((!source.empty() && !parse_ipv4(source, a)) || !parse_ipv4(destination, b)) {
+        e.reason = "unreadable OSPF sham link";
+        return;
+    }
+    if (!word(w, cost_at).empty() && !parse_int32(word(w, cost_at + 1), 0, 65535, e.number[0])) {
+        e.reason = "unreadable OSPF sham-link cost";
+        return;
+    }
+    e.text.assign(source);
+    e.text_2.assign(destination);
+}
+
+/* "area X range A M [advertise|not-advertise] [cost N]" and "area X virtual-link RID"; the area
+ * alone when the address cannot be read. */
+void ospf_link_or_range(const Words &w, ProcStatement &e) {
+    if (iequals(word(w, 1), "virtual-link")) {
+        if (parse_ipv4(word(w, 2), e.address)) e.kind = ProcKind::area_virtual_link;
+        return;
+    }
+    if (!parse_ipv4(word(w, 2), e.address) || !parse_ipv4(word(w, 3), e.mask)) return;
+    e.kind = ProcKind::area_range;
+    int32_t cost = 0;
+    for (std::size_t i = 4; !word(w, i).empty(); ++i) {
+        if (iequals(word(w, i), "not-advertise")) e.flag = true;
+        else if (iequals(word(w, i), "cost") && parse_int32(word(w, i + 1), 0, 16777215, cost)) e.number[0] = cost;
+    }
+}
+
+/* "area X ...": every area a statement names is made, in the order named; "range",
+ * "virtual-link", "sham-link", "area-range", "stub|nssa [no-summary|no-summaries]" set more. */
+bool ospf_area(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+    if (word(w, 0).empty() || !text::parse_area_id(word(w, 0), e.area)) return true;
+    e.kind = ProcKind::area;
+    const std::string_view kind = word(w, 1);
+    if (iequals(kind, "range") || iequals(kind, "virtual-link")) {
+        if (r.junos && iequals(kind, "virtual-link")) junos_virtual_link(r, w, e);
+        else ospf_link_or_range(w, e);
+    } else if (iequals(kind, "sham-link") || iequals(kind, "sham-link-remote")) {
+        ospf_sham_link(r, w, e);
+    } else if (iequals(kind, "area-range")) {
+        junos_area_range(w, e);
+    } else if (iequals(kind, "nssa") || iequals(kind, "stub")) {
+        e.kind = ProcKind::area_stub;
+        e.flag = iequals(kind, "nssa");
+        for (std::size_t i = 2; !word(w, i).empty(); ++i)
+            if (iequals(word(w, i), "no-summary") || iequals(word(w, i), "no-summaries")) e.flag_2 = true;
+    }
+    return true;
+}
+
+constexpr Row kOspfRows[] = {
+    {"redistribute", "", true, redistribute},
+    {"auto-cost", "reference-bandwidth", false, number_value<ProcKind::ospf_reference_bandwidth, 1, 1, 4294967>},
+    {"timers", "", false, ospf_timers},
+    {"default-information", "originate", false, ospf_default_originate},
+    {"maximum-paths", "", false, number_value<ProcKind::maximum_paths, 0, 1, 64>},
+    {"default-metric", "", false, number_value<ProcKind::default_metric, 0, 1, 16777214>},
+    {"distance", "ospf", false, ospf_distance},
+    {"distance", "", false, prefix_distance},
+    {"summary-address", "", false, ospf_summary},
+    {"distribute-list", "", false, distribute_list},
+    {"area", "", false, ospf_area},
+    {"no passive-interface", "", false, no_passive},
+};
+
+/* ---- EIGRP ---- */
+
+/* "eigrp stub [receive-only|connected|static|summary ...]"; the bare statement is "connected
+ * summary". "redistributed" and "leak-map NAME" have no place in the model. */
+bool eigrp_stub(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::eigrp_stub;
+    e.number[0] = 0;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+        if (iequals(w[i], "receive-only")) e.number[0] |= 1;
+        else if (iequals(w[i], "connected")) e.number[0] |= 2;
+        else if (iequals(w[i], "static")) e.number[0] |= 4;
+        else if (iequals(w[i], "summary")) e.number[0] |= 8;
+    }
+    if (w.size() == 1) e.number[0] = 2 | 8;
+    return true;
+}
+
+/* "timers active-time N|disabled". */
+bool eigrp_active_time(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::eigrp_active_time;
+    if (iequals(word(w, 1), "disabled")) return true;
+    if (parse_int32(word(w, 1), 1, 65535, e.number[0])) return true;
+    e.kind = ProcKind::ignored;
+    return false;
+}
+
+/* "distance eigrp INTERNAL EXTERNAL", or a weight for the routes from some sources. */
+bool eigrp_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    if (!iequals(word(w, 0), "eigrp")) return prefix_distance(r, s, w, e);
+    if (!parse_int32(word(w, 1), 1, 255, e.number[0]) || !parse_int32(word(w, 2), 1, 255, e.number[1])) return false;
+    e.kind = ProcKind::eigrp_distance;
+    return true;
+}
+
+constexpr Row kEigrpRows[] = {
+    {"redistribute", "", true, redistribute_grp},
+    {"variance", "", true, number_value<ProcKind::variance, 0, 1, 128>},
+    {"maximum-paths", "", true, number_value<ProcKind::maximum_paths, 0, 1, 32>},
+    {"auto-summary", "", false, auto_summary<true>},
+    {"no", "auto-summary", false, auto_summary<false>},
+    {"default-metric", "", false, grp_default_metric},
+    {"eigrp", "stub", false, eigrp_stub},
+    {"metric", "weights", false, metric_weights},
+    {"timers", "active-time", false, eigrp_active_time},
+    {"distance", "", false, eigrp_distance},
+    {"distribute-list", "", false, distribute_list},
+    {"offset-list", "", false, offset_list<2147483647>},
+    {"no passive-interface", "", false, no_passive},
+};
+
+/* The AS an EIGRP family names: "address-family ... autonomous-system N" or an
+ * "autonomous-system N" line inside it; 0 when none does. */
+int32_t eigrp_family_as(const RoutingProcess &proc) {
+    int32_t as = 0;
+    for (const Setting &s : proc.settings) {
+        const Words w = split(s.args);
+        if (iequals(s.key, "autonomous-system") && parse_int32(word(w, 0), 1, 65535, as)) return as;
+        for (std::size_t i = 0; i + 1 < w.size(); ++i)
+            if (iequals(w[i], "autonomous-system") && parse_int32(w[i + 1], 1, 65535, as)) return as;
+    }
+    return 0;
+}
+
+/* ---- RIP ---- */
+
+/* "default-information originate [always] [route-map NAME]". */
+bool rip_default_originate(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::default_originate;
+    for (std::size_t i = 1; !word(w, i).empty(); ++i) {
+        if (iequals(word(w, i), "always")) e.flag = true;
+        else if (iequals(word(w, i), "route-map") && !word(w, i + 1).empty()) {
+            e.name.assign(word(w, ++i));
+            e.flag_2 = true;
+        }
+    }
+    return true;
+}
+
+/* "timers basic UPDATE INVALID HOLDDOWN FLUSH" in seconds; kept only when all four read. */
+bool rip_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!parse_whole_seconds(word(w, i + 1), e.seconds[i])) return false;
+    e.kind = ProcKind::rip_timers;
+    return true;
+}
+
+/* "distance N", or a weight for the routes from some sources. */
+template <ProcKind Single>
+bool single_or_prefix_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
+    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
+    e.kind = Single;
+    return true;
+}
+
+constexpr Row kRipRows[] = {
+    {"version", "", true, number_value<ProcKind::rip_version, 0, 1, 2>},
+    {"auto-summary", "", false, auto_summary<true>},
+    {"no", "auto-summary", false, auto_summary<false>},
+    {"timers", "basic", false, rip_timers},
+    {"default-information", "originate", false, rip_default_originate},
+    {"default-metric", "", false, number_value<ProcKind::default_metric, 0, 0, 16>},
+    {"maximum-paths", "", false, number_value<ProcKind::maximum_paths, 0, 1, 64>},
+    {"distance", "", false, single_or_prefix_distance<ProcKind::admin_distance>},
+    {"redistribute", "", true, redistribute},
+    {"distribute-list", "", false, distribute_list},
+    {"offset-list", "", false, offset_list<16>},
+    {"no passive-interface", "", false, no_passive},
+};
+
+/* ---- IGRP ---- */
+
+/* "timers basic U I H F [SLEEP]": all or none; the sleep time in milliseconds. */
+bool igrp_timers(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    double t[5] = {0, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!parse_whole_seconds(word(w, i + 1), t[i])) return false;
+    if (!word(w, 5).empty() && !parse_whole_seconds(word(w, 5), t[4])) return false;
+    e.kind = ProcKind::igrp_timers;
+    for (std::size_t i = 0; i < 5; ++i) e.seconds[i] = t[i];
+    e.flag = !word(w, 5).empty();
+    return true;
+}
+
+bool igrp_metric_holddown(const Reader &, const Setting &, const Words &, ProcStatement &e) {
+    e.kind = ProcKind::igrp_metric_holddown;
+    return true;
+}
+
+bool igrp_traffic_share(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::igrp_traffic_share;
+    e.number[0] = iequals(word(w, 0), "min") ? 2 : 1;
+    return true;
+}
+
+constexpr Row kIgrpRows[] = {
+    {"redistribute", "", true, redistribute_grp},
+    {"default-metric", "", false, grp_default_metric},
+    {"variance", "", false, number_value<ProcKind::variance, 0, 1, 128>},
+    {"maximum-paths", "", false, number_value<ProcKind::maximum_paths, 0, 1, 32>},
+    {"timers", "basic", false, igrp_timers},
+    {"metric", "weights", false, metric_weights},
+    {"metric", "holddown", false, igrp_metric_holddown},
+    {"metric", "maximum-hops", false, number_value<ProcKind::igrp_maximum_hops, 1, 1, 255>},
+    {"traffic-share", "", false, igrp_traffic_share},
+    {"distance", "", false, single_or_prefix_distance<ProcKind::admin_distance>},
+    {"distribute-list", "", false, distribute_list},
+};
+
+/* ---- IS-IS ---- */
+
+/* The level words of IOS IS-IS statements: -1 when `w` is none of them. */
+int32_t isis_level_word(std::string_view w) {
+    return iequals(w, "level-1") ? 0 : iequals(w, "level-2") ? 1 : iequals(w, "level-1-2") ? 2 : -1;
+}
+
+bool isis_redistribute(const Reader &r, const Setting &, const Words &w, ProcStatement &e) {
+    if (r.junos) return true;
+    e.kind = ProcKind::redistribute;
+    e.redistribute = read_redistribute(w);
+    return e.redistribute.issue == nullptr;
+}
+
+/* "summary-address A M|A/L [level-N]": level-2 unless a level is named. */
+bool isis_summary(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    Address prefix;
+    std::size_t next = 2;
+    if (text::parse_prefix(word(w, 0), prefix)) next = 1;
+    else if (!parse_ipv4(word(w, 0), prefix.value) || !text::parse_mask(word(w, 1), prefix.mask)) return false;
+    e.kind = ProcKind::isis_summary;
+    e.address = prefix.value;
+    e.mask = prefix.mask;
+    const int32_t level = isis_level_word(word(w, next));
+    e.number[0] = level >= 0 ? level : 1;
+    return true;
+}
+
+/* "max-lsp-lifetime|lsp-refresh-interval [level-1|level-2] N": both levels unless one is named. */
+template <ProcKind Kind>
+bool isis_level_seconds(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.number[0] = isis_level_word(word(w, 0));
+    if (!parse_whole_seconds(word(w, e.number[0] >= 0 ? 1 : 0), e.seconds[0]) || e.seconds[0] < 1.0) return false;
+    e.kind = Kind;
+    return true;
+}
+
+/* "set-overload-bit [on-startup S|wait-for-bgp] [suppress interlevel|external ...]". */
+bool isis_set_overload(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::isis_overload;
+    int32_t v = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (iequals(w[i], "on-startup")) {
+            if (iequals(word(w, i + 1), "wait-for-bgp")) e.seconds[0] = -2.0;
+            else if (parse_int32(word(w, i + 1), 5, 86400, v)) e.seconds[0] = v;
+            else return false;
+            e.flag = true;
+            ++i;
+        } else if (iequals(w[i], "suppress")) {
+            bool inter = false, external = false;
+            for (std::size_t j = i + 1; j < w.size(); ++j) {
+                inter = inter || iequals(w[j], "interlevel");
+                external = external || iequals(w[j], "external");
+            }
+            e.number[0] = inter && external ? 2 : inter ? 0 : external ? 1 : -1;
+            e.flag_2 = true;
+            break;
+        }
+    }
+    return true;
+}
+
+/* JunOS "overload [timeout S]". */
+bool isis_overload(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.kind = ProcKind::isis_overload;
+    if (!iequals(word(w, 0), "timeout")) return true;
+    int32_t v = 0;
+    if (!parse_int32(word(w, 1), 60, 1800, v)) return false;
+    e.flag = true;
+    e.seconds[0] = v;
+    return true;
+}
+
+bool isis_password(const Reader &, const Setting &s, const Words &w, ProcStatement &e) {
+    if (word(w, 0).empty()) return false;
+    e.kind = ProcKind::isis_password;
+    e.flag = s.key == "domain-password";
+    e.name.assign(word(w, 0));
+    return true;
+}
+
+/* "spf-interval [level-N] MAX [INITIAL [WAIT]]": all or none. */
+bool isis_spf_interval(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    e.number[0] = isis_level_word(word(w, 0));
+    const std::size_t at = e.number[0] >= 0 ? 1 : 0;
+    if (!parse_int32(word(w, at), 1, 120, e.number[1])) return false;
+    for (std::size_t k = 1; k < 3 && !word(w, at + k).empty(); ++k)
+        if (!parse_int32(word(w, at + k), 1, 120000, e.number[1 + k])) return false;
+    e.kind = ProcKind::isis_spf_interval;
+    return true;
+}
+
+bool isis_hostname(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    if (!iequals(word(w, 0), "dynamic")) return true;
+    e.kind = ProcKind::isis_hostname;
+    e.flag = true;
+    return true;
+}
+
+bool isis_no(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    if (iequals(word(w, 0), "hostname") && iequals(word(w, 1), "dynamic")) e.kind = ProcKind::isis_hostname;
+    return true;
+}
+
+/* "distance N", or a weight for the routes from some sources; an unreadable "distance N" is
+ * passed over. */
+bool isis_distance(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    if (!word(w, 1).empty()) return prefix_distance(r, s, w, e);
+    if (parse_int32(word(w, 0), 1, 255, e.number[0])) e.kind = ProcKind::isis_distance;
+    return true;
+}
+
+bool isis_junos(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    return !r.junos || junos_isis_option(s, w, e);
+}
+
+/* "level 1|2 wide-metrics-only|disable|preference N" (JunOS), "level N authentication-key K". */
+bool isis_level(const Reader &r, const Setting &s, const Words &w, ProcStatement &e) {
+    if (r.junos && !junos_isis_option(s, w, e)) return false;
+    if (e.kind != ProcKind::ignored) return true;
+    int32_t v = 0;
+    if (!parse_int32(word(w, 0), 1, 2, v)) return true;
+    e.number[0] = v;
+    if (iequals(word(w, 1), "wide-metrics-only")) e.kind = ProcKind::isis_wide_metrics;
+    else if (iequals(word(w, 1), "disable")) e.kind = ProcKind::isis_level_disable;
+    else if (iequals(word(w, 1), "preference") && parse_int32(word(w, 2), 1, 255, e.number[0]))
+        e.kind = ProcKind::isis_preference;
+    return true;
+}
+
+bool isis_type(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    const std::string_view t = word(w, 0);
+    e.kind = ProcKind::isis_type;
+    e.number[0] = iequals(t, "level-1") ? 0 : iequals(t, "level-2-only") ? 1 : 2;
+    return true;
+}
+
+bool isis_net(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    if (word(w, 0).empty()) return true;
+    e.kind = ProcKind::isis_net;
+    e.name.assign(word(w, 0));
+    return true;
+}
+
+/* "metric-style narrow|wide|transition [level-1|level-2]": both levels unless one is named. */
+bool isis_metric_style(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
+    const std::string_view style = word(w, 0), level = word(w, 1);
+    e.kind = ProcKind::isis_metric_style;
+    e.number[0] = iequals(style, "narrow") ? 0 : iequals(style, "wide") ? 1 : 2;
+    e.number[1] = iequals(level, "level-1") ? 0 : iequals(level, "level-2") ? 1 : -1;
+    return true;
+}
+
+constexpr Row kIsisRows[] = {
+    {"redistribute", "", true, isis_redistribute},
+    {"summary-address", "", true, isis_summary},
+    {"max-lsp-lifetime", "", true, isis_level_seconds<ProcKind::isis_lsp_lifetime>},
+    {"lsp-refresh-interval", "", true, isis_level_seconds<ProcKind::isis_lsp_refresh>},
+    {"set-overload-bit", "", true, isis_set_overload},
+    {"overload", "", true, isis_overload},
+    {"area-password", "", true, isis_password},
+    {"domain-password", "", true, isis_password},
+    {"spf-interval", "", true, isis_spf_interval},
+    {"hostname", "", true, isis_hostname},
+    {"no", "", true, isis_no},
+    {"max-area-addresses", "", true, number_value<ProcKind::isis_max_areas, 0, 3, 254>},
+    {"distance", "", true, isis_distance},
+    {"import", "", true, isis_junos},
+    {"export", "", true, isis_junos},
+    {"level", "", true, isis_level},
+    {"is-type", "", true, isis_type},
+    {"net", "", true, isis_net},
+    {"metric-style", "", true, isis_metric_style},
+};
+
+struct Table {
+    std::string_view name;
+    const Row *rows;
+    std::size_t size;
+    const char *reason; /* of a statement that cannot be read */
+};
+
+template <std::size_t N>
+constexpr Table table(std::string_view name, const Row (&rows)[N], const char *reason) {
+    return Table{name, rows, N, reason};
+}
+
+constexpr Table kTables[] = {
+    table("ospf", kOspfRows, "unreadable OSPF process value"),  table("eigrp", kEigrpRows, "unreadable EIGRP process value"),
+    table("rip", kRipRows, "unreadable RIP process value"),     table("igrp", kIgrpRows, "unreadable IGRP process value"),
+    table("isis", kIsisRows, "unreadable IS-IS process value"),
+};
+
+bool matches(const Row &row, const Setting &s, const Words &w) {
+    if (row.exact ? s.key != row.key : !iequals(s.key, row.key)) return false;
+    return row.word0.empty() || iequals(word(w, 0), row.word0);
+}
+
+void read_settings(const Table &table, const RoutingProcess &proc, bool junos, std::vector<ProcStatement> &out) {
+    const Reader r{proc, junos, out};
+    for (const Setting &s : proc.settings) {
+        const Words w = split(s.args);
+        ProcStatement e;
+        e.key = s.key;
+        e.line = s.line;
+        const Row *row = nullptr;
+        for (std::size_t i = 0; i < table.size && row == nullptr; ++i)
+            if (matches(table.rows[i], s, w)) row = &table.rows[i];
+        bool read = true;
+        if (row != nullptr) read = row->handle(r, s, w, e);
+        else if (junos && proc.protocol == "rip") read = junos_rip_option(r, s, w, e);
+        if (!read) {
+            if (e.kind == ProcKind::ignored) e.kind = ProcKind::problem;
+            e.reason = table.reason;
+        }
+        if (e.kind != ProcKind::ignored || e.reason != nullptr) out.push_back(std::move(e));
+    }
+}
+
+/* "neighbor A priority N|cost N|database-filter all out" of OSPF; "neighbor A INTERFACE" of
+ * EIGRP ("Serial0/0" or "Serial 0/0"). */
+void read_neighbor(const RoutingProcess &proc, Neighbor &n) {
+    n.igp.address_read = n.is_address && parse_ipv4(n.peer, n.igp.address);
+    if (proc.protocol == "eigrp") {
+        if (n.settings.empty()) return;
+        const Setting &s = n.settings.front();
+        std::string name = s.key;
+        for (const std::string_view part : split(s.args)) name.append(part);
+        n.igp.interface = canonical_intf_name(name, Vendor::cisco);
+        return;
+    }
+    for (const Setting &s : n.settings) {
+        const Words w = split(s.args);
+        if (iequals(s.key, "priority")) parse_int32(word(w, 0), 0, 255, n.igp.priority);
+        else if (iequals(s.key, "cost")) parse_int32(word(w, 0), 1, 65535, n.igp.cost);
+        else if (iequals(s.key, "database-filter")) n.igp.database_filter = true;
+    }
+}
+
+} // namespace
+} // namespace procread
+
+void read_process_statements(DeviceConfig &cfg) {
+    using namespace procread;
+    const bool junos = cfg.junos();
+    for (RoutingProcess &proc : cfg.processes) {
+        for (const Table &table : kTables)
+            if (proc.protocol == table.name) read_settings(table, proc, junos, proc.statements.list);
+        if (proc.protocol == "eigrp") proc.statements.eigrp_family_as = eigrp_family_as(proc);
+        if ((proc.protocol == "eigrp" || proc.protocol == "igrp") && !parse_int32(proc.id, 1, 65535, proc.statements.as_number))
+            proc.statements.as_number = 0;
+        if (proc.protocol == "ospf" || proc.protocol == "eigrp")
+            for (Neighbor &n : proc.neighbors) read_neighbor(proc, n);
+    }
+}
+
+std::vector<text::DispatchTable> process_dispatch_tables() {
+    /* The rows' patterns, key and following word, made once and kept for the tables' views. */
+    static const std::vector<std::string> patterns = [] {
+        std::vector<std::string> all;
+        for (const procread::Table &table : procread::kTables)
+            for (std::size_t i = 0; i < table.size; ++i) {
+                const procread::Row &row = table.rows[i];
+                all.push_back(std::string(row.key) + (row.word0.empty() ? "" : " ") + std::string(row.word0));
+            }
+        return all;
+    }();
+    std::vector<text::DispatchTable> out;
+    std::size_t at = 0;
+    for (const procread::Table &table : procread::kTables) {
+        text::DispatchTable t{table.name, {}, false};
+        for (std::size_t i = 0; i < table.size; ++i) t.patterns.emplace_back(patterns[at++]);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+} // namespace rtrcfg

@@ -1,0 +1,74 @@
+/* The JunOS forms of the routing-process statements: RIP timers and preference, OSPF virtual links
+ * and area ranges, IS-IS policies and level keys. */
+#include "process_read.h"
+
+namespace rtrcfg::procread {
+
+bool junos_rip_option(const Reader &, const Setting &s, const Words &w, ProcStatement &e) {
+    std::string_view key = s.key;
+    std::size_t at = 0;
+    if (key == "group") {
+        key = word(w, 1);
+        at = 2;
+    }
+    if (key == "preference") {
+        if (!parse_int32(word(w, at), 0, 255, e.number[0])) return false;
+        e.kind = ProcKind::rip_preference;
+        return true;
+    }
+    const int32_t which = key == "update-interval" ? 0 : key == "route-timeout" ? 1 : key == "holddown" ? 2 : -1;
+    if (which < 0) return true;
+    double d = 0.0;
+    if (!parse_whole_seconds(word(w, at), d) || d < 1.0) return false;
+    e.kind = ProcKind::rip_junos_timer;
+    e.number[0] = which;
+    e.seconds[0] = d;
+    return true;
+}
+
+void junos_virtual_link(const Reader &r, const Words &w, ProcStatement &e) {
+    std::string_view rid, transit;
+    for (std::size_t i = 2; i + 1 < w.size(); ++i) {
+        if (iequals(w[i], "neighbor-id")) rid = w[i + 1];
+        else if (iequals(w[i], "transit-area")) transit = w[i + 1];
+    }
+    uint32_t transit_id = 0;
+    if (transit.empty() || !text::parse_area_id(transit, transit_id)) return; /* the area named first alone */
+    r.out.push_back(e);                                                       /* made before the transit area */
+    e.area = transit_id;
+    if (rid.empty() || !parse_ipv4(rid, e.address)) return;
+    e.kind = ProcKind::area_virtual_link;
+}
+
+void junos_area_range(const Words &w, ProcStatement &e) {
+    Address prefix;
+    if (!text::parse_prefix(word(w, 2), prefix)) {
+        e.reason = "unreadable OSPF area range";
+        return;
+    }
+    e.kind = ProcKind::area_range;
+    e.address = prefix.value;
+    e.mask = prefix.mask;
+    e.flag = iequals(word(w, 3), "restrict");
+}
+
+bool junos_isis_option(const Setting &s, const Words &w, ProcStatement &e) {
+    if (s.key == "import" || s.key == "export") {
+        e.kind = ProcKind::isis_policies;
+        e.flag = s.key == "export";
+        for (const std::string_view name : w)
+            if (name != "[" && name != "]") e.names.emplace_back(text::unquote(name));
+        return true;
+    }
+    int32_t level = 0;
+    if (s.key == "level" && parse_int32(word(w, 0), 1, 2, level) && iequals(word(w, 1), "authentication-key")) {
+        if (word(w, 2).empty()) return false;
+        /* A level-1 key authenticates the area, a level-2 key the domain. */
+        e.kind = ProcKind::isis_password;
+        e.flag = level == 2;
+        e.name.assign(text::unquote(word(w, 2)));
+    }
+    return true;
+}
+
+} // namespace rtrcfg::procread

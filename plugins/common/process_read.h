@@ -1,0 +1,50 @@
+/* The shared parts of the routing-process statement readers: the reading context, the statement
+ * handlers' form and the JunOS handlers. Internal to process_ios.cpp and process_junos.cpp. */
+#ifndef PELLARIN_PLUGINS_COMMON_PROCESS_READ_H
+#define PELLARIN_PLUGINS_COMMON_PROCESS_READ_H
+
+#include <string_view>
+#include <vector>
+
+#include "config_ir.h"
+#include "config_text.h"
+#include "process_ir.h"
+
+namespace rtrcfg::procread {
+
+using Words = std::vector<std::string_view>;
+using text::iequals;
+using text::parse_int32;
+using text::parse_whole_seconds;
+
+inline std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
+
+/* The process whose settings are read, and the list its statements go to. */
+struct Reader {
+    const RoutingProcess &proc;
+    bool junos;
+    std::vector<ProcStatement> &out;
+};
+
+/* Reads one setting into `e` (the key and line are set); false when a statement it knows cannot
+ * be read, which reports the protocol's reason. A handler may add statements before `e`. */
+using Handler = bool (*)(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
+
+/* JunOS "update-interval S", "route-timeout S", "holddown S", "preference N" of RIP, at the
+ * protocol level or a group's ("group G update-interval S"). */
+bool junos_rip_option(const Reader &r, const Setting &s, const Words &w, ProcStatement &e);
+
+/* JunOS "area X virtual-link neighbor-id RID transit-area T": the link belongs to the transit
+ * area (the area named first is made too). */
+void junos_virtual_link(const Reader &r, const Words &w, ProcStatement &e);
+
+/* JunOS "area X area-range A/L [restrict]". */
+void junos_area_range(const Words &w, ProcStatement &e);
+
+/* JunOS IS-IS "import|export P ..." and "level 1|2 authentication-key K"; false when they cannot
+ * be read, true (and `e` untouched) for other statements. */
+bool junos_isis_option(const Setting &s, const Words &w, ProcStatement &e);
+
+} // namespace rtrcfg::procread
+
+#endif

@@ -1,0 +1,155 @@
+// The routing-process statement readers: what each statement of an OSPF, EIGRP, RIP, IGRP and
+// IS-IS process reads into, in file order, the values kept from a statement read in part, the
+// problems they carry, and what a statement takes from elsewhere in its process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/config_ir.h"
+
+namespace {
+
+using rtrcfg::ProcKind;
+using rtrcfg::ProcStatement;
+using rtrcfg::RedistSource;
+
+const rtrcfg::RoutingProcess *process(const rtrcfg::DeviceConfig &cfg, const char *protocol, const char *vrf = "") {
+    for (const rtrcfg::RoutingProcess &p : cfg.processes)
+        if (p.protocol == protocol && p.vrf == vrf) return &p;
+    return nullptr;
+}
+
+struct Expect {
+    ProcKind kind;
+    int32_t line;
+    int32_t number0, number1;
+    bool reason; /* a problem is carried */
+};
+
+void expect_statements(const std::vector<ProcStatement> &got, const std::vector<Expect> &want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE("statement " + std::to_string(i) + " at line " + std::to_string(got[i].line));
+        EXPECT_EQ(got[i].kind, want[i].kind);
+        EXPECT_EQ(got[i].line, want[i].line);
+        EXPECT_EQ(got[i].number[0], want[i].number0);
+        EXPECT_EQ(got[i].number[1], want[i].number1);
+        EXPECT_EQ(got[i].reason != nullptr, want[i].reason);
+    }
+}
+
+TEST(ProcessRead, IosOspfStatementsInFileOrderWithTheirProblems) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n"                                    // 1
+                                                       "router ospf 1\n"                                  // 2
+                                                       " auto-cost reference-bandwidth 1000\n"            // 3
+                                                       " auto-cost reference-bandwidth lots\n"            // 4
+                                                       " timers lsa arrival 100\n"                        // 5
+                                                       " default-information originate metric x always\n" // 6
+                                                       " distance ospf intra-area 80 inter-area zz\n"     // 7
+                                                       " area 1 range 10.1.0.0 255.255.0.0 cost 30\n"     // 8
+                                                       " area 2 sham-link 10.0.0.1 10.0.0.2 cost x\n"     // 9
+                                                       " area x stub\n"                                   // 10
+                                                       " area 3 authentication\n"                         // 11
+                                                       " Redistribute static\n"                           // 12
+                                                       " no passive-interface Gi0/1\n");                  // 13
+    const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
+    ASSERT_NE(ospf, nullptr);
+    /* "timers lsa", "area x" and "Redistribute" (the key as written) set nothing and are not kept */
+    expect_statements(ospf->statements.list, {
+                                                 {ProcKind::ospf_reference_bandwidth, 3, 1000, -1, false},
+                                                 {ProcKind::problem, 4, -1, -1, true},
+                                                 /* originated, the metric unread, "always" after it not reached */
+                                                 {ProcKind::default_originate, 6, -1, -1, true},
+                                                 {ProcKind::ospf_distance, 7, 80, -1, true},
+                                                 {ProcKind::area_range, 8, 30, -1, false},
+                                                 {ProcKind::area_sham_link, 9, -1, -1, true},
+                                                 {ProcKind::area, 11, -1, -1, false},
+                                                 {ProcKind::no_passive, 13, -1, -1, false},
+                                             });
+    const std::vector<ProcStatement> &list = ospf->statements.list;
+    EXPECT_FALSE(list[2].flag);
+    EXPECT_EQ(list[4].area, 1u);
+    EXPECT_STREQ(list[5].reason, "unreadable OSPF sham-link cost");
+    EXPECT_EQ(list[5].key, "area");
+    EXPECT_EQ(list[7].name, "GigabitEthernet0/1");
+}
+
+TEST(ProcessRead, GrpRedistributeAndEigrpFamilyAs) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n"
+                                                       "router eigrp NAMED\n"
+                                                       " address-family ipv4 unicast vrf BLUE autonomous-system 200\n"
+                                                       "  redistribute ospf 10 metric 1 2 3 4 5 match internal\n"
+                                                       "  redistribute isis CORE level-2 metric-type 1\n"
+                                                       "  redistribute connected metric 1 2\n"
+                                                       "  redistribute maximum-prefix 100 75 withdraw 3 60\n");
+    const rtrcfg::RoutingProcess *eigrp = process(cfg, "eigrp", "BLUE");
+    ASSERT_NE(eigrp, nullptr);
+    EXPECT_EQ(eigrp->statements.eigrp_family_as, 200);
+    const std::vector<ProcStatement> &list = eigrp->statements.list;
+    ASSERT_EQ(list.size(), 4u);
+    const rtrcfg::Redistribute &ospf = list[0].redistribute;
+    EXPECT_EQ(ospf.source, RedistSource::ospf);
+    EXPECT_EQ(ospf.process_number, 10);
+    ASSERT_EQ(ospf.options.size(), 2u);
+    EXPECT_EQ(ospf.options[0].composite[4], 5);
+    EXPECT_EQ(ospf.options[1].match_internal, 2);
+    /* a tag, the level of the IS-IS source; "metric-type" has no place in the composite form */
+    const rtrcfg::Redistribute &isis = list[1].redistribute;
+    EXPECT_EQ(isis.process_tag, "CORE");
+    ASSERT_EQ(isis.options.size(), 1u);
+    EXPECT_EQ(isis.options[0].value, 1);
+    EXPECT_STREQ(list[2].redistribute.issue, "bad metric");
+    EXPECT_STREQ(list[2].reason, "unreadable EIGRP process value");
+    EXPECT_EQ(list[3].kind, ProcKind::redistribution_limit);
+    EXPECT_EQ(list[3].number[0], 100);
+    EXPECT_EQ(list[3].number[3], 60);
+    EXPECT_TRUE(list[3].flag_2);
+
+    /* a static neighbour's interface, written in one word or two */
+    const rtrcfg::DeviceConfig classic = rtrcfg::parse_ios("hostname r1\n"
+                                                           "router eigrp 100\n"
+                                                           " neighbor 10.1.1.2 Serial 0/0\n"
+                                                           " neighbor 10.1.1.3 Se0/1\n");
+    ASSERT_NE(process(classic, "eigrp"), nullptr);
+    const std::vector<rtrcfg::Neighbor> &neighbors = process(classic, "eigrp")->neighbors;
+    ASSERT_EQ(neighbors.size(), 2u);
+    EXPECT_EQ(neighbors[0].igp.interface, "Serial0/0");
+    EXPECT_EQ(neighbors[1].igp.interface, "Serial0/1");
+}
+
+TEST(ProcessRead, JunosFormsTakeWhatTheProcessSaysElsewhere) {
+    const rtrcfg::DeviceConfig cfg =
+        rtrcfg::parse_junos("set system host-name j1\n"
+                            "set protocols ospf area 0.0.0.2 sham-link-remote 10.0.0.7 metric 5\n"
+                            "set protocols ospf sham-link local 10.0.0.1\n"
+                            "set protocols ospf area 0.0.0.0 virtual-link neighbor-id 10.0.0.9 transit-area 0.0.0.1\n"
+                            "set protocols rip preference 50\n"
+                            "set protocols rip group G preference 300\n"
+                            "set protocols isis level 1 authentication-key \"k1\"\n");
+    const rtrcfg::RoutingProcess *ospf = process(cfg, "ospf");
+    ASSERT_NE(ospf, nullptr);
+    const std::vector<ProcStatement> &list = ospf->statements.list;
+    ASSERT_EQ(list.size(), 3u);
+    /* the local end given after the remote one */
+    EXPECT_EQ(list[0].kind, ProcKind::area_sham_link);
+    EXPECT_EQ(list[0].text, "10.0.0.1");
+    EXPECT_EQ(list[0].text_2, "10.0.0.7");
+    EXPECT_EQ(list[0].number[0], 5);
+    /* the area named first, then the link in its transit area */
+    EXPECT_EQ(list[1].kind, ProcKind::area);
+    EXPECT_EQ(list[1].area, 0u);
+    EXPECT_EQ(list[2].kind, ProcKind::area_virtual_link);
+    EXPECT_EQ(list[2].area, 1u);
+    const rtrcfg::RoutingProcess *rip = process(cfg, "rip");
+    ASSERT_NE(rip, nullptr);
+    /* a group's unreadable preference leaves the protocol's own in place */
+    expect_statements(rip->statements.list, {{ProcKind::rip_preference, 5, 50, -1, false}, {ProcKind::problem, 6, -1, -1, true}});
+    const rtrcfg::RoutingProcess *isis = process(cfg, "isis");
+    ASSERT_NE(isis, nullptr);
+    ASSERT_EQ(isis->statements.list.size(), 1u);
+    EXPECT_EQ(isis->statements.list[0].kind, ProcKind::isis_password);
+    EXPECT_EQ(isis->statements.list[0].name, "k1");
+}
+
+} // namespace
