@@ -4,6 +4,7 @@
 #ifndef PELLARIN_PLUGINS_COMMON_BGP_IR_H
 #define PELLARIN_PLUGINS_COMMON_BGP_IR_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,173 @@ struct Redistribute {
 
 /* The words after "redistribute" in typed form. */
 Redistribute read_redistribute(const std::vector<std::string_view> &w);
+
+/* "distance N [A W [ACL]]": a per-prefix administrative distance. */
+struct PrefixDistance {
+    int32_t distance = 0;
+    bool has_source = false; /* a bare "distance N" adds no per-prefix weight */
+    uint32_t address = 0, wildcard = 0;
+    std::string access_list;     /* empty = none */
+    const char *issue = nullptr; /* why it cannot be read */
+};
+
+/* "distance N A W [ACL]" from word `i` (the distance) in typed form. */
+PrefixDistance read_prefix_distance(const std::vector<std::string_view> &w, std::size_t i);
+
+/* A route map named by an aggregate: "suppress-map", "advertise-map", "attribute-map". */
+struct AggregateMapRef {
+    uint8_t which = 0; /* 0 suppress, 1 advertise, 2 attribute */
+    std::string name;
+};
+
+/* What a statement of a BGP process sets. Router-wide statements go into the instance of the
+ * process (or of the VRF of their family block); per-family ones into an address family. */
+enum class BgpProcessKind : uint8_t {
+    none,         /* nothing the records hold */
+    family_block, /* "address-family F [T] [vrf V]": `af`, `af_type`, `vrf` (af 0: not held) */
+    /* router-wide */
+    timers,                  /* "timers bgp K H": values[0], values[1] */
+    default_metric,          /* values[0] */
+    fast_fallover,           /* "[no] bgp fast-external-fallover": values[0] 1 or 0 */
+    cluster_id,              /* `name` */
+    confederation_id,        /* values[0] */
+    confederation_peers,     /* `names` */
+    always_compare_med,      /* "bgp always-compare-med" */
+    bestpath_compare_router, /* "bgp bestpath compare-routerid" */
+    bestpath_as_path_ignore,
+    bestpath_cost_community_ignore,
+    bestpath_med,       /* values[0..2]: always, confed, missing-as-worst (1 = given) */
+    scan_time,          /* values[0] */
+    default_local_pref, /* values[0] */
+    global_bad,         /* a router-wide statement whose values cannot be read */
+    /* per family */
+    family_other,           /* a family statement that sets nothing ("no aggregate-address ...") */
+    aggregate,              /* `prefix`, `mask`, `maps`, values[0] as-set, values[1] summary-only */
+    redistribute,           /* `redistribute` */
+    maximum_paths,          /* values[0] */
+    synchronization,        /* values[0] 1 or 0 */
+    auto_summary,           /* values[0] 1 or 0 */
+    client_to_client,       /* values[0] 1 or 0 */
+    default_info_originate, /* values[0] 1 or 0 */
+    dampening,              /* values[0..3]; `no`; `name`: a route map instead of values */
+    distance,               /* `distance` */
+    distance_bgp,           /* values[0..2]: external, internal, local */
+};
+
+/* One statement of a BGP process, read. `issue` is the reason its values cannot be read (NULL
+ * when read), `keys` its leading keywords for the report (kept only with an issue). */
+struct BgpProcessStatement {
+    BgpProcessKind kind = BgpProcessKind::none;
+    bool in_family = false; /* given in an IOS "address-family" block */
+    bool no = false;        /* "no bgp dampening" */
+    int32_t af = 0, af_type = 2;
+    int32_t values[4] = {0, 0, 0, 0};
+    uint32_t prefix = 0, mask = 0;
+    std::string vrf; /* the family's VRF (in_family, family_block) */
+    std::string name;
+    std::vector<std::string> names;
+    std::vector<AggregateMapRef> maps;
+    Redistribute redistribute;
+    PrefixDistance distance;
+    const char *issue = nullptr;
+    std::string keys;
+    int32_t line = 0;
+};
+
+/* What a statement of a BGP peer (neighbour, peer group, template, JunOS group, or the JunOS
+ * settings above group level) sets. */
+enum class BgpPeerKind : uint8_t {
+    /* session */
+    password,               /* `name` the secret, value 0 clear or 1 encrypted */
+    timers,                 /* value keepalive, value_2 hold time */
+    hold_time,              /* value */
+    keepalive,              /* value */
+    ebgp_multihop,          /* value */
+    shutdown,               /* also JunOS "disable" */
+    local_as,               /* value */
+    advertisement_interval, /* value */
+    inherit_session,        /* "inherit peer-session T": `name` */
+    /* session or family (`family_entry`) */
+    send_community, /* value: 1 both, 2 standard, 3 extended */
+    route_reflector_client,
+    next_hop_self,
+    /* family */
+    activate,
+    policy,          /* "route-map|route-policy R in|out": `name`, `inbound` */
+    prefix_list,     /* `name`, `inbound` */
+    distribute_list, /* `name`, `inbound` */
+    filter_list,     /* `name`, `inbound` */
+    soft_reconfiguration,
+    next_hop_unchanged,
+    as_override,
+    allowas_in,        /* value */
+    weight,            /* value */
+    maximum_prefix,    /* value the limit, value_2 the threshold (0 = none), `inbound` warning-only */
+    default_originate, /* `name` the route map; empty = none */
+    inherit_policy,    /* "inherit peer-policy T": `name` */
+    /* JunOS */
+    junos_family,       /* "family inet unicast": af, af_type */
+    junos_policy,       /* "import|export P ...": `names`, `inbound` for import */
+    cluster,            /* `name` */
+    authentication_key, /* `name`, value 1 when "$9$"-encrypted */
+    multihop,           /* `inbound` when "ttl N" gave value */
+};
+
+/* One peer statement, read; the statements no record holds are not kept. */
+struct BgpPeerStatement {
+    BgpPeerKind kind = BgpPeerKind::activate;
+    bool in_family = false;    /* given in an IOS "address-family" block */
+    bool family_entry = false; /* goes into the family (af, af_type) */
+    bool inbound = false;
+    bool bad = false; /* its values cannot be read: nothing set */
+    int32_t af = 1, af_type = 2;
+    int32_t value = 0, value_2 = 0;
+    std::string name;
+    std::vector<std::string> names;
+    std::string what; /* bad: the keyword a report names */
+    int32_t line = 0;
+};
+
+/* The read statements of a peer: its settings, then its family settings, in the order written. */
+struct BgpPeer {
+    std::vector<BgpPeerStatement> statements;
+    int32_t remote_as = -1;                /* the remote AS read; -1 when none is given or it cannot be */
+    const char *remote_as_issue = nullptr; /* why a given remote AS cannot be read */
+    uint32_t address = 0;                  /* the peer's IPv4 address, when `address_read` */
+    bool address_read = false;
+    bool internal = false; /* "type internal" */
+};
+
+/* The read statements of a BGP process: process-level ones, then those of its family blocks;
+ * `defaults` the JunOS peer settings above group level. */
+struct BgpProcess {
+    std::vector<BgpProcessStatement> statements;
+    BgpPeer defaults;
+    int32_t as_number = -1;         /* the process's AS number read; -1 when none or unreadable */
+    const char *as_issue = nullptr; /* why the AS number cannot be read */
+};
+
+/* One IOS peer statement after the peer ("timers 10 30", "route-map RM in") given in the family
+ * `family` ("ipv4 unicast"; empty: the session level, where per-family statements mean IPv4
+ * unicast). False for a statement no record holds. */
+bool bgp_ios_peer_read(std::string_view family, std::string_view statement, BgpPeerStatement &out);
+/* "ipv4 unicast", "vpnv4", "inet unicast", "inet-vpn unicast" as (af, af_type); false for the
+ * families the records cannot hold (IPv6 among them). */
+bool bgp_family_codes(std::string_view family, std::string_view type, int32_t &af, int32_t &af_type) noexcept;
+/* One JunOS group or neighbour statement ("type internal", "export P", "cluster 1.1.1.1"). */
+bool bgp_junos_peer_read(std::string_view key, std::string_view args, BgpPeerStatement &out);
+
+/* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
+ * cannot be read. */
+int32_t bgp_as_number_parse(std::string_view text) noexcept;
+/* Why bgp_as_number_parse() refuses `text`: a valid 4-byte AS number above 2147483647 cannot be
+ * held by the records; anything else is no AS number. */
+const char *bgp_as_number_refusal(std::string_view text) noexcept;
+
+struct RoutingProcess;
+/* Reads the statements the parsers kept for the BGP processes of `processes` and their peers
+ * into their typed form (JunOS peer forms when `junos`, IOS forms otherwise). */
+void bgp_read(std::vector<RoutingProcess> &processes, bool junos);
 
 } // namespace rtrcfg
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bgp_ir.h"
 #include "catos_ir.h"
 #include "checkpoint_ir.h"
 #include "legacy_ir.h"
@@ -217,6 +218,7 @@ struct Neighbor {
      * read; they are resolved into their users and never leave the parser. */
     uint8_t template_kind = 0;
     int32_t remote_as_line = 0; /* where the remote AS was given */
+    BgpPeer bgp;                /* `settings` and `family_settings` read */
 };
 
 /* An interface named inside a routing process (JunOS "protocols ospf area X interface Y"). */
@@ -242,6 +244,7 @@ struct RoutingProcess {
      * names it ("ipv4 unicast", "ipv4 unicast vrf V"), args the whole statement. `settings`
      * holds them too, with the same line. */
     std::vector<Setting> family_settings;
+    BgpProcess bgp; /* BGP: `settings` and `family_settings` read */
     int32_t line = 0;
     bool passive_default = false;
 };

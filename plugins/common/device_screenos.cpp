@@ -73,6 +73,7 @@ public:
             if (line.body.empty() || line.body[0] == '#') continue;
             statement(line);
         }
+        for (ScreenosVrouter &vr : cfg_.screenos.vrouters) bgp_read(vr.processes, false);
         return std::move(cfg_);
     }
 

@@ -1058,6 +1058,7 @@ DeviceConfig parse_sros(std::string_view source) noexcept {
         root->indent = -1;
         build_tree(text::strip_bom(source), *root, cfg);
         SrosReader(cfg).read(*root);
+        bgp_read(cfg.processes, false);
     } catch (...) {
         /* Out of memory: what was read so far. */
     }

@@ -2155,6 +2155,7 @@ void IosParser::run() {
     cfg_.syntax = Syntax::ios;
     cfg_.vendor = Vendor::cisco;
     resolve_bgp_groups();
+    bgp_read(cfg_.processes, false);
     if (firewall) pix_read(cfg_);
     if (!cfg_.vpn.lines.empty()) vpn_ios_read(cfg_);
     guess_kind();

@@ -1524,6 +1524,7 @@ DeviceConfig parse_junos_detected(std::string_view text, Syntax syntax) noexcept
         }
         cfg.syntax = syntax;
         cfg.vendor = Vendor::juniper;
+        bgp_read(cfg.processes, true);
         for (Interface &intf : cfg.interfaces) intf.tunnel = read_junos_tunnel(intf);
     } catch (...) {
         cfg = DeviceConfig{};

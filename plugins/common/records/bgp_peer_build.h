@@ -6,9 +6,8 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "common/bgp_ir.h"
 #include "core/rtr_default_values.h"
 #include "prg.h"
 #include "routing/rtr_bgp.h"
@@ -29,19 +28,10 @@ struct BgpPeerSettings {
     RtrT_Default_Values_Vendor_Os_Type vendor_os = RTRC_DEFAULT_VALUES_CISCO_IOS;
 };
 
-/* One IOS neighbour statement after the peer ("timers 10 30", "route-map RM in"), in the family
- * given ("ipv4 unicast"; empty: the session level, where per-family statements mean IPv4
- * unicast). */
-PeerResult bgp_ios_peer_statement(BgpPeerSettings &peer, std::string_view family, std::string_view statement) noexcept;
-/* One JunOS group or neighbour statement ("type internal", "export P", "cluster 1.1.1.1",
- * "authentication-key K", "family inet unicast"). */
-PeerResult bgp_junos_peer_statement(BgpPeerSettings &peer, std::string_view key, std::string_view args) noexcept;
-/* Small readers shared by the BGP builders: the words of a text, a whole-text integer within
- * [lo, hi], an owned text replaced by a copy, a name appended to a name list made on first use. */
-std::vector<std::string_view> bgp_words(std::string_view text);
-bool bgp_to_int(std::string_view text, int64_t lo, int64_t hi, int32_t &out) noexcept;
-void bgp_text_replace(char *&field, std::string_view text) noexcept;
-void bgp_name_append(PrgT_List *&list, std::string_view name) noexcept;
+/* One read peer statement into the peer's records: session settings into the session record
+ * (and the neighbour's own columns), per-family ones into the family entry, made on first use.
+ * `bad` when the statement's values cannot be read (nothing set). */
+PeerResult bgp_peer_apply(BgpPeerSettings &peer, const rtrcfg::BgpPeerStatement &st) noexcept;
 
 /* The family entry (af, af_type, the peer's VRF) of the peer, made on first use. */
 RtrT_BGP_AF_Properties *bgp_peer_family(BgpPeerSettings &peer, int32_t af, int32_t af_type) noexcept;

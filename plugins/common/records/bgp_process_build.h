@@ -50,31 +50,27 @@ const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const std::v
 /* A router-wide statement ("bgp cluster-id X", "bgp confederation ...", "bgp bestpath ...",
  * "timers bgp K H", "bgp scan-time N", "bgp default local-preference N", "default-metric N",
  * "[no] bgp fast-external-fallover") into the instance's properties. */
-PeerResult bgp_global_statement(RtrT_BGP_Global_Props *gp, const std::vector<std::string_view> &w) noexcept;
+PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const rtrcfg::BgpProcessStatement &st) noexcept;
 
 /* A per-family statement ("aggregate-address ...", "redistribute ...", "maximum-paths ...",
  * "[no] synchronization", "[no] auto-summary", "distance bgp E I L", "[no] bgp client-to-client
- * reflection", "default-information originate") into the family's properties. */
-PeerResult bgp_family_statement(RtrT_BGP_Global_AF_Properties *gaf, const std::vector<std::string_view> &w, RouteMapRefs &maps,
-                                RtrT_Default_Values_Vendor_Os_Type vendor_os, const char *&reason) noexcept;
+ * reflection", "default-information originate") into the family's properties; `reason` why
+ * it is refused. */
+PeerResult bgp_family_apply(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::BgpProcessStatement &st, RouteMapRefs &maps,
+                            RtrT_Default_Values_Vendor_Os_Type vendor_os, const char *&reason) noexcept;
 
-/* "distance N A W [ACL]" from word `i` (the distance): a per-prefix weight appended to `list`
- * (made when NULL); a bare "distance N" adds none. NULL when read, else the reason. */
+/* Whether a statement of that kind is a per-family one (so that a family entry is worth making). */
+bool bgp_family_kind(rtrcfg::BgpProcessKind kind) noexcept;
+
+/* A per-prefix distance appended to `list` (made when NULL); a bare "distance N" adds none. NULL
+ * when read, else the reason. */
+const char *prefix_distance(PrgT_List *&list, const rtrcfg::PrefixDistance &d) noexcept;
+/* The same from the words "distance N A W [ACL]", word `i` the distance. */
 const char *prefix_distance(PrgT_List *&list, const std::vector<std::string_view> &w, std::size_t i) noexcept;
-
-/* Whether `w` is one of the per-family statements above (so that a family entry is worth making). */
-bool bgp_family_statement_known(const std::vector<std::string_view> &w) noexcept;
 
 /* An aggregate route into the family's aggregates (a repeat of the same prefix is merged). */
 void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::AggregateRoute &a, RouteMapRefs &maps,
                        RtrT_Default_Values_Vendor_Os_Type vendor_os) noexcept;
-
-/* An AS number as written ("65001", or "1.10" in dotted form) within 1..INT32_MAX; -1 when it
- * cannot be read. */
-int32_t bgp_as_number_parse(std::string_view text) noexcept;
-/* Why bgp_as_number_parse() refuses `text`: a valid 4-byte AS number above 2147483647 cannot be
- * held by the records; anything else is no AS number. */
-const char *bgp_as_number_refusal(std::string_view text) noexcept;
 
 } // namespace rtrrec
 

@@ -6,7 +6,6 @@
 #include "bgp_process_build.h"
 #include "plugin_records.h"
 
-#include <charconv>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -29,10 +28,6 @@ using rtrcfg::Neighbor;
 using rtrcfg::RoutingProcess;
 
 char *copy_or_null(const std::string &text) noexcept { return text.empty() ? nullptr : prg_string_copy(text.c_str()); }
-
-using Words = std::vector<std::string_view>;
-
-const auto words_of = bgp_words;
 
 /* A new record appended to a list made on first use; NULL when either cannot be made. */
 template <typename T>
@@ -61,11 +56,8 @@ public:
             RtrT_BGP *bgp = record();
             if (bgp == nullptr) return;
             /* "router bgp N" names the device's AS when nothing else (JunOS routing-options) did. */
-            if (desc_->as_number <= 0) {
-                const int32_t as = bgp_as_number_parse(proc.id);
-                if (as > 0) Rtr_Description_AS_Number_Set(desc_, as);
-            }
-            if (bgp_as_number_parse(proc.id) <= 0) as_number_refused(proc);
+            if (desc_->as_number <= 0 && proc.bgp.as_number > 0) Rtr_Description_AS_Number_Set(desc_, proc.bgp.as_number);
+            if (proc.bgp.as_number <= 0) as_number_refused(proc);
             /* "bgp router-id" is the device's router ID when nothing else named one. */
             uint32_t rid = 0;
             if (desc_->router_id == 0 && rtrcfg::parse_ipv4(proc.router_id, rid)) desc_->router_id = rid;
@@ -81,13 +73,8 @@ public:
                 }
             /* JunOS settings given above group level hold for every group and neighbour that
              * does not set them itself. */
-            Neighbor top;
-            if (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS) {
-                top.peer = "bgp";
-                for (const rtrcfg::Setting &s : proc.settings)
-                    if (s.key != "group" && s.key != "neighbor" && s.key != "local-as") top.settings.push_back(s);
-            }
-            top_ = top.settings.empty() ? nullptr : &top;
+            const bool top = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS && !proc.bgp.defaults.statements.empty();
+            top_ = top ? &proc.bgp.defaults : nullptr;
             for (const Neighbor &n : proc.neighbors)
                 if (n.is_group && n.template_kind == 0) {
                     groups.emplace(n.peer, &n);
@@ -125,10 +112,10 @@ private:
         if (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS) {
             if (proc.id != config_.as_number || as_reported_) return;
             as_reported_ = true;
-            issue("routing-options autonomous-system " + proc.id, bgp_as_number_refusal(proc.id), config_.as_number_line);
+            issue("routing-options autonomous-system " + proc.id, proc.bgp.as_issue, config_.as_number_line);
             return;
         }
-        issue("router bgp " + proc.id, bgp_as_number_refusal(proc.id), proc.line);
+        issue("router bgp " + proc.id, proc.bgp.as_issue, proc.line);
     }
 
     void issue(std::string_view statement, const char *reason, int32_t line) {
@@ -174,76 +161,32 @@ private:
     /* The process's own statements: router-wide ones into the instance, per-family ones into
      * IPv4 unicast (at the process level) or the family of their "address-family" block. */
     void process_statements(const RoutingProcess &proc, RtrT_BGP_Global_Props *gp) {
-        std::unordered_set<int32_t> family_lines;
-        for (const rtrcfg::Setting &s : proc.family_settings) family_lines.insert(s.line);
-        for (const rtrcfg::Setting &s : proc.settings) {
-            if (s.line != 0 && family_lines.count(s.line) != 0) continue;
-            const std::string text = s.args.empty() ? s.key : s.key + " " + s.args;
-            const Words w = words_of(text);
-            if (w.empty()) continue;
-            if (w[0] == "address-family") {
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        for (const rtrcfg::BgpProcessStatement &st : proc.bgp.statements) {
+            if (st.kind == rtrcfg::BgpProcessKind::family_block) {
                 /* Every IPv4 and VPNv4 family block is a family of the process, statements or not. */
-                family_of_block(Words(w.begin() + 1, w.end()), proc.vrf);
+                if (st.af != 0) address_family(st.vrf, st.af, st.af_type);
                 continue;
             }
-            PeerResult r = bgp_global_statement(gp, w);
-            const char *reason = r == PeerResult::bad ? "value cannot be read" : nullptr;
-            if (r == PeerResult::unknown && vendor_os_ != RTRC_DEFAULT_VALUES_JUNIPER_JUNOS && bgp_family_statement_known(w)) {
-                RtrT_BGP_Address_Family *af = address_family(proc.vrf);
-                if (af != nullptr) r = bgp_family_statement(af->global_af_props_ptr, w, maps_, vendor_os_, reason);
-            }
-            if (r == PeerResult::bad) issue(statement_keys(w), reason, s.line);
-        }
-        for (const rtrcfg::Setting &s : proc.family_settings) {
-            /* key: "ipv4 unicast", "ipv4 unicast vrf V", "vpnv4 unicast" ... */
-            const Words k = words_of(s.key);
-            int32_t code = 0;
-            if (k.empty()) continue;
-            if (k[0] == "ipv4") code = 1;
-            else if (k[0] == "vpnv4") code = 2;
-            else continue; /* IPv6 and the other families are not modelled */
-            const int32_t type = k.size() > 1 && k[1] == "multicast" ? 3 : 2;
-            const std::string vrf = k.size() > 3 && k[2] == "vrf" ? std::string(k[3]) : proc.vrf;
-            const Words w = words_of(s.args);
-            if (w.empty()) continue;
             const char *reason = nullptr;
             PeerResult r = PeerResult::unknown;
-            if (bgp_family_statement_known(w))
-                if (RtrT_BGP_Address_Family *af = address_family(vrf, code, type))
-                    r = bgp_family_statement(af->global_af_props_ptr, w, maps_, vendor_os_, reason);
-            if (r == PeerResult::unknown && !vrf.empty()) {
-                r = bgp_global_statement(global_props(vrf), w);
-                if (r == PeerResult::bad) reason = "value cannot be read";
+            if (!st.in_family) {
+                r = bgp_global_apply(gp, st);
+                if (r == PeerResult::bad) reason = st.issue;
+                if (r == PeerResult::unknown && !junos && bgp_family_kind(st.kind))
+                    if (RtrT_BGP_Address_Family *af = address_family(proc.vrf))
+                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+            } else {
+                if (bgp_family_kind(st.kind))
+                    if (RtrT_BGP_Address_Family *af = address_family(st.vrf, st.af, st.af_type))
+                        r = bgp_family_apply(af->global_af_props_ptr, st, maps_, vendor_os_, reason);
+                if (r == PeerResult::unknown && !st.vrf.empty()) {
+                    r = bgp_global_apply(global_props(st.vrf), st);
+                    if (r == PeerResult::bad) reason = st.issue;
+                }
             }
-            if (r == PeerResult::bad) issue(statement_keys(w), reason, s.line);
+            if (r == PeerResult::bad) issue(st.keys, reason, st.line);
         }
-    }
-
-    /* The family an "address-family ipv4|vpnv4 [unicast|multicast] [vrf V]" block names (`k`
-     * without "address-family"), made when missing; NULL for the families not modelled. */
-    RtrT_BGP_Address_Family *family_of_block(const Words &k, const std::string &process_vrf) {
-        if (k.empty()) return nullptr;
-        const int32_t code = k[0] == "ipv4" ? 1 : k[0] == "vpnv4" ? 2 : 0;
-        if (code == 0) return nullptr; /* IPv6 and the other families are not modelled */
-        int32_t type = 2;
-        std::string vrf = process_vrf;
-        for (std::size_t i = 1; i < k.size(); ++i) {
-            if (k[i] == "multicast") type = 3;
-            else if (k[i] == "vrf" && i + 1 < k.size()) vrf.assign(k[++i]);
-        }
-        return address_family(vrf, code, type);
-    }
-
-    /* The leading keywords of a statement for a report, without its values. */
-    static std::string statement_keys(const Words &w) {
-        std::string out;
-        for (std::string_view x : w) {
-            if (x.empty() || (x[0] >= '0' && x[0] <= '9')) break;
-            if (!out.empty()) out.push_back(' ');
-            out.append(x);
-            if (out.size() > 40) break;
-        }
-        return out;
     }
 
     void network(const std::string &vrf, const rtrcfg::Network &net) {
@@ -267,11 +210,9 @@ private:
     static const Neighbor *session_template_of(const Neighbor &at,
                                                const std::unordered_map<std::string, const Neighbor *> &templates) {
         const Neighbor *next = nullptr;
-        for (const rtrcfg::Setting &s : at.settings) {
-            if (s.key != "inherit") continue;
-            const Words w = words_of(s.args);
-            if (w.size() < 2 || w[0] != "peer-session") continue;
-            auto it = templates.find("1" + std::string(w[1]));
+        for (const rtrcfg::BgpPeerStatement &s : at.bgp.statements) {
+            if (s.kind != rtrcfg::BgpPeerKind::inherit_session || s.in_family || s.bad) continue;
+            auto it = templates.find("1" + s.name);
             if (it != templates.end()) next = it->second;
         }
         return next;
@@ -289,15 +230,15 @@ private:
         return n;
     }
 
-    /* The statement `key` of the nearest session template the neighbour inherits that has one
-     * (not the neighbour's own); NULL when none does. */
-    static const rtrcfg::Setting *template_setting(const Neighbor &n,
-                                                   const std::unordered_map<std::string, const Neighbor *> &templates,
-                                                   const char *key) {
+    /* The session statement of that kind of the nearest session template the neighbour inherits
+     * that has one (not the neighbour's own); NULL when none does. */
+    static const rtrcfg::BgpPeerStatement *template_setting(const Neighbor &n,
+                                                            const std::unordered_map<std::string, const Neighbor *> &templates,
+                                                            rtrcfg::BgpPeerKind kind) {
         const Neighbor *at = session_template_of(n, templates);
         for (int depth = 0; at != nullptr && depth < 8; ++depth) {
-            for (const rtrcfg::Setting &s : at->settings)
-                if (s.key == key) return &s;
+            for (const rtrcfg::BgpPeerStatement &s : at->bgp.statements)
+                if (s.kind == kind && !s.in_family) return &s;
             at = session_template_of(*at, templates);
         }
         return nullptr;
@@ -305,19 +246,19 @@ private:
 
     void neighbor(const Neighbor &n, const Neighbor *group, const std::unordered_map<std::string, const Neighbor *> &templates,
                   const std::string &proc_vrf) {
-        uint32_t address = 0;
-        if (!rtrcfg::parse_ipv4(n.peer, address)) return;
+        if (!n.bgp.address_read) return;
+        const uint32_t address = n.bgp.address;
         const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
         RtrT_BGP_Neighbor *rec = Rtr_BGP_Neighbor_Create(vendor_os_);
         if (rec == nullptr) return;
         rec->address = address;
         const Neighbor &as_from =
             !n.remote_as.empty() || group == nullptr ? inherited(n, templates, &Neighbor::remote_as) : *group;
-        const int32_t as = bgp_as_number_parse(as_from.remote_as);
+        const int32_t as = as_from.bgp.remote_as;
         if (as > 0) rec->remote_as = as;
         else if (!as_from.remote_as.empty() && &as_from == &n)
             issue((junos ? "peer-as of neighbor " : "neighbor ") + n.peer + (junos ? "" : " remote-as"),
-                  bgp_as_number_refusal(as_from.remote_as), n.remote_as_line);
+                  as_from.bgp.remote_as_issue, n.remote_as_line);
         rec->peer_group_name = copy_or_null(n.peer_group);
         const std::string &source = !n.update_source.empty() || group == nullptr
                                         ? inherited(n, templates, &Neighbor::update_source).update_source
@@ -339,11 +280,11 @@ private:
          * peer's external AS), then the group's settings, then the neighbour's own, each taking
          * precedence over the one before. */
         if (!junos)
-            if (const rtrcfg::Setting *s = template_setting(n, templates, "ebgp-multihop"))
-                bgp_ios_peer_statement(peer, {}, s->key + (s->args.empty() ? "" : " " + s->args));
-        if (top_ != nullptr) peer_statements(peer, *top_, group == nullptr);
-        if (group != nullptr) peer_statements(peer, *group, false);
-        peer_statements(peer, n, true);
+            if (const rtrcfg::BgpPeerStatement *s = template_setting(n, templates, rtrcfg::BgpPeerKind::ebgp_multihop))
+                bgp_peer_apply(peer, *s);
+        if (top_ != nullptr) peer_statements(peer, *top_, top_who(), group == nullptr);
+        if (group != nullptr) peer_statements(peer, group->bgp, who(*group), false);
+        peer_statements(peer, n.bgp, who(n), true);
         /* "inherit peer-policy T": the neighbour uses the policy template T. */
         if (prg_list_size(rec->props.use_lptr) > 0) rec->props.uses_templates = 1;
         if (rec->remote_as <= 0 && internal_peer(n, group) && desc_->as_number > 0) rec->remote_as = desc_->as_number;
@@ -367,32 +308,26 @@ private:
 
     /* JunOS "type internal" on the neighbour or its group. */
     static bool internal_peer(const Neighbor &n, const Neighbor *group) {
-        for (const Neighbor *x : {&n, group})
-            if (x != nullptr)
-                for (const rtrcfg::Setting &s : x->settings)
-                    if (s.key == "type" && s.args == "internal") return true;
-        return false;
+        return n.bgp.internal || (group != nullptr && group->bgp.internal);
     }
+
+    /* How a report names the peer of a statement. */
+    std::string who(const Neighbor &n) const {
+        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
+        return (n.template_kind == 1   ? "template peer-session "
+                : n.template_kind == 2 ? "template peer-policy "
+                : junos                ? (n.is_group ? "group " : "neighbor ")
+                                       : "neighbor ") +
+               n.peer + " ";
+    }
+    /* The JunOS settings above group level. */
+    static std::string top_who() { return "neighbor bgp "; }
 
     /* The peer's statements into its records; those whose values cannot be read are reported
      * (`report_bad`: once, with the statement's own peer). */
-    void peer_statements(BgpPeerSettings &peer, const Neighbor &n, bool report_bad) {
-        const bool junos = vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS;
-        const std::string who = (n.template_kind == 1   ? "template peer-session "
-                                 : n.template_kind == 2 ? "template peer-policy "
-                                 : junos                ? (n.is_group ? "group " : "neighbor ")
-                                                        : "neighbor ") +
-                                n.peer + " ";
-        for (const rtrcfg::Setting &s : n.settings) {
-            const PeerResult r = junos ? bgp_junos_peer_statement(peer, s.key, s.args)
-                                       : bgp_ios_peer_statement(peer, {}, s.key + (s.args.empty() ? "" : " " + s.args));
-            if (r == PeerResult::bad && report_bad) issue(who + s.key, "value cannot be read", s.line);
-        }
-        for (const rtrcfg::Setting &s : n.family_settings) {
-            if (bgp_ios_peer_statement(peer, s.key, s.args) != PeerResult::bad || !report_bad) continue;
-            const Words w = words_of(s.args);
-            issue(who + (w.empty() ? std::string() : std::string(w[0])), "value cannot be read", s.line);
-        }
+    void peer_statements(BgpPeerSettings &peer, const rtrcfg::BgpPeer &statements, const std::string &who, bool report_bad) {
+        for (const rtrcfg::BgpPeerStatement &s : statements.statements)
+            if (bgp_peer_apply(peer, s) == PeerResult::bad && report_bad) issue(who + s.what, "value cannot be read", s.line);
     }
 
     RtrT_BGP_Groups *groups() {
@@ -420,14 +355,14 @@ private:
             RtrT_BGP_Session_Properties *session = session_create();
             sg->session_props_ptr = session;
             if (session == nullptr) return;
-            const int32_t as = bgp_as_number_parse(t.remote_as);
+            const int32_t as = t.bgp.remote_as;
             if (as > 0) session->remote_as = as;
             else if (!t.remote_as.empty())
-                issue("template peer-session " + t.peer + " remote-as", bgp_as_number_refusal(t.remote_as), t.remote_as_line);
+                issue("template peer-session " + t.peer + " remote-as", t.bgp.remote_as_issue, t.remote_as_line);
             session->update_source = copy_or_null(t.update_source);
             session->description = copy_or_null(t.description);
             peer.session = session;
-            peer_statements(peer, t, true);
+            peer_statements(peer, t.bgp, who(t), true);
             return;
         }
         RtrT_BGP_Neighbor_Group *ng =
@@ -439,7 +374,7 @@ private:
         peer.session = scratch;
         peer.families = &ng->af_props_lptr;
         peer.uses = &ng->use_lptr;
-        peer_statements(peer, t, true);
+        peer_statements(peer, t.bgp, who(t), true);
         Rtr_BGP_Session_Properties_Destroy(scratch);
     }
 
@@ -454,12 +389,12 @@ private:
         ng->name = copy_or_null(g.peer);
         RtrT_BGP_Session_Properties *session = session_create();
         if (session != nullptr) {
-            const int32_t as = bgp_as_number_parse(g.remote_as);
+            const int32_t as = g.bgp.remote_as;
             if (as > 0) session->remote_as = as;
             else if (!g.remote_as.empty())
                 issue((vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "peer-as of group " : "neighbor ") + g.peer +
                           (vendor_os_ == RTRC_DEFAULT_VALUES_JUNIPER_JUNOS ? "" : " remote-as"),
-                      bgp_as_number_refusal(g.remote_as), g.remote_as_line);
+                      g.bgp.remote_as_issue, g.remote_as_line);
             else if (internal_peer(g, nullptr) && desc_->as_number > 0) session->remote_as = desc_->as_number;
             session->update_source = copy_or_null(g.update_source);
             session->description = copy_or_null(g.description);
@@ -470,8 +405,8 @@ private:
         peer.families = &ng->af_props_lptr;
         peer.vrf = g.vrf;
         peer.vendor_os = vendor_os_;
-        if (top_ != nullptr) peer_statements(peer, *top_, true);
-        peer_statements(peer, g, true);
+        if (top_ != nullptr) peer_statements(peer, *top_, top_who(), true);
+        peer_statements(peer, g.bgp, who(g), true);
         prg_list_insert(groups_rec->neighbor_group_lptr, ng, PRGC_LISTPOS_TAIL);
     }
 
@@ -479,7 +414,7 @@ private:
     const DeviceConfig &config_;
     bool as_reported_ = false; /* the JunOS AS number refusal is reported once */
     RtrT_Default_Values_Vendor_Os_Type vendor_os_;
-    const Neighbor *top_ = nullptr; /* JunOS settings above group level of the process being built */
+    const rtrcfg::BgpPeer *top_ = nullptr; /* JunOS settings above group level of the process being built */
     RouteMapRefs maps_;
     std::unordered_map<std::string, RtrT_BGP_Address_Family *> families_;
     std::unordered_map<std::string, RtrT_BGP_Global_Props *> instances_;

@@ -1,0 +1,263 @@
+// The typed readers of BGP statements: the IOS "redistribute" statement (the source, its process
+// tag or number, the options in the order written, where a statement stops being readable), the
+// IOS and JunOS peer statements, and the process statements a parsed file keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/bgp_ir.h"
+#include "common/config_ir.h"
+#include "common/config_text.h"
+
+namespace {
+
+using rtrcfg::RedistOptionKind;
+using rtrcfg::RedistSource;
+
+const char *source_name(RedistSource s) {
+    switch (s) {
+    case RedistSource::none:
+        return "none";
+    case RedistSource::connected:
+        return "connected";
+    case RedistSource::rip:
+        return "rip";
+    case RedistSource::static_routes:
+        return "static";
+    case RedistSource::bgp:
+        return "bgp";
+    case RedistSource::eigrp:
+        return "eigrp";
+    case RedistSource::igrp:
+        return "igrp";
+    case RedistSource::ospf:
+        return "ospf";
+    case RedistSource::isis:
+        return "isis";
+    case RedistSource::other:
+        return "other";
+    }
+    return "?";
+}
+
+/* "SOURCE[ tag=T][ #N]: option option ...[ ! reason]", options as "metric=N", "type=N",
+ * "subnets", "map=R", "match=I/E/N", "level=L". */
+std::string render(const rtrcfg::Redistribute &r) {
+    std::string out = source_name(r.source);
+    if (!r.process_tag.empty()) out += " tag=" + r.process_tag;
+    if (r.process_number != 0) out += " #" + std::to_string(r.process_number);
+    out += ":";
+    for (const rtrcfg::RedistOption &o : r.options) {
+        switch (o.kind) {
+        case RedistOptionKind::metric:
+            out += " metric=" + std::to_string(o.value);
+            break;
+        case RedistOptionKind::metric_type:
+            out += " type=" + std::to_string(o.value);
+            break;
+        case RedistOptionKind::subnets:
+            out += " subnets";
+            break;
+        case RedistOptionKind::route_map:
+            out += " map=" + o.name;
+            break;
+        case RedistOptionKind::match:
+            out += " match=" + std::to_string(o.match_internal) + "/" + std::to_string(o.match_external) + "/" +
+                   std::to_string(o.match_nssa_external);
+            break;
+        case RedistOptionKind::level:
+            out += " level=" + std::to_string(o.value);
+            break;
+        }
+    }
+    if (r.issue != nullptr) out += std::string(" ! ") + r.issue;
+    return out;
+}
+
+TEST(BgpRead, RedistributeStatementsReadInOrder) {
+    struct Case {
+        const char *words, *expected;
+    };
+    const Case cases[] = {
+        /* each source, with its process tag or number */
+        {"connected", "connected:"},
+        {"static subnets", "static: subnets"},
+        {"rip route-map RIP-IN", "rip: map=RIP-IN"},
+        {"bgp 65001 metric 5", "bgp: metric=5"},
+        {"eigrp 10 metric 100", "eigrp #10: metric=100"},
+        {"eigrp metric 7", "eigrp: metric=7"},
+        {"igrp 7", "igrp #7:"},
+        {"ospf 1", "ospf tag=1 #1:"},
+        {"ospf CORE subnets", "ospf tag=CORE: subnets"},
+        {"isis level-2 metric 20", "isis: level=1 metric=20"},
+        {"isis CORE level-1-2", "isis tag=CORE: level=2"},
+        {"isis CORE level-1", "isis tag=CORE: level=0"},
+        {"lisp 3 metric 1", "other:"},
+        {"CONNECTED METRIC 3 SUBNETS", "connected: metric=3 subnets"},
+        /* options in the order written; words no record holds are passed over */
+        {"ospf 1 metric 10 metric-type 1 subnets route-map RM", "ospf tag=1 #1: metric=10 type=1 subnets map=RM"},
+        {"connected tag 5 metric 2", "connected: metric=2"},
+        {"isis CORE metric-type external metric 4", "isis tag=CORE: metric=4"},
+        {"eigrp 1 metric 10000 100 255 1 1500", "eigrp #1: metric=10000"},
+        /* OSPF route kinds: named kinds all (2) or one external type (3, 4), the others not */
+        {"ospf 1 match internal external 2", "ospf tag=1 #1: match=2/4/0"},
+        {"ospf 2 match nssa-external 1 subnets", "ospf tag=2 #2: match=0/0/3 subnets"},
+        {"ospf 2 match external", "ospf tag=2 #2: match=0/2/0"},
+        {"rip match internal", "rip:"},
+        /* levels of an IS-IS target read from any source */
+        {"static level-2", "static: level=1"},
+        /* malformed: what was read before the problem stays */
+        {"", "none: ! missing source"},
+        {"static metric", "static: ! bad metric"},
+        {"connected subnets metric -1", "connected: subnets ! bad metric"},
+        {"connected metric-type 3", "connected: ! bad metric type"},
+        {"connected subnets route-map", "connected: subnets ! missing route map"},
+        {"ospf 1 subnets match foo", "ospf tag=1 #1: subnets match=0/0/0 ! bad route match"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string_view> w;
+        rtrcfg::text::split_words(c.words, w);
+        EXPECT_EQ(render(rtrcfg::read_redistribute(w)), c.expected) << c.words;
+    }
+}
+
+using rtrcfg::BgpPeerKind;
+using rtrcfg::BgpPeerStatement;
+
+const char *peer_kind_name(BgpPeerKind k) {
+    static const char *const kNames[] = {
+        "password",       "timers",       "hold-time",       "keepalive",       "ebgp-multihop",      "shutdown",
+        "local-as",       "adv-interval", "inherit-session", "send-community",  "rr-client",          "next-hop-self",
+        "activate",       "policy",       "prefix-list",     "distribute-list", "filter-list",        "soft-reconfig",
+        "nh-unchanged",   "as-override",  "allowas-in",      "weight",          "maximum-prefix",     "default-originate",
+        "inherit-policy", "family",       "junos-policy",    "cluster",         "authentication-key", "multihop"};
+    return kNames[static_cast<int>(k)];
+}
+
+/* "KIND[ @AF/TYPE][ =VALUE[/VALUE2]][ 'NAME'][ NAMES...][ in][ bad]", or "-" when not kept. */
+std::string render_peer(bool kept, const BgpPeerStatement &st) {
+    if (!kept) return "-";
+    std::string out = peer_kind_name(st.kind);
+    if (st.family_entry || st.kind == BgpPeerKind::junos_family)
+        out += " @" + std::to_string(st.af) + "/" + std::to_string(st.af_type);
+    if (st.value != 0 || st.value_2 != 0) out += " =" + std::to_string(st.value);
+    if (st.value_2 != 0) out += "/" + std::to_string(st.value_2);
+    if (!st.name.empty()) out += " '" + st.name + "'";
+    for (const std::string &n : st.names) out += " " + n;
+    if (st.inbound) out += " in";
+    if (st.bad) out += " bad";
+    return out;
+}
+
+TEST(BgpRead, IosPeerStatementsAtSessionAndFamilyLevel) {
+    struct Case {
+        const char *family, *statement, *expected;
+    };
+    const Case cases[] = {
+        /* session statements; the switches both levels hold stay with the session there */
+        {"", "password 7 0822455D0A16", "password =1 '0822455D0A16'"},
+        {"", "password clear s3cret", "password 's3cret'"},
+        {"", "password clear", "password 'clear' bad"},
+        {"", "password", "password bad"},
+        {"", "timers 10 30", "timers =10/30"},
+        {"", "timers 10", "timers =10 bad"},
+        {"", "ebgp-multihop", "ebgp-multihop =255"},
+        {"", "ebgp-multihop 300", "ebgp-multihop =255 bad"},
+        {"", "send-community both", "send-community =1"},
+        {"", "next-hop-self", "next-hop-self"},
+        {"", "inherit peer-session BASE", "inherit-session 'BASE'"},
+        {"", "inherit peer-session", "inherit-session bad"},
+        {"", "advertisement-interval 601", "adv-interval bad"},
+        /* per-family statements at the session level are IPv4 unicast */
+        {"", "route-map RM-IN in", "policy @1/2 'RM-IN' in"},
+        {"", "route-map RM-IN both", "policy @1/2 'RM-IN' bad"},
+        {"", "maximum-prefix 1000 80 warning-only", "maximum-prefix @1/2 =1000/80 in"},
+        {"", "allowas-in", "allowas-in @1/2 =3"},
+        {"", "allowas-in 11", "allowas-in @1/2 =3 bad"},
+        {"", "default-originate route-map DEF", "default-originate @1/2 'DEF'"},
+        {"", "inherit peer-policy POL", "inherit-policy 'POL'"},
+        {"", "inherit peer-policy", "inherit-policy bad"},
+        {"", "update-group 4", "-"},
+        /* in a family block: the family's codes; the shared switches go to the family */
+        {"vpnv4 unicast", "send-community extended", "send-community @2/2 =3"},
+        {"ipv4 multicast", "prefix-list PL out", "prefix-list @1/3 'PL'"},
+        {"ipv4 unicast", "timers 5 15", "timers =5/15"},
+        {"ipv6 unicast", "activate", "-"},
+        {"ipv4 unicast", "", "-"},
+    };
+    for (const Case &c : cases) {
+        BgpPeerStatement st;
+        const bool kept = rtrcfg::bgp_ios_peer_read(c.family, c.statement, st);
+        EXPECT_EQ(render_peer(kept, st), c.expected) << c.family << " | " << c.statement;
+    }
+}
+
+TEST(BgpRead, JunosPeerStatements) {
+    struct Case {
+        const char *key, *args, *expected;
+    };
+    const Case cases[] = {
+        {"family", "inet-vpn unicast", "family @2/2"},
+        {"family", "inet6 unicast", "-"},
+        {"export", "[ OUT-A OUT-B ]", "junos-policy OUT-A OUT-B"},
+        {"import", "IN", "junos-policy IN in"},
+        {"cluster", "10.0.0.1", "cluster '10.0.0.1'"},
+        {"authentication-key", "$9$abc", "authentication-key =1 '$9$abc'"},
+        {"authentication-key", "plain", "authentication-key 'plain'"},
+        {"multihop", "ttl 3", "multihop =3 in"},
+        {"multihop", "ttl 0", "multihop in bad"},
+        {"multihop", "no-nexthop-change", "multihop"},
+        {"hold-time", "90", "hold-time =90"},
+        {"local-as", "x", "local-as bad"},
+        {"disable", "", "shutdown"},
+        {"type", "internal", "-"},
+    };
+    for (const Case &c : cases) {
+        BgpPeerStatement st;
+        const bool kept = rtrcfg::bgp_junos_peer_read(c.key, c.args, st);
+        EXPECT_EQ(render_peer(kept, st), c.expected) << c.key << " " << c.args;
+    }
+}
+
+/* The process statements a parsed file keeps: the process level first, family blocks after,
+ * each statement of a block once, with its family and VRF; problems with their keywords. */
+TEST(BgpRead, ParsedProcessStatementsKeepTheirFamilyAndProblem) {
+    const rtrcfg::DeviceConfig cfg = rtrcfg::parse_ios("hostname r1\n"
+                                                       "router bgp 65001\n"
+                                                       " bgp cluster-id 1.1.1.1\n"
+                                                       " timers bgp 10\n"
+                                                       " neighbor 10.0.0.2 remote-as 4294967295\n"
+                                                       " neighbor 10.0.0.2 type internal\n"
+                                                       " address-family ipv4 vrf BLUE\n"
+                                                       "  aggregate-address 10.1.0.0 255.255.0.0 summary-only suppress-map\n"
+                                                       "  redistribute static metric\n"
+                                                       " exit-address-family\n");
+    ASSERT_EQ(cfg.processes.size(), 1u);
+    const rtrcfg::BgpProcess &bgp = cfg.processes[0].bgp;
+    EXPECT_EQ(bgp.as_number, 65001);
+    ASSERT_EQ(bgp.statements.size(), 5u);
+    EXPECT_EQ(bgp.statements[0].kind, rtrcfg::BgpProcessKind::cluster_id);
+    EXPECT_EQ(bgp.statements[1].kind, rtrcfg::BgpProcessKind::global_bad);
+    EXPECT_EQ(bgp.statements[1].keys, "timers bgp");
+    EXPECT_EQ(bgp.statements[1].line, 4);
+    EXPECT_EQ(bgp.statements[2].kind, rtrcfg::BgpProcessKind::family_block);
+    EXPECT_EQ(bgp.statements[2].vrf, "BLUE");
+    const rtrcfg::BgpProcessStatement &agg = bgp.statements[3];
+    EXPECT_TRUE(agg.in_family);
+    EXPECT_EQ(agg.kind, rtrcfg::BgpProcessKind::aggregate);
+    EXPECT_EQ(agg.vrf, "BLUE");
+    EXPECT_EQ(agg.values[1], 1) << "summary-only read before the problem";
+    EXPECT_STREQ(agg.issue, "missing route map");
+    EXPECT_EQ(bgp.statements[4].kind, rtrcfg::BgpProcessKind::redistribute);
+    EXPECT_STREQ(bgp.statements[4].issue, "bad metric");
+    ASSERT_EQ(cfg.processes[0].neighbors.size(), 1u);
+    const rtrcfg::BgpPeer &peer = cfg.processes[0].neighbors[0].bgp;
+    EXPECT_TRUE(peer.address_read);
+    EXPECT_EQ(peer.remote_as, -1);
+    EXPECT_STREQ(peer.remote_as_issue, "AS number above 2147483647 not read");
+    EXPECT_TRUE(peer.internal);
+}
+
+} // namespace
