@@ -12,5 +12,7 @@
 void rtr_attrs_config_mpls(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_rsvp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_ldp(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
+/* The RSVP authentication attributes of one row. */
+void rtr_attrs_config_rsvp_authentication_params(EtsT_Obj_Handle row, const struct RtrT_RSVP_Auth_Params *auth) noexcept;
 
 #endif

@@ -1,5 +1,6 @@
 /* The "Authentication" columns of an RSVP interface row. */
 #include "attrs/intf_kinds.h"
+#include "mpls/mpls_writers.h"
 #include "mpls/rtr_rsvp_auth.h"
 #include "vos.h"
 

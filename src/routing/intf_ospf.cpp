@@ -12,6 +12,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
+#include "routing/ospf_writer.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "vos.h"
 

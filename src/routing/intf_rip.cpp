@@ -8,6 +8,7 @@
 #include "attrs/attrs_warn.h"
 #include "attrs/intf_protocols.h"
 #include "core/rtr_list.h"
+#include "routing/rip_writer.h"
 #include "routing/rtr_igp_records.h"
 #include "vos.h"
 

@@ -10,6 +10,7 @@
 #include "attrs/intf_kinds.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface.h"
+#include "routing/routing_writers.h"
 #include "routing/rtr_nhrp.h"
 #include "vos.h"
 

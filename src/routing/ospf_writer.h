@@ -3,7 +3,11 @@
 #ifndef PELLARIN_ROUTING_OSPF_WRITER_H
 #define PELLARIN_ROUTING_OSPF_WRITER_H
 
+#include "attrs/attrs_cache.h"
+#include "core/rtr_description.h"
 #include "core/rtr_export.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_intf_protocols.h"
 #include "ets_obj.h"
 #include "prg.h"
 #include "routing/rtr_ospf_instance.h"
@@ -55,5 +59,17 @@ void rtr_attrs_config_ospf_areas(EtsT_Obj_Handle params_row_h, const RtrT_OSPF_I
  * list writes nothing. */
 void rtr_attrs_config_ospf_processes(const PrgT_List *instances, EtsT_Obj_Handle processes_h,
                                      struct RtrT_Router_Desc *rtr_desc = nullptr) noexcept;
+
+/* The OSPF rows of the interface tables: a physical interface's row (by its compound or through
+ * the cache) and one row from OSPF interface settings. */
+void rtr_attrs_config_physical_interface_OSPF(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info_ptr,
+                                              RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_physical_interface_OSPF_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle OSPF_intf_comp_h,
+                                                   RtrT_Interface *intf_ptr) noexcept;
+/* Writes the row; de-duplicates the settings' process list in place. */
+void rtr_attrs_config_interface_OSPF(EtsT_Obj_Handle OSPF_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                     RtrT_Interface_OSPF *OSPF_intf_ptr, const char *intf_name) noexcept;
+/* Drops repeated tags from a comma-separated process list (80 bytes), keeping first occurrences. */
+void rtr_attrs_remove_duplicates_from_ospf_process_id_list(char *process_list_str) noexcept;
 
 #endif

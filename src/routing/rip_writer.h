@@ -3,7 +3,11 @@
 #ifndef PELLARIN_ROUTING_RIP_WRITER_H
 #define PELLARIN_ROUTING_RIP_WRITER_H
 
+#include "attrs/attrs_cache.h"
+#include "core/rtr_description.h"
 #include "core/rtr_export.h"
+#include "core/rtr_interface.h"
+#include "core/rtr_intf_protocols.h"
 #include "ets_obj.h"
 #include "routing/rtr_redistribution.h"
 #include "routing/rtr_rip_records.h"
@@ -28,5 +32,18 @@ void rtr_attrs_config_rip_redistribution(EtsT_Obj_Handle RIP_params_obj_h, const
 /* "Administrative Weight" = the process distance, 0 included, when the object has it. */
 void rtr_attrs_config_rip_administrative_weight(EtsT_Obj_Handle RIP_params_obj_h,
                                                 const RtrT_RIP_Instance *RIP_instance_ptr) noexcept;
+
+/* The RIP rows of the interface tables: a physical interface's row (by its compound or through
+ * the cache), one row from RIP interface settings, and the receive version. */
+void rtr_attrs_config_physical_interface_RIP(RtrT_Router_Desc *rtr_desc_ptr, RtrT_Attrs_IP_H *ip_obj_h_info,
+                                             RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_physical_interface_RIP_core(RtrT_Router_Desc *rtr_desc_ptr, EtsT_Obj_Handle RIP_intf_comp_h,
+                                                  RtrT_Interface *intf_ptr) noexcept;
+void rtr_attrs_config_interface_RIP(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                    const RtrT_Interface_RIP *RIP_intf_ptr, const char *intf_name) noexcept;
+void rtr_attrs_config_interface_rip_receive_version(EtsT_Obj_Handle RIP_intf_obj_h, RtrT_Router_Desc *rtr_desc_ptr,
+                                                    const RtrT_Interface_RIP *RIP_intf_ptr) noexcept;
+/* "None", "Version1", "Version2", "Version1&2" for 0..3; NULL (and a message) otherwise. */
+const char *rtr_attrs_config_rip_version_to_symbol(int32_t rtr_desc_rip_ver) noexcept;
 
 #endif

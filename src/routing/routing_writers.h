@@ -7,6 +7,7 @@
 #include "attrs/attrs_cache.h"
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
+#include "core/rtr_interface.h"
 #include "ets_obj.h"
 
 /* Each writer reports a missing attribute itself and returns; one with nothing to write returns
@@ -33,6 +34,11 @@ void rtr_attrs_config_route_policies(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle
  * families with global properties, the EIGRP instances and the IGRP, IS-IS, OSPF and RIP
  * instances of the description; 0 when none is set. */
 int32_t rtr_attrs_routing_max_paths_get(const RtrT_Router_Desc *rtr_desc) noexcept;
+
+/* The NHRP rows of a tunnel interface. */
+void rtr_attrs_config_tunnel_interface_NHRP(RtrT_Attrs_IP_H *cache, RtrT_Interface *intf_ptr) noexcept;
+/* Fills one NHRP tunnel row from the interface's NHRP settings; nothing for NULL settings. */
+void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept;
 
 #ifdef __cplusplus
 extern "C" {

@@ -6,6 +6,8 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_instance.h"
+#include "routing/ospf_writer.h"
+#include "routing/rip_writer.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "vos.h"

@@ -5,6 +5,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_layer2.h"
 #include "mpls/rtr_services_intf_params.h"
+#include "routing/rip_writer.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "vos.h"

@@ -4,6 +4,7 @@
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "routing/ospf_writer.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "run/attrs_intf.h"

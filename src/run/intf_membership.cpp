@@ -8,12 +8,15 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
 #include "core/rtr_mpls_intf.h"
+#include "routing/ospf_writer.h"
+#include "routing/rip_writer.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_intf_routing_helpers.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "run/intf_protocols.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

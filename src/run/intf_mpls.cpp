@@ -8,6 +8,7 @@
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
+#include "mpls/mpls_writers.h"
 #include "mpls/rtr_mpls_path_hop.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"

@@ -3,9 +3,12 @@
  * of the parent's row in each protocol's table. */
 #include "attrs/attrs_warn.h"
 #include "core/rtr_interface_address.h"
+#include "routing/ospf_writer.h"
+#include "routing/rip_writer.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/rtr_interface_address.h"
 #include "core/rtr_interface_tunnel.h"
 #include "core/rtr_list.h"
+#include "routing/routing_writers.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "vos.h"

@@ -8,9 +8,12 @@
 #include "core/rtr_layer2.h"
 #include "core/rtr_list.h"
 #include "mpls/rtr_mpls_records.h"
+#include "routing/ospf_writer.h"
+#include "routing/rip_writer.h"
 #include "run/attrs_intf.h"
 #include "run/intf_kinds.h"
 #include "vos.h"
+#include "vpn/vpn_writers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "attrs/attrs_cache.h"
 #include "core/rtr_description.h"
 #include "core/rtr_export.h"
+#include "core/rtr_interface.h"
 #include "ets_obj.h"
 
 /* Writes every BGP VPN instance of the description (the tables' counts are reset first); a table
@@ -15,6 +16,9 @@
 void rtr_attrs_config_vpn_instances(RtrT_Router_Desc *rtr_desc, RtrT_Attrs_IP_H *cache) noexcept;
 void rtr_attrs_config_ldp_vpn(RtrT_LDP_VPN *ldp_vpn_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 void rtr_attrs_cc(RtrT_CC *cc_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
+/* The LDP VPN settings of a subinterface and of any other interface. */
+void rtr_attrs_config_subinterface_LDP_VPN(RtrT_Interface *intf_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
+void rtr_attrs_config_non_subinterface_LDP_VPN(RtrT_Interface *intf_ptr, EtsT_Obj_Handle node_obj_h) noexcept;
 
 #ifdef __cplusplus
 extern "C" {

@@ -10,6 +10,7 @@
 #include "core/rtr_srp.h"
 #include "routing/rtr_igp_records.h"
 #include "routing/rtr_ospf_instance.h"
+#include "routing/ospf_writer.h"
 
 namespace attrs_test {
 
