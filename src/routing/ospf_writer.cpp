@@ -145,13 +145,12 @@ void rtr_attrs_ospf_process_tag_set(EtsT_Obj_Handle row_h, const char *process_i
 namespace {
 
 void config_spf(EtsT_Obj_Handle p, const RtrT_OSPF_Instance *instance) noexcept {
-    rtr_attrs_table_guard spf;
-    if (!Ets_Obj_Attr_Get(p, "SPF Calculation Parameters", spf.out())) return;
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(spf.get(), 0);
+    rtr_attrs_compound spf(p, "SPF Calculation Parameters");
+    if (!spf.ok()) return;
+    const EtsT_Obj_Handle r = spf.row();
     if (instance->spf_delay >= 0) Ets_Obj_Attr_Set(r, "Delay", instance->spf_delay);
     if (instance->spf_hold_time > 0) Ets_Obj_Attr_Set(r, "Hold Time", instance->spf_hold_time);
     Ets_Obj_Attr_Symbol_Set(r, "Style", "LSA Driven");
-    Ets_Obj_Attr_Set(p, "SPF Calculation Parameters", spf.get());
 }
 
 /* One "Network Information" row per network statement: "A W area X", all three dotted. */
