@@ -79,9 +79,9 @@ const char *address_family_type_text(int32_t af_type) noexcept {
 /* ---- instance properties ---- */
 
 void global_timers_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) noexcept {
-    rtr_attrs_table_guard timers;
-    if (!Ets_Obj_Attr_Get(row_h, "Timers", timers.out())) return;
-    const EtsT_Obj_Handle t = rtr_attrs_row_at(timers.get(), 0);
+    rtr_attrs_compound timers(row_h, "Timers");
+    if (!timers.ok()) return;
+    const EtsT_Obj_Handle t = timers.row();
     if (p->hold_time > 2) Ets_Obj_Attr_Set(t, "Hold Timer", static_cast<double>(p->hold_time));
     if (p->keepalive > 0) Ets_Obj_Attr_Set(t, "Keep Alive Timer", static_cast<double>(p->keepalive));
     if (p->connect_retry > 0) Ets_Obj_Attr_Set(t, "Connect Retry Timer", static_cast<double>(p->connect_retry));
@@ -90,13 +90,12 @@ void global_timers_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Global_Props *p) 
     if (p->min_as_orig_interval != -1)
         Ets_Obj_Attr_Set(t, "Min AS Origination Interval", static_cast<double>(p->min_as_orig_interval));
     if (p->nh_trigger_delay >= 0.0) Ets_Obj_Attr_Set(t, "Next Hop Trigger Delay", p->nh_trigger_delay);
-    Ets_Obj_Attr_Set(row_h, "Timers", timers.get());
 }
 
 void best_path_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Best_Path *bp) noexcept {
-    rtr_attrs_table_guard prefs;
-    if (!Ets_Obj_Attr_Get(row_h, "Route Selection Preferences", prefs.out())) return;
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(prefs.get(), 0);
+    rtr_attrs_compound prefs(row_h, "Route Selection Preferences");
+    if (!prefs.ok()) return;
+    const EtsT_Obj_Handle r = prefs.row();
     if (bp->always_compare_med == 1) Ets_Obj_Attr_Symbol_Set(r, "MED Comparison", "Always Compare");
     if (bp->ignore_as_path != -1)
         Ets_Obj_Attr_Symbol_Set(r, "AS Path Consideration", bp->ignore_as_path == 1 ? "Ignore" : "Include");
@@ -107,7 +106,6 @@ void best_path_write(EtsT_Obj_Handle row_h, const RtrT_BGP_Best_Path *bp) noexce
     if (bp->med_confed != -1) Ets_Obj_Attr_Symbol_Set(r, "MED Confed Comparison", enabled_text(bp->med_confed));
     if (bp->ignore_cost_community != -1 && Ets_Obj_Attr_Exists(r, "Cost Community Consideration") == 1)
         Ets_Obj_Attr_Symbol_Set(r, "Cost Community Consideration", bp->ignore_cost_community == 0 ? "Include" : "Ignore");
-    Ets_Obj_Attr_Set(row_h, "Route Selection Preferences", prefs.get());
 }
 
 void optional_enabled(EtsT_Obj_Handle row_h, const char *column, int32_t value) noexcept {
