@@ -30,23 +30,13 @@ void startup_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
 }
 
 void nets_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Network Entity Titles", table.out())) return;
-    const int32_t n = prg_list_size(in->nets);
-    for (int32_t i = 0; i < n; ++i) {
-        Ets_Obj_Attr_Set(table.get(), "count", i + 1);
-        if (const char *net = static_cast<const char *>(prg_list_access(in->nets, i)))
-            Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), i), "Network Entity Title", net);
-    }
-    if (n > 0) Ets_Obj_Attr_Set(q, "Network Entity Titles", table.get());
+    rtr_attrs_text_table_fill(q, "Network Entity Titles", in->nets, "Network Entity Title");
 }
 
 void spf_level_write(EtsT_Obj_Handle q, const char *path, const RtrT_ISIS_SPF_Calc_Params *spf) noexcept {
     if (!spf) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, path, table.out())) return;
-    rtr_attrs_config_isis_spf_calc(rtr_attrs_row_at(table.get(), 0), spf);
-    Ets_Obj_Attr_Set(q, path, table.get());
+    rtr_attrs_compound table(q, path);
+    if (table.ok()) rtr_attrs_config_isis_spf_calc(table.row(), spf);
 }
 
 void nsf_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
@@ -65,10 +55,8 @@ const char *metric_style(int32_t style) noexcept { return style == 1 ? "Wide" : 
 template <typename Write>
 void lsp_group_write(EtsT_Obj_Handle q, const char *path, Write write) noexcept {
     if (Ets_Obj_Attr_Exists(q, path) != 1) return;
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, path, table.out())) return;
-    write(rtr_attrs_row_at(table.get(), 0));
-    Ets_Obj_Attr_Set(q, path, table.get());
+    rtr_attrs_compound table(q, path);
+    if (table.ok()) write(table.row());
 }
 
 void lsp_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
@@ -94,28 +82,23 @@ void lsp_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
 }
 
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Route Filters", table.out())) return;
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
+    if (!in->send_filter && !in->receive_filter) return;
+    rtr_attrs_compound table(q, "Route Filters");
+    if (!table.ok()) return;
+    const EtsT_Obj_Handle r = table.row();
     if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
     if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
-    if (in->send_filter || in->receive_filter) Ets_Obj_Attr_Set(q, "Route Filters", table.get());
 }
 
 void summaries_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Address Summarization", table.out())) return;
-    const int32_t n = prg_list_size(in->summary_addresses);
-    for (int32_t i = 0; i < n; ++i) {
-        Ets_Obj_Attr_Set(table.get(), "count", i + 1);
-        const auto *s = static_cast<const RtrT_ISIS_Summary_Address *>(prg_list_access(in->summary_addresses, i));
-        if (!s) continue;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), i);
-        rtr_attrs_dotted_set(r, "Address", s->address);
-        rtr_attrs_dotted_set(r, "Subnet Mask", s->mask);
-        if (const char *level = rtr_attrs_isis_level_symbol(s->level)) Ets_Obj_Attr_Symbol_Set(r, "Level", level);
-    }
-    if (n > 0) Ets_Obj_Attr_Set(q, "Address Summarization", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_ISIS_Summary_Address>(q, "Address Summarization", in->summary_addresses,
+                                                              rtr_bad_row::skip,
+                                                              [](const RtrT_ISIS_Summary_Address *s, EtsT_Obj_Handle r) {
+                                                                  rtr_attrs_dotted_set(r, "Address", s->address);
+                                                                  rtr_attrs_dotted_set(r, "Subnet Mask", s->mask);
+                                                                  if (const char *level = rtr_attrs_isis_level_symbol(s->level))
+                                                                      Ets_Obj_Attr_Symbol_Set(r, "Level", level);
+                                                              });
 }
 
 const char *family_symbol(int32_t afi, int32_t safi) noexcept {
