@@ -35,22 +35,15 @@ void passive_interfaces_write(RtrT_Router_Desc *d, EtsT_Obj_Handle q, const RtrT
 }
 
 void networks_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Network Information", table.out())) return;
-    const int32_t n = prg_list_size(in->networks);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t k = 0; k < n; ++k) {
-        const auto *net = static_cast<const RtrT_EIGRP_Network *>(prg_list_access(in->networks, k));
-        if (!net) continue;
-        char dotted[16];
-        Rtr_Address_Value_To_String(net->address, dotted);
-        std::string text = dotted;
-        text += ' ';
-        if (net->display_mask_text) text += net->display_mask_text;
-        Ets_Obj_Attr_Set(rtr_attrs_row_at(table.get(), k), "Network", text.c_str());
-    }
-    Ets_Obj_Attr_Set(q, "Network Information", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_EIGRP_Network>(q, "Network Information", in->networks, rtr_bad_row::skip,
+                                                       [](const RtrT_EIGRP_Network *net, EtsT_Obj_Handle r) {
+                                                           char dotted[16];
+                                                           Rtr_Address_Value_To_String(net->address, dotted);
+                                                           std::string text = dotted;
+                                                           text += ' ';
+                                                           if (net->display_mask_text) text += net->display_mask_text;
+                                                           Ets_Obj_Attr_Set(r, "Network", text.c_str());
+                                                       });
 }
 
 void neighbors_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
@@ -84,9 +77,9 @@ void stub_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
 }
 
 void metric_parameters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Metric Parameters", table.out())) return;
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
+    rtr_attrs_compound table(q, "Metric Parameters");
+    if (!table.ok()) return;
+    const EtsT_Obj_Handle r = table.row();
     Ets_Obj_Attr_Symbol_Set(r, "Holddown", in->holddown == 1 ? "Enabled" : "Disabled");
     Ets_Obj_Attr_Set(r, "Maximum Hops", in->maximum_hops);
     Ets_Obj_Attr_Set(r, "TOS", in->tos);
@@ -95,35 +88,28 @@ void metric_parameters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) n
     Ets_Obj_Attr_Set(r, "K3", in->k3);
     Ets_Obj_Attr_Set(r, "K4", in->k4);
     Ets_Obj_Attr_Set(r, "K5", in->k5);
-    Ets_Obj_Attr_Set(q, "Metric Parameters", table.get());
 }
 
 void route_filters_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Route Filters", table.out())) return;
     if (!in->send_filter && !in->receive_filter) return;
-    const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), 0);
+    rtr_attrs_compound table(q, "Route Filters");
+    if (!table.ok()) return;
+    const EtsT_Obj_Handle r = table.row();
     if (in->send_filter) Ets_Obj_Attr_Set(r, "Send Filter", in->send_filter);
     if (in->receive_filter) Ets_Obj_Attr_Set(r, "Receive Filter", in->receive_filter);
-    Ets_Obj_Attr_Set(q, "Route Filters", table.get());
 }
 
 void offset_lists_write(EtsT_Obj_Handle q, const RtrT_EIGRP_Instance *in) noexcept {
-    rtr_attrs_table_guard table;
-    if (!Ets_Obj_Attr_Get(q, "Offset Lists", table.out())) return;
-    const int32_t n = prg_list_size(in->offset_lists);
-    if (n <= 0) return;
-    Ets_Obj_Attr_Set(table.get(), "count", n);
-    for (int32_t k = 0; k < n; ++k) {
-        const auto *ol = static_cast<const RtrT_EIGRP_Offset_List *>(prg_list_access(in->offset_lists, k));
-        if (!ol) continue;
-        const EtsT_Obj_Handle r = rtr_attrs_row_at(table.get(), k);
-        if (ol->access_list) Ets_Obj_Attr_Set(r, "Access List", ol->access_list);
-        if (ol->direction == 0) Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
-        else if (ol->direction == 1) Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
-        Ets_Obj_Attr_Set(r, "Offset", ol->offset);
-    }
-    Ets_Obj_Attr_Set(q, "Offset Lists", table.get());
+    rtr_attrs_sub_table_fill<const RtrT_EIGRP_Offset_List>(q, "Offset Lists", in->offset_lists, rtr_bad_row::skip,
+                                                           [](const RtrT_EIGRP_Offset_List *ol, EtsT_Obj_Handle r) {
+                                                               if (ol->access_list)
+                                                                   Ets_Obj_Attr_Set(r, "Access List", ol->access_list);
+                                                               if (ol->direction == 0)
+                                                                   Ets_Obj_Attr_Symbol_Set(r, "Direction", "In");
+                                                               else if (ol->direction == 1)
+                                                                   Ets_Obj_Attr_Symbol_Set(r, "Direction", "Out");
+                                                               Ets_Obj_Attr_Set(r, "Offset", ol->offset);
+                                                           });
 }
 
 } // namespace
