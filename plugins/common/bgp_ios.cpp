@@ -15,7 +15,7 @@ namespace {
 using RedistWords = std::vector<std::string_view>;
 using text::iequals;
 
-std::string_view word(const RedistWords &w, std::size_t i) noexcept { return i < w.size() ? w[i] : std::string_view{}; }
+using text::word;
 
 bool is_redist_option(std::string_view w) noexcept {
     for (std::string_view o :

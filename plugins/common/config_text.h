@@ -53,6 +53,14 @@ std::string_view trim(std::string_view s);
 /* Strips one pair of surrounding double quotes. */
 std::string_view unquote(std::string_view s);
 
+/* The i-th word of `w`, or an empty view when `w` has fewer words. */
+inline std::string_view word(const std::vector<std::string_view> &w, std::size_t i) noexcept {
+    return i < w.size() ? w[i] : std::string_view{};
+}
+inline std::string_view word(std::span<const std::string_view> w, std::size_t i) noexcept {
+    return i < w.size() ? w[i] : std::string_view{};
+}
+
 /* Splits on blanks into `words` (views into `s`). */
 void split_words(std::string_view s, std::vector<std::string_view> &words);
 /* Two splitters for lines whose words may be double-quoted; they differ on purpose:

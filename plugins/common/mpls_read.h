@@ -18,7 +18,7 @@ namespace rtrcfg::mplsread {
 
 using text::iequals;
 
-inline std::string_view word(MplsWords w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+using text::word;
 
 inline bool is_address(std::string_view s) {
     uint32_t v = 0;

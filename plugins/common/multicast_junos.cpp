@@ -18,7 +18,7 @@ std::size_t find(Words p, std::string_view word, std::size_t from = 0) {
     return p.size();
 }
 
-std::string_view at(Words p, std::size_t i) { return i < p.size() ? p[i] : std::string_view{}; }
+using text::word;
 
 /* "group-ranges P" anywhere after `from` adds P to the groups. */
 void junos_ranges(Words p, std::size_t from, McGroups &groups) {
@@ -32,22 +32,22 @@ const char *junos_pim_interface(McConfig &mc, Words p) {
     if (p.size() < 4) return "missing interface";
     McInterface &m = mc.interface(p[3]);
     m.pim = true;
-    std::string_view what = at(p, 4);
+    std::string_view what = word(p, 4);
     if (what == "mode") {
-        std::string_view mode = at(p, 5);
+        std::string_view mode = word(p, 5);
         if (mode == "sparse" || mode == "bidirectional-sparse") m.pim_mode = 1;
         else if (mode == "dense") m.pim_mode = 2;
         else if (mode == "sparse-dense" || mode == "bidirectional-sparse-dense") m.pim_mode = 3;
         else return "bad mode";
     } else if (what == "priority") {
-        if (!int_arg(at(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
+        if (!int_arg(word(p, 5), 0, 4294967295LL, m.pim_priority)) return "bad priority";
     } else if (what == "hello-interval") {
-        if (!int_arg(at(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
+        if (!int_arg(word(p, 5), 0, 255, m.pim_hello_ms)) return "bad hello interval";
         m.pim_hello_ms *= 1000;
     } else if (what == "version") {
-        if (!int_arg(at(p, 5), 1, 2, m.pim_version)) return "bad version";
+        if (!int_arg(word(p, 5), 1, 2, m.pim_version)) return "bad version";
     } else if (what == "neighbor-policy") {
-        m.pim_neighbor_filter.assign(at(p, 5));
+        m.pim_neighbor_filter.assign(word(p, 5));
     } else if (what == "disable") {
         m.pim_mode = 0;
     }
@@ -56,11 +56,11 @@ const char *junos_pim_interface(McConfig &mc, Words p) {
 
 const char *junos_pim_rp(McConfig &mc, Words p) {
     /* protocols pim rp ... */
-    std::string_view what = at(p, 3);
+    std::string_view what = word(p, 3);
     if (what == "static") {
-        if (at(p, 4) != "address") return nullptr;
+        if (word(p, 4) != "address") return nullptr;
         uint32_t a = 0;
-        if (!addr(at(p, 5), a)) return "bad RP address";
+        if (!addr(word(p, 5), a)) return "bad RP address";
         McStaticRp *rp = nullptr;
         for (McStaticRp &e : mc.static_rps)
             if (e.address == a) rp = &e;
@@ -69,21 +69,21 @@ const char *junos_pim_rp(McConfig &mc, Words p) {
             rp = &mc.static_rps.back();
             rp->address = a;
         }
-        if (at(p, 6) == "version" && !int_arg(at(p, 7), 1, 2, rp->version)) return "bad version";
-        if (at(p, 6) == "override") rp->override_rp = true;
+        if (word(p, 6) == "version" && !int_arg(word(p, 7), 1, 2, rp->version)) return "bad version";
+        if (word(p, 6) == "override") rp->override_rp = true;
         junos_ranges(p, 6, rp->groups);
     } else if (what == "local") {
         mc.local_rp = true;
         std::size_t i = find(p, "address", 4);
-        if (i < p.size() && !addr(at(p, i + 1), mc.local_rp_address)) return "bad local RP address";
-        if (at(p, 4) == "priority" && !int_arg(at(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
-        if (at(p, 4) == "hold-time" && !int_arg(at(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
+        if (i < p.size() && !addr(word(p, i + 1), mc.local_rp_address)) return "bad local RP address";
+        if (word(p, 4) == "priority" && !int_arg(word(p, 5), 0, 255, mc.local_rp_priority)) return "bad priority";
+        if (word(p, 4) == "hold-time" && !int_arg(word(p, 5), 0, 65535, mc.local_rp_hold_time)) return "bad hold time";
         junos_ranges(p, 4, mc.local_rp_groups);
     } else if (what == "bootstrap" || what == "bootstrap-priority") {
         mc.bsr = true;
         std::size_t i = find(p, "priority", 3);
         if (what == "bootstrap-priority") i = 3;
-        if (i < p.size() && !int_arg(at(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
+        if (i < p.size() && !int_arg(word(p, i + 1), 0, 255, mc.bsr_priority)) return "bad priority";
         std::size_t imp = find(p, "import", 4), exp = find(p, "export", 4);
         if (imp < p.size())
             for (std::size_t k = imp + 1; k < p.size(); ++k) mc.bsr_import.emplace_back(p[k]);
@@ -94,7 +94,7 @@ const char *junos_pim_rp(McConfig &mc, Words p) {
         for (std::size_t k = 4; k < p.size(); ++k)
             (what == "bootstrap-import" ? mc.bsr_import : mc.bsr_export).emplace_back(p[k]);
     } else if (what == "auto-rp") {
-        std::string_view mode = at(p, 4);
+        std::string_view mode = word(p, 4);
         if (mode == "discovery") mc.autorp_discovery = true;
         else if (mode == "announce") mc.autorp_discovery = mc.autorp_announce = true;
         else if (mode == "mapping") mc.autorp_discovery = mc.mapping_agent = true;
@@ -105,7 +105,7 @@ const char *junos_pim_rp(McConfig &mc, Words p) {
 
 const char *junos_pim(McConfig &mc, Words p) {
     mc.pim = true;
-    std::string_view what = at(p, 2);
+    std::string_view what = word(p, 2);
     if (what == "interface") return junos_pim_interface(mc, p);
     if (what == "rp") return junos_pim_rp(mc, p);
     if (what == "disable") mc.pim_disabled = true;
@@ -113,41 +113,41 @@ const char *junos_pim(McConfig &mc, Words p) {
         for (std::size_t k = 3; k < p.size(); ++k) mc.pim_import.emplace_back(p[k]);
     else if (what == "dense-groups")
         for (std::size_t k = 3; k < p.size(); ++k) mc.dense_groups.emplace_back(p[k]);
-    else if (what == "spt-threshold" && at(p, 3) == "infinity")
+    else if (what == "spt-threshold" && word(p, 3) == "infinity")
         for (std::size_t k = 4; k < p.size(); ++k) mc.spt_thresholds.push_back(McSptThreshold{std::string(p[k]), -2.0});
-    else if (what == "join-prune-timeout" && !int_arg(at(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
+    else if (what == "join-prune-timeout" && !int_arg(word(p, 3), 0, 65535, mc.join_prune_interval)) return "bad timeout";
     return nullptr;
 }
 
 const char *junos_igmp(McConfig &mc, Words p) {
     mc.igmp = true;
-    std::string_view what = at(p, 2);
-    if (what == "query-interval") return int_arg(at(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
-    if (what == "robust-count") return int_arg(at(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
+    std::string_view what = word(p, 2);
+    if (what == "query-interval") return int_arg(word(p, 3), 1, 1024, mc.igmp_query_interval) ? nullptr : "bad query interval";
+    if (what == "robust-count") return int_arg(word(p, 3), 2, 10, mc.igmp_robustness) ? nullptr : "bad robust count";
     if (what == "query-response-interval")
-        return int_arg(at(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
+        return int_arg(word(p, 3), 1, 1024, mc.igmp_query_response) ? nullptr : "bad response interval";
     if (what == "query-last-member-interval")
-        return int_arg(at(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
+        return int_arg(word(p, 3), 1, 10000, mc.igmp_last_member_interval) ? nullptr : "bad interval";
     if (what != "interface") return nullptr;
     if (p.size() < 4) return "missing interface";
     McInterface &m = mc.interface(p[3]);
     m.igmp = true;
-    std::string_view item = at(p, 4);
+    std::string_view item = word(p, 4);
     if (item == "version") {
-        if (!int_arg(at(p, 5), 1, 3, m.igmp_version)) return "bad version";
-    } else if (item == "static" && at(p, 5) == "group") {
+        if (!int_arg(word(p, 5), 1, 3, m.igmp_version)) return "bad version";
+    } else if (item == "static" && word(p, 5) == "group") {
         McIgmpGroup g;
-        if (!addr(at(p, 6), g.group)) return "bad group address";
-        if (at(p, 7) == "source") {
+        if (!addr(word(p, 6), g.group)) return "bad group address";
+        if (word(p, 7) == "source") {
             uint32_t s = 0;
-            if (!addr(at(p, 8), s)) return "bad source address";
+            if (!addr(word(p, 8), s)) return "bad source address";
             g.sources.push_back(s);
         }
         igmp_group_add(m.static_groups, std::move(g));
     } else if (item == "disable") {
         m.igmp_disabled = true;
     } else if (item == "group-policy") {
-        m.igmp_access_group.assign(at(p, 5));
+        m.igmp_access_group.assign(word(p, 5));
     } else if (item == "explicit-tracking") {
         m.igmp_explicit_tracking = true;
     }
@@ -158,15 +158,15 @@ const char *junos_msdp(McConfig &mc, Words p) {
     mc.msdp = true;
     std::size_t base = 2;
     std::string group;
-    if (at(p, 2) == "group") {
-        group.assign(at(p, 3));
+    if (word(p, 2) == "group") {
+        group.assign(word(p, 3));
         base = 4;
     }
-    std::string_view what = at(p, base);
+    std::string_view what = word(p, base);
     if (what == "disable" && group.empty()) {
         mc.msdp_disabled = true;
     } else if (what == "local-address" && group.empty()) {
-        mc.msdp_local_address.assign(at(p, base + 1));
+        mc.msdp_local_address.assign(word(p, base + 1));
     } else if (what == "active-source-limit" && group.empty()) {
         for (std::size_t i = base + 1; i + 1 < p.size(); i += 2) {
             double v = 0.0;
@@ -180,15 +180,15 @@ const char *junos_msdp(McConfig &mc, Words p) {
         McMsdpPeer *peer = msdp_peer(mc, p, base + 1);
         if (!peer) return "missing peer";
         if (!group.empty()) peer->peer_group = group;
-        std::string_view item = at(p, base + 2);
-        if (item == "local-address") peer->local.assign(at(p, base + 3));
+        std::string_view item = word(p, base + 2);
+        if (item == "local-address") peer->local.assign(word(p, base + 3));
         else if (item == "import" || item == "export")
             for (std::size_t k = base + 3; k < p.size(); ++k)
                 (item == "import" ? peer->import_policies : peer->export_policies).emplace_back(p[k]);
         else if (item == "disable") peer->shutdown = true;
-        else if (item == "active-source-limit" && at(p, base + 3) == "maximum" && !real_arg(at(p, base + 4), peer->sa_limit))
+        else if (item == "active-source-limit" && word(p, base + 3) == "maximum" && !real_arg(word(p, base + 4), peer->sa_limit))
             return "bad limit";
-    } else if (what == "mode" && at(p, base + 1) == "mesh-group" && !group.empty()) {
+    } else if (what == "mode" && word(p, base + 1) == "mesh-group" && !group.empty()) {
         mc.msdp_mesh_groups.push_back(std::move(group));
     }
     return nullptr;
@@ -196,7 +196,7 @@ const char *junos_msdp(McConfig &mc, Words p) {
 
 const char *junos_dvmrp(McConfig &mc, Words p) {
     mc.dvmrp = true;
-    std::string_view what = at(p, 2);
+    std::string_view what = word(p, 2);
     if (what == "disable") {
         mc.dvmrp_disabled = true;
     } else if (what == "import" || what == "export") {
@@ -205,10 +205,10 @@ const char *junos_dvmrp(McConfig &mc, Words p) {
         if (p.size() < 4) return "missing interface";
         McInterface &m = mc.interface(p[3]);
         m.dvmrp = true;
-        std::string_view item = at(p, 4);
-        if (item == "metric" && !int_arg(at(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
-        if (item == "hold-time" && !int_arg(at(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
-        if (item == "mode") m.dvmrp_mode = at(p, 5) == "unicast-routing" ? 1 : 0;
+        std::string_view item = word(p, 4);
+        if (item == "metric" && !int_arg(word(p, 5), 1, 31, m.dvmrp_metric)) return "bad metric";
+        if (item == "hold-time" && !int_arg(word(p, 5), 1, 255, m.dvmrp_hold_time)) return "bad hold time";
+        if (item == "mode") m.dvmrp_mode = word(p, 5) == "unicast-routing" ? 1 : 0;
         if (item == "disable") m.dvmrp_disabled = true;
     }
     return nullptr;
@@ -216,7 +216,7 @@ const char *junos_dvmrp(McConfig &mc, Words p) {
 
 const char *junos_routing_options(McConfig &mc, Words p) {
     /* routing-options multicast ... */
-    std::string_view what = at(p, 2);
+    std::string_view what = word(p, 2);
     if (what == "ssm-groups") {
         for (std::size_t k = 3; k < p.size(); ++k) {
             if (!group_prefix(p[k])) return "bad group range";
@@ -224,18 +224,18 @@ const char *junos_routing_options(McConfig &mc, Words p) {
         }
         mc.ssm_set = mc.pim = true;
     } else if (what == "scope-policy") {
-        mc.scope_policy.assign(at(p, 3));
+        mc.scope_policy.assign(word(p, 3));
     } else if (what == "scope") {
         /* scope NAME prefix P | interface I */
         McScope *scope = nullptr;
         for (McScope &e : mc.scopes)
-            if (e.name == at(p, 3)) scope = &e;
+            if (e.name == word(p, 3)) scope = &e;
         if (!scope) {
             mc.scopes.emplace_back();
             scope = &mc.scopes.back();
-            scope->name.assign(at(p, 3));
+            scope->name.assign(word(p, 3));
         }
-        std::string_view item = at(p, 4);
+        std::string_view item = word(p, 4);
         for (std::size_t k = 5; k < p.size(); ++k) {
             if (item == "prefix" && !group_prefix(p[k])) return "bad scope prefix";
             if (item == "prefix") scope->ranges.emplace_back(p[k]);

@@ -11,7 +11,7 @@ namespace {
 
 using text::iequals;
 
-std::string_view at(Words w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+using text::word;
 
 std::string join_from(Words w, std::size_t from) {
     std::string out;
@@ -43,32 +43,32 @@ bool timeout_value(std::string_view s, int32_t &out) {
 /* "pool NAME FIRST LAST {netmask M | prefix-length N} [type rotary|match-host]" */
 const char *nat_pool(NatConfig &nat, Words a) {
     NatPool pool;
-    pool.name.assign(at(a, 0));
+    pool.name.assign(word(a, 0));
     if (pool.name.empty()) return "missing pool name";
     uint32_t v = 0;
     std::size_t i = 1;
-    if (parse_ipv4(at(a, 1), v) && parse_ipv4(at(a, 2), v)) {
-        pool.first.assign(at(a, 1));
-        pool.last.assign(at(a, 2));
+    if (parse_ipv4(word(a, 1), v) && parse_ipv4(word(a, 2), v)) {
+        pool.first.assign(word(a, 1));
+        pool.last.assign(word(a, 2));
         i = 3;
-    } else if (!iequals(at(a, 1), "netmask") && !iequals(at(a, 1), "prefix-length")) {
+    } else if (!iequals(word(a, 1), "netmask") && !iequals(word(a, 1), "prefix-length")) {
         return "bad address range";
     }
     for (; i < a.size(); ++i) {
         if (iequals(a[i], "netmask")) {
             uint32_t m = 0;
-            if (!text::parse_mask(at(a, i + 1), m)) return "bad netmask";
-            pool.mask.assign(at(a, ++i));
+            if (!text::parse_mask(word(a, i + 1), m)) return "bad netmask";
+            pool.mask.assign(word(a, ++i));
         } else if (iequals(a[i], "prefix-length")) {
             int32_t len = 0;
-            if (!number(at(a, i + 1), 32, len)) return "bad prefix length";
+            if (!number(word(a, i + 1), 32, len)) return "bad prefix length";
             char dotted[16];
             format_ipv4(prefix_mask(len), dotted);
             pool.mask = dotted;
             ++i;
         } else if (iequals(a[i], "type")) {
-            if (iequals(at(a, i + 1), "rotary")) pool.type = 4;
-            else if (iequals(at(a, i + 1), "match-host")) pool.type = 5;
+            if (iequals(word(a, i + 1), "rotary")) pool.type = 4;
+            else if (iequals(word(a, i + 1), "match-host")) pool.type = 5;
             ++i;
         }
     }
@@ -82,38 +82,38 @@ const char *nat_pool(NatConfig &nat, Words a) {
 const char *nat_translation(NatConfig &nat, Words a) {
     NatRule rule;
     rule.id = join_from(a, 0);
-    rule.inbound = iequals(at(a, 0), "outside");
-    rule.destination = iequals(at(a, 1), "destination");
-    if (!iequals(at(a, 1), "source") && !rule.destination) return "expected source or destination";
+    rule.inbound = iequals(word(a, 0), "outside");
+    rule.destination = iequals(word(a, 1), "destination");
+    if (!iequals(word(a, 1), "source") && !rule.destination) return "expected source or destination";
     std::size_t i = 2;
-    if (iequals(at(a, i), "static")) {
+    if (iequals(word(a, i), "static")) {
         rule.mode = 0;
         ++i;
         bool network = false;
-        if (iequals(at(a, i), "network")) {
+        if (iequals(word(a, i), "network")) {
             network = true;
             ++i;
-        } else if (iequals(at(a, i), "tcp") || iequals(at(a, i), "udp")) {
-            rule.protocol = iequals(at(a, i), "tcp") ? 6 : 17;
+        } else if (iequals(word(a, i), "tcp") || iequals(word(a, i), "udp")) {
+            rule.protocol = iequals(word(a, i), "tcp") ? 6 : 17;
             ++i;
         }
-        if (!parse_ipv4(at(a, i), rule.orig_address)) return "bad local address";
+        if (!parse_ipv4(word(a, i), rule.orig_address)) return "bad local address";
         ++i;
         rule.orig_mask = 0xFFFFFFFFu;
-        if (rule.protocol != -2) rule.orig_port.assign(at(a, i++));
-        if (iequals(at(a, i), "interface")) {
-            rule.interface.assign(at(a, i + 1));
+        if (rule.protocol != -2) rule.orig_port.assign(word(a, i++));
+        if (iequals(word(a, i), "interface")) {
+            rule.interface.assign(word(a, i + 1));
             rule.to_interface = true;
             if (rule.interface.empty()) return "missing interface";
             i += 2;
-        } else if (!parse_ipv4(at(a, i), rule.xlated_address)) {
+        } else if (!parse_ipv4(word(a, i), rule.xlated_address)) {
             return "bad global address";
         } else {
             ++i;
         }
-        if (rule.protocol != -2) rule.xlated_port.assign(at(a, i++));
+        if (rule.protocol != -2) rule.xlated_port.assign(word(a, i++));
         if (network) {
-            std::string_view mw = at(a, i);
+            std::string_view mw = word(a, i);
             uint32_t m = 0;
             int32_t len = 0;
             if (mw.starts_with("/")) {
@@ -129,20 +129,20 @@ const char *nat_translation(NatConfig &nat, Words a) {
         nat.rules.push_back(std::move(rule));
         return nullptr;
     }
-    if (iequals(at(a, i), "list")) {
-        rule.acl.assign(at(a, i + 1));
+    if (iequals(word(a, i), "list")) {
+        rule.acl.assign(word(a, i + 1));
         if (rule.acl.empty()) return "missing access list";
-    } else if (iequals(at(a, i), "route-map")) {
-        rule.route_map.assign(at(a, i + 1));
+    } else if (iequals(word(a, i), "route-map")) {
+        rule.route_map.assign(word(a, i + 1));
         if (rule.route_map.empty()) return "missing route map";
     } else {
         return "expected list, route-map or static";
     }
     i += 2;
-    if (iequals(at(a, i), "pool")) {
-        rule.pool.assign(at(a, i + 1));
-    } else if (iequals(at(a, i), "interface")) {
-        rule.interface.assign(at(a, i + 1));
+    if (iequals(word(a, i), "pool")) {
+        rule.pool.assign(word(a, i + 1));
+    } else if (iequals(word(a, i), "interface")) {
+        rule.interface.assign(word(a, i + 1));
         rule.to_interface = true;
     } else {
         return "expected pool or interface";
@@ -158,31 +158,31 @@ const char *nat_translation(NatConfig &nat, Words a) {
 const char *nat_translation_settings(NatConfig &nat, Words a) {
     static constexpr std::string_view kTimeouts[] = {"timeout",        "udp-timeout",  "dns-timeout",  "tcp-timeout",
                                                      "finrst-timeout", "icmp-timeout", "pptp-timeout", "syn-timeout"};
-    std::string_view what = at(a, 0);
+    std::string_view what = word(a, 0);
     for (std::size_t k = 0; k < std::size(kTimeouts); ++k)
-        if (iequals(what, kTimeouts[k])) return timeout_value(at(a, 1), nat.timeouts[k]) ? nullptr : "bad timeout";
+        if (iequals(what, kTimeouts[k])) return timeout_value(word(a, 1), nat.timeouts[k]) ? nullptr : "bad timeout";
     if (iequals(what, "port-timeout")) {
         NatPortTimeout t;
-        if (!iequals(at(a, 1), "tcp") && !iequals(at(a, 1), "udp")) return "expected tcp or udp";
-        t.tcp = iequals(at(a, 1), "tcp");
-        if (!number(at(a, 2), 65535, t.port) || !timeout_value(at(a, 3), t.timeout)) return "bad port timeout";
+        if (!iequals(word(a, 1), "tcp") && !iequals(word(a, 1), "udp")) return "expected tcp or udp";
+        t.tcp = iequals(word(a, 1), "tcp");
+        if (!number(word(a, 2), 65535, t.port) || !timeout_value(word(a, 3), t.timeout)) return "bad port timeout";
         nat.port_timeouts.push_back(t);
         return nullptr;
     }
     if (iequals(what, "max-entries")) {
         NatLimit limit;
-        std::string_view kind = at(a, 1);
+        std::string_view kind = word(a, 1);
         std::size_t value = 2;
         if (iequals(kind, "all-vrf")) {
             limit.kind = 0;
         } else if (iequals(kind, "vrf") || iequals(kind, "list") || iequals(kind, "host")) {
             limit.kind = iequals(kind, "vrf") ? 0 : iequals(kind, "list") ? 1 : 2;
-            limit.name.assign(at(a, 2));
+            limit.name.assign(word(a, 2));
             value = 3;
         } else {
             return number(kind, 2147483647, nat.max_entries) ? nullptr : "bad maximum";
         }
-        if (!number(at(a, value), 2147483647, limit.limit)) return "bad maximum";
+        if (!number(word(a, value), 2147483647, limit.limit)) return "bad maximum";
         nat.limits.push_back(std::move(limit));
         return nullptr;
     }
@@ -231,8 +231,8 @@ void transforms(TransformSet &ts, Words a) {
 
 /* "[0|6|7] KEY": the key after an optional encryption-type digit. */
 std::string_view key_after_type(Words a, std::size_t &i) {
-    if (at(a, i).size() == 1 && at(a, i)[0] >= '0' && at(a, i)[0] <= '9' && !at(a, i + 1).empty()) ++i;
-    return at(a, i++);
+    if (word(a, i).size() == 1 && word(a, i)[0] >= '0' && word(a, i)[0] <= '9' && !word(a, i + 1).empty()) ++i;
+    return word(a, i++);
 }
 
 /* "isakmp key [T] KEY {address A [M] | hostname H} [no-xauth]" */
@@ -241,10 +241,10 @@ const char *isakmp_key(IpsecConfig &ipsec, Words a) {
     IkePeer peer;
     peer.key.assign(key_after_type(a, i));
     if (peer.key.empty()) return "missing key";
-    if (iequals(at(a, i), "address")) {
-        if (!parse_ipv4(at(a, i + 1), peer.address)) return "bad peer address";
-    } else if (iequals(at(a, i), "hostname")) {
-        peer.name.assign(at(a, i + 1));
+    if (iequals(word(a, i), "address")) {
+        if (!parse_ipv4(word(a, i + 1), peer.address)) return "bad peer address";
+    } else if (iequals(word(a, i), "hostname")) {
+        peer.name.assign(word(a, i + 1));
         if (peer.name.empty()) return "missing peer name";
     } else {
         return "expected address or hostname";
@@ -257,9 +257,9 @@ const char *isakmp_key(IpsecConfig &ipsec, Words a) {
 /* "seconds N" or "kilobytes N" of a security-association lifetime. */
 const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
     int32_t v = 0;
-    if (!number(at(w, 1), 2147483647, v)) return "bad lifetime";
-    if (iequals(at(w, 0), "seconds")) seconds = v;
-    else if (iequals(at(w, 0), "kilobytes")) kilobytes = v;
+    if (!number(word(w, 1), 2147483647, v)) return "bad lifetime";
+    if (iequals(word(w, 0), "seconds")) seconds = v;
+    else if (iequals(word(w, 0), "kilobytes")) kilobytes = v;
     return nullptr;
 }
 
@@ -267,18 +267,18 @@ const char *sa_lifetime(Words w, int32_t &seconds, int32_t &kilobytes) {
  * KEY]" of "set session-key": one direction's manual keys. The SPI is 256 or above. */
 const char *session_key(CryptoMap &map, Words w) {
     SessionKey key;
-    if (iequals(at(w, 0), "outbound")) key.direction = 1;
-    else if (!iequals(at(w, 0), "inbound")) return "expected inbound or outbound";
-    if (iequals(at(w, 1), "ah")) key.protocol = 1;
-    else if (iequals(at(w, 1), "esp")) key.protocol = 2;
+    if (iequals(word(w, 0), "outbound")) key.direction = 1;
+    else if (!iequals(word(w, 0), "inbound")) return "expected inbound or outbound";
+    if (iequals(word(w, 1), "ah")) key.protocol = 1;
+    else if (iequals(word(w, 1), "esp")) key.protocol = 2;
     else return "expected ah or esp";
-    if (!number(at(w, 2), 2147483647, key.spi) || key.spi < 256) return "bad SPI";
+    if (!number(word(w, 2), 2147483647, key.spi) || key.spi < 256) return "bad SPI";
     if (key.protocol == 1) {
-        key.auth_key.assign(at(w, 3));
+        key.auth_key.assign(word(w, 3));
         if (key.auth_key.empty()) return "missing key";
     } else {
         for (std::size_t i = 3; i < w.size(); i += 2) {
-            if (at(w, i + 1).empty()) return "missing key";
+            if (word(w, i + 1).empty()) return "missing key";
             if (iequals(w[i], "cipher")) key.encr_key.assign(w[i + 1]);
             else if (iequals(w[i], "authenticator")) key.auth_key.assign(w[i + 1]);
             else return "expected cipher or authenticator";
@@ -291,23 +291,23 @@ const char *session_key(CryptoMap &map, Words w) {
 
 /* "set ..." and "match address ..." of a crypto map, dynamic map or IPsec profile entry. */
 const char *map_sub(CryptoMap &map, Words w) {
-    if (iequals(at(w, 0), "match") && iequals(at(w, 1), "address")) {
-        map.acl.assign(at(w, 2));
+    if (iequals(word(w, 0), "match") && iequals(word(w, 1), "address")) {
+        map.acl.assign(word(w, 2));
         return map.acl.empty() ? "missing access list" : nullptr;
     }
-    if (!iequals(at(w, 0), "set")) return nullptr;
-    std::string_view what = at(w, 1);
+    if (!iequals(word(w, 0), "set")) return nullptr;
+    std::string_view what = word(w, 1);
     if (iequals(what, "peer")) {
-        if (at(w, 2).empty()) return "missing peer";
-        map.peers.emplace_back(at(w, 2));
+        if (word(w, 2).empty()) return "missing peer";
+        map.peers.emplace_back(word(w, 2));
     } else if (iequals(what, "transform-set")) {
         if (w.size() < 3) return "missing transform set";
         for (std::size_t i = 2; i < w.size(); ++i) map.transform_sets.emplace_back(w[i]);
     } else if (iequals(what, "pfs")) {
-        std::string_view g = at(w, 2);
+        std::string_view g = word(w, 2);
         if (g.empty()) map.pfs = 1; /* the default group */
         else if (!text::istarts_with(g, "group") || !number(g.substr(5), 100, map.pfs)) return "bad PFS group";
-    } else if (iequals(what, "security-association") && iequals(at(w, 2), "lifetime")) {
+    } else if (iequals(what, "security-association") && iequals(word(w, 2), "lifetime")) {
         return sa_lifetime(w.subspan(3), map.lifetime_seconds, map.lifetime_kilobytes);
     } else if (iequals(what, "session-key")) {
         return session_key(map, w.subspan(2));
@@ -318,23 +318,23 @@ const char *map_sub(CryptoMap &map, Words w) {
 /* "map NAME SEQ [ipsec-isakmp|ipsec-manual] [dynamic D]", "map NAME local-address IF",
  * "dynamic-map NAME SEQ". */
 const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &opened) {
-    std::string_view name = at(a, 0);
+    std::string_view name = word(a, 0);
     if (name.empty()) return "missing map name";
-    if (!dynamic && iequals(at(a, 1), "local-address")) {
-        if (at(a, 2).empty()) return "missing interface";
-        ipsec.local_addresses.emplace_back(std::string(name), std::string(at(a, 2)));
+    if (!dynamic && iequals(word(a, 1), "local-address")) {
+        if (word(a, 2).empty()) return "missing interface";
+        ipsec.local_addresses.emplace_back(std::string(name), std::string(word(a, 2)));
         return nullptr;
     }
     CryptoMap map;
     map.set.assign(name);
     map.dynamic = dynamic;
-    if (!number(at(a, 1), 65535, map.sequence)) {
+    if (!number(word(a, 1), 65535, map.sequence)) {
         opened.kind = CryptoBlock::ignored; /* "crypto map NAME client ...", "isakmp authorization ..." */
         return nullptr;
     }
     for (std::size_t i = 2; i < a.size(); ++i) {
         if (iequals(a[i], "ipsec-manual")) map.manual = true;
-        else if (iequals(a[i], "dynamic")) map.dynamic_set.assign(at(a, ++i));
+        else if (iequals(a[i], "dynamic")) map.dynamic_set.assign(word(a, ++i));
     }
     ipsec.maps.push_back(std::move(map));
     opened = CryptoOpen{CryptoBlock::map, ipsec.maps.size() - 1};
@@ -344,7 +344,7 @@ const char *crypto_map(IpsecConfig &ipsec, Words a, bool dynamic, CryptoOpen &op
 } // namespace
 
 const char *ip_nat(NatIpsecConfig &cfg, Words a) {
-    std::string_view what = at(a, 0);
+    std::string_view what = word(a, 0);
     if (iequals(what, "pool")) return nat_pool(cfg.nat, a.subspan(1));
     if (iequals(what, "inside") || iequals(what, "outside")) return nat_translation(cfg.nat, a);
     if (iequals(what, "translation")) return nat_translation_settings(cfg.nat, a.subspan(1));
@@ -354,35 +354,35 @@ const char *ip_nat(NatIpsecConfig &cfg, Words a) {
 const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
     IpsecConfig &ipsec = cfg.ipsec;
     opened = CryptoOpen{};
-    std::string_view what = at(a, 0);
+    std::string_view what = word(a, 0);
     if (iequals(what, "isakmp")) {
-        std::string_view sub = at(a, 1);
+        std::string_view sub = word(a, 1);
         if (iequals(sub, "policy")) {
             IkeProposal p;
-            if (!number(at(a, 2), 65535, p.priority)) return "bad policy priority";
+            if (!number(word(a, 2), 65535, p.priority)) return "bad policy priority";
             ipsec.ike_proposals.push_back(p);
             opened = CryptoOpen{CryptoBlock::isakmp_policy, ipsec.ike_proposals.size() - 1};
             return nullptr;
         }
         if (iequals(sub, "key")) return isakmp_key(ipsec, a.subspan(2));
-        if (iequals(sub, "keepalive")) return number(at(a, 2), 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
+        if (iequals(sub, "keepalive")) return number(word(a, 2), 3600, ipsec.keepalive) ? nullptr : "bad keepalive";
         if (iequals(sub, "identity")) {
-            ipsec.identity_hostname = iequals(at(a, 2), "hostname");
+            ipsec.identity_hostname = iequals(word(a, 2), "hostname");
             return nullptr;
         }
         opened.kind = CryptoBlock::ignored; /* profiles, client configuration groups... */
         return nullptr;
     }
     if (iequals(what, "keyring")) {
-        if (at(a, 1).empty()) return "missing keyring name";
+        if (word(a, 1).empty()) return "missing keyring name";
         opened.kind = CryptoBlock::keyring;
         return nullptr;
     }
     if (iequals(what, "ipsec")) {
-        std::string_view sub = at(a, 1);
+        std::string_view sub = word(a, 1);
         if (iequals(sub, "transform-set")) {
             TransformSet ts;
-            ts.name.assign(at(a, 2));
+            ts.name.assign(word(a, 2));
             if (ts.name.empty() || a.size() < 4) return "missing transform-set name or transforms";
             transforms(ts, a.subspan(3));
             ts.mode = 1; /* tunnel unless "mode transport" follows */
@@ -392,13 +392,13 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
         }
         if (iequals(sub, "profile")) {
             CryptoMap map;
-            map.set.assign(at(a, 2));
+            map.set.assign(word(a, 2));
             if (map.set.empty()) return "missing profile name";
             ipsec.maps.push_back(std::move(map));
             opened = CryptoOpen{CryptoBlock::profile, ipsec.maps.size() - 1};
             return nullptr;
         }
-        if (iequals(sub, "security-association") && iequals(at(a, 2), "lifetime"))
+        if (iequals(sub, "security-association") && iequals(word(a, 2), "lifetime"))
             return sa_lifetime(a.subspan(3), ipsec.sa_lifetime_seconds, ipsec.sa_lifetime_kilobytes);
         opened.kind = CryptoBlock::ignored;
         return nullptr;
@@ -411,24 +411,24 @@ const char *crypto(NatIpsecConfig &cfg, Words a, CryptoOpen &opened) {
 
 const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
     IpsecConfig &ipsec = cfg.ipsec;
-    std::string_view what = at(w, 0);
+    std::string_view what = word(w, 0);
     switch (block.kind) {
     case CryptoBlock::isakmp_policy: {
         IkeProposal &p = ipsec.ike_proposals[block.index];
         if (iequals(what, "encr") || iequals(what, "encryption")) {
-            p.encr = encr_code(at(w, 1));
+            p.encr = encr_code(word(w, 1));
             return p.encr ? nullptr : "unknown encryption";
         }
         if (iequals(what, "hash")) {
-            p.hash = hash_code(at(w, 1));
+            p.hash = hash_code(word(w, 1));
             return nullptr; /* SHA-2 hashes have no code: left unset */
         }
         if (iequals(what, "authentication")) {
-            p.auth = auth_code(at(w, 1));
+            p.auth = auth_code(word(w, 1));
             return p.auth ? nullptr : "unknown authentication";
         }
-        if (iequals(what, "group")) return number(at(w, 1), 100, p.group) ? nullptr : "bad group";
-        if (iequals(what, "lifetime")) return number(at(w, 1), 2147483647, p.lifetime) ? nullptr : "bad lifetime";
+        if (iequals(what, "group")) return number(word(w, 1), 100, p.group) ? nullptr : "bad group";
+        if (iequals(what, "lifetime")) return number(word(w, 1), 2147483647, p.lifetime) ? nullptr : "bad lifetime";
         return nullptr;
     }
     case CryptoBlock::keyring: {
@@ -436,18 +436,18 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
         if (!iequals(what, "pre-shared-key")) return nullptr;
         IkePeer peer;
         std::size_t i = 1;
-        if (iequals(at(w, i), "address")) {
-            if (!parse_ipv4(at(w, i + 1), peer.address)) return "bad peer address";
+        if (iequals(word(w, i), "address")) {
+            if (!parse_ipv4(word(w, i + 1), peer.address)) return "bad peer address";
             i += 2;
             uint32_t m = 0;
-            if (parse_ipv4(at(w, i), m)) ++i;
-        } else if (iequals(at(w, i), "hostname")) {
-            peer.name.assign(at(w, i + 1));
+            if (parse_ipv4(word(w, i), m)) ++i;
+        } else if (iequals(word(w, i), "hostname")) {
+            peer.name.assign(word(w, i + 1));
             i += 2;
         } else {
             return "expected address or hostname";
         }
-        if (!iequals(at(w, i), "key")) return "missing key";
+        if (!iequals(word(w, i), "key")) return "missing key";
         ++i;
         peer.key.assign(key_after_type(w, i));
         if (peer.key.empty()) return "missing key";
@@ -456,7 +456,7 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
         return nullptr;
     }
     case CryptoBlock::transform_set:
-        if (iequals(what, "mode")) ipsec.transform_sets[block.index].mode = iequals(at(w, 1), "transport") ? 2 : 1;
+        if (iequals(what, "mode")) ipsec.transform_sets[block.index].mode = iequals(word(w, 1), "transport") ? 2 : 1;
         return nullptr;
     case CryptoBlock::map:
     case CryptoBlock::profile:
@@ -469,7 +469,7 @@ const char *crypto_sub(NatIpsecConfig &cfg, const CryptoOpen &block, Words w) {
 }
 
 const char *intf_ip_nat(Words a) {
-    std::string_view side = at(a, 0);
+    std::string_view side = word(a, 0);
     if (iequals(side, "inside") || iequals(side, "outside") || iequals(side, "enable")) return nullptr;
     return "expected inside, outside or enable";
 }
@@ -477,7 +477,7 @@ const char *intf_ip_nat(Words a) {
 void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     std::vector<std::string_view> w;
     text::split_words(setting.args, w);
-    const std::string_view first = at(w, 0);
+    const std::string_view first = word(w, 0);
     if (iequals(setting.key, "ip nat")) {
         if (intf.nat_side != IntfNatIpsec::Side::unset) return;
         intf.nat_side = iequals(first, "inside")    ? IntfNatIpsec::Side::inside
@@ -490,7 +490,7 @@ void intf_nat_ipsec(IntfNatIpsec &intf, const Setting &setting) {
     } else if (iequals(setting.key, "tunnel protection")) {
         if (intf.tunnel_protection) return;
         intf.tunnel_protection = true;
-        if (iequals(first, "ipsec") && iequals(at(w, 1), "profile")) intf.ipsec_profile.emplace(at(w, 2));
+        if (iequals(first, "ipsec") && iequals(word(w, 1), "profile")) intf.ipsec_profile.emplace(word(w, 2));
     }
 }
 

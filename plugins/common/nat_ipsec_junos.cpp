@@ -12,7 +12,7 @@ namespace {
 using Path = std::span<const std::string_view>;
 using text::iequals;
 
-std::string_view at(Path p, std::size_t i) { return i < p.size() ? p[i] : std::string_view{}; }
+using text::word;
 
 bool number(std::string_view s, int32_t &out) {
     int64_t v = 0;
@@ -49,7 +49,7 @@ int32_t group_code(std::string_view s, int32_t &out) { return text::istarts_with
 
 /* "security ike ..." */
 const char *ike(IpsecConfig &ipsec, Path p) {
-    std::string_view kind = at(p, 2), name = at(p, 3), what = at(p, 4), value = at(p, 5);
+    std::string_view kind = word(p, 2), name = word(p, 3), what = word(p, 4), value = word(p, 5);
     if (name.empty()) return nullptr;
     if (iequals(kind, "proposal")) {
         IkeProposal &prop = named(ipsec.ike_proposals, &IkeProposal::name, name);
@@ -65,8 +65,8 @@ const char *ike(IpsecConfig &ipsec, Path p) {
         IkePeer &pol = named(ipsec.ike_policies, &IkePeer::name, name);
         if (what == "mode") pol.mode = iequals(value, "aggressive") ? 2 : 1;
         else if (what == "proposals") pol.proposals = values(p, 5);
-        else if (what == "pre-shared-key" && !at(p, 6).empty()) {
-            pol.key.assign(at(p, 6));
+        else if (what == "pre-shared-key" && !word(p, 6).empty()) {
+            pol.key.assign(word(p, 6));
             pol.auth = 3;
         }
         return nullptr;
@@ -82,7 +82,7 @@ const char *ike(IpsecConfig &ipsec, Path p) {
 
 /* "security ipsec ..." */
 const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
-    std::string_view kind = at(p, 2), name = at(p, 3), what = at(p, 4), value = at(p, 5);
+    std::string_view kind = word(p, 2), name = word(p, 3), what = word(p, 4), value = word(p, 5);
     if (name.empty()) return nullptr;
     if (iequals(kind, "proposal")) {
         TransformSet &ts = named(ipsec.transform_sets, &TransformSet::name, name);
@@ -97,14 +97,14 @@ const char *ipsec_stmt(IpsecConfig &ipsec, Path p) {
     if (iequals(kind, "policy")) {
         CryptoMap &pol = named(ipsec.ipsec_policies, &CryptoMap::set, name);
         if (what == "proposals") pol.transform_sets = values(p, 5);
-        else if (what == "perfect-forward-secrecy" && value == "keys" && !group_code(at(p, 6), pol.pfs)) return "bad PFS group";
+        else if (what == "perfect-forward-secrecy" && value == "keys" && !group_code(word(p, 6), pol.pfs)) return "bad PFS group";
         return nullptr;
     }
     if (iequals(kind, "vpn")) {
         CryptoMap &vpn = named(ipsec.maps, &CryptoMap::set, name);
         if (what == "bind-interface") vpn.bind_interface.assign(value);
-        else if (what == "ike" && value == "gateway") vpn.gateway.assign(at(p, 6));
-        else if (what == "ike" && value == "ipsec-policy") vpn.ipsec_policy.assign(at(p, 6));
+        else if (what == "ike" && value == "gateway") vpn.gateway.assign(word(p, 6));
+        else if (what == "ike" && value == "ipsec-policy") vpn.ipsec_policy.assign(word(p, 6));
         return nullptr;
     }
     return nullptr;
@@ -124,14 +124,14 @@ bool prefix_texts(std::string_view s, std::string &address, std::string &mask) {
 
 /* "security nat source|destination|static ..." */
 const char *nat(NatConfig &cfg, Path p) {
-    std::string_view kind = at(p, 2);
+    std::string_view kind = word(p, 2);
     const bool source = iequals(kind, "source"), destination = iequals(kind, "destination");
     if (!source && !destination && !iequals(kind, "static")) return nullptr;
-    if (iequals(at(p, 3), "pool") && !at(p, 4).empty() && !kind.empty() && !iequals(kind, "static")) {
-        NatPool &pool = named(cfg.pools, &NatPool::name, at(p, 4));
-        if (at(p, 5) != "address" || at(p, 6).empty()) return nullptr;
+    if (iequals(word(p, 3), "pool") && !word(p, 4).empty() && !kind.empty() && !iequals(kind, "static")) {
+        NatPool &pool = named(cfg.pools, &NatPool::name, word(p, 4));
+        if (word(p, 5) != "address" || word(p, 6).empty()) return nullptr;
         std::string mask;
-        if (!prefix_texts(at(p, 6), pool.first, mask)) return "bad pool address";
+        if (!prefix_texts(word(p, 6), pool.first, mask)) return "bad pool address";
         pool.mask = mask;
         for (std::size_t i = 7; i + 1 < p.size(); ++i) {
             std::string unused;
@@ -140,20 +140,20 @@ const char *nat(NatConfig &cfg, Path p) {
         }
         return nullptr;
     }
-    if (!iequals(at(p, 3), "rule-set") || at(p, 4).empty()) return nullptr;
-    std::string_view set = at(p, 4);
+    if (!iequals(word(p, 3), "rule-set") || word(p, 4).empty()) return nullptr;
+    std::string_view set = word(p, 4);
     NatRuleSet &rs = named(cfg.rule_sets, &NatRuleSet::name, set);
-    if ((at(p, 5) == "from" || at(p, 5) == "to") && at(p, 6) == "zone") {
-        (at(p, 5) == "from" ? rs.from_zone : rs.to_zone).assign(at(p, 7));
+    if ((word(p, 5) == "from" || word(p, 5) == "to") && word(p, 6) == "zone") {
+        (word(p, 5) == "from" ? rs.from_zone : rs.to_zone).assign(word(p, 7));
         return nullptr;
     }
-    if (at(p, 5) != "rule" || at(p, 6).empty()) return nullptr;
-    NatRule &rule = named(cfg.rules, &NatRule::id, at(p, 6));
+    if (word(p, 5) != "rule" || word(p, 6).empty()) return nullptr;
+    NatRule &rule = named(cfg.rules, &NatRule::id, word(p, 6));
     rule.rule_set.assign(set);
     rule.destination = !source;
     rule.inbound = !source;
     if (!source) rule.mode = 0;
-    std::string_view stage = at(p, 7), what = at(p, 8), value = at(p, 9);
+    std::string_view stage = word(p, 7), what = word(p, 8), value = word(p, 9);
     if (value.empty()) return nullptr; /* a block header: its statements follow */
     if (stage == "match") {
         std::string addr, mask;
@@ -162,7 +162,7 @@ const char *nat(NatConfig &cfg, Path p) {
             parse_ipv4(addr, rule.orig_address);
             parse_ipv4(mask, rule.orig_mask);
         } else if (what == "destination-port") {
-            rule.orig_port.assign(value == "port" ? at(p, 10) : value);
+            rule.orig_port.assign(value == "port" ? word(p, 10) : value);
         }
         return nullptr;
     }
@@ -172,13 +172,13 @@ const char *nat(NatConfig &cfg, Path p) {
             rule.mode = 2;
             rule.to_interface = true;
         } else if (value == "pool") {
-            rule.pool.assign(at(p, 10));
+            rule.pool.assign(word(p, 10));
         }
     } else if (what == "destination-nat" && value == "pool") {
-        rule.pool.assign(at(p, 10));
-    } else if (what == "static-nat" && value == "prefix" && !at(p, 10).empty()) {
+        rule.pool.assign(word(p, 10));
+    } else if (what == "static-nat" && value == "prefix" && !word(p, 10).empty()) {
         std::string addr, mask;
-        if (!prefix_texts(at(p, 10), addr, mask)) return "bad static prefix";
+        if (!prefix_texts(word(p, 10), addr, mask)) return "bad static prefix";
         parse_ipv4(addr, rule.xlated_address);
     }
     return nullptr;
@@ -187,12 +187,12 @@ const char *nat(NatConfig &cfg, Path p) {
 } // namespace
 
 const char *security(NatIpsecConfig &cfg, Path path) {
-    std::string_view section = at(path, 1);
+    std::string_view section = word(path, 1);
     if (iequals(section, "ike")) return ike(cfg.ipsec, path);
     if (iequals(section, "ipsec")) return ipsec_stmt(cfg.ipsec, path);
     if (iequals(section, "nat")) return nat(cfg.nat, path);
-    if (iequals(section, "zones") && at(path, 2) == "security-zone" && at(path, 4) == "interfaces" && !at(path, 5).empty())
-        cfg.zone_interfaces.emplace_back(std::string(at(path, 3)), std::string(at(path, 5)));
+    if (iequals(section, "zones") && word(path, 2) == "security-zone" && word(path, 4) == "interfaces" && !word(path, 5).empty())
+        cfg.zone_interfaces.emplace_back(std::string(word(path, 3)), std::string(word(path, 5)));
     return nullptr;
 }
 

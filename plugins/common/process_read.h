@@ -17,7 +17,7 @@ using text::iequals;
 using text::parse_int32;
 using text::parse_whole_seconds;
 
-inline std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
+using text::word;
 
 /* The process whose settings are read, and the list its statements go to. */
 struct Reader {

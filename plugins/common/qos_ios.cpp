@@ -185,8 +185,8 @@ private:
             ++i;
         }
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence") || kw(w, i + 1, "rtp"))) ++i;
-        std::string_view what = at(w, i);
-        std::string_view arg = at(w, i + 1);
+        std::string_view what = word(w, i);
+        std::string_view arg = word(w, i + 1);
         QosStatement s;
         s.kind = QosStatement::Kind::class_match;
         s.flag = neg;
@@ -211,7 +211,7 @@ private:
             s.type = iequals(what, "protocol") ? 17 : iequals(what, "class-map") ? 2 : 10;
             s.name = std::string(arg);
         } else if (iequals(what, "rtp")) {
-            if (!number(arg, 2000, 65535, s.value) || !number(at(w, i + 2), 0, 16383, s.value2))
+            if (!number(arg, 2000, 65535, s.value) || !number(word(w, i + 2), 0, 16383, s.value2))
                 return issue(w, i + 1, "bad port range");
             s.type = 13;
         } else if (iequals(what, "packet") && kw(w, i + 1, "length")) {
@@ -237,7 +237,7 @@ private:
             if (s.points.empty()) return issue(w, i + 2, "missing value");
             s.type = 14;
         } else if ((iequals(what, "source-address") || iequals(what, "destination-address")) && kw(w, i + 1, "mac")) {
-            if (at(w, i + 2).empty()) return issue(w, i + 2, "missing address");
+            if (word(w, i + 2).empty()) return issue(w, i + 2, "missing address");
             s.type = iequals(what, "source-address") ? 5 : 4;
             s.name = std::string(w[i + 2]);
         } else if (iequals(what, "vlan")) {
@@ -289,7 +289,7 @@ private:
     void policy_action(const Words &w) {
         using K = QosStatement::Kind;
         int32_t v = 0;
-        std::string_view what = at(w, 0);
+        std::string_view what = word(w, 0);
         if (config_.ios_xr && (iequals(what, "bandwidth") || iequals(what, "priority") || iequals(what, "queue-limit"))) {
             xr_queueing(w);
         } else if (iequals(what, "set")) {
@@ -314,13 +314,13 @@ private:
             s.value = v;
             s.flag = prio;
             s.value2 = -1;
-            if (prio && number(at(w, k + 1), 32, 2000000, v)) s.value2 = v;
+            if (prio && number(word(w, k + 1), 32, 2000000, v)) s.value2 = v;
         } else if (iequals(what, "queue-limit")) {
-            if (!number(at(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
+            if (!number(word(w, 1), 1, 1000000, v)) return class_issue(w, 1, "bad queue limit");
             emit(K::class_queue_limit).value = v;
         } else if (iequals(what, "fair-queue")) {
             QosStatement &s = emit(K::class_fair_queue);
-            s.given = number(at(w, 1), 16, 4096, s.value);
+            s.given = number(word(w, 1), 16, 4096, s.value);
         } else if (iequals(what, "police")) {
             policer_in_class(w);
         } else if (iequals(what, "shape")) {
@@ -333,7 +333,7 @@ private:
         } else if (iequals(what, "random-detect")) {
             random_detect(w, emit(K::class_random_detect));
         } else if (iequals(what, "service-policy")) {
-            if (at(w, 1).empty()) return class_issue(w, 1, "missing policy name");
+            if (word(w, 1).empty()) return class_issue(w, 1, "missing policy name");
             emit(K::class_service_policy).name = std::string(w.back());
         } else if (iequals(what, "drop")) {
             emit(K::class_action).type = 1;
@@ -348,13 +348,13 @@ private:
         if (kw(w, 0, "priority")) {
             emit(K::xr_priority);
         } else if (kw(w, 0, "queue-limit")) {
-            if (!number(at(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
+            if (!number(word(w, 1), 1, INT32_MAX, v) || (w.size() > 2 && !kw(w, 2, "packets")))
                 return class_issue(w, 1, "queue limit not read");
             emit(K::xr_queue_limit).value = v;
         } else if (kw(w, 1, "remaining") || kw(w, 1, "percent")) {
             const bool remaining = kw(w, 1, "remaining");
             const std::size_t k = remaining ? 2 : 1;
-            if (!kw(w, k, "percent") || !number(at(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
+            if (!kw(w, k, "percent") || !number(word(w, k + 1), 1, 100, v)) return class_issue(w, 1, "bandwidth not read");
             QosStatement &s = emit(K::xr_bandwidth);
             s.type = remaining ? 2 : 1;
             s.value = v;
@@ -363,7 +363,7 @@ private:
             int32_t scale = w.size() > 2 ? 0 : 1;
             for (const Named_Value &u : kUnits)
                 if (kw(w, 2, u.name)) scale = u.value;
-            if (scale == 0 || !number(at(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
+            if (scale == 0 || !number(word(w, 1), 1, INT32_MAX / scale, v)) return class_issue(w, 1, "bandwidth not read");
             QosStatement &s = emit(K::xr_bandwidth);
             s.type = 0;
             s.value = v * scale;
@@ -377,7 +377,7 @@ private:
         std::size_t i = 1;
         if (kw(w, i, "ip") && (kw(w, i + 1, "dscp") || kw(w, i + 1, "precedence"))) ++i;
         if (policy_set_from(w, i)) return;
-        std::string_view what = at(w, i), arg = at(w, i + 1);
+        std::string_view what = word(w, i), arg = word(w, i + 1);
         int32_t v = 0;
         auto set_number = [this](int32_t type, int32_t value) {
             QosStatement &s = emit(K::class_set_number);
@@ -398,7 +398,7 @@ private:
             std::size_t k = i + 2;
             int32_t type = kw(w, k, "topmost") ? 15 : 12;
             if (kw(w, k, "topmost") || kw(w, k, "imposition")) ++k;
-            if (!number(at(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
+            if (!number(word(w, k), 0, 7, v)) return class_issue(w, k, "bad EXP value");
             set_number(type, v);
         } else if (iequals(what, "fr-de")) {
             emit(K::class_action).type = 9;
@@ -465,20 +465,20 @@ private:
         std::size_t k = 1;
         while (k < w.size() && !kw(w, k, "conform-action") && !kw(w, k, "exceed-action") && !kw(w, k, "violate-action")) {
             std::string_view a = w[k];
-            if ((iequals(a, "cir") || iequals(a, "rate")) && kw(w, k + 1, "percent") && number(at(w, k + 2), 1, 100, v)) {
+            if ((iequals(a, "cir") || iequals(a, "rate")) && kw(w, k + 1, "percent") && number(word(w, k + 2), 1, 100, v)) {
                 cir = v;
                 relative = true;
                 k += 3;
-            } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(at(w, k + 1), x)) {
+            } else if ((iequals(a, "cir") || iequals(a, "rate")) && rate(word(w, k + 1), x)) {
                 cir = x;
                 k += 2;
-            } else if (iequals(a, "pir") && rate(at(w, k + 1), x)) {
+            } else if (iequals(a, "pir") && rate(word(w, k + 1), x)) {
                 pir = x;
                 k += 2;
-            } else if ((iequals(a, "bc") || iequals(a, "burst")) && number(at(w, k + 1), 0, INT32_MAX, v)) {
+            } else if ((iequals(a, "bc") || iequals(a, "burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
                 bc = v;
                 k += 2;
-            } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(at(w, k + 1), 0, INT32_MAX, v)) {
+            } else if ((iequals(a, "be") || iequals(a, "peak-burst")) && number(word(w, k + 1), 0, INT32_MAX, v)) {
                 be = v;
                 k += 2;
             } else if (cir < 0 && rate(a, x)) {
@@ -520,20 +520,20 @@ private:
                                                 {"set-qos-transmit", 8, false},
                                                 {"set-mpls-exp-imposition-transmit", 5, false},
                                                 {"set-mpls-exp-transmit", 5, false}};
-        std::string_view word = at(w, k);
+        std::string_view verb = word(w, k);
         a.readable = true;
-        if (iequals(word, "transmit") || iequals(word, "drop") || iequals(word, "continue")) {
-            a.action = iequals(word, "transmit") ? 3 : iequals(word, "drop") ? 1 : 2;
+        if (iequals(verb, "transmit") || iequals(verb, "drop") || iequals(verb, "continue")) {
+            a.action = iequals(verb, "transmit") ? 3 : iequals(verb, "drop") ? 1 : 2;
             return 1;
         }
-        if (iequals(word, "set-clp-transmit") || iequals(word, "set-frde-transmit")) {
+        if (iequals(verb, "set-clp-transmit") || iequals(verb, "set-frde-transmit")) {
             a.action = 3;
-            a.set_type = iequals(word, "set-clp-transmit") ? 1 : 4;
+            a.set_type = iequals(verb, "set-clp-transmit") ? 1 : 4;
             return 1;
         }
         for (const Marking &m : kMarkings)
-            if (iequals(word, m.word)) {
-                bool ok = m.dscp ? dscp_point(at(w, k + 1), a.value) : number(at(w, k + 1), 0, 99, a.value.value);
+            if (iequals(verb, m.word)) {
+                bool ok = m.dscp ? dscp_point(word(w, k + 1), a.value) : number(word(w, k + 1), 0, 99, a.value.value);
                 if (!ok) break;
                 a.action = 3;
                 a.set_type = m.set_type;
@@ -564,7 +564,7 @@ private:
      * flow [average-depth-factor N] [count N]". */
     static void random_detect(const Words &w, QosStatement &s) {
         QosRed &r = s.red;
-        std::string_view what = at(w, 1);
+        std::string_view what = word(w, 1);
         if (what.empty() || iequals(what, "prec-based") || iequals(what, "precedence-based")) {
             r.form = 0;
         } else if (iequals(what, "dscp-based")) {
@@ -573,12 +573,12 @@ private:
             r.form = 2;
         } else if (iequals(what, "exponential-weighting-constant")) {
             r.form = 3;
-            if (!number(at(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
+            if (!number(word(w, 2), 1, 16, r.weight)) problem(s, w, 2, "bad weighting constant");
         } else if (iequals(what, "dscp") || iequals(what, "precedence") || iequals(what, "discard-class")) {
             r.form = 4;
             s.text = leading(w, 2);
-            bool ok = iequals(what, "dscp") ? dscp_point(at(w, 2), r.value) : number(at(w, 2), 0, 7, r.value.value);
-            if (!ok || !number(at(w, 3), 1, 1000000, r.min) || !number(at(w, 4), 1, 1000000, r.max) ||
+            bool ok = iequals(what, "dscp") ? dscp_point(word(w, 2), r.value) : number(word(w, 2), 0, 7, r.value.value);
+            if (!ok || !number(word(w, 3), 1, 1000000, r.min) || !number(word(w, 4), 1, 1000000, r.max) ||
                 (w.size() > 5 && !number(w[5], 1, 65536, r.denom)))
                 problem(s, w, 2, "bad thresholds");
         } else if (iequals(what, "flow")) {
@@ -603,11 +603,11 @@ private:
         QosQueueMatch &m = s.match;
         if (kw(w, 2, "interface")) {
             m.interface = true;
-            m.name = std::string(at(w, 3));
+            m.name = std::string(word(w, 3));
             m.text = leading(w, 3);
             return true;
         }
-        m.name = std::string(at(w, 3));
+        m.name = std::string(word(w, 3));
         if (w.size() <= 5) return true;
         static constexpr Named_Value kRefs[] = {{"gt", 2}, {"lt", 3}, {"list", 4}, {"tcp", 5}, {"udp", 6}};
         if (kw(w, 5, "fragments")) {
@@ -616,7 +616,7 @@ private:
         }
         for (const Named_Value &r : kRefs)
             if (kw(w, 5, r.name)) {
-                if (!number(at(w, 6), 0, 65535, m.value)) break;
+                if (!number(word(w, 6), 0, 65535, m.value)) break;
                 m.property = r.value;
                 return true;
             }
@@ -638,12 +638,12 @@ private:
      * QUEUE", "... queue-limit H M N L". */
     void priority_list(const Words &w) {
         int32_t n = 0;
-        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         QosStatement &s = emit(QosStatement::Kind::priority_list);
         s.value = n;
         s.type = 3;
         if (kw(w, 2, "default")) {
-            if (!pq_queue(at(w, 3), s.value2)) return problem(s, w, 3, "bad queue");
+            if (!pq_queue(word(w, 3), s.value2)) return problem(s, w, 3, "bad queue");
             s.type = 0;
         } else if (kw(w, 2, "queue-limit")) {
             s.type = 1;
@@ -653,7 +653,7 @@ private:
                     return problem(s, w, 3, "bad queue limit");
                 }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!pq_queue(at(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
+            if (!pq_queue(word(w, 4), s.value2)) return problem(s, w, 3, "bad queue");
             if (queue_match(w, s)) s.type = 2;
         } else {
             problem(s, w, 3, "form not read");
@@ -664,24 +664,24 @@ private:
      * "... queue Q byte-count B [limit L]", "... queue Q limit L". */
     void queue_list(const Words &w) {
         int32_t n = 0, v = 0;
-        if (!number(at(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
+        if (!number(word(w, 1), 1, 16, n)) return issue(w, 2, "bad list number");
         QosStatement &s = emit(QosStatement::Kind::queue_list);
         s.value = n;
         s.type = 3;
         if (kw(w, 2, "default")) {
-            if (!number(at(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
             s.type = 0;
         } else if (kw(w, 2, "queue")) {
-            if (!number(at(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 3), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
             s.type = 1;
             for (std::size_t k = 4; k < w.size(); k += 2) {
-                if (!number(at(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
+                if (!number(word(w, k + 1), 0, INT32_MAX, v)) return problem(s, w, 4, "bad value");
                 if (kw(w, k, "byte-count")) s.numbers.insert(s.numbers.end(), {0, v});
                 else if (kw(w, k, "limit")) s.numbers.insert(s.numbers.end(), {1, v});
                 else return problem(s, w, 4, "form not read");
             }
         } else if (kw(w, 2, "protocol") || kw(w, 2, "interface")) {
-            if (!number(at(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
+            if (!number(word(w, 4), 0, 16, s.value2)) return problem(s, w, 3, "bad queue");
             if (queue_match(w, s)) s.type = 2;
         } else {
             problem(s, w, 3, "form not read");
@@ -693,14 +693,14 @@ private:
     void access_list(const Words &w) {
         if (!kw(w, 1, "rate-limit")) return;
         int32_t n = 0, v = 0;
-        if (!number(at(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
-        if (at(w, 3).empty()) return issue(w, 3, "missing value");
+        if (!number(word(w, 2), 1, 299, n)) return issue(w, 3, "bad list number");
+        if (word(w, 3).empty()) return issue(w, 3, "missing value");
         QosStatement s;
         s.kind = QosStatement::Kind::rate_limit_acl;
         s.value = n;
         if (kw(w, 3, "mask")) {
             s.type = 0;
-            s.name = std::string(at(w, 4));
+            s.name = std::string(word(w, 4));
         } else if (n >= 100 && n < 200) {
             s.type = 1;
             s.name = std::string(w[3]);
@@ -719,7 +719,7 @@ private:
     void intf_service_policy(const Words &w) {
         std::size_t k = kw(w, 1, "type") ? 3 : 1;
         if (!kw(w, k, "input") && !kw(w, k, "output")) return intf_issue(w, 2, "missing direction");
-        if (at(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
+        if (word(w, k + 1).empty()) return intf_issue(w, 2, "missing policy name");
         QosStatement &s = emit(QosStatement::Kind::intf_service_policy);
         s.flag = kw(w, k, "input");
         s.name = std::string(w[k + 1]);
@@ -727,14 +727,14 @@ private:
 
     void intf_max_reserved(const Words &w) {
         int32_t v = 0;
-        if (!number(at(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
+        if (!number(word(w, 1), 1, 100, v)) return intf_issue(w, 1, "bad percentage");
         emit(QosStatement::Kind::intf_max_reserved).value = v;
     }
 
     /* "hold-queue N in|out" */
     void intf_hold_queue(const Words &w) {
         int32_t v = 0;
-        if (!number(at(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return intf_issue(w, 1, "bad hold queue");
+        if (!number(word(w, 1), 0, 240000, v) || (!kw(w, 2, "in") && !kw(w, 2, "out"))) return intf_issue(w, 1, "bad hold queue");
         QosStatement &s = emit(QosStatement::Kind::intf_hold_queue);
         s.flag = kw(w, 2, "in");
         s.value = v;
@@ -743,7 +743,7 @@ private:
     /* "priority-group N", "custom-queue-list N" */
     void intf_queue_list(const Words &w) {
         int32_t v = 0;
-        if (!number(at(w, 1), 1, 16, v)) return intf_issue(w, 1, "bad list number");
+        if (!number(word(w, 1), 1, 16, v)) return intf_issue(w, 1, "bad list number");
         QosStatement &s = emit(QosStatement::Kind::intf_queue_list);
         s.flag = kw(w, 0, "priority-group");
         s.value = v;
@@ -762,11 +762,11 @@ private:
                 match_type = 2;
                 ++k;
             }
-            if (!number(at(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");
+            if (!number(word(w, k), 1, 2699, match_value)) return intf_issue(w, 2, "bad access list");
             ++k;
         }
         double bps = 0;
-        if (!rate(at(w, k), bps) || !number(at(w, k + 1), 0, INT32_MAX, normal) || !number(at(w, k + 2), 0, INT32_MAX, max))
+        if (!rate(word(w, k), bps) || !number(word(w, k + 1), 0, INT32_MAX, normal) || !number(word(w, k + 2), 0, INT32_MAX, max))
             return intf_issue(w, 2, "bad rate");
         QosStatement &s = emit(QosStatement::Kind::intf_rate_limit);
         s.flag = kw(w, 1, "input");
@@ -788,7 +788,7 @@ private:
             const bool group = kw(w, 1, "group");
             s.type = 0;
             s.value = -1;
-            if (group && !number(at(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
+            if (group && !number(word(w, 2), 1, 2699, s.value)) return intf_issue(w, 2, "bad access list");
             s.name = group ? scope_ + " group " + std::string(w[2]) : scope_;
             if (!shaper(w, group ? 3 : 2, s)) {
                 s.kind = QosStatement::Kind::intf_issue;
@@ -797,7 +797,7 @@ private:
         } else if (kw(w, 1, "adaptive")) {
             s.type = 1;
             double bps = 0;
-            if (!rate(at(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
+            if (!rate(word(w, 2), bps) || bps > INT32_MAX) s.reason = "bad rate";
             else s.value = static_cast<int32_t>(bps);
         } else if (kw(w, 1, "fecn-adapt")) {
             s.type = 2;
@@ -818,13 +818,13 @@ private:
             QosStatement &s = emit(QosStatement::Kind::intf_dwfq);
             s.value = kw(w, 1, "qos-group") ? 1 : 2;
             if (w.size() == 2) return;
-            if (!number(at(w, 2), 0, 99, s.from) || !number(at(w, 4), 1, 32767, s.value2) ||
+            if (!number(word(w, 2), 0, 99, s.from) || !number(word(w, 4), 1, 32767, s.value2) ||
                 (!kw(w, 3, "weight") && !kw(w, 3, "limit")))
                 return problem(s, w, 2, "bad class setting");
             s.given = true;
             s.flag = kw(w, 3, "weight");
         } else if (kw(w, 1, "aggregate-limit") || kw(w, 1, "individual-limit")) {
-            if (!number(at(w, 2), 1, 32767, v)) return intf_issue(w, 2, "bad limit");
+            if (!number(word(w, 2), 1, 32767, v)) return intf_issue(w, 2, "bad limit");
             QosStatement &s = emit(QosStatement::Kind::intf_dwfq_limit);
             s.flag = kw(w, 1, "aggregate-limit");
             s.value = v;
@@ -846,7 +846,7 @@ private:
     /* "map from X to Y" */
     void table_map_mapping(const Words &w) {
         int32_t from = 0, to = 0;
-        if (!kw(w, 1, "from") || !number(at(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(at(w, 4), 0, 99, to))
+        if (!kw(w, 1, "from") || !number(word(w, 2), 0, 99, from) || !kw(w, 3, "to") || !number(word(w, 4), 0, 99, to))
             return issue(w, 2, "expected from VALUE to VALUE");
         QosStatement &s = emit(QosStatement::Kind::table_map_mapping);
         s.from = from;
@@ -858,7 +858,7 @@ private:
         int32_t to = 0;
         if (kw(w, 1, "copy")) to = -2;
         else if (kw(w, 1, "ignore")) to = -1;
-        else if (!number(at(w, 1), 0, 99, to)) return issue(w, 1, "expected copy, ignore or a value");
+        else if (!number(word(w, 1), 0, 99, to)) return issue(w, 1, "expected copy, ignore or a value");
         emit(QosStatement::Kind::table_map_default).to = to;
     }
 

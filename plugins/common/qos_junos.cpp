@@ -77,7 +77,7 @@ public:
             } else {
                 s.kind = K::jn_cos;
                 for (const Entry &e : cos_table())
-                    if (iequals(at(w, 1), e.keyword)) {
+                    if (iequals(word(w, 1), e.keyword)) {
                         (this->*e.handler)(w, s);
                         break;
                     }
@@ -110,14 +110,14 @@ private:
         s.type = 0;
         double bps = 0;
         if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-limit")) {
-            if (!rate(at(w, k + 3), bps)) return problem(s, w, k + 3, "bad bandwidth limit");
+            if (!rate(word(w, k + 3), bps)) return problem(s, w, k + 3, "bad bandwidth limit");
             s.type = 1;
             s.rate = bps;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "bandwidth-percent")) {
-            if (!number(at(w, k + 3), 1, 100, s.value)) return problem(s, w, k + 3, "bad bandwidth percentage");
+            if (!number(word(w, k + 3), 1, 100, s.value)) return problem(s, w, k + 3, "bad bandwidth percentage");
             s.type = 2;
         } else if (kw(w, k + 1, "if-exceeding") && kw(w, k + 2, "burst-size-limit")) {
-            if (!rate(at(w, k + 3), bps) || bps > INT32_MAX) return problem(s, w, k + 3, "bad burst size");
+            if (!rate(word(w, k + 3), bps) || bps > INT32_MAX) return problem(s, w, k + 3, "bad burst size");
             s.type = 3;
             s.value = static_cast<int32_t>(bps);
         } else if (kw(w, k + 1, "then")) {
@@ -141,7 +141,7 @@ private:
             if (!number(w[3], 0, 15, q)) return problem(s, w, 4, "bad queue");
             name = w[4];
         } else if (kw(w, 2, "class") && kw(w, 4, "queue-num")) {
-            if (!number(at(w, 5), 0, 15, q)) return problem(s, w, 5, "bad queue");
+            if (!number(word(w, 5), 0, 15, q)) return problem(s, w, 5, "bad queue");
             name = w[3];
         }
         if (name.empty() || q > 3) return;
@@ -170,7 +170,7 @@ private:
         s.type = 0;
         s.text = leading(w, 4);
         if (kw(w, 3, "fill-level") && kw(w, 5, "drop-probability")) {
-            if (!number(at(w, 4), 0, 100, s.value) || !number(at(w, 6), 0, 100, s.value2))
+            if (!number(word(w, 4), 0, 100, s.value) || !number(word(w, 6), 0, 100, s.value2))
                 return problem(s, w, 4, "bad fill level or probability");
             s.type = 1;
         } else if (kw(w, 3, "interpolate") && (kw(w, 4, "fill-level") || kw(w, 4, "drop-probability"))) {
@@ -194,7 +194,7 @@ private:
         if (iequals(what, "transmit-rate")) {
             s.type = 1;
             s.value2 = -1;
-            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, s.value)) {
+            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) {
                 s.value2 = 1;
             } else if (kw(w, 4, "remainder")) {
                 s.value2 = 2;
@@ -207,9 +207,9 @@ private:
             s.flag = iequals(w.back(), "exact");
         } else if (iequals(what, "buffer-size")) {
             s.type = 2;
-            if (kw(w, 4, "percent") && number(at(w, 5), 0, 100, s.value)) s.value2 = 0;
+            if (kw(w, 4, "percent") && number(word(w, 5), 0, 100, s.value)) s.value2 = 0;
             else if (kw(w, 4, "remainder")) s.value2 = 1;
-            else if (kw(w, 4, "temporal") && number(at(w, 5), 1, INT32_MAX, s.value)) s.value2 = 2;
+            else if (kw(w, 4, "temporal") && number(word(w, 5), 1, INT32_MAX, s.value)) s.value2 = 2;
             else return problem(s, w, 4, "bad buffer size");
         } else if (iequals(what, "priority")) {
             static constexpr std::string_view kPriorities[] = {"low", "high", "strict-high"};

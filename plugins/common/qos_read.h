@@ -18,7 +18,7 @@ using Words = std::vector<std::string_view>;
 
 /* Word `i` is `word` (any case). */
 inline bool kw(const Words &w, std::size_t i, std::string_view word) { return i < w.size() && text::iequals(w[i], word); }
-inline std::string_view at(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+using text::word;
 
 /* A decimal number in [min, max]; `out` unchanged when it is none. */
 inline bool number(std::string_view s, int64_t min, int64_t max, int32_t &out) { return rtrrec::number(s, out, min, max); }
@@ -42,8 +42,8 @@ inline bool shaper(const Words &w, std::size_t k, QosStatement &s) {
     if (kw(w, k, "percent")) {
         out.relative = 1;
         ++k;
-        if (!number(at(w, k), 1, 100, out.rate)) return problem(s, w, k, "bad shaping rate"), false;
-    } else if (!rate(at(w, k), x) || x > INT32_MAX) {
+        if (!number(word(w, k), 1, 100, out.rate)) return problem(s, w, k, "bad shaping rate"), false;
+    } else if (!rate(word(w, k), x) || x > INT32_MAX) {
         return problem(s, w, k, "bad shaping rate"), false;
     } else {
         out.rate = static_cast<int32_t>(x);

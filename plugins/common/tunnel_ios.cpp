@@ -15,7 +15,7 @@ namespace {
 
 using WordList = std::vector<std::string_view>;
 
-std::string_view word(const WordList &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view(); }
+using text::word;
 
 bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) { return rtrrec::number(text, out, lo, hi); }
 

@@ -27,7 +27,7 @@ namespace {
 using namespace vpnread;
 using Words = std::vector<std::string_view>;
 
-std::string_view word(const Words &w, std::size_t i) { return i < w.size() ? w[i] : std::string_view{}; }
+using text::word;
 
 /* A block: its header line and the lines indented under it, [first, end) of the kept lines. */
 struct Block {

@@ -2,8 +2,6 @@
 // records; the shared IOS "redistribute" reader.
 #include "bgp_process_build.h"
 
-#include <charconv>
-#include <climits>
 #include <cstdint>
 
 #include "common/config_text.h"
@@ -13,14 +11,6 @@
 
 namespace rtrrec {
 namespace {
-
-using Words = std::vector<std::string_view>;
-
-std::string_view word(const Words &w, std::size_t i) noexcept { return i < w.size() ? w[i] : std::string_view{}; }
-
-bool to_int(std::string_view text, int32_t lo, int32_t hi, int32_t &out) noexcept {
-    return rtrcfg::text::parse_int32(text, lo, hi, out);
-}
 
 RtrT_Redist_Metrics *slot(RtrT_Redist_Metrics *&m, RtrT_Vendor vendor) noexcept {
     if (m == nullptr) m = Rtr_Redistribution_Metrics_Create(vendor);
@@ -139,11 +129,6 @@ const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistr
     return red.issue;
 }
 
-const char *redistribute_statement(RtrT_Redistribution *r, const Words &w, RouteMapRefs &maps, RtrT_Vendor vendor) noexcept {
-    if (r == nullptr) return nullptr;
-    return redistribute_statement(r, rtrcfg::read_redistribute(w), maps, vendor);
-}
-
 const char *redistribute_grp_statement(RtrT_Redistribution_IGRP *r, const rtrcfg::Redistribute &red,
                                        RouteMapRefs &maps) noexcept {
     using rtrcfg::RedistOptionKind;
@@ -256,14 +241,6 @@ const char *prefix_distance(PrgT_List *&list, const rtrcfg::PrefixDistance &d) n
     if (list == nullptr) list = prg_list_create();
     prg_list_insert(list, rec, PRGC_LISTPOS_TAIL);
     return nullptr;
-}
-
-const char *prefix_distance(PrgT_List *&list, const Words &w, std::size_t i) noexcept {
-    try {
-        return prefix_distance(list, rtrcfg::read_prefix_distance(w, i));
-    } catch (...) {
-        return nullptr;
-    }
 }
 
 PeerResult bgp_global_apply(RtrT_BGP_Global_Props *gp, const BgpProcessStatement &st) noexcept {

@@ -32,13 +32,10 @@ private:
     std::unordered_set<std::string> names_;
 };
 
-/* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] ..." (the
- * words after "redistribute") into `r`. Returns NULL when taken (unknown sources are passed
- * over) or the reason its values cannot be read. */
-const char *redistribute_statement(RtrT_Redistribution *r, const std::vector<std::string_view> &w, RouteMapRefs &maps,
-                                   RtrT_Vendor vendor) noexcept;
-/* The same statement read already: its options applied in the order written, up to the point
- * where it could not be read. */
+/* IOS "redistribute SOURCE [ID] [metric N] [metric-type 1|2] [subnets] [route-map R] ..." read
+ * already, into `r`: its options applied in the order written, up to the point where it could
+ * not be read. Returns NULL when taken (unknown sources are passed over) or the reason its values
+ * cannot be read. */
 const char *redistribute_statement(RtrT_Redistribution *r, const rtrcfg::Redistribute &red, RouteMapRefs &maps,
                                    RtrT_Vendor vendor) noexcept;
 
@@ -65,8 +62,6 @@ bool bgp_family_kind(rtrcfg::BgpProcessKind kind) noexcept;
 /* A per-prefix distance appended to `list` (made when NULL); a bare "distance N" adds none. NULL
  * when read, else the reason. */
 const char *prefix_distance(PrgT_List *&list, const rtrcfg::PrefixDistance &d) noexcept;
-/* The same from the words "distance N A W [ACL]", word `i` the distance. */
-const char *prefix_distance(PrgT_List *&list, const std::vector<std::string_view> &w, std::size_t i) noexcept;
 
 /* An aggregate route into the family's aggregates (a repeat of the same prefix is merged). */
 void bgp_aggregate_add(RtrT_BGP_Global_AF_Properties *gaf, const rtrcfg::AggregateRoute &a, RouteMapRefs &maps,
