@@ -82,16 +82,19 @@ bool map_or_match(Redistribute &r, RedistOption &o, const RedistWords &w, std::s
     return true;
 }
 
+/* The source word of a "redistribute" statement into `r`; false when nothing more is read: no
+ * source (with the issue) or one no record holds. */
+bool source_read(const RedistWords &w, Redistribute &r) {
+    r.source = source_of(word(w, 0));
+    if (r.source == RedistSource::none) r.issue = "missing source";
+    return r.source != RedistSource::none && r.source != RedistSource::other;
+}
+
 } // namespace
 
 Redistribute read_redistribute(const RedistWords &w) {
     Redistribute r;
-    r.source = source_of(word(w, 0));
-    if (r.source == RedistSource::none) {
-        r.issue = "missing source";
-        return r;
-    }
-    if (r.source == RedistSource::other) return r;
+    if (!source_read(w, r)) return r;
     std::size_t next = 1;
     const std::string_view id = word(w, 1);
     int32_t number = 0;
@@ -663,12 +666,7 @@ void bgp_read(std::vector<RoutingProcess> &processes, bool junos) {
 
 Redistribute read_redistribute_grp(const RedistWords &w) {
     Redistribute r;
-    r.source = source_of(word(w, 0));
-    if (r.source == RedistSource::none) {
-        r.issue = "missing source";
-        return r;
-    }
-    if (r.source == RedistSource::other) return r;
+    if (!source_read(w, r)) return r;
     std::size_t next = 1;
     if (r.source == RedistSource::bgp) {
         next = 2; /* the AS number */

@@ -68,12 +68,16 @@ bool offset_list(const Reader &, const Setting &, const Words &w, ProcStatement 
 /* "distance N [A W [ACL]]": a weight for the routes from the sources A W names; "distance N"
  * alone sets nothing here. */
 bool prefix_distance(const Reader &, const Setting &, const Words &w, ProcStatement &e) {
-    if (!parse_int32(word(w, 0), 1, 255, e.number[0])) return false;
-    if (word(w, 1).empty()) return true;
-    if (!parse_ipv4(word(w, 1), e.address) || !parse_ipv4(word(w, 2), e.mask)) return false;
+    const PrefixDistance d = read_prefix_distance(w, 0);
+    if (d.distance == 0) return false; /* no distance read */
+    e.number[0] = d.distance;
+    if (d.issue != nullptr) return false;
+    if (!d.has_source) return true;
     e.kind = ProcKind::prefix_distance;
     e.flag = true;
-    e.name.assign(word(w, 3));
+    e.address = d.address;
+    e.mask = d.wildcard;
+    e.name = d.access_list;
     return true;
 }
 
