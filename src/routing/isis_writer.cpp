@@ -28,9 +28,7 @@ void nets_write(EtsT_Obj_Handle q, const RtrT_ISIS_Instance *in) noexcept {
 }
 
 void spf_level_write(EtsT_Obj_Handle q, const char *path, const RtrT_ISIS_SPF_Calc_Params *spf) noexcept {
-    if (!spf) return;
-    rtr_attrs_compound table(q, path);
-    if (table.ok()) rtr_attrs_config_isis_spf_calc(table.row(), spf);
+    if (spf) rtr_attrs_compound_row(q, path, [spf](rtr_row &row) { rtr_attrs_config_isis_spf_calc(row.handle(), spf); });
 }
 
 void nsf_write(rtr_row &q, const RtrT_ISIS_Instance *in) noexcept {
@@ -48,12 +46,7 @@ const char *metric_style(int32_t style) noexcept { return style == 1 ? "Wide" : 
 /* One "LS PDU Parameters" group with a "Level-1" and a "Level-2" value, when the model has it. */
 template <typename Write>
 void lsp_group_write(EtsT_Obj_Handle q, const char *path, Write write) noexcept {
-    if (Ets_Obj_Attr_Exists(q, path) != 1) return;
-    rtr_attrs_compound table(q, path);
-    if (table.ok()) {
-        rtr_row row(table.row());
-        write(row);
-    }
+    if (Ets_Obj_Attr_Exists(q, path) == 1) rtr_attrs_compound_row(q, path, write);
 }
 
 void lsp_write(rtr_row &q, const RtrT_ISIS_Instance *in) noexcept {
