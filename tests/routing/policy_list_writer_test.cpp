@@ -24,6 +24,14 @@ protected:
         if (Ets_Obj_Attr_Symbol_Get(h, path.c_str(), buf, sizeof buf) != 1) return text(h, path);
         return buf;
     }
+    /* A table of {path, expected}: symbols (and compounds holding one) by their symbol, other
+     * cells by their text. */
+    static void expect_symbols(EtsT_Obj_Handle h, std::initializer_list<std::pair<std::string, std::string>> rows) {
+        for (const auto &[path, expected] : rows) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(symbol(h, path), expected);
+        }
+    }
     static int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
         int32_t v = -99;
         Ets_Obj_Attr_Get_Int(h, path.c_str(), &v);
@@ -44,9 +52,11 @@ TEST_F(PolicyListWriterTest, NothingDefinedWritesNoneAndNoDefaults) {
     Rtr_Description_AS_Path_List_By_Label_Get(d, "10", nullptr)->referenced = 1;
     Rtr_Description_Community_List_By_Label_Get(d, "C", nullptr);
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
-    EXPECT_EQ(symbol(n, kRouting + ".AS Path Lists"), "None");
-    EXPECT_EQ(symbol(n, kRouting + ".Community Lists"), "None");
-    EXPECT_EQ(symbol(n, kRouting + ".Extended Community Lists"), "None");
+    expect_symbols(n, {
+        {kRouting + ".AS Path Lists", "None"},
+        {kRouting + ".Community Lists", "None"},
+        {kRouting + ".Extended Community Lists", "None"},
+    });
     EXPECT_EQ(count(n, kRouting + ".Default Network(s)"), 0);
     EXPECT_EQ(count(n, kRouting + ".Damping Configuration"), 0);
     EXPECT_EQ(text(n, kRouting + ".Default Gateway"), "");
@@ -65,13 +75,15 @@ TEST_F(PolicyListWriterTest, AsPathListsRowsAndEmptyList) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     const std::string t = kRouting + ".AS Path Lists";
     ASSERT_EQ(count(n, t), 2);
-    EXPECT_EQ(text(n, t + " [0].List Name"), "10");
     ASSERT_EQ(count(n, t + " [0].AS Path Configuration"), 3);
-    EXPECT_EQ(text(n, t + " [0].AS Path Configuration [0].Match Expression"), "^65001_");
-    EXPECT_EQ(symbol(n, t + " [0].AS Path Configuration [0].Action"), "Permit");
-    EXPECT_EQ(symbol(n, t + " [0].AS Path Configuration [1].Action"), "Deny");
-    EXPECT_EQ(text(n, t + " [1].List Name"), "EMPTY");
-    EXPECT_EQ(symbol(n, t + " [1].AS Path Configuration"), "None");
+    expect_symbols(n, {
+        {t + " [0].List Name", "10"},
+        {t + " [0].AS Path Configuration [0].Match Expression", "^65001_"},
+        {t + " [0].AS Path Configuration [0].Action", "Permit"},
+        {t + " [0].AS Path Configuration [1].Action", "Deny"},
+        {t + " [1].List Name", "EMPTY"},
+        {t + " [1].AS Path Configuration", "None"},
+    });
 }
 
 TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
@@ -102,18 +114,20 @@ TEST_F(PolicyListWriterTest, CommunityListsUpperCaseWellKnownNamesInTheRecord) {
 
     const std::string t = kRouting + ".Community Lists";
     ASSERT_EQ(count(n, t), 3);
-    EXPECT_EQ(text(n, t + " [0].Community List Number"), "1");
-    EXPECT_EQ(symbol(n, t + " [0].Community List Type"), "Standard");
-    EXPECT_EQ(text(n, t + " [0].Community Number Groups [0].Community Number"),
-              "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE");
-    EXPECT_EQ(symbol(n, t + " [0].Community Number Groups [0].Permit/Deny"), "Permit");
+    expect_symbols(n, {
+        {t + " [0].Community List Number", "1"},
+        {t + " [0].Community List Type", "Standard"},
+        {t + " [0].Community Number Groups [0].Community Number",
+        "100:1,NO_EXPORT,65000:10,NO_EXPORT_SUBCONFED,NO_ADVERTISE"},
+        {t + " [0].Community Number Groups [0].Permit/Deny", "Permit"},
+        {t + " [1].Community List Type", "Expanded"},
+        {t + " [1].Community Number Groups [0].Community Number", "_1:"},
+        {t + " [1].Community Number Groups [0].Permit/Deny", "Deny"},
+        {t + " [2].Community List Type", "Standard"}, /* type 2: the model's default stays */
+    });
     const PrgT_List *values = e->community_group_ptr->communities_lptr;
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 1)), "NO_EXPORT");
     EXPECT_STREQ(static_cast<const char *>(prg_list_access(values, 3)), "NO_EXPORT_SUBCONFED");
-    EXPECT_EQ(symbol(n, t + " [1].Community List Type"), "Expanded");
-    EXPECT_EQ(text(n, t + " [1].Community Number Groups [0].Community Number"), "_1:");
-    EXPECT_EQ(symbol(n, t + " [1].Community Number Groups [0].Permit/Deny"), "Deny");
-    EXPECT_EQ(symbol(n, t + " [2].Community List Type"), "Standard"); /* type 2: the model's default stays */
     EXPECT_LE(text(n, t + " [2].Community Number Groups [0].Community Number").size(), 255u);
     EXPECT_GT(text(n, t + " [2].Community Number Groups [0].Community Number").size(), 240u);
 }
@@ -134,13 +148,13 @@ TEST_F(PolicyListWriterTest, ExtCommunityListsJoinTargetsAndWarnWhenTooLong) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
     const std::string t = kRouting + ".Extended Community Lists";
     ASSERT_EQ(count(n, t), 1);
-    expect_texts(n, {
+    expect_symbols(n, {
         {t + " [0].Community List Number", "VPN"},
         {t + " [0].List Configuration [0].Route Target", "65000:1, 65000:2"},
         {t + " [0].List Configuration [0].Site of Origin", ""},
+        {t + " [0].List Configuration [0].Permit/Deny", "Permit"},
     });
-    EXPECT_EQ(symbol(n, t + " [0].List Configuration [0].Permit/Deny"), "Permit");
-    EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , ");
+    EXPECT_EQ(text(n, t + " [0].List Configuration [1].Site of Origin"), value + ", , "); /* longer than a symbol */
     ASSERT_FALSE(messages().empty());
     EXPECT_NE(messages().back().find("Site of Origin attribute value string is too long."), std::string::npos);
 }
