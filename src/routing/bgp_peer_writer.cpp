@@ -211,8 +211,7 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
         .switch_set("Next Hop Unchanged", f->next_hop_unchanged)
         .integer("Weight", f->weight);
     if (has(r, "Route Filters")) rtr_attrs_config_bgp_route_filters(r, f);
-    if (has(r, "Neighbor Address Family Attrs Config Bit Map"))
-        row.integer_always("Neighbor Address Family Attrs Config Bit Map", f->config_bitmap);
+    row.optional_integer("Neighbor Address Family Attrs Config Bit Map", f->config_bitmap);
 }
 
 bool rtr_attrs_config_bgp_af_rows(EtsT_Obj_Handle props_row_h, const PrgT_List *families, RtrT_Router_Desc *d,

@@ -358,7 +358,7 @@ void rtr_attrs_config_bgp_neighbor(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle n
     if (p.uses_templates) rtr_attrs_text_table_fill(row_h, "Use Neighbor Template", p.use_lptr, "Template Name");
     else rtr_attrs_text_table_fill(row_h, "Use Neighbor Group", p.use_lptr, "Group Name");
     rtr_attrs_config_bgp_netscreen_props(row_h, p.netscreen_props_ptr);
-    if (has(row_h, "Neighbor Attrs Config Bit Map")) r.integer_always("Neighbor Attrs Config Bit Map", p.config_bitmap);
+    r.optional_integer("Neighbor Attrs Config Bit Map", p.config_bitmap);
 }
 
 void rtr_attrs_config_bgp_neighbors(RtrT_Router_Desc *rtr_desc, EtsT_Obj_Handle neighbors_h) noexcept {
