@@ -25,7 +25,7 @@ protected:
 TEST_F(BrowserView, UnnumberedViewKeepsOpenInterfacesAndSettledOnesWithoutAdvisory) {
     /* A user link joins r1's first serial to r2's; applied to the graph, the base browser sees it. */
     Rtr_Ma_File_State_Link_Add(ma_, ma_link("r1", "Serial0/0", "r2", "Serial0/0", 64000.0));
-    RtrT_Topo_Assist_Context ctx{topo_, nullptr};
+    RtrT_Topo_Assist_Context ctx{topo_, nullptr, 0, nullptr};
     rtr_network_build_assist_apply_for_routers(&ctx, ma_, 0);
     RtrT_Browser *b = base();
     RtrT_Browser *view = Rtr_Browser_Duplicate(b, topo_, ma_, RTRC_BROWSER_FILTER_UNNUMBERED);
