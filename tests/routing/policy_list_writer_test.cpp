@@ -32,11 +32,6 @@ protected:
             EXPECT_EQ(symbol(h, path), expected);
         }
     }
-    static int32_t integer(EtsT_Obj_Handle h, const std::string &path) {
-        int32_t v = -99;
-        Ets_Obj_Attr_Get_Int(h, path.c_str(), &v);
-        return v;
-    }
     static void as_path_entry(RtrT_AS_Path_List *l, int32_t action, const char *regexp) {
         RtrT_AS_Path_List_Entry *e = Rtr_AS_Path_List_Entry_Create();
         Rtr_AS_Path_List_Entry_Action_Set(e, action);
@@ -183,19 +178,22 @@ TEST_F(PolicyListWriterTest, DampingTemplatesRoutePolicyAndDefaultRoutes) {
     Rtr_Attrs_From_Description_Set(d, nullptr, 1);
 
     const std::string dc = kRouting + ".Damping Configuration";
-    ASSERT_EQ(count(n, dc), 2);
-    EXPECT_EQ(text(n, dc + " [0].Name"), "flap");
-    EXPECT_EQ(integer(n, dc + " [0].Half Life"), 15);
-    EXPECT_EQ(integer(n, dc + " [0].Reuse"), 0); /* unset: the model's default */
-    EXPECT_EQ(text(n, dc + " [1].Name"), "");
-    EXPECT_EQ(integer(n, dc + " [1].Reuse"), 750);
-    EXPECT_EQ(integer(n, dc + " [1].Supress"), 2000);
-    EXPECT_EQ(integer(n, dc + " [1].Max Supress Time"), 60);
     const std::string rpc = kRouting + ".Route Policy Configuration";
-    EXPECT_EQ(text(n, rpc + ".RPL Definition File"), "xr1.cfg");
+    ASSERT_EQ(count(n, dc), 2);
     ASSERT_EQ(count(n, rpc + ".Policies"), 2);
-    EXPECT_EQ(text(n, rpc + ".Policies [1].Policy Name"), "DROP");
     EXPECT_EQ(count(n, rpc + ".Sets"), 0);
+    expect_texts(n, {
+        {dc + " [0].Name", "flap"},
+        {dc + " [0].Half Life", "15"},
+        {dc + " [0].Reuse", "0"}, /* unset: the model's default */
+        {dc + " [1].Name", ""},
+        {dc + " [1].Reuse", "750"},
+        {dc + " [1].Supress", "2000"},
+        {dc + " [1].Max Supress Time", "60"},
+        {rpc + ".RPL Definition File", "xr1.cfg"},
+        {rpc + ".Policies [0].Policy Name", "PASS"},
+        {rpc + ".Policies [1].Policy Name", "DROP"},
+    });
     EXPECT_EQ(d->route_policy_ptr, nullptr); /* consumed by the writer */
     ASSERT_EQ(count(n, kRouting + ".Default Network(s)"), 2);
     expect_texts(n, {
