@@ -1,9 +1,10 @@
 /* The writer toolkit: what every attribute writer needs besides the row helper of
  * attrs_row.h. A row of a table by index; filling a table from a host list, one row per
  * element, with the two behaviours on a row the table cannot give (skip it, or stop and leave
- * the table unwritten); and cell setters from tables of names (flags as "Enabled"/"Disabled",
- * codes as symbols). A writer that fills sub-tables from its record's lists is
- * src/mgmt/aaa_writer.cpp; one that walks rows by hand is src/routing/ospf_writer.cpp.
+ * the table unwritten), or one row per element a filter keeps; and cell setters from tables of
+ * names (flags as "Enabled"/"Disabled", codes as symbols). A writer that fills sub-tables from
+ * its record's lists is src/mgmt/aaa_writer.cpp; one that also gathers rows from nested lists
+ * into a held compound is src/routing/ospf_writer.cpp.
  *
  *   rtr_attrs_sub_table_fill<RtrT_Edm_AAA_Task_Group>(row_h, "Groups.Task Group", g->task_group_list,
  *       rtr_bad_row::skip, [](const RtrT_Edm_AAA_Task_Group *e, EtsT_Obj_Handle r) { ... });
