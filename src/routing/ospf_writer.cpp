@@ -55,7 +55,8 @@ void rtr_attrs_config_ospf_redistribution(EtsT_Obj_Handle params_row_h, const Rt
                                              0,
                                              0};
     rtr_attrs_config_redist(table.table(), instance->redistribution, instance->default_metric, rtr_desc, "OSPF", &limit);
-    if (Ets_Obj_Attr_Exists(table.row(), "Summary Import") && prg_list_size(instance->summary_addresses) > 0)
+    if (Ets_Obj_Attr_Exists(rtr_attrs_row_at(table.table(), 0), "Summary Import") &&
+        prg_list_size(instance->summary_addresses) > 0)
         rtr_attrs_config_ospf_redist_summary_import(table.table(), instance);
 }
 
