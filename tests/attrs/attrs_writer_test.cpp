@@ -114,11 +114,17 @@ TEST_F(AttrsWriterTest, FilteredFillWritesKeptElementsOnlyAndSetsBackOnlyWhenARo
     } cases[] = {
         {"kept elements are numbered from 0; the model's rows go", {"a", "skip", nullptr, "c"}, "Items", 2, {"a", "c"}},
         {"one kept element leaves one row", {"skip", "b"}, "Items", 1, {"b"}},
-        {"nothing kept leaves the table as the model made it", {"skip", nullptr}, "Items", 0, {"unset", "unset"}},
+        /* Not set back: the owner's table keeps what was written to it during the fill. */
+        {"nothing kept leaves the owner's table", {"skip", nullptr}, "Items", 0, {"unset", "meanwhile"}},
         {"an empty list leaves the table", {}, "Items", 0, {"unset", "unset"}},
         {"a missing column", {"a"}, "Nothing", -1, {"unset", "unset"}},
     };
-    auto kept = [](const char *e) { return std::string(e) != "skip"; };
+    /* Each look at an element also writes to the owner's own table, which a set-back of the
+     * fetched copy overwrites. */
+    auto kept = [this](const char *e) {
+        Ets_Obj_Attr_Set(row_, "Items [1].Name", "meanwhile");
+        return std::string(e) != "skip";
+    };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         PrgT_List *list = prg_list_create();
