@@ -147,20 +147,13 @@ void networks_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) n
 
 /* "Network Weight Configuration": one row per network given a weight, in list order. */
 void network_weights_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) noexcept {
-    int32_t weighted = 0;
-    for (const RtrT_BGP_Network *net : rtr_list_of<const RtrT_BGP_Network>(f->network_lptr))
-        if (net && net->weight_configured) ++weighted;
-    if (weighted == 0) return;
-    rtr_attrs_compound table(q, "Network Weight Configuration");
-    if (!table.ok()) return;
-    table.count(weighted);
-    int32_t row = 0;
-    for (const RtrT_BGP_Network *net : rtr_list_of<const RtrT_BGP_Network>(f->network_lptr)) {
-        if (!net || !net->weight_configured) continue;
-        rtr_row r(table.row(row++));
-        r.dotted("Network", net->network).dotted("Mask", network_mask(net)).integer_always("Weight", net->weight);
-        network_policy_set(r, net);
-    }
+    rtr_attrs_sub_table_fill_if<const RtrT_BGP_Network>(
+        q, "Network Weight Configuration", f->network_lptr,
+        [](const RtrT_BGP_Network *net) { return net->weight_configured != 0; },
+        [](const RtrT_BGP_Network *net, rtr_row &r) {
+            r.dotted("Network", net->network).dotted("Mask", network_mask(net)).integer_always("Weight", net->weight);
+            network_policy_set(r, net);
+        });
 }
 
 void admin_weights_write(EtsT_Obj_Handle q, const RtrT_BGP_Global_AF_Properties *f) noexcept {

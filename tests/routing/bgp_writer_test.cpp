@@ -480,7 +480,9 @@ TEST_F(BgpCoreTest, GroupsOrTemplatesTreeFromTheGroupsRecord) {
         });
         EXPECT_EQ(real(node_, props + ".Timers.Hold Timer"), 30.0);
         EXPECT_EQ(count(node_, props + ".Address Family Parameters"), 2);
-        if (mode == 0) EXPECT_EQ(count(node_, "BGP Parameters.Templates.Neighbor Templates"), 0); // runs first
+        if (mode == 0) {
+            EXPECT_EQ(count(node_, "BGP Parameters.Templates.Neighbor Templates"), 0); // runs first
+        }
         rtr_attrs_config_bgp_groups(nullptr, bgp_); // without a description: nothing, no crash
     }
     EXPECT_TRUE(problems().empty());
