@@ -10,6 +10,7 @@
  * block is marked truncated. */
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -165,6 +166,11 @@ private:
     void address_value(const Node &s, std::string &out) {
         uint32_t a = 0;
         if (parse_ipv4(s.at(1), a)) out = s.w[1];
+        else bad(s);
+    }
+    void address_value(const Node &s, std::optional<uint32_t> &out) {
+        uint32_t a = 0;
+        if (parse_ipv4(s.at(1), a)) out = a;
         else bad(s);
     }
 

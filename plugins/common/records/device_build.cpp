@@ -364,8 +364,7 @@ RtrT_Device *build_device(const DeviceConfig &whole_config, const char *file_nam
             if (dated) Rtr_Description_File_Date_Set(desc, date);
         }
         if (!config.os_version.empty()) Rtr_Description_OS_Version_Set(desc, config.os_version.c_str());
-        uint32_t router_id = 0;
-        if (rtrcfg::parse_ipv4(config.router_id, router_id)) desc->router_id = router_id;
+        if (config.router_id) desc->router_id = *config.router_id;
         int32_t as_number = 0;
         const std::string &as = config.as_number;
         if (!as.empty()) {
