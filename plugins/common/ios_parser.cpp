@@ -1190,8 +1190,9 @@ const char *template_statement(IosParser &p, const Stmt &st) {
     return nullptr;
 }
 
-/* "router-id A", "bgp router-id A|vrf auto-assign|interface NAME", "eigrp router-id A". The
- * automatic per-VRF choice is what a process without a router ID does: nothing to keep. */
+/* "router-id A", "bgp router-id A|vrf auto-assign|auto-assign|interface NAME", "eigrp router-id
+ * A". The automatic per-VRF choice (all VRFs, or the VRF of the address family) is what a process
+ * without a router ID does: nothing to keep. */
 const char *router_router_id(IosParser &p, const Stmt &st) {
     const std::string_view id = st.arg(0);
     uint32_t v = 0;
@@ -1200,7 +1201,7 @@ const char *router_router_id(IosParser &p, const Stmt &st) {
         return nullptr;
     }
     if (id.empty()) return "missing router ID";
-    if (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign")) return nullptr;
+    if (iequals(id, "auto-assign") || (iequals(id, "vrf") && iequals(st.arg(1), "auto-assign"))) return nullptr;
     if (iequals(id, "interface") && !st.arg(1).empty()) return "router ID taken from an interface not read";
     return "bad router ID";
 }

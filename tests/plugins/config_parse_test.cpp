@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -277,20 +278,23 @@ TEST(IosParse, RouterIdForms)
         {"router ospf 1", "router-id", std::nullopt, "missing router ID"},
         {"router bgp 65001", "bgp router-id 10.0.0.2", ip("10.0.0.2"), nullptr},
         {"router bgp 65001", "bgp router-id vrf auto-assign", std::nullopt, nullptr},
+        {"router bgp 65001\n address-family ipv4 vrf c", " bgp router-id auto-assign", std::nullopt, nullptr},
         {"router bgp 65001", "bgp router-id interface Loopback0", std::nullopt, "router ID taken from an interface not read"},
         {"router bgp 65001", "bgp router-id Loopback0", std::nullopt, "bad router ID"},
         {"router eigrp 10", "eigrp router-id 10.0.0.3", ip("10.0.0.3"), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.statement);
-        DeviceConfig cfg = parse_ios(std::string("hostname r\n") + c.block + "\n " + c.statement + "\n");
-        ASSERT_EQ(cfg.processes.size(), 1u);
-        EXPECT_EQ(cfg.processes[0].router_id, c.id);
+        const std::string text = std::string("hostname r\n") + c.block + "\n " + c.statement + "\n";
+        DeviceConfig cfg = parse_ios(text);
+        ASSERT_FALSE(cfg.processes.empty());
+        for (const RoutingProcess &proc : cfg.processes)
+            EXPECT_EQ(proc.router_id, &proc == &cfg.processes.back() ? c.id : std::nullopt);
         EXPECT_FALSE(cfg.router_id) << "a process's router ID is its own";
         ASSERT_EQ(cfg.issues.size(), c.reason ? 1u : 0u);
         if (c.reason) {
             EXPECT_EQ(cfg.issues[0].reason, c.reason);
-            EXPECT_EQ(cfg.issues[0].line, 3);
+            EXPECT_EQ(cfg.issues[0].line, std::count(text.begin(), text.end(), '\n'));
         }
     }
 }
