@@ -312,6 +312,7 @@ struct DeviceConfig {
     std::string os_version;
     std::optional<uint32_t> router_id; /* the device's router ID; none when not given */
     std::string as_number; /* JunOS routing-options autonomous-system */
+    int32_t as_value = 0;  /* `as_number` read: 1..2147483647; 0 = not given or beyond that range */
     int32_t as_number_line = 0;
     std::vector<Interface> interfaces;
     std::vector<StaticRoute> static_routes;

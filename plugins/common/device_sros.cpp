@@ -266,8 +266,13 @@ private:
             if (s.is(0, "interface")) router_interface(s, "");
             else if (s.is(0, "autonomous-system")) {
                 int64_t as = 0;
-                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) cfg_.as_number = s.w[1];
-                else bad(s);
+                if (text::parse_int(s.at(1), 1, 4294967295LL, as)) {
+                    cfg_.as_number = s.w[1];
+                    cfg_.as_value = 0; /* the last statement holds, even when the records cannot */
+                    text::parse_int32(s.w[1], 1, INT32_MAX, cfg_.as_value);
+                } else {
+                    bad(s);
+                }
             } else if (s.is(0, "router-id")) {
                 address_value(s, cfg_.router_id);
             } else if (s.is(0, "static-route") || s.is(0, "static-route-entry")) {

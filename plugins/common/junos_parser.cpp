@@ -575,6 +575,8 @@ const char *ro_as(JunosParser &p, const Stmt &st) {
     if (st.vrf.empty()) {
         p.cfg().as_number.assign(st.arg(0));
         p.cfg().as_number_line = st.line;
+        p.cfg().as_value = 0; /* the last statement holds, even when the records cannot */
+        text::parse_int32(st.arg(0), 1, INT32_MAX, p.cfg().as_value);
     }
     return nullptr;
 }

@@ -649,6 +649,32 @@ TEST(JunosParse, RouterIdForms)
     }
 }
 
+// The device's AS number as the records can hold it (1..2147483647), read where it is given;
+// the last statement holds.
+TEST(ConfigParse, DeviceAsNumberValue)
+{
+    struct Case {
+        const char *name, *text;
+        int32_t as;
+    } cases[] = {
+        {"JunOS braces", "system { host-name j; }\nrouting-options { autonomous-system 65001; }\n", 65001},
+        {"JunOS set", "set system host-name j\nset routing-options autonomous-system 65001\n", 65001},
+        {"JunOS beyond the records", "set system host-name j\nset routing-options autonomous-system 4200000000\n", 0},
+        {"JunOS last holds",
+         "set system host-name j\nset routing-options autonomous-system 65001\n"
+         "set routing-options autonomous-system 4200000000\n",
+         0},
+        {"JunOS dotted", "set system host-name j\nset routing-options autonomous-system 1.10\n", 0},
+        {"service router", "configure\n    router Base\n        autonomous-system 65002\n    exit\nexit all\n", 65002},
+        {"service router beyond the records",
+         "configure\n    router Base\n        autonomous-system 4200000000\n    exit\nexit all\n", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse_any(c.text).as_value, c.as);
+    }
+}
+
 TEST(JunosParse, SwitchAndFirewallKinds)
 {
     DeviceConfig sw = parse_junos("system { host-name sw; }\n"
