@@ -51,6 +51,10 @@ rtr_row &rtr_row::real_or_symbol(const char *column, double value, double specia
     return value == special ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : real_always(column, value);
 }
 
+rtr_row &rtr_row::integer_or_symbol(const char *column, int32_t value, int32_t special, const char *symbol) noexcept {
+    return value == special ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : integer_always(column, value);
+}
+
 rtr_row &rtr_row::symbol(const char *column, const char *symbol) noexcept {
     return symbol ? note(column, Ets_Obj_Attr_Symbol_Set(row_h_, column, symbol)) : *this;
 }
@@ -91,6 +95,15 @@ rtr_row &rtr_row::optional_symbol(const char *column, const char *symbol) noexce
 
 rtr_row &rtr_row::optional_integer(const char *column, int32_t value) noexcept {
     return Ets_Obj_Attr_Exists(row_h_, column) == 1 ? integer(column, value) : *this;
+}
+
+rtr_row &rtr_row::optional_integer_always(const char *column, int32_t value) noexcept {
+    return Ets_Obj_Attr_Exists(row_h_, column) == 1 ? integer_always(column, value) : *this;
+}
+
+rtr_row &rtr_row::optional_text(const char *column, const char *value) noexcept {
+    /* NULL leaves the cell whatever the model has, so the column is not probed for it. */
+    return value && Ets_Obj_Attr_Exists(row_h_, column) == 1 ? text(column, value) : *this;
 }
 
 void rtr_row::report_router(const RtrT_Router_Desc *rtr_desc_ptr) const noexcept {

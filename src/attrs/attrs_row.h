@@ -46,6 +46,8 @@ public:
     rtr_row &real_always(const char *column, double value) noexcept;
     /* `symbol` when the value equals `special`, else the real value whatever it is. */
     rtr_row &real_or_symbol(const char *column, double value, double special, const char *symbol) noexcept;
+    /* `symbol` when the value equals `special`, else the integer value whatever it is. */
+    rtr_row &integer_or_symbol(const char *column, int32_t value, int32_t special, const char *symbol) noexcept;
     /* Symbol cell; NULL leaves it. */
     rtr_row &symbol(const char *column, const char *symbol) noexcept;
     /* "Enabled" when flag is 1; any other value leaves the cell. */
@@ -71,10 +73,12 @@ public:
     rtr_row &dotted(const char *column, uint32_t address) noexcept;
     /* Sets the table `column` of the row back from a fetched table handle. */
     rtr_row &table(const char *column, EtsT_Obj_Handle table_h) noexcept;
-    /* The cell only when the model has the column (probed with Ets_Obj_Attr_Exists); a missing
-     * column is skipped silently. */
+    /* The cell only when the model has the column (probed with Ets_Obj_Attr_Exists), set as the
+     * form without `optional_` sets it; a missing column is skipped silently. */
     rtr_row &optional_symbol(const char *column, const char *symbol) noexcept;
     rtr_row &optional_integer(const char *column, int32_t value) noexcept;
+    rtr_row &optional_integer_always(const char *column, int32_t value) noexcept;
+    rtr_row &optional_text(const char *column, const char *value) noexcept;
 
     bool ok() const noexcept { return failed_column_ == nullptr && valid_; }
     bool valid() const noexcept { return valid_; }

@@ -189,6 +189,28 @@ bool rtr_attrs_compound_row(EtsT_Obj_Handle owner_h, const char *column, FillFn 
     return true;
 }
 
+/* What rtr_attrs_compound_row_or_unset found: no compound, a compound without row 0, or row 0
+ * (filled). */
+enum class rtr_compound_row { missing, no_row, filled };
+
+/* As rtr_attrs_compound_row for a compound whose row 0 may be absent: without it `fill` is not
+ * called and the owner's compound is left as it was (released, not set back).
+ *
+ *   if (rtr_attrs_compound_row_or_unset(row_h, "Request Limit", fill) == rtr_compound_row::no_row) ...
+ */
+template <typename FillFn>
+rtr_compound_row rtr_attrs_compound_row_or_unset(EtsT_Obj_Handle owner_h, const char *column, FillFn fill) noexcept {
+    rtr_attrs_compound compound(owner_h, column);
+    if (!compound.ok()) return rtr_compound_row::missing;
+    if (Ets_Obj_Invalid(compound.row())) {
+        compound.keep_unset();
+        return rtr_compound_row::no_row;
+    }
+    rtr_row row(compound.row());
+    fill(row);
+    return rtr_compound_row::filled;
+}
+
 /* ---- cell setters ----------------------------------------------------------------------- */
 
 /* "Enabled" when flag is 1; any other value leaves the cell. */

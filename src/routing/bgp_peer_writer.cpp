@@ -197,7 +197,7 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
     }
     use_list_write(r, f->use_lptr, false, "Use AF Group", nullptr);
     rtr_row row(r);
-    if (has(r, "Prefix List In")) row.text("Prefix List In", f->prefix_list_in);
+    row.optional_text("Prefix List In", f->prefix_list_in);
     row.optional_symbol("Next Hop Self", switch_text(f->next_hop_self))
         .switch_set("Route Reflector Client", f->route_reflector_client)
         .optional_symbol("Send-Community", send_community_text(f->send_community))
@@ -205,7 +205,7 @@ void rtr_attrs_config_bgp_af_properties(const RtrT_BGP_AF_Properties *f, EtsT_Ob
         .switch_set("Send Extended Community EBGP", f->send_ext_community_ebgp)
         .switch_set("Soft Reconfiguration Inbound", f->soft_reconfig_inbound)
         .text("Outbound Route Filter (ORF)", f->outbound_route_filter);
-    if (has(r, "Site Of Origin")) row.text("Site Of Origin", f->site_of_origin);
+    row.optional_text("Site Of Origin", f->site_of_origin);
     row.integer("Allow Own AS Number", f->allow_own_as)
         .optional_symbol("AS Override", switch_text(f->as_override))
         .switch_set("Next Hop Unchanged", f->next_hop_unchanged)

@@ -301,11 +301,11 @@ void rtr_attrs_config_bgp_netscreen_props(EtsT_Obj_Handle s, const RtrT_Netscree
     row.enabled_if("Reflector Client", p->reflector_client != 0)
         .enabled_if("Reject Default Route", p->reject_default_route != 0)
         .enabled_if("Send Community", p->send_community != 0);
-    if (p->peer_group_name && has(s, "Peer Group Name")) row.text("Peer Group Name", p->peer_group_name);
+    row.optional_text("Peer Group Name", p->peer_group_name);
     if (p->weight != 100) row.integer_always("Weight", p->weight);
-    if (p->local_ip && has(s, "Local IP")) row.text("Local IP", p->local_ip);
-    if (p->outgoing_intf && has(s, "Outgoing Interface")) row.text("Outgoing Interface", p->outgoing_intf);
-    if (p->source_intf && has(s, "Source Interface")) row.text("Source Interface", p->source_intf);
+    row.optional_text("Local IP", p->local_ip)
+        .optional_text("Outgoing Interface", p->outgoing_intf)
+        .optional_text("Source Interface", p->source_intf);
     rtr_attrs_compound policies(s, "Routing Policies");
     if (!policies.ok()) return;
     if (p->in_route_map) routing_policy_row_append(policies.table(), p->in_route_map, "In");
@@ -375,8 +375,7 @@ void rtr_attrs_config_bgp_redistribution(EtsT_Obj_Handle q, const RtrT_BGP_Globa
     /* One router-wide default metric serves every address family, VRF families included. */
     const RtrT_BGP_Global_Props *g = d && d->bgp_ptr ? d->bgp_ptr->global_props_ptr : nullptr;
     const int32_t metric = g ? static_cast<int32_t>(g->default_metric_value) : -1;
-    if (metric == -1) row.symbol("Default Metric", "Not Configured");
-    else row.integer_always("Default Metric", metric);
+    row.integer_or_symbol("Default Metric", metric, -1, "Not Configured");
     rtr_attrs_redist_limit_set(row.handle(), nullptr, "BGP");
     rtr_attrs_compound protocols(row.handle(), "Routing Protocols");
     if (!protocols.ok()) rtr_attrs_warn_1line(d, RTR_MSG_BGP_NO_REDIST_ROUTING_PROTOCOLS);

@@ -25,20 +25,6 @@ void rtr_attrs_nhrp_server(const RtrT_NHRP_Server *server, rtr_row &r) noexcept 
     r.text("Supported Network Address", value).text("Supported Network Mask", mask);
 }
 
-/* A compound of the row whose row 0 takes the settings; left as the model gave it when it has
- * no row 0. */
-template <typename FillFn>
-void rtr_attrs_nhrp_compound(EtsT_Obj_Handle row_h, const char *column, FillFn fill) noexcept {
-    rtr_attrs_compound compound(row_h, column);
-    if (!compound.ok()) return;
-    if (Ets_Obj_Invalid(compound.row())) {
-        compound.keep_unset();
-        return;
-    }
-    rtr_row row(compound.row());
-    fill(row);
-}
-
 } // namespace
 
 void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface_NHRP *nhrp) noexcept {
@@ -55,7 +41,7 @@ void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface
         [](const RtrT_NHRP_Next_Hop_Mapping *m, rtr_row &r) {
             r.dotted("IP Address", m->protocol_address.value).dotted("NBMA Address", m->nbma_address.value);
         });
-    rtr_attrs_nhrp_compound(row_h, "Multicast Packet Mapping", [nhrp](rtr_row &m0) {
+    rtr_attrs_compound_row_or_unset(row_h, "Multicast Packet Mapping", [nhrp](rtr_row &m0) {
         m0.enabled_if("Dynamic Mapping", nhrp->multicast_dynamic);
         rtr_attrs_sub_table_fill<const RtrT_Address>(
             m0.handle(), "Static Mapping", nhrp->multicast_dest_lptr, rtr_bad_row::skip,
@@ -64,7 +50,7 @@ void rtr_attrs_config_interface_NHRP(EtsT_Obj_Handle row_h, const RtrT_Interface
     rtr_attrs_sub_table_fill<const int32_t>(row_h, "Filters", nhrp->access_list_lptr, rtr_bad_row::skip,
                                             [](const int32_t *acl, rtr_row &r) { r.number_text("Access Lists", *acl); });
     if (!(nhrp->max_send_interval == 10 && nhrp->max_send_packets == 5)) {
-        rtr_attrs_nhrp_compound(row_h, "NHRP Request Limit", [nhrp](rtr_row &l0) {
+        rtr_attrs_compound_row_or_unset(row_h, "NHRP Request Limit", [nhrp](rtr_row &l0) {
             if (nhrp->max_send_interval >= 10) l0.integer_always("Interval", nhrp->max_send_interval);
             if (nhrp->max_send_packets > 0) l0.integer_always("Maximum Packets Sent Per Interval", nhrp->max_send_packets);
         });

@@ -9,12 +9,6 @@
 
 namespace {
 
-/* "GE Value" / "LE Value": the length, or "<Not Set>" for -1. */
-void length_bound_write(rtr_row &row, const char *column, int32_t value) noexcept {
-    if (value == -1) row.symbol(column, "<Not Set>");
-    else row.integer_always(column, value);
-}
-
 /* "Network/Length": a nonzero address with a zero mask reads as the address alone (a host
  * written without length); anything else as address/length (0.0.0.0/0 for "any"). */
 void network_write(rtr_row &row, RtrT_Address network) noexcept {
@@ -30,8 +24,8 @@ void network_write(rtr_row &row, RtrT_Address network) noexcept {
 void prefix_entry_write(rtr_row &row, const RtrT_Prefix_Filter_Entry *e) noexcept {
     row.symbol("Permit/Deny", rtr_attrs_prefix_filter_action_symbol(e->action));
     network_write(row, e->ip_address);
-    length_bound_write(row, "GE Value", e->ge_value);
-    length_bound_write(row, "LE Value", e->le_value);
+    /* The length bounds, or "<Not Set>" for -1. */
+    row.integer_or_symbol("GE Value", e->ge_value, -1, "<Not Set>").integer_or_symbol("LE Value", e->le_value, -1, "<Not Set>");
     rtr_attrs_config_prefix_filter_entry_override_set(row.handle(), e);
     row.text("Remark", e->remark);
 }

@@ -50,20 +50,20 @@ void single_source_write(EtsT_Obj_Handle protocols_h, const char *source, const 
 
 /* The OSPF source's "Route Match"; false when it cannot be reached. */
 bool route_match_write(EtsT_Obj_Handle src_h, int32_t internal, int32_t external, int32_t nssa_external) noexcept {
-    rtr_attrs_compound match(src_h, "Route Match");
-    if (!match.ok()) {
+    switch (rtr_attrs_compound_row_or_unset(src_h, "Route Match", [=](rtr_row &match) {
+        match.symbol("Internal", match_symbol(internal, false))
+            .symbol("External", match_symbol(external, true))
+            .symbol("NSSA External", match_symbol(nssa_external, true));
+    })) {
+    case rtr_compound_row::missing:
         rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH);
         return false;
-    }
-    if (Ets_Obj_Invalid(match.row())) {
-        match.keep_unset();
+    case rtr_compound_row::no_row:
         rtr_attrs_warn_1line(nullptr, RTR_MSG_REDIST_NO_ROUTE_MATCH_SUBATTRIBUTES);
         return false;
+    case rtr_compound_row::filled:
+        break;
     }
-    rtr_row(match.row())
-        .symbol("Internal", match_symbol(internal, false))
-        .symbol("External", match_symbol(external, true))
-        .symbol("NSSA External", match_symbol(nssa_external, true));
     return true;
 }
 
@@ -173,8 +173,8 @@ void rtr_attrs_config_redist_params(EtsT_Obj_Handle src_h, int32_t status, const
     if (has(src_h, "Process Tag")) {
         if (rtr_text_exact(process_tag, "All")) row.symbol("Process Tag", "All");
         else row.text("Process Tag", process_tag);
-    } else if (has(src_h, "AS Number")) {
-        row.integer_always("AS Number", as_number);
+    } else {
+        row.optional_integer_always("AS Number", as_number);
     }
     if (policy) row.text("Route Map / Route Policy", Rtr_Policy_Label_Get(policy));
     const bool has_source_level = has(src_h, "Source Level"), has_target_level = has(src_h, "Target Level");
@@ -199,16 +199,10 @@ void rtr_attrs_config_redist_from_protocol_to_bgp_specific(int32_t bgp_redistrib
     if (bgp_redistribute_internal != 1 || !source || Ets_Obj_Invalid(protocols_h)) return;
     const EtsT_Obj_Handle top_h = rtr_attrs_row_at(protocols_h, 0);
     if (Ets_Obj_Invalid(top_h)) return;
-    rtr_attrs_compound compound(top_h, source);
-    if (!compound.ok()) {
+    if (rtr_attrs_compound_row_or_unset(top_h, source, [](rtr_row &row) {
+            row.optional_symbol("Redistribution Type", "IBGP and EBGP");
+        }) == rtr_compound_row::missing)
         rtr_attrs_redist_warn_source(RTR_MSG_REDIST_NO_SOURCE_DOT, source);
-        return;
-    }
-    if (Ets_Obj_Invalid(compound.row())) {
-        compound.keep_unset();
-        return;
-    }
-    rtr_row(compound.row()).optional_symbol("Redistribution Type", "IBGP and EBGP");
 }
 
 void rtr_attrs_redist_limit_set(EtsT_Obj_Handle row_h, const RtrT_Redistribution_Limit *limit, const char *target) noexcept {

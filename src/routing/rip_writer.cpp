@@ -16,8 +16,7 @@ void rtr_attrs_config_redist(EtsT_Obj_Handle redist_comp_h, const RtrT_Redistrib
                              const RtrT_Redistribution_Limit *limit) noexcept {
     const EtsT_Obj_Handle row_h = rtr_attrs_row_at(redist_comp_h, 0);
     rtr_row row(row_h);
-    if (default_metric == -1) row.symbol("Default Metric", "Not Configured");
-    else row.integer_always("Default Metric", default_metric);
+    row.integer_or_symbol("Default Metric", default_metric, -1, "Not Configured");
     if (limit) rtr_attrs_redist_limit_set(row_h, limit, target_proto);
     rtr_attrs_compound protocols(row_h, "Routing Protocols");
     if (!protocols.ok()) {

@@ -16,10 +16,6 @@ namespace {
 /* The joined community text is capped like the host's text values (1,023 characters). */
 constexpr size_t kCommunityTextMax = 1023;
 
-/* Whether the table has the column: the routing table and the tables of firewall contexts and
- * virtual routers differ in the columns they carry. */
-bool has(const rtr_row &row, const char *column) noexcept { return Ets_Obj_Attr_Exists(row.handle(), column) == 1; }
-
 void next_hop_write(rtr_row &row, const RtrT_Static_Route *r) noexcept {
     switch (r->next_hop_type) {
     case 0:
@@ -53,7 +49,7 @@ void community_write(rtr_row &row, const PrgT_List *communities) noexcept {
         if (text.size() >= kCommunityTextMax) break;
     }
     if (text.size() > kCommunityTextMax) text.resize(kCommunityTextMax);
-    row.text("Community", text.c_str());
+    row.optional_text("Community", text.c_str());
 }
 
 void route_write(const RtrT_Static_Route *r, rtr_row &row) noexcept {
@@ -61,13 +57,14 @@ void route_write(const RtrT_Static_Route *r, rtr_row &row) noexcept {
     if (r->destination.mask != 0xFEFEFEFEu) row.dotted("Subnet Mask", r->destination.mask);
     next_hop_write(row, r);
     row.integer_always("Administrative Weight", r->admin_weight).integer("Route Tag", r->route_tag);
-    if (r->VRF_name && has(row, "VRF Name")) row.text("VRF Name", r->VRF_name);
-    if (r->community_lptr && has(row, "Community")) community_write(row, r->community_lptr);
-    if (r->interface_str && has(row, "Interface")) row.text("Interface", r->interface_str);
+    /* The routing table and the tables of firewall contexts and virtual routers differ in the
+     * columns they carry: the cells below are written only where the table has them. */
+    row.optional_text("VRF Name", r->VRF_name);
+    if (r->community_lptr) community_write(row, r->community_lptr);
+    row.optional_text("Interface", r->interface_str);
     if (r->permanent == 0 || r->permanent == 1) row.optional_symbol("Permanent", r->permanent == 0 ? "Enabled" : "Disabled");
-    if (r->in_intf_str && has(row, "In Interface")) row.text("In Interface", r->in_intf_str);
-    if (r->gateway_str && has(row, "Gateway")) row.text("Gateway", r->gateway_str);
-    if (r->metric != 1 && has(row, "Metric")) row.integer_always("Metric", r->metric);
+    row.optional_text("In Interface", r->in_intf_str).optional_text("Gateway", r->gateway_str);
+    if (r->metric != 1) row.optional_integer_always("Metric", r->metric);
     if (r->source_based != 0) row.optional_symbol("Source-Based Route", "Enabled");
 }
 

@@ -53,7 +53,7 @@ void rtr_attrs_vrrp_addresses(EtsT_Obj_Handle g, const PrgT_List *addresses) noe
 
 void rtr_attrs_vrrp_group(const RtrT_VRRP_Group *group, rtr_row &row) noexcept {
     const EtsT_Obj_Handle g = row.handle();
-    if (group->description && Ets_Obj_Attr_Exists(g, "Description") == 1) row.text("Description", group->description);
+    row.optional_text("Description", group->description);
     row.enabled_disabled("Status", group->status != 0);
     if (group->group_number != 0) row.integer_always("Number", group->group_number);
     if (group->priority != 100) row.integer_always("Interface Priority", group->priority);

@@ -7,6 +7,7 @@
 #include "attrs/attrs_compound_cells.h"
 #include "attrs/attrs_messages.h"
 #include "attrs/attrs_warn.h"
+#include "attrs/attrs_writer.h"
 #include "core/rtr_address.h"
 #include "core/rtr_interface_address.h"
 #include "core/rtr_list.h"
@@ -21,29 +22,20 @@ bool rtr_attrs_address_text(RtrT_Address_Value value, char (&dotted)[16]) noexce
     return std::strncmp(dotted, "127", 3) != 0;
 }
 
-/* "Secondary Address Information" from entries 1.. of an address list. */
+/* "Secondary Address Information" from entries 1.. of an address list (entry 0 is the primary
+ * address), one row per address written; the model's table is left when there is none. */
 void rtr_attrs_config_sec_addresses(EtsT_Obj_Handle intf_obj_h, const PrgT_List *address_lptr) noexcept {
-    rtr_attrs_table_guard table;
-    if (Ets_Obj_Attr_Get(intf_obj_h, "Secondary Address Information", table.out()) != 1) return;
-    const int32_t n = prg_list_size(address_lptr);
-    int32_t k = 0;
-    for (int32_t j = 1; j < n; ++j) {
-        const RtrT_Address *address = static_cast<const RtrT_Address *>(prg_list_access(address_lptr, j));
-        if (!address) continue;
-        char dotted[16];
-        if (!rtr_attrs_address_text(address->value, dotted)) continue;
-        Ets_Obj_Attr_Set(table.get(), "count", k + 1);
-        EtsT_Obj_Handle row;
-        Ets_Topo_Child_Get(&row, table.get(), ETSC_OBJTYPE_ROW, k);
-        Ets_Obj_Attr_Set(row, "Address", dotted);
-        if (address->mask != 0) {
-            char mask[16];
-            Rtr_Address_Value_To_String(address->mask, mask);
-            Ets_Obj_Attr_Set(row, "Subnet Mask", mask);
-        }
-        ++k;
-    }
-    if (k > 0) Ets_Obj_Attr_Set(intf_obj_h, "Secondary Address Information", table.get());
+    const void *primary = prg_list_access(address_lptr, 0);
+    rtr_attrs_sub_table_fill_if<const RtrT_Address>(
+        intf_obj_h, "Secondary Address Information", address_lptr,
+        [primary](const RtrT_Address *address) {
+            char dotted[16];
+            return address != primary && rtr_attrs_address_text(address->value, dotted);
+        },
+        [](const RtrT_Address *address, rtr_row &row) {
+            row.dotted("Address", address->value);
+            if (address->mask != 0) row.dotted("Subnet Mask", address->mask);
+        });
 }
 
 } // namespace

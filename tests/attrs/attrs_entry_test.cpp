@@ -63,6 +63,7 @@ TEST_F(AttrsEntryTest, RouterGetsRouterWideAttributesAndOnePhysicalRowPerInterfa
     });
     EXPECT_EQ(count(n, row0 + "Secondary Address Information"), 1);
     EXPECT_EQ(text(n, row0 + "Secondary Address Information [0].Address"), "10.1.1.1");
+    EXPECT_EQ(text(n, row0 + "Secondary Address Information [0].Subnet Mask"), "255.255.255.0");
     EXPECT_EQ(text(n, row0 + "Protocol MTUs [0].Protocol"), "IP");
     EXPECT_EQ(text(n, row0 + "Routing Protocol(s)"), "None");
     EXPECT_EQ(text(n, row0 + "Subinterface Information"), "None");

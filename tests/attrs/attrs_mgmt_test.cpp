@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "run/attrs_cache.h"
+#include "attrs/attrs_writer.h"
 #include "attrs/rtr_attrs.h"
 #include "attrs_fixture.h"
 #include "core/rtr_device.h"
@@ -126,6 +127,28 @@ TEST_F(AttrsMgmtTest, SwitchWritesInsideItsCompoundsAndStandardAclsInListOrder) 
     Ets_Obj_Attr_Set(n3, (mgmt + "Standard ACL Configuration.count").c_str(), 1);
     Rtr_Attrs_From_EDM_Common_Set(device(2, 8), nullptr, n3, 2);
     EXPECT_EQ(count(n3, mgmt + "Standard ACL Configuration"), 1);
+}
+
+/* A standard-ACL table that gives no rows is reported once, however many lists there are, and
+ * the management compound's cell gets "None". */
+TEST_F(AttrsMgmtTest, StandardAclTableWithoutRowsIsReportedOnceAndWrittenAsNone) {
+    EtsT_Obj_Handle n = model_node("switch", "S4");
+    RtrT_Router_Desc *d = desc(n);
+    acl(d, "10", "access-list");
+    acl(d, "11", "access-list");
+    EtsT_Obj_Handle mgmt_h;
+    ASSERT_EQ(Ets_Obj_Attr_Get(n, "Switch System Management Parameters", &mgmt_h), 1);
+    rtr_attrs_config_switch_sys_mgt_standard_acls(d, Ets_Obj_Invalid_Get(nullptr), rtr_attrs_row_at(mgmt_h, 0));
+    Ets_Obj_Attr_Set(n, "Switch System Management Parameters", mgmt_h);
+    rtr_attrs_safe_Ets_Obj_Destroy(mgmt_h);
+    EXPECT_EQ(text(n, "Switch System Management Parameters.Standard ACL Configuration"), "None");
+    const std::vector<std::string> m = messages();
+    EXPECT_EQ(std::count_if(m.begin(), m.end(),
+                            [](const std::string &line) {
+                                return line.find("Cannot access rows in the Standard ACL Configuration Table") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(AttrsMgmtTest, TypesWithoutManagementHalfWriteNothing) {

@@ -1,7 +1,7 @@
 /* The writer toolkit: filling tables from host lists (NULL elements, empty and NULL lists,
  * missing tables, the skip and stop behaviours, rows handed as row helpers, the hook before the
- * set-back), the scoped compound, and the cell setters from tables of names, free and on the
- * row helper. */
+ * set-back), the scoped compound and the compound left unset without row 0, and the cell
+ * setters from tables of names, free and on the row helper, the optional ones included. */
 #include <string>
 #include <vector>
 
@@ -215,6 +215,7 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         {"dotted", [](rtr_row &r) { r.dotted("Cell", 0xC0A80001u); }, "192.168.0.1"},
         {"number_text", [](rtr_row &r) { r.number_text("Cell", -7); }, "-7"},
         {"real_or_symbol special", [](rtr_row &r) { r.real_or_symbol("Cell", -2.0, -2.0, "Infinity"); }, "Infinity"},
+        {"integer_or_symbol special", [](rtr_row &r) { r.integer_or_symbol("Cell", -1, -1, "<Not Set>"); }, "<Not Set>"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -242,6 +243,28 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
         commit();
         EXPECT_EQ(real_at(node_, "Fill.Real"), k.expected);
     }
+    /* Integer cells written whatever the value: {setter, value read back}. */
+    struct IntegerCase {
+        const char *name;
+        void (*set)(rtr_row &);
+        int32_t expected;
+    } integers[] = {
+        {"integer_or_symbol value", [](rtr_row &r) { r.integer_or_symbol("Int", 24, -1, "<Not Set>"); }, 24},
+        {"integer_or_symbol -1 when -1 is not special", [](rtr_row &r) { r.integer_or_symbol("Int", -1, -2, "None"); }, -1},
+        {"optional_integer_always -1", [](rtr_row &r) { r.optional_integer_always("Int", -1); }, -1},
+        {"optional_integer_always 0", [](rtr_row &r) { r.optional_integer_always("Int", 0); }, 0},
+    };
+    for (const IntegerCase &k : integers) {
+        SCOPED_TRACE(k.name);
+        Ets_Obj_Attr_Set(row_, "Int", 99);
+        rtr_row r(row_);
+        k.set(r);
+        EXPECT_TRUE(r.ok());
+        commit();
+        int32_t v = -999;
+        Ets_Obj_Attr_Get_Int(node_, "Fill.Int", &v);
+        EXPECT_EQ(v, k.expected);
+    }
     rtr_row flags(row_);
     Ets_Obj_Attr_Set(row_, "C", "left");
     flags.flags({{"A", 0}, {"B", 1}, {"C", 7}}, "On", "Off");
@@ -249,6 +272,37 @@ TEST_F(RowSetterTest, SettersWriteOrLeaveTheirCell) {
     EXPECT_EQ(text(node_, "Fill.A"), "Off");
     EXPECT_EQ(text(node_, "Fill.B"), "On");
     EXPECT_EQ(text(node_, "Fill.C"), "left");
+}
+
+/* The optional setters: on a column the model has, the cell as the plain setter writes it; on
+ * one it lacks, nothing and no failure. */
+TEST_F(RowSetterTest, OptionalSettersWriteOnlyColumnsTheModelHas) {
+    struct Case {
+        const char *name;
+        void (*set)(rtr_row &, const char *column);
+        const char *expected; /* "Fill.Cell" afterwards; "left" = not written */
+    } cases[] = {
+        {"optional_text", [](rtr_row &r, const char *c) { r.optional_text(c, "x y"); }, "x y"},
+        {"optional_text NULL", [](rtr_row &r, const char *c) { r.optional_text(c, nullptr); }, "left"},
+        {"optional_text empty", [](rtr_row &r, const char *c) { r.optional_text(c, ""); }, ""},
+        {"optional_symbol", [](rtr_row &r, const char *c) { r.optional_symbol(c, "Enabled"); }, "Enabled"},
+        {"optional_symbol NULL", [](rtr_row &r, const char *c) { r.optional_symbol(c, nullptr); }, "left"},
+        {"optional_integer -1", [](rtr_row &r, const char *c) { r.optional_integer(c, -1); }, "left"},
+    };
+    for (const Case &k : cases) {
+        for (const char *column : {"Fill.Cell", "No Such Column"}) {
+            SCOPED_TRACE(std::string(k.name) + " on " + column);
+            Ets_Obj_Attr_Set(node_, "Fill.Cell", "left");
+            rtr_row r(node_, "W1"); /* the node has no "No Such Column" */
+            k.set(r, column);
+            EXPECT_TRUE(r.ok()) << r.failed_column();
+            EXPECT_EQ(text(node_, "Fill.Cell"), std::string(column) == "Fill.Cell" ? k.expected : "left");
+        }
+    }
+    rtr_row r(node_, "W1");
+    r.optional_integer("No Such Column", 5).optional_integer_always("No Such Column", -1);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(Ets_Obj_Attr_Exists(node_, "No Such Column"), 0);
 }
 
 TEST_F(RowSetterTest, AFailedSetterIsKeptForTheReport) {
@@ -293,6 +347,38 @@ TEST_F(RowSetterTest, CompoundIsSetBackOnceUnlessKeptOrMissing) {
     EXPECT_TRUE(rtr_attrs_compound_row(node_, "Fill", [](rtr_row &r) { r.text("Cell", "row 0"); }));
     EXPECT_FALSE(rtr_attrs_compound_row(node_, "No Such Compound", [](rtr_row &) { ADD_FAILURE(); }));
     EXPECT_EQ(text(node_, "Fill.Cell"), "row 0");
+}
+
+/* A compound without row 0 is left as it was and its fill never runs; the result tells the
+ * three outcomes apart. */
+TEST_F(RowSetterTest, CompoundRowOrUnsetFillsRowZeroOnly) {
+    struct Case {
+        const char *name;
+        const char *column;
+        int32_t items;
+        rtr_compound_row expected;
+    } cases[] = {
+        {"row 0 is filled and set back", "Items", 2, rtr_compound_row::filled},
+        {"a compound without rows is left", "Items", 0, rtr_compound_row::no_row},
+        {"a missing compound", "Nothing", 2, rtr_compound_row::missing},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Ets_Obj_Attr_Set(row_, "Items.count", 0);
+        Ets_Obj_Attr_Set(row_, "Items.count", k.items);
+        int fills = 0;
+        EXPECT_EQ(rtr_attrs_compound_row_or_unset(row_, k.column,
+                                                  [&fills](rtr_row &r) {
+                                                      ++fills;
+                                                      r.text("Name", "row 0");
+                                                  }),
+                  k.expected);
+        EXPECT_EQ(fills, k.expected == rtr_compound_row::filled ? 1 : 0);
+        commit();
+        EXPECT_EQ(count(node_, "Fill.Items"), k.items);
+        if (k.items > 0)
+            EXPECT_EQ(text(node_, "Fill.Items [0].Name"), k.expected == rtr_compound_row::filled ? "row 0" : "unset");
+    }
 }
 
 TEST_F(RowSetterTest, FillHandsRowHelpersAndRunsTheHookBeforeTheSetBack) {
