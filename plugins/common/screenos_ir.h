@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "ospf_area_ir.h"
+
 namespace rtrcfg {
 
 struct Address;
@@ -34,7 +36,7 @@ struct ScreenosZone {
 struct ScreenosInterface {
     std::string name;
     std::string zone;
-    std::string ospf_area;                                 /* "protocol ospf area A" */
+    AreaId ospf_area;                                      /* "protocol ospf area A" */
     std::vector<std::string> manage;                       /* "manage ping|ssh|web|telnet|..." */
     std::string pbr;                                       /* "pbr POLICY" */
     std::vector<std::pair<std::string, std::string>> nhtb; /* "nhtb PEER vpn TUNNEL": peer, tunnel */
